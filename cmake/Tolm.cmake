@@ -1,0 +1,97 @@
+# Helper functions shared by every target of the suite.
+#
+# The build writes the installed tree under ${TOLM_TREE}:
+#   Tolm/            program folder: Tolm, TolmTDP
+#   Tolm/Dll/        catalogue and form modules
+#   System/          reference files
+#   SysDll/          outside modules
+set(TOLM_TREE ${CMAKE_BINARY_DIR}/tree)
+set(TOLM_PROGRAM_DIR ${TOLM_TREE}/Tolm)
+set(TOLM_DLL_DIR ${TOLM_PROGRAM_DIR}/Dll)
+set(TOLM_SYSTEM_DIR ${TOLM_TREE}/System)
+set(TOLM_SYSDLL_DIR ${TOLM_TREE}/SysDll)
+set(TOLM_TESTMOD_DIR ${CMAKE_BINARY_DIR}/testmodules)
+file(MAKE_DIRECTORY ${TOLM_DLL_DIR} ${TOLM_SYSTEM_DIR} ${TOLM_SYSDLL_DIR} ${TOLM_TESTMOD_DIR})
+
+# Options every target of ours compiles with.
+function(tolm_options target)
+  target_compile_options(${target} PRIVATE
+    -finput-charset=UTF-8 -fexec-charset=CP1251
+    -Wall -Wextra -Wno-unused-parameter)
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# A static library of the framework or platform layer.
+#   tolm_add_library(NAME SOURCES ... LIBS ...)
+function(tolm_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  tolm_options(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(A_LIBS)
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+  endif()
+endfunction()
+
+# A program of the suite, written into the program folder.
+function(tolm_add_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  tolm_options(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLM_PROGRAM_DIR})
+endfunction()
+
+# Internal: a loadable module named exactly NAME.so in DIR.
+function(_tolm_module name dir)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  tolm_options(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${dir})
+endfunction()
+
+# A catalogue or form module of the suite, written into the Dll folder.
+function(tolm_add_module name)
+  _tolm_module(${name} ${TOLM_DLL_DIR} ${ARGN})
+endfunction()
+
+# A stand-in of an outside module of the product family, written into SysDll.
+function(tolm_add_outside name)
+  _tolm_module(${name} ${TOLM_SYSDLL_DIR} ${ARGN})
+endfunction()
+
+# A module built only for tests.
+function(tolm_add_test_module name)
+  _tolm_module(${name} ${TOLM_TESTMOD_DIR} ${ARGN})
+endfunction()
+
+# A GoogleTest binary; its tests run offscreen with the tree's folders known. UI: the program
+# has one offscreen QApplication and the scripted user at the modal point.
+#   tolm_add_test(NAME [UI] SOURCES ... LIBS ... DEPENDS ...)
+function(tolm_add_test name)
+  cmake_parse_arguments(A "UI" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  tolm_options(${name})
+  if(A_UI)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} tolm_testkit_ui tolm_testkit GTest::gtest)
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  else()
+    target_link_libraries(${name} PRIVATE ${A_LIBS} tolm_testkit GTest::gtest GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    TOLM_TREE="${TOLM_TREE}" TOLM_TESTMOD_DIR="${TOLM_TESTMOD_DIR}"
+    TOLM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TOLM_TEST_OUTPUT="${CMAKE_BINARY_DIR}/test-output")
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLM_TESTING=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

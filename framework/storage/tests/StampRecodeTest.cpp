@@ -1,0 +1,103 @@
+#include "framework/storage/D_Class.h"
+#include "framework/storage/LxRecode.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TD_Class Stamp(int y, int mo, int d, int h, int mi, int s, int ms) {
+  TD_Class t;
+  t.YearSet(y);
+  t.MonthSet(mo);
+  t.DaySet(d);
+  t.HourSet(h);
+  t.MinuteSet(mi);
+  t.SecondSet(s);
+  t.MSecSet(ms);
+  return t;
+}
+
+TEST(Stamp, FileFormOfTheExampleMoment) {
+  TD_Class t = Stamp(2007, 11, 12, 14, 5, 9, 250);
+  EXPECT_EQ(t.YearMonth, 0x7D7B);
+  EXPECT_EQ(t.DayHourMinute, 0x6385);
+  EXPECT_EQ(t.SecondMSec, 0x24FA);
+  EXPECT_EQ(HexOf(t.BytesGet()), "7D 7B 63 85 24 FA");
+  EXPECT_EQ(t.TextGet('\0', " ", ':', '.'), "20071112 14:05:09.250");
+  EXPECT_EQ(t.TextGet('.', " ", ':', '.'), "2007.11.12 14:05:09.250");
+  EXPECT_EQ(t.TextGet('.', " ", '\0', '\0'), "2007.11.12 140509");
+}
+
+TEST(Stamp, ClearedAndBytes) {
+  TD_Class fresh, cleared = Stamp(2001, 1, 1, 0, 0, 0, 0);
+  cleared.Clear();
+  EXPECT_EQ(fresh.Compare(cleared), 0);
+  EXPECT_EQ(fresh.TextGet('.', " ", ':', '.'), "0000.00.00 00:00:00.000");
+
+  TD_Class t = Stamp(2007, 11, 12, 14, 5, 9, 250);
+  t.BytesSet("");
+  EXPECT_EQ(t.Compare(fresh), 0);
+  t.BytesSet(std::string("\x7D\x7B\x63\x85\x24\xFA\x11\x22", 8));
+  EXPECT_EQ(t.Compare(Stamp(2007, 11, 12, 14, 5, 9, 250)), 0);
+  t.BytesSet(std::string("\x7D\x7B", 2)); // a short form is filled with NUL bytes
+  EXPECT_EQ(HexOf(t.BytesGet()), "7D 7B 00 00 00 00");
+  for (int v = 0; v < 256; v += 17) {
+    std::string six = {char(v), char(255 - v), char(v ^ 0x5A), char(v + 1), '\0', char(0xFF)};
+    t.BytesSet(six);
+    EXPECT_EQ(t.BytesGet(), six);
+  }
+}
+
+TEST(Stamp, CompareAndCarries) {
+  EXPECT_GT(Stamp(2007, 12, 1, 0, 0, 0, 0).Compare(Stamp(2007, 11, 30, 23, 59, 0, 0)), 0);
+  EXPECT_LT(Stamp(2007, 11, 30, 23, 59, 0, 0).Compare(Stamp(2007, 12, 1, 0, 0, 0, 0)), 0);
+  // Lower parts are added: a minute of 64 carries into the hour.
+  TD_Class t = Stamp(2007, 1, 1, 3, 0, 0, 0);
+  t.MinuteSet(64);
+  EXPECT_EQ(t.HourGet(), 4);
+  EXPECT_EQ(t.MinuteGet(), 0);
+  // Setting a part again keeps the others.
+  t.YearSet(2010);
+  EXPECT_EQ(t.MonthGet(), 1);
+  EXPECT_EQ(t.YearGet(), 2010);
+}
+
+TEST(Stamp, DateTimeValue) {
+  TD_Class t;
+  t.DateTimeSet(39398.0 + (14 * 3600 + 5 * 60 + 9.25) / 86400.0); // 2007-11-12 14:05:09.250
+  EXPECT_EQ(t.TextGet('.', " ", ':', '.'), "2007.11.12 14:05:09.250");
+  t.DateTimeSet(0.0);
+  EXPECT_EQ(t.TextGet('.', " ", ':', '\0'), "1899.12.30 00:00:00");
+}
+
+TEST(Recode, BlocksAndInverse) {
+  // "Привет" in 866.
+  EXPECT_EQ(StrRecode("\x8F\xE0\xA8\xA2\xA5\xE2", 1251, 866), "Привет");
+  EXPECT_EQ(StrRecode("Привет", 866, 1251), "\x8F\xE0\xA8\xA2\xA5\xE2");
+  std::string all;
+  for (int c = 0; c < 256; ++c)
+    all += static_cast<char>(c);
+  EXPECT_EQ(StrRecode(StrRecode(all, 1251, 866), 866, 1251), all);
+  EXPECT_EQ(StrRecode(StrRecode(all, 866, 1251), 1251, 866), all);
+  // One to one in each direction.
+  std::string img = StrRecode(all, 1251, 866);
+  std::vector<int> seen(256, 0);
+  for (unsigned char c : img)
+    ++seen[c];
+  for (int c = 0; c < 256; ++c)
+    EXPECT_EQ(seen[c], 1) << c;
+}
+
+TEST(Recode, LettersOutsideTheBlocks) {
+  // Ё, ё and № land on their real counterparts.
+  EXPECT_EQ(StrRecode("\xF0\xF1\xFC", 1251, 866), "Ёё№");
+  EXPECT_EQ(StrRecode("Ёё№", 866, 1251), "\xF0\xF1\xFC");
+  EXPECT_EQ(StrRecode("\xF8", 1251, 866), "\xB0"); // the degree sign too
+  for (auto [t, s] : {std::pair{1251, 1251}, {866, 866}, {1252, 866}, {1251, 437}})
+    EXPECT_EQ(StrRecode("Привет", t, s), "Привет");
+  EXPECT_EQ(StrRecode("Latin 0123", 866, 1251), "Latin 0123");
+  EXPECT_EQ(StrRecode("Latin 0123", 1251, 866), "Latin 0123");
+}
+
+} // namespace

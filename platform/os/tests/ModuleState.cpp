@@ -1,0 +1,6 @@
+#include "platform/os/tests/ModuleState.h"
+
+int &ModuleWideCounter() {
+  static int counter = 0;
+  return counter;
+}

@@ -1,0 +1,250 @@
+#include "platform/os/Cp1251.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsModule.h"
+#include "platform/os/OsPath.h"
+#include "platform/os/OsProcess.h"
+#include "platform/os/OsSystem.h"
+#include "platform/os/tests/ModuleState.h"
+#include "testkit/TestKit.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A child process that holds a file open exclusively until told to let go.
+class THolder {
+public:
+  explicit THolder(const std::string &name) {
+    int up[2], down[2];
+    EXPECT_EQ(::pipe(up), 0);
+    EXPECT_EQ(::pipe(down), 0);
+    Pid = ::fork();
+    if (Pid == 0) {
+      TOsFile f;
+      char ok = f.OpenReadWrite(name) ? 'y' : 'n';
+      (void)!::write(up[1], &ok, 1);
+      char c;
+      (void)!::read(down[0], &c, 1);
+      f.Close();
+      ::_exit(0);
+    }
+    ::close(up[1]);
+    ::close(down[0]);
+    Release = down[1];
+    char ok = 0;
+    EXPECT_EQ(::read(up[0], &ok, 1), 1);
+    ::close(up[0]);
+    Held = ok == 'y';
+  }
+  void LetGo() {
+    if (Release >= 0) {
+      (void)!::write(Release, "x", 1);
+      ::close(Release);
+      Release = -1;
+      int st;
+      ::waitpid(Pid, &st, 0);
+    }
+  }
+  ~THolder() { LetGo(); }
+  bool Held = false;
+
+private:
+  pid_t Pid = -1;
+  int Release = -1;
+};
+
+TEST(OsFile, SecondProcessIsRefusedWhileTheFirstHolds) {
+  TTempFolder dir;
+  std::string name = dir / "Main.LXB";
+  FileBytesWrite(name, "payload");
+  THolder holder(name);
+  ASSERT_TRUE(holder.Held);
+  TOsFile f;
+  EXPECT_FALSE(f.OpenReadWrite(name));
+  EXPECT_FALSE(f.OpenRead(name, TOsFile::TShare::Read));
+  // Delete-and-create must neither succeed nor wipe the holder's file.
+  EXPECT_FALSE(f.Rewrite(name));
+  EXPECT_EQ(FileBytes(name), "payload");
+  holder.LetGo();
+  EXPECT_TRUE(f.OpenReadWrite(name));
+}
+
+TEST(OsFile, SecondOpenInTheSameProcessConflicts) {
+  TTempFolder dir;
+  std::string name = dir / "a.bin";
+  TOsFile a, b;
+  ASSERT_TRUE(a.Rewrite(name));
+  EXPECT_FALSE(b.OpenRead(name));
+  a.Close();
+  ASSERT_TRUE(a.OpenRead(name, TOsFile::TShare::Read));
+  EXPECT_TRUE(b.OpenRead(name, TOsFile::TShare::Read)); // readers share
+  EXPECT_FALSE(TOsFile().OpenReadWrite(name));
+}
+
+TEST(OsFile, TransfersTruncateAndDates) {
+  TTempFolder dir;
+  std::string name = dir / "t.bin";
+  TOsFile f;
+  EXPECT_FALSE(f.OpenRead(name)); // missing
+  EXPECT_FALSE(f.CreateNew(dir.Path())); // a folder
+  ASSERT_TRUE(f.CreateNew(name));
+  EXPECT_EQ(f.Write("0123456789", 10), 10);
+  ASSERT_TRUE(f.Seek(4));
+  char buf[8] = {};
+  EXPECT_EQ(f.Read(buf, 8), 6);
+  EXPECT_EQ(std::string(buf, 6), "456789");
+  ASSERT_TRUE(f.Seek(3));
+  EXPECT_TRUE(f.Truncate());
+  EXPECT_EQ(f.Size(), 3);
+  EXPECT_FALSE(f.Seek(-1));
+  EXPECT_TRUE(f.TimeSet(1194876309250));
+  EXPECT_EQ(f.TimeGet(), 1194876309250);
+  f.Close();
+  EXPECT_EQ(OsFileTimeGet(name), 1194876309250);
+  EXPECT_FALSE(TOsFile().CreateNew(name)); // exists
+  ASSERT_TRUE(f.Rewrite(name));
+  EXPECT_EQ(f.Size(), 0);
+}
+
+TEST(OsPath, CyrillicNamesAndCaseInsensitiveLookup) {
+  TTempFolder dir;
+  ASSERT_TRUE(OsFolderCreate(dir / "Данные"));
+  FileBytesWrite(dir / "Данные/Firm.LXB", "x");
+  // The name on disk is UTF-8.
+  EXPECT_EQ(FileBytes(dir.Path() + "Данные/Firm.LXB"), "x");
+  EXPECT_TRUE(OsFileExists(dir / "ДАННЫЕ/firm.lxb"));
+  EXPECT_TRUE(OsFolderExists(dir / "данные"));
+  EXPECT_FALSE(OsFileExists(dir / "данные/firm.lxb2"));
+  TOsFile f;
+  EXPECT_TRUE(f.OpenRead(dir / "данные/FIRM.LXB"));
+  f.Close();
+  auto list = OsFolderList(dir / "данные", false, true);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0], "Firm.LXB");
+  // A new file keeps the spelling it is given, in an existing folder found by case.
+  FileBytesWrite(dir / "ДАННЫЕ/New.txt", "n");
+  EXPECT_EQ(OsFolderList(dir / "Данные", false, true).size(), 2u);
+  // Writing under another spelling writes the existing file, as on Windows.
+  FileBytesWrite(dir / "Данные/ab", "1");
+  FileBytesWrite(dir / "Данные/AB", "2");
+  EXPECT_EQ(FileBytes(dir / "Данные/ab"), "2");
+  // Two entries differing only in case (made past the lookup): none is taken for a third.
+  std::string native = Utf8OfCp1251(dir / "Данные/");
+  std::ofstream(native + "Cd") << "1";
+  std::ofstream(native + "cD") << "2";
+  EXPECT_FALSE(OsFileExists(dir / "Данные/CD"));
+  EXPECT_TRUE(OsFileExists(dir / "Данные/cD"));
+  EXPECT_EQ(OsFullPath("/a/b/../c/./d/"), "/a/c/d/");
+  EXPECT_EQ(OsFullPath("/.."), "/");
+}
+
+TEST(OsPath, ProgramFolder) {
+  std::string folder = OsProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_TRUE(OsFileExists(OsProgramFile()));
+  EXPECT_EQ(OsCurrentFolder().back(), '/');
+}
+
+TEST(Cp1251, MatchesIconvOverAllBytes) {
+  iconv_t cd = ::iconv_open("UTF-8", "CP1251");
+  ASSERT_NE(cd, (iconv_t)-1);
+  for (int b = 0; b < 256; ++b) {
+    char in[1] = {static_cast<char>(b)}, out[8] = {};
+    char *ip = in, *op = out;
+    size_t il = 1, ol = sizeof out;
+    if (::iconv(cd, &ip, &il, &op, &ol) == (size_t)-1)
+      continue; // a byte the page leaves undefined (0x98)
+    EXPECT_EQ(Utf8OfCp1251(std::string(1, char(b))), std::string(out, op - out)) << b;
+  }
+  ::iconv_close(cd);
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    all += static_cast<char>(b);
+  EXPECT_EQ(Cp1251OfUtf8(Utf8OfCp1251(all)), all);
+  EXPECT_EQ(Cp1251OfUtf8("a\xE2\x82\xAC\xE4\xB8\xAD"), "a\x88?"); // euro kept, CJK lost
+}
+
+TEST(Cp1251, CaseRules) {
+  EXPECT_EQ(Cp1251UpperStr("ёжик Ёлка abc ї"), "ЁЖИК ЁЛКА ABC Ї");
+  EXPECT_EQ(Cp1251LowerStr("ЁЖИК ЯЗЫК XYZ"), "ёжик язык xyz");
+  EXPECT_EQ(Cp1251Upper('\xB9'), '\xB9'); // № has no case
+}
+
+TEST(OsModule, LoadedByNameWithItsOwnState) {
+  std::string name = TestModuleFolder() + "TestModule.dll";
+  EXPECT_EQ(OsModuleFileName(name), TestModuleFolder() + "TestModule.so");
+  EXPECT_EQ(OsModuleFileName("X.DLL"), "X.so");
+  TOsModule m = OsModuleLoad(name);
+  ASSERT_NE(m, nullptr) << OsModuleError();
+  auto inc = reinterpret_cast<int (*)()>(OsModuleSymbol(m, "CounterIncrement"));
+  auto get = reinterpret_cast<int (*)()>(OsModuleSymbol(m, "CounterGet"));
+  ASSERT_TRUE(inc && get);
+  EXPECT_EQ(OsModuleSymbol(m, "NoSuchEntry"), nullptr);
+  // Only the exported entry points are visible.
+  EXPECT_EQ(OsModuleSymbol(m, "_Z17ModuleWideCounterv"), nullptr);
+  ModuleWideCounter() = 100;
+  EXPECT_EQ(inc(), 1);
+  EXPECT_EQ(inc(), 2);
+  EXPECT_EQ(ModuleWideCounter(), 100);
+  OsModuleFree(m);
+  EXPECT_EQ(OsModuleLoad(TestModuleFolder() + "Missing.dll"), nullptr);
+  EXPECT_FALSE(OsModuleError().empty());
+}
+
+struct TSplitCase {
+  const char *Line;
+  std::vector<std::string> Args;
+};
+
+TEST(OsProcess, CommandLineSplit) {
+  const TSplitCase cases[] = {
+      {"", {}},
+      {"prog", {"prog"}},
+      {"  prog  a   b ", {"prog", "a", "b"}},
+      {"\"C:\\Program Files\\v.exe\" \"my file.rtf\"", {"C:\\Program Files\\v.exe", "my file.rtf"}},
+      {"p a\\b c\\\\", {"p", "a\\b", "c\\\\"}},
+      {"p \"a\\\"b\"", {"p", "a\"b"}},
+      {"p a\\\\\"b c\"", {"p", "a\\b c"}},
+      {"p \"a\"\"b\"", {"p", "a\"b"}},
+      {"p /S:\"x y\" /N:z", {"p", "/S:x y", "/N:z"}},
+      {"p \"\"", {"p", ""}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(OsCommandLineSplit(c.Line), c.Args) << c.Line;
+}
+
+TEST(OsProcess, StartsFromAnArgumentVector) {
+  TTempFolder dir;
+  std::string out = dir / "args.txt";
+  std::string echo = TestModuleFolder() + "tolm_argecho";
+  ASSERT_EQ(OsProcessRun({echo, out, "a b", "$(x);`y`", "Отчёт"}), 0);
+  EXPECT_EQ(FileBytes(out), "a b\n$(x);`y`\n" + Utf8OfCp1251("Отчёт") + "\n");
+  EXPECT_TRUE(OsProcessStart({echo, dir / "b.txt", "1"}));
+  EXPECT_FALSE(OsProcessStart({dir / "no such program"}));
+  EXPECT_FALSE(OsProcessStart({}));
+}
+
+TEST(OsSystem, GuidsAndMounts) {
+  TOsGuid a, b;
+  ASSERT_TRUE(OsGuidCreate(a));
+  ASSERT_TRUE(OsGuidCreate(b));
+  std::string ta = OsGuidText(a), tb = OsGuidText(b);
+  EXPECT_NE(ta, tb);
+  ASSERT_EQ(ta.size(), 36u);
+  EXPECT_EQ(ta[14], '4');
+  EXPECT_NE(std::string("89AB").find(ta[19]), std::string::npos);
+  for (char c : ta)
+    EXPECT_TRUE(c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
+  for (const auto &m : OsWritableMounts()) {
+    EXPECT_EQ(m.back(), '/');
+    EXPECT_EQ(m.rfind("/proc", 0), std::string::npos);
+  }
+  EXPECT_EQ(OsSystemFolder(), "/");
+}
+
+} // namespace

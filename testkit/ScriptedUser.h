@@ -1,0 +1,48 @@
+#pragma once
+// The scripted user at the modal point: every modal window shown by this test program or by
+// any module it loaded is handed to the next step of the script, after it has appeared.
+// A step acts on the window (types, presses a button); a window that a step leaves open keeps
+// running (its own timers may close it) and is closed with result 0 and a test failure after
+// a guard interval. A window without a step fails the test and is answered Cancel unshown.
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+class TScriptedUser {
+public:
+  using TStep = std::function<void(QDialog *)>;
+  static TScriptedUser &Get();
+
+  TScriptedUser &Then(TStep step);
+  // Presses the button with this object name.
+  TScriptedUser &Press(const std::string &button);
+  // Closes the window with a modal result.
+  TScriptedUser &Answer(int result);
+  // Leaves the window alone (its timer answers).
+  TScriptedUser &Wait();
+  void Reset();
+  size_t Pending() const;
+
+  // Captions (cp1251) of the windows shown so far.
+  std::vector<std::string> Captions;
+  int GuardMs = 20000;
+
+private:
+  friend int ScriptedModalRun(QDialog *dialog);
+  std::vector<TStep> Steps;
+};
+
+int ScriptedModalRun(QDialog *dialog);
+
+// Helpers for steps.
+// The child widget with this object name; fails the test when there is none.
+QWidget *ChildNamed(QWidget *parent, const std::string &name);
+void ClickButton(QWidget *parent, const std::string &name);
+void TypeInto(QWidget *parent, const std::string &name, const std::string &cp1251Text);
+// The text of a label child (cp1251).
+std::string LabelText(QWidget *parent, const std::string &name);
+// Saves a picture of a window into the test-output folder, answering the file name.
+std::string SaveScreenshot(QWidget *window, const std::string &name);

@@ -1,0 +1,124 @@
+#include "testkit/TestKit.h"
+
+#include "platform/os/Cp1251.h"
+#include "platform/os/OsPath.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#ifndef TOLM_TEST_OUTPUT
+#define TOLM_TEST_OUTPUT "/tmp/tolm-test-output"
+#endif
+
+TTempFolder::TTempFolder() {
+  static std::atomic<int> counter{0};
+  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "tmp";
+  for (char &c : name)
+    if (c == '/')
+      c = '_';
+  std::string base = std::string(TOLM_TEST_OUTPUT) + "/tmp/" + name + "." +
+                     std::to_string(::getpid()) + "." + std::to_string(counter++);
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  FPath = base + "/";
+}
+
+TTempFolder::~TTempFolder() {
+  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info || !info->result()->Failed()) {
+    std::error_code ec;
+    std::filesystem::remove_all(FPath, ec);
+  }
+}
+
+std::string FileBytes(const std::string &name) {
+  std::ifstream in(OsNativePath(name), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void FileBytesWrite(const std::string &name, const std::string &bytes) {
+  std::ofstream out(OsNativePath(name), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string HexOf(const std::string &bytes) {
+  std::string out;
+  char buf[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(buf, sizeof buf, "%02X", c);
+    if (!out.empty())
+      out += ' ';
+    out += buf;
+  }
+  return out;
+}
+
+std::string TreeFolder() {
+#ifdef TOLM_TREE
+  return std::string(TOLM_TREE) + "/";
+#else
+  return OsProgramFolder();
+#endif
+}
+
+std::string TestModuleFolder() {
+#ifdef TOLM_TESTMOD_DIR
+  return std::string(TOLM_TESTMOD_DIR) + "/";
+#else
+  return OsProgramFolder();
+#endif
+}
+
+TScriptedPrompt::TScriptedPrompt() {
+  PromptHandlerSet([this](const TPromptCall &call) {
+    Calls.push_back(call);
+    if (Steps.empty()) {
+      ADD_FAILURE() << "unexpected box: " << Utf8OfCp1251(call.Caption) << " / "
+                    << Utf8OfCp1251(call.Text);
+      return PromptGivingUpResult(call);
+    }
+    auto step = std::move(Steps.front());
+    Steps.pop_front();
+    return step(call);
+  });
+}
+
+TScriptedPrompt::~TScriptedPrompt() { PromptHandlerSet({}); }
+
+TScriptedPrompt &TScriptedPrompt::Answer(int result) {
+  Steps.push_back([result](const TPromptCall &) { return result; });
+  return *this;
+}
+
+TScriptedPrompt &TScriptedPrompt::Ignore() {
+  Steps.push_back([](const TPromptCall &call) {
+    if (call.IntervalMs > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(call.IntervalMs));
+      return call.AutoResult;
+    }
+    return PromptGivingUpResult(call);
+  });
+  return *this;
+}
+
+TScriptedPrompt &TScriptedPrompt::Then(std::function<int(const TPromptCall &)> step) {
+  Steps.push_back(std::move(step));
+  return *this;
+}
+
+std::string TScriptedPrompt::Seen() const {
+  std::string out;
+  for (auto &c : Calls)
+    out += c.Caption + "|" + c.Text + "\n";
+  return out;
+}

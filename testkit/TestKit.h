@@ -1,0 +1,53 @@
+#pragma once
+// What every test of the suite shares: fresh folders, file bytes and the scripted answers to
+// the message routines.
+#include "platform/prompt/Prompt.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A fresh empty folder under the build's test-output folder, removed when the test passed.
+class TTempFolder {
+public:
+  TTempFolder();
+  ~TTempFolder();
+  // The folder with a trailing separator (cp1251).
+  const std::string &Path() const { return FPath; }
+  std::string operator/(const std::string &name) const { return FPath + name; }
+
+private:
+  std::string FPath;
+};
+
+std::string FileBytes(const std::string &name);
+void FileBytesWrite(const std::string &name, const std::string &bytes);
+// Hex dump "7D 7B 63" of bytes, for readable failures.
+std::string HexOf(const std::string &bytes);
+// A folder of the built tree or the test modules.
+std::string TreeFolder();
+std::string TestModuleFolder();
+
+// The scripted user of the message routines for tests without windows. Each box takes the
+// next answer; a box without an answer fails the test and gets its giving-up result.
+class TScriptedPrompt {
+public:
+  TScriptedPrompt();
+  ~TScriptedPrompt();
+  // The next box answers Result at once.
+  TScriptedPrompt &Answer(int result);
+  // The next box is left alone: a timed box waits its interval and answers its automatic
+  // result, any other its giving-up result.
+  TScriptedPrompt &Ignore();
+  // The next box is handled by a function.
+  TScriptedPrompt &Then(std::function<int(const TPromptCall &)> step);
+  // Every box shown so far.
+  std::vector<TPromptCall> Calls;
+  size_t Pending() const { return Steps.size(); }
+  // Texts of the captions and texts seen, for assertions.
+  std::string Seen() const;
+
+private:
+  std::deque<std::function<int(const TPromptCall &)>> Steps;
+};
