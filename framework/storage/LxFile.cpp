@@ -1,0 +1,214 @@
+#include "framework/storage/LxFile.h"
+
+#include "platform/os/OsPath.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// Windows clears the read-only attribute before replacing a file; here that is the owner's
+// write permission.
+void WritableMake(const std::string &name) {
+  std::string native = OsNativePath(name);
+  struct stat st;
+  if (::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
+    ::chmod(native.c_str(), st.st_mode | S_IWUSR);
+}
+
+} // namespace
+
+TLxFile::~TLxFile() { Close(); }
+
+void TLxFile::FileNameSet(const std::string &name) {
+  Close();
+  Error.Clear();
+  FFileName = name;
+}
+
+bool TLxFile::Exists() const { return OsFileExists(FFileName); }
+
+void TLxFile::Rewrite() {
+  Close();
+  Error.Clear();
+  if (Exists())
+    WritableMake(FFileName);
+  TOsFile created;
+  if (!created.Rewrite(FFileName))
+    Error.BitSet(LxErrCreate);
+}
+
+void TLxFile::OpenMode(int mode) {
+  if (FOpen) {
+    Close();
+    Error.Clear();
+  }
+  Error.Mask(~LxErrOpen);
+  // Sharing 0 (compatibility) and 16 admit no other opener; the others admit readers.
+  int share = mode & 0xF0;
+  TOsFile::TShare s =
+      share == 0 || share == 16 ? TOsFile::TShare::Exclusive : TOsFile::TShare::Read;
+  bool ok = (mode & 3) == 0 ? Stream.OpenRead(FFileName, s) : Stream.OpenReadWrite(FFileName, s);
+  if (ok)
+    FOpen = true;
+  else
+    Error.BitSet(LxErrOpen);
+}
+
+void TLxFile::Close() {
+  if (!FOpen)
+    return;
+  Stream.Close();
+  FOpen = false;
+}
+
+void TLxFile::CloseOk() {
+  if (!FOpen)
+    return;
+  if (Error.Ok())
+    Close();
+  else
+    Error.BitSet(LxErrClose);
+}
+
+void TLxFile::Seek(int64_t position) {
+  if (!FOpen)
+    return;
+  Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+  if (!Stream.Seek(position) || Stream.Position() != position)
+    Error.BitSet(LxErrSeek);
+}
+
+int64_t TLxFile::Size() {
+  if (!Ready())
+    return 0;
+  int64_t size = Stream.Size();
+  return size < 0 ? 0 : size;
+}
+
+void TLxFile::Truncate() {
+  if (Ready() && !Stream.Truncate())
+    Error.BitSet(LxErrTruncate);
+}
+
+void TLxFile::Transfer(const void *data, int64_t count) {
+  if (!Ready())
+    return;
+  int64_t start = Stream.Position();
+  if (Stream.Write(data, count) != count) {
+    Stream.Seek(start);
+    Error.BitSet(LxErrWrite);
+  }
+}
+
+void TLxFile::StrWrite(const std::string &text) { Transfer(text.data(), int64_t(text.size())); }
+
+void TLxFile::StrPadWrite(const std::string &text, int n, char fill) {
+  std::string s = text.substr(0, n < 0 ? 0 : size_t(n));
+  if (n > 0)
+    s.resize(size_t(n), fill);
+  StrWrite(s);
+}
+
+void TLxFile::IntWrite(int32_t value) {
+  uint32_t v = uint32_t(value);
+  const unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+  Transfer(b, 4);
+}
+
+void TLxFile::Int16Write(int16_t value) {
+  uint16_t v = uint16_t(value);
+  const unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
+  Transfer(b, 2);
+}
+
+void TLxFile::ByteWrite(uint8_t value) { Transfer(&value, 1); }
+
+void TLxFile::CharWrite(char value) { Transfer(&value, 1); }
+
+void TLxFile::TextLinesWrite(const std::string &text) {
+  const size_t piece = 200;
+  size_t pos = 0;
+  while (text.size() - pos > piece) {
+    StrWrite(text.substr(pos, piece) + "\r\n");
+    pos += piece;
+  }
+  StrWrite(text.substr(pos) + "\r\n");
+}
+
+// Reads exactly Count bytes; anything less puts the position back and sets bit 32.
+bool TLxFile::Fetch(void *data, int64_t count) {
+  if (!Ready())
+    return false;
+  int64_t start = Stream.Position();
+  if (Stream.Read(data, count) != count) {
+    Stream.Seek(start);
+    Error.BitSet(LxErrRead);
+    return false;
+  }
+  return true;
+}
+
+std::string TLxFile::StrRead(int n) {
+  if (!Ready() || n <= 0)
+    return std::string();
+  std::string s(size_t(n), '\0');
+  int64_t start = Stream.Position();
+  int64_t got = Stream.Read(s.data(), n);
+  if (got < 0) {
+    Stream.Seek(start);
+    Error.BitSet(LxErrRead);
+    return std::string();
+  }
+  s.resize(size_t(got));
+  return s;
+}
+
+int32_t TLxFile::IntRead() {
+  unsigned char b[4];
+  if (!Fetch(b, 4))
+    return 0;
+  return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                 uint32_t(b[3]) << 24);
+}
+
+int16_t TLxFile::Int16Read() {
+  unsigned char b[2];
+  if (!Fetch(b, 2))
+    return 0;
+  return int16_t(uint16_t(b[0] | b[1] << 8));
+}
+
+uint8_t TLxFile::ByteRead() {
+  uint8_t b = 0;
+  return Fetch(&b, 1) ? b : 0;
+}
+
+char TLxFile::CharRead() {
+  char c = 0;
+  return Fetch(&c, 1) ? c : '\0';
+}
+
+bool TLxFile::CopyTo(const std::string &target, int32_t &targetBits) {
+  targetBits = -1;
+  OpenRead();
+  if (!FOpen)
+    return false;
+  TLxFile to;
+  to.FileNameSet(target);
+  to.Rewrite();
+  to.Open();
+  const int piece = 16384;
+  while (Error.Ok() && to.Error.Ok()) {
+    std::string s = StrRead(piece);
+    if (s.empty())
+      break;
+    to.StrWrite(s);
+  }
+  int64_t time = Stream.TimeGet();
+  if (time >= 0 && to.Opened())
+    to.Stream.TimeSet(time);
+  to.Close();
+  Close();
+  targetBits = to.Error.Bits;
+  return Error.Ok() && to.Error.Ok();
+}

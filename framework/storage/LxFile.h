@@ -1,0 +1,105 @@
+#pragma once
+// The file object under every file the suite reads or writes byte by byte. It never throws:
+// a failed step sets a bit, and while any bit is set every later transfer, Size and Truncate
+// does nothing, so a caller runs a sequence of steps and looks at the bits once.
+#include "platform/os/OsFile.h"
+
+#include <cstdint>
+#include <string>
+
+// Error bits.
+enum : int32_t {
+  LxErrCreate = 1,
+  LxErrOpen = 2,
+  LxErrClose = 4,
+  LxErrSeek = 16,
+  LxErrRead = 32,
+  LxErrWrite = 64,
+  LxErrTruncate = 128
+};
+
+class TLxFileError {
+public:
+  bool Failed() const { return Bits != 0; }
+  bool Ok() const { return Bits == 0; }
+  void Clear() { Bits = 0; }
+  // Keeps only the bits of m (callers clear the bits of the step about to run).
+  void Mask(int32_t m) { Bits &= m; }
+  TLxFileError &BitSet(int32_t b) {
+    Bits |= b;
+    return *this;
+  }
+
+  int32_t Bits = 0;
+};
+
+class TLxFile {
+public:
+  TLxFile() = default;
+  virtual ~TLxFile();
+  TLxFile(const TLxFile &) = delete;
+  TLxFile &operator=(const TLxFile &) = delete;
+
+  // Close, clear all bits, take the name.
+  void FileNameSet(const std::string &name);
+  void FileAssign(const std::string &name) { FileNameSet(name); }
+  const std::string &FileName() const { return FFileName; }
+  bool Exists() const;
+
+  // Makes the file empty and leaves it closed; bit 1 when that fails. A file held by another
+  // opener is refused, never wiped under it.
+  void Rewrite();
+  // Mode: access (0 read-only, 2 read-write) plus sharing (16 exclusive). Bit 2 on failure.
+  void OpenMode(int mode);
+  void Open() { OpenMode(18); }
+  void OpenRead() { OpenMode(16); }
+  // Closes when open; the bits stay.
+  void Close();
+  // Closes only when no bit is set; otherwise sets bit 4 and leaves the file open.
+  void CloseOk();
+  bool Opened() const { return FOpen; }
+
+  // Clears the seek, read and write bits and seeks from the start; bit 16 when the position
+  // reached differs.
+  void Seek(int64_t position);
+  // 0 when closed or in error.
+  int64_t Size();
+  // Cuts the file at the current position; bit 128 on failure.
+  void Truncate();
+  // The platform handle of the open file.
+  TOsFile &Handle() { return Stream; }
+
+  // Writes; a short write puts the position back and sets bit 64.
+  void StrWrite(const std::string &text);
+  // The text filled on the right with Fill to N bytes, or cut to its first N.
+  void StrPadWrite(const std::string &text, int n, char fill);
+  void IntWrite(int32_t value);
+  void Int16Write(int16_t value);
+  void ByteWrite(uint8_t value);
+  void CharWrite(char value);
+  // Pieces of 200 characters, each followed by CR LF, then the rest followed by CR LF.
+  void TextLinesWrite(const std::string &text);
+
+  // Reads; a failed read puts the position back and sets bit 32. StrRead gives fewer bytes
+  // at the end of the file without an error; the fixed-size reads fail there.
+  std::string StrRead(int n);
+  int32_t IntRead();
+  int16_t Int16Read();
+  uint8_t ByteRead();
+  char CharRead();
+
+  // Copies the file to Target with the source's file date. TargetBits gets the target's bits,
+  // -1 when the source could not be opened.
+  bool CopyTo(const std::string &target, int32_t &targetBits);
+
+  TLxFileError Error;
+
+private:
+  bool Ready() const { return FOpen && Error.Ok(); }
+  void Transfer(const void *data, int64_t count);
+  bool Fetch(void *data, int64_t count);
+
+  bool FOpen = false;
+  TOsFile Stream;
+  std::string FFileName;
+};
