@@ -1,0 +1,180 @@
+#include "platform/automation/OleAuto.h"
+#include "platform/automation/TaxDocPrint.h"
+#include "platform/os/Cp1251.h"
+#include "platform/os/OsPath.h"
+#include "platform/os/OsProcess.h"
+#include "testkit/TestKit.h"
+
+#include <QImage>
+#include <ZXing/ReadBarcode.h>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Renders every page of a PDF and reads the PDF417 symbols on it, in page order.
+struct TPdfRead {
+  int Pages = 0;
+  std::vector<ZXing::Result> Symbols;
+  std::string Text; // the page text as UTF-8
+};
+
+TPdfRead PdfRead(const TTempFolder &tmp, const std::string &pdf) {
+  TPdfRead out;
+  const std::string prefix = tmp / "page";
+  EXPECT_EQ(OsProcessRun({"pdftoppm", "-r", "200", "-gray", "-png", pdf, prefix}), 0);
+  EXPECT_EQ(OsProcessRun({"pdftotext", "-enc", "UTF-8", pdf, tmp / "text.txt"}), 0);
+  out.Text = FileBytes(tmp / "text.txt");
+  ZXing::DecodeHints hints;
+  hints.setFormats(ZXing::BarcodeFormat::PDF417);
+  hints.setTryRotate(false);
+  for (int page = 1;; ++page) {
+    QImage img;
+    if (!img.load(QString::fromStdString(prefix + "-" + std::to_string(page) + ".png")))
+      break;
+    out.Pages = page;
+    img = img.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
+                          static_cast<int>(img.bytesPerLine()));
+    auto found = ZXing::ReadBarcodes(view, hints);
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+      return a.position().topLeft().y < b.position().topLeft().y;
+    });
+    out.Symbols.insert(out.Symbols.end(), found.begin(), found.end());
+  }
+  return out;
+}
+
+class TaxDocPrintTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TaxDocOpenerSet([this](const std::string &pdf) {
+      Opened.push_back(pdf);
+      return OpenAnswer;
+    });
+  }
+  void TearDown() override { TaxDocOpenerSet({}); }
+
+  std::unique_ptr<TOleObject> PrintObject() {
+    auto obj = OleObjectCreate("TAXDOCPrt.TAXDOCPrint");
+    obj->PropertySet("PrintTiffFolder", std::string("/opt/Shabl"));
+    obj->Invoke("SetPrintTiffParam", {std::u16string(u"Наименование налогового органа-получателя"),
+                                      std::string("ИФНС России № 7 по г. Москве")});
+    return obj;
+  }
+
+  TTempFolder Tmp;
+  std::vector<std::string> Opened;
+  bool OpenAnswer = true;
+};
+
+TEST_F(TaxDocPrintTest, SymbolsCarryTheFileBytesInOrder) {
+  // A report file in cp1251 followed by every byte value, over several symbols and pages.
+  std::string bytes = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<Файл ИдФайл=\"NO\">";
+  for (int k = 0; bytes.size() < 2 * TaxDocSymbolBytes; ++k)
+    bytes += "<Сведения Номер=\"" + std::to_string(k) + "\" Наим=\"ООО «Ёлка»\"/>\r\n";
+  for (int round = 0; round < 4; ++round)
+    for (int b = 0; b < 256; ++b)
+      bytes += static_cast<char>(b);
+  const std::string file = Tmp / "NO_SRCHIS_7707_7707_7707083893770701001_20180105_A1B2.xml";
+  FileBytesWrite(file, bytes);
+
+  PrintObject()->Invoke("PreviewFile", {file, int32_t(0)});
+
+  const std::string pdf = Tmp / "NO_SRCHIS_7707_7707_7707083893770701001_20180105_A1B2.pdf";
+  ASSERT_TRUE(OsFileExists(pdf));
+  EXPECT_EQ(Opened, std::vector<std::string>{pdf});
+  const size_t symbols = (bytes.size() + TaxDocSymbolBytes - 1) / TaxDocSymbolBytes;
+  ASSERT_GE(symbols, 4u);
+  TPdfRead read = PdfRead(Tmp, pdf);
+  EXPECT_EQ(read.Pages,
+            static_cast<int>((symbols + TaxDocSymbolsPerPage - 1) / TaxDocSymbolsPerPage));
+  ASSERT_EQ(read.Symbols.size(), symbols);
+  std::string decoded;
+  for (size_t k = 0; k < read.Symbols.size(); ++k) {
+    EXPECT_EQ(read.Symbols[k].sequenceIndex(), static_cast<int>(k));
+    EXPECT_EQ(read.Symbols[k].sequenceSize(), static_cast<int>(symbols));
+    const auto &b = read.Symbols[k].bytes();
+    decoded.append(b.begin(), b.end());
+  }
+  EXPECT_EQ(decoded.size(), bytes.size());
+  EXPECT_TRUE(decoded == bytes) << HexOf(decoded.substr(0, 64));
+  // Each page is headed by the receiving office.
+  const std::string head = Utf8OfCp1251("ИФНС России № 7 по г. Москве");
+  size_t heads = 0;
+  for (size_t at = read.Text.find(head); at != std::string::npos; at = read.Text.find(head, at + 1))
+    ++heads;
+  EXPECT_EQ(heads, static_cast<size_t>(read.Pages));
+}
+
+TEST_F(TaxDocPrintTest, SmallFileIsOneSymbolWithoutSequence) {
+  const std::string file = Tmp / "short";
+  FileBytesWrite(file, "Ж");
+  PrintObject()->Invoke("PreviewFile", {file, int32_t(0)});
+  TPdfRead read = PdfRead(Tmp, Tmp / "short.pdf");
+  EXPECT_EQ(read.Pages, 1);
+  ASSERT_EQ(read.Symbols.size(), 1u);
+  EXPECT_FALSE(read.Symbols[0].isPartOfSequence());
+  EXPECT_EQ(std::string(read.Symbols[0].bytes().begin(), read.Symbols[0].bytes().end()), "Ж");
+}
+
+TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {
+  auto obj = PrintObject();
+  // A file that cannot be read.
+  try {
+    obj->Invoke("PreviewFile", {Tmp / "missing.xml", int32_t(0)});
+    ADD_FAILURE() << "no error raised";
+  } catch (const EOleError &e) {
+    EXPECT_NE(std::string(e.what()).find(Tmp / "missing.xml"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(OsFileExists(Tmp / "missing.pdf"));
+  // An empty file gives no symbol.
+  FileBytesWrite(Tmp / "empty.xml", "");
+  try {
+    obj->Invoke("PreviewFile", {Tmp / "empty.xml", int32_t(0)});
+    ADD_FAILURE() << "no error raised";
+  } catch (const EOleError &e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Штрих-код не может быть построен", 0), 0u) << e.what();
+  }
+  EXPECT_FALSE(OsFileExists(Tmp / "empty.pdf"));
+  EXPECT_TRUE(Opened.empty());
+  // A viewer that cannot be started is an error too.
+  OpenAnswer = false;
+  FileBytesWrite(Tmp / "a.xml", "<a/>");
+  EXPECT_THROW(obj->Invoke("PreviewFile", {Tmp / "a.xml", int32_t(0)}), EOleError);
+  EXPECT_EQ(Opened.size(), 1u);
+}
+
+TEST(OleAuto, RegistryAndDispatchErrors) {
+  EXPECT_THROW(OleObjectCreate("TAXDOCPrt.Missing"), EOleError);
+  // ProgIDs and member names are matched whatever their case.
+  auto obj = OleObjectCreate("taxdocprt.taxdocprint");
+  obj->PropertySet("printtifffolder", std::string("/opt/Shabl"));
+  EXPECT_EQ(dynamic_cast<TTaxDocPrint &>(*obj).PrintTiffFolder, "/opt/Shabl");
+  EXPECT_THROW(obj->PropertySet("Folder", std::string("x")), EOleError);
+  EXPECT_THROW(obj->Invoke("Print", {}), EOleError);
+  EXPECT_THROW(obj->Invoke("PreviewFile", {std::string("x")}), EOleError);
+  EXPECT_THROW(obj->Invoke("PreviewFile", {std::string("x"), std::string("z")}), EOleError);
+
+  // A class taken away cannot be created; registered again it can.
+  OleClassRegister(TaxDocPrintProgId, {});
+  EXPECT_THROW(OleObjectCreate(TaxDocPrintProgId), EOleError);
+  OleClassRegister(TaxDocPrintProgId, [] { return std::make_unique<TTaxDocPrint>(); });
+  EXPECT_NO_THROW(OleObjectCreate(TaxDocPrintProgId));
+}
+
+TEST(OleAuto, TextArgumentsCoerce) {
+  EXPECT_EQ(OleText(std::u16string(u"Ёж")), "Ёж");
+  EXPECT_EQ(OleText(int32_t(-5)), "-5");
+  EXPECT_EQ(OleInt(std::string("12")), 12);
+  EXPECT_THROW(OleInt(std::string("12x")), EOleError);
+  EXPECT_THROW(OleInt(TOleValue{}), EOleError);
+}
+
+TEST(TaxDocPdfName, ReplacesTheExtensionOnly) {
+  EXPECT_EQ(TaxDocPdfName("/d/NO_1.xml"), "/d/NO_1.pdf");
+  EXPECT_EQ(TaxDocPdfName("/d.x/file"), "/d.x/file.pdf");
+  EXPECT_EQ(TaxDocPdfName("/d/.hidden"), "/d/.hidden.pdf");
+}
+
+} // namespace
