@@ -1,0 +1,136 @@
+#include "framework/ui/LxForm.h"
+
+#include "platform/os/Cp1251.h"
+#include "platform/ui/UiText.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+TLxForm::TLxForm(QWidget *Owner) : QDialog(Owner) {}
+
+TLxForm::~TLxForm() { Code.clear(); }
+
+void TLxForm::ButtonsUpdate(int) {}
+
+TLxApplicationEvents::TLxApplicationEvents(QObject *Owner) : QObject(Owner) {
+  setObjectName(QStringLiteral("ApplicationEventsLx"));
+  if (qApp)
+    qApp->installEventFilter(this);
+}
+
+TLxApplicationEvents::~TLxApplicationEvents() {
+  if (qApp)
+    qApp->removeEventFilter(this);
+}
+
+bool TLxApplicationEvents::eventFilter(QObject *, QEvent *event) {
+  if (event->type() == QEvent::StatusTip) {
+    std::string tip = QtToCp(static_cast<QStatusTipEvent *>(event)->tip());
+    if (tip != Hint) {
+      Hint = std::move(tip);
+      if (OnHint)
+        OnHint();
+    }
+  }
+  return false;
+}
+
+// The Windows fonts come first, for a machine that has them; then what Linux desktops carry.
+const std::vector<std::string> LxFormFontNames = {"Microsoft Sans Serif", "MS Sans Serif", "Arial",
+                                                  "Liberation Sans", "DejaVu Sans"};
+
+std::string LxFormFontChoose(const std::vector<std::string> &installed) {
+  for (const auto &want : LxFormFontNames) {
+    const std::string key = Cp1251UpperStr(want);
+    for (const auto &have : installed)
+      if (Cp1251UpperStr(have) == key)
+        return have;
+  }
+  return {};
+}
+
+TLxFormMain::TLxFormMain(QWidget *Owner) : TLxForm(Owner) {
+  std::vector<std::string> installed;
+  for (const QString &family : QFontDatabase::families())
+    installed.push_back(QtToCp(family));
+  const std::string name = LxFormFontChoose(installed);
+  if (!name.empty()) {
+    QFont f = font();
+    f.setFamilies({CpToQt(name)});
+    f.setPointSize(8);
+    f.setBold(true);
+    setFont(f);
+  }
+  ApplicationEventsLx = new TLxApplicationEvents(this);
+  ApplicationEventsLx->OnHint = [this] { ApplicationEventsHint(); };
+  StatusBarLx = new QStatusBar(this);
+  StatusBarLx->setObjectName(QStringLiteral("StatusBarLx"));
+  StatusBarLx->setSizeGripEnabled(false);
+  StatusBarLx->clearMessage();
+  // The layouts of descendants keep above the bar.
+  setContentsMargins(0, 0, 0, StatusBarLx->sizeHint().height());
+  StatusBarLx->setGeometry(0, height() - StatusBarLx->sizeHint().height(), width(),
+                           StatusBarLx->sizeHint().height());
+}
+
+TLxFormMain::~TLxFormMain() {
+  delete StatusBarLx;
+  delete ApplicationEventsLx;
+}
+
+bool TLxFormMain::HintShowAllowed() { return isActiveWindow(); }
+
+void TLxFormMain::ApplicationEventsHint() {
+  if (HintShowAllowed())
+    StatusBarLx->showMessage(CpToQt(ApplicationEventsLx->Hint));
+}
+
+void TLxFormMain::resizeEvent(QResizeEvent *event) {
+  TLxForm::resizeEvent(event);
+  const int h = StatusBarLx->sizeHint().height();
+  StatusBarLx->setGeometry(0, height() - h, width(), h);
+}
+
+void HintSet(QWidget *control, const std::string &hint) {
+  control->setToolTip(CpToQt(hint));
+  control->setStatusTip(CpToQt(hint));
+}
+
+TLxImageList::~TLxImageList() { Clear(); }
+
+void TLxImageList::Clear() {
+  ImageEntry *e = Head.Next;
+  Head.Next = nullptr;
+  while (e) {
+    ImageEntry *next = e->Next;
+    if (e->Owned)
+      delete e->Bitmap;
+    delete e;
+    e = next;
+  }
+}
+
+TLxImageList::ImageEntry *TLxImageList::ImageAdd(int Index, QPixmap *Bitmap, bool Owned,
+                                                 int TransparentColor, ImageEntry *Next) {
+  auto *e = new ImageEntry{Index, Bitmap, Owned, TransparentColor, Next};
+  int n = Index;
+  for (ImageEntry *p = Next; p; p = p->Next)
+    p->Index = ++n;
+  return e;
+}
+
+void TLxImageList::ImageGet(int Index, QPixmap *&Bitmap, int &TransparentColor) const {
+  Bitmap = nullptr;
+  TransparentColor = 0;
+  if (Index == -1)
+    return;
+  for (const ImageEntry *p = Head.Next; p; p = p->Next)
+    if (p->Index == Index) {
+      Bitmap = p->Bitmap;
+      TransparentColor = p->TransparentColor;
+      return;
+    }
+}

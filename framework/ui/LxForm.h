@@ -1,0 +1,93 @@
+#pragma once
+// Base windows of the suite and the image list of the owner-drawn lists.
+#include <QDialog>
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPixmap;
+class QStatusBar;
+
+// A window tied to the module clone it works for and to the item it edits.
+class TLxForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TLxForm(QWidget *Owner = nullptr);
+  ~TLxForm() override;
+
+  int Clone = -1;   // the module clone the window works for
+  int Kind = -1;    // kind of the edited item (catalogues: 0 card, 1 group)
+  std::string Code; // code of the edited item
+
+  // Card list views call it after each change of selection, with the list's tag.
+  virtual void ButtonsUpdate(int ListTag);
+};
+
+// Hands the application's hint (the status tip of the control under the mouse) to OnHint.
+class TLxApplicationEvents : public QObject {
+  Q_OBJECT
+public:
+  explicit TLxApplicationEvents(QObject *Owner);
+  ~TLxApplicationEvents() override;
+  std::string Hint; // the application's current hint
+  std::function<void()> OnHint;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The suite's look: a bold 8-point sans-serif font and a status bar showing the hints.
+class TLxFormMain : public TLxForm {
+  Q_OBJECT
+public:
+  explicit TLxFormMain(QWidget *Owner = nullptr);
+  ~TLxFormMain() override;
+
+  // Whether this window shows the application's hint: by default while it is the active one.
+  virtual bool HintShowAllowed();
+  virtual void ApplicationEventsHint();
+
+  TLxApplicationEvents *ApplicationEventsLx;
+  QStatusBar *StatusBarLx;
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+};
+
+// Fonts that TLxFormMain looks for, in order of preference.
+extern const std::vector<std::string> LxFormFontNames;
+// The first of LxFormFontNames found among the installed families (compared without case),
+// spelt as the list of installed families spells it; empty when none is installed.
+std::string LxFormFontChoose(const std::vector<std::string> &installed);
+
+// Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.
+void HintSet(QWidget *control, const std::string &hint);
+
+// A chain of numbered bitmaps with their transparent colours behind a head entry.
+class TLxImageList {
+public:
+  struct ImageEntry {
+    int Index = -1;
+    QPixmap *Bitmap = nullptr;
+    bool Owned = false; // the entry frees its bitmap
+    int TransparentColor = 0;
+    ImageEntry *Next = nullptr;
+  };
+
+  TLxImageList() = default;
+  ~TLxImageList();
+  TLxImageList(const TLxImageList &) = delete;
+  TLxImageList &operator=(const TLxImageList &) = delete;
+
+  // Frees every entry after the head.
+  void Clear();
+  // A new entry before Next; the chain from Next on is renumbered Index + 1, Index + 2, ...
+  // Lists are built last entry first and then linked behind Head.
+  ImageEntry *ImageAdd(int Index, QPixmap *Bitmap, bool Owned, int TransparentColor,
+                       ImageEntry *Next);
+  // The first entry after the head with this index; none and 0 for -1 or an unknown index.
+  void ImageGet(int Index, QPixmap *&Bitmap, int &TransparentColor) const;
+
+  ImageEntry Head;
+};
