@@ -14,15 +14,12 @@
 
 namespace {
 
+// A moment in the stamp's own words.
 TD_Class Moment(int y, int mo, int d, int h, int mi, int s, int ms) {
   TD_Class t;
-  t.YearSet(y);
-  t.MonthSet(mo);
-  t.DaySet(d);
-  t.HourSet(h);
-  t.MinuteSet(mi);
-  t.SecondSet(s);
-  t.MSecSet(ms);
+  t.YearMonth = uint16_t(y * 16 + mo);
+  t.DayHourMinute = uint16_t(d * 2048 + h * 64 + mi);
+  t.SecondMSec = uint16_t(s * 1024 + ms);
   return t;
 }
 
