@@ -151,9 +151,11 @@ bool TLxFile::Fetch(void *data, int64_t count) {
 std::string TLxFile::StrRead(int n) {
   if (!Ready() || n <= 0)
     return std::string();
-  std::string s(size_t(n), '\0');
   int64_t start = Stream.Position();
-  int64_t got = Stream.Read(s.data(), n);
+  // No more room than the file has left, whatever N a caller asks for.
+  int64_t room = Stream.Size() - start;
+  std::string s(size_t(room < n ? (room > 0 ? room : 0) : n), '\0');
+  int64_t got = Stream.Read(s.data(), int64_t(s.size()));
   if (got < 0) {
     Stream.Seek(start);
     Error.BitSet(LxErrRead);
