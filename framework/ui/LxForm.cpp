@@ -1,6 +1,7 @@
 #include "framework/ui/LxForm.h"
 
 #include "platform/os/Cp1251.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ TLxForm::TLxForm(QWidget *Owner) : QDialog(Owner) {}
 TLxForm::~TLxForm() { Code.clear(); }
 
 void TLxForm::ButtonsUpdate(int) {}
+
+void TLxForm::reject() { done(mrCancel); }
 
 TLxApplicationEvents::TLxApplicationEvents(QObject *Owner) : QObject(Owner) {
   setObjectName(QStringLiteral("ApplicationEventsLx"));
@@ -52,18 +55,22 @@ std::string LxFormFontChoose(const std::vector<std::string> &installed) {
   return {};
 }
 
-TLxFormMain::TLxFormMain(QWidget *Owner) : TLxForm(Owner) {
+void LxFormFontSet(QWidget *form) {
   std::vector<std::string> installed;
   for (const QString &family : QFontDatabase::families())
     installed.push_back(QtToCp(family));
   const std::string name = LxFormFontChoose(installed);
   if (!name.empty()) {
-    QFont f = font();
+    QFont f = form->font();
     f.setFamilies({CpToQt(name)});
     f.setPointSize(8);
     f.setBold(true);
-    setFont(f);
+    form->setFont(f);
   }
+}
+
+TLxFormMain::TLxFormMain(QWidget *Owner) : TLxForm(Owner) {
+  LxFormFontSet(this);
   ApplicationEventsLx = new TLxApplicationEvents(this);
   ApplicationEventsLx->OnHint = [this] { ApplicationEventsHint(); };
   StatusBarLx = new QStatusBar(this);

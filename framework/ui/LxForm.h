@@ -22,6 +22,10 @@ public:
 
   // Card list views call it after each change of selection, with the list's tag.
   virtual void ButtonsUpdate(int ListTag);
+
+protected:
+  // Esc and the window frame answer Cancel, the platform's result for a window closed so.
+  void reject() override;
 };
 
 // Hands the application's hint (the status tip of the control under the mouse) to OnHint.
@@ -60,6 +64,8 @@ extern const std::vector<std::string> LxFormFontNames;
 // The first of LxFormFontNames found among the installed families (compared without case),
 // spelt as the list of installed families spells it; empty when none is installed.
 std::string LxFormFontChoose(const std::vector<std::string> &installed);
+// Gives a window that font, 8 points and bold; it keeps its own when none is installed.
+void LxFormFontSet(QWidget *form);
 
 // Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.
 void HintSet(QWidget *control, const std::string &hint);
