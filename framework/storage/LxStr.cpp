@@ -410,50 +410,52 @@ std::string StrOfFloatHalfUpSigned(int32_t decimals, long double x) {
 
 long double TLxNumRules::MoneyOfStr(const std::string &text) const {
   size_t point = text.find('.');
-  return FloatOf(point == std::string::npos ? text : text.substr(0, point + 3));
+  return FloatOfStr(point == std::string::npos ? text : text.substr(0, point + 3));
 }
 
-std::string TLxNumRules::StrOfMoney(long double x) const { return StrOf(2, x); }
+std::string TLxNumRules::StrOfMoney(long double x) const { return StrOfFloat(2, x); }
 
 std::string TLxNumRules::NumStrAdd(const std::string &a, const std::string &b) const {
-  return StrOf(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOf(a) + FloatOf(b));
+  return StrOfFloat(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOfStr(a) + FloatOfStr(b));
 }
 
 std::string TLxNumRules::NumStrSub(const std::string &a, const std::string &b) const {
-  return StrOf(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOf(a) - FloatOf(b));
+  return StrOfFloat(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOfStr(a) - FloatOfStr(b));
 }
 
 std::string TLxNumRules::NumStrSum3(const std::string &a, const std::string &b,
                                     const std::string &c) const {
   int32_t d = IntMax(IntMax(NumStrDecimals(a), NumStrDecimals(b)), NumStrDecimals(c));
-  return StrOf(d, FloatOf(StrOf(d, FloatOf(a) + FloatOf(b))) + FloatOf(c));
+  return StrOfFloat(d, FloatOfStr(StrOfFloat(d, FloatOfStr(a) + FloatOfStr(b))) + FloatOfStr(c));
 }
 
 std::string TLxNumRules::NumStrSum4(const std::string &a, const std::string &b,
                                     const std::string &c, const std::string &d) const {
   int32_t n = IntMax(IntMax(NumStrDecimals(a), NumStrDecimals(b)),
                      IntMax(NumStrDecimals(c), NumStrDecimals(d)));
-  std::string ab = StrOf(n, FloatOf(a) + FloatOf(b)), cd = StrOf(n, FloatOf(c) + FloatOf(d));
-  return StrOf(n, FloatOf(ab) + FloatOf(cd));
+  std::string ab = StrOfFloat(n, FloatOfStr(a) + FloatOfStr(b)),
+              cd = StrOfFloat(n, FloatOfStr(c) + FloatOfStr(d));
+  return StrOfFloat(n, FloatOfStr(ab) + FloatOfStr(cd));
 }
 
 std::string TLxNumRules::NumStrDiff3(const std::string &a, const std::string &b,
                                      const std::string &c) const {
   int32_t d = IntMax(IntMax(NumStrDecimals(a), NumStrDecimals(b)), NumStrDecimals(c));
-  return StrOf(d, FloatOf(StrOf(d, FloatOf(a) - FloatOf(b))) - FloatOf(c));
+  return StrOfFloat(d, FloatOfStr(StrOfFloat(d, FloatOfStr(a) - FloatOfStr(b))) - FloatOfStr(c));
 }
 
 std::string TLxNumRules::NumStrDiff4(const std::string &a, const std::string &b,
                                      const std::string &c, const std::string &d) const {
   int32_t n = IntMax(IntMax(NumStrDecimals(a), NumStrDecimals(b)),
                      IntMax(NumStrDecimals(c), NumStrDecimals(d)));
-  std::string ab = StrOf(n, FloatOf(a) - FloatOf(b)), cd = StrOf(n, FloatOf(c) + FloatOf(d));
-  return StrOf(n, FloatOf(ab) - FloatOf(cd));
+  std::string ab = StrOfFloat(n, FloatOfStr(a) - FloatOfStr(b)),
+              cd = StrOfFloat(n, FloatOfStr(c) + FloatOfStr(d));
+  return StrOfFloat(n, FloatOfStr(ab) - FloatOfStr(cd));
 }
 
 bool TLxNumRules::NumStrIsZeroRounded(const std::string &text) const {
   int32_t d = NumStrDecimals(text);
-  return StrOf(d, FloatOf(text)) == StrOf(d, 0);
+  return StrOfFloat(d, FloatOfStr(text)) == StrOfFloat(d, 0);
 }
 
 bool TLxNumRules::NumStrNonZeroRounded(const std::string &text) const {

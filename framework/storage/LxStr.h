@@ -89,10 +89,11 @@ std::string StrOfFloatHalfUp(int32_t decimals, long double x);
 std::string StrOfFloatHalfUpSigned(int32_t decimals, long double x);
 
 // How one plug-in family reads and writes decimal texts; the decimal-text arithmetic runs
-// over one of these. The free NumStr functions below use the standard pair.
+// over one of these. The free functions use the standard pair; a plug-in built with another
+// pair calls the members of its rules under the same names.
 struct TLxNumRules {
-  long double (*FloatOf)(const std::string &);
-  std::string (*StrOf)(int32_t, long double);
+  long double (*FloatOfStr)(const std::string &);
+  std::string (*StrOfFloat)(int32_t, long double);
 
   long double MoneyOfStr(const std::string &text) const;
   std::string StrOfMoney(long double x) const;

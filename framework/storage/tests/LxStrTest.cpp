@@ -1,9 +1,13 @@
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsProcess.h"
+#include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -250,22 +254,46 @@ TEST(LxStrFloat, StrOfFloatRoundsHalvesAwayFromZero) {
   EXPECT_EQ(StrOfMoney(12.345L), "12.35");
 }
 
+// Makes a locale with a decimal comma the process's numeric locale, as Qt does from a
+// Russian user's environment; builds a tiny one with localedef when none is installed.
+class TCommaLocale {
+public:
+  TCommaLocale() {
+    for (const char *name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8"})
+      if (std::setlocale(LC_NUMERIC, name))
+        return;
+    FileBytesWrite(Folder / "comma.def", "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+                                         "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\n"
+                                         "grouping 3;3\nEND LC_NUMERIC\n");
+    OsProcessRun(
+        {"localedef", "-c", "-i", Folder / "comma.def", "-f", "UTF-8", Folder / "xx_XX.UTF-8"});
+    setenv("LOCPATH", Folder.Path().c_str(), 1);
+    std::setlocale(LC_NUMERIC, "xx_XX.UTF-8");
+  }
+  ~TCommaLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+  }
+  // The C library itself now writes a comma.
+  bool Active() const {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    return std::string(text) == "1,5";
+  }
+
+private:
+  TTempFolder Folder;
+};
+
 TEST(LxStrFloat, NothingDependsOnTheProcessLocale) {
-  // A locale with a decimal comma, as Qt would set from the user's environment.
-  const char *old = std::setlocale(LC_ALL, nullptr);
-  std::string saved = old ? old : "C";
-  const char *comma = nullptr;
-  for (const char *name : {"ru_RU.UTF-8", "ru_RU.utf8", "ru_RU.CP1251", "de_DE.UTF-8"})
-    if (std::setlocale(LC_ALL, name)) {
-      comma = name;
-      break;
-    }
-  if (!comma)
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  TCommaLocale comma;
+  if (!comma.Active())
+    GTEST_SKIP() << "no locale with a decimal comma could be made";
   EXPECT_EQ(FloatOfStr("12.50"), 12.5L);
+  EXPECT_EQ(FloatOfStr("12,50"), 12.0L);
   EXPECT_EQ(StrOfFloat(2, 12.5L), "12.50");
+  EXPECT_EQ(StrOfFloatHalfUp(2, 12.5L), "12.50");
   EXPECT_EQ(NumStrAdd("1.10", "2"), "3.10");
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(LxStrFloat, MoneyOfStrCutsToTwoDecimals) {
