@@ -133,7 +133,11 @@ void TLxDll::Unload() {
   else if (!Candidates.empty())
     name = FilePart(Candidates.front());
   if (before == 1 && FHandle) {
-    CloneFree();
+    // A module that fails to take its instance back is freed all the same.
+    try {
+      CloneFree();
+    } catch (...) {
+    }
     OsModuleFree(FHandle);
     FHandle = nullptr;
     FPath.clear();

@@ -84,6 +84,18 @@ TEST_F(TLxDllTest, DestroyFreesOnceWhateverTheCount) {
   EXPECT_EQ(LogLines().back(), "LxDll: " + Probe("ProbeFull") + " выгружен (1)");
 }
 
+TEST_F(TLxDllTest, FailedGivingBackStillUnloads) {
+  TLxDll dll;
+  dll.Candidates = {Probe("ProbeThrow")};
+  ASSERT_TRUE(dll.LoadQuiet());
+  dll.Unload();
+  EXPECT_TRUE(dll.NotLoaded());
+  EXPECT_EQ(dll.Handle(), nullptr);
+  EXPECT_EQ(dll.Path(), "");
+  EXPECT_EQ(dll.FileName(), "");
+  EXPECT_THAT(JournalLines(), ElementsAre("unloaded"));
+}
+
 TEST_F(TLxDllTest, CandidatesOfAnApplicationAndASystemModule) {
   TLxDll app;
   app.CandidatesAppAdd("/opt/Tolm/", "Orgs08a.dll");

@@ -1,7 +1,8 @@
 // A module the wrapper tests load. Built in three forms: ProbeFull (the instance protocol and
 // the current entry points), ProbeOld (the older generation without instance index) and
-// ProbeBare (no entry point at all). Each writes what reached it into a journal file that the
-// test names.
+// ProbeBare (no entry point at all) and ProbeThrow (an instance protocol that breaks the
+// rules and throws when the instance is given back). Each writes what reached it into a journal
+// file that the test names.
 #include "framework/modules/LxExport.h"
 
 #include <cstdio>
@@ -117,4 +118,9 @@ LX_EXPORT TLxBool FindNamesOfCard(const char *Ref, char *Group, char *Card) {
   LxBufPutPlain(Card, 1023, std::string("Карточка+") + Card);
   return 1;
 }
+#endif
+
+#ifdef PROBE_THROW
+LX_EXPORT void CloneCreate(int32_t *Index) { *Index = 3; }
+LX_EXPORT void CloneFree(int32_t Clone) { throw std::runtime_error("CloneFree"); }
 #endif
