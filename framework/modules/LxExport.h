@@ -14,7 +14,12 @@
 //
 // The application icon crosses as the bytes of a PNG image: the caller passes a pointer to
 // them and their count (TLxIconDefine); the module loads its own icon from them inside the
-// call and keeps neither the pointer nor anything of the caller's.
+// call and keeps neither the pointer nor anything of the caller's (platform/ui/UiIcon.h
+// converts between an icon and these bytes).
+//
+// The instance protocol of the catalogue modules: CloneCreate(int32_t *Index) writes a new
+// index (called as TLxProcPtr), CloneFree(int32_t Index) gives it back (TLxProcInt), and every
+// further entry takes the index first; Alarm and Retreat are TLxFuncClone.
 //
 // No exception may leave an entry point: wrap each body in LxGuard, which answers the given
 // fallback (false, 0 or nothing) when anything was thrown.
