@@ -1,4 +1,4 @@
-#include "framework/ui/LxMsg.h"
+#include "framework/ui/tests/LxMsgTest.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
@@ -13,17 +13,7 @@
 
 namespace {
 
-class LxMsgTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    LxMsgInstall();
-    TScriptedUser::Get().Reset();
-  }
-  void TearDown() override {
-    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-    PromptHandlerSet({});
-  }
-};
+using LxMsgTest = TLxMsgTest;
 
 std::vector<std::string> VisibleButtons(QDialog *d) {
   std::vector<std::string> names;
@@ -32,12 +22,6 @@ std::vector<std::string> VisibleButtons(QDialog *d) {
       names.push_back(b->objectName().toStdString());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-void KeyToFocus(QDialog *d, Qt::Key key) {
-  QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : d->focusWidget();
-  ASSERT_NE(target, nullptr);
-  QTest::keyClick(target, key);
 }
 
 struct TRoutineCase {

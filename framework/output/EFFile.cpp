@@ -1,0 +1,401 @@
+#include "framework/output/EFFile.h"
+
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/os/OsSystem.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+const char *const DiskItemPrefix = "PopupMenu";
+
+// A file name as the boxes show it: lines of at most 40 characters.
+std::string NameShown(const std::string &name) {
+  std::string shown;
+  TextWrap(name, 40, std::string(1, OsPathSep) + "_", shown, "\r");
+  return shown;
+}
+
+QPushButton *ButtonMake(QWidget *panel, const char *name, const std::string &caption,
+                        const std::string &hint) {
+  auto *b = new QPushButton(CpToQt(caption), panel);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  b->setMinimumWidth(100);
+  HintSet(b, hint);
+  return b;
+}
+
+QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
+std::string SuiteOfQt(const QString &name) { return OsSuitePath(name.toUtf8().toStdString()); }
+
+// "Description|pattern|..." as the file dialog's filters.
+QStringList FiltersOf(const std::string &filter) {
+  QStringList filters;
+  std::string rest = filter, description, pattern;
+  while (!rest.empty()) {
+    StrSplitChar(description, rest, '|');
+    StrSplitChar(pattern, rest, '|');
+    filters << CpToQt(description + " (" + StrCharReplace(pattern, ';', ' ') + ")");
+  }
+  return filters;
+}
+} // namespace
+
+std::string XmlEscape(const std::string &Text, bool Quotes) {
+  std::string r;
+  r.reserve(Text.size());
+  for (char c : Text) {
+    switch (c) {
+    case '&':
+      r += "&amp;";
+      break;
+    case '<':
+      r += "&lt;";
+      break;
+    case '>':
+      r += "&gt;";
+      break;
+    case '"':
+      r += Quotes ? "&quot;" : "\"";
+      break;
+    default:
+      r += c;
+    }
+  }
+  return r;
+}
+
+std::string QuotesRemove(const std::string &Text) { return StrCharsRemove(Text, "\""); }
+
+bool TLxSaveDialog::Execute(QWidget *Parent) {
+  QFileDialog dialog(Parent);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(FiltersOf(Filter));
+  dialog.setDirectory(NativeQt(InitialDir));
+  dialog.selectFile(CpToQt(StrAfterLastChar(OsPathSep + FileName, OsPathSep)));
+  if (UiModalShow(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return false;
+  FileName = SuiteOfQt(dialog.selectedFiles().first());
+  return true;
+}
+
+TFormEFFile::TFormEFFile(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Current) {}
+
+TFormEFFile::TFormEFFile(QWidget *Owner, TLineMode Mode) : TLxFormMain(Owner), LineMode(Mode) {
+  setObjectName(QStringLiteral("FormEFFile"));
+  setWindowTitle(CpToQt("Сформированный файл"));
+  resize(480, 360);
+  setMinimumSize(440, 300);
+  setSizeGripEnabled(true);
+
+  MemoFile = new QPlainTextEdit(this);
+  MemoFile->setObjectName(QStringLiteral("MemoFile"));
+  MemoFile->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoFile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoFile->installEventFilter(this);
+  HintSet(MemoFile, "Содержимое сформированного файла");
+
+  PanelProgress = new QWidget(this);
+  PanelProgress->setObjectName(QStringLiteral("PanelProgress"));
+  GaugeProgress = new QProgressBar(PanelProgress);
+  GaugeProgress->setObjectName(QStringLiteral("GaugeProgress"));
+  GaugeProgress->setFixedWidth(250);
+  GaugeProgress->setTextVisible(false);
+  GaugeProgress->setStyleSheet(
+      QStringLiteral("QProgressBar::chunk { background-color: rgb(0, 0, 255); }"));
+  LabelProgress = new QLabel(PanelProgress);
+  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  auto *progress = new QHBoxLayout(PanelProgress);
+  progress->setContentsMargins(4, 2, 4, 2);
+  progress->addWidget(GaugeProgress);
+  progress->addWidget(LabelProgress, 1);
+  PanelProgress->hide();
+  PanelProgress->setEnabled(false);
+
+  PanelDown = new QWidget(this);
+  PanelDown->setObjectName(QStringLiteral("PanelDown"));
+  BitBtnSaveA =
+      ButtonMake(PanelDown, "BitBtnSaveA", "&На диск", "Записать сформированный файл на диск");
+  BitBtnSave = ButtonMake(PanelDown, "BitBtnSave", "&Сохранить",
+                          "Записать сформированный файл в папку (сохранить файл)");
+  BitBtnFNTaxDoc = ButtonMake(PanelDown, "BitBtnFNTaxDoc", "Штрих-код",
+                              "Просмотр и печать документа со штрих-кодом PDF417");
+  BitBtnCancel =
+      ButtonMake(PanelDown, "BitBtnCancel", "&Закрыть", "Отказаться от записи файла на диск");
+  BitBtnSaveA->setDefault(true);
+  BitBtnFNTaxDoc->hide();
+  BitBtnFNTaxDoc->setEnabled(false);
+  auto *buttons = new QHBoxLayout(PanelDown);
+  buttons->setContentsMargins(4, 4, 4, 4);
+  buttons->addWidget(BitBtnSaveA);
+  buttons->addWidget(BitBtnSave);
+  buttons->addWidget(BitBtnFNTaxDoc);
+  buttons->addStretch(1);
+  buttons->addWidget(BitBtnCancel);
+  connect(BitBtnSaveA, &QPushButton::clicked, this, [this] { BitBtnSaveAClick(); });
+  connect(BitBtnSave, &QPushButton::clicked, this, [this] { BitBtnSaveClick(); });
+  connect(BitBtnFNTaxDoc, &QPushButton::clicked, this, [this] { BitBtnFNTaxDocClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
+    BitBtnCancelClick();
+    done(mrCancel);
+  });
+
+  auto *lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  lay->addWidget(MemoFile, 1);
+  lay->addWidget(PanelProgress);
+  lay->addWidget(PanelDown);
+
+  TimerActivate = new QTimer(this);
+  TimerActivate->setObjectName(QStringLiteral("TimerActivate"));
+  TimerActivate->setInterval(100);
+  connect(TimerActivate, &QTimer::timeout, this, &TFormEFFile::TimerActivateTimer);
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  // Nothing is saved before the file is built.
+  SaveButtonsEnable(false);
+}
+
+TFormEFFile::~TFormEFFile() {
+  CurrentLine.clear();
+  Lines.clear();
+}
+
+void TFormEFFile::showEvent(QShowEvent *event) {
+  TLxFormMain::showEvent(event);
+  FormShow();
+}
+
+void TFormEFFile::FormShow() { TimerActivate->start(); }
+
+void TFormEFFile::FormCloseQuery(bool &) {}
+
+void TFormEFFile::done(int result) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (canClose)
+    TLxFormMain::done(result);
+}
+
+void TFormEFFile::reject() { BitBtnCancel->click(); }
+
+bool TFormEFFile::eventFilter(QObject *watched, QEvent *event) {
+  // The memo leaves Enter to the window's default button.
+  if (watched == MemoFile && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        key->modifiers() == Qt::NoModifier) {
+      if (BitBtnSaveA->isVisible() && BitBtnSaveA->isEnabled())
+        BitBtnSaveA->click();
+      return true;
+    }
+  }
+  return TLxFormMain::eventFilter(watched, event);
+}
+
+void TFormEFFile::BitBtnCancelClick() {}
+
+void TFormEFFile::BitBtnSaveAClick() {
+  PopupMenu1->popup(BitBtnSaveA->mapToGlobal(QPoint(0, BitBtnSaveA->height())));
+}
+
+void TFormEFFile::BitBtnSaveClick() {
+  SaveDialogInit();
+  FileSaveDialog();
+}
+
+void TFormEFFile::BitBtnFNTaxDocClick() {}
+
+void TFormEFFile::ActionDiskExecute(QObject *Sender) {
+  auto *item = qobject_cast<QAction *>(Sender);
+  if (!item)
+    return;
+  const std::string name = QtToCp(item->objectName());
+  if (StrLeft(name, 9) != DiskItemPrefix)
+    return;
+  SaveDialogInit();
+  SaveDialog1.InitialDir = StrDelLeft(name, 9);
+  FileSaveDialog();
+}
+
+void TFormEFFile::LinesGet(std::vector<std::string> &Strings) { Strings = Lines; }
+
+bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
+  const std::string shown = NameShown(SaveDialog1.FileName);
+  if (Build == TBuild::Failed) {
+    MsgCancelTextLast("Внимание!", "Закрыть",
+                      "\rФайл сформирован с ошибкой\rи не может быть записан:\r\"" + shown +
+                          "\"\r");
+    return false;
+  }
+  TLxFile file;
+  file.FileNameSet(SaveDialog1.FileName);
+  file.Rewrite();
+  if (file.Error.Ok())
+    file.Open();
+  for (const auto &line : Strings)
+    file.StrWrite(line + "\r\n");
+  file.CloseOk();
+  const bool ok = file.Error.Ok();
+  file.Close();
+  if (!ok) {
+    MsgCancelTextLast("Внимание!", "Закрыть",
+                      "\rПроизошла ошибка записи файла:\r\"" + shown +
+                          "\"!\r\rПовторите попытку после устранения причин.\r");
+    return false;
+  }
+  if (ShowDone)
+    MsgOKTextLast("Сообщение", "OK", "\rФайл:\r\"" + shown + "\"\rсохранен успешно.\r");
+  return true;
+}
+
+void TFormEFFile::FileSaveDialog() {
+  std::vector<std::string> strings;
+  LinesGet(strings);
+  struct TCurrentFolderKeep {
+    QString Folder = QDir::currentPath();
+    ~TCurrentFolderKeep() { QDir::setCurrent(Folder); }
+  } keep;
+  const std::string prescribed = StrAfterLastChar(OsPathSep + SaveDialog1.FileName, OsPathSep);
+  if (!SaveDialog1.Execute(this))
+    return;
+  const std::string chosen = SaveDialog1.FileName;
+  if (StrAfterLastChar(OsPathSep + chosen, OsPathSep) != prescribed) {
+    SaveDialog1.FileName =
+        StrBeforeOrEmpty(chosen, std::string(1, OsPathSep)) + OsPathSep + prescribed;
+    MsgOKTextLast("Внимание!", "Да",
+                  "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\"" +
+                      NameShown(SaveDialog1.FileName) + "\"\r");
+  }
+  FileSave(strings, true);
+}
+
+bool TFormEFFile::FileSaveQuiet() {
+  SaveDialog1.FileName = PathSlashAdd(SaveDialog1.InitialDir) + SaveDialog1.FileName;
+  return FileSave(Lines, false);
+}
+
+void TFormEFFile::SaveDialogInit() {
+  SaveDialog1.InitialDir = OsProgramFolder();
+  SaveDialog1.FileName.clear();
+}
+
+void TFormEFFile::ProgressReset() {
+  GaugeProgress->setRange(0, 0);
+  GaugeProgress->setValue(0);
+  LabelProgress->clear();
+}
+
+void TFormEFFile::FileBuild() {}
+
+int TFormEFFile::ModalShow() {
+  PopupMenu1->clear();
+  for (const std::string &mount : OsWritableMounts()) {
+    QAction *item = PopupMenu1->addAction(CpToQt(mount));
+    item->setObjectName(CpToQt(DiskItemPrefix + mount));
+    item->setStatusTip(CpToQt("Сохранение на диск " + mount));
+    item->setToolTip(item->statusTip());
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [this, item] { ActionDiskExecute(item); });
+  }
+  return UiModalShow(this);
+}
+
+void TFormEFFile::TimerActivateTimer() {
+  if (!isVisible())
+    return;
+  TimerActivate->stop();
+  if (Build != TBuild::Pending)
+    return; // lines are built once
+  ProgressReset();
+  PanelProgress->setEnabled(true);
+  PanelProgress->show();
+  std::string error;
+  try {
+    FileBuild();
+    Build = TBuild::Done;
+  } catch (const std::exception &e) {
+    Build = TBuild::Failed;
+    error = e.what();
+  } catch (...) {
+    Build = TBuild::Failed;
+  }
+  PanelProgress->hide();
+  PanelProgress->setEnabled(false);
+  ProgressReset();
+  MemoFile->moveCursor(QTextCursor::Start);
+  MemoFile->setFocus();
+  SaveButtonsEnable(Build == TBuild::Done);
+  if (Build == TBuild::Failed)
+    MsgOK("Внимание!",
+          "\rОшибка формирования файла!\r" + (error.empty() ? std::string() : error + "\r"), "OK");
+}
+
+void TFormEFFile::SaveButtonsEnable(bool enabled) {
+  BitBtnSaveA->setEnabled(enabled);
+  BitBtnSave->setEnabled(enabled);
+  // The barcode button counts only where a descendant shows it.
+  if (!BitBtnFNTaxDoc->isHidden())
+    BitBtnFNTaxDoc->setEnabled(enabled);
+}
+
+void TFormEFFile::LineFinish(const std::string &line) {
+  Lines.push_back(line);
+  MemoFile->appendPlainText(CpToQt(line));
+}
+
+void TFormEFFile::LineAdd(const std::string &Text) {
+  LineFinish(CurrentLine + Text);
+  CurrentLine.clear();
+}
+
+void TFormEFFile::TagAdd(int Level, const std::string &Tag, bool Closing) {
+  LineAdd(StrOfChar(' ', Level) + "<" + (Closing ? "/" : "") + Tag + ">");
+}
+
+void TFormEFFile::TagBegin(int Level, const std::string &Tag) {
+  CurrentLine += StrOfChar(' ', Level) + "<" + Tag;
+  if (LineMode == TLineMode::Own)
+    LineAdd({});
+}
+
+void TFormEFFile::AttrAdd(int Level, const std::string &Name, const std::string &Value) {
+  const std::string attr = Name + "=\"" + XmlEscape(QuotesRemove(Value)) + "\"";
+  if (LineMode == TLineMode::Own)
+    LineAdd(StrOfChar(' ', Level) + attr);
+  else
+    CurrentLine += " " + attr;
+}
+
+void TFormEFFile::TagEnd(int Level, const std::string &Text) {
+  LineAdd((LineMode == TLineMode::Own ? StrOfChar(' ', Level) : std::string()) + Text + ">");
+}
+
+void TFormEFFile::ElementAdd(int Level, const std::string &Tag, const std::string &Value) {
+  LineAdd(StrOfChar(' ', Level) + "<" + Tag + ">" + XmlEscape(Value) + "</" + Tag + ">");
+}
+
+TFormEFFileOwnLines::TFormEFFileOwnLines(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Own) {}

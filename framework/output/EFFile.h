@@ -1,0 +1,109 @@
+#pragma once
+// The electronic file window: builds a report file's lines once the window shows, shows them,
+// and writes them under the prescribed file name into the program folder, onto a chosen
+// mount point or into a folder chosen in the save dialog. Plug-ins derive from it and supply
+// the name (SaveDialogInit) and the content (FileBuild).
+#include "framework/ui/LxForm.h"
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+// "&", "<" and ">" as XML entities; with Quotes also the double quote.
+std::string XmlEscape(const std::string &Text, bool Quotes = false);
+// The text without its double-quote characters.
+std::string QuotesRemove(const std::string &Text);
+
+// The save dialog's target: initial folder and file name.
+class TLxSaveDialog {
+public:
+  std::string InitialDir;
+  std::string FileName;
+  std::string Filter = "(*.*) Все файлы|*.*";
+  // Runs the dialog; on confirmation FileName is the chosen full name.
+  bool Execute(QWidget *Parent);
+};
+
+class TFormEFFile : public TLxFormMain {
+  Q_OBJECT
+public:
+  explicit TFormEFFile(QWidget *Owner = nullptr);
+  ~TFormEFFile() override;
+
+  enum class TBuild { Pending, Done, Failed };
+  TBuild BuildState() const { return Build; }
+
+  std::string CurrentLine; // the line being assembled
+  std::vector<std::string> Lines;
+  TLxSaveDialog SaveDialog1;
+
+  QPlainTextEdit *MemoFile;
+  QWidget *PanelProgress;
+  QProgressBar *GaugeProgress;
+  QLabel *LabelProgress;
+  QWidget *PanelDown;
+  QPushButton *BitBtnSaveA, *BitBtnSave, *BitBtnFNTaxDoc, *BitBtnCancel;
+  QTimer *TimerActivate;
+  QMenu *PopupMenu1;
+
+  virtual void FormShow();
+  virtual void FormCloseQuery(bool &CanClose);
+  virtual void BitBtnCancelClick();
+  virtual void BitBtnSaveAClick();
+  virtual void BitBtnSaveClick();
+  virtual void BitBtnFNTaxDocClick();
+  virtual void LinesGet(std::vector<std::string> &Strings);
+  virtual bool FileSave(const std::vector<std::string> &Strings, bool ShowDone);
+  virtual void FileSaveDialog();
+  virtual void SaveDialogInit();
+  virtual void ProgressReset();
+  virtual void FileBuild();
+  // Rebuilds the drive menu and shows the window modally; callers show the window so.
+  virtual int ModalShow();
+
+  // Writes the lines into the dialog's initial folder + file name, without messages of
+  // success.
+  bool FileSaveQuiet();
+  void TimerActivateTimer();
+  // Serves every item of the drive menu.
+  void ActionDiskExecute(QObject *Sender);
+
+  // Line writers. Values are written as XML text: attribute values lose their double quotes.
+  void LineAdd(const std::string &Text);
+  void TagAdd(int Level, const std::string &Tag, bool Closing);
+  void TagBegin(int Level, const std::string &Tag);
+  void AttrAdd(int Level, const std::string &Name, const std::string &Value);
+  void TagEnd(int Level, const std::string &Text);
+  void ElementAdd(int Level, const std::string &Tag, const std::string &Value);
+
+protected:
+  // Current: tags and attributes gather on the current line. Own: every call writes a line
+  // of its own, indented by its level (the older plug-ins' files).
+  enum class TLineMode { Current, Own };
+  TFormEFFile(QWidget *Owner, TLineMode Mode);
+
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
+  void reject() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void LineFinish(const std::string &line);
+  void SaveButtonsEnable(bool enabled);
+  TLineMode LineMode;
+  TBuild Build = TBuild::Pending;
+};
+
+// The window for plug-ins whose files have every tag, attribute and tag end on a line of its
+// own: no current line is kept.
+class TFormEFFileOwnLines : public TFormEFFile {
+  Q_OBJECT
+public:
+  explicit TFormEFFileOwnLines(QWidget *Owner = nullptr);
+};

@@ -1,0 +1,130 @@
+#include "framework/output/LxRtf.h"
+
+#include "framework/storage/LxStr.h"
+
+namespace {
+// The paragraph start shared by RtfParBegin and RtfParTabsBegin; Extra follows "\ri".
+std::string ParBegin(bool plain, int align, int left, int right, const std::string &extra,
+                     bool inTable) {
+  std::string r = "\\pard ";
+  if (plain)
+    r += "\\plain ";
+  switch (align) {
+  case 1:
+    r += "\\qr ";
+    break;
+  case 2:
+    r += "\\qc ";
+    break;
+  case 3:
+    r += "\\qj ";
+    break;
+  default:
+    r += "\\ql ";
+  }
+  r += "\\li" + StrOfInt(left) + "\\ri" + StrOfInt(right) + extra;
+  if (inTable)
+    r += "\\intbl";
+  r += "\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright";
+  r += "\\rin" + StrOfInt(right) + "\\lin" + StrOfInt(left) + "{";
+  return r;
+}
+} // namespace
+
+void RtfTextEscape(const std::string &Text, std::string &Result) {
+  std::string r;
+  r.reserve(Text.size());
+  for (char c : Text) {
+    if (c == '\\' || c == '{' || c == '}')
+      r += '\\';
+    r += c;
+  }
+  Result = std::move(r);
+}
+
+void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result) {
+  const std::pair<char, int> sides[] = {{'t', Top}, {'l', Left}, {'b', Bottom}, {'r', Right}};
+  std::string r;
+  for (const auto &[side, width] : sides) {
+    r += "\\clbrdr";
+    r += side;
+    r += width != 0 ? "\\brdrs\\brdrw" + StrOfInt(width) + " " : std::string("\\brdrnone ");
+  }
+  Result = std::move(r);
+}
+
+void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
+                int CellX, std::string &Result) {
+  std::string r;
+  if (Merge == 1)
+    r += "\\clvmgf ";
+  else if (Merge == 2)
+    r += "\\clvmrg ";
+  r += VAlign == 4 ? "\\clvertalt " : VAlign == 5 ? "\\clvertalb " : "\\clvertalc ";
+  std::string borders;
+  RtfCellBorders(Top, Left, Bottom, Right, borders);
+  r += borders;
+  r += "\\cltxlrtb\\clwWidth" + StrOfInt(Width) + "\\cellx" + StrOfInt(CellX) + " ";
+  Result = std::move(r);
+}
+
+void RtfRowDef(int Height, int Left, std::string &Result) {
+  Result = "\\trowd \\trgaph28\\trrh" + StrOfInt(Height) + "\\trleft" + StrOfInt(Left - 28) +
+           "\\trftsWidth3\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3 ";
+}
+
+void RtfRowBorders(std::string &Result) {
+  Result = "\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
+           "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10 ";
+}
+
+void RtfParBegin(bool Plain, int Align, int LeftIndent, int RightIndent, bool InTable,
+                 std::string &Result) {
+  Result = ParBegin(Plain, Align, LeftIndent, RightIndent, {}, InTable);
+}
+
+void RtfParTabsBegin(bool Plain, int Align, int LeftIndent, int RightIndent, int FirstIndent,
+                     const std::string &Tabs, bool InTable, std::string &Result) {
+  std::string extra;
+  if (FirstIndent != 0)
+    extra += "\\fi" + StrOfInt(FirstIndent);
+  if (!Tabs.empty()) {
+    std::string rest = Tabs.substr(1), item;
+    while (!rest.empty()) {
+      StrSplitChar(item, rest, Tabs[0]);
+      if (item.empty())
+        continue;
+      switch (item[0]) {
+      case 'C':
+      case 'c':
+        extra += "\\tqc\\tx" + item.substr(1);
+        break;
+      case 'D':
+      case 'd':
+        extra += "\\tqdec\\tx" + item.substr(1);
+        break;
+      case 'R':
+      case 'r':
+        extra += "\\tqr\\tx" + item.substr(1);
+        break;
+      default:
+        extra += "\\tx" + item;
+      }
+    }
+  }
+  Result = ParBegin(Plain, Align, LeftIndent, RightIndent, extra, InTable);
+}
+
+void RtfCharFormat(bool SetBold, bool Bold, bool SetFont, int Font, bool SetSize, int Size,
+                   std::string &Result) {
+  std::string r;
+  if (SetBold)
+    r += Bold ? "\\b" : "\\b0";
+  if (SetFont)
+    r += "\\f" + StrOfInt(Font);
+  if (SetSize)
+    r += "\\fs" + StrOfInt(Size);
+  if (!r.empty())
+    r += ' ';
+  Result = std::move(r);
+}

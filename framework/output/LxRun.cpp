@@ -1,0 +1,59 @@
+#include "framework/output/LxRun.h"
+
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/os/OsProcess.h"
+#include "platform/prompt/Prompt.h"
+
+#include <vector>
+
+namespace {
+constexpr int StartedResult = 33;
+constexpr int FileNotFound = 2, PathNotFound = 3, BadFormat = 11;
+
+std::string ProgramOnThisPlatform(const std::string &program) {
+  const bool hasFolder = program.find(OsPathSep) != std::string::npos;
+  if (StrToLower(StrRight(program, 4)) != ".exe" || (hasFolder && OsFileExists(program)))
+    return program;
+  return StrDelRight(program, 4);
+}
+
+int FailureOf(const std::string &program) {
+  if (program.find(OsPathSep) == std::string::npos)
+    return FileNotFound;
+  if (!OsFolderExists(StrBeforeLastChar(program, OsPathSep) + OsPathSep))
+    return PathNotFound;
+  return OsFileExists(program) ? BadFormat : FileNotFound;
+}
+} // namespace
+
+int CommandRunShow(const std::string &Program, const std::string &Params, bool ShowError,
+                   int ShowMode) {
+  (void)ShowMode;
+  std::vector<std::string> args{ProgramOnThisPlatform(Program)};
+  // The parameters split as the program's own start-up code would split them.
+  std::vector<std::string> params = OsCommandLineSplit("x " + Params);
+  args.insert(args.end(), params.begin() + 1, params.end());
+  int result = StartedResult;
+  if (args[0].empty() || !OsProcessStart(args))
+    result = FailureOf(args[0]);
+  if (result < CommandRunFailedBelow && ShowError)
+    MsgOK("Внимание!",
+          "\rОшибка выполнения команды:\r" + Program + " " + Params + "\r" + "\r" + "(" +
+              StrOfInt(result) + ")" + "\r",
+          "OK");
+  return result;
+}
+
+int CommandRun(const std::string &Program, const std::string &Params, bool ShowError) {
+  return CommandRunShow(Program, Params, ShowError, ShowModeNormal);
+}
+
+bool ShellOpen(const std::string &FileName) { return OsShellOpen(FileName); }
+
+void FileOpenInViewer(const std::string &Viewer, const std::string &FileName) {
+  if (Viewer.empty())
+    ShellOpen(FileName);
+  else
+    CommandRun(Viewer, "\"" + FileName + "\"", true);
+}

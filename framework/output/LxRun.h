@@ -1,0 +1,25 @@
+#pragma once
+// Starting outside programs: the RTF viewer, the barcode printing program. A program is
+// started from an argument vector, never through a shell: Program is one argument even with
+// blanks in its path, Params is split by the command-line rules of the original platform.
+#include <string>
+
+// The window show modes that callers pass; a desktop without them shows the program normally.
+inline constexpr int ShowModeHide = 0;
+inline constexpr int ShowModeNormal = 1;
+
+// Results below this mean the start failed.
+inline constexpr int CommandRunFailedBelow = 32;
+
+// Starts Program with Params without waiting. Answers 33 on success, otherwise a failure
+// code below 32 (2 program not found, 3 its folder not found, 11 not a program), which
+// ShowError reports in a box. A Program named with ".exe" that is not there is looked for
+// without that ending, as the suite's programs are named on this platform.
+int CommandRunShow(const std::string &Program, const std::string &Params, bool ShowError,
+                   int ShowMode);
+int CommandRun(const std::string &Program, const std::string &Params, bool ShowError);
+
+// The shell's open action: the desktop's default program for the file.
+bool ShellOpen(const std::string &FileName);
+// A printed file in the viewer program, or with the shell's open action when none is set.
+void FileOpenInViewer(const std::string &Viewer, const std::string &FileName);

@@ -1,0 +1,310 @@
+#include "framework/output/EFFile.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/OsPath.h"
+#include "platform/os/OsSystem.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using EFFileTest = TLxMsgTest;
+
+// A report file window as a plug-in writes one.
+class TReportFile : public TFormEFFile {
+public:
+  explicit TReportFile(std::string folder) : Folder(std::move(folder)) {}
+  void SaveDialogInit() override {
+    TFormEFFile::SaveDialogInit();
+    SaveDialog1.InitialDir = Folder;
+    SaveDialog1.FileName = "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
+  }
+  void FileBuild() override {
+    if (Fail)
+      throw std::runtime_error("Нет данных раздела 1");
+    LineAdd("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
+    TagBegin(0, "Файл");
+    AttrAdd(0, "ИдФайл", "A&B <\"C\">");
+    AttrAdd(0, "ВерсФорм", "5.01");
+    TagEnd(0, "");
+    TagBegin(2, "Документ");
+    AttrAdd(2, "КНД", "1151111");
+    AttrAdd(2, "ДатаДок", "01.04.2017");
+    TagEnd(2, "/");
+    ElementAdd(2, "НаимОрг", "ООО \"Рога & Копыта\" <филиал>");
+    TagAdd(0, "Файл", true);
+  }
+  void BitBtnFNTaxDocClick() override {
+    SaveDialogInit();
+    BarcodeSaved = FileSaveQuiet();
+  }
+  std::string Folder;
+  bool Fail = false;
+  bool BarcodeSaved = false;
+};
+
+const std::vector<std::string> ExpectedLines = {
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+    "<Файл ИдФайл=\"A&amp;B &lt;C&gt;\" ВерсФорм=\"5.01\">",
+    "  <Документ КНД=\"1151111\" ДатаДок=\"01.04.2017\"/>",
+    "  <НаимОрг>ООО \"Рога &amp; Копыта\" &lt;филиал&gt;</НаимОрг>",
+    "</Файл>",
+};
+
+std::string FileOfLines(const std::vector<std::string> &lines) {
+  std::string bytes;
+  for (const auto &l : lines)
+    bytes += l + "\r\n";
+  return bytes;
+}
+
+TFormEFFile *Built(QDialog *d) {
+  auto *form = dynamic_cast<TFormEFFile *>(d);
+  EXPECT_NE(form, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [form] { return form && form->BuildState() != TFormEFFile::TBuild::Pending; }, 5000));
+  return form;
+}
+
+// The save dialog: checks where it opens and confirms the name typed in it.
+TScriptedUser::TStep DialogAnswer(const std::string &folder, const std::string &prescribed,
+                                  const std::string &typed) {
+  return [=](QDialog *d) {
+    auto *dialog = qobject_cast<QFileDialog *>(d);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(OsSuitePath(dialog->directory().absolutePath().toUtf8().toStdString()) + "/", folder);
+    ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+    const std::string selected =
+        OsSuitePath(dialog->selectedFiles().first().toUtf8().toStdString());
+    EXPECT_EQ(StrAfterLastChar(selected, '/'), prescribed);
+    dialog->selectFile(CpToQt(typed));
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own is protected
+  };
+}
+
+std::string Label(QDialog *d) { return LabelText(d, "Label1"); }
+std::string MemoOfLines(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const auto &l : lines)
+    text += (text.empty() ? "" : "\n") + l;
+  return text;
+}
+
+TEST_F(EFFileTest, BuildsAfterShowingEscapesValuesAndSavesUnderThePrescribedName) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  const std::string name = "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Сформированный файл");
+    EXPECT_TRUE(form.Lines.empty()); // nothing before the window shows
+    Built(d);
+    EXPECT_EQ(form.BuildState(), TFormEFFile::TBuild::Done);
+    EXPECT_EQ(form.Lines, ExpectedLines);
+    EXPECT_EQ(QtToCp(form.MemoFile->toPlainText()), MemoOfLines(ExpectedLines));
+    EXPECT_FALSE(form.PanelProgress->isVisible());
+    EXPECT_EQ(form.MemoFile->textCursor().position(), 0);
+    EXPECT_FALSE(form.BitBtnFNTaxDoc->isVisible());
+    EXPECT_TRUE(form.BitBtnSave->isEnabled());
+    SaveScreenshot(d, "EFFile");
+    ClickButton(d, "BitBtnSave");
+    EXPECT_EQ(FileBytes(dir / name), FileOfLines(ExpectedLines));
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.Then(DialogAnswer(dir.Path(), name, name));
+  user.Then([&](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Сообщение");
+    std::string shown;
+    TextWrap(dir / name, 40, "/_", shown, "\n");
+    EXPECT_EQ(Label(d), "\nФайл:\n\"" + shown + "\"\nсохранен успешно.\n");
+    std::string rest = shown, piece;
+    while (StrSplitChar(piece, rest, '\n') || !piece.empty()) {
+      EXPECT_LE(piece.size(), 40u);
+      piece.clear();
+    }
+    ClickButton(d, "OKButton");
+  });
+  EXPECT_EQ(form.ModalShow(), mrCancel);
+  // Saving does not rebuild.
+  EXPECT_EQ(form.Lines.size(), ExpectedLines.size());
+}
+
+TEST_F(EFFileTest, AnotherNameTypedInTheDialogIsPutBack) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  const std::string name = "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
+  ASSERT_TRUE(OsFolderCreate(dir / "Отчеты"));
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+    Built(d);
+    ClickButton(d, "BitBtnSave");
+    d->done(mrCancel);
+  });
+  user.Then(DialogAnswer(dir.Path(), name, dir / "Отчеты/my.xml"));
+  user.Then([&](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Внимание!");
+    std::string shown;
+    TextWrap(dir / "Отчеты/" + name, 40, "/_", shown, "\n");
+    EXPECT_EQ(Label(d), "\nИмя файла не должно изменяться!\nБудет восстановлено предписанное "
+                        "имя:\n\"" +
+                            shown + "\"\n");
+    EXPECT_EQ(QtToCp(d->findChild<QPushButton *>(QStringLiteral("OKButton"))->text()), "Да");
+    ClickButton(d, "OKButton");
+  });
+  user.Press("OKButton"); // saved
+  form.ModalShow();
+  EXPECT_EQ(FileBytes(dir / "Отчеты/" + name), FileOfLines(ExpectedLines));
+  EXPECT_FALSE(OsFileExists(dir / "Отчеты/my.xml"));
+}
+
+TEST_F(EFFileTest, DriveMenuOffersTheMountPointsAndSavesIntoTheChosenOne) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  const std::string name = "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
+  const std::vector<std::string> mounts = OsWritableMounts();
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+    Built(d);
+    const auto items = form.PopupMenu1->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(mounts.size()));
+    for (size_t k = 0; k < mounts.size(); ++k) {
+      EXPECT_EQ(QtToCp(items[k]->text()), mounts[k]);
+      EXPECT_EQ(QtToCp(items[k]->objectName()), "PopupMenu" + mounts[k]);
+      EXPECT_EQ(QtToCp(items[k]->statusTip()), "Сохранение на диск " + mounts[k]);
+    }
+    // The menu drops down under "На диск", left-aligned with it.
+    ClickButton(d, "BitBtnSaveA");
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    EXPECT_EQ(form.PopupMenu1->pos(),
+              form.BitBtnSaveA->mapToGlobal(QPoint(0, form.BitBtnSaveA->height())));
+    form.PopupMenu1->close();
+    // A menu item of a mount point opens the dialog there with the prescribed name.
+    QAction item(CpToQt(dir.Path()));
+    item.setObjectName(CpToQt("PopupMenu" + dir.Path()));
+    form.ActionDiskExecute(&item);
+    form.ActionDiskExecute(form.BitBtnSave); // not a menu item: nothing
+    d->done(mrCancel);
+  });
+  user.Then(DialogAnswer(dir.Path(), name, name));
+  user.Press("OKButton");
+  form.ModalShow();
+  EXPECT_EQ(FileBytes(dir / name), FileOfLines(ExpectedLines));
+}
+
+TEST_F(EFFileTest, AWriteErrorKeepsTheWindowOpenAndQuietSaveShowsNoSuccess) {
+  TTempFolder dir;
+  TReportFile form(dir / "Нет такой папки/");
+  auto &user = TScriptedUser::Get();
+  bool failedSave = true, quietSave = false;
+  user.Then([&](QDialog *d) {
+    Built(d);
+    form.SaveDialogInit();
+    failedSave = form.FileSaveQuiet();
+    EXPECT_TRUE(d->isVisible());
+    form.Folder = dir.Path();
+    form.SaveDialogInit();
+    quietSave = form.FileSaveQuiet();
+    d->done(mrCancel);
+  });
+  user.Then([&](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Внимание!");
+    EXPECT_EQ(Label(d).substr(0, 33), "\nПроизошла ошибка записи файла:\n\"");
+    EXPECT_NE(Label(d).find("\"!\n\nПовторите попытку после устранения причин.\n"),
+              std::string::npos);
+    EXPECT_EQ(QtToCp(d->findChild<QPushButton *>(QStringLiteral("CancelButton"))->text()),
+              "Закрыть");
+    ClickButton(d, "CancelButton");
+  });
+  form.ModalShow();
+  EXPECT_FALSE(failedSave);
+  EXPECT_TRUE(quietSave);
+  EXPECT_EQ(FileBytes(form.SaveDialog1.FileName), FileOfLines(ExpectedLines));
+}
+
+TEST_F(EFFileTest, AFailedBuildCannotBeSaved) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  form.Fail = true;
+  form.BitBtnFNTaxDoc->show();
+  form.BitBtnFNTaxDoc->setEnabled(true);
+  auto &user = TScriptedUser::Get();
+  bool saved = true;
+  user.Then([&](QDialog *d) {
+    Built(d);
+    EXPECT_EQ(form.BuildState(), TFormEFFile::TBuild::Failed);
+    EXPECT_FALSE(form.BitBtnSave->isEnabled());
+    EXPECT_FALSE(form.BitBtnSaveA->isEnabled());
+    EXPECT_FALSE(form.BitBtnFNTaxDoc->isEnabled());
+    EXPECT_FALSE(form.PanelProgress->isVisible());
+    form.SaveDialogInit();
+    saved = form.FileSaveQuiet();
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.Then([](QDialog *d) {
+    EXPECT_EQ(Label(d), "\nОшибка формирования файла!\nНет данных раздела 1\n");
+    ClickButton(d, "OKButton");
+  });
+  user.Press("CancelButton");
+  EXPECT_EQ(form.ModalShow(), mrCancel);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(OsFolderList(dir.Path(), false, true).empty());
+}
+
+TEST_F(EFFileTest, BarcodeButtonRunsTheDescendantsHook) {
+  TTempFolder dir;
+  TReportFile form(dir.Path());
+  form.BitBtnFNTaxDoc->show();
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    Built(d);
+    EXPECT_TRUE(form.BitBtnFNTaxDoc->isEnabled());
+    ClickButton(d, "BitBtnFNTaxDoc");
+    KeyToFocus(d, Qt::Key_Escape);
+  });
+  EXPECT_EQ(form.ModalShow(), mrCancel);
+  EXPECT_TRUE(form.BarcodeSaved);
+  EXPECT_EQ(FileBytes(form.SaveDialog1.FileName), FileOfLines(ExpectedLines));
+}
+
+TEST(EFFileLines, OwnLinesVariantWritesEveryPieceOnALineOfItsOwn) {
+  TFormEFFileOwnLines form;
+  form.LineAdd("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
+  form.TagBegin(0, "F4REPORT");
+  form.AttrAdd(2, "ver", "0.4 \"new\"");
+  form.TagEnd(0, "");
+  form.TagBegin(2, "TITLE");
+  form.AttrAdd(4, "name", "Рога & Копыта <ООО>");
+  form.TagEnd(2, "/");
+  form.ElementAdd(2, "ADDR", "a<b");
+  form.TagAdd(0, "F4REPORT", true);
+  EXPECT_EQ(form.Lines, (std::vector<std::string>{
+                            "<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+                            "<F4REPORT",
+                            "  ver=\"0.4 new\"",
+                            ">",
+                            "  <TITLE",
+                            "    name=\"Рога &amp; Копыта &lt;ООО&gt;\"",
+                            "  />",
+                            "  <ADDR>a&lt;b</ADDR>",
+                            "</F4REPORT>",
+                        }));
+  EXPECT_TRUE(form.CurrentLine.empty());
+}
+
+TEST(EFFileLines, EscapingHelpers) {
+  EXPECT_EQ(XmlEscape("a&b<c>d\"e"), "a&amp;b&lt;c&gt;d\"e");
+  EXPECT_EQ(XmlEscape("a&b<c>d\"e", true), "a&amp;b&lt;c&gt;d&quot;e");
+  EXPECT_EQ(QuotesRemove("\"ООО \"\"Ромашка\""), "ООО Ромашка");
+}
+
+} // namespace

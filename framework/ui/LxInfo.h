@@ -1,0 +1,57 @@
+#pragma once
+// The information window: lines of text in a resizable window with a read-only memo and one
+// or two buttons, where a message box is too small.
+#include "framework/ui/LxForm.h"
+
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TFormLxInfo : public TLxFormMain {
+  Q_OBJECT
+public:
+  explicit TFormLxInfo(QWidget *Owner = nullptr);
+
+  QWidget *PanelDown;
+  QPushButton *BitBtnOK;
+  QPushButton *BitBtnCancel;
+  QPlainTextEdit *MemoMain;
+
+  // Size (0 keeps a dimension as designed) and memo font (empty keeps it).
+  void SizeSet(int Width, int Height, const std::string &FontName);
+  // One button captioned CloseCaption, which Enter and Esc press.
+  void ButtonsShow(const std::string &CloseCaption);
+  void ButtonsAsk(const std::string &OKCaption, const std::string &CancelCaption);
+  void LinesAdd(const std::vector<std::string> &Lines);
+};
+
+// The lines of a text whose first character separates them.
+std::vector<std::string> InfoLinesOfText(const std::string &Text);
+
+void InfoShow(const std::string &Caption, const std::string &CloseCaption,
+              const std::vector<std::string> &Lines);
+int InfoAsk(const std::string &Caption, const std::string &OKCaption,
+            const std::string &CancelCaption, const std::vector<std::string> &Lines);
+void InfoTextShow(const std::string &Caption, const std::string &CloseCaption,
+                  const std::string &Text);
+int InfoTextAsk(const std::string &Caption, const std::string &OKCaption,
+                const std::string &CancelCaption, const std::string &Text);
+// A file that cannot be read answers Cancel without a window.
+int InfoFileAsk(const std::string &Caption, const std::string &OKCaption,
+                const std::string &CancelCaption, const std::string &FileName);
+void InfoSizedShow(const std::string &Caption, const std::string &CloseCaption, int Width,
+                   int Height, const std::string &FontName, const std::vector<std::string> &Lines);
+int InfoSizedAsk(const std::string &Caption, const std::string &OKCaption,
+                 const std::string &CancelCaption, int Width, int Height,
+                 const std::string &FontName, const std::vector<std::string> &Lines);
+void InfoSizedTextShow(const std::string &Caption, const std::string &CloseCaption, int Width,
+                       int Height, const std::string &FontName, const std::string &Text);
+int InfoSizedTextAsk(const std::string &Caption, const std::string &OKCaption,
+                     const std::string &CancelCaption, int Width, int Height,
+                     const std::string &FontName, const std::string &Text);
+void InfoWideShow(const std::string &Caption, const std::string &CloseCaption,
+                  const std::vector<std::string> &Lines);
+int InfoWideAsk(const std::string &Caption, const std::string &OKCaption,
+                const std::string &CancelCaption, const std::vector<std::string> &Lines);

@@ -1,0 +1,118 @@
+#include "framework/ui/LxInfo.h"
+#include "framework/ui/tests/LxMsgTest.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using LxInfoTest = TLxMsgTest;
+
+std::string MemoText(QDialog *d) {
+  return QtToCp(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+}
+
+QPushButton *Button(QDialog *d, const char *name) {
+  return d->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+TEST(LxInfo, SeparatorLedTextSplitsIntoLines) {
+  const struct {
+    std::string Text;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"|Первая строка||Третья строка|", {"Первая строка", "", "Третья строка"}},
+      {"", {}},
+      {"|", {}},
+      {";a;b", {"a", "b"}},
+      {"||", {""}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(InfoLinesOfText(c.Text), c.Lines) << c.Text;
+}
+
+TEST_F(LxInfoTest, ShowHasOneButtonThatEnterAndEscPress) {
+  auto &user = TScriptedUser::Get();
+  user.Then([](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Ошибки проверки");
+    EXPECT_EQ(MemoText(d), "Первая строка\n\nТретья строка");
+    EXPECT_FALSE(Button(d, "BitBtnOK")->isVisible());
+    EXPECT_FALSE(Button(d, "BitBtnOK")->isEnabled());
+    EXPECT_EQ(QtToCp(Button(d, "BitBtnCancel")->text()), "Закрыть");
+    EXPECT_EQ(d->size(), QSize(480, 300));
+    SaveScreenshot(d, "LxInfo-Show");
+    KeyToFocus(d, Qt::Key_Return);
+  });
+  InfoTextShow("Ошибки проверки", "Закрыть", "|Первая строка||Третья строка|");
+  user.Then([](QDialog *d) { KeyToFocus(d, Qt::Key_Escape); });
+  InfoShow("Сообщение", "Закрыть", {"одна"});
+  EXPECT_EQ(user.Captions, (std::vector<std::string>{"Ошибки проверки", "Сообщение"}));
+}
+
+TEST_F(LxInfoTest, AskAnswersItsButtonsEnterAndEsc) {
+  auto &user = TScriptedUser::Get();
+  const std::vector<std::string> lines{"Установить обновление?"};
+  user.Then([](QDialog *d) {
+    EXPECT_TRUE(Button(d, "BitBtnOK")->isVisible());
+    EXPECT_EQ(QtToCp(Button(d, "BitBtnOK")->text()), "Установить");
+    EXPECT_EQ(QtToCp(Button(d, "BitBtnCancel")->text()), "Отмена");
+    KeyToFocus(d, Qt::Key_Return); // the memo does not take Enter
+  });
+  EXPECT_EQ(InfoAsk("Обновление", "Установить", "Отмена", lines), mrOK);
+  user.Then([](QDialog *d) { KeyToFocus(d, Qt::Key_Escape); });
+  EXPECT_EQ(InfoAsk("Обновление", "Установить", "Отмена", lines), mrCancel);
+  user.Press("BitBtnCancel");
+  EXPECT_EQ(InfoTextAsk("Обновление", "Да", "Нет", "|a|b"), mrCancel);
+  user.Press("BitBtnOK");
+  EXPECT_EQ(InfoWideAsk("Обновление", "Да", "Нет", lines), mrOK);
+  user.Then([](QDialog *d) { d->close(); });
+  EXPECT_EQ(InfoAsk("Обновление", "Да", "Нет", lines), mrCancel);
+}
+
+TEST_F(LxInfoTest, SizesFontsAndResizing) {
+  auto &user = TScriptedUser::Get();
+  const QFont designed = TFormLxInfo().MemoMain->font();
+  user.Then([&designed](QDialog *d) {
+    EXPECT_EQ(d->size(), QSize(480, 500));
+    EXPECT_EQ(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->font(), designed);
+    // Resizing keeps Cancel at the right edge and OK at the left, never below 480 x 300.
+    d->resize(700, 400);
+    QApplication::processEvents();
+    auto *panel = d->findChild<QWidget *>(QStringLiteral("PanelDown"));
+    EXPECT_EQ(Button(d, "BitBtnCancel")->geometry().right(), panel->width() - 1 - 4);
+    EXPECT_EQ(Button(d, "BitBtnOK")->geometry().topLeft(), QPoint(4, 4));
+    d->resize(200, 100);
+    QApplication::processEvents();
+    EXPECT_GE(d->width(), 480);
+    EXPECT_GE(d->height(), 300);
+    d->accept();
+  });
+  InfoSizedAsk("Размер", "OK", "Отмена", 0, 500, "", {"x"});
+  user.Then([](QDialog *d) {
+    EXPECT_EQ(d->size(), QSize(620, 400));
+    auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+    EXPECT_EQ(memo->font().family(), QStringLiteral("Courier New"));
+    d->accept();
+  });
+  InfoWideShow("Широкое", "Закрыть", {"1234567890"});
+}
+
+TEST_F(LxInfoTest, FileAskShowsTheFileAndRefusesAMissingOne) {
+  TTempFolder dir;
+  FileBytesWrite(dir / "Info.txt", "Версия 2\r\nИсправлено:\nпечать\r\r");
+  TScriptedUser::Get().Then([](QDialog *d) {
+    EXPECT_EQ(MemoText(d), "Версия 2\nИсправлено:\nпечать\n");
+    ClickButton(d, "BitBtnOK");
+  });
+  EXPECT_EQ(InfoFileAsk("Обновление", "Установить", "Отмена", dir / "Info.txt"), mrOK);
+  // No window and no error for a file that is not there.
+  EXPECT_EQ(InfoFileAsk("Обновление", "Установить", "Отмена", dir / "Missing.txt"), mrCancel);
+}
+
+} // namespace
