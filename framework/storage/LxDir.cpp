@@ -1,5 +1,6 @@
 #include "framework/storage/LxDir.h"
 
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
@@ -23,10 +24,7 @@ std::string FullOf(const std::string &base, const std::string &folder) {
     f += OsPathSep;
   if (f.empty() || f.front() != OsPathSep)
     f = base + f;
-  std::string full = OsFullPath(f);
-  if (full.back() != OsPathSep)
-    full += OsPathSep;
-  return full;
+  return PathSlashAdd(OsFullPath(f));
 }
 
 } // namespace

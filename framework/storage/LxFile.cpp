@@ -1,5 +1,6 @@
 #include "framework/storage/LxFile.h"
 
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
 #include <sys/stat.h>
@@ -103,10 +104,7 @@ void TLxFile::Transfer(const void *data, int64_t count) {
 void TLxFile::StrWrite(const std::string &text) { Transfer(text.data(), int64_t(text.size())); }
 
 void TLxFile::StrPadWrite(const std::string &text, int n, char fill) {
-  std::string s = text.substr(0, n < 0 ? 0 : size_t(n));
-  if (n > 0)
-    s.resize(size_t(n), fill);
-  StrWrite(s);
+  StrWrite(StrPadRight(text, fill, n));
 }
 
 void TLxFile::IntWrite(int32_t value) {

@@ -1,10 +1,10 @@
 #include "framework/storage/LxLog.h"
 
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <limits>
 #include <thread>
 
@@ -64,10 +64,7 @@ bool LogLevelCheck(int32_t level) { return EnableCount != 0 && level <= Level; }
 void LogClockSet(TLogClock clock) { Clock = std::move(clock); }
 
 std::string LogFileName(const TD_Class &moment) {
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d%02d%02d", moment.YearGet(), moment.MonthGet(),
-                moment.DayGet());
-  std::string digits = date;
+  std::string digits = moment.TextGet('\0', "", '\0', '\0').substr(0, 8); // YYYYMMDD
   if (Mode == 1)
     return Folder + "Log" + digits.substr(3) + ".txt";
   return Folder + digits + ".txt";
@@ -77,10 +74,9 @@ void LogWrite(int32_t level, const std::string &message) {
   if (!LogLevelCheck(level))
     return;
   TD_Class moment = Now();
-  char time[32];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d.%03d ", moment.HourGet(), moment.MinuteGet(),
-                moment.SecondGet(), moment.MSecGet());
-  std::string line = time + Prefix + "(" + std::to_string(level) + ") " + message;
+  // "YYYYMMDD hh:mm:ss.mmm": the line takes the time.
+  std::string time = moment.TextGet('\0', " ", ':', '.').substr(9);
+  std::string line = time + " " + Prefix + "(" + StrOfInt(level) + ") " + message;
 
   TLxFile file;
   file.FileNameSet(LogFileName(moment));
@@ -93,7 +89,7 @@ void LogWrite(int32_t level, const std::string &message) {
     file.Error.Clear();
     OpenWaiting(file);
     file.Seek(file.Size());
-    file.StrWrite(attempt == 0 ? line + "\r\n" : line + " [" + std::to_string(attempt) + "]\r\n");
+    file.StrWrite(attempt == 0 ? line + "\r\n" : line + " [" + StrOfInt(attempt) + "]\r\n");
     file.CloseOk();
     if (file.Error.Ok())
       return;
