@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,6 +33,10 @@ public:
     SaveDialog1.FileName = "NO_RASCHSV_7700_7700_7707083893770701001_20170401_A1B2.xml";
   }
   void FileBuild() override {
+    ProgressShown = PanelProgress->isVisible() && PanelProgress->isEnabled();
+    GaugeProgress->setRange(0, 5);
+    GaugeProgress->setValue(3);
+    LabelProgress->setText(CpToQt("Раздел 1"));
     if (Fail)
       throw std::runtime_error("Нет данных раздела 1");
     LineAdd("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");
@@ -52,6 +58,7 @@ public:
   std::string Folder;
   bool Fail = false;
   bool BarcodeSaved = false;
+  bool ProgressShown = false;
 };
 
 const std::vector<std::string> ExpectedLines = {
@@ -113,7 +120,10 @@ TEST_F(EFFileTest, BuildsAfterShowingEscapesValuesAndSavesUnderThePrescribedName
     EXPECT_EQ(form.BuildState(), TFormEFFile::TBuild::Done);
     EXPECT_EQ(form.Lines, ExpectedLines);
     EXPECT_EQ(QtToCp(form.MemoFile->toPlainText()), MemoOfLines(ExpectedLines));
+    EXPECT_TRUE(form.ProgressShown);
     EXPECT_FALSE(form.PanelProgress->isVisible());
+    EXPECT_EQ(form.GaugeProgress->maximum(), 0);
+    EXPECT_TRUE(form.LabelProgress->text().isEmpty());
     EXPECT_EQ(form.MemoFile->textCursor().position(), 0);
     EXPECT_FALSE(form.BitBtnFNTaxDoc->isVisible());
     EXPECT_TRUE(form.BitBtnSave->isEnabled());
@@ -247,6 +257,7 @@ TEST_F(EFFileTest, AFailedBuildCannotBeSaved) {
     EXPECT_FALSE(form.BitBtnSaveA->isEnabled());
     EXPECT_FALSE(form.BitBtnFNTaxDoc->isEnabled());
     EXPECT_FALSE(form.PanelProgress->isVisible());
+    EXPECT_TRUE(form.LabelProgress->text().isEmpty());
     form.SaveDialogInit();
     saved = form.FileSaveQuiet();
     ClickButton(d, "BitBtnCancel");
