@@ -1,0 +1,61 @@
+#include "framework/storage/LxIndUs.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+
+namespace {
+
+void Log(const std::string &text) { LogWrite(20, text); }
+
+// The slot at Position is the first slot of a record in the record list. The data of a freed
+// slot stays on disk, so an entry that outlived its record must not be taken for it.
+bool RecordHeadAt(TLxBase &file, int32_t position) {
+  if (position <= 0 || position % file.RecordSize != 0 ||
+      int64_t(position) + file.RecordSize > file.EndPos)
+    return false;
+  if (!file.SlotGo(position) || !file.SlotHeaderRead() || file.Rec.PrevSlot != 0)
+    return false;
+  int32_t prior = file.Rec.PrevRecord;
+  if (prior < 0 || prior % file.RecordSize != 0 || int64_t(prior) + file.RecordSize > file.EndPos)
+    return false;
+  bool linked = file.SlotGo(prior) && file.SlotHeaderRead() && file.Rec.NextRecord == position;
+  return file.SlotGo(position) && file.SlotHeaderRead() && linked;
+}
+
+} // namespace
+
+TLxIndUs::TLxIndUs() : FieldList(std::string("К") + '\0' + "Г" + '\0') {}
+
+bool TLxIndUs::IndxBuild(TLxBase &recordFile) {
+  Log("LxIndUs: IndxBuild...");
+  bool saved = false;
+  if (IndxEnsure() && IndxOpen()) {
+    Clear();
+    std::string name, text;
+    while (recordFile.RecordNext())
+      if (recordFile.FieldReadFirstOf(FieldList, name, text))
+        Values[0][size_t(KeyAdd(name, text.substr(0, text.find('\0'))))] = recordFile.Pos;
+    IndexStamp = recordFile.Stamp;
+    saved = recordFile.Error.Ok() && IndxSave();
+    Log("LxIndUs: IndxBuild: Stamp:=" + IndexStamp.TextGet('.', " ", ':', '.'));
+    IndxClose();
+  }
+  Log("LxIndUs: IndxBuild Done");
+  return saved;
+}
+
+bool TLxIndUs::RecordLocate(TLxBase &recordFile, const std::string &key, const std::string &code,
+                            int32_t afterRecord) {
+  BaseStamp = recordFile.Stamp;
+  bool found = false;
+  if (IndxEnsure() && IndxOpen()) {
+    if (StampMatch() && IndxLoad()) {
+      int32_t i = KeyFind(key, code);
+      std::string value;
+      found = i >= 0 && RecordHeadAt(recordFile, Values[0][size_t(i)]) &&
+              recordFile.FieldRead(key, value) && value == code;
+    }
+    IndxClose();
+  }
+  return found || (recordFile.RecordGo(afterRecord) && recordFile.RecordFind(key, code));
+}

@@ -1,0 +1,447 @@
+#include "framework/storage/LxIndx.h"
+
+#include "framework/storage/LxCollate.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const char *const Caption = "LxIndx - Сообщение";
+constexpr int64_t LockOffset = 31;
+constexpr int64_t StampOffset = 24;
+constexpr int64_t WidthsOffset = 16;
+
+void Log(const std::string &text) { LogWrite(20, text); }
+const char *TrueFalse(bool b) { return b ? "True" : "False"; }
+std::string StampText(const TD_Class &s) { return s.TextGet('.', " ", ':', '.'); }
+
+bool AskRetry(const std::string &text) {
+  return MsgRetryAbort(Caption, text, "Повтор", "Отмена") == mrRetry;
+}
+bool AskRetryTimed(const std::string &text, int intervalMs) {
+  return MsgRetryAbortTimed(Caption, text, "Повтор", "Отмена", intervalMs, mrRetry) == mrRetry;
+}
+
+// A step is tried three times before the user is asked.
+template <class TStep> bool Thrice(TStep step) {
+  for (int i = 0; i < 3; ++i)
+    if (step())
+      return true;
+  return false;
+}
+
+std::string OpenErrorText(const std::string &name) {
+  return "\rОшибка открытия индексного файла!\r" + name +
+         "\r\rЧерез 2 сек. будет осуществлена\rновая попытка открытия файла.\r";
+}
+std::string ForeignText(const std::string &name) {
+  return "\rФайл: " + name + "\rне является индексным файлом формата LxIndx!\r";
+}
+
+std::string UpToNul(const std::string &field) { return field.substr(0, field.find('\0')); }
+
+// A field of Width bytes: the text cut to it or filled with NUL.
+std::string Field(const std::string &text, int32_t width) {
+  std::string f = text.substr(0, size_t(std::max(width, 0)));
+  f.resize(size_t(std::max(width, 0)), '\0');
+  return f;
+}
+
+int32_t IntAt(const std::string &bytes, size_t at) {
+  auto b = [&](size_t i) { return uint32_t(uint8_t(bytes[at + i])); };
+  return int32_t(b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24);
+}
+
+std::string IntBytes(int32_t value) {
+  uint32_t v = uint32_t(value);
+  return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+
+} // namespace
+
+TLxIndx::TLxIndx() { BaseStamp.NowSet(); }
+
+TLxIndx::~TLxIndx() {
+  if (Held)
+    IndxClose();
+}
+
+void TLxIndx::BaseNameSet(const std::string &baseName) {
+  size_t sep = baseName.rfind(OsPathSep);
+  size_t dot = baseName.rfind('.');
+  bool hasExt = dot != std::string::npos && (sep == std::string::npos || dot > sep);
+  FileNameSet((hasExt ? baseName.substr(0, dot) : baseName) + ".LXi");
+}
+
+bool TLxIndx::IndxCreate() {
+  Log("LxIndx: IndxCreate...");
+  bool ok = false;
+  for (;;) {
+    // The rewrite takes the lock before it truncates: an index held elsewhere is not wiped.
+    bool made = Thrice([this] {
+      Rewrite();
+      return Error.Ok();
+    });
+    if (made)
+      ok = Thrice([this] {
+        Close();
+        Error.Clear();
+        Open();
+        StrPadWrite(LxIndxSignature, 16, ' ');
+        IntWrite(KeyWidth1);
+        IntWrite(KeyWidth2);
+        IndexStamp = BaseStamp;
+        StrWrite(IndexStamp.BytesGet());
+        ByteWrite(0);
+        ByteWrite(0);
+        bool good = Error.Ok();
+        Close();
+        return good;
+      });
+    if (ok || !AskRetryTimed("\rОшибка создания индексного файла!\r" + FileName() +
+                                 "\r\rЧерез 2 сек. будет осуществлена" +
+                                 "\rновая попытка создания файла.\r",
+                             2000))
+      break;
+  }
+  Log("LxIndx: IndxCreate Done");
+  return ok;
+}
+
+bool TLxIndx::IndxEnsure() { return Exists() || IndxCreate(); }
+
+bool TLxIndx::HeaderRead(std::string &signature, int32_t &width1, int32_t &width2,
+                         std::string &stamp, uint8_t &lock) {
+  return Thrice([&] {
+    Close();
+    Error.Clear();
+    Open();
+    signature = StrRead(16);
+    width1 = IntRead();
+    width2 = IntRead();
+    stamp = StrRead(6);
+    ByteRead();
+    lock = ByteRead();
+    if (Error.Ok())
+      return true;
+    Close();
+    return false;
+  });
+}
+
+bool TLxIndx::IndxOpen() {
+  Log("LxIndx: IndxOpen...");
+  bool ok = false;
+  for (;;) {
+    std::string signature, stamp;
+    int32_t width1 = 0, width2 = 0;
+    uint8_t lock = 0;
+    if (!HeaderRead(signature, width1, width2, stamp, lock)) {
+      if (AskRetryTimed(OpenErrorText(FileName()), 2000))
+        continue;
+      break;
+    }
+    if (signature != LxIndxSignature) {
+      Close();
+      MsgCancelTextLast(Caption, "Отмена", ForeignText(FileName()));
+      break;
+    }
+    if (lock != 0) {
+      int seconds = lock == 255 ? 2 : lock;
+      // Not kept open while the user looks at the box, so its holder is not disturbed.
+      Close();
+      if (AskRetryTimed("\rИндексный файл\r" + FileName() +
+                            "\rуже открыт и используется для работы!\r" + "\rЧерез " +
+                            std::to_string(seconds) + " сек. будет осуществлена" +
+                            "\rновая попытка открытия файла.\r",
+                        seconds * 1000))
+        continue;
+      break;
+    }
+    KeyWidth1 = width1;
+    KeyWidth2 = width2;
+    IndexStamp.BytesSet(stamp);
+    bool taken = Thrice([this] {
+      Seek(LockOffset);
+      ByteWrite(255);
+      return Error.Ok();
+    });
+    if (!taken) {
+      Close();
+      if (AskRetry("\rОшибка резервирования прав доступа (захвата)!\r" + FileName() + "\r"))
+        continue;
+      break;
+    }
+    Held = 255;
+    ok = true;
+    break;
+  }
+  Log("LxIndx: IndxOpen Done");
+  return ok;
+}
+
+bool TLxIndx::IndxClose() {
+  Log("LxIndx: IndxClose...");
+  bool ok = false;
+  for (;;) {
+    // Bits of earlier steps must not keep the lock byte from being cleared.
+    bool freed = Thrice([this] {
+      Error.Clear();
+      Seek(LockOffset);
+      ByteWrite(0);
+      return Error.Ok();
+    });
+    if (!freed) {
+      if (AskRetry("\rОшибка возвращения прав доступа (освобождения)!\r" + FileName() + "\r"))
+        continue;
+      break; // the file stays open and held
+    }
+    bool closed = Thrice([this] {
+      Error.Mask(~LxErrClose);
+      Seek(StampOffset);
+      StrWrite(IndexStamp.BytesGet());
+      CloseOk();
+      return Error.Ok() && !Opened();
+    });
+    if (closed) {
+      ok = true;
+      break;
+    }
+    if (AskRetry("\rОшибка закрытия индексного файла!\r" + FileName() + "\r"))
+      continue;
+    Close();
+    break;
+  }
+  if (ok)
+    Held = 0;
+  Log("LxIndx: IndxClose Done");
+  return ok;
+}
+
+namespace {
+
+// Reads the first Count bytes of the header in three attempts and then through the timed
+// box, without holding the file. False when the user gave up.
+bool HeaderPeek(TLxFile &file, int count, std::string &bytes) {
+  for (;;) {
+    bool read = Thrice([&] {
+      file.Close();
+      file.Error.Clear();
+      file.OpenRead();
+      bytes = file.StrRead(count);
+      bool good = file.Error.Ok();
+      file.Close();
+      return good;
+    });
+    if (read)
+      return true;
+    if (!AskRetryTimed(OpenErrorText(file.FileName()), 2000))
+      return false;
+  }
+}
+
+} // namespace
+
+bool TLxIndx::IndxHeaderCheck() {
+  Log("LxIndx: IndxHeaderCheck...");
+  std::string signature;
+  bool ok = HeaderPeek(*this, 16, signature) && signature == LxIndxSignature;
+  Log(std::string("LxIndx: IndxHeaderCheck=") + TrueFalse(ok));
+  Log("LxIndx: IndxHeaderCheck Done");
+  return ok;
+}
+
+bool TLxIndx::IndxStampRead() {
+  Log("LxIndx: IndxStampRead...");
+  IndexStamp.Clear();
+  std::string header;
+  bool ok = HeaderPeek(*this, LxIndxHeaderSize, header);
+  if (ok && header.substr(0, 16) != LxIndxSignature) {
+    MsgCancelTextLast(Caption, "Отмена", ForeignText(FileName()));
+    ok = false;
+  }
+  ok = ok && header.size() == size_t(LxIndxHeaderSize);
+  if (ok)
+    IndexStamp.BytesSet(header.substr(StampOffset, 6));
+  Log("LxIndx: IndxStampRead=" + StampText(IndexStamp));
+  Log("LxIndx: IndxStampRead Done");
+  return ok;
+}
+
+bool TLxIndx::IndxStampUpdate(const TD_Class &stamp) {
+  Log("LxIndx: IndxStampUpdate...");
+  bool given = false;
+  if (Exists() && IndxOpen()) {
+    if (StampMatch()) {
+      IndexStamp = stamp;
+      given = true;
+      Log("LxIndx: IndxStampUpdate: Stamp:=" + StampText(stamp));
+    }
+    given = IndxClose() && given;
+  }
+  Log("LxIndx: IndxStampUpdate Done");
+  return given;
+}
+
+bool TLxIndx::IndxLoad() {
+  Log("LxIndx: IndxLoad...");
+  Clear();
+  std::string body;
+  bool ok = false;
+  for (;;) {
+    ok = Thrice([&] {
+      Seek(LxIndxHeaderSize);
+      int64_t size = Size();
+      body = size > LxIndxHeaderSize ? StrRead(int(size - LxIndxHeaderSize)) : std::string();
+      // Widths below one cannot come from an index; such a file is damaged.
+      if (KeyWidth1 < 1 || KeyWidth2 < 1)
+        Error.BitSet(LxErrRead);
+      return Error.Ok();
+    });
+    if (ok || !AskRetry("\rОшибка загрузки индексного файла!\r" + FileName() + "\r"))
+      break;
+  }
+  if (ok) {
+    const size_t keys = size_t(KeyWidth1) + size_t(KeyWidth2), size = keys + 16;
+    for (size_t at = 0; at + size <= body.size(); at += size) {
+      std::string joined = body.substr(at, keys);
+      Key1.push_back(UpToNul(joined.substr(0, size_t(KeyWidth1))));
+      Key2.push_back(UpToNul(joined.substr(size_t(KeyWidth1))));
+      KeyList.push_back(std::move(joined));
+      for (size_t v = 0; v < Values.size(); ++v)
+        Values[v].push_back(IntAt(body, at + keys + 4 * v));
+    }
+  }
+  Log(std::string("LxIndx: IndxLoad=") + TrueFalse(ok));
+  Log("LxIndx: IndxLoad Done");
+  return ok;
+}
+
+bool TLxIndx::IndxSave() {
+  Log("LxIndx: IndxSave...");
+  std::string entries;
+  for (size_t i = 0; i < KeyList.size(); ++i) {
+    entries += KeyList[i];
+    for (auto &values : Values)
+      entries += IntBytes(values[i]);
+  }
+  bool ok = false;
+  for (;;) {
+    ok = Thrice([this] {
+           Seek(WidthsOffset);
+           IntWrite(KeyWidth1);
+           IntWrite(KeyWidth2);
+           return Error.Ok();
+         }) &&
+         Thrice([&] {
+           Seek(LxIndxHeaderSize);
+           StrWrite(entries);
+           Truncate();
+           return Error.Ok();
+         });
+    if (ok || !AskRetry("\rОшибка сохранения индексного файла!\r" + FileName() + "\r"))
+      break;
+  }
+  Log("LxIndx: IndxSave Done");
+  return ok;
+}
+
+bool TLxIndx::IndxControl(bool checkHeader, bool testHold, bool checkStamp, bool rebuild,
+                          TLxBase &recordFile) {
+  Log("LxIndx: IndxControl...");
+  if (FileName().empty()) {
+    Log("LxIndx: IndxControl=False");
+    return false;
+  }
+  const char *reason = nullptr;
+  try {
+    bool anew = false;
+    if (Exists() && checkHeader) {
+      if (!IndxHeaderCheck())
+        anew = true;
+      else if (testHold) {
+        bool held = IndxOpen();
+        if (held)
+          IndxClose();
+        else if (MsgOKCancel("Внимание!",
+                             "\rЗакрыт доступ к индексному файлу!\r" + FileName() +
+                                 "\r\rЕсли ошибка возникла после сбоя программы, то" +
+                                 "\rдля восстановления доступа нажмите \"Разрешить\".\r",
+                             "Разрешить", "Отменить") == mrOK)
+          anew = true;
+        else
+          reason = "\rНет прав доступа к индексному файлу!";
+      }
+    }
+    if (!reason) {
+      if (!Exists() || anew) {
+        rebuild = true;
+        if (!IndxCreate())
+          reason = "\rОшибка создания индексного файла!";
+      } else if (checkStamp && !rebuild)
+        rebuild = !IndxStampRead() || !StampMatch();
+    }
+    if (!reason && rebuild && !IndxBuild(recordFile))
+      reason = "\rОшибка построения индексного файла!";
+  } catch (const std::exception &) {
+    reason = "\rОшибка доступа к файлу! Возможно диск неисправен!";
+  }
+  bool ok = !reason && Error.Ok();
+  if (reason)
+    MsgCancelTextLast("Внимание! Ошибка!", "Завершить",
+                      reason + FileName() + "\r\rСообщите об этом обслуживающему персоналу.\r");
+  Log(std::string("LxIndx: IndxControl=") + TrueFalse(ok));
+  return ok;
+}
+
+bool TLxIndx::IndxBuild(TLxBase &) {
+  Log("LxIndx: IndxBuild...");
+  Log("LxIndx: IndxBuild Done");
+  return true;
+}
+
+void TLxIndx::Clear() {
+  KeyList.clear();
+  Key1.clear();
+  Key2.clear();
+  for (auto &values : Values)
+    values.clear();
+}
+
+std::string TLxIndx::KeyJoin(const std::string &key1, const std::string &key2) const {
+  return Field(key1, KeyWidth1) + Field(key2, KeyWidth2);
+}
+
+int32_t TLxIndx::KeyAdd(const std::string &key1, const std::string &key2) {
+  KeyWidthsFit(int32_t(key1.size()) + 1, int32_t(key2.size()) + 1);
+  KeyList.push_back(KeyJoin(key1, key2));
+  Key1.push_back(key1);
+  Key2.push_back(key2);
+  for (auto &values : Values)
+    values.push_back(0);
+  return Count() - 1;
+}
+
+int32_t TLxIndx::KeyFind(const std::string &key1, const std::string &key2) const {
+  const std::string sought = KeyJoin(key1, key2);
+  for (size_t i = 0; i < KeyList.size(); ++i)
+    if (LxCollateNoCase(KeyList[i], sought) == 0)
+      return int32_t(i);
+  return -1;
+}
+
+void TLxIndx::KeyWidthsFit(int32_t need1, int32_t need2) {
+  if (KeyWidth1 >= need1 && KeyWidth2 >= need2)
+    return;
+  int32_t w1 = std::max(KeyWidth1, need1), w2 = std::max(KeyWidth2, need2);
+  // Entries stay a multiple of 16 bytes; what the step gains goes to key 2.
+  int32_t entrySize = ((w1 + w2 + 16) / 16 + 1) * 16;
+  KeyWidth1 = w1;
+  KeyWidth2 = entrySize - 16 - w1;
+  for (size_t i = 0; i < KeyList.size(); ++i)
+    KeyList[i] = KeyJoin(Key1[i], Key2[i]);
+}

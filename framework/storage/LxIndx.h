@@ -1,0 +1,75 @@
+#pragma once
+// The index file beside a record file (extension ".LXi"): entries of two short keys and the
+// position of a record's first slot. It is valid only while its stamp equals the record
+// file's header stamp; users compare the two and read the record file when they differ.
+#include "framework/storage/D_Class.h"
+#include "framework/storage/LxFile.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TLxBase;
+
+inline constexpr const char *LxIndxSignature = "LxIndx  20071112";
+inline constexpr int32_t LxIndxHeaderSize = 32;
+
+class TLxIndx : public TLxFile {
+public:
+  TLxIndx();
+  ~TLxIndx() override;
+
+  // The index of a record file: its name with the extension replaced by ".LXi".
+  void BaseNameSet(const std::string &baseName);
+
+  // Makes the file empty with the current widths and IndexStamp = BaseStamp; leaves it closed.
+  bool IndxCreate();
+  // Creates the file when it does not exist.
+  bool IndxEnsure();
+  // Opens and holds the index: exclusive sharing and the lock byte set.
+  bool IndxOpen();
+  // Releases it, writing IndexStamp into the header.
+  bool IndxClose();
+  bool IndxHeaderCheck();
+  // Reads the stamp into IndexStamp without holding the file.
+  bool IndxStampRead();
+  // Gives the stamp to an index that matched BaseStamp; a stale index stays stale.
+  bool IndxStampUpdate(const TD_Class &stamp);
+  // Entries of the held index into the lists, and back.
+  bool IndxLoad();
+  bool IndxSave();
+  // Makes sure the index exists, is an index, can be held and matches the record file,
+  // creating and rebuilding it when needed.
+  bool IndxControl(bool checkHeader, bool testHold, bool checkStamp, bool rebuild,
+                   TLxBase &recordFile);
+  // Fills the index from the records that follow the current one of a held record file.
+  virtual bool IndxBuild(TLxBase &recordFile);
+
+  bool StampMatch() const { return IndexStamp.Compare(BaseStamp) == 0; }
+  void Clear();
+  int32_t Count() const { return int32_t(KeyList.size()); }
+  // Appends an entry with the four values 0, widening the keys first when one does not fit.
+  int32_t KeyAdd(const std::string &key1, const std::string &key2);
+  // The first entry with these keys, case ignored; -1 when there is none.
+  int32_t KeyFind(const std::string &key1, const std::string &key2) const;
+  // Needs are key lengths plus one (a key keeps at least one NUL).
+  void KeyWidthsFit(int32_t need1, int32_t need2);
+  int32_t EntrySize() const { return KeyWidth1 + KeyWidth2 + 16; }
+
+  int32_t KeyWidth1 = 2;
+  int32_t KeyWidth2 = 14;
+  uint8_t Held = 0;
+  // Each entry's two key fields filled with NUL to their widths and joined.
+  std::vector<std::string> KeyList;
+  std::vector<std::string> Key1, Key2;
+  // Value 0 is the position of the record's first slot; 1 to 3 are reserved.
+  std::array<std::vector<int32_t>, 4> Values;
+  TD_Class IndexStamp; // the index's own stamp
+  TD_Class BaseStamp;  // the record file's stamp as the caller saw it
+
+private:
+  std::string KeyJoin(const std::string &key1, const std::string &key2) const;
+  bool HeaderRead(std::string &signature, int32_t &width1, int32_t &width2, std::string &stamp,
+                  uint8_t &lock);
+};

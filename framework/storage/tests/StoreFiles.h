@@ -1,0 +1,95 @@
+#pragma once
+// Record files for the tests of the layers above the record engine, written with the engine
+// itself, the way another program would change them.
+#include "framework/storage/LxBase.h"
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using TItems = std::vector<std::pair<std::string, std::string>>;
+
+// Stamps count milliseconds: a change made at once after another would carry its stamp.
+inline void StampMoveOn() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+
+// Appends the records to the file (created first when missing); the records' positions.
+inline std::vector<int32_t> RecordsAppend(const std::string &name,
+                                          const std::vector<TItems> &records) {
+  StampMoveOn();
+  TLxBase base;
+  base.FileNameSet(name);
+  if (!base.Exists()) {
+    EXPECT_TRUE(base.BaseCreate());
+  }
+  std::vector<int32_t> positions;
+  EXPECT_TRUE(base.BaseOpen());
+  for (const TItems &items : records) {
+    base.ItemsClear();
+    for (auto &[n, v] : items)
+      base.ItemAdd(n, v);
+    EXPECT_TRUE(base.Append());
+    positions.push_back(base.Pos);
+  }
+  EXPECT_TRUE(base.BaseClose());
+  return positions;
+}
+
+// A card file: the dictionary record, then one card of each code.
+inline std::vector<int32_t> CardFileMake(const std::string &name,
+                                         const std::vector<std::string> &codes) {
+  std::vector<TItems> records{{{"К", "Код"}}};
+  for (const std::string &code : codes)
+    records.push_back({{"К", code}, {"Н", "Карточка " + code}});
+  auto positions = RecordsAppend(name, records);
+  positions.erase(positions.begin());
+  return positions;
+}
+
+// Removes the record whose К is the code, as another program would.
+inline void CardRemove(const std::string &name, const std::string &code) {
+  StampMoveOn();
+  TLxBase base;
+  base.FileNameSet(name);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", code));
+  EXPECT_TRUE(base.DeleteForward());
+  EXPECT_TRUE(base.BaseClose());
+}
+
+// The items of every record after the first, each as "name=value name=value".
+inline std::vector<std::string> RecordsDump(const std::string &name) {
+  TLxBase base;
+  base.FileNameSet(name);
+  std::vector<std::string> out;
+  EXPECT_TRUE(base.BaseOpen());
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
+    EXPECT_TRUE(base.View());
+    std::string text;
+    for (auto &item : base.Items())
+      text += (text.empty() ? "" : " ") + item.Name + "=" + item.Value;
+    out.push_back(text);
+  }
+  EXPECT_TRUE(base.BaseClose());
+  return out;
+}
+
+inline TD_Class StampOf(int year, int month, int day, int hour, int minute, int second, int msec) {
+  TD_Class s;
+  s.YearSet(year);
+  s.MonthSet(month);
+  s.DaySet(day);
+  s.HourSet(hour);
+  s.MinuteSet(minute);
+  s.SecondSet(second);
+  s.MSecSet(msec);
+  return s;
+}
+
+// Four little-endian bytes.
+inline std::string Int32Bytes(int32_t v) {
+  uint32_t u = uint32_t(v);
+  return std::string{char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
+}
