@@ -1,0 +1,1147 @@
+#include "framework/storage/LxBase.h"
+
+#include "framework/storage/LxLog.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char Caption[] = "LxBase - Сообщение";
+const char RetryCaption[] = "Повтор";
+const char CancelCaption[] = "Отмена";
+const size_t SignatureSize = 32;
+const size_t SignatureTextSize = sizeof(LxBaseSignature) - 1;
+const int ModeRead = 16;      // read-only, exclusive
+const int ModeReadWrite = 18; // read-write, exclusive
+const int32_t LockOffset = 47;
+const int32_t StampOffset = 40;
+
+void Put32(std::string &s, int32_t v) {
+  uint32_t u = uint32_t(v);
+  for (int i = 0; i < 4; ++i)
+    s += char(uint8_t(u >> (8 * i)));
+}
+
+int32_t Get32(const char *p) {
+  const auto *b = reinterpret_cast<const unsigned char *>(p);
+  return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                 uint32_t(b[3]) << 24);
+}
+
+std::string LinksOf(const TLxBRec &rec) {
+  std::string s;
+  s.reserve(LxBaseLinkSize);
+  Put32(s, rec.PrevSlot);
+  Put32(s, rec.PrevRecord);
+  Put32(s, rec.NextRecord);
+  Put32(s, rec.NextSlot);
+  return s;
+}
+
+void LinksSet(TLxBRec &rec, const char *p) {
+  rec.PrevSlot = Get32(p);
+  rec.PrevRecord = Get32(p + 4);
+  rec.NextRecord = Get32(p + 8);
+  rec.NextSlot = Get32(p + 12);
+}
+
+const char *Bool(bool b) { return b ? "True" : "False"; }
+
+// A name or a value as the record format can hold it: up to its first NUL.
+std::string Storable(const std::string &text) { return text.substr(0, text.find('\0')); }
+
+// True when names, a run of names each followed by NUL, holds the name.
+bool Listed(const std::string &names, const std::string &name) {
+  std::string key = name + '\0';
+  return names.compare(0, key.size(), key) == 0 || names.find('\0' + key) != std::string::npos;
+}
+
+// Strikes the name from a run of names each followed by NUL.
+void Strike(std::string &names, const std::string &name) {
+  std::string key = name + '\0';
+  size_t at = names.compare(0, key.size(), key) == 0 ? 0 : names.find('\0' + key);
+  if (at == std::string::npos)
+    return;
+  if (at != 0)
+    ++at;
+  names.erase(at, key.size());
+}
+
+// The NUL-ended pieces of a record's data, fetched slot by slot only as far as they are read.
+template <class TFetch> class TTokens {
+public:
+  TTokens(std::string first, TFetch fetch) : Buf(std::move(first)), Fetch(std::move(fetch)) {}
+  // False at the end of the chain (a piece cut off there is dropped) or on a read error.
+  bool Token(std::string &out) {
+    out.clear();
+    for (;;) {
+      size_t nul = Buf.find('\0', At);
+      if (nul != std::string::npos) {
+        out.append(Buf, At, nul - At);
+        At = nul + 1;
+        return true;
+      }
+      out.append(Buf, At, std::string::npos);
+      Buf.clear();
+      At = 0;
+      if (!Fetch(Buf))
+        return false;
+    }
+  }
+
+private:
+  std::string Buf;
+  size_t At = 0;
+  TFetch Fetch;
+};
+
+template <class TFetch> TTokens<TFetch> Tokens(std::string first, TFetch fetch) {
+  return TTokens<TFetch>(std::move(first), std::move(fetch));
+}
+
+// Reads the values of a group up to its end; false when the chain ended inside it.
+template <class TTok> bool GroupSkip(TTok &tokens) {
+  std::string value;
+  while (tokens.Token(value))
+    if (value.empty())
+      return true;
+  return false;
+}
+
+// Reads groups into the item list: only listed names when a filter is given, and with
+// firstOnly each listed name from its first group only, stopping when all were found.
+template <class TTok>
+void GroupsRead(TTok &tokens, TLxBInfo &items, const std::string *filter, bool firstOnly) {
+  std::string wanted = filter ? *filter : std::string();
+  std::string name, value;
+  for (;;) {
+    if (filter && firstOnly && wanted.empty())
+      return;
+    if (!tokens.Token(name) || name.empty())
+      return;
+    bool take = !filter || Listed(wanted, name);
+    if (!take) {
+      if (!GroupSkip(tokens))
+        return;
+      continue;
+    }
+    if (filter && firstOnly)
+      Strike(wanted, name);
+    for (;;) {
+      if (!tokens.Token(value))
+        return;
+      if (value.empty())
+        break;
+      items.ItemAdd(name, value);
+    }
+  }
+}
+
+// The first group whose name is listed: its name and its values joined by NUL.
+template <class TTok>
+bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::string &text) {
+  std::string value;
+  for (;;) {
+    if (!tokens.Token(name) || name.empty())
+      return false;
+    if (!Listed(names, name)) {
+      if (!GroupSkip(tokens))
+        return false;
+      continue;
+    }
+    text.clear();
+    for (bool first = true;; first = false) {
+      if (!tokens.Token(value))
+        return false;
+      if (value.empty())
+        return true;
+      if (!first)
+        text += '\0';
+      text += value;
+    }
+  }
+}
+
+} // namespace
+
+struct TLxBase::THeader {
+  std::string Signature;
+  int32_t RecordSize = 0;
+  std::string Stamp;
+  uint8_t Lock = 0;
+};
+
+TLxBase::TLxBase() { SignatureSet(LxBaseSignature); }
+
+TLxBase::~TLxBase() {
+  if (Held && Opened())
+    BaseClose();
+}
+
+void TLxBase::SignatureSet(const std::string &signature) {
+  Signature = signature.substr(0, SignatureSize);
+  Signature.resize(SignatureSize, ' ');
+  HeaderSize = LxBaseHeaderSize;
+}
+
+void TLxBase::RecordSizeSet(int32_t n) {
+  RecordSize = std::clamp(n, LxBaseRecordSizeMin, LxBaseRecordSizeMax);
+  DataSize = RecordSize - LxBaseLinkSize;
+}
+
+// ---- Header and whole-file operations -------------------------------------------------------
+
+bool TLxBase::HeaderGood(const THeader &h) const {
+  // A slot size outside the range is refused like a foreign file: clamping it would put
+  // every slot at the wrong offset.
+  return h.Signature.compare(0, SignatureTextSize, LxBaseSignature) == 0 &&
+         h.RecordSize >= LxBaseRecordSizeMin && h.RecordSize <= LxBaseRecordSizeMax;
+}
+
+// Up to three attempts at opening and reading the header, then the timed open-error box;
+// Retry starts again. On success the file is left open. Without full only the signature and
+// the slot size are read, and a short file is no error.
+bool TLxBase::HeaderRead(THeader &h, int mode, bool full) {
+  const int bytes = full ? LxBaseHeaderSize : int(SignatureSize) + 4;
+  for (;;) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Error.Clear();
+      OpenMode(mode);
+      std::string raw = StrRead(bytes);
+      if (Error.Ok() && full && raw.size() < size_t(bytes))
+        Error.BitSet(LxErrRead);
+      if (Error.Ok()) {
+        h.Signature = raw.substr(0, SignatureSize);
+        h.RecordSize = raw.size() >= SignatureSize + 4 ? Get32(raw.data() + SignatureSize)
+                                                       : LxBaseRecordSizeMin;
+        if (full) {
+          h.Stamp = raw.substr(StampOffset, 6);
+          h.Lock = uint8_t(raw[LockOffset]);
+        }
+        return true;
+      }
+      Close();
+    }
+    if (!AskTimed("\rОшибка открытия Базы Данных!\r" + FileName() + "\r", "открытия", 2))
+      return false;
+  }
+}
+
+// The header, refused with its box when it is not one of ours; the file stays open only
+// when it is.
+bool TLxBase::HeaderTake(THeader &h, int mode) {
+  if (!HeaderRead(h, mode, true))
+    return false;
+  if (HeaderGood(h))
+    return true;
+  Close();
+  MsgCancelTextLast(Caption, CancelCaption,
+                    "\rФайл: " + FileName() + "\rне является Базой Данных формата LxBase!\r");
+  return false;
+}
+
+void TLxBase::HeaderAdopt(const THeader &h) {
+  SignatureSet(h.Signature);
+  EndPos = int32_t(Size() - LxBaseHeaderSize);
+  RecordSizeSet(h.RecordSize);
+  Stamp.BytesSet(h.Stamp);
+}
+
+bool TLxBase::Ask(const std::string &text) {
+  return MsgRetryAbort(Caption, text, RetryCaption, CancelCaption) == mrRetry;
+}
+
+// The timed retry box: it answers Retry by itself after the seconds it names.
+bool TLxBase::AskTimed(const std::string &head, const char *attempt, int seconds) {
+  std::string text = head + "\rЧерез " + std::to_string(seconds) +
+                     " сек. будет осуществлена\rновая попытка " + attempt + " Базы Данных.\r";
+  return MsgRetryAbortTimed(Caption, text, RetryCaption, CancelCaption, seconds * 1000, mrRetry) ==
+         mrRetry;
+}
+
+// Up to three attempts at writing the lock byte.
+bool TLxBase::LockWrite(uint8_t value) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Seek(LockOffset);
+    ByteWrite(value);
+    if (Opened() && Error.Ok())
+      return true;
+  }
+  return false;
+}
+
+bool TLxBase::BaseCreate() {
+  LogWrite(20, "LxBase: BaseCreate...");
+  bool done = false;
+  for (;;) {
+    bool made = false;
+    for (int attempt = 0; attempt < 3 && !made; ++attempt) {
+      Close();
+      Error.Clear();
+      Rewrite();
+      made = Error.Ok();
+    }
+    for (int attempt = 0; made && attempt < 3 && !done; ++attempt) {
+      Error.Clear();
+      Open();
+      Stamp.NowSet();
+      std::string bytes = Signature;
+      Put32(bytes, RecordSize);
+      Put32(bytes, 0);
+      bytes += Stamp.BytesGet();
+      bytes += std::string(2, '\0');
+      bytes += std::string(size_t(RecordSize), '\0'); // the system slot
+      StrWrite(bytes);
+      done = Error.Ok();
+      Close();
+    }
+    if (done)
+      break;
+    if (!AskTimed("\rОшибка создания Базы Данных!\r" + FileName() + "\r", "создания", 2))
+      break;
+  }
+  LogWrite(20, "LxBase: BaseCreate Done");
+  return done;
+}
+
+bool TLxBase::BaseOpen() {
+  LogWrite(20, "LxBase: BaseOpen...");
+  Pos = 0;
+  Rec = TLxBRec();
+  WalkReset();
+  bool held = false;
+  for (;;) {
+    THeader h;
+    if (!HeaderTake(h, ModeReadWrite))
+      break;
+    if (h.Lock != 0) {
+      // A holder that ended without releasing: wait n seconds (2 for the usual 255).
+      Close();
+      if (AskTimed("\rБаза Данных\r" + FileName() + "\rуже открыта и используется для работы!\r",
+                   "открытия", h.Lock == 255 ? 2 : h.Lock))
+        continue;
+      break;
+    }
+    HeaderAdopt(h);
+    held = LockWrite(255);
+    if (held)
+      break;
+    Close();
+    if (!Ask("\rОшибка резервирования прав доступа (захвата)!\r" + FileName() + "\r"))
+      break;
+  }
+  if (held)
+    Held = 255;
+  LogWrite(20, "LxBase: BaseOpen Done");
+  return held;
+}
+
+bool TLxBase::BaseClose() {
+  LogWrite(20, "LxBase: BaseClose...");
+  bool ok = false;
+  for (;;) {
+    if (!LockWrite(0)) {
+      if (Ask("\rОшибка возвращения прав доступа (освобождения)!\r" + FileName() + "\r"))
+        continue;
+      break; // the file stays open and held
+    }
+    for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
+      Seek(StampOffset);
+      StrWrite(Stamp.BytesGet());
+      Error.Mask(~LxErrClose);
+      CloseOk();
+      ok = !Opened();
+    }
+    if (ok)
+      break;
+    if (Ask("\rОшибка закрытия Базы Данных!\r" + FileName() + "\r"))
+      continue;
+    Close();
+    break;
+  }
+  if (ok)
+    Held = 0;
+  LogWrite(20, "LxBase: BaseClose Done");
+  return ok;
+}
+
+bool TLxBase::BaseCheckHeader() {
+  LogWrite(20, "LxBase: BaseCheckHeader...");
+  THeader h;
+  bool ok = HeaderRead(h, ModeRead, false) && HeaderGood(h);
+  Close();
+  LogWrite(20, std::string("LxBase: BaseCheckHeader=") + Bool(ok));
+  LogWrite(20, "LxBase: BaseCheckHeader Done");
+  return ok;
+}
+
+bool TLxBase::BaseStampRead() {
+  LogWrite(20, "LxBase: BaseStampRead...");
+  Stamp.Clear();
+  THeader h;
+  bool ok = HeaderTake(h, ModeRead);
+  Close();
+  if (ok)
+    Stamp.BytesSet(h.Stamp);
+  LogWrite(20, "LxBase: BaseStampRead=" + Stamp.TextGet('.', " ", ':', '.'));
+  LogWrite(20, "LxBase: BaseStampRead Done");
+  return ok;
+}
+
+bool TLxBase::BaseHoldCheck() {
+  LogWrite(20, "LxBase: BaseHoldCheck...");
+  THeader h;
+  bool ok = HeaderTake(h, ModeRead);
+  Close();
+  bool held = ok && h.Lock != 0;
+  LogWrite(20, std::string("LxBase: BaseHoldCheck=") + Bool(held));
+  LogWrite(20, "LxBase: BaseHoldCheck Done");
+  return held;
+}
+
+bool TLxBase::BaseHoldFree() {
+  LogWrite(20, "LxBase: BaseHoldFree...");
+  THeader h;
+  bool ok = HeaderTake(h, ModeReadWrite);
+  if (ok) {
+    HeaderAdopt(h);
+    if (h.Lock == 0)
+      Close();
+    else
+      ok = BaseClose();
+  }
+  LogWrite(20, std::string("LxBase: BaseHoldFree=") + Bool(ok));
+  LogWrite(20, "LxBase: BaseHoldFree Done");
+  return ok;
+}
+
+// ---- Slot steps ------------------------------------------------------------------------------
+
+// Runs a seek and its transfer until it succeeds or the user gives up in the retry box.
+template <class TStep> bool TLxBase::Retried(const std::string &text, TStep &&step) {
+  for (;;) {
+    if (!Opened()) {
+      Error.BitSet(LxErrSeek);
+      return false;
+    }
+    if (step())
+      return true;
+    if (!Ask("\r" + text + FileName() + "\r"))
+      return false;
+  }
+}
+
+bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
+  return Retried("Ошибка чтения заголовка записи!\r", [&] {
+    Seek(int64_t(LxBaseHeaderSize) + position);
+    std::string raw = StrRead(withData ? RecordSize : LxBaseLinkSize);
+    if (Error.Ok() && raw.size() < size_t(LxBaseLinkSize))
+      Error.BitSet(LxErrRead);
+    if (Error.Failed())
+      return false;
+    LinksSet(rec, raw.data());
+    if (withData)
+      rec.Data.assign(raw, LxBaseLinkSize, std::string::npos);
+    return true;
+  });
+}
+
+bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data) {
+  if (!header && !data)
+    return true;
+  std::string bytes;
+  bytes.reserve(size_t(RecordSize));
+  if (header)
+    bytes = LinksOf(rec);
+  if (data) {
+    bytes.append(rec.Data, 0, size_t(DataSize));
+    bytes.resize(bytes.size() + size_t(DataSize) - std::min(rec.Data.size(), size_t(DataSize)),
+                 '\0');
+  }
+  int64_t at = int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize);
+  return Retried(
+      header ? "Ошибка сохранения заголовка записи!\r" : "Ошибка сохранения данных записи!\r", [&] {
+        Seek(at);
+        StrWrite(bytes);
+        return Error.Ok();
+      });
+}
+
+bool TLxBase::SlotGo(int32_t position) {
+  WalkReset();
+  bool ok = Retried(
+      position == 0 ? "Ошибка поиска системной строки!\r" : "Ошибка позиционирования!\r", [&] {
+        Seek(int64_t(LxBaseHeaderSize) + position);
+        return Error.Ok();
+      });
+  if (ok)
+    Pos = position;
+  return ok;
+}
+
+bool TLxBase::SlotHeaderRead() { return SlotReadAt(Pos, Rec, false); }
+
+bool TLxBase::SlotDataRead() {
+  return Retried("Ошибка чтения данных записи!\r", [&] {
+    Seek(int64_t(LxBaseHeaderSize) + Pos + LxBaseLinkSize);
+    std::string data = StrRead(DataSize);
+    if (Error.Failed())
+      return false;
+    Rec.Data = std::move(data);
+    return true;
+  });
+}
+
+bool TLxBase::SlotRead() { return SlotReadAt(Pos, Rec, true); }
+bool TLxBase::SlotHeaderWrite() { return SlotWriteAt(Pos, Rec, true, false); }
+bool TLxBase::SlotDataWrite() { return SlotWriteAt(Pos, Rec, false, true); }
+bool TLxBase::SlotWrite() { return SlotWriteAt(Pos, Rec, true, true); }
+
+// ---- Walks -----------------------------------------------------------------------------------
+
+int32_t TLxBase::SlotCount() const {
+  return EndPos <= 0 ? 1 : (EndPos + RecordSize - 1) / RecordSize;
+}
+
+void TLxBase::Damaged() {
+  Error.BitSet(LxErrRead);
+  LogWrite(20, "LxBase: damaged slot chain in " + FileName());
+}
+
+// A link leading out of the file is a read error, not a place to go.
+bool TLxBase::LinkValid(int32_t link) {
+  if (link > 0 && link < EndPos)
+    return true;
+  Damaged();
+  return false;
+}
+
+// One step of a walk in one direction. A sound chain takes fewer steps than the file has
+// slots; more means a cycle.
+bool TLxBase::Follow(TWalk &walk, int dir, int32_t link) {
+  if (!LinkValid(link))
+    return false;
+  if (walk.Dir != dir) {
+    walk.Dir = dir;
+    walk.Steps = 0;
+  }
+  if (++walk.Steps >= SlotCount()) {
+    Damaged();
+    return false;
+  }
+  Pos = link;
+  return true;
+}
+
+void TLxBase::WalkReset() {
+  RecordWalk = TWalk();
+  SlotWalk = TWalk();
+}
+
+bool TLxBase::RecordStep(bool forward) {
+  if (!SlotHeaderRead())
+    return false;
+  int32_t link = forward ? Rec.NextRecord : Rec.PrevRecord;
+  if (link == 0)
+    return false;
+  SlotWalk = TWalk();
+  return Follow(RecordWalk, forward ? 1 : -1, link);
+}
+
+bool TLxBase::SlotStep(bool forward) {
+  if (!SlotHeaderRead())
+    return false;
+  int32_t link = forward ? Rec.NextSlot : Rec.PrevSlot;
+  if (link == 0)
+    return false;
+  return Follow(SlotWalk, forward ? 1 : -1, link);
+}
+
+bool TLxBase::SystemSlotGo() { return SlotGo(0); }
+bool TLxBase::SlotNext() { return SlotStep(true); }
+bool TLxBase::SlotPrior() { return SlotStep(false); }
+bool TLxBase::RecordNext() { return RecordStep(true); }
+bool TLxBase::RecordPrior() { return RecordStep(false); }
+
+bool TLxBase::SlotFirst() {
+  SlotWalk = TWalk();
+  while (SlotPrior()) {
+  }
+  return Error.Ok();
+}
+
+bool TLxBase::RecordFirst() { return SystemSlotGo() && RecordNext(); }
+
+bool TLxBase::RecordLast() {
+  if (!RecordFirst())
+    return false;
+  while (RecordNext()) {
+  }
+  return Error.Ok();
+}
+
+bool TLxBase::RecordGo(int32_t n) {
+  if (!SystemSlotGo())
+    return false;
+  for (int32_t i = 0; i < n; ++i)
+    if (!RecordNext())
+      return false;
+  return true;
+}
+
+// The current record's first slot, read whole into the current slot.
+bool TLxBase::FirstSlotGo() {
+  if (!SlotRead())
+    return false;
+  for (int32_t budget = SlotCount(); Rec.PrevSlot != 0; --budget) {
+    if (budget <= 1) {
+      Damaged();
+      return false;
+    }
+    if (!LinkValid(Rec.PrevSlot))
+      return false;
+    Pos = Rec.PrevSlot;
+    if (!SlotRead())
+      return false;
+  }
+  return true;
+}
+
+// ---- Position stack --------------------------------------------------------------------------
+
+void TLxBase::PosSave() { Saved.push_back({Pos, Rec}); }
+
+void TLxBase::Pop() {
+  Pos = Saved.back().Pos;
+  Rec = std::move(Saved.back().Rec);
+  Saved.pop_back();
+}
+
+bool TLxBase::PosRestore() {
+  if (Saved.empty())
+    return false;
+  Pop();
+  WalkReset();
+  return true;
+}
+
+bool TLxBase::PosPeek() {
+  if (Saved.empty())
+    return false;
+  Pos = Saved.back().Pos;
+  Rec = Saved.back().Rec;
+  WalkReset();
+  return true;
+}
+
+void TLxBase::PosDrop() {
+  if (!Saved.empty())
+    Saved.pop_back();
+}
+
+void TLxBase::PosClear() { Saved.clear(); }
+
+// ---- Direct readers --------------------------------------------------------------------------
+
+// The record data that follows a slot: the next slots along NextSlot, read one by one only
+// as far as a reader goes.
+auto TLxBase::SlotFetch(int32_t next) {
+  return [this, next, budget = SlotCount()](std::string &data) mutable {
+    if (next == 0)
+      return false;
+    if (--budget <= 0) {
+      Damaged();
+      return false;
+    }
+    TLxBRec slot;
+    if (!LinkValid(next) || !SlotReadAt(next, slot, true))
+      return false;
+    data = std::move(slot.Data);
+    next = slot.NextSlot;
+    return true;
+  };
+}
+
+bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::string &text) {
+  TLxBRec slot;
+  if (!SlotReadAt(Pos, slot, true))
+    return false;
+  auto tokens = Tokens(std::move(slot.Data), SlotFetch(slot.NextSlot));
+  return GroupFind(tokens, names, name, text) && Error.Ok();
+}
+
+bool TLxBase::FieldRead(const std::string &name, std::string &text) {
+  std::string found;
+  text.clear();
+  return ScanFirstOf(name + '\0', found, text);
+}
+
+bool TLxBase::FieldReadFirstOf(const std::string &names, std::string &name, std::string &text) {
+  name.clear();
+  text.clear();
+  return ScanFirstOf(names, name, text);
+}
+
+bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
+  TLxBRec slot;
+  if (!SlotReadAt(Pos, slot, false))
+    return false;
+  std::string piece;
+  for (;;) {
+    if (slot.NextRecord == 0)
+      return false;
+    SlotWalk = TWalk();
+    if (!Follow(RecordWalk, 1, slot.NextRecord) || !SlotReadAt(Pos, slot, true))
+      return false;
+    Rec = slot;
+    // The first group of the name must be exactly name NUL value NUL NUL.
+    auto tokens = Tokens(slot.Data, SlotFetch(slot.NextSlot));
+    bool match = false;
+    while (tokens.Token(piece) && !piece.empty()) {
+      if (piece == name) {
+        match = tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
+        break;
+      }
+      if (!GroupSkip(tokens))
+        break;
+    }
+    if (Error.Failed())
+      return false;
+    if (match)
+      return true;
+  }
+}
+
+// ---- Item list from and to slots -------------------------------------------------------------
+
+void TLxBase::ChainItemsRead(const std::string *filter, bool firstOnly) {
+  ItemsClear();
+  if (!RecordChain.empty()) {
+    size_t next = 1;
+    auto tokens = Tokens(RecordChain.front().Rec.Data, [&](std::string &data) {
+      if (next >= RecordChain.size())
+        return false;
+      data = RecordChain[next++].Rec.Data;
+      return true;
+    });
+    GroupsRead(tokens, *this, filter, firstOnly);
+  }
+  ItemFirst();
+}
+
+void TLxBase::ItemsFromSlots() { ChainItemsRead(nullptr, false); }
+
+void TLxBase::ItemsFromSlotsFiltered(const std::string &names, bool firstOnly) {
+  ChainItemsRead(&names, firstOnly);
+}
+
+void TLxBase::ItemsToSlots() {
+  if (Items().empty() && !RecordChain.empty()) {
+    RecordUnlink();
+    return;
+  }
+  // Adjacent items of one name form one group. A name or value is written up to a NUL it
+  // may hold, an empty value as one blank, and an item without a name is left out: anything
+  // else would cut the record short when it is read back.
+  std::string bytes, group;
+  bool inGroup = false;
+  for (auto &item : Items()) {
+    std::string name = Storable(item.Name), value = Storable(item.Value);
+    if (name.empty())
+      continue;
+    if (value.empty())
+      value = " ";
+    if (!inGroup || name != group) {
+      if (inGroup)
+        bytes += '\0';
+      bytes += name;
+      bytes += '\0';
+      group = name;
+      inGroup = true;
+    }
+    bytes += value;
+    bytes += '\0';
+  }
+  if (inGroup)
+    bytes += '\0';
+  bytes += '\0'; // the end marker
+
+  const size_t dataSize = size_t(DataSize);
+  const size_t pieces = (bytes.size() + dataSize - 1) / dataSize;
+  bytes.resize(pieces * dataSize, '\0');
+  for (size_t i = 0; i < pieces; ++i) {
+    std::string piece = bytes.substr(i * dataSize, dataSize);
+    if (i < RecordChain.size()) {
+      TLxBRecList &node = RecordChain[i];
+      std::string old = node.Rec.Data;
+      old.resize(dataSize, '\0');
+      if (old != piece) {
+        node.Rec.Data = std::move(piece);
+        node.DataDirty = true;
+      }
+      continue;
+    }
+    if (!FreeSlotTake()) {
+      TLxBRecList fresh;
+      fresh.Pos = EndPos;
+      fresh.HeaderDirty = fresh.DataDirty = true;
+      EndPos += RecordSize;
+      RecordChain.push_back(std::move(fresh));
+    }
+    TLxBRecList &node = RecordChain[i];
+    node.Rec.Data = std::move(piece);
+    if (i == 0) {
+      node.Rec.PrevRecord = Prior ? Prior->Pos : 0;
+      node.Rec.NextRecord = Next ? Next->Pos : 0;
+      if (Prior) {
+        Prior->Rec.NextRecord = node.Pos;
+        Prior->HeaderDirty = true;
+      }
+      if (Next) {
+        Next->Rec.PrevRecord = node.Pos;
+        Next->HeaderDirty = true;
+      }
+    } else {
+      TLxBRecList &before = RecordChain[i - 1];
+      node.Rec.PrevSlot = before.Pos;
+      before.Rec.NextSlot = node.Pos;
+      before.HeaderDirty = true;
+    }
+  }
+  TLxBRecList &last = RecordChain[pieces - 1];
+  if (last.Rec.NextSlot != 0) {
+    last.Rec.NextSlot = 0;
+    last.HeaderDirty = true;
+  }
+  for (size_t i = pieces; i < RecordChain.size(); ++i)
+    FreeSlotPut(RecordChain[i]);
+  RecordChain.resize(pieces);
+}
+
+void TLxBase::RecordUnlink() {
+  if (Prior) {
+    Prior->Rec.NextRecord = Next ? Next->Pos : 0;
+    Prior->HeaderDirty = true;
+  }
+  if (Next) {
+    Next->Rec.PrevRecord = Prior ? Prior->Pos : 0;
+    Next->HeaderDirty = true;
+  }
+  for (auto &node : RecordChain)
+    FreeSlotPut(node);
+  RecordChain.clear();
+}
+
+// ---- Chains ----------------------------------------------------------------------------------
+
+void TLxBase::FreeChainClear() {
+  FreeChain.clear();
+  FreeTaken = false;
+}
+
+bool TLxBase::FreeChainLoad() {
+  FreeChainClear();
+  TLxBRecList node;
+  if (!SlotReadAt(0, node.Rec, false))
+    return false;
+  SystemOnDisk = node.Rec;
+  FreeChain.push_back(node);
+  for (int32_t budget = SlotCount(); node.Rec.NextSlot != 0; --budget) {
+    if (budget <= 1) {
+      Damaged();
+      return false;
+    }
+    int32_t link = node.Rec.NextSlot;
+    if (!LinkValid(link) || !SlotReadAt(link, node.Rec, false))
+      return false;
+    node.Pos = link;
+    FreeChain.push_back(node);
+  }
+  return true;
+}
+
+bool TLxBase::FreeSlotTake() {
+  if (FreeChain.size() < 2)
+    return false;
+  TLxBRecList node = std::move(FreeChain.back());
+  FreeChain.pop_back();
+  node.Rec = TLxBRec();
+  node.HeaderDirty = node.DataDirty = true;
+  RecordChain.push_back(std::move(node));
+  FreeChain.back().Rec.NextSlot = 0;
+  FreeChain.back().HeaderDirty = true;
+  FreeTaken = true;
+  return true;
+}
+
+void TLxBase::FreeSlotPut(const TLxBRecList &slot) {
+  TLxBRecList node;
+  node.Pos = slot.Pos;
+  node.Rec.PrevSlot = FreeChain.back().Pos;
+  node.HeaderDirty = node.DataDirty = true;
+  FreeChain.back().Rec.NextSlot = node.Pos;
+  FreeChain.back().HeaderDirty = true;
+  FreeChain.push_back(std::move(node));
+  FreeTaken = false;
+}
+
+// Writes what is dirty of one node: the free chain writes link headers only. The system slot
+// serves two chains; a write of it in one role keeps the other role's link as on disk, so
+// the write orders hold for it too.
+bool TLxBase::NodeSave(TLxBRecList &node, bool freeRole) {
+  if (!node.HeaderDirty && !(node.DataDirty && !freeRole))
+    return true;
+  bool ok;
+  if (node.Pos == 0) {
+    TLxBRec links = SystemOnDisk;
+    if (freeRole)
+      links.NextSlot = node.Rec.NextSlot;
+    else
+      links.NextRecord = node.Rec.NextRecord;
+    ok = SlotWriteAt(0, links, true, false);
+    if (ok)
+      SystemOnDisk = links;
+  } else {
+    ok = SlotWriteAt(node.Pos, node.Rec, node.HeaderDirty, node.DataDirty && !freeRole);
+  }
+  if (ok)
+    node.HeaderDirty = node.DataDirty = false;
+  return ok;
+}
+
+// Both chains are written from their end: a slot is linked in only after it was written.
+bool TLxBase::FreeChainSave() {
+  for (auto it = FreeChain.rbegin(); it != FreeChain.rend(); ++it)
+    if (!NodeSave(*it, true))
+      return false;
+  return true;
+}
+
+bool TLxBase::RecordChainSave() {
+  for (auto it = RecordChain.rbegin(); it != RecordChain.rend(); ++it)
+    if (!NodeSave(*it, false))
+      return false;
+  return true;
+}
+
+bool TLxBase::ChainLoadFrom(const TLxBRec &first, int32_t position) {
+  RecordChainClear();
+  TLxBRecList node;
+  node.Pos = position;
+  node.Rec = first;
+  RecordChain.push_back(node);
+  for (int32_t budget = SlotCount(); node.Rec.NextSlot != 0; --budget) {
+    if (budget <= 1) {
+      Damaged();
+      return false;
+    }
+    int32_t link = node.Rec.NextSlot;
+    if (!LinkValid(link) || !SlotReadAt(link, node.Rec, true))
+      return false;
+    if (node.Rec.PrevSlot != node.Pos) {
+      Damaged(); // the slot belongs to another chain
+      return false;
+    }
+    node.Pos = link;
+    RecordChain.push_back(node);
+  }
+  return true;
+}
+
+bool TLxBase::RecordChainLoad() { return FirstSlotGo() && ChainLoadFrom(Rec, Pos); }
+
+bool TLxBase::NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position) {
+  node.reset();
+  TLxBRecList kept;
+  kept.Pos = position;
+  if (position == 0 && !FreeChain.empty()) {
+    kept.Rec = SystemOnDisk;
+  } else {
+    if (position != 0 && !LinkValid(position))
+      return false;
+    if (!SlotReadAt(position, kept.Rec, false))
+      return false;
+    if (position == 0)
+      SystemOnDisk = kept.Rec;
+  }
+  node = std::move(kept);
+  return true;
+}
+
+bool TLxBase::PriorKeep(int32_t position) { return NeighbourKeep(Prior, position); }
+bool TLxBase::NextKeep(int32_t position) { return NeighbourKeep(Next, position); }
+bool TLxBase::PriorSave() { return !Prior || NodeSave(*Prior, false); }
+bool TLxBase::NextSave() { return !Next || NodeSave(*Next, false); }
+
+// ---- Record operations -----------------------------------------------------------------------
+
+bool TLxBase::ViewRead(const std::string *filter, bool firstOnly) {
+  if (Pos == 0 || !FirstSlotGo())
+    return false;
+  ItemsClear();
+  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
+  GroupsRead(tokens, *this, filter, firstOnly);
+  ItemFirst();
+  return Error.Ok();
+}
+
+bool TLxBase::View() { return ViewRead(nullptr, false); }
+
+bool TLxBase::ViewFields(const std::string &names, bool firstOnly) {
+  return ViewRead(&names, firstOnly);
+}
+
+bool TLxBase::Append() {
+  Edited = false;
+  PosSave();
+  NextClear();
+  PriorClear();
+  RecordChainClear();
+  WalkReset();
+  if (!FreeChainLoad()) {
+    Pop();
+    return false;
+  }
+  // The last record: walk from the system slot already read with the free chain.
+  int32_t last = 0;
+  TLxBRec links = SystemOnDisk;
+  for (int32_t budget = SlotCount(); links.NextRecord != 0; --budget) {
+    if (budget <= 1) {
+      Damaged();
+      Pop();
+      return false;
+    }
+    last = links.NextRecord;
+    if (!LinkValid(last) || !SlotReadAt(last, links, false)) {
+      Pop();
+      return false;
+    }
+  }
+  Prior = TLxBRecList{last, last == 0 ? SystemOnDisk : links, false, false};
+  return AppendAfter();
+}
+
+// Appends the items as a new record behind the Prior neighbour.
+bool TLxBase::AppendAfter() {
+  int32_t endPos = EndPos;
+  ItemsToSlots();
+  bool ok = FreeTaken ? FreeChainSave() && RecordChainSave() && PriorSave()
+                      : RecordChainSave() && FreeChainSave() && PriorSave();
+  Stamp.NowSet();
+  if (ok) {
+    PosDrop();
+    Pos = RecordChain.front().Pos;
+    Rec = RecordChain.front().Rec;
+  } else {
+    // Nothing links to the new slots before the last write: their place is free again.
+    EndPos = endPos;
+    Pop();
+  }
+  return ok;
+}
+
+// Loads what an update of the current record needs: its neighbours, its slots, the free
+// chain and its items.
+bool TLxBase::Prepare() {
+  Edited = false;
+  PriorClear();
+  NextClear();
+  RecordChainClear();
+  if (Pos == 0 || !FirstSlotGo())
+    return false;
+  PosSave();
+  bool ok = FreeChainLoad() && PriorKeep(Rec.PrevRecord) &&
+            (Rec.NextRecord == 0 || NextKeep(Rec.NextRecord)) && ChainLoadFrom(Rec, Pos);
+  // The neighbours must link back to the record: a free slot or a damaged list is not
+  // written into.
+  if (ok && (Prior->Rec.NextRecord != Pos || (Next && Next->Rec.PrevRecord != Pos) ||
+             (SystemOnDisk.NextRecord == Pos) != (Rec.PrevRecord == 0))) {
+    Damaged();
+    ok = false;
+  }
+  if (ok)
+    ItemsFromSlots();
+  Pop();
+  return ok;
+}
+
+bool TLxBase::Edit() {
+  Edited = Prepare();
+  return Edited;
+}
+
+// Writes the prepared record back; an empty item list removes it and the Prior neighbour
+// (with forward the Next one, else the Prior) becomes current.
+bool TLxBase::Store(bool forward) {
+  Edited = false;
+  bool removal = Items().empty();
+  PosSave();
+  ItemsToSlots();
+  bool ok =
+      PriorSave() && NextSave() &&
+      (FreeTaken ? FreeChainSave() && RecordChainSave() : RecordChainSave() && FreeChainSave());
+  Stamp.NowSet();
+  if (!removal) {
+    Pop();
+    return ok;
+  }
+  PosDrop();
+  const TLxBRecList &now = forward && Next ? *Next : *Prior;
+  Pos = now.Pos;
+  Rec = now.Rec;
+  ItemsClear();
+  ItemsSpareFree();
+  return ok;
+}
+
+bool TLxBase::Update() { return Edited && Store(false); }
+
+bool TLxBase::Remove(bool forward) {
+  if (!Prepare())
+    return false;
+  ItemsClear();
+  return Store(forward);
+}
+
+bool TLxBase::Delete() { return Remove(false); }
+bool TLxBase::DeleteForward() { return Remove(true); }
+
+bool TLxBase::CopyToFile(const std::string &fileName) {
+  TLxBase target;
+  target.FileNameSet(fileName);
+  target.SignatureSet(Signature);
+  target.RecordSizeSet(RecordSize);
+  if (!target.BaseCreate() || !target.BaseOpen())
+    return false;
+  PosSave();
+  TLxBRec system;
+  bool ok = SlotReadAt(0, system, false);
+  int32_t next = ok ? system.NextRecord : 0, last = 0;
+  for (int32_t budget = SlotCount(); ok && next != 0; --budget) {
+    if (budget <= 1) {
+      Damaged();
+      ok = false;
+      break;
+    }
+    ok = LinkValid(next);
+    if (!ok)
+      break;
+    Pos = next;
+    ok = View();
+    if (!ok)
+      break;
+    next = Rec.NextRecord;
+    ItemsMoveTo(target);
+    // The target is new and held here: its last record is the one appended before.
+    target.PosSave();
+    target.RecordChainClear();
+    target.NextClear();
+    ok = target.FreeChainLoad() && target.PriorKeep(last) && target.AppendAfter();
+    last = target.Pos;
+  }
+  Pop();
+  ok = target.BaseClose() && ok;
+  return ok;
+}

@@ -1,0 +1,196 @@
+#pragma once
+// The record file (.LXB), the one storage format of the suite. A 48-byte header (signature,
+// slot size, stamp, lock byte) is followed by fixed-size slots; each slot has four links and
+// a data part. Records are chains of slots linked into one list from the system slot at
+// position 0, whose NextSlot starts the chain of free slots. A record's data is a run of
+// groups: name NUL, values each followed by NUL, NUL; a NUL in place of a name ends it.
+//
+// A program works on the file between BaseOpen and BaseClose, holding it with exclusive
+// sharing and the lock byte set. Nothing but the current slot is kept between calls: every
+// walk step reads the file.
+#include "framework/storage/D_Class.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr char LxBaseSignature[] = "LxBase  19990225";
+inline constexpr int32_t LxBaseHeaderSize = 48;
+inline constexpr int32_t LxBaseLinkSize = 16;
+inline constexpr int32_t LxBaseRecordSizeMin = 32;
+inline constexpr int32_t LxBaseRecordSizeMax = 256;
+
+// A slot: its four links and its data part.
+struct TLxBRec {
+  int32_t PrevSlot = 0;
+  int32_t PrevRecord = 0;
+  int32_t NextRecord = 0;
+  int32_t NextSlot = 0;
+  std::string Data;
+};
+
+// A saved position.
+struct TLxBSavedList {
+  int32_t Pos = 0;
+  TLxBRec Rec;
+};
+
+// A slot of a chain being read or written.
+struct TLxBRecList {
+  int32_t Pos = 0;
+  TLxBRec Rec;
+  bool HeaderDirty = false;
+  bool DataDirty = false;
+};
+
+class TLxBase : public TLxFile, public TLxBInfo {
+public:
+  TLxBase();
+  ~TLxBase() override;
+
+  // Settings.
+  void SignatureSet(const std::string &signature);
+  void RecordSizeSet(int32_t n); // clamped to 32..256
+  void EndPosSet(int32_t position) { EndPos = position; }
+
+  // Whole-file operations.
+  bool BaseCreate();
+  bool BaseOpen();
+  bool BaseClose();
+  bool BaseCheckHeader();
+  bool BaseStampRead();
+  bool BaseHoldCheck();
+  bool BaseHoldFree();
+
+  // Slot steps on the current position and the current slot (the file must be held).
+  bool SlotGo(int32_t position);
+  bool SlotHeaderRead();
+  bool SlotDataRead();
+  bool SlotRead();
+  bool SlotHeaderWrite();
+  bool SlotDataWrite();
+  bool SlotWrite();
+
+  // Walks. Each step reads the current header from the file.
+  bool SystemSlotGo();
+  bool SlotNext();
+  bool SlotPrior();
+  bool SlotFirst();
+  bool RecordNext();
+  bool RecordPrior();
+  bool RecordFirst();
+  bool RecordLast();
+  bool RecordGo(int32_t n); // n-th record from 1; 0 is the system slot
+
+  // Position stack.
+  void PosSave();
+  bool PosRestore();
+  bool PosPeek();
+  void PosDrop();
+  void PosClear();
+
+  // Direct readers: read slot by slot from the current slot and stop as soon as they know.
+  // Names is a run of names each followed by NUL; values come back joined by NUL.
+  bool RecordFind(const std::string &name, const std::string &value);
+  bool FieldRead(const std::string &name, std::string &text);
+  bool FieldLook(const std::string &name, std::string &text) { return FieldRead(name, text); }
+  bool FieldReadFirstOf(const std::string &names, std::string &name, std::string &text);
+
+  // Record operations; the item list is the record's content in memory.
+  bool View();
+  bool ViewFields(const std::string &names, bool firstOnly);
+  bool Append();
+  bool Edit();
+  bool Update();
+  bool Delete();
+  bool DeleteForward();
+  bool CopyToFile(const std::string &fileName);
+
+  // Lower steps of the record operations.
+  bool FreeChainLoad();
+  bool FreeChainSave();
+  void FreeChainClear();
+  // Moves the last free slot to the end of the record chain; false when there is none.
+  bool FreeSlotTake();
+  // Gives a slot to the end of the free chain.
+  void FreeSlotPut(const TLxBRecList &node);
+  bool RecordChainLoad();
+  bool RecordChainSave();
+  void RecordChainClear() { RecordChain.clear(); }
+  void RecordUnlink();
+  void ItemsToSlots();
+  void ItemsFromSlots();
+  void ItemsFromSlotsFiltered(const std::string &names, bool firstOnly);
+  bool PriorKeep(int32_t position);
+  bool PriorSave();
+  void PriorClear() { Prior.reset(); }
+  bool NextKeep(int32_t position);
+  bool NextSave();
+  void NextClear() { Next.reset(); }
+
+  // State.
+  uint8_t Held = 0;
+  int32_t EndPos = 0;
+  std::string Signature;
+  int32_t HeaderSize = LxBaseHeaderSize;
+  int32_t RecordSize = 128;
+  int32_t DataSize = 112;
+  TD_Class Stamp;
+  int32_t Pos = 0;
+  TLxBRec Rec;
+
+  // The chains of the record operations.
+  std::vector<TLxBRecList> RecordChain;
+  std::vector<TLxBRecList> FreeChain; // the system slot first
+  bool FreeTaken = false;
+  std::optional<TLxBRecList> Prior, Next;
+
+private:
+  struct THeader;
+  struct TWalk {
+    int Dir = 0;
+    int32_t Steps = 0;
+  };
+
+  int32_t SlotCount() const;
+  bool LinkValid(int32_t link);
+  void Damaged();
+  bool Follow(TWalk &walk, int dir, int32_t link);
+  void WalkReset();
+  bool RecordStep(bool forward);
+  bool SlotStep(bool forward);
+
+  bool HeaderGood(const THeader &h) const;
+  bool HeaderRead(THeader &h, int mode, bool full);
+  bool HeaderTake(THeader &h, int mode);
+  void HeaderAdopt(const THeader &h);
+  bool Ask(const std::string &text);
+  bool AskTimed(const std::string &head, const char *attempt, int seconds);
+  bool LockWrite(uint8_t value);
+  template <class TStep> bool Retried(const std::string &text, TStep &&step);
+  bool SlotReadAt(int32_t position, TLxBRec &rec, bool withData);
+  bool SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data);
+  bool NodeSave(TLxBRecList &node, bool freeRole);
+  bool NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position);
+  bool FirstSlotGo();
+  bool ChainLoadFrom(const TLxBRec &first, int32_t position);
+  bool Prepare();
+  bool Store(bool forward);
+  bool AppendAfter();
+  bool Remove(bool forward);
+  bool ScanFirstOf(const std::string &names, std::string &name, std::string &text);
+  auto SlotFetch(int32_t next);
+  bool ViewRead(const std::string *filter, bool firstOnly);
+  void ChainItemsRead(const std::string *filter, bool firstOnly);
+  void Pop();
+
+  std::vector<TLxBSavedList> Saved;
+  // The system slot's links as last read or written: the free chain owns its NextSlot, the
+  // record list its NextRecord, and each write keeps the other's as it stands on disk.
+  TLxBRec SystemOnDisk;
+  bool Edited = false;
+  TWalk RecordWalk, SlotWalk;
+};

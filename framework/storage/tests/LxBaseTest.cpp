@@ -1,0 +1,787 @@
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "testkit/TestKit.h"
+
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string Nul(1, '\0');
+
+// A literal with the NUL bytes it holds.
+template <size_t N> std::string B(const char (&s)[N]) { return std::string(s, N - 1); }
+const int32_t S = 128; // the slot size files of the suite have
+
+std::string Le32(int32_t v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i)
+    s += char(uint8_t(uint32_t(v) >> (8 * i)));
+  return s;
+}
+
+int32_t Le32At(const std::string &bytes, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = v << 8 | uint8_t(bytes.at(at + size_t(i)));
+  return int32_t(v);
+}
+
+std::string Header(int32_t recordSize = S, uint8_t lock = 0,
+                   const std::string &signature = "LxBase  19990225") {
+  std::string h = signature;
+  h.resize(32, ' ');
+  return h + Le32(recordSize) + Le32(0) + std::string("\x7D\x7B\x63\x85\x24\xFA", 6) + Nul +
+         char(lock);
+}
+
+std::string Slot(int32_t prevSlot, int32_t prevRecord, int32_t nextRecord, int32_t nextSlot,
+                 const std::string &data = "", int32_t size = S) {
+  std::string s = Le32(prevSlot) + Le32(prevRecord) + Le32(nextRecord) + Le32(nextSlot) + data;
+  s.resize(size_t(size), '\0');
+  return s;
+}
+
+// The links of the slot at a position, as "prevSlot prevRecord nextRecord nextSlot".
+std::string LinksAt(const std::string &file, int32_t pos) {
+  size_t at = size_t(48 + pos);
+  return std::to_string(Le32At(file, at)) + " " + std::to_string(Le32At(file, at + 4)) + " " +
+         std::to_string(Le32At(file, at + 8)) + " " + std::to_string(Le32At(file, at + 12));
+}
+
+std::string DataAt(const std::string &file, int32_t pos) {
+  return file.substr(size_t(48 + pos + 16), size_t(S - 16));
+}
+
+std::string Items(const TLxBInfo &list) {
+  std::string out;
+  for (auto &item : list.Items())
+    out += (out.empty() ? "" : " ") + item.Name + "=" + item.Value;
+  return out;
+}
+
+class LxBaseTest : public ::testing::Test {
+protected:
+  // Every box must be expected by the test.
+  TScriptedPrompt Prompt;
+  TTempFolder Dir;
+  std::string Name = Dir / "Test.LXB";
+
+  void Create(TLxBase &base) {
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseCreate());
+  }
+  void Open(TLxBase &base) {
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+  }
+  // Appends one record of the given items.
+  int32_t Add(TLxBase &base, std::initializer_list<std::pair<std::string, std::string>> items) {
+    base.ItemsClear();
+    for (auto &[n, v] : items)
+      base.ItemAdd(n, v);
+    EXPECT_TRUE(base.Append());
+    return base.Pos;
+  }
+  // A record that needs `slots` slots: one field whose value fills them.
+  int32_t AddSized(TLxBase &base, const std::string &name, int slots) {
+    // name NUL value NUL NUL and the end marker fill `slots` slots of 112 bytes exactly.
+    return Add(base, {{name, std::string(size_t(112 * slots - 4 - name.size()), 'x')}});
+  }
+  // Positions of the free chain read from the file.
+  std::string FreeChainOf(const std::string &file) {
+    std::string out;
+    int32_t prev = 0;
+    for (int32_t pos = Le32At(file, 48 + 12); pos != 0; pos = Le32At(file, size_t(48 + pos + 12))) {
+      out += (out.empty() ? "" : " ") + std::to_string(pos);
+      EXPECT_EQ(Le32At(file, size_t(48 + pos)), prev) << "PrevSlot of free slot " << pos;
+      prev = pos;
+    }
+    return out;
+  }
+  // Record first slots in chain order, read from the file.
+  std::string RecordsOf(const std::string &file) {
+    std::string out;
+    int32_t prev = 0;
+    for (int32_t pos = Le32At(file, 48 + 8); pos != 0; pos = Le32At(file, size_t(48 + pos + 8))) {
+      out += (out.empty() ? "" : " ") + std::to_string(pos);
+      EXPECT_EQ(Le32At(file, size_t(48 + pos + 4)), prev) << "PrevRecord of " << pos;
+      prev = pos;
+    }
+    return out;
+  }
+};
+
+TEST_F(LxBaseTest, NewFileIsHeaderAndSystemSlot) {
+  TLxBase base;
+  Create(base);
+  EXPECT_FALSE(base.Opened());
+  EXPECT_EQ(base.Held, 0);
+  std::string file = FileBytes(Name);
+  ASSERT_EQ(file.size(), 176u);
+  std::string expected = std::string("LxBase  19990225") + std::string(16, ' ') + Le32(128) +
+                         Le32(0) + base.Stamp.BytesGet() + Nul + Nul + std::string(128, '\0');
+  EXPECT_EQ(HexOf(file), HexOf(expected));
+  EXPECT_NE(base.Stamp.YearGet(), 0);
+
+  TLxBase again;
+  Open(again);
+  EXPECT_EQ(uint8_t(FileBytes(Name)[47]), 255);
+  EXPECT_EQ(again.EndPos, 128);
+  EXPECT_FALSE(again.RecordFirst());
+  EXPECT_FALSE(again.RecordLast());
+  EXPECT_TRUE(again.Error.Ok());
+  EXPECT_TRUE(again.RecordGo(0));
+  EXPECT_EQ(again.Pos, 0);
+  EXPECT_FALSE(again.RecordGo(1));
+  EXPECT_FALSE(again.View()); // the system slot is no record
+  ASSERT_TRUE(again.BaseClose());
+  EXPECT_EQ(HexOf(FileBytes(Name)), HexOf(expected));
+}
+
+TEST_F(LxBaseTest, RecordDataOfTheExample) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  // Ungrouped items of one name go into one group only when adjacent.
+  EXPECT_EQ(Add(base, {{"К", "0012"}, {"П", "5"}, {"П", "7"}}), 128);
+  EXPECT_EQ(Add(base, {{"А", ""}, {"Б", "1"}, {"А", "2"}}), 256);
+  ASSERT_TRUE(base.BaseClose());
+
+  std::string file = FileBytes(Name);
+  ASSERT_EQ(file.size(), 48u + 3 * 128);
+  EXPECT_EQ(LinksAt(file, 0), "0 0 128 0");
+  EXPECT_EQ(HexOf(file.substr(48 + 128, 128)), HexOf(Slot(0, 0, 256, 0,
+                                                     B("К\0"
+                                                       "0012\0\0П\0"
+                                                       "5\0"
+                                                       "7\0\0\0"))));
+  EXPECT_EQ(HexOf(file.substr(48 + 256)), HexOf(Slot(0, 128, 0, 0,
+                                                     B("А\0 \0\0Б\0"
+                                                       "1\0\0А\0"
+                                                       "2\0\0\0"))));
+  EXPECT_EQ(file.substr(40, 6), base.Stamp.BytesGet());
+
+  TLxBase back;
+  Open(back);
+  ASSERT_TRUE(back.RecordFirst());
+  ASSERT_TRUE(back.View());
+  EXPECT_EQ(Items(back), "К=0012 П=5 П=7");
+  EXPECT_EQ(back.ItemNameGet(), "К");
+  ASSERT_TRUE(back.RecordNext());
+  ASSERT_TRUE(back.View());
+  EXPECT_EQ(Items(back), "А=  Б=1 А=2");
+  EXPECT_FALSE(back.RecordNext());
+  ASSERT_TRUE(back.RecordPrior());
+  EXPECT_EQ(back.Pos, 128);
+  EXPECT_FALSE(back.RecordPrior());
+}
+
+TEST_F(LxBaseTest, ValuesTheFormatCannotHoldAreWrittenSoTheRecordStaysWhole) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  base.ItemsClear();
+  base.ItemAdd("A", "1");
+  base.ItemAdd("", "lost");
+  base.ItemAdd("B", std::string("x\0y", 3));
+  base.ItemAdd("C", "3");
+  base.ItemFirst();
+  base.ItemValueSet("");
+  ASSERT_TRUE(base.Append());
+  ASSERT_TRUE(base.View());
+  EXPECT_EQ(Items(base), "A=  B=x C=3");
+
+  base.ItemsClear(); // an empty record is still a record
+  ASSERT_TRUE(base.Append());
+  EXPECT_EQ(base.Pos, 256);
+  EXPECT_TRUE(base.RecordGo(2));
+  EXPECT_TRUE(base.View());
+  EXPECT_EQ(Items(base), "");
+  EXPECT_EQ(HexOf(DataAt(FileBytes(Name), 256)), HexOf(std::string(112, '\0')));
+}
+
+TEST_F(LxBaseTest, DataOfExactlyOneSlotTakesASecondForTheEndMarker) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  // "A" NUL value NUL NUL is 4 bytes more than the value.
+  int32_t fits = Add(base, {{"A", std::string(107, 'v')}});
+  int32_t full = Add(base, {{"A", std::string(108, 'w')}});
+  ASSERT_TRUE(base.BaseClose());
+  std::string file = FileBytes(Name);
+  EXPECT_EQ(fits, 128);
+  EXPECT_EQ(full, 256);
+  ASSERT_EQ(file.size(), 48u + 4 * 128);
+  EXPECT_EQ(LinksAt(file, 128), "0 0 256 0");
+  EXPECT_EQ(LinksAt(file, 256), "0 128 0 384");
+  EXPECT_EQ(DataAt(file, 256), "A" + Nul + std::string(108, 'w') + Nul + Nul);
+  EXPECT_EQ(HexOf(file.substr(48 + 384)), HexOf(Slot(256, 0, 0, 0)));
+
+  TLxBase back;
+  Open(back);
+  ASSERT_TRUE(back.RecordGo(2));
+  ASSERT_TRUE(back.View());
+  EXPECT_EQ(back.FieldGet("A", ""), std::string(108, 'w'));
+  // Standing on the second slot, View goes back to the first.
+  ASSERT_TRUE(back.SlotNext());
+  EXPECT_EQ(back.Pos, 384);
+  ASSERT_TRUE(back.View());
+  EXPECT_EQ(back.Pos, 256);
+}
+
+TEST_F(LxBaseTest, FreedSlotsAreReusedLastFreedFirst) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  int32_t a = AddSized(base, "A", 1);
+  int32_t b = AddSized(base, "B", 3);
+  int32_t c = AddSized(base, "C", 1);
+  EXPECT_EQ(a, 128);
+  EXPECT_EQ(b, 256);
+  EXPECT_EQ(c, 640);
+
+  ASSERT_TRUE(base.SlotGo(b));
+  ASSERT_TRUE(base.Delete());
+  EXPECT_EQ(base.Pos, a); // the previous record is current
+  EXPECT_EQ(Items(base), "");
+  std::string file = FileBytes(Name);
+  EXPECT_EQ(RecordsOf(file), "128 640");
+  EXPECT_EQ(FreeChainOf(file), "256 384 512");
+  EXPECT_EQ(DataAt(file, 384).substr(0, 3), "xxx"); // freeing rewrites only the links
+
+  int32_t d = AddSized(base, "D", 1);
+  EXPECT_EQ(d, 512);
+  int32_t e = AddSized(base, "E", 3); // two free slots, then the end of the file
+  EXPECT_EQ(e, 384);
+  file = FileBytes(Name);
+  EXPECT_EQ(FreeChainOf(file), "");
+  EXPECT_EQ(RecordsOf(file), "128 640 512 384");
+  EXPECT_EQ(LinksAt(file, 384), "0 512 0 256");
+  EXPECT_EQ(LinksAt(file, 256), "384 0 0 768");
+  EXPECT_EQ(LinksAt(file, 768), "256 0 0 0");
+  EXPECT_EQ(file.size(), size_t(48 + 7 * 128));
+
+  // Deleting every record leaves an empty record list and all slots free.
+  TLxBase del;
+  ASSERT_TRUE(base.BaseClose());
+  Open(del);
+  while (del.RecordFirst())
+    ASSERT_TRUE(del.DeleteForward());
+  ASSERT_TRUE(del.Error.Ok());
+  file = FileBytes(Name);
+  EXPECT_EQ(LinksAt(file, 0).substr(0, 6), "0 0 0 ");
+  EXPECT_EQ(FreeChainOf(file), "128 640 512 384 256 768");
+  EXPECT_EQ(AddSized(del, "F", 2), 768);
+  EXPECT_EQ(FreeChainOf(FileBytes(Name)), "128 640 512 384");
+}
+
+TEST_F(LxBaseTest, DeleteAndDeleteForwardStandOnTheNeighbour) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  int32_t a = Add(base, {{"K", "a"}}), b = Add(base, {{"K", "b"}}), c = Add(base, {{"K", "c"}});
+  int32_t d = Add(base, {{"K", "d"}});
+  struct Case {
+    int32_t at;
+    bool forward;
+    int32_t current;
+    const char *left;
+  } cases[] = {
+      {b, true, c, "128 384 512"},
+      {d, true, c, "128 384"}, // the last: the previous
+      {a, false, 0, "384"},    // the first: the system slot
+      {c, false, 0, ""},
+  };
+  for (auto &k : cases) {
+    ASSERT_TRUE(base.SlotGo(k.at));
+    ASSERT_TRUE(k.forward ? base.DeleteForward() : base.Delete());
+    EXPECT_EQ(base.Pos, k.current) << k.at;
+    EXPECT_EQ(RecordsOf(FileBytes(Name)), k.left) << k.at;
+  }
+}
+
+TEST_F(LxBaseTest, UpdateKeepsTheFirstSlotAndWritesOnlyWhatChanged) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  AddSized(base, "A", 1);
+  int32_t rec = AddSized(base, "B", 2);   // 256, 384
+  AddSized(base, "C", 1);                 // 512
+  int32_t spare = AddSized(base, "D", 2); // 640, 768
+  ASSERT_TRUE(base.SlotGo(spare));
+  ASSERT_TRUE(base.Delete()); // free chain: 640 768
+
+  // Growing takes from the end of the free chain, then extends the file.
+  ASSERT_TRUE(base.SlotGo(384)); // any slot of the record
+  ASSERT_TRUE(base.Edit());
+  EXPECT_EQ(base.Pos, rec);
+  EXPECT_EQ(base.FieldGet("B", "").size(), 219u);
+  base.FieldSet("B", std::string(112 * 5 - 5, 'y'));
+  ASSERT_TRUE(base.Update());
+  EXPECT_EQ(base.Pos, rec);
+  std::string file = FileBytes(Name);
+  EXPECT_EQ(FreeChainOf(file), "");
+  EXPECT_EQ(RecordsOf(file), "128 256 512");
+  EXPECT_EQ(LinksAt(file, 256), "0 128 512 384");
+  EXPECT_EQ(LinksAt(file, 384), "256 0 0 768");
+  EXPECT_EQ(LinksAt(file, 768), "384 0 0 640");
+  EXPECT_EQ(LinksAt(file, 640), "768 0 0 896");
+  EXPECT_EQ(LinksAt(file, 896), "640 0 0 0");
+
+  // Shrinking gives the surplus to the end of the free chain in chain order.
+  ASSERT_TRUE(base.Edit());
+  base.FieldSet("B", "short");
+  ASSERT_TRUE(base.Update());
+  EXPECT_EQ(base.Pos, rec);
+  file = FileBytes(Name);
+  EXPECT_EQ(FreeChainOf(file), "384 768 640 896");
+  EXPECT_EQ(LinksAt(file, 256), "0 128 512 0");
+  EXPECT_EQ(DataAt(file, 256).substr(0, 9), "B" + Nul + "short" + Nul + Nul);
+
+  // An update that changes nothing writes no slot: a byte changed behind its back stays.
+  const size_t h = size_t(48 + 256 + 16 + 3);
+  ASSERT_TRUE(base.Edit());
+  file = FileBytes(Name);
+  file[h] = 'Q';
+  FileBytesWrite(Name, file);
+  ASSERT_TRUE(base.Update());
+  EXPECT_EQ(FileBytes(Name)[h], 'Q');
+  ASSERT_TRUE(base.Edit());
+  EXPECT_EQ(base.FieldGet("B", ""), "sQort");
+  base.FieldSet("B", "short");
+  ASSERT_TRUE(base.Update());
+  EXPECT_EQ(FileBytes(Name)[h], 'h');
+  EXPECT_FALSE(base.Update()); // only after Edit
+}
+
+TEST_F(LxBaseTest, UpdateWithNoItemsRemovesLikeDelete) {
+  std::string other = Dir / "Other.LXB";
+  for (const std::string &name : {Name, other}) {
+    TLxBase base;
+    base.FileNameSet(name);
+    ASSERT_TRUE(base.BaseCreate());
+    ASSERT_TRUE(base.BaseOpen());
+    AddSized(base, "A", 2);
+    AddSized(base, "B", 3);
+    AddSized(base, "C", 1);
+    ASSERT_TRUE(base.RecordGo(2));
+    if (name == Name) {
+      ASSERT_TRUE(base.Delete());
+    } else {
+      ASSERT_TRUE(base.Edit());
+      base.ItemsClear();
+      ASSERT_TRUE(base.Update());
+    }
+    EXPECT_EQ(base.Pos, 128);
+    EXPECT_FALSE(base.ItemFirst());
+    EXPECT_EQ(base.SpareCount(), 0u);
+    ASSERT_TRUE(base.BaseClose());
+  }
+  EXPECT_EQ(HexOf(FileBytes(Name).substr(48)), HexOf(FileBytes(other).substr(48)));
+}
+
+TEST_F(LxBaseTest, DirectReaders) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  Add(base, {{"К", "1"}, {"К", "5"}, {"П", "5"}, {"П", "7"}}); // two values: never a match
+  Add(base, {{"Н", "x"}, {"К", "2"}, {"Н", "y"}, {"К", "1"}}); // only the first group counts
+  int32_t hit = Add(base, {{"Г", "g"}, {"К", "1"}});
+  Add(base, {{"К", "1"}});
+
+  struct Case {
+    const char *name, *value;
+    int32_t from, found;
+  } cases[] = {
+      {"К", "1", 0, hit},   {"П", "5", 0, -1}, {"К", "2", 0, 256},
+      {"К", "1", hit, 512}, {"к", "1", 0, -1}, {"Z", "1", 0, -1},
+  };
+  for (auto &c : cases) {
+    ASSERT_TRUE(base.SlotGo(c.from));
+    bool found = base.RecordFind(c.name, c.value);
+    EXPECT_EQ(found, c.found >= 0) << c.name << c.value;
+    EXPECT_EQ(base.Pos, c.found >= 0 ? c.found : 512) << c.name << c.value;
+    EXPECT_TRUE(base.Error.Ok());
+  }
+
+  std::string text, name;
+  ASSERT_TRUE(base.RecordGo(1));
+  ASSERT_TRUE(base.FieldRead("П", text));
+  EXPECT_EQ(text, "5" + Nul + "7");
+  EXPECT_FALSE(base.FieldLook("Н", text));
+  ASSERT_TRUE(base.FieldReadFirstOf(std::string("Н\0П\0", 4), name, text));
+  EXPECT_EQ(name, "П");
+  EXPECT_EQ(base.Pos, 128);
+  ASSERT_TRUE(base.RecordNext());
+  ASSERT_TRUE(base.FieldReadFirstOf(std::string("К\0Н\0", 4), name, text));
+  EXPECT_EQ(name + "=" + text, "Н=x");
+  EXPECT_FALSE(base.FieldReadFirstOf(std::string("Г\0", 2), name, text));
+}
+
+TEST_F(LxBaseTest, ReadersStopAsSoonAsTheyKnow) {
+  // The record's second slot links past the end of the file: whoever reads that far fails.
+  std::string data =
+      "К" + Nul + "7" + Nul + Nul + "Г" + Nul + "1" + Nul + Nul + "Н" + Nul + std::string(300, 'n');
+  FileBytesWrite(Name, Header() + Slot(0, 0, 128, 0) + Slot(0, 0, 0, 256, data) +
+                           Slot(128, 0, 0, 99999, data.substr(112, 112)));
+  TLxBase base;
+  Open(base);
+  ASSERT_TRUE(base.RecordFind("Г", "1"));
+  EXPECT_EQ(base.Pos, 128);
+  std::string text;
+  ASSERT_TRUE(base.FieldRead("К", text));
+  EXPECT_EQ(text, "7");
+  ASSERT_TRUE(base.ViewFields(std::string("К\0Г\0", 4), true));
+  EXPECT_EQ(Items(base), "К=7 Г=1");
+  EXPECT_TRUE(base.Error.Ok());
+
+  ASSERT_FALSE(base.ViewFields(std::string("К\0Г\0", 4), false));
+  EXPECT_EQ(base.Error.Bits & LxErrRead, LxErrRead);
+  EXPECT_FALSE(base.FieldRead("Z", text));
+  EXPECT_FALSE(base.View());
+  EXPECT_EQ(Prompt.Calls.size(), 0u);
+}
+
+TEST_F(LxBaseTest, ViewFieldsKeepsOnlyListedGroups) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  Add(base, {{"К", "1"}, {"П", "a"}, {"П", "b"}, {"Н", "n"}, {"К", "2"}, {"П", "c"}});
+  ASSERT_TRUE(base.ViewFields(std::string("П\0К\0", 4), false));
+  EXPECT_EQ(Items(base), "К=1 П=a П=b К=2 П=c");
+  ASSERT_TRUE(base.ViewFields(std::string("П\0К\0", 4), true));
+  EXPECT_EQ(Items(base), "К=1 П=a П=b");
+  ASSERT_TRUE(base.ViewFields(std::string("ПП\0", 3), false));
+  EXPECT_EQ(Items(base), "");
+}
+
+TEST_F(LxBaseTest, PositionStack) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  Add(base, {{"K", "a"}});
+  Add(base, {{"K", "b"}});
+  ASSERT_TRUE(base.RecordFirst());
+  base.PosSave();
+  ASSERT_TRUE(base.RecordNext());
+  base.PosSave();
+  ASSERT_TRUE(base.SystemSlotGo());
+  ASSERT_TRUE(base.PosPeek());
+  EXPECT_EQ(base.Pos, 256);
+  ASSERT_TRUE(base.SystemSlotGo());
+  ASSERT_TRUE(base.PosRestore());
+  EXPECT_EQ(base.Pos, 256);
+  base.PosDrop();
+  EXPECT_FALSE(base.PosRestore());
+  base.PosSave();
+  base.PosClear();
+  EXPECT_FALSE(base.PosPeek());
+}
+
+TEST_F(LxBaseTest, CopyHoldsTheRecordsInOrderWithoutFreeSlots) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  AddSized(base, "A", 1);
+  AddSized(base, "B", 3);
+  AddSized(base, "C", 2);
+  base.ItemsClear();
+  ASSERT_TRUE(base.Append()); // an empty record is copied too
+  Add(base, {{"E", "e"}, {"E", "f"}});
+  ASSERT_TRUE(base.RecordGo(2));
+  ASSERT_TRUE(base.Delete());
+  ASSERT_TRUE(base.RecordGo(2));
+  int32_t here = base.Pos;
+
+  std::string copy = Dir / "Copy.LXB";
+  ASSERT_TRUE(base.CopyToFile(copy));
+  EXPECT_EQ(base.Pos, here);
+  ASSERT_TRUE(base.BaseClose());
+  std::string file = FileBytes(copy);
+  EXPECT_EQ(file.substr(0, 40), FileBytes(Name).substr(0, 40));
+  EXPECT_EQ(uint8_t(file[47]), 0);
+  EXPECT_EQ(file.size(), size_t(48 + 6 * 128));
+  EXPECT_LT(file.size(), FileBytes(Name).size());
+  EXPECT_EQ(FreeChainOf(file), "");
+  EXPECT_EQ(RecordsOf(file), "128 256 512 640");
+
+  TLxBase back;
+  back.FileNameSet(copy);
+  ASSERT_TRUE(back.BaseOpen());
+  std::string names;
+  for (bool on = back.RecordFirst(); on; on = back.RecordNext()) {
+    ASSERT_TRUE(back.View());
+    names += "[" + Items(back).substr(0, 3) + "]";
+  }
+  EXPECT_EQ(names, "[A=x][C=x][][E=e]");
+}
+
+TEST_F(LxBaseTest, ForeignHeadersAreRefusedAndNeverWritten) {
+  struct Case {
+    const char *what;
+    std::string header;
+    bool ours;
+  } cases[] = {
+      {"other text after the signature", Header(S, 0, "LxBase  19990225 extra text"), true},
+      {"slot size 32", Header(32), true},
+      {"slot size 256", Header(256), true},
+      {"a leading blank", Header(S, 0, " LxBase  19990225"), false},
+      {"another signature", Header(S, 0, "LxBase  19990226"), false},
+      {"slot size 400", Header(400), false},
+      {"slot size 10", Header(10), false},
+      {"slot size 31", Header(31), false},
+      {"slot size 257", Header(257), false},
+  };
+  const std::string refusal = "\rФайл: " + Name + "\rне является Базой Данных формата LxBase!\r";
+  for (auto &c : cases) {
+    int32_t size = Le32At(c.header, 32);
+    std::string bytes =
+        c.header + Slot(0, 0, 0, 0, "", std::clamp(size, 32, 256)) + std::string(300, 'z');
+    FileBytesWrite(Name, bytes);
+    Prompt.Calls.clear();
+    TLxBase base;
+    base.FileNameSet(Name);
+    EXPECT_EQ(base.BaseCheckHeader(), c.ours) << c.what;
+    if (!c.ours)
+      Prompt.Answer(mrCancel).Answer(mrCancel).Answer(mrCancel).Answer(mrCancel);
+    EXPECT_EQ(base.BaseOpen(), c.ours) << c.what;
+    if (c.ours) {
+      EXPECT_EQ(base.RecordSize, size) << c.what;
+      EXPECT_EQ(base.DataSize, size - 16) << c.what;
+      EXPECT_TRUE(base.BaseClose());
+      continue;
+    }
+    EXPECT_FALSE(base.BaseStampRead()) << c.what;
+    EXPECT_FALSE(base.BaseHoldCheck()) << c.what;
+    EXPECT_FALSE(base.BaseHoldFree()) << c.what;
+    ASSERT_EQ(Prompt.Calls.size(), 4u) << c.what;
+    for (auto &call : Prompt.Calls) {
+      EXPECT_EQ(call.Buttons, TPromptButtons::Cancel);
+      EXPECT_EQ(call.Caption, "LxBase - Сообщение");
+      EXPECT_EQ(call.Button1, "Отмена");
+      EXPECT_EQ(call.Text, refusal);
+    }
+    EXPECT_FALSE(base.Opened());
+    EXPECT_EQ(HexOf(FileBytes(Name)), HexOf(bytes)) << c.what;
+  }
+}
+
+TEST_F(LxBaseTest, HeaderTestsWithoutHolding) {
+  TLxBase base;
+  Create(base);
+  TLxBase probe;
+  probe.FileNameSet(Name);
+  ASSERT_TRUE(probe.BaseStampRead());
+  EXPECT_EQ(probe.Stamp.Compare(base.Stamp), 0);
+  EXPECT_FALSE(probe.BaseHoldCheck());
+  EXPECT_TRUE(probe.BaseHoldFree());
+  EXPECT_FALSE(probe.Opened());
+
+  // A holder that ended without releasing leaves 255.
+  std::string file = FileBytes(Name);
+  file[47] = char(255);
+  FileBytesWrite(Name, file);
+  EXPECT_TRUE(probe.BaseHoldCheck());
+  ASSERT_TRUE(probe.BaseHoldFree());
+  file[47] = 0;
+  EXPECT_EQ(HexOf(FileBytes(Name)), HexOf(file));
+  EXPECT_FALSE(probe.BaseHoldCheck());
+}
+
+TEST_F(LxBaseTest, LockByteWaitsItsSecondsBeforeEachTry) {
+  struct Case {
+    uint8_t lock;
+    int ms;
+    const char *seconds;
+  } cases[] = {{5, 5000, "5"}, {255, 2000, "2"}};
+  for (auto &c : cases) {
+    TLxBase made;
+    Create(made);
+    std::string file = FileBytes(Name);
+    file[47] = char(c.lock);
+    FileBytesWrite(Name, file);
+    Prompt.Calls.clear();
+    // The box is left to its timer once: it waits and tries again; then the user gives up.
+    Prompt.Ignore().Answer(mrAbort);
+    TLxBase base;
+    base.FileNameSet(Name);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(base.BaseOpen());
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(c.ms));
+    EXPECT_LT(waited, std::chrono::milliseconds(c.ms + 1500));
+    ASSERT_EQ(Prompt.Calls.size(), 2u);
+    for (auto &call : Prompt.Calls) {
+      EXPECT_EQ(call.Buttons, TPromptButtons::RetryAbort);
+      EXPECT_EQ(call.Caption, "LxBase - Сообщение");
+      EXPECT_EQ(call.Button1 + "|" + call.Button2, "Повтор|Отмена");
+      EXPECT_EQ(call.IntervalMs, c.ms);
+      EXPECT_EQ(call.AutoResult, mrRetry);
+      EXPECT_EQ(call.Text, "\rБаза Данных\r" + Name +
+                               "\rуже открыта и используется для работы!\r\rЧерез " + c.seconds +
+                               " сек. будет осуществлена\rновая попытка открытия Базы Данных.\r");
+    }
+    EXPECT_EQ(HexOf(FileBytes(Name)), HexOf(file));
+  }
+}
+
+TEST_F(LxBaseTest, AFileHeldByAnotherProcessIsRetriedUntilItIsLetGo) {
+  TLxBase made;
+  Create(made);
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PromptHandlerSet({});
+    TLxBase holder;
+    holder.FileNameSet(Name);
+    char byte = holder.BaseOpen() ? 'y' : 'n';
+    if (write(ready[1], &byte, 1) != 1 || read(release[0], &byte, 1) != 1)
+      _exit(2);
+    _exit(holder.BaseClose() ? 0 : 1);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 'y');
+
+  int status = -1;
+  Prompt.Then([&](const TPromptCall &call) {
+    // The child lets go while the box is up; the timer's Retry then opens the file.
+    char go = 'g';
+    EXPECT_EQ(write(release[1], &go, 1), 1);
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return call.AutoResult;
+  });
+  TLxBase base;
+  base.FileNameSet(Name);
+  EXPECT_TRUE(base.BaseOpen());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_EQ(Prompt.Calls[0].Caption, "LxBase - Сообщение");
+  EXPECT_EQ(Prompt.Calls[0].Text,
+            "\rОшибка открытия Базы Данных!\r" + Name +
+                "\r\rЧерез 2 сек. будет осуществлена\rновая попытка открытия Базы Данных.\r");
+  EXPECT_EQ(Prompt.Calls[0].IntervalMs, 2000);
+  EXPECT_EQ(Prompt.Calls[0].AutoResult, mrRetry);
+  EXPECT_EQ(Prompt.Calls[0].Button1 + "|" + Prompt.Calls[0].Button2, "Повтор|Отмена");
+  EXPECT_EQ(base.Held, 255);
+  EXPECT_TRUE(base.BaseClose());
+  for (int fd : {ready[0], ready[1], release[0], release[1]})
+    close(fd);
+}
+
+TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
+  const std::string rec = "K" + Nul + "v" + Nul + Nul;
+  struct Case {
+    const char *what;
+    std::string slots; // after the header
+  } cases[] = {
+      {"records in a cycle",
+       Slot(0, 0, 128, 0) + Slot(0, 256, 256, 0, rec) + Slot(0, 128, 128, 0, rec)},
+      {"a record linking past the end", Slot(0, 0, 128, 0) + Slot(0, 0, 5000, 0, rec)},
+      {"a negative link", Slot(0, 0, 128, 0) + Slot(0, 0, -128, 0, rec)},
+      {"a record's slots in a cycle", Slot(0, 0, 128, 0) +
+                                          Slot(0, 0, 0, 256, std::string(112, 'x')) +
+                                          Slot(128, 0, 0, 128, std::string(112, 'y'))},
+      {"a slot linking past the end",
+       Slot(0, 0, 128, 0) + Slot(0, 0, 0, 1 << 30, std::string(112, 'x'))},
+      {"free slots in a cycle",
+       Slot(0, 0, 128, 256) + Slot(0, 0, 0, 0, rec) + Slot(384, 0, 0, 384) + Slot(256, 0, 0, 256)},
+      {"a slot's back link in a cycle", Slot(0, 0, 128, 0) + Slot(128, 0, 0, 0, rec)},
+  };
+  for (auto &c : cases) {
+    std::string bytes = Header() + c.slots;
+    FileBytesWrite(Name, bytes);
+    TLxBase base;
+    Open(base);
+    // Each road through the file ends; the damaged ones with the read bit set.
+    std::string failed;
+    auto check = [&](bool ok, const char *step) {
+      if (!ok && base.Error.Bits & LxErrRead)
+        failed += std::string(step) + " ";
+      base.Error.Clear();
+    };
+    check(base.RecordLast(), "RecordLast");
+    check(base.RecordGo(100), "RecordGo");
+    ASSERT_TRUE(base.SystemSlotGo());
+    while (base.RecordNext()) {
+    }
+    check(base.Error.Ok(), "RecordNext");
+    check(base.SlotGo(128) && base.View(), "View");
+    check(base.SlotGo(128) && base.Edit(), "Edit");
+    check(base.SystemSlotGo() && !base.RecordFind("K", "none"), "RecordFind");
+    check(base.CopyToFile(Dir / "Copy.LXB"), "CopyToFile");
+    // A write that cannot load what it needs writes nothing.
+    bool deleted = base.SlotGo(128) && base.Delete();
+    check(deleted, "Delete");
+    base.ItemsClear();
+    base.ItemAdd("N", "new");
+    bool appended = !deleted && base.Append();
+    check(appended, "Append");
+    EXPECT_NE(failed, "") << c.what;
+    ASSERT_TRUE(base.BaseClose()) << c.what;
+    if (!deleted && !appended) {
+      EXPECT_EQ(HexOf(FileBytes(Name).substr(48)), HexOf(bytes.substr(48))) << c.what;
+    }
+    EXPECT_FALSE(deleted) << c.what;
+  }
+  EXPECT_EQ(Prompt.Calls.size(), 0u);
+}
+
+TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  Add(base, {{"K", "1"}});
+  int32_t here = base.Pos;
+  std::string before = FileBytes(Name);
+  // The file may not grow: the new slot cannot be written, so nothing links to it.
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = before.size();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Prompt.Answer(mrRetry).Answer(mrAbort);
+  base.ItemsClear();
+  base.ItemAdd("K", "2");
+  bool appended = base.Append();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(base.Pos, here);
+  ASSERT_EQ(Prompt.Calls.size(), 2u);
+  EXPECT_EQ(Prompt.Calls[0].Text, "\rОшибка сохранения заголовка записи!\r" + Name + "\r");
+  EXPECT_EQ(FileBytes(Name), before);
+  // The next try writes the record in the place the failed one would have taken.
+  EXPECT_EQ(Add(base, {{"K", "3"}}), 256);
+  EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 256");
+}
+
+TEST_F(LxBaseTest, WholeFileStepsAreLogged) {
+  LogFileDefine(Dir.Path(), "T: ", 0, 20);
+  LogFileEnable();
+  TLxBase base;
+  Create(base);
+  Open(base);
+  base.BaseClose();
+  base.BaseCheckHeader();
+  base.BaseStampRead();
+  LogFileDisable();
+  TD_Class now;
+  now.NowSet();
+  std::string log = FileBytes(LogFileName(now));
+  for (const char *line : {"LxBase: BaseCreate...", "LxBase: BaseCreate Done",
+                           "LxBase: BaseOpen...", "LxBase: BaseOpen Done", "LxBase: BaseClose Done",
+                           "LxBase: BaseCheckHeader=True", "LxBase: BaseStampRead=20"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+} // namespace
