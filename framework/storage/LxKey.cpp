@@ -1,0 +1,119 @@
+#include "framework/storage/LxKey.h"
+
+#include <algorithm>
+#include <utility>
+
+TLxKey::TLxKey(uint8_t lenMin, uint8_t lenMax, char charFirst, char charLast)
+    : FLenMin(std::min(lenMin, lenMax)), FLenMax(std::max(lenMin, lenMax)),
+      FCharFirst(std::min(uint8_t(charFirst), uint8_t(charLast))),
+      FCharLast(std::max(uint8_t(charFirst), uint8_t(charLast))) {
+  if (FLenMin == 0)
+    FLenMin = 1;
+  if (FLenMax == 0)
+    FLenMax = 1;
+}
+
+TLxKey::~TLxKey() = default;
+
+void TLxKey::Clear() { FRoot.clear(); }
+
+bool TLxKey::Whole(const TList &list, size_t level) const {
+  uint8_t lo = level == 0 ? FLenMin : FCharFirst;
+  uint8_t hi = level == 0 ? FLenMax : FCharLast;
+  return list.size() == 1 && list[0].Full() && list[0].Lo == lo && list[0].Hi == hi;
+}
+
+size_t TLxKey::Merge(TList &list, size_t i) {
+  if (i + 1 < list.size() && list[i + 1].Full() && list[i].Hi + 1 == list[i + 1].Lo) {
+    list[i].Hi = list[i + 1].Hi;
+    list.erase(list.begin() + std::ptrdiff_t(i) + 1);
+  }
+  if (i > 0 && list[i - 1].Full() && list[i - 1].Hi + 1 == list[i].Lo) {
+    list[i - 1].Hi = list[i].Hi;
+    list.erase(list.begin() + std::ptrdiff_t(i));
+    --i;
+  }
+  return i;
+}
+
+std::unique_ptr<TLxKey::TList> TLxKey::Chain(const std::vector<uint8_t> &values, size_t k) const {
+  auto list = std::make_unique<TList>();
+  list->push_back(TRange{values[k], values[k], nullptr});
+  if (k + 1 < values.size())
+    list->back().Child = Chain(values, k + 1);
+  // With a range of one character a single value already fills its level.
+  if (Whole(*list, k))
+    return nullptr;
+  return list;
+}
+
+bool TLxKey::Insert(TList &list, const std::vector<uint8_t> &values, size_t k) {
+  const uint8_t v = values[k];
+  const bool last = k + 1 == values.size();
+  size_t i = 0;
+  while (i < list.size() && list[i].Hi < v)
+    ++i;
+  if (i < list.size() && list[i].Lo <= v) {
+    TRange &node = list[i];
+    if (!node.Full() && !last && Insert(*node.Child, values, k + 1))
+      node.Child.reset();
+    if (!node.Full())
+      return false;
+  } else {
+    list.insert(list.begin() + std::ptrdiff_t(i),
+                TRange{v, v, last ? nullptr : Chain(values, k + 1)});
+    if (!list[i].Full())
+      return false;
+  }
+  Merge(list, i);
+  return k > 0 && Whole(list, k);
+}
+
+bool TLxKey::CodeUsedAdd(const std::string &code) {
+  if (code.size() < FLenMin || code.size() > FLenMax)
+    return false;
+  std::vector<uint8_t> values{uint8_t(code.size())};
+  for (char ch : code) {
+    uint8_t c = uint8_t(ch);
+    if (c < FCharFirst || c > FCharLast)
+      return false;
+    values.push_back(c);
+  }
+  Insert(FRoot, values, 0);
+  return true;
+}
+
+std::string TLxKey::CodeFreeGet() const {
+  const TList *list = &FRoot;
+  unsigned candidate = FLenMin, maximum = FLenMax;
+  size_t length = 0;
+  std::string code;
+  for (bool root = true;; root = false) {
+    const TList *child = nullptr;
+    for (const TRange &node : *list) {
+      if (!node.Full()) {
+        // Entered even when a smaller value before it is free.
+        if (root)
+          length = node.Lo;
+        else
+          code += char(node.Lo);
+        child = node.Child.get();
+        break;
+      }
+      if (candidate < node.Lo)
+        break;
+      if (node.Hi == maximum)
+        return std::string();
+      candidate = node.Hi + 1u;
+    }
+    if (!child)
+      break;
+    list = child;
+    candidate = FCharFirst;
+    maximum = FCharLast;
+  }
+  if (length == 0) // free at the root: a length without any used code
+    return std::string(candidate, char(FCharFirst));
+  code += char(candidate);
+  return code + std::string(length - code.size(), char(FCharFirst));
+}

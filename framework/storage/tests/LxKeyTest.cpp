@@ -1,0 +1,144 @@
+#include "framework/storage/LxKey.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TFreeCase {
+  std::vector<std::string> Used;
+  std::string Free;
+};
+
+std::string FreeAfter(TLxKey &key, const std::vector<std::string> &used) {
+  for (const std::string &code : used)
+    EXPECT_TRUE(key.CodeUsedAdd(code)) << code;
+  return key.CodeFreeGet();
+}
+
+std::vector<std::string> Digits(int width) {
+  std::vector<std::string> codes;
+  int count = 1;
+  for (int i = 0; i < width; ++i)
+    count *= 10;
+  for (int n = 0; n < count; ++n) {
+    std::string code = std::to_string(n);
+    codes.push_back(std::string(size_t(width) - code.size(), '0') + code);
+  }
+  return codes;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+} // namespace
+
+TEST(LxKey, FreeCodeWithDefaultRules) {
+  const std::vector<TFreeCase> cases = {
+      {{}, "0"},
+      {Digits(1), "00"},
+      {{"10", "11"}, "12"}, // the partly used length 2 first, though length 1 is free
+      {{"0", "1", "2"}, "3"},
+      {{"0", "1", "2", "5"}, "3"},
+      {{"2", "0", "1", "5", "3", "4"}, "6"},
+      {{"00"}, "01"},
+      {{"9"}, "0"},
+      {{"1", "2"}, "0"},
+      {{"0", "99"}, "1"},
+      {{"5", "123"}, "0"}, // both lengths partly used: the first one is filled
+      {Joined(Digits(1), Digits(2)), "000"},
+      {Joined(Digits(1), {"00", "01", "02", "04"}), "03"},
+  };
+  for (const TFreeCase &c : cases) {
+    TLxKey key(1, 32, '0', '9');
+    EXPECT_EQ(FreeAfter(key, c.Used), c.Free) << "after " << c.Used.size() << " codes";
+  }
+}
+
+TEST(LxKey, CodesTakenOneAfterAnotherRunThroughTheLengths) {
+  TLxKey key(1, 32, '0', '9');
+  const std::vector<std::string> expected = Joined(Joined(Digits(1), Digits(2)), Digits(3));
+  for (const std::string &want : expected) {
+    std::string code = key.CodeFreeGet();
+    ASSERT_EQ(code, want);
+    ASSERT_TRUE(key.CodeUsedAdd(code));
+  }
+  EXPECT_EQ(key.CodeFreeGet(), "0000");
+  // A run of used codes collapses: the three lengths are one full node.
+  ASSERT_EQ(key.Root().size(), 1u);
+  EXPECT_TRUE(key.Root()[0].Full());
+  EXPECT_EQ(key.Root()[0].Lo, 1);
+  EXPECT_EQ(key.Root()[0].Hi, 3);
+}
+
+TEST(LxKey, TouchingValuesMergeAndAFullLevelCollapses) {
+  TLxKey key(1, 32, '0', '9');
+  for (const char *code : {"5", "4", "6", "5"})
+    EXPECT_TRUE(key.CodeUsedAdd(code));
+  ASSERT_EQ(key.Root().size(), 1u);
+  const TLxKey::TRange &length1 = key.Root()[0];
+  ASSERT_FALSE(length1.Full());
+  ASSERT_EQ(length1.Child->size(), 1u);
+  EXPECT_EQ((*length1.Child)[0].Lo, '4');
+  EXPECT_EQ((*length1.Child)[0].Hi, '6');
+  EXPECT_TRUE((*length1.Child)[0].Full());
+
+  for (const char *code : {"0", "1", "2", "3", "7", "8", "9"})
+    EXPECT_TRUE(key.CodeUsedAdd(code));
+  ASSERT_EQ(key.Root().size(), 1u);
+  EXPECT_TRUE(key.Root()[0].Full());
+  EXPECT_EQ(key.CodeFreeGet(), "00");
+}
+
+TEST(LxKey, CodesOutsideTheRulesAreRefusedAndIgnored) {
+  TLxKey key(2, 3, '0', '9');
+  for (const char *code : {"", "5", "1234", "1a", "a1", " 1"})
+    EXPECT_FALSE(key.CodeUsedAdd(code)) << code;
+  EXPECT_TRUE(key.Root().empty());
+  EXPECT_EQ(key.CodeFreeGet(), "00");
+  EXPECT_TRUE(key.CodeUsedAdd("00"));
+  EXPECT_EQ(key.CodeFreeGet(), "01");
+  key.Clear();
+  EXPECT_EQ(key.CodeFreeGet(), "00");
+}
+
+TEST(LxKey, NothingFreeWhenEveryAllowedCodeIsUsed) {
+  TLxKey one(1, 1, '0', '9');
+  EXPECT_EQ(FreeAfter(one, Digits(1)), "");
+
+  TLxKey two(1, 2, '0', '1');
+  EXPECT_EQ(FreeAfter(two, {"0", "1", "00", "01", "10"}), "11");
+  EXPECT_TRUE(two.CodeUsedAdd("11"));
+  EXPECT_EQ(two.CodeFreeGet(), "");
+}
+
+TEST(LxKey, RulesAreOrderedAndZeroLengthBecomesOne) {
+  TLxKey key(32, 1, '9', '0');
+  EXPECT_EQ(key.LenMin(), 1);
+  EXPECT_EQ(key.LenMax(), 32);
+  EXPECT_EQ(key.CharFirst(), '0');
+  EXPECT_EQ(key.CharLast(), '9');
+  EXPECT_EQ(FreeAfter(key, {"10", "11"}), "12");
+
+  TLxKey zero(0, 4, 'a', 'c');
+  EXPECT_EQ(zero.LenMin(), 1);
+  EXPECT_FALSE(zero.CodeUsedAdd(""));
+  EXPECT_EQ(FreeAfter(zero, {"a", "b", "c", "aa"}), "ab");
+}
+
+TEST(LxKey, OtherCharacterRanges) {
+  // cp1251 letters lie above 127: the range must compare them unsigned.
+  TLxKey letters(1, 2, 'А', 'Я');
+  EXPECT_EQ(FreeAfter(letters, {"А", "В"}), "Б");
+  EXPECT_FALSE(letters.CodeUsedAdd("а"));
+
+  // A range of one character: one value fills its level, so the next length follows.
+  TLxKey single(1, 3, '0', '0');
+  EXPECT_EQ(single.CodeFreeGet(), "0");
+  EXPECT_EQ(FreeAfter(single, {"0"}), "00");
+  EXPECT_EQ(FreeAfter(single, {"000"}), "00");
+  EXPECT_EQ(FreeAfter(single, {"00"}), "");
+}
