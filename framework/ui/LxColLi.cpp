@@ -1,0 +1,1145 @@
+#include "framework/ui/LxColLi.h"
+
+#include "framework/storage/LxCollate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+namespace {
+
+const std::string kEllipsis = "...";
+
+bool Stored(const TLxColLiItem *c) { return c && (c->Storage == 1 || c->Storage == 2); }
+
+std::string RowText(int Row, int Width) { return StrPadLeft(StrOfInt(Row), '0', Width); }
+
+QColor ColorOf(int TColor) {
+  return QColor(TColor & 0xFF, (TColor >> 8) & 0xFF, (TColor >> 16) & 0xFF);
+}
+
+bool UserFocusReason(Qt::FocusReason r) {
+  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+// Lines.
+
+void TLxLines::Settle() {
+  if (!FDirty)
+    return;
+  FDirty = false;
+  std::sort(FLines.begin(), FLines.end(), TLxCollateLess());
+  if (FItemIndex >= 0) {
+    auto it = std::lower_bound(FLines.begin(), FLines.end(), FSelected, TLxCollateLess());
+    FItemIndex = static_cast<int>(it - FLines.begin());
+    FSelected.clear();
+  }
+}
+
+const std::string &TLxLines::operator[](int Index) {
+  Settle();
+  return FLines[Index];
+}
+
+const std::vector<std::string> &TLxLines::All() {
+  Settle();
+  return FLines;
+}
+
+void TLxLines::Add(std::string Line) {
+  if (!FDirty && FItemIndex >= 0)
+    FSelected = FLines[FItemIndex];
+  // Most fills arrive in order already; only a line out of order needs the sort.
+  if (!FDirty && !FLines.empty() && LxCollate(FLines.back(), Line) > 0)
+    FDirty = true;
+  FLines.push_back(std::move(Line));
+}
+
+void TLxLines::Delete(int Index) {
+  Settle();
+  if (Index < 0 || Index >= Count())
+    return;
+  FLines.erase(FLines.begin() + Index);
+  if (FItemIndex == Index)
+    FItemIndex = -1;
+  else if (FItemIndex > Index)
+    --FItemIndex;
+  ++FGeneration;
+}
+
+void TLxLines::Clear() {
+  FLines.clear();
+  FDirty = false;
+  FItemIndex = -1;
+  ++FGeneration;
+}
+
+void TLxLines::Assign(std::vector<std::string> Lines, bool Ordered) {
+  FLines = std::move(Lines);
+  FDirty = !Ordered;
+  FItemIndex = -1;
+  ++FGeneration;
+}
+
+int TLxLines::ItemIndex() {
+  Settle();
+  return FItemIndex;
+}
+
+void TLxLines::ItemIndexSet(int Index) {
+  Settle();
+  FItemIndex = Index >= 0 && Index < Count() ? Index : -1;
+}
+
+int LxRowOfLineText(const std::string &Line) {
+  if (Line.empty())
+    return -1;
+  size_t sep = Line.rfind(Line[0]);
+  return IntOfStr(StrTrim(Line.substr(sep + 1)));
+}
+
+// List box.
+
+TLxListBox::TLxListBox(QWidget *Parent) : QAbstractScrollArea(Parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+}
+
+int TLxListBox::TopIndex() const { return verticalScrollBar()->value(); }
+
+void TLxListBox::TopIndexSet(int Index) { verticalScrollBar()->setValue(Index); }
+
+int TLxListBox::VisibleCount() const { return std::max(1, viewport()->height() / ItemHeight); }
+
+QRect TLxListBox::ItemRect(int Index) const {
+  return QRect(0, (Index - TopIndex()) * ItemHeight, viewport()->width(), ItemHeight);
+}
+
+void TLxListBox::Visible(int Index) {
+  if (Index < 0)
+    return;
+  if (Index < TopIndex())
+    TopIndexSet(Index);
+  else if (Index >= TopIndex() + VisibleCount())
+    TopIndexSet(Index - VisibleCount() + 1);
+}
+
+void TLxListBox::ItemIndexSet(int Index) {
+  Lines.ItemIndexSet(Index);
+  Visible(Lines.ItemIndex());
+  if (FUpdate == 0)
+    viewport()->update();
+}
+
+void TLxListBox::BeginUpdate() { ++FUpdate; }
+
+void TLxListBox::EndUpdate() {
+  if (FUpdate > 0 && --FUpdate == 0)
+    Changed();
+}
+
+void TLxListBox::Changed() {
+  if (FUpdate != 0)
+    return;
+  QScrollBar *bar = verticalScrollBar();
+  bar->setRange(0, std::max(0, Lines.Count() - VisibleCount()));
+  bar->setPageStep(VisibleCount());
+  viewport()->update();
+}
+
+void TLxListBox::resizeEvent(QResizeEvent *event) {
+  QAbstractScrollArea::resizeEvent(event);
+  Changed();
+}
+
+void TLxListBox::scrollContentsBy(int, int) { viewport()->update(); }
+
+void TLxListBox::paintEvent(QPaintEvent *) {
+  QPainter p(viewport());
+  if (!WaitText.empty()) {
+    p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(viewport()->rect().adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               CpToQt(WaitText));
+    return;
+  }
+  if (!OnDrawItem)
+    return;
+  const int selected = Lines.ItemIndex();
+  const int last = std::min(Lines.Count(), TopIndex() + VisibleCount() + 1);
+  for (int i = TopIndex(); i < last; ++i) {
+    const QRect r = ItemRect(i);
+    const bool sel = i == selected;
+    p.setBrush(palette().color(sel ? QPalette::Highlight : QPalette::Base));
+    p.setPen(palette().color(sel ? QPalette::HighlightedText : QPalette::Text));
+    p.setFont(font());
+    OnDrawItem(&p, i, r, sel);
+    if (sel && hasFocus()) {
+      QStyleOptionFocusRect o;
+      o.initFrom(this);
+      o.rect = r;
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    }
+  }
+}
+
+void TLxListBox::keyPressEvent(QKeyEvent *event) {
+  int key = event->key();
+  if (OnKeyDown)
+    OnKeyDown(key, event->modifiers());
+  if (key == 0)
+    return;
+  const int count = Lines.Count(), cur = Lines.ItemIndex(), page = VisibleCount();
+  int next = -2;
+  switch (key) {
+  case Qt::Key_Up:
+    next = cur - 1;
+    break;
+  case Qt::Key_Down:
+    next = cur + 1;
+    break;
+  case Qt::Key_PageUp:
+    next = cur - page;
+    break;
+  case Qt::Key_PageDown:
+    next = cur + page;
+    break;
+  case Qt::Key_Home:
+    next = 0;
+    break;
+  case Qt::Key_End:
+    next = count - 1;
+    break;
+  default:
+    break;
+  }
+  if (next != -2) {
+    if (count > 0) {
+      next = std::clamp(next, 0, count - 1);
+      if (next != cur) {
+        ItemIndexSet(next);
+        if (OnClick)
+          OnClick();
+      }
+    }
+    return;
+  }
+  const QString text = event->text();
+  if (text.size() != 1 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+      key == Qt::Key_Delete || key == Qt::Key_Tab) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  char ch = QtToCp(text)[0];
+  if (OnKeyPress)
+    OnKeyPress(ch);
+}
+
+void TLxListBox::mousePressEvent(QMouseEvent *event) {
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() != Qt::LeftButton)
+    return;
+  const int index = TopIndex() + static_cast<int>(event->position().y()) / ItemHeight;
+  if (index >= Lines.Count())
+    return;
+  ItemIndexSet(index);
+  if (OnClick)
+    OnClick();
+}
+
+void TLxListBox::mouseDoubleClickEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && OnDblClick)
+    OnDblClick();
+}
+
+void TLxListBox::focusInEvent(QFocusEvent *event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+  if (UserFocusReason(event->reason()) && OnEnter)
+    OnEnter();
+}
+
+void TLxListBox::focusOutEvent(QFocusEvent *event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+  if (UserFocusReason(event->reason()) && OnExit)
+    OnExit();
+}
+
+// Header.
+
+TLxHeader::TLxHeader(QWidget *Parent) : QHeaderView(Qt::Horizontal, Parent) {
+  FModel = new QStandardItemModel(0, 0, this);
+  setModel(FModel);
+  setSectionResizeMode(QHeaderView::Interactive);
+  setStretchLastSection(false);
+  setHighlightSections(false);
+  setSectionsClickable(true);
+  setMinimumSectionSize(0);
+  setFixedHeight(21);
+  connect(this, &QHeaderView::sectionClicked, this, [this](int s) {
+    if (s >= 0 && s < SectionCount() && Clickable[s] && OnSectionClick)
+      OnSectionClick(s);
+  });
+  connect(this, &QHeaderView::sectionResized, this, [this](int s, int, int) {
+    if (OnSectionResize)
+      OnSectionResize(s);
+  });
+}
+
+void TLxHeader::SectionsSet(int Count) {
+  FModel->setColumnCount(Count);
+  Texts.assign(Count, std::string());
+  Clickable.assign(Count, false);
+}
+
+void TLxHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
+  if (OnSectionDraw)
+    OnSectionDraw(painter, rect, logicalIndex);
+}
+
+// Scroll box.
+
+TLxScrollBox::TLxScrollBox(QWidget *Parent) : QScrollArea(Parent) {
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setWidgetResizable(false);
+}
+
+void TLxScrollBox::resizeEvent(QResizeEvent *event) {
+  QScrollArea::resizeEvent(event);
+  if (OnResize)
+    OnResize();
+}
+
+bool TLxScrollBox::viewportEvent(QEvent *event) {
+  if (event->type() == QEvent::Resize && widget())
+    widget()->resize(widget()->width(), viewport()->height());
+  return QScrollArea::viewportEvent(event);
+}
+
+TLxEventHook::TLxEventHook(QObject *Watched, std::function<bool(QEvent *)> Handler)
+    : QObject(Watched), FHandler(std::move(Handler)) {
+  Watched->installEventFilter(this);
+}
+
+bool TLxEventHook::eventFilter(QObject *, QEvent *event) { return FHandler(event); }
+
+void LxPanelBottomAdd(QWidget *Panel, QWidget *Control) {
+  auto *lay = qobject_cast<QBoxLayout *>(Panel->layout());
+  if (!lay) {
+    lay = new QVBoxLayout(Panel);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+  }
+  lay->insertWidget(std::min(1, lay->count()), Control);
+}
+
+// Layout rules.
+
+QRect LxCellPlace(const QRect &Area, std::string &Text, int Align, TLxPlacePicture *Pictures,
+                  int Count, const TLxMeasure &Measure) {
+  int picturesWidth = 0;
+  for (int i = 0; i < Count; ++i) {
+    TLxPlacePicture &p = Pictures[i];
+    p.Rect.setSize(
+        QSize(std::min(p.Size.width(), Area.width()), std::min(p.Size.height(), Area.height())));
+    if (Align == 0 && p.Pos == ipBeforeText)
+      p.Pos = ipLeft;
+    if (Align == 1 && p.Pos == ipAfterText)
+      p.Pos = ipRight;
+    if (p.Pos < ipLeft || p.Pos > ipAfterText)
+      p.Pos = ipLeft;
+    picturesWidth += p.Rect.width();
+  }
+  const int room = std::max(0, Area.width() - picturesWidth);
+  if (Measure(Text) > room) {
+    // The longest beginning that fits with "..." after it.
+    size_t lo = 0, hi = Text.size();
+    while (lo < hi) {
+      size_t mid = (lo + hi + 1) / 2;
+      if (Measure(Text.substr(0, mid) + kEllipsis) <= room)
+        lo = mid;
+      else
+        hi = mid - 1;
+    }
+    Text = Text.substr(0, lo) + kEllipsis;
+  }
+  const int textWidth = std::min(Measure(Text), room);
+  int left = Area.left(), right = Area.left() + Area.width();
+  auto put = [&](TLxPlacePicture &p, int x) { p.Rect.moveTo(x, Area.top()); };
+  int block = textWidth;
+  for (int i = 0; i < Count; ++i) {
+    TLxPlacePicture &p = Pictures[i];
+    if (p.Pos == ipLeft) {
+      put(p, left);
+      left += p.Rect.width();
+    } else if (p.Pos == ipRight) {
+      right -= p.Rect.width();
+      put(p, right);
+    } else {
+      block += p.Rect.width();
+    }
+  }
+  int x = Align == 1 ? right - block : Align == 2 ? left + (right - left - block) / 2 : left;
+  for (int i = 0; i < Count; ++i)
+    if (Pictures[i].Pos == ipBeforeText) {
+      put(Pictures[i], x);
+      x += Pictures[i].Rect.width();
+    }
+  QRect text(x, Area.top(), textWidth, Area.height());
+  x += textWidth;
+  for (int i = Count - 1; i >= 0; --i)
+    if (Pictures[i].Pos == ipAfterText) {
+      put(Pictures[i], x);
+      x += Pictures[i].Rect.width();
+    }
+  return text;
+}
+
+std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure) {
+  auto weight = [](const TLxColLiItem *c) { return c->Width == 0 ? 1 : c->Width; };
+  long long fixed = 0, sum = 0;
+  for (TLxColLiItem *c = First; c; c = c->Next) {
+    switch (c->WidthKind) {
+    case 1:
+    case 4:
+      sum += weight(c);
+      fixed += 4;
+      c->MinWidth = 0;
+      break;
+    case 2:
+      fixed += Measure(std::string(std::max(0, c->Width), c->WidthChar)) + 4;
+      break;
+    case 3:
+      fixed += Measure(c->Caption) + 4;
+      break;
+    default:
+      fixed += c->Width + 4;
+    }
+  }
+  auto share = [&](const TLxColLiItem *c, long long room) {
+    return sum > 0 ? static_cast<int>(weight(c) * room / sum) : 0;
+  };
+  for (bool again = true; again;) {
+    again = false;
+    const long long room = std::max(0LL, ClientWidth - fixed - 4);
+    for (TLxColLiItem *c = First; c; c = c->Next) {
+      if (c->WidthKind != 4 || c->MinWidth != 0)
+        continue;
+      const int caption = Measure(c->Caption);
+      if (share(c, room) < caption) {
+        fixed += caption;
+        c->MinWidth = caption + 4;
+        sum -= weight(c);
+        again = true;
+        break;
+      }
+    }
+  }
+  const long long room = std::max(0LL, ClientWidth - fixed - 4);
+  std::vector<int> widths;
+  for (TLxColLiItem *c = First; c; c = c->Next) {
+    if (c->WidthKind == 1)
+      widths.push_back(share(c, room) + 4);
+    else if (c->WidthKind == 2)
+      widths.push_back(Measure(std::string(std::max(0, c->Width), c->WidthChar)) + 4);
+    else if (c->WidthKind == 3)
+      widths.push_back(Measure(c->Caption) + 4);
+    else if (c->WidthKind == 4)
+      widths.push_back(c->MinWidth != 0 ? c->MinWidth
+                                        : std::max(share(c, room) + 4, Measure(c->Caption) + 4));
+    else
+      widths.push_back(c->Width + 4);
+  }
+  return widths;
+}
+
+std::string LxTotalAdd(int TotalMode, const std::string &Total, const std::string &Value) {
+  switch (TotalMode) {
+  case 2:
+    return StrOfInt(static_cast<int32_t>(static_cast<uint32_t>(IntOfStr(Total)) +
+                                         static_cast<uint32_t>(IntOfStr(Value))));
+  case 3:
+    return NumStrAdd(Total, Value);
+  case 4:
+    return StrOfMoney(MoneyOfStr(Total) + MoneyOfStr(Value));
+  default:
+    return StrOfInt(IntOfStr(Total) + 1);
+  }
+}
+
+// The list.
+
+TLxColLi::TLxColLi(QWidget *Panel_) : Panel(Panel_) {
+  const QString name = Panel_->objectName();
+  auto named = [&](QWidget *w, const char *suffix) {
+    w->setObjectName(name + QString::fromLatin1(suffix));
+  };
+  QFont plain = Panel_->font();
+  plain.setBold(false);
+  plain.setItalic(false);
+  plain.setUnderline(false);
+  plain.setStrikeOut(false);
+
+  ScrollBox = new TLxScrollBox(Panel_);
+  named(ScrollBox, "LxColLiScrollBox");
+  PanelMain = new QFrame;
+  named(PanelMain, "LxColLiPanelMain");
+  PanelMain->setFrameShape(QFrame::NoFrame);
+  PanelMain->resize(17, 17);
+  ScrollBox->setWidget(PanelMain);
+  auto *mainLay = new QVBoxLayout(PanelMain);
+  mainLay->setContentsMargins(0, 0, 0, 0);
+  mainLay->setSpacing(0);
+
+  HeaderTop = new TLxHeader(PanelMain);
+  named(HeaderTop, "LxColLiHeaderTop");
+  HeaderDown = new TLxHeader(PanelMain);
+  named(HeaderDown, "LxColLiHeaderDown");
+  for (TLxHeader *h : {HeaderTop, HeaderDown}) {
+    h->setFont(plain);
+    h->OnSectionDraw = [this, h](QPainter *p, const QRect &r, int s) {
+      FCanvas = p;
+      HeaderSectionDraw(h, s, r);
+      FCanvas = nullptr;
+    };
+    h->OnSectionClick = [this](int s) { HeaderSectionClick(s); };
+    h->OnSectionResize = [this, h](int s) { HeaderSectionResize(h, s); };
+  }
+
+  ListBox = new TLxListBox(PanelMain);
+  named(ListBox, "LxColLiListBox");
+  ListBox->OnClick = [this] { SelectionChangeCall(); };
+  ListBox->OnDblClick = [this] { ListBoxDblClick(); };
+  ListBox->OnEnter = [this] { ListBoxEnter(); };
+  ListBox->OnExit = [this] { ListBoxExit(); };
+  ListBox->OnDrawItem = [this](QPainter *p, int i, const QRect &r, bool sel) {
+    FCanvas = p;
+    ListBoxDrawItem(i, r, sel);
+    FCanvas = nullptr;
+  };
+  ListBox->OnKeyDown = [this](int &key, Qt::KeyboardModifiers shift) {
+    ListBoxKeyDown(key, shift);
+  };
+  ListBox->OnKeyPress = [this](char &key) { ListBoxKeyPress(key); };
+
+  PanelSort = new QFrame(PanelMain);
+  named(PanelSort, "LxColLiPanelSort");
+  PanelSort->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  PanelSort->setFixedHeight(17);
+  PanelSort->hide();
+  PanelSort->setEnabled(false);
+  GaugeSort = new QProgressBar(PanelSort);
+  named(GaugeSort, "LxColLiGaugeSort");
+  GaugeSort->setTextVisible(false);
+  GaugeSort->setRange(0, 0);
+  GaugeSort->setValue(0);
+  GaugeSort->setFont(Panel_->font());
+  QPalette gp = GaugeSort->palette();
+  gp.setColor(QPalette::Highlight, Qt::blue);
+  GaugeSort->setPalette(gp);
+  auto *sortLay = new QVBoxLayout(PanelSort);
+  sortLay->setContentsMargins(0, 0, 0, 0);
+  sortLay->addWidget(GaugeSort);
+
+  mainLay->addWidget(HeaderTop);
+  mainLay->addWidget(ListBox, 1);
+  mainLay->addWidget(PanelSort);
+  mainLay->addWidget(HeaderDown);
+
+  PanelSearch = new QFrame(Panel_);
+  named(PanelSearch, "LxColLiPanelSearch");
+  PanelSearch->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PanelSearch->setFixedHeight(29);
+  PanelSearch->hide();
+  PanelSearch->setEnabled(false);
+  LabelSearch = new QLabel(CpToQt("Быстрый поиск"), PanelSearch);
+  named(LabelSearch, "LxColLiLabelSearch");
+  LabelSearch->move(8, 4);
+  LabelSearch->adjustSize();
+  EditSearch = new QLineEdit(PanelSearch);
+  named(EditSearch, "LxColLiEditSearch");
+  EditSearch->setGeometry(100, 4, std::max(0, PanelSearch->width() - 108), 21);
+  // The edit keeps its right margin as the panel is resized.
+  new TLxEventHook(PanelSearch, [this](QEvent *e) {
+    if (e->type() == QEvent::Resize)
+      EditSearch->resize(std::max(0, PanelSearch->width() - EditSearch->x() - 8),
+                         EditSearch->height());
+    return false;
+  });
+  QObject::connect(EditSearch, &QLineEdit::textChanged, EditSearch, [this] { SearchChangeCall(); });
+  EditKeyPressSet(EditSearch, [this](QWidget *, char &key) {
+    if (SearchPossible())
+      SearchKeyFilterCall(key);
+  });
+  // Enter and Esc are no typing for the edit's own filter: they close the search here.
+  new TLxEventHook(EditSearch, [this](QEvent *e) {
+    if (e->type() == QEvent::FocusIn && UserFocusReason(static_cast<QFocusEvent *>(e)->reason()))
+      SearchEditEnterCall();
+    if (e->type() == QEvent::FocusOut && UserFocusReason(static_cast<QFocusEvent *>(e)->reason()))
+      SearchClose();
+    if (e->type() != QEvent::KeyPress || !SearchPossible())
+      return false;
+    const int k = static_cast<QKeyEvent *>(e)->key();
+    char key = k == Qt::Key_Return || k == Qt::Key_Enter ? 13 : k == Qt::Key_Escape ? 27 : 0;
+    if (key == 0)
+      return false;
+    SearchKeyFilterCall(key);
+    return key == 0;
+  });
+
+  auto *lay = qobject_cast<QBoxLayout *>(Panel_->layout());
+  if (!lay) {
+    lay = new QVBoxLayout(Panel_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+  }
+  lay->insertWidget(0, ScrollBox, 1);
+  LxPanelBottomAdd(Panel_, PanelSearch);
+  ScrollBox->OnResize = [this] {
+    PanelResize();
+    ScrollBoxResize();
+  };
+  ListBox->setFocus();
+}
+
+TLxColLi::~TLxColLi() {
+  ColumnsClear();
+  delete PanelSearch.data();
+  delete ScrollBox.data();
+}
+
+// Columns.
+
+TLxColLiItem *TLxColLi::ColumnGet(int Col) const {
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next)
+    if (c->Index == Col)
+      return c;
+  return nullptr;
+}
+
+void TLxColLi::ColumnsClear() {
+  for (TLxColLiItem *c = Columns.Next; c;) {
+    TLxColLiItem *next = c->Next;
+    delete c;
+    c = next;
+  }
+  Columns.Next = nullptr;
+  SearchColumn = nullptr;
+  SearchColumnIndex = -1;
+  if (ScrollBox) {
+    HeaderTop->SectionsSet(0);
+    HeaderDown->SectionsSet(0);
+    ListBox->Lines.Clear();
+    ListBox->Changed();
+  }
+}
+
+TLxColLiItem *TLxColLi::ColumnAdd(int Index, int WidthKind, int Width, char WidthChar,
+                                  const std::string &Caption, int SortMode, int ValueType,
+                                  int ImageAsc, int ImageDesc, int SortImagePos, int SortOrder,
+                                  int CaptionSource, const std::string &HeaderText, int HeaderAlign,
+                                  int HeaderImage, int HeaderImagePos, int TotalMode,
+                                  int TotalAlign, int TotalImage, int TotalImagePos, int Storage,
+                                  int CellAlign, int CellImage, int CellImagePos,
+                                  TLxColLiItem *Next) {
+  auto *c = new TLxColLiItem;
+  c->Index = Index;
+  c->WidthKind = WidthKind;
+  c->Width = Width;
+  c->WidthChar = WidthChar;
+  if (WidthKind == 3 || WidthKind == 4)
+    c->Caption = Caption;
+  c->SortMode = SortMode;
+  c->ValueType = ValueType;
+  c->SortValues.ValueType = ValueType;
+  c->ImageAsc = ImageAsc;
+  c->ImageDesc = ImageDesc;
+  c->SortImagePos = SortImagePos;
+  c->SortOrder = SortOrder;
+  c->CaptionSource = CaptionSource;
+  c->HeaderText = HeaderText;
+  c->HeaderAlign = HeaderAlign;
+  c->HeaderImage = HeaderImage;
+  c->HeaderImagePos = HeaderImagePos;
+  c->TotalMode = TotalMode;
+  c->TotalAlign = TotalAlign;
+  c->TotalImage = TotalImage;
+  c->TotalImagePos = TotalImagePos;
+  c->Storage = Storage;
+  c->CellAlign = CellAlign;
+  c->CellImage = CellImage;
+  c->CellImagePos = CellImagePos;
+  c->Next = Next;
+  int i = Index;
+  for (TLxColLiItem *n = Next; n; n = n->Next)
+    n->Index = ++i;
+  return c;
+}
+
+void TLxColLi::HeadersCreate() {
+  int count = 0;
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next)
+    ++count;
+  HeaderTop->SectionsSet(count);
+  HeaderDown->SectionsSet(count);
+  int i = 0;
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next, ++i) {
+    c->SectionTop = c->SectionDown = i;
+    HeaderTop->Clickable[i] = HeaderDown->Clickable[i] = c->SortMode != 0;
+  }
+}
+
+int TLxColLi::TextWidth(const std::string &Text) const {
+  return ListBox->fontMetrics().horizontalAdvance(CpToQt(Text));
+}
+
+void TLxColLi::WidthsCompute() {
+  std::vector<int> widths = LxWidthsCompute(Columns.Next, ScrollBox->viewport()->width(),
+                                            [this](const std::string &t) { return TextWidth(t); });
+  for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
+    HeaderTop->resizeSection(i, widths[i]);
+    HeaderDown->resizeSection(i, widths[i]);
+  }
+  PanelWidthSet();
+}
+
+// Rows and cells.
+
+void TLxColLi::CellAdd(int Col, const std::string &Text) {
+  TLxColLiItem *c = ColumnGet(Col);
+  if (!Stored(c))
+    return;
+  c->Values.push_back(Text);
+  if (c->TotalMode != 0 && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount()) {
+    std::string &total = HeaderDown->Texts[c->SectionDown];
+    total = LxTotalAdd(c->TotalMode, total, Text);
+  }
+  if (c->SortMode != 0)
+    SortValueAdd(c, Text);
+}
+
+void TLxColLi::RowAdd() {
+  ListBox->Lines.Add("\\\\" + StrOfInt(ListBox->Lines.Count()));
+  ListBox->Changed();
+}
+
+void TLxColLi::CellGet(int Col, int Row, const std::string &Default, std::string &Text) const {
+  ItemCellStoredGet(ColumnGet(Col), Row, Default, Text);
+}
+
+void TLxColLi::ItemCellStoredGet(TLxColLiItem *Column, int Row, const std::string &Default,
+                                 std::string &Text) const {
+  if (Stored(Column) && Row >= 0 && Row < static_cast<int>(Column->Values.size()))
+    Text = Column->Values[Row];
+  else
+    Text = Default;
+}
+
+void TLxColLi::CellSet(int Col, int Row, const std::string &Text) {
+  TLxColLiItem *c = ColumnGet(Col);
+  if (!Stored(c) || Row < 0 || Row >= static_cast<int>(c->Values.size()))
+    return;
+  c->Values[Row] = Text;
+  if (c->SortMode != 0)
+    SortValueAdd(c, Text);
+  if (PaintLock == 0)
+    ListBox->viewport()->update();
+}
+
+void TLxColLi::ItemCellGet(TLxColLiItem *Column, int Row, const std::string &Default,
+                           std::string &Text) {
+  if (Column && Column->Storage == 2)
+    CellTextGet(Column->Index, Row, Text, Default);
+  else if (Column && Column->Storage == 1)
+    ItemCellStoredGet(Column, Row, Default, Text);
+  else
+    Text = Default;
+}
+
+void TLxColLi::TotalsRecount() {
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
+    if (!Stored(c) || c->TotalMode == 0 || c->SectionDown < 0 ||
+        c->SectionDown >= HeaderDown->SectionCount())
+      continue;
+    std::string total;
+    if (c->TotalMode == 2) {
+      uint32_t sum = 0;
+      for (const std::string &v : c->Values)
+        sum += static_cast<uint32_t>(IntOfStr(v));
+      total = StrOfInt(static_cast<int32_t>(sum));
+    } else if (c->TotalMode == 3) {
+      for (const std::string &v : c->Values)
+        total = NumStrAdd(total, v);
+    } else if (c->TotalMode == 4) {
+      long double sum = 0;
+      for (const std::string &v : c->Values)
+        sum += MoneyOfStr(v);
+      total = StrOfMoney(sum);
+    } else {
+      total = StrOfInt(static_cast<int32_t>(c->Values.size()));
+    }
+    HeaderDown->Texts[c->SectionDown] = total;
+  }
+  HeaderDown->viewport()->update();
+}
+
+void TLxColLi::LineDelete(int Line) {
+  if (Line < 0 || Line >= ListBox->Lines.Count())
+    return;
+  UpdateBegin();
+  const int row = RowOfLine(Line);
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next)
+    if (Stored(c) && row >= 0 && row < static_cast<int>(c->Values.size()))
+      c->Values.erase(c->Values.begin() + row);
+  const std::vector<std::string> &old = ListBox->Lines.All();
+  const int width = LxDigitsOf(static_cast<int>(old.size()) - 2);
+  std::vector<std::string> lines;
+  lines.reserve(old.size());
+  for (int i = 0; i < static_cast<int>(old.size()); ++i) {
+    if (i == Line)
+      continue;
+    const std::string &text = old[i];
+    const size_t sep = text.rfind(text[0]);
+    int r = LxRowOfLineText(text);
+    lines.push_back(text.substr(0, sep) + text[0] + RowText(r > row ? r - 1 : r, width));
+  }
+  ListBox->Lines.Assign(std::move(lines), false);
+  ListBox->Changed();
+  LineSelect(std::min(Line, ListBox->Lines.Count() - 1));
+  UpdateEnd();
+}
+
+void TLxColLi::Clear() {
+  UpdateBegin();
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
+    c->SortValues.Clear();
+    c->Values.clear();
+    if (c->TotalMode != 0 && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount())
+      HeaderDown->Texts[c->SectionDown].clear();
+  }
+  ListBox->Lines.Clear();
+  ListBox->Changed();
+  UpdateEnd();
+}
+
+// Selection.
+
+int TLxColLi::LineSelected() { return ListBox->ItemIndex(); }
+
+int TLxColLi::RowSelected() { return RowOfLine(LineSelected()); }
+
+int TLxColLi::RowOfLine(int Line) {
+  return Line >= 0 && Line < ListBox->Lines.Count() ? LxRowOfLineText(ListBox->Lines[Line]) : -1;
+}
+
+int TLxColLi::RowOfLineNoCheck(int Line) { return RowOfLine(Line); }
+
+void TLxColLi::LineSelect(int Line) {
+  ListBox->ItemIndexSet(Line);
+  SelectionChangeCall();
+}
+
+void TLxColLi::LineSelectInRange(int Line) {
+  LineSelect(std::min(Line, ListBox->Lines.Count() - 1));
+}
+
+void TLxColLi::RowSelect(int Row) {
+  if (Row == -1) {
+    LineSelect(-1);
+    return;
+  }
+  // Compared as numbers: lines added after the last sort carry unpadded row numbers.
+  const int count = ListBox->Lines.Count();
+  for (int i = 0; i < count; ++i) {
+    if (LxRowOfLineText(ListBox->Lines[i]) == Row) {
+      LineSelect(i);
+      return;
+    }
+    MessagesLet();
+  }
+}
+
+void TLxColLi::SelectionUpdate() { SelectionChangeCall(); }
+
+// Brackets.
+
+void TLxColLi::UpdateBegin() {
+  if (UpdateDepth++ == 0) {
+    DrawLock();
+    HeadersDisable();
+    ListBox->BeginUpdate();
+  }
+}
+
+void TLxColLi::UpdateEnd() {
+  if (UpdateDepth > 0 && --UpdateDepth == 0) {
+    ListBox->EndUpdate();
+    HeadersEnable();
+    RepaintEnd();
+  }
+}
+
+void TLxColLi::DrawLock() { ++PaintLock; }
+
+void TLxColLi::DrawUnlock() {
+  if (PaintLock > 0)
+    --PaintLock;
+}
+
+void TLxColLi::RepaintBegin() { ++PaintLock; }
+
+void TLxColLi::RepaintEnd() {
+  if (PaintLock > 0)
+    --PaintLock;
+  if (PaintLock != 0)
+    return;
+  PanelWidthSet();
+  ListBox->WaitText.clear();
+  HeaderTop->viewport()->update();
+  ListBox->viewport()->update();
+  HeaderDown->viewport()->update();
+}
+
+void TLxColLi::HeadersDisable() {
+  if (HeadersOff++ == 0) {
+    HeaderTop->setEnabled(false);
+    HeaderDown->setEnabled(false);
+  }
+}
+
+void TLxColLi::HeadersEnable() {
+  if (HeadersOff > 0 && --HeadersOff == 0) {
+    HeaderTop->setEnabled(true);
+    HeaderDown->setEnabled(true);
+  }
+}
+
+void TLxColLi::TextShow(const std::string &Text) {
+  ListBox->ItemIndexSet(-1);
+  ListBox->WaitText = Text;
+  ListBox->viewport()->repaint();
+}
+
+void TLxColLi::PanelWidthSet() {
+  int width = 4;
+  for (int i = 0; i < HeaderTop->SectionCount(); ++i)
+    width += HeaderTop->sectionSize(i);
+  PanelMain->resize(width, ScrollBox->viewport()->height());
+}
+
+// Events.
+
+void TLxColLi::SelectionChangeCall() { Raise(OnSelectionChange, &TLxColLi::SelectionChange); }
+void TLxColLi::LineChangeCall(int Line) { Raise(OnLineChange, &TLxColLi::LineChange, Line); }
+void TLxColLi::RowChangeCall(int Row) { Raise(OnRowChange, &TLxColLi::RowChange, Row); }
+void TLxColLi::LineEnterCall(int Line) { Raise(OnLineEnter, &TLxColLi::LineEnter, Line); }
+void TLxColLi::RowEnterCall(int Row) { Raise(OnRowEnter, &TLxColLi::RowEnter, Row); }
+void TLxColLi::LineExitCall(int Line) { Raise(OnLineExit, &TLxColLi::LineExit, Line); }
+void TLxColLi::RowExitCall(int Row) { Raise(OnRowExit, &TLxColLi::RowExit, Row); }
+
+void TLxColLi::SelectionChange(TLxColLi *) { LineChangeCall(LineSelected()); }
+void TLxColLi::LineChange(TLxColLi *, int Line) { RowChangeCall(RowOfLineNoCheck(Line)); }
+void TLxColLi::RowChange(TLxColLi *, int) {}
+void TLxColLi::LineEnter(TLxColLi *, int Line) { RowEnterCall(RowOfLine(Line)); }
+void TLxColLi::RowEnter(TLxColLi *, int) {}
+void TLxColLi::LineExit(TLxColLi *, int Line) { RowExitCall(RowOfLine(Line)); }
+void TLxColLi::RowExit(TLxColLi *, int) {}
+
+void TLxColLi::PanelResize() { WidthsCompute(); }
+
+void TLxColLi::ScrollBoxResize() {
+  RepaintBegin();
+  RepaintEnd();
+}
+
+void TLxColLi::HeaderSectionResize(TLxHeader *Header, int Section) {
+  const int width = Header->sectionSize(Section);
+  if (width < 4) {
+    Header->resizeSection(Section, 4); // comes back here with the new width
+    return;
+  }
+  TLxHeader *other = Header == HeaderTop ? HeaderDown : HeaderTop;
+  if (Section < other->count() && other->sectionSize(Section) != width)
+    other->resizeSection(Section, width);
+  PanelWidthSet();
+  ListBox->viewport()->update();
+}
+
+void TLxColLi::ListBoxDrawItem(int Index, const QRect &Rect, bool) {
+  RowDraw(ListBox->Lines[Index], Rect);
+}
+
+void TLxColLi::ListBoxDblClick() {}
+void TLxColLi::ListBoxEnter() { LineEnterCall(LineSelected()); }
+void TLxColLi::ListBoxExit() { LineExitCall(LineSelected()); }
+void TLxColLi::ListBoxKeyDown(int &, Qt::KeyboardModifiers) {}
+
+// Cell hooks.
+
+void TLxColLi::CellPaint(int, int, const QRect &) {}
+
+void TLxColLi::CellImageGet(int Col, int Row, int &Image) {
+  if (OnCellImage)
+    OnCellImage(this, Col, Row, Image);
+}
+
+void TLxColLi::CaptionTranslate(const std::string &Text, std::string &Result) { Result = Text; }
+
+void TLxColLi::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+  CellGet(Col, Row, Default, Text);
+}
+
+// Drawing.
+
+void TLxColLi::ImageDraw(int Image, const QRect &Rect) {
+  QPixmap *bitmap = nullptr;
+  int transparent = 0;
+  Images.ImageGet(Image, bitmap, transparent);
+  if (!bitmap || Rect.isEmpty())
+    return;
+  QPixmap pm = bitmap->copy(0, 0, Rect.width(), Rect.height());
+  pm.setMask(pm.createMaskFromColor(ColorOf(transparent), Qt::MaskInColor));
+  FCanvas->drawPixmap(Rect.topLeft(), pm);
+}
+
+namespace {
+
+QSize ImageSize(const TLxImageList &images, int index) {
+  QPixmap *bitmap = nullptr;
+  int transparent = 0;
+  images.ImageGet(index, bitmap, transparent);
+  return bitmap ? bitmap->size() : QSize();
+}
+
+} // namespace
+
+void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
+  if (PaintLock != 0 || !FCanvas)
+    return;
+  DrawLock();
+  FCanvas->fillRect(Rect, FCanvas->brush());
+  const int row = LineText.empty() ? -1 : LxRowOfLineText(LineText);
+  int x = Rect.left() + 2;
+  for (TLxColLiItem *c = LineText.empty() ? nullptr : Columns.Next; c; c = c->Next) {
+    const int width = c->SectionTop >= 0 && c->SectionTop < HeaderTop->SectionCount()
+                          ? HeaderTop->sectionSize(c->SectionTop)
+                          : 0;
+    const QRect area(x, Rect.top() + 2, width - 4, Rect.height() - 4);
+    int image = c->CellImage;
+    CellImageGet(c->Index, row, image);
+    std::string text;
+    ItemCellGet(c, row, std::string(), text);
+    TLxPlacePicture picture{ImageSize(Images, image), c->CellImagePos, {}};
+    const int pictures = picture.Size.isEmpty() ? 0 : 1;
+    const QRect textRect = LxCellPlace(area, text, c->CellAlign, &picture, pictures,
+                                       [this](const std::string &t) { return TextWidth(t); });
+    CellPaint(c->Index, row, QRect(x - 2, Rect.top(), width, Rect.height()));
+    FCanvas->setClipRect(area.intersected(Rect));
+    if (pictures)
+      ImageDraw(image, picture.Rect);
+    FCanvas->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      CpToQt(text));
+    FCanvas->setClipping(false);
+    x += width;
+  }
+  DrawUnlock();
+}
+
+void TLxColLi::HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Rect) {
+  if (PaintLock != 0 || !FCanvas)
+    return;
+  DrawLock();
+  const QPalette &pal = Header->palette();
+  FCanvas->fillRect(Rect, pal.color(QPalette::Active, QPalette::Button));
+  FCanvas->setPen(pal.color(QPalette::Active, QPalette::Mid));
+  FCanvas->drawLine(Rect.topRight(), Rect.bottomRight());
+  FCanvas->drawLine(Rect.bottomLeft(), Rect.bottomRight());
+  FCanvas->setPen(pal.color(QPalette::Active, QPalette::ButtonText));
+  FCanvas->setFont(Header->font());
+  const QRect inner = Rect.adjusted(3, 2, -3, -2);
+  TLxColLiItem *c = nullptr;
+  for (TLxColLiItem *i = Columns.Next; i && !c; i = i->Next)
+    if ((Header == HeaderTop ? i->SectionTop : i->SectionDown) == Section)
+      c = i;
+  if (c && Header == HeaderTop)
+    HeaderTopDraw(c, inner);
+  else if (c && !(c->TotalMode == 0 && c->TotalImage == 0))
+    HeaderDownDraw(c, inner);
+  DrawUnlock();
+}
+
+void TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
+  std::string text;
+  if (Column->CaptionSource == 0)
+    text = Column->HeaderText;
+  else if (Column->CaptionSource == 1)
+    CaptionTranslate(Column->HeaderText, text);
+  const int sortImage = Column->SortOrder == 1   ? Column->ImageAsc
+                        : Column->SortOrder != 0 ? Column->ImageDesc
+                                                 : -1;
+  SectionContentDraw(Rect, text, Column->HeaderAlign, {sortImage, Column->HeaderImage},
+                     {Column->SortImagePos, Column->HeaderImagePos});
+}
+
+void TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
+  SectionContentDraw(Rect, HeaderDown->Texts[Column->SectionDown], Column->TotalAlign,
+                     {Column->TotalImage, -1}, {Column->TotalImagePos, 0});
+}
+
+void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, int Align,
+                                  const int (&Image)[2], const int (&Pos)[2]) {
+  TLxPlacePicture pics[2];
+  int which[2], n = 0;
+  for (int i = 0; i < 2; ++i) {
+    QSize size = ImageSize(Images, Image[i]);
+    if (size.isEmpty())
+      continue;
+    pics[n] = TLxPlacePicture{size, Pos[i], {}};
+    which[n++] = Image[i];
+  }
+  const QRect textRect = LxCellPlace(Rect, Text, Align, pics, n,
+                                     [this](const std::string &t) { return TextWidth(t); });
+  FCanvas->setClipRect(Rect);
+  for (int i = 0; i < n; ++i)
+    ImageDraw(which[i], pics[i].Rect);
+  FCanvas->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, CpToQt(Text));
+  FCanvas->setClipping(false);
+}
+
+// Long walks.
+
+void TLxColLi::MessagesLet() {
+  // Every step may yield, but the main loop is entered only every few milliseconds: a walk
+  // over many lines stays fast and the window still answers.
+  if (FPump.isValid() && FPump.elapsed() < 20)
+    return;
+  if (PanelSort->isVisible())
+    GaugeSort->setValue(std::min(FGauge, GaugeSort->maximum()));
+  ProcessMessages();
+  FPump.restart();
+}
+
+void TLxColLi::GaugeStep() {
+  ++FGauge;
+  MessagesLet();
+}

@@ -1,0 +1,373 @@
+#pragma once
+// The column list: the owner-drawn list under every list window. A plain object that builds its
+// controls on a host panel: a header of column captions, a list box of fixed-height lines, a
+// header of column totals, a hidden quick-search panel and a hidden sort progress bar. A line
+// holds only a sort key and a row number; cell values live in one string list per column and
+// are drawn through overridable hooks, only for the lines in view.
+#include "framework/ui/LxColLiSort.h"
+#include "framework/ui/LxForm.h"
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollArea>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QFrame;
+class QStandardItemModel;
+
+// The lines of a sorted list box, in the order of their texts (the suite's collation). Lines
+// added in a run are put in order when the lines are next read, so a fill stays linear.
+class TLxLines {
+public:
+  int Count() const { return static_cast<int>(FLines.size()); }
+  const std::string &operator[](int Index);
+  void Add(std::string Line);
+  void Delete(int Index);
+  void Clear();
+  // All lines at once; Ordered tells that they already stand in order.
+  void Assign(std::vector<std::string> Lines, bool Ordered);
+  const std::vector<std::string> &All();
+  // The selected line, -1 for none; it stays on its line when lines are added.
+  int ItemIndex();
+  void ItemIndexSet(int Index);
+  // Changes whenever lines are replaced or removed, so a long walk can tell it went stale.
+  unsigned Generation() const { return FGeneration; }
+
+private:
+  void Settle();
+  std::vector<std::string> FLines;
+  bool FDirty = false;
+  int FItemIndex = -1;
+  std::string FSelected; // text of the selected line while lines wait to be ordered
+  unsigned FGeneration = 0;
+};
+
+// The row of a line: the integer after its last separator (its first character); -1 for none.
+int LxRowOfLineText(const std::string &Line);
+
+// The owner-drawn list box of fixed line height. Its click is any change of the line by the
+// user, with the mouse or the keys; selecting a line from code raises none.
+class TLxListBox : public QAbstractScrollArea {
+  Q_OBJECT
+public:
+  explicit TLxListBox(QWidget *Parent);
+
+  TLxLines Lines;
+  int ItemHeight = 20;
+  // Shown in place of the lines until the next repaint of the whole list.
+  std::string WaitText;
+
+  int ItemIndex() { return Lines.ItemIndex(); }
+  void ItemIndexSet(int Index);
+  int TopIndex() const;
+  void TopIndexSet(int Index);
+  int VisibleCount() const;
+  // Rectangle of a line in the list box's own coordinates.
+  QRect ItemRect(int Index) const;
+  void BeginUpdate();
+  void EndUpdate();
+  // The lines changed: scroll range and picture follow, unless inside an update.
+  void Changed();
+
+  std::function<void()> OnClick, OnDblClick, OnEnter, OnExit;
+  // Called for each line in view with the painter's brush and pen set to the line's colours.
+  std::function<void(QPainter *Painter, int Index, const QRect &Rect, bool Selected)> OnDrawItem;
+  std::function<void(int &Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
+  std::function<void(char &Key)> OnKeyPress;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+private:
+  void Visible(int Index);
+  int FUpdate = 0;
+};
+
+// A header row of owner-drawn sections.
+class TLxHeader : public QHeaderView {
+  Q_OBJECT
+public:
+  explicit TLxHeader(QWidget *Parent);
+  // Removes every section and makes Count new ones with empty texts, not clickable.
+  void SectionsSet(int Count);
+  int SectionCount() const { return static_cast<int>(Texts.size()); }
+  std::vector<std::string> Texts; // the sections' own texts (the totals of the bottom row)
+  std::vector<bool> Clickable;
+
+  std::function<void(QPainter *Painter, const QRect &Rect, int Section)> OnSectionDraw;
+  std::function<void(int Section)> OnSectionClick, OnSectionResize;
+
+protected:
+  void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+  QStandardItemModel *FModel;
+};
+
+// The scroll box that scrolls the list sideways when its columns are wider than the window.
+class TLxScrollBox : public QScrollArea {
+  Q_OBJECT
+public:
+  explicit TLxScrollBox(QWidget *Parent);
+  std::function<void()> OnResize;
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+  bool viewportEvent(QEvent *event) override;
+};
+
+class TLxColLi;
+
+// A column: its width rule, sorting, header, totals, storage and cell drawing.
+struct TLxColLiItem {
+  int Index = -1;
+  int WidthKind =
+      0; // 0 pixels, 1 weight, 2 Width copies of WidthChar, 3 Caption, 4 weight >= Caption
+  int Width = 0;
+  char WidthChar = 0;
+  std::string Caption;
+  int MinWidth = 0;
+  int SortMode = 0;
+  int ValueType = vtText;
+  int ImageAsc = -1, ImageDesc = -1;
+  int SortImagePos = 0;
+  int SortOrder = 0; // 0 unsorted, 1 ascending, -1 descending
+  TLxSortValues SortValues;
+  int CaptionSource = 0;
+  std::string HeaderText;
+  int HeaderAlign = 0; // 0 left, 1 right, 2 centred
+  int HeaderImage = -1, HeaderImagePos = 0;
+  int TotalMode = 0; // 1 rows, 2 integer sum, 3 decimal sum, 4 amount sum, other: rows
+  int TotalAlign = 0, TotalImage = -1, TotalImagePos = 0;
+  std::vector<std::string> Values;
+  int Storage = 0; // 0 none, 1 stored and shown, 2 stored and shown through CellTextGet
+  int CellAlign = 0, CellImage = -1, CellImagePos = 0;
+  int SectionTop = -1, SectionDown = -1; // the column's sections in the two headers
+  TLxColLiItem *Next = nullptr;
+};
+
+// Picture positions.
+enum : int { ipLeft = 0, ipRight = 1, ipBeforeText = 2, ipAfterText = 3 };
+
+// A picture to place in a cell or header section.
+struct TLxPlacePicture {
+  QSize Size;
+  int Pos = ipLeft;
+  QRect Rect; // where it goes
+};
+
+// Hands an object's events to a function (true: the event is consumed).
+class TLxEventHook : public QObject {
+public:
+  TLxEventHook(QObject *Watched, std::function<bool(QEvent *)> Handler);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  std::function<bool(QEvent *)> FHandler;
+};
+
+// Adds a control to a host panel at its bottom, above the bottom controls added before it.
+void LxPanelBottomAdd(QWidget *Panel, QWidget *Control);
+
+using TLxMeasure = std::function<int(const std::string &Text)>;
+
+// Lays out a cell or a header section: the pictures (outer one first when they share a side)
+// and the text, which loses characters at its end and gets "..." when it does not fit.
+// Answers the text's rectangle; Text becomes the text to draw.
+QRect LxCellPlace(const QRect &Area, std::string &Text, int Align, TLxPlacePicture *Pictures,
+                  int Count, const TLxMeasure &Measure);
+// Section widths of the columns from First on in a client width; sets the columns' MinWidth.
+std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure);
+// The running total of a column after one more value.
+std::string LxTotalAdd(int TotalMode, const std::string &Total, const std::string &Value);
+
+class TLxColLi {
+public:
+  explicit TLxColLi(QWidget *Panel);
+  virtual ~TLxColLi();
+  TLxColLi(const TLxColLi &) = delete;
+  TLxColLi &operator=(const TLxColLi &) = delete;
+
+  int UpdateDepth = 0;
+  int PaintLock = 0;
+  int HeadersOff = 0;
+  std::function<void(TLxColLi *Sender, int Col, int Row, int &Image)> OnCellImage;
+
+  QPointer<QWidget> Panel;
+  QPointer<TLxScrollBox> ScrollBox;
+  QFrame *PanelMain;
+  TLxHeader *HeaderTop;
+  QPointer<QFrame> PanelSearch;
+  QLabel *LabelSearch;
+  QLineEdit *EditSearch;
+  QFrame *PanelSort;
+  QProgressBar *GaugeSort;
+  TLxHeader *HeaderDown;
+  TLxImageList Images;
+  TLxColLiItem Columns; // head of the column chain
+  TLxListBox *ListBox;
+
+  std::function<void(TLxColLi *Sender)> OnSelectionChange;
+  std::function<void(TLxColLi *Sender, int Row)> OnRowChange, OnRowEnter, OnRowExit;
+  std::function<void(TLxColLi *Sender, int Line)> OnLineChange, OnLineEnter, OnLineExit;
+  bool CaseSensitive = false;
+
+  int SearchEnableCount = 0;
+  int SearchOpenCount = 0;
+  int SearchColumnIndex = -1;
+  TLxColLiItem *SearchColumn = nullptr;
+  std::function<void(TLxColLi *Sender)> OnSearchEditEnter, OnSearchClosed, OnSearchChange;
+  std::function<void(TLxColLi *Sender, char &Key)> OnSearchKeyFilter;
+
+  // Columns.
+  void ColumnsClear();
+  TLxColLiItem *ColumnAdd(int Index, int WidthKind, int Width, char WidthChar,
+                          const std::string &Caption, int SortMode, int ValueType, int ImageAsc,
+                          int ImageDesc, int SortImagePos, int SortOrder, int CaptionSource,
+                          const std::string &HeaderText, int HeaderAlign, int HeaderImage,
+                          int HeaderImagePos, int TotalMode, int TotalAlign, int TotalImage,
+                          int TotalImagePos, int Storage, int CellAlign, int CellImage,
+                          int CellImagePos, TLxColLiItem *Next);
+  void HeadersCreate();
+  void WidthsCompute();
+  // The column whose Index is Col; none when absent.
+  TLxColLiItem *ColumnGet(int Col) const;
+
+  // Rows and cells.
+  void CellAdd(int Col, const std::string &Text);
+  void RowAdd();
+  void CellGet(int Col, int Row, const std::string &Default, std::string &Text) const;
+  void CellSet(int Col, int Row, const std::string &Text);
+  void ItemCellGet(TLxColLiItem *Column, int Row, const std::string &Default, std::string &Text);
+  void ItemCellStoredGet(TLxColLiItem *Column, int Row, const std::string &Default,
+                         std::string &Text) const;
+  void TotalsRecount();
+  void LineDelete(int Line);
+  virtual void Clear();
+
+  // Selection.
+  int LineSelected();
+  int RowSelected();
+  int RowOfLine(int Line);
+  int RowOfLineNoCheck(int Line);
+  void LineSelect(int Line);
+  void LineSelectInRange(int Line);
+  void RowSelect(int Row);
+  void SelectionUpdate();
+
+  // Brackets.
+  void UpdateBegin();
+  void UpdateEnd();
+  void DrawLock();
+  void DrawUnlock();
+  void RepaintBegin();
+  void RepaintEnd();
+  void HeadersDisable();
+  void HeadersEnable();
+
+  void TextShow(const std::string &Text);
+  void PanelWidthSet();
+
+  // Sorting and quick search.
+  virtual void Sort();
+  void HeaderSectionClick(int Section);
+  void RowSortKeyGet(int Row, std::string &Key);
+  void SortValueAdd(TLxColLiItem *Column, const std::string &Value);
+  virtual void SearchEnable();
+  virtual void SearchDisable();
+  void SearchColumnSet(int Position);
+  bool SearchPossible() const;
+  bool SearchActive() const { return SearchOpenCount != 0; }
+  virtual void SearchOpen(const std::string &Text);
+  virtual void SearchClose();
+  virtual void SearchCaptionsSet(const std::string &PanelHint, const std::string &LabelCaption,
+                                 const std::string &EditHint);
+  void SearchEditEnterCall();
+  void SearchClosedCall();
+  void SearchKeyFilterCall(char &Key);
+  void SearchChangeCall();
+
+  // Callers of the events: the event when assigned, the operation otherwise.
+  void SelectionChangeCall();
+  void LineChangeCall(int Line);
+  void RowChangeCall(int Row);
+  void LineEnterCall(int Line);
+  void RowEnterCall(int Row);
+  void LineExitCall(int Line);
+  void RowExitCall(int Row);
+
+  // Drawing.
+  void HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Rect);
+  void HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect);
+  void HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect);
+  // The canvas of the draw hooks while a line or a section is drawn.
+  QPainter *Canvas() const { return FCanvas; }
+
+  // Cell hooks.
+  virtual void CellPaint(int Col, int Row, const QRect &Rect);
+  virtual void CellImageGet(int Col, int Row, int &Image);
+  virtual void CaptionTranslate(const std::string &Text, std::string &Result);
+  virtual void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default);
+  virtual void RowDraw(const std::string &LineText, const QRect &Rect);
+
+  virtual void PanelResize();
+  virtual void ScrollBoxResize();
+  virtual void HeaderSectionResize(TLxHeader *Header, int Section);
+  virtual void ListBoxDrawItem(int Index, const QRect &Rect, bool Selected);
+  virtual void ListBoxDblClick();
+  virtual void ListBoxEnter();
+  virtual void ListBoxExit();
+  virtual void ListBoxKeyPress(char &Key);
+  virtual void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+  virtual void SelectionChange(TLxColLi *Sender);
+  virtual void RowChange(TLxColLi *Sender, int Row);
+  virtual void LineChange(TLxColLi *Sender, int Line);
+  virtual void RowEnter(TLxColLi *Sender, int Row);
+  virtual void LineEnter(TLxColLi *Sender, int Line);
+  virtual void RowExit(TLxColLi *Sender, int Row);
+  virtual void LineExit(TLxColLi *Sender, int Line);
+  virtual void SearchEditEnter(TLxColLi *Sender);
+  virtual void SearchClosed(TLxColLi *Sender);
+  virtual void SearchKeyFilter(TLxColLi *Sender, char &Key);
+  virtual void SearchChange(TLxColLi *Sender);
+
+  // Text width in the list's font.
+  int TextWidth(const std::string &Text) const;
+
+private:
+  // The event when assigned, the virtual operation otherwise.
+  template <class... A>
+  void Raise(const std::function<void(TLxColLi *, A...)> &Event,
+             void (TLxColLi::*Operation)(TLxColLi *, A...), A... Args) {
+    if (Event)
+      Event(this, std::forward<A>(Args)...);
+    else
+      (this->*Operation)(this, std::forward<A>(Args)...);
+  }
+  void ImageDraw(int Image, const QRect &Rect);
+  // Text and up to two pictures (the outer one first) of a header section.
+  void SectionContentDraw(const QRect &Rect, std::string Text, int Align, const int (&Image)[2],
+                          const int (&Pos)[2]);
+  void GaugeStep();
+  void MessagesLet(); // lets the main loop work now and then in long walks
+  int FGauge = 0;
+  QElapsedTimer FPump;
+  QPainter *FCanvas = nullptr;
+};

@@ -1,0 +1,655 @@
+#include "framework/ui/LxColLi.h"
+#include "framework/storage/LxCollate.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A window with a host panel and a list on it; the list goes before its window.
+struct TListWindow {
+  QWidget Window;
+  QWidget *Panel;
+  std::unique_ptr<TLxColLi> List;
+
+  explicit TListWindow(int width = 404, int height = 300) {
+    Window.resize(width, height);
+    Panel = new QWidget(&Window);
+    Panel->setObjectName(QStringLiteral("PanelList"));
+    auto *lay = new QVBoxLayout(&Window);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(Panel);
+    List = std::make_unique<TLxColLi>(Panel);
+  }
+  void Show() {
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QApplication::processEvents();
+  }
+};
+
+// One stored column as the owners define it.
+TLxColLiItem *Column(TLxColLi &l, int index, int sortMode, int valueType, int sortOrder,
+                     const std::string &header, int totalMode, TLxColLiItem *next) {
+  return l.ColumnAdd(index, 1, 100, ' ', "", sortMode, valueType, -1, -1, 0, sortOrder, 0, header,
+                     0, -1, 0, totalMode, 1, -1, 0, 1, 0, -1, 0, next);
+}
+
+void Define(TLxColLi &l, TLxColLiItem *first) {
+  l.UpdateBegin();
+  l.ColumnsClear();
+  l.Columns.Next = first;
+  l.HeadersCreate();
+  l.WidthsCompute();
+  l.UpdateEnd();
+}
+
+void Rows(TLxColLi &l, const std::vector<Strings> &rows) {
+  l.UpdateBegin();
+  for (const Strings &r : rows) {
+    for (size_t c = 0; c < r.size(); ++c)
+      l.CellAdd(static_cast<int>(c), r[c]);
+    l.RowAdd();
+  }
+  l.UpdateEnd();
+}
+
+// The values of a column in the order of the lines.
+Strings Shown(TLxColLi &l, int col = 0) {
+  Strings out;
+  for (int i = 0; i < l.ListBox->Lines.Count(); ++i) {
+    std::string v;
+    l.CellGet(col, l.RowOfLine(i), "?", v);
+    out.push_back(v);
+  }
+  return out;
+}
+
+TEST(LxCollate, OrdersCyrillicWithoutCaseThenByCase) {
+  struct {
+    const char *a, *b;
+    int full, nocase;
+  } cases[] = {
+      {"а", "Б", -1, -1},        {"Е", "Ё", -1, -1},          {"Ёж", "Жук", -1, -1},
+      {"ёж", "Ежевика", 1, 1},   {"иванов", "Иванов", -1, 0}, {"Иванов", "иванов", 1, 0},
+      {"Ива", "иванов", -1, -1}, {"Zebra", "абв", -1, -1},    {"a", "B", -1, -1},
+      {" 9", "10", -1, -1},      {"abc", "abc", 0, 0},
+  };
+  for (auto &c : cases) {
+    EXPECT_EQ(LxCollate(c.a, c.b), c.full) << c.a << " " << c.b;
+    EXPECT_EQ(LxCollate(c.b, c.a), -c.full) << c.a << " " << c.b;
+    EXPECT_EQ(LxCollateNoCase(c.a, c.b), c.nocase) << c.a << " " << c.b;
+  }
+  EXPECT_TRUE(LxStartsNoCase("Иванов", "иВ"));
+  EXPECT_TRUE(LxStartsNoCase("Ёлкин", "ё"));
+  EXPECT_FALSE(LxStartsNoCase("Елкин", "ё"));
+  EXPECT_FALSE(LxStartsNoCase("Ив", "Иван"));
+}
+
+TEST(LxColLiSortRules, NumberKeys) {
+  struct {
+    const char *text, *key;
+  } keys[] = {{"123", "123"},  {"-12", " 87"}, {"1,5", "1.5"}, {"1.2.3", "1.23"},
+              {"-1-2", " 87"}, {"+7", "7"},    {"a1b", "1"},   {"", ""}};
+  for (auto &k : keys)
+    EXPECT_EQ(SortKeyOfNumber(k.text), k.key) << k.text;
+  EXPECT_EQ(NumKeyAlign("7", "", 3, 0), "007");
+  EXPECT_EQ(NumKeyAlign(" 87", "", 4, 0), " 987");
+  EXPECT_EQ(NumKeyAlign(" 9", "4", 2, 2), " 9.49");
+  EXPECT_EQ(NumKeyAlign("12345", "", 3, 0), "345");
+  EXPECT_EQ(NumKeyAlign("7", "", 0, 0), "");
+  EXPECT_EQ(NumKeyText(" 987"), "-12");
+  EXPECT_EQ(NumKeyText("001.50"), "1.50");
+  EXPECT_EQ(NumKeyText("000"), "0");
+}
+
+TEST(LxColLiSortRules, SortValuesAlignWhenAWiderValueArrives) {
+  TLxSortValues decimal;
+  decimal.ValueType = vtDecimal;
+  for (const char *v : {"1.5", "1.25", "-0.5", "1.50"})
+    decimal.Add(v);
+  EXPECT_EQ(decimal.Entries(), (Strings{" 9.49", "01.25", "01.50"}));
+  decimal.Add("-100");
+  EXPECT_EQ(decimal.Entries(), (Strings{" 899.99", " 999.49", "0001.25", "0001.50"}));
+
+  TLxSortValues code;
+  code.ValueType = vtCode;
+  for (const char *v : {"10", "9", "100", "9"})
+    code.Add(v);
+  EXPECT_EQ(code.Entries(), (Strings{"  9", " 10", "100"}));
+
+  TLxSortValues text;
+  for (const char *v : {"Иванов", "иванов", "Петров"})
+    text.Add(v);
+  EXPECT_EQ(text.Entries(), (Strings{"иванов", "Иванов", "Петров"}));
+  EXPECT_EQ(text.Position("Иванов", true), 1);
+  EXPECT_EQ(text.Position("Иванов", false), 0); // case variants share a place
+}
+
+TEST(LxColLiSortRules, HeaderClickTable) {
+  struct {
+    int mode, order, next;
+    bool changed;
+  } rows[] = {
+      {1, 0, 1, true},  {1, 1, 1, false}, {1, -1, 1, true}, {-1, 0, -1, true}, {-1, -1, -1, false},
+      {2, 0, 1, true},  {2, 1, 0, true},  {2, -1, 0, true}, {-2, 0, -1, true}, {-2, -1, 0, true},
+      {3, 0, 1, true},  {3, 1, -1, true}, {3, -1, 0, true}, {4, 0, 1, true},   {4, 1, -1, true},
+      {4, -1, 1, true}, {0, 1, 0, true},  {0, 0, 0, false}, {7, -1, 0, true},
+  };
+  for (auto &r : rows) {
+    bool changed = false;
+    EXPECT_EQ(LxSortOrderNext(r.mode, r.order, changed), r.next) << r.mode << " " << r.order;
+    EXPECT_EQ(changed, r.changed) << r.mode << " " << r.order;
+  }
+}
+
+TEST(LxColLiSortRules, SearchMatchesByValueType) {
+  struct {
+    int type;
+    const char *entry, *typed;
+    bool cs, match;
+  } rows[] = {
+      {vtText, "Иванов", "ив", false, true},
+      {vtText, "Иванов", "ив", true, false},
+      {vtText, "Иванов", "Ив", true, true},
+      {vtCode, "  12", "1", false, true},
+      {vtCode, "  12", "2", false, false},
+      {vtDate, "2017.09.01", "01", false, true},
+      {vtDate, "2017.09.01", "01.09.2", false, true},
+      {vtDate, "2017.09.01", "01.08", false, false},
+      {vtDate, "2017.09.01", "02", false, false},
+      {vtInteger, "007", "7", false, true},
+      {vtInteger, " 987", "-1", false, true},
+      {vtInteger, " 987", "12", false, false},
+      {vtDecimal, "01.50", "1.5", false, true},
+      {vtAmount, "0012.50", "12.", false, true},
+      {vtAmount, "0012.50", "2", false, false},
+  };
+  for (auto &r : rows)
+    EXPECT_EQ(LxSearchMatches(r.type, r.entry, r.typed, r.cs), r.match)
+        << r.type << " " << r.entry << " " << r.typed;
+}
+
+TEST(LxColLiLayout, WidthsOfWeightsAndCaptions) {
+  auto measure = [](const std::string &t) { return static_cast<int>(t.size()) * 10; };
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  auto add = [&](int kind, int width, const std::string &caption, TLxColLiItem *next) {
+    return l.ColumnAdd(0, kind, width, 'W', caption, 0, 0, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1,
+                       0, 1, 0, -1, 0, next);
+  };
+  // Weights 100, 0 and 50 in 404 pixels: 388 free, weight sum 151.
+  l.Columns.Next = add(1, 100, "", add(1, 0, "", add(1, 50, "", nullptr)));
+  EXPECT_EQ(LxWidthsCompute(l.Columns.Next, 404, measure), (std::vector<int>{260, 6, 132}));
+  // A kind-4 column narrower than its caption keeps the caption; the others share the rest.
+  l.ColumnsClear();
+  l.Columns.Next = add(4, 1, "Наименование", add(1, 9, "", add(0, 30, "", add(2, 3, "", nullptr))));
+  std::vector<int> widths = LxWidthsCompute(l.Columns.Next, 404, measure);
+  EXPECT_EQ(l.Columns.Next->MinWidth, 124);
+  // Fixed: 4 + 4 + 34 + 34 + the caption's 120; 404 - 196 - 4 = 204 free for the weight 9.
+  EXPECT_EQ(widths, (std::vector<int>{124, 208, 34, 34}));
+  // The list applies the widths to both headers, and the main panel is their sum + 4.
+  l.ColumnsClear();
+  l.Columns.Next = add(1, 100, "", add(1, 0, "", add(1, 50, "", nullptr)));
+  l.HeadersCreate();
+  w.Show();
+  ASSERT_EQ(l.ScrollBox->viewport()->width(), 404);
+  l.WidthsCompute();
+  for (TLxHeader *h : {l.HeaderTop, l.HeaderDown})
+    EXPECT_EQ((std::vector<int>{h->sectionSize(0), h->sectionSize(1), h->sectionSize(2)}),
+              (std::vector<int>{260, 6, 132}));
+  EXPECT_EQ(l.PanelMain->width(), 402);
+}
+
+TEST(LxColLiLayout, TextLosesItsEndAndPicturesKeepTheirSides) {
+  auto measure = [](const std::string &t) { return static_cast<int>(t.size()) * 10; };
+  std::string text = "Наименование показателя";
+  QRect r = LxCellPlace(QRect(0, 0, 100, 16), text, 0, nullptr, 0, measure);
+  EXPECT_EQ(text, "Наимено...");
+  EXPECT_EQ(r, QRect(0, 0, 100, 16));
+  text = "Код";
+  LxCellPlace(QRect(0, 0, 20, 16), text, 0, nullptr, 0, measure);
+  EXPECT_EQ(text, "..."); // clipped when drawn
+
+  // Sort picture (outer) and header picture on one side: the sort picture lies further out.
+  TLxPlacePicture pics[2] = {{QSize(16, 16), ipRight, {}}, {QSize(10, 30), ipRight, {}}};
+  text = "Сумма";
+  r = LxCellPlace(QRect(10, 2, 200, 16), text, 0, pics, 2, measure);
+  EXPECT_EQ(pics[0].Rect, QRect(194, 2, 16, 16));
+  EXPECT_EQ(pics[1].Rect, QRect(184, 2, 10, 16)); // never taller than the area
+  EXPECT_EQ(r, QRect(10, 2, 50, 16));
+  // Right aligned: "after the text" is the right edge, "before" stands at the text.
+  TLxPlacePicture two[2] = {{QSize(16, 16), ipAfterText, {}}, {QSize(8, 8), ipBeforeText, {}}};
+  text = "12";
+  r = LxCellPlace(QRect(0, 0, 100, 16), text, 1, two, 2, measure);
+  EXPECT_EQ(two[0].Rect.left(), 84);
+  EXPECT_EQ(r.left(), 64);
+  EXPECT_EQ(two[1].Rect.left(), 56);
+  // Centred: the text with its inner pictures in the middle.
+  TLxPlacePicture one[1] = {{QSize(10, 10), ipBeforeText, {}}};
+  text = "ab";
+  r = LxCellPlace(QRect(0, 0, 100, 16), text, 2, one, 1, measure);
+  EXPECT_EQ(one[0].Rect.left(), 35);
+  EXPECT_EQ(r.left(), 45);
+}
+
+TEST(LxColLiSort, NumbersCodesDatesAndTies) {
+  struct {
+    int type, order;
+    Strings values, sorted;
+  } cases[] = {
+      {vtInteger, 1, {"7", "-12", "100", "0"}, {"-12", "0", "7", "100"}},
+      {vtInteger, -1, {"7", "-12", "100", "0"}, {"100", "7", "0", "-12"}},
+      {vtDecimal, 1, {"1.5", "1.25", "-0.5"}, {"-0.5", "1.25", "1.5"}},
+      {vtAmount, 1, {"12.349", "12.3", "-1"}, {"-1", "12.3", "12.349"}},
+      {vtCode, 1, {"10", "9", "100"}, {"9", "10", "100"}},
+      {vtText, 1, {"10", "9", "100"}, {"10", "100", "9"}},
+      {vtDate,
+       1,
+       {"01.01.2017", "31.12.2016", "15.06.2016"},
+       {"15.06.2016", "31.12.2016", "01.01.2017"}},
+      {vtText,
+       1,
+       {"Яковлев", "ёлкин", "Елисеев", "Жуков"},
+       {"Елисеев", "ёлкин", "Жуков", "Яковлев"}},
+  };
+  for (auto &c : cases) {
+    TListWindow w;
+    TLxColLi &l = *w.List;
+    Define(l, Column(l, 0, 3, c.type, c.order, "", 0, nullptr));
+    std::vector<Strings> rows;
+    for (auto &v : c.values)
+      rows.push_back({v});
+    Rows(l, rows);
+    l.Sort();
+    EXPECT_EQ(Shown(l), c.sorted) << c.type << " " << c.order;
+  }
+}
+
+TEST(LxColLiSort, TwoColumnsInChainOrderAndTiesInInsertionOrder) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l,
+         Column(l, 0, 3, vtText, 1, "", 0,
+                Column(l, 1, 3, vtInteger, -1, "", 0, Column(l, 2, 0, vtText, 0, "", 0, nullptr))));
+  Rows(l, {{"Б", "1", "a"}, {"А", "2", "b"}, {"Б", "5", "c"}, {"А", "2", "d"}, {"Б", "1", "e"}});
+  l.LineSelect(0); // row 0
+  l.Sort();
+  EXPECT_EQ(Shown(l, 2), (Strings{"b", "d", "c", "a", "e"}));
+  EXPECT_EQ(l.RowSelected(), 0); // the selected row stays selected
+  EXPECT_EQ(l.ListBox->Lines[0], "\\01\\1");
+}
+
+TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
+  struct TCounting : TLxColLi {
+    using TLxColLi::TLxColLi;
+    int Sorts = 0;
+    void Sort() override {
+      ++Sorts;
+      TLxColLi::Sort();
+    }
+  };
+  TListWindow w;
+  w.List.reset();
+  auto list = std::make_unique<TCounting>(w.Panel);
+  TCounting &l = *list;
+  Define(l,
+         Column(l, 0, 3, vtInteger, 0, "Сумма", 0, Column(l, 1, 1, vtText, 0, "Код", 0, nullptr)));
+  Rows(l, {{"2", "b"}, {"10", "a"}, {"1", "c"}});
+  w.Show();
+  auto click = [&](int section) {
+    QPoint at(l.HeaderTop->sectionViewportPosition(section) + l.HeaderTop->sectionSize(section) / 2,
+              10);
+    QTest::mouseClick(l.HeaderTop->viewport(), Qt::LeftButton, {}, at);
+  };
+  click(0);
+  EXPECT_EQ(Shown(l), (Strings{"1", "2", "10"}));
+  click(0);
+  EXPECT_EQ(Shown(l), (Strings{"10", "2", "1"}));
+  click(0);
+  EXPECT_EQ(l.Columns.Next->SortOrder, 0); // mode 3: ascending, descending, unsorted
+  EXPECT_EQ(l.Sorts, 3);
+  click(1);
+  click(1); // mode 1: a second click does not sort again
+  EXPECT_EQ(l.Sorts, 4);
+  EXPECT_EQ(Shown(l, 1), (Strings{"a", "b", "c"}));
+  l.UpdateBegin();
+  l.HeaderSectionClick(0);
+  l.UpdateEnd();
+  EXPECT_EQ(l.Columns.Next->SortOrder, 0);
+  EXPECT_EQ(l.Sorts, 4);
+  list.reset();
+}
+
+TEST(LxColLiRows, TotalsOfEveryKind) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 0, 0, 0, "", 1,
+                   Column(l, 1, 0, 0, 0, "", 2,
+                          Column(l, 2, 0, 0, 0, "", 3, Column(l, 3, 0, 0, 0, "", 4, nullptr)))));
+  const Strings &totals = l.HeaderDown->Texts;
+  Rows(l, {{"x", "-7", "1.25", "2"}});
+  EXPECT_EQ(totals, (Strings{"1", "-7", "1.25", "2.00"}));
+  Rows(l, {{"y", "12abc", "2.5", "3.999"}});
+  EXPECT_EQ(totals, (Strings{"2", "5", "3.75", "5.99"}));
+  // CellSet leaves the totals alone; the recount takes every stored value from scratch.
+  l.CellSet(2, 0, "2");
+  l.CellSet(3, 0, "3");
+  l.CellSet(1, 1, "3");
+  EXPECT_EQ(totals[2], "3.75");
+  l.TotalsRecount();
+  EXPECT_EQ(totals, (Strings{"2", "-4", "4.5", "6.99"}));
+  l.Clear();
+  EXPECT_EQ(totals, (Strings{"", "", "", ""}));
+}
+
+TEST(LxColLiRows, LineDeleteRenumbersTheRowsAfterIt) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 0, 0, 0, "", 0, nullptr));
+  Rows(l, {{"r0"}, {"r1"}, {"r2"}, {"r3"}, {"r4"}});
+  l.Sort();
+  l.LineSelect(2);
+  l.LineDelete(2);
+  EXPECT_EQ(Shown(l), (Strings{"r0", "r1", "r3", "r4"}));
+  EXPECT_EQ(l.RowOfLine(2), 2);
+  EXPECT_EQ(l.RowOfLine(3), 3);
+  EXPECT_EQ(l.LineSelected(), 2);
+  l.LineDelete(3);
+  EXPECT_EQ(l.LineSelected(), 2); // the new last line
+  EXPECT_EQ(Shown(l), (Strings{"r0", "r1", "r3"}));
+  l.LineDelete(-1);
+  EXPECT_EQ(l.ListBox->Lines.Count(), 3);
+}
+
+TEST(LxColLiRows, RowsAddedAfterASortAndRowSelect) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 0, 0, 0, "", 0, nullptr));
+  std::vector<Strings> rows;
+  for (int i = 0; i < 12; ++i)
+    rows.push_back({"v" + std::to_string(i)});
+  Rows(l, rows);
+  // Unpadded row numbers stand in text order until the next sort: row 10 before row 2.
+  EXPECT_EQ(l.RowOfLine(2), 10);
+  l.RowSelect(5);
+  EXPECT_EQ(l.RowSelected(), 5);
+  l.RowSelect(40); // no such row: the selection stays
+  EXPECT_EQ(l.RowSelected(), 5);
+  l.Sort();
+  EXPECT_EQ(l.RowOfLine(2), 2);
+  EXPECT_EQ(l.RowSelected(), 5);
+  l.RowSelect(-1);
+  EXPECT_EQ(l.LineSelected(), -1);
+  std::string v;
+  l.CellGet(0, 99, "none", v);
+  EXPECT_EQ(v, "none");
+  l.CellGet(7, 0, "none", v);
+  EXPECT_EQ(v, "none");
+}
+
+TEST(LxColLiEvents, SelectionReachesTheRowThroughTheCallers) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 0, 0, 0, "", 0, nullptr));
+  Rows(l, {{"a"}, {"b"}, {"c"}});
+  std::vector<int> rows;
+  l.OnRowChange = [&](TLxColLi *sender, int row) {
+    EXPECT_EQ(sender, &l);
+    rows.push_back(row);
+  };
+  w.Show();
+  l.ListBox->setFocus();
+  l.LineSelect(0);
+  QTest::keyClick(l.ListBox, Qt::Key_Down);
+  QTest::keyClick(l.ListBox, Qt::Key_End);
+  QTest::keyClick(l.ListBox, Qt::Key_Down); // at the end: no change, no event
+  QTest::mouseClick(l.ListBox->viewport(), Qt::LeftButton, {}, QPoint(20, 25));
+  EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 1}));
+  // Without a search, typing selects nothing: the list has no keyboard search of its own.
+  QTest::keyClicks(l.ListBox, QStringLiteral("c"));
+  EXPECT_EQ(l.RowSelected(), 1);
+  EXPECT_FALSE(l.SearchActive());
+}
+
+// Keys typed where the focus is, as the user types them.
+void Type(const std::string &text) {
+  for (char c : text) {
+    const QString t = CpToQt(std::string(1, c));
+    QKeyEvent press(QEvent::KeyPress, t.at(0).toUpper().unicode(), Qt::NoModifier, t);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+}
+
+void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+struct TPeopleList : TListWindow {
+  TPeopleList(int width = 404) : TListWindow(width) {
+    TLxColLi &l = *List;
+    Define(l, Column(l, 0, 2, vtText, 1, "Фамилия", 0,
+                     Column(l, 1, 2, vtInteger, 0, "Табель", 0, nullptr)));
+    Rows(l, {{"Петров", "7"},
+             {"иванов", "-12"},
+             {"Сидоров", "100"},
+             {"Иванова", "3"},
+             {"Ильин", "70"}});
+    l.Sort();
+    l.SearchColumnSet(0);
+    l.SearchEnable();
+  }
+  std::string SelectedName() {
+    std::string v;
+    List->CellGet(0, List->RowSelected(), "-", v);
+    return v;
+  }
+};
+
+TEST(LxColLiSearch, TypingOpensTheSearchAndSelectsTheFirstMatch) {
+  TPeopleList w;
+  TLxColLi &l = *w.List;
+  w.Show();
+  l.ListBox->setFocus();
+  Type("И");
+  ASSERT_TRUE(l.SearchActive());
+  ASSERT_EQ(QApplication::focusWidget(), l.EditSearch);
+  Type("в");
+  EXPECT_TRUE(l.PanelSearch->isVisible());
+  EXPECT_EQ(QtToCp(l.EditSearch->text()), "Ив");
+  EXPECT_EQ(w.SelectedName(), "иванов"); // any letter case, the first in sort order
+  Type("анова");
+  EXPECT_EQ(w.SelectedName(), "Иванова");
+  for (int i = 0; i < 6; ++i)
+    Press(Qt::Key_Backspace);
+  Type("ль");
+  EXPECT_EQ(w.SelectedName(), "Ильин");
+  Type("x");
+  EXPECT_EQ(l.LineSelected(), -1); // nothing matches: no selection
+  Press(Qt::Key_Backspace);
+  EXPECT_EQ(w.SelectedName(), "Ильин");
+  SaveScreenshot(&w.Window, "LxColLiSearch");
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(l.SearchActive());
+  EXPECT_FALSE(l.PanelSearch->isVisible());
+  EXPECT_EQ(w.SelectedName(), "Ильин");
+  EXPECT_TRUE(l.ListBox->hasFocus());
+  EXPECT_TRUE(w.Window.isVisible()); // Esc closed the search, not the window
+}
+
+TEST(LxColLiSearch, CaseSensitiveDescendingAndUnsortedColumns) {
+  TPeopleList w;
+  TLxColLi &l = *w.List;
+  l.CaseSensitive = true;
+  l.Columns.Next->SortOrder = -1;
+  l.Sort();
+  l.SearchOpen("Ив");
+  EXPECT_EQ(w.SelectedName(), "Иванова");
+  l.SearchClose();
+  // An unsorted search column: rows compared without case in row order.
+  l.SearchColumnSet(1);
+  l.SearchOpen("7");
+  std::string v;
+  l.CellGet(1, l.RowSelected(), "", v);
+  EXPECT_EQ(v, "7");
+  l.Columns.Next->Next->SortOrder = 1;
+  l.Sort();
+  l.SearchClose();
+  // Sorted by surname and number: the number's rank stands after the surname's.
+  for (auto [typed, want] : {std::pair{"7", "7"}, {"-1", "-12"}, {"10", "100"}}) {
+    l.SearchOpen(typed);
+    l.CellGet(1, l.RowSelected(), "", v);
+    EXPECT_EQ(v, want) << typed;
+    l.SearchClose();
+  }
+  // Past the last column there is no search column, and the search is disabled.
+  l.SearchColumnSet(2);
+  EXPECT_FALSE(l.SearchPossible());
+  EXPECT_EQ(l.SearchEnableCount, 0);
+}
+
+TEST(LxColLiSearch, KeysTheSearchFilterDrops) {
+  TPeopleList w;
+  TLxColLi &l = *w.List;
+  w.Show();
+  l.SearchColumnSet(1);
+  l.ListBox->setFocus();
+  char key = 8;
+  l.SearchKeyFilterCall(key);
+  EXPECT_EQ(key, 0); // Backspace only while the panel is open
+  QTest::keyClicks(l.ListBox, QStringLiteral("x"));
+  EXPECT_FALSE(l.SearchActive()); // an integer column takes no letters
+  Type("-1");
+  EXPECT_EQ(QtToCp(l.EditSearch->text()), "-1");
+  Type("-");
+  EXPECT_EQ(QtToCp(l.EditSearch->text()), "-1");
+  Press(Qt::Key_Return);
+  EXPECT_FALSE(l.SearchActive());
+  std::string v;
+  l.CellGet(1, l.RowSelected(), "", v);
+  EXPECT_EQ(v, "-12");
+}
+
+TEST(LxColLiSearch, ANarrowWindowKeepsTheEditUsable) {
+  TPeopleList w(200);
+  TLxColLi &l = *w.List;
+  w.Show();
+  l.SearchOpen("П");
+  EXPECT_EQ(l.EditSearch->width(), 120);
+  EXPECT_EQ(l.EditSearch->x(), l.PanelSearch->width() - 128);
+  l.SearchOpen("x"); // nested: only the first opens
+  EXPECT_EQ(QtToCp(l.EditSearch->text()), "П");
+  l.SearchClose();
+  EXPECT_TRUE(l.SearchActive());
+  l.SearchClose();
+  l.SearchClose();
+  EXPECT_EQ(l.SearchOpenCount, 0);
+}
+
+TEST(LxColLiWindow, DrawsAFilledListWithPicturesAndTotals) {
+  TListWindow w(520, 260);
+  TLxColLi &l = *w.List;
+  auto *pm = new QPixmap(16, 16);
+  pm->fill(QColor(0x80, 0x80, 0));
+  QPainter(pm).fillRect(4, 4, 8, 8, Qt::red);
+  l.Images.Head.Next = l.Images.ImageAdd(0, pm, true, 0x008080, nullptr);
+  l.TextShow("Ожидайте...");
+  l.UpdateBegin();
+  l.ColumnsClear();
+  l.Columns.Next =
+      l.ColumnAdd(0, 0, 16, ' ', "", 0, 0, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2, 0, 0, 0,
+                  l.ColumnAdd(1, 4, 60, ' ', "Фамилия И.О.", 3, vtText, 0, 0, ipRight, 1, 0,
+                              "Фамилия И.О.", 0, -1, 0, 1, 1, -1, 0, 1, 0, -1, 0,
+                              l.ColumnAdd(2, 2, 10, '0', "", 3, vtAmount, 0, 0, ipLeft, 0, 0,
+                                          "Сумма", 1, -1, 0, 4, 1, -1, 0, 1, 1, -1, 0,
+                                          l.ColumnAdd(3, 1, 40, ' ', "", 0, 0, -1, -1, 0, 0, 0,
+                                                      "Очень длинный заголовок колонки", 2, -1, 0,
+                                                      0, 0, -1, 0, 1, 0, -1, 0, nullptr))));
+  l.HeadersCreate();
+  l.WidthsCompute();
+  l.UpdateEnd();
+  int imagesAsked = 0;
+  l.OnCellImage = [&](TLxColLi *, int col, int row, int &image) {
+    ++imagesAsked;
+    if (col == 0)
+      image = row % 2 == 0 ? 0 : -1;
+  };
+  Rows(l,
+       {{"", "Иванов Иван Иванович", "1200.50", "примечание"},
+        {"", "Петров П.П.", "99.99", ""},
+        {"", "Сидорова Анна Сергеевна, главный бухгалтер", "-15", "длинное примечание к строке"}});
+  l.Sort();
+  l.LineSelect(1);
+  w.Show();
+  QImage shot = w.Window.grab().toImage();
+  EXPECT_GT(imagesAsked, 0);
+  EXPECT_EQ(l.HeaderDown->Texts[1], "3");
+  EXPECT_EQ(l.HeaderDown->Texts[2], "1285.49");
+  // The picture's olive pixels let the row's background through; its red middle is drawn.
+  const QRect cell = l.ListBox->ItemRect(0);
+  const QPoint origin = l.ListBox->viewport()->mapTo(&w.Window, cell.topLeft());
+  EXPECT_EQ(shot.pixelColor(origin + QPoint(2 + 8, 2 + 8)), QColor(Qt::red));
+  EXPECT_EQ(shot.pixelColor(origin + QPoint(2 + 1, 2 + 1)),
+            l.ListBox->palette().color(QPalette::Base));
+  SaveScreenshot(&w.Window, "LxColLiFilled");
+}
+
+TEST(LxColLiWindow, SectionsStayFourPixelsWideAndTheBottomFollows) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 0, 0, 0, "", 1, Column(l, 1, 0, 0, 0, "", 1, nullptr)));
+  w.Show();
+  l.HeaderTop->resizeSection(0, 2);
+  EXPECT_EQ(l.HeaderTop->sectionSize(0), 4);
+  EXPECT_EQ(l.HeaderDown->sectionSize(0), 4);
+  // Dragging the edge of the second section.
+  const int old = l.HeaderTop->sectionSize(1);
+  const int edge = l.HeaderTop->sectionViewportPosition(1) + old - 1;
+  QTest::mousePress(l.HeaderTop->viewport(), Qt::LeftButton, {}, QPoint(edge, 10));
+  QTest::mouseMove(l.HeaderTop->viewport(), QPoint(edge - 50, 10));
+  QTest::mouseRelease(l.HeaderTop->viewport(), Qt::LeftButton, {}, QPoint(edge - 50, 10));
+  EXPECT_LT(l.HeaderTop->sectionSize(1), old);
+  EXPECT_EQ(l.HeaderDown->sectionSize(1), l.HeaderTop->sectionSize(1));
+  EXPECT_EQ(l.PanelMain->width(), 4 + 4 + l.HeaderTop->sectionSize(1));
+  EXPECT_EQ(l.ScrollBox->objectName(), QStringLiteral("PanelListLxColLiScrollBox"));
+  EXPECT_EQ(l.EditSearch->objectName(), QStringLiteral("PanelListLxColLiEditSearch"));
+  EXPECT_EQ(LabelText(w.Panel, "PanelListLxColLiLabelSearch"), "Быстрый поиск");
+}
+
+TEST(LxColLiWindow, AHundredThousandRowsScrollWithoutDrawingThemAll) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 3, vtInteger, 1, "", 2, Column(l, 1, 0, vtText, 0, "", 0, nullptr)));
+  int drawn = 0;
+  l.OnCellImage = [&](TLxColLi *, int col, int, int &) { drawn += col == 0; };
+  l.UpdateBegin();
+  for (int i = 0; i < 100000; ++i) {
+    l.CellAdd(0, std::to_string((i * 7919) % 100000 - 50000));
+    l.CellAdd(1, "строка " + std::to_string(i));
+    l.RowAdd();
+  }
+  l.UpdateEnd();
+  l.Sort();
+  w.Show();
+  l.LineSelect(99999);
+  w.Window.grab();
+  EXPECT_LT(drawn, 100);
+  std::string first, last;
+  l.CellGet(0, l.RowOfLine(0), "", first);
+  l.CellGet(0, l.RowOfLine(99999), "", last);
+  EXPECT_EQ(first, "-50000");
+  EXPECT_EQ(last, "49999");
+  EXPECT_GE(l.ListBox->TopIndex(), 99999 - l.ListBox->VisibleCount());
+}
+
+} // namespace
