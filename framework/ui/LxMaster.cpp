@@ -1,0 +1,132 @@
+#include "framework/ui/LxMaster.h"
+
+#include "platform/ui/UiText.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+TLxMasterColLi::TLxMasterColLi(QWidget *Panel, TLxMaster *Master_)
+    : TLxColLi(Panel), Master(Master_) {}
+
+void TLxMasterColLi::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+  TLxColLi::CellTextGet(Col, Row, Text, Default);
+  Master->CellTextCall(Col, Row, Text);
+}
+
+void TLxMasterColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+  TLxColLi::ListBoxKeyDown(Key, Shift);
+  Master->KeyDownCall(Key, Shift);
+}
+
+TLxMaster::TLxMaster(QWidget *Panel) {
+  const QString name = Panel->objectName();
+  PanelMain = new QFrame(Panel);
+  PanelMain->setObjectName(name + QStringLiteral("LxMasterPanelMain"));
+  PanelMain->setFrameShape(QFrame::NoFrame);
+  PanelButton = new QFrame(Panel);
+  PanelButton->setObjectName(name + QStringLiteral("LxMasterPanelButton"));
+  PanelButton->setFrameShape(QFrame::NoFrame);
+  PanelButton->setFixedWidth(108);
+  auto *lay = new QHBoxLayout(Panel);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  lay->addWidget(PanelMain, 1);
+  lay->addWidget(PanelButton);
+
+  struct TButton {
+    QPushButton *&Button;
+    const char *Suffix;
+    std::string Caption;
+    int Top;
+    void (TLxMaster::*Call)();
+  };
+  const TButton buttons[] = {
+      {BitBtnAdd, "LxMasterBitBtnAdd", "Добавить", 4, &TLxMaster::AddCall},
+      {BitBtnEdit, "LxMasterBitBtnEdit", "Исправить", 32, &TLxMaster::EditCall},
+      {BitBtnDel, "LxMasterBitBtnDel", "Удалить", 60, &TLxMaster::DeleteCall},
+  };
+  for (const TButton &b : buttons) {
+    b.Button = new QPushButton(CpToQt(b.Caption), PanelButton);
+    b.Button->setObjectName(name + QString::fromLatin1(b.Suffix));
+    b.Button->setGeometry(4, b.Top, 100, 25);
+    HintSet(b.Button, b.Caption);
+    QObject::connect(b.Button, &QPushButton::clicked, b.Button,
+                     [this, call = b.Call] { (this->*call)(); });
+  }
+
+  ColLi = new TLxMasterColLi(PanelMain, this);
+  ColLi->UpdateBegin();
+  FillCall();
+  ColLi->UpdateEnd();
+  ColLi->HeaderDown->hide();
+  ColLi->HeaderDown->setEnabled(false);
+  QWidget::setTabOrder(ColLi->ListBox, BitBtnAdd);
+  ColLi->SelectionUpdate();
+}
+
+TLxMaster::~TLxMaster() {
+  delete ColLi;
+  delete PanelButton.data();
+  delete PanelMain.data();
+}
+
+void TLxMaster::AddCall() {
+  if (OnAdd)
+    OnAdd(this);
+}
+
+void TLxMaster::EditCall() {
+  if (OnEdit)
+    OnEdit(this);
+}
+
+void TLxMaster::DeleteCall() {
+  if (OnDelete)
+    OnDelete(this);
+}
+
+void TLxMaster::FillCall() {
+  if (OnFill) {
+    OnFill(this, ColLi);
+    return;
+  }
+  TLxColLi &c = *ColLi;
+  c.TextShow("Ожидайте...");
+  c.UpdateBegin();
+  c.ColumnsClear();
+  c.Columns.Next = c.ColumnAdd(
+      0, 0, 16, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2, 0, 2, 0,
+      c.ColumnAdd(1, 1, 100, ' ', "", 2, vtText, -1, -1, 0, 1, 0, "", 2, -1, 0, 0, 0, -1, 0, 1, 0,
+                  -1, 0,
+                  c.ColumnAdd(2, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1,
+                              0, 0, 0, -1, 0, nullptr)));
+  c.HeadersCreate();
+  c.WidthsCompute();
+  c.UpdateEnd();
+}
+
+void TLxMaster::Fill() { FillCall(); }
+
+void TLxMaster::CellTextCall(int Col, int Row, std::string &Text) {
+  if (OnCellText)
+    OnCellText(this, ColLi, Col, Row, Text);
+}
+
+void TLxMaster::KeyDownCall(int &Key, Qt::KeyboardModifiers Shift) {
+  if (!OnKeyDown)
+    return;
+  switch (OnKeyDown(this, Key, Shift)) {
+  case 1:
+    AddCall();
+    break;
+  case 2:
+    EditCall();
+    break;
+  case 3:
+    DeleteCall();
+    break;
+  default:
+    break;
+  }
+}

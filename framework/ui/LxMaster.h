@@ -1,0 +1,52 @@
+#pragma once
+// The master list: a column list with the buttons "Добавить", "Исправить", "Удалить" at its
+// right, for editors that keep a small table of lines of their own. The master owns no data:
+// its owner fills the list and answers the buttons through events.
+#include "framework/ui/LxColLi.h"
+
+#include <functional>
+#include <string>
+
+class QFrame;
+class QPushButton;
+class TLxMaster;
+
+// The master's list: asks the master for computed cells and hands it the list's keys.
+class TLxMasterColLi : public TLxColLi {
+public:
+  TLxMasterColLi(QWidget *Panel, TLxMaster *Master);
+  TLxMaster *Master;
+
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+};
+
+class TLxMaster {
+public:
+  explicit TLxMaster(QWidget *Panel);
+  virtual ~TLxMaster();
+  TLxMaster(const TLxMaster &) = delete;
+  TLxMaster &operator=(const TLxMaster &) = delete;
+
+  QPointer<QFrame> PanelMain;
+  QPointer<QFrame> PanelButton;
+  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel;
+  TLxMasterColLi *ColLi;
+
+  std::function<void(TLxMaster *Sender)> OnAdd, OnEdit, OnDelete;
+  std::function<void(TLxMaster *Sender, TLxColLi *ColLi)> OnFill;
+  std::function<void(TLxMaster *Sender, TLxColLi *ColLi, int Col, int Row, std::string &Text)>
+      OnCellText;
+  // Answers the action of a key: 1 add, 2 edit, 3 delete, anything else none.
+  std::function<int(TLxMaster *Sender, int &Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
+
+  void AddCall();
+  void EditCall();
+  void DeleteCall();
+  // OnFill, or the default layout of three columns without rows.
+  void FillCall();
+  // Owners call it after setting their events and whenever their lines change.
+  void Fill();
+  void CellTextCall(int Col, int Row, std::string &Text);
+  void KeyDownCall(int &Key, Qt::KeyboardModifiers Shift);
+};
