@@ -23,10 +23,10 @@ struct TWeights {
   }
 };
 
-const TWeights &Weights() {
-  static const TWeights w;
-  return w;
-}
+// Built once at load; the case tables it reads are built on first use.
+const TWeights kWeights;
+
+const TWeights &Weights() { return kWeights; }
 
 int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 

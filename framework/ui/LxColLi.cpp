@@ -1131,7 +1131,7 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, int Align
 void TLxColLi::MessagesLet() {
   // Every step may yield, but the main loop is entered only every few milliseconds: a walk
   // over many lines stays fast and the window still answers.
-  if (FPump.isValid() && FPump.elapsed() < 20)
+  if ((++FPumpSteps & 63) != 0 || (FPump.isValid() && FPump.elapsed() < 20))
     return;
   if (PanelSort->isVisible())
     GaugeSort->setValue(std::min(FGauge, GaugeSort->maximum()));

@@ -368,6 +368,7 @@ private:
   void GaugeStep();
   void MessagesLet(); // lets the main loop work now and then in long walks
   int FGauge = 0;
+  unsigned FPumpSteps = 0;
   QElapsedTimer FPump;
   QPainter *FCanvas = nullptr;
 };

@@ -264,8 +264,8 @@ void TLxColLi::SortValueAdd(TLxColLiItem *Column, const std::string &Value) {
 void TLxColLi::RowSortKeyGet(int Row, std::string &Key) {
   Key.clear();
   for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
-    if (!SortedColumn(c))
-      continue;
+    if (!SortedColumn(c) || c->SortOrder == 0)
+      continue; // an unsorted column adds nothing to the key
     std::string value;
     ItemCellStoredGet(c, Row, std::string(), value);
     const int n = c->SortValues.Count();

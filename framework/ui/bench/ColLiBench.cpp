@@ -1,0 +1,114 @@
+// Load, sort and scroll of a column list of 100,000 rows: the sizes of the suite's largest
+// registers. Run: QT_QPA_PLATFORM=offscreen colli_bench
+#include "framework/ui/LxColLi.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct TBenchList {
+  QWidget Window;
+  std::unique_ptr<TLxColLi> List;
+
+  TBenchList() {
+    Window.resize(800, 600);
+    auto *panel = new QWidget(&Window);
+    panel->setObjectName(QStringLiteral("PanelBench"));
+    (new QVBoxLayout(&Window))->addWidget(panel);
+    List = std::make_unique<TLxColLi>(panel);
+    TLxColLi &l = *List;
+    l.UpdateBegin();
+    // Surname (text), personnel number (integer), sum (amount, totalled), date.
+    l.Columns.Next = l.ColumnAdd(
+        0, 1, 100, ' ', "", 3, vtText, -1, -1, 0, 1, 0, "ФИО", 0, -1, 0, 1, 1, -1, 0, 1, 0, -1, 0,
+        l.ColumnAdd(1, 0, 60, ' ', "", 3, vtInteger, -1, -1, 0, 0, 0, "Таб.", 1, -1, 0, 0, 0, -1, 0,
+                    1, 1, -1, 0,
+                    l.ColumnAdd(2, 0, 90, ' ', "", 3, vtAmount, -1, -1, 0, 0, 0, "Сумма", 1, -1, 0,
+                                4, 1, -1, 0, 1, 1, -1, 0,
+                                l.ColumnAdd(3, 0, 80, ' ', "", 3, vtDate, -1, -1, 0, 0, 0, "Дата",
+                                            0, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0, nullptr))));
+    l.HeadersCreate();
+    l.WidthsCompute();
+    l.UpdateEnd();
+  }
+
+  void Load() {
+    static const char *const names[] = {"Иванов",   "Петрова", "Сидоров",  "Ёлкин",
+                                        "Андреева", "Жуков",   "Кузнецов", "Яковлева"};
+    TLxColLi &l = *List;
+    l.UpdateBegin();
+    l.Clear();
+    for (int i = 0; i < kRows; ++i) {
+      const int k = static_cast<int>((i * 7919LL) % kRows);
+      l.CellAdd(0, std::string(names[k % 8]) + " " + std::to_string(k));
+      l.CellAdd(1, std::to_string(k - kRows / 2));
+      l.CellAdd(2, std::to_string(k % 5000) + "." + std::to_string(k % 100));
+      l.CellAdd(3, std::to_string(10 + k % 18) + ".0" + std::to_string(1 + k % 9) + "." +
+                       std::to_string(2000 + k % 20));
+      l.RowAdd();
+    }
+    l.UpdateEnd();
+  }
+};
+
+void BM_Load(benchmark::State &state) {
+  TBenchList b;
+  for (auto _ : state) {
+    b.Load();
+    benchmark::DoNotOptimize(b.List->ListBox->Lines.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+// Sorts by one column and then by two, as header clicks do.
+void BM_Sort(benchmark::State &state) {
+  TBenchList b;
+  b.Load();
+  TLxColLi &l = *b.List;
+  TLxColLiItem *byName = l.ColumnGet(0), *byNumber = l.ColumnGet(1);
+  for (auto _ : state) {
+    byName->SortOrder = 1;
+    byNumber->SortOrder = 0;
+    l.Sort();
+    byName->SortOrder = 0;
+    byNumber->SortOrder = -1;
+    l.Sort();
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * 2);
+}
+BENCHMARK(BM_Sort)->Unit(benchmark::kMillisecond);
+
+// One page of the list drawn at a spread of places, as scrolling draws it.
+void BM_Scroll(benchmark::State &state) {
+  TBenchList b;
+  b.Load();
+  b.List->Sort();
+  b.Window.show();
+  TLxListBox &box = *b.List->ListBox;
+  int top = 0;
+  for (auto _ : state) {
+    top = (top + 9973) % kRows;
+    box.TopIndexSet(top);
+    benchmark::DoNotOptimize(box.viewport()->grab());
+  }
+}
+BENCHMARK(BM_Scroll)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
