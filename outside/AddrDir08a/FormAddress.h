@@ -1,0 +1,35 @@
+#pragma once
+// The address window: the 21 parts of an address in one edit each, the country chosen from
+// the list of countries.
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/ui/LxForm.h"
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace addrdir08a {
+
+class TFormAddress : public TLxFormMain {
+public:
+  TFormAddress(const std::string &Caption, const std::string &Title, const std::string &Extra);
+
+  void PartsSet(const TAddressParts &Parts);
+  TAddressParts PartsGet() const;
+
+  QLabel *LabelTitle, *LabelExtra;
+  std::array<QLineEdit *, AddressPartCount> Edits;
+  QPushButton *ButtonCountry, *BitBtnOK, *BitBtnCancel;
+
+private:
+  void ButtonCountryClick();
+};
+
+// The window with Parts; on true (the user confirmed) Parts are the edited ones.
+bool AddressEdit(const std::string &Caption, const std::string &Title, const std::string &Extra,
+                 TAddressParts &Parts);
+
+} // namespace addrdir08a

@@ -1,0 +1,104 @@
+#pragma once
+// What every stand-in of an outside module shares: the table of its callers' instances, each
+// with its activation count and the folders it was given, the module's log settings, the icon
+// and button row of its windows, and the entry points of that protocol
+// (OUTSIDE_MODULE_EXPORTS).
+//
+// An instance is ready for work between its first Alarm and its last Retreat, the time a
+// module holds its data open; the working entry points of a stand-in refuse any other.
+#include "framework/modules/LxExport.h"
+
+#include <cstdint>
+#include <string>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace outside {
+
+struct TCloneSlot {
+  bool Taken = false;
+  int32_t AlarmCount = 0;
+  std::string PathApp, PathSystem, PathARus, PathSysDll;
+};
+
+// The slot of an index that CloneCreate handed out and CloneFree did not take back; null for
+// any other index.
+TCloneSlot *CloneSlot(int32_t Index);
+// The same, only while the instance is activated.
+TCloneSlot *CloneActive(int32_t Index);
+
+void CloneCreate(int32_t *Index);
+void CloneFree(int32_t Index);
+// 1 when the instance is ready afterwards; 0 for an unknown index.
+int32_t Alarm(int32_t Index);
+// 1; a Retreat without Alarm does nothing.
+int32_t Retreat(int32_t Index);
+// Stores a folder of the instance and logs it under the setter's name.
+void PathSet(int32_t Index, std::string TCloneSlot::*Field, const char *Name, const char *Path);
+
+void LogPathSet(const char *Path);
+void LogLevelSet(int32_t Level);
+void LogDefine(const std::string &Prefix);
+// Only once a log folder was given.
+void LogEnable();
+void LogDisable();
+
+// The caller's icon as PNG bytes; the windows of the module carry it.
+void IconDefine(const char *Png, int32_t Size);
+// Makes sure the application and the module's message box exist, before any window is made.
+void WindowsPrepare();
+// Gives a window of the module the caller's icon.
+void WindowSetup(QWidget *Window);
+// The row of a window's two buttons, BitBtnOK (the default) and BitBtnCancel (which closes
+// with Cancel), at its right end; the caller connects BitBtnOK.
+QHBoxLayout *ButtonsRowMake(QDialog *Window, const std::string &OKCaption,
+                            const std::string &OKHint, const std::string &CancelHint,
+                            QPushButton *&OK, QPushButton *&Cancel);
+
+// The first Len characters of a caller's plain buffer, up to its NUL.
+std::string PlainText(const char *Buf, int32_t Len);
+
+} // namespace outside
+
+// The entry points of the instance protocol, the log settings and the icon, exported by the
+// module that expands it once; Prefix heads its log lines.
+#define OUTSIDE_MODULE_EXPORTS(Prefix)                                                             \
+  LX_EXPORT void CloneCreate(int32_t *Index) {                                                     \
+    LxGuard([&] { outside::CloneCreate(Index); });                                                 \
+  }                                                                                                \
+  LX_EXPORT void CloneFree(int32_t Index) {                                                        \
+    LxGuard([&] { outside::CloneFree(Index); });                                                   \
+  }                                                                                                \
+  LX_EXPORT int32_t Alarm(int32_t Index) {                                                         \
+    return LxGuard(int32_t(0), [&] { return outside::Alarm(Index); });                             \
+  }                                                                                                \
+  LX_EXPORT int32_t Retreat(int32_t Index) {                                                       \
+    return LxGuard(int32_t(0), [&] { return outside::Retreat(Index); });                           \
+  }                                                                                                \
+  LX_EXPORT void LogPathSet(const char *Path) {                                                    \
+    LxGuard([&] { outside::LogPathSet(Path); });                                                   \
+  }                                                                                                \
+  LX_EXPORT void LogLevelSet(int32_t Level) {                                                      \
+    LxGuard([&] { outside::LogLevelSet(Level); });                                                 \
+  }                                                                                                \
+  LX_EXPORT void LogDefine() {                                                                     \
+    LxGuard([] { outside::LogDefine(Prefix); });                                                   \
+  }                                                                                                \
+  LX_EXPORT void LogEnable() {                                                                     \
+    LxGuard([] { outside::LogEnable(); });                                                         \
+  }                                                                                                \
+  LX_EXPORT void LogDisable() {                                                                    \
+    LxGuard([] { outside::LogDisable(); });                                                        \
+  }                                                                                                \
+  LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {                                    \
+    LxGuard([&] { outside::IconDefine(Png, Size); });                                              \
+  }
+
+// A folder setter of an instance: Name(index, folder) stores the folder in Field.
+#define OUTSIDE_PATH_SETTER(Name, Field)                                                           \
+  LX_EXPORT void Name(int32_t Index, const char *Path) {                                           \
+    LxGuard([&] { outside::PathSet(Index, &outside::TCloneSlot::Field, #Name, Path); });           \
+  }

@@ -1,0 +1,50 @@
+#pragma once
+// What the stand-in tests share: the built modules bound through the suite's wrappers, the
+// scripted user reset for each test, and a look into the code chooser's grid.
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QDialog>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class TOutsideFixture : public testing::Test {
+protected:
+  TOutsideFixture() { User.Reset(); }
+  ~TOutsideFixture() override {
+    EXPECT_EQ(User.Pending(), 0u) << "steps left for windows that were not shown";
+    User.Reset();
+  }
+
+  // Looks for a module where the suite does: the system-modules folder of the built tree.
+  template <class T> static void Bind(T &dll, const std::string &file) {
+    dll.CandidatesSysAdd(TreeFolder() + "SysDll/", TreeFolder() + "Tolm/", file);
+    ASSERT_TRUE(dll.LoadQuiet()) << file;
+  }
+
+  static QTableWidget *Grid(QDialog *d) {
+    return qobject_cast<QTableWidget *>(ChildNamed(d, "GridCodes"));
+  }
+  // The chooser's codes (its first column), in the order shown.
+  static std::vector<std::string> GridCodes(QDialog *d) {
+    std::vector<std::string> codes;
+    QTableWidget *grid = Grid(d);
+    for (int r = 0; grid && r < grid->rowCount(); ++r)
+      codes.push_back(QtToCp(grid->item(r, 0)->text()));
+    return codes;
+  }
+  // The code of the selected row; empty for none.
+  static std::string SelectedCode(QDialog *d) {
+    QTableWidget *grid = Grid(d);
+    const auto rows = grid ? grid->selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? std::string() : QtToCp(grid->item(rows.front().row(), 0)->text());
+  }
+
+  TScriptedUser &User = TScriptedUser::Get();
+  TScriptedPrompt Prompt;
+  TTempFolder Tmp;
+};
