@@ -1,0 +1,256 @@
+#include "framework/output/HeadVar.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDir.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+std::string ComboItemText(const QComboBox *Combo, int ItemIndex) {
+  return QtToCp(Combo->itemText(ItemIndex));
+}
+
+// Walks the records after the dictionary of a reference record file; the first one that
+// Match accepts ends the walk with true. A missing file answers false without a box.
+bool ReferenceRecordFind(const std::string &FileName, const std::function<bool(TLxBase &)> &Match) {
+  TLxBase base;
+  base.FileNameSet(FileName);
+  if (!base.Exists() || !base.BaseOpen())
+    return false;
+  bool found = false;
+  if (base.RecordGo(1))
+    while (!found && base.RecordNext())
+      found = base.View() && Match(base);
+  base.BaseClose();
+  return found;
+}
+
+// A record's period of validity, its start and end filled to 8 digits, holds Date.
+bool PeriodHolds(TLxBase &Record, const std::string &Date) {
+  return StrPadRight(Record.FieldGet("СТР", ""), '0', 8) <= Date &&
+         StrPadRight(Record.FieldGet("КОН", ""), '9', 8) >= Date;
+}
+
+} // namespace
+
+void ComboCodeOfItemGet(const QComboBox *Combo, int ItemIndex, const std::string &Default,
+                        std::string &Code) {
+  Code = ItemIndex == -1 ? Default : StrTrim(StrBefore(ComboItemText(Combo, ItemIndex), "-"));
+}
+
+void ComboTextOfItemGet(const QComboBox *Combo, int ItemIndex, const std::string &Default,
+                        std::string &Text) {
+  Text = ItemIndex == -1 ? Default : StrTrim(StrAfter(ComboItemText(Combo, ItemIndex), "-"));
+}
+
+void ComboCodeGet(const QComboBox *Combo, const std::string &Default, std::string &Code) {
+  ComboCodeOfItemGet(Combo, Combo->currentIndex(), Default, Code);
+}
+
+void ComboTextGet(const QComboBox *Combo, const std::string &Default, std::string &Text) {
+  ComboTextOfItemGet(Combo, Combo->currentIndex(), Default, Text);
+}
+
+int ComboCodeFind(const QComboBox *Combo, const std::string &Code) {
+  std::string itemCode;
+  for (int i = 0; i < Combo->count(); ++i) {
+    ComboCodeOfItemGet(Combo, i, "", itemCode);
+    if (itemCode == Code)
+      return i;
+  }
+  return -1;
+}
+
+// ---- THeadVar ---------------------------------------------------------------------------------
+
+THeadVar::THeadVar(const std::string &PrintFileName, const std::string &DllFirmDefault)
+    : DllFirm(DllFirmDefault), FPrintFileName(PrintFileName) {}
+
+THeadVar::~THeadVar() = default;
+
+void THeadVar::PathJobSet(const std::string &Path) {
+  PathJob = Path;
+  JobFileNamesSet();
+}
+
+bool THeadVar::JobFileNamesSet() {
+  FileMain = PathJob + "Main.LXB";
+  FileInit = PathJob + "Init.LXB";
+  FilePrint = PathJob + FPrintFileName;
+  return true;
+}
+
+std::string THeadVar::ParamGet() const { return StrLeft(Param, 1023); }
+
+void THeadVar::FirmRefSet(const std::string &Ref) {
+  FirmRef = Ref;
+  FirmCode = StrLastItem(Ref);
+}
+
+void THeadVar::DllFirmSet(const std::string &Name) { DllFirm = Name; }
+
+bool SubfolderEnter(std::string &Path, const std::string &Name) {
+  return FolderResolve(Path, Name, false, true);
+}
+
+// ---- THeadVarFss ------------------------------------------------------------------------------
+
+THeadVarFss::THeadVarFss() : THeadVar("FSS4.RTF", "Orgs08a.dll") {}
+
+void THeadVarFss::DllFirmSet(const std::string &) { DllFirm = "Orgs08a.dll"; }
+
+namespace {
+
+using TFssFileName = std::pair<std::string THeadVarFss::*, const char *>;
+
+void FileNamesJoin(THeadVarFss &g, const std::string &Folder,
+                   std::initializer_list<TFssFileName> Names) {
+  for (const auto &[field, name] : Names)
+    g.*field = Folder + name;
+}
+
+} // namespace
+
+void THeadVarFss::SystemFileNamesSet() {
+  FileNamesJoin(*this, PathSystem,
+                {{&THeadVarFss::FileDocumentCod, "Document.cod"},
+                 {&THeadVarFss::FileStatusCod, "Status.cod"},
+                 {&THeadVarFss::FileCountryCod, "Country.cod"},
+                 {&THeadVarFss::FileProfitMod, "Profit.mod"},
+                 {&THeadVarFss::FileDeductMod, "Deduct.mod"},
+                 {&THeadVarFss::FileIncomTaxMod, "IncomTax.mod"}});
+}
+
+void THeadVarFss::ARusFileNamesSet() {
+  FileNamesJoin(*this, PathARus,
+                {{&THeadVarFss::FileSocrBase, "SocrBase.dbf"},
+                 {&THeadVarFss::FileARusRg, "Rg"},
+                 {&THeadVarFss::FileARusDt, "Dt"},
+                 {&THeadVarFss::FileARusCt, "Ct"},
+                 {&THeadVarFss::FileARusTn, "Tn"},
+                 {&THeadVarFss::FileARusSt, "St"}});
+}
+
+bool THeadVarFss::ProductFoldersSet() {
+  // A product that is not installed must not hide the others, so each is looked up on its
+  // own; a data folder only inside its product's folder.
+  struct TProduct {
+    std::string THeadVarFss::*Folder;
+    std::string THeadVarFss::*Data;
+    const char *Name;
+  };
+  static const std::array<TProduct, 7> Products{{
+      {&THeadVarFss::PathMain, nullptr, "Main"},
+      {&THeadVarFss::PathPeople, nullptr, "People"},
+      {&THeadVarFss::PathTaxCard, nullptr, "TaxCard"},
+      {&THeadVarFss::PathMirv, nullptr, "Mirv"},
+      {&THeadVarFss::PathOrdel, &THeadVarFss::PathOrdelData, "Ordel"},
+      {&THeadVarFss::PathMirvan, &THeadVarFss::PathMirvanData, "Mirvan"},
+      {&THeadVarFss::PathVesk10, &THeadVarFss::PathVesk10Data, "Vesk10"},
+  }};
+  std::string root = PathSystem;
+  if (!SubfolderEnter(root, ".."))
+    return false;
+  bool all = true;
+  for (const TProduct &p : Products) {
+    std::string folder = root;
+    bool found = SubfolderEnter(folder, p.Name);
+    this->*p.Folder = found ? folder : "";
+    if (p.Data) {
+      found = found && SubfolderEnter(folder, "Data");
+      this->*p.Data = found ? folder : "";
+    }
+    all = all && found;
+  }
+  return all;
+}
+
+bool THeadVarFss::FindRatesOfTariff(const std::string &Date, const std::string &Code,
+                                    std::string &PFRF, std::string &FOMS, std::string &FSS) const {
+  return ReferenceRecordFind(PathSystem + "Ktrf.LXB", [&](TLxBase &r) {
+    if (!PeriodHolds(r, Date) || r.FieldGet("КОД", "") != Code)
+      return false;
+    PFRF = r.FieldGet("PFRF", "");
+    FOMS = r.FieldGet("FOMS", "");
+    FSS = r.FieldGet("FSS", "");
+    return true;
+  });
+}
+
+bool THeadVarFss::FindRatesOfScale(const std::string &Value, const std::string &Book,
+                                   const std::string &Date, const std::string &Kind,
+                                   std::string &PFSt, std::string &SPFSt, std::string &MinS) const {
+  return ReferenceRecordFind(PathSystem + Book + ".LXB", [&](TLxBase &r) {
+    const std::string min = r.FieldGet("МИНС", "");
+    const std::string max = r.FieldGet("МАКС", "");
+    if (!PeriodHolds(r, Date) || NumStrCompareSigned(min, Value) > 0 ||
+        !(NumStrIsZero(max) || NumStrCompareSigned(Value, max) <= 0) ||
+        StrTrim(r.FieldGet("ПРД", "")) != Kind)
+      return false;
+    PFSt = r.FieldGet("ПФСт", "");
+    SPFSt = r.FieldGet("СПФСт", "");
+    MinS = min;
+    return true;
+  });
+}
+
+void THeadVarFss::InsuranceBaseLimit(const std::string &Year, std::string &Limit) {
+  static const std::array<std::pair<int32_t, const char *>, 9> Limits{{
+      {2010, "415000"},
+      {2011, "463000"},
+      {2012, "512000"},
+      {2013, "568000"},
+      {2014, "624000"},
+      {2015, "670000"},
+      {2016, "718000"},
+      {2017, "755000"},
+      {2018, "815000"},
+  }};
+  const int32_t year = IntOfStr(Year);
+  for (const auto &[y, limit] : Limits)
+    if (y == year) {
+      Limit = limit;
+      return;
+    }
+  MsgOKTextLast("Внимание!", "Продолжить",
+                "\rДля 2019 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  Limit = "0";
+}
+
+// ---- THeadVarDecl -----------------------------------------------------------------------------
+
+THeadVarDecl::THeadVarDecl() : THeadVar("Poyasn.rtf", "Orgs07a.dll") {}
+
+void THeadVarDecl::K1OfYearGet(const std::string &Year, std::string &K1) {
+  K1 = IntOfStr(Year) == 2017 ? "1.798" : "1.868";
+}
+
+// ---- THeadVarIncome ---------------------------------------------------------------------------
+
+THeadVarIncome::THeadVarIncome() : THeadVar("USN.rtf", "Orgs08a.dll") {}
+
+void THeadVarIncome::DllFirmSet(const std::string &) { DllFirm = "Orgs08a.dll"; }
+
+bool THeadVarIncome::PayrollFoldersSet() {
+  std::string root = PathApplication, product, data = PathSystem;
+  const std::string sep(1, OsPathSep);
+  if (!FolderResolve(root, "..", false, false))
+    return false;
+  PathProducts = product = root;
+  if (!FolderResolve(product, "Mirvan", false, false))
+    return false;
+  PathMirvan = product;
+  if (!FolderResolve(data, ".." + sep + "Mirvan" + sep + "Data", false, false))
+    return false;
+  PathMirvanData = data;
+  return true;
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The globals of a form plug-in: the values its entry points receive from the documents
+// register and that all its windows read, and the small routines a plug-in family shares.
+// THeadVar is what every family has; each family's plug-ins use one variant below, and each
+// plug-in keeps one module-wide instance of it.
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllOrgs08a.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QComboBox;
+
+// Combo boxes whose items read "code - text": the code is the part before the first "-",
+// the text the part after it, both without their blanks. ItemIndex -1 gives the default.
+void ComboCodeOfItemGet(const QComboBox *Combo, int ItemIndex, const std::string &Default,
+                        std::string &Code);
+void ComboTextOfItemGet(const QComboBox *Combo, int ItemIndex, const std::string &Default,
+                        std::string &Text);
+void ComboCodeGet(const QComboBox *Combo, const std::string &Default, std::string &Code);
+void ComboTextGet(const QComboBox *Combo, const std::string &Default, std::string &Text);
+// The first item whose code is exactly Code; -1 when none is.
+int ComboCodeFind(const QComboBox *Combo, const std::string &Code);
+
+// A module wrapper shared by the windows of a plug-in: the first Alarm creates it, the last
+// Retreat frees it.
+template <class TDll> class TLxDllShared {
+public:
+  void Alarm() {
+    if (FCount++ == 0)
+      FDll = std::make_unique<TDll>();
+  }
+  void Retreat() {
+    if (FCount > 0 && --FCount == 0)
+      FDll.reset();
+  }
+  TDll *Dll() const { return FDll.get(); }
+  int32_t Count() const { return FCount; }
+
+private:
+  std::unique_ptr<TDll> FDll;
+  int32_t FCount = 0;
+};
+
+class THeadVar {
+public:
+  THeadVar(const std::string &PrintFileName, const std::string &DllFirmDefault);
+  virtual ~THeadVar();
+  THeadVar(const THeadVar &) = delete;
+  THeadVar &operator=(const THeadVar &) = delete;
+
+  // Folders and the organisations card file.
+  std::string PathApplication, PathSystem, PathARus, PathSysDll;
+  std::string FileFirmLxB;
+  // The document's folder (ending with a separator) and the files derived from it.
+  std::string PathJob, FileMain, FileInit, FilePrint;
+  std::string Param;
+  std::string FirmRef, FirmCode;
+  // The document values given to Execute and given back when it ends.
+  std::string Year, Period, Status, Date, Number;
+  // The organisations module, its parameter, and its own parameter saved during Execute.
+  std::string DllFirm, DllFirmParam, DllFirmParamSaved;
+  std::string Print;     // viewer program
+  std::string PathShabl; // templates folder of the barcode printer
+  std::string PathLog;
+  int32_t LogLevel = 0;
+
+  // PathJob, then the file names derived from it.
+  void PathJobSet(const std::string &Path);
+  bool JobFileNamesSet();
+  void ParamSet(const std::string &Value) { Param = Value; }
+  // What the buffer of ParamGet holds: at most 1023 characters.
+  std::string ParamGet() const;
+  // FirmCode is the text after the last occurrence of the reference's first character.
+  void FirmRefSet(const std::string &Ref);
+  virtual void DllFirmSet(const std::string &Name);
+
+  void DllOrgs08aAlarm() { Orgs08a.Alarm(); }
+  void DllOrgs08aRetreat() { Orgs08a.Retreat(); }
+  TDllOrgs08a *DllOrgs08a() const { return Orgs08a.Dll(); }
+  int32_t DllOrgs08aCount() const { return Orgs08a.Count(); }
+
+private:
+  std::string FPrintFileName;
+  TLxDllShared<TDllOrgs08a> Orgs08a;
+};
+
+// Path becomes the full path of its subfolder Name, ending with a separator. Path itself is
+// entered with the retry box; Name is only looked up: the folders of other products are never
+// made here, and a missing one answers false with Path unchanged.
+bool SubfolderEnter(std::string &Path, const std::string &Name);
+
+// The social insurance and pension plug-ins.
+class THeadVarFss : public THeadVar {
+public:
+  THeadVarFss();
+  // The organisations module is always Orgs08a.
+  void DllFirmSet(const std::string &Name) override;
+
+  // Reference files of the system folder.
+  std::string FileDocumentCod, FileStatusCod, FileCountryCod;
+  std::string FileProfitMod, FileDeductMod, FileIncomTaxMod;
+  void SystemFileNamesSet();
+  // The address directory's abbreviations table and the name prefixes of its tables.
+  std::string FileSocrBase, FileARusRg, FileARusDt, FileARusCt, FileARusTn, FileARusSt;
+  void ARusFileNamesSet();
+
+  // Folders of the maker's payroll and personnel products beside the suite, each a full path
+  // ending with a separator, empty when the product is not there.
+  std::string PathMain, PathPeople, PathTaxCard, PathMirv;
+  std::string PathOrdel, PathOrdelData; // personnel product and its data
+  std::string PathMirvan, PathMirvanData, PathVesk10, PathVesk10Data;
+  // Looks each folder up below PathSystem's parent; true only when every one was found.
+  bool ProductFoldersSet();
+
+  // The first tariff of "Ktrf.LXB" in PathSystem in force on Date (YYYYMMDD) with that code.
+  bool FindRatesOfTariff(const std::string &Date, const std::string &Code, std::string &PFRF,
+                         std::string &FOMS, std::string &FSS) const;
+  // The first step of the scale PathSystem + Book + ".LXB" in force on Date, of the kind,
+  // whose range holds Value (a decimal text).
+  bool FindRatesOfScale(const std::string &Value, const std::string &Book, const std::string &Date,
+                        const std::string &Kind, std::string &PFSt, std::string &SPFSt,
+                        std::string &MinS) const;
+  // The yearly limit of the insurance contribution base; "0" after a message for a year the
+  // table does not know.
+  static void InsuranceBaseLimit(const std::string &Year, std::string &Limit);
+};
+
+// The declaration plug-ins.
+class THeadVarDecl : public THeadVar {
+public:
+  THeadVarDecl();
+
+  void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
+  void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
+  TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
+  int32_t DllAddrDir08aCount() const { return AddrDir08a.Count(); }
+
+  // The deflator coefficient K1 of the imputed income tax.
+  static void K1OfYearGet(const std::string &Year, std::string &K1);
+
+private:
+  TLxDllShared<TDllAddrDir08a> AddrDir08a;
+};
+
+// The income tax calculation plug-ins.
+class THeadVarIncome : public THeadVar {
+public:
+  THeadVarIncome();
+  // The organisations module is always Orgs08a.
+  void DllFirmSet(const std::string &Name) override;
+
+  // The payroll product's folders: the products root beside the program folder, the product
+  // folder in it and its data folder; each only looked up.
+  std::string PathProducts, PathMirvan, PathMirvanData;
+  bool PayrollFoldersSet();
+};

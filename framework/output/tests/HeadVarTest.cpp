@@ -1,0 +1,303 @@
+#include "framework/output/HeadVar.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TEST(HeadVarTest, VariantsDeriveJobFilesAndOrganisationsModule) {
+  struct TCase {
+    std::unique_ptr<THeadVar> Globals;
+    const char *Print;
+    const char *DllDefault;
+    const char *DllAfterSet; // after DllFirmSet("Orgs07a.dll")
+  };
+  TCase cases[] = {
+      {std::make_unique<THeadVarFss>(), "FSS4.RTF", "Orgs08a.dll", "Orgs08a.dll"},
+      {std::make_unique<THeadVarDecl>(), "Poyasn.rtf", "Orgs07a.dll", "Orgs07a.dll"},
+      {std::make_unique<THeadVarIncome>(), "USN.rtf", "Orgs08a.dll", "Orgs08a.dll"},
+  };
+  for (auto &c : cases) {
+    THeadVar &g = *c.Globals;
+    EXPECT_EQ(g.DllFirm, c.DllDefault);
+    g.PathJobSet("/data/Документы/0001/");
+    EXPECT_EQ(g.FileMain, "/data/Документы/0001/Main.LXB");
+    EXPECT_EQ(g.FileInit, "/data/Документы/0001/Init.LXB");
+    EXPECT_EQ(g.FilePrint, std::string("/data/Документы/0001/") + c.Print);
+    g.DllFirmSet("Orgs07a.dll");
+    EXPECT_EQ(g.DllFirm, c.DllAfterSet);
+  }
+  THeadVarDecl decl;
+  decl.DllFirmSet("Orgs09x.dll");
+  EXPECT_EQ(decl.DllFirm, "Orgs09x.dll");
+}
+
+TEST(HeadVarTest, FirmCodeIsTheReferencesLastItemAndParamIsCut) {
+  THeadVarFss g;
+  const std::pair<const char *, const char *> refs[] = {
+      {"\\01\\05\\0003", "0003"}, {"", ""}, {"\\ \\0007", "0007"}, {"/A/B", "B"}};
+  for (auto [ref, code] : refs) {
+    g.FirmRefSet(ref);
+    EXPECT_EQ(g.FirmRef, ref);
+    EXPECT_EQ(g.FirmCode, code) << ref;
+  }
+  g.ParamSet(std::string(1500, 'ж'));
+  EXPECT_EQ(g.ParamGet(), std::string(1023, 'ж'));
+}
+
+TEST(HeadVarTest, SharedWrappersLiveFromTheFirstAlarmToTheLastRetreat) {
+  THeadVarDecl g;
+  EXPECT_EQ(g.DllOrgs08a(), nullptr);
+  g.DllOrgs08aRetreat(); // nothing to lower
+  EXPECT_EQ(g.DllOrgs08aCount(), 0);
+  g.DllOrgs08aAlarm();
+  TDllOrgs08a *first = g.DllOrgs08a();
+  ASSERT_NE(first, nullptr);
+  g.DllOrgs08aAlarm();
+  EXPECT_EQ(g.DllOrgs08a(), first);
+  g.DllOrgs08aRetreat();
+  EXPECT_EQ(g.DllOrgs08a(), first);
+  g.DllOrgs08aRetreat();
+  EXPECT_EQ(g.DllOrgs08a(), nullptr);
+  EXPECT_EQ(g.DllOrgs08aCount(), 0);
+
+  g.DllAddrDir08aAlarm();
+  EXPECT_NE(g.DllAddrDir08a(), nullptr);
+  EXPECT_EQ(g.DllOrgs08a(), nullptr);
+  g.DllAddrDir08aRetreat();
+  EXPECT_EQ(g.DllAddrDir08a(), nullptr);
+}
+
+TEST(HeadVarTest, ComboCodesAndTexts) {
+  QComboBox combo;
+  for (const char *item : {"12 - Текст", " 7-Семь - и ещё ", "12 - Другой", "Без кода"})
+    combo.addItem(CpToQt(item));
+  combo.setCurrentIndex(-1);
+  std::string code = "x", text = "x";
+  ComboCodeGet(&combo, "нет", code);
+  ComboTextGet(&combo, "нет", text);
+  EXPECT_EQ(code, "нет");
+  EXPECT_EQ(text, "нет");
+
+  combo.setCurrentIndex(0);
+  ComboCodeGet(&combo, "нет", code);
+  ComboTextGet(&combo, "нет", text);
+  EXPECT_EQ(code, "12");
+  EXPECT_EQ(text, "Текст");
+  ComboCodeOfItemGet(&combo, 1, "", code);
+  ComboTextOfItemGet(&combo, 1, "", text);
+  EXPECT_EQ(code, "7");
+  EXPECT_EQ(text, "Семь - и ещё");
+  ComboCodeOfItemGet(&combo, 3, "", code);
+  ComboTextOfItemGet(&combo, 3, "", text);
+  EXPECT_EQ(code, "Без кода");
+  EXPECT_EQ(text, "");
+
+  EXPECT_EQ(ComboCodeFind(&combo, "12"), 0);
+  EXPECT_EQ(ComboCodeFind(&combo, "7"), 1);
+  EXPECT_EQ(ComboCodeFind(&combo, "1"), -1);
+}
+
+TEST(HeadVarTest, YearlyConstants) {
+  const std::pair<const char *, const char *> limits[] = {
+      {"2010", "415000"}, {"2011", "463000"}, {"2012", "512000"},
+      {"2013", "568000"}, {"2014", "624000"}, {"2015", "670000"},
+      {"2016", "718000"}, {"2017", "755000"}, {"2018", "815000"}};
+  std::string limit;
+  for (auto [year, expected] : limits) {
+    THeadVarFss::InsuranceBaseLimit(year, limit);
+    EXPECT_EQ(limit, expected) << year;
+  }
+  for (const char *year : {"2019", "2009", ""}) {
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK);
+    limit = "x";
+    THeadVarFss::InsuranceBaseLimit(year, limit);
+    EXPECT_EQ(limit, "0");
+    ASSERT_EQ(prompt.Calls.size(), 1u);
+    EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
+    EXPECT_EQ(prompt.Calls[0].Button1, "Продолжить");
+    EXPECT_EQ(prompt.Calls[0].Text, "\rДля 2019 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  }
+
+  std::string k1;
+  for (auto [year, expected] : {std::pair{"2017", "1.798"}, {"2018", "1.868"}, {"2016", "1.868"}}) {
+    THeadVarDecl::K1OfYearGet(year, k1);
+    EXPECT_EQ(k1, expected) << year;
+  }
+}
+
+class HeadVarFilesTest : public ::testing::Test {
+protected:
+  void SetUp() override { Globals.PathSystem = Temp / "System/"; }
+  void SystemFolder() { ASSERT_TRUE(OsFolderCreate(Globals.PathSystem)); }
+  TTempFolder Temp;
+  THeadVarFss Globals;
+};
+
+TEST_F(HeadVarFilesTest, TariffInForceOnTheDate) {
+  SystemFolder();
+  RecordsAppend(
+      Globals.PathSystem + "Ktrf.LXB",
+      {
+          // the dictionary: would match any date, never taken; a missing end is open
+          {{"КОД", "01"}, {"PFRF", "словарь"}},
+          {{"СТР", "2010"}, {"КОН", "2014"}, {"КОД", "01"}, {"PFRF", "20"}},
+          {{"СТР", "20150101"}, {"КОД", "01"}, {"PFRF", "22"}, {"FOMS", "5.1"}, {"FSS", "2.9"}},
+          {{"СТР", "201506"}, {"КОН", "201506"}, {"КОД", "02"}, {"PFRF", "8"}},
+      });
+  struct TCase {
+    const char *Date, *Code;
+    bool Found;
+    const char *PFRF;
+  } cases[] = {
+      {"20091231", "01", false, "-"}, {"20100101", "01", true, "20"},
+      {"20141231", "01", true, "20"}, {"20150101", "01", true, "22"},
+      {"99991231", "01", true, "22"}, {"20150601", "02", true, "8"},
+      {"20150630", "02", true, "8"},  {"20150701", "02", false, "-"},
+      {"20150615", "03", false, "-"},
+  };
+  for (const TCase &c : cases) {
+    std::string pfrf = "-", foms = "-", fss = "-";
+    EXPECT_EQ(Globals.FindRatesOfTariff(c.Date, c.Code, pfrf, foms, fss), c.Found) << c.Date;
+    EXPECT_EQ(pfrf, c.PFRF) << c.Date << " " << c.Code;
+  }
+  std::string pfrf, foms, fss;
+  ASSERT_TRUE(Globals.FindRatesOfTariff("20170301", "01", pfrf, foms, fss));
+  EXPECT_EQ(foms, "5.1");
+  EXPECT_EQ(fss, "2.9");
+}
+
+TEST_F(HeadVarFilesTest, ScaleStepHoldingTheValue) {
+  SystemFolder();
+  RecordsAppend(Globals.PathSystem + "Shkala.LXB",
+                {
+                    {{"МИНС", "0"}, {"МАКС", "0"}, {"ПРД", "1"}, {"ПФСт", "словарь"}},
+                    {{"СТР", "2010"},
+                     {"КОН", "2010"},
+                     {"МИНС", "0"},
+                     {"МАКС", "280000"},
+                     {"ПРД", " 1 "},
+                     {"ПФСт", "20"},
+                     {"СПФСт", "0"}},
+                    {{"СТР", "2010"},
+                     {"КОН", "2010"},
+                     {"МИНС", "280000.01"},
+                     {"МАКС", "600000"},
+                     {"ПРД", "1"},
+                     {"ПФСт", "10"},
+                     {"СПФСт", "5"}},
+                    {{"СТР", "2010"},
+                     {"КОН", "2010"},
+                     {"МИНС", "600000.01"},
+                     {"МАКС", "0.00"},
+                     {"ПРД", "1"},
+                     {"ПФСт", "2"},
+                     {"СПФСт", "3"}},
+                    {{"СТР", "2010"},
+                     {"КОН", "2010"},
+                     {"МИНС", "0"},
+                     {"МАКС", "0"},
+                     {"ПРД", "2"},
+                     {"ПФСт", "14"},
+                     {"СПФСт", "1"}},
+                });
+  struct TCase {
+    const char *Value, *Date, *Kind;
+    bool Found;
+    const char *PFSt, *MinS;
+  } cases[] = {
+      {"100", "20100615", "1", true, "20", "0"},
+      {"280000", "20100615", "1", true, "20", "0"},
+      {"280000.01", "20100615", "1", true, "10", "280000.01"},
+      {"600000", "20100615", "1", true, "10", "280000.01"},
+      {"9000000", "20100615", "1", true, "2", "600000.01"},
+      {"-5", "20100615", "1", false, "-", "-"},
+      {"100", "20110101", "1", false, "-", "-"},
+      {"100", "20101231", "2", true, "14", "0"},
+      {"100", "20101231", " 2", false, "-", "-"},
+  };
+  for (const TCase &c : cases) {
+    std::string pfst = "-", spfst = "-", mins = "-";
+    EXPECT_EQ(Globals.FindRatesOfScale(c.Value, "Shkala", c.Date, c.Kind, pfst, spfst, mins),
+              c.Found)
+        << c.Value << " " << c.Date;
+    EXPECT_EQ(pfst, c.PFSt) << c.Value;
+    EXPECT_EQ(mins, c.MinS) << c.Value;
+  }
+}
+
+TEST_F(HeadVarFilesTest, MissingBookAnswersFalseQuietly) {
+  TScriptedPrompt prompt; // any box fails the test
+  std::string a = "a", b = "b", c = "c";
+  EXPECT_FALSE(Globals.FindRatesOfTariff("20170101", "01", a, b, c));
+  EXPECT_FALSE(Globals.FindRatesOfScale("1", "Shkala", "20170101", "1", a, b, c));
+  EXPECT_EQ(a + b + c, "abc");
+}
+
+TEST_F(HeadVarFilesTest, ProductFoldersAreLookedUpNeverMade) {
+  SystemFolder();
+  for (const char *f :
+       {"Main", "People", "TaxCard", "Ordel", "Ordel/Data", "Mirvan", "Vesk10", "Vesk10/Data"})
+    ASSERT_TRUE(OsFolderCreate(Temp / f));
+  TScriptedPrompt prompt; // no question may be asked
+  EXPECT_FALSE(Globals.ProductFoldersSet());
+  EXPECT_EQ(Globals.PathMain, Temp / "Main/");
+  EXPECT_EQ(Globals.PathPeople, Temp / "People/");
+  EXPECT_EQ(Globals.PathTaxCard, Temp / "TaxCard/");
+  EXPECT_EQ(Globals.PathMirv, "");
+  EXPECT_EQ(Globals.PathOrdel, Temp / "Ordel/");
+  EXPECT_EQ(Globals.PathOrdelData, Temp / "Ordel/Data/");
+  EXPECT_EQ(Globals.PathMirvan, Temp / "Mirvan/");
+  EXPECT_EQ(Globals.PathMirvanData, "");
+  EXPECT_EQ(Globals.PathVesk10Data, Temp / "Vesk10/Data/");
+  EXPECT_FALSE(OsFolderExists(Temp / "Mirv"));
+  EXPECT_FALSE(OsFolderExists(Temp / "Mirvan/Data"));
+
+  ASSERT_TRUE(OsFolderCreate(Temp / "Mirv"));
+  ASSERT_TRUE(OsFolderCreate(Temp / "Mirvan/Data"));
+  EXPECT_TRUE(Globals.ProductFoldersSet());
+  EXPECT_EQ(Globals.PathMirv, Temp / "Mirv/");
+  EXPECT_EQ(Globals.PathMirvanData, Temp / "Mirvan/Data/");
+}
+
+TEST_F(HeadVarFilesTest, SubfolderEnterKeepsThePathOfAMissingFolder) {
+  TScriptedPrompt prompt;
+  std::string path = Temp.Path();
+  EXPECT_FALSE(SubfolderEnter(path, "Ordel"));
+  EXPECT_EQ(path, Temp.Path());
+  EXPECT_FALSE(OsFolderExists(Temp / "Ordel"));
+  ASSERT_TRUE(OsFolderCreate(Temp / "Ordel"));
+  EXPECT_TRUE(SubfolderEnter(path, "Ordel"));
+  EXPECT_EQ(path, Temp / "Ordel/");
+
+  // A base folder that cannot be entered is offered for retry first.
+  prompt.Answer(mrAbort);
+  path = Temp / "Нет/";
+  EXPECT_FALSE(SubfolderEnter(path, "Ordel"));
+  EXPECT_EQ(prompt.Calls.size(), 1u);
+}
+
+TEST_F(HeadVarFilesTest, PayrollFoldersOfTheIncomeVariant) {
+  SystemFolder();
+  THeadVarIncome g;
+  g.PathApplication = Temp / "Tolm/";
+  g.PathSystem = Globals.PathSystem;
+  ASSERT_TRUE(OsFolderCreate(g.PathApplication));
+  TScriptedPrompt prompt;
+  EXPECT_FALSE(g.PayrollFoldersSet());
+  EXPECT_FALSE(OsFolderExists(Temp / "Mirvan"));
+  ASSERT_TRUE(OsFolderCreate(Temp / "Mirvan"));
+  ASSERT_TRUE(OsFolderCreate(Temp / "Mirvan/Data"));
+  EXPECT_TRUE(g.PayrollFoldersSet());
+  EXPECT_EQ(g.PathProducts, Temp.Path());
+  EXPECT_EQ(g.PathMirvan, Temp / "Mirvan/");
+  EXPECT_EQ(g.PathMirvanData, Temp / "Mirvan/Data/");
+}
+
+} // namespace
