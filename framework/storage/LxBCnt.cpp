@@ -1,0 +1,287 @@
+#include "framework/storage/LxBCnt.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndx.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+void Log(const std::string &text) { LogWrite(20, "LxBCnt: " + text); }
+std::string StampText(const TD_Class &s) { return s.TextGet('.', " ", ':', '.'); }
+
+int32_t IndexOf(std::vector<std::string> &list, const std::string &text, bool add) {
+  auto it = std::find(list.begin(), list.end(), text);
+  if (it != list.end())
+    return int32_t(it - list.begin());
+  if (!add)
+    return -1;
+  list.push_back(text);
+  return int32_t(list.size() - 1);
+}
+
+// The first value of the field of the current record, read straight from its slots.
+bool FirstValue(TLxBase &base, const std::string &field, std::string &value) {
+  if (!base.FieldRead(field, value))
+    return false;
+  value.resize(std::min(value.size(), value.find('\0')));
+  return true;
+}
+
+// Adds the deltas to the card under the current record; Where names the pass in the log.
+bool Apply(TLxBase &base, TLxBCntChange &change, const std::string &where) {
+  if (!base.Edit())
+    return false;
+  Log(where + " Edit=OK");
+  CounterAdd(base, LxCardClaim, change.ClaimDelta);
+  CounterAdd(base, LxCardBusy, change.BusyDelta);
+  if (!base.Update())
+    return false;
+  change.ClaimDelta = 0;
+  change.BusyDelta = 0;
+  Log(where + " Update=OK");
+  return true;
+}
+
+} // namespace
+
+// ---- Counter fields ----------------------------------------------------------------------------
+
+bool CounterNotZero(TLxBInfo &card, const std::string &field) {
+  return IntOfStr(card.FieldGet(field, "")) != 0;
+}
+
+void CounterAdd(TLxBInfo &card, const std::string &field, int32_t delta) {
+  int64_t old = IntOfStr(card.FieldGet(field, ""));
+  int64_t now = old == 0 && delta <= 0 ? 0 : old + delta;
+  card.FieldLimit(field, 1);
+  card.FieldSet(field, now > 0 ? std::to_string(now) : std::string());
+}
+
+bool CardClaimed(TLxBInfo &card) { return CounterNotZero(card, LxCardClaim); }
+bool CardBusy(TLxBInfo &card) { return CounterNotZero(card, LxCardBusy); }
+void CardBusyDown(TLxBInfo &card) { CounterAdd(card, LxCardBusy, -1); }
+bool CardEditLocked(TLxBInfo &card) { return CounterNotZero(card, LxCardEditLock); }
+void CardEditLockUp(TLxBInfo &card) { CounterAdd(card, LxCardEditLock, 1); }
+void CardEditLockDown(TLxBInfo &card) { CounterAdd(card, LxCardEditLock, -1); }
+
+// ---- TLxBCnt -----------------------------------------------------------------------------------
+
+TLxBCnt::TLxBCnt() = default;
+
+TLxBCnt::~TLxBCnt() = default;
+
+void TLxBCnt::Clear() { Pending.clear(); }
+
+void TLxBCnt::ChangeAdd(const std::string &file, const std::string &kind, const std::string &code,
+                        int32_t claimDelta, int32_t busyDelta) {
+  if (file.empty() || kind.empty() || code.empty() || (claimDelta == 0 && busyDelta == 0))
+    return;
+  TLxBCntChange key;
+  key.File = IndexOf(Files, file, true);
+  key.Kind = IndexOf(Kinds, kind, true);
+  key.Code = IndexOf(Codes, code, true);
+  auto it = std::find_if(Pending.begin(), Pending.end(), [&](const TLxBCntChange &c) {
+    return c.File == key.File && c.Kind == key.Kind && c.Code == key.Code;
+  });
+  if (it == Pending.end())
+    it = Pending.insert(Pending.end(), key);
+  it->ClaimDelta += claimDelta;
+  it->BusyDelta += busyDelta;
+  if (it->Zero())
+    Pending.erase(it);
+}
+
+std::string TLxBCnt::ChangeText(const TLxBCntChange &c) const {
+  return "(" + KindOf(c) + ")=\"" + CodeOf(c) + "\"";
+}
+
+std::string TLxBCnt::DeltaText(const TLxBCntChange &c) const {
+  return ChangeText(c) + " Claim=" + StrOfInt(c.ClaimDelta) + " Busy=" + StrOfInt(c.BusyDelta);
+}
+
+bool TLxBCnt::FilePending(int32_t file) const {
+  return std::any_of(Pending.begin(), Pending.end(),
+                     [file](const TLxBCntChange &c) { return c.File == file; });
+}
+
+void TLxBCnt::RestAside(int32_t file, TChanges &aside, TRest how) {
+  for (auto it = Pending.begin(); it != Pending.end();) {
+    auto next = std::next(it);
+    if (it->File == file) {
+      std::string claim = StrOfInt(it->ClaimDelta), busy = StrOfInt(it->BusyDelta);
+      std::string text = "ИФ Остатки p^=";
+      if (how == TRest::Left)
+        text += DeltaText(*it);
+      else if (how == TRest::Missing) {
+        text += ChangeText(*it) + " Claim(" + claim + "):=0 Busy(" + busy + "):=0";
+        it->ClaimDelta = 0;
+        it->BusyDelta = 0;
+      } else
+        text += ChangeText(*it) + " Claim(" + claim + ") Busy(" + busy + ")";
+      Log(text);
+      aside.splice(aside.end(), Pending, it);
+    }
+    it = next;
+  }
+}
+
+void TLxBCnt::Settle(TChanges::iterator change, TChanges &aside, const std::string &where) {
+  if (change->Zero()) {
+    Log(where + " Dispose(p)");
+    Pending.erase(change);
+  } else {
+    Log(where + " vlist=p");
+    aside.splice(aside.end(), Pending, change);
+  }
+}
+
+bool TLxBCnt::FileOpen(int32_t file, TLxBase &base, TLxIndx &index) {
+  base.FileNameSet(Files[size_t(file)]);
+  index.BaseNameSet(base.FileName());
+  Log("БД=" + base.FileName());
+  Log("ИФ=" + index.FileName());
+  if (!base.Exists() || !base.BaseOpen())
+    return false;
+  Log("БД открыта");
+  Log("БД Stamp=" + StampText(base.Stamp));
+  index.BaseStamp = base.Stamp;
+  return true;
+}
+
+void TLxBCnt::FileClose(TLxBase &base) {
+  Log("БД Stamp:=" + StampText(base.Stamp));
+  base.BaseClose();
+  Log("БД закрыта");
+}
+
+// Pass 1: each file's changes through its index, when the index matches the file.
+void TLxBCnt::PassIndex(TChanges &aside) {
+  while (!Pending.empty()) {
+    const int32_t file = Pending.front().File;
+    TLxBase base;
+    TLxIndx index;
+    if (FileOpen(file, base, index)) {
+      if (index.Exists() && index.IndxOpen()) {
+        Log("ИФ открыт");
+        Log("ИФ Stamp=" + StampText(index.IndexStamp));
+        if (index.StampMatch() && index.IndxLoad()) {
+          Log("ИФ загружен");
+          for (auto it = Pending.begin(); it != Pending.end();) {
+            auto next = std::next(it);
+            if (it->File == file) {
+              Log("ИФ p^=" + DeltaText(*it));
+              int32_t entry = it->Zero() ? -1 : index.KeyFind(KindOf(*it), CodeOf(*it));
+              std::string code;
+              if (entry >= 0) {
+                Log("ИФ Index=" + StrOfInt(entry));
+                // A freed slot still holds its card: the record engine refuses to edit it.
+                if (base.SlotGo(index.Values[0][size_t(entry)]) &&
+                    FirstValue(base, KindOf(*it), code) && code == CodeOf(*it)) {
+                  Log("ИФ View=OK, Code=Data");
+                  if (Apply(base, *it, "ИФ"))
+                    index.IndexStamp = base.Stamp;
+                }
+              }
+              Settle(it, aside, "ИФ");
+            }
+            it = next;
+          }
+        }
+        Log("ИФ Stamp:=" + StampText(index.IndexStamp));
+        index.IndxClose();
+        Log("ИФ закрыт");
+      }
+      FileClose(base);
+    }
+    RestAside(file, aside, TRest::Left);
+    ProcessMessages();
+  }
+  Pending.swap(aside);
+}
+
+// Pass 2: each file read record by record for the changes left.
+void TLxBCnt::PassScan(TChanges &aside) {
+  Log("Execute Standard");
+  while (!Pending.empty()) {
+    const int32_t file = Pending.front().File;
+    TLxBase base;
+    TLxIndx index;
+    if (!FileOpen(file, base, index)) {
+      RestAside(file, aside, TRest::Kept);
+      ProcessMessages();
+      continue;
+    }
+    bool more = base.RecordGo(1) && base.RecordNext();
+    for (; more && FilePending(file); more = base.RecordNext())
+      for (int32_t kind = 0; kind < int32_t(Kinds.size()); ++kind) {
+        std::string code;
+        if (!FirstValue(base, Kinds[size_t(kind)], code))
+          continue;
+        int32_t codeNo = IndexOf(Codes, code, false);
+        auto it = std::find_if(Pending.begin(), Pending.end(), [&](const TLxBCntChange &c) {
+          return c.File == file && c.Kind == kind && c.Code == codeNo;
+        });
+        if (codeNo < 0 || it == Pending.end())
+          continue;
+        Log("БД p^=" + DeltaText(*it));
+        if (!it->Zero())
+          Apply(base, *it, "БД");
+        Settle(it, aside, "БД");
+      }
+    // A walk cut short by a file error proves nothing about the cards it did not reach.
+    RestAside(file, aside, base.Error.Ok() ? TRest::Missing : TRest::Kept);
+    index.IndxStampUpdate(base.Stamp);
+    FileClose(base);
+    ProcessMessages();
+  }
+  Pending.swap(aside);
+}
+
+bool TLxBCnt::Execute() {
+  Log("Execute...");
+  TChanges aside;
+  PassIndex(aside);
+  PassScan(aside);
+  Log("Execute Done");
+  return Pending.empty();
+}
+
+int32_t TLxBCnt::Show(bool zero, const std::string &caption) {
+  int32_t count = 0;
+  for (const TLxBCntChange &c : Pending)
+    if (c.Zero() == zero) {
+      MsgOK(caption, KindOf(c) + ":" + CodeOf(c) + "\r" + FileOf(c), "OK");
+      ++count;
+    }
+  return count;
+}
+
+int32_t TLxBCnt::RestShow() { return Show(false, "Ошибка!"); }
+
+int32_t TLxBCnt::MissingShow() { return Show(true, "Нет карточки!"); }
+
+bool TLxBCnt::ExecuteAsk(const std::string &errorText, const std::string &missingText) {
+  for (;;) {
+    if (Execute())
+      return true;
+    if (RestShow() > 0 && MsgRetryAbort("Внимание!", errorText, "Повтор", "Отмена") == mrRetry)
+      continue;
+    if (MissingShow() > 0)
+      MsgOK("Внимание!", missingText, "Отмена");
+    return false;
+  }
+}
+
+bool TLxBCnt::Run() {
+  return ExecuteAsk("\rОшибка изменения счетчиков!\r\rСкорее всего произошла файловая ошибка."
+                    "\r\rНажмите \"Повтор\" для повторения операции.\rЕсли ошибка не исчезает,"
+                    "\rсообщите обслуживающему персоналу\rи выполняйте их рекомендации.\r",
+                    "\rОбнаружены несуществующие коды карточек!\r\rТакая ошибка может возникать "
+                    "только при\rкаком-либо программном или аппаратном сбое.\r\rСообщите об "
+                    "ошибке\rобслуживающему персоналу\rи выполняйте их рекомендации.\r");
+}
