@@ -11,7 +11,11 @@ set(TOLM_DLL_DIR ${TOLM_PROGRAM_DIR}/Dll)
 set(TOLM_SYSTEM_DIR ${TOLM_TREE}/System)
 set(TOLM_SYSDLL_DIR ${TOLM_TREE}/SysDll)
 set(TOLM_TESTMOD_DIR ${CMAKE_BINARY_DIR}/testmodules)
-file(MAKE_DIRECTORY ${TOLM_DLL_DIR} ${TOLM_SYSTEM_DIR} ${TOLM_SYSDLL_DIR} ${TOLM_TESTMOD_DIR})
+# The folders a fresh installation holds, so the first start of the built launcher has only
+# its data folder to set up.
+file(MAKE_DIRECTORY ${TOLM_DLL_DIR} ${TOLM_SYSTEM_DIR} ${TOLM_SYSTEM_DIR}/ARus ${TOLM_SYSDLL_DIR}
+  ${TOLM_PROGRAM_DIR}/Update ${TOLM_PROGRAM_DIR}/UpdLog ${TOLM_PROGRAM_DIR}/Shabl
+  ${TOLM_PROGRAM_DIR}/Log ${TOLM_TESTMOD_DIR})
 
 # Options every target of ours compiles with.
 function(tolm_options target)
