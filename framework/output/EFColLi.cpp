@@ -116,11 +116,15 @@ TEFColLi::~TEFColLi() {
   RowInfos.clear();
   // The editors leave quietly: no commit into a list that is going away.
   FCommitting = true;
-  delete NotesPanel;
-  delete CommentMemo;
-  delete NameMemo;
-  delete ValueEdit;
-  delete ValueCombo;
+  if (Panel) { // gone already when the window went first
+    delete NotesPanel;
+    delete CommentMemo;
+    delete NameMemo;
+  }
+  if (ScrollBox) {
+    delete ValueEdit;
+    delete ValueCombo;
+  }
 }
 
 void TEFColLi::ColumnsDefine() {

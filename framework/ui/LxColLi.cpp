@@ -250,6 +250,10 @@ void TLxListBox::keyPressEvent(QKeyEvent *event) {
   char ch = QtToCp(text)[0];
   if (OnKeyPress)
     OnKeyPress(ch);
+  // Enter and Esc that the list leaves alone belong to the window (its default and cancel
+  // buttons).
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+    event->ignore();
 }
 
 void TLxListBox::mousePressEvent(QMouseEvent *event) {
@@ -619,7 +623,6 @@ TLxColLi::TLxColLi(QWidget *Panel_) : Panel(Panel_) {
     PanelResize();
     ScrollBoxResize();
   };
-  ListBox->setFocus();
 }
 
 TLxColLi::~TLxColLi() {

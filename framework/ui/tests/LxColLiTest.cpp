@@ -3,11 +3,13 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -256,6 +258,7 @@ TEST(LxColLiSort, NumbersCodesDatesAndTies) {
       {vtAmount, 1, {"12.349", "12.3", "-1"}, {"-1", "12.3", "12.349"}},
       {vtCode, 1, {"10", "9", "100"}, {"9", "10", "100"}},
       {vtText, 1, {"10", "9", "100"}, {"10", "100", "9"}},
+      {vtDecimal, 1, {".5", ".25", "-.5", "-.25"}, {"-.5", "-.25", ".25", ".5"}},
       {vtDate,
        1,
        {"01.01.2017", "31.12.2016", "15.06.2016"},
@@ -331,6 +334,29 @@ TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
   EXPECT_EQ(l.Columns.Next->SortOrder, 0);
   EXPECT_EQ(l.Sorts, 4);
   list.reset();
+}
+
+TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  Define(l, Column(l, 0, 3, vtInteger, 1, "", 0, nullptr));
+  std::vector<Strings> rows;
+  for (int i = 0; i < 3000; ++i)
+    rows.push_back({std::to_string(3000 - i)});
+  Rows(l, rows);
+  // A list view's timer reloads the list while the sort lets the main loop work.
+  bool reloaded = false;
+  QTimer::singleShot(0, [&] {
+    l.Clear();
+    Rows(l, {{"5"}, {"4"}});
+    reloaded = true;
+  });
+  l.Sort();
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(l.ListBox->Lines.Count(), 2);
+  EXPECT_EQ(Shown(l), (Strings{"5", "4"}));
+  l.Sort();
+  EXPECT_EQ(Shown(l), (Strings{"4", "5"}));
 }
 
 TEST(LxColLiRows, TotalsOfEveryKind) {
@@ -434,6 +460,26 @@ void Type(const std::string &text) {
 }
 
 void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+TEST(LxColLiEvents, EscInTheListReachesItsWindow) {
+  QDialog dialog;
+  auto *panel = new QWidget(&dialog);
+  panel->setObjectName(QStringLiteral("PanelCards"));
+  (new QVBoxLayout(&dialog))->addWidget(panel);
+  {
+    TLxColLi l(panel);
+    Define(l, Column(l, 0, 2, vtText, 1, "", 0, nullptr));
+    Rows(l, {{"a"}});
+    l.SearchColumnSet(0);
+    l.SearchEnable();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(l.ListBox, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(l.SearchActive());
+  }
+}
 
 struct TPeopleList : TListWindow {
   TPeopleList(int width = 404) : TListWindow(width) {
