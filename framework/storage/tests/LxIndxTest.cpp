@@ -26,12 +26,6 @@ std::string Entry(const std::string &k1, int32_t w1, const std::string &k2, int3
   return e + f + Int32Bytes(value) + std::string(12, '\0');
 }
 
-void LockByteSet(const std::string &name, char lock) {
-  std::string bytes = FileBytes(name);
-  bytes[31] = lock;
-  FileBytesWrite(name, bytes);
-}
-
 struct TIndxTest : ::testing::Test {
   TTempFolder Tmp;
   std::string Name = Tmp / "Firm.LXi";
@@ -166,7 +160,7 @@ TEST_F(TIndxTest, LockByteLeftSetIsWaitedFor) {
     ix.FileNameSet(Name);
     ix.BaseStamp = Stamp1;
     ASSERT_TRUE(ix.IndxCreate());
-    LockByteSet(Name, lock);
+    FileByteSet(Name, 31, lock);
     User.Calls.clear();
     User.Answer(mrAbort);
     EXPECT_FALSE(ix.IndxOpen());
@@ -181,7 +175,7 @@ TEST_F(TIndxTest, LockByteLeftSetIsWaitedFor) {
     EXPECT_FALSE(ix.Opened());
 
     User.Then([this](const TPromptCall &) {
-      LockByteSet(Name, 0);
+      FileByteSet(Name, 31, 0);
       return mrRetry;
     });
     EXPECT_TRUE(ix.IndxOpen());
@@ -352,7 +346,7 @@ TEST_F(TIndUsTest, IndexLeftHeldIsMadeAnewWhenAllowed) {
   auto pos = CardFileMake(Base, {"5"});
   TLxIndUs first;
   ASSERT_TRUE(Control(false, false, false, false, first));
-  LockByteSet(Index, char(255));
+  FileByteSet(Index, 31, char(255));
 
   User.Answer(mrAbort).Answer(mrCancel).Answer(mrCancel);
   TLxIndUs refused;

@@ -2,9 +2,10 @@
 // Record files for the tests of the layers above the record engine, written with the engine
 // itself, the way another program would change them.
 #include "framework/storage/LxBase.h"
+#include "testkit/TestKit.h"
 
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <utility>
@@ -59,21 +60,47 @@ inline void CardRemove(const std::string &name, const std::string &code) {
   EXPECT_TRUE(base.BaseClose());
 }
 
-// The items of every record after the first, each as "name=value name=value".
-inline std::vector<std::string> RecordsDump(const std::string &name) {
+// Sets a field of the record whose К is the code, as another program would.
+inline void CardFieldSet(const std::string &name, const std::string &code, const std::string &field,
+                         const std::string &value) {
+  StampMoveOn();
+  TLxBase base;
+  base.FileNameSet(name);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", code) && base.Edit());
+  base.FieldSet(field, value);
+  EXPECT_TRUE(base.Update());
+  EXPECT_TRUE(base.BaseClose());
+}
+
+// Items as "name=value name=value".
+inline std::string RecordText(const TLxBInfo &items) {
+  std::string text;
+  for (auto &item : items.Items())
+    text += (text.empty() ? "" : " ") + item.Name + "=" + item.Value;
+  return text;
+}
+
+// The items of every record, from the first data record or, with System, from record 1.
+inline std::vector<std::string> RecordsDump(const std::string &name, bool system = false) {
   TLxBase base;
   base.FileNameSet(name);
   std::vector<std::string> out;
   EXPECT_TRUE(base.BaseOpen());
-  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
+  bool more = system ? base.RecordFirst() : base.RecordGo(1) && base.RecordNext();
+  for (; more; more = base.RecordNext()) {
     EXPECT_TRUE(base.View());
-    std::string text;
-    for (auto &item : base.Items())
-      text += (text.empty() ? "" : " ") + item.Name + "=" + item.Value;
-    out.push_back(text);
+    out.push_back(RecordText(base));
   }
   EXPECT_TRUE(base.BaseClose());
   return out;
+}
+
+// Overwrites one byte of a file, such as a header's lock byte.
+inline void FileByteSet(const std::string &name, size_t offset, char value) {
+  std::string bytes = FileBytes(name);
+  bytes[offset] = value;
+  FileBytesWrite(name, bytes);
 }
 
 inline TD_Class StampOf(int year, int month, int day, int hour, int minute, int second, int msec) {

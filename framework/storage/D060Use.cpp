@@ -1,0 +1,48 @@
+#include "framework/storage/D060Use.h"
+
+#include "framework/storage/LxBase.h"
+
+namespace {
+
+const char *const MainCode = "Основные";
+
+struct TDictionaryItem {
+  const char *Key;
+  const char *Caption;
+};
+
+const TDictionaryItem Dictionary[] = {
+    {"К", "Код"},
+    {"Ф_*", "Информация об отправителе"},
+    {"Д_*", "Описание декларации"},
+    {"П1_*", "Показатели Раздела 1"},
+    {"П2_*", "Показатели Раздела 2"},
+    {"П3_*", "Показатели Раздела 3"},
+    {"~ПЕРЕРАСЧЕТ!", "Необходимость перерасчета"},
+};
+
+} // namespace
+
+TD060Use::TD060Use() : MainRecord(std::make_unique<TLxBase>()) {}
+
+TD060Use::~TD060Use() = default;
+
+void TD060Use::SysRecordDefine(TLxBase &base, int32_t n) {
+  TLxBUse::SysRecordDefine(base, n);
+  if (n == 1)
+    for (const TDictionaryItem &item : Dictionary)
+      base.FieldSet(item.Key, item.Caption);
+}
+
+bool TD060Use::MainLoad() {
+  MainRecord->ItemsClear();
+  MainRecord->ItemsSpareFree();
+  return RecordRead("К", MainCode, false, [this](TLxBase &main) { main.ItemsMoveTo(*MainRecord); });
+}
+
+bool TD060Use::MainSave() {
+  return RecordWrite("К", MainCode, false, [this](TLxBase &main) {
+    main.ItemsCopyFrom(*MainRecord);
+    main.FieldSet("К", MainCode);
+  });
+}

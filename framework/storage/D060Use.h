@@ -1,0 +1,23 @@
+#pragma once
+// The data file of an imputed income tax declaration: all its values in one record whose К
+// is "Основные", loaded and saved as a whole through MainRecord.
+#include "framework/storage/LxBUse.h"
+
+#include <memory>
+
+class TD060Use : public TLxBUse {
+public:
+  TD060Use();
+  ~TD060Use() override;
+
+  // Record 1 gets the key families of the declaration after the inherited step.
+  void SysRecordDefine(TLxBase &base, int32_t n) override;
+
+  // The main record into MainRecord; false when the file has none.
+  bool MainLoad();
+  // MainRecord as the main record, rewritten in place or appended when the file has none.
+  bool MainSave();
+
+  // Used only as an item list.
+  std::unique_ptr<TLxBase> MainRecord;
+};

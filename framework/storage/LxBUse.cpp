@@ -1,0 +1,309 @@
+#include "framework/storage/LxBUse.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndUs.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <vector>
+
+namespace {
+
+void Log(const std::string &text) { LogWrite(20, text); }
+
+// A record file object and an index object over one record file.
+struct TFiles {
+  explicit TFiles(const std::string &name) {
+    Base.FileNameSet(name);
+    Index.BaseNameSet(name);
+  }
+  TLxBase Base;
+  TLxIndUs Index;
+};
+
+} // namespace
+
+TLxBUse::TLxBUse() = default;
+
+TLxBUse::~TLxBUse() = default;
+
+void TLxBUse::FileNameSet(const std::string &name) {
+  FFileName = name;
+  CacheClear();
+}
+
+bool TLxBUse::FileExists() const { return OsFileExists(FFileName); }
+
+void TLxBUse::SysRecordsDefinedCall(TLxBase &base) {
+  if (OnSysRecordsDefined)
+    OnSysRecordsDefined(base);
+  else
+    SysRecordsDefined(base);
+}
+
+void TLxBUse::SysRecordDefineCall(TLxBase &base, int32_t n) {
+  if (OnSysRecordDefine)
+    OnSysRecordDefine(base, n);
+  else
+    SysRecordDefine(base, n);
+}
+
+void TLxBUse::FirstRecordsDefinedCall(TLxBase &base) {
+  if (OnFirstRecordsDefined)
+    OnFirstRecordsDefined(base);
+  else
+    FirstRecordsDefined(base);
+}
+
+void TLxBUse::FirstRecordDefineCall(TLxBase &base, int32_t n) {
+  if (OnFirstRecordDefine)
+    OnFirstRecordDefine(base, n);
+  else
+    FirstRecordDefine(base, n);
+}
+
+void TLxBUse::IndexDefineCall(TLxIndUs &index) {
+  if (OnIndexDefine)
+    OnIndexDefine(index);
+  else
+    IndexDefine(index);
+}
+
+bool TLxBUse::SysRecordsUpdate() {
+  if (FFileName.empty())
+    return false;
+  TFiles f(FFileName);
+  if (!f.Base.BaseOpen())
+    return false;
+  f.Index.BaseStamp = f.Base.Stamp;
+  bool ok = true;
+  for (int32_t n = 1; n <= SysRecordCount; ++n) {
+    bool exists = f.Base.RecordGo(n);
+    if (exists && !f.Base.Edit()) {
+      ok = false; // a record that cannot be prepared is left as it is
+      continue;
+    }
+    if (!exists)
+      f.Base.ItemsClear();
+    SysRecordDefineCall(f.Base, n);
+    ok = (exists ? f.Base.Update() : f.Base.Append()) && ok;
+  }
+  ok = ok && f.Base.Error.Ok();
+  if (IndexUse)
+    f.Index.IndxStampUpdate(f.Base.Stamp);
+  ok = f.Base.BaseClose() && ok;
+  CacheKeepInStep();
+  SysRecordsDefinedCall(f.Base);
+  return ok;
+}
+
+void TLxBUse::FirstRecordsAdd() {
+  if (FFileName.empty())
+    return;
+  TFiles f(FFileName);
+  IndexDefineCall(f.Index);
+  if (!f.Base.BaseOpen())
+    return;
+  f.Index.BaseStamp = f.Base.Stamp;
+  for (int32_t n = 1; n <= FirstRecordCount; ++n) {
+    f.Base.ItemsClear();
+    FirstRecordDefineCall(f.Base, n);
+    f.Base.ItemsGroup();
+    f.Base.Append();
+  }
+  if (IndexUse && f.Base.RecordGo(SysRecordCount))
+    f.Index.IndxBuild(f.Base);
+  f.Base.BaseClose();
+  CacheKeepInStep();
+  FirstRecordsDefinedCall(f.Base);
+}
+
+bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecords) {
+  if (FFileName.empty())
+    return false;
+  const char *reason = nullptr;
+  bool result = true;
+  try {
+    TLxBase base;
+    base.FileNameSet(FFileName);
+    if (!base.Exists()) {
+      result = base.BaseCreate();
+      if (result) {
+        CacheClear();
+        SysRecordsUpdate();
+        FirstRecordsAdd();
+      } else
+        reason = "\rОшибка создания файла базы данных!\rВозможно на диске нет свободного места"
+                 "\rили диск неисправен!";
+    } else if (!checkHeader)
+      CacheKeepInStep();
+    else {
+      result = base.BaseCheckHeader();
+      if (!result)
+        reason = "\rФайл не является Базой Данных!";
+      else if (testHold) {
+        if (base.BaseOpen()) {
+          base.BaseClose();
+          CacheKeepInStep();
+        } else if (base.BaseHoldCheck()) {
+          result = MsgOKCancel("Внимание!",
+                               "\rЗакрыт доступ к Базе Данных!\r\rЕсли ошибка возникла после "
+                               "сбоя программы, то\rдля восстановления доступа нажмите "
+                               "\"Разрешить\".\r",
+                               "Разрешить", "Отменить") == mrOK &&
+                   base.BaseHoldFree();
+          if (result)
+            CacheKeepInStep();
+          else
+            reason = "\rОшибка восстановления доступа к Базе Данных!";
+        } else
+          // In use elsewhere and the user gave up waiting: the file cannot be used now. The
+          // user made that choice in the engine's own box, so no further box follows.
+          result = false;
+      }
+      if (result && rewriteSysRecords && !SysRecordsUpdate()) {
+        result = false;
+        reason = "\rОшибка корректировки структуры Базы Данных!";
+      }
+    }
+  } catch (const std::exception &) {
+    result = false;
+    reason = "\rОшибка доступа к файлу! Возможно диск неисправен!";
+  }
+  if (reason)
+    MsgCancel("Системная ошибка",
+              std::string(reason) + "\r\rСообщите об этом обслуживающему персоналу.\r",
+              "Завершить");
+  return result;
+}
+
+bool TLxBUse::OpenAndFind(TLxBase &base, const std::string &key, const std::string &code,
+                          bool &found) {
+  found = false;
+  if (FFileName.empty() || !BaseControl(false, false, false))
+    return false;
+  base.FileNameSet(FFileName);
+  if (!base.BaseOpen())
+    return false;
+  found = base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
+  return true;
+}
+
+bool TLxBUse::RecordRewrite(TLxBase &base, bool found, const std::function<void(TLxBase &)> &fill) {
+  bool searched = found || base.Error.Ok();
+  bool prepared = found && base.Edit();
+  if (!found)
+    base.ItemsClear();
+  fill(base);
+  base.ItemsGroup();
+  return found ? prepared && base.Update() : searched && base.Append();
+}
+
+bool TLxBUse::RecordRead(const std::string &key, const std::string &code, bool stampKept,
+                         const std::function<void(TLxBase &)> &take) {
+  TLxBase base;
+  bool found = false;
+  if (!OpenAndFind(base, key, code, found))
+    return false;
+  bool read = found && base.View();
+  if (read)
+    take(base);
+  RecordClose(base, stampKept);
+  return read && base.Error.Ok();
+}
+
+bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool stampKept,
+                          const std::function<void(TLxBase &)> &fill) {
+  TLxBase base;
+  bool found = false;
+  if (!OpenAndFind(base, key, code, found))
+    return false;
+  bool written = RecordRewrite(base, found, fill);
+  RecordClose(base, stampKept);
+  return written && base.Error.Ok();
+}
+
+void TLxBUse::RecordClose(TLxBase &base, bool stampKept) {
+  base.BaseClose();
+  if (stampKept)
+    StampSeen = base.Stamp;
+}
+
+bool TLxBUse::StampChanged() {
+  StampLastReadOk = false;
+  if (FFileName.empty())
+    return false;
+  TLxBase base;
+  base.FileNameSet(FFileName);
+  if (!base.BaseStampRead())
+    return false;
+  StampLastRead = base.Stamp;
+  StampLastReadOk = true;
+  return base.Stamp.Compare(StampSeen) != 0;
+}
+
+void TLxBUse::CacheEnable() {
+  if (CacheCount == std::numeric_limits<uint32_t>::max())
+    return;
+  if (CacheCount++ == 0)
+    CacheClear();
+}
+
+void TLxBUse::CacheClear() { Cache.Clear(); }
+
+void TLxBUse::CacheKeepInStep() {
+  bool changed = StampChanged();
+  if (CacheActive() && changed) {
+    if (FindCacheUpdate())
+      return; // it has set StampSeen
+    CacheClear();
+  }
+  if (StampLastReadOk)
+    StampSeen = StampLastRead;
+}
+
+bool TLxBUse::FindCacheUpdate() {
+  Log("LxBUse: FindCacheUpdate...");
+  bool ok = false;
+  TFiles f(FFileName);
+  TLxBase &base = f.Base;
+  if (!FFileName.empty() && CacheActive() && !Cache.Empty() && base.BaseOpen()) {
+    if (base.HeaderSize != Cache.HeaderSize || base.RecordSize != Cache.RecordSize) {
+      Log("LxBUse: FindCacheUpdate: Зафиксировано изменение HeaderSize или RecordSize");
+      Cache.Clear();
+      Cache.HeaderSize = base.HeaderSize;
+      Cache.RecordSize = base.RecordSize;
+      ok = true;
+    } else {
+      // A snapshot whose first slot is now free belongs to a record that was removed.
+      std::vector<int32_t> free;
+      if (base.FreeChainLoad())
+        for (const TLxBRecList &node : base.FreeChain)
+          free.push_back(node.Pos);
+      std::sort(free.begin(), free.end());
+      const int64_t size = base.Size();
+      TLxBase *snapshot = nullptr;
+      for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot)) {
+        if (size < int64_t(snapshot->Pos) + base.HeaderSize + base.RecordSize ||
+            std::binary_search(free.begin(), free.end(), snapshot->Pos)) {
+          Cache.Delete();
+          Cache.Prev(snapshot); // the visit goes on with the node that followed
+        } else if (base.SlotGo(snapshot->Pos) && base.View())
+          Cache.Update(base, true);
+      }
+      ok = base.Error.Ok();
+    }
+    if (IndexUse) {
+      f.Index.BaseStamp = base.Stamp;
+      f.Index.IndxStampUpdate(base.Stamp);
+    }
+    base.BaseClose();
+    StampSeen = base.Stamp;
+  }
+  Log("LxBUse: FindCacheUpdate Done");
+  return ok;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// A record file known by its name, held only around each piece of work: every operation makes
+// its own TLxBase, opens it, works and closes it. It makes sure the file exists and can be
+// used, creating it with its system and first records, and keeps its record cache in step
+// with the file by the header stamp. Descendants describe their file through the hooks; each
+// hook has an event that, when assigned, runs in place of the virtual operation.
+#include "framework/storage/D_Class.h"
+#include "framework/storage/LxBCache.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TLxBase;
+class TLxIndUs;
+
+// The cache of a record use: snapshots are looked up by the code and the group field.
+class TLxBUseCache : public TLxBCache {
+public:
+  char CodeField = 'К';
+  char GroupField = 'Г';
+};
+
+class TLxBUse {
+public:
+  TLxBUse();
+  virtual ~TLxBUse();
+  TLxBUse(const TLxBUse &) = delete;
+  TLxBUse &operator=(const TLxBUse &) = delete;
+
+  // Takes the name and clears the cache.
+  void FileNameSet(const std::string &name);
+  const std::string &FileName() const { return FFileName; }
+  bool FileExists() const;
+
+  // Hooks. SysRecordDefine gets system record n (1 .. SysRecordCount) in base's item list,
+  // empty for a new record; FirstRecordDefine gets an empty item list for first record n of a
+  // new file; IndexDefine gets the index before the index of a new file is built.
+  virtual void SysRecordsDefined(TLxBase &base) {}
+  virtual void SysRecordDefine(TLxBase &base, int32_t n) {}
+  virtual void FirstRecordsDefined(TLxBase &base) {}
+  virtual void FirstRecordDefine(TLxBase &base, int32_t n) {}
+  virtual void IndexDefine(TLxIndUs &index) {}
+
+  std::function<void(TLxBase &)> OnSysRecordsDefined;
+  std::function<void(TLxBase &, int32_t)> OnSysRecordDefine;
+  std::function<void(TLxBase &)> OnFirstRecordsDefined;
+  std::function<void(TLxBase &, int32_t)> OnFirstRecordDefine;
+  std::function<void(TLxIndUs &)> OnIndexDefine;
+
+  void SysRecordsDefinedCall(TLxBase &base);
+  void SysRecordDefineCall(TLxBase &base, int32_t n);
+  void FirstRecordsDefinedCall(TLxBase &base);
+  void FirstRecordDefineCall(TLxBase &base, int32_t n);
+  void IndexDefineCall(TLxIndUs &index);
+
+  // Rewrites the system records; true when the file was opened and no step failed.
+  bool SysRecordsUpdate();
+  // Appends the first records of a new file and builds its index.
+  void FirstRecordsAdd();
+  // Makes sure the file exists and can be used. (false, false, false) only creates a missing
+  // file; (true, true, true) also tests its header, offers to free a file left held and
+  // rewrites the system records.
+  bool BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecords);
+  // The header stamp differs from StampSeen; false when it cannot be read.
+  bool StampChanged();
+
+  bool CacheActive() const { return CacheCount != 0; }
+  void CacheEnable();
+  void CacheClear();
+  void CacheCodeFieldSet(char letter) { Cache.CodeField = letter; }
+  void CacheGroupFieldSet(char letter) { Cache.GroupField = letter; }
+  // Brings the snapshots in line with the file that another program changed.
+  bool FindCacheUpdate();
+  // After this object's own open and close: a moved stamp brings the cache in line (or clears
+  // it when that fails); StampSeen follows the file.
+  void CacheKeepInStep();
+
+  // Makes the file usable (BaseControl with every check off) and opens Base on it; Found
+  // tells whether a record after the system records has Code as its first group of Key, and
+  // that record is then current. False when the file could not be made usable or opened.
+  bool OpenAndFind(TLxBase &base, const std::string &key, const std::string &code, bool &found);
+  // Then writes the record: Fill puts the items into Base's item list (the found record's own
+  // or an empty one), the items of one name are grouped, and the found record is rewritten
+  // in place or a new one appended. A found record that cannot be prepared, and a search
+  // broken by a file error, fail the write: neither may leave a second copy behind.
+  bool RecordRewrite(TLxBase &base, bool found, const std::function<void(TLxBase &)> &fill);
+
+  // One record of the file as a whole, found by its first group of Key being exactly Code
+  // among the records after the system records. Both make the file usable first
+  // (BaseControl with every check off), and with StampKept StampSeen follows the file.
+  // RecordRead hands the record read to Take; true when it was found and read.
+  bool RecordRead(const std::string &key, const std::string &code, bool stampKept,
+                  const std::function<void(TLxBase &)> &take);
+  // RecordWrite writes it through RecordRewrite.
+  bool RecordWrite(const std::string &key, const std::string &code, bool stampKept,
+                   const std::function<void(TLxBase &)> &fill);
+
+  int32_t SysRecordCount = 1;
+  int32_t FirstRecordCount = 0;
+  // The header stamp as it was after this object's last open or change.
+  TD_Class StampSeen;
+  TLxBUseCache Cache;
+  uint32_t CacheCount = 1;
+  // The file has an index that this object keeps in step.
+  bool IndexUse = false;
+
+private:
+  void RecordClose(TLxBase &base, bool stampKept);
+
+  std::string FFileName;
+  TD_Class StampLastRead;
+  bool StampLastReadOk = false;
+};

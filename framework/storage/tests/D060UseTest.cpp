@@ -1,0 +1,96 @@
+#include "framework/storage/D060Use.h"
+#include "framework/storage/D060Cnst.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TD060Test : ::testing::Test {
+  TTempFolder Tmp;
+  std::string Name = Tmp / "Main.LXB";
+  TD060Use Use;
+  TScriptedPrompt User;
+
+  void SetUp() override { Use.FileNameSet(Name); }
+  void Fill(const TItems &items) {
+    Use.MainRecord->ItemsClear();
+    for (auto &[n, v] : items)
+      Use.MainRecord->ItemAdd(n, v);
+  }
+  int MainCount() {
+    TLxBase base;
+    base.FileNameSet(Name);
+    EXPECT_TRUE(base.BaseOpen());
+    int count = 0;
+    for (bool more = base.RecordGo(1); more && base.RecordFind("К", "Основные");)
+      ++count;
+    EXPECT_TRUE(base.BaseClose());
+    return count;
+  }
+};
+
+TEST_F(TD060Test, SaveAppendsOnceAndRewritesAfterwards) {
+  EXPECT_FALSE(Use.MainLoad()); // creates the file with its dictionary
+  EXPECT_EQ(RecordText(*Use.MainRecord), "");
+  Fill({{"П1_010", "5"}, {"Д_Год", "2017"}, {"П1_010", "7"}, {"~ПЕРЕРАСЧЕТ!", "1"}});
+  ASSERT_TRUE(Use.MainSave());
+  EXPECT_EQ(RecordsDump(Name), std::vector<std::string>{"П1_010=5 П1_010=7 Д_Год=2017 "
+                                                        "~ПЕРЕРАСЧЕТ!=1 К=Основные"});
+  Fill({{"К", "Основные"}, {"Ф_ИНН", "7701234567"}});
+  ASSERT_TRUE(Use.MainSave());
+  EXPECT_EQ(RecordsDump(Name), std::vector<std::string>{"К=Основные Ф_ИНН=7701234567"});
+  EXPECT_EQ(MainCount(), 1);
+
+  Fill({{"X", "stale"}});
+  ASSERT_TRUE(Use.MainLoad());
+  EXPECT_EQ(RecordText(*Use.MainRecord), "К=Основные Ф_ИНН=7701234567");
+
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen() && base.RecordGo(1) && base.View());
+  EXPECT_EQ(base.Items().size(), 7u);
+  EXPECT_EQ(base.FieldGet("К", ""), "Код");
+  EXPECT_EQ(base.FieldGet("Ф_*", ""), "Информация об отправителе");
+  EXPECT_EQ(base.FieldGet("П3_*", ""), "Показатели Раздела 3");
+  EXPECT_EQ(base.FieldGet("~ПЕРЕРАСЧЕТ!", ""), "Необходимость перерасчета");
+  ASSERT_TRUE(base.BaseClose());
+  EXPECT_EQ(User.Calls.size(), 0u);
+}
+
+// The main record is found but cannot be prepared for rewriting (its slot chain leads out of
+// the file): the save fails and leaves no second main record.
+TEST_F(TD060Test, RecordThatCannotBeEditedFailsTheSave) {
+  EXPECT_FALSE(Use.MainLoad());
+  auto pos = RecordsAppend(Name, {{{"К", "Основные"}, {"П2_Вид", std::string(300, 'x')}}});
+  std::string bytes = FileBytes(Name);
+  bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20)); // NextSlot of its first slot
+  FileBytesWrite(Name, bytes);
+
+  Fill({{"П1_010", "1"}});
+  EXPECT_FALSE(Use.MainSave());
+  EXPECT_EQ(MainCount(), 1);
+}
+
+TEST_F(TD060Test, WithoutFileName) {
+  TD060Use unnamed;
+  unnamed.MainRecord->ItemAdd("A", "1");
+  EXPECT_FALSE(unnamed.MainLoad());
+  EXPECT_TRUE(unnamed.MainRecord->Items().empty());
+  EXPECT_FALSE(unnamed.MainSave());
+}
+
+TEST(D060Cnst, ActivitiesAndTheirIndicators) {
+  EXPECT_STREQ(D060Activities[0], "Оказание бытовых услуг");
+  EXPECT_STREQ(D060Activities[12],
+               "Распространение наружной рекламы с использованием рекламных конструкций (за "
+               "исключением рекламных конструкций с автоматической сменой изображения и "
+               "электроных табло)");
+  EXPECT_STREQ(D060Activities[21], "Реализация товаров с использованием торговых автоматов");
+  EXPECT_STREQ(D060Indicators[3], "Общая площадь стоянки (в квадратных метрах)");
+  EXPECT_STREQ(D060Indicators[7], "Торговое место");
+  EXPECT_STREQ(D060Indicators[21], "Торговый автомат");
+}
+
+} // namespace
