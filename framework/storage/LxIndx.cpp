@@ -355,6 +355,7 @@ bool TLxIndx::IndxControl(bool checkHeader, bool testHold, bool checkStamp, bool
   Log("LxIndx: IndxControl...");
   if (FileName().empty()) {
     Log("LxIndx: IndxControl=False");
+    Log("LxIndx: IndxControl Done");
     return false;
   }
   const char *reason = nullptr;
@@ -395,6 +396,7 @@ bool TLxIndx::IndxControl(bool checkHeader, bool testHold, bool checkStamp, bool
     MsgCancelTextLast("Внимание! Ошибка!", "Завершить",
                       reason + FileName() + "\r\rСообщите об этом обслуживающему персоналу.\r");
   Log(std::string("LxIndx: IndxControl=") + TrueFalse(ok));
+  Log("LxIndx: IndxControl Done");
   return ok;
 }
 
