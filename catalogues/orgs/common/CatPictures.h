@@ -1,0 +1,26 @@
+#pragma once
+// The small pictures of the catalogue windows, drawn on the transparent colour of the image
+// lists (an olive that no picture uses).
+class QPixmap;
+
+inline constexpr int CatTransparentColor = 32896;
+
+enum class TCatPicture {
+  SortAsc,
+  SortDesc,
+  Card,
+  CardEdit,
+  CardBusy,
+  Group,
+  GroupEdit,
+  GroupBusy,
+  Add,
+  Del,
+  Ok,
+  Cancel,
+  LevelUp,
+  Unlock,
+};
+
+// A new 16 x 16 picture; Disabled draws it in greys.
+QPixmap *CatPictureMake(TCatPicture Which, bool Disabled = false);

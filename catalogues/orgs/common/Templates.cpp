@@ -1,0 +1,336 @@
+#include "catalogues/orgs/common/Templates.h"
+
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orgs {
+
+const std::array<const char *, ShablValueCount> ShablKeys = {
+    "Type", "Firm", "Job", "Name0", "Name1", "Name2", "Doc", "INNKPP", "INN", "KPP"};
+
+namespace {
+
+const std::string CR = "\r";
+const std::string Q = "\"";
+
+// The file cuts a line at its first ";" and a section name at its first "]", and a text
+// that begins with a quote is read as quoted: such texts are written quoted, their own
+// quotes doubled, so that they come back as they were.
+bool QuotesNeeded(const std::string &Text, bool Name) {
+  return StrCharPos(Text, ';') > 0 || StrCharAt(StrTrim(Text), 1, ' ') == '"' ||
+         (Name && StrCharPos(Text, ']') > 0);
+}
+
+std::string Written(const std::string &Text, bool Name) {
+  if (!QuotesNeeded(Text, Name))
+    return Text;
+  std::string out = Q;
+  for (char c : Text)
+    out += c == '"' ? std::string(2, c) : std::string(1, c);
+  return out + Q;
+}
+
+// The quoted text that opens at From; End is the position after its closing quote. False
+// when the quote is not closed.
+bool QuotedRead(const std::string &Line, size_t From, std::string &Text, size_t &End) {
+  Text.clear();
+  for (size_t i = From + 1; i < Line.size(); ++i) {
+    if (Line[i] != '"') {
+      Text += Line[i];
+    } else if (i + 1 < Line.size() && Line[i + 1] == '"') {
+      Text += '"';
+      ++i;
+    } else {
+      End = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A quoted text that stands alone before Closing (or a comment, or the line's end); a text
+// that merely begins with a quote is read plainly.
+bool QuotedTake(const std::string &Line, size_t From, const std::string &Closing,
+                std::string &Text) {
+  size_t end = 0;
+  if (StrCharAt(Line, int32_t(From) + 1, ' ') != '"' || !QuotedRead(Line, From, Text, end))
+    return false;
+  const std::string rest = StrTrim(Line.substr(end));
+  return Closing.empty() ? rest.empty() || rest[0] == ';' : StrLeft(rest, 1) == Closing;
+}
+
+std::string CommentCut(const std::string &Line) { return StrTrim(StrBeforeChar(Line, ';')); }
+
+std::vector<std::string> LinesOf(const std::string &Text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char c = Text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
+        ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty())
+    lines.push_back(line);
+  return lines;
+}
+
+void KeyLineTake(const std::string &Trimmed, TShablValues &Values) {
+  std::string key, value;
+  const size_t eq = Trimmed.find('=');
+  const size_t semi = Trimmed.find(';');
+  if (eq != std::string::npos && (semi == std::string::npos || eq < semi)) {
+    key = StrTrim(Trimmed.substr(0, eq));
+    const std::string raw = StrTrim(Trimmed.substr(eq + 1));
+    if (!QuotedTake(raw, 0, "", value))
+      value = CommentCut(raw);
+  } else {
+    const std::string line = CommentCut(Trimmed);
+    if (line.empty())
+      return;
+    key = StrTrim(StrBefore(line, "="));
+    value = StrTrim(StrAfter(line, "="));
+  }
+  for (size_t i = 0; i < ShablKeys.size(); ++i)
+    if (key == ShablKeys[i])
+      Values[i] = value;
+}
+
+// The name of a section line; false when the line opens no section.
+bool SectionName(const std::string &Trimmed, std::string &Name) {
+  if (StrLeft(Trimmed, 1) == "[" && QuotedTake(Trimmed, 1, "]", Name))
+    return true;
+  const std::string line = CommentCut(Trimmed);
+  if (StrLeft(line, 1) != "[")
+    return false;
+  Name = StrTrim(StrBeforeChar(line.substr(1), ']'));
+  return true;
+}
+
+QPushButton *ButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
+                        const std::string &Hint) {
+  auto *b = new QPushButton(CpToQt(Caption), Parent);
+  b->setObjectName(QString::fromLatin1(Name));
+  b->setAutoDefault(false);
+  HintSet(b, Hint);
+  return b;
+}
+
+int SelectedRow(QListWidget *List) {
+  const QList<QListWidgetItem *> selected = List->selectedItems();
+  return selected.isEmpty() ? -1 : List->row(selected.first());
+}
+
+QLabel *LabelMake(QWidget *Parent, const char *Name, const std::string &Caption) {
+  auto *l = new QLabel(CpToQt(Caption), Parent);
+  l->setObjectName(QString::fromLatin1(Name));
+  return l;
+}
+
+} // namespace
+
+TFormShabl::TFormShabl(QWidget *Owner) : TLxFormMain(Owner) {
+  setObjectName(QStringLiteral("FormShabl"));
+  setWindowTitle(CpToQt("Сохраненные реквизиты документа"));
+  resize(400, 300);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Label1 = LabelMake(Panel1, "Label1", "Наименование шаблона");
+  EditName = new QLineEdit(Panel1);
+  EditName->setObjectName(QStringLiteral("EditName"));
+  Label2 = LabelMake(Panel1, "Label2", "Имеющиеся шаблоны реквизитов");
+  auto *top = new QVBoxLayout(Panel1);
+  top->setContentsMargins(4, 4, 4, 0);
+  top->addWidget(Label1);
+  top->addWidget(EditName);
+  top->addWidget(Label2);
+
+  ListBoxName = new QListWidget(this);
+  ListBoxName->setObjectName(QStringLiteral("ListBoxName"));
+
+  PanelDown = new QFrame(this);
+  PanelDown->setObjectName(QStringLiteral("PanelDown"));
+  BitBtnOK = ButtonMake(PanelDown, "BitBtnOK", "Сохранить", "Сохранить шаблон реквизитов");
+  BitBtnOK->setDefault(true);
+  BitBtnDel = ButtonMake(PanelDown, "BitBtnDel", "Удалить", "Удалить шаблон");
+  BitBtnDel->setEnabled(false);
+  BitBtnCancel =
+      ButtonMake(PanelDown, "BitBtnCancel", "Закрыть", "Заврешить работу с шаблонами реквизитов");
+  auto *down = new QHBoxLayout(PanelDown);
+  down->setContentsMargins(4, 4, 4, 4);
+  down->addWidget(BitBtnOK);
+  down->addWidget(BitBtnDel);
+  down->addStretch(1);
+  down->addWidget(BitBtnCancel);
+
+  auto *lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  lay->addWidget(Panel1);
+  lay->addWidget(ListBoxName, 1);
+  lay->addWidget(PanelDown);
+
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnDel, &QPushButton::clicked, this, [this] { BitBtnDelClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  connect(ListBoxName, &QListWidget::itemSelectionChanged, this, [this] { ListBoxNameClick(); });
+  connect(EditName, &QLineEdit::textChanged, this, [this] { EditNameChange(); });
+  EditNameChange();
+}
+
+std::vector<TShablItem> TFormShabl::TemplatesParse(const std::vector<std::string> &Lines) {
+  std::vector<TShablItem> items;
+  for (size_t i = 0; i < Lines.size(); ++i) {
+    TShablItem item;
+    if (!SectionName(StrTrim(Lines[i]), item.Name))
+      continue;
+    while (i + 1 < Lines.size()) {
+      const std::string line = StrTrim(Lines[++i]);
+      if (line.empty())
+        break;
+      KeyLineTake(line, item.Values);
+    }
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+std::vector<std::string> TFormShabl::TemplatesFormat(const std::vector<TShablItem> &Items) {
+  std::vector<std::string> lines;
+  for (const TShablItem &item : Items) {
+    lines.push_back("[" + Written(item.Name, true) + "]");
+    for (size_t k = 0; k < ShablKeys.size(); ++k)
+      lines.push_back(std::string(ShablKeys[k]) + "=" + Written(item.Values[k], false));
+    lines.emplace_back();
+  }
+  return lines;
+}
+
+void TFormShabl::TemplatesLoad() {
+  FileName = Folder + IniName;
+  std::vector<std::string> lines;
+  if (OsFileExists(FileName)) {
+    TLxFile file;
+    file.FileNameSet(FileName);
+    file.OpenRead();
+    lines = LinesOf(file.StrRead(int(file.Size())));
+    file.Close();
+  }
+  Items = TemplatesParse(lines);
+  NamesShow();
+}
+
+void TFormShabl::NamesShow() {
+  ListBoxName->clear();
+  for (const TShablItem &item : Items)
+    ListBoxName->addItem(CpToQt(item.Name));
+  ListBoxNameClick();
+}
+
+void TFormShabl::ListBoxNameClick() {
+  const int row = SelectedRow(ListBoxName);
+  BitBtnDel->setEnabled(row >= 0);
+  if (row >= 0)
+    EditName->setText(ListBoxName->item(row)->text());
+}
+
+void TFormShabl::EditNameChange() { BitBtnOK->setEnabled(!EditName->text().isEmpty()); }
+
+void TFormShabl::TemplateStore() {
+  const std::string name = QtToCp(EditName->text());
+  bool stored = false;
+  for (TShablItem &item : Items)
+    if (item.Name == name) {
+      item.Values = Pending;
+      stored = true;
+    }
+  if (!stored)
+    Items.push_back({name, Pending});
+}
+
+bool TFormShabl::TemplatesSave() {
+  std::string text;
+  for (const std::string &line : TemplatesFormat(Items))
+    text += line + "\r\n";
+  TLxFile file;
+  file.FileNameSet(FileName);
+  file.Rewrite();
+  file.Open();
+  file.StrWrite(text);
+  file.Close();
+  if (file.Error.Ok())
+    return true;
+  MsgOK("Ошибка", CR + "Невозможно записать файл" + CR + Q + FileName + Q + CR, "OK");
+  return false;
+}
+
+void TFormShabl::BitBtnOKClick() {
+  const std::string name = StrTrim(QtToCp(EditName->text()));
+  EditName->setText(CpToQt(name));
+  if (name.empty())
+    return;
+  for (const TShablItem &item : Items)
+    if (item.Name == name) {
+      if (MsgOKCancel("Внимание!",
+                      CR + "Такое наименование уже есть!" + CR + CR + "Если сохранить реквизиты" +
+                          CR + "под существующим именем," + CR + "то ранее сохраненные реквизиты" +
+                          CR + "будут заменены новыми." + CR,
+                      "Сохранить", "Вернуться") != mrOK)
+        return;
+      break;
+    }
+  const TShablValues &v = Pending;
+  auto quoted = [](const std::string &t) { return Q + t + Q; };
+  const std::string text =
+      CR + "Сохраняются следующие реквизиты:" + CR + "Наименование=" + quoted(name) + CR + "Тип (" +
+      Q + Q + "-нет, " + quoted("0") + "-ЮЛ, " + quoted("1") + "-ФЛ)=" + quoted(v[shType]) + CR +
+      "Организация=" + quoted(v[shFirm]) + CR + "Должность=" + quoted(v[shJob]) + CR +
+      "Фамилия=" + quoted(v[shName0]) + CR + "Имя=" + quoted(v[shName1]) + CR +
+      "Отчество=" + quoted(v[shName2]) + CR + "Документ=" + quoted(v[shDoc]) + CR +
+      "Особый ИНН/КПП (" + Q + Q + "-нет, " + quoted("1") + "-да)=" + quoted(v[shINNKPP]) + CR +
+      "ИНН=" + quoted(v[shINN]) + CR + "КПП=" + quoted(v[shKPP]) + CR;
+  if (MsgOKCancel("Внимание!", text, "Сохранить", "Вернуться") != mrOK)
+    return;
+  TemplateStore();
+  if (TemplatesSave())
+    TemplatesLoad();
+}
+
+void TFormShabl::BitBtnDelClick() {
+  const int row = SelectedRow(ListBoxName);
+  if (row < 0 || row >= int(Items.size()))
+    return;
+  if (MsgOKCancel("Внимание!",
+                  CR + "Действительно удалить шаблон реквизитов" + CR + Q + Items[row].Name + Q +
+                      "?" + CR,
+                  "Удалить", "Отменить") != mrOK)
+    return;
+  Items.erase(Items.begin() + row);
+  if (TemplatesSave())
+    TemplatesLoad();
+}
+
+int TFormShabl::ModalShow() {
+  TemplatesLoad();
+  return UiModalShow(this);
+}
+
+} // namespace orgs

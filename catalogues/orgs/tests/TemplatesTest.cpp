@@ -1,0 +1,225 @@
+#include "catalogues/orgs/common/Templates.h"
+
+#include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace orgs;
+
+namespace {
+
+std::vector<std::string> Lines(std::initializer_list<const char *> L) {
+  return std::vector<std::string>(L.begin(), L.end());
+}
+
+TShablValues Values(std::initializer_list<std::pair<int, std::string>> Set) {
+  TShablValues v;
+  for (const auto &[k, text] : Set)
+    v[k] = text;
+  return v;
+}
+
+} // namespace
+
+TEST(Templates, ReadingAcceptsCommentsBlanksAndAMissingLastEmptyLine) {
+  const auto items = TFormShabl::TemplatesParse(Lines({
+      "; the representatives",
+      "  [ Ромашка ] ; firm",
+      "Type=0 ; legal entity",
+      "type=1",
+      "Firm = ООО \"Ромашка\"",
+      "; a comment inside",
+      "Job=Директор",
+      "Job=Управляющий",
+      "Unknown=1",
+      "  ",
+      "[Пустой]",
+      "",
+      "stray=1",
+      "[Последний",
+      "INN=7707083893",
+  }));
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].Name, "Ромашка");
+  EXPECT_EQ(items[0].Values,
+            Values({{shType, "0"}, {shFirm, "ООО \"Ромашка\""}, {shJob, "Управляющий"}}));
+  EXPECT_EQ(items[1].Name, "Пустой");
+  EXPECT_EQ(items[1].Values, TShablValues());
+  EXPECT_EQ(items[2].Name, "Последний");
+  EXPECT_EQ(items[2].Values, Values({{shINN, "7707083893"}}));
+}
+
+TEST(Templates, WrittenSectionsAreExactAndSemicolonsAndBracketsRoundTrip) {
+  const std::vector<TShablItem> items = {
+      {"Простой", Values({{shType, "1"}, {shName0, "Иванов"}, {shINNKPP, "1"}})},
+      {"Филиал [2]; юг", Values({{shFirm, "ООО \"Юг\"; филиал"}, {shDoc, "\"Доверенность\""}})},
+  };
+  const auto lines = TFormShabl::TemplatesFormat(items);
+  const std::vector<std::string> expected = {
+      "[Простой]",
+      "Type=1",
+      "Firm=",
+      "Job=",
+      "Name0=Иванов",
+      "Name1=",
+      "Name2=",
+      "Doc=",
+      "INNKPP=1",
+      "INN=",
+      "KPP=",
+      "",
+      "[\"Филиал [2]; юг\"]",
+      "Type=",
+      "Firm=\"ООО \"\"Юг\"\"; филиал\"",
+      "Job=",
+      "Name0=",
+      "Name1=",
+      "Name2=",
+      "Doc=\"\"\"Доверенность\"\"\"",
+      "INNKPP=",
+      "INN=",
+      "KPP=",
+      "",
+  };
+  EXPECT_EQ(lines, expected);
+  const auto back = TFormShabl::TemplatesParse(lines);
+  ASSERT_EQ(back.size(), 2u);
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(back[i].Name, items[i].Name);
+    EXPECT_EQ(back[i].Values, items[i].Values);
+  }
+}
+
+TEST(Templates, TextsThatOnlyBeginWithAQuoteAreReadPlainly) {
+  const auto items = TFormShabl::TemplatesParse(Lines({
+      "[\"Юг\" и Север]",
+      "Firm=\"Юг\" ООО ; comment",
+      "Doc=\"открытая кавычка",
+  }));
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Name, "\"Юг\" и Север");
+  EXPECT_EQ(items[0].Values[shFirm], "\"Юг\" ООО");
+  EXPECT_EQ(items[0].Values[shDoc], "\"открытая кавычка");
+}
+
+class TemplatesDialog : public TLxMsgTest {
+protected:
+  TTempFolder Dir;
+  TFormShabl Form;
+  void SetUp() override {
+    TLxMsgTest::SetUp();
+    Form.Folder = Dir.Path();
+  }
+  void Names(std::vector<std::string> Expected) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Form.ListBoxName->count(); ++i)
+      names.push_back(QtToCp(Form.ListBoxName->item(i)->text()));
+    EXPECT_EQ(names, Expected);
+  }
+};
+
+TEST_F(TemplatesDialog, SavingUnderAnExistingNameReplacesEveryTemplateOfThatName) {
+  FileBytesWrite(Dir / "Orgs08a.ini",
+                 "[А]\r\nType=0\r\n\r\n[Б]\r\nType=1\r\n\r\n[А]\r\nFirm=x\r\n\r\n");
+  Form.Pending = Values({{shType, "1"}, {shFirm, "Новая; фирма"}});
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        EXPECT_EQ(Form.Items.size(), 3u);
+        EXPECT_FALSE(Form.BitBtnDel->isEnabled());
+        TypeInto(d, "EditName", " А ");
+        ClickButton(d, "BitBtnOK");
+        EXPECT_EQ(QtToCp(Form.EditName->text()), "А");
+        d->done(mrCancel);
+      })
+      .Then([](QDialog *d) { // the name exists
+        EXPECT_NE(LabelText(d, "Label1").find("Такое наименование уже есть!"), std::string::npos);
+        ClickButton(d, "OK2Button");
+      })
+      .Then([](QDialog *d) { // what is saved
+        EXPECT_NE(LabelText(d, "Label1").find("Организация=\"Новая; фирма\""), std::string::npos);
+        ClickButton(d, "OK2Button");
+      });
+  EXPECT_EQ(Form.ModalShow(), mrCancel);
+  EXPECT_EQ(FileBytes(Dir / "Orgs08a.ini"),
+            "[А]\r\nType=1\r\nFirm=\"Новая; фирма\"\r\nJob=\r\nName0=\r\nName1=\r\nName2=\r\n"
+            "Doc=\r\nINNKPP=\r\nINN=\r\nKPP=\r\n\r\n"
+            "[Б]\r\nType=1\r\nFirm=\r\nJob=\r\nName0=\r\nName1=\r\nName2=\r\nDoc=\r\nINNKPP=\r\n"
+            "INN=\r\nKPP=\r\n\r\n"
+            "[А]\r\nType=1\r\nFirm=\"Новая; фирма\"\r\nJob=\r\nName0=\r\nName1=\r\nName2=\r\n"
+            "Doc=\r\nINNKPP=\r\nINN=\r\nKPP=\r\n\r\n");
+  Names({"А", "Б", "А"});
+}
+
+TEST_F(TemplatesDialog, ANewNameIsAppendedAfterBothQuestionsAndReturningSavesNothing) {
+  Form.Pending = Values({{shName0, "Петров"}});
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        EXPECT_FALSE(Form.BitBtnOK->isEnabled());
+        TypeInto(d, "EditName", "Петров ]");
+        EXPECT_TRUE(Form.BitBtnOK->isEnabled());
+        ClickButton(d, "BitBtnOK"); // returned from the question
+        EXPECT_FALSE(OsFileExists(Dir / "Orgs08a.ini"));
+        ClickButton(d, "BitBtnOK");
+        d->done(mrCancel);
+      })
+      .Press("Cancel2Button")
+      .Press("OK2Button");
+  Form.ModalShow();
+  Names({"Петров ]"});
+  TFormShabl again;
+  again.Folder = Dir.Path();
+  again.TemplatesLoad();
+  ASSERT_EQ(again.Items.size(), 1u);
+  EXPECT_EQ(again.Items[0].Name, "Петров ]");
+  EXPECT_EQ(again.Items[0].Values[shName0], "Петров");
+}
+
+TEST_F(TemplatesDialog, DeletingAsksAndRemovesTheSelectedTemplateOnly) {
+  FileBytesWrite(Dir / "Orgs08a.ini", "[А]\r\n\r\n[Б]\r\n\r\n[В]\r\n");
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        Form.ListBoxName->setCurrentRow(1);
+        EXPECT_TRUE(Form.BitBtnDel->isEnabled());
+        EXPECT_EQ(QtToCp(Form.EditName->text()), "Б");
+        ClickButton(d, "BitBtnDel");
+        Names({"А", "Б", "В"});
+        Form.ListBoxName->setCurrentRow(1);
+        ClickButton(d, "BitBtnDel");
+        d->done(mrCancel);
+      })
+      .Press("Cancel2Button")
+      .Then([](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find("\"Б\"?"), std::string::npos);
+        ClickButton(d, "OK2Button");
+      });
+  Form.ModalShow();
+  Names({"А", "В"});
+  TFormShabl again;
+  again.Folder = Dir.Path();
+  again.TemplatesLoad();
+  ASSERT_EQ(again.Items.size(), 2u);
+  EXPECT_EQ(again.Items[1].Name, "В");
+}
+
+TEST_F(TemplatesDialog, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheNewState) {
+  Form.Folder = Dir / "missing/";
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        TypeInto(d, "EditName", "А");
+        ClickButton(d, "BitBtnOK");
+        d->done(mrCancel);
+      })
+      .Press("OK2Button")
+      .Then([](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find("Невозможно записать файл"), std::string::npos);
+        d->done(mrOK);
+      });
+  Form.ModalShow();
+  ASSERT_EQ(Form.Items.size(), 1u);
+  EXPECT_EQ(Form.Items[0].Name, "А");
+}
