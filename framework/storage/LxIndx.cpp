@@ -429,9 +429,11 @@ int32_t TLxIndx::KeyAdd(const std::string &key1, const std::string &key2) {
 }
 
 int32_t TLxIndx::KeyFind(const std::string &key1, const std::string &key2) const {
-  const std::string sought = KeyJoin(key1, key2);
+  // Each key cut to its width: one that fills it cannot match, as stored keys end with NUL.
+  const std::string k1 = key1.substr(0, size_t(std::max(KeyWidth1, 0)));
+  const std::string k2 = key2.substr(0, size_t(std::max(KeyWidth2, 0)));
   for (size_t i = 0; i < KeyList.size(); ++i)
-    if (LxCollateNoCase(KeyList[i], sought) == 0)
+    if (LxCollateNoCase(Key1[i], k1) == 0 && LxCollateNoCase(Key2[i], k2) == 0)
       return int32_t(i);
   return -1;
 }
