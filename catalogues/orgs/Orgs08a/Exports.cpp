@@ -8,6 +8,7 @@
 
 #include <type_traits>
 
+using namespace orgs;
 using namespace orgs08a;
 
 namespace {
@@ -53,7 +54,9 @@ template <class F> void SlotSet(int32_t Clone, F &&Set) {
 
 // Module-wide entry points.
 
-LX_EXPORT void VersionYYYYMMDD(char *Buf) { LxGuard([&] { LxBufPutPlain(Buf, 8, "20181005"); }); }
+LX_EXPORT void VersionYYYYMMDD(char *Buf) {
+  LxGuard([&] { LxBufPutPlain(Buf, 8, "20181005"); });
+}
 
 LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {
   LxGuard([&] { HeadVar().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; });
@@ -78,7 +81,9 @@ LX_EXPORT void LogEnable() {
   });
 }
 
-LX_EXPORT void LogDisable() { LxGuard([&] { LogFileDisable(); }); }
+LX_EXPORT void LogDisable() {
+  LxGuard([&] { LogFileDisable(); });
+}
 
 // The clone table and activation.
 
@@ -89,7 +94,9 @@ LX_EXPORT void CloneCreate(int32_t *Index) {
   });
 }
 
-LX_EXPORT void CloneFree(int32_t Clone) { LxGuard([&] { CloneSlotFree(Clone); }); }
+LX_EXPORT void CloneFree(int32_t Clone) {
+  LxGuard([&] { CloneSlotFree(Clone); });
+}
 
 LX_EXPORT int32_t Alarm(int32_t Clone) {
   return LxGuard<int32_t>(0, [&] { return CloneAlarm(Clone); });
@@ -144,10 +151,13 @@ LX_EXPORT TLxBool ExecuteCard(int32_t Clone, const char *Caption, char *Buf, int
     std::string ref = LxText(Buf);
     if (ref.empty())
       ref = "\\ \\";
-    std::string caption = LxText(Caption);
-    if (caption.empty())
-      caption = StrFirstUpper(TMainUse().WordFormGet(0, 256));
-    const bool chosen = slot->Store && CardChooser && CardChooser(Clone, *slot, caption, ref);
+    bool chosen = false;
+    if (slot->Store && CardChooser) {
+      std::string caption = LxText(Caption);
+      if (caption.empty())
+        caption = StrFirstUpper(slot->Store->WordFormGetCall(0, 256));
+      chosen = CardChooser(Clone, *slot, caption, ref);
+    }
     LxBufPut(Buf, Len, ref);
     return LxBool(chosen);
   });
@@ -174,8 +184,8 @@ LX_EXPORT TLxBool FindNumberOfCard(int32_t Clone, const char *Ref, char *Buf, in
   });
 }
 
-LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf,
-                                  int32_t *GroupLen, char *CardBuf, int32_t *CardLen) {
+LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf, int32_t *GroupLen,
+                                  char *CardBuf, int32_t *CardLen) {
   return StoreDo(Clone, [&](TMainUse &store) {
     std::string group = LxText(GroupBuf), card = LxText(CardBuf);
     if (!MainNamesFind(store, LxText(Ref), group, card))
@@ -186,8 +196,8 @@ LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf
   });
 }
 
-LX_EXPORT TLxBool FindNameINNOfCard(int32_t Clone, const char *Ref, char *NameBuf,
-                                    int32_t *NameLen, char *INNBuf, int32_t *INNLen) {
+LX_EXPORT TLxBool FindNameINNOfCard(int32_t Clone, const char *Ref, char *NameBuf, int32_t *NameLen,
+                                    char *INNBuf, int32_t *INNLen) {
   return StoreDo(Clone, [&](TMainUse &store) {
     const std::string ref = LxText(Ref);
     if (ref.empty())
@@ -232,7 +242,7 @@ LX_EXPORT TLxBool UpdateNumberOfCard(int32_t Clone, const char *Ref, const char 
 LX_EXPORT TLxBool UpdateUValuesOfCard(int32_t Clone, const char *Ref, const char *UName,
                                       const char *INN, const char *KPP, const char *OGRN) {
   return StoreDo(Clone, [&](TMainUse &store) {
-    return UValuesUpdate(store, 0, MainRefCode(LxText(Ref)), LxText(UName), LxText(INN),
+    return UValuesUpdate(store, 0, CardRefCode(LxText(Ref)), LxText(UName), LxText(INN),
                          LxText(KPP), LxText(OGRN));
   });
 }
@@ -241,7 +251,7 @@ LX_EXPORT TLxBool UpdateFValuesOfCard(int32_t Clone, const char *Ref, const char
                                       const char *FName1, const char *FName2, const char *INN,
                                       const char *OGRN) {
   return StoreDo(Clone, [&](TMainUse &store) {
-    return FValuesUpdate(store, 0, MainRefCode(LxText(Ref)), LxText(FName), LxText(FName1),
+    return FValuesUpdate(store, 0, CardRefCode(LxText(Ref)), LxText(FName), LxText(FName1),
                          LxText(FName2), LxText(INN), LxText(OGRN));
   });
 }
@@ -283,7 +293,7 @@ LX_EXPORT TLxBool AddCard(int32_t Clone, const char *Group, const char *Type, co
                           const char *INN, const char *KPP, const char *OGRN, char *Buf,
                           int32_t *Len) {
   return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
-    const TMainAutoValues values = {LxText(Type), LxText(UName), LxText(FName), LxText(FName1),
+    const TMainAutoValues values = {LxText(Type),   LxText(UName), LxText(FName), LxText(FName1),
                                     LxText(FName2), LxText(INN),   LxText(KPP),   LxText(OGRN)};
     return MainCardAddAuto(store, LxText(Group), values, CloneSlot(Clone)->NumberKey(), code);
   });

@@ -90,7 +90,8 @@ template <class TDll> void OutsideSetUp(TDll &Dll, const THeadVarItem &Slot) {
   Dll.PathSysDllSet(Slot.PathSysDll);
 }
 
-template <class TDll> std::unique_ptr<TDll> OutsideMake(const THeadVarItem &Slot, const char *File) {
+template <class TDll>
+std::unique_ptr<TDll> OutsideMake(const THeadVarItem &Slot, const char *File) {
   auto dll = std::make_unique<TDll>();
   dll->CandidatesSysAdd(Slot.PathSysDll, Slot.PathApp, File);
   return dll;

@@ -13,6 +13,8 @@
 
 namespace orgs08a {
 
+using orgs::TMainUse;
+
 struct THeadVarItem {
   bool Taken = false;
   int32_t AlarmCount = 0;
@@ -35,7 +37,7 @@ struct THeadVarItem {
   // Splits a full file name into folder, name and extension.
   void MainFileSet(const std::string &Full);
   // The field that holds this clone's document numbers.
-  std::string NumberKey() const { return MainNumberKey(NumberSuffix); }
+  std::string NumberKey() const { return orgs::MainNumberKey(NumberSuffix); }
 };
 
 // What every clone shares.

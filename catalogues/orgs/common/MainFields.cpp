@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace orgs {
+
 namespace {
 
 const std::array Captions08a = std::to_array<TMainCaption>({
@@ -89,3 +91,5 @@ void MainNumberSuffixTake(const std::string &Line, std::string &Suffix) {
         (word[1] == 'N' || word[1] == 'n') && word[2] == ':')
       Suffix = word.substr(3);
 }
+
+} // namespace orgs

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace orgs {
+
 // One field of the header card: key and caption.
 struct TMainCaption {
   const char *Key;
@@ -94,3 +96,5 @@ std::string MainNumberKey(const std::string &Suffix);
 // -N:x or /N:x (N in either case, x not empty). An empty line clears the suffix; a line
 // without such a word leaves it as it was.
 void MainNumberSuffixTake(const std::string &Line, std::string &Suffix);
+
+} // namespace orgs
