@@ -24,14 +24,6 @@ int32_t IndexOf(std::vector<std::string> &list, const std::string &text, bool ad
   return int32_t(list.size() - 1);
 }
 
-// The first value of the field of the current record, read straight from its slots.
-bool FirstValue(TLxBase &base, const std::string &field, std::string &value) {
-  if (!base.FieldRead(field, value))
-    return false;
-  value.resize(std::min(value.size(), value.find('\0')));
-  return true;
-}
-
 // Adds the deltas to the card under the current record; Where names the pass in the log.
 bool Apply(TLxBase &base, TLxBCntChange &change, const std::string &where) {
   if (!base.Edit())
@@ -48,6 +40,13 @@ bool Apply(TLxBase &base, TLxBCntChange &change, const std::string &where) {
 }
 
 } // namespace
+
+bool FieldFirstRead(TLxBase &base, const std::string &field, std::string &value) {
+  if (!base.FieldRead(field, value))
+    return false;
+  value.resize(std::min(value.size(), value.find('\0')));
+  return true;
+}
 
 // ---- Counter fields ----------------------------------------------------------------------------
 
@@ -181,7 +180,7 @@ void TLxBCnt::PassIndex(TChanges &aside) {
                 Log("ИФ Index=" + StrOfInt(entry));
                 // A freed slot still holds its card: the record engine refuses to edit it.
                 if (base.SlotGo(index.Values[0][size_t(entry)]) &&
-                    FirstValue(base, KindOf(*it), code) && code == CodeOf(*it)) {
+                    FieldFirstRead(base, KindOf(*it), code) && code == CodeOf(*it)) {
                   Log("ИФ View=OK, Code=Data");
                   if (Apply(base, *it, "ИФ"))
                     index.IndexStamp = base.Stamp;
@@ -220,7 +219,7 @@ void TLxBCnt::PassScan(TChanges &aside) {
     for (; more && FilePending(file); more = base.RecordNext())
       for (int32_t kind = 0; kind < int32_t(Kinds.size()); ++kind) {
         std::string code;
-        if (!FirstValue(base, Kinds[size_t(kind)], code))
+        if (!FieldFirstRead(base, Kinds[size_t(kind)], code))
           continue;
         int32_t codeNo = IndexOf(Codes, code, false);
         auto it = std::find_if(Pending.begin(), Pending.end(), [&](const TLxBCntChange &c) {

@@ -19,6 +19,10 @@ inline const std::string LxCardClaim = "В";
 inline const std::string LxCardEditLock = "И";
 inline const std::string LxCardBusy = "З";
 
+// The first value of a field of the current record of a held file, read straight from its
+// slots; false when the record has no such field.
+bool FieldFirstRead(TLxBase &base, const std::string &field, std::string &value);
+
 // The first value of the field, read as an integer, is not 0.
 bool CounterNotZero(TLxBInfo &card, const std::string &field);
 // Adds delta to the first value (0 when absent); the field keeps one item, or none when the

@@ -1,7 +1,7 @@
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxIndUs.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/tests/CardFiles.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
 
@@ -16,28 +16,6 @@ std::vector<std::string> Values(TLxBInfo &card, const std::string &field) {
     if (item.Name == field)
       values.push_back(item.Value);
   return values;
-}
-
-// Builds the index of a card file from its records, as the file's creator does.
-void IndexBuild(const std::string &name) {
-  TLxBase base;
-  base.FileNameSet(name);
-  ASSERT_TRUE(base.BaseOpen());
-  TLxIndUs index;
-  index.BaseNameSet(name);
-  ASSERT_TRUE(base.RecordGo(1));
-  EXPECT_TRUE(index.IndxBuild(base));
-  EXPECT_TRUE(base.BaseClose());
-}
-
-bool IndexMatches(const std::string &name) {
-  TLxBase base;
-  base.FileNameSet(name);
-  TLxIndx index;
-  index.BaseNameSet(name);
-  EXPECT_TRUE(base.BaseStampRead());
-  EXPECT_TRUE(index.IndxStampRead());
-  return index.IndexStamp.Compare(base.Stamp) == 0;
 }
 
 struct TCntTest : ::testing::Test {

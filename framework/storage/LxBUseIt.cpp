@@ -1,0 +1,475 @@
+#include "framework/storage/LxBUseIt.h"
+
+#include "framework/storage/LxBCnt.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndUs.h"
+#include "framework/storage/LxKey.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string CodeField = "К";
+
+// The word "карточка" in its cases, singular and plural.
+const struct {
+  int32_t Form;
+  const char *Word;
+} CardWords[] = {
+    {0, "карточка"},    {1, "карточки"},   {2, "карточке"},     {3, "карточку"},
+    {4, "карточкой"},   {5, "карточке"},   {256, "карточки"},   {257, "карточек"},
+    {258, "карточкам"}, {259, "карточки"}, {260, "карточками"}, {261, "карточках"},
+};
+
+// Words of the refusal by action: the action's noun and the case of the card word after it.
+const struct {
+  int32_t Action;
+  const char *Noun;
+  int32_t Form;
+} ActionWords[] = {
+    {0, "Действие над ", 4}, {1, "Добавление ", 1},      {2, "Исправление ", 1},
+    {3, "Удаление ", 1},     {4, "Разблокирование ", 1},
+};
+
+// Some item of the name holds exactly the value.
+bool ItemHas(const TLxBInfo &record, const std::string &name, const std::string &value) {
+  return std::any_of(record.Items().begin(), record.Items().end(), [&](const TLxBInfoList &item) {
+    return item.Name == name && item.Value == value;
+  });
+}
+
+// To the next record that holds the code field; Code gets its first value.
+bool CardNext(TLxBase &base, const std::string &codeKey, std::string &code) {
+  while (base.RecordNext())
+    if (FieldFirstRead(base, codeKey, code))
+      return true;
+  return false;
+}
+
+} // namespace
+
+TLxBUseIt::TLxBUseIt() = default;
+
+TLxBUseIt::~TLxBUseIt() = default;
+
+// ---- Callers -----------------------------------------------------------------------------------
+
+void TLxBUseIt::ActionImpossibleShowCall(int32_t kind, const std::string &code, int32_t action) {
+  if (OnActionImpossibleShow)
+    OnActionImpossibleShow(*this, kind, code, action);
+  else
+    ActionImpossibleShow(*this, kind, code, action);
+}
+
+void TLxBUseIt::SysFieldsDefineCall(TLxBase &base, int32_t n) {
+  if (OnSysFieldsDefine)
+    OnSysFieldsDefine(base, n);
+  else
+    SysFieldsDefine(base, n);
+}
+
+std::string TLxBUseIt::WordFormGetCall(int32_t kind, int32_t form) {
+  return OnWordFormGet ? OnWordFormGet(kind, form) : WordFormGet(kind, form);
+}
+
+std::string TLxBUseIt::CodeKeyGetCall(int32_t kind) {
+  return OnCodeKeyGet ? OnCodeKeyGet(kind) : CodeKeyGet(kind);
+}
+
+std::string TLxBUseIt::CodeNewGetCall(int32_t kind, TLxBase &base) {
+  return OnCodeNewGet ? OnCodeNewGet(kind, base) : CodeNewGet(kind, base);
+}
+
+bool TLxBUseIt::CardNewCall(int32_t kind, TLxBInfo &record) {
+  return OnCardNew ? OnCardNew(kind, record) : CardNew(kind, record);
+}
+
+std::string TLxBUseIt::CardTitleGetCall(int32_t kind, TLxBInfo &record) {
+  return OnCardTitleGet ? OnCardTitleGet(kind, record) : CardTitleGet(kind, record);
+}
+
+bool TLxBUseIt::CardExistsCall(int32_t kind, const std::string &code) {
+  return OnCardExists ? OnCardExists(kind, code) : CardExists(kind, code);
+}
+
+bool TLxBUseIt::CardValueGetCall(int32_t kind, const std::string &code, const std::string &key,
+                                 std::string &value) {
+  return OnCardValueGet ? OnCardValueGet(kind, code, key, value)
+                        : CardValueGet(kind, code, key, value);
+}
+
+bool TLxBUseIt::CardValueDefGetCall(int32_t kind, const std::string &code, const std::string &key,
+                                    const std::string &deflt, std::string &value) {
+  return OnCardValueDefGet ? OnCardValueDefGet(kind, code, key, deflt, value)
+                           : CardValueDefGet(kind, code, key, deflt, value);
+}
+
+bool TLxBUseIt::CardGetCall(int32_t kind, const std::string &code, TLxBInfo &record) {
+  return OnCardGet ? OnCardGet(kind, code, record) : CardGet(kind, code, record);
+}
+
+bool TLxBUseIt::CardValuesGetCall(int32_t kind, const std::string &code, const std::string &key,
+                                  const std::string &separator, std::string &text) {
+  return OnCardValuesGet ? OnCardValuesGet(kind, code, key, separator, text)
+                         : CardValuesGet(kind, code, key, separator, text);
+}
+
+bool TLxBUseIt::CodeOfValueFindCall(int32_t kind, const std::string &key, const std::string &value,
+                                    std::string &code) {
+  return OnCodeOfValueFind ? OnCodeOfValueFind(kind, key, value, code)
+                           : CodeOfValueFind(kind, key, value, code);
+}
+
+bool TLxBUseIt::CodeOfValueDefFindCall(int32_t kind, const std::string &key,
+                                       const std::string &value, const std::string &deflt,
+                                       std::string &code) {
+  return OnCodeOfValueDefFind ? OnCodeOfValueDefFind(kind, key, value, deflt, code)
+                              : CodeOfValueDefFind(kind, key, value, deflt, code);
+}
+
+bool TLxBUseIt::CodeOfValuesFindCall(int32_t kind, const std::string &pairs, std::string &code) {
+  return OnCodeOfValuesFind ? OnCodeOfValuesFind(kind, pairs, code)
+                            : CodeOfValuesFind(kind, pairs, code);
+}
+
+bool TLxBUseIt::CardValueUpdateCall(int32_t kind, const std::string &code, const std::string &key,
+                                    const std::string &value) {
+  return OnCardValueUpdate ? OnCardValueUpdate(kind, code, key, value)
+                           : CardValueUpdate(kind, code, key, value);
+}
+
+void TLxBUseIt::CodeGenPrepareCall(int32_t kind, TLxKey &key) {
+  if (OnCodeGenPrepare)
+    OnCodeGenPrepare(kind, key);
+  else
+    CodeGenPrepare(kind, key);
+}
+
+// ---- Dictionary, words and titles --------------------------------------------------------------
+
+void TLxBUseIt::SysRecordDefine(TLxBase &base, int32_t n) {
+  SysFieldsDefineCall(base, n);
+  if (n != 1)
+    return;
+  base.FieldSet(LxCardClaim, "Востребованность");
+  base.FieldSet(LxCardEditLock, "Исправление");
+  base.FieldSet(LxCardBusy, "Занятость");
+}
+
+void TLxBUseIt::SysFieldsDefine(TLxBase &base, int32_t n) {
+  if (n == 1)
+    base.FieldSet(CodeField, "Код");
+}
+
+std::string TLxBUseIt::WordFormGet(int32_t kind, int32_t form) {
+  for (const auto &w : CardWords)
+    if (w.Form == form)
+      return w.Word;
+  return std::string();
+}
+
+std::string TLxBUseIt::CodeKeyGet(int32_t kind) { return CodeField; }
+
+bool TLxBUseIt::CardNew(int32_t kind, TLxBInfo &record) {
+  record.ItemsClear();
+  return !record.Items().empty();
+}
+
+std::string TLxBUseIt::CardTitleGet(int32_t kind, TLxBInfo &record) {
+  return record.FieldGet(CodeKeyGetCall(kind), "без кода");
+}
+
+void TLxBUseIt::CodeGenPrepare(int32_t kind, TLxKey &key) {}
+
+// ---- Refusals ----------------------------------------------------------------------------------
+
+void TLxBUseIt::ActionImpossible(int32_t kind, const std::string &code, int32_t action) {
+  if (OnActionImpossible)
+    OnActionImpossible(*this, kind, code, action);
+  else
+    ActionImpossibleShowCall(kind, code, action);
+}
+
+void TLxBUseIt::ActionImpossibleShow(TLxBUseIt &sender, int32_t kind, const std::string &code,
+                                     int32_t action) {
+  const std::string genitive = WordFormGetCall(kind, 1);
+  std::string noun, word = genitive;
+  for (const auto &a : ActionWords)
+    if (a.Action == action) {
+      noun = a.Noun;
+      word = WordFormGetCall(kind, a.Form);
+    }
+  MsgCancelTextLast("Внимание!", "Отмена",
+                    "\r" + noun + word + " невозможно!\r" +
+                        "\rОбратитесь к обслуживающему персоналу." + "\rКод доступа: (" +
+                        AccessCode + ")\rКод " + genitive + ": (" + code + ")\r");
+}
+
+// ---- Queries -----------------------------------------------------------------------------------
+
+void TLxBUseIt::CacheCheck() {
+  if (CacheActive() && StampChanged() && !FindCacheUpdate())
+    CacheClear();
+}
+
+bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest &match,
+                         const TAnswer &answer) {
+  if (CacheActive()) {
+    CacheCheck();
+    TLxBase *snapshot = nullptr;
+    for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot))
+      if (match(*snapshot)) {
+        Cache.MoveUp();
+        answer(*snapshot);
+        return true;
+      }
+  }
+  TLxBase base;
+  base.FileNameSet(FileName());
+  if (!base.BaseOpen())
+    return false;
+  bool found = false;
+  if (base.RecordGo(SysRecordCount))
+    while (!found && seek(base) && base.View())
+      found = match(base);
+  if (found) {
+    answer(base);
+    if (CacheActive())
+      Cache.Add(1, base, true);
+  }
+  base.BaseClose();
+  StampSeen = base.Stamp;
+  return found;
+}
+
+bool TLxBUseIt::CardByCode(int32_t kind, const std::string &code, const TAnswer &answer) {
+  if (FileName().empty() || code.empty())
+    return false;
+  const std::string key = CodeKeyGetCall(kind);
+  return CardRead([&](TLxBase &base) { return base.RecordFind(key, code); },
+                  [&](TLxBInfo &card) { return card.FieldGet(key, "") == code; }, answer);
+}
+
+bool TLxBUseIt::CardExists(int32_t kind, const std::string &code) {
+  return CardByCode(kind, code, [](TLxBInfo &) {});
+}
+
+bool TLxBUseIt::CardValueGet(int32_t kind, const std::string &code, const std::string &key,
+                             std::string &value) {
+  if (key.empty())
+    return false;
+  return CardByCode(kind, code, [&](TLxBInfo &card) { value = card.FieldGet(key, value); });
+}
+
+bool TLxBUseIt::CardValueDefGet(int32_t kind, const std::string &code, const std::string &key,
+                                const std::string &deflt, std::string &value) {
+  value = deflt;
+  return CardValueGetCall(kind, code, key, value);
+}
+
+bool TLxBUseIt::CardGet(int32_t kind, const std::string &code, TLxBInfo &record) {
+  return CardByCode(kind, code, [&](TLxBInfo &card) { record.ItemsCopyFrom(card); });
+}
+
+bool TLxBUseIt::CardValuesGet(int32_t kind, const std::string &code, const std::string &key,
+                              const std::string &separator, std::string &text) {
+  if (key.empty())
+    return false;
+  return CardByCode(kind, code, [&](TLxBInfo &card) {
+    for (const TLxBInfoList &item : card.Items())
+      if (item.Name == key)
+        text += item.Value + separator;
+  });
+}
+
+bool TLxBUseIt::CodeOfValueFind(int32_t kind, const std::string &key, const std::string &value,
+                                std::string &code) {
+  if (FileName().empty() || key.empty() || value.empty())
+    return false;
+  const std::string codeKey = CodeKeyGetCall(kind);
+  std::string text;
+  return CardRead(
+      [&](TLxBase &base) {
+        while (CardNext(base, codeKey, text))
+          if (FieldFirstRead(base, key, text) && text == value)
+            return true;
+        return false;
+      },
+      [&](TLxBInfo &card) {
+        return !card.FieldGet(codeKey, "").empty() && card.FieldGet(key, "") == value;
+      },
+      [&](TLxBInfo &card) { code = card.FieldGet(codeKey, ""); });
+}
+
+bool TLxBUseIt::CodeOfValueDefFind(int32_t kind, const std::string &key, const std::string &value,
+                                   const std::string &deflt, std::string &code) {
+  code = deflt;
+  return CodeOfValueFindCall(kind, key, value, code);
+}
+
+bool TLxBUseIt::CodeOfValuesFind(int32_t kind, const std::string &pairs, std::string &code) {
+  if (FileName().empty() || pairs.size() < 2)
+    return false;
+  std::vector<std::pair<std::string, std::string>> wanted;
+  std::string rest = pairs.substr(1), name, value;
+  for (bool more = true; more;) {
+    more = StrSplitChar(name, rest, pairs[0]);
+    value.clear();
+    if (more)
+      more = StrSplitChar(value, rest, pairs[0]);
+    wanted.emplace_back(name, value);
+  }
+  return ItemSearch(
+      kind,
+      [&](TLxBInfo &card) {
+        return std::all_of(wanted.begin(), wanted.end(),
+                           [&](const auto &p) { return ItemHas(card, p.first, p.second); });
+      },
+      [&](TLxBInfo &card) { code = card.FieldGet(CodeKeyGetCall(kind), ""); });
+}
+
+bool TLxBUseIt::ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &match,
+                           const std::function<void(TLxBInfo &)> &answer) {
+  if (FileName().empty())
+    return false;
+  const std::string codeKey = CodeKeyGetCall(kind);
+  std::string text;
+  return CardRead([&](TLxBase &base) { return CardNext(base, codeKey, text); },
+                  [&](TLxBInfo &card) { return card.FieldCount(codeKey) > 0 && match(card); },
+                  answer);
+}
+
+int32_t TLxBUseIt::SuffixNumberMax(int32_t kind, const std::string &key,
+                                   const std::string &baseText, char openChar, char closeChar) {
+  if (FileName().empty())
+    return 0;
+  TLxBase base;
+  base.FileNameSet(FileName());
+  if (!base.BaseOpen())
+    return 0;
+  const std::string codeKey = CodeKeyGetCall(kind), head = baseText + openChar;
+  int32_t highest = 0;
+  std::string text;
+  bool more = base.RecordGo(SysRecordCount);
+  while (more && CardNext(base, codeKey, text))
+    if (FieldFirstRead(base, key, text) && text.size() > head.size() &&
+        text.compare(0, head.size(), head) == 0 && text.back() == closeChar)
+      highest =
+          std::max(highest, IntOfStr(text.substr(head.size(), text.size() - head.size() - 1)));
+  base.BaseClose();
+  return highest;
+}
+
+int32_t TLxBUseIt::ItemCount(int32_t kind) {
+  const std::string head = "ItemCount(" + StrOfInt(kind) + ")";
+  LogWrite(11, head + "...");
+  TLxBase base;
+  base.FileNameSet(FileName());
+  int32_t count = -1;
+  if (!FileName().empty() && base.BaseOpen()) {
+    const std::string codeKey = CodeKeyGetCall(kind);
+    std::string text;
+    count = 0;
+    bool more = base.RecordGo(SysRecordCount);
+    while (more && CardNext(base, codeKey, text))
+      ++count;
+    base.BaseClose();
+  }
+  LogWrite(10, head + "=" + StrOfInt(count));
+  return count;
+}
+
+// ---- Changes -----------------------------------------------------------------------------------
+
+bool TLxBUseIt::CardLocate(TLxBase &base, TLxIndUs &index, const std::string &code,
+                           const std::string &key) {
+  if (IndexUse)
+    return index.RecordLocate(base, key, code, SysRecordCount);
+  return base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
+}
+
+bool TLxBUseIt::CacheFind(const std::string &key, const std::string &code) {
+  TLxBase *snapshot = nullptr;
+  for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot))
+    if (snapshot->FieldGet(key, "") == code)
+      return true;
+  return false;
+}
+
+void TLxBUseIt::CacheRefresh(int32_t kind, const std::string &code, TLxBase &base) {
+  if (!CacheActive())
+    return;
+  if (CacheFind(CodeKeyGetCall(kind), code)) {
+    Cache.Update(base, false);
+    Cache.MoveUp();
+  } else
+    Cache.Add(1, base, false);
+}
+
+bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
+                           const std::function<bool(TLxBase &, const std::string &)> &change) {
+  if (FileName().empty() || code.empty())
+    return false;
+  const std::string key = CodeKeyGetCall(kind);
+  CacheCheck();
+  TLxBase base;
+  base.FileNameSet(FileName());
+  if (!base.BaseOpen())
+    return false;
+  TLxIndUs index;
+  index.BaseNameSet(FileName());
+  bool done = CardLocate(base, index, code, key) && change(base, key);
+  if (done && IndexUse)
+    index.IndxStampUpdate(base.Stamp);
+  base.BaseClose();
+  StampSeen = base.Stamp;
+  return done;
+}
+
+bool TLxBUseIt::CardValueUpdate(int32_t kind, const std::string &code, const std::string &key,
+                                const std::string &value) {
+  return CardChange(kind, code, [&](TLxBase &base, const std::string &codeKey) {
+    if (!base.Edit())
+      return false;
+    base.FieldSet(key, value);
+    if (!base.Update())
+      return false;
+    // Found by the code it had: the code itself may be the field that changed.
+    CacheRefresh(kind, code, base);
+    return true;
+  });
+}
+
+bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
+  return CardChange(kind, code, [&](TLxBase &base, const std::string &codeKey) {
+    if (!base.DeleteForward())
+      return false;
+    if (CacheActive() && CacheFind(codeKey, code))
+      Cache.Delete();
+    return true;
+  });
+}
+
+std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {
+  const std::string key = CodeKeyGetCall(kind);
+  TLxKey generator(CodeLenMin, CodeLenMax, CodeCharFirst, CodeCharLast);
+  std::string code;
+  bool more = base.RecordGo(SysRecordCount);
+  while (more && CardNext(base, key, code)) {
+    code.resize(std::min<size_t>(code.size(), 255));
+    if (AccessCode.empty())
+      generator.CodeUsedAdd(code);
+    else if (code.compare(0, AccessCode.size(), AccessCode) == 0)
+      generator.CodeUsedAdd(code.substr(AccessCode.size()));
+  }
+  CodeGenPrepareCall(kind, generator);
+  if (base.Error.Failed())
+    return std::string();
+  std::string free = generator.CodeFreeGet();
+  return free.empty() ? free : AccessCode + free;
+}

@@ -1,0 +1,353 @@
+#include "framework/storage/LxBUseIt.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxKey.h"
+#include "framework/storage/tests/CardFiles.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ItemsText(const TLxBInfo &record) {
+  std::string text;
+  for (const TLxBInfoList &item : record.Items())
+    text += (text.empty() ? "" : " ") + item.Name + "=" + item.Value;
+  return text;
+}
+
+std::string HeaderCard(const std::string &name) {
+  TLxBase base;
+  base.FileNameSet(name);
+  EXPECT_TRUE(base.BaseOpen());
+  EXPECT_TRUE(base.RecordGo(1) && base.View());
+  EXPECT_TRUE(base.BaseClose());
+  return ItemsText(base);
+}
+
+struct TUseItTest : ::testing::Test {
+  TTempFolder Tmp;
+  std::string Name = Tmp / "Firm.LXB";
+  TScriptedPrompt User;
+  TLxBUseIt Use;
+
+  void SetUp() override { Use.FileNameSet(Name); }
+  // The header card, three cards and a group record.
+  void CardsMake() {
+    ASSERT_TRUE(Use.BaseControl(false, false, false));
+    RecordsAppend(Name, {
+                            {{"К", "1"}, {"Н", "Иванов"}, {"П", "5"}, {"П", "7"}},
+                            {{"К", "2"}, {"Н", "Петров"}, {"П", "6"}},
+                            {{"Г", "9"}, {"Н", "Сидоров"}},
+                            {{"К", "3"}, {"Н", "Иванов"}, {"П", "6"}},
+                            {{"Г", "8"}, {"Н", "Копия(99)"}},
+                        });
+  }
+};
+
+} // namespace
+
+TEST_F(TUseItTest, NewFileHasTheHeaderCard) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  EXPECT_EQ(HeaderCard(Name), "К=Код В=Востребованность И=Исправление З=Занятость");
+  EXPECT_TRUE(RecordsDump(Name).empty());
+
+  // A descendant's fields come first; the counters keep their own captions.
+  TLxBUseIt other;
+  other.FileNameSet(Tmp / "Veve.LXB");
+  other.OnSysFieldsDefine = [](TLxBase &base, int32_t n) {
+    base.FieldSet("К", "Код вида");
+    base.FieldSet("Н", "Наименование");
+    base.FieldSet("В", "Старое");
+  };
+  ASSERT_TRUE(other.BaseControl(false, false, false));
+  EXPECT_EQ(HeaderCard(Tmp / "Veve.LXB"),
+            "К=Код вида Н=Наименование В=Востребованность И=Исправление З=Занятость");
+}
+
+TEST_F(TUseItTest, QueriesAnswerAlikeFromTheFileAndFromTheCache) {
+  CardsMake();
+  // Each query's answer as one text, with the caller's incoming values where they matter.
+  auto answers = [this] {
+    std::vector<std::string> out;
+    // Text is bound, not copied: it is read after the query ran.
+    auto put = [&out](bool found, const std::string &text) {
+      out.push_back((found ? "+" : "-") + text);
+    };
+    std::string v = "x";
+    put(Use.CardExists(0, "1"), "");
+    put(Use.CardExists(0, "4") || Use.CardExists(0, "9") || Use.CardExists(0, ""), "");
+    put(Use.CardValueGet(0, "1", "Н", v), v);
+    v = "def";
+    put(Use.CardValueGet(0, "1", "Ж", v), v);
+    v = "keep";
+    put(Use.CardValueGet(0, "4", "Н", v), v);
+    put(Use.CardValueDefGet(0, "2", "Ж", "d", v), v);
+    TLxBase card;
+    card.ItemAdd("Х", "old");
+    bool found = Use.CardGet(0, "2", card);
+    put(found, ItemsText(card));
+    v = "a|";
+    put(Use.CardValuesGet(0, "1", "П", "|", v), v);
+    v = "keep";
+    put(Use.CodeOfValueFind(0, "Н", "Иванов", v), v);
+    put(Use.CodeOfValueFind(0, "Н", "Сидоров", v), v); // not a card
+    put(Use.CodeOfValueDefFind(0, "П", "6", "d", v), v);
+    for (const char *pairs : {"|Н|Иванов|П|6", "|Н|Иванов|П|5", "|П|7", "|П|9", "|Н", "|", ""}) {
+      v = "keep";
+      put(Use.CodeOfValuesFind(0, pairs, v), v);
+    }
+    return out;
+  };
+  const std::vector<std::string> expected = {
+      "+",       "-",     "+Иванов", "+def",  "-keep", "+d", "+К=2 Н=Петров П=6",
+      "+a|5|7|", "+1",    "-1",      "+2",    "+3",    "+1", "+1",
+      "-keep",   "-keep", "-keep",   "-keep",
+  };
+  Use.CacheCount = 0;
+  EXPECT_EQ(answers(), expected);
+  EXPECT_TRUE(Use.Cache.Empty());
+
+  Use.CacheCount = 1;
+  EXPECT_EQ(answers(), expected);
+  EXPECT_FALSE(Use.Cache.Empty());
+  // Now held elsewhere with its stamp unchanged: every card asked for comes from the cache.
+  LockByteSet(Name, char(255));
+  EXPECT_TRUE(Use.CardExists(0, "1"));
+  std::string v;
+  EXPECT_TRUE(Use.CardValuesGet(0, "1", "П", ",", v));
+  EXPECT_EQ(v, "5,7,");
+  EXPECT_TRUE(Use.CodeOfValuesFind(0, "/Н/Петров", v));
+  EXPECT_EQ(v, "2");
+  EXPECT_TRUE(User.Calls.empty());
+  LockByteSet(Name, 0);
+}
+
+TEST_F(TUseItTest, CacheFollowsAChangeMadeElsewhere) {
+  CardsMake();
+  std::string v;
+  ASSERT_TRUE(Use.CardValueGet(0, "2", "Н", v));
+  CardFieldSet(Name, "2", "Н", "Новиков");
+  EXPECT_TRUE(Use.CardValueGet(0, "2", "Н", v));
+  EXPECT_EQ(v, "Новиков");
+  CardRemove(Name, "2");
+  EXPECT_FALSE(Use.CardExists(0, "2"));
+}
+
+TEST_F(TUseItTest, ValueUpdateWritesTheCardAndItsSnapshot) {
+  Use.IndexUse = true;
+  CardsMake();
+  IndexBuild(Name);
+  std::string v;
+  ASSERT_TRUE(Use.CardValueGet(0, "3", "Н", v)); // a snapshot of card 3
+  EXPECT_TRUE(Use.CardValueUpdate(0, "3", "Н", "Смирнов"));
+  EXPECT_TRUE(Use.CardValueUpdate(0, "3", "П", ""));
+  EXPECT_TRUE(Use.CardValueUpdate(0, "1", "Т", "555"));
+  EXPECT_FALSE(Use.CardValueUpdate(0, "4", "Н", "Нет"));
+  EXPECT_FALSE(Use.CardValueUpdate(0, "", "Н", "Нет"));
+  EXPECT_EQ(RecordsDump(Name), (std::vector<std::string>{
+                                   "К=1 Н=Иванов П=5 П=7 Т=555",
+                                   "К=2 Н=Петров П=6",
+                                   "Г=9 Н=Сидоров",
+                                   "К=3 Н=Смирнов",
+                                   "Г=8 Н=Копия(99)",
+                               }));
+  EXPECT_TRUE(IndexMatches(Name));
+  LockByteSet(Name, char(255));
+  TLxBase card;
+  EXPECT_TRUE(Use.CardGet(0, "3", card));
+  EXPECT_EQ(ItemsText(card), "К=3 Н=Смирнов");
+  EXPECT_TRUE(Use.CardValueGet(0, "1", "Т", v));
+  EXPECT_EQ(v, "555");
+  EXPECT_TRUE(User.Calls.empty());
+  LockByteSet(Name, 0);
+}
+
+TEST_F(TUseItTest, ChangesFindTheCardWithoutAMatchingIndex) {
+  Use.IndexUse = true;
+  CardsMake(); // the cards were appended by another program: the index does not know them
+  ASSERT_FALSE(IndexMatches(Name));
+  EXPECT_TRUE(Use.CardValueUpdate(0, "2", "Н", "Орлов"));
+  EXPECT_TRUE(Use.CardDelete(0, "1"));
+  EXPECT_FALSE(IndexMatches(Name));
+  EXPECT_EQ(RecordsDump(Name)[0], "К=2 Н=Орлов П=6");
+}
+
+TEST_F(TUseItTest, DeleteRemovesTheCardAndItsSnapshot) {
+  Use.IndexUse = true;
+  CardsMake();
+  IndexBuild(Name);
+  ASSERT_TRUE(Use.CardExists(0, "2"));
+  EXPECT_TRUE(Use.CardDelete(0, "2"));
+  EXPECT_FALSE(Use.CardDelete(0, "2"));
+  EXPECT_FALSE(Use.CardDelete(0, "9")); // a group is no card of kind К
+  EXPECT_TRUE(IndexMatches(Name));
+  LockByteSet(Name, char(255));
+  User.Answer(mrAbort); // not in the cache: the file is asked, and it is held
+  EXPECT_FALSE(Use.CardExists(0, "2"));
+  EXPECT_EQ(User.Calls.size(), 1u);
+  LockByteSet(Name, 0);
+  EXPECT_EQ(RecordsDump(Name).size(), 4u);
+  EXPECT_FALSE(Use.CardExists(0, "2"));
+  EXPECT_TRUE(Use.CardExists(0, "3"));
+}
+
+TEST_F(TUseItTest, NewCodes) {
+  struct TCase {
+    std::vector<std::string> Codes;
+    std::string Access;
+    uint8_t LenMin;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      {{}, "", 1, "0"},
+      {{"0", "1", "2"}, "", 1, "3"},
+      {{"10", "11"}, "", 1, "12"},
+      {{"0", "1", "2"}, "", 2, "00"},
+      {{"70", "71", "5", "7"}, "7", 1, "72"},
+      {{"5"}, "7", 1, "70"},
+  };
+  int n = 0;
+  for (const TCase &c : cases) {
+    TLxBUseIt use;
+    use.FileNameSet(Tmp / ("Codes" + std::to_string(n++) + ".LXB"));
+    use.AccessCode = c.Access;
+    use.CodeLenMin = c.LenMin;
+    ASSERT_TRUE(use.BaseControl(false, false, false));
+    std::vector<TItems> cards{{{"Г", "0"}}}; // no card: its code does not count
+    for (const std::string &code : c.Codes)
+      cards.push_back({{"К", code}});
+    RecordsAppend(use.FileName(), cards);
+    TLxBase base;
+    base.FileNameSet(use.FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    EXPECT_EQ(use.CodeNewGet(0, base), c.Expected) << use.FileName();
+    base.BaseClose();
+  }
+}
+
+TEST_F(TUseItTest, NewCodeAfterThePreparingHookOrAFileError) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  std::vector<int32_t> at = RecordsAppend(Name, {{{"К", "0"}}, {{"К", "2"}}});
+  Use.OnCodeGenPrepare = [](int32_t kind, TLxKey &key) { key.CodeUsedAdd("1"); };
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  EXPECT_EQ(Use.CodeNewGet(0, base), "3");
+  base.BaseClose();
+
+  // The first card's link to the next one leads out of the file.
+  std::string bytes = FileBytes(Name);
+  bytes.replace(size_t(LxBaseHeaderSize + at[0] + 8), 4, Int32Bytes(1 << 20));
+  FileBytesWrite(Name, bytes);
+  ASSERT_TRUE(base.BaseOpen());
+  EXPECT_EQ(Use.CodeNewGet(0, base), "");
+  base.BaseClose();
+}
+
+TEST_F(TUseItTest, SuffixNumberAndItemCount) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  std::vector<TItems> cards;
+  int n = 0;
+  for (const char *name :
+       {"Копия", "Копия(2)", "Копия(7)", "Копия(x)", "Копия (30)", "Копия(90", "Прочее(50)"})
+    cards.push_back({{"К", std::to_string(n++)}, {"Н", name}});
+  cards.push_back({{"Г", "1"}, {"Н", "Копия(99)"}});
+  RecordsAppend(Name, cards);
+  EXPECT_EQ(Use.SuffixNumberMax(0, "Н", "Копия", '(', ')'), 7);
+  EXPECT_EQ(Use.SuffixNumberMax(0, "Н", "Нет", '(', ')'), 0);
+  EXPECT_EQ(Use.ItemCount(0), 7);
+
+  TLxBUseIt none;
+  EXPECT_EQ(none.ItemCount(0), -1);
+  EXPECT_EQ(none.SuffixNumberMax(0, "Н", "Копия", '(', ')'), 0);
+  std::string v = "keep";
+  EXPECT_FALSE(none.CardValueGet(0, "1", "Н", v));
+  EXPECT_FALSE(none.CodeOfValuesFind(0, "|Н|Копия", v));
+  EXPECT_EQ(v, "keep");
+}
+
+TEST(LxBUseItWords, CardInEveryForm) {
+  TLxBUseIt use;
+  const std::pair<int32_t, const char *> forms[] = {
+      {0, "карточка"},   {1, "карточки"},     {2, "карточке"},
+      {3, "карточку"},   {4, "карточкой"},    {5, "карточке"},
+      {256, "карточки"}, {257, "карточек"},   {258, "карточкам"},
+      {259, "карточки"}, {260, "карточками"}, {261, "карточках"},
+      {6, ""},           {262, ""},           {-1, ""},
+      {512, ""},
+  };
+  for (auto [form, word] : forms)
+    EXPECT_EQ(use.WordFormGet(7, form), word) << form;
+}
+
+TEST(LxBUseItWords, TitleAndNewCard) {
+  TLxBUseIt use;
+  TLxBase card;
+  card.ItemAdd("Н", "Иванов");
+  EXPECT_EQ(use.CardTitleGet(0, card), "без кода");
+  card.ItemAdd("К", "15");
+  EXPECT_EQ(use.CardTitleGet(0, card), "15");
+  EXPECT_FALSE(use.CardNew(0, card));
+  EXPECT_TRUE(card.Items().empty());
+}
+
+TEST(LxBUseItRefusal, TextsByAction) {
+  TScriptedPrompt user;
+  TLxBUseIt use;
+  const std::pair<int32_t, const char *> cases[] = {
+      {3, "Удаление карточки"},    {0, "Действие над карточкой"},   {1, "Добавление карточки"},
+      {2, "Исправление карточки"}, {4, "Разблокирование карточки"}, {9, "карточки"},
+  };
+  for (auto [action, words] : cases) {
+    user.Answer(mrCancel);
+    use.ActionImpossible(0, "15", action);
+    ASSERT_EQ(user.Calls.size(), 1u);
+    const TPromptCall &call = user.Calls.back();
+    EXPECT_EQ(call.Caption, "Внимание!");
+    EXPECT_EQ(call.Buttons, TPromptButtons::Cancel);
+    EXPECT_EQ(call.Button1, "Отмена");
+    EXPECT_EQ(call.Text, "\r" + std::string(words) +
+                             " невозможно!\r\rОбратитесь к обслуживающему персоналу.\rКод "
+                             "доступа: ()\rКод карточки: (15)\r");
+    user.Calls.clear();
+  }
+
+  // A descendant's noun reaches the text through the word event.
+  use.AccessCode = "7";
+  use.OnWordFormGet = [](int32_t kind, int32_t form) {
+    return std::string(form == 1 ? "организации" : "?");
+  };
+  user.Answer(mrCancel);
+  use.ActionImpossible(0, "72", 2);
+  EXPECT_EQ(user.Calls.at(0).Text, "\rИсправление организации невозможно!\r\rОбратитесь к "
+                                   "обслуживающему персоналу.\rКод доступа: (7)\rКод "
+                                   "организации: (72)\r");
+
+  std::vector<std::string> seen;
+  use.OnActionImpossible = [&](TLxBUseIt &sender, int32_t kind, const std::string &code,
+                               int32_t action) {
+    EXPECT_EQ(&sender, &use);
+    seen.push_back(std::to_string(kind) + code + std::to_string(action));
+  };
+  use.ActionImpossible(1, "15", 3);
+  EXPECT_EQ(seen, std::vector<std::string>{"1153"});
+  EXPECT_EQ(user.Calls.size(), 1u);
+}
+
+TEST_F(TUseItTest, KindsKeyedByADescendant) {
+  CardsMake();
+  Use.OnCodeKeyGet = [](int32_t kind) { return std::string(kind == 1 ? "Г" : "К"); };
+  std::string v;
+  EXPECT_TRUE(Use.CardValueGet(1, "9", "Н", v));
+  EXPECT_EQ(v, "Сидоров");
+  EXPECT_FALSE(Use.CardExists(1, "1"));
+  EXPECT_EQ(Use.ItemCount(1), 2);
+  EXPECT_TRUE(Use.CodeOfValueFind(1, "Н", "Сидоров", v));
+  EXPECT_EQ(v, "9");
+  TLxBase group;
+  group.ItemAdd("Г", "9");
+  EXPECT_EQ(Use.CardTitleGet(1, group), "9");
+  EXPECT_TRUE(Use.CardValueUpdate(1, "8", "Н", "Копия(3)"));
+  EXPECT_EQ(Use.SuffixNumberMax(1, "Н", "Копия", '(', ')'), 3);
+}
