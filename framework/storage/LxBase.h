@@ -74,7 +74,9 @@ public:
   bool SlotDataWrite();
   bool SlotWrite();
 
-  // Walks. Each step reads the current header from the file.
+  // Walks. Each step reads the current header from the file. A link that leads out of the
+  // file, or more steps in one direction than the file has slots (a cycle), stops the walk
+  // with the read bit set.
   bool SystemSlotGo();
   bool SlotNext();
   bool SlotPrior();
@@ -99,14 +101,23 @@ public:
   bool FieldLook(const std::string &name, std::string &text) { return FieldRead(name, text); }
   bool FieldReadFirstOf(const std::string &names, std::string &name, std::string &text);
 
-  // Record operations; the item list is the record's content in memory.
+  // Record operations; the item list is the record's content in memory. View, ViewFields
+  // and Edit refuse the system slot and end on the record's first slot.
   bool View();
   bool ViewFields(const std::string &names, bool firstOnly);
+  // Writes the items as a new record after the last one, which becomes current; an empty
+  // list gives a record that holds only the end marker.
   bool Append();
+  // Edit loads the record for Update, which writes the items back into it keeping its first
+  // slot, or removes it like Delete when the list is empty. Edit refuses a record whose
+  // neighbours do not link back to it (a freed slot, a damaged list).
   bool Edit();
   bool Update();
+  // Delete makes the previous record (or the system slot) current, DeleteForward the next
+  // one, else the previous.
   bool Delete();
   bool DeleteForward();
+  // A new file of the same signature and slot size with every record, without free slots.
   bool CopyToFile(const std::string &fileName);
 
   // Lower steps of the record operations.

@@ -92,11 +92,14 @@ protected:
     // name NUL value NUL NUL and the end marker fill `slots` slots of 112 bytes exactly.
     return Add(base, {{name, std::string(size_t(112 * slots - 4 - name.size()), 'x')}});
   }
-  // Positions of the free chain read from the file.
+  // Positions of the free chain read from the file (a cycle ends in "...").
   std::string FreeChainOf(const std::string &file) {
     std::string out;
     int32_t prev = 0;
+    size_t steps = file.size() / size_t(S);
     for (int32_t pos = Le32At(file, 48 + 12); pos != 0; pos = Le32At(file, size_t(48 + pos + 12))) {
+      if (steps-- == 0)
+        return out + " ...";
       out += (out.empty() ? "" : " ") + std::to_string(pos);
       EXPECT_EQ(Le32At(file, size_t(48 + pos)), prev) << "PrevSlot of free slot " << pos;
       prev = pos;
@@ -107,7 +110,10 @@ protected:
   std::string RecordsOf(const std::string &file) {
     std::string out;
     int32_t prev = 0;
+    size_t steps = file.size() / size_t(S);
     for (int32_t pos = Le32At(file, 48 + 8); pos != 0; pos = Le32At(file, size_t(48 + pos + 8))) {
+      if (steps-- == 0)
+        return out + " ...";
       out += (out.empty() ? "" : " ") + std::to_string(pos);
       EXPECT_EQ(Le32At(file, size_t(48 + pos + 4)), prev) << "PrevRecord of " << pos;
       prev = pos;
@@ -156,10 +162,10 @@ TEST_F(LxBaseTest, RecordDataOfTheExample) {
   ASSERT_EQ(file.size(), 48u + 3 * 128);
   EXPECT_EQ(LinksAt(file, 0), "0 0 128 0");
   EXPECT_EQ(HexOf(file.substr(48 + 128, 128)), HexOf(Slot(0, 0, 256, 0,
-                                                     B("К\0"
-                                                       "0012\0\0П\0"
-                                                       "5\0"
-                                                       "7\0\0\0"))));
+                                                          B("К\0"
+                                                            "0012\0\0П\0"
+                                                            "5\0"
+                                                            "7\0\0\0"))));
   EXPECT_EQ(HexOf(file.substr(48 + 256)), HexOf(Slot(0, 128, 0, 0,
                                                      B("А\0 \0\0Б\0"
                                                        "1\0\0А\0"
@@ -278,6 +284,26 @@ TEST_F(LxBaseTest, FreedSlotsAreReusedLastFreedFirst) {
   EXPECT_EQ(FreeChainOf(file), "128 640 512 384 256 768");
   EXPECT_EQ(AddSized(del, "F", 2), 768);
   EXPECT_EQ(FreeChainOf(FileBytes(Name)), "128 640 512 384");
+}
+
+TEST_F(LxBaseTest, TheSystemSlotKeepsBothItsChains) {
+  // The system slot starts the record list and the free chain; each write of it for one
+  // must keep the other's link.
+  TLxBase base;
+  Create(base);
+  Open(base);
+  AddSized(base, "A", 2);
+  ASSERT_TRUE(base.RecordFirst());
+  ASSERT_TRUE(base.Delete());
+  std::string file = FileBytes(Name);
+  EXPECT_EQ(LinksAt(file, 0), "0 0 0 128");
+  EXPECT_EQ(FreeChainOf(file), "128 256");
+  EXPECT_EQ(AddSized(base, "B", 1), 256);
+  EXPECT_EQ(AddSized(base, "C", 1), 128);
+  file = FileBytes(Name);
+  EXPECT_EQ(LinksAt(file, 0), "0 0 256 0");
+  EXPECT_EQ(RecordsOf(file), "256 128");
+  EXPECT_EQ(FreeChainOf(file), "");
 }
 
 TEST_F(LxBaseTest, DeleteAndDeleteForwardStandOnTheNeighbour) {
