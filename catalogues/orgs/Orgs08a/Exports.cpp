@@ -309,3 +309,8 @@ static_assert(std::is_same_v<decltype(&ExecuteCard), TLxFuncCloneStrBuf>);
 static_assert(std::is_same_v<decltype(&ParamGet), TLxProcCloneBuf>);
 static_assert(std::is_same_v<decltype(&Alarm), TLxFuncClone>);
 static_assert(std::is_same_v<decltype(&PathAppSet), TLxProcCloneStr>);
+static_assert(std::is_same_v<decltype(&AppIconDefine), TLxIconDefine>);
+static_assert(std::is_same_v<decltype(&VersionYYYYMMDD), TLxProcBuf>);
+static_assert(std::is_same_v<decltype(&CloneFree), TLxProcInt>);
+static_assert(std::is_same_v<decltype(&LogLevelSet), TLxProcInt>);
+static_assert(std::is_same_v<decltype(&MainLxBCreate), TLxProcClone>);
