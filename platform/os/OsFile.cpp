@@ -30,6 +30,7 @@ bool TOsFile::OpenWith(const std::string &name, int flags, TShare share) {
     return false;
   }
   Fd = fd;
+  Pos = 0;
   Error = 0;
   return true;
 }
@@ -46,6 +47,7 @@ bool TOsFile::Rewrite(const std::string &name) {
   if (!OpenWith(name, O_RDWR | O_CREAT, TShare::Exclusive))
     return false;
   if (::ftruncate(Fd, 0) != 0) {
+    Pos = -1;
     Error = errno;
     Close();
     return false;
@@ -61,26 +63,38 @@ void TOsFile::Close() {
   if (Fd >= 0) {
     ::close(Fd); // closing the description drops its lock
     Fd = -1;
+    Pos = -1;
   }
 }
 
 bool TOsFile::Seek(int64_t pos) {
+  if (Fd >= 0 && pos >= 0 && pos == Pos)
+    return true;
   if (Fd < 0 || pos < 0 || ::lseek(Fd, pos, SEEK_SET) < 0) {
     Error = Fd < 0 ? EBADF : (pos < 0 ? EINVAL : errno);
+    Pos = -1;
     return false;
   }
+  Pos = pos;
   return true;
 }
 
 bool TOsFile::SeekEnd() {
-  if (Fd < 0 || ::lseek(Fd, 0, SEEK_END) < 0) {
+  off_t end = Fd < 0 ? -1 : ::lseek(Fd, 0, SEEK_END);
+  if (end < 0) {
     Error = Fd < 0 ? EBADF : errno;
+    Pos = -1;
     return false;
   }
+  Pos = end;
   return true;
 }
 
-int64_t TOsFile::Position() const { return Fd < 0 ? -1 : ::lseek(Fd, 0, SEEK_CUR); }
+int64_t TOsFile::Position() const {
+  if (Fd < 0)
+    return -1;
+  return Pos >= 0 ? Pos : ::lseek(Fd, 0, SEEK_CUR);
+}
 
 int64_t TOsFile::Size() const {
   struct stat st;
@@ -101,12 +115,15 @@ int64_t TOsFile::Read(void *buf, int64_t count) {
       if (errno == EINTR)
         continue;
       Error = errno;
+      Pos = -1;
       return -1;
     }
     if (n == 0)
       break;
     done += n;
   }
+  if (Pos >= 0)
+    Pos += done;
   return done;
 }
 
@@ -122,10 +139,13 @@ int64_t TOsFile::Write(const void *buf, int64_t count) {
       if (errno == EINTR)
         continue;
       Error = errno;
+      Pos = -1;
       return -1;
     }
     done += n;
   }
+  if (Pos >= 0)
+    Pos += done;
   return done;
 }
 

@@ -43,5 +43,8 @@ public:
 private:
   bool OpenWith(const std::string &name, int flags, TShare share);
   int Fd = -1;
+  // The offset of the descriptor as this object last moved it, -1 when unknown; nobody else
+  // moves it (the description is ours alone), so seeks and position queries cost no call.
+  int64_t Pos = -1;
   int Error = 0;
 };
