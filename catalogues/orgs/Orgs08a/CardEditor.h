@@ -44,10 +44,9 @@ public:
   TDllRefBooks10a *RefBooks = nullptr;
   orgs::TFormShabl *Shabl;
 
-  QFrame *PanelName, *PanelDown, *PanelGroup, *PanelFNS;
+  QFrame *PanelName, *PanelGroup, *PanelFNS;
   QLabel *LabelName;
-  QLineEdit *EditName, *EditClaim;
-  QPushButton *BitBtnOK, *BitBtnCancel;
+  QLineEdit *EditName;
   QTabWidget *PageControlMain;
   QWidget *TabSheetMain, *TabSheetResponsible, *TabSheetStat, *TabSheetFNS, *TabSheetPFR,
       *TabSheetFSS;
@@ -55,11 +54,10 @@ public:
   // Main page.
   QGroupBox *RadioGroupFace;
   QButtonGroup *FaceButtons;
-  QLabel *LabelUName, *LabelFIO, *LabelAddress, *LabelINN, *LabelINNInfo, *LabelKPP,
-      *LabelKPPinfo, *LabelOGRN, *LabelOGRNInfo, *LabelOKATO, *LabelOKATOInfo, *LabelPFN,
-      *LabelPFNinfo, *LabelRNIP, *LabelRNIPInfo, *LabelRNR, *LabelRNRInfo, *LabelFOMS,
-      *LabelFOMSInfo, *LabelOKVED, *LabelOKVEDInfo, *LabelBorn, *LabelBornInfo, *LabelDocDov,
-      *LabelFNS, *LabelNumber;
+  QLabel *LabelUName, *LabelFIO, *LabelAddress, *LabelINN, *LabelINNInfo, *LabelKPP, *LabelKPPinfo,
+      *LabelOGRN, *LabelOGRNInfo, *LabelOKATO, *LabelOKATOInfo, *LabelPFN, *LabelPFNinfo,
+      *LabelRNIP, *LabelRNIPInfo, *LabelRNR, *LabelRNRInfo, *LabelFOMS, *LabelFOMSInfo, *LabelOKVED,
+      *LabelOKVEDInfo, *LabelBorn, *LabelBornInfo, *LabelDocDov, *LabelFNS, *LabelNumber;
   QLineEdit *EditUName, *EditFName, *EditFName1, *EditFName2, *EditAddress, *EditARus, *EditINN,
       *EditKPP, *EditOGRN, *EditOKATO, *EditPFN, *EditRNIP, *EditRNR, *EditFOMS, *EditOKVED,
       *EditBorn, *EditDocDov, *EditFNSCode, *EditFNSName, *EditNumber;
@@ -71,8 +69,7 @@ public:
   QLabel *LabelSenderTelInfo;
   QLineEdit *EditSenderJob, *EditSenderName, *EditSenderName1, *EditSenderName2, *EditSenderTel,
       *EditBossJob, *EditBossName, *EditBossName1, *EditBossName2, *EditBookJob, *EditBookName,
-      *EditBookName1, *EditBookName2, *EditRodpJob, *EditRodpName0, *EditRodpName1,
-      *EditRodpName2;
+      *EditBookName1, *EditBookName2, *EditRodpJob, *EditRodpName0, *EditRodpName1, *EditRodpName2;
   QGroupBox *GroupBoxRodp;
 
   // Statistics.
@@ -113,11 +110,10 @@ public:
   int AgPFRIndex() const;
   void AgPFRSet(int Index);
 
-  bool Check();
+  bool Check() override;
   void AddressTextsBuild();
   void TemplatesComboFill();
 
-  void BitBtnOKClick();
   void RadioGroupFaceClick();
   void EditINNChange();
   void EditKPPChange();

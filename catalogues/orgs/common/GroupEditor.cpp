@@ -1,0 +1,150 @@
+#include "catalogues/orgs/common/GroupEditor.h"
+
+#include "catalogues/orgs/common/CatPictures.h"
+#include "catalogues/orgs/common/Groups.h"
+#include "framework/storage/LxBUseIt.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+const std::string CR = "\r";
+const std::string Q = "\"";
+
+QIcon IconOf(TCatPicture Which) {
+  std::unique_ptr<QPixmap> pm(CatPictureMake(Which));
+  pm->setMask(pm->createMaskFromColor(QColor(128, 128, 0), Qt::MaskInColor));
+  return QIcon(*pm);
+}
+
+} // namespace
+
+TFormMainJob::TFormMainJob(QWidget *Owner) : TLxFormMain(Owner) {}
+
+TFormMainJob::~TFormMainJob() { delete Panel; }
+
+void TFormMainJob::StoreSet(TLxBUseIt *Use) {
+  Store = Use;
+  if (Panel)
+    Panel->Store = Use;
+}
+
+void TFormMainJob::PanelCreate(QWidget *Host) {
+  Panel = new TGrpPanel(Host);
+  Panel->Store = Store;
+  TLxImageList &images = Panel->List->Images;
+  images.Head.Next = images.ImageAdd(
+      0, CatPictureMake(TCatPicture::SortAsc), true, CatTransparentColor,
+      images.ImageAdd(1, CatPictureMake(TCatPicture::SortDesc), true, CatTransparentColor,
+                      images.ImageAdd(2, CatPictureMake(TCatPicture::Group), true,
+                                      CatTransparentColor, nullptr)));
+  Panel->BitBtnAdd->setIcon(IconOf(TCatPicture::Add));
+  Panel->BitBtnDel->setIcon(IconOf(TCatPicture::Del));
+}
+
+void TFormMainJob::PanelDownCreate(const std::string &OKHint, const std::string &CancelHint) {
+  PanelDown = new QFrame(this);
+  PanelDown->setObjectName(QStringLiteral("PanelDown"));
+  BitBtnOK = new QPushButton(CpToQt("Сохранить"), PanelDown);
+  BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
+  HintSet(BitBtnOK, OKHint);
+  BitBtnOK->setDefault(true);
+  BitBtnCancel = new QPushButton(CpToQt("Отменить"), PanelDown);
+  BitBtnCancel->setObjectName(QStringLiteral("BitBtnCancel"));
+  BitBtnCancel->setAutoDefault(false);
+  HintSet(BitBtnCancel, CancelHint);
+  EditClaim = new QLineEdit(PanelDown);
+  EditClaim->setObjectName(QStringLiteral("EditClaim"));
+  EditClaim->setFixedWidth(60);
+  HintSet(EditClaim, "Счетчик востребованности");
+  auto *down = new QHBoxLayout(PanelDown);
+  down->setContentsMargins(4, 4, 4, 4);
+  down->addWidget(BitBtnOK);
+  down->addWidget(BitBtnCancel);
+  down->addStretch(1);
+  down->addWidget(EditClaim);
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TFormMainJob::BitBtnOKClick() {
+  if (Check())
+    done(mrOK);
+}
+
+TFormMainGrp::TFormMainGrp(QWidget *Owner) : TFormMainJob(Owner) {
+  setObjectName(QStringLiteral("FormMainGrp"));
+  resize(480, 360);
+
+  PanelMain = new QFrame(this);
+  PanelMain->setObjectName(QStringLiteral("PanelMain"));
+  HintSet(PanelMain, "Основная информация о группе");
+  LabelName = new QLabel(CpToQt("Наименование"), PanelMain);
+  LabelName->setObjectName(QStringLiteral("LabelName"));
+  EditName = new QLineEdit(PanelMain);
+  EditName->setObjectName(QStringLiteral("EditName"));
+  HintSet(EditName, "Наименование группы");
+  LabelName->setBuddy(EditName);
+  auto *main = new QHBoxLayout(PanelMain);
+  main->setContentsMargins(8, 8, 8, 8);
+  main->addWidget(LabelName);
+  main->addWidget(EditName, 1);
+
+  PanelGroup = new QFrame(this);
+  PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
+  HintSet(PanelGroup, "Список старших групп, в состав которых входит данная группа");
+
+  PanelDownCreate("Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
+
+  auto *lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  lay->addWidget(PanelMain);
+  lay->addWidget(PanelGroup, 1);
+  lay->addWidget(PanelDown);
+
+  PanelCreate(PanelGroup);
+}
+
+void TFormMainGrp::showEvent(QShowEvent *event) {
+  TFormMainJob::showEvent(event);
+  // Neither the group nor a group inside it may become its parent.
+  Panel->OwnGroup = Code;
+  EditName->setFocus();
+}
+
+bool TFormMainGrp::Check() {
+  const std::string name = StrTrim(QtToCp(EditName->text()));
+  EditName->setText(CpToQt(name));
+  const std::string genitive = Store ? Store->WordFormGetCall(1, 1) : "группы";
+  if (name.empty()) {
+    MsgOK("Внимание!",
+          CR + "Не указано наименование " + genitive + "!" + CR + CR +
+              "Наименование должно быть указано обязательно." + CR,
+          "Вернуться");
+    EditName->setFocus();
+    return false;
+  }
+  std::string code;
+  if (Store && Store->CodeOfValueDefFindCall(1, "Н", name, "", code) && code != Code) {
+    MsgOK("Внимание!",
+          CR + StrFirstUpper(Store->WordFormGetCall(1, 0)) + " с наименованием" + CR + Q + name +
+              Q + CR + "уже существует!" + CR + CR + "Измените наименование " + genitive + "." + CR,
+          "Вернуться");
+    EditName->setFocus();
+    return false;
+  }
+  return true;
+}

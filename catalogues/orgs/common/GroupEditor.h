@@ -1,0 +1,53 @@
+#pragma once
+// The editors of a catalogue's items: their common base with the card store and the panel
+// of the groups the item belongs to, and the editor of a group.
+#include "framework/ui/LxForm.h"
+
+#include <string>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TGrpPanel;
+class TLxBUseIt;
+
+class TFormMainJob : public TLxFormMain {
+public:
+  explicit TFormMainJob(QWidget *Owner = nullptr);
+  ~TFormMainJob() override;
+
+  // The card store (not owned); the panel reads its groups from it too.
+  TLxBUseIt *Store = nullptr;
+  TGrpPanel *Panel = nullptr;
+  QFrame *PanelDown = nullptr;
+  QPushButton *BitBtnOK = nullptr, *BitBtnCancel = nullptr;
+  QLineEdit *EditClaim = nullptr;
+
+  void StoreSet(TLxBUseIt *Use);
+  // The editor's own checks of what is to be saved.
+  virtual bool Check() { return true; }
+  // Closes with OK only when the checks pass.
+  void BitBtnOKClick();
+
+protected:
+  // Builds the membership panel on its host with the pictures of its list and buttons.
+  void PanelCreate(QWidget *Host);
+  // The bottom panel: save and cancel, and the claim counter of the item.
+  void PanelDownCreate(const std::string &OKHint, const std::string &CancelHint);
+};
+
+class TFormMainGrp : public TFormMainJob {
+public:
+  explicit TFormMainGrp(QWidget *Owner = nullptr);
+
+  QFrame *PanelMain, *PanelGroup;
+  QLineEdit *EditName;
+  QLabel *LabelName;
+
+  // The name is given and no other group bears it.
+  bool Check() override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,190 @@
+#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/orgs/common/CatPictures.h"
+#include "catalogues/orgs/tests/OrgsWindowFiles.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class GroupsTest : public TOrgsWindowTest {
+protected:
+  void SetUp() override {
+    TOrgsWindowTest::SetUp();
+    Append({{{"Г", "5"}, {"Н", "Склады"}, {"П", " "}},
+            {{"Г", "7"}, {"Н", "Север"}, {"П", "5"}},
+            {{"Г", "9"}, {"Н", "Дальний"}, {"П", "7"}},
+            {{"Г", "8"}, {"Н", "Юг"}, {"П", " "}},
+            {{"К", "12"}, {"Н", "Альфа"}, {"П", "5"}}});
+  }
+  static std::vector<std::string> Names(QComboBox *Combo) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Combo->count(); ++i)
+      names.push_back(QtToCp(Combo->itemText(i)));
+    return names;
+  }
+};
+
+// A window hosting the panel as an editor does.
+struct TPanelHost {
+  QDialog Dialog;
+  QFrame *Host;
+  TGrpPanel *Panel;
+  explicit TPanelHost(TLxBUseIt &Use) {
+    Dialog.resize(400, 300);
+    Host = new QFrame(&Dialog);
+    Host->setObjectName(QStringLiteral("PanelGroup"));
+    auto *lay = new QVBoxLayout(&Dialog);
+    lay->addWidget(Host);
+    Panel = new TGrpPanel(Host);
+    Panel->Store = &Use;
+    Panel->List->Images.Head.Next = Panel->List->Images.ImageAdd(
+        2, CatPictureMake(TCatPicture::Group), true, CatTransparentColor, nullptr);
+  }
+  ~TPanelHost() { delete Panel; }
+};
+
+} // namespace
+
+TEST_F(GroupsTest, ChooserLevelsFollowThePathAndAMissingGroupKeepsItsPlaceholder) {
+  QFrame host;
+  host.setObjectName(QStringLiteral("PanelItemGroup"));
+  TGrpComboBox chooser(&host);
+  chooser.Store = &Use;
+  int fired = 0;
+  chooser.OnLevelChange = [&](TGrpComboBox *) { ++fired; };
+  chooser.Path = "\\ \\5\\3";
+  chooser.PathRebuild();
+  EXPECT_EQ(chooser.ComboBox->objectName(), QStringLiteral("PanelItemGroupGrpComboBox"));
+  ASSERT_EQ(chooser.ComboBox->count(), 3);
+  EXPECT_EQ(chooser.Entry(0), "\\0\\ \\Организации");
+  EXPECT_EQ(chooser.Entry(1), "\\0\\5\\Склады");
+  EXPECT_EQ(chooser.Entry(2), "\\\\\\");
+  EXPECT_EQ(TGrpComboBox::EntryName(chooser.Entry(2)), "");
+  EXPECT_EQ(TGrpComboBox::EntryImage(chooser.Entry(2)), 0);
+  EXPECT_EQ(chooser.Level(), 2);
+  EXPECT_EQ(fired, 1);
+  QPixmap canvas(200, 24);
+  QPainter p(&canvas);
+  chooser.DrawItem(&p, 2, QRect(0, 0, 200, 24));
+}
+
+TEST_F(GroupsTest, ChooserEntersCutsAndGoesUp) {
+  QFrame host;
+  TGrpComboBox chooser(&host);
+  chooser.Store = &Use;
+  std::vector<int> levels;
+  chooser.OnLevelChange = [&](TGrpComboBox *c) { levels.push_back(c->Level()); };
+  std::string changed;
+  chooser.OnPathChange = [&](TGrpComboBox *c) { changed = c->Path; };
+  chooser.Path = "\\ ";
+  chooser.PathRebuild();
+  chooser.GroupEnter(0, "5", "Склады");
+  chooser.GroupEnter(0, "7", "Север");
+  EXPECT_EQ(chooser.Path, "\\ \\5\\7");
+  chooser.GroupEnter(0, " ", "Организации"); // a code already on a level selects it
+  EXPECT_EQ(chooser.ComboBox->count(), 3);
+  EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 0}));
+  std::string code = "x";
+  chooser.PathCut(code);
+  EXPECT_EQ(code, "5");
+  EXPECT_EQ(chooser.Path, "\\ ");
+  EXPECT_EQ(changed, "\\ ");
+  EXPECT_EQ(chooser.ComboBox->count(), 1);
+  code = "x";
+  chooser.PathCut(code);
+  EXPECT_EQ(code, "x");
+  chooser.LevelUp(); // on the first level it stays there and still fires
+  EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 0, 0}));
+}
+
+TEST_F(GroupsTest, ChooserFiresOnceWhenItsDroppedDownListCloses) {
+  QFrame host;
+  TGrpComboBox chooser(&host);
+  int fired = 0;
+  chooser.OnLevelChange = [&](TGrpComboBox *) { ++fired; };
+  chooser.DropDown();
+  chooser.Click();
+  chooser.Click();
+  EXPECT_EQ(fired, 0);
+  chooser.CloseUp();
+  EXPECT_EQ(fired, 1);
+  chooser.DropDown();
+  chooser.CloseUp();
+  EXPECT_EQ(fired, 1);
+  chooser.Click();
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(GroupsTest, PanelAddsAGroupWithABusyMarkAndRemovesItOnlyWhileAnotherStays) {
+  TPanelHost host(Use);
+  TGrpPanel &panel = *host.Panel;
+  panel.RowAdd("5", "Склады");
+  panel.List->Sort();
+  panel.List->SelectionUpdate();
+  EXPECT_FALSE(panel.BitBtnDel->isEnabled());
+  TScriptedUser::Get()
+      .Then([&](QDialog *d) {
+        WindowActivate(d);
+        int del = Qt::Key_Delete;
+        panel.List->ListBoxKeyDown(del, Qt::NoModifier); // the only row stays, unasked
+        EXPECT_EQ(del, 0);
+        EXPECT_EQ(panel.RowCount(), 1);
+        ClickButton(host.Host, "PanelGroupGrpPanelBitBtnAdd");
+        EXPECT_TRUE(panel.PanelSelect->isVisible());
+        EXPECT_EQ(Names(panel.ComboBoxSelect),
+                  (std::vector<std::string>{"Организации", "Север", "Дальний", "Юг"}));
+        panel.ComboBoxSelect->setCurrentIndex(3);
+        panel.List->ListBox->setFocus(); // leaving the combo adds its group
+        EXPECT_FALSE(panel.PanelSelect->isVisible());
+        EXPECT_EQ(panel.RowCount(), 2);
+        EXPECT_EQ(Group("8", "З"), "1");
+        EXPECT_EQ(panel.RowCode(panel.List->RowSelected()), "8");
+        EXPECT_TRUE(panel.BitBtnDel->isEnabled());
+        ClickButton(host.Host, "PanelGroupGrpPanelBitBtnDel");
+        EXPECT_EQ(panel.RowCount(), 2); // answered No
+        ClickButton(host.Host, "PanelGroupGrpPanelBitBtnDel");
+        host.Dialog.done(0);
+      })
+      .Then([](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rУбрать принадлежность организации\rк группе\r(Юг)?\r");
+        ClickButton(d, "NoButton");
+      })
+      .Press("YesButton");
+  UiModalShow(&host.Dialog);
+  EXPECT_EQ(panel.RowCount(), 1);
+  EXPECT_EQ(panel.RowCode(0), "5");
+  EXPECT_EQ(Group("8", "З"), "");
+  EXPECT_FALSE(panel.BitBtnDel->isEnabled());
+}
+
+TEST_F(GroupsTest, AnItemInEveryGroupIsToldThatNoneIsLeft) {
+  TPanelHost host(Use);
+  for (const char *code : {" ", "5", "7", "8", "9"})
+    host.Panel->RowAdd(code, code);
+  TScriptedUser::Get().Then([](QDialog *d) {
+    EXPECT_EQ(BoxText(d), "\rОрганизация\rпринадлежит ко всем имеющимся группам!\r"
+                          "Добавление невозможно!\r");
+    d->done(mrOK);
+  });
+  host.Panel->GroupAddStart();
+  EXPECT_FALSE(host.Panel->PanelSelect->isVisibleTo(host.Host));
+  EXPECT_EQ(TScriptedUser::Get().Captions.back(), "Сообщение");
+}
+
+TEST_F(GroupsTest, AGroupIsNeverOfferedAsItsOwnParentNorAsAParentInsideItself) {
+  EXPECT_EQ(GroupAndInside(Use, "5"), (std::set<std::string>{"5", "7", "9"}));
+  EXPECT_EQ(GroupAndInside(Use, " ").size(), 5u); // the root holds every group, itself too
+  TPanelHost host(Use);
+  host.Panel->OwnGroup = "5";
+  host.Panel->RowAdd(" ", "Организации");
+  host.Panel->GroupAddStart();
+  EXPECT_EQ(Names(host.Panel->ComboBoxSelect), (std::vector<std::string>{"Юг"}));
+}
