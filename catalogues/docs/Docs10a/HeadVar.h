@@ -1,0 +1,106 @@
+#pragma once
+// The module-wide state of Docs10a and its clone table: one slot for every caller that took
+// an instance, with its folders, card files, filters, the folder of the document at hand and,
+// while it is active, its card store and the wrappers of the kinds and organisations
+// catalogues.
+#include "catalogues/docs/common/DocFolder.h"
+#include "catalogues/docs/common/MainUse.h"
+#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllOrgs08a.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace docs10a {
+
+struct THeadVarItem : docs::TDocFolderNames {
+  bool Used = false;
+  int32_t AlarmCount = 0;
+  std::string PathApp;
+  std::string PathSystem;
+  std::string PathARus;
+  std::string PathSysDll;
+  // The card file: folder (with its separator), name and extension (with its point).
+  std::string MainFolder;
+  std::string MainName = "Main";
+  std::string MainExt = ".LXB";
+  std::string FileFirm;
+  std::string FileVeve;
+  std::unique_ptr<docs::TMainUse> Use;
+  std::string Param;
+  std::string PathData;
+  // The filters of the list: references with their codes and groups, texts, date bounds.
+  std::string CardVeve;
+  std::string CardFirm;
+  std::string CardVeveCode;
+  std::string CardFirmCode;
+  std::string CardVeveGroup;
+  std::string CardFirmGroup;
+  std::string NameLeft;
+  std::string NameMiddle;
+  std::string YearMiddle;
+  std::string PeriodMiddle;
+  std::string StatusMiddle;
+  std::string PNameMiddle;
+  std::string DateMiddle;
+  std::string YMDStart;
+  std::string YMDFinish;
+  // The organisations module of the current card's kind and its parameter.
+  std::string DllFirm;
+  std::string DllFirmParam;
+  std::string PrintProgram;
+  std::string PathShabl;
+  std::unique_ptr<TDllOrgs08a> OrgsModule;
+  std::unique_ptr<TDllKinds10a> KindsModule;
+
+  // The full name of the card file.
+  std::string MainFile() const;
+  // Splits a full file name into folder, name and extension.
+  void MainFileSet(const std::string &Full);
+};
+
+// What every slot shares.
+struct THeadVar {
+  std::string LogPath;
+  int32_t LogLevel = 0;
+  // The caller's application icon as PNG bytes, handed on to the modules the register loads.
+  std::string IconPng;
+  // Slots are held by pointer so that a slot stays where it is while the table grows.
+  std::vector<std::unique_ptr<THeadVarItem>> CloneTable;
+};
+THeadVar &HeadVar();
+
+// A filter of the list by a card reference: the reference, its code and its group. The root
+// group filters nothing, so "\ \" leaves both empty.
+void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
+                   std::string &Group);
+
+// The first free slot, else a new one at the end; every field gets its initial value.
+int32_t CloneSlotTake();
+void CloneSlotFree(int32_t Index);
+// The slot of an index that CloneCreate handed out and CloneFree has not taken back; null
+// for any other index.
+THeadVarItem *CloneSlot(int32_t Index);
+// The slot while it is active; null otherwise.
+THeadVarItem *CloneActive(int32_t Index);
+
+// Counted activation: the first Alarm builds the store and loads the kinds and organisations
+// catalogues, the last Retreat frees them. Alarm answers 0 for an unknown index, Retreat
+// always 1.
+int32_t CloneAlarm(int32_t Index);
+int32_t CloneRetreat(int32_t Index);
+
+// The document folder of the slot below its data folder: defined for opening (the user is
+// asked before it is made), made (asking unless Quiet), or looked up.
+bool DocFolderDefine(int32_t Index, const std::string &FolderName);
+bool DocFolderCreate(int32_t Index, const std::string &FolderName, std::string &Path, bool Quiet);
+bool DocFolderExists(int32_t Index, const std::string &FolderName, std::string &Path);
+
+// The register window: shows the cards of the slot with the caption and answers whether it
+// could be shown. The window installs itself here; until then Execute has nothing to show.
+using TRegisterShow = bool (*)(int32_t Index, THeadVarItem &Slot, const std::string &Caption);
+extern TRegisterShow RegisterShow;
+
+} // namespace docs10a

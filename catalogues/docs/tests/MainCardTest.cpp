@@ -1,0 +1,374 @@
+// The document card window in this program, run by the register's card job over a slot whose
+// kinds and organisations catalogues are the built modules: what a card takes from its kind
+// and organisation, its folder, its check, and the claims and busy marks of what it refers to.
+#include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/docs/Docs10a/HeadVar.h"
+#include "catalogues/docs/Docs10a/MainJob.h"
+#include "catalogues/docs/tests/DocsFiles.h"
+#include "catalogues/kinds/common/MainUse.h"
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace docs10a;
+using testing::HasSubstr;
+
+namespace {
+
+const TCardItems KindRSV = {{"К", "RSV"},   {"Н", "РСВ-1"}, {"НД", "Расчет РСВ-1"},
+                            {"ШИП", "RSV"}, {"ДГ", "2015"}, {"Дг", "2"},
+                            {"ДП", "1"},    {"Дп", "2"},    {"ДС", "0"},
+                            {"Дс", "1"},    {"Дн", "2"},    {"П", " "}};
+// A kind without a number and without a name for documents.
+const TCardItems KindBare = {{"К", "BARE"}, {"Н", "Справка"}, {"ШИП", "Docs\\SPR"},
+                             {"Дн", "0"},   {"Дг", "0"},      {"П", " "}};
+const TCardItems Org1 = {{"К", "1"}, {"Н", "ООО Ромашка"}, {"Тип", "0"}, {"ДН", "5"}, {"П", " "}};
+const TCardItems Org2 = {{"К", "2"}, {"Н", "ИП Иванов"}, {"Тип", "1"}, {"ДН", "10"}, {"П", " "}};
+
+std::string Text(QLineEdit *Edit) { return QtToCp(Edit->text()); }
+void TextPut(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
+
+} // namespace
+
+class MainCardTest : public testing::Test {
+protected:
+  void SetUp() override {
+    LxMsgInstall();
+    User.Reset();
+    OsFolderCreate(Data);
+    kinds::TMainUse veve;
+    veve.FileNameSet(Veve);
+    CardAppend(veve, KindRSV);
+    CardAppend(veve, KindBare);
+    TLxBUseIt firm;
+    firm.FileNameSet(Firm);
+    CardAppend(firm, Org1);
+    CardAppend(firm, Org2);
+
+    Index = CloneSlotTake();
+    Slot = CloneSlot(Index);
+    Slot->PathApp = TreeFolder() + "Tolm/";
+    Slot->PathData = Data;
+    Slot->MainFileSet(Main);
+    Slot->FileFirm = Firm;
+    Slot->FileVeve = Veve;
+    KindFilter("\\ \\RSV");
+    CardFilterSet("\\ \\1", Slot->CardFirm, Slot->CardFirmCode, Slot->CardFirmGroup);
+    ASSERT_EQ(CloneAlarm(Index), 1);
+    // The register window activates both catalogues while it runs.
+    ASSERT_FALSE(Slot->KindsModule->NotLoaded());
+    ASSERT_FALSE(Slot->OrgsModule->NotLoaded());
+    Slot->KindsModule->Alarm();
+    Slot->OrgsModule->Alarm();
+    ASSERT_TRUE(Slot->Use->BaseControl(true, true, true));
+    Job = std::make_unique<TMainJob>(Index, Slot->Use.get());
+  }
+  void TearDown() override {
+    Job.reset();
+    Slot->OrgsModule->Retreat();
+    Slot->KindsModule->Retreat();
+    CloneRetreat(Index);
+    CloneSlotFree(Index);
+    EXPECT_EQ(User.Pending(), 0u);
+    User.Reset();
+  }
+
+  void KindFilter(const std::string &Ref) {
+    CardFilterSet(Ref, Slot->CardVeve, Slot->CardVeveCode, Slot->CardVeveGroup);
+  }
+  // Adds or edits a card in its window: Step acts on the window once it is shown. Boxes shown
+  // before the window are queued ahead; those the step causes, by the step itself.
+  using TStep = std::function<void(TFormMainCard &)>;
+  bool Add(const TStep &Step, std::string &Code) { return Run(Step, Code, true); }
+  bool Edit(const TStep &Step, const std::string &Code) {
+    std::string code = Code;
+    return Run(Step, code, false);
+  }
+  bool Run(const TStep &Step, std::string &Code, bool IsNew) {
+    TFormMainCard form(nullptr, Index, Slot->Use.get());
+    User.Then([&](QDialog *) { Step(form); });
+    int32_t error = 0;
+    return IsNew ? Job->ItemAddForm(docs::KindCard, Code, error, &form)
+                 : Job->ItemEditForm(docs::KindCard, Code, error, &form);
+  }
+  // The next box: its text kept, answered with Result.
+  void Box(int Result, std::string *Seen = nullptr) {
+    User.Then([Result, Seen](QDialog *d) {
+      if (Seen)
+        *Seen = LabelText(d, "Label1");
+      d->done(Result);
+    });
+  }
+  std::string Card(const std::string &Code, const std::string &Field) {
+    return CardField(Main, "К", Code, Field);
+  }
+  // A card saved for the kind and organisation of the filters, its folder made.
+  std::string AddSaved() {
+    std::string code;
+    EXPECT_TRUE(Add(
+        [this](TFormMainCard &f) {
+          Box(mrOK); // "Создать" the folder
+          ClickButton(&f, "BitBtnOK");
+        },
+        code));
+    return code;
+  }
+
+  TScriptedUser &User = TScriptedUser::Get();
+  TTempFolder Tmp;
+  const std::string Data = Tmp / "Data/";
+  const std::string Main = Data + "Main.LXB";
+  const std::string Firm = Data + "Firm.LXB";
+  const std::string Veve = Data + "Veve.LXB";
+  int32_t Index = -1;
+  THeadVarItem *Slot = nullptr;
+  std::unique_ptr<TMainJob> Job;
+};
+
+TEST_F(MainCardTest, NewCardTakesKindAndOrganisationAndClaimsThemOnSave) {
+  std::string code;
+  EXPECT_TRUE(Add(
+      [&](TFormMainCard &f) {
+        EXPECT_EQ(Text(f.EditName), "Расчет РСВ-1");
+        EXPECT_EQ(Text(f.EditVeve), "РСВ-1");
+        EXPECT_EQ(Text(f.EditFirm), "ООО Ромашка");
+        EXPECT_EQ(Text(f.EditYear), "2015");
+        EXPECT_EQ(Text(f.EditPeriod), "1");
+        EXPECT_EQ(Text(f.EditStatus), "0");
+        EXPECT_TRUE(f.EditStatus->isReadOnly());
+        EXPECT_FALSE(f.EditYear->isReadOnly());
+        EXPECT_EQ(Text(f.EditNumber), "5");
+        EXPECT_EQ(Text(f.EditInfoPName), "RSV00000");
+        EXPECT_EQ(Text(f.EditDate), DateTextToday(""));
+        EXPECT_FALSE(f.BitBtnOpen->isEnabled());
+        EXPECT_TRUE(f.ButtonVeve->isEnabled());
+        // Busy while the window is open.
+        EXPECT_EQ(Counters(Veve, "К", "RSV"), "/1");
+        EXPECT_EQ(Counters(Firm, "К", "1"), "/1");
+        EXPECT_EQ(Counters(Main, "Г", " "), "1/1");
+        Box(mrOK); // "Создать" the folder
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+
+  const TCardItems expected = {{"Н", "Расчет РСВ-1"},
+                               {"КВ", "\\ \\RSV"},
+                               {"КФ", "\\ \\1"},
+                               {"ДГ", "2015"},
+                               {"ДП", "1"},
+                               {"ДС", "0"},
+                               {"ДК", "RSV00000"},
+                               {"ДД", YMDToday("")},
+                               {"ДН", "5"},
+                               {"П", " "},
+                               {"В", ""},
+                               {"=ДВ", ""},
+                               {"=Ч", ""}};
+  for (const auto &[field, value] : expected)
+    EXPECT_EQ(Card(code, field), value) << field;
+  EXPECT_EQ(Card(code, "+ДВ").size(), 23u) << Card(code, "+ДВ");
+  EXPECT_TRUE(OsFolderExists(Data + "RSV00000"));
+  // One claim on each of kind, organisation and group; no busy mark left.
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/");
+  EXPECT_EQ(Counters(Firm, "К", "1"), "1/");
+  EXPECT_EQ(Counters(Main, "Г", " "), "2/");
+  // The organisation's next number follows the document's.
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "6");
+}
+
+TEST_F(MainCardTest, CancelledWindowClaimsNothingAndReleasesTheBusyMarks) {
+  std::string code;
+  EXPECT_FALSE(Add(
+      [this](TFormMainCard &f) {
+        EXPECT_EQ(Counters(Firm, "К", "1"), "/1");
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
+  EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+  EXPECT_EQ(Counters(Main, "Г", " "), "1/");
+  EXPECT_EQ(Slot->Use->ItemCount(docs::KindCard), 0);
+  EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
+}
+
+TEST_F(MainCardTest, OrganisationChangeMovesBusyAtOnceAndTheClaimWithTheSave) {
+  const std::string code = AddSaved();
+  EXPECT_TRUE(Edit(
+      [](TFormMainCard &f) {
+        EXPECT_TRUE(f.BitBtnOpen->isEnabled());
+        EXPECT_FALSE(f.ButtonFirm->isEnabled());
+        EXPECT_FALSE(f.ButtonInfoPName->isEnabled());
+        EXPECT_EQ(Counters(f.Slot()->FileFirm, "К", "1"), "1/1");
+        // What Открыть does with the organisation a form plug-in gives back.
+        f.FirmTake("\\ \\2", true);
+        EXPECT_EQ(Counters(f.Slot()->FileFirm, "К", "1"), "1/");
+        EXPECT_EQ(Counters(f.Slot()->FileFirm, "К", "2"), "/1");
+        EXPECT_EQ(Text(f.EditFirm), "ИП Иванов");
+        EXPECT_EQ(Text(f.EditNumber), "10");
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+  EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+  EXPECT_EQ(Counters(Firm, "К", "2"), "1/");
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/");
+  EXPECT_EQ(Counters(Main, "Г", " "), "2/");
+  EXPECT_EQ(Card(code, "КФ"), "\\ \\2");
+  EXPECT_EQ(Card(code, "ДН"), "10");
+  EXPECT_EQ(CardField(Firm, "К", "2", "ДН"), "11");
+  EXPECT_EQ(Card(code, "=Ч"), "1");
+  EXPECT_EQ(Card(code, "=ДВ").size(), 23u);
+
+  EXPECT_TRUE(Edit([](TFormMainCard &f) { ClickButton(&f, "BitBtnOK"); }, code));
+  EXPECT_EQ(Card(code, "=Ч"), "2");
+  EXPECT_EQ(Counters(Firm, "К", "2"), "1/");
+
+  // A cancelled edit leaves the claims as they were.
+  EXPECT_FALSE(Edit([](TFormMainCard &f) { ClickButton(&f, "BitBtnCancel"); }, code));
+  EXPECT_EQ(Counters(Firm, "К", "2"), "1/");
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/");
+}
+
+TEST_F(MainCardTest, DeletedCardGivesItsClaimsBack) {
+  const std::string code = AddSaved();
+  Box(mrYes); // "Производить удаление документа?"
+  int32_t error = 0;
+  EXPECT_TRUE(Job->ItemDelete(docs::KindCard, code, error));
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
+  EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+  EXPECT_EQ(Counters(Main, "Г", " "), "1/");
+}
+
+TEST_F(MainCardTest, YearIsRaisedToTheKindsAndAHiddenNumberIsNotStored) {
+  for (const char *year : {"2010", "2020"})
+    CardAppend(*Slot->Use, {{"К", year},
+                            {"Н", std::string("Отчет ") + year},
+                            {"ДГ", year},
+                            {"КВ", "\\ \\RSV"},
+                            {"КФ", "\\ \\1"},
+                            {"ДК", year},
+                            {"П", " "}});
+  for (const auto &[code, shown] : {std::pair{"2010", "2015"}, std::pair{"2020", "2020"}})
+    EXPECT_FALSE(Edit(
+        [shown](TFormMainCard &f) {
+          EXPECT_EQ(Text(f.EditYear), shown);
+          ClickButton(&f, "BitBtnCancel");
+        },
+        code));
+
+  KindFilter("\\ \\BARE");
+  std::string code;
+  Box(mrOK); // "Создать" the subfolder of the pattern
+  EXPECT_TRUE(Add(
+      [this](TFormMainCard &f) {
+        EXPECT_EQ(Text(f.EditName), "Справка");
+        EXPECT_EQ(Text(f.EditInfoPName), "Docs\\SPR00000");
+        EXPECT_FALSE(f.EditNumber->isVisibleTo(&f));
+        EXPECT_FALSE(f.EditYear->isVisibleTo(&f));
+        Box(mrOK); // "Создать" the folder
+        ClickButton(&f, "BitBtnOK");
+      },
+      code));
+  EXPECT_TRUE(OsFolderExists(Data + "Docs/SPR00000"));
+  EXPECT_EQ(Card(code, "ДК"), "Docs\\SPR00000");
+  EXPECT_EQ(Card(code, "ДГ"), "");
+  EXPECT_EQ(Card(code, "ДН"), "");
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "5");
+}
+
+TEST_F(MainCardTest, CheckProposesAFreeNameAndAFreeFolder) {
+  const TCardItems cards[] = {
+      {{"К", "1"}, {"Н", "Отчет"}, {"ДК", "RSV00007"}},
+      {{"К", "2"}, {"Н", "Сводка[3]"}, {"ДК", "RSV00007(1)"}},
+      {{"К", "3"}, {"Н", "Сводка[4]"}, {"ДК", "A"}},
+  };
+  for (const auto &card : cards)
+    CardAppend(*Slot->Use, card);
+  OsFolderCreate(Data + "FREE0001");
+
+  const struct {
+    const char *Name, *Folder;
+    const char *Seen;
+    const char *NameAfter, *FolderAfter;
+  } cases[] = {
+      {"Отчет", "NEW1", "Документ с наименованием", "Отчет[1]", "NEW1"},
+      {"Сводка[3]", "NEW1", "уже существует!", "Сводка[5]", "NEW1"},
+      {"Новый", "RSV00007", "Документ с папкой (каталогом)", "Новый", "RSV00007(2)"},
+      {"Новый", "FREE0001", "занята!", "Новый", "FREE0001(1)"},
+      {"Новый", "..\\Outside", "находится вне папки данных!", "Новый", "..\\Outside"},
+      {"Новый", "C:\\Outside", "находится вне папки данных!", "Новый", "C:\\Outside"},
+      {"  ", "NEW1", "Не указано наименование документа!", "", "NEW1"},
+      {"Новый", "", "Не указано наименование папки (каталога)!", "Новый", ""},
+  };
+  for (const auto &c : cases) {
+    TFormMainCard form(nullptr, Index, Slot->Use.get());
+    TextPut(form.EditName, c.Name);
+    TextPut(form.EditInfoPName, c.Folder);
+    std::string seen;
+    Box(mrOK, &seen);
+    EXPECT_FALSE(form.CardCheck()) << c.Name << " " << c.Folder;
+    EXPECT_THAT(seen, HasSubstr(c.Seen));
+    EXPECT_EQ(Text(form.EditName), c.NameAfter);
+    EXPECT_EQ(Text(form.EditInfoPName), c.FolderAfter);
+  }
+  EXPECT_FALSE(OsFolderExists(Tmp / "Outside"));
+  EXPECT_FALSE(OsFolderExists(Data + "NEW1"));
+
+  // A card keeps its own name and folder; a free folder is made when the user agrees.
+  TFormMainCard own(nullptr, Index, Slot->Use.get());
+  own.Code = "1";
+  TextPut(own.EditName, "Отчет");
+  TextPut(own.EditInfoPName, "RSV00007");
+  Box(mrOK); // "Создать"
+  EXPECT_TRUE(own.CardCheck());
+  EXPECT_TRUE(OsFolderExists(Data + "RSV00007"));
+}
+
+TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
+  std::string code, seen;
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        TextPut(f.EditDate, "31.02.2020");
+        Box(mrOK, &seen);
+        ClickButton(&f, "BitBtnOK");
+        // The window stays open with the user's values.
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Text(f.EditDate), "31.02.2020");
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  EXPECT_THAT(seen, HasSubstr("Неверно указана дата документа"));
+  EXPECT_EQ(Slot->Use->ItemCount(docs::KindCard), 0);
+  EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
+}
+
+TEST_F(MainCardTest, DateBoxKeys) {
+  TFormMainCard form(nullptr, Index, Slot->Use.get());
+  const struct {
+    const char *Before;
+    char Key;
+    const char *After;
+  } cases[] = {
+      {"31.12.2019", '+', "01.01.2020"},
+      {"01.03.2020", '-', "29.02.2020"},
+      {"01.01.0001", '-', "01.01.0001"},
+      {"31.02.2020", '+', "31.02.2020"},
+      {"", '*', ""},
+  };
+  for (const auto &c : cases) {
+    TextPut(form.EditDate, c.Before);
+    char key = c.Key;
+    form.EditDateKeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(Text(form.EditDate), c.Key == '*' ? DateTextToday("") : c.After) << c.Before;
+  }
+}
