@@ -39,6 +39,8 @@ public:
   QPushButton *ButtonInfoPName;
   QLineEdit *EditInfoPName;
   QLineEdit *EditInfoCreate, *EditInfoModify, *EditInfoModifyCount;
+  // Открыть and Изменить вид get their handlers with the opening of a document in its form
+  // plug-in and the change of its kind.
   QPushButton *BitBtnOpen, *BitBtnOK, *BitBtnCancel;
   QLineEdit *EditClaim;
 
@@ -81,10 +83,11 @@ public:
   TDllOrgs08a &Orgs();
   THeadVarItem *Slot();
 
+  // Refused while a handler runs; asks first when the document was changed beyond recall.
+  void done(int Result) override;
+
 protected:
   void showEvent(QShowEvent *event) override;
-  // The close question of a document changed beyond recall.
-  void done(int Result) override;
 
 private:
   void FormActivate();

@@ -372,3 +372,26 @@ TEST_F(MainCardTest, DateBoxKeys) {
     EXPECT_EQ(Text(form.EditDate), c.Key == '*' ? DateTextToday("") : c.After) << c.Before;
   }
 }
+
+TEST_F(MainCardTest, WindowAsksBeforeItDropsChangesThatCannotBeUndone) {
+  std::string code, seen;
+  EXPECT_FALSE(Add(
+      [&](TFormMainCard &f) {
+        // While a handler runs, nothing else of the window does, closing included.
+        f.AccessDisable();
+        EXPECT_FALSE(f.AccessEnabled("Организация"));
+        ClickButton(&f, "BitBtnCancel");
+        EXPECT_TRUE(f.isVisible());
+        f.AccessEnable();
+        // What Открыть leaves behind when the form plug-in changed the document.
+        f.BitBtnCancel->setEnabled(false);
+        Box(mrOK, &seen); // "Вернуться"
+        f.done(mrCancel);
+        EXPECT_TRUE(f.isVisible());
+        Box(mrCancel); // "Выйти"
+        f.done(mrCancel);
+      },
+      code));
+  EXPECT_THAT(seen, HasSubstr("которые невозможно отменить!"));
+  EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+}
