@@ -1,6 +1,7 @@
 #include "framework/ui/LxBVisIt.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndUs.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/ui/UiModal.h"
@@ -280,6 +281,27 @@ TEST_F(VisItTest, AddSelectsTheNewCard) {
   EXPECT_TRUE(List->ItemAddForm(0, code, error));
   EXPECT_EQ(code, "30");
   EXPECT_EQ(SelectedCode(), "30");
+}
+
+TEST_F(VisItTest, IndexCheckBuildsAnIndexThatMatchesTheFile) {
+  Use.IndexUse = true;
+  List->TimerEnable();
+  List->IndxCheck();
+  TLxBase base;
+  base.FileNameSet(File);
+  TLxIndUs index;
+  index.BaseNameSet(File);
+  ASSERT_TRUE(base.BaseOpen());
+  index.BaseStamp = base.Stamp;
+  ASSERT_TRUE(index.IndxOpen());
+  EXPECT_TRUE(index.StampMatch());
+  ASSERT_TRUE(index.IndxLoad());
+  EXPECT_EQ(index.Count(), 30);
+  EXPECT_GE(index.KeyFind("К", "29"), 0);
+  index.IndxClose();
+  base.BaseClose();
+  EXPECT_EQ(List->TimerStopCount, 0);
+  EXPECT_TRUE(Form.isEnabled());
 }
 
 TEST_F(VisItTest, ChooseOnAPickerClosesItWithOK) {
