@@ -1,6 +1,6 @@
+#include "catalogues/kinds/common/DllKinds10a.h"
 #include "framework/modules/tests/ModulesFixture.h"
 #include "launcher/DllDocs10a.h"
-#include "launcher/DllKinds10a.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,51 @@
+#pragma once
+// The card jobs of Kinds10a: TMainJob moves kind cards and groups between their records and
+// their editors and keeps the claims and busy marks of the groups they belong to;
+// TMainJob4Auto adds or updates a kind card from given values without showing its editor.
+#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/ui/LxBVisIt.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kinds {
+class TMainUse;
+}
+
+namespace kinds10a {
+
+class TMainJob : public TLxBVisItJobIt {
+public:
+  // The group a new item belongs to.
+  std::string CurrentGroup;
+
+  void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
+                    bool Auto, bool IsNew) override;
+  void ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater, bool Auto,
+                   bool IsNew) override;
+  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
+  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
+};
+
+class TMainJob4Auto : public TMainJob {
+public:
+  // The code and the values of the card, the first ValueCount of KindCardKeys.
+  std::string Code;
+  TKindCardValues Values;
+  int ValueCount = 0;
+
+  void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  int FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) override;
+};
+
+// Adds a kind card in Group (the root when empty) with the code and the first Count values,
+// or, with Update, rewrites the card of that code when it exists. An add refuses a code that
+// a card has already. NewCode is the card's code on true.
+bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
+                  const std::string &Code, const TKindCardValues &Values, int Count, bool Update,
+                  std::string &NewCode);
+
+} // namespace kinds10a
