@@ -1,6 +1,7 @@
 // The entry points of Docs10a. Every one runs guarded: nothing thrown leaves the module, and
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/docs/Docs10a/HeadVar.h"
+#include "catalogues/orgs/common/CardRef.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -23,7 +24,7 @@ TLxBool FieldGet(int32_t Clone, const char *Ref, const std::string &Key, char *B
     const std::string ref = LxText(Ref);
     std::string value = LxText(Buf);
     if (!slot || ref.empty() ||
-        !slot->Use->CardValueGetCall(docs::KindCard, StrLastItem(ref), Key, value))
+        !slot->Use->CardValueGetCall(docs::KindCard, CardRefCode(ref), Key, value))
       return TLxBool(0);
     LxBufPut(Buf, Len, value);
     return TLxBool(1);

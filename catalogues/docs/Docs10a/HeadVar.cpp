@@ -1,6 +1,6 @@
 #include "catalogues/docs/Docs10a/HeadVar.h"
 
-#include "catalogues/kinds/common/MainUse.h"
+#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -32,8 +32,8 @@ void THeadVarItem::MainFileSet(const std::string &Full) {
 void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
                    std::string &Group) {
   Card = Ref;
-  Code = StrTrim(StrLastItem(Ref));
-  Group = StrTrim(kinds::RefGroup(Ref));
+  Code = StrTrim(CardRefCode(Ref));
+  Group = StrTrim(CardRefGroup(Ref));
 }
 
 int32_t CloneSlotTake() {

@@ -3,6 +3,7 @@
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
+#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxDate.h"
@@ -78,11 +79,10 @@ std::string NameBase(const std::string &Name) {
 
 } // namespace
 
-TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, docs::TMainUse *Store)
-    : TFormMainJob(Owner), Store(Store) {
+TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use) : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
   this->Clone = Clone;
-  Use = Store;
+  StoreSet(Use);
   setMinimumSize(640, 420);
   if (!HeadVar().IconPng.empty())
     setWindowIcon(UiIconOfPng(HeadVar().IconPng.data(), int32_t(HeadVar().IconPng.size())));
@@ -130,7 +130,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, docs::TMainUse *Stor
   PanelGroup = new QWidget(this);
   PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
   main->addWidget(PanelGroup, 1);
-  GrpPanelCreate(PanelGroup, Store);
+  PanelCreate(PanelGroup);
 
   auto *info = new QGridLayout();
   main->addLayout(info);
@@ -149,24 +149,13 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, docs::TMainUse *Stor
                   1, 4);
   info->addWidget(EditInfoModifyCount, 1, 5);
 
-  auto *down = new QHBoxLayout();
-  main->addLayout(down);
-  EditClaim = EditMake(this, "EditClaim", false);
-  EditClaim->setMaximumWidth(60);
-  HintSet(EditClaim, "Счетчик востребованности");
-  BitBtnOpen = ButtonMake(this, "BitBtnOpen", "Открыть");
-  BitBtnOK = ButtonMake(this, "BitBtnOK", "Сохранить");
-  BitBtnCancel = ButtonMake(this, "BitBtnCancel", "Отменить");
-  down->addWidget(EditClaim);
-  down->addStretch(1);
-  down->addWidget(BitBtnOpen);
-  down->addWidget(BitBtnOK);
-  down->addWidget(BitBtnCancel);
+  PanelDownCreate("Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
+  main->addWidget(PanelDown);
+  BitBtnOpen = ButtonMake(PanelDown, "BitBtnOpen", "Открыть");
+  static_cast<QBoxLayout *>(PanelDown->layout())->insertWidget(0, BitBtnOpen);
 
   BitBtnOpen->setEnabled(false);
   BitBtnVeveChange->setEnabled(false);
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
   connect(ButtonVeve, &QPushButton::clicked, this, [this] { ButtonVeveClick(); });
   connect(ButtonFirm, &QPushButton::clicked, this, [this] { ButtonFirmClick(); });
   connect(ButtonInfoPName, &QPushButton::clicked, this, [this] { ButtonInfoPNameClick(); });
@@ -192,7 +181,7 @@ TDllOrgs08a &TFormMainCard::Orgs() {
 }
 
 std::string TFormMainCard::Word(int32_t Form) {
-  return Store->WordFormGetCall(docs::KindCard, Form);
+  return Store ? Store->WordFormGetCall(docs::KindCard, Form) : "";
 }
 
 // ---- Access guard -------------------------------------------------------------------------------
@@ -263,11 +252,11 @@ void TFormMainCard::CardLoad(TLxBInfo &Record) {
     TextSet(box.Edit, field(box.Key));
   TextSet(EditDate, YMDToDateText(Record.FieldGet(docs::KeyDate, ""), DateTextToday("")));
   VeveRef = field(docs::KeyVeve);
-  VeveCode = StrLastItem(VeveRef);
+  VeveCode = CardRefCode(VeveRef);
   KindApply(false, false);
   FirmModuleDefine();
   FirmRef = field(docs::KeyFirm);
-  FirmCode = StrLastItem(FirmRef);
+  FirmCode = CardRefCode(FirmRef);
   FirmApply(false);
   TextSet(EditInfoCreate, Record.FieldGet(docs::KeyAdded, ""));
   TextSet(EditInfoModify, Record.FieldGet(docs::KeyModified, ""));
@@ -280,7 +269,7 @@ void TFormMainCard::CardSave(TLxBInfo &Record) {
         docs::KeyStatus, docs::KeyFolder, docs::KeyDate, docs::KeyAdded, docs::KeyModified,
         docs::KeyModifyCount})
     Record.FieldUnique(key);
-  GrpClaimSave(EditClaim, Record);
+  Record.FieldSet(LxCardClaim, StrTrim(TextOf(EditClaim)));
   const struct {
     const std::string &Key;
     std::string Value;
@@ -515,9 +504,9 @@ bool TFormMainCard::CardCheck() {
 
 // ---- Handlers -----------------------------------------------------------------------------------
 
-void TFormMainCard::BitBtnOKClick() {
+bool TFormMainCard::Check() {
   if (!AccessEnabled("Сохранить"))
-    return;
+    return false;
   AccessDisable();
   // A date that is not one is refused rather than stored as some other day; before the
   // check, which may make the folder of a card that is not saved then.
@@ -539,8 +528,7 @@ void TFormMainCard::BitBtnOKClick() {
     }
   }
   AccessEnable();
-  if (ok)
-    done(mrOK);
+  return ok;
 }
 
 void TFormMainCard::BusyMove(const std::string &File, const std::string &OldCode,
@@ -553,10 +541,10 @@ void TFormMainCard::BusyMove(const std::string &File, const std::string &OldCode
 
 void TFormMainCard::VeveChoose() {
   THeadVarItem *slot = Slot();
-  std::string ref = VeveRef.empty() ? docs::RefNone : VeveRef;
+  std::string ref = VeveRef.empty() ? CardRefNone : VeveRef;
   if (!slot || !Kinds().ExecuteCard("Справочник видов документов", ref))
     return;
-  const std::string code = StrLastItem(ref);
+  const std::string code = CardRefCode(ref);
   BusyMove(slot->FileVeve, VeveCode, code);
   const bool changed = code != VeveCode;
   VeveRef = ref;
@@ -588,7 +576,7 @@ void TFormMainCard::ButtonFirmClick() {
     ButtonFirm->setFocus();
     return;
   }
-  std::string ref = FirmRef.empty() ? docs::RefNone : FirmRef;
+  std::string ref = FirmRef.empty() ? CardRefNone : FirmRef;
   if (slot) {
     Orgs().CloneParamSet(slot->DllFirmParam);
     if (Orgs().ExecuteCard("Справочник организаций", ref))
@@ -600,9 +588,9 @@ void TFormMainCard::ButtonFirmClick() {
 
 void TFormMainCard::FirmTake(const std::string &Ref, bool NumberPropose) {
   if (THeadVarItem *slot = Slot())
-    BusyMove(slot->FileFirm, FirmCode, StrLastItem(Ref));
+    BusyMove(slot->FileFirm, FirmCode, CardRefCode(Ref));
   FirmRef = Ref;
-  FirmCode = StrLastItem(Ref);
+  FirmCode = CardRefCode(Ref);
   FirmApply(NumberPropose);
 }
 

@@ -2,7 +2,7 @@
 // The window of one document card: its kind and organisation chosen in their catalogues, the
 // kind's defaults and the visibility of its fields, the folder proposed from the kind's
 // pattern, and the check of the card before it is saved or used.
-#include "catalogues/kinds/common/MainGrp.h"
+#include "catalogues/orgs/common/GroupEditor.h"
 
 #include <cstdint>
 #include <string>
@@ -14,10 +14,6 @@ class TDllKinds10a;
 class TDllOrgs08a;
 class TLxBInfo;
 
-namespace docs {
-class TMainUse;
-}
-
 namespace docs10a {
 
 struct THeadVarItem;
@@ -25,7 +21,7 @@ struct THeadVarItem;
 class TFormMainCard : public TFormMainJob {
   Q_OBJECT
 public:
-  TFormMainCard(QWidget *Owner, int32_t Clone, docs::TMainUse *Store);
+  TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use);
   ~TFormMainCard() override;
 
   QLineEdit *EditName;
@@ -41,8 +37,7 @@ public:
   QLineEdit *EditInfoCreate, *EditInfoModify, *EditInfoModifyCount;
   // Открыть and Изменить вид get their handlers with the opening of a document in its form
   // plug-in and the change of its kind.
-  QPushButton *BitBtnOpen, *BitBtnOK, *BitBtnCancel;
-  QLineEdit *EditClaim;
+  QPushButton *BitBtnOpen;
 
   // The card's kind and organisation: references and their codes.
   std::string VeveRef, VeveCode;
@@ -70,7 +65,8 @@ public:
   // Name given and unique, folder given, inside the data folder and free, folder made.
   bool CardCheck();
 
-  void BitBtnOKClick();
+  // Сохранить: the date, the card check, then the stamps of the save.
+  bool Check() override;
   void ButtonVeveClick();
   void ButtonFirmClick();
   void ButtonInfoPNameClick();
@@ -102,7 +98,6 @@ private:
   bool Warn(const std::string &Text, QWidget *Focus);
   std::string Word(int32_t Form);
 
-  docs::TMainUse *Store;
   bool FAccess = true;
   bool FActivated = false;
 };

@@ -3,16 +3,34 @@
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
 #include "catalogues/docs/common/MainUse.h"
+#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace docs10a {
 
 namespace {
+
+// The membership panel of an editor; none for a plain form.
+TGrpPanel *PanelOf(TLxForm *Form) {
+  auto *editor = dynamic_cast<TFormMainJob *>(Form);
+  return editor ? editor->Panel : nullptr;
+}
+
+// Every group row of the panel: its row and its group code.
+template <class TEach> void RowsEach(TGrpPanel &Panel, TEach &&Each) {
+  for (int row = 0; row < Panel.RowCount(); ++row)
+    Each(row, Panel.RowCode(row));
+}
+
+std::string Trimmed(QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
 
 // The counter changes of the kind and the organisation a card window refers to.
 void CardRefsChange(const THeadVarItem &Slot, const TFormMainCard &Card, TLxBCnt &Counter,
@@ -21,28 +39,18 @@ void CardRefsChange(const THeadVarItem &Slot, const TFormMainCard &Card, TLxBCnt
   Counter.ChangeAdd(Slot.FileFirm, docs::KeyCode, Card.FirmCode, Claim, Busy);
 }
 
-// The card's or the group's own boxes, then the membership rows of either window.
-void FormParts(TLxForm *Form, TLxBInfo &Record, void (TFormMainCard::*Card)(TLxBInfo &),
-               void (*Group)(TFormMainGrp &, TLxBInfo &), void (*Rows)(TGrpPanel &, TLxBInfo &)) {
-  if (auto *card = dynamic_cast<TFormMainCard *>(Form))
-    (card->*Card)(Record);
-  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form))
-    Group(*group, Record);
-  if (auto *form = dynamic_cast<TFormMainJob *>(Form); form && form->GrpPanel)
-    Rows(*form->GrpPanel, Record);
-}
-
 } // namespace
 
 TMainJob::TMainJob(int32_t Clone, docs::TMainUse *Store) : Clone(Clone) { Use = Store; }
 
 void TMainJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::RecordNew(Kind, Record, Form, Auto);
-  if (Auto && !Prepared.Items().empty())
+  const bool copy = Auto && !Prepared.Items().empty();
+  if (copy)
     Record.ItemsCopyFrom(Prepared);
   Record.FieldSet(docs::KeyMember, GroupCurrent);
   const THeadVarItem *slot = CloneSlot(Clone);
-  if (Kind != docs::KindCard || !slot || (Auto && !Prepared.Items().empty()))
+  if (Kind != docs::KindCard || !slot || copy)
     return;
   if (!slot->CardVeveCode.empty())
     Record.FieldSet(docs::KeyVeve, slot->CardVeve);
@@ -52,12 +60,36 @@ void TMainJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto
 
 void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  FormParts(Form, Record, &TFormMainCard::CardLoad, GrpFormLoad, GrpMembersLoad);
+  if (auto *card = dynamic_cast<TFormMainCard *>(Form))
+    card->CardLoad(Record);
+  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {
+    group->EditClaim->setText(CpToQt(StrTrim(Record.FieldGet(LxCardClaim, ""))));
+    group->EditName->setText(CpToQt(StrTrim(Record.FieldGet(docs::KeyName, ""))));
+  }
+  // Each row shows its code until the names are read as the window opens.
+  if (TGrpPanel *panel = PanelOf(Form))
+    for (const TLxBInfoList &item : Record.Items())
+      if (item.Name == docs::KeyMember)
+        panel->RowAdd(item.Value, item.Value);
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
-  FormParts(Form, Record, &TFormMainCard::CardSave, GrpFormSave, GrpMembersSave);
+  if (auto *card = dynamic_cast<TFormMainCard *>(Form))
+    card->CardSave(Record);
+  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {
+    for (const std::string &key : {LxCardClaim, docs::KeyName})
+      Record.FieldUnique(key);
+    Record.FieldSet(LxCardClaim, Trimmed(group->EditClaim));
+    Record.FieldSet(docs::KeyName, Trimmed(group->EditName));
+  }
+  if (TGrpPanel *panel = PanelOf(Form)) {
+    Record.FieldLimit(docs::KeyMember, 0);
+    RowsEach(*panel, [&](int, const std::string &Code) {
+      if (!Code.empty())
+        Record.ItemAdd(docs::KeyMember, Code);
+    });
+  }
 }
 
 int TMainJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
@@ -84,9 +116,20 @@ int TMainJob::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
 
 void TMainJob::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
                             bool Auto, bool IsNew) {
-  auto *form = dynamic_cast<TFormMainJob *>(Form);
-  if (form && form->GrpPanel)
-    GrpClaimsBefore(*form->GrpPanel, CounterLater, CounterNow, IsNew);
+  if (TGrpPanel *panel = PanelOf(Form)) {
+    const std::string file = Use->FileName(), key = Use->CodeKeyGetCall(docs::KindGroup);
+    panel->List->UpdateBegin();
+    RowsEach(*panel, [&](int Row, const std::string &Code) {
+      std::string name;
+      Use->CardValueDefGetCall(docs::KindGroup, Code, docs::KeyName, "", name);
+      panel->List->CellSet(1, Row, name);
+      CounterNow.ChangeAdd(file, key, Code, 0, 1);
+      if (!IsNew)
+        CounterLater.ChangeAdd(file, key, Code, -1, 0);
+    });
+    panel->List->UpdateEnd();
+    panel->List->Sort();
+  }
   const THeadVarItem *slot = CloneSlot(Clone);
   auto *card = dynamic_cast<TFormMainCard *>(Form);
   if (!card || !slot)
@@ -98,27 +141,30 @@ void TMainJob::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, 
 
 void TMainJob::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
                            bool Auto, bool IsNew) {
-  if (ModalResult != mrOK)
+  const int32_t claim = ModalResult == mrOK ? 1 : 0;
+  if (!claim)
     CounterLater.Clear();
-  auto *form = dynamic_cast<TFormMainJob *>(Form);
-  if (form && form->GrpPanel)
-    GrpClaimsAfter(*form->GrpPanel, ModalResult, CounterLater);
+  if (TGrpPanel *panel = PanelOf(Form)) {
+    const std::string file = Use->FileName(), key = Use->CodeKeyGetCall(docs::KindGroup);
+    RowsEach(*panel, [&](int, const std::string &Code) {
+      CounterLater.ChangeAdd(file, key, Code, claim, -1);
+    });
+  }
   const THeadVarItem *slot = CloneSlot(Clone);
   auto *card = dynamic_cast<TFormMainCard *>(Form);
   if (card && slot)
-    CardRefsChange(*slot, *card, CounterLater, ModalResult == mrOK ? 1 : 0, -1);
+    CardRefsChange(*slot, *card, CounterLater, claim, -1);
 }
 
 void TMainJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
   const THeadVarItem *slot = CloneSlot(Clone);
   if (!Counter || !slot)
     return;
-  if (Kind == docs::KindCard) {
-    Counter->ChangeAdd(slot->FileVeve, docs::KeyCode,
-                       StrLastItem(StrTrim(Record.FieldGet(docs::KeyVeve, ""))), -1, 0);
-    Counter->ChangeAdd(slot->FileFirm, docs::KeyCode,
-                       StrLastItem(StrTrim(Record.FieldGet(docs::KeyFirm, ""))), -1, 0);
-  }
+  if (Kind == docs::KindCard)
+    for (const auto &[file, key] :
+         {std::pair{slot->FileVeve, docs::KeyVeve}, std::pair{slot->FileFirm, docs::KeyFirm}})
+      Counter->ChangeAdd(file, docs::KeyCode, CardRefCode(StrTrim(Record.FieldGet(key, ""))), -1,
+                         0);
   for (const TLxBInfoList &item : Record.Items())
     if (item.Name == docs::KeyMember)
       Counter->ChangeAdd(Use->FileName(), docs::KeyGroup, item.Value, -1, 0);

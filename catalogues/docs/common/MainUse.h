@@ -31,9 +31,6 @@ inline const std::string KeyAdded = "+ДВ";
 inline const std::string KeyModified = "=ДВ";
 inline const std::string KeyModifyCount = "=Ч";
 
-// A card reference that names nothing: the root group and no code.
-inline const std::string RefNone = "\\ \\";
-
 class TMainUse : public TLxBUseIt {
 public:
   TMainUse();
