@@ -395,3 +395,28 @@ TEST_F(MainCardTest, WindowAsksBeforeItDropsChangesThatCannotBeUndone) {
   EXPECT_THAT(seen, HasSubstr("которые невозможно отменить!"));
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
 }
+
+TEST_F(MainCardTest, CopyIsShownWithTheSourcesKindAndOrganisation) {
+  for (const auto &[name, value] :
+       TCardItems{{"Н", "Расчет РСВ-1"}, {"КВ", "\\ \\RSV"}, {"КФ", "\\ \\2"}, {"ДГ", "2016"}})
+    Job->Prepared.ItemAdd(name, value);
+  TFormMainCard form(nullptr, Index, Slot->Use.get());
+  User.Then([this](QDialog *d) {
+    auto &f = *static_cast<TFormMainCard *>(d);
+    EXPECT_FALSE(f.ButtonVeve->isEnabled());
+    EXPECT_FALSE(f.ButtonFirm->isEnabled());
+    EXPECT_EQ(Text(f.EditFirm), "ИП Иванов");
+    EXPECT_EQ(Text(f.EditYear), "2016");
+    EXPECT_EQ(Text(f.EditInfoPName), "RSV00000");
+    EXPECT_EQ(Counters(Firm, "К", "2"), "/1");
+    Box(mrOK); // "Создать" the folder
+    ClickButton(&f, "BitBtnOK");
+  });
+  std::string code;
+  int32_t error = 0;
+  EXPECT_TRUE(Job->ItemAddAuto(docs::KindCard, code, error, &form));
+  EXPECT_EQ(Card(code, "КФ"), "\\ \\2");
+  EXPECT_EQ(Card(code, "П"), " ");
+  EXPECT_EQ(Counters(Firm, "К", "2"), "1/");
+  EXPECT_EQ(Counters(Firm, "К", "1"), "/");
+}
