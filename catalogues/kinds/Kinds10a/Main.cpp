@@ -310,6 +310,10 @@ TFormMain::TFormMain(int32_t Clone_, kinds::TMainUse *Store) : TLxFormMain(nullp
   View->OnItemChosen = [this](TLxBVisIt *, int, int32_t Kind, const std::string &Code) {
     ItemChosenHandle(Kind, Code);
   };
+  // The window enabled again after a job enters the selected item anew.
+  View->OnItemEnter = [this](TLxBVisIt *, int, int32_t, const std::string &) {
+    ButtonsUpdate(View->ListTag);
+  };
   View->OnItemExit = [this](TLxBVisIt *, int, int32_t Kind, const std::string &) {
     ButtonsRefresh(Kind, false);
   };

@@ -9,10 +9,13 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -83,6 +86,50 @@ TKindCardValues Values(const std::map<std::string, std::string> &given) {
     if (auto it = given.find(KindCardKeys[k]); it != given.end())
       values[k] = it->second;
   return values;
+}
+
+// The scripted user's answer to a message box: its caption and a piece of its text are
+// checked, then the button is pressed.
+TScriptedUser::TStep Box(const std::string &Caption, const std::string &Text,
+                         const std::string &Button) {
+  return [=](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), Caption);
+    // The box shows each CR of the text as a line break.
+    std::string shown = LabelText(d, "Label1");
+    for (char &c : shown)
+      if (c == '\n')
+        c = '\r';
+    EXPECT_THAT(shown, HasSubstr(Text));
+    ClickButton(d, Button);
+  };
+}
+
+// The file dialog's answer: the name typed and accepted.
+TScriptedUser::TStep FileChosen(const std::string &Title, const std::string &Name) {
+  return [=](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), Title);
+    auto *dialog = qobject_cast<QFileDialog *>(d);
+    ASSERT_TRUE(dialog);
+    dialog->selectFile(QString::fromUtf8(Name.c_str()));
+    d->accept();
+  };
+}
+
+// Types the text key by key, as the user would.
+void KeysType(QWidget *Edit, const std::string &Text) {
+  for (const QChar c : CpToQt(Text)) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(Edit, &press);
+  }
+}
+
+QCheckBox *CheckBox(QWidget *Parent, const std::string &Name) {
+  return qobject_cast<QCheckBox *>(ChildNamed(Parent, Name));
+}
+
+std::string EditText(QWidget *Parent, const std::string &Name) {
+  auto *edit = qobject_cast<QLineEdit *>(ChildNamed(Parent, Name));
+  return edit ? QtToCp(edit->text()) : std::string();
 }
 
 class KindsTest : public testing::Test {
@@ -378,4 +425,291 @@ TEST_F(KindsTest, CardCopyRefusesTheFilesOfTheCatalogues) {
   // Any other file is no data of the suite.
   FileBytesWrite(Tmp / "Text.LXB", "not a record file");
   EXPECT_TRUE(Kinds.CardCopyToFile("\\ \\A", Tmp / "Text.LXB"));
+}
+
+// The user adds a kind through the editor: an empty code is allocated, the attributes come
+// from the three-state boxes, and the new card is chosen.
+TEST_F(KindsTest, WindowAddsAKindThroughTheEditorAndChoosesIt) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([&](QDialog *w) {
+        EXPECT_EQ(QtToCp(w->windowTitle()), "Справочник видов документов");
+        ClickButton(w, "BitBtnCardAdd");
+        // The new card is selected and shows its official name and comment.
+        EXPECT_EQ(
+            QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoTitle"))->toPlainText()),
+            "Форма РСВ-1 ПФР");
+        EXPECT_EQ(QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoRem"))->toPlainText()),
+                  "Приказ 123");
+        SaveScreenshot(w, "kinds-window");
+        ClickButton(w, "BitBtnOK");
+      })
+      .Then([](QDialog *e) {
+        EXPECT_EQ(QtToCp(e->windowTitle()), "Добавление вида документа");
+        TypeInto(e, "EditName", "Расчет РСВ-1");
+        TypeInto(e, "EditTitle", "Форма РСВ-1 ПФР");
+        TypeInto(e, "EditRem", "Приказ 123");
+        TypeInto(e, "EditPMask", "RSV\\RSV");
+        TypeInto(e, "EditYear", "2015");
+        CheckBox(e, "CheckBoxYear")->click();   // greyed
+        CheckBox(e, "CheckBoxPeriod")->click(); // greyed, then checked
+        CheckBox(e, "CheckBoxPeriod")->click();
+        // The legend boxes keep their states.
+        CheckBox(e, "CheckBoxAbsent")->click();
+        EXPECT_EQ(CheckBox(e, "CheckBoxAbsent")->checkState(), Qt::Unchecked);
+        CheckBox(e, "CheckBoxView")->click();
+        EXPECT_EQ(CheckBox(e, "CheckBoxView")->checkState(), Qt::PartiallyChecked);
+        SaveScreenshot(e, "kinds-editor");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then(Box("Внимание!",
+                "\rНе указан внутренний код вида документа!\r\rКод будет задан автоматически.\r",
+                "OKButton"));
+  EXPECT_TRUE(Kinds.ExecuteCard("Справочник видов документов", ref));
+  EXPECT_EQ(ref, "\\ \\0");
+  const auto records = Records(File);
+  const TItems card = RecordOf(records, "К", "0");
+  EXPECT_EQ(Field(card, "Н"), "Расчет РСВ-1");
+  EXPECT_EQ(Field(card, "НО"), "Форма РСВ-1 ПФР");
+  EXPECT_EQ(Field(card, "ШИП"), "RSV\\RSV");
+  EXPECT_EQ(Field(card, "ДГ"), "2015");
+  EXPECT_EQ(Field(card, "Дг"), "1");
+  EXPECT_EQ(Field(card, "Дп"), "2");
+  EXPECT_EQ(Field(card, "Дс"), "0");
+  EXPECT_EQ(Field(card, "П"), " ");
+  // The card claims its group; no busy mark is left behind.
+  EXPECT_EQ(Field(RecordOf(records, "Г", " "), "В"), "2");
+  EXPECT_EQ(Field(RecordOf(records, "Г", " "), "З"), "<none>");
+}
+
+TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
+  Add("", "A", {{"Н", "Первый"}, {"ШИП", "A"}});
+  const std::string before = FileBytes(File);
+  std::string ref = "\\ \\A";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        // Folder patterns take Latin letters, digits, ':', '\\' and '_' only; years digits.
+        KeysType(ChildNamed(e, "EditPMask"), "Аб c.D_1:\\");
+        EXPECT_EQ(EditText(e, "EditPMask"), "cD_1:\\");
+        KeysType(ChildNamed(e, "EditYear"), "20x1.");
+        EXPECT_EQ(EditText(e, "EditYear"), "201");
+        TypeInto(e, "EditPMask", "");
+        TypeInto(e, "EditCode", "A");
+        ClickButton(e, "BitBtnOK");
+        TypeInto(e, "EditCode", " B ");
+        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(EditText(e, "EditCode"), "B");
+        TypeInto(e, "EditName", " Первый ");
+        ClickButton(e, "BitBtnOK");
+        TypeInto(e, "EditName", "Второй");
+        ClickButton(e, "BitBtnOK");
+        ClickButton(e, "BitBtnCancel");
+      })
+      .Then(Box("Внимание!", "\rВид документа с внутренним кодом\r\"A\"\rуже существует!\r",
+                "OKButton"))
+      .Then(Box("Внимание!", "\rНе указано наименование вида документа!\r", "OKButton"))
+      .Then(Box("Внимание!", "\rВид документа с наименованием\r\"Первый\"\rуже существует!\r",
+                "OKButton"))
+      .Then(Box("Внимание!", "\rШаблон имен папок вида документа\rдолжен быть определен!\r",
+                "OKButton"));
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(ref, "\\ \\A");
+  EXPECT_EQ(TScriptedUser::Get().Captions.front(), "Виды документов");
+  EXPECT_EQ(Records(File), [&] {
+    FileBytesWrite(Tmp / "Before.LXB", before);
+    return Records(Tmp / "Before.LXB");
+  }());
+}
+
+// A card shown greyed goes back as "1"; a claimed card keeps its code.
+TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
+  FileWrite(File, {{{"К", "Код"}},
+                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "2"}},
+                   {{"К", "A"},
+                    {"Н", "Вид"},
+                    {"П", " "},
+                    {"ШИП", "A"},
+                    {"В", "3"},
+                    {"Дг", "1"},
+                    {"Дп", "2"},
+                    {"Дс", "0"},
+                    {"Дн", "x"},
+                    {"П1", "20150101"}}});
+  std::string ref = "\\ \\A";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnItemEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        EXPECT_EQ(QtToCp(e->windowTitle()), "Исправление вида документа");
+        EXPECT_EQ(CheckBox(e, "CheckBoxYear")->checkState(), Qt::PartiallyChecked);
+        EXPECT_EQ(CheckBox(e, "CheckBoxPeriod")->checkState(), Qt::Checked);
+        EXPECT_EQ(CheckBox(e, "CheckBoxStatus")->checkState(), Qt::Unchecked);
+        EXPECT_EQ(CheckBox(e, "CheckBoxNumber")->checkState(), Qt::Unchecked);
+        EXPECT_EQ(EditText(e, "EditCode"), "A");
+        EXPECT_FALSE(ChildNamed(e, "EditCode")->isEnabled());
+        EXPECT_EQ(EditText(e, "EditClaim"), "3");
+        EXPECT_EQ(EditText(e, "EditPeriodValid1"), "20150101");
+        TypeInto(e, "EditPeriodValid2", "20151231");
+        ClickButton(e, "BitBtnOK");
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  const TItems card = RecordOf(Records(File), "К", "A");
+  EXPECT_EQ(Field(card, "Дг"), "1");
+  EXPECT_EQ(Field(card, "Дп"), "2");
+  EXPECT_EQ(Field(card, "Дн"), "0");
+  EXPECT_EQ(Field(card, "П2"), "20151231");
+  EXPECT_EQ(Field(card, "В"), "3");
+  EXPECT_EQ(Field(card, "И"), "<none>");
+}
+
+// Groups: one added, entered and given a kind, which the window then answers with its path.
+TEST_F(KindsTest, WindowAddsAGroupAndAKindInIt) {
+  std::string ref = "\\ \\";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnGrpAdd");
+        ClickButton(w, "BitBtnOK"); // Открыть: the new group is selected
+        ClickButton(w, "BitBtnCardAdd");
+        ClickButton(w, "BitBtnOK"); // Выбрать
+      })
+      .Then([](QDialog *g) {
+        EXPECT_EQ(QtToCp(g->windowTitle()), "Добавление группы");
+        TypeInto(g, "EditName", "Пенсионный фонд");
+        ClickButton(g, "BitBtnOK");
+      })
+      .Then([](QDialog *e) {
+        TypeInto(e, "EditName", "СЗВ-М");
+        TypeInto(e, "EditCode", "SZVM");
+        TypeInto(e, "EditPMask", "SZVM");
+        ClickButton(e, "BitBtnOK");
+      });
+  EXPECT_TRUE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(ref, "\\ \\0\\SZVM");
+  const auto records = Records(File);
+  EXPECT_EQ(Field(RecordOf(records, "К", "SZVM"), "П"), "0");
+  // The kind claims its group, the group the root.
+  EXPECT_EQ(Field(RecordOf(records, "Г", "0"), "В"), "1");
+  EXPECT_EQ(Field(RecordOf(records, "Г", " "), "В"), "2");
+  std::string group, card;
+  EXPECT_TRUE(Kinds.FindNamesOfCard(ref, group, 1024, card));
+  EXPECT_EQ(group, "Пенсионный фонд");
+  EXPECT_TRUE(Kinds.IsCardInGroup(ref, "0"));
+}
+
+TEST_F(KindsTest, WindowDeletesAKindAndReleasesItsGroup) {
+  FileWrite(File, {{{"К", "Код"}},
+                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "1"}},
+                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "2"}},
+                   {{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"ШИП", "A"}}});
+  std::string ref = "\\ \\5\\A";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnItemDel");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then(Box("Внимание", "\rПроизводить удаление вида документа\r(Вид)?\r", "YesButton"));
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  const auto records = Records(File);
+  EXPECT_EQ(records.size(), 3u);
+  EXPECT_EQ(Field(RecordOf(records, "Г", "5"), "В"), "1");
+}
+
+// A kind card written into a file of its own; the catalogue files in use are refused.
+TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
+  FileWrite(File, {{{"К", "Код"}},
+                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "1"}},
+                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "2"}},
+                   {{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"В", "1"}, {"ШИП", "A"}}});
+  const std::string orgs = Tmp / "Firm.LXB", copy = Tmp / "Copy.LXB";
+  FileWrite(orgs, {{{"К", "Код"}, {"ИНН", "ИНН"}}, {{"Г", " "}, {"Н", "Организации"}}});
+  const std::string orgsBefore = FileBytes(orgs);
+  const std::string title = "Запись карточки в файл...";
+  const std::string refused = "\rИмя файла должно отличаться от имени БД!\r";
+  std::string ref = "\\ \\5\\A";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        for (int i = 0; i < 3; ++i)
+          ClickButton(w, "BitBtnCardToFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then(FileChosen(title, File))
+      .Then(Box("Внимание", refused, "CancelButton"))
+      .Then(FileChosen(title, orgs))
+      .Then(Box("Внимание", refused, "CancelButton"))
+      .Then(FileChosen(title, copy))
+      .Then(Box("Внимание", "\rКарточка (A)\r\"Вид\"\rуспешно записана в файл:\r\"" + copy + "\"\r",
+                "OKButton"));
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(FileBytes(orgs), orgsBefore);
+  const auto records = Records(copy);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(Field(records[1], "Н"), "Виды документов");
+  EXPECT_EQ(Field(records[1], "В"), "2");
+  EXPECT_THAT(records[2], ElementsAre(testing::Pair("К", "A"), testing::Pair("Н", "Вид"),
+                                      testing::Pair("П", " "), testing::Pair("ШИП", "A")));
+}
+
+// The module pickers propose a stored module only by its bare file name and take the chosen
+// file's name without its folder.
+TEST_F(KindsTest, ModulePickersKeepBareFileNames) {
+  FileWrite(File, {{{"К", "Код"}},
+                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "2"}},
+                   {{"К", "A"},
+                    {"Н", "Вид"},
+                    {"П", " "},
+                    {"ШИП", "A"},
+                    {"МВ", "../../etc/Form.dll"},
+                    {"МФ", "Orgs08a.dll"}}});
+  FileBytesWrite(Tmp / "Form17a.dll", "");
+  std::string ref = "\\ \\A";
+  auto proposed = [](QDialog *d) {
+    return QtToCp(d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
+  };
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnItemEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([](QDialog *e) {
+        ClickButton(e, "ButtonDllMain");
+        EXPECT_EQ(EditText(e, "EditDllMain"), "Form17a.dll");
+        ClickButton(e, "ButtonDllFirm");
+        EXPECT_EQ(EditText(e, "EditDllFirm"), "Orgs08a.dll");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then([&](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()),
+                  "Dll-модуль, предназначенный для данного вида документа");
+        EXPECT_EQ(proposed(d), "");
+        FileChosen(QtToCp(d->windowTitle()), Tmp / "Form17a.dll")(d);
+      })
+      .Then([&](QDialog *d) {
+        EXPECT_EQ(proposed(d), "Orgs08a.dll");
+        d->done(QDialog::Rejected);
+      });
+  EXPECT_FALSE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(Field(RecordOf(Records(File), "К", "A"), "МВ"), "Form17a.dll");
+}
+
+TEST_F(KindsTest, ActivationIsLoggedUnderTheModulesPrefix) {
+  OsFolderCreate(Tmp / "log");
+  Kinds.LogPathSet(Tmp / "log/");
+  Kinds.LogLevelSet(11);
+  Kinds.LogDefine();
+  Kinds.LogEnable();
+  EXPECT_EQ(Kinds.Alarm(), 1);
+  EXPECT_EQ(Kinds.Retreat(), 1);
+  Kinds.LogDisable();
+  std::string log;
+  for (const std::string &name : OsFolderList(Tmp / "log", false, true))
+    log += FileBytes(Tmp / "log/" + name);
+  EXPECT_THAT(log, HasSubstr("Kinds10a: "));
+  EXPECT_THAT(log, HasSubstr("Alarm(0)=True AlarmCount(0)=2"));
+  EXPECT_THAT(log, HasSubstr("Retreat(0)=True AlarmCount(0)=1"));
 }
