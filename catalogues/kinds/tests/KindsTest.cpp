@@ -156,6 +156,18 @@ protected:
     return code;
   }
 
+  // The kinds file as another program left it: the dictionary, the root group with its claim,
+  // group 5 "ПФР" with its claim unless that is empty, then the cards.
+  void CardsWrite(const std::string &RootClaim, const std::string &GroupClaim,
+                  const std::vector<TItems> &Cards) {
+    std::vector<TItems> records{
+        {{"К", "Код"}}, {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", RootClaim}}};
+    if (!GroupClaim.empty())
+      records.push_back({{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", GroupClaim}});
+    records.insert(records.end(), Cards.begin(), Cards.end());
+    FileWrite(File, records);
+  }
+
   TTempFolder Tmp;
   const std::string File = Tmp / "Veve.LXB";
   TDllKinds10a Kinds;
@@ -257,15 +269,13 @@ TEST_F(KindsTest, UpdateGenerationsWriteTheirValuesUnderLetterCodes) {
 }
 
 TEST_F(KindsTest, UpdateOfAnExistingCardRewritesItsFieldsAndKeepsCodeAndGroups) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "1"}},
-                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "1"}},
-                   {{"К", "RSV"},
-                    {"Н", "Старое"},
-                    {"П", "5"},
-                    {"НО", "Старое официальное"},
-                    {"НД", "Документ"},
-                    {"МВ", "Old.dll"}}});
+  CardsWrite("1", "1",
+             {{{"К", "RSV"},
+               {"Н", "Старое"},
+               {"П", "5"},
+               {"НО", "Старое официальное"},
+               {"НД", "Документ"},
+               {"МВ", "Old.dll"}}});
   std::string code;
   ASSERT_TRUE(Kinds.UpdateCardCall(
       "UpdateCard131206", "", "RSV",
@@ -321,11 +331,9 @@ TEST_F(KindsTest, AttributesPassThroughTheThreeStateBoxes) {
 }
 
 TEST_F(KindsTest, GettersAnswerFieldsOfExistingCardsOnly) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "2"}},
-                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "2"}},
-                   {{"К", "A"}, {"Н", "У корня"}, {"П", " "}, {"МФ", "Orgs08a.dll"}},
-                   {{"К", "B"}, {"Н", "В группе"}, {"П", "5"}, {"П", "7"}, {"Дг", "1"}}});
+  CardsWrite("2", "2",
+             {{{"К", "A"}, {"Н", "У корня"}, {"П", " "}, {"МФ", "Orgs08a.dll"}},
+              {{"К", "B"}, {"Н", "В группе"}, {"П", "5"}, {"П", "7"}, {"Дг", "1"}}});
   std::string text = "default";
   EXPECT_FALSE(Kinds.FindDllFirmOfCard("", text));
   EXPECT_FALSE(Kinds.FindDllFirmOfCard("\\ \\Z", text));
@@ -372,17 +380,15 @@ TEST_F(KindsTest, GettersAnswerFieldsOfExistingCardsOnly) {
 }
 
 TEST_F(KindsTest, CardCopyPutsTheCardAtTheRootWithoutCounters) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "1"}},
-                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "2"}},
-                   {{"К", "B"},
-                    {"Н", "В группе"},
-                    {"П", "5"},
-                    {"П", "7"},
-                    {"В", "3"},
-                    {"И", "1"},
-                    {"З", "2"},
-                    {"МВ", "Form.dll"}}});
+  CardsWrite("1", "2",
+             {{{"К", "B"},
+               {"Н", "В группе"},
+               {"П", "5"},
+               {"П", "7"},
+               {"В", "3"},
+               {"И", "1"},
+               {"З", "2"},
+               {"МВ", "Form.dll"}}});
   const std::string copy = Tmp / "Copy.LXB";
   // An older copy is replaced whole.
   FileWrite(copy, {{{"К", "Код"}, {"МВ", "Модуль вида документа"}},
@@ -527,18 +533,17 @@ TEST_F(KindsTest, EditorRefusesWhatCannotBeSaved) {
 
 // A card shown greyed goes back as "1"; a claimed card keeps its code.
 TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "2"}},
-                   {{"К", "A"},
-                    {"Н", "Вид"},
-                    {"П", " "},
-                    {"ШИП", "A"},
-                    {"В", "3"},
-                    {"Дг", "1"},
-                    {"Дп", "2"},
-                    {"Дс", "0"},
-                    {"Дн", "x"},
-                    {"П1", "20150101"}}});
+  CardsWrite("2", "",
+             {{{"К", "A"},
+               {"Н", "Вид"},
+               {"П", " "},
+               {"ШИП", "A"},
+               {"В", "3"},
+               {"Дг", "1"},
+               {"Дп", "2"},
+               {"Дс", "0"},
+               {"Дн", "x"},
+               {"П1", "20150101"}}});
   std::string ref = "\\ \\A";
   TScriptedUser::Get()
       .Then([](QDialog *w) {
@@ -603,10 +608,7 @@ TEST_F(KindsTest, WindowAddsAGroupAndAKindInIt) {
 }
 
 TEST_F(KindsTest, WindowDeletesAKindAndReleasesItsGroup) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "1"}},
-                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "2"}},
-                   {{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"ШИП", "A"}}});
+  CardsWrite("1", "2", {{{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"ШИП", "A"}}});
   std::string ref = "\\ \\5\\A";
   TScriptedUser::Get()
       .Then([](QDialog *w) {
@@ -622,10 +624,7 @@ TEST_F(KindsTest, WindowDeletesAKindAndReleasesItsGroup) {
 
 // A kind card written into a file of its own; the catalogue files in use are refused.
 TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "1"}},
-                   {{"Г", "5"}, {"Н", "ПФР"}, {"П", " "}, {"В", "2"}},
-                   {{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"В", "1"}, {"ШИП", "A"}}});
+  CardsWrite("1", "2", {{{"К", "A"}, {"Н", "Вид"}, {"П", "5"}, {"В", "1"}, {"ШИП", "A"}}});
   const std::string orgs = Tmp / "Firm.LXB", copy = Tmp / "Copy.LXB";
   FileWrite(orgs, {{{"К", "Код"}, {"ИНН", "ИНН"}}, {{"Г", " "}, {"Н", "Организации"}}});
   const std::string orgsBefore = FileBytes(orgs);
@@ -658,14 +657,13 @@ TEST_F(KindsTest, CardToFileWritesTheCopyAndRefusesTheCatalogueFiles) {
 // The module pickers propose a stored module only by its bare file name and take the chosen
 // file's name without its folder.
 TEST_F(KindsTest, ModulePickersKeepBareFileNames) {
-  FileWrite(File, {{{"К", "Код"}},
-                   {{"Г", " "}, {"Н", "Виды документов"}, {"П", " "}, {"В", "2"}},
-                   {{"К", "A"},
-                    {"Н", "Вид"},
-                    {"П", " "},
-                    {"ШИП", "A"},
-                    {"МВ", "../../etc/Form.dll"},
-                    {"МФ", "Orgs08a.dll"}}});
+  CardsWrite("2", "",
+             {{{"К", "A"},
+               {"Н", "Вид"},
+               {"П", " "},
+               {"ШИП", "A"},
+               {"МВ", "../../etc/Form.dll"},
+               {"МФ", "Orgs08a.dll"}}});
   FileBytesWrite(Tmp / "Form17a.dll", "");
   std::string ref = "\\ \\A";
   auto proposed = [](QDialog *d) {
