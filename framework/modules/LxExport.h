@@ -107,6 +107,14 @@ typedef TLxBool (*TLxFuncStrBuf2)(const char *S, char *Buf1, char *Buf2);
 // The application icon: Size bytes of a PNG image.
 typedef void (*TLxIconDefine)(const char *Png, int32_t Size);
 
+// A form plug-in's Execute: the seven document values, each in a buffer of 1024 bytes (name,
+// organisation reference, year, period, status, date YYYYMMDD, number); true when its editor
+// was closed with acceptance, the buffers then holding the values it gives back. Its change
+// of kind is VeveChangePossible (TLxFuncStr2Buf, a plain buffer of 1025 bytes) and VeveChange
+// (TLxFuncStr2, the low byte of the answer).
+typedef TLxBool (*TLxFormExecute)(char *Name, char *Firm, char *Year, char *Period, char *Status,
+                                  char *Date, char *Number);
+
 // Calls with the 21 address parts: the catalogue's FindARusOfG (counted buffers), the address
 // directory's Execute (three texts, then plain buffers of 1024 bytes) and Verify (a counted
 // message buffer, the separator, then the parts as texts).

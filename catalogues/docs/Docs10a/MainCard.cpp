@@ -156,6 +156,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use) : TF
 
   BitBtnOpen->setEnabled(false);
   BitBtnVeveChange->setEnabled(false);
+  connect(BitBtnOpen, &QPushButton::clicked, this, [this] { BitBtnOpenClick(); });
+  connect(BitBtnVeveChange, &QPushButton::clicked, this, [this] { BitBtnVeveChangeClick(); });
   connect(ButtonVeve, &QPushButton::clicked, this, [this] { ButtonVeveClick(); });
   connect(ButtonFirm, &QPushButton::clicked, this, [this] { ButtonFirmClick(); });
   connect(ButtonInfoPName, &QPushButton::clicked, this, [this] { ButtonInfoPNameClick(); });

@@ -38,6 +38,14 @@ public:
   // Открыть and Изменить вид get their handlers with the opening of a document in its form
   // plug-in and the change of its kind.
   QPushButton *BitBtnOpen;
+  // Открыть: the document in its kind's form plug-in, the values it gives back into the boxes.
+  void BitBtnOpenClick();
+  // Изменить вид: the document's files converted by its kind's change module, the card moved
+  // to the new kind.
+  void BitBtnVeveChangeClick();
+  // The kind the card was opened with when a change of kind has already written the new kind
+  // and moved its claim; empty while none did.
+  std::string VeveCodeMoved;
 
   // The card's kind and organisation: references and their codes.
   std::string VeveRef, VeveCode;

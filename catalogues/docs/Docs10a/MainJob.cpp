@@ -154,6 +154,11 @@ void TMainJob::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt
   auto *card = dynamic_cast<TFormMainCard *>(Form);
   if (card && slot)
     CardRefsChange(*slot, *card, CounterLater, claim, -1);
+  // A change of kind already moved the card's claim when it wrote the new kind.
+  if (card && slot && claim && !card->VeveCodeMoved.empty()) {
+    CounterLater.ChangeAdd(slot->FileVeve, docs::KeyCode, card->VeveCodeMoved, 1, 0);
+    CounterLater.ChangeAdd(slot->FileVeve, docs::KeyCode, card->VeveCode, -1, 0);
+  }
 }
 
 void TMainJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {

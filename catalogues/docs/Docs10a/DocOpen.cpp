@@ -1,0 +1,180 @@
+// Открыть of the document card window: the folder and card copies prepared, the kind's form
+// plug-in loaded and handed its settings, its editor run with the seven document values, and
+// what it gives back taken into the window.
+#include "catalogues/docs/Docs10a/DocOpen.h"
+
+#include "catalogues/docs/Docs10a/HeadVar.h"
+#include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/docs/common/MainUse.h"
+#include "catalogues/orgs/common/CardRef.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace docs10a {
+
+namespace {
+
+const std::string CR = "\r";
+const std::string Q = "\"";
+
+std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
+void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
+
+// Esc of the window presses Сохранить in place of Отменить.
+class TCancelRole : public QObject {
+public:
+  TCancelRole(QWidget *Window, QPushButton *Button) : QObject(Window), Button(Button) {
+    setObjectName(QStringLiteral("CancelRole"));
+    Window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() != QEvent::KeyPress)
+      return false;
+    const auto *key = static_cast<QKeyEvent *>(Event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+      return false;
+    if (Button->isEnabled())
+      Button->click();
+    return true;
+  }
+
+private:
+  QPushButton *Button;
+};
+
+// The values it gives back: the organisation only when the catalogue holds it.
+void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const docs::TDocValues &Values) {
+  TextSet(Card.EditName, Values[docs::dvName]);
+  const std::string &firm = Values[docs::dvFirm];
+  if (firm == Card.FirmRef || CardKnown(Slot.FileFirm, CardRefCode(firm))) {
+    Card.FirmTake(firm, false);
+  } else {
+    LogWrite(0, "Организация " + Q + firm + Q + " не найдена, организация документа не изменена");
+    MsgOK("Внимание!",
+          CR + "Организация, указанная при работе с документом," + CR + Q + firm + Q + CR +
+              "в справочнике организаций не найдена!" + CR + CR +
+              "Организация документа не изменена." + CR,
+          "OK");
+    Card.FirmApply(false);
+  }
+  TextSet(Card.EditYear, Values[docs::dvYear]);
+  TextSet(Card.EditPeriod, Values[docs::dvPeriod]);
+  TextSet(Card.EditStatus, Values[docs::dvStatus]);
+  TextSet(Card.EditDate, YMDToDateText(Values[docs::dvDate], ""));
+  TextSet(Card.EditNumber, Values[docs::dvNumber]);
+}
+
+} // namespace
+
+docs::TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param) {
+  const THeadVar &state = HeadVar();
+  docs::TFormSettings s;
+  s.Param = Param;
+  s.LogPath = state.LogPath;
+  s.LogLevel = state.LogLevel;
+  s.IconPng = state.IconPng;
+  s.PathApp = Slot.PathApp;
+  s.PathSystem = Slot.PathSystem;
+  s.PathARus = Slot.PathARus;
+  s.PathSysDll = Slot.PathSysDll;
+  s.FileFirm = Slot.FileFirm;
+  s.PathJob = Slot.DocFolderPath;
+  s.DllFirm = Slot.DllFirm;
+  s.DllFirmParam = Slot.DllFirmParam;
+  s.Print = Slot.PrintProgram;
+  s.PathShabl = Slot.PathShabl;
+  return s;
+}
+
+bool CardKnown(const std::string &File, const std::string &Code) {
+  if (File.empty() || StrTrim(Code).empty())
+    return false;
+  TLxBUseIt store;
+  store.FileNameSet(File);
+  return store.CardExistsCall(docs::KindCard, Code);
+}
+
+bool KindModuleGet(TFormMainCard &Card, const THeadVarItem &Slot, bool Change, std::string &Module,
+                   std::string &Param) {
+  TDllKinds10a &kinds = Card.Kinds();
+  Module.clear();
+  Param.clear();
+  // The catalogue answers false for a field its card lacks, as for a card it lacks.
+  const bool found = Change ? kinds.FindDllChangeOfCard(Card.VeveRef, Module)
+                            : kinds.FindDllMainOfCard(Card.VeveRef, Module);
+  if (!found && (kinds.NotLoaded() || !CardKnown(Slot.FileVeve, Card.VeveCode)))
+    return false;
+  Change ? kinds.FindDllChangeParamOfCard(Card.VeveRef, Param)
+         : kinds.FindDllMainParamOfCard(Card.VeveRef, Param);
+  return true;
+}
+
+void CardCopiesWrite(TFormMainCard &Card, const THeadVarItem &Slot) {
+  // Their results are not checked: the plug-in works on without them.
+  Card.Kinds().CardCopyToFile(Card.VeveRef, Slot.VeveFile);
+  Card.Orgs().CardCopyToFile(Card.FirmRef, Slot.FirmFile);
+}
+
+void DocumentChanged(TFormMainCard &Card, QWidget *Focus) {
+  Card.BitBtnCancel->setEnabled(false);
+  if (!Card.findChild<TCancelRole *>(QStringLiteral("CancelRole"), Qt::FindDirectChildrenOnly))
+    new TCancelRole(&Card, Card.BitBtnOK);
+  Focus->setFocus();
+}
+
+void TFormMainCard::BitBtnOpenClick() {
+  if (!AccessEnabled("Открыть"))
+    return;
+  BitBtnOpen->setEnabled(false);
+  AccessDisable();
+  struct TRestore {
+    TFormMainCard &Card;
+    ~TRestore() {
+      Card.AccessEnable();
+      Card.BitBtnOpen->setEnabled(true);
+    }
+  } restore{*this};
+
+  THeadVarItem *slot = Slot();
+  if (!slot || !CardCheck() || !DocFolderDefine(Clone, TextOf(EditInfoPName)))
+    return;
+  CardCopiesWrite(*this, *slot);
+  std::string module, param;
+  if (!KindModuleGet(*this, *slot, false, module, param))
+    return;
+
+  docs::TMyDll dll;
+  dll.CandidatesFormAdd(slot->PathApp, module, VeveCode);
+  if (!dll.LoadWarn())
+    return;
+  struct TUnload {
+    docs::TMyDll &Dll;
+    ~TUnload() {
+      Dll.LogDisable();
+      Dll.Unload();
+    }
+  } unload{dll};
+
+  dll.SettingsHand(FormSettingsOf(*slot, param));
+  LogWrite(0, " Папка шаблонов для TaxDocPrt: " + Q + slot->PathShabl + Q);
+  docs::TDocValues values = {TextOf(EditName),   FirmRef,
+                             TextOf(EditYear),   TextOf(EditPeriod),
+                             TextOf(EditStatus), DateTextToYMD(TextOf(EditDate), ""),
+                             TextOf(EditNumber)};
+  if (!dll.Execute(values))
+    return;
+  ValuesTake(*this, *slot, values);
+  CardCopiesWrite(*this, *slot);
+  DocumentChanged(*this, BitBtnOK);
+}
+
+} // namespace docs10a
