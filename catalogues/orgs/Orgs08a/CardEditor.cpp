@@ -62,11 +62,11 @@ void LabelColourSet(QLabel *Label, bool Error) {
                     : Label->style()->standardPalette().color(QPalette::WindowText));
 }
 
-// The part of an address shown in the typed line: names with a capital first letter, the
+// The parts of the typed address line: every value with a capital first letter but the
 // postal index as it is, abbreviations in lower case.
 TAddressParts AddressPlain(const TAddressParts &Parts) {
   TAddressParts out = Parts;
-  static const int names[] = {1, 4, 7, 10, 13, 16};
+  static const int names[] = {1, 4, 7, 10, 13, 16, 18, 19, 20};
   static const int abbrevs[] = {5, 8, 11, 14, 17};
   for (int i : names)
     out[i] = Capitalised(out[i]);
@@ -236,6 +236,11 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
     EditNumber = b.Edit(p, "EditNumber", "Номер, присваеваемый добавляемому документу");
     PanelGroup = new QFrame(p);
     PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
+    for (QLineEdit *e : {EditINN, EditKPP, EditOGRN, EditOKATO, EditPFN, EditRNIP, EditRNR,
+                         EditFOMS, EditOKVED, EditBorn})
+      e->setMinimumWidth(100);
+    BitBtnARusClear->setFixedWidth(25);
+    LabelDocDov->setWordWrap(true);
 
     auto *g = new QGridLayout(p);
     g->setContentsMargins(6, 6, 6, 6);

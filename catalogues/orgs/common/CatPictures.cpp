@@ -1,8 +1,11 @@
 #include "catalogues/orgs/common/CatPictures.h"
 
+#include <QBitmap>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <memory>
 
 namespace {
 
@@ -113,4 +116,13 @@ QPixmap *CatPictureMake(TCatPicture Which, bool Disabled) {
     break;
   }
   return pm;
+}
+
+QIcon CatIconMake(TCatPicture Which) {
+  std::unique_ptr<QPixmap> pm(CatPictureMake(Which));
+  pm->setMask(
+      pm->createMaskFromColor(QColor(CatTransparentColor & 0xFF, (CatTransparentColor >> 8) & 0xFF,
+                                     (CatTransparentColor >> 16) & 0xFF),
+                              Qt::MaskInColor));
+  return QIcon(*pm);
 }

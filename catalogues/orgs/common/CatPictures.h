@@ -1,6 +1,7 @@
 #pragma once
 // The small pictures of the catalogue windows, drawn on the transparent colour of the image
 // lists (an olive that no picture uses).
+class QIcon;
 class QPixmap;
 
 inline constexpr int CatTransparentColor = 32896;
@@ -24,3 +25,5 @@ enum class TCatPicture {
 
 // A new 16 x 16 picture; Disabled draws it in greys.
 QPixmap *CatPictureMake(TCatPicture Which, bool Disabled = false);
+// The picture as an icon of menus and buttons, its transparent colour left out.
+QIcon CatIconMake(TCatPicture Which);

@@ -23,12 +23,6 @@ namespace {
 const std::string CR = "\r";
 const std::string Q = "\"";
 
-QIcon IconOf(TCatPicture Which) {
-  std::unique_ptr<QPixmap> pm(CatPictureMake(Which));
-  pm->setMask(pm->createMaskFromColor(QColor(128, 128, 0), Qt::MaskInColor));
-  return QIcon(*pm);
-}
-
 } // namespace
 
 TFormMainJob::TFormMainJob(QWidget *Owner) : TLxFormMain(Owner) {}
@@ -50,8 +44,8 @@ void TFormMainJob::PanelCreate(QWidget *Host) {
       images.ImageAdd(1, CatPictureMake(TCatPicture::SortDesc), true, CatTransparentColor,
                       images.ImageAdd(2, CatPictureMake(TCatPicture::Group), true,
                                       CatTransparentColor, nullptr)));
-  Panel->BitBtnAdd->setIcon(IconOf(TCatPicture::Add));
-  Panel->BitBtnDel->setIcon(IconOf(TCatPicture::Del));
+  Panel->BitBtnAdd->setIcon(CatIconMake(TCatPicture::Add));
+  Panel->BitBtnDel->setIcon(CatIconMake(TCatPicture::Del));
 }
 
 void TFormMainJob::PanelDownCreate(const std::string &OKHint, const std::string &CancelHint) {

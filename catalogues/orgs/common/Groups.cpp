@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <map>
@@ -45,12 +47,18 @@ public:
   }
 
 protected:
-  void paintEvent(QPaintEvent *event) override {
-    QComboBox::paintEvent(event);
+  // The box's frame and arrow as the style draws them, its entry as Draw does.
+  void paintEvent(QPaintEvent *) override {
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    opt.currentIcon = QIcon();
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
     if (currentIndex() < 0)
       return;
-    QPainter p(this);
-    QRect r = rect().adjusted(3, 3, -20, -3);
+    const QRect r =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     p.setClipRect(r);
     Draw(&p, currentIndex(), r);
   }

@@ -1,0 +1,241 @@
+#include "catalogues/orgs/Orgs08a/CardJob.h"
+#include "catalogues/orgs/Orgs08a/CardEditor.h"
+#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/orgs/tests/OrgsCloneFiles.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace orgs08a;
+
+namespace {
+
+std::string Text(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
+
+class CardJobTest : public TOrgsCloneTest {
+protected:
+  void SetUp() override {
+    TOrgsCloneTest::SetUp();
+    Job.Use = Store;
+    Append({{{"Г", "5"}, {"Н", "Склады"}, {"П", " "}, {"В", "1"}},
+            {{"Г", "8"}, {"Н", "Юг"}, {"П", " "}}});
+  }
+  // Edits the card in its editor: Edit acts on the shown editor, which then saves.
+  bool CardEdit(const std::string &Code, std::function<void(TFormMainCard &)> Edit) {
+    TFormMainCard form;
+    form.CloneBind(Clone);
+    TScriptedUser::Get().Then([&](QDialog *) {
+      Edit(form);
+      ClickButton(&form, "BitBtnOK");
+    });
+    std::string code = Code;
+    int32_t error = 0;
+    return Job.ItemEditForm(0, code, error, &form);
+  }
+  TMainJob Job;
+};
+
+} // namespace
+
+TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
+  Append({{{"К", "1"},
+           {"Н", "Ромашка"},
+           {"Тип", "0"},
+           {"ЮН", "ООО Ромашка"},
+           {"КПП", "770101001"},
+           {"ДД", "Директор"},
+           {"БФ", "Сидорова"},
+           {"ЕНВДКПП", "770102001"},
+           {"РНР", "087-001"},
+           {"П", "5"}}});
+  ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
+    EXPECT_EQ(Text(f.EditUName), "ООО Ромашка");
+    EXPECT_EQ(Text(f.EditRNIP), ""); // a legal entity shows no РНИП
+    ClickButton(&f, "RadioGroupFace1");
+    TypeInto(&f, "EditFName", "Иванов");
+    TypeInto(&f, "EditBorn", "31.02.2000");
+  }));
+  EXPECT_EQ(Card("1", "Тип"), "1");
+  for (const char *gone : {"ЮН", "КПП", "РНИП"})
+    EXPECT_EQ(Card("1", gone), "") << gone;
+  EXPECT_EQ(Card("1", "ФФ"), "Иванов");
+  EXPECT_EQ(Card("1", "ДД"), "Директор");
+  EXPECT_EQ(Card("1", "БФ"), "Сидорова");
+  EXPECT_EQ(Card("1", "ЕНВДКПП"), "770102001");
+  EXPECT_EQ(Card("1", "ФДр"), "20000231");
+  EXPECT_EQ(Card("1", "И"), "");
+
+  // A person without РНИП shows the РНР there and stores it as РНИП.
+  ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
+    EXPECT_EQ(Text(f.EditRNIP), "087-001");
+    EXPECT_EQ(Text(f.EditBorn), "31.02.2000");
+  }));
+  EXPECT_EQ(Card("1", "РНИП"), "087-001");
+}
+
+TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
+  Append({{{"К", "1"},
+           {"Н", "Ромашка"},
+           {"ЮН", "ООО Ромашка"},
+           {"ПТ", "0"},
+           {"ПЮ", "Фирма"},
+           {"ПФ", "Петров"},
+           {"ПЪ", "1"},
+           {"ПИНН", "500100732259"},
+           {"ПКПП", "770101001"},
+           {"ПфТ", "1"},
+           {"ПфФ", "Орлов"},
+           {"ПфDoc", "паспорт россии"},
+           {"ПфDocD", "20200115"},
+           {"П", "5"}}});
+  ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
+    EXPECT_TRUE(f.RadioButtonAgentU->isChecked());
+    EXPECT_EQ(QtToCp(f.ComboBoxAgPFRDoc->currentText()), "ПАСПОРТ РОССИИ");
+    EXPECT_EQ(Text(f.EditAgPFRDocD), "15.01.2020");
+    ClickButton(&f, "RadioButtonAgentF");
+  }));
+  const std::pair<const char *, const char *> asF[] = {{"ПТ", "1"},
+                                                       {"ПЮ", ""},
+                                                       {"ПФ", "Петров"},
+                                                       {"ПЪ", "1"},
+                                                       {"ПИНН", "500100732259"},
+                                                       {"ПКПП", ""},
+                                                       {"ПфDoc", "ПАСПОРТ РОССИИ"},
+                                                       {"ПфDocD", "20200115"}};
+  for (const auto &[key, value] : asF)
+    EXPECT_EQ(Card("1", key), value) << key;
+
+  ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
+    f.CheckBoxAgentINNKPP->click();
+    ClickButton(&f, "RadioButtonAgPFRNo");
+  }));
+  for (const char *gone : {"ПЪ", "ПИНН", "ПфТ", "ПфФ", "ПфDoc", "ПфDocD"})
+    EXPECT_EQ(Card("1", gone), "") << gone;
+  EXPECT_EQ(Card("1", "ПФ"), "Петров");
+
+  ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) { ClickButton(&f, "RadioButtonAgentNo"); }));
+  for (const char *gone : {"ПТ", "ПД", "ПФ", "ПМ"})
+    EXPECT_EQ(Card("1", gone), "") << gone;
+}
+
+TEST_F(CardJobTest, GroupsAreBusyWhileTheEditorIsOpenAndClaimsMoveOnlyWithASavedCard) {
+  Append({{{"К", "1"}, {"Н", "Ромашка"}, {"ЮН", "ООО Ромашка"}, {"П", "5"}}});
+  TFormMainCard form;
+  form.CloneBind(Clone);
+  std::string code = "1";
+  int32_t error = 0;
+  TScriptedUser::Get().Then([&](QDialog *) {
+    EXPECT_EQ(Group("5", "З"), "1");
+    EXPECT_EQ(Card("1", "И"), "1");
+    std::string name;
+    form.Panel->List->CellGet(1, 0, "", name);
+    EXPECT_EQ(name, "Склады");
+    ClickButton(&form, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Job.ItemEditForm(0, code, error, &form));
+  EXPECT_EQ(Group("5", "В"), "1");
+  EXPECT_EQ(Group("5", "З"), "");
+  EXPECT_EQ(Card("1", "И"), "");
+
+  // Moving the card from group 5 to group 8.
+  ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
+    WindowActivate(&f);
+    TGrpPanel &panel = *f.Panel;
+    panel.GroupAddStart();
+    for (int i = 0; i < panel.ComboBoxSelect->count(); ++i)
+      if (QtToCp(panel.ComboBoxSelect->itemText(i)) == "Юг")
+        panel.ComboBoxSelect->setCurrentIndex(i);
+    panel.List->ListBox->setFocus();
+    ASSERT_EQ(panel.RowCount(), 2);
+    panel.List->RowSelect(0);
+    TScriptedUser::Get().Press("YesButton");
+    panel.GroupRemove();
+  }));
+  EXPECT_EQ(Card("1", "П"), "8");
+  EXPECT_EQ(Group("5", "В"), "");
+  EXPECT_EQ(Group("8", "В"), "1");
+  EXPECT_EQ(Group("5", "З"), "");
+  EXPECT_EQ(Group("8", "З"), "");
+}
+
+TEST_F(CardJobTest, DeletingACardReleasesTheClaimsOnItsGroups) {
+  Append({{{"К", "1"}, {"Н", "Ромашка"}, {"П", "5"}, {"П", "8"}}});
+  ASSERT_TRUE(Store->CardValueUpdate(1, "8", "В", "2"));
+  TScriptedUser::Get().Press("YesButton");
+  int32_t error = 0;
+  EXPECT_TRUE(Job.ItemDelete(0, "1", error));
+  EXPECT_EQ(Card("1", "Н"), "-");
+  EXPECT_EQ(Group("5", "В"), "");
+  EXPECT_EQ(Group("8", "В"), "1");
+}
+
+TEST_F(CardJobTest, AGroupIsEditedWithItsNameClaimAndParents) {
+  TFormMainGrp form;
+  form.StoreSet(Store);
+  std::string code;
+  int32_t error = 0;
+  Job.CurrentGroup = "5";
+  TScriptedUser::Get()
+      .Then([&](QDialog *d) {
+        TypeInto(d, "EditName", "Юг");
+        ClickButton(d, "BitBtnOK"); // the name is taken
+        TypeInto(d, "EditName", " Север ");
+        ClickButton(d, "BitBtnOK");
+      })
+      .Then([](QDialog *d) {
+        EXPECT_EQ(BoxText(d), "\rГруппа с наименованием\r\"Юг\"\rуже существует!\r\r"
+                              "Измените наименование группы.\r");
+        d->done(mrOK);
+      });
+  ASSERT_TRUE(Job.ItemAddForm(1, code, error, &form));
+  EXPECT_EQ(Group(code, "Н"), "Север");
+  EXPECT_EQ(Group(code, "П"), "5");
+  EXPECT_EQ(Group("5", "В"), "2");
+}
+
+TEST_F(CardJobTest, AnAutomaticCardGetsItsNameNumberAndGroupClaim) {
+  Slot->NumberSuffix = "2";
+  std::string code = "нет";
+  ASSERT_TRUE(CardAddAuto(Clone, "5", {"0", "", "", "", "", "7707083893", "", ""}, code));
+  EXPECT_EQ(Card(code, "Н"), "Автодобавление при импорте документов");
+  EXPECT_EQ(Card(code, "ДН2"), "1");
+  EXPECT_EQ(Card(code, "ИНН"), "7707083893");
+  EXPECT_EQ(Card(code, "ЮН"), "");
+  EXPECT_EQ(Card(code, "П"), "5");
+  EXPECT_EQ(Group("5", "В"), "2");
+  EXPECT_EQ(Group("5", "З"), "");
+
+  const std::string first = code;
+  ASSERT_TRUE(CardAddAuto(Clone, "", {"1", "", "Иванов", "", "Петрович", "", "", ""}, code));
+  EXPECT_NE(code, first);
+  EXPECT_EQ(Card(code, "Н"), "Иванов  Петрович");
+  EXPECT_EQ(Card(code, "П"), " ");
+  EXPECT_EQ(Group(" ", "В"), "2");
+}
+
+TEST_F(CardJobTest, AnAutomaticCardThatCannotBeWrittenClaimsNoGroup) {
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenReadWrite(OsNativePath(Name)));
+  auto &user = TScriptedUser::Get();
+  // The file cannot be opened, neither to make sure of it nor for the write.
+  for (int i = 0; i < 2; ++i)
+    user.Then([](QDialog *d) {
+      EXPECT_NE(BoxText(d).find("Ошибка открытия Базы Данных!"), std::string::npos);
+      ClickButton(d, "AbortButton");
+    });
+  user.Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Невозможно сформировать код организации!"), std::string::npos);
+    ClickButton(d, "AbortButton");
+  });
+  std::string code = "нет";
+  EXPECT_FALSE(CardAddAuto(Clone, "5", {"0", "ООО", "", "", "", "", "", ""}, code));
+  EXPECT_EQ(code, "нет");
+  holder.Close();
+  EXPECT_EQ(Group("5", "В"), "1");
+}

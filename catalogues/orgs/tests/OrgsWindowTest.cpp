@@ -1,0 +1,230 @@
+#include "catalogues/orgs/Orgs08a/OrgsWindow.h"
+#include "catalogues/orgs/Orgs08a/CardEditor.h"
+#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/orgs/tests/OrgsCloneFiles.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace orgs08a;
+
+namespace {
+
+class OrgsWindowTest : public TOrgsCloneTest {
+protected:
+  void SetUp() override {
+    TOrgsCloneTest::SetUp();
+    Append({{{"Г", "5"}, {"Н", "Склады"}, {"П", " "}}, {{"Г", "8"}, {"Н", "Юг"}, {"П", " "}}});
+  }
+  static TFormMain &Window(QDialog *d) { return *dynamic_cast<TFormMain *>(d); }
+  // The names of the rows of the list, in the order shown.
+  static std::vector<std::string> Rows(TFormMain &W) {
+    std::vector<std::string> names;
+    for (int line = 0; line < W.View->ListBox->Lines.Count(); ++line) {
+      std::string name;
+      W.View->CellGet(2, W.View->RowOfLine(line), "", name);
+      names.push_back(name);
+    }
+    return names;
+  }
+  static void Select(TFormMain &W, int32_t Kind, const std::string &Code) {
+    W.View->RowSelect(W.View->ItemCode.EntryFind(Kind, Code));
+    ASSERT_GE(W.View->RowSelected(), 0) << Code;
+  }
+  // Adds the group of that name through the panel's select combo, as the user picks it.
+  static void GroupAdd(TGrpPanel &Panel, const std::string &Name) {
+    Panel.GroupAddStart();
+    for (int i = 0; i < Panel.ComboBoxSelect->count(); ++i)
+      if (QtToCp(Panel.ComboBoxSelect->itemText(i)) == Name)
+        Panel.ComboBoxSelect->setCurrentIndex(i);
+    Panel.List->ListBox->setFocus();
+  }
+  static std::string Text(const QAction *A) { return QtToCp(A->text()); }
+  static std::string Text(const QPushButton *B) { return QtToCp(B->text()); }
+};
+
+} // namespace
+
+TEST_F(OrgsWindowTest, ACardIsAddedInTwoGroupsEditedGuardedAgainstASecondEditorAndChosen) {
+  const int32_t clone2 = CloneSlotTake();
+  CloneSlot(clone2)->MainFileSet(Name);
+  ASSERT_EQ(CloneAlarm(clone2), 1);
+  auto &user = TScriptedUser::Get();
+  std::string code;
+  user.Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    EXPECT_EQ(QtToCp(w.windowTitle()), "Организации");
+    EXPECT_EQ(w.Chooser->ComboBox->count(), 1);
+    EXPECT_FALSE(w.MenuFileGrpUp->isEnabled());
+    EXPECT_EQ(Rows(w), (std::vector<std::string>{"Организации", "Склады", "Юг"}));
+    ClickButton(&w, "BitBtnCardAdd");
+    code = w.Code;
+    EXPECT_EQ(w.Kind, 0);
+    // It belongs to the two groups only, so the root does not list it.
+    EXPECT_EQ(Rows(w), (std::vector<std::string>{"Организации", "Склады", "Юг"}));
+    SaveScreenshot(&w, "orgs-window-list");
+
+    Select(w, 1, "5");
+    ClickButton(&w, "BitBtnOK"); // a group opens
+    EXPECT_EQ(w.Chooser->ComboBox->count(), 2);
+    EXPECT_EQ(Rows(w), (std::vector<std::string>{"Ромашка"}));
+    Select(w, 0, code);
+    ClickButton(&w, "BitBtnItemEdit");
+    EXPECT_EQ(Rows(w), (std::vector<std::string>{"Ромашка и К"}));
+
+    // A claimed card, and a group that holds it, cannot be deleted.
+    ASSERT_TRUE(Store->CardValueUpdate(0, code, "В", "1"));
+    Store->StampSeen.Clear();
+    w.View->ChangesCheck();
+    Select(w, 0, code);
+    ClickButton(&w, "BitBtnItemDel");
+    ClickButton(&w, "ToolButtonGrpUp");
+    EXPECT_EQ(w.View->RowSelected(), w.View->ItemCode.EntryFind(1, "5"));
+    ClickButton(&w, "BitBtnItemDel");
+
+    ClickButton(&w, "BitBtnOK");
+    Select(w, 0, code);
+    ClickButton(&w, "BitBtnOK"); // the card is chosen
+  });
+  user.Then([&](QDialog *d) { // the new card
+        auto &c = *dynamic_cast<TFormMainCard *>(d);
+        WindowActivate(&c);
+        TypeInto(&c, "EditName", "Ромашка");
+        TypeInto(&c, "EditUName", "ООО Ромашка");
+        TypeInto(&c, "EditINN", "7707083893");
+        EXPECT_EQ(c.Panel->RowCount(), 1); // the group shown
+        EXPECT_EQ(Group(" ", "З"), "1");
+        GroupAdd(*c.Panel, "Склады");
+        GroupAdd(*c.Panel, "Юг");
+        EXPECT_EQ(Group("8", "З"), "1");
+        c.Panel->List->RowSelect(0);
+        c.Panel->GroupRemove();
+        EXPECT_EQ(Group(" ", "З"), "");
+        SaveScreenshot(&c, "orgs-card-editor");
+        ClickButton(&c, "BitBtnOK");
+      })
+      .Press("YesButton")
+      .Then([&](QDialog *d) { // editing it, while a second window tries the same
+        auto &c = *dynamic_cast<TFormMainCard *>(d);
+        EXPECT_EQ(QtToCp(c.EditName->text()), "Ромашка");
+        EXPECT_EQ(LabelText(&c, "LabelINNInfo"), "Ошибок нет");
+        EXPECT_EQ(Card(code, "И"), "1");
+        std::string ref = CardRefMake("\\ \\5", code);
+        EXPECT_FALSE(CardChoose(clone2, "", ref));
+        TypeInto(&c, "EditName", "Ромашка и К");
+        ClickButton(&c, "BitBtnOK");
+      })
+      .Then([](QDialog *d) {
+        TFormMain &w = Window(d);
+        EXPECT_EQ(w.Chooser->ComboBox->count(), 2);
+        ClickButton(&w, "BitBtnItemEdit");
+        w.done(mrCancel);
+      })
+      .Then([](QDialog *d) {
+        EXPECT_EQ(BoxText(d).rfind("\rОрганизация исправляется другим пользователем!\r", 0), 0u);
+        d->done(mrOK);
+      })
+      .Then([](QDialog *d) {
+        EXPECT_NE(BoxText(d).find("Удалить организацию невозможно!\rОрганизация используется в "
+                                  "прочих данных."),
+                  std::string::npos);
+        d->done(mrOK);
+      })
+      .Then([](QDialog *d) {
+        EXPECT_NE(BoxText(d).find("Удалить группу невозможно!\rГруппа используется в прочих "
+                                  "данных."),
+                  std::string::npos);
+        d->done(mrOK);
+      });
+  std::string ref;
+  EXPECT_TRUE(CardChoose(Clone, "", ref));
+  EXPECT_EQ(ref, "\\ \\5\\" + code);
+  EXPECT_EQ(Card(code, "Н"), "Ромашка и К");
+  EXPECT_EQ(Card(code, "П"), "5,8");
+  EXPECT_EQ(Card(code, "И"), "");
+  for (const char *group : {"5", "8"}) {
+    EXPECT_EQ(Group(group, "В"), "1") << group;
+    EXPECT_EQ(Group(group, "З"), "") << group;
+  }
+  EXPECT_EQ(Group(" ", "В"), "1");
+  CloneRetreat(clone2);
+  CloneSlotFree(clone2);
+}
+
+TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
+  Append({{{"К", "12"}, {"Н", "Альфа"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}, {"П", "5"}},
+          {{"Г", "9"}, {"Н", "Внутренний"}, {"П", "5"}, {"И", "1"}}});
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    WindowActivate(&w);
+    EXPECT_EQ(QtToCp(w.windowTitle()), "Выбор");
+    EXPECT_EQ(w.Chooser->ComboBox->count(), 2);
+    EXPECT_EQ(w.View->RowSelected(), w.View->ItemCode.EntryFind(0, "12"));
+    EXPECT_EQ(Rows(w), (std::vector<std::string>{"Внутренний", "Альфа"}));
+    std::string inn;
+    w.View->CellGet(3, w.View->RowSelected(), "", inn);
+    EXPECT_EQ(inn, "7707083893 / 770101001");
+    int image = 2;
+    w.View->CellImageGet(0, w.View->ItemCode.EntryFind(1, "9"), image);
+    EXPECT_EQ(image, 6); // a group open in an editor
+    w.View->ListBox->setFocus();
+    EXPECT_EQ(Text(w.MenuEditItemEdit), "Исправить организацию");
+    EXPECT_EQ(Text(w.MenuEditItemUnlock), "Разрешить доступ к организации");
+    EXPECT_EQ(Text(w.MenuFileOK), "Выбрать организацию");
+    EXPECT_EQ(Text(w.MenuEditCardAdd), "Добавить организацию");
+    EXPECT_EQ(Text(w.BitBtnOK), "Выбрать");
+    EXPECT_EQ(Text(w.BitBtnGrpAdd), "Группа");
+    EXPECT_EQ(QtToCp(w.ToolButtonItemDel->toolTip()), "Удалить организацию");
+    EXPECT_TRUE(w.MenuFileGrpUp->isEnabled());
+    EXPECT_EQ(w.MenuEditItemDel->shortcut(), QKeySequence(Qt::Key_Delete));
+
+    w.View->SearchOpen("А");
+    for (QAction *a :
+         {w.MenuFileCancel, w.MenuFileGrpUp, w.MenuEditItemEdit, w.MenuEditItemDel, w.MenuFileOK})
+      EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    w.View->SearchClose();
+    w.View->ListBox->setFocus();
+    EXPECT_EQ(w.MenuFileGrpUp->shortcut(), QKeySequence(Qt::Key_Backspace));
+
+    w.MenuFileGrpUp->trigger(); // one level up selects the group that was left
+    EXPECT_EQ(w.Chooser->ComboBox->count(), 1);
+    EXPECT_EQ(w.View->RowSelected(), w.View->ItemCode.EntryFind(1, "5"));
+    EXPECT_EQ(Text(w.MenuFileOK), "Открыть группу");
+    EXPECT_EQ(Text(w.BitBtnOK), "Открыть");
+    EXPECT_EQ(Text(w.MenuEditItemEdit), "Исправить группу");
+    EXPECT_FALSE(w.MenuFileGrpUp->isEnabled());
+    EXPECT_FALSE(w.MenuFileGrpUp->isVisible());
+    w.MenuFileCancel->trigger();
+  });
+  std::string ref = "\\ \\5\\12";
+  EXPECT_FALSE(CardChoose(Clone, "Выбор", ref));
+  EXPECT_EQ(ref, "\\ \\5\\12");
+}
+
+TEST_F(OrgsWindowTest, ExecuteCardOfTheBuiltModuleHandsTheChosenReferenceBack) {
+  Append({{{"К", "3"}, {"Н", "Бета"}, {"П", "8"}}});
+  TDllOrgs08a orgs;
+  orgs.Candidates = {TreeFolder() + "Tolm/Dll/Orgs08a.dll"};
+  ASSERT_TRUE(orgs.LoadQuiet());
+  orgs.FileMainLxBSet(Name);
+  ASSERT_EQ(orgs.Alarm(), 1);
+  auto &user = TScriptedUser::Get();
+  user.Press("BitBtnOK").Answer(mrCancel);
+  std::string ref = "\\ \\8\\3";
+  EXPECT_TRUE(orgs.ExecuteCard("", ref));
+  EXPECT_EQ(ref, "\\ \\8\\3");
+  // Cancelled, the module hands an empty reference back as naming no card.
+  TLxBuf empty("", 1024);
+  EXPECT_FALSE(
+      orgs.Entry<TLxFuncCloneStrBuf>("ExecuteCard")(orgs.Clone(), "", empty.Data(), empty.Len()));
+  EXPECT_EQ(empty.Counted(), "\\ \\");
+  EXPECT_EQ(user.Captions, (std::vector<std::string>{"Организации", "Организации"}));
+  orgs.Retreat();
+}
