@@ -128,7 +128,6 @@ int AgentOfValue(const std::string &Type) { return Type.empty() ? 0 : IntOfStr(T
 
 void CardLoad(TLxBase &Record, TFormMainCard &Card) {
   TextSet(Card.EditName, Value(Record, "Н"));
-  TextSet(Card.EditClaim, Value(Record, "В"));
   Card.FaceSet(IntOfStr(Value(Record, "Тип")));
   const bool person = Card.FaceIndex() == 1;
   TextsLoad(Record, Card, CardTextsHead);
@@ -194,7 +193,6 @@ void CardLoad(TLxBase &Record, TFormMainCard &Card) {
 void CardSave(TLxBase &Record, TFormMainCard &Card) {
   const bool legal = Card.FaceIndex() == 0;
   Record.FieldSet("Н", TextOf(Card.EditName));
-  Record.FieldSet("В", TextOf(Card.EditClaim));
   Record.FieldSet("Тип", StrOfInt(Card.FaceIndex()));
   TextsSave(Record, Card, CardTextsHead, legal);
   Record.FieldSet("РНИП", legal ? "" : TextOf(Card.EditRNIP));
@@ -258,7 +256,10 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     CardLoad(Record, *card);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     TextSet(group->EditName, Value(Record, "Н"));
-    TextSet(group->EditClaim, Value(Record, "В"));
+  }
+  if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->EditClaim) {
+    editor->ClaimShown = Value(Record, "В");
+    TextSet(editor->EditClaim, editor->ClaimShown);
   }
   if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->Panel)
     for (const TLxBInfoList &item : Record.Items())
@@ -276,8 +277,11 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     CardSave(Record, *card);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     Record.FieldSet("Н", TextOf(group->EditName));
-    Record.FieldSet("В", TextOf(group->EditClaim));
   }
+  // The record is the card as the file holds it now, with the claims made while it was open.
+  if (auto *editor = dynamic_cast<TFormMainJob *>(Form);
+      editor && editor->EditClaim && TextOf(editor->EditClaim) != editor->ClaimShown)
+    Record.FieldSet("В", TextOf(editor->EditClaim));
   if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->Panel) {
     Record.FieldLimit("П", 0);
     RowsEach(Form, [&](TGrpPanel &, int, const std::string &Code) {

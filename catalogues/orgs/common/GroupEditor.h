@@ -23,6 +23,9 @@ public:
   QFrame *PanelDown = nullptr;
   QPushButton *BitBtnOK = nullptr, *BitBtnCancel = nullptr;
   QLineEdit *EditClaim = nullptr;
+  // The claim counter as the editor got it: other users' claims made meanwhile stand unless
+  // the user changed the counter.
+  std::string ClaimShown;
 
   void StoreSet(TLxBUseIt *Use);
   // The editor's own checks of what is to be saved.

@@ -239,3 +239,26 @@ TEST_F(CardJobTest, AnAutomaticCardThatCannotBeWrittenClaimsNoGroup) {
   holder.Close();
   EXPECT_EQ(Group("5", "В"), "1");
 }
+
+TEST_F(CardJobTest, ClaimsMadeWhileTheEditorIsOpenStandUnlessTheCounterIsChanged) {
+  struct TCase {
+    const char *Typed; // what the user leaves in EditClaim; null: as shown
+    const char *Stored;
+  };
+  for (const TCase c : {TCase{nullptr, "3"}, TCase{"7", "7"}, TCase{"", ""}}) {
+    ASSERT_TRUE(Store->CardValueUpdate(1, "5", "В", "1"));
+    TFormMainGrp form;
+    form.StoreSet(Store);
+    TScriptedUser::Get().Then([&](QDialog *d) {
+      EXPECT_EQ(QtToCp(form.EditClaim->text()), "1");
+      ASSERT_TRUE(Store->CardValueUpdate(1, "5", "В", "3")); // a card of another user joins
+      if (c.Typed)
+        TypeInto(d, "EditClaim", c.Typed);
+      ClickButton(d, "BitBtnOK");
+    });
+    std::string code = "5";
+    int32_t error = 0;
+    ASSERT_TRUE(Job.ItemEditForm(1, code, error, &form));
+    EXPECT_EQ(Group("5", "В"), c.Stored) << (c.Typed ? c.Typed : "as shown");
+  }
+}
