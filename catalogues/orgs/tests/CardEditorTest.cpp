@@ -61,6 +61,17 @@ TEST_F(CardEditorTest, RegistrationNumbersAreCheckedAsTheyAreTyped) {
   }
 }
 
+TEST_F(CardEditorTest, KeysAreFilteredAsTheFieldsAllow) {
+  QTest::keyClicks(Form->EditINN, QString::fromLatin1("77a0-7"));
+  EXPECT_EQ(Text(Form->EditINN), "7707");
+  QTest::keyClicks(Form->EditOKVED, QString::fromLatin1("62,01"));
+  EXPECT_EQ(Text(Form->EditOKVED), "62.01");
+  QTest::keyClicks(Form->EditPFN, QString::fromLatin1("112-233 x"));
+  EXPECT_EQ(Text(Form->EditPFN), "112-233 x");
+  QTest::keyClicks(Form->EditBorn, QString::fromLatin1("1a2"));
+  EXPECT_EQ(Text(Form->EditBorn).find('a'), std::string::npos);
+}
+
 TEST_F(CardEditorTest, APersonHasNoKPPHeadOrAccountantAndASNILSInItsFormat) {
   Type(Form->EditKPP, "0012");
   EXPECT_EQ(Text(Form->LabelKPPinfo), "Ошибка");
