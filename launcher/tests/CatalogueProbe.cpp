@@ -1,7 +1,9 @@
-// A module the launcher's wrapper tests load in place of Docs10a and Kinds10a. Built in three
+// A module the launcher's tests load in place of its three catalogue modules. Built in three
 // forms by the generation of its kind card entry point: CatalogueProbe (UpdateCard131206 and
 // the older two), CatalogueProbe110920 (UpdateCard110920 and UpdateCard) and CatalogueProbeOld
-// (UpdateCard only). Each writes what reached it into the journal file the test names.
+// (UpdateCard only), and as the modules of an update that answer their version
+// (VersionProbe2018, VersionProbe2019). Each writes what reached it into the journal file the
+// test names; PROBE_NO_ALARM makes it refuse activations.
 #include "framework/modules/LxExport.h"
 
 #include <cstdio>
@@ -21,6 +23,23 @@ std::string Clone(int32_t clone) { return std::to_string(clone); }
 
 LX_EXPORT void CloneCreate(int32_t *Index) { *Index = 42; }
 LX_EXPORT void CloneFree(int32_t) {}
+LX_EXPORT int32_t Alarm(int32_t C) {
+  Journal("Alarm " + Clone(C));
+  return std::getenv("PROBE_NO_ALARM") ? 0 : 1;
+}
+LX_EXPORT int32_t Retreat(int32_t C) {
+  Journal("Retreat " + Clone(C));
+  return 1;
+}
+LX_EXPORT void LogPathSet(const char *S) { Journal("LogPathSet " + LxText(S)); }
+LX_EXPORT void LogLevelSet(int32_t N) { Journal("LogLevelSet " + std::to_string(N)); }
+LX_EXPORT void ParamSet(int32_t C, const char *S) {
+  Journal("ParamSet " + Clone(C) + " " + LxText(S));
+}
+
+#ifdef PROBE_VERSION
+LX_EXPORT void VersionYYYYMMDD(char *Buf) { LxBufPutPlain(Buf, 8, PROBE_VERSION); }
+#endif
 
 #define PROBE_SETTER(Name)                                                                         \
   LX_EXPORT void Name(int32_t C, const char *S) { Journal(#Name " " + Clone(C) + " " + LxText(S)); }

@@ -1,0 +1,40 @@
+#include "launcher/StarterKinds.h"
+
+#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/storage/LxLog.h"
+
+namespace tolm {
+
+const std::vector<TStarterKind> StarterKinds = {};
+
+namespace {
+
+// The card values in the order of KindCardKeys. The organisations module is the current one;
+// year, period, status and number are shown for editing; the kind converts nothing.
+TKindCardValues ValuesOf(const TStarterKind &k) {
+  return {k.Name,    k.Module,    k.ModuleParam, "Orgs08a.dll", "",  "",       "",  k.FolderPattern,
+          "2",       k.Year,      "2",           k.Period,      "2", k.Status, "2", k.Comment,
+          k.DocName, k.ValidFrom, k.ValidTo,     k.OfficialName};
+}
+
+} // namespace
+
+bool StarterKindsAdd(TDllKinds10a &Kinds, const std::vector<TStarterKind> &Rows) {
+  if (Rows.empty())
+    return true;
+  if (Kinds.NotLoaded() || !Kinds.Alarm())
+    return false;
+  LogWrite(0, "Установочный справочник видов документов...");
+  bool all = true;
+  for (const TStarterKind &row : Rows) {
+    std::string code;
+    const bool ok = Kinds.UpdateCardAny(" ", row.Code, ValuesOf(row), code);
+    LogWrite(0, "  - " + row.Name + " (" + row.Code + ") " + (ok ? "" : "НЕ ") + "добавлен");
+    all = all && ok;
+  }
+  Kinds.Retreat();
+  LogWrite(0, "Установочный справочник видов документов обработан");
+  return all;
+}
+
+} // namespace tolm

@@ -1,0 +1,243 @@
+#include "launcher/IniMUse.h"
+#include "framework/storage/LxBase.h"
+#include "launcher/HeadVar.h"
+#include "launcher/Ini_Job.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tolm;
+
+void Touch(const std::string &file) {
+  for (size_t at = 0; (at = file.find(OsPathSep, at + 1)) != std::string::npos;)
+    OsFolderCreate(file.substr(0, at));
+  FileBytesWrite(file, "#!/bin/sh\n");
+}
+
+TEST(IniMUseViewer, TheFirstWriterInstalledOrTheDesktopsOpener) {
+  struct TCase {
+    std::vector<std::string> Installed;
+    std::string Want;
+  } cases[] = {
+      {{}, ""},
+      {{"opt/libreoffice/program/swriter"}, "opt/libreoffice/program/swriter"},
+      {{"opt/libreoffice/program/swriter", "usr/lib/libreoffice/program/swriter"},
+       "usr/lib/libreoffice/program/swriter"},
+      {{"usr/local/bin/lowriter", "usr/bin/lowriter"}, "usr/bin/lowriter"},
+      {{"usr/bin/swriter"}, ""}, // not one of the usual places
+  };
+  for (const auto &c : cases) {
+    TTempFolder root;
+    for (const auto &f : c.Installed)
+      Touch(root / f);
+    TIniMUse ini(root.Path());
+    EXPECT_EQ(ini.ViewerProgram, c.Want.empty() ? "" : root / c.Want) << c.Want;
+  }
+}
+
+class IniMUseTest : public ::testing::Test {
+protected:
+  void SetUp() override { PathShabl = Tmp / "Shabl/"; }
+  void TearDown() override { PathShabl.clear(); }
+  void Bind(TLxIni &ini) { ini.FileNameSet(File); }
+  // The value of Key in the card whose К is Code; "-" when the card or the key is missing.
+  std::string CardValue(const std::string &code, const std::string &key) {
+    TLxBase base;
+    base.FileNameSet(File);
+    std::string value = "-";
+    if (base.BaseOpen()) {
+      if (base.RecordGo(1) && base.RecordFind("К", code) && base.View())
+        value = base.FieldGet(key, "-");
+      base.BaseClose();
+    }
+    return value;
+  }
+  // An older settings file: one card "Локальные" with the given values.
+  void OlderCardWrite(const std::string &viewer, const std::string &folder) {
+    TLxIni older;
+    Bind(older);
+    older.CardCode = "Локальные";
+    older.OnValuesWrite = [&](TLxIni &, TLxBase &r) {
+      r.FieldSet("ПФ", viewer);
+      r.FieldSet("ПШ", folder);
+    };
+    ASSERT_TRUE(older.CardSave());
+  }
+
+  TTempFolder Tmp, Root;
+  std::string File = Tmp / "Init.LXB";
+  TScriptedPrompt Prompt;
+};
+
+TEST_F(IniMUseTest, NewFileKeepsTheDefaultsAndNamesTheKeysInItsDictionary) {
+  Touch(Root / "usr/bin/lowriter");
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  EXPECT_FALSE(ini.CardLoad());
+  EXPECT_EQ(ini.ViewerProgram, Root / "usr/bin/lowriter");
+  EXPECT_EQ(ini.TemplatesFolder, Tmp / "Shabl/");
+  TLxBase base;
+  base.FileNameSet(File);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.View());
+  EXPECT_EQ(base.FieldGet("ПФ", ""), "Просмотр и печать (файл)");
+  EXPECT_EQ(base.FieldGet("ПШ", ""), "Папка шиблонов");
+  base.BaseClose();
+}
+
+TEST_F(IniMUseTest, SavedValuesAreTrimmedAndAnEmptyViewerIsKeptAsOneBlank) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  ini.ViewerProgram = "  /opt/x/viewer  ";
+  ini.TemplatesFolder = " /t/Shabl/ ";
+  ASSERT_TRUE(ini.CardSave());
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/opt/x/viewer");
+  EXPECT_EQ(CardValue("Настройки машины", "ПШ"), "/t/Shabl/");
+
+  ini.ViewerProgram.clear();
+  ASSERT_TRUE(ini.CardSave());
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), " ");
+  TIniMUse again(Root.Path());
+  Bind(again);
+  again.ViewerProgram = "something found";
+  ASSERT_TRUE(again.CardLoad());
+  EXPECT_EQ(again.ViewerProgram, "") << "the desktop's default opener";
+  EXPECT_EQ(again.TemplatesFolder, "/t/Shabl/");
+}
+
+TEST_F(IniMUseTest, OlderCardIsReadAndTheFirstSaveAddsTheCurrentOne) {
+  OlderCardWrite(" /old/viewer ", "/old/Shabl/");
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  ASSERT_TRUE(ini.CardLoad());
+  EXPECT_EQ(ini.ViewerProgram, "/old/viewer");
+  EXPECT_EQ(ini.TemplatesFolder, "/old/Shabl/");
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "-");
+  ASSERT_TRUE(ini.CardSave());
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/old/viewer");
+  EXPECT_EQ(CardValue("Локальные", "ПФ"), " /old/viewer ") << "the older card stays as it was";
+}
+
+TEST_F(IniMUseTest, OlderCardWithoutValuesGivesAnEmptyViewerAndTheDefaultFolder) {
+  Touch(Root / "usr/bin/lowriter");
+  OlderCardWrite("", "");
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  ASSERT_TRUE(ini.CardLoad());
+  EXPECT_EQ(ini.ViewerProgram, "");
+  EXPECT_EQ(ini.TemplatesFolder, Tmp / "Shabl/");
+}
+
+class IniJobTest : public IniMUseTest {
+protected:
+  void TearDown() override {
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    TScriptedUser::Get().Reset();
+    IniMUseTest::TearDown();
+  }
+  std::string EditText(QDialog *d, const char *name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(d, name))->text());
+  }
+};
+
+TEST_F(IniJobTest, SaveStoresTheTrimmedEditsAndCancelStoresNothing) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  ini.ViewerProgram = "/usr/bin/lowriter";
+  ASSERT_TRUE(ini.CardSave());
+  std::string shown;
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    shown = EditText(d, "EditPrint") + "|" + EditText(d, "EditTDP");
+    TypeInto(d, "EditPrint", "  /opt/v  ");
+    TypeInto(d, "EditTDP", " /t/ ");
+    ClickButton(d, "BitBtnOK");
+  });
+  {
+    TFormIni_Job job(ini);
+    EXPECT_EQ(job.windowTitle(), CpToQt("Параметры"));
+    EXPECT_TRUE(job.Execute());
+  }
+  EXPECT_EQ(shown, "/usr/bin/lowriter|" + Tmp / "Shabl/");
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/opt/v");
+  EXPECT_EQ(CardValue("Настройки машины", "ПШ"), "/t/");
+
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TypeInto(d, "EditPrint", "/other");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormIni_Job job(ini);
+  EXPECT_FALSE(job.Execute());
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/opt/v");
+}
+
+TEST_F(IniJobTest, SearchSetsTheViewerAtOnceEvenWhenTheDialogIsCancelled) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  ini.ViewerProgram = "/mine";
+  ASSERT_TRUE(ini.CardSave());
+  Touch(Root / "opt/libreoffice/program/swriter");
+  std::string found;
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    ClickButton(d, "ButtonPrintWord");
+    found = EditText(d, "EditPrint");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormIni_Job job(ini);
+  EXPECT_FALSE(job.Execute());
+  EXPECT_EQ(found, Root / "opt/libreoffice/program/swriter");
+  EXPECT_EQ(ini.ViewerProgram, found);
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/mine");
+}
+
+TEST_F(IniJobTest, BrowsingForTheTemplatesTakesTheFolderOfTheChosenFile) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  OsFolderCreate(Tmp / "Шаблоны");
+  FileBytesWrite(Tmp / "Шаблоны/form.tif", "II*");
+  std::string edit, filter, title;
+  TScriptedUser::Get()
+      .Then([&](QDialog *d) {
+        ClickButton(d, "ButtonTDP");
+        edit = EditText(d, "EditTDP");
+        ClickButton(d, "BitBtnOK");
+      })
+      .Then([&](QDialog *d) {
+        auto *f = qobject_cast<QFileDialog *>(d);
+        ASSERT_TRUE(f);
+        title = QtToCp(f->windowTitle());
+        filter = QtToCp(f->selectedNameFilter());
+        f->selectFile(QString::fromUtf8(OsNativePath(Tmp / "Шаблоны/form.tif")));
+        d->accept(); // the file dialog's own accept takes the file
+      });
+  TFormIni_Job job(ini);
+  EXPECT_TRUE(job.Execute());
+  EXPECT_EQ(title, "Папка шаблонов для TaxDocPrt (печать штрих-кода PDF417)");
+  EXPECT_EQ(filter, "TIFF-файлы (*.tif)");
+  EXPECT_EQ(edit, Tmp / "Шаблоны/");
+  EXPECT_EQ(CardValue("Настройки машины", "ПШ"), Tmp / "Шаблоны/");
+}
+
+TEST_F(IniJobTest, HintSaysThatAnEmptyProgramMeansTheDefault) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  Prompt.Answer(mrOK);
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    ClickButton(d, "ButtonPrintRem");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormIni_Job job(ini);
+  job.Execute();
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_EQ(Prompt.Calls[0].Caption, "Подсказка");
+  EXPECT_EQ(Prompt.Calls[0].Button1, "Да");
+  EXPECT_NE(Prompt.Calls[0].Text.find("должно оставаться пустым"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,424 @@
+#include "launcher/Update.h"
+#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/storage/LxDate.h"
+#include "launcher/tests/LauncherTree.h"
+#include "platform/os/OsFile.h"
+#include "testkit/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace tolm;
+
+const std::string Rule(30, '=');
+
+std::string Today() { return YMDToday(""); }
+std::string Day() { return Today().substr(2); }
+
+std::string Lines(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const auto &l : lines)
+    text += l + "\r\n";
+  return text;
+}
+
+class RenamePassesTest : public TLauncherTree {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CommandLine());
+    LogStart();
+  }
+  TScriptedPrompt Prompt;
+  TLordUpdate Update;
+};
+
+TEST_F(RenamePassesTest, FreshDataFolderGetsTheThreeMarkers) {
+  EXPECT_TRUE(Update.RenamePasses());
+  for (const char *m : {"Modify00._OK", "Modify01._OK", "Modify02._OK"})
+    EXPECT_EQ(FileBytes(Data + m), "Выполнено\r\n") << m;
+  EXPECT_TRUE(Logged("\"" + Data + "Vid_.LXB\" - НЕ существует"));
+  // Done once: the next start only finds the markers.
+  OsFileDelete(Prog + "Log/" + OsFolderList(Prog + "Log/", false, true).front());
+  EXPECT_TRUE(Update.RenamePasses());
+  EXPECT_FALSE(Logged("Модификация файлов (вариант 00)..."));
+}
+
+TEST_F(RenamePassesTest, OlderInstallationIsBroughtIntoTheCurrentNaming) {
+  FileBytesWrite(Data + "Vid_.LXB", "kinds");
+  FileBytesWrite(Prog + "Firm.LXB", "firms");
+  FileBytesWrite(Prog + "Veve.LXB", "stale kinds");
+  for (const char *d : {"Doc1", "Doc2", ".hidden"})
+    OsFolderCreate(Data + d);
+  FileBytesWrite(Data + "Doc1/Vid_.LXB", "kind copy");
+  FileBytesWrite(Data + "Doc1/Doc_.LXB", "card copy");
+  FileBytesWrite(Data + "Doc2/Veve.LXB", "new kind copy");
+  FileBytesWrite(Data + "Doc2/Vid_.LXB", "old kind copy");
+  FileBytesWrite(Data + ".hidden/Vid_.LXB", "left");
+
+  EXPECT_TRUE(Update.RenamePasses());
+  const std::map<std::string, std::string> want = {
+      {Data + "Veve.LXB", "kinds"},
+      {Data + "Firm.LXB", "firms"},
+      {Data + "Doc1/Veve.LXB", "kind copy"},
+      {Data + "Doc1/Doca.LXB", "card copy"},
+      {Data + "Doc2/Veve.LXB", "new kind copy"},
+      {Data + ".hidden/Vid_.LXB", "left"},
+  };
+  for (const auto &[file, bytes] : want)
+    EXPECT_EQ(FileBytes(file), bytes) << file;
+  for (const std::string &gone :
+       {Data + "Vid_.LXB", Prog + "Firm.LXB", Prog + "Veve.LXB", Data + "Doc1/Vid_.LXB",
+        Data + "Doc1/Doc_.LXB", Data + "Doc2/Vid_.LXB"})
+    EXPECT_FALSE(OsFileExists(gone)) << gone;
+  EXPECT_TRUE(Logged("  \"Doc1/\" - успешно"));
+}
+
+TEST_F(RenamePassesTest, TextMarkersOfOlderInstallationsCountAndAreRenamed) {
+  FileBytesWrite(Data + "Modify00.txt", "x");
+  FileBytesWrite(Data + "Modify01.txt", "y");
+  FileBytesWrite(Data + "Vid_.LXB", "kinds");
+  EXPECT_TRUE(Update.RenamePasses());
+  EXPECT_EQ(FileBytes(Data + "Modify00._OK"), "x");
+  EXPECT_EQ(FileBytes(Data + "Modify01._OK"), "y");
+  EXPECT_EQ(FileBytes(Data + "Modify02._OK"), "Выполнено\r\n");
+  EXPECT_TRUE(OsFileExists(Data + "Vid_.LXB")) << "passes 00 and 01 counted as done";
+}
+
+TEST_F(RenamePassesTest, FileThatKeepsItsNameStopsThePassesAndIsNamed) {
+  OsFolderCreate(Data + "Doc1");
+  FileBytesWrite(Data + "Doc1/Vid_.LXB", "kind copy");
+  // A folder in the way of the new name: the file cannot take it.
+  OsFolderCreate(Data + "Doc1/Veve.LXB");
+  FileBytesWrite(Data + "Doc1/Veve.LXB/x", "");
+  EXPECT_FALSE(Update.RenamePasses());
+  EXPECT_EQ(Update.RenameFailedPass, "00");
+  EXPECT_EQ(Update.RenameFailures, std::vector<std::string>{Data + "Doc1/Vid_.LXB"});
+  for (const char *m : {"Modify00._OK", "Modify01._OK", "Modify02._OK"})
+    EXPECT_FALSE(OsFileExists(Data + m)) << m;
+  EXPECT_TRUE(Logged("  Doc1/Vid_.LXB - НЕ переименован"));
+  EXPECT_TRUE(Logged("Модификация файлов (вариант 00) НЕ выполнена"));
+  EXPECT_FALSE(Logged("Модификация файлов (вариант 01)..."));
+}
+
+TEST(ProtocolFolderName, OneAboveTheHighestNumberOfTheDay) {
+  struct TCase {
+    std::vector<std::string> Folders;
+    std::string Want;
+  } cases[] = {
+      {{}, "18120300"},
+      {{"18120300"}, "18120301"},
+      {{"18120305.old", "18120302", "18120299"}, "18120306"},
+      {{"181203", "18120299"}, "18120301"}, // a name without a number counts as 0
+      {{"18120399"}, "181203100"},
+  };
+  for (const auto &c : cases) {
+    TTempFolder t;
+    for (const auto &f : c.Folders)
+      OsFolderCreate(t / f);
+    EXPECT_EQ(ProtocolFolderName(t.Path(), "20181203"), c.Want);
+  }
+}
+
+// Update folders and their installation, with the scripted user at the information windows.
+class UpdatesInstallTest : public TLauncherTree {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CommandLine());
+    LogStart();
+  }
+  void TearDown() override {
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    TScriptedUser::Get().Reset();
+    EXPECT_EQ(Prompt.Pending(), 0u);
+  }
+  std::string Folder(const std::string &name) const { return Prog + "Update/" + name + "/"; }
+  void UpdateMake(const std::string &name, const std::map<std::string, std::string> &modules,
+                  bool info = true) {
+    OsFolderCreate(Folder(name));
+    if (info)
+      FileBytesWrite(Folder(name) + "Info.txt", "Обновление модулей\r\n");
+    for (const auto &[file, probe] : modules)
+      ModuleCopy(probe, Folder(name) + file);
+  }
+  // The user runs the update and closes its protocol.
+  void Accept() { TScriptedUser::Get().Press("BitBtnOK").Press("BitBtnCancel"); }
+  void Decline() { TScriptedUser::Get().Press("BitBtnCancel").Press("BitBtnCancel"); }
+  std::string Protocol(const std::string &n = "00") const {
+    return FileBytes(Prog + "UpdLog/" + Day() + n + "/Log.txt");
+  }
+  std::string Head(const std::string &name) const {
+    return Lines({"Протокол обновления от " + Today(), Rule, "Исходная папка: " + Folder(name)});
+  }
+  static std::string Tail(bool ok) {
+    return Lines({Rule, ok ? "Обновление выполнено успешно" : "Обновление НЕ выполнено!", Rule});
+  }
+
+  TScriptedPrompt Prompt;
+  TLordUpdate Update;
+};
+
+TEST_F(UpdatesInstallTest, NewModuleIsCopiedWithoutQuestionAndTheFolderRemoved) {
+  UpdateMake("U1", {{"Upd.so", "VersionProbe2019"}});
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_EQ(FileBytes(Prog + "Dll/Upd.so"), FileBytes(OsModuleFile("VersionProbe2019")));
+  EXPECT_FALSE(OsFolderExists(Folder("U1")));
+  EXPECT_EQ(Protocol(), Head("U1") +
+                            Lines({"Модуль: Upd.so", "  ... версия модуля-обновления: 20190101",
+                                   "  ... обновлен",
+                                   "  ... новый модуль начнет работать со следующего "
+                                   "запуска программы"}) +
+                            Tail(true));
+  const auto &captions = TScriptedUser::Get().Captions;
+  ASSERT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions[0], Folder("U1") + "Info.txt");
+  EXPECT_EQ(captions[1], Prog + "UpdLog/" + Day() + "00/Log.txt");
+  EXPECT_TRUE(Logged("  Протокол в папке: " + Day() + "00"));
+}
+
+// The installed module may be loaded: it is replaced by a rename, so its holder keeps running
+// the old code, and the new file takes effect at the next load.
+TEST_F(UpdatesInstallTest, LoadedModuleIsReplacedBesideItsHolderAndBackedUp) {
+  ModuleCopy("VersionProbe2018", Prog + "Dll/Upd.so");
+  struct stat before {};
+  ASSERT_EQ(::stat(OsNativePath(Prog + "Dll/Upd.so").c_str(), &before), 0);
+  TLxDll held;
+  held.Candidates = {Prog + "Dll/Upd.dll"};
+  ASSERT_TRUE(held.LoadQuiet());
+  UpdateMake("U1", {{"Upd.so", "VersionProbe2019"}});
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_EQ(held.VersionGet(), "20180101");
+  struct stat after {};
+  ASSERT_EQ(::stat(OsNativePath(Prog + "Dll/Upd.so").c_str(), &after), 0);
+  EXPECT_NE(before.st_ino, after.st_ino);
+  EXPECT_EQ(FileBytes(Prog + "Dll/Upd.so"), FileBytes(OsModuleFile("VersionProbe2019")));
+  EXPECT_FALSE(OsFileExists(Prog + "Dll/Upd.so.new"));
+  EXPECT_EQ(FileBytes(Prog + "UpdLog/" + Day() + "00/Upd.so"),
+            FileBytes(OsModuleFile("VersionProbe2018")));
+  EXPECT_NE(Protocol().find(Lines({"  ... версия установленного модуля: 20180101",
+                                   "  ... резервная копия создана",
+                                   "  ... версия модуля-обновления: 20190101", "  ... обновлен"})),
+            std::string::npos);
+}
+
+TEST_F(UpdatesInstallTest, SameVersionIsCopiedAgain) {
+  ModuleCopy("VersionProbe2019", Prog + "Dll/Upd.so");
+  UpdateMake("U1", {{"Upd.so", "VersionProbe2019"}});
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_NE(Protocol().find("  ... обновлен\r\n"), std::string::npos);
+  EXPECT_TRUE(Prompt.Calls.empty());
+}
+
+TEST_F(UpdatesInstallTest, OlderModuleReplacesOnlyWhenTheUserSaysSo) {
+  struct TCase {
+    std::vector<int> Answers;
+    bool Replaced, Installed;
+    std::string Line;
+  } cases[] = {
+      {{mrOK}, true, true, "  ... обновлен"},
+      {{mrCancel, mrOK}, false, true, "  ... отказ от обновления"},
+      {{mrCancel, mrCancel}, false, false, "  ... пропущен"},
+  };
+  for (const auto &c : cases) {
+    ModuleCopy("VersionProbe2019", Prog + "Dll/Upd.so");
+    for (const auto &f : OsFolderList(Prog + "UpdLog/", true, false)) {
+      for (const auto &g : OsFolderList(Prog + "UpdLog/" + f, false, true))
+        OsFileDelete(Prog + "UpdLog/" + f + "/" + g);
+      OsFolderDelete(Prog + "UpdLog/" + f);
+    }
+    UpdateMake("U1", {{"Upd.so", "VersionProbe2018"}});
+    for (int a : c.Answers)
+      Prompt.Answer(a);
+    Accept();
+    Prompt.Calls.clear();
+    EXPECT_EQ(Update.UpdatesInstall(), c.Installed) << c.Line;
+    ASSERT_EQ(Prompt.Calls.size(), c.Answers.size());
+    EXPECT_EQ(Prompt.Calls[0].Button1 + "/" + Prompt.Calls[0].Button2, "Заменить/Нет");
+    EXPECT_NE(Prompt.Calls[0].Text.find("\rВерсия установленного модуля: 20190101\rВерсия "
+                                        "модуля-обновления: 20180101\r"),
+              std::string::npos);
+    if (c.Answers.size() > 1) {
+      EXPECT_EQ(Prompt.Calls[1].Button1 + "/" + Prompt.Calls[1].Button2, "Удалить/Отменить");
+    }
+    EXPECT_EQ(FileBytes(Prog + "Dll/Upd.so"),
+              FileBytes(OsModuleFile(c.Replaced ? "VersionProbe2018" : "VersionProbe2019")))
+        << c.Line;
+    EXPECT_EQ(OsFolderExists(Folder("U1")), !c.Installed) << c.Line;
+    EXPECT_NE(Protocol().find("\r\n" + c.Line + "\r\n"), std::string::npos) << c.Line;
+    EXPECT_NE(Protocol().find(Tail(c.Installed)), std::string::npos);
+  }
+}
+
+// A file with the module ending that does not load, or tells no version, stays out of the Dll
+// folder; the protocol names it and the update is incomplete.
+TEST_F(UpdatesInstallTest, FileThatIsNoModuleOfOursIsLeftOut) {
+  UpdateMake("U1", {{"NoVer.so", "CatalogueProbe"}, {"Good.so", "VersionProbe2019"}});
+  FileBytesWrite(Folder("U1") + "Junk.dll", "not a module");
+  Prompt.Answer(mrCancel); // the missing-module box of Junk.dll
+  Accept();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_NE(Prompt.Calls[0].Text.find("\"Junk.dll\""), std::string::npos);
+  EXPECT_TRUE(OsFileExists(Prog + "Dll/Good.so"));
+  EXPECT_FALSE(OsFileExists(Prog + "Dll/NoVer.so"));
+  EXPECT_FALSE(OsFileExists(Prog + "Dll/Junk.dll"));
+  EXPECT_FALSE(OsFileExists(Prog + "Dll/Junk.so"));
+  const std::string left = "  ... НЕ является модулем программы (нет версии) - НЕ установлен";
+  EXPECT_NE(Protocol().find(Lines({"Модуль: Junk.dll", "  ... версия модуля-обновления: ", left})),
+            std::string::npos);
+  EXPECT_NE(Protocol().find(Lines({"Модуль: NoVer.so", "  ... версия модуля-обновления: ", left})),
+            std::string::npos);
+  EXPECT_NE(Protocol().find(Tail(false)), std::string::npos);
+  // What is installed is done with; what is left waits for the staff.
+  EXPECT_FALSE(OsFileExists(Folder("U1") + "Good.so"));
+  EXPECT_TRUE(OsFileExists(Folder("U1") + "NoVer.so"));
+}
+
+TEST_F(UpdatesInstallTest, FolderWithoutInfoOrDeclinedStaysForTheNextStart) {
+  UpdateMake("A", {{"Upd.so", "VersionProbe2019"}}, false);
+  UpdateMake("B", {{"Upd.so", "VersionProbe2019"}});
+  OsFolderCreate(Prog + "Update/.skip");
+  TScriptedUser::Get().Press("BitBtnCancel"); // the protocol of A
+  Decline();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  EXPECT_EQ(Protocol("00"), Head("A") +
+                                Lines({"НЕТ файла информации об обновлении \"Info.txt\"",
+                                       "Сообщите об этом обслуживающему персоналу!"}) +
+                                Tail(false));
+  EXPECT_EQ(Protocol("01"), Head("B") + Tail(false));
+  EXPECT_TRUE(OsFileExists(Folder("A") + "Upd.so"));
+  EXPECT_TRUE(OsFileExists(Folder("B") + "Upd.so"));
+  EXPECT_FALSE(OsFileExists(Prog + "Dll/Upd.so"));
+  EXPECT_FALSE(OsFolderExists(Prog + "UpdLog/" + Day() + "02")) << ".skip is no update";
+  // The next start of the day goes on counting.
+  TScriptedUser::Get().Press("BitBtnCancel");
+  Decline();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  EXPECT_TRUE(OsFolderExists(Prog + "UpdLog/" + Day() + "03"));
+}
+
+// The kinds update and the starter catalogues, through the real kinds catalogue.
+class KindsUpdateTest : public UpdatesInstallTest {
+protected:
+  void SetUp() override {
+    UpdatesInstallTest::SetUp();
+    Bind(Kinds, FileVeveLxB);
+    Update.Kinds = &Kinds;
+  }
+  void TearDown() override {
+    UpdatesInstallTest::TearDown();
+    Kinds.Unload();
+  }
+  static void Bind(TDllKinds10a &kinds, const std::string &file) {
+    kinds.Candidates = {TreeFolder() + "Tolm/Dll/Kinds10a.dll"};
+    ASSERT_TRUE(kinds.LoadQuiet());
+    kinds.FileMainLxBSet(file);
+  }
+  // A kinds card file holding the given kinds, written by the catalogue itself.
+  void KindsFileMake(const std::string &file, const std::map<std::string, std::string> &kinds) {
+    TDllKinds10a maker;
+    Bind(maker, Tmp / "make.LXB");
+    ASSERT_TRUE(maker.Alarm());
+    for (const auto &[code, name] : kinds) {
+      TKindCardValues values;
+      values[0] = name;
+      values[1] = name + ".dll";
+      std::string newCode;
+      ASSERT_TRUE(maker.UpdateCardAny(" ", code, values, newCode)) << code;
+    }
+    maker.Retreat();
+    maker.Unload();
+    FileBytesWrite(file, FileBytes(Tmp / "make.LXB"));
+    OsFileDelete(Tmp / "make.LXB");
+    OsFileDelete(Tmp / "make.LXi");
+  }
+  std::string Module(const std::string &code) {
+    std::string module = "-";
+    EXPECT_TRUE(Kinds.Alarm());
+    Kinds.FindDllMainOfCard("\\ \\" + code, module);
+    Kinds.Retreat();
+    return module;
+  }
+
+  TDllKinds10a Kinds;
+};
+
+TEST_F(KindsUpdateTest, KindCardsOfTheUpdateReachTheCatalogue) {
+  KindsFileMake(FileVeveLxB, {{"K1", "Старый"}});
+  OsFolderCreate(Folder("U1"));
+  FileBytesWrite(Folder("U1") + "Info.txt", "Виды\r\n");
+  KindsFileMake(Folder("U1") + "Veve.LXB", {{"K1", "Вид1"}, {"K2", "Вид2"}});
+  const std::string before = FileBytes(FileVeveLxB);
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_EQ(Module("K1"), "Вид1.dll");
+  EXPECT_EQ(Module("K2"), "Вид2.dll");
+  EXPECT_EQ(FileBytes(Prog + "UpdLog/" + Day() + "00/Veve.LXB"), before);
+  EXPECT_EQ(Protocol(),
+            Head("U1") +
+                Lines({"Файл видов документов: Veve.LXB", "  ... резервная копия создана",
+                       "  Вид документа: Вид1", "  ... обновлен; код (K1)", "  Вид документа: Вид2",
+                       "  ... обновлен; код (K2)"}) +
+                Tail(true));
+  EXPECT_FALSE(OsFolderExists(Folder("U1")));
+}
+
+// Both catalogues of a new installation in one update: the starter first, then the kinds
+// update over it, so neither is lost.
+TEST_F(KindsUpdateTest, StarterCatalogueGoesInBeforeTheKindsUpdate) {
+  OsFolderCreate(Folder("U1"));
+  FileBytesWrite(Folder("U1") + "Info.txt", "Первая установка\r\n");
+  KindsFileMake(Folder("U1") + "Veve.1st", {{"S1", "Начальный"}});
+  KindsFileMake(Folder("U1") + "Veve.LXB", {{"K2", "Новый"}});
+  FileBytesWrite(Folder("U1") + "Firm.1st", "firms");
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_EQ(Module("S1"), "Начальный.dll");
+  EXPECT_EQ(Module("K2"), "Новый.dll");
+  EXPECT_EQ(FileBytes(FileFirmLxB), "firms");
+  const std::string p = Protocol();
+  EXPECT_LT(p.find("Установочный справочник видов документов..."),
+            p.find("Файл видов документов: Veve.LXB"));
+  EXPECT_NE(p.find(Lines({"Установочный справочник организаций...", "- скопирован", "- удален",
+                          "Установочный справочник организаций обработан"})),
+            std::string::npos);
+  EXPECT_TRUE(Logged("  - \"" + Folder("U1") + "Firm.1st\" => \"" + FileFirmLxB + "\" скопирован"));
+}
+
+TEST_F(KindsUpdateTest, StarterIsDroppedWhereTheCatalogueExists) {
+  FileBytesWrite(FileVeveLxB, "mine");
+  OsFolderCreate(Folder("U1"));
+  FileBytesWrite(Folder("U1") + "Info.txt", "x\r\n");
+  FileBytesWrite(Folder("U1") + "Veve.1st", "starter");
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_EQ(FileBytes(FileVeveLxB), "mine");
+  EXPECT_EQ(Protocol(), Head("U1") +
+                            Lines({"Установочный справочник видов документов...", "- удален",
+                                   "Установочный справочник видов документов обработан"}) +
+                            Tail(true));
+}
+
+TEST_F(KindsUpdateTest, KindsUpdateWithoutTheCatalogueModuleFails) {
+  Kinds.Unload();
+  OsFolderCreate(Folder("U1"));
+  FileBytesWrite(Folder("U1") + "Info.txt", "x\r\n");
+  KindsFileMake(Folder("U1") + "Veve.LXB", {{"K2", "Новый"}});
+  Kinds.MsgText = "\rНет модуля\r";
+  Prompt.Answer(mrCancel);
+  Accept();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_EQ(Prompt.Calls[0].Text, "\rНет модуля\r");
+  EXPECT_NE(Protocol().find(Lines({"Справочник видов документов НЕ обновлен",
+                                   "Сообщите об этом обслуживающему персоналу!"})),
+            std::string::npos);
+  EXPECT_TRUE(OsFileExists(Folder("U1") + "Veve.LXB"));
+}
+
+} // namespace
