@@ -228,3 +228,29 @@ TEST_F(OrgsWindowTest, ExecuteCardOfTheBuiltModuleHandsTheChosenReferenceBack) {
   EXPECT_EQ(user.Captions, (std::vector<std::string>{"Организации", "Организации"}));
   orgs.Retreat();
 }
+
+TEST_F(OrgsWindowTest, ACardLeftLockedByACrashIsUnlockedFromTheWindow) {
+  Append({{{"К", "4"}, {"Н", "Гамма"}, {"П", " "}, {"И", "1"}}});
+  auto &user = TScriptedUser::Get();
+  user.Then([&](QDialog *d) {
+        TFormMain &w = Window(d);
+        Select(w, 0, "4");
+        int image = 2;
+        w.View->CellImageGet(0, w.View->RowSelected(), image);
+        EXPECT_EQ(image, 3);
+        EXPECT_EQ(QtToCp(w.BitBtnItemUnlock->toolTip()), "Разрешить доступ к организации");
+        ClickButton(&w, "BitBtnItemUnlock");
+        EXPECT_EQ(Card("4", "И"), "");
+        image = 2;
+        w.View->CellImageGet(0, w.View->RowSelected(), image);
+        EXPECT_EQ(image, 2);
+        w.done(mrCancel);
+      })
+      .Press("OKButton")
+      .Then([](QDialog *d) {
+        EXPECT_NE(BoxText(d).find("Разрешить"), std::string::npos);
+        ClickButton(d, "OK2Button");
+      });
+  std::string ref = "\\ \\4";
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
+}
