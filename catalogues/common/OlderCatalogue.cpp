@@ -1,0 +1,61 @@
+#include "catalogues/common/OlderCatalogue.h"
+
+#include "framework/storage/LxLog.h"
+
+#include <cstring>
+
+namespace older {
+
+std::string OlderBufText(const char *Buf) {
+  return Buf ? std::string(Buf, strnlen(Buf, OlderBufCapacity)) : std::string();
+}
+
+void OlderBufPut(char *Buf, const std::string &Value) {
+  LxBufPutPlain(Buf, OlderBufCapacity, Value);
+}
+
+TOlderCatalogue::TOlderCatalogue(std::string LogPrefix, std::string MainFile)
+    : LogPrefix(std::move(LogPrefix)), MainFile(std::move(MainFile)) {}
+
+TOlderCatalogue::~TOlderCatalogue() = default;
+
+void TOlderCatalogue::LogDefine() { LogFileDefine(LogPath, LogPrefix, 0, LogLevel); }
+void TOlderCatalogue::LogEnable() { LogFileEnable(); }
+void TOlderCatalogue::LogDisable() { LogFileDisable(); }
+
+void TOlderCatalogue::MainLxBCreate() {
+  LogDefine();
+  LogEnable();
+  if (StoreCount == 0) {
+    LogWrite(10, "MainUse: MainLxB.Create...");
+    Store = StoreMake();
+    LogWrite(10, "MainUse: MainLxB.Create Done");
+    Store->FileNameSet(MainFile);
+  }
+  ++StoreCount;
+  LogDisable();
+}
+
+void TOlderCatalogue::MainLxBFree() {
+  LogDefine();
+  LogEnable();
+  if (StoreCount != 0 && --StoreCount == 0) {
+    LogWrite(10, "MainUse: MainLxB.Free...");
+    Store.reset();
+    LogWrite(10, "MainUse: MainLxB.Free Done");
+  }
+  LogDisable();
+}
+
+TOlderWork::TOlderWork(TOlderCatalogue &Catalogue) : FCatalogue(Catalogue) {
+  FCatalogue.LogDefine();
+  FCatalogue.LogEnable();
+  FCatalogue.MainLxBCreate();
+}
+
+TOlderWork::~TOlderWork() {
+  FCatalogue.MainLxBFree();
+  FCatalogue.LogDisable();
+}
+
+} // namespace older

@@ -1,0 +1,148 @@
+#pragma once
+// The module-wide state of an older catalogue module (Orgs07a, Kinds07a): one state per loaded
+// copy, no instance index. It holds the card file name as given, the parameter line, the log
+// values, the caller's icon and the card store, which exists while its use count is above 0;
+// every entry point that touches cards brackets its work with the log and the store, so a
+// caller needs MainLxBCreate and MainLxBFree only to keep the store over several calls.
+//
+// Results go into plain caller buffers of at least 1024 bytes: a buffer is read up to its NUL
+// (1023 characters at most) and written with 1023 characters at most and the NUL.
+#include "framework/modules/LxExport.h"
+#include "framework/storage/LxBUseIt.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace older {
+
+inline constexpr int32_t OlderBufCapacity = 1023;
+
+// The incoming text of a caller's buffer, cut to the capacity; null reads as empty.
+std::string OlderBufText(const char *Buf);
+// Writes at most the capacity and a NUL.
+void OlderBufPut(char *Buf, const std::string &Value);
+
+class TOlderCatalogue {
+public:
+  TOlderCatalogue(std::string LogPrefix, std::string MainFile);
+  virtual ~TOlderCatalogue();
+  TOlderCatalogue(const TOlderCatalogue &) = delete;
+  TOlderCatalogue &operator=(const TOlderCatalogue &) = delete;
+
+  const std::string LogPrefix;
+  std::string MainFile;
+  std::string Param;
+  std::string LogPath;
+  int32_t LogLevel = 0;
+  // The caller's application icon as PNG bytes; the module's windows show it.
+  std::string IconPng;
+  std::unique_ptr<TLxBUseIt> Store;
+  int32_t StoreCount = 0;
+
+  // A new card store of the catalogue, not yet named.
+  virtual std::unique_ptr<TLxBUseIt> StoreMake() = 0;
+  // Keeps the parameter line; a catalogue may read more from it.
+  virtual void ParamSet(const std::string &Line) { Param = Line; }
+
+  void LogDefine();
+  void LogEnable();
+  void LogDisable();
+  // Counted: the first creates the store on the card file name, the last frees it.
+  void MainLxBCreate();
+  void MainLxBFree();
+};
+
+// The log and the store around one entry point's work.
+class TOlderWork {
+public:
+  explicit TOlderWork(TOlderCatalogue &Catalogue);
+  ~TOlderWork();
+  TOlderWork(const TOlderWork &) = delete;
+  TOlderWork &operator=(const TOlderWork &) = delete;
+  TLxBUseIt &Store() { return *FCatalogue.Store; }
+
+private:
+  TOlderCatalogue &FCatalogue;
+};
+
+// A Boolean entry point on the store, as Work answers; false when anything was thrown.
+template <class TStore, class F> TLxBool OlderDo(TOlderCatalogue &Catalogue, F &&Work) {
+  return LxGuard<TLxBool>(0, [&] {
+    TOlderWork work(Catalogue);
+    return LxBool(Work(static_cast<TStore &>(work.Store())));
+  });
+}
+
+// A getter on the store: Work gets the buffer's text as the default and may change it; the
+// buffer is written back whatever it answers.
+template <class TStore, class F> TLxBool OlderGet(TOlderCatalogue &Catalogue, char *Buf, F &&Work) {
+  return LxGuard<TLxBool>(0, [&] {
+    std::string value = OlderBufText(Buf);
+    bool found = false;
+    {
+      TOlderWork work(Catalogue);
+      found = Work(static_cast<TStore &>(work.Store()), value);
+    }
+    OlderBufPut(Buf, value);
+    return LxBool(found);
+  });
+}
+
+// The same with two buffers.
+template <class TStore, class F>
+TLxBool OlderGet2(TOlderCatalogue &Catalogue, char *Buf1, char *Buf2, F &&Work) {
+  return LxGuard<TLxBool>(0, [&] {
+    std::string value1 = OlderBufText(Buf1), value2 = OlderBufText(Buf2);
+    bool found = false;
+    {
+      TOlderWork work(Catalogue);
+      found = Work(static_cast<TStore &>(work.Store()), value1, value2);
+    }
+    OlderBufPut(Buf1, value1);
+    OlderBufPut(Buf2, value2);
+    return LxBool(found);
+  });
+}
+
+} // namespace older
+
+// The module-wide entry points that every older catalogue exports the same way; Catalogue()
+// answers the module's state.
+#define OLDER_CATALOGUE_EXPORTS(Catalogue, VersionText)                                            \
+  LX_EXPORT void VersionYYYYMMDD(char *Buf) {                                                      \
+    LxGuard([&] { LxBufPutPlain(Buf, 8, VersionText); });                                          \
+  }                                                                                                \
+  LX_EXPORT void ParamSet(const char *Line) {                                                      \
+    LxGuard([&] { Catalogue().ParamSet(LxText(Line)); });                                          \
+  }                                                                                                \
+  LX_EXPORT void ParamGet(char *Buf) {                                                             \
+    LxGuard([&] { older::OlderBufPut(Buf, Catalogue().Param); });                                  \
+  }                                                                                                \
+  LX_EXPORT void PathLogSet(const char *Path) {                                                    \
+    LxGuard([&] { Catalogue().LogPath = LxText(Path); });                                          \
+  }                                                                                                \
+  LX_EXPORT void LogLevelSet(int32_t Level) {                                                      \
+    LxGuard([&] { Catalogue().LogLevel = Level; });                                                \
+  }                                                                                                \
+  LX_EXPORT void LogDefine() {                                                                     \
+    LxGuard([&] { Catalogue().LogDefine(); });                                                     \
+  }                                                                                                \
+  LX_EXPORT void LogEnable() {                                                                     \
+    LxGuard([&] { Catalogue().LogEnable(); });                                                     \
+  }                                                                                                \
+  LX_EXPORT void LogDisable() {                                                                    \
+    LxGuard([&] { Catalogue().LogDisable(); });                                                    \
+  }                                                                                                \
+  LX_EXPORT void ApplicationDefineIcon(const char *Png, int32_t Size) {                            \
+    LxGuard([&] { Catalogue().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; }); \
+  }                                                                                                \
+  LX_EXPORT void FileMainLxBSet(const char *File) {                                                \
+    LxGuard([&] { Catalogue().MainFile = LxText(File); });                                         \
+  }                                                                                                \
+  LX_EXPORT void MainLxBCreate() {                                                                 \
+    LxGuard([&] { Catalogue().MainLxBCreate(); });                                                 \
+  }                                                                                                \
+  LX_EXPORT void MainLxBFree() {                                                                   \
+    LxGuard([&] { Catalogue().MainLxBFree(); });                                                   \
+  }

@@ -1,0 +1,195 @@
+// The card editor of Orgs07a with its card job, driven by the scripted user: the save checks,
+// the older field set written back, and what the older editor leaves on a card.
+#include "catalogues/orgs/Orgs07a/CardEditor.h"
+#include "catalogues/orgs/Orgs07a/CardJob.h"
+#include "catalogues/orgs/Orgs07a/HeadVar.h"
+#include "catalogues/orgs/tests/OrgsFiles.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+// A message box: its caption and a piece of its text checked, then a button pressed.
+TScriptedUser::TStep Box(const std::string &Text, const std::string &Button) {
+  return [=](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Внимание!");
+    std::string shown = LabelText(d, "Label1");
+    for (char &c : shown)
+      if (c == '\n')
+        c = '\r';
+    EXPECT_THAT(shown, HasSubstr(Text));
+    ClickButton(d, Button);
+  };
+}
+
+void Click(QWidget *Parent, const std::string &Name) {
+  qobject_cast<QAbstractButton *>(ChildNamed(Parent, Name))->click();
+}
+
+class TOrgs07aEditorTest : public testing::Test {
+protected:
+  TOrgs07aEditorTest() : Store(orgs07a::MainCaptions07a()) {
+    LxMsgInstall();
+    TScriptedUser::Get().Reset();
+    Store.FileNameSet(Main);
+    EXPECT_TRUE(Store.BaseControl(false, false, false));
+    Job.Use = &Store;
+    Job.CurrentGroup = " ";
+  }
+  ~TOrgs07aEditorTest() override { EXPECT_EQ(TScriptedUser::Get().Pending(), 0u); }
+
+  // Adds a card through the editor; its code, or "отказ".
+  std::string AddForm() {
+    orgs07a::TFormMainCard form;
+    form.StoreSet(&Store);
+    form.NumberSuffix = Suffix;
+    std::string code;
+    int32_t error = 0;
+    return Job.ItemAddForm(0, code, error, &form) ? code : "отказ";
+  }
+  bool EditForm(const std::string &Code) {
+    orgs07a::TFormMainCard form;
+    form.StoreSet(&Store);
+    form.NumberSuffix = Suffix;
+    std::string code = Code;
+    int32_t error = 0;
+    return Job.ItemEditForm(0, code, error, &form);
+  }
+  // A card as another program (or the current catalogue) wrote it.
+  void CardWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TLxBase base;
+    base.FileNameSet(Main);
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    for (const auto &[name, value] : Items)
+      base.ItemAdd(name, value);
+    ASSERT_TRUE(base.Append());
+    ASSERT_TRUE(base.BaseClose());
+  }
+  std::string Card(size_t Index) { return FileRecords(Main).at(2 + Index); }
+
+  TTempFolder Tmp;
+  const std::string Main = Tmp / "Firm.LXB";
+  orgs::TMainUse Store;
+  orgs07a::TMainJob Job;
+  std::string Suffix = "2";
+};
+
+TEST_F(TOrgs07aEditorTest, LegalEntityWithoutANameTakesItsFullName) {
+  TScriptedUser::Get()
+      .Then([](QDialog *e) {
+        EXPECT_EQ(LabelText(e, "LabelNumber"), "Начальный номер (2)");
+        TypeInto(e, "EditUName", " ООО Фиалка ");
+        TypeInto(e, "EditINN", "77012A7890");
+        EXPECT_EQ(LabelText(e, "LabelINNInfo"), "Неверный символ \"A\" в позиции: 6");
+        TypeInto(e, "EditINN", "7707083893");
+        EXPECT_EQ(LabelText(e, "LabelINNInfo"), "Ошибок нет");
+        TypeInto(e, "EditKPP", "7701");
+        EXPECT_EQ(LabelText(e, "LabelKPPInfo"), "4");
+        TypeInto(e, "EditOKVED", "52,11 ");
+        TypeInto(e, "EditNumber", "5");
+        TypeInto(e, "EditBossName", "Петров");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then(Box("\rНе указано наименование организации!\rПринимается Юридическое "
+                "наименование\r(ООО Фиалка).\r",
+                "Cancel2Button"));
+  ASSERT_EQ(AddForm(), "0");
+  EXPECT_EQ(Card(0), "К=0 П=  Н=ООО Фиалка Тип=0 ЮН=ООО Фиалка КПП=7701 ДФ=Петров ИНН=7707083893 "
+                     "ОКВЭД=52.11 ДН2=5");
+  EXPECT_EQ(FileRecords(Main)[1], "Г=  Н=Организации П=  В=2");
+}
+
+TEST_F(TOrgs07aEditorTest, PersonNameMadeOfTheSurnameAloneIsStoredTrimmed) {
+  TScriptedUser::Get()
+      .Then([](QDialog *e) {
+        Click(e, "RadioGroupFaceF");
+        EXPECT_TRUE(qobject_cast<QLineEdit *>(ChildNamed(e, "EditKPP"))->isReadOnly());
+        EXPECT_FALSE(qobject_cast<QLineEdit *>(ChildNamed(e, "EditFName"))->isReadOnly());
+        TypeInto(e, "EditFName", "Сидоров");
+        TypeInto(e, "EditNumber", "1");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then(Box("Принимается Фамилия Имя Отчество\r(Сидоров  ).\r", "Cancel2Button"));
+  ASSERT_EQ(AddForm(), "0");
+  EXPECT_EQ(Card(0), "К=0 П=  Н=Сидоров Тип=1 ФФ=Сидоров ДН2=1");
+}
+
+TEST_F(TOrgs07aEditorTest, RefusalsKeepTheEditorOpen) {
+  CardWrite({{"К", "0"}, {"Н", "Альфа"}, {"П", " "}});
+  CardWrite({{"К", "1"}, {"Н", "Альфа(3)"}, {"П", " "}});
+  TScriptedUser::Get()
+      .Then([](QDialog *e) {
+        // Вернуться: back to the name, nothing saved.
+        ClickButton(e, "BitBtnOK");
+        EXPECT_TRUE(e->isVisible());
+        // A name of blanks only is no name, whatever the question accepted.
+        Click(e, "RadioGroupFaceF");
+        ClickButton(e, "BitBtnOK");
+        TypeInto(e, "EditName", "Альфа ");
+        ClickButton(e, "BitBtnOK");
+        EXPECT_EQ(QtToCp(qobject_cast<QLineEdit *>(ChildNamed(e, "EditName"))->text()), "Альфа(4)");
+        ClickButton(e, "BitBtnOK");
+        TypeInto(e, "EditNumber", "1");
+        ClickButton(e, "BitBtnOK");
+      })
+      .Then(Box("Принимается Юридическое наименование\r().\r", "OK2Button"))
+      .Then(Box("Принимается Фамилия Имя Отчество\r(  ).\r", "Cancel2Button"))
+      .Then(Box("\rНе указано наименование организации!\r\rНаименование должно быть указано "
+                "обязательно.\r",
+                "OKButton"))
+      .Then(Box("\rОрганизация с наименованием\r\"Альфа\"\rуже существует!\r", "OKButton"))
+      .Then(Box("\rНе указан начальный номер документов организации!\r", "OKButton"));
+  ASSERT_EQ(AddForm(), "2");
+  EXPECT_THAT(Card(2), HasSubstr("Н=Альфа(4) Тип=1 ДН2=1"));
+}
+
+TEST_F(TOrgs07aEditorTest, SavingKeepsWhatThisGenerationDoesNotKnow) {
+  CardWrite({{"К", "0"},
+             {"Н", "ИП Орлов"},
+             {"П", " "},
+             {"Тип", "1"},
+             {"ФФ", "Орлов"},
+             {"ДД", "Директор"},
+             {"РНИП", "123"},
+             {"ОКТМО", "45"},
+             {"РС", "643"},
+             {"ПТ", "1"},
+             {"ПЮ", "Старое"},
+             {"ПФ", "Кузин"},
+             {"ДН", "7"}});
+  Suffix = "";
+  TScriptedUser::Get().Then([](QDialog *e) {
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(e, "RadioButtonAgentF"))->isChecked());
+    EXPECT_EQ(QtToCp(qobject_cast<QLineEdit *>(ChildNamed(e, "EditNumber"))->text()), "7");
+    ClickButton(e, "BitBtnOK");
+  });
+  ASSERT_TRUE(EditForm("0"));
+  // A person keeps the stored head; the representative loses its organisation.
+  EXPECT_EQ(Card(0), "К=0 Н=ИП Орлов Тип=1 ФФ=Орлов ДД=Директор РНИП=123 ОКТМО=45 РС=643 ПТ=1 "
+                     "ПФ=Кузин ДН=7 П= ");
+
+  TScriptedUser::Get().Then([](QDialog *e) {
+    Click(e, "RadioGroupFaceU");
+    TypeInto(e, "EditBossJob", "");
+    Click(e, "RadioButtonAgentNo");
+    ClickButton(e, "BitBtnOK");
+  });
+  ASSERT_TRUE(EditForm("0"));
+  EXPECT_EQ(Card(0), "К=0 Н=ИП Орлов Тип=0 РНИП=123 ОКТМО=45 РС=643 ДН=7 П= ");
+  EXPECT_THAT(FileRecords(Main)[1], Not(HasSubstr("З=")));
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+// The built Orgs07a module driven through the wrappers of the older plug-ins: the card file and
+// its dictionary, cards added and read back, numbering by the parameter line, the fixed
+// buffers, the counted store and the chooser.
+#include "catalogues/orgs/tests/OrgsFiles.h"
+#include "framework/modules/DllOrgs07a.h"
+#include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
+#include "testkit/TestKit.h"
+
+#include <cstring>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using TAddCard = TLxBool (*)(const char *, const char *, const char *, const char *, const char *,
+                             const char *, const char *, const char *, const char *, char *);
+using TUpdate3 = TLxBool (*)(const char *, const char *, const char *);
+using TUpdateU = TLxBool (*)(const char *, const char *, const char *, const char *, const char *);
+using TCodeOfU = TLxBool (*)(TLxBool, const char *, TLxBool, const char *, TLxBool, const char *,
+                             TLxBool, const char *, char *);
+
+std::string Ref(const std::string &code) { return "\\ \\" + code; }
+
+const std::string Dictionary07a =
+    "К=Код Г=Группа Н=Наименование П=Принадлежность группам В=Востребованность И=Исправление "
+    "З=Занятость Тип=Тип ЮН=Юридическое наименование ФФ=Фамилия ФИ=Имя ФО=Отчество Адр=Адрес "
+    "(строка) ИНН=ИНН КПП=КПП ОГРН=ОГРН РНР=РНР ДН*=Начальный номер ОКАТО=ОКАТО (по месту "
+    "регистрации) ОКВЭД=ОКВЭД (основной) ОД=Отправитель (должность) ОФ=Отправитель (фамилия) "
+    "ОИ=Отправитель (имя) ОО=Отправитель (отчество) ОТ=Отправитель (телефон) ДД=Директор "
+    "(должность) ДФ=Директор (фамилия) ДИ=Директор (имя) ДО=Директор (отчество) БД=Бухгалтер "
+    "(должность) БФ=Бухгалтер (фамилия) БИ=Бухгалтер (имя) БО=Бухгалтер (отчество) "
+    "ПТ=Представитель (тип) ПЮ=Представитель (организация) ПД=Представитель (должность) "
+    "ПФ=Представитель (фамилия) ПИ=Представитель (имя) ПО=Представитель (отчество) "
+    "ПМ=Представитель (документ) ФНС=ФНС ФНСн=ФНС (наименование)";
+
+class TOrgs07aTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Orgs.Candidates = {TreeFolder() + "Tolm/Dll/Orgs07a.dll"};
+    ASSERT_TRUE(Orgs.LoadWarn());
+    // The module keeps its state while loaded: set all that a test relies on.
+    Orgs.ParamSet("");
+    Orgs.LogLevelSet(0);
+    Orgs.FileMainLxBSet(Main);
+  }
+  void TearDown() override { Orgs.Unload(); }
+
+  // Group, then Тип, ЮН, ФФ, ФИ, ФО, ИНН, КПП, ОГРН; the new code, or "отказ".
+  std::string Add(std::vector<const char *> v) {
+    char buf[1024] = "было";
+    if (!Orgs.Entry<TAddCard>("AddCard")(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], buf))
+      return std::string("отказ:") + buf;
+    return buf;
+  }
+  std::string AddLegal(const char *Group = "") {
+    return Add(
+        {Group, "0", "ООО \"Ромашка\"", "", "", "", "7701234567", "770101001", "1027700000001"});
+  }
+
+  TTempFolder Tmp;
+  const std::string Main = Tmp / "Firm.LXB";
+  TDllOrgs07a Orgs;
+};
+
+TEST_F(TOrgs07aTest, VersionAndANewCardFileWithTheOlderDictionary) {
+  EXPECT_EQ(Orgs.VersionGet(), "20090922");
+  EXPECT_FALSE(Orgs.ProcExists("CloneCreate"));
+  EXPECT_FALSE(Orgs.ProcExists("FindRNIPOfCard"));
+  ASSERT_EQ(AddLegal(), "0");
+  EXPECT_THAT(FileRecords(Main),
+              ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=2",
+                          "К=0 Н=ООО \"Ромашка\" Тип=0 ЮН=ООО \"Ромашка\" ИНН=7701234567 "
+                          "КПП=770101001 ОГРН=1027700000001 ДН=1 П= "));
+}
+
+TEST_F(TOrgs07aTest, CardsAddedAreReadBackThroughTheWrapper) {
+  ASSERT_EQ(AddLegal(), "0");
+  ASSERT_EQ(Add({"", "1", "", " Петров ", "", "Петрович", "500100732259", "12", ""}), "1");
+  ASSERT_TRUE(Orgs.Entry<TUpdate3>("UpdateValueOfCardField")(Ref("0").c_str(), "ДФ", "Сидоров"));
+
+  const struct {
+    void (TDllOrgs07a::*Getter)(const std::string &, std::string &);
+    const char *Code, *Value;
+  } reads[] = {
+      {&TDllOrgs07a::FindUNameOfCard, "0", "ООО \"Ромашка\""},
+      {&TDllOrgs07a::FindINNOfCard, "0", "7701234567"},
+      {&TDllOrgs07a::FindKPPOfCard, "0", "770101001"},
+      {&TDllOrgs07a::FindOGRNOfCard, "0", "1027700000001"},
+      {&TDllOrgs07a::FindBossNameOfCard, "0", "Сидоров"},
+      {&TDllOrgs07a::FindFNameOfCard, "1", "Петров"},
+      {&TDllOrgs07a::FindFName2OfCard, "1", "Петрович"},
+      {&TDllOrgs07a::FindKPPOfCard, "1", ""}, // a person keeps no КПП
+      {&TDllOrgs07a::FindINNOfCard, "7", ""}, // no such card
+  };
+  for (const auto &r : reads) {
+    std::string value = "было";
+    (Orgs.*r.Getter)(r.Code, value);
+    EXPECT_EQ(value, r.Value) << r.Code;
+  }
+  std::string type = "?";
+  EXPECT_TRUE(Orgs.FindTypeOfCard(Ref("1"), type));
+  EXPECT_EQ(type, "1");
+
+  std::string group = "г", card = "к";
+  ASSERT_TRUE(Orgs.FindNamesOfCard(Ref("1"), group, card, 1024));
+  EXPECT_EQ(group, "Организации");
+  EXPECT_EQ(card, "Петров  Петрович");
+
+  // The display name joins the person's names without a double blank.
+  auto nameINN = Orgs.Entry<TLxFuncStrBuf2>("FindNameINNOfCard");
+  char nameBuf[1024] = "имя", innBuf[1024] = "инн";
+  ASSERT_TRUE(nameINN(Ref("1").c_str(), nameBuf, innBuf));
+  EXPECT_STREQ(nameBuf, "Петров Петрович");
+  EXPECT_STREQ(innBuf, "500100732259");
+  ASSERT_TRUE(nameINN(Ref("0").c_str(), nameBuf, innBuf));
+  EXPECT_STREQ(innBuf, "7701234567 / 770101001");
+  std::strcpy(nameBuf, "имя");
+  EXPECT_FALSE(nameINN("", nameBuf, innBuf));
+  EXPECT_STREQ(nameBuf, "имя");
+}
+
+TEST_F(TOrgs07aTest, NumbersFollowTheParameterLine) {
+  ASSERT_EQ(AddLegal(), "0");
+  std::string number = "нет";
+  EXPECT_TRUE(Orgs.FindNumberOfCard(Ref("0"), number));
+  EXPECT_EQ(number, "1");
+
+  Orgs.ParamSet("/Q -N:5");
+  std::string line;
+  Orgs.ParamGet(line, 1024);
+  EXPECT_EQ(line, "/Q -N:5");
+  EXPECT_EQ(Orgs.UpdateNumberOfCard(Ref("0"), "17"), 1);
+  Orgs.FindNumberOfCode("0", number);
+  EXPECT_EQ(number, "17");
+  // A line without the word keeps the suffix; an empty one clears it.
+  Orgs.ParamSet("/Q");
+  Orgs.FindNumberOfCode("0", number);
+  EXPECT_EQ(number, "17");
+  Orgs.ParamSet("");
+  Orgs.FindNumberOfCode("0", number);
+  EXPECT_EQ(number, "1");
+  EXPECT_THAT(FileRecords(Main)[2], HasSubstr("ДН=1 П=  ДН5=17"));
+  EXPECT_EQ(Orgs.UpdateNumberOfCard("", "3"), 0);
+  EXPECT_EQ(Orgs.UpdateNumberOfCard(Ref("9"), "3"), 0);
+}
+
+TEST_F(TOrgs07aTest, BuffersComeBackWithinTheirCapacity) {
+  ASSERT_EQ(AddLegal(), "0");
+  const std::string longName(1500, 'Я');
+  ASSERT_TRUE(
+      Orgs.Entry<TUpdate3>("UpdateValueOfCardField")(Ref("0").c_str(), "ЮН", longName.c_str()));
+  auto get = Orgs.Entry<TLxFuncStrBuf>("FindUNameOfCard");
+  auto find = Orgs.Entry<TLxFuncStrBuf>("FindRNROfCard");
+  ASSERT_TRUE(get && find);
+
+  std::vector<char> buf(1100, 'Z');
+  ASSERT_TRUE(get(Ref("0").c_str(), buf.data()));
+  EXPECT_EQ(std::string(buf.data()), longName.substr(0, 1023));
+  EXPECT_EQ(buf[1024], 'Z') << "wrote beyond the 1024 bytes";
+
+  // A field the card lacks, a card it does not know, no reference: the text that came in.
+  const struct {
+    std::string Ref;
+    bool Answer;
+  } cases[] = {{Ref("0"), true}, {Ref("5"), false}, {"", false}, {Ref(""), false}};
+  for (const auto &c : cases) {
+    char small[1024] = "Нет";
+    EXPECT_EQ(bool(find(c.Ref.c_str(), small)), c.Answer) << c.Ref;
+    EXPECT_STREQ(small, "Нет") << c.Ref;
+  }
+  // An incoming text longer than the capacity comes back cut.
+  std::vector<char> full(1100, 'Ж');
+  full[1090] = '\0';
+  EXPECT_FALSE(find(Ref("5").c_str(), full.data()));
+  EXPECT_EQ(std::string(full.data()), std::string(1023, 'Ж'));
+}
+
+TEST_F(TOrgs07aTest, GroupsCopiesAndUpdates) {
+  EXPECT_FALSE(Orgs.IsCardInGroup(Ref("0"), ""));
+  EXPECT_FALSE(OsFileExists(Main)) << "an empty group opened the card file";
+
+  ASSERT_EQ(AddLegal(), "0");
+  EXPECT_TRUE(Orgs.IsCardInGroup(Ref("0"), " "));
+  EXPECT_FALSE(Orgs.IsCardInGroup(Ref("0"), "5"));
+
+  const std::string copy = Tmp / "Copy.LXB";
+  EXPECT_TRUE(Orgs.CardCopyToFile(Ref("0"), copy));
+  EXPECT_THAT(FileRecords(copy),
+              ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=1", FileRecords(Main)[2]));
+  EXPECT_FALSE(Orgs.CardCopyToFile(Ref("0"), ""));
+
+  ASSERT_TRUE(Orgs.Entry<TUpdateU>("UpdateUValuesOfCard")(Ref("0").c_str(), "АО \"Лютик\"", "",
+                                                          "770201001", "1"));
+  char code[1024] = "нет";
+  auto byU = Orgs.Entry<TCodeOfU>("FindCodeOfUValues");
+  EXPECT_TRUE(byU(1, "АО \"Лютик\"", 0, "", 1, "770201001", 0, "", code));
+  EXPECT_STREQ(code, "0");
+  std::strcpy(code, "нет");
+  EXPECT_FALSE(byU(1, "ООО \"Ромашка\"", 0, "", 0, "", 0, "", code));
+  EXPECT_STREQ(code, "нет");
+  std::string inn = "было";
+  Orgs.FindINNOfCard("0", inn);
+  EXPECT_EQ(inn, "");
+}
+
+TEST_F(TOrgs07aTest, StoreIsCountedAndLogged) {
+  Orgs.LogPathSet(Tmp / "");
+  Orgs.LogLevelSet(10);
+  // The caller holds the store over two calls: it is made and freed once.
+  Orgs.MainLxBCreate();
+  ASSERT_EQ(AddLegal(), "0");
+  std::string inn;
+  Orgs.FindINNOfCard("0", inn);
+  Orgs.MainLxBFree();
+  Orgs.MainLxBFree(); // one more does nothing
+  Orgs.FindINNOfCard("0", inn);
+  EXPECT_EQ(inn, "7701234567");
+  std::string log;
+  for (const auto &name : OsFolderList(Tmp.Path(), false, true))
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".txt")
+      log += FileBytes(Tmp / name);
+  size_t creates = 0;
+  for (size_t at = log.find("MainUse: MainLxB.Create Done"); at != std::string::npos;
+       at = log.find("MainUse: MainLxB.Create Done", at + 1))
+    ++creates;
+  EXPECT_EQ(creates, 2u) << log;
+  EXPECT_THAT(log, HasSubstr("Orgs07a: (10) MainUse: MainLxB.Free Done"));
+}
+
+TEST_F(TOrgs07aTest, AddCardWithoutNamesOrGroup) {
+  ASSERT_EQ(Add({"", "1", "", "", "", "", "", "", ""}), "0");
+  EXPECT_THAT(FileRecords(Main), ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=2",
+                                             "К=0 Н=Автодобавление при импорте документов Тип=1 "
+                                             "ДН=1 П= "));
+}
+
+} // namespace
