@@ -326,7 +326,6 @@ void TFormMainCard::showEvent(QShowEvent *event) {
 
 void TFormMainCard::CardLoad(TLxBInfo &Record) {
   EditCode->setText(CpToQt(Record.FieldGet(KeyCode, "")));
-  EditClaim->setText(CpToQt(StrTrim(Record.FieldGet(LxCardClaim, ""))));
   for (const TCardField &f : CardFields) {
     const std::string value = Record.FieldGet(f.Key, "");
     if (f.Edit)
@@ -341,14 +340,12 @@ void TFormMainCard::CardLoad(TLxBInfo &Record) {
 }
 
 void TFormMainCard::CardSave(TLxBInfo &Record) {
-  for (const std::string &key : {LxCardClaim, std::string("Н"), KeyCode})
-    Record.FieldUnique(key);
+  Record.FieldUnique(KeyCode);
   for (const TCardField &f : CardFields)
     Record.FieldUnique(f.Key);
   const std::string code = StrTrim(TextOf(EditCode));
   if (!code.empty())
     Record.FieldSet(KeyCode, code);
-  Record.FieldSet(LxCardClaim, StrTrim(TextOf(EditClaim)));
   for (const TCardField &f : CardFields)
     Record.FieldSet(f.Key,
                     f.Edit ? StrTrim(TextOf(this->*f.Edit)) : AttrOfCheckBox(this->*f.Check));

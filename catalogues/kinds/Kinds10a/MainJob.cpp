@@ -2,7 +2,7 @@
 
 #include "catalogues/kinds/Kinds10a/MainCard.h"
 #include "catalogues/kinds/common/MainUse.h"
-#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -16,7 +16,7 @@ namespace kinds10a {
 
 namespace {
 
-const std::string KeyMember = "П", KeyName = "Н";
+const std::string KeyName = "Н";
 
 TFormMainCard *CardForm(int32_t Kind, TLxForm *Form) {
   return Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr;
@@ -26,105 +26,35 @@ TFormMainGrp *GrpForm(int32_t Kind, TLxForm *Form) {
   return Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
 }
 
-// The membership panel of an editor; none for a plain form.
-TGrpPanel *PanelOf(TLxForm *Form) {
-  auto *editor = dynamic_cast<TFormMainJob *>(Form);
-  return editor ? editor->Panel : nullptr;
-}
-
-// Calls Each for every group row of the panel: the row and its group code.
-template <class TEach> void RowsEach(TGrpPanel &Panel, TEach &&Each) {
-  for (int row = 0; row < Panel.RowCount(); ++row)
-    Each(row, Panel.RowCode(row));
-}
+std::string TextOf(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
 
 } // namespace
 
-void TMainJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordNew(Kind, Record, Form, Auto);
-  Record.ItemAdd(KeyMember, CurrentGroup);
-}
-
 void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  if (TFormMainCard *card = CardForm(Kind, Form)) {
+  orgs::TMainJobGrp::RecordToForm(Kind, Record, Form, Auto);
+  if (TFormMainCard *card = CardForm(Kind, Form))
     card->CardLoad(Record);
-  } else if (TFormMainGrp *grp = GrpForm(Kind, Form)) {
+  else if (TFormMainGrp *grp = GrpForm(Kind, Form))
     grp->EditName->setText(CpToQt(StrTrim(Record.FieldGet(KeyName, ""))));
-    grp->EditClaim->setText(CpToQt(StrTrim(Record.FieldGet(LxCardClaim, ""))));
+  if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->EditClaim) {
+    editor->ClaimShown = StrTrim(Record.FieldGet(LxCardClaim, ""));
+    editor->EditClaim->setText(CpToQt(editor->ClaimShown));
   }
-  // Each row shows its code until the names are read as the editor opens.
-  if (TGrpPanel *panel = PanelOf(Form))
-    for (const TLxBInfoList &item : Record.Items())
-      if (item.Name == KeyMember)
-        panel->RowAdd(item.Value, item.Value);
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
-  if (TFormMainCard *card = CardForm(Kind, Form)) {
+  for (const std::string &key : {LxCardClaim, KeyName})
+    Record.FieldUnique(key);
+  if (TFormMainCard *card = CardForm(Kind, Form))
     card->CardSave(Record);
-  } else if (TFormMainGrp *grp = GrpForm(Kind, Form)) {
-    for (const std::string &key : {LxCardClaim, KeyName})
-      Record.FieldUnique(key);
-    Record.FieldSet(LxCardClaim, StrTrim(QtToCp(grp->EditClaim->text())));
-    Record.FieldSet(KeyName, StrTrim(QtToCp(grp->EditName->text())));
-  }
-  if (TGrpPanel *panel = PanelOf(Form)) {
-    Record.FieldLimit(KeyMember, 0);
-    RowsEach(*panel, [&](int, const std::string &Code) {
-      if (!Code.empty())
-        Record.ItemAdd(KeyMember, Code);
-    });
-  }
-}
-
-// The groups listed while the editor is open are busy once each; when the item is written,
-// each group of the old membership loses a claim and each of the new one gains one. An
-// automatic job opens no editor: only the claims move.
-void TMainJob::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
-                            bool Auto, bool IsNew) {
-  TGrpPanel *panel = PanelOf(Form);
-  if (!panel)
-    return;
-  const std::string file = Use->FileName(), key = Use->CodeKeyGetCall(1);
-  panel->List->UpdateBegin();
-  RowsEach(*panel, [&](int Row, const std::string &Code) {
-    std::string name;
-    Use->CardValueDefGetCall(1, Code, KeyName, "", name);
-    panel->List->CellSet(1, Row, name);
-    if (!Auto)
-      CounterNow.ChangeAdd(file, key, Code, 0, 1);
-    if (!IsNew)
-      CounterLater.ChangeAdd(file, key, Code, -1, 0);
-  });
-  panel->List->UpdateEnd();
-  panel->List->TotalsRecount();
-  panel->List->Sort();
-}
-
-void TMainJob::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
-                           bool Auto, bool IsNew) {
-  TGrpPanel *panel = PanelOf(Form);
-  if (!panel)
-    return;
-  const std::string file = Use->FileName(), key = Use->CodeKeyGetCall(1);
-  RowsEach(*panel, [&](int, const std::string &Code) {
-    CounterLater.ChangeAdd(file, key, Code, ModalResult == mrOK ? 1 : 0, Auto ? 0 : -1);
-  });
-}
-
-void TMainJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  if (!Counter)
-    return;
-  for (const TLxBInfoList &item : Record.Items())
-    if (item.Name == KeyMember)
-      Counter->ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(1), item.Value, -1, 0);
-}
-
-void TMainJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  if (Counter)
-    Counter->Run();
+  else if (TFormMainGrp *grp = GrpForm(Kind, Form))
+    Record.FieldSet(KeyName, TextOf(grp->EditName));
+  // The record is the item as the file holds it now, with the claims others made while the
+  // editor was open; they stand unless the user changed the counter.
+  if (auto *editor = dynamic_cast<TFormMainJob *>(Form);
+      editor && editor->EditClaim && TextOf(editor->EditClaim) != editor->ClaimShown)
+    Record.FieldSet(LxCardClaim, TextOf(editor->EditClaim));
+  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
 }
 
 void TMainJob4Auto::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
@@ -144,6 +74,12 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   card->BoxesTrim();
   // The claims of its groups follow in the claims after the form, applied with the card.
   return mrOK;
+}
+
+void TMainJob4Auto::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
+                                bool Auto, bool IsNew) {
+  if (IsNew)
+    TMainJob::ClaimsAfter(Kind, Form, ModalResult, CounterLater, Auto, IsNew);
 }
 
 bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,

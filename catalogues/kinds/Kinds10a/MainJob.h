@@ -3,7 +3,7 @@
 // their editors and keeps the claims and busy marks of the groups they belong to;
 // TMainJob4Auto adds or updates a kind card from given values without showing its editor.
 #include "catalogues/kinds/common/DllKinds10a.h"
-#include "framework/ui/LxBVisIt.h"
+#include "catalogues/orgs/common/MainJob.h"
 
 #include <cstdint>
 #include <string>
@@ -14,20 +14,12 @@ class TMainUse;
 
 namespace kinds10a {
 
-class TMainJob : public TLxBVisItJobIt {
+// The groups of an item are the shared group job's; this one adds the fields of kind cards and
+// groups.
+class TMainJob : public orgs::TMainJobGrp {
 public:
-  // The group a new item belongs to.
-  std::string CurrentGroup;
-
-  void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
-                    bool Auto, bool IsNew) override;
-  void ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater, bool Auto,
-                   bool IsNew) override;
-  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
 };
 
 class TMainJob4Auto : public TMainJob {
@@ -39,6 +31,9 @@ public:
 
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   int FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) override;
+  // An update keeps the card's groups and their claims.
+  void ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater, bool Auto,
+                   bool IsNew) override;
 };
 
 // Adds a kind card in Group (the root when empty) with the code and the first Count values,

@@ -550,7 +550,7 @@ TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
         ClickButton(w, "BitBtnItemEdit");
         ClickButton(w, "BitBtnCancel");
       })
-      .Then([](QDialog *e) {
+      .Then([&](QDialog *e) {
         EXPECT_EQ(QtToCp(e->windowTitle()), "Исправление вида документа");
         EXPECT_EQ(CheckBox(e, "CheckBoxYear")->checkState(), Qt::PartiallyChecked);
         EXPECT_EQ(CheckBox(e, "CheckBoxPeriod")->checkState(), Qt::Checked);
@@ -561,6 +561,10 @@ TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
         EXPECT_EQ(EditText(e, "EditClaim"), "3");
         EXPECT_EQ(EditText(e, "EditPeriodValid1"), "20150101");
         TypeInto(e, "EditPeriodValid2", "20151231");
+        // Another program claims the kind meanwhile; the counter was left as shown.
+        kinds::TMainUse other;
+        other.FileNameSet(File);
+        EXPECT_TRUE(other.CardValueUpdate(0, "A", "В", "5"));
         ClickButton(e, "BitBtnOK");
       });
   EXPECT_FALSE(Kinds.ExecuteCard("", ref));
@@ -569,7 +573,7 @@ TEST_F(KindsTest, EditorShowsTheAttributesAndWritesThemBack) {
   EXPECT_EQ(Field(card, "Дп"), "2");
   EXPECT_EQ(Field(card, "Дн"), "0");
   EXPECT_EQ(Field(card, "П2"), "20151231");
-  EXPECT_EQ(Field(card, "В"), "3");
+  EXPECT_EQ(Field(card, "В"), "5");
   EXPECT_EQ(Field(card, "И"), "<none>");
 }
 

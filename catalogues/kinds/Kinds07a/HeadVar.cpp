@@ -1,0 +1,76 @@
+#include "catalogues/kinds/Kinds07a/HeadVar.h"
+
+#include "catalogues/kinds/common/MainFields.h"
+#include "catalogues/orgs/common/CardRef.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
+
+namespace kinds07a {
+
+namespace {
+
+class TMainUse4Copy : public TMainUse {
+public:
+  explicit TMainUse4Copy(TLxBInfo &Card) {
+    FirstRecordCount = 2;
+    IndexUse = false;
+    Held.ItemsCopyFrom(Card);
+  }
+  void FirstRecordDefine(TLxBase &base, int32_t n) override {
+    if (n == 2)
+      base.ItemsCopyFrom(Held);
+    else
+      TMainUse::FirstRecordDefine(base, n);
+  }
+
+private:
+  TLxBInfo Held;
+};
+
+// Empties and deletes a file that no other program holds; a missing file is fine.
+bool FileReplaceable(const std::string &Name) {
+  TLxFile file;
+  file.FileNameSet(Name);
+  if (!file.Exists())
+    return true;
+  file.Rewrite();
+  return file.Error.Ok() && OsFileDelete(Name);
+}
+
+} // namespace
+
+void TMainUse::SysFieldsDefine(TLxBase &base, int32_t n) {
+  TLxBUseIt::SysFieldsDefine(base, n);
+  if (n != 1)
+    return;
+  for (const kinds::TKindCaption &field : kinds::KindCaptions.first(kinds::KindCaptionsOlder))
+    base.FieldSet(field.Key, field.Caption);
+}
+
+bool TMainUse::CardCopy(const std::string &Ref, const std::string &FileName) {
+  LogWrite(10, "CardCopyToFile...");
+  bool done = false;
+  TLxBInfo card;
+  const std::string code = CardRefCode(Ref);
+  if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() && !code.empty() &&
+      CopyTargetAllowed(FileName) && CardGetCall(0, code, card)) {
+    TMainUse4Copy copy(card);
+    copy.FileNameSet(FileName);
+    done = FileReplaceable(FileName) && copy.BaseControl(true, true, true);
+  }
+  LogWrite(10, std::string("CardCopyToFile=") + (done ? "True" : "False"));
+  LogWrite(10, "CardCopyToFile Done");
+  return done;
+}
+
+TCatalogue::TCatalogue() : TOlderCatalogue("Kinds07a: ", "Veve.LXB") {}
+
+std::unique_ptr<TLxBUseIt> TCatalogue::StoreMake() { return std::make_unique<TMainUse>(); }
+
+TCatalogue &Catalogue() {
+  static TCatalogue state;
+  return state;
+}
+
+} // namespace kinds07a

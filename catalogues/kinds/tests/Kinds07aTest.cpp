@@ -1,0 +1,205 @@
+// The built Kinds07a module driven through the older catalogue wrapper as the older register
+// calls it: the card file and its dictionary, kinds added, updated and read back, the fixed
+// buffers, the single-card copy and a kind chosen in the window by the scripted user.
+#include "catalogues/kinds/common/DllKinds10a.h"
+#include "catalogues/orgs/tests/OrgsFiles.h"
+#include "framework/modules/DllCard.h"
+#include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using TAuto = TLxBool (*)(const char *, const char *, const char *, const char *, const char *,
+                          const char *, const char *, const char *, const char *, const char *,
+                          const char *, const char *, const char *, const char *, const char *,
+                          const char *, const char *, const char *, char *);
+
+const std::string Dictionary07a =
+    "К=Код Г=Группа Н=Наименование П=Принадлежность группам МВ=Модуль вида документа "
+    "Мв=Модуль вида документа (параметр) МВи=Модуль изменения вида документа Мви=Модуль "
+    "изменения вида документа (параметр) МФ=Модуль организации Мф=Модуль организации "
+    "(параметр) ШИП=Шаблон имен папок ДГ=Год документа Дг=Год документа (атрибут) ДП=Период "
+    "документа Дп=Период документа (атрибут) ДС=Статус документа Дс=Статус документа "
+    "(атрибут) Дн=Номер документа (атрибут) НК=Комментарий В=Востребованность И=Исправление "
+    "З=Занятость";
+
+class TKinds07aTest : public testing::Test {
+protected:
+  void SetUp() override {
+    TScriptedUser::Get().Reset();
+    Kinds.Candidates = {TreeFolder() + "Tolm/Dll/Kinds07a.dll"};
+    ASSERT_TRUE(Kinds.LoadWarn());
+    Kinds.FileMainLxBSet(Main);
+  }
+  void TearDown() override {
+    Kinds.Unload();
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  }
+
+  // AddCard or UpdateCard with the values by key; the code, or "отказ".
+  std::string Auto(const char *Entry, const std::string &Group, const std::string &Code,
+                   const std::map<std::string, std::string> &Given) {
+    std::string v[KindCardValues16];
+    for (int k = 0; k < KindCardValues16; ++k)
+      if (auto it = Given.find(KindCardKeys[size_t(k)]); it != Given.end())
+        v[k] = it->second;
+    char buf[1024] = "было";
+    if (!Kinds.Entry<TAuto>(Entry)(Group.c_str(), Code.c_str(), v[0].c_str(), v[1].c_str(),
+                                   v[2].c_str(), v[3].c_str(), v[4].c_str(), v[5].c_str(),
+                                   v[6].c_str(), v[7].c_str(), v[8].c_str(), v[9].c_str(),
+                                   v[10].c_str(), v[11].c_str(), v[12].c_str(), v[13].c_str(),
+                                   v[14].c_str(), v[15].c_str(), buf))
+      return std::string("отказ:") + buf;
+    return buf;
+  }
+  // A getter; "ошибка" after its buffer when it answers false.
+  std::string Get(const std::string &Entry, const std::string &Ref, const std::string &In) {
+    std::string value = In;
+    const bool found = Kinds.FuncStrBufCall(Entry, Ref, value, 1024);
+    return found ? value : "ошибка:" + In;
+  }
+  // A group another program wrote.
+  void GroupWrite(const std::string &Code, const std::string &Name) {
+    TLxBase base;
+    base.FileNameSet(Main);
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    base.ItemAdd("Г", Code);
+    base.ItemAdd("Н", Name);
+    base.ItemAdd("П", " ");
+    ASSERT_TRUE(base.Append());
+    ASSERT_TRUE(base.BaseClose());
+  }
+
+  TTempFolder Tmp;
+  const std::string Main = Tmp / "Veve.LXB";
+  TDllCard Kinds;
+};
+
+const std::map<std::string, std::string> Rsv = {
+    {"Н", "РСВ-1 2015"}, {"МВ", "PfrCalc15a.dll"}, {"Мв", "/R"},   {"МФ", "Orgs07a.dll"},
+    {"Мф", "-N:2"},      {"ШИП", "RSV\\RSV"},      {"ДГ", "2015"}, {"Дг", "2"},
+    {"Дс", "1"},         {"НК", " Приказ "}};
+
+TEST_F(TKinds07aTest, KindsAddedAreReadBack) {
+  EXPECT_EQ(Kinds.VersionGet(), "20080903");
+  EXPECT_FALSE(Kinds.ProcExists("CloneCreate"));
+  EXPECT_FALSE(Kinds.ProcExists("FindValueOfCardField"));
+  ASSERT_EQ(Auto("AddCard", "", "RSV15", Rsv), "RSV15");
+  ASSERT_EQ(Auto("AddCard", "", "", {{"Н", "Без кода"}, {"ШИП", "X"}}), "0");
+  EXPECT_THAT(FileRecords(Main),
+              ElementsAre(Dictionary07a, "Г=  Н=Виды документов П=  В=3",
+                          "К=RSV15 П=  Н=РСВ-1 2015 МВ=PfrCalc15a.dll Мв=/R МФ=Orgs07a.dll Мф=-N:2 "
+                          "ШИП=RSV\\RSV Дг=2 ДГ=2015 Дс=1 НК=Приказ",
+                          "К=0 П=  Н=Без кода ШИП=X"));
+
+  const struct {
+    const char *Entry, *Ref, *In, *Out;
+  } reads[] = {
+      {"FindDllMainOfCard", "\\ \\RSV15", "Docs", "PfrCalc15a.dll"},
+      {"FindDllFirmParamOfCard", "\\ \\5\\RSV15", "", "-N:2"},
+      {"FindPMaskOfCard", "\\ \\RSV15", "", "RSV\\RSV"},
+      {"FindYearOfCard", "\\ \\RSV15", "", "2015"},
+      {"FindStatusAttrOfCard", "\\ \\RSV15", "", "1"},
+      // A field the card lacks keeps the caller's text, and the answer is still true.
+      {"FindYearAttrOfCard", "\\ \\0", "2", "2"},
+      {"FindDllFirmOfCard", "\\ \\0", "Orgs07a.dll", "Orgs07a.dll"},
+      {"FindYearOfCard", "\\ \\NONE", "2010", "ошибка:2010"},
+      {"FindYearOfCard", "", "2010", "ошибка:2010"},
+  };
+  for (const auto &r : reads)
+    EXPECT_EQ(Get(r.Entry, r.Ref, r.In), r.Out) << r.Entry << " " << r.Ref;
+
+  std::string group = "г", card = "к";
+  ASSERT_TRUE(Kinds.FindNamesOfCard("\\ \\RSV15", group, card, 1024));
+  EXPECT_EQ(group, "Виды документов");
+  EXPECT_EQ(card, "РСВ-1 2015");
+  EXPECT_FALSE(Kinds.FindNamesOfCard("", group, card, 1024));
+  EXPECT_TRUE(Kinds.IsCardInGroup("\\ \\RSV15", " "));
+  EXPECT_FALSE(Kinds.IsCardInGroup("\\ \\RSV15", ""));
+  // An add refuses a code a card has already, and leaves the buffer alone.
+  EXPECT_EQ(Auto("AddCard", "", "RSV15", Rsv), "отказ:было");
+}
+
+TEST_F(TKinds07aTest, UpdateReplacesTheFieldsOfThisGenerationOnly) {
+  GroupWrite("5", "Пенсионный фонд");
+  ASSERT_EQ(Auto("AddCard", "5", "RSV15", Rsv), "RSV15");
+  // The current catalogue wrote fields this generation does not know.
+  TLxBase base;
+  base.FileNameSet(Main);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", "RSV15") && base.View());
+  base.FieldSet("НО", "Расчет по форме РСВ-1");
+  base.FieldSet("П1", "20150101");
+  ASSERT_TRUE(base.Update());
+  ASSERT_TRUE(base.BaseClose());
+
+  ASSERT_EQ(Auto("UpdateCard", "", "RSV15", {{"Н", "РСВ-1 (2015)"}, {"МВ", "PfrCalc15b.dll"}}),
+            "RSV15");
+  const auto records = FileRecords(Main);
+  // The group keeps the one claim of its card.
+  EXPECT_EQ(records[2], "Г=5 Н=Пенсионный фонд П=  В=1");
+  EXPECT_EQ(records[3], "К=RSV15 П=5 Н=РСВ-1 (2015) МВ=PfrCalc15b.dll НО=Расчет по форме РСВ-1 "
+                        "П1=20150101");
+  ASSERT_EQ(Auto("UpdateCard", "", "NEW", {{"Н", "Новый"}, {"ШИП", "N"}}), "NEW");
+  EXPECT_EQ(FileRecords(Main)[4], "К=NEW П=  Н=Новый ШИП=N");
+}
+
+TEST_F(TKinds07aTest, CopyKeepsTheCardAsItStands) {
+  GroupWrite("5", "Пенсионный фонд");
+  ASSERT_EQ(Auto("AddCard", "5", "RSV15", Rsv), "RSV15");
+  const std::string copy = Tmp / "Copy.LXB";
+  ASSERT_TRUE(Kinds.CardCopyToFile("\\ \\5\\RSV15", copy));
+  EXPECT_THAT(FileRecords(copy),
+              ElementsAre(Dictionary07a, "Г=  Н=Виды документов П=  В=1", FileRecords(Main)[3]));
+  EXPECT_THAT(FileRecords(copy)[2], HasSubstr("П=5"));
+  EXPECT_FALSE(Kinds.CardCopyToFile("\\ \\RSV15", ""));
+  EXPECT_FALSE(Kinds.CardCopyToFile("\\ \\RSV15", Main)) << "the catalogue's own file";
+}
+
+TEST_F(TKinds07aTest, BuffersStayWithinTheirCapacity) {
+  const std::string comment(1200, 'К');
+  ASSERT_EQ(Auto("AddCard", "", "A", {{"Н", "А"}, {"ШИП", "A"}, {"МВ", comment}}), "A");
+  std::vector<char> buf(1100, 'Z');
+  buf[0] = '\0';
+  ASSERT_TRUE(Kinds.Entry<TLxFuncStrBuf>("FindDllMainOfCard")("\\ \\A", buf.data()));
+  EXPECT_EQ(std::string(buf.data()), comment.substr(0, 1023));
+  EXPECT_EQ(buf[1024], 'Z');
+  Kinds.ParamSet(std::string(1100, 'п'));
+  std::string line;
+  Kinds.ParamGet(line, 1024);
+  EXPECT_EQ(line, std::string(1023, 'п'));
+}
+
+TEST_F(TKinds07aTest, KindChosenInTheWindow) {
+  ASSERT_EQ(Auto("AddCard", "", "RSV15", Rsv), "RSV15");
+  ASSERT_EQ(Auto("AddCard", "", "NDFL", {{"Н", "2-НДФЛ"}, {"ШИП", "N"}}), "NDFL");
+  std::string ref = "\\ \\NDFL";
+  TScriptedUser::Get()
+      .Then([](QDialog *w) {
+        EXPECT_EQ(QtToCp(w->windowTitle()), "Справочник видов документов");
+        ClickButton(w, "BitBtnOK");
+      })
+      .Then([](QDialog *w) {
+        EXPECT_EQ(QtToCp(w->windowTitle()), "Виды документов");
+        ClickButton(w, "BitBtnCancel");
+      });
+  EXPECT_TRUE(Kinds.ExecuteCard("Справочник видов документов", ref));
+  EXPECT_EQ(ref, "\\ \\NDFL");
+  // Cancelled with an empty buffer: false, and the buffer names no card.
+  char buf[1024] = "";
+  EXPECT_FALSE(Kinds.Entry<TLxFuncStrBuf>("ExecuteCard")("", buf));
+  EXPECT_STREQ(buf, "\\ \\");
+}
+
+} // namespace
