@@ -8,6 +8,7 @@
 #include "platform/os/OsPath.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kinds {
 
@@ -22,30 +23,25 @@ void RootRecordPut(TLxBInfo &record, const std::string &claim) {
   record.ItemAdd(LxCardClaim, claim);
 }
 
-// The file of a single-card copy: the root record, claimed by the card, and the card.
+// The file of a single-card copy: the root record and the card.
 class TMainUse4Copy : public TMainUse {
 public:
-  explicit TMainUse4Copy(const TLxBInfo &card) {
+  TMainUse4Copy(const TLxBInfo &card, std::string rootClaim) : RootClaim(std::move(rootClaim)) {
     FirstRecordCount = 2;
     IndexUse = false;
     Card.ItemsCopyFrom(card);
-    // The copy's card lies at the root and nothing refers to it or holds it.
-    Card.FieldSet(KeyMember, " ");
-    Card.FieldUnique(KeyMember);
-    for (const std::string &counter : {LxCardClaim, LxCardEditLock, LxCardBusy})
-      while (Card.FieldCount(counter) > 0)
-        Card.FieldSet(counter, "");
   }
 
   void FirstRecordDefine(TLxBase &base, int32_t n) override {
     if (n == 1)
-      RootRecordPut(base, "2");
+      RootRecordPut(base, RootClaim);
     else if (n == 2)
       base.ItemsCopyFrom(Card);
   }
 
 private:
   TLxBInfo Card;
+  const std::string RootClaim;
 };
 
 // Empties and deletes a file that no other program holds; a missing file is fine.
@@ -97,13 +93,25 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
   const std::string code = StrLastItem(Ref);
   if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() && !code.empty() &&
       CopyTargetAllowed(FileName) && CardGetCall(0, code, card)) {
-    TMainUse4Copy copy(card);
+    CopyCardPrepare(card);
+    TMainUse4Copy copy(card, CopyRootClaim());
+    // The copy carries this store's dictionary.
+    copy.OnSysFieldsDefine = [this](TLxBase &base, int32_t n) { SysFieldsDefineCall(base, n); };
     copy.FileNameSet(FileName);
     done = FileReplaceable(FileName) && copy.BaseControl(true, true, true);
   }
   LogWrite(10, std::string("CardCopyToFile=") + (done ? "True" : "False"));
   LogWrite(10, "CardCopyToFile Done");
   return done;
+}
+
+void TMainUse::CopyCardPrepare(TLxBInfo &Card) {
+  // The copy's card lies at the root and nothing refers to it or holds it.
+  Card.FieldSet(KeyMember, " ");
+  Card.FieldUnique(KeyMember);
+  for (const std::string &counter : {LxCardClaim, LxCardEditLock, LxCardBusy})
+    while (Card.FieldCount(counter) > 0)
+      Card.FieldSet(counter, "");
 }
 
 bool TMainUse::CopyTargetAllowed(const std::string &FileName) {

@@ -33,6 +33,12 @@ public:
 
   // The instance slot the store serves; -1 until it is activated.
   int32_t CloneIndex = -1;
+
+protected:
+  // What a single-card copy holds: the card moved to the root without its counters, under a
+  // root that it claims (a generation with other copy rules overrides these).
+  virtual void CopyCardPrepare(TLxBInfo &Card);
+  virtual std::string CopyRootClaim() { return "2"; }
 };
 
 // Two names of one file, whatever the case of their letters and the way they reach it.
