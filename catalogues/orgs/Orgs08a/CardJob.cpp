@@ -2,9 +2,7 @@
 
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 #include "catalogues/orgs/Orgs08a/HeadVar.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "catalogues/orgs/common/Templates.h"
-#include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -234,41 +232,22 @@ void CardSave(TLxBase &Record, TFormMainCard &Card) {
   TextsSave(Record, Card, FSSTexts, legal);
 }
 
-// Calls Each for the code of every group row of the editor's panel.
-template <class TEach> void RowsEach(TLxForm *Form, TEach &&Each) {
-  auto *editor = dynamic_cast<TFormMainJob *>(Form);
-  if (!editor || !editor->Panel)
-    return;
-  for (int row = 0; row < editor->Panel->RowCount(); ++row)
-    Each(*editor->Panel, row, editor->Panel->RowCode(row));
-}
-
 } // namespace
 
-void TMainJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordNew(Kind, Record, Form, Auto);
-  Record.ItemAdd("П", CurrentGroup);
-}
-
 void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  if (auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr) {
+  orgs::TMainJobGrp::RecordToForm(Kind, Record, Form, Auto);
+  if (auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr)
     CardLoad(Record, *card);
-  } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
+  else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr)
     TextSet(group->EditName, Value(Record, "Н"));
-  }
   if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->EditClaim) {
     editor->ClaimShown = Value(Record, "В");
     TextSet(editor->EditClaim, editor->ClaimShown);
   }
-  if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->Panel)
-    for (const TLxBInfoList &item : Record.Items())
-      if (item.Name == "П")
-        editor->Panel->RowAdd(item.Value, item.Value);
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
   for (const char *k : UniqueOfGroup)
     Record.FieldUnique(k);
   if (auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr) {
@@ -278,63 +257,10 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     Record.FieldSet("Н", TextOf(group->EditName));
   }
-  // The record is the card as the file holds it now, with the claims made while it was open.
+  // The record is the item as the file holds it now, with the claims made while it was open.
   if (auto *editor = dynamic_cast<TFormMainJob *>(Form);
       editor && editor->EditClaim && TextOf(editor->EditClaim) != editor->ClaimShown)
     Record.FieldSet("В", TextOf(editor->EditClaim));
-  if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->Panel) {
-    Record.FieldLimit("П", 0);
-    RowsEach(Form, [&](TGrpPanel &, int, const std::string &Code) {
-      if (!Code.empty())
-        Record.ItemAdd("П", Code);
-    });
-  }
-}
-
-void TMainJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  if (!Counter)
-    return;
-  for (const TLxBInfoList &item : Record.Items())
-    if (item.Name == "П")
-      Counter->ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(1), item.Value, -1, 0);
-}
-
-void TMainJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  if (Counter)
-    Counter->Run();
-}
-
-void TMainJob::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
-                            bool Auto, bool IsNew) {
-  if (Auto)
-    return;
-  const std::string file = Use->FileName(), key = Use->CodeKeyGetCall(1);
-  TGrpPanel *panel = nullptr;
-  RowsEach(Form, [&](TGrpPanel &Panel, int Row, const std::string &Code) {
-    if (!panel)
-      Panel.List->UpdateBegin();
-    panel = &Panel;
-    std::string name;
-    Use->CardValueDefGetCall(1, Code, "Н", "", name);
-    Panel.List->CellSet(1, Row, name);
-    CounterNow.ChangeAdd(file, key, Code, 0, 1);
-    if (!IsNew)
-      CounterLater.ChangeAdd(file, key, Code, -1, 0);
-  });
-  if (panel) {
-    panel->List->UpdateEnd();
-    panel->List->TotalsRecount();
-    panel->List->Sort();
-  }
-}
-
-void TMainJob::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
-                           bool Auto, bool IsNew) {
-  const std::string file = Use->FileName(), key = Use->CodeKeyGetCall(1);
-  const bool saved = ModalResult == mrOK;
-  RowsEach(Form, [&](TGrpPanel &, int, const std::string &Code) {
-    CounterLater.ChangeAdd(file, key, Code, saved ? 1 : 0, Auto ? 0 : -1);
-  });
 }
 
 void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
