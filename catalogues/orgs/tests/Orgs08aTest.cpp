@@ -5,6 +5,7 @@
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <chrono>
@@ -466,8 +467,10 @@ TEST_F(TOrgs08aTest, CloneSlotsAreReusedAndUnknownOnesRefused) {
   EXPECT_EQ(line, "-N:4");
 }
 
-TEST_F(TOrgs08aTest, ExecuteCardWithoutItsWindow) {
+TEST_F(TOrgs08aTest, ExecuteCardCancelledGivesTheReferenceBack) {
   // The module's own buffer rule: the reference goes back whatever the answer.
+  TScriptedUser::Get().Reset();
+  TScriptedUser::Get().Answer(mrCancel).Answer(mrCancel);
   auto execute = Orgs.Entry<TLxFuncCloneStrBuf>("ExecuteCard");
   TLxBuf empty("", 1024);
   EXPECT_FALSE(execute(Orgs.Clone(), "", empty.Data(), empty.Len()));
