@@ -102,8 +102,10 @@ public:
   TAutoAddJob(const std::string &Group, const TMainAutoValues &Values, const std::string &NumberKey)
       : Group(Group), Values(Values), NumberKey(NumberKey) {}
 
-  void ClaimsBefore(int32_t Kind, TLxForm *, TLxBCnt &, TLxBCnt &CounterNow, bool, bool) override {
-    CounterNow.ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(1), Group, 1, 0);
+  // Meant for after the form: the job moves it only when the card is written.
+  void ClaimsBefore(int32_t Kind, TLxForm *, TLxBCnt &CounterLater, TLxBCnt &, bool,
+                    bool) override {
+    CounterLater.ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(1), Group, 1, 0);
   }
   int FormAuto(int32_t Kind, TLxForm *, bool) override { return Kind == 0 ? mrOK : mrNone; }
   void FormToRecord(int32_t, TLxBase &Record, TLxForm *, bool) override {

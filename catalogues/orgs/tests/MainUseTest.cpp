@@ -5,6 +5,8 @@
 #include "catalogues/orgs/tests/OrgsFiles.h"
 #include "framework/storage/LxIndUs.h"
 #include "platform/os/OsPath.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsFile.h"
 #include "testkit/TestKit.h"
 
 #include <gmock/gmock.h>
@@ -191,6 +193,27 @@ TEST_F(TMainUseTest, AutomaticAddOfAPersonWithoutNames) {
   index.BaseStamp = base.Stamp;
   EXPECT_TRUE(index.StampMatch());
   EXPECT_TRUE(index.IndxClose());
+}
+
+TEST_F(TMainUseTest, AutomaticAddThatCannotBeWrittenClaimsNoGroup) {
+  std::string code, before, claim;
+  ASSERT_TRUE(Use.CardValueGet(1, " ", "В", before));
+  ASSERT_TRUE(MainCardAddAuto(Use, "", {"0", "Альфа", "", "", "", "", "", ""}, "ДН", code));
+  Use.CacheClear(); // the claim was written within the stamp's millisecond
+  ASSERT_TRUE(Use.CardValueGet(1, " ", "В", claim));
+  const std::string raised = claim;
+  EXPECT_EQ(IntOfStr(raised), IntOfStr(before) + 1);
+  // Another program holds the file: every box is given up, the card is not written.
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenReadWrite(Name));
+  PromptHandlerSet([](const TPromptCall &call) { return PromptGivingUpResult(call); });
+  std::string second = "нет";
+  EXPECT_FALSE(MainCardAddAuto(Use, "", {"0", "Бета", "", "", "", "", "", ""}, "ДН", second));
+  holder.Close();
+  PromptHandlerSet({});
+  Use.CacheClear();
+  ASSERT_TRUE(Use.CardValueGet(1, " ", "В", claim));
+  EXPECT_EQ(claim, raised);
 }
 
 } // namespace
