@@ -1,0 +1,176 @@
+// The entry points of Docs07a: one register per loaded copy of the module, no instance index,
+// results in plain buffers of 1024 bytes. Every one runs guarded: nothing thrown leaves the
+// module, and a failed call leaves the caller's buffer as it came.
+#include "catalogues/docs/Docs07a/HeadVar.h"
+#include "catalogues/docs/Docs07a/Main.h"
+#include "catalogues/orgs/common/CardRef.h"
+#include "framework/modules/LxExport.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+
+#include <cstring>
+#include <type_traits>
+
+using namespace docs07a;
+
+namespace {
+
+// A caller's buffer of 1024 bytes: its text up to the NUL, and at most 1023 characters back.
+constexpr int32_t BufCapacity = 1023;
+std::string BufText(const char *Buf) {
+  return Buf ? std::string(Buf, strnlen(Buf, BufCapacity)) : std::string();
+}
+void BufPut(char *Buf, const std::string &Value) { LxBufPutPlain(Buf, BufCapacity, Value); }
+
+// A filter by a card reference: the reference, its code and its group. The root group filters
+// nothing, so "\ \" leaves both empty.
+void CardFilterSet(const char *Ref, std::string &Card, std::string &Code, std::string &Group) {
+  Card = LxText(Ref);
+  Code = StrTrim(CardRefCode(Card));
+  Group = StrTrim(CardRefGroup(Card));
+}
+
+} // namespace
+
+LX_EXPORT void VersionYYYYMMDD(char *Buf) {
+  LxGuard([&] { LxBufPutPlain(Buf, 8, "20080903"); });
+}
+
+LX_EXPORT void ParamGet(char *Buf) {
+  LxGuard([&] { BufPut(Buf, HeadVar().Param); });
+}
+
+LX_EXPORT void LogLevelSet(int32_t Level) {
+  LxGuard([&] { HeadVar().LogLevel = Level; });
+}
+
+LX_EXPORT void LogDefine() {
+  LxGuard([] { docs07a::LogDefine(); });
+}
+
+LX_EXPORT void LogEnable() {
+  LxGuard([] { docs07a::LogEnable(); });
+}
+
+LX_EXPORT void LogDisable() {
+  LxGuard([] { docs07a::LogDisable(); });
+}
+
+LX_EXPORT void ApplicationDefineIcon(const char *Png, int32_t Size) {
+  LxGuard([&] { HeadVar().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; });
+}
+
+#define DOCS07A_TEXT_SETTER(Entry, Field)                                                          \
+  LX_EXPORT void Entry(const char *Text) {                                                         \
+    LxGuard([&] { HeadVar().Field = LxText(Text); });                                              \
+  }
+DOCS07A_TEXT_SETTER(ParamSet, Param)
+DOCS07A_TEXT_SETTER(PathLogSet, LogPath)
+DOCS07A_TEXT_SETTER(PathApplicationSet, PathApp)
+DOCS07A_TEXT_SETTER(PathDataSet, PathData)
+DOCS07A_TEXT_SETTER(PathSystemSet, PathSystem)
+DOCS07A_TEXT_SETTER(PathARusSet, PathARus)
+DOCS07A_TEXT_SETTER(PathSysDllSet, PathSysDll)
+DOCS07A_TEXT_SETTER(FileMainLxBSet, FileMain)
+DOCS07A_TEXT_SETTER(FileFirmLxBSet, FileFirm)
+DOCS07A_TEXT_SETTER(FileVeveLxBSet, FileVeve)
+DOCS07A_TEXT_SETTER(NameLeftSet, NameLeft)
+DOCS07A_TEXT_SETTER(NameMiddleSet, NameMiddle)
+DOCS07A_TEXT_SETTER(YearMiddleSet, YearMiddle)
+DOCS07A_TEXT_SETTER(PeriodMiddleSet, PeriodMiddle)
+DOCS07A_TEXT_SETTER(StatusMiddleSet, StatusMiddle)
+DOCS07A_TEXT_SETTER(PNameMiddleSet, PNameMiddle)
+DOCS07A_TEXT_SETTER(PrintSet, PrintProgram)
+DOCS07A_TEXT_SETTER(PathShablSet, PathShabl)
+#undef DOCS07A_TEXT_SETTER
+
+LX_EXPORT void MainLxBCreate() {
+  LxGuard([] { docs07a::MainLxBCreate(); });
+}
+
+LX_EXPORT void MainLxBFree() {
+  LxGuard([] { docs07a::MainLxBFree(); });
+}
+
+LX_EXPORT void CardFirmSet(const char *Ref) {
+  LxGuard([&] {
+    THeadVar &s = HeadVar();
+    CardFilterSet(Ref, s.CardFirm, s.CardFirmCode, s.CardFirmGroup);
+  });
+}
+
+LX_EXPORT void CardVeveSet(const char *Ref) {
+  LxGuard([&] {
+    THeadVar &s = HeadVar();
+    CardFilterSet(Ref, s.CardVeve, s.CardVeveCode, s.CardVeveGroup);
+  });
+}
+
+// The register window. Answers an int32 like the other generation, whose hosts read one;
+// false when it was not shown: a catalogue module is missing or
+// the card file cannot be used.
+LX_EXPORT int32_t Execute(const char *Caption) {
+  return LxGuard<int32_t>(0, [&] {
+    LxMsgInstall();
+    docs07a::LogDefine();
+    docs07a::LogEnable();
+    docs07a::MainLxBCreate();
+    struct TRelease {
+      ~TRelease() {
+        docs07a::MainLxBFree();
+        docs07a::LogDisable();
+      }
+    } release;
+    std::string caption = LxText(Caption);
+    if (caption.empty())
+      caption = StrFirstUpper(HeadVar().Use->WordFormGetCall(docs::KindCard, 256));
+    return int32_t(RegisterWindowShow(caption));
+  });
+}
+
+LX_EXPORT TLxBool FindPNameOfCard(const char *Ref, char *Buf) {
+  return LxGuard<TLxBool>(0, [&] {
+    const std::string ref = LxText(Ref);
+    std::string value = BufText(Buf);
+    bool found = false;
+    if (!ref.empty()) {
+      docs07a::LogDefine();
+      docs07a::LogEnable();
+      docs07a::MainLxBCreate();
+      found =
+          HeadVar().Use->CardValueGetCall(docs::KindCard, CardRefCode(ref), docs::KeyFolder, value);
+      docs07a::MainLxBFree();
+      docs07a::LogDisable();
+    }
+    BufPut(Buf, value);
+    return LxBool(found);
+  });
+}
+
+LX_EXPORT TLxBool AddCard(const char *Group, const char *Name, const char *Veve, const char *Firm,
+                          const char *Year, const char *Period, const char *Status,
+                          const char *Number, const char *Date, char *Buf) {
+  return LxGuard<TLxBool>(0, [&] {
+    LxMsgInstall();
+    docs07a::LogDefine();
+    docs07a::LogEnable();
+    const TAutoValues values = {LxText(Group),  LxText(Name),   LxText(Veve),
+                                LxText(Firm),   LxText(Year),   LxText(Period),
+                                LxText(Status), LxText(Number), LxText(Date)};
+    std::string code;
+    const bool added = CardAddAuto(values, code);
+    docs07a::LogDisable();
+    if (added)
+      BufPut(Buf, code);
+    return LxBool(added);
+  });
+}
+
+// The shapes the older hosts call these entry points with.
+static_assert(std::is_same_v<decltype(&FindPNameOfCard), TLxFuncStrBuf>);
+static_assert(std::is_same_v<decltype(&FileMainLxBSet), TLxProcStr>);
+static_assert(std::is_same_v<decltype(&::MainLxBCreate), TLxProc>);
+static_assert(std::is_same_v<decltype(&ParamGet), TLxProcBuf>);
+static_assert(std::is_same_v<decltype(&ApplicationDefineIcon), TLxIconDefine>);
+static_assert(std::is_same_v<decltype(&LogLevelSet), TLxProcInt>);

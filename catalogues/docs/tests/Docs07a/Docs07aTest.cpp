@@ -1,0 +1,528 @@
+// The older register Docs07a: its entry points through the built module, and its window, card
+// window, automatic add and import in this program, over the built older catalogues, the
+// import stand-in and the register's test form plug-in, laid out in an application folder of
+// the test's own.
+#include "catalogues/docs/Docs07a/HeadVar.h"
+#include "catalogues/docs/Docs07a/Main.h"
+#include "catalogues/docs/Docs07a/MainCard.h"
+#include "catalogues/docs/Docs07a/MainJob.h"
+#include "catalogues/docs/tests/DocsFiles.h"
+#include "catalogues/kinds/common/MainUse.h"
+#include "framework/modules/DllCard.h"
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace docs07a;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string CR = "\r";
+
+const TCardItems KindRSV = {{"К", "RSV"},
+                            {"Н", "РСВ-1"},
+                            {"ШИП", "RSV"},
+                            {"ДГ", "2015"},
+                            {"Дг", "2"},
+                            {"ДП", "1"},
+                            {"Дп", "2"},
+                            {"ДС", "0"},
+                            {"Дс", "1"},
+                            {"Дн", "2"},
+                            {"МВ", "TestFormOld.dll"},
+                            {"Мв", "List="},
+                            {"Мф", "-N:2"},
+                            {"П", " "}};
+const TCardItems Org1 = {{"К", "1"},    {"Н", "ООО Ромашка"}, {"Тип", "0"}, {"ДН", "5"},
+                         {"ДН2", "15"}, {"ДН3", "4"},         {"П", " "}};
+const TCardItems Doc5 = {{"К", "5"},       {"Н", "Расчет"},    {"КВ", "\\ \\RSV"},
+                         {"КФ", "\\ \\1"}, {"ДГ", "2015"},     {"ДП", "1"},
+                         {"ДС", "0"},      {"ДК", "RSV00001"}, {"ДД", "20150331"},
+                         {"ДН", "3"},      {"П", " "},         {"В", "0"}};
+
+std::string Text(QLineEdit *Edit) { return QtToCp(Edit->text()); }
+
+// The values of a kind card with some of them replaced.
+TCardItems KindWith(const TCardItems &Changes) {
+  TCardItems kind = KindRSV;
+  for (const auto &[key, value] : Changes) {
+    bool found = false;
+    for (auto &item : kind)
+      if (item.first == key) {
+        item.second = value;
+        found = true;
+      }
+    if (!found)
+      kind.emplace_back(key, value);
+  }
+  return kind;
+}
+
+std::string Today() { return DateTextToYMD(DateTextToday(""), ""); }
+
+// The built module through the calls its older hosts make.
+class TDocs07a : public TDllCard {
+public:
+  void Set(const char *Entry, const std::string &S) { ProcStrCall(Entry, S); }
+  bool AddCard(const std::array<std::string, 9> &V, std::string &Code) {
+    using TAdd = TLxBool (*)(const char *, const char *, const char *, const char *, const char *,
+                             const char *, const char *, const char *, const char *, char *);
+    auto f = Entry<TAdd>("AddCard");
+    TLxBuf buf(Code, 1023);
+    if (!f || !f(V[0].c_str(), V[1].c_str(), V[2].c_str(), V[3].c_str(), V[4].c_str(), V[5].c_str(),
+                 V[6].c_str(), V[7].c_str(), V[8].c_str(), buf.Data()))
+      return false;
+    Code = buf.Text();
+    return true;
+  }
+};
+
+} // namespace
+
+class Docs07aTest : public testing::Test {
+protected:
+  void SetUp() override {
+    LxMsgInstall();
+    User.Reset();
+    for (const char *sub : {"Data", "App", "App/Dll", "Log"})
+      OsFolderCreate(Tmp / sub);
+    ModuleLink("Dll/Kinds07a.so", TreeFolder() + "Tolm/Dll/Kinds07a.so");
+    ModuleLink("Dll/Orgs07a.so", TreeFolder() + "Tolm/Dll/Orgs07a.so");
+    ModuleLink("Dll/TestFormOld.so", TestModuleFolder() + "TestFormOld.so");
+    ModuleLink("Importer06a/Importer06a.so", TreeFolder() + "Tolm/Importer06a/Importer06a.so");
+    KindWrite(KindRSV);
+    TLxBUseIt firm;
+    firm.FileNameSet(Firm);
+    CardAppend(firm, Org1);
+
+    THeadVar &s = HeadVar();
+    s.PathApp = App;
+    s.PathData = Data;
+    s.FileMain = Main;
+    s.FileFirm = Firm;
+    s.FileVeve = Veve;
+    s.LogPath = Tmp / "Log/";
+    s.LogLevel = 20;
+  }
+  void TearDown() override {
+    EXPECT_EQ(User.Pending(), 0u);
+    User.Reset();
+    HeadVar() = {};
+  }
+
+  // A module of the application folder, a link to the built one.
+  void ModuleLink(const std::string &Name, const std::string &Target) {
+    const std::filesystem::path link(App + Name);
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(Target, link);
+  }
+  void KindWrite(const TCardItems &Kind) {
+    std::filesystem::remove(Veve);
+    kinds::TMainUse veve;
+    veve.FileNameSet(Veve);
+    CardAppend(veve, Kind);
+  }
+  void OrgField(const std::string &Key, const std::string &Value) {
+    TLxBUseIt firm;
+    firm.FileNameSet(Firm);
+    ASSERT_TRUE(firm.CardValueUpdateCall(0, "1", Key, Value));
+  }
+  // The next message box: its text is kept, and it is answered Cancel.
+  void BoxExpect(std::string &Seen) {
+    User.Then([&Seen](QDialog *d) {
+      Seen = LabelText(d, "Label1");
+      d->done(mrCancel);
+    });
+  }
+  void DocWrite(const TCardItems &Doc) {
+    docs::TMainUse use;
+    use.FileNameSet(Main);
+    CardAppend(use, Doc);
+  }
+  std::string Field(const std::string &Code, const std::string &Key) {
+    return CardField(Main, "К", Code, Key);
+  }
+
+  TScriptedUser &User = TScriptedUser::Get();
+  TTempFolder Tmp;
+  const std::string App = Tmp / "App/", Data = Tmp / "Data/";
+  const std::string Main = Tmp / "Docs.LXB", Firm = Tmp / "Firm.LXB", Veve = Tmp / "Veve.LXB";
+};
+
+// ---- Entry points of the built module -----------------------------------------------------------
+
+class Docs07aExportsTest : public Docs07aTest {
+protected:
+  void SetUp() override {
+    Docs07aTest::SetUp();
+    Dll.Candidates.push_back(TreeFolder() + "Tolm/Dll/Docs07a.so");
+    ASSERT_TRUE(Dll.LoadQuiet());
+    const std::pair<const char *, std::string> values[] = {
+        {"PathApplicationSet", App}, {"PathDataSet", Data},    {"FileMainLxBSet", Main},
+        {"FileFirmLxBSet", Firm},    {"FileVeveLxBSet", Veve}, {"PathLogSet", Tmp / "Log/"}};
+    for (const auto &[entry, value] : values)
+      Dll.Set(entry, value);
+    Dll.LogLevelSet(20);
+  }
+  void TearDown() override {
+    Dll.Unload();
+    Docs07aTest::TearDown();
+  }
+  // Everything the module logged so far.
+  std::string LogText() {
+    std::string text;
+    for (const std::string &file : OsFolderList(Tmp / "Log/", false, true))
+      text += FileBytes(Tmp / "Log/" + file);
+    return text;
+  }
+  static size_t Occurrences(const std::string &Text, const std::string &Part) {
+    size_t n = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+      ++n;
+    return n;
+  }
+
+  TDocs07a Dll;
+};
+
+TEST_F(Docs07aExportsTest, ModuleValuesAndTheCountedStore) {
+  std::string version;
+  Dll.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20080903");
+  std::string line(2000, 'x'), back;
+  Dll.ParamSet(line);
+  Dll.ParamGet(back, 1023);
+  EXPECT_EQ(back, line.substr(0, 1023));
+
+  // The store lives from the first create to the last free; a further free changes nothing.
+  Dll.LogDefine();
+  Dll.LogEnable();
+  Dll.MainLxBCreate();
+  Dll.MainLxBCreate();
+  Dll.MainLxBFree();
+  EXPECT_EQ(Occurrences(LogText(), "MainUse: MainLxB.Create..."), 1u);
+  EXPECT_EQ(Occurrences(LogText(), "MainUse: MainLxB.Free..."), 0u);
+  Dll.MainLxBFree();
+  Dll.MainLxBFree();
+  Dll.MainLxBCreate();
+  Dll.MainLxBFree();
+  EXPECT_EQ(Occurrences(LogText(), "MainUse: MainLxB.Create..."), 2u);
+  EXPECT_EQ(Occurrences(LogText(), "MainUse: MainLxB.Free..."), 2u);
+}
+
+TEST_F(Docs07aExportsTest, FolderNameOfACard) {
+  DocWrite(Doc5);
+  const struct {
+    std::string Ref;
+    bool Found;
+    std::string Value;
+  } cases[] = {{"\\ \\5", true, "RSV00001"}, {"\\ \\9", false, "Нет"}, {"", false, "Нет"}};
+  for (const auto &c : cases) {
+    std::string value = "Нет";
+    EXPECT_EQ(Dll.FuncStrBufCall("FindPNameOfCard", c.Ref, value, 1023), c.Found) << c.Ref;
+    EXPECT_EQ(value, c.Value) << c.Ref;
+  }
+}
+
+TEST_F(Docs07aExportsTest, AddCardNamesFoldersDatesAndClaims) {
+  std::vector<std::string> codes;
+  for (int i = 0; i < 3; ++i) {
+    std::string code = "keep";
+    ASSERT_TRUE(Dll.AddCard({"", "", "\\ \\RSV", "\\ \\1", "", "", "", "", "20151301"}, code));
+    codes.push_back(code);
+  }
+  EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 3u);
+  const std::string base = "Автодобавление при импорте документов";
+  const std::string names[] = {base, base + "(1)", base + "(2)"};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Field(codes[i], "Н"), names[i]);
+    EXPECT_EQ(Field(codes[i], "П"), " ");
+    EXPECT_EQ(Field(codes[i], "ДД"), Today());
+    EXPECT_EQ(Field(codes[i], "ДГ"), "2015");
+    EXPECT_EQ(Field(codes[i], "ДП"), "1");
+    const std::string folder = "RSV0000" + std::to_string(i);
+    EXPECT_EQ(Field(codes[i], "ДК"), folder);
+    EXPECT_TRUE(OsFolderExists(Data + folder));
+    EXPECT_FALSE(Field(codes[i], "+ДВ").empty());
+    // Numbered by the kind's field -N:2 of the organisation, which each card advances.
+    EXPECT_EQ(Field(codes[i], "ДН"), std::to_string(15 + i));
+  }
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН2"), "18");
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН"), "5");
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "3/");
+  EXPECT_EQ(Counters(Firm, "К", "1"), "3/");
+  EXPECT_EQ(Counters(Main, "Г", " "), "4/");
+}
+
+TEST_F(Docs07aExportsTest, AddCardAdvancesTheOrganisationsNumber) {
+  const struct {
+    std::string Given, Next, After;
+  } cases[] = {{"7", "5", "8"}, {"7", "9", "9"}, {"", "", "1"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Given + "/" + c.Next);
+    OrgField("ДН2", c.Next);
+    std::string code;
+    ASSERT_TRUE(Dll.AddCard(
+        {"", "Номер " + c.Next, "\\ \\RSV", "\\ \\1", "", "", "", c.Given, "20150101"}, code));
+    EXPECT_EQ(CardField(Firm, "К", "1", "ДН2"), c.After);
+    EXPECT_EQ(Field(code, "ДД"), "20150101");
+  }
+}
+
+TEST_F(Docs07aExportsTest, AddCardGivesTheOrganisationsModuleItsLineBack) {
+  TDllCard orgs;
+  orgs.Candidates.push_back(App + "Dll/Orgs07a.so");
+  ASSERT_TRUE(orgs.LoadQuiet());
+  orgs.ParamSet("-N:5");
+  std::string code;
+  ASSERT_TRUE(Dll.AddCard({"", "Отчет", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code));
+  std::string line;
+  orgs.ParamGet(line, 1024);
+  EXPECT_EQ(line, "-N:5");
+  // The card was numbered by the kind's own field meanwhile.
+  EXPECT_EQ(Field(code, "ДН"), "15");
+  orgs.Unload();
+}
+
+TEST_F(Docs07aExportsTest, AddCardWithoutTheOrganisationsModule) {
+  std::filesystem::remove(App + "Dll/Orgs07a.so");
+  std::string seen, code = "keep";
+  BoxExpect(seen);
+  EXPECT_FALSE(Dll.AddCard({"", "Отчет", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code));
+  EXPECT_THAT(seen, HasSubstr("Необходим модуль \"Orgs07a.dll\""));
+  EXPECT_EQ(code, "keep");
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
+}
+
+TEST_F(Docs07aExportsTest, AddCardRefusesAFolderItCannotMake) {
+  // A pattern that leaves the data folder cannot give a document its folder.
+  KindWrite(KindWith({{"ШИП", "..\\Outside\\X"}}));
+  std::string code = "keep";
+  EXPECT_FALSE(Dll.AddCard({"", "Отчет", "\\ \\RSV", "\\ \\1", "", "", "", "", ""}, code));
+  EXPECT_EQ(code, "keep");
+  EXPECT_FALSE(OsFolderExists(Tmp / "Outside"));
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
+  TLxBUseIt docs;
+  docs.FileNameSet(Main);
+  EXPECT_EQ(docs.ItemCount(0), 0);
+}
+
+TEST_F(Docs07aExportsTest, ExecuteWithoutTheKindsModuleAnswersFalse) {
+  std::filesystem::remove(App + "Dll/Kinds07a.so");
+  std::string seen;
+  BoxExpect(seen);
+  EXPECT_EQ(Dll.FuncStrCall("Execute", ""), 0);
+  EXPECT_THAT(seen, HasSubstr("Необходим модуль \"Kinds07a.dll\""));
+}
+
+// ---- The window in this program -----------------------------------------------------------------
+
+class Docs07aWindowTest : public Docs07aTest {
+protected:
+  void SetUp() override {
+    Docs07aTest::SetUp();
+    DocWrite(Doc5);
+    OsFolderCreate(Data + "RSV00001");
+    MainLxBCreate();
+  }
+  void TearDown() override {
+    MainLxBFree();
+    Docs07aTest::TearDown();
+  }
+  // The register window runs; Step acts on it and closes it.
+  bool Register(std::function<void(TFormMain &)> Step) {
+    User.Then([Step](QDialog *d) {
+      auto *form = dynamic_cast<TFormMain *>(d);
+      ASSERT_NE(form, nullptr);
+      Step(*form);
+      if (form->isVisible())
+        form->done(mrCancel);
+    });
+    return RegisterWindowShow("Реестр");
+  }
+  static std::vector<std::string> Names(TFormMain &Form) {
+    std::vector<std::string> names;
+    for (int row = 0; row < Form.View->ItemCode.Count(); ++row) {
+      std::string name;
+      Form.View->CellGet(2, row, "", name);
+      names.push_back(name);
+    }
+    return names;
+  }
+  static void Select(TFormMain &Form, const std::string &Code) {
+    Form.View->RowSelect(Form.View->ItemCode.EntryFind(0, Code));
+  }
+};
+
+TEST_F(Docs07aWindowTest, ImportShowsTheCardTheModuleAdded) {
+  FileBytesWrite(Data + "Importer06a.txt",
+                 "Импортированный;\\ \\RSV;\\ \\1;2014;4;1;IMP00001;20141231;7\r\n");
+  std::vector<std::string> before, after;
+  std::string importCaption;
+  EXPECT_TRUE(Register([&](TFormMain &Form) {
+    before = Names(Form);
+    User.Then([&](QDialog *d) {
+      importCaption = QtToCp(d->windowTitle());
+      ClickButton(d, "BitBtnOK");
+    });
+    ClickButton(&Form, "BitBtnImport");
+    after = Names(Form);
+  }));
+  EXPECT_EQ(importCaption, "Импорт документов из старых программ");
+  EXPECT_THAT(before, testing::Not(testing::Contains("Импортированный")));
+  EXPECT_THAT(after, testing::Contains("Импортированный"));
+  EXPECT_TRUE(OsFolderExists(Data + "IMP00001"));
+  EXPECT_EQ(Counters(Firm, "К", "1"), "1/");
+}
+
+TEST_F(Docs07aWindowTest, ImportWithoutTheModuleLeavesTheList) {
+  std::filesystem::remove_all(App + "Importer06a");
+  std::string seen;
+  std::vector<std::string> before, after;
+  EXPECT_TRUE(Register([&](TFormMain &Form) {
+    before = Names(Form);
+    BoxExpect(seen);
+    ClickButton(&Form, "BitBtnImport");
+    after = Names(Form);
+  }));
+  EXPECT_THAT(seen, HasSubstr("Необходим модуль класса \"Importer*.dll\""));
+  EXPECT_EQ(after, before);
+}
+
+// Открыть through the older contract: the plug-in's setters in their order, its editor, and
+// the values it gives back saved with the card.
+TEST_F(Docs07aWindowTest, DocumentOpensInAnOlderPlugIn) {
+  OrgField("ДН2", "10");
+  bool cancelOff = false;
+  std::string year;
+  EXPECT_TRUE(Register([&](TFormMain &Form) {
+    Select(Form, "5");
+    User.Then([&](QDialog *d) {
+      auto *card = dynamic_cast<TFormMainCard *>(d);
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(Text(card->EditFirm), "ООО Ромашка");
+      User.Then([](QDialog *plugin) {
+        TypeInto(plugin, "EditYear", "2016");
+        TypeInto(plugin, "EditNumber", "12");
+        ClickButton(plugin, "BitBtnOK");
+      });
+      ClickButton(card, "BitBtnOpen");
+      year = Text(card->EditYear);
+      cancelOff = !card->BitBtnCancel->isEnabled();
+      ClickButton(card, "BitBtnOK");
+    });
+    ClickButton(&Form, "BitBtnItemEdit");
+  }));
+  EXPECT_EQ(year, "2016");
+  EXPECT_TRUE(cancelOff);
+  EXPECT_EQ(Field("5", "ДГ"), "2016");
+  EXPECT_EQ(Field("5", "ДН"), "12");
+  EXPECT_EQ(CardField(Firm, "К", "1", "ДН2"), "13");
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
+
+  const std::string folder = Data + "RSV00001/";
+  for (const char *copy : {"Doca.LXB", "Firm.LXB", "Veve.LXB"})
+    EXPECT_TRUE(OsFileExists(folder + copy)) << copy;
+  std::vector<std::string> calls;
+  for (const std::string &line : LxSplit(FileBytes(folder + "TestForm.txt"), '\n'))
+    calls.push_back(line);
+  const std::vector<std::string> expected = {"ParamSet=List=",
+                                             "PathLogSet=" + Tmp / "Log/",
+                                             "LogLevelSet=20",
+                                             "LogDefine",
+                                             "LogEnable",
+                                             "ApplicationDefineIcon=0",
+                                             "PathApplicationSet=" + App,
+                                             "PathSystemSet=",
+                                             "PathARusSet=",
+                                             "PathSysDllSet=",
+                                             "FileFirmLxBSet=" + Firm,
+                                             "PathJobSet=" + folder,
+                                             "DllFirmSet=Orgs07a.dll",
+                                             "DllFirmParamSet=-N:2",
+                                             "PrintSet=",
+                                             "PathShablSet=",
+                                             "Execute=Расчет|\\ \\1|2015|1|0|20150331|3",
+                                             "Execute answered 1",
+                                             "LogDisable"};
+  EXPECT_EQ(calls, expected);
+}
+
+// The organisations module the kind names, looked for where a module of the application lies.
+TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
+  ModuleLink("Orgs07b/Orgs07b.so", TreeFolder() + "Tolm/Dll/Orgs07a.so");
+  const struct {
+    std::string Module, Path, Firm;
+  } cases[] = {{"", App + "Dll/Orgs07a.dll", "ООО Ромашка"},
+               {"Orgs07b.dll", App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
+               {"Orgs07c.dll", "", ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Module);
+    KindWrite(c.Module.empty() ? KindRSV : KindWith({{"МФ", c.Module}}));
+    std::string seen;
+    if (c.Path.empty())
+      BoxExpect(seen);
+    TCataloguesRun run;
+    ASSERT_TRUE(run.Ready());
+    TMainJob job(HeadVar().Use.get());
+    TFormMainCard card(nullptr, HeadVar().Use.get());
+    TLxBase record;
+    record.ItemsClear();
+    for (const auto &[key, value] : Doc5)
+      record.ItemAdd(key, value);
+    job.RecordToForm(0, record, &card, false);
+    EXPECT_EQ(card.Orgs().Path(), c.Path);
+    EXPECT_EQ(Text(card.EditFirm), c.Firm);
+    EXPECT_EQ(HeadVar().DllFirm, c.Module.empty() ? "Orgs07a.dll" : c.Module);
+    if (c.Path.empty()) {
+      EXPECT_THAT(seen, HasSubstr("Необходим модуль \"Orgs07c.dll\""));
+    }
+  }
+}
+
+// Each change of kind binds the module again with the new kind's numbering field.
+TEST_F(Docs07aWindowTest, KindChangesRebindTheNumbering) {
+  TCardItems second = KindWith({{"К", "RSV2"}, {"Мф", "-N:3"}});
+  {
+    kinds::TMainUse veve;
+    veve.FileNameSet(Veve);
+    CardAppend(veve, second);
+  }
+  TCataloguesRun run;
+  ASSERT_TRUE(run.Ready());
+  TFormMainCard card(nullptr, HeadVar().Use.get());
+  card.FirmRef = "\\ \\1";
+  card.FirmCode = "1";
+  std::vector<std::string> numbers;
+  for (const char *kind : {"RSV", "RSV2"}) {
+    card.VeveRef = std::string("\\ \\") + kind;
+    card.VeveCode = kind;
+    card.KindApply(true, true);
+    numbers.push_back(Text(card.EditNumber));
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"15", "4"}));
+  EXPECT_EQ(HeadVar().DllFirmParam, "-N:3");
+}
+
+TEST(Docs07aNames, SuffixNext) {
+  const std::pair<std::string, std::string> cases[] = {{"Отчет", "Отчет(1)"},
+                                                       {"Отчет(1)", "Отчет(2)"},
+                                                       {"RSV00007(9)", "RSV00007(10)"},
+                                                       {"", "(1)"},
+                                                       {"А(б)", "А(1)"}};
+  for (const auto &[from, to] : cases)
+    EXPECT_EQ(SuffixNext(from), to) << from;
+}
