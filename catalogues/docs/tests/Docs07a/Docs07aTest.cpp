@@ -526,3 +526,42 @@ TEST(Docs07aNames, SuffixNext) {
   for (const auto &[from, to] : cases)
     EXPECT_EQ(SuffixNext(from), to) << from;
 }
+
+// A deleted document's folder goes only when it lies below the data folder, and then only its
+// own files: what the folder holds beyond them stays and is named.
+TEST_F(Docs07aWindowTest, DeleteRemovesOnlyInsideTheDocumentsFolder) {
+  const struct {
+    std::string Folder, Path;
+    bool Sub, Gone;
+  } cases[] = {{"RSV00001", Data + "RSV00001/", false, true},
+               {"RSV00001", Data + "RSV00001/", true, false},
+               {"..\\Outside", Tmp / "Outside/", false, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Folder + (c.Sub ? " with a subfolder" : ""));
+    std::filesystem::remove(Main);
+    TCardItems doc = Doc5;
+    for (auto &item : doc)
+      if (item.first == "ДК")
+        item.second = c.Folder;
+    DocWrite(doc);
+    OsFolderCreate(c.Path);
+    FileBytesWrite(c.Path + "Main.LXB", "data");
+    if (c.Sub)
+      OsFolderCreate(c.Path + "Sub");
+    std::string listed;
+    EXPECT_TRUE(Register([&](TFormMain &Form) {
+      Select(Form, "5");
+      User.Answer(mrYes).Answer(mrYes);
+      if (c.Sub)
+        BoxExpect(listed);
+      ClickButton(&Form, "BitBtnItemDel");
+    }));
+    EXPECT_EQ(Field("5", "Н"), "-");
+    EXPECT_EQ(OsFolderExists(c.Path), !c.Gone);
+    EXPECT_EQ(OsFileExists(c.Path + "Main.LXB"), c.Folder != "RSV00001");
+    if (c.Sub) {
+      EXPECT_THAT(listed, HasSubstr("\"Sub\""));
+    }
+    std::filesystem::remove_all(c.Path);
+  }
+}
