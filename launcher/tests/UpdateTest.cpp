@@ -1,6 +1,7 @@
 #include "launcher/Update.h"
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "framework/storage/LxDate.h"
+#include "launcher/StarterKinds.h"
 #include "launcher/tests/LauncherTree.h"
 #include "platform/os/OsFile.h"
 #include "testkit/ScriptedUser.h"
@@ -419,6 +420,42 @@ TEST_F(KindsUpdateTest, KindsUpdateWithoutTheCatalogueModuleFails) {
                                    "Сообщите об этом обслуживающему персоналу!"})),
             std::string::npos);
   EXPECT_TRUE(OsFileExists(Folder("U1") + "Veve.LXB"));
+}
+
+// The starter kinds of a new data folder, written through the catalogue with their defaults.
+TEST_F(KindsUpdateTest, StarterKindsGoIntoTheCatalogueWithTheirDefaults) {
+  EXPECT_TRUE(StarterKindsAdd(Kinds, {}));
+  EXPECT_FALSE(OsFileExists(FileVeveLxB)) << "nothing to add, nothing made";
+  const std::vector<TStarterKind> rows = {
+      {"FSS17b", "Расчет 4-ФСС (2017.07)", "FssCalc17b.dll", "", "FSS\\F17b", "2017", "1", "0",
+       "4-ФСС", "20170701", "20171231", "Форма 4-ФСС", "Приказ ФСС"},
+      {"T2", "Второй", "Form2.dll", "", "", "", "", "", "", "", "", "", ""},
+  };
+  EXPECT_TRUE(StarterKindsAdd(Kinds, rows));
+  ASSERT_TRUE(Kinds.Alarm());
+  struct TField {
+    bool (TDllKinds10a::*Get)(const std::string &, std::string &);
+    std::string Want;
+  } fields[] = {
+      {&TDllKinds10a::FindDllMainOfCard, "FssCalc17b.dll"},
+      {&TDllKinds10a::FindDllFirmOfCard, "Orgs08a.dll"},
+      {&TDllKinds10a::FindPMaskOfCard, "FSS\\F17b"},
+      {&TDllKinds10a::FindYearOfCard, "2017"},
+      {&TDllKinds10a::FindYearAttrOfCard, "2"},
+      {&TDllKinds10a::FindPeriodOfCard, "1"},
+      {&TDllKinds10a::FindStatusOfCard, "0"},
+      {&TDllKinds10a::FindNumberAttrOfCard, "2"},
+  };
+  for (const auto &f : fields) {
+    std::string value;
+    EXPECT_TRUE((Kinds.*f.Get)("\\ \\FSS17b", value)) << f.Want;
+    EXPECT_EQ(value, f.Want);
+  }
+  std::string name;
+  Kinds.CardDocNameGet("\\ \\FSS17b", "-", name);
+  EXPECT_EQ(name, "4-ФСС");
+  Kinds.Retreat();
+  EXPECT_EQ(Module("T2"), "Form2.dll");
 }
 
 } // namespace
