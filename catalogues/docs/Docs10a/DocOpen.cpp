@@ -10,6 +10,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -26,30 +27,6 @@ const std::string Q = "\"";
 
 std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
 void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
-
-// Esc of the window presses Сохранить in place of Отменить.
-class TCancelRole : public QObject {
-public:
-  TCancelRole(QWidget *Window, QPushButton *Button) : QObject(Window), Button(Button) {
-    setObjectName(QStringLiteral("CancelRole"));
-    Window->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject *Watched, QEvent *Event) override {
-    if (Event->type() != QEvent::KeyPress)
-      return false;
-    const auto *key = static_cast<QKeyEvent *>(Event);
-    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
-      return false;
-    if (Button->isEnabled())
-      Button->click();
-    return true;
-  }
-
-private:
-  QPushButton *Button;
-};
 
 // The values it gives back: the organisation only when the catalogue holds it.
 void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const docs::TDocValues &Values) {
@@ -126,8 +103,22 @@ void CardCopiesWrite(TFormMainCard &Card, const THeadVarItem &Slot) {
 
 void DocumentChanged(TFormMainCard &Card, QWidget *Focus) {
   Card.BitBtnCancel->setEnabled(false);
-  if (!Card.findChild<TCancelRole *>(QStringLiteral("CancelRole"), Qt::FindDirectChildrenOnly))
-    new TCancelRole(&Card, Card.BitBtnOK);
+  // Esc of the window presses Сохранить in place of Отменить.
+  const QString name = QStringLiteral("CancelRoleSave");
+  if (!Card.findChild<QObject *>(name, Qt::FindDirectChildrenOnly)) {
+    QPushButton *save = Card.BitBtnOK;
+    auto *hook = new TLxEventHook(&Card, [save](QEvent *Event) {
+      if (Event->type() != QEvent::KeyPress)
+        return false;
+      const auto *key = static_cast<QKeyEvent *>(Event);
+      if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+        return false;
+      if (save->isEnabled())
+        save->click();
+      return true;
+    });
+    hook->setObjectName(name);
+  }
   Focus->setFocus();
 }
 

@@ -8,8 +8,6 @@
 
 namespace docs10a {
 
-TRegisterShow RegisterShow = nullptr;
-
 THeadVar &HeadVar() {
   static THeadVar state;
   return state;

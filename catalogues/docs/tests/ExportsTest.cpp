@@ -4,6 +4,8 @@
 #include "catalogues/docs/tests/DocsFiles.h"
 #include "launcher/DllDocs10a.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <gmock/gmock.h>
@@ -153,11 +155,18 @@ TEST_F(Docs10aModule, CardFieldsOfAnActiveSlot) {
   Dll.Retreat();
 }
 
-TEST_F(Docs10aModule, ExecuteAnswersFalseWithoutARegisterWindow) {
+TEST_F(Docs10aModule, ExecuteShowsTheRegisterWindowOnlyWhileActive) {
   Dll.PathAppSet(TreeFolder() + "Tolm/");
+  Dll.FileMainLxBSet(Tmp / "Main.LXB");
   EXPECT_EQ(Dll.Execute(""), 0); // not active
   ASSERT_EQ(Dll.Alarm(), 1);
-  EXPECT_EQ(Dll.Execute("Документы"), 0);
+  std::string caption;
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    d->done(mrCancel);
+  });
+  EXPECT_EQ(Dll.Execute("Реестр"), 1);
+  EXPECT_EQ(caption, "Реестр");
   Dll.Retreat();
 }
 

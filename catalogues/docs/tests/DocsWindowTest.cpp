@@ -1,0 +1,376 @@
+// The register window: what its list shows under the caller's filters and what its commands
+// offer, the folder of a deleted document, the copy of a document with the record files of
+// its folder, and the whole road from the built module's Execute through the card window into
+// the test form plug-in and back into the card file.
+#include "catalogues/docs/Docs10a/DocsWindow.h"
+#include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/docs/common/MainUse.h"
+#include "catalogues/docs/tests/DocsApp.h"
+#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/orgs/common/Groups.h"
+#include "framework/storage/LxDate.h"
+#include "launcher/DllDocs10a.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <memory>
+
+using namespace docs10a;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// Cards for the filters: code, name, year, period, status, folder, date, kind, organisation,
+// groups.
+TCardItems Doc(const std::string &Code, const std::string &Name, const std::string &Year,
+               const std::string &Folder, const std::string &Date, const std::string &Kind,
+               const std::string &Org, const std::string &Group = " ") {
+  TCardItems items = {{"К", Code}, {"Н", Name},    {"ДГ", Year},           {"ДП", "1"},
+                      {"ДС", "0"}, {"ДК", Folder}, {"КВ", "\\ \\" + Kind}, {"КФ", "\\ \\" + Org}};
+  if (!Date.empty())
+    items.emplace_back("ДД", Date);
+  if (!Group.empty())
+    items.emplace_back("П", Group);
+  return items;
+}
+
+} // namespace
+
+class DocsWindowTest : public TDocsApp {
+protected:
+  void TearDown() override {
+    Form.reset();
+    TDocsApp::TearDown();
+  }
+  void WindowMake() {
+    Form = std::make_unique<TFormMain>(Index, Slot->Use.get());
+    Form->View->Choose = false;
+    Form->Chooser->Path = CardRefPath(CardRefNone);
+    Form->Chooser->PathRebuild();
+  }
+  // The rows as kind-code.
+  std::vector<std::string> Listed() {
+    Form->View->ListLoad(false, false, false, false);
+    std::vector<std::string> rows;
+    for (int row = 0; row < Form->View->ItemCode.Count(); ++row) {
+      int32_t kind;
+      std::string code;
+      Form->View->ItemCode.EntryGet(row, kind, code);
+      rows.push_back(std::to_string(kind) + "-" + code);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+  void Select(int32_t Kind, const std::string &Code) {
+    Form->View->RowSelect(Form->View->ItemCode.EntryFind(Kind, Code));
+    Form->ButtonsUpdate(0);
+  }
+  std::string Cell(int Col, const std::string &Code) {
+    std::string text;
+    const int row = Form->View->ItemCode.EntryFind(docs::KindCard, Code);
+    Form->View->ItemCellGet(Form->View->ColumnGet(Col), row, "", text);
+    return text;
+  }
+
+  std::unique_ptr<TFormMain> Form;
+};
+
+TEST_F(DocsWindowTest, ListShowsTheCardsThatPassEveryFilter) {
+  SlotStart();
+  DocAdd({{"Г", "5"}, {"Н", "Архив"}, {"П", " "}});
+  DocAdd(Doc("1", "Расчет 1", "2015", "FRM00001", "20150331", "FORM", "1"));
+  DocAdd(Doc("2", "Отчет за год", "2016", "Docs\\OTH00002", "20161231", "NEXT", "2"));
+  DocAdd(Doc("3", "Расчет 3", "2015", "FRM00003", "20150630", "NEXT", "1"));
+  DocAdd(Doc("4", "Без групп", "2014", "FRM00004", "", "FORM", "2", ""));
+  DocAdd(Doc("6", "В архиве", "2015", "FRM00006", "20150101", "FORM", "1", "5"));
+  WindowMake();
+
+  const struct {
+    std::string THeadVarItem::*Field;
+    std::string Value;
+    std::vector<std::string> Cards;
+  } cases[] = {
+      {nullptr, "", {"0-1", "0-2", "0-3", "0-4"}},
+      {&THeadVarItem::NameLeft, "Расчет", {"0-1", "0-3"}},
+      {&THeadVarItem::NameLeft, "асчет", {}},
+      {&THeadVarItem::NameMiddle, "за", {"0-2"}},
+      {&THeadVarItem::YearMiddle, "201", {"0-1", "0-2", "0-3", "0-4"}},
+      {&THeadVarItem::YearMiddle, "15", {"0-1", "0-3"}},
+      {&THeadVarItem::PNameMiddle, "Docs", {"0-2"}},
+      {&THeadVarItem::DateMiddle, ".06.", {"0-3"}},
+      // A year as both bounds: the documents dated in that year.
+      {&THeadVarItem::YMDStart, "2015", {"0-1", "0-3"}},
+      {&THeadVarItem::YMDFinish, "20151231", {"0-1", "0-3", "0-4"}},
+  };
+  for (const auto &c : cases) {
+    if (c.Field) {
+      Slot->*c.Field = c.Value;
+      if (c.Field == &THeadVarItem::YMDStart)
+        Slot->YMDFinish = c.Value;
+    }
+    std::vector<std::string> expected = {"1- ", "1-5"};
+    expected.insert(expected.begin(), c.Cards.begin(), c.Cards.end());
+    EXPECT_EQ(Listed(), expected) << c.Value;
+    for (std::string *f :
+         {&Slot->NameLeft, &Slot->NameMiddle, &Slot->YearMiddle, &Slot->PNameMiddle,
+          &Slot->DateMiddle, &Slot->YMDStart, &Slot->YMDFinish})
+      f->clear();
+  }
+
+  // The organisation and the kind by code, and by group through their catalogues.
+  const struct {
+    std::string Firm, Veve;
+    std::vector<std::string> Cards;
+  } refs[] = {
+      {"\\ \\1", "", {"0-1", "0-3"}},
+      {"\\ \\G1\\ ", "", {"0-2", "0-4"}},
+      {"", "\\ \\NEXT", {"0-2", "0-3"}},
+      {"\\ \\1", "\\ \\FORM", {"0-1"}},
+      {"\\ \\", "\\ \\", {"0-1", "0-2", "0-3", "0-4"}},
+  };
+  for (const auto &r : refs) {
+    CardFilterSet(r.Firm, Slot->CardFirm, Slot->CardFirmCode, Slot->CardFirmGroup);
+    CardFilterSet(r.Veve, Slot->CardVeve, Slot->CardVeveCode, Slot->CardVeveGroup);
+    std::vector<std::string> expected = {"1- ", "1-5"};
+    expected.insert(expected.begin(), r.Cards.begin(), r.Cards.end());
+    EXPECT_EQ(Listed(), expected) << r.Firm << " " << r.Veve;
+  }
+
+  // Inside the group: its own cards and the card without groups.
+  CardFilterSet("", Slot->CardFirm, Slot->CardFirmCode, Slot->CardFirmGroup);
+  CardFilterSet("", Slot->CardVeve, Slot->CardVeveCode, Slot->CardVeveGroup);
+  Form->View->CurrentGroup = "5";
+  EXPECT_THAT(Listed(), ElementsAre("0-4", "0-6"));
+}
+
+TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  WindowMake();
+  Listed();
+  EXPECT_EQ(Cell(dcName, "1") + "|" + Cell(dcFolder, "1") + "|" + Cell(dcVeveName, "1") + "|" +
+                Cell(dcVeveCode, "1") + "|" + Cell(dcYear, "1") + "|" + Cell(dcDate, "1"),
+            "Расчет|FRM00001|Форма 1|FORM|2015|31.03.2015");
+  std::string stored;
+  Form->View->CellGet(dcDate, Form->View->ItemCode.EntryFind(docs::KindCard, "1"), "", stored);
+  EXPECT_EQ(stored, "20150331");
+
+  Select(docs::KindCard, "1");
+  EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать документ");
+  EXPECT_TRUE(Form->BitBtnItemCopy->isEnabled());
+  EXPECT_EQ(QtToCp(Form->CmdItemUnlock.Menu->text()), "Разрешить доступ к документу");
+  // A list, not a chooser: a document is not chosen.
+  EXPECT_FALSE(Form->BitBtnOK->isEnabled());
+  Select(docs::KindGroup, " ");
+  EXPECT_TRUE(Form->BitBtnOK->isEnabled());
+  EXPECT_EQ(QtToCp(Form->CmdOK.Menu->text()), "Открыть группу");
+  EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать группу");
+  SaveScreenshot(Form.get(), "DocsWindow");
+}
+
+TEST_F(DocsWindowTest, MissingCatalogueKeepsTheWindowShut) {
+  CataloguesWrite();
+  Index = CloneSlotTake();
+  Slot = CloneSlot(Index);
+  Slot->PathApp = Tmp / "Empty/";
+  Slot->MainFileSet(Main);
+  ASSERT_EQ(CloneAlarm(Index), 1);
+  Box(mrCancel);
+  EXPECT_TRUE(RegisterWindowShow(Index, *Slot, "Документы"));
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_THAT(Boxes[0], HasSubstr("Выполнение невозможно!"));
+  EXPECT_THAT(Boxes[0], HasSubstr("\"Kinds10a.dll\""));
+}
+
+struct TDeleteCase {
+  const char *Name;
+  std::string Folder;             // ДК of the deleted card
+  std::vector<std::string> Files; // below the test folder
+  std::vector<int> Answers;       // the boxes after the job's confirmation
+  std::vector<std::string> Left;  // what is there afterwards
+  std::string Says;               // what the last box says
+};
+
+void PrintTo(const TDeleteCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class DocsWindowDeleteTest : public DocsWindowTest,
+                             public testing::WithParamInterface<TDeleteCase> {};
+
+TEST_P(DocsWindowDeleteTest, DeletedDocumentTakesOnlyItsOwnFolder) {
+  const TDeleteCase &c = GetParam();
+  SlotStart();
+  DocAdd(Doc("1", "Расчет", "2015", c.Folder, "20150331", "FORM", "1"));
+  DocAdd(Doc("2", "Другой", "2015", "OTHER", "20150331", "FORM", "1"));
+  for (const std::string &file : c.Files) {
+    std::filesystem::create_directories(std::filesystem::path(Tmp / file).parent_path());
+    FileBytesWrite(Tmp / file, "x");
+  }
+  WindowMake();
+  Listed();
+  Select(docs::KindCard, "1");
+  Box(mrYes); // the job's confirmation
+  for (int answer : c.Answers)
+    Box(answer);
+  Form->View->DeleteRun();
+  ASSERT_EQ(Boxes.size(), c.Answers.size() + 1);
+  if (!c.Answers.empty()) {
+    EXPECT_THAT(Boxes[1], HasSubstr("Удалить папку, соответствующую документу?"));
+  }
+  EXPECT_THAT(Boxes.back(), HasSubstr(c.Says));
+  EXPECT_EQ(Card("1", "Н"), "-");
+  std::vector<std::string> left;
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(Tmp.Path()))
+    if (!entry.is_symlink() && entry.is_regular_file())
+      left.push_back(entry.path().lexically_relative(Tmp.Path()).string());
+  std::erase_if(left, [](const std::string &f) {
+    return f.starts_with("App/") || f.starts_with("Log/") || f.ends_with(".LXB") ||
+           f.ends_with(".LXi");
+  });
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, c.Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DocsWindowDeleteTest,
+    testing::Values(
+        TDeleteCase{"FilesGo",
+                    "FRM00001",
+                    {"Data/FRM00001/a.rtf", "Data/OTHER/b.rtf"},
+                    {mrYes},
+                    {"Data/OTHER/b.rtf"},
+                    ""},
+        TDeleteCase{"SubfolderStays",
+                    "FRM00001",
+                    {"Data/FRM00001/a.rtf", "Data/FRM00001/Sub/c.rtf"},
+                    {mrYes, mrOK},
+                    {"Data/FRM00001/Sub/c.rtf"},
+                    "Удалить не удалось:\n\"Sub\""},
+        TDeleteCase{"FolderLeftAlone",
+                    "FRM00001",
+                    {"Data/FRM00001/a.rtf"},
+                    {mrNo},
+                    {"Data/FRM00001/a.rtf"},
+                    ""},
+        TDeleteCase{"NoFolderNoQuestion", "", {"Data/x.rtf"}, {}, {"Data/x.rtf"}, ""},
+        TDeleteCase{
+            "SharedFolderStays", "OTHER", {"Data/OTHER/b.rtf"}, {}, {"Data/OTHER/b.rtf"}, ""},
+        TDeleteCase{"OutsideTheDataFolder", "..\\Out", {"Out/o.rtf"}, {mrYes}, {"Out/o.rtf"}, ""},
+        TDeleteCase{"TheDataFolderItself", "\\", {"Data/x.rtf"}, {mrYes}, {"Data/x.rtf"}, ""}),
+    [](const testing::TestParamInfo<TDeleteCase> &Info) { return std::string(Info.param.Name); });
+
+TEST_F(DocsWindowTest, CopyTakesTheRecordFilesIntoTheNewFolder) {
+  SlotStart();
+  DocAdd(DocCard("FORM"));
+  OsFolderCreate(Data + "FRM00001");
+  for (const char *file : {"Main.LXB", "Init.LXB"}) {
+    TLxBUseIt store;
+    store.FileNameSet(Data + "FRM00001/" + file);
+    CardAppend(store, {{"К", "7"}, {"Н", file}});
+  }
+  FileBytesWrite(Data + "FRM00001/Print.rtf", "{\\rtf1}");
+  WindowMake();
+  Listed();
+  Select(docs::KindCard, "1");
+  std::string name, folder, org;
+  User.Then([&](QDialog *d) {
+    auto *card = static_cast<TFormMainCard *>(d);
+    folder = QtToCp(card->EditInfoPName->text());
+    org = QtToCp(card->EditFirm->text());
+    EXPECT_FALSE(card->ButtonVeve->isEnabled());
+    // The source's name is taken: a free one is proposed first.
+    Box(mrOK);
+    ClickButton(d, "BitBtnOK");
+    name = QtToCp(card->EditName->text());
+    Box(mrOK); // the copy's folder is made
+    ClickButton(d, "BitBtnOK");
+  });
+  Box(mrOK); // "Копирование документа выполнено."
+  Form->View->CopyRun();
+
+  EXPECT_EQ(folder, "FRM00000");
+  EXPECT_EQ(org, "ООО Ромашка");
+  EXPECT_EQ(name, "Расчет[1]");
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_THAT(Boxes.back(), HasSubstr("Копирование документа выполнено."));
+  std::string code;
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(docs::KindCard, "ДК", "FRM00000", code));
+  // The source's date is not copied: the new card is dated today.
+  EXPECT_EQ(Card(code, "КВ") + " " + Card(code, "ДГ") + " " + Card(code, "ДД"),
+            "\\ \\FORM 2015 " + YMDToday(""));
+  const std::string copy = Data + "FRM00000/";
+  EXPECT_EQ(CardField(copy + "Main.LXB", "К", "7", "Н"), "Main.LXB");
+  EXPECT_EQ(CardField(copy + "Init.LXB", "К", "7", "Н"), "Init.LXB");
+  EXPECT_EQ(CardField(copy + "Doca.LXB", "К", code, "ДК"), "FRM00000");
+  EXPECT_FALSE(OsFileExists(copy + "Print.rtf"));
+}
+
+TEST_F(DocsWindowTest, CopyOfAGroupIsRefused) {
+  SlotStart();
+  WindowMake();
+  Listed();
+  Select(docs::KindGroup, " ");
+  Box(mrOK);
+  Box(mrOK);
+  Form->View->CopyRun();
+  EXPECT_THAT(Boxes, ElementsAre(HasSubstr("Только для документов!"),
+                                 HasSubstr("Копирование документа НЕ выполнено.")));
+}
+
+// The road of the suite: the built register's Execute, the card window, the form plug-in.
+TEST_F(DocsWindowTest, DocumentOpensFromTheRegisterWindowOfTheModule) {
+  CataloguesWrite();
+  {
+    docs::TMainUse main;
+    main.FileNameSet(Main);
+    CardAppend(main, DocCard("FORM"));
+  }
+  OsFolderCreate(Data + "FRM00001");
+  tolm::TDllDocs10a docs;
+  docs.Candidates = {App + "Dll/Docs10a.dll"};
+  ASSERT_TRUE(docs.LoadQuiet());
+  docs.PathAppSet(App);
+  docs.PathDataSet(Data);
+  docs.FileMainLxBSet(Main);
+  docs.FileFirmLxBSet(Firm);
+  docs.FileVeveLxBSet(Veve);
+  docs.PrintSet("viewer");
+  docs.PathShablSet(Tmp / "Shabl/");
+  ASSERT_EQ(docs.Alarm(), 1);
+
+  std::string title, shown;
+  User.Then([&](QDialog *d) {
+    title = QtToCp(d->windowTitle());
+    QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_End);
+    ClickButton(d, "BitBtnItemEdit");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User.Then([&](QDialog *d) {
+    ClickButton(d, "BitBtnOpen");
+    shown = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditFirm"))->text());
+    ClickButton(d, "BitBtnOK");
+  });
+  User.Then([&](QDialog *d) {
+    TypeInto(d, "EditName", "Расчет за полугодие");
+    TypeInto(d, "EditFirm", "\\ \\2");
+    TypeInto(d, "EditNumber", "12");
+    ClickButton(d, "BitBtnOK");
+  });
+  EXPECT_EQ(docs.Execute(""), 1);
+  docs.Retreat();
+  docs.Unload();
+
+  EXPECT_EQ(title, "Документы");
+  EXPECT_EQ(shown, "ИП Иванов");
+  EXPECT_EQ(Card("1", "Н") + "|" + Card("1", "КФ") + "|" + Card("1", "ДН"),
+            "Расчет за полугодие|\\ \\2|12");
+  const std::string calls = FileBytes(Data + "FRM00001/TestForm.txt");
+  EXPECT_THAT(calls, HasSubstr("PathJobSet=" + Data + "FRM00001/\nDllFirmSet=Orgs08a.dll\n"));
+  EXPECT_THAT(calls, HasSubstr("\nExecute=Расчет|\\ \\1|2015|1|0|20150331|7\n"));
+  // The register rewrote the document's copy after the edit.
+  EXPECT_EQ(CardField(Data + "FRM00001/Doca.LXB", "К", "1", "Н"), "Расчет за полугодие");
+  EXPECT_EQ(OrgCounters("1") + " " + OrgCounters("2") + " " + KindCounters("FORM"), "/ 1/ 1/");
+}
