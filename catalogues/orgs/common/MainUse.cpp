@@ -5,6 +5,8 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
+#include <functional>
+
 namespace orgs {
 
 namespace {
@@ -31,15 +33,6 @@ const struct {
     {258, "организациям", "группам"},   {259, "организации", "группы"},
     {260, "организациями", "группами"}, {261, "организациях", "группах"},
 };
-
-// To the next record that holds the field.
-bool RecordWithNext(TLxBase &base, const std::string &key) {
-  std::string text;
-  while (base.RecordNext())
-    if (base.FieldRead(key, text))
-      return true;
-  return false;
-}
 
 bool SameFile(const std::string &A, const std::string &B) {
   return OsNativePath(OsFullPath(A)) == OsNativePath(OsFullPath(B));
@@ -118,56 +111,6 @@ std::string TMainUse::CodeKeyGet(int32_t kind) { return kind == 1 ? "Г" : "К";
 
 std::string TMainUse::CardTitleGet(int32_t kind, TLxBInfo &record) {
   return record.FieldGet("Н", "");
-}
-
-bool TMainUse::ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &Match,
-                          const std::function<void(TLxBInfo &)> &Answer) {
-  if (FileName().empty())
-    return false;
-  const std::string key = CodeKeyGetCall(kind);
-  auto match = [&](TLxBInfo &record) { return record.FieldCount(key) > 0 && Match(record); };
-  if (CacheActive()) {
-    const bool inStep = !StampChanged() || FindCacheUpdate();
-    if (!inStep)
-      CacheClear();
-    TLxBase *snapshot = nullptr;
-    for (bool more = inStep && Cache.First(snapshot); more; more = Cache.Next(snapshot))
-      if (match(*snapshot)) {
-        Cache.MoveUp();
-        Answer(*snapshot);
-        return true;
-      }
-  }
-  TLxBase base;
-  base.FileNameSet(FileName());
-  if (!base.BaseOpen())
-    return false;
-  bool found = false;
-  if (base.RecordGo(SysRecordCount))
-    while (!found && RecordWithNext(base, key) && base.View())
-      found = match(base);
-  if (found) {
-    Answer(base);
-    if (CacheActive())
-      Cache.Add(1, base, true);
-  }
-  base.BaseClose();
-  StampSeen = base.Stamp;
-  return found;
-}
-
-void TMainUse::CacheRefresh(int32_t kind, const std::string &code, TLxBase &base) {
-  if (!CacheActive())
-    return;
-  const std::string key = CodeKeyGetCall(kind);
-  TLxBase *snapshot = nullptr;
-  for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot))
-    if (snapshot->FieldGet(key, "") == code) {
-      Cache.Update(base, false);
-      Cache.MoveUp();
-      return;
-    }
-  Cache.Add(1, base, false);
 }
 
 _TMainUse4Copy::_TMainUse4Copy(std::span<const TMainCaption> Captions) : TMainUse(Captions) {

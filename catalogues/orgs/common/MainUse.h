@@ -8,7 +8,6 @@
 #include "framework/storage/LxBase.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -27,13 +26,6 @@ public:
   std::string CodeKeyGet(int32_t kind) override;
   // The record's name.
   std::string CardTitleGet(int32_t kind, TLxBInfo &record) override;
-
-  // The first item of the kind, in cache order and then in file order, that Match accepts;
-  // Answer reads it.
-  bool ItemSearch(int32_t kind, const std::function<bool(TLxBInfo &)> &Match,
-                  const std::function<void(TLxBInfo &)> &Answer);
-  // The cached copy of the item becomes the record just written in Base.
-  void CacheRefresh(int32_t kind, const std::string &code, TLxBase &base);
 
   // The index of the clone that owns the store; -1 until the activation sets it.
   int32_t CloneIndex = -1;
