@@ -76,8 +76,8 @@ QPixmap PictureLxBase() {
 
 } // namespace
 
-TFormTitul::TFormTitul(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+// Not kept above other windows: the questions of a first start come while it is shown.
+TFormTitul::TFormTitul(QWidget *owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FormTitul"));
   setFixedSize(352, 233);
   setFocusPolicy(Qt::StrongFocus);
