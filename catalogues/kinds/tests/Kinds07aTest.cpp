@@ -68,8 +68,9 @@ protected:
     const bool found = Kinds.FuncStrBufCall(Entry, Ref, value, 1024);
     return found ? value : "ошибка:" + In;
   }
-  // A group another program wrote.
+  // A group another program wrote, after a first kind at the root made the file.
   void GroupWrite(const std::string &Code, const std::string &Name) {
+    ASSERT_EQ(Auto("AddCard", "", "A", {{"Н", "Первый"}, {"ШИП", "A"}}), "A");
     TLxBase base;
     base.FileNameSet(Main);
     ASSERT_TRUE(base.BaseOpen());
@@ -79,6 +80,21 @@ protected:
     base.ItemAdd("П", " ");
     ASSERT_TRUE(base.Append());
     ASSERT_TRUE(base.BaseClose());
+  }
+
+  // Sets fields of a kind card as another program would.
+  bool CardPatch(const std::string &Code,
+                 const std::vector<std::pair<std::string, std::string>> &Fields) {
+    TLxBase base;
+    base.FileNameSet(Main);
+    if (!base.BaseOpen())
+      return false;
+    bool done = base.RecordGo(1) && base.RecordFind("К", Code) && base.Edit();
+    for (const auto &[key, value] : Fields)
+      if (done)
+        base.FieldSet(key, value);
+    done = done && base.Update();
+    return base.BaseClose() && done;
   }
 
   TTempFolder Tmp;
@@ -99,9 +115,9 @@ TEST_F(TKinds07aTest, KindsAddedAreReadBack) {
   ASSERT_EQ(Auto("AddCard", "", "", {{"Н", "Без кода"}, {"ШИП", "X"}}), "0");
   EXPECT_THAT(FileRecords(Main),
               ElementsAre(Dictionary07a, "Г=  Н=Виды документов П=  В=3",
-                          "К=RSV15 П=  Н=РСВ-1 2015 МВ=PfrCalc15a.dll Мв=/R МФ=Orgs07a.dll Мф=-N:2 "
-                          "ШИП=RSV\\RSV Дг=2 ДГ=2015 Дс=1 НК=Приказ",
-                          "К=0 П=  Н=Без кода ШИП=X"));
+                          "К=RSV15 Н=РСВ-1 2015 МВ=PfrCalc15a.dll Мв=/R МФ=Orgs07a.dll Мф=-N:2 "
+                          "ШИП=RSV\\RSV Дг=2 ДГ=2015 Дп=0 Дс=1 Дн=0 НК=Приказ П= ",
+                          "К=0 Н=Без кода ШИП=X Дг=0 Дп=0 Дс=0 Дн=0 П= "));
 
   const struct {
     const char *Entry, *Ref, *In, *Out;
@@ -112,7 +128,7 @@ TEST_F(TKinds07aTest, KindsAddedAreReadBack) {
       {"FindYearOfCard", "\\ \\RSV15", "", "2015"},
       {"FindStatusAttrOfCard", "\\ \\RSV15", "", "1"},
       // A field the card lacks keeps the caller's text, and the answer is still true.
-      {"FindYearAttrOfCard", "\\ \\0", "2", "2"},
+      {"FindPeriodOfCard", "\\ \\0", "2", "2"},
       {"FindDllFirmOfCard", "\\ \\0", "Orgs07a.dll", "Orgs07a.dll"},
       {"FindYearOfCard", "\\ \\NONE", "2010", "ошибка:2010"},
       {"FindYearOfCard", "", "2010", "ошибка:2010"},
@@ -135,24 +151,17 @@ TEST_F(TKinds07aTest, UpdateReplacesTheFieldsOfThisGenerationOnly) {
   GroupWrite("5", "Пенсионный фонд");
   ASSERT_EQ(Auto("AddCard", "5", "RSV15", Rsv), "RSV15");
   // The current catalogue wrote fields this generation does not know.
-  TLxBase base;
-  base.FileNameSet(Main);
-  ASSERT_TRUE(base.BaseOpen());
-  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", "RSV15") && base.View());
-  base.FieldSet("НО", "Расчет по форме РСВ-1");
-  base.FieldSet("П1", "20150101");
-  ASSERT_TRUE(base.Update());
-  ASSERT_TRUE(base.BaseClose());
+  ASSERT_TRUE(CardPatch("RSV15", {{"НО", "Расчет по форме РСВ-1"}, {"П1", "20150101"}}));
 
   ASSERT_EQ(Auto("UpdateCard", "", "RSV15", {{"Н", "РСВ-1 (2015)"}, {"МВ", "PfrCalc15b.dll"}}),
             "RSV15");
   const auto records = FileRecords(Main);
   // The group keeps the one claim of its card.
-  EXPECT_EQ(records[2], "Г=5 Н=Пенсионный фонд П=  В=1");
-  EXPECT_EQ(records[3], "К=RSV15 П=5 Н=РСВ-1 (2015) МВ=PfrCalc15b.dll НО=Расчет по форме РСВ-1 "
-                        "П1=20150101");
+  EXPECT_EQ(records[3], "Г=5 Н=Пенсионный фонд П=  В=1");
+  EXPECT_EQ(records[4], "К=RSV15 Н=РСВ-1 (2015) МВ=PfrCalc15b.dll Дг=0 Дп=0 Дс=0 Дн=0 "
+                        "НО=Расчет по форме РСВ-1 П1=20150101 П=5");
   ASSERT_EQ(Auto("UpdateCard", "", "NEW", {{"Н", "Новый"}, {"ШИП", "N"}}), "NEW");
-  EXPECT_EQ(FileRecords(Main)[4], "К=NEW П=  Н=Новый ШИП=N");
+  EXPECT_EQ(FileRecords(Main)[5], "К=NEW Н=Новый ШИП=N Дг=0 Дп=0 Дс=0 Дн=0 П= ");
 }
 
 TEST_F(TKinds07aTest, CopyKeepsTheCardAsItStands) {
@@ -161,7 +170,7 @@ TEST_F(TKinds07aTest, CopyKeepsTheCardAsItStands) {
   const std::string copy = Tmp / "Copy.LXB";
   ASSERT_TRUE(Kinds.CardCopyToFile("\\ \\5\\RSV15", copy));
   EXPECT_THAT(FileRecords(copy),
-              ElementsAre(Dictionary07a, "Г=  Н=Виды документов П=  В=1", FileRecords(Main)[3]));
+              ElementsAre(Dictionary07a, "Г=  Н=Виды документов П=  В=1", FileRecords(Main)[4]));
   EXPECT_THAT(FileRecords(copy)[2], HasSubstr("П=5"));
   EXPECT_FALSE(Kinds.CardCopyToFile("\\ \\RSV15", ""));
   EXPECT_FALSE(Kinds.CardCopyToFile("\\ \\RSV15", Main)) << "the catalogue's own file";
