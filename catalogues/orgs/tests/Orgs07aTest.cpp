@@ -21,6 +21,10 @@ using TAddCard = TLxBool (*)(const char *, const char *, const char *, const cha
                              const char *, const char *, const char *, const char *, char *);
 using TUpdate3 = TLxBool (*)(const char *, const char *, const char *);
 using TUpdateU = TLxBool (*)(const char *, const char *, const char *, const char *, const char *);
+using TUpdateF = TLxBool (*)(const char *, const char *, const char *, const char *, const char *,
+                             const char *);
+using TCodeOfF = TLxBool (*)(TLxBool, const char *, const char *, const char *, TLxBool,
+                             const char *, TLxBool, const char *, char *);
 using TCodeOfU = TLxBool (*)(TLxBool, const char *, TLxBool, const char *, TLxBool, const char *,
                              TLxBool, const char *, char *);
 
@@ -206,6 +210,21 @@ TEST_F(TOrgs07aTest, GroupsCopiesAndUpdates) {
   std::string inn = "было";
   Orgs.FindINNOfCard("0", inn);
   EXPECT_EQ(inn, "");
+
+  // The person's values make the card a person; its legal name stays.
+  ASSERT_TRUE(Orgs.Entry<TUpdateF>("UpdateFValuesOfCard")(Ref("0").c_str(), "Орлов", "Олег", "",
+                                                          "500100732259", ""));
+  std::strcpy(code, "нет");
+  EXPECT_TRUE(Orgs.Entry<TCodeOfF>("FindCodeOfFValues")(1, "Орлов", "Олег", "", 1, "500100732259",
+                                                        0, "", code));
+  EXPECT_STREQ(code, "0");
+  std::string type;
+  ASSERT_TRUE(Orgs.FindTypeOfCard(Ref("0"), type));
+  EXPECT_EQ(type, "1");
+  std::string uname;
+  Orgs.FindUNameOfCard("0", uname);
+  EXPECT_EQ(uname, "АО \"Лютик\"");
+  EXPECT_FALSE(Orgs.Entry<TUpdateF>("UpdateFValuesOfCard")("", "Орлов", "", "", "", ""));
 }
 
 TEST_F(TOrgs07aTest, StoreIsCountedAndLogged) {
