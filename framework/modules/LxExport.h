@@ -162,6 +162,17 @@ inline void LxBufPutPlain(char *Buf, int32_t Capacity, const std::string &Value)
   LxBufPut(Buf, &len, Value);
 }
 
+// A text answer into a counted buffer: Call gets the buffer's text as the default and may
+// change it; the buffer gets the result only when Call answers true, so a failed call leaves
+// it as it came.
+template <class F> TLxBool LxBufResult(char *Buf, int32_t *Len, F &&Call) {
+  std::string value = LxText(Buf);
+  if (!Call(value))
+    return 0;
+  LxBufPut(Buf, Len, value);
+  return 1;
+}
+
 // Splits Text at each Separator: the piece before the first, those between, and the rest; an
 // empty piece between two separators is kept, a separator at the very end adds nothing.
 std::vector<std::string> LxSplit(const std::string &Text, char Separator);

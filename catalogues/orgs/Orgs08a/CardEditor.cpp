@@ -641,7 +641,7 @@ void TFormMainCard::CloneBind(int32_t Index) {
     NumberSuffix = slot->NumberSuffix;
     AddrDir = slot->AddrDir.get();
     RefBooks = slot->RefBooks.get();
-    Shabl->Folder = slot->FileFolder;
+    Shabl->Folder = slot->MainFolder;
   }
 }
 

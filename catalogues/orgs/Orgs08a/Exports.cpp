@@ -2,7 +2,6 @@
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/orgs/Orgs08a/HeadVar.h"
 #include "catalogues/orgs/common/MainCard.h"
-#include "framework/modules/LxExport.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
@@ -13,41 +12,11 @@ using namespace orgs08a;
 
 namespace {
 
-// A text result of a store call: the buffer's text is the default, and the buffer gets the
-// result only when the call answers true.
-template <class F> TLxBool BufGet(int32_t Clone, char *Buf, int32_t *Len, F &&Call) {
-  return LxGuard<TLxBool>(0, [&] {
-    TMainUse *store = CloneStore(Clone);
-    if (!store)
-      return TLxBool(0);
-    std::string value = LxText(Buf);
-    if (!Call(*store, value))
-      return TLxBool(0);
-    LxBufPut(Buf, Len, value);
-    return TLxBool(1);
-  });
-}
-
 TLxBool FieldGet(int32_t Clone, const char *Ref, const std::string &Key, char *Buf, int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
-    return MainFieldFind(store, LxText(Ref), Key, value);
-  });
-}
-
-// A Boolean store call of an active clone.
-template <class F> TLxBool StoreDo(int32_t Clone, F &&Call) {
-  return LxGuard<TLxBool>(0, [&] {
-    TMainUse *store = CloneStore(Clone);
-    return LxBool(store && Call(*store));
-  });
-}
-
-// A setter of a clone slot's text.
-template <class F> void SlotSet(int32_t Clone, F &&Set) {
-  LxGuard([&] {
-    if (THeadVarItem *slot = CloneSlot(Clone))
-      Set(*slot);
-  });
+  return catalogue::CloneBufGet(CloneStore, Clone, Buf, Len,
+                                [&](TMainUse &store, std::string &value) {
+                                  return MainFieldFind(store, LxText(Ref), Key, value);
+                                });
 }
 
 } // namespace
@@ -58,87 +27,21 @@ LX_EXPORT void VersionYYYYMMDD(char *Buf) {
   LxGuard([&] { LxBufPutPlain(Buf, 8, "20181005"); });
 }
 
-LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {
-  LxGuard([&] { HeadVar().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; });
-}
+LX_MODULE_LOG_EXPORTS(HeadVar(), "Orgs08a: ")
 
-LX_EXPORT void LogPathSet(const char *Path) {
-  LxGuard([&] { HeadVar().LogPath = LxText(Path); });
-}
+// The clone table and activation, the folders and the card file.
 
-LX_EXPORT void LogLevelSet(int32_t Level) {
-  LxGuard([&] { HeadVar().LogLevel = Level; });
-}
-
-LX_EXPORT void LogDefine() {
-  LxGuard([&] { LogFileDefine(HeadVar().LogPath, "Orgs08a: ", 0, HeadVar().LogLevel); });
-}
-
-LX_EXPORT void LogEnable() {
-  LxGuard([&] {
-    if (!HeadVar().LogPath.empty())
-      LogFileEnable();
-  });
-}
-
-LX_EXPORT void LogDisable() {
-  LxGuard([&] { LogFileDisable(); });
-}
-
-// The clone table and activation.
-
-LX_EXPORT void CloneCreate(int32_t *Index) {
-  LxGuard([&] {
-    if (Index)
-      *Index = CloneSlotTake();
-  });
-}
-
-LX_EXPORT void CloneFree(int32_t Clone) {
-  LxGuard([&] { CloneSlotFree(Clone); });
-}
-
-LX_EXPORT int32_t Alarm(int32_t Clone) {
-  return LxGuard<int32_t>(0, [&] { return CloneAlarm(Clone); });
-}
-
-LX_EXPORT int32_t Retreat(int32_t Clone) {
-  return LxGuard<int32_t>(0, [&] { return CloneRetreat(Clone); });
-}
-
-LX_EXPORT void PathAppSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathApp = LxText(Path); });
-}
-
-LX_EXPORT void PathSystemSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathSystem = LxText(Path); });
-}
-
-LX_EXPORT void PathARusSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathARus = LxText(Path); });
-}
-
-LX_EXPORT void PathSysDllSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathSysDll = LxText(Path); });
-}
-
-LX_EXPORT void FileMainLxBSet(int32_t Clone, const char *File) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.MainFileSet(LxText(File)); });
-}
+CATALOGUE_CLONE_EXPORTS(orgs08a, 0)
 
 // Kept for callers of the older interface.
 LX_EXPORT void MainLxBCreate(int32_t Clone) {}
 LX_EXPORT void MainLxBFree(int32_t Clone) {}
 
 LX_EXPORT void ParamSet(int32_t Clone, const char *Line) {
-  SlotSet(Clone, [&](THeadVarItem &slot) {
+  catalogue::CloneSet(CloneSlot, Clone, [&](THeadVarItem &slot) {
     slot.Param = LxText(Line);
     MainNumberSuffixTake(slot.Param, slot.NumberSuffix);
   });
-}
-
-LX_EXPORT void ParamGet(int32_t Clone, char *Buf, int32_t *Len) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { LxBufPut(Buf, Len, slot.Param); });
 }
 
 // The card chooser.
@@ -186,7 +89,7 @@ LX_EXPORT TLxBool FindNumberOfCard(int32_t Clone, const char *Ref, char *Buf, in
 
 LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf, int32_t *GroupLen,
                                   char *CardBuf, int32_t *CardLen) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     std::string group = LxText(GroupBuf), card = LxText(CardBuf);
     if (!MainNamesFind(store, LxText(Ref), group, card))
       return false;
@@ -198,7 +101,7 @@ LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf
 
 LX_EXPORT TLxBool FindNameINNOfCard(int32_t Clone, const char *Ref, char *NameBuf, int32_t *NameLen,
                                     char *INNBuf, int32_t *INNLen) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     const std::string ref = LxText(Ref);
     if (ref.empty())
       return false;
@@ -212,7 +115,7 @@ LX_EXPORT TLxBool FindNameINNOfCard(int32_t Clone, const char *Ref, char *NameBu
 }
 
 LX_EXPORT TLxBool FindARusOfG(int32_t Clone, const char *Ref, LX_ADDR21_COUNTED_PARAMS(B, L)) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     TAddressParts parts;
     if (!MainAddressFind(store, LxText(Ref), parts))
       return false;
@@ -228,20 +131,20 @@ LX_EXPORT TLxBool FindARusOfG(int32_t Clone, const char *Ref, LX_ADDR21_COUNTED_
 
 LX_EXPORT TLxBool UpdateValueOfCardField(int32_t Clone, const char *Ref, const char *Key,
                                          const char *Value) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     return MainFieldUpdate(store, LxText(Ref), LxText(Key), LxText(Value));
   });
 }
 
 LX_EXPORT TLxBool UpdateNumberOfCard(int32_t Clone, const char *Ref, const char *Value) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     return MainFieldUpdate(store, LxText(Ref), CloneSlot(Clone)->NumberKey(), LxText(Value));
   });
 }
 
 LX_EXPORT TLxBool UpdateUValuesOfCard(int32_t Clone, const char *Ref, const char *UName,
                                       const char *INN, const char *KPP, const char *OGRN) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     return UValuesUpdate(store, 0, CardRefCode(LxText(Ref)), LxText(UName), LxText(INN),
                          LxText(KPP), LxText(OGRN));
   });
@@ -250,20 +153,22 @@ LX_EXPORT TLxBool UpdateUValuesOfCard(int32_t Clone, const char *Ref, const char
 LX_EXPORT TLxBool UpdateFValuesOfCard(int32_t Clone, const char *Ref, const char *FName,
                                       const char *FName1, const char *FName2, const char *INN,
                                       const char *OGRN) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     return FValuesUpdate(store, 0, CardRefCode(LxText(Ref)), LxText(FName), LxText(FName1),
                          LxText(FName2), LxText(INN), LxText(OGRN));
   });
 }
 
 LX_EXPORT TLxBool IsCardInGroup(int32_t Clone, const char *Ref, const char *Group) {
-  return StoreDo(Clone,
-                 [&](TMainUse &store) { return CardInGroup(store, LxText(Ref), LxText(Group)); });
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
+    return CardInGroup(store, LxText(Ref), LxText(Group));
+  });
 }
 
 LX_EXPORT TLxBool CardCopyToFile(int32_t Clone, const char *Ref, const char *File) {
-  return StoreDo(Clone,
-                 [&](TMainUse &store) { return CardCopy(store, LxText(Ref), LxText(File)); });
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
+    return CardCopy(store, LxText(Ref), LxText(File));
+  });
 }
 
 // Finding and adding cards.
@@ -272,31 +177,35 @@ LX_EXPORT TLxBool FindCodeOfUValues(int32_t Clone, TLxBool UseUName, const char 
                                     TLxBool UseINN, const char *INN, TLxBool UseKPP,
                                     const char *KPP, TLxBool UseOGRN, const char *OGRN, char *Buf,
                                     int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
-    return CodeOfUValuesFind(store, 0, UseUName, LxText(UName), UseINN, LxText(INN), UseKPP,
-                             LxText(KPP), UseOGRN, LxText(OGRN), code);
-  });
+  return catalogue::CloneBufGet(
+      CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
+        return CodeOfUValuesFind(store, 0, UseUName, LxText(UName), UseINN, LxText(INN), UseKPP,
+                                 LxText(KPP), UseOGRN, LxText(OGRN), code);
+      });
 }
 
 LX_EXPORT TLxBool FindCodeOfFValues(int32_t Clone, TLxBool UseFIO, const char *FName,
                                     const char *FName1, const char *FName2, TLxBool UseINN,
                                     const char *INN, TLxBool UseOGRN, const char *OGRN, char *Buf,
                                     int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
-    return CodeOfFValuesFind(store, 0, UseFIO, LxText(FName), LxText(FName1), LxText(FName2),
-                             UseINN, LxText(INN), UseOGRN, LxText(OGRN), code);
-  });
+  return catalogue::CloneBufGet(
+      CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
+        return CodeOfFValuesFind(store, 0, UseFIO, LxText(FName), LxText(FName1), LxText(FName2),
+                                 UseINN, LxText(INN), UseOGRN, LxText(OGRN), code);
+      });
 }
 
 LX_EXPORT TLxBool AddCard(int32_t Clone, const char *Group, const char *Type, const char *UName,
                           const char *FName, const char *FName1, const char *FName2,
                           const char *INN, const char *KPP, const char *OGRN, char *Buf,
                           int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
-    const TMainAutoValues values = {LxText(Type),   LxText(UName), LxText(FName), LxText(FName1),
-                                    LxText(FName2), LxText(INN),   LxText(KPP),   LxText(OGRN)};
-    return MainCardAddAuto(store, LxText(Group), values, CloneSlot(Clone)->NumberKey(), code);
-  });
+  return catalogue::CloneBufGet(
+      CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
+        const TMainAutoValues values = {LxText(Type),   LxText(UName),  LxText(FName),
+                                        LxText(FName1), LxText(FName2), LxText(INN),
+                                        LxText(KPP),    LxText(OGRN)};
+        return MainCardAddAuto(store, LxText(Group), values, CloneSlot(Clone)->NumberKey(), code);
+      });
 }
 
 // The shapes the callers' wrappers use for these entry points.

@@ -2,6 +2,7 @@
 // The module-wide state of Orgs08a and its clone table: one slot for every caller that took
 // an instance, with its folders, card file, parameter line and, while it is active, its card
 // store and the wrappers of the outside modules it binds.
+#include "catalogues/common/CloneTable.h"
 #include "catalogues/orgs/common/DllRefBooks10a.h"
 #include "catalogues/orgs/common/MainUse.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -9,50 +10,27 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace orgs08a {
 
 using orgs::TMainUse;
 
-struct THeadVarItem {
-  bool Taken = false;
-  int32_t AlarmCount = 0;
-  std::string PathApp;
-  std::string PathSystem;
-  std::string PathARus;
-  std::string PathSysDll;
-  // The card file: folder (with its separator), name and extension (with its point).
-  std::string FileFolder;
-  std::string FileName;
-  std::string FileExt;
+struct THeadVarItem : catalogue::TCloneSlot {
+  THeadVarItem() : TCloneSlot("Firm") {}
   std::unique_ptr<TMainUse> Store;
-  std::string Param;
   std::string NumberSuffix;
   std::unique_ptr<TDllAddrDir08a> AddrDir;
   std::unique_ptr<TDllRefBooks10a> RefBooks;
 
-  // The full name of the card file.
-  std::string MainFile() const;
-  // Splits a full file name into folder, name and extension.
-  void MainFileSet(const std::string &Full);
   // The field that holds this clone's document numbers.
   std::string NumberKey() const { return orgs::MainNumberKey(NumberSuffix); }
 };
 
-// What every clone shares.
-struct THeadVar {
-  std::string LogPath;
-  int32_t LogLevel = 0;
-  // The application icon as PNG bytes, handed on to the outside modules.
-  std::string IconPng;
-  // Slots are held by pointer so that a slot stays where it is while the table grows.
-  std::vector<std::unique_ptr<THeadVarItem>> CloneTable;
-};
+// What every clone shares; the icon is handed on to the outside modules.
+using THeadVar = catalogue::TCatalogueHeadVar<THeadVarItem>;
 THeadVar &HeadVar();
 
-void CloneSlotReset(THeadVarItem &Slot);
-// The first free slot, else a new one at the end; the slot is reset and taken.
+// The first free slot, else a new one at the end; the slot starts afresh and is taken.
 int32_t CloneSlotTake();
 void CloneSlotFree(int32_t Index);
 // The slot of an index that CloneCreate handed out and CloneFree has not taken back; null
