@@ -10,9 +10,11 @@
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBUseIt.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace older {
 
@@ -74,33 +76,20 @@ template <class TStore, class F> TLxBool OlderDo(TOlderCatalogue &Catalogue, F &
   });
 }
 
-// A getter on the store: Work gets the buffer's text as the default and may change it; the
-// buffer is written back whatever it answers.
-template <class TStore, class F> TLxBool OlderGet(TOlderCatalogue &Catalogue, char *Buf, F &&Work) {
+// A getter on the store with one or more buffers: Work gets their texts as the defaults and
+// may change them; every buffer is written back whatever it answers.
+template <class TStore, class F, class... TBufs>
+TLxBool OlderGet(TOlderCatalogue &Catalogue, F &&Work, TBufs *...Bufs) {
   return LxGuard<TLxBool>(0, [&] {
-    std::string value = OlderBufText(Buf);
+    std::array<std::string, sizeof...(Bufs)> values = {OlderBufText(Bufs)...};
     bool found = false;
     {
       TOlderWork work(Catalogue);
-      found = Work(static_cast<TStore &>(work.Store()), value);
+      auto &store = static_cast<TStore &>(work.Store());
+      found = std::apply([&](auto &...Values) { return Work(store, Values...); }, values);
     }
-    OlderBufPut(Buf, value);
-    return LxBool(found);
-  });
-}
-
-// The same with two buffers.
-template <class TStore, class F>
-TLxBool OlderGet2(TOlderCatalogue &Catalogue, char *Buf1, char *Buf2, F &&Work) {
-  return LxGuard<TLxBool>(0, [&] {
-    std::string value1 = OlderBufText(Buf1), value2 = OlderBufText(Buf2);
-    bool found = false;
-    {
-      TOlderWork work(Catalogue);
-      found = Work(static_cast<TStore &>(work.Store()), value1, value2);
-    }
-    OlderBufPut(Buf1, value1);
-    OlderBufPut(Buf2, value2);
+    size_t i = 0;
+    (OlderBufPut(Bufs, values[i++]), ...);
     return LxBool(found);
   });
 }

@@ -24,10 +24,13 @@ template <class F> TLxBool Do(F &&Work) {
 }
 
 TLxBool KeyGet(const char *Ref, const char *Key, char *Buf) {
-  return older::OlderGet<TMainUse>(Cat(), Buf, [&](TMainUse &store, std::string &value) {
-    const std::string ref = LxText(Ref);
-    return !ref.empty() && store.CardValueGetCall(0, CardRefCode(ref), Key, value);
-  });
+  return older::OlderGet<TMainUse>(
+      Cat(),
+      [&](TMainUse &store, std::string &value) {
+        const std::string ref = LxText(Ref);
+        return !ref.empty() && store.CardValueGetCall(0, CardRefCode(ref), Key, value);
+      },
+      Buf);
 }
 
 // The windows and the automatic add of the kinds catalogue work on an instance slot of their
@@ -80,15 +83,17 @@ LX_EXPORT TLxBool ExecuteCard(const char *Caption, char *Buf) {
 }
 
 LX_EXPORT TLxBool FindNamesOfCard(const char *Ref, char *GroupBuf, char *CardBuf) {
-  return older::OlderGet2<TMainUse>(
-      Cat(), GroupBuf, CardBuf, [&](TMainUse &store, std::string &group, std::string &card) {
+  return older::OlderGet<TMainUse>(
+      Cat(),
+      [&](TMainUse &store, std::string &group, std::string &card) {
         const std::string ref = LxText(Ref);
         if (ref.empty())
           return false;
         const bool groupFound = store.CardValueGetCall(1, CardRefGroup(ref), "Н", group);
         const bool cardFound = store.CardValueGetCall(0, CardRefCode(ref), "Н", card);
         return groupFound || cardFound;
-      });
+      },
+      GroupBuf, CardBuf);
 }
 
 #define KINDS07A_KEY_GETTER(Name, Key)                                                             \

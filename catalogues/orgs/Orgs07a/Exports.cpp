@@ -18,17 +18,17 @@ namespace {
 
 TCatalogue &Cat() { return Catalogue(); }
 
-template <class F> TLxBool Get(char *Buf, F &&Work) {
-  return older::OlderGet<TMainUse>(Cat(), Buf, std::forward<F>(Work));
+template <class F, class... TBufs> TLxBool Get(F &&Work, TBufs *...Bufs) {
+  return older::OlderGet<TMainUse>(Cat(), std::forward<F>(Work), Bufs...);
 }
 template <class F> TLxBool Do(F &&Work) {
   return older::OlderDo<TMainUse>(Cat(), std::forward<F>(Work));
 }
 
 TLxBool FieldGet(const char *Ref, const std::string &Key, char *Buf) {
-  return Get(Buf, [&](TMainUse &store, std::string &value) {
-    return MainFieldFind(store, LxText(Ref), Key, value);
-  });
+  return Get([&](TMainUse &store,
+                 std::string &value) { return MainFieldFind(store, LxText(Ref), Key, value); },
+             Buf);
 }
 
 // The key of a fixed-key getter, from the dictionary of the getters.
@@ -86,17 +86,15 @@ LX_EXPORT TLxBool FindNumberOfCard(const char *Ref, char *Buf) {
 }
 
 LX_EXPORT TLxBool FindNamesOfCard(const char *Ref, char *GroupBuf, char *CardBuf) {
-  return older::OlderGet2<TMainUse>(Cat(), GroupBuf, CardBuf,
-                                    [&](TMainUse &store, std::string &group, std::string &card) {
-                                      return MainNamesFind(store, LxText(Ref), group, card);
-                                    });
+  return Get([&](TMainUse &store, std::string &group,
+                 std::string &card) { return MainNamesFind(store, LxText(Ref), group, card); },
+             GroupBuf, CardBuf);
 }
 
 LX_EXPORT TLxBool FindNameINNOfCard(const char *Ref, char *NameBuf, char *INNBuf) {
-  return older::OlderGet2<TMainUse>(Cat(), NameBuf, INNBuf,
-                                    [&](TMainUse &store, std::string &name, std::string &inn) {
-                                      return MainNameINNFind(store, LxText(Ref), name, inn);
-                                    });
+  return Get([&](TMainUse &store, std::string &name,
+                 std::string &inn) { return MainNameINNFind(store, LxText(Ref), name, inn); },
+             NameBuf, INNBuf);
 }
 
 // Updates.
@@ -148,19 +146,23 @@ LX_EXPORT TLxBool CardCopyToFile(const char *Ref, const char *File) {
 LX_EXPORT TLxBool FindCodeOfUValues(TLxBool UseUName, const char *UName, TLxBool UseINN,
                                     const char *INN, TLxBool UseKPP, const char *KPP,
                                     TLxBool UseOGRN, const char *OGRN, char *Buf) {
-  return Get(Buf, [&](TMainUse &store, std::string &code) {
-    return CodeOfUValuesFind(store, 0, UseUName, LxText(UName), UseINN, LxText(INN), UseKPP,
-                             LxText(KPP), UseOGRN, LxText(OGRN), code);
-  });
+  return Get(
+      [&](TMainUse &store, std::string &code) {
+        return CodeOfUValuesFind(store, 0, UseUName, LxText(UName), UseINN, LxText(INN), UseKPP,
+                                 LxText(KPP), UseOGRN, LxText(OGRN), code);
+      },
+      Buf);
 }
 
 LX_EXPORT TLxBool FindCodeOfFValues(TLxBool UseFIO, const char *FName, const char *FName1,
                                     const char *FName2, TLxBool UseINN, const char *INN,
                                     TLxBool UseOGRN, const char *OGRN, char *Buf) {
-  return Get(Buf, [&](TMainUse &store, std::string &code) {
-    return CodeOfFValuesFind(store, 0, UseFIO, LxText(FName), LxText(FName1), LxText(FName2),
-                             UseINN, LxText(INN), UseOGRN, LxText(OGRN), code);
-  });
+  return Get(
+      [&](TMainUse &store, std::string &code) {
+        return CodeOfFValuesFind(store, 0, UseFIO, LxText(FName), LxText(FName1), LxText(FName2),
+                                 UseINN, LxText(INN), UseOGRN, LxText(OGRN), code);
+      },
+      Buf);
 }
 
 LX_EXPORT TLxBool AddCard(const char *Group, const char *Type, const char *UName, const char *FName,
