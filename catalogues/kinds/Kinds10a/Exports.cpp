@@ -6,9 +6,7 @@
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/orgs/common/CardRef.h"
-#include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxLog.h"
 
 #include <type_traits>
 
@@ -17,60 +15,31 @@ using kinds::TMainUse;
 
 namespace {
 
-// A text result of a store call: the buffer's text is the default, and the buffer gets the
-// result only when the call answers true.
-template <class F> TLxBool BufGet(int32_t Clone, char *Buf, int32_t *Len, F &&Call) {
-  return LxGuard<TLxBool>(0, [&] {
-    TMainUse *store = CloneStore(Clone);
-    if (!store)
-      return TLxBool(0);
-    std::string value = LxText(Buf);
-    if (!Call(*store, value))
-      return TLxBool(0);
-    LxBufPut(Buf, Len, value);
-    return TLxBool(1);
-  });
-}
-
 // A kind field that the card holds; false for a card without it.
 TLxBool KeyGet(int32_t Clone, const char *Ref, const std::string &Key, char *Buf, int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
-    TLxBInfo card;
-    const std::string code = CardRefCode(LxText(Ref));
-    if (code.empty() || !store.CardGetCall(0, code, card) || card.FieldCount(Key) == 0)
-      return false;
-    value = card.FieldGet(Key, value);
-    return true;
-  });
-}
-
-// A Boolean store call of an active clone.
-template <class F> TLxBool StoreDo(int32_t Clone, F &&Call) {
-  return LxGuard<TLxBool>(0, [&] {
-    TMainUse *store = CloneStore(Clone);
-    return LxBool(store && Call(*store));
-  });
-}
-
-// A setter of a clone slot's text.
-template <class F> void SlotSet(int32_t Clone, F &&Set) {
-  LxGuard([&] {
-    if (THeadVarItem *slot = CloneSlot(Clone))
-      Set(*slot);
-  });
+  return catalogue::CloneBufGet(
+      CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
+        TLxBInfo card;
+        const std::string code = CardRefCode(LxText(Ref));
+        if (code.empty() || !store.CardGetCall(0, code, card) || card.FieldCount(Key) == 0)
+          return false;
+        value = card.FieldGet(Key, value);
+        return true;
+      });
 }
 
 // The add and update entry points: the first Count values of a kind card.
 TLxBool CardAuto(int32_t Clone, const char *Group, const char *Code,
                  std::initializer_list<const char *> Given, bool Update, char *Buf, int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
-    TKindCardValues values;
-    size_t k = 0;
-    for (const char *v : Given)
-      values[k++] = LxText(v);
-    return KindCardAuto(store, Clone, LxText(Group), LxText(Code), values, int(Given.size()),
-                        Update, code);
-  });
+  return catalogue::CloneBufGet(CloneStore, Clone, Buf, Len,
+                                [&](TMainUse &store, std::string &code) {
+                                  TKindCardValues values;
+                                  size_t k = 0;
+                                  for (const char *v : Given)
+                                    values[k++] = LxText(v);
+                                  return KindCardAuto(store, Clone, LxText(Group), LxText(Code),
+                                                      values, int(Given.size()), Update, code);
+                                });
 }
 
 } // namespace
@@ -81,97 +50,29 @@ LX_EXPORT void VersionYYYYMMDD(char *Buf) {
   LxGuard([&] { LxBufPutPlain(Buf, 8, "20131206"); });
 }
 
-LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {
-  LxGuard([&] { HeadVar().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; });
-}
+LX_MODULE_LOG_EXPORTS(HeadVar(), "Kinds10a: ")
 
-LX_EXPORT void LogPathSet(const char *Path) {
-  LxGuard([&] { HeadVar().LogPath = LxText(Path); });
-}
+// The clone table and activation, the folders and the card file.
 
-LX_EXPORT void LogLevelSet(int32_t Level) {
-  LxGuard([&] { HeadVar().LogLevel = Level; });
-}
-
-LX_EXPORT void LogDefine() {
-  LxGuard([&] { LogFileDefine(HeadVar().LogPath, "Kinds10a: ", 0, HeadVar().LogLevel); });
-}
-
-LX_EXPORT void LogEnable() {
-  LxGuard([&] {
-    if (!HeadVar().LogPath.empty())
-      LogFileEnable();
-  });
-}
-
-LX_EXPORT void LogDisable() {
-  LxGuard([&] { LogFileDisable(); });
-}
-
-// The clone table and activation.
-
-LX_EXPORT void CloneCreate(int32_t *Index) {
-  LxGuard([&] {
-    if (Index)
-      *Index = CloneSlotTake();
-  });
-}
-
-LX_EXPORT void CloneFree(int32_t Clone) {
-  LxGuard([&] { CloneSlotFree(Clone); });
-}
-
-LX_EXPORT int32_t Alarm(int32_t Clone) {
-  return LxGuard<int32_t>(0, [&] { return CloneAlarm(Clone); });
-}
-
-LX_EXPORT int32_t Retreat(int32_t Clone) {
-  return LxGuard<int32_t>(0, [&] { return CloneRetreat(Clone); });
-}
-
-LX_EXPORT void PathAppSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathApp = LxText(Path); });
-}
-
-LX_EXPORT void PathSystemSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathSystem = LxText(Path); });
-}
-
-LX_EXPORT void PathARusSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathARus = LxText(Path); });
-}
-
-LX_EXPORT void PathSysDllSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.PathSysDll = LxText(Path); });
-}
-
-LX_EXPORT void FileMainLxBSet(int32_t Clone, const char *File) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.MainFileSet(LxText(File)); });
-}
-
-LX_EXPORT void ParamSet(int32_t Clone, const char *Line) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.Param = LxText(Line); });
-}
-
-LX_EXPORT void ParamGet(int32_t Clone, char *Buf, int32_t *Len) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { LxBufPut(Buf, Len, slot.Param); });
-}
+CATALOGUE_CLONE_EXPORTS(kinds10a, 0)
+CATALOGUE_SLOT_TEXT_SETTER(kinds10a, ParamSet, Param)
 
 // The kinds window as a chooser.
 
 LX_EXPORT TLxBool ExecuteCard(int32_t Clone, const char *Caption, char *Buf, int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &ref) {
-    if (ref.empty())
-      ref = "\\ \\";
-    return CardChoose(Clone, store, LxText(Caption), ref);
-  });
+  return catalogue::CloneBufGet(CloneStore, Clone, Buf, Len,
+                                [&](TMainUse &store, std::string &ref) {
+                                  if (ref.empty())
+                                    ref = "\\ \\";
+                                  return CardChoose(Clone, store, LxText(Caption), ref);
+                                });
 }
 
 // Getters.
 
 LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf, int32_t *GroupLen,
                                   char *CardBuf, int32_t *CardLen) {
-  return StoreDo(Clone, [&](TMainUse &store) {
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
     const std::string ref = LxText(Ref);
     if (ref.empty())
       return false;
@@ -188,10 +89,11 @@ LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf
 
 LX_EXPORT TLxBool FindValueOfCardField(int32_t Clone, const char *Ref, const char *Key, char *Buf,
                                        int32_t *Len) {
-  return BufGet(Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
-    const std::string ref = LxText(Ref);
-    return !ref.empty() && store.CardValueGetCall(0, CardRefCode(ref), LxText(Key), value);
-  });
+  return catalogue::CloneBufGet(
+      CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
+        const std::string ref = LxText(Ref);
+        return !ref.empty() && store.CardValueGetCall(0, CardRefCode(ref), LxText(Key), value);
+      });
 }
 
 #define KINDS_KEY_GETTER(Name, Key)                                                                \
@@ -202,13 +104,15 @@ KINDS_KEY_GETTERS(KINDS_KEY_GETTER)
 #undef KINDS_KEY_GETTER
 
 LX_EXPORT TLxBool IsCardInGroup(int32_t Clone, const char *Ref, const char *Group) {
-  return StoreDo(Clone,
-                 [&](TMainUse &store) { return store.IsCardInGroup(LxText(Ref), LxText(Group)); });
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
+    return store.IsCardInGroup(LxText(Ref), LxText(Group));
+  });
 }
 
 LX_EXPORT TLxBool CardCopyToFile(int32_t Clone, const char *Ref, const char *File) {
-  return StoreDo(Clone,
-                 [&](TMainUse &store) { return store.CardCopyToFile(LxText(Ref), LxText(File)); });
+  return catalogue::CloneDo(CloneStore, Clone, [&](TMainUse &store) {
+    return store.CardCopyToFile(LxText(Ref), LxText(File));
+  });
 }
 
 // Adding and updating kind cards without a window. The values follow the group and the code

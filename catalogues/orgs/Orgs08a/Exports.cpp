@@ -2,7 +2,6 @@
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/orgs/Orgs08a/HeadVar.h"
 #include "catalogues/orgs/common/MainCard.h"
-#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
 #include <type_traits>
