@@ -19,10 +19,6 @@ TOlderCatalogue::TOlderCatalogue(std::string LogPrefix, std::string MainFile)
 
 TOlderCatalogue::~TOlderCatalogue() = default;
 
-void TOlderCatalogue::LogDefine() { LogFileDefine(LogPath, LogPrefix, 0, LogLevel); }
-void TOlderCatalogue::LogEnable() { LogFileEnable(); }
-void TOlderCatalogue::LogDisable() { LogFileDisable(); }
-
 void TOlderCatalogue::MainLxBCreate() {
   LogDefine();
   LogEnable();

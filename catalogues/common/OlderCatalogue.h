@@ -8,6 +8,7 @@
 // Results go into plain caller buffers of at least 1024 bytes: a buffer is read up to its NUL
 // (1023 characters at most) and written with 1023 characters at most and the NUL.
 #include "framework/modules/LxExport.h"
+#include "framework/modules/LxModuleLog.h"
 #include "framework/storage/LxBUseIt.h"
 
 #include <array>
@@ -25,7 +26,7 @@ std::string OlderBufText(const char *Buf);
 // Writes at most the capacity and a NUL.
 void OlderBufPut(char *Buf, const std::string &Value);
 
-class TOlderCatalogue {
+class TOlderCatalogue : public TLxModuleLog {
 public:
   TOlderCatalogue(std::string LogPrefix, std::string MainFile);
   virtual ~TOlderCatalogue();
@@ -35,10 +36,6 @@ public:
   const std::string LogPrefix;
   std::string MainFile;
   std::string Param;
-  std::string LogPath;
-  int32_t LogLevel = 0;
-  // The caller's application icon as PNG bytes; the module's windows show it.
-  std::string IconPng;
   std::unique_ptr<TLxBUseIt> Store;
   int32_t StoreCount = 0;
 
@@ -47,9 +44,8 @@ public:
   // Keeps the parameter line; a catalogue may read more from it.
   virtual void ParamSet(const std::string &Line) { Param = Line; }
 
-  void LogDefine();
-  void LogEnable();
-  void LogDisable();
+  // The module's log with its prefix.
+  void LogDefine() const { TLxModuleLog::LogDefine(LogPrefix); }
   // Counted: the first creates the store on the card file name, the last frees it.
   void MainLxBCreate();
   void MainLxBFree();
@@ -124,7 +120,7 @@ TLxBool OlderGet(TOlderCatalogue &Catalogue, F &&Work, TBufs *...Bufs) {
     LxGuard([&] { Catalogue().LogDisable(); });                                                    \
   }                                                                                                \
   LX_EXPORT void ApplicationDefineIcon(const char *Png, int32_t Size) {                            \
-    LxGuard([&] { Catalogue().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; }); \
+    LxGuard([&] { Catalogue().IconDefine(Png, Size); });                                           \
   }                                                                                                \
   LX_EXPORT void FileMainLxBSet(const char *File) {                                                \
     LxGuard([&] { Catalogue().MainFile = LxText(File); });                                         \
