@@ -258,4 +258,53 @@ TEST_F(TOrgs07aTest, AddCardWithoutNamesOrGroup) {
                                              "ДН=1 П= "));
 }
 
+// The road of an older form plug-in: the shared wrapper, its own parameter line set over the
+// module's and given back, the store held over its getters.
+TEST(TOrgs07aRoadTest, PlugInReadsItsOrganisationThroughTheSharedWrapper) {
+  TTempFolder tmp;
+  {
+    TDllOrgs07a other;
+    other.Candidates = {TreeFolder() + "Tolm/Dll/Orgs07a.dll"};
+    ASSERT_TRUE(other.LoadWarn());
+    other.FileMainLxBSet(tmp / "Firm.LXB");
+    other.ParamSet("-N:1");
+    char code[1024] = "";
+    ASSERT_TRUE(other.Entry<TAddCard>("AddCard")("", "0", "ООО \"Ромашка\"", "", "", "",
+                                                 "7701234567", "770101001", "", code));
+    ASSERT_EQ(other.UpdateNumberOfCard("\\ \\0", "41"), 1);
+
+    TDllOrgs07a *dll = DllOrgs07aAlarm();
+    dll->Candidates = {TreeFolder() + "Tolm/Dll/Orgs07a.dll"};
+    ASSERT_TRUE(dll->LoadWarn());
+    std::string saved;
+    dll->ParamGet(saved, 1024);
+    dll->ParamSet("-N:2");
+    dll->FileMainLxBSet(tmp / "Firm.LXB");
+    dll->MainLxBCreate();
+    std::string name, kpp, number;
+    dll->FindUNameOfCard("0", name);
+    dll->FindKPPOfCard("0", kpp);
+    dll->FindNumberOfCode("0", number);
+    EXPECT_EQ(number, "") << "the plug-in's own numbering has no number yet";
+    EXPECT_EQ(dll->UpdateNumberOfCard("\\ \\0", "7"), 1);
+    dll->FindNumberOfCode("0", number);
+    dll->MainLxBFree();
+    dll->ParamSet(saved);
+    dll->LogDisable();
+    dll->Unload();
+    DllOrgs07aRetreat();
+    EXPECT_EQ(DllOrgs07aShared(), nullptr);
+    EXPECT_EQ(name, "ООО \"Ромашка\"");
+    EXPECT_EQ(kpp, "770101001");
+    EXPECT_EQ(number, "7");
+
+    // The module's own line is back for its other user.
+    std::string line;
+    other.ParamGet(line, 1024);
+    EXPECT_EQ(line, "-N:1");
+    other.FindNumberOfCode("0", number);
+    EXPECT_EQ(number, "41");
+  }
+}
+
 } // namespace
