@@ -2,7 +2,6 @@
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/orgs/common/CardRef.h"
-#include "framework/modules/LxExport.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
@@ -10,25 +9,13 @@ using namespace docs10a;
 
 namespace {
 
-// A setter of a slot's value.
-template <class F> void SlotSet(int32_t Clone, F &&Set) {
-  LxGuard([&] {
-    if (THeadVarItem *slot = CloneSlot(Clone))
-      Set(*slot);
-  });
-}
-
 TLxBool FieldGet(int32_t Clone, const char *Ref, const std::string &Key, char *Buf, int32_t *Len) {
-  return LxGuard<TLxBool>(0, [&] {
-    THeadVarItem *slot = CloneActive(Clone);
-    const std::string ref = LxText(Ref);
-    std::string value = LxText(Buf);
-    if (!slot || ref.empty() ||
-        !slot->Use->CardValueGetCall(docs::KindCard, CardRefCode(ref), Key, value))
-      return TLxBool(0);
-    LxBufPut(Buf, Len, value);
-    return TLxBool(1);
-  });
+  return catalogue::CloneBufGet(
+      CloneActive, Clone, Buf, Len, [&](THeadVarItem &slot, std::string &value) {
+        const std::string ref = LxText(Ref);
+        return !ref.empty() &&
+               slot.Use->CardValueGetCall(docs::KindCard, CardRefCode(ref), Key, value);
+      });
 }
 
 } // namespace
@@ -39,106 +26,47 @@ LX_EXPORT void VersionYYYYMMDD(char *Buf) {
   LxGuard([&] { LxBufPutPlain(Buf, 8, "20181005"); });
 }
 
-LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {
-  LxGuard([&] { HeadVar().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; });
-}
+LX_MODULE_LOG_EXPORTS(HeadVar(), "Docs10a: ")
 
-LX_EXPORT void LogPathSet(const char *Path) {
-  LxGuard([&] { HeadVar().LogPath = LxText(Path); });
-}
+// The clone table and activation, the folders and the card file. Alarm answers an int32 like
+// every other catalogue's: the callers read one.
 
-LX_EXPORT void LogLevelSet(int32_t Level) {
-  LxGuard([&] { HeadVar().LogLevel = Level; });
-}
-
-LX_EXPORT void LogDefine() {
-  LxGuard([&] { LogFileDefine(HeadVar().LogPath, "Docs10a: ", 0, HeadVar().LogLevel); });
-}
-
-LX_EXPORT void LogEnable() {
-  LxGuard([&] {
-    if (!HeadVar().LogPath.empty())
-      LogFileEnable();
-  });
-}
-
-LX_EXPORT void LogDisable() {
-  LxGuard([&] { LogFileDisable(); });
-}
-
-// The clone table and activation.
-
-LX_EXPORT void CloneCreate(int32_t *Index) {
-  LxGuard([&] {
-    if (Index)
-      *Index = CloneSlotTake();
-  });
-}
-
-LX_EXPORT void CloneFree(int32_t Clone) {
-  LxGuard([&] { CloneSlotFree(Clone); });
-}
-
-// Answers an int32 like every other catalogue's Alarm: the callers read one.
-LX_EXPORT int32_t Alarm(int32_t Clone) {
-  return LxGuard<int32_t>(0, [&] { return CloneAlarm(Clone); });
-}
-
-LX_EXPORT int32_t Retreat(int32_t Clone) {
-  return LxGuard<int32_t>(1, [&] { return CloneRetreat(Clone); });
-}
+CATALOGUE_CLONE_EXPORTS(docs10a, 1)
 
 // Folders and files.
 
-#define DOCS_SLOT_TEXT_SETTER(Entry, Field)                                                        \
-  LX_EXPORT void Entry(int32_t Clone, const char *Text) {                                          \
-    SlotSet(Clone, [&](THeadVarItem &slot) { slot.Field = LxText(Text); });                        \
-  }
-DOCS_SLOT_TEXT_SETTER(PathAppSet, PathApp)
-DOCS_SLOT_TEXT_SETTER(PathSystemSet, PathSystem)
-DOCS_SLOT_TEXT_SETTER(PathARusSet, PathARus)
-DOCS_SLOT_TEXT_SETTER(PathSysDllSet, PathSysDll)
-DOCS_SLOT_TEXT_SETTER(ParamSet, Param)
-DOCS_SLOT_TEXT_SETTER(FileFirmLxBSet, FileFirm)
-DOCS_SLOT_TEXT_SETTER(FileVeveLxBSet, FileVeve)
-DOCS_SLOT_TEXT_SETTER(PathDataSet, PathData)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, ParamSet, Param)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, FileFirmLxBSet, FileFirm)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, FileVeveLxBSet, FileVeve)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, PathDataSet, PathData)
 // The filters of the list.
-DOCS_SLOT_TEXT_SETTER(NameLeftSet, NameLeft)
-DOCS_SLOT_TEXT_SETTER(NameMiddleSet, NameMiddle)
-DOCS_SLOT_TEXT_SETTER(YearMiddleSet, YearMiddle)
-DOCS_SLOT_TEXT_SETTER(PeriodMiddleSet, PeriodMiddle)
-DOCS_SLOT_TEXT_SETTER(StatusMiddleSet, StatusMiddle)
-DOCS_SLOT_TEXT_SETTER(PNameMiddleSet, PNameMiddle)
-DOCS_SLOT_TEXT_SETTER(DateMiddleSet, DateMiddle)
-DOCS_SLOT_TEXT_SETTER(YMDStartSet, YMDStart)
-DOCS_SLOT_TEXT_SETTER(YMDFinishSet, YMDFinish)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, NameLeftSet, NameLeft)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, NameMiddleSet, NameMiddle)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, YearMiddleSet, YearMiddle)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, PeriodMiddleSet, PeriodMiddle)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, StatusMiddleSet, StatusMiddle)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, PNameMiddleSet, PNameMiddle)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, DateMiddleSet, DateMiddle)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, YMDStartSet, YMDStart)
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, YMDFinishSet, YMDFinish)
 // What the form plug-ins are handed.
-DOCS_SLOT_TEXT_SETTER(PrintSet, PrintProgram)
-#undef DOCS_SLOT_TEXT_SETTER
+CATALOGUE_SLOT_TEXT_SETTER(docs10a, PrintSet, PrintProgram)
 
 LX_EXPORT void PathShablSet(int32_t Clone, const char *Path) {
-  SlotSet(Clone, [&](THeadVarItem &slot) {
+  catalogue::CloneSet(CloneSlot, Clone, [&](THeadVarItem &slot) {
     slot.PathShabl = LxText(Path);
     LogWrite(0, "Папка шаблонов PDF417: \"" + slot.PathShabl + "\"");
   });
 }
 
-LX_EXPORT void ParamGet(int32_t Clone, char *Buf, int32_t *Len) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { LxBufPut(Buf, Len, slot.Param); });
-}
-
-LX_EXPORT void FileMainLxBSet(int32_t Clone, const char *File) {
-  SlotSet(Clone, [&](THeadVarItem &slot) { slot.MainFileSet(LxText(File)); });
-}
-
 LX_EXPORT void CardFirmSet(int32_t Clone, const char *Ref) {
-  SlotSet(Clone, [&](THeadVarItem &slot) {
+  catalogue::CloneSet(CloneSlot, Clone, [&](THeadVarItem &slot) {
     CardFilterSet(LxText(Ref), slot.CardFirm, slot.CardFirmCode, slot.CardFirmGroup);
   });
 }
 
 LX_EXPORT void CardVeveSet(int32_t Clone, const char *Ref) {
-  SlotSet(Clone, [&](THeadVarItem &slot) {
+  catalogue::CloneSet(CloneSlot, Clone, [&](THeadVarItem &slot) {
     CardFilterSet(LxText(Ref), slot.CardVeve, slot.CardVeveCode, slot.CardVeveGroup);
   });
 }

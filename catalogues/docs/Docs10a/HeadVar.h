@@ -3,6 +3,7 @@
 // an instance, with its folders, card files, filters, the folder of the document at hand and,
 // while it is active, its card store and the wrappers of the kinds and organisations
 // catalogues.
+#include "catalogues/common/CloneTable.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/kinds/common/DllKinds10a.h"
@@ -11,25 +12,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace docs10a {
 
-struct THeadVarItem : docs::TDocFolderNames {
-  bool Used = false;
-  int32_t AlarmCount = 0;
-  std::string PathApp;
-  std::string PathSystem;
-  std::string PathARus;
-  std::string PathSysDll;
-  // The card file: folder (with its separator), name and extension (with its point).
-  std::string MainFolder;
-  std::string MainName = "Main";
-  std::string MainExt = ".LXB";
+struct THeadVarItem : catalogue::TCloneSlot, docs::TDocFolderNames {
+  THeadVarItem() : TCloneSlot("Main") {}
   std::string FileFirm;
   std::string FileVeve;
   std::unique_ptr<docs::TMainUse> Use;
-  std::string Param;
   std::string PathData;
   // The filters of the list: references with their codes and groups, texts, date bounds.
   std::string CardVeve;
@@ -54,22 +44,10 @@ struct THeadVarItem : docs::TDocFolderNames {
   std::string PathShabl;
   std::unique_ptr<TDllOrgs08a> OrgsModule;
   std::unique_ptr<TDllKinds10a> KindsModule;
-
-  // The full name of the card file.
-  std::string MainFile() const;
-  // Splits a full file name into folder, name and extension.
-  void MainFileSet(const std::string &Full);
 };
 
-// What every slot shares.
-struct THeadVar {
-  std::string LogPath;
-  int32_t LogLevel = 0;
-  // The caller's application icon as PNG bytes, handed on to the modules the register loads.
-  std::string IconPng;
-  // Slots are held by pointer so that a slot stays where it is while the table grows.
-  std::vector<std::unique_ptr<THeadVarItem>> CloneTable;
-};
+// What every slot shares; the icon is handed on to the modules the register loads.
+using THeadVar = catalogue::TCatalogueHeadVar<THeadVarItem>;
 THeadVar &HeadVar();
 
 // A filter of the list by a card reference: the reference, its code and its group. The root
@@ -77,7 +55,7 @@ THeadVar &HeadVar();
 void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
                    std::string &Group);
 
-// The first free slot, else a new one at the end; every field gets its initial value.
+// The first free slot, else a new one at the end; the slot starts afresh and is taken.
 int32_t CloneSlotTake();
 void CloneSlotFree(int32_t Index);
 // The slot of an index that CloneCreate handed out and CloneFree has not taken back; null
