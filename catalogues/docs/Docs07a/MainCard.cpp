@@ -4,6 +4,7 @@
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/common/MyDll.h"
+#include "catalogues/docs/common/NameSuffix.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
@@ -70,14 +71,6 @@ std::string NameBase(const std::string &Name) {
 }
 
 } // namespace
-
-std::string SuffixNext(const std::string &Text) {
-  const size_t open = Text.rfind('(');
-  if (Text.empty() || Text.back() != ')' || open == std::string::npos)
-    return Text + "(1)";
-  const std::string number = Text.substr(open + 1, Text.size() - open - 2);
-  return Text.substr(0, open) + "(" + StrOfInt(IntOfStr(number) + 1) + ")";
-}
 
 TFormMainCard::TFormMainCard(QWidget *Owner, TLxBUseIt *Use)
     : TFormMainJob(Owner), FOrgs(std::make_unique<TDllOrgs07a>()) {
@@ -468,7 +461,7 @@ bool TFormMainCard::FolderCheck() {
                      "Измените папку (каталог) " + Word(1) + "." + CR,
            ButtonInfoPName);
     failed = true;
-    folder = SuffixNext(folder);
+    folder = docs::SuffixNext(folder);
   }
   TextSet(EditInfoPName, folder);
   return !failed;
@@ -608,22 +601,7 @@ namespace {
 // What a plug-in of the card is handed, with its parameter.
 docs::TFormSettings FormSettings(const std::string &Param) {
   const THeadVar &state = HeadVar();
-  docs::TFormSettings s;
-  s.Param = Param;
-  s.LogPath = state.LogPath;
-  s.LogLevel = state.LogLevel;
-  s.IconPng = state.IconPng;
-  s.PathApp = state.PathApp;
-  s.PathSystem = state.PathSystem;
-  s.PathARus = state.PathARus;
-  s.PathSysDll = state.PathSysDll;
-  s.FileFirm = state.FileFirm;
-  s.PathJob = state.DocFolderPath;
-  s.DllFirm = state.DllFirm;
-  s.DllFirmParam = state.DllFirmParam;
-  s.Print = state.PrintProgram;
-  s.PathShabl = state.PathShabl;
-  return s;
+  return docs::FormSettingsOf(state, Param, state.LogPath, state.LogLevel, state.IconPng);
 }
 
 // The access flag off while a handler runs, on again whatever happened.

@@ -107,7 +107,4 @@ private:
   bool FActivated = false;
 };
 
-// A folder or name made free: "(1)" appended, or the number in its final parentheses raised.
-std::string SuffixNext(const std::string &Text);
-
 } // namespace docs07a

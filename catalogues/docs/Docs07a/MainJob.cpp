@@ -2,6 +2,7 @@
 
 #include "catalogues/docs/Docs07a/MainCard.h"
 #include "catalogues/docs/common/MainUse.h"
+#include "catalogues/docs/common/NameSuffix.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/D_Class.h"
@@ -208,7 +209,7 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   if (name.empty())
     name = "Автодобавление при импорте документов";
   while (Use->CodeOfValueFindCall(docs::KindCard, docs::KeyName, name, code) && code != card->Code)
-    name = SuffixNext(name);
+    name = docs::SuffixNext(name);
   TextSet(card->EditName, name);
 
   if (Trimmed(card->EditInfoPName).empty())
@@ -220,7 +221,7 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
                       code != card->Code;
     if (!used && !DocFolderExists(folder, path))
       break;
-    folder = SuffixNext(folder);
+    folder = docs::SuffixNext(folder);
   }
   TextSet(card->EditInfoPName, folder);
   // A card whose folder cannot be made below the data folder could never be opened.

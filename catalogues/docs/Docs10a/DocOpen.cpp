@@ -54,22 +54,7 @@ void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const docs::TDocV
 
 docs::TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param) {
   const THeadVar &state = HeadVar();
-  docs::TFormSettings s;
-  s.Param = Param;
-  s.LogPath = state.LogPath;
-  s.LogLevel = state.LogLevel;
-  s.IconPng = state.IconPng;
-  s.PathApp = Slot.PathApp;
-  s.PathSystem = Slot.PathSystem;
-  s.PathARus = Slot.PathARus;
-  s.PathSysDll = Slot.PathSysDll;
-  s.FileFirm = Slot.FileFirm;
-  s.PathJob = Slot.DocFolderPath;
-  s.DllFirm = Slot.DllFirm;
-  s.DllFirmParam = Slot.DllFirmParam;
-  s.Print = Slot.PrintProgram;
-  s.PathShabl = Slot.PathShabl;
-  return s;
+  return docs::FormSettingsOf(Slot, Param, state.LogPath, state.LogLevel, state.IconPng);
 }
 
 bool CardKnown(const std::string &File, const std::string &Code) {

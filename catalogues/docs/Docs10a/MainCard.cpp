@@ -3,6 +3,7 @@
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
+#include "catalogues/docs/common/NameSuffix.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
@@ -59,15 +60,6 @@ QLabel *LabelMake(QWidget *Parent, const char *Name, const char *Caption, QWidge
   label->setObjectName(QString::fromLatin1(Name));
   label->setBuddy(Buddy);
   return label;
-}
-
-// A folder name made free: "(1)" appended, or the number in its final parentheses raised.
-std::string FolderNext(const std::string &Folder) {
-  const size_t open = Folder.rfind('(');
-  if (Folder.empty() || Folder.back() != ')' || open == std::string::npos)
-    return Folder + "(1)";
-  const std::string number = Folder.substr(open + 1, Folder.size() - open - 2);
-  return Folder.substr(0, open) + "(" + StrOfInt(IntOfStr(number) + 1) + ")";
 }
 
 // The name without a trailing "[...]".
@@ -469,7 +461,7 @@ bool TFormMainCard::FolderCheck() {
                      "Измените папку (каталог) " + Word(1) + "." + CR,
            ButtonInfoPName);
     failed = true;
-    folder = FolderNext(folder);
+    folder = docs::SuffixNext(folder);
   }
   TextSet(EditInfoPName, folder);
   return !failed;

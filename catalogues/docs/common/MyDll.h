@@ -23,6 +23,30 @@ struct TFormSettings {
   std::string Print, PathShabl;
 };
 
+// What a plug-in is handed from a register's state (a slot, or the module-wide state): its
+// folders, the organisations card file and module, the viewer and the templates folder.
+template <class TState>
+TFormSettings FormSettingsOf(const TState &State, const std::string &Param,
+                             const std::string &LogPath, int32_t LogLevel,
+                             const std::string &IconPng) {
+  TFormSettings s;
+  s.Param = Param;
+  s.LogPath = LogPath;
+  s.LogLevel = LogLevel;
+  s.IconPng = IconPng;
+  s.PathApp = State.PathApp;
+  s.PathSystem = State.PathSystem;
+  s.PathARus = State.PathARus;
+  s.PathSysDll = State.PathSysDll;
+  s.FileFirm = State.FileFirm;
+  s.PathJob = State.DocFolderPath;
+  s.DllFirm = State.DllFirm;
+  s.DllFirmParam = State.DllFirmParam;
+  s.Print = State.PrintProgram;
+  s.PathShabl = State.PathShabl;
+  return s;
+}
+
 // The seven document values in the order of Execute.
 enum TDocValue { dvName, dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber, dvCount };
 using TDocValues = std::array<std::string, dvCount>;

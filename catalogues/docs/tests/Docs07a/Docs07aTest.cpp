@@ -517,16 +517,6 @@ TEST_F(Docs07aWindowTest, KindChangesRebindTheNumbering) {
   EXPECT_EQ(HeadVar().DllFirmParam, "-N:3");
 }
 
-TEST(Docs07aNames, SuffixNext) {
-  const std::pair<std::string, std::string> cases[] = {{"Отчет", "Отчет(1)"},
-                                                       {"Отчет(1)", "Отчет(2)"},
-                                                       {"RSV00007(9)", "RSV00007(10)"},
-                                                       {"", "(1)"},
-                                                       {"А(б)", "А(1)"}};
-  for (const auto &[from, to] : cases)
-    EXPECT_EQ(SuffixNext(from), to) << from;
-}
-
 // A deleted document's folder goes only when it lies below the data folder, and then only its
 // own files: what the folder holds beyond them stays and is named.
 TEST_F(Docs07aWindowTest, DeleteRemovesOnlyInsideTheDocumentsFolder) {
