@@ -36,10 +36,6 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     card->CardLoad(Record);
   else if (TFormMainGrp *grp = GrpForm(Kind, Form))
     grp->EditName->setText(CpToQt(StrTrim(Record.FieldGet(KeyName, ""))));
-  if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->EditClaim) {
-    editor->ClaimShown = StrTrim(Record.FieldGet(LxCardClaim, ""));
-    editor->EditClaim->setText(CpToQt(editor->ClaimShown));
-  }
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
@@ -49,11 +45,6 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     card->CardSave(Record);
   else if (TFormMainGrp *grp = GrpForm(Kind, Form))
     Record.FieldSet(KeyName, TextOf(grp->EditName));
-  // The record is the item as the file holds it now, with the claims others made while the
-  // editor was open; they stand unless the user changed the counter.
-  if (auto *editor = dynamic_cast<TFormMainJob *>(Form);
-      editor && editor->EditClaim && TextOf(editor->EditClaim) != editor->ClaimShown)
-    Record.FieldSet(LxCardClaim, TextOf(editor->EditClaim));
   orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
 }
 

@@ -240,10 +240,6 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     CardLoad(Record, *card);
   else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr)
     TextSet(group->EditName, Value(Record, "Н"));
-  if (auto *editor = dynamic_cast<TFormMainJob *>(Form); editor && editor->EditClaim) {
-    editor->ClaimShown = Value(Record, "В");
-    TextSet(editor->EditClaim, editor->ClaimShown);
-  }
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
@@ -257,10 +253,6 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     Record.FieldSet("Н", TextOf(group->EditName));
   }
-  // The record is the item as the file holds it now, with the claims made while it was open.
-  if (auto *editor = dynamic_cast<TFormMainJob *>(Form);
-      editor && editor->EditClaim && TextOf(editor->EditClaim) != editor->ClaimShown)
-    Record.FieldSet("В", TextOf(editor->EditClaim));
 }
 
 void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {

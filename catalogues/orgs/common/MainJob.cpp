@@ -5,7 +5,11 @@
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QLineEdit>
 
 namespace orgs {
 
@@ -14,6 +18,16 @@ namespace {
 TGrpPanel *PanelOf(TLxForm *Form) {
   auto *editor = dynamic_cast<TFormMainJob *>(Form);
   return editor ? editor->Panel : nullptr;
+}
+
+// An editor that shows the item's claim counter.
+TFormMainJob *ClaimEditor(TLxForm *Form) {
+  auto *editor = dynamic_cast<TFormMainJob *>(Form);
+  return editor && editor->EditClaim ? editor : nullptr;
+}
+
+std::string ClaimText(const TFormMainJob &Editor) {
+  return StrTrim(QtToCp(Editor.EditClaim->text()));
 }
 
 } // namespace
@@ -30,10 +44,19 @@ void TMainJobGrp::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, boo
     for (const TLxBInfoList &item : Record.Items())
       if (item.Name == "П")
         panel->RowAdd(item.Value, item.Value);
+  if (TFormMainJob *editor = ClaimEditor(Form)) {
+    editor->ClaimShown = StrTrim(Record.FieldGet(LxCardClaim, ""));
+    editor->EditClaim->setText(CpToQt(editor->ClaimShown));
+  }
 }
 
 void TMainJobGrp::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  if (TFormMainJob *editor = ClaimEditor(Form)) {
+    Record.FieldUnique(LxCardClaim);
+    if (ClaimText(*editor) != editor->ClaimShown)
+      Record.FieldSet(LxCardClaim, ClaimText(*editor));
+  }
   TGrpPanel *panel = PanelOf(Form);
   if (!panel)
     return;

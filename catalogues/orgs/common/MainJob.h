@@ -3,6 +3,7 @@
 // item belongs to: a new item starts in the current group, the П values become the rows of
 // the editor's membership panel and come back from them, the groups listed are busy while the
 // editor is open and their claims move with the item when it is written or deleted. The
+// item's own claim counter goes between the record and the editor's EditClaim. The
 // generations fill in only their own card fields.
 #include "framework/ui/LxBVisIt.h"
 
@@ -16,9 +17,12 @@ public:
   std::string CurrentGroup;
 
   void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  // After the inherited step: the membership rows from П.
+  // After the inherited step: the membership rows from П, and the claim counter as the
+  // editor shows it.
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  // After the inherited step: all П replaced by the rows' codes, in row order.
+  // After the inherited step: the claim counter only when the user changed it, then all П
+  // replaced by the rows' codes, in row order. The record is the item as the file holds it
+  // now, so claims that others made while the editor was open stand otherwise.
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
   void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
