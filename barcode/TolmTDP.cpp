@@ -9,7 +9,7 @@
 
 int main(int argc, char **argv) {
   QApplication *app = UiAppStart(argc, argv);
-  QGuiApplication::setApplicationDisplayName(CpToQt("ТОЛМ: Печать со штрих-кодом"));
+  QGuiApplication::setApplicationName(CpToQt("ТОЛМ: Печать со штрих-кодом"));
   LxMsgInstall();
   std::vector<std::string> args;
   const QStringList all = QCoreApplication::arguments();

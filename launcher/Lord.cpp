@@ -364,7 +364,9 @@ void TFormLord::FormCreate() {
     UpdateMarkersRead();
     const std::string title =
         "ТОЛМ (" + StrTrim(Titul ? QtToCp(Titul->LabelVersion->text()) : std::string()) + ")";
-    QGuiApplication::setApplicationDisplayName(CpToQt(title));
+    // The application title names the program, not every window: the display name would be
+    // added to each caption.
+    QGuiApplication::setApplicationName(CpToQt(title));
     setWindowTitle(CpToQt(title));
 
     ModulesSetUp();

@@ -9,7 +9,7 @@
 
 int main(int argc, char **argv) {
   QApplication *app = UiAppStart(argc, argv);
-  QGuiApplication::setApplicationDisplayName(CpToQt("ТОЛМ"));
+  QGuiApplication::setApplicationName(CpToQt("ТОЛМ"));
   LxMsgInstall();
   int result = 0;
   {
