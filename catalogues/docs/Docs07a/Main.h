@@ -1,80 +1,46 @@
 #pragma once
-// The window of the older register: the document cards and groups of one group of the card
-// file with the group chooser above them, the register's filters, the commands add, add
-// group, edit and delete (with the document's folder), and the import of documents from older
-// programs through Importer06a.
+// The window of the older register, on the shared register window: the module-wide filters
+// (no date filters), kind names from Kinds07a, the module-wide document folders, copy that
+// follows only the selection, and the import of documents from older programs through
+// Importer06a at the left of the result panel.
 #include "catalogues/docs/Docs07a/MainJob.h"
-#include "catalogues/orgs/common/Groups.h"
-#include "framework/ui/LxBVisIt.h"
+#include "catalogues/docs/common/RegisterWindow.h"
 
-#include <cstdint>
 #include <string>
 
 class QPushButton;
 
 namespace docs07a {
 
-class TMainView : public TLxBVisIt {
+class TMainView : public docs::TRegisterView {
 public:
   TMainView(QWidget *Panel, docs::TMainUse *Store);
-  ~TMainView() override;
 
-  std::string CurrentGroup = " ";
   TMainJob MainJob;
 
-  void ColumnsDefine() override;
-  void RecordLoad(TLxBase &Record) override;
-  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
-  void CellImageGet(int Col, int Row, int &Image) override;
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
-
-  // The register's filters: name, texts of the fields, organisation and kind.
-  static bool CardPasses(TLxBInfo &Record);
+  bool CardPasses(TLxBase &Record) override;
+  std::string KindName(const std::string &Veve) override;
+  TLxBInfo &CopyPrepared() override { return MainJob.Prepared; }
+  bool FolderDefine(const std::string &Folder) override;
+  bool FolderCreate(const std::string &Folder, std::string &Path, bool Quiet) override;
+  bool FolderExists(const std::string &Folder, std::string &Path) override;
+  std::string DocaFile() override;
 };
 
-class TFormMain : public TLxFormMain {
+class TFormMain : public docs::TRegisterForm {
   Q_OBJECT
 public:
   explicit TFormMain(docs::TMainUse *Store);
-  ~TFormMain() override;
 
-  docs::TMainUse *Use;
-  TMainView *View;
-  TGrpComboBox *GrpComboBox;
-  QFrame *PanelItemGroup, *PanelMain, *PanelEdit, *PanelResult;
-  QPushButton *BitBtnCardAdd, *BitBtnGrpAdd, *BitBtnItemEdit, *BitBtnItemDel;
-  QPushButton *BitBtnImport, *BitBtnOK, *BitBtnCancel;
+  QPushButton *BitBtnImport;
 
-  void ButtonsUpdate(int ListTag) override;
-  void CurrentGroupSet();
-  void LevelChanged();
-  void ChooseRun();
-  void CardAddRun();
-  void GroupAddRun();
-  void EditRun();
-  void DeleteRun();
   // Импорт: the import module's window over the register's files; the list reloads after.
   void BitBtnImportClick();
-  // Shows the window modally once the card file is usable; false when it is not.
-  bool ListShow(bool EditShown, bool ResultShown);
-  void done(int Result) override;
-
-protected:
-  void showEvent(QShowEvent *event) override;
-
-private:
-  int32_t SelectedKind(std::string &Code);
-  // The document card copy Doca.LXB of the card's folder.
-  void DocaWrite(const std::string &Code);
-  // The folder of a deleted document, asked for first; only its own files go.
-  void FolderDelete(const std::string &Folder);
-  bool FShown = false;
 };
 
-} // namespace docs07a
-
-namespace docs07a {
 // The body of Execute: the window for one run, both catalogues loaded around it. False when it
 // was not shown: a catalogue is missing or the card file cannot be used.
 bool RegisterWindowShow(const std::string &Caption);
+
 } // namespace docs07a
