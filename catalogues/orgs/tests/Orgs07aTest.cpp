@@ -5,7 +5,12 @@
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <cstring>
 #include <gmock/gmock.h>
@@ -256,6 +261,74 @@ TEST_F(TOrgs07aTest, AddCardWithoutNamesOrGroup) {
   EXPECT_THAT(FileRecords(Main), ElementsAre(Dictionary07a, "Г=  Н=Организации П=  В=2",
                                              "К=0 Н=Автодобавление при импорте документов Тип=1 "
                                              "ДН=1 П= "));
+}
+
+// The catalogue window as the older plug-ins choose from it, with the older card editor.
+class TOrgs07aWindowTest : public TOrgs07aTest {
+protected:
+  void SetUp() override {
+    TOrgs07aTest::SetUp();
+    TScriptedUser::Get().Reset();
+  }
+  void TearDown() override {
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    TOrgs07aTest::TearDown();
+  }
+  // ExecuteCard on a buffer holding Ref: the answer, and the buffer as it came back.
+  std::pair<bool, std::string> Execute(const std::string &Ref) {
+    char buf[1024];
+    std::strcpy(buf, Ref.c_str());
+    const bool chosen = Orgs.Entry<TLxFuncStrBuf>("ExecuteCard")("", buf) != 0;
+    return {chosen, buf};
+  }
+};
+
+TEST_F(TOrgs07aWindowTest, ACardAddedInTheOlderEditorIsChosen) {
+  auto &user = TScriptedUser::Get();
+  user.Then([](QDialog *d) {
+        ClickButton(d, "BitBtnCardAdd");
+        ClickButton(d, "BitBtnOK");
+      })
+      .Then([](QDialog *d) {
+        // The older editor: its own boxes, none of the current generation's.
+        EXPECT_NE(d->findChild<QWidget *>(QStringLiteral("EditRNR")), nullptr);
+        EXPECT_EQ(d->findChild<QWidget *>(QStringLiteral("EditOKTMO")), nullptr);
+        TypeInto(d, "EditName", "Ромашка");
+        TypeInto(d, "EditINN", "7707083893");
+        TypeInto(d, "EditNumber", "7");
+        ClickButton(d, "BitBtnOK");
+      });
+  Orgs.ParamSet("-N:3");
+  EXPECT_EQ(Execute(""), std::make_pair(true, Ref("0")));
+  ASSERT_EQ(user.Captions.size(), 2u);
+  EXPECT_EQ(user.Captions[0], "Организации");
+  EXPECT_THAT(FileRecords(Main)[2], HasSubstr("Н=Ромашка"));
+  EXPECT_THAT(FileRecords(Main)[2], HasSubstr("ИНН=7707083893 ДН3=7"));
+  EXPECT_THAT(FileRecords(Main)[1], HasSubstr("В=2")) << "the root group claimed by the card";
+}
+
+TEST_F(TOrgs07aWindowTest, TheChosenCardComesBackAndCancelGivesTheReferenceBack) {
+  ASSERT_EQ(Add({"", "0", "Альфа", "", "", "", "", "", ""}), "0");
+  ASSERT_EQ(Add({"", "0", "Бета", "", "", "", "", "", ""}), "1");
+  auto &user = TScriptedUser::Get();
+  user.Then([](QDialog *d) {
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QWidget *list = QApplication::focusWidget();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    ClickButton(d, "BitBtnOK");
+  });
+  EXPECT_EQ(Execute(Ref("0")), std::make_pair(true, Ref("1")));
+
+  const struct {
+    std::string In, Out;
+  } cancelled[] = {{Ref("1"), Ref("1")}, {"", Ref("")}, {"\\ \\5\\0", "\\ \\5\\0"}};
+  for (const auto &c : cancelled) {
+    user.Answer(mrCancel);
+    EXPECT_EQ(Execute(c.In), std::make_pair(false, c.Out)) << c.In;
+  }
+  EXPECT_EQ(user.Captions.size(), 4u);
 }
 
 // The road of an older form plug-in: the shared wrapper, its own parameter line set over the

@@ -1,5 +1,6 @@
-#include "catalogues/orgs/Orgs08a/OrgsWindow.h"
+#include "catalogues/orgs/common/OrgsWindow.h"
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
+#include "catalogues/orgs/Orgs08a/Main.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "catalogues/orgs/common/Groups.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 using namespace orgs08a;
+using orgs::TFormMain;
 
 namespace {
 

@@ -1,7 +1,5 @@
-#include "catalogues/orgs/Orgs08a/OrgsWindow.h"
+#include "catalogues/orgs/common/OrgsWindow.h"
 
-#include "catalogues/orgs/Orgs08a/CardEditor.h"
-#include "catalogues/orgs/Orgs08a/HeadVar.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "catalogues/orgs/common/CatPictures.h"
 #include "catalogues/orgs/common/GroupEditor.h"
@@ -28,7 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace orgs08a {
+namespace orgs {
 
 namespace {
 
@@ -54,24 +52,16 @@ void ActionTextSet(QAction *Action, const std::string &Text) {
   Action->setStatusTip(CpToQt(Text));
 }
 
-bool SlotChoose(int32_t Index, THeadVarItem &, const std::string &Caption, std::string &Ref) {
-  return CardChoose(Index, Caption, Ref);
-}
-
-[[maybe_unused]] const bool ChooserInstalled = [] {
-  CardChooser = &SlotChoose;
-  return true;
-}();
-
 } // namespace
 
 // ---- TMainView --------------------------------------------------------------------------------
 
-TMainView::TMainView(QWidget *Panel) : TLxBVisIt(Panel) {
+TMainView::TMainView(QWidget *Panel, std::unique_ptr<TMainJobGrp> Job)
+    : TLxBVisIt(Panel), MainJob(std::move(Job)) {
   HeaderDown->hide();
   HeaderDown->setEnabled(false);
-  MainJob.VisIt = this;
-  Job = &MainJob;
+  MainJob->VisIt = this;
+  this->Job = MainJob.get();
 }
 
 void TMainView::ColumnsDefine() {
@@ -150,16 +140,16 @@ bool TMainView::ChooseAllowed(int32_t Kind) {
 }
 
 void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
-  MainJob.CurrentGroup = CurrentGroup;
+  MainJob->CurrentGroup = CurrentGroup;
   if (Kind == 1) {
     auto *group = new TFormMainGrp;
-    group->Clone = Clone;
-    group->StoreSet(MainJob.Use);
+    group->Clone = Form ? Form->Clone : -1;
+    group->StoreSet(MainJob->Use);
     EditForm = group;
   } else {
-    auto *card = new TFormMainCard;
-    card->CloneBind(Clone);
-    EditForm = card;
+    EditForm = CardFormMake ? CardFormMake() : nullptr;
+    if (!EditForm)
+      return;
   }
   EditForm->setWindowIcon(Form ? Form->windowIcon() : QIcon());
 }
@@ -231,7 +221,7 @@ void TMainView::UnlockRun() {
 
 // ---- TFormMain --------------------------------------------------------------------------------
 
-TFormMain::TFormMain(QWidget *Owner) : TLxFormMain(Owner) {
+TFormMain::TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner) : TLxFormMain(Owner) {
   setObjectName(QStringLiteral("FormMain"));
   resize(600, 400);
   setMinimumSize(600, 400);
@@ -404,7 +394,7 @@ TFormMain::TFormMain(QWidget *Owner) : TLxFormMain(Owner) {
         connect(b, &QAbstractButton::clicked, this, w.Run);
     }
 
-  View = new TMainView(PanelMain);
+  View = new TMainView(PanelMain, std::move(Job));
   View->OnItemChange = [this](TLxBVisIt *, int, int32_t Kind, const std::string &) {
     ItemFocused(Kind);
   };
@@ -446,15 +436,11 @@ TFormMain::~TFormMain() {
   delete View;
 }
 
-void TFormMain::CloneBind(int32_t Index) {
-  Clone = Index;
-  View->Clone = Index;
-  THeadVarItem *slot = CloneSlot(Index);
-  TMainUse *store = slot ? slot->Store.get() : nullptr;
-  View->MainJob.Use = store;
-  Chooser->Store = store;
-  if (!HeadVar().IconPng.empty())
-    setWindowIcon(UiIconOfPng(HeadVar().IconPng.data(), int32_t(HeadVar().IconPng.size())));
+void TFormMain::StoreBind(TMainUse *Store, const std::string &IconPng) {
+  View->MainJob->Use = Store;
+  Chooser->Store = Store;
+  if (!IconPng.empty())
+    setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
 }
 
 void TFormMain::showEvent(QShowEvent *event) {
@@ -617,15 +603,17 @@ bool TFormMain::ChooseShow(bool ToolBarShown, bool ResultShown, bool EditShown) 
   return ListShow(ToolBarShown, ResultShown, EditShown) == mrOK;
 }
 
-bool CardChoose(int32_t Clone, const std::string &Caption, std::string &Ref) {
-  THeadVarItem *slot = CloneSlot(Clone);
-  if (!slot || !slot->Store)
+bool CardChoose(TMainUse *Store, const std::string &IconPng, std::unique_ptr<TMainJobGrp> Job,
+                std::function<TLxForm *()> CardFormMake, const std::string &Caption,
+                std::string &Ref) {
+  if (!Store || !Job)
     return false;
   LxMsgInstall();
-  TFormMain form;
-  form.CloneBind(Clone);
+  TFormMain form(std::move(Job));
+  form.StoreBind(Store, IconPng);
+  form.View->CardFormMake = std::move(CardFormMake);
   form.setWindowTitle(
-      CpToQt(Caption.empty() ? StrFirstUpper(slot->Store->WordFormGetCall(0, 256)) : Caption));
+      CpToQt(Caption.empty() ? StrFirstUpper(Store->WordFormGetCall(0, 256)) : Caption));
   const std::string ref = Ref.empty() ? CardRefNone : Ref;
   std::string path = CardRefPath(ref);
   // A reference without levels opens on the root group, which every file has.
@@ -640,4 +628,4 @@ bool CardChoose(int32_t Clone, const std::string &Caption, std::string &Ref) {
   return true;
 }
 
-} // namespace orgs08a
+} // namespace orgs

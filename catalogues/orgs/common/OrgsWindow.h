@@ -1,12 +1,16 @@
 #pragma once
-// The organisations catalogue window behind ExecuteCard: the group levels above a list of the
-// cards and groups of the level shown, with the commands to choose, add, edit, delete and
-// unlock them, and the road that hands the chosen card's reference back.
-#include "catalogues/orgs/Orgs08a/CardJob.h"
+// The organisations catalogue window behind ExecuteCard of both generations: the group levels
+// above a list of the cards and groups of the level shown, with the commands to choose, add,
+// edit, delete and unlock them, and the road that hands the chosen card's reference back. A
+// generation brings its own card job and card editor.
+#include "catalogues/orgs/common/MainJob.h"
+#include "catalogues/orgs/common/MainUse.h"
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 class QAbstractButton;
@@ -19,20 +23,21 @@ class QToolBar;
 class QToolButton;
 class TGrpComboBox;
 
-namespace orgs08a {
+namespace orgs {
 
 class TMainView : public TLxBVisIt {
 public:
-  explicit TMainView(QWidget *Panel);
+  TMainView(QWidget *Panel, std::unique_ptr<TMainJobGrp> Job);
 
-  int32_t Clone = -1;
   // Cards may be chosen.
   bool Choose = true;
   // The group whose items are listed.
   std::string CurrentGroup;
   // Every record is listed, whatever its groups.
   bool ShowAll = false;
-  TMainJob MainJob;
+  std::unique_ptr<TMainJobGrp> MainJob;
+  // Makes the generation's card editor, bound to the store.
+  std::function<TLxForm *()> CardFormMake;
 
   void CellImageGet(int Col, int Row, int &Image) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
@@ -53,7 +58,7 @@ public:
 
 class TFormMain : public TLxFormMain {
 public:
-  explicit TFormMain(QWidget *Owner = nullptr);
+  explicit TFormMain(std::unique_ptr<TMainJobGrp> Job, QWidget *Owner = nullptr);
   ~TFormMain() override;
 
   QToolBar *ToolBar;
@@ -72,8 +77,9 @@ public:
   TMainView *View;
   TGrpComboBox *Chooser;
 
-  // Binds the window, its list and its chooser to a clone's store.
-  void CloneBind(int32_t Index);
+  // Binds the window, its list and its chooser to the store (not owned); the icon is a PNG,
+  // empty for none.
+  void StoreBind(TMainUse *Store, const std::string &IconPng);
 
   void LevelChanged();
   void CurrentGroupSet();
@@ -94,8 +100,11 @@ protected:
   void showEvent(QShowEvent *event) override;
 };
 
-// The road of ExecuteCard: the window with the caption (empty: the catalogue's own) opening
-// on the reference; on a choice Ref names the chosen card through the levels shown.
-bool CardChoose(int32_t Clone, const std::string &Caption, std::string &Ref);
+// The road of ExecuteCard: the window on the store with the job and card editor of a
+// generation and the caption (empty: the catalogue's own), opening on the reference; on a
+// choice Ref names the chosen card through the levels shown.
+bool CardChoose(TMainUse *Store, const std::string &IconPng, std::unique_ptr<TMainJobGrp> Job,
+                std::function<TLxForm *()> CardFormMake, const std::string &Caption,
+                std::string &Ref);
 
-} // namespace orgs08a
+} // namespace orgs
