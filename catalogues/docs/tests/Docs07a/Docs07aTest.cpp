@@ -16,6 +16,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -554,4 +555,76 @@ TEST_F(Docs07aWindowTest, DeleteRemovesOnlyInsideTheDocumentsFolder) {
     }
     std::filesystem::remove_all(c.Path);
   }
+}
+
+// The commands the older window shares with the current one reach it through its menus and
+// tool bar too.
+TEST_F(Docs07aWindowTest, MenusToolBarAndShortcutsCarryTheCommands) {
+  EXPECT_TRUE(Register([&](TFormMain &Form) {
+    Select(Form, "5");
+    for (const char *name : {"MenuEditItemCopy", "PopupMenuItemCopy", "ToolButtonItemCopy",
+                             "MenuEditItemUnlock", "ToolButtonItemUnlock", "MenuEditCardAdd"})
+      EXPECT_NE(Form.findChild<QAction *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(Form.CmdCardAdd.Menu->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(Form.CmdItemCopy.Menu->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(Form.BitBtnItemCopy->isEnabled());
+    EXPECT_EQ(QtToCp(Form.CmdItemCopy.Menu->text()), "Копировать документ");
+    // The import stays at the left of the result panel.
+    EXPECT_LT(Form.BitBtnImport->x(), Form.BitBtnOK->x());
+  }));
+}
+
+// A card left locked by a failed run is released by Разблокировать.
+TEST_F(Docs07aWindowTest, UnlockReleasesACardLockedByAnotherRun) {
+  std::filesystem::remove(Main);
+  TCardItems doc = Doc5;
+  doc.emplace_back("И", "1");
+  DocWrite(doc);
+  std::string before, after;
+  EXPECT_TRUE(Register([&](TFormMain &Form) {
+    Select(Form, "5");
+    const int row = Form.View->ItemCode.EntryFind(0, "5");
+    Form.View->CellGet(docs::dcLock, row, "", before);
+    EXPECT_TRUE(Form.BitBtnItemUnlock->isEnabled());
+    User.Answer(mrOK).Answer(mrOK); // the lock is named, then "Разрешить"
+    Form.CmdItemUnlock.Tool->trigger();
+    Form.View->CellGet(docs::dcLock, Form.View->ItemCode.EntryFind(0, "5"), "", after);
+  }));
+  EXPECT_EQ(before, "И");
+  EXPECT_EQ(after, " ");
+}
+
+// Копировать makes a new card with a folder of its own and takes the record files of the
+// source's folder into it; a group is refused.
+TEST_F(Docs07aWindowTest, CopyTakesTheRecordFilesIntoANewFolder) {
+  {
+    TLxBUseIt store;
+    store.FileNameSet(Data + "RSV00001/Main.LXB");
+    CardAppend(store, {{"К", "7"}, {"Н", "Main.LXB"}});
+  }
+  FileBytesWrite(Data + "RSV00001/Print.rtf", "{\\rtf1}");
+  std::string name, folder, done;
+  EXPECT_TRUE(Register([&](TFormMain &Form) {
+    Select(Form, "5");
+    User.Then([&](QDialog *d) {
+      auto *card = dynamic_cast<TFormMainCard *>(d);
+      ASSERT_NE(card, nullptr);
+      folder = Text(card->EditInfoPName);
+      User.Answer(mrOK); // the source's name is taken: a free one is proposed
+      ClickButton(d, "BitBtnOK");
+      name = Text(card->EditName);
+      User.Answer(mrOK); // the copy's folder is made
+      ClickButton(d, "BitBtnOK");
+      BoxExpect(done);
+    });
+    Form.CmdItemCopy.Menu->trigger();
+  }));
+  EXPECT_THAT(done, HasSubstr("Копирование документа выполнено."));
+  EXPECT_EQ(name, "Расчет(1)");
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder, "RSV00001");
+  const std::string copy = Data + folder + "/";
+  EXPECT_EQ(CardField(copy + "Main.LXB", "К", "7", "Н"), "Main.LXB");
+  EXPECT_FALSE(OsFileExists(copy + "Print.rtf"));
+  EXPECT_EQ(CardField(copy + "Doca.LXB", "Н", "Расчет(1)", "ДК"), folder);
 }
