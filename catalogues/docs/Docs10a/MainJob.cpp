@@ -44,6 +44,7 @@ void CardRefsChange(const THeadVarItem &Slot, const TFormMainCard &Card, TLxBCnt
 TMainJob::TMainJob(int32_t Clone, docs::TMainUse *Store) : Clone(Clone) { Use = Store; }
 
 void TMainJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  // Not the shared group job's: a copy's items replace the new record, its group follows them.
   TLxBVisItJobIt::RecordNew(Kind, Record, Form, Auto);
   const bool copy = Auto && !Prepared.Items().empty();
   if (copy)
@@ -59,37 +60,21 @@ void TMainJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto
 }
 
 void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
+  orgs::TMainJobGrp::RecordToForm(Kind, Record, Form, Auto);
   if (auto *card = dynamic_cast<TFormMainCard *>(Form))
     card->CardLoad(Record);
-  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {
-    group->EditClaim->setText(CpToQt(StrTrim(Record.FieldGet(LxCardClaim, ""))));
+  else if (auto *group = dynamic_cast<TFormMainGrp *>(Form))
     group->EditName->setText(CpToQt(StrTrim(Record.FieldGet(docs::KeyName, ""))));
-  }
-  // Each row shows its code until the names are read as the window opens.
-  if (TGrpPanel *panel = PanelOf(Form))
-    for (const TLxBInfoList &item : Record.Items())
-      if (item.Name == docs::KeyMember)
-        panel->RowAdd(item.Value, item.Value);
 }
 
 void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
   if (auto *card = dynamic_cast<TFormMainCard *>(Form))
     card->CardSave(Record);
   else if (auto *group = dynamic_cast<TFormMainGrp *>(Form)) {
-    for (const std::string &key : {LxCardClaim, docs::KeyName})
-      Record.FieldUnique(key);
-    Record.FieldSet(LxCardClaim, Trimmed(group->EditClaim));
+    Record.FieldUnique(docs::KeyName);
     Record.FieldSet(docs::KeyName, Trimmed(group->EditName));
   }
-  if (TGrpPanel *panel = PanelOf(Form)) {
-    Record.FieldLimit(docs::KeyMember, 0);
-    RowsEach(*panel, [&](int, const std::string &Code) {
-      if (!Code.empty())
-        Record.ItemAdd(docs::KeyMember, Code);
-    });
-  }
+  orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
 }
 
 int TMainJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
@@ -170,14 +155,7 @@ void TMainJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counte
          {std::pair{slot->FileVeve, docs::KeyVeve}, std::pair{slot->FileFirm, docs::KeyFirm}})
       Counter->ChangeAdd(file, docs::KeyCode, CardRefCode(StrTrim(Record.FieldGet(key, ""))), -1,
                          0);
-  for (const TLxBInfoList &item : Record.Items())
-    if (item.Name == docs::KeyMember)
-      Counter->ChangeAdd(Use->FileName(), docs::KeyGroup, item.Value, -1, 0);
-}
-
-void TMainJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  if (Counter)
-    Counter->Run();
+  orgs::TMainJobGrp::RecordDeleteBefore(Kind, Record, Counter);
 }
 
 } // namespace docs10a

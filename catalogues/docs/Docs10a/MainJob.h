@@ -2,8 +2,8 @@
 // The card job of the register: moves a document card or a group between its record and its
 // window, and keeps the claims and busy marks of the kind, the organisation and the groups
 // that the card refers to.
+#include "catalogues/orgs/common/MainJob.h"
 #include "framework/storage/LxBInfo.h"
-#include "framework/ui/LxBVisIt.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,8 @@ class TMainUse;
 
 namespace docs10a {
 
-class TMainJob : public TLxBVisItJobIt {
+// The membership rows, their П values and the item's claim counter are the shared group job's.
+class TMainJob : public orgs::TMainJobGrp {
 public:
   TMainJob(int32_t Clone, docs::TMainUse *Store);
 
@@ -31,7 +32,6 @@ public:
   void ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater, bool Auto,
                    bool IsNew) override;
   void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
 
   int32_t Clone;
   // The group the list shows; new items belong to it.

@@ -238,6 +238,28 @@ TEST_F(MainCardTest, OrganisationChangeMovesBusyAtOnceAndTheClaimWithTheSave) {
   EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/");
 }
 
+TEST_F(MainCardTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsChanged) {
+  struct TCase {
+    const char *Typed; // what the user leaves in EditClaim; null: as shown
+    const char *Stored;
+  };
+  const std::string code = AddSaved();
+  for (const TCase c : {TCase{nullptr, "3"}, TCase{"7", "7"}, TCase{"", ""}}) {
+    ASSERT_TRUE(Slot->Use->CardValueUpdate(docs::KindCard, code, "В", "1"));
+    EXPECT_TRUE(Edit(
+        [&](TFormMainCard &f) {
+          EXPECT_EQ(Text(f.EditClaim), "1");
+          // Another user's document refers to this one meanwhile.
+          ASSERT_TRUE(Slot->Use->CardValueUpdate(docs::KindCard, code, "В", "3"));
+          if (c.Typed)
+            TextPut(f.EditClaim, c.Typed);
+          ClickButton(&f, "BitBtnOK");
+        },
+        code));
+    EXPECT_EQ(Card(code, "В"), c.Stored) << (c.Typed ? c.Typed : "as shown");
+  }
+}
+
 TEST_F(MainCardTest, DeletedCardGivesItsClaimsBack) {
   const std::string code = AddSaved();
   Box(mrYes); // "Производить удаление документа?"
