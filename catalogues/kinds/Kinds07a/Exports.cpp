@@ -53,7 +53,7 @@ TLxBool CardAuto(const char *Group, const char *Code, std::initializer_list<cons
     for (const char *v : Given)
       values[k++] = LxText(v);
     return kinds10a::KindCardAuto(store, WindowSlot(), LxText(Group), LxText(Code), values,
-                                  KindCardValues16, Update, code);
+                                  KindCardValues16, Update, code, true);
   });
   // A refused add leaves the caller's buffer alone.
   if (done)
@@ -75,7 +75,7 @@ LX_EXPORT TLxBool ExecuteCard(const char *Caption, char *Buf) {
     if (ref.empty())
       ref = CardRefNone;
     const TLxBool chosen = Do([&](TMainUse &store) {
-      return kinds10a::CardChoose(WindowSlot(), store, LxText(Caption), ref);
+      return kinds10a::CardChoose(WindowSlot(), store, LxText(Caption), ref, true);
     });
     OlderBufPut(Buf, ref);
     return chosen;

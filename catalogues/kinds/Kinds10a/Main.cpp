@@ -70,8 +70,8 @@ enum : int { imCard = 2, imCardEdit, imCardBusy, imGroup, imGroupEdit, imGroupBu
 
 // ---- TMainView --------------------------------------------------------------------------------
 
-TMainView::TMainView(QWidget *Panel, int32_t Clone_, kinds::TMainUse *Store)
-    : TLxBVisIt(Panel), Clone(Clone_) {
+TMainView::TMainView(QWidget *Panel, int32_t Clone_, kinds::TMainUse *Store, bool Older_)
+    : TLxBVisIt(Panel), Clone(Clone_), Older(Older_) {
   HeaderDown->hide();
   HeaderDown->setEnabled(false);
   MainJob.VisIt = this;
@@ -86,16 +86,19 @@ void TMainView::ColumnsDefine() {
   UpdateBegin();
   ColumnsClear();
   const std::string dates = " 00000000 ";
+  // The older window has no period: its columns stay, unshown and without headers.
+  const int datesWidth = Older ? 0 : 3;
+  const std::string from = Older ? "" : "С", to = Older ? "" : "По";
   Columns.Next = ColumnAdd(
       0, 2, 16, '\0', "", 1, vtText, -1, -1, 0, 1, 0, "", 0, -1, 0, 1, 0, -1, 0, 2, 0, imCard, 0,
       ColumnAdd(
           1, 0, 0, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2, 0, -1, 0,
           ColumnAdd(2, 4, 80, ' ', StrOfChar('Ш', 25), 2, vtText, 0, 1, 0, 1, 0, "Наименование", 2,
                     -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-                    ColumnAdd(3, 3, 0, ' ', dates, 2, vtText, 0, 1, 0, 0, 0, "С", 2, -1, 0, 0, 0,
-                              -1, 0, 1, 0, -1, 0,
-                              ColumnAdd(4, 3, 0, ' ', dates, 2, vtText, 0, 1, 0, 0, 0, "По", 2, -1,
-                                        0, 0, 0, -1, 0, 1, 0, -1, 0,
+                    ColumnAdd(3, datesWidth, 0, ' ', dates, 2, vtText, 0, 1, 0, 0, 0, from, 2, -1,
+                              0, 0, 0, -1, 0, 1, 0, -1, 0,
+                              ColumnAdd(4, datesWidth, 0, ' ', dates, 2, vtText, 0, 1, 0, 0, 0, to,
+                                        2, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
                                         ColumnAdd(5, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "",
                                                   0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, nullptr))))));
   HeadersCreate();
@@ -125,8 +128,8 @@ void TMainView::RecordLoad(TLxBase &Record) {
   CellAdd(0, card ? LetterCard : LetterGroup);
   CellAdd(1, lock);
   CellAdd(2, Record.FieldGet("Н", ""));
-  CellAdd(3, card ? Record.FieldGet("П1", "") : "");
-  CellAdd(4, card ? Record.FieldGet("П2", "") : "");
+  CellAdd(3, card && !Older ? Record.FieldGet("П1", "") : "");
+  CellAdd(4, card && !Older ? Record.FieldGet("П2", "") : "");
   RowAdd();
 }
 
@@ -167,7 +170,7 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
     group->StoreSet(store);
     EditForm = group;
   } else {
-    auto *card = new TFormMainCard(nullptr, Clone, store);
+    auto *card = new TFormMainCard(nullptr, Clone, store, Older);
     if (const THeadVarItem *slot = CloneSlot(Clone))
       card->PathApp = slot->PathApp;
     EditForm = card;
@@ -178,7 +181,8 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 
 // ---- TFormMain --------------------------------------------------------------------------------
 
-TFormMain::TFormMain(int32_t Clone_, kinds::TMainUse *Store) : TLxFormMain(nullptr), Use(Store) {
+TFormMain::TFormMain(int32_t Clone_, kinds::TMainUse *Store, bool Older)
+    : TLxFormMain(nullptr), Use(Store) {
   Clone = Clone_;
   setObjectName(QStringLiteral("FormMain"));
   setMinimumSize(600, 400);
@@ -297,7 +301,11 @@ TFormMain::TFormMain(int32_t Clone_, kinds::TMainUse *Store) : TLxFormMain(nullp
   lay->addLayout(middle, 1);
   lay->addWidget(PanelResult);
 
-  View = new TMainView(PanelMain, Clone, Store);
+  if (Older) {
+    MemoTitle->hide();
+    BitBtnCardToFile->hide();
+  }
+  View = new TMainView(PanelMain, Clone, Store, Older);
   ListPicturesSet(View->Images);
   View->UpdateBegin();
   View->ColumnsDefine();
@@ -378,7 +386,8 @@ int32_t TFormMain::SelectedKind(std::string &Code) {
 void TFormMain::MemosShow(int32_t Kind, const std::string &Code) {
   std::string title, rem;
   if (Kind == 0) {
-    Use->CardValueGetCall(0, Code, "НО", title);
+    if (!View->Older)
+      Use->CardValueGetCall(0, Code, "НО", title);
     Use->CardValueGetCall(0, Code, "НК", rem);
   }
   MemoTitle->setPlainText(CpToQt(title));
@@ -437,7 +446,7 @@ void TFormMain::ButtonsRefresh(int32_t Kind, bool Focused) {
   set(CmdOK, enabled && selected && View->ChooseAllowed(Kind), verb + " " + word(k, 3), true,
       QKeySequence(Qt::Key_Return));
   BitBtnOK->setText(CpToQt(verb));
-  BitBtnCardToFile->setEnabled(enabled && Kind == 0);
+  BitBtnCardToFile->setEnabled(enabled && Kind == 0 && !View->Older);
 }
 
 void TFormMain::CurrentGroupSet() {
@@ -587,10 +596,10 @@ bool TFormMain::ChooseShow() {
   return ListShow(true, true, true) == mrOK;
 }
 
-bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Caption,
-                std::string &Ref) {
+bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Caption, std::string &Ref,
+                bool Older) {
   UiAppEnsure();
-  TFormMain form(Clone, &Store);
+  TFormMain form(Clone, &Store, Older);
   form.setWindowTitle(
       CpToQt(Caption.empty() ? StrFirstUpper(Store.WordFormGetCall(0, 256)) : Caption));
   std::string path = CardRefPath(Ref);

@@ -24,10 +24,12 @@ namespace kinds10a {
 
 class TMainView : public TLxBVisIt {
 public:
-  TMainView(QWidget *Panel, int32_t Clone, kinds::TMainUse *Store);
+  TMainView(QWidget *Panel, int32_t Clone, kinds::TMainUse *Store, bool Older = false);
   ~TMainView() override;
 
   int32_t Clone;
+  // The older generation: no period columns, and its own reduced card editor.
+  const bool Older;
   bool Choose = true;       // cards may be chosen
   std::string CurrentGroup; // the group whose items are listed
   TMainJob MainJob;
@@ -47,7 +49,9 @@ public:
 class TFormMain : public TLxFormMain {
   Q_OBJECT
 public:
-  TFormMain(int32_t Clone, kinds::TMainUse *Store);
+  // Older: the older generation's window, without the official name strip and the copy of a
+  // card into a file.
+  TFormMain(int32_t Clone, kinds::TMainUse *Store, bool Older = false);
   ~TFormMain() override;
 
   kinds::TMainUse *Use;
@@ -98,7 +102,7 @@ private:
 
 // The body of ExecuteCard: the window as a chooser on the reference's group and card, which
 // becomes the chosen card's reference on true.
-bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Caption,
-                std::string &Ref);
+bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Caption, std::string &Ref,
+                bool Older = false);
 
 } // namespace kinds10a

@@ -37,10 +37,12 @@ struct TCardField {
   const char *Key;
   QLineEdit *TFormMainCard::*Edit;
   QCheckBox *TFormMainCard::*Check;
+  // The older generation has no such field.
+  bool CurrentOnly = false;
 };
 const TCardField CardFields[] = {
     {"Н", &TFormMainCard::EditName, nullptr},
-    {"НО", &TFormMainCard::EditTitle, nullptr},
+    {"НО", &TFormMainCard::EditTitle, nullptr, true},
     {"МВ", &TFormMainCard::EditDllMain, nullptr},
     {"Мв", &TFormMainCard::EditDllMainParam, nullptr},
     {"МФ", &TFormMainCard::EditDllFirm, nullptr},
@@ -56,9 +58,9 @@ const TCardField CardFields[] = {
     {"ДС", &TFormMainCard::EditStatus, nullptr},
     {"Дн", nullptr, &TFormMainCard::CheckBoxNumber},
     {"НК", &TFormMainCard::EditRem, nullptr},
-    {"НД", &TFormMainCard::EditDocname, nullptr},
-    {"П1", &TFormMainCard::EditPeriodValid1, nullptr},
-    {"П2", &TFormMainCard::EditPeriodValid2, nullptr},
+    {"НД", &TFormMainCard::EditDocname, nullptr, true},
+    {"П1", &TFormMainCard::EditPeriodValid1, nullptr, true},
+    {"П2", &TFormMainCard::EditPeriodValid2, nullptr, true},
 };
 
 // The boxes that the check trims.
@@ -179,8 +181,8 @@ bool FileDialogRun(QWidget *Parent, bool Save, const std::string &Title, const s
   return true;
 }
 
-TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, kinds::TMainUse *Store)
-    : TFormMainJob(Owner) {
+TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, kinds::TMainUse *Store, bool Older_)
+    : TFormMainJob(Owner), Older(Older_) {
   Clone = Clone_;
   setObjectName(QStringLiteral("FormMainCard"));
   setMinimumSize(520, 520);
@@ -310,6 +312,11 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, kinds::TMainUse *St
   lay->addWidget(PageControlMain, 1);
   lay->addWidget(PanelDown);
 
+  if (Older)
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             LabelTitle, EditTitle, LabelDocname, EditDocname, LabelPeriodValid, LabelPeriodValid1,
+             EditPeriodValid1, LabelPeriodValid2, EditPeriodValid2})
+      w->hide();
   EditKeyPressSet(EditPMask, PMaskKey);
   EditKeyPressSet(EditYear, EditKeyDigits);
   StoreSet(Store);
@@ -327,6 +334,8 @@ void TFormMainCard::showEvent(QShowEvent *event) {
 void TFormMainCard::CardLoad(TLxBInfo &Record) {
   EditCode->setText(CpToQt(Record.FieldGet(KeyCode, "")));
   for (const TCardField &f : CardFields) {
+    if (Older && f.CurrentOnly)
+      continue;
     const std::string value = Record.FieldGet(f.Key, "");
     if (f.Edit)
       (this->*f.Edit)->setText(CpToQt(StrTrim(value)));
@@ -342,20 +351,22 @@ void TFormMainCard::CardLoad(TLxBInfo &Record) {
 void TFormMainCard::CardSave(TLxBInfo &Record) {
   Record.FieldUnique(KeyCode);
   for (const TCardField &f : CardFields)
-    Record.FieldUnique(f.Key);
+    if (!(Older && f.CurrentOnly))
+      Record.FieldUnique(f.Key);
   const std::string code = StrTrim(TextOf(EditCode));
   if (!code.empty())
     Record.FieldSet(KeyCode, code);
   for (const TCardField &f : CardFields)
-    Record.FieldSet(f.Key,
-                    f.Edit ? StrTrim(TextOf(this->*f.Edit)) : AttrOfCheckBox(this->*f.Check));
+    if (!(Older && f.CurrentOnly))
+      Record.FieldSet(f.Key,
+                      f.Edit ? StrTrim(TextOf(this->*f.Edit)) : AttrOfCheckBox(this->*f.Check));
 }
 
 void TFormMainCard::BoxesTrim() {
   Trim(EditCode);
   Trim(EditClaim);
   for (const TCardField &f : CardFields)
-    if (f.Edit)
+    if (f.Edit && !(Older && f.CurrentOnly))
       Trim(this->*f.Edit);
 }
 

@@ -42,7 +42,9 @@ bool FileDialogRun(QWidget *Parent, bool Save, const std::string &Title, const s
 class TFormMainCard : public TFormMainJob {
   Q_OBJECT
 public:
-  TFormMainCard(QWidget *Owner, int32_t Clone, kinds::TMainUse *Store);
+  // Older: the older generation's editor, without the official name, the name for documents
+  // and the period of validity, whose keys it neither shows nor writes.
+  TFormMainCard(QWidget *Owner, int32_t Clone, kinds::TMainUse *Store, bool Older = false);
   ~TFormMainCard() override;
 
   QLabel *LabelName, *LabelTitle, *LabelRem, *LabelPMask, *LabelCode, *LabelDocname;
@@ -70,6 +72,7 @@ public:
 
   // The folder the module pickers start in.
   std::string PathApp;
+  const bool Older;
 
 protected:
   void showEvent(QShowEvent *event) override;

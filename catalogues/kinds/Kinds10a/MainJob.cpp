@@ -75,7 +75,7 @@ void TMainJob4Auto::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TL
 
 bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
                   const std::string &Code, const TKindCardValues &Values, int Count, bool Update,
-                  std::string &NewCode) {
+                  std::string &NewCode, bool Older) {
   // The update step may meet a catalogue that has no file yet.
   if (!Use.BaseControl(false, false, false))
     return false;
@@ -90,7 +90,7 @@ bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
   job.Code = Code;
   job.Values = Values;
   job.ValueCount = Count;
-  TFormMainCard form(nullptr, Clone, &Use);
+  TFormMainCard form(nullptr, Clone, &Use, Older);
   std::string code = exists ? Code : std::string();
   int32_t error = 0;
   const bool done =

@@ -38,9 +38,10 @@ public:
 
 // Adds a kind card in Group (the root when empty) with the code and the first Count values,
 // or, with Update, rewrites the card of that code when it exists. An add refuses a code that
-// a card has already. NewCode is the card's code on true.
+// a card has already. NewCode is the card's code on true. Older: through the older
+// generation's editor.
 bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
                   const std::string &Code, const TKindCardValues &Values, int Count, bool Update,
-                  std::string &NewCode);
+                  std::string &NewCode, bool Older = false);
 
 } // namespace kinds10a

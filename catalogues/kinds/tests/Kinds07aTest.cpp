@@ -10,6 +10,9 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -209,6 +212,56 @@ TEST_F(TKinds07aTest, KindChosenInTheWindow) {
   char buf[1024] = "";
   EXPECT_FALSE(Kinds.Entry<TLxFuncStrBuf>("ExecuteCard")("", buf));
   EXPECT_STREQ(buf, "\\ \\");
+}
+
+// The older window and editor: what the older catalogue lacks is hidden, and a card the
+// current catalogue wrote keeps those keys when it is edited here.
+TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
+  ASSERT_EQ(Auto("AddCard", "", "RSV15", Rsv), "RSV15");
+  const std::vector<std::pair<std::string, std::string>> current = {
+      {"НО", "Расчет по форме РСВ-1"}, {"НД", "РСВ"}, {"П1", "20150101"}, {"П2", "20151231"}};
+  ASSERT_TRUE(CardPatch("RSV15", current));
+  auto hidden = [](QWidget *w, const char *Name) {
+    QWidget *child = w->findChild<QWidget *>(QString::fromLatin1(Name));
+    return child && child->isHidden();
+  };
+  std::string ref = "\\ \\RSV15";
+  TScriptedUser::Get()
+      .Then([&](QDialog *w) {
+        for (const char *name : {"MemoTitle", "BitBtnCardToFile"})
+          EXPECT_TRUE(hidden(w, name)) << name;
+        EXPECT_FALSE(hidden(w, "MemoRem"));
+        EXPECT_EQ(QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoRem"))->toPlainText()),
+                  "Приказ");
+        // The list's header: the name shown, the period columns as narrow as the unshown lock
+        // column.
+        for (QHeaderView *h : w->findChildren<QHeaderView *>())
+          if (!h->isHidden()) {
+            ASSERT_EQ(h->count(), 6);
+            EXPECT_GT(h->sectionSize(2), h->sectionSize(1));
+            EXPECT_EQ(h->sectionSize(3), h->sectionSize(1));
+            EXPECT_EQ(h->sectionSize(4), h->sectionSize(1));
+          }
+        ClickButton(w, "BitBtnItemEdit");
+        ClickButton(w, "BitBtnOK");
+      })
+      .Then([&](QDialog *e) {
+        for (const char *name :
+             {"LabelTitle", "EditTitle", "LabelDocname", "EditDocname", "LabelPeriodValid",
+              "LabelPeriodValid1", "EditPeriodValid1", "LabelPeriodValid2", "EditPeriodValid2"})
+          EXPECT_TRUE(hidden(e, name)) << name;
+        for (const char *name : {"EditName", "EditRem", "EditPMask", "EditCode", "EditDllMain"})
+          EXPECT_FALSE(hidden(e, name)) << name;
+        EXPECT_EQ(e->findChild<QLineEdit *>(QStringLiteral("EditTitle"))->text(), QString());
+        TypeInto(e, "EditName", "РСВ-1 (2015)");
+        ClickButton(e, "BitBtnOK");
+      });
+  EXPECT_TRUE(Kinds.ExecuteCard("", ref));
+  EXPECT_EQ(ref, "\\ \\RSV15");
+  const std::string card = FileRecords(Main)[2];
+  EXPECT_THAT(card, HasSubstr("Н=РСВ-1 (2015) "));
+  for (const auto &[key, value] : current)
+    EXPECT_THAT(card, HasSubstr(key + "=" + value));
 }
 
 } // namespace
