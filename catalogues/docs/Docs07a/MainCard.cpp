@@ -1,6 +1,7 @@
 #include "catalogues/docs/Docs07a/MainCard.h"
 
 #include "catalogues/docs/Docs07a/HeadVar.h"
+#include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/common/MyDll.h"
@@ -643,9 +644,11 @@ void TFormMainCard::BitBtnOpenClick() {
     return;
   TextSet(EditName, values[docs::dvName]);
   const std::string &firm = values[docs::dvFirm];
-  BusyMove(HeadVar().FileFirm, FirmCode, CardRefCode(firm));
-  FirmRef = firm;
-  FirmCode = CardRefCode(firm);
+  if (docs::FirmTakeable(HeadVar().FileFirm, FirmRef, firm)) {
+    BusyMove(HeadVar().FileFirm, FirmCode, CardRefCode(firm));
+    FirmRef = firm;
+    FirmCode = CardRefCode(firm);
+  }
   // The name only: the number comes back with the other values.
   std::string group, name;
   Orgs().FindNamesOfCard(FirmRef, group, name, 1024);
@@ -676,36 +679,29 @@ void TFormMainCard::BitBtnVeveChangeClick() {
     if (dll.LoadWarn()) {
       TDllLetGo unload{dll};
       dll.SettingsHand(FormSettings(param));
-      LogWrite(10, "VeveChangePossible...");
-      std::string list;
-      dll.VeveChangePossible(VeveCode, CR, list);
-      LogWrite(10, "VeveChangePossible=" + Q + list + Q);
-      while (!list.empty()) {
-        possible = true;
-        std::string item;
-        StrSplitChar(item, list, CR[0]);
-        if (item.empty())
-          continue;
-        if (MsgYesNo("Внимание",
-                     CR + "Заменить вид документа " + Q + VeveCode + Q + " на " + Q + item + Q +
-                         "?" + CR,
-                     "Заменить", "Отменить") != mrYes)
-          continue;
-        if (!dll.VeveChange(VeveCode, item)) {
-          MsgOK("Сообщение", CR + "Вид документа НЕ изменен!" + CR, "OK");
-          continue;
+      docs::TKindOffer offer;
+      offer.Current = VeveCode;
+      offer.FileVeve = HeadVar().FileVeve;
+      offer.NoCaption = "Отменить";
+      offer.Question = [this](const std::string &Code) {
+        return CR + "Заменить вид документа " + Q + VeveCode + Q + " на " + Q + Code + Q + "?" + CR;
+      };
+      offer.Changed = [this](const std::string &Code) {
+        const std::string oldCode = VeveCode;
+        if (docs::KindWrite(Store, this->Code, HeadVar().FileVeve, oldCode, Code)) {
+          if (VeveCodeMoved.empty())
+            VeveCodeMoved = oldCode;
+          HeadVar().Use->CardCopyToFile(CardRefNone + this->Code, HeadVar().DocaFile);
         }
-        MsgOK("Сообщение", CR + "Вид документа изменен!" + CR, "OK");
-        BusyMove(HeadVar().FileVeve, VeveCode, item);
-        VeveRef = CardRefNone + item;
-        VeveCode = item;
+        VeveRef = CardRefNone + Code;
+        VeveCode = Code;
         KindApply(false, true);
         CardCopiesWrite();
         BitBtnVeveChange->setEnabled(false);
         BitBtnCancel->setEnabled(false);
         BitBtnOpen->setFocus();
-        break;
-      }
+      };
+      possible = docs::KindsOffer(dll, offer);
     }
   }
   if (!possible)

@@ -41,6 +41,8 @@ public:
 
   // The card's kind and organisation: references and their codes.
   std::string VeveRef, VeveCode;
+  // The kind the card had before a change of kind wrote the new one; its claim has moved.
+  std::string VeveCodeMoved;
   std::string FirmRef, FirmCode;
 
   // The re-entry guard of the buttons: a handler runs only while the flag is on, and keeps

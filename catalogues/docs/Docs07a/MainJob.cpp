@@ -151,8 +151,14 @@ void TMainJob::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt
     CounterLater.Clear();
   if (TGrpPanel *panel = PanelOf(Form))
     GroupsChange(*Use, *panel, CounterLater, claim, -1);
-  if (auto *card = dynamic_cast<TFormMainCard *>(Form))
+  auto *card = dynamic_cast<TFormMainCard *>(Form);
+  if (card)
     CardRefsChange(*card, CounterLater, claim, -1);
+  // A change of kind already moved the card's claim when it wrote the new kind.
+  if (card && claim && !card->VeveCodeMoved.empty()) {
+    CounterLater.ChangeAdd(HeadVar().FileVeve, docs::KeyCode, card->VeveCodeMoved, 1, 0);
+    CounterLater.ChangeAdd(HeadVar().FileVeve, docs::KeyCode, card->VeveCode, -1, 0);
+  }
 }
 
 void TMainJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {

@@ -5,6 +5,7 @@
 
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxDate.h"
@@ -32,17 +33,10 @@ void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Te
 void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const docs::TDocValues &Values) {
   TextSet(Card.EditName, Values[docs::dvName]);
   const std::string &firm = Values[docs::dvFirm];
-  if (firm == Card.FirmRef || CardKnown(Slot.FileFirm, CardRefCode(firm))) {
+  if (docs::FirmTakeable(Slot.FileFirm, Card.FirmRef, firm))
     Card.FirmTake(firm, false);
-  } else {
-    LogWrite(0, "Организация " + Q + firm + Q + " не найдена, организация документа не изменена");
-    MsgOK("Внимание!",
-          CR + "Организация, указанная при работе с документом," + CR + Q + firm + Q + CR +
-              "в справочнике организаций не найдена!" + CR + CR +
-              "Организация документа не изменена." + CR,
-          "OK");
+  else
     Card.FirmApply(false);
-  }
   TextSet(Card.EditYear, Values[docs::dvYear]);
   TextSet(Card.EditPeriod, Values[docs::dvPeriod]);
   TextSet(Card.EditStatus, Values[docs::dvStatus]);
@@ -57,14 +51,6 @@ docs::TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &
   return docs::FormSettingsOf(Slot, Param, state.LogPath, state.LogLevel, state.IconPng);
 }
 
-bool CardKnown(const std::string &File, const std::string &Code) {
-  if (File.empty() || StrTrim(Code).empty())
-    return false;
-  TLxBUseIt store;
-  store.FileNameSet(File);
-  return store.CardExistsCall(docs::KindCard, Code);
-}
-
 bool KindModuleGet(TFormMainCard &Card, const THeadVarItem &Slot, bool Change, std::string &Module,
                    std::string &Param) {
   TDllKinds10a &kinds = Card.Kinds();
@@ -73,7 +59,7 @@ bool KindModuleGet(TFormMainCard &Card, const THeadVarItem &Slot, bool Change, s
   // The catalogue answers false for a field its card lacks, as for a card it lacks.
   const bool found = Change ? kinds.FindDllChangeOfCard(Card.VeveRef, Module)
                             : kinds.FindDllMainOfCard(Card.VeveRef, Module);
-  if (!found && (kinds.NotLoaded() || !CardKnown(Slot.FileVeve, Card.VeveCode)))
+  if (!found && (kinds.NotLoaded() || !docs::CardKnown(Slot.FileVeve, Card.VeveCode)))
     return false;
   Change ? kinds.FindDllChangeParamOfCard(Card.VeveRef, Param)
          : kinds.FindDllMainParamOfCard(Card.VeveRef, Param);

@@ -17,9 +17,6 @@ class TFormMainCard;
 // module's parameter.
 docs::TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param);
 
-// A card of that code in a catalogue's card file: what a plug-in gives back must name one.
-bool CardKnown(const std::string &File, const std::string &Code);
-
 // The form module of the card's kind (Change: its change module) and the module's parameter.
 // A field the kind card lacks counts as empty; false, silently, when the kinds catalogue is
 // not there or does not hold the kind.

@@ -4,6 +4,7 @@
 #include "catalogues/docs/Docs10a/DocOpen.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
+#include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBCnt.h"
@@ -22,76 +23,41 @@ namespace {
 const std::string CR = "\r";
 const std::string Q = "\"";
 
-// The card follows its converted files at once: its new kind is written and the claim and
-// busy marks move to that kind. When the card cannot be written only the busy mark moves and
-// the new kind waits in the window for Сохранить.
+// The card follows its converted files at once; a card that cannot be written keeps the new
+// kind in the window for Сохранить.
 void KindMove(TFormMainCard &Card, THeadVarItem &Slot, const std::string &NewCode) {
   const std::string oldCode = Card.VeveCode;
-  const std::string ref = CardRefNone + NewCode;
-  const bool written =
-      !Card.Code.empty() && Card.Store &&
-      Card.Store->CardValueUpdateCall(docs::KindCard, Card.Code, docs::KeyVeve, ref);
-  const int32_t claim = written ? 1 : 0;
-  TLxBCnt counter;
-  counter.ChangeAdd(Slot.FileVeve, docs::KeyCode, oldCode, -claim, -1);
-  counter.ChangeAdd(Slot.FileVeve, docs::KeyCode, NewCode, claim, 1);
-  counter.Run();
-  if (written) {
+  if (docs::KindWrite(Card.Store, Card.Code, Slot.FileVeve, oldCode, NewCode)) {
     if (Card.VeveCodeMoved.empty())
       Card.VeveCodeMoved = oldCode;
     Slot.Use->CardCopyToFile(CardRefNone + Card.Code, Slot.DocaFile);
-  } else {
-    LogWrite(0, "Вид документа (" + NewCode + ") в карточку документа НЕ записан");
   }
-  Card.VeveRef = ref;
+  Card.VeveRef = CardRefNone + NewCode;
   Card.VeveCode = NewCode;
 }
 
-// The kinds the module offers, each asked about until one is converted into; true when the
-// module offered any that the catalogue holds.
+// The kinds the module offers, asked about with their names.
 bool KindsOffer(TFormMainCard &Card, THeadVarItem &Slot, docs::TMyDll &Dll) {
-  LogWrite(10, "VeveChangePossible...");
-  std::string list;
-  Dll.VeveChangePossible(Card.VeveCode, CR, list);
-  LogWrite(10, "VeveChangePossible=" + Q + list + Q);
   std::string current;
   Card.Kinds().CardNameGet(Card.VeveRef, "", current);
-  bool possible = false;
-  int asked = 0, unknown = 0;
-  while (!list.empty()) {
-    possible = true;
-    std::string item;
-    StrSplitChar(item, list, CR[0]);
-    if (item.empty())
-      continue;
-    // A kind the catalogue does not hold would leave the document without a form to open.
-    if (item.find('\\') != std::string::npos || !CardKnown(Slot.FileVeve, item)) {
-      LogWrite(0, "Вид документа (" + item + ") не найден в справочнике видов документов");
-      ++unknown;
-      continue;
-    }
+  docs::TKindOffer offer;
+  offer.Current = Card.VeveCode;
+  offer.FileVeve = Slot.FileVeve;
+  offer.NoCaption = "Нет";
+  offer.Question = [&](const std::string &Code) {
     std::string name;
-    Card.Kinds().CardNameGet(CardRefNone + item, "", name);
-    ++asked;
-    if (MsgYesNo("Внимание",
-                 CR + "Заменить вид документа" + CR + "(" + Card.VeveCode + ") " + Q + current + Q +
-                     CR + "на" + CR + "(" + item + ") " + Q + name + Q + "?" + CR,
-                 "Заменить", "Нет") != mrYes)
-      continue;
-    if (!Dll.VeveChange(Card.VeveCode, item)) {
-      MsgOK("Сообщение", CR + "Вид документа НЕ изменен!" + CR, "OK");
-      continue;
-    }
-    MsgOK("Сообщение", CR + "Вид документа изменен!" + CR, "OK");
-    KindMove(Card, Slot, item);
+    Card.Kinds().CardNameGet(CardRefNone + Code, "", name);
+    return CR + "Заменить вид документа" + CR + "(" + Card.VeveCode + ") " + Q + current + Q + CR +
+           "на" + CR + "(" + Code + ") " + Q + name + Q + "?" + CR;
+  };
+  offer.Changed = [&](const std::string &Code) {
+    KindMove(Card, Slot, Code);
     Card.KindApply(false, true);
     CardCopiesWrite(Card, Slot);
     Card.BitBtnVeveChange->setEnabled(false);
     DocumentChanged(Card, Card.BitBtnOpen);
-    break;
-  }
-  // Kinds offered that are none of the catalogue's leave nothing to change into.
-  return possible && (asked > 0 || unknown == 0);
+  };
+  return docs::KindsOffer(Dll, offer);
 }
 
 } // namespace

@@ -628,3 +628,86 @@ TEST_F(Docs07aWindowTest, CopyTakesTheRecordFilesIntoANewFolder) {
   EXPECT_FALSE(OsFileExists(copy + "Print.rtf"));
   EXPECT_EQ(CardField(copy + "Doca.LXB", "Н", "Расчет(1)", "ДК"), folder);
 }
+
+// An older card opened from the register window, its window handed to Step before it closes.
+class Docs07aChangeTest : public Docs07aWindowTest {
+protected:
+  void SetUp() override {
+    Docs07aWindowTest::SetUp();
+    ModuleLink("Dll/TestForm.so", TestModuleFolder() + "TestForm.so");
+  }
+  void Kinds(const std::string &Param) {
+    KindWrite(KindWith({{"МВи", "TestForm.dll"}, {"Мви", Param}, {"В", "1"}}));
+    kinds::TMainUse veve;
+    veve.FileNameSet(Veve);
+    CardAppend(veve, {{"К", "RSV2"}, {"Н", "РСВ-2"}, {"П", " "}});
+  }
+  void Edit(std::function<void(TFormMainCard &)> Step) {
+    EXPECT_TRUE(Register([&](TFormMain &Form) {
+      Select(Form, "5");
+      User.Then([&](QDialog *d) {
+        auto *card = dynamic_cast<TFormMainCard *>(d);
+        ASSERT_NE(card, nullptr);
+        Step(*card);
+      });
+      ClickButton(&Form, "BitBtnItemEdit");
+    }));
+  }
+};
+
+// A kind the catalogue lacks is not offered; the kind changed into is written to the card at
+// once, before the window is saved, and the claim follows it.
+TEST_F(Docs07aChangeTest, ChangeOfKindSkipsUnknownKindsAndWritesTheCardAtOnce) {
+  Kinds("List=GHOST,RSV2;Change=RSV2");
+  std::string question, during;
+  Edit([&](TFormMainCard &Card) {
+    User.Then([&](QDialog *d) {
+      question = LabelText(d, "Label1");
+      d->done(mrYes);
+    });
+    User.Answer(mrOK); // "Вид документа изменен!"
+    ClickButton(&Card, "BitBtnVeveChange");
+    during = Field("5", "КВ");
+    EXPECT_FALSE(Card.BitBtnVeveChange->isEnabled());
+    ClickButton(&Card, "BitBtnOK");
+  });
+  EXPECT_THAT(question, HasSubstr("\"RSV\" на \"RSV2\""));
+  EXPECT_EQ(during, "\\ \\RSV2");
+  EXPECT_EQ(Field("5", "КВ"), "\\ \\RSV2");
+  EXPECT_EQ(CardField(Data + "RSV00001/Doca.LXB", "К", "5", "КВ"), "\\ \\RSV2");
+  EXPECT_EQ(Counters(Veve, "К", "RSV") + " " + Counters(Veve, "К", "RSV2"), "/ 1/");
+}
+
+// Proposals that are all unknown to the catalogue leave nothing to change into.
+TEST_F(Docs07aChangeTest, OnlyUnknownKindsLeaveTheKind) {
+  Kinds("List=GHOST,\\ \\RSV2;Change=*");
+  std::string said;
+  Edit([&](TFormMainCard &Card) {
+    BoxExpect(said);
+    ClickButton(&Card, "BitBtnVeveChange");
+    ClickButton(&Card, "BitBtnOK");
+  });
+  EXPECT_THAT(said, HasSubstr("Изменить вид документа невозможно!"));
+  EXPECT_EQ(Field("5", "КВ"), "\\ \\RSV");
+}
+
+// An organisation that the plug-in gives back and the catalogue lacks does not replace the
+// card's; the other values are taken.
+TEST_F(Docs07aChangeTest, OrganisationThePlugInNamesMustBeInTheCatalogue) {
+  std::string said, firm;
+  Edit([&](TFormMainCard &Card) {
+    User.Then([&](QDialog *plugin) {
+      TypeInto(plugin, "EditFirm", "\\ \\99");
+      TypeInto(plugin, "EditYear", "2017");
+      ClickButton(plugin, "BitBtnOK");
+      BoxExpect(said);
+    });
+    ClickButton(&Card, "BitBtnOpen");
+    firm = Text(Card.EditFirm);
+    ClickButton(&Card, "BitBtnOK");
+  });
+  EXPECT_THAT(said, HasSubstr("\"\\ \\99\""));
+  EXPECT_THAT(said, HasSubstr("в справочнике организаций не найдена!"));
+  EXPECT_EQ(firm, "ООО Ромашка");
+  EXPECT_EQ(Field("5", "КФ") + " " + Field("5", "ДГ"), "\\ \\1 2017");
+}
