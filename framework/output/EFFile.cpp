@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/os/OsSystem.h"
@@ -34,28 +35,14 @@ std::string NameShown(const std::string &name) {
 
 QPushButton *ButtonMake(QWidget *panel, const char *name, const std::string &caption,
                         const std::string &hint) {
-  auto *b = new QPushButton(CpToQt(caption), panel);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
+  QPushButton *b = LxButtonMake(panel, name, caption, hint);
   b->setMinimumWidth(100);
-  HintSet(b, hint);
   return b;
 }
 
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
 std::string SuiteOfQt(const QString &name) { return OsSuitePath(name.toUtf8().toStdString()); }
 
-// "Description|pattern|..." as the file dialog's filters.
-QStringList FiltersOf(const std::string &filter) {
-  QStringList filters;
-  std::string rest = filter, description, pattern;
-  while (!rest.empty()) {
-    StrSplitChar(description, rest, '|');
-    StrSplitChar(pattern, rest, '|');
-    filters << CpToQt(description + " (" + StrCharReplace(pattern, ';', ' ') + ")");
-  }
-  return filters;
-}
 } // namespace
 
 std::string XmlEscape(const std::string &Text, bool Quotes) {
@@ -91,7 +78,7 @@ bool TLxSaveDialog::Execute(QWidget *Parent) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(FiltersOf(Filter));
+  dialog.setNameFilters(LxFileFilters(Filter));
   dialog.setDirectory(NativeQt(InitialDir));
   dialog.selectFile(CpToQt(StrAfterLastChar(OsPathSep + FileName, OsPathSep)));
   if (UiModalShow(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -6,6 +6,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxInfo.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -74,15 +75,6 @@ QPixmap PictureMake(int Picture) {
     break;
   }
   return pm;
-}
-
-QPushButton *ButtonOn(QWidget *Panel, const char *Name, const std::string &Caption,
-                      const std::string &Hint) {
-  auto *b = new QPushButton(CpToQt(Caption), Panel);
-  b->setObjectName(QString::fromLatin1(Name));
-  b->setAutoDefault(false);
-  HintSet(b, Hint);
-  return b;
 }
 
 } // namespace
@@ -237,19 +229,21 @@ TFormPeop_::TFormPeop_(const THeadVarFss &Globals, QWidget *Owner)
   PanelResult = new QWidget(this);
   PanelResult->setObjectName(QStringLiteral("PanelResult"));
   PanelResult->setFixedHeight(62);
-  BitBtnOK = ButtonOn(PanelResult, "BitBtnOK", "Импорт", "Выполнить импорт отмеченных карточек");
+  BitBtnOK =
+      LxButtonMake(PanelResult, "BitBtnOK", "Импорт", "Выполнить импорт отмеченных карточек");
   BitBtnOK->setDefault(true);
   BitBtnCancel =
-      ButtonOn(PanelResult, "BitBtnCancel", "Отмена", "Отказаться от выбора карточки (Esc)");
-  BitBtnSelect =
-      ButtonOn(PanelResult, "BitBtnSelect", "Отметить", "Отметить карточку / Убрать отметку (Ins)");
-  BitBtnSelectAll = ButtonOn(PanelResult, "BitBtnSelectAll", "Отметить все",
-                             "Отметить все карточки (Numpad " + Q + "+" + Q + ")");
-  BitBtnDeselectAll = ButtonOn(PanelResult, "BitBtnDeselectAll", "Снять отметки",
-                               "Снять отметки со всех карточек (Numpad " + Q + "-" + Q + ")");
-  BitBtnStag = ButtonOn(PanelResult, "BitBtnStag", "Показать стаж",
-                        "Показать стаж (Numpad " + Q + "*" + Q + ")");
-  BitBtnAllow = ButtonOn(PanelResult, "BitBtnAllow", "Разрешить", "Разрешить и отметить карточку");
+      LxButtonMake(PanelResult, "BitBtnCancel", "Отмена", "Отказаться от выбора карточки (Esc)");
+  BitBtnSelect = LxButtonMake(PanelResult, "BitBtnSelect", "Отметить",
+                              "Отметить карточку / Убрать отметку (Ins)");
+  BitBtnSelectAll = LxButtonMake(PanelResult, "BitBtnSelectAll", "Отметить все",
+                                 "Отметить все карточки (Numpad " + Q + "+" + Q + ")");
+  BitBtnDeselectAll = LxButtonMake(PanelResult, "BitBtnDeselectAll", "Снять отметки",
+                                   "Снять отметки со всех карточек (Numpad " + Q + "-" + Q + ")");
+  BitBtnStag = LxButtonMake(PanelResult, "BitBtnStag", "Показать стаж",
+                            "Показать стаж (Numpad " + Q + "*" + Q + ")");
+  BitBtnAllow =
+      LxButtonMake(PanelResult, "BitBtnAllow", "Разрешить", "Разрешить и отметить карточку");
   auto *buttons = new QGridLayout(PanelResult);
   buttons->addWidget(BitBtnSelect, 0, 0);
   buttons->addWidget(BitBtnSelectAll, 0, 1);

@@ -1,5 +1,6 @@
 #include "framework/ui/LxForm.h"
 
+#include "framework/storage/LxStr.h"
 #include "platform/os/Cp1251.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -104,6 +106,27 @@ void TLxFormMain::resizeEvent(QResizeEvent *event) {
 void HintSet(QWidget *control, const std::string &hint) {
   control->setToolTip(CpToQt(hint));
   control->setStatusTip(CpToQt(hint));
+}
+
+QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
+                          const std::string &Hint) {
+  auto *b = new QPushButton(CpToQt(Caption), Parent);
+  b->setObjectName(QString::fromLatin1(Name));
+  b->setAutoDefault(false);
+  HintSet(b, Hint);
+  return b;
+}
+
+QStringList LxFileFilters(const std::string &Filter) {
+  QStringList filters;
+  std::string rest = Filter, description, pattern;
+  while (!rest.empty()) {
+    StrSplitChar(description, rest, '|');
+    StrSplitChar(pattern, rest, '|');
+    filters << CpToQt(description + " (" + StrCharReplace(StrCharsRemove(pattern, " "), ';', ' ') +
+                      ")");
+  }
+  return filters;
 }
 
 TLxImageList::~TLxImageList() { Clear(); }

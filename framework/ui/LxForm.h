@@ -2,11 +2,13 @@
 // Base windows of the suite and the image list of the owner-drawn lists.
 #include <QDialog>
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QPixmap;
+class QPushButton;
 class QStatusBar;
 
 // A window tied to the module clone it works for and to the item it edits.
@@ -69,6 +71,14 @@ void LxFormFontSet(QWidget *form);
 
 // Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.
 void HintSet(QWidget *control, const std::string &hint);
+
+// A named, hinted button of a window; Enter presses it only when it is made the default.
+QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
+                          const std::string &Hint);
+
+// "Description|patterns|..." as the name filters of a file dialog. The patterns, separated by
+// ";", go without blanks into the last brackets, where the dialog reads them.
+QStringList LxFileFilters(const std::string &Filter);
 
 // A chain of numbered bitmaps with their transparent colours behind a head entry.
 class TLxImageList {

@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -124,15 +125,6 @@ bool SectionName(const std::string &Trimmed, std::string &Name) {
   return true;
 }
 
-QPushButton *ButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
-                        const std::string &Hint) {
-  auto *b = new QPushButton(CpToQt(Caption), Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  b->setAutoDefault(false);
-  HintSet(b, Hint);
-  return b;
-}
-
 int SelectedRow(QListWidget *List) {
   const QList<QListWidgetItem *> selected = List->selectedItems();
   return selected.isEmpty() ? -1 : List->row(selected.first());
@@ -168,12 +160,12 @@ TFormShabl::TFormShabl(QWidget *Owner) : TLxFormMain(Owner) {
 
   PanelDown = new QFrame(this);
   PanelDown->setObjectName(QStringLiteral("PanelDown"));
-  BitBtnOK = ButtonMake(PanelDown, "BitBtnOK", "Сохранить", "Сохранить шаблон реквизитов");
+  BitBtnOK = LxButtonMake(PanelDown, "BitBtnOK", "Сохранить", "Сохранить шаблон реквизитов");
   BitBtnOK->setDefault(true);
-  BitBtnDel = ButtonMake(PanelDown, "BitBtnDel", "Удалить", "Удалить шаблон");
+  BitBtnDel = LxButtonMake(PanelDown, "BitBtnDel", "Удалить", "Удалить шаблон");
   BitBtnDel->setEnabled(false);
   BitBtnCancel =
-      ButtonMake(PanelDown, "BitBtnCancel", "Закрыть", "Заврешить работу с шаблонами реквизитов");
+      LxButtonMake(PanelDown, "BitBtnCancel", "Закрыть", "Заврешить работу с шаблонами реквизитов");
   auto *down = new QHBoxLayout(PanelDown);
   down->setContentsMargins(4, 4, 4, 4);
   down->addWidget(BitBtnOK);

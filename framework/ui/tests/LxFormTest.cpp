@@ -29,6 +29,24 @@ TEST(LxForm, FontChoiceTakesTheFirstInstalledOfTheList) {
     EXPECT_EQ(LxFormFontChoose(c.Installed), c.Expected);
 }
 
+TEST(LxForm, FileFiltersPutThePatternsIntoTheLastBrackets) {
+  const struct {
+    const char *Filter;
+    std::vector<const char *> Expected;
+  } cases[] = {
+      {"(*.LXB) LXB-файлы|*.LXB", {"(*.LXB) LXB-файлы (*.LXB)"}},
+      {"Все файлы (*.*)|*.*|Исполняемые все(*.bat, *.exe)|*.bat; *.exe",
+       {"Все файлы (*.*) (*.*)", "Исполняемые все(*.bat, *.exe) (*.bat *.exe)"}},
+      {"", {}},
+  };
+  for (const auto &c : cases) {
+    QStringList expected;
+    for (const char *f : c.Expected)
+      expected << CpToQt(f);
+    EXPECT_EQ(LxFileFilters(c.Filter), expected) << c.Filter;
+  }
+}
+
 TEST(LxForm, MainFormGetsTheSuiteFontAndItsStatusBarFollowsHints) {
   std::vector<std::string> installed;
   for (const QString &f : QFontDatabase::families())
