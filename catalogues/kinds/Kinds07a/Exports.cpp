@@ -1,11 +1,10 @@
 // The entry points of Kinds07a: no instance index, results in plain buffers of 1024 bytes, the
 // card store opened for each call unless the caller holds it. Every one runs guarded.
 #include "catalogues/kinds/Kinds07a/HeadVar.h"
-#include "catalogues/kinds/Kinds10a/HeadVar.h"
-#include "catalogues/kinds/Kinds10a/Main.h"
-#include "catalogues/kinds/Kinds10a/MainJob.h"
 #include "catalogues/kinds/common/DllKinds10a.h"
+#include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
+#include "catalogues/kinds/common/MainJob.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxStr.h"
 
@@ -33,15 +32,8 @@ TLxBool KeyGet(const char *Ref, const char *Key, char *Buf) {
       Buf);
 }
 
-// The windows and the automatic add of the kinds catalogue work on an instance slot of their
-// own; this module keeps one for them with its application folder.
-int32_t WindowSlot() {
-  static const int32_t slot = kinds10a::CloneSlotTake();
-  if (kinds10a::THeadVarItem *item = kinds10a::CloneSlot(slot))
-    item->PathApp = Cat().PathApplication;
-  kinds10a::HeadVar().IconPng = Cat().IconPng;
-  return slot;
-}
+// This generation has no instances: its windows work for none.
+constexpr int32_t NoClone = -1;
 
 // AddCard and UpdateCard: the code and the sixteen values of this generation.
 TLxBool CardAuto(const char *Group, const char *Code, std::initializer_list<const char *> Given,
@@ -52,8 +44,8 @@ TLxBool CardAuto(const char *Group, const char *Code, std::initializer_list<cons
     size_t k = 0;
     for (const char *v : Given)
       values[k++] = LxText(v);
-    return kinds10a::KindCardAuto(store, WindowSlot(), LxText(Group), LxText(Code), values,
-                                  KindCardValues16, Update, code, true);
+    return kinds::KindCardAuto(store, NoClone, LxText(Group), LxText(Code), values,
+                               KindCardValues16, Update, code, true);
   });
   // A refused add leaves the caller's buffer alone.
   if (done)
@@ -75,7 +67,8 @@ LX_EXPORT TLxBool ExecuteCard(const char *Caption, char *Buf) {
     if (ref.empty())
       ref = CardRefNone;
     const TLxBool chosen = Do([&](TMainUse &store) {
-      return kinds10a::CardChoose(WindowSlot(), store, LxText(Caption), ref, true);
+      return kinds::CardChoose(NoClone, store, Cat().PathApplication, Cat().IconPng,
+                               LxText(Caption), ref, true);
     });
     OlderBufPut(Buf, ref);
     return chosen;

@@ -1,10 +1,10 @@
 // The entry points of Kinds10a. Every one runs guarded: nothing thrown leaves the module, and
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/kinds/Kinds10a/HeadVar.h"
-#include "catalogues/kinds/Kinds10a/Main.h"
-#include "catalogues/kinds/Kinds10a/MainJob.h"
 #include "catalogues/kinds/common/DllKinds10a.h"
+#include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
+#include "catalogues/kinds/common/MainJob.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBase.h"
 
@@ -31,15 +31,15 @@ TLxBool KeyGet(int32_t Clone, const char *Ref, const std::string &Key, char *Buf
 // The add and update entry points: the first Count values of a kind card.
 TLxBool CardAuto(int32_t Clone, const char *Group, const char *Code,
                  std::initializer_list<const char *> Given, bool Update, char *Buf, int32_t *Len) {
-  return catalogue::CloneBufGet(CloneStore, Clone, Buf, Len,
-                                [&](TMainUse &store, std::string &code) {
-                                  TKindCardValues values;
-                                  size_t k = 0;
-                                  for (const char *v : Given)
-                                    values[k++] = LxText(v);
-                                  return KindCardAuto(store, Clone, LxText(Group), LxText(Code),
-                                                      values, int(Given.size()), Update, code);
-                                });
+  return catalogue::CloneBufGet(
+      CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &code) {
+        TKindCardValues values;
+        size_t k = 0;
+        for (const char *v : Given)
+          values[k++] = LxText(v);
+        return kinds::KindCardAuto(store, Clone, LxText(Group), LxText(Code), values,
+                                   int(Given.size()), Update, code);
+      });
 }
 
 } // namespace
@@ -64,7 +64,8 @@ LX_EXPORT TLxBool ExecuteCard(int32_t Clone, const char *Caption, char *Buf, int
                                 [&](TMainUse &store, std::string &ref) {
                                   if (ref.empty())
                                     ref = "\\ \\";
-                                  return CardChoose(Clone, store, LxText(Caption), ref);
+                                  return kinds::CardChoose(Clone, store, CloneSlot(Clone)->PathApp,
+                                                           HeadVar().IconPng, LxText(Caption), ref);
                                 });
 }
 

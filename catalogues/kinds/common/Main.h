@@ -1,9 +1,9 @@
 #pragma once
-// The kinds window of Kinds10a, always a chooser: the kind cards and groups of one group of
+// The kinds window of both generations, always a chooser: the kind cards and groups of one group of
 // the card file with the group chooser above them, the official name and the comment of the
 // selected kind beneath, the commands add, add group, edit, delete and unlock, and the copy of
 // a kind card into a card file of its own.
-#include "catalogues/kinds/Kinds10a/MainJob.h"
+#include "catalogues/kinds/common/MainJob.h"
 #include "catalogues/orgs/common/Groups.h"
 #include "framework/ui/LxBVisIt.h"
 
@@ -17,19 +17,19 @@ class QPushButton;
 class QToolBar;
 
 namespace kinds {
-class TMainUse;
-}
 
-namespace kinds10a {
+class TMainUse;
 
 class TMainView : public TLxBVisIt {
 public:
-  TMainView(QWidget *Panel, int32_t Clone, kinds::TMainUse *Store, bool Older = false);
+  TMainView(QWidget *Panel, int32_t Clone, TMainUse *Store, bool Older = false);
   ~TMainView() override;
 
   int32_t Clone;
   // The older generation: no period columns, and its own reduced card editor.
   const bool Older;
+  // Where the editor's module pickers start, and the caller's icon as a PNG.
+  std::string PathApp, IconPng;
   bool Choose = true;       // cards may be chosen
   std::string CurrentGroup; // the group whose items are listed
   TMainJob MainJob;
@@ -51,10 +51,10 @@ class TFormMain : public TLxFormMain {
 public:
   // Older: the older generation's window, without the official name strip and the copy of a
   // card into a file.
-  TFormMain(int32_t Clone, kinds::TMainUse *Store, bool Older = false);
+  TFormMain(int32_t Clone, TMainUse *Store, bool Older = false);
   ~TFormMain() override;
 
-  kinds::TMainUse *Use;
+  TMainUse *Use;
   TMainView *View;
   TGrpComboBox *GrpComboBox;
   QToolBar *ToolBar;
@@ -102,7 +102,9 @@ private:
 
 // The body of ExecuteCard: the window as a chooser on the reference's group and card, which
 // becomes the chosen card's reference on true.
-bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Caption, std::string &Ref,
+// PathApp: where the editor's module pickers start; IconPng: the caller's icon, empty for none.
+bool CardChoose(int32_t Clone, TMainUse &Store, const std::string &PathApp,
+                const std::string &IconPng, const std::string &Caption, std::string &Ref,
                 bool Older = false);
 
-} // namespace kinds10a
+} // namespace kinds

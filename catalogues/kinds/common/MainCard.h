@@ -1,5 +1,5 @@
 #pragma once
-// The kind card editor of Kinds10a: the name, official name, comment, folder-name pattern,
+// The kind card editor of both generations: the name, official name, comment, folder-name pattern,
 // internal code, name for documents and period of validity of a kind; the defaults of year,
 // period and status and the three-state attributes of year, period, status and number; the
 // group membership; the form, organisations and change modules with their parameters.
@@ -17,10 +17,8 @@ class QTabWidget;
 class TLxBInfo;
 
 namespace kinds {
-class TMainUse;
-}
 
-namespace kinds10a {
+class TMainUse;
 
 // Controls of the module's windows, named and hinted.
 QFrame *FrameMake(QWidget *Parent, const char *Name);
@@ -44,7 +42,7 @@ class TFormMainCard : public TFormMainJob {
 public:
   // Older: the older generation's editor, without the official name, the name for documents
   // and the period of validity, whose keys it neither shows nor writes.
-  TFormMainCard(QWidget *Owner, int32_t Clone, kinds::TMainUse *Store, bool Older = false);
+  TFormMainCard(QWidget *Owner, int32_t Clone, TMainUse *Store, bool Older = false);
   ~TFormMainCard() override;
 
   QLabel *LabelName, *LabelTitle, *LabelRem, *LabelPMask, *LabelCode, *LabelDocname;
@@ -78,4 +76,4 @@ protected:
   void showEvent(QShowEvent *event) override;
 };
 
-} // namespace kinds10a
+} // namespace kinds

@@ -1,6 +1,6 @@
-#include "catalogues/kinds/Kinds10a/MainJob.h"
+#include "catalogues/kinds/common/MainJob.h"
 
-#include "catalogues/kinds/Kinds10a/MainCard.h"
+#include "catalogues/kinds/common/MainCard.h"
 #include "catalogues/kinds/common/MainUse.h"
 #include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/storage/LxBCnt.h"
@@ -12,7 +12,7 @@
 
 #include <QLineEdit>
 
-namespace kinds10a {
+namespace kinds {
 
 namespace {
 
@@ -73,9 +73,9 @@ void TMainJob4Auto::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TL
     TMainJob::ClaimsAfter(Kind, Form, ModalResult, CounterLater, Auto, IsNew);
 }
 
-bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
-                  const std::string &Code, const TKindCardValues &Values, int Count, bool Update,
-                  std::string &NewCode, bool Older) {
+bool KindCardAuto(TMainUse &Use, int32_t Clone, const std::string &Group, const std::string &Code,
+                  const TKindCardValues &Values, int Count, bool Update, std::string &NewCode,
+                  bool Older) {
   // The update step may meet a catalogue that has no file yet.
   if (!Use.BaseControl(false, false, false))
     return false;
@@ -100,4 +100,4 @@ bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
   return done;
 }
 
-} // namespace kinds10a
+} // namespace kinds

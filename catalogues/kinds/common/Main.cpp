@@ -1,7 +1,6 @@
-#include "catalogues/kinds/Kinds10a/Main.h"
+#include "catalogues/kinds/common/Main.h"
 
-#include "catalogues/kinds/Kinds10a/HeadVar.h"
-#include "catalogues/kinds/Kinds10a/MainCard.h"
+#include "catalogues/kinds/common/MainCard.h"
 #include "catalogues/kinds/common/MainUse.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "catalogues/orgs/common/CatPictures.h"
@@ -29,7 +28,7 @@
 #include <iterator>
 #include <memory>
 
-namespace kinds10a {
+namespace kinds {
 
 namespace {
 
@@ -39,8 +38,7 @@ const std::string Q = "\"";
 // The kind and lock letters of a listed row.
 const std::string LetterCard = "К", LetterGroup = "Г", LetterEdit = "И", LetterBusy = "З";
 
-void IconOfModuleSet(QWidget *Window) {
-  const std::string &png = HeadVar().IconPng;
+void IconOfModuleSet(QWidget *Window, const std::string &png) {
   const QIcon icon = UiIconOfPng(png.data(), int32_t(png.size()));
   if (!icon.isNull())
     Window->setWindowIcon(icon);
@@ -70,7 +68,7 @@ enum : int { imCard = 2, imCardEdit, imCardBusy, imGroup, imGroupEdit, imGroupBu
 
 // ---- TMainView --------------------------------------------------------------------------------
 
-TMainView::TMainView(QWidget *Panel, int32_t Clone_, kinds::TMainUse *Store, bool Older_)
+TMainView::TMainView(QWidget *Panel, int32_t Clone_, TMainUse *Store, bool Older_)
     : TLxBVisIt(Panel), Clone(Clone_), Older(Older_) {
   HeaderDown->hide();
   HeaderDown->setEnabled(false);
@@ -164,24 +162,23 @@ bool TMainView::ChooseAllowed(int32_t Kind) {
 
 void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
   MainJob.CurrentGroup = CurrentGroup;
-  auto *store = static_cast<kinds::TMainUse *>(MainJob.Use);
+  auto *store = static_cast<TMainUse *>(MainJob.Use);
   if (Kind == 1) {
     auto *group = new TFormMainGrp(nullptr);
     group->StoreSet(store);
     EditForm = group;
   } else {
     auto *card = new TFormMainCard(nullptr, Clone, store, Older);
-    if (const THeadVarItem *slot = CloneSlot(Clone))
-      card->PathApp = slot->PathApp;
+    card->PathApp = PathApp;
     EditForm = card;
   }
   EditForm->Clone = Clone;
-  IconOfModuleSet(EditForm);
+  IconOfModuleSet(EditForm, IconPng);
 }
 
 // ---- TFormMain --------------------------------------------------------------------------------
 
-TFormMain::TFormMain(int32_t Clone_, kinds::TMainUse *Store, bool Older)
+TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
     : TLxFormMain(nullptr), Use(Store) {
   Clone = Clone_;
   setObjectName(QStringLiteral("FormMain"));
@@ -192,7 +189,6 @@ TFormMain::TFormMain(int32_t Clone_, kinds::TMainUse *Store, bool Older)
     resize(800, 600);
   else
     resize(600, 400);
-  IconOfModuleSet(this);
 
   auto *menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("MainMenu"));
@@ -596,10 +592,14 @@ bool TFormMain::ChooseShow() {
   return ListShow(true, true, true) == mrOK;
 }
 
-bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Caption, std::string &Ref,
+bool CardChoose(int32_t Clone, TMainUse &Store, const std::string &PathApp,
+                const std::string &IconPng, const std::string &Caption, std::string &Ref,
                 bool Older) {
   UiAppEnsure();
   TFormMain form(Clone, &Store, Older);
+  form.View->PathApp = PathApp;
+  form.View->IconPng = IconPng;
+  IconOfModuleSet(&form, IconPng);
   form.setWindowTitle(
       CpToQt(Caption.empty() ? StrFirstUpper(Store.WordFormGetCall(0, 256)) : Caption));
   std::string path = CardRefPath(Ref);
@@ -615,4 +615,4 @@ bool CardChoose(int32_t Clone, kinds::TMainUse &Store, const std::string &Captio
   return true;
 }
 
-} // namespace kinds10a
+} // namespace kinds

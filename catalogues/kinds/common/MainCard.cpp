@@ -1,4 +1,4 @@
-#include "catalogues/kinds/Kinds10a/MainCard.h"
+#include "catalogues/kinds/common/MainCard.h"
 
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/modules/LxDll.h"
@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-namespace kinds10a {
+namespace kinds {
 
 namespace {
 
@@ -181,7 +181,7 @@ bool FileDialogRun(QWidget *Parent, bool Save, const std::string &Title, const s
   return true;
 }
 
-TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, kinds::TMainUse *Store, bool Older_)
+TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bool Older_)
     : TFormMainJob(Owner), Older(Older_) {
   Clone = Clone_;
   setObjectName(QStringLiteral("FormMainCard"));
@@ -430,4 +430,4 @@ void TFormMainCard::ButtonDllClick(QLineEdit *Edit, const std::string &Title) {
   Edit->setText(CpToQt(StrAfterLastChar(OsPathSep + file, OsPathSep)));
 }
 
-} // namespace kinds10a
+} // namespace kinds

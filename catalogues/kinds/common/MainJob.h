@@ -1,7 +1,7 @@
 #pragma once
-// The card jobs of Kinds10a: TMainJob moves kind cards and groups between their records and
-// their editors and keeps the claims and busy marks of the groups they belong to;
-// TMainJob4Auto adds or updates a kind card from given values without showing its editor.
+// The card jobs of the kinds catalogue: TMainJob moves kind cards and groups between their records
+// and their editors and keeps the claims and busy marks of the groups they belong to; TMainJob4Auto
+// adds or updates a kind card from given values without showing its editor.
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/orgs/common/MainJob.h"
 
@@ -9,10 +9,8 @@
 #include <string>
 
 namespace kinds {
-class TMainUse;
-}
 
-namespace kinds10a {
+class TMainUse;
 
 // The groups of an item are the shared group job's; this one adds the fields of kind cards and
 // groups.
@@ -40,8 +38,8 @@ public:
 // or, with Update, rewrites the card of that code when it exists. An add refuses a code that
 // a card has already. NewCode is the card's code on true. Older: through the older
 // generation's editor.
-bool KindCardAuto(kinds::TMainUse &Use, int32_t Clone, const std::string &Group,
-                  const std::string &Code, const TKindCardValues &Values, int Count, bool Update,
-                  std::string &NewCode, bool Older = false);
+bool KindCardAuto(TMainUse &Use, int32_t Clone, const std::string &Group, const std::string &Code,
+                  const TKindCardValues &Values, int Count, bool Update, std::string &NewCode,
+                  bool Older = false);
 
-} // namespace kinds10a
+} // namespace kinds
