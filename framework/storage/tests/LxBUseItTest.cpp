@@ -1,7 +1,6 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxKey.h"
-#include "framework/storage/tests/CardFiles.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
 

@@ -36,15 +36,6 @@ struct TBUseTest : ::testing::Test {
     Use.OnFirstRecordsDefined = [this](TLxBase &) { Hooks.push_back("first done"); };
     Use.OnIndexDefine = [this](TLxIndUs &) { Hooks.push_back("index"); };
   }
-  bool IndexMatches() {
-    TLxBase base;
-    base.FileNameSet(Name);
-    EXPECT_TRUE(base.BaseStampRead());
-    TLxIndx ix;
-    ix.BaseNameSet(Name);
-    EXPECT_TRUE(ix.IndxStampRead());
-    return ix.IndexStamp.Compare(base.Stamp) == 0;
-  }
 };
 
 TEST_F(TBUseTest, MissingFileIsCreatedWithItsRecordsAndIndex) {
@@ -58,7 +49,7 @@ TEST_F(TBUseTest, MissingFileIsCreatedWithItsRecordsAndIndex) {
                                              "first done"}));
   EXPECT_TRUE(Use.Cache.Empty());
   EXPECT_FALSE(Use.StampChanged());
-  EXPECT_TRUE(IndexMatches());
+  EXPECT_TRUE(IndexMatches(Name));
   TLxIndx ix;
   ix.BaseNameSet(Name);
   ASSERT_TRUE(ix.IndxOpen() && ix.IndxLoad() && ix.IndxClose());
@@ -105,7 +96,7 @@ TEST_F(TBUseTest, ForeignFile) {
 // "Отменить" fails the check, "Разрешить" frees the file.
 TEST_F(TBUseTest, FileLeftHeldIsFreedWhenAllowed) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
-  FileByteSet(Name, 47, char(255));
+  LockByteSet(Name, char(255));
 
   User.Answer(mrAbort).Answer(mrCancel).Answer(mrCancel);
   EXPECT_FALSE(Use.BaseControl(true, true, false));
@@ -133,12 +124,12 @@ TEST_F(TBUseTest, FileLeftHeldIsFreedWhenAllowed) {
 // used now, so the check fails, without a box of its own.
 TEST_F(TBUseTest, FileInUseElsewhereFailsWhenTheUserGivesUp) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
-  FileByteSet(Name, 47, char(255));
+  LockByteSet(Name, char(255));
   TOsFile other;
   User.Then([&](const TPromptCall &call) {
         // While the user looks at the box, the holder lets go of the lock byte and another
         // program opens the file.
-        FileByteSet(Name, 47, 0);
+        LockByteSet(Name, 0);
         EXPECT_TRUE(other.OpenReadWrite(Name));
         return mrAbort;
       })
@@ -151,7 +142,7 @@ TEST_F(TBUseTest, FileInUseElsewhereFailsWhenTheUserGivesUp) {
 TEST_F(TBUseTest, SystemRecordsRewrittenOnRequest) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
   TD_Class before = Use.StampSeen;
-  ASSERT_TRUE(IndexMatches());
+  ASSERT_TRUE(IndexMatches(Name));
   Hooks.clear();
   Use.OnSysRecordDefine = [this](TLxBase &base, int32_t n) {
     Hooks.push_back("sys " + std::to_string(n) + ":" + std::to_string(base.Items().size()));
@@ -163,7 +154,7 @@ TEST_F(TBUseTest, SystemRecordsRewrittenOnRequest) {
   EXPECT_EQ(RecordsDump(Name, true)[0], "К=Код Н=Название");
   EXPECT_NE(Use.StampSeen.Compare(before), 0);
   EXPECT_FALSE(Use.StampChanged());
-  EXPECT_TRUE(IndexMatches());
+  EXPECT_TRUE(IndexMatches(Name));
 
   // One more system record: the record at that place becomes one, and a file with fewer
   // records gets one appended.

@@ -1,7 +1,8 @@
 #pragma once
 // Record files for the tests of the layers above the record engine, written with the engine
-// itself, the way another program would change them.
+// itself, the way another program would change them, and their indexes.
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndUs.h"
 #include "testkit/TestKit.h"
 
 #include <chrono>
@@ -101,6 +102,33 @@ inline void FileByteSet(const std::string &name, size_t offset, char value) {
   std::string bytes = FileBytes(name);
   bytes[offset] = value;
   FileBytesWrite(name, bytes);
+}
+
+// The lock byte of a record file, as a program that holds it (or ended holding it) leaves it;
+// the stamp stays.
+inline void LockByteSet(const std::string &name, char lock) { FileByteSet(name, 47, lock); }
+
+// Builds the index of a card file from its records, as the file's creator does.
+inline void IndexBuild(const std::string &name) {
+  TLxBase base;
+  base.FileNameSet(name);
+  ASSERT_TRUE(base.BaseOpen());
+  TLxIndUs index;
+  index.BaseNameSet(name);
+  ASSERT_TRUE(base.RecordGo(1));
+  EXPECT_TRUE(index.IndxBuild(base));
+  EXPECT_TRUE(base.BaseClose());
+}
+
+// The index carries the record file's stamp.
+inline bool IndexMatches(const std::string &name) {
+  TLxBase base;
+  base.FileNameSet(name);
+  TLxIndx index;
+  index.BaseNameSet(name);
+  EXPECT_TRUE(base.BaseStampRead());
+  EXPECT_TRUE(index.IndxStampRead());
+  return index.IndexStamp.Compare(base.Stamp) == 0;
 }
 
 inline TD_Class StampOf(int year, int month, int day, int hour, int minute, int second, int msec) {
