@@ -7,6 +7,7 @@
 #include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiIcon.h"
@@ -219,22 +220,20 @@ TFormMain::TFormMain(int32_t Clone_, TMainUse *Store, bool Older)
       {BitBtnItemUnlock, "BitBtnItemUnlock", "Разблокировать", 124},
   };
   for (const auto &b : editButtons) {
-    b.Button = ButtonMake(PanelEdit, b.Name, b.Caption, b.Caption);
+    b.Button = LxButtonMake(PanelEdit, b.Name, b.Caption, b.Caption);
     b.Button->setGeometry(4, b.Top, 120, 25);
-    b.Button->setAutoDefault(false);
   }
-  BitBtnCardToFile = ButtonMake(PanelResult, "BitBtnCardToFile", "Карточку в файл",
-                                "Записать карточку в отдельный файл");
-  BitBtnOK = ButtonMake(PanelResult, "BitBtnOK", "Да", "Выбрать карточку");
-  BitBtnCancel = ButtonMake(PanelResult, "BitBtnCancel", "Отмена", "Отказаться от выбора карточки");
+  BitBtnCardToFile = LxButtonMake(PanelResult, "BitBtnCardToFile", "Карточку в файл",
+                                  "Записать карточку в отдельный файл");
+  BitBtnOK = LxButtonMake(PanelResult, "BitBtnOK", "Да", "Выбрать карточку");
+  BitBtnCancel =
+      LxButtonMake(PanelResult, "BitBtnCancel", "Отмена", "Отказаться от выбора карточки");
   auto *resultLay = new QHBoxLayout(PanelResult);
   resultLay->setContentsMargins(4, 4, 4, 4);
   resultLay->addWidget(BitBtnCardToFile);
   resultLay->addStretch(1);
-  for (QPushButton *b : {BitBtnCardToFile, BitBtnOK, BitBtnCancel}) {
+  for (QPushButton *b : {BitBtnCardToFile, BitBtnOK, BitBtnCancel})
     b->setMinimumWidth(120);
-    b->setAutoDefault(false);
-  }
   resultLay->addWidget(BitBtnOK);
   resultLay->addWidget(BitBtnCancel);
   connect(BitBtnCardToFile, &QPushButton::clicked, this, &TFormMain::BitBtnCardToFileClick);

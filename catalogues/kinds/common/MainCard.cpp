@@ -5,6 +5,7 @@
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxKeys.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -98,20 +99,6 @@ QCheckBox *CheckMake(QWidget *Parent, const char *Name, const std::string &Capti
   return c;
 }
 
-// "Description|pattern|..." as the file dialog's filters.
-QStringList FiltersOf(const std::string &Filter) {
-  QStringList filters;
-  std::string rest = Filter, description, pattern;
-  while (!rest.empty()) {
-    StrSplitChar(description, rest, '|');
-    StrSplitChar(pattern, rest, '|');
-    // The dialog filters by the patterns in the last brackets.
-    filters << CpToQt(description + " (" + StrCharReplace(StrCharsRemove(pattern, " "), ';', ' ') +
-                      ")");
-  }
-  return filters;
-}
-
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
 
 } // namespace
@@ -127,15 +114,6 @@ QLineEdit *EditMake(QWidget *Parent, const char *Name, const std::string &Hint) 
   e->setObjectName(QString::fromLatin1(Name));
   HintSet(e, Hint);
   return e;
-}
-
-QPushButton *ButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
-                        const std::string &Hint) {
-  auto *b = new QPushButton(CpToQt(Caption), Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  b->setAutoDefault(false);
-  HintSet(b, Hint);
-  return b;
 }
 
 void AttrToCheckBox(const std::string &Value, QCheckBox *Box) {
@@ -168,7 +146,7 @@ bool FileDialogRun(QWidget *Parent, bool Save, const std::string &Title, const s
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  const QStringList filters = FiltersOf(Filter);
+  const QStringList filters = LxFileFilters(Filter);
   dialog.setNameFilters(filters);
   if (FilterIndex >= 1 && FilterIndex <= filters.size())
     dialog.selectNameFilter(filters[FilterIndex - 1]);
@@ -291,7 +269,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   for (const auto &m : modules) {
     m.Edit = EditMake(TabSheetDll, m.EditName, m.Title);
     m.Param = EditMake(TabSheetDll, m.ParamName, "Параметр");
-    m.Button = ButtonMake(TabSheetDll, m.ButtonName, "Обзор", m.Title);
+    m.Button = LxButtonMake(TabSheetDll, m.ButtonName, "Обзор", m.Title);
     dll->addWidget(LabelMake(TabSheetDll, "", m.Caption, m.Edit), dllRow, 0);
     dll->addWidget(m.Edit, dllRow, 1);
     dll->addWidget(m.Button, dllRow, 2);

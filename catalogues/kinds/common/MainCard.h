@@ -23,8 +23,6 @@ class TMainUse;
 // Controls of the module's windows, named and hinted.
 QFrame *FrameMake(QWidget *Parent, const char *Name);
 QLineEdit *EditMake(QWidget *Parent, const char *Name, const std::string &Hint);
-QPushButton *ButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
-                        const std::string &Hint);
 
 // An attribute as a check box state: "0" unchecked, "1" greyed, "2" checked; any other value
 // leaves the state as it is.
