@@ -10,6 +10,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -221,6 +222,9 @@ TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
   const std::vector<std::pair<std::string, std::string>> current = {
       {"НО", "Расчет по форме РСВ-1"}, {"НД", "РСВ"}, {"П1", "20150101"}, {"П2", "20151231"}};
   ASSERT_TRUE(CardPatch("RSV15", current));
+  const std::string app = Tmp / "App";
+  ASSERT_TRUE(OsFolderCreate(app));
+  Kinds.Entry<TLxProcStr>("PathApplicationSet")(app.c_str());
   auto hidden = [](QWidget *w, const char *Name) {
     QWidget *child = w->findChild<QWidget *>(QString::fromLatin1(Name));
     return child && child->isHidden();
@@ -253,8 +257,16 @@ TEST_F(TKinds07aTest, OlderWindowAndEditorLeaveOutTheCurrentFields) {
         for (const char *name : {"EditName", "EditRem", "EditPMask", "EditCode", "EditDllMain"})
           EXPECT_FALSE(hidden(e, name)) << name;
         EXPECT_EQ(e->findChild<QLineEdit *>(QStringLiteral("EditTitle"))->text(), QString());
+        ClickButton(e, "ButtonDllChange");
         TypeInto(e, "EditName", "РСВ-1 (2015)");
         ClickButton(e, "BitBtnOK");
+      })
+      .Then([&](QDialog *d) {
+        // The module pickers start in the application folder.
+        auto *dialog = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), app);
+        d->done(QDialog::Rejected);
       });
   EXPECT_TRUE(Kinds.ExecuteCard("", ref));
   EXPECT_EQ(ref, "\\ \\RSV15");
