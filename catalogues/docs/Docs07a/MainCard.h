@@ -6,7 +6,7 @@
 // proposed from the kind's pattern, the check before the card is saved or used, opening the
 // document in its form plug-in and the change of its kind.
 #include "catalogues/docs/Docs07a/DllKinds07a.h"
-#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/docs/common/DocCard.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,36 +20,11 @@ class TLxBInfo;
 
 namespace docs07a {
 
-class TFormMainCard : public TFormMainJob {
+class TFormMainCard : public docs::TDocCard {
   Q_OBJECT
 public:
   TFormMainCard(QWidget *Owner, TLxBUseIt *Use);
   ~TFormMainCard() override;
-
-  QLineEdit *EditName;
-  QPushButton *ButtonVeve, *BitBtnVeveChange;
-  QLineEdit *EditVeve;
-  QPushButton *ButtonFirm;
-  QLineEdit *EditFirm;
-  QLabel *LabelYear, *LabelPeriod, *LabelStatus, *LabelNumber, *LabelDate;
-  QLineEdit *EditYear, *EditPeriod, *EditStatus, *EditNumber, *EditDate;
-  QWidget *PanelGroup;
-  QPushButton *ButtonInfoPName;
-  QLineEdit *EditInfoPName;
-  QLineEdit *EditInfoCreate, *EditInfoModify, *EditInfoModifyCount;
-  QPushButton *BitBtnOpen;
-
-  // The card's kind and organisation: references and their codes.
-  std::string VeveRef, VeveCode;
-  // The kind the card had before a change of kind wrote the new one; its claim has moved.
-  std::string VeveCodeMoved;
-  std::string FirmRef, FirmCode;
-
-  // The re-entry guard of the buttons: a handler runs only while the flag is on, and keeps
-  // it off while it runs.
-  bool AccessEnabled(const std::string &Caption);
-  void AccessDisable();
-  void AccessEnable();
 
   // The card's values into the boxes, and back with the advance of the organisation's next
   // number.
@@ -57,39 +32,25 @@ public:
   void CardSave(TLxBInfo &Record);
 
   // The kind's defaults, visibility and folder pattern applied to the boxes.
-  void KindApply(bool Changed, bool Reset);
+  void KindApply(bool Changed, bool Reset) override;
   // Binds the organisations module that the card's kind names.
   void FirmModuleDefine();
   // The organisation's name, and its next number when it changed or none is given.
   void FirmApply(bool Changed);
-  // Name given and unique, folder given, inside the data folder and free, folder made.
-  bool CardCheck();
 
-  // Сохранить: the date, the card check, then the stamps of the save.
-  bool Check() override;
-  void ButtonVeveClick();
-  void ButtonFirmClick();
-  void ButtonInfoPNameClick();
-  void EditDateKeyPress(char &Key);
-  void BitBtnOpenClick();
-  void BitBtnVeveChangeClick();
+  void ButtonFirmClick() override;
+  void BitBtnOpenClick() override;
+  void BitBtnVeveChangeClick() override;
+  bool KindChoose(std::string &Ref) override;
+  std::string FileVeve() override;
+  bool FolderExists(const std::string &Folder, std::string &Path) override;
+  bool FolderCreate(const std::string &Folder, std::string &Path, bool Quiet) override;
 
   // The register's shared kinds catalogue, and the window's own organisations module.
   TDllKinds07a &Kinds();
   TDllOrgs07a &Orgs() { return *FOrgs; }
 
-  // Refused while a handler runs; asks first when the document was changed beyond recall.
-  void done(int Result) override;
-
-protected:
-  void showEvent(QShowEvent *event) override;
-
 private:
-  void FormActivate();
-  // The kind's value attribute: 0 hidden, 1 read-only, 2 editable, other values leave it.
-  void FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr);
-  void VeveChoose();
-  void BusyMove(const std::string &File, const std::string &OldCode, const std::string &NewCode);
   // Lets the bound organisations module go, its parameter line given back.
   void FirmModuleRelease();
   // The kind and organisation cards written into the document folder by the register's
@@ -99,14 +60,8 @@ private:
   // catalogue cards copied into it; then the kind's module M and its parameter P.
   using TKindGetter = bool (TDllKinds07a::*)(const std::string &, std::string &);
   bool DocumentPrepare(TKindGetter Module, TKindGetter Param, std::string &M, std::string &P);
-  bool NameCheck();
-  bool FolderCheck();
-  bool Warn(const std::string &Text, QWidget *Focus);
-  std::string Word(int32_t Form);
 
   std::unique_ptr<TDllOrgs07a> FOrgs;
-  bool FAccess = true;
-  bool FActivated = false;
 };
 
 } // namespace docs07a

@@ -28,139 +28,43 @@
 
 namespace docs10a {
 
+using docs::TextOf;
+using docs::TextSet;
+using docs::Trimmed;
+
 namespace {
 
 const std::string CR = "\r";
 const std::string Q = "\"";
 const char *const Attention = "Внимание!";
 
-std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
-std::string Trimmed(QLineEdit *Edit) {
-  TextSet(Edit, StrTrim(TextOf(Edit)));
-  return TextOf(Edit);
-}
-
-QLineEdit *EditMake(QWidget *Parent, const char *Name, bool ReadOnly) {
-  auto *edit = new QLineEdit(Parent);
-  edit->setObjectName(QString::fromLatin1(Name));
-  edit->setReadOnly(ReadOnly);
-  return edit;
-}
-
-QPushButton *ButtonMake(QWidget *Parent, const char *Name, const char *Caption) {
-  auto *button = new QPushButton(CpToQt(Caption), Parent);
-  button->setObjectName(QString::fromLatin1(Name));
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLabel *LabelMake(QWidget *Parent, const char *Name, const char *Caption, QWidget *Buddy) {
-  auto *label = new QLabel(CpToQt(Caption), Parent);
-  label->setObjectName(QString::fromLatin1(Name));
-  label->setBuddy(Buddy);
-  return label;
-}
-
-// The name without a trailing "[...]".
-std::string NameBase(const std::string &Name) {
-  const size_t open = Name.rfind('[');
-  return !Name.empty() && Name.back() == ']' && open != std::string::npos ? Name.substr(0, open)
-                                                                          : Name;
-}
-
 } // namespace
 
-TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use) : TFormMainJob(Owner) {
-  setObjectName(QStringLiteral("FormMainCard"));
+TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use)
+    : TDocCard(Owner, Use, HeadVar().IconPng, "&5. Дата") {
   this->Clone = Clone;
-  StoreSet(Use);
-  setMinimumSize(640, 420);
-  if (!HeadVar().IconPng.empty())
-    setWindowIcon(UiIconOfPng(HeadVar().IconPng.data(), int32_t(HeadVar().IconPng.size())));
-
-  auto *main = new QVBoxLayout(this);
-  auto *grid = new QGridLayout();
-  main->addLayout(grid);
-
-  EditName = EditMake(this, "EditName", false);
-  grid->addWidget(LabelMake(this, "LabelName", "&1. Наименование", EditName), 0, 0);
-  grid->addWidget(EditName, 0, 1, 1, 3);
-
-  ButtonVeve = ButtonMake(this, "ButtonVeve", "&2. Вид документа");
-  EditVeve = EditMake(this, "EditVeve", true);
-  BitBtnVeveChange = ButtonMake(this, "BitBtnVeveChange", "Изменить вид");
-  grid->addWidget(ButtonVeve, 1, 0);
-  grid->addWidget(EditVeve, 1, 1, 1, 2);
-  grid->addWidget(BitBtnVeveChange, 1, 3);
-
-  ButtonFirm = ButtonMake(this, "ButtonFirm", "&3. Организация");
-  EditFirm = EditMake(this, "EditFirm", true);
-  grid->addWidget(ButtonFirm, 2, 0);
-  grid->addWidget(EditFirm, 2, 1, 1, 3);
-
-  auto *values = new QHBoxLayout();
-  main->addLayout(values);
-  const struct {
-    QLabel *&Label;
-    QLineEdit *&Edit;
-    const char *LabelName, *EditName, *Caption;
-  } fields[] = {
-      {LabelYear, EditYear, "LabelYear", "EditYear", "&4. Год"},
-      {LabelPeriod, EditPeriod, "LabelPeriod", "EditPeriod", "Период"},
-      {LabelStatus, EditStatus, "LabelStatus", "EditStatus", "Статус"},
-      {LabelNumber, EditNumber, "LabelNumber", "EditNumber", "Номер"},
-      {LabelDate, EditDate, "LabelDate", "EditDate", "&5. Дата"},
-  };
-  for (const auto &f : fields) {
-    f.Edit = EditMake(this, f.EditName, false);
-    f.Label = LabelMake(this, f.LabelName, f.Caption, f.Edit);
-    values->addWidget(f.Label);
-    values->addWidget(f.Edit);
-  }
-
-  PanelGroup = new QWidget(this);
-  PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
-  main->addWidget(PanelGroup, 1);
-  PanelCreate(PanelGroup);
-
-  auto *info = new QGridLayout();
-  main->addLayout(info);
-  ButtonInfoPName = ButtonMake(this, "ButtonInfoPName", "Папка (каталог)");
-  EditInfoPName = EditMake(this, "EditInfoPName", true);
-  info->addWidget(ButtonInfoPName, 0, 0);
-  info->addWidget(EditInfoPName, 0, 1, 1, 5);
-  EditInfoCreate = EditMake(this, "EditInfoCreate", true);
-  EditInfoModify = EditMake(this, "EditInfoModify", true);
-  EditInfoModifyCount = EditMake(this, "EditInfoModifyCount", true);
-  info->addWidget(LabelMake(this, "LabelInfoCreate", "Добавлен (создан)", EditInfoCreate), 1, 0);
-  info->addWidget(EditInfoCreate, 1, 1);
-  info->addWidget(LabelMake(this, "LabelInfoModify", "Изменен", EditInfoModify), 1, 2);
-  info->addWidget(EditInfoModify, 1, 3);
-  info->addWidget(LabelMake(this, "LabelInfoModifyCount", "Номер изменения", EditInfoModifyCount),
-                  1, 4);
-  info->addWidget(EditInfoModifyCount, 1, 5);
-
-  PanelDownCreate("Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
-  main->addWidget(PanelDown);
-  BitBtnOpen = ButtonMake(PanelDown, "BitBtnOpen", "Открыть");
-  static_cast<QBoxLayout *>(PanelDown->layout())->insertWidget(0, BitBtnOpen);
-
-  BitBtnOpen->setEnabled(false);
-  BitBtnVeveChange->setEnabled(false);
-  connect(BitBtnOpen, &QPushButton::clicked, this, [this] { BitBtnOpenClick(); });
-  connect(BitBtnVeveChange, &QPushButton::clicked, this, [this] { BitBtnVeveChangeClick(); });
-  connect(ButtonVeve, &QPushButton::clicked, this, [this] { ButtonVeveClick(); });
-  connect(ButtonFirm, &QPushButton::clicked, this, [this] { ButtonFirmClick(); });
-  connect(ButtonInfoPName, &QPushButton::clicked, this, [this] { ButtonInfoPNameClick(); });
-  EditKeyPressSet(EditYear, EditKeyDigits);
-  EditKeyPressSet(EditNumber, EditKeyDigits);
-  EditKeyPressSet(EditDate, [this](QWidget *, char &Key) { EditDateKeyPress(Key); });
 }
 
 TFormMainCard::~TFormMainCard() = default;
 
 THeadVarItem *TFormMainCard::Slot() { return CloneSlot(Clone); }
+
+bool TFormMainCard::KindChoose(std::string &Ref) {
+  return Slot() && Kinds().ExecuteCard("Справочник видов документов", Ref);
+}
+
+std::string TFormMainCard::FileVeve() {
+  const THeadVarItem *slot = Slot();
+  return slot ? slot->FileVeve : "";
+}
+
+bool TFormMainCard::FolderExists(const std::string &Folder, std::string &Path) {
+  return DocFolderExists(Clone, Folder, Path);
+}
+
+bool TFormMainCard::FolderCreate(const std::string &Folder, std::string &Path, bool Quiet) {
+  return DocFolderCreate(Clone, Folder, Path, Quiet);
+}
 
 TDllKinds10a &TFormMainCard::Kinds() {
   static TDllKinds10a none;
@@ -174,62 +78,9 @@ TDllOrgs08a &TFormMainCard::Orgs() {
   return slot && slot->OrgsModule ? *slot->OrgsModule : none;
 }
 
-std::string TFormMainCard::Word(int32_t Form) {
-  return Store ? Store->WordFormGetCall(docs::KindCard, Form) : "";
-}
-
 // ---- Access guard -------------------------------------------------------------------------------
 
-bool TFormMainCard::AccessEnabled(const std::string &Caption) {
-  LogWrite(10, std::string("_AccessEnabled=") + (FAccess ? "True" : "False"));
-  if (!FAccess)
-    LogWrite(0, "Запуск незавершенного действия (" + Caption + ") отменен");
-  return FAccess;
-}
-
-void TFormMainCard::AccessDisable() {
-  LogWrite(10, "_AccessDisable");
-  FAccess = false;
-}
-
-void TFormMainCard::AccessEnable() {
-  LogWrite(10, "_AccessEnable");
-  FAccess = true;
-}
-
 // ---- Window life --------------------------------------------------------------------------------
-
-void TFormMainCard::showEvent(QShowEvent *event) {
-  TFormMainJob::showEvent(event);
-  if (FActivated)
-    return;
-  FActivated = true;
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-  FormActivate();
-}
-
-void TFormMainCard::FormActivate() {
-  AccessDisable();
-  KindApply(false, false);
-  AccessEnable();
-  EditName->setFocus();
-}
-
-void TFormMainCard::done(int Result) {
-  if (!FAccess)
-    return;
-  if (Result != mrOK && !BitBtnCancel->isEnabled() &&
-      MsgOKCancel(Attention,
-                  CR + "В документе произведены изменения," + CR + "которые невозможно отменить!" +
-                      CR + CR + "Чтобы сохранить изменения, нажмите" + CR + Q + "Вернуться" + Q +
-                      ", а затем " + Q + "Сохранить" + Q + "." + CR +
-                      "Если уверены, что необходимо выйти" + CR + "без сохранения, нажмите " + Q +
-                      "Выйти" + Q + "." + CR,
-                  "Вернуться", "Выйти") == mrOK)
-    return;
-  TFormMainJob::done(Result);
-}
 
 // ---- Loading and saving -------------------------------------------------------------------------
 
@@ -296,26 +147,6 @@ void TFormMainCard::CardSave(TLxBInfo &Record) {
 }
 
 // ---- Kind and organisation ----------------------------------------------------------------------
-
-void TFormMainCard::FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr) {
-  const int32_t attr = IntOfStr(Attr);
-  if (attr == 0) {
-    for (QWidget *w : {static_cast<QWidget *>(Label), static_cast<QWidget *>(Edit)}) {
-      w->setVisible(false);
-      w->setEnabled(false);
-    }
-  } else if (attr == 1 || attr == 2) {
-    for (QWidget *w : {static_cast<QWidget *>(Label), static_cast<QWidget *>(Edit)}) {
-      w->setVisible(true);
-      w->setEnabled(true);
-    }
-    Edit->setReadOnly(attr == 1);
-    QPalette palette = Edit->palette();
-    palette.setColor(QPalette::Base,
-                     QApplication::palette().color(attr == 1 ? QPalette::Button : QPalette::Base));
-    Edit->setPalette(palette);
-  }
-}
 
 void TFormMainCard::KindApply(bool Changed, bool Reset) {
   TDllKinds10a &kinds = Kinds();
@@ -411,146 +242,7 @@ void TFormMainCard::FirmApply(bool Changed) {
 
 // ---- The check ----------------------------------------------------------------------------------
 
-bool TFormMainCard::Warn(const std::string &Text, QWidget *Focus) {
-  MsgOK(Attention, Text, "Вернуться");
-  if (Focus)
-    Focus->setFocus();
-  return false;
-}
-
-bool TFormMainCard::NameCheck() {
-  std::string name = TextOf(EditName);
-  std::string code;
-  if (!Store->CodeOfValueFindCall(docs::KindCard, docs::KeyName, name, code) || code == this->Code)
-    return true;
-  Warn(CR + StrFirstUpper(Word(0)) + " с наименованием" + CR + Q + name + Q + CR +
-           "уже существует!" + CR + CR + "Измените наименование " + Word(1) + "." + CR +
-           "Вариант наименования будет предложен." + CR,
-       EditName);
-  do {
-    const std::string base = NameBase(name);
-    name = base + "[" +
-           StrOfInt(Store->SuffixNumberMax(docs::KindCard, docs::KeyName, base, '[', ']') + 1) +
-           "]";
-    code.clear();
-  } while (Store->CodeOfValueFindCall(docs::KindCard, docs::KeyName, name, code) &&
-           code != this->Code);
-  TextSet(EditName, name);
-  return false;
-}
-
-bool TFormMainCard::FolderCheck() {
-  std::string folder = TextOf(EditInfoPName);
-  bool failed = false;
-  for (;;) {
-    std::string code, path;
-    const bool found = Store->CodeOfValueFindCall(docs::KindCard, docs::KeyFolder, folder, code);
-    if (found && code == this->Code)
-      break;
-    const bool taken = !found && DocFolderExists(Clone, folder, path);
-    if (!found && !taken)
-      break;
-    if (!failed)
-      Warn(found
-               ? CR + StrFirstUpper(Word(0)) + " с папкой (каталогом)" + CR + Q + folder + Q + CR +
-                     "уже существует!" + CR + CR + "Измените папку (каталог) " + Word(1) + "." + CR
-               : CR + "Папка (каталог)" + CR + Q + folder + Q + CR + "занята!" + CR + CR +
-                     "Измените папку (каталог) " + Word(1) + "." + CR,
-           ButtonInfoPName);
-    failed = true;
-    folder = docs::SuffixNext(folder);
-  }
-  TextSet(EditInfoPName, folder);
-  return !failed;
-}
-
-bool TFormMainCard::CardCheck() {
-  const std::string name = Trimmed(EditName);
-  Trimmed(EditNumber);
-  const std::string folder = Trimmed(EditInfoPName);
-  if (name.empty())
-    return Warn(CR + "Не указано наименование " + Word(1) + "!" + CR + CR +
-                    "Наименование должно быть указано обязательно." + CR,
-                EditName);
-  if (!NameCheck())
-    return false;
-  if (folder.empty())
-    return Warn(CR + "Не указано наименование папки (каталога)!" + CR + CR +
-                    "Наименование должно быть указано обязательно." + CR,
-                EditInfoPName);
-  // A document's folder lies inside the data folder; a name from data may say otherwise.
-  std::string relative;
-  if (!docs::DocFolderRelative(folder, relative) || relative.empty())
-    return Warn(CR + "Папка (каталог)" + CR + Q + folder + Q + CR + "находится вне папки данных!" +
-                    CR + CR + "Измените папку (каталог) " + Word(1) + "." + CR,
-                ButtonInfoPName);
-  if (!FolderCheck())
-    return false;
-  std::string path;
-  if (DocFolderCreate(Clone, TextOf(EditInfoPName), path, false))
-    return true;
-  ButtonInfoPName->setFocus();
-  return false;
-}
-
 // ---- Handlers -----------------------------------------------------------------------------------
-
-bool TFormMainCard::Check() {
-  if (!AccessEnabled("Сохранить"))
-    return false;
-  AccessDisable();
-  // A date that is not one is refused rather than stored as some other day; before the
-  // check, which may make the folder of a card that is not saved then.
-  const std::string date = Trimmed(EditDate);
-  bool ok = date.empty() || TLxDate().TextSet(date) ||
-            Warn(CR + "Неверно указана дата " + Word(1) + ":" + CR + Q + date + Q + CR + CR +
-                     "Укажите дату в виде ДД.ММ.ГГГГ." + CR,
-                 EditDate);
-  ok = ok && CardCheck();
-  if (ok) {
-    TD_Class now;
-    now.NowSet();
-    const std::string stamp = now.TextGet('.', " ", ':', '.');
-    if (TextOf(EditInfoCreate).empty())
-      TextSet(EditInfoCreate, stamp);
-    else {
-      TextSet(EditInfoModify, stamp);
-      TextSet(EditInfoModifyCount, StrOfInt(IntOfStr(TextOf(EditInfoModifyCount)) + 1));
-    }
-  }
-  AccessEnable();
-  return ok;
-}
-
-void TFormMainCard::BusyMove(const std::string &File, const std::string &OldCode,
-                             const std::string &NewCode) {
-  TLxBCnt counter;
-  counter.ChangeAdd(File, docs::KeyCode, OldCode, 0, -1);
-  counter.ChangeAdd(File, docs::KeyCode, NewCode, 0, 1);
-  counter.Run();
-}
-
-void TFormMainCard::VeveChoose() {
-  THeadVarItem *slot = Slot();
-  std::string ref = VeveRef.empty() ? CardRefNone : VeveRef;
-  if (!slot || !Kinds().ExecuteCard("Справочник видов документов", ref))
-    return;
-  const std::string code = CardRefCode(ref);
-  BusyMove(slot->FileVeve, VeveCode, code);
-  const bool changed = code != VeveCode;
-  VeveRef = ref;
-  VeveCode = code;
-  KindApply(changed, changed);
-}
-
-void TFormMainCard::ButtonVeveClick() {
-  if (!AccessEnabled("Вид документа"))
-    return;
-  AccessDisable();
-  VeveChoose();
-  AccessEnable();
-  EditVeve->setFocus();
-}
 
 void TFormMainCard::ButtonFirmClick() {
   if (!AccessEnabled("Организация"))
@@ -583,27 +275,6 @@ void TFormMainCard::FirmTake(const std::string &Ref, bool NumberPropose) {
   FirmRef = Ref;
   FirmCode = CardRefCode(Ref);
   FirmApply(NumberPropose);
-}
-
-void TFormMainCard::ButtonInfoPNameClick() {
-  EditInfoPName->clear();
-  KindApply(false, false);
-}
-
-void TFormMainCard::EditDateKeyPress(char &Key) {
-  if (Key != '*' && Key != '+' && Key != '-') {
-    DateKeyFilter(EditDate, Key);
-    return;
-  }
-  TLxDate date;
-  if (Key == '*')
-    TextSet(EditDate, DateTextToday(TextOf(EditDate)));
-  else if (date.TextSet(TextOf(EditDate)) &&
-           (Key == '+' || date.Year != 1 || date.Month != 1 || date.Day != 1)) {
-    Key == '+' ? date.DayNext() : date.DayPrior();
-    TextSet(EditDate, date.TextGet());
-  }
-  Key = 0;
 }
 
 } // namespace docs10a

@@ -1,0 +1,107 @@
+#pragma once
+// The document card window both registers show: its controls, the re-entry guard of its
+// buttons, the question before it closes on changes that cannot be undone, the kind's field
+// visibility, the kinds chooser with its busy mark, and the checks of the name and folder
+// before the card is saved. What a generation keeps (its catalogues, where its data folder
+// and card files are, the bracket pair of a name's numbering suffix) it gives through hooks.
+#include "catalogues/orgs/common/GroupEditor.h"
+
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace docs {
+
+// A box's text in cp1251, set from cp1251, and trimmed in the box itself.
+std::string TextOf(const QLineEdit *Edit);
+void TextSet(QLineEdit *Edit, const std::string &Text);
+std::string Trimmed(QLineEdit *Edit);
+
+class TDocCard : public TFormMainJob {
+  Q_OBJECT
+public:
+  TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, const char *DateCaption);
+  ~TDocCard() override;
+
+  QLineEdit *EditName;
+  QPushButton *ButtonVeve, *BitBtnVeveChange;
+  QLineEdit *EditVeve;
+  QPushButton *ButtonFirm;
+  QLineEdit *EditFirm;
+  QLabel *LabelYear, *LabelPeriod, *LabelStatus, *LabelNumber, *LabelDate;
+  QLineEdit *EditYear, *EditPeriod, *EditStatus, *EditNumber, *EditDate;
+  QWidget *PanelGroup;
+  QPushButton *ButtonInfoPName;
+  QLineEdit *EditInfoPName;
+  QLineEdit *EditInfoCreate, *EditInfoModify, *EditInfoModifyCount;
+  QPushButton *BitBtnOpen;
+
+  // The card's kind and organisation: references and their codes.
+  std::string VeveRef, VeveCode;
+  // The kind the card was opened with when a change of kind has already written the new kind
+  // and moved its claim; empty while none did.
+  std::string VeveCodeMoved;
+  std::string FirmRef, FirmCode;
+
+  // The re-entry guard of the buttons: a handler runs only while the flag is on, and keeps
+  // it off while it runs.
+  bool AccessEnabled(const std::string &Caption);
+  void AccessDisable();
+  void AccessEnable();
+
+  // Name given and unique, folder given, inside the data folder and free, folder made.
+  bool CardCheck();
+  // Сохранить: the date, the card check, then the stamps of the save.
+  bool Check() override;
+  void ButtonVeveClick();
+  void ButtonInfoPNameClick();
+  // "*" today, "+" and "-" a day on or back; other keys through the date filter.
+  void EditDateKeyPress(char &Key);
+
+  // The generation's hooks.
+  // The kind's name, defaults, visibility and folder pattern applied to the boxes.
+  virtual void KindApply(bool Changed, bool Reset) = 0;
+  virtual void ButtonFirmClick() = 0;
+  // Открыть: the document in its kind's form plug-in, the values it gives back into the boxes.
+  virtual void BitBtnOpenClick() = 0;
+  // Изменить вид: the document's files converted by its kind's change module.
+  virtual void BitBtnVeveChangeClick() = 0;
+  // The kinds chooser on Ref; false when nothing was chosen.
+  virtual bool KindChoose(std::string &Ref) = 0;
+  // The kinds card file.
+  virtual std::string FileVeve() = 0;
+  // The document folder below the data folder: looked up, or made (asking unless Quiet).
+  virtual bool FolderExists(const std::string &Folder, std::string &Path) = 0;
+  virtual bool FolderCreate(const std::string &Folder, std::string &Path, bool Quiet) = 0;
+
+  // Refused while a handler runs; asks first when the document was changed beyond recall.
+  void done(int Result) override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+  // The kind's value attribute: 0 hidden, 1 read-only, 2 editable, other values leave it.
+  void FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr);
+  // The busy mark moved from one card to another of a catalogue file, at once.
+  void BusyMove(const std::string &File, const std::string &OldCode, const std::string &NewCode);
+  bool Warn(const std::string &Text, QWidget *Focus);
+  std::string Word(int32_t Form);
+  // The chooser of the kind, without the guard.
+  void VeveChoose();
+
+  // The brackets of the numbering suffix that makes a taken name free.
+  char NameOpen = '[', NameClose = ']';
+
+private:
+  void FormActivate();
+  bool NameCheck();
+  bool FolderCheck();
+
+  bool FAccess = true;
+  bool FActivated = false;
+};
+
+} // namespace docs
