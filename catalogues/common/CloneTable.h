@@ -100,6 +100,30 @@ private:
 // What every instance of the module shares: the log settings, the caller's icon and the table.
 template <class TItem> struct TCatalogueHeadVar : TLxModuleLog { TCloneTable<TItem> CloneTable; };
 
+} // namespace catalogue
+
+// The module-wide state of a module whose slots are TItem and the functions over its clone
+// table, declared in the module's namespace: HeadVar(); CloneSlotTake, the first free slot
+// (else a new one at the end) started afresh and taken; CloneSlotFree; CloneSlot, the slot
+// of an index that CloneCreate handed out and CloneFree has not taken back, null for any
+// other index. CATALOGUE_HEADVAR_DEFINE defines them once in the module's HeadVar.cpp.
+#define CATALOGUE_HEADVAR_DECLARE(TItem)                                                           \
+  using THeadVar = catalogue::TCatalogueHeadVar<TItem>;                                            \
+  THeadVar &HeadVar();                                                                             \
+  int32_t CloneSlotTake();                                                                         \
+  void CloneSlotFree(int32_t Index);                                                               \
+  TItem *CloneSlot(int32_t Index);
+#define CATALOGUE_HEADVAR_DEFINE(TItem)                                                            \
+  THeadVar &HeadVar() {                                                                            \
+    static THeadVar state;                                                                         \
+    return state;                                                                                  \
+  }                                                                                                \
+  int32_t CloneSlotTake() { return HeadVar().CloneTable.Take(); }                                  \
+  void CloneSlotFree(int32_t Index) { HeadVar().CloneTable.Free(Index); }                          \
+  TItem *CloneSlot(int32_t Index) { return HeadVar().CloneTable.Slot(Index); }
+
+namespace catalogue {
+
 // The work of an entry point on what Find answers for the index (its slot, its store): its
 // Boolean answer; false when Find answers null or anything was thrown.
 template <class TFind, class F> TLxBool CloneDo(TFind &&Find, int32_t Clone, F &&Work) {

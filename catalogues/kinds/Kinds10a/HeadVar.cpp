@@ -2,16 +2,7 @@
 
 namespace kinds10a {
 
-THeadVar &HeadVar() {
-  static THeadVar state;
-  return state;
-}
-
-int32_t CloneSlotTake() { return HeadVar().CloneTable.Take(); }
-
-void CloneSlotFree(int32_t Index) { HeadVar().CloneTable.Free(Index); }
-
-THeadVarItem *CloneSlot(int32_t Index) { return HeadVar().CloneTable.Slot(Index); }
+CATALOGUE_HEADVAR_DEFINE(THeadVarItem)
 
 kinds::TMainUse *CloneStore(int32_t Index) {
   THeadVarItem *slot = CloneSlot(Index);

@@ -15,16 +15,10 @@ struct THeadVarItem : catalogue::TCloneSlot {
   std::unique_ptr<kinds::TMainUse> Use;
 };
 
-// What every clone shares; the module's windows show the caller's icon.
-using THeadVar = catalogue::TCatalogueHeadVar<THeadVarItem>;
-THeadVar &HeadVar();
+// HeadVar, CloneSlotTake, CloneSlotFree, CloneSlot; the module's windows show the caller's
+// icon.
+CATALOGUE_HEADVAR_DECLARE(THeadVarItem)
 
-// The first free slot, else a new one at the end; the slot starts afresh and is taken.
-int32_t CloneSlotTake();
-void CloneSlotFree(int32_t Index);
-// The slot of an index that CloneCreate handed out and CloneFree has not taken back; null
-// for any other index.
-THeadVarItem *CloneSlot(int32_t Index);
 // The store of an active slot; null when the slot is unknown or not active.
 kinds::TMainUse *CloneStore(int32_t Index);
 

@@ -26,16 +26,10 @@ struct THeadVarItem : catalogue::TCloneSlot {
   std::string NumberKey() const { return orgs::MainNumberKey(NumberSuffix); }
 };
 
-// What every clone shares; the icon is handed on to the outside modules.
-using THeadVar = catalogue::TCatalogueHeadVar<THeadVarItem>;
-THeadVar &HeadVar();
+// HeadVar, CloneSlotTake, CloneSlotFree, CloneSlot; the icon is handed on to the outside
+// modules.
+CATALOGUE_HEADVAR_DECLARE(THeadVarItem)
 
-// The first free slot, else a new one at the end; the slot starts afresh and is taken.
-int32_t CloneSlotTake();
-void CloneSlotFree(int32_t Index);
-// The slot of an index that CloneCreate handed out and CloneFree has not taken back; null
-// for any other index.
-THeadVarItem *CloneSlot(int32_t Index);
 // The store of an active slot; null when the slot is unknown or not active.
 TMainUse *CloneStore(int32_t Index);
 
