@@ -74,7 +74,6 @@ bool TFormMainCard::FolderCreate(const std::string &Folder, std::string &Path, b
 
 void TFormMainCard::CardLoad(TLxBInfo &Record) {
   auto field = [&](const std::string &Key) { return StrTrim(Record.FieldGet(Key, "")); };
-  TextSet(EditClaim, field(LxCardClaim));
   const struct {
     QLineEdit *Edit;
     const std::string &Key;
@@ -97,12 +96,10 @@ void TFormMainCard::CardLoad(TLxBInfo &Record) {
 }
 
 void TFormMainCard::CardSave(TLxBInfo &Record) {
-  for (const std::string &key :
-       {LxCardClaim, docs::KeyName, docs::KeyVeve, docs::KeyFirm, docs::KeyYear, docs::KeyPeriod,
-        docs::KeyStatus, docs::KeyFolder, docs::KeyDate, docs::KeyAdded, docs::KeyModified,
-        docs::KeyModifyCount})
+  for (const std::string &key : {docs::KeyName, docs::KeyVeve, docs::KeyFirm, docs::KeyYear,
+                                 docs::KeyPeriod, docs::KeyStatus, docs::KeyFolder, docs::KeyDate,
+                                 docs::KeyAdded, docs::KeyModified, docs::KeyModifyCount})
     Record.FieldUnique(key);
-  Record.FieldSet(LxCardClaim, StrTrim(TextOf(EditClaim)));
   const struct {
     const std::string &Key;
     std::string Value;

@@ -28,8 +28,8 @@ public:
 
   // The card's values into the boxes, and back with the advance of the organisation's next
   // number.
-  void CardLoad(TLxBInfo &Record);
-  void CardSave(TLxBInfo &Record);
+  void CardLoad(TLxBInfo &Record) override;
+  void CardSave(TLxBInfo &Record) override;
 
   // The kind's defaults, visibility and folder pattern applied to the boxes.
   void KindApply(bool Changed, bool Reset) override;

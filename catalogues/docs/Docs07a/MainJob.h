@@ -3,37 +3,20 @@
 // its window and keeps the claims and busy marks of the kind, the organisation and the groups
 // that the card refers to; and the job of a document card added without a window.
 #include "catalogues/docs/Docs07a/HeadVar.h"
-#include "framework/ui/LxBVisIt.h"
+#include "catalogues/docs/common/DocJob.h"
 
 #include <cstdint>
 #include <string>
 
 namespace docs07a {
 
-class TMainJob : public TLxBVisItJobIt {
+class TMainJob : public docs::TDocJob {
 public:
   explicit TMainJob(docs::TMainUse *Store);
 
-  void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  int FormShow(int32_t Kind, TLxForm *Form, bool IsNew) override;
-  int FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) override;
-  // While the window is open its kind, organisation and groups are busy; a saved card holds
-  // one claim on each of those it refers to when it is closed, moved from those it referred
-  // to before.
-  void ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
-                    bool Auto, bool IsNew) override;
-  void ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater, bool Auto,
-                   bool IsNew) override;
-  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-
-  // The group the list shows; new items belong to it.
-  std::string GroupCurrent = " ";
-  // The copy of a document: an automatic add starts from these items in place of an empty
-  // card.
-  TLxBInfo Prepared;
+  std::string FileVeve() override;
+  std::string FileFirm() override;
+  void FilterRefs(std::string &Veve, std::string &Firm) override;
 };
 
 // A document card completed without showing its window, from given values.

@@ -28,8 +28,8 @@ public:
   void BitBtnVeveChangeClick() override;
 
   // The card's values into the boxes, and back (see the job).
-  void CardLoad(TLxBInfo &Record);
-  void CardSave(TLxBInfo &Record);
+  void CardLoad(TLxBInfo &Record) override;
+  void CardSave(TLxBInfo &Record) override;
 
   // The kind's name (or the name it gives its documents when the name box is empty),
   // defaults, visibility and folder pattern applied to the boxes.

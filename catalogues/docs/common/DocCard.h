@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TLxBInfo;
 
 namespace docs {
 
@@ -62,6 +63,9 @@ public:
   void EditDateKeyPress(char &Key);
 
   // The generation's hooks.
+  // The card's values into the boxes, and back (see the job).
+  virtual void CardLoad(TLxBInfo &Record) = 0;
+  virtual void CardSave(TLxBInfo &Record) = 0;
   // The kind's name, defaults, visibility and folder pattern applied to the boxes.
   virtual void KindApply(bool Changed, bool Reset) = 0;
   virtual void ButtonFirmClick() = 0;
