@@ -711,3 +711,27 @@ TEST_F(Docs07aChangeTest, OrganisationThePlugInNamesMustBeInTheCatalogue) {
   EXPECT_EQ(firm, "ООО Ромашка");
   EXPECT_EQ(Field("5", "КФ") + " " + Field("5", "ДГ"), "\\ \\1 2017");
 }
+
+// The older card's own claim counter: a claim another user's document raised while the window
+// was open stands unless the user changed the counter.
+TEST_F(Docs07aChangeTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsChanged) {
+  struct TCase {
+    const char *Typed; // what the user leaves in EditClaim; null: as shown
+    const char *Stored;
+  };
+  docs::TMainUse use;
+  use.FileNameSet(Main);
+  for (const TCase c : {TCase{nullptr, "3"}, TCase{"7", "7"}}) {
+    ASSERT_TRUE(use.CardValueUpdate(docs::KindCard, "5", "В", "1"));
+    std::string shown;
+    Edit([&](TFormMainCard &Card) {
+      shown = Text(Card.EditClaim);
+      ASSERT_TRUE(use.CardValueUpdate(docs::KindCard, "5", "В", "3"));
+      if (c.Typed)
+        Card.EditClaim->setText(QString::fromLatin1(c.Typed));
+      ClickButton(&Card, "BitBtnOK");
+    });
+    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(Field("5", "В"), c.Stored) << (c.Typed ? c.Typed : "as shown");
+  }
+}
