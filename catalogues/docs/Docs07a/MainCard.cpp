@@ -72,54 +72,7 @@ bool TFormMainCard::FolderCreate(const std::string &Folder, std::string &Path, b
 
 // ---- Loading and saving -------------------------------------------------------------------------
 
-void TFormMainCard::CardLoad(TLxBInfo &Record) {
-  auto field = [&](const std::string &Key) { return StrTrim(Record.FieldGet(Key, "")); };
-  const struct {
-    QLineEdit *Edit;
-    const std::string &Key;
-  } boxes[] = {{EditName, docs::KeyName},     {EditYear, docs::KeyYear},
-               {EditPeriod, docs::KeyPeriod}, {EditStatus, docs::KeyStatus},
-               {EditNumber, docs::KeyNumber}, {EditInfoPName, docs::KeyFolder}};
-  for (const auto &box : boxes)
-    TextSet(box.Edit, field(box.Key));
-  TextSet(EditDate, YMDToDateText(Record.FieldGet(docs::KeyDate, ""), DateTextToday("")));
-  VeveRef = field(docs::KeyVeve);
-  VeveCode = CardRefCode(VeveRef);
-  KindApply(false, false);
-  FirmModuleDefine();
-  FirmRef = field(docs::KeyFirm);
-  FirmCode = CardRefCode(FirmRef);
-  FirmApply(false);
-  TextSet(EditInfoCreate, Record.FieldGet(docs::KeyAdded, ""));
-  TextSet(EditInfoModify, Record.FieldGet(docs::KeyModified, ""));
-  TextSet(EditInfoModifyCount, Record.FieldGet(docs::KeyModifyCount, ""));
-}
-
-void TFormMainCard::CardSave(TLxBInfo &Record) {
-  for (const std::string &key : {docs::KeyName, docs::KeyVeve, docs::KeyFirm, docs::KeyYear,
-                                 docs::KeyPeriod, docs::KeyStatus, docs::KeyFolder, docs::KeyDate,
-                                 docs::KeyAdded, docs::KeyModified, docs::KeyModifyCount})
-    Record.FieldUnique(key);
-  const struct {
-    const std::string &Key;
-    std::string Value;
-  } fields[] = {
-      {docs::KeyName, StrTrim(TextOf(EditName))},
-      {docs::KeyVeve, StrTrim(VeveRef)},
-      {docs::KeyFirm, StrTrim(FirmRef)},
-      {docs::KeyYear, StrTrim(TextOf(EditYear))},
-      {docs::KeyPeriod, StrTrim(TextOf(EditPeriod))},
-      {docs::KeyStatus, StrTrim(TextOf(EditStatus))},
-      {docs::KeyDate, DateTextToYMD(StrTrim(TextOf(EditDate)), "")},
-      {docs::KeyNumber, TextOf(EditNumber)},
-      {docs::KeyFolder, TextOf(EditInfoPName)},
-      {docs::KeyAdded, TextOf(EditInfoCreate)},
-      {docs::KeyModified, TextOf(EditInfoModify)},
-      {docs::KeyModifyCount, TextOf(EditInfoModifyCount)},
-  };
-  for (const auto &f : fields)
-    Record.FieldSet(f.Key, f.Value);
-
+void TFormMainCard::NumberAdvance() {
   // Every saved card keeps the organisation's next number above its own (none counts 0).
   const int32_t n = IntOfStr(StrTrim(TextOf(EditNumber)));
   std::string next;

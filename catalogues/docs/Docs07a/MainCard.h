@@ -26,17 +26,13 @@ public:
   TFormMainCard(QWidget *Owner, TLxBUseIt *Use);
   ~TFormMainCard() override;
 
-  // The card's values into the boxes, and back with the advance of the organisation's next
-  // number.
-  void CardLoad(TLxBInfo &Record) override;
-  void CardSave(TLxBInfo &Record) override;
-
   // The kind's defaults, visibility and folder pattern applied to the boxes.
   void KindApply(bool Changed, bool Reset) override;
   // Binds the organisations module that the card's kind names.
-  void FirmModuleDefine();
+  void FirmModuleDefine() override;
   // The organisation's name, and its next number when it changed or none is given.
-  void FirmApply(bool Changed);
+  void FirmApply(bool Changed) override;
+  void NumberAdvance() override;
 
   void ButtonFirmClick() override;
   void BitBtnOpenClick() override;

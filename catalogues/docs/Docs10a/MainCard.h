@@ -27,17 +27,14 @@ public:
   void BitBtnOpenClick() override;
   void BitBtnVeveChangeClick() override;
 
-  // The card's values into the boxes, and back (see the job).
-  void CardLoad(TLxBInfo &Record) override;
-  void CardSave(TLxBInfo &Record) override;
-
   // The kind's name (or the name it gives its documents when the name box is empty),
   // defaults, visibility and folder pattern applied to the boxes.
   void KindApply(bool Changed, bool Reset) override;
   // The organisations module and its parameter that the card's kind names.
-  void FirmModuleDefine();
+  void FirmModuleDefine() override;
   // The organisation's name, and its next number when it changed or none is given.
-  void FirmApply(bool Changed);
+  void FirmApply(bool Changed) override;
+  void NumberAdvance() override;
   // The card's organisation becomes that of the reference: its busy mark moves there at
   // once, its name is shown and, when NumberPropose, its next number too.
   void FirmTake(const std::string &Ref, bool NumberPropose);

@@ -390,4 +390,53 @@ void TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
   counter.Run();
 }
 
+void TDocCard::CardLoad(TLxBInfo &Record) {
+  auto field = [&](const std::string &Key) { return StrTrim(Record.FieldGet(Key, "")); };
+  const struct {
+    QLineEdit *Edit;
+    const std::string &Key;
+  } boxes[] = {{EditName, KeyName},     {EditYear, KeyYear},     {EditPeriod, KeyPeriod},
+               {EditStatus, KeyStatus}, {EditNumber, KeyNumber}, {EditInfoPName, KeyFolder}};
+  for (const auto &box : boxes)
+    TextSet(box.Edit, field(box.Key));
+  TextSet(EditDate, YMDToDateText(Record.FieldGet(KeyDate, ""), DateTextToday("")));
+  VeveRef = field(KeyVeve);
+  VeveCode = CardRefCode(VeveRef);
+  KindApply(false, false);
+  FirmModuleDefine();
+  FirmRef = field(KeyFirm);
+  FirmCode = CardRefCode(FirmRef);
+  FirmApply(false);
+  TextSet(EditInfoCreate, Record.FieldGet(KeyAdded, ""));
+  TextSet(EditInfoModify, Record.FieldGet(KeyModified, ""));
+  TextSet(EditInfoModifyCount, Record.FieldGet(KeyModifyCount, ""));
+}
+
+void TDocCard::CardSave(TLxBInfo &Record) {
+  for (const std::string &key : {KeyName, KeyVeve, KeyFirm, KeyYear, KeyPeriod, KeyStatus,
+                                 KeyFolder, KeyDate, KeyAdded, KeyModified, KeyModifyCount})
+    Record.FieldUnique(key);
+  const struct {
+    const std::string &Key;
+    std::string Value;
+  } fields[] = {
+      {KeyName, StrTrim(TextOf(EditName))},
+      {KeyVeve, StrTrim(VeveRef)},
+      {KeyFirm, StrTrim(FirmRef)},
+      {KeyYear, StrTrim(TextOf(EditYear))},
+      {KeyPeriod, StrTrim(TextOf(EditPeriod))},
+      {KeyStatus, StrTrim(TextOf(EditStatus))},
+      // The save refused a date that is not one; an empty box stores none.
+      {KeyDate, DateTextToYMD(StrTrim(TextOf(EditDate)), "")},
+      {KeyNumber, TextOf(EditNumber)},
+      {KeyFolder, TextOf(EditInfoPName)},
+      {KeyAdded, TextOf(EditInfoCreate)},
+      {KeyModified, TextOf(EditInfoModify)},
+      {KeyModifyCount, TextOf(EditInfoModifyCount)},
+  };
+  for (const auto &f : fields)
+    Record.FieldSet(f.Key, f.Value);
+  NumberAdvance();
+}
+
 } // namespace docs

@@ -53,6 +53,10 @@ public:
   void AccessDisable();
   void AccessEnable();
 
+  // The card's values into the boxes, and back (see the job).
+  void CardLoad(TLxBInfo &Record);
+  void CardSave(TLxBInfo &Record);
+
   // Name given and unique, folder given, inside the data folder and free, folder made.
   bool CardCheck();
   // Сохранить: the date, the card check, then the stamps of the save.
@@ -63,9 +67,12 @@ public:
   void EditDateKeyPress(char &Key);
 
   // The generation's hooks.
-  // The card's values into the boxes, and back (see the job).
-  virtual void CardLoad(TLxBInfo &Record) = 0;
-  virtual void CardSave(TLxBInfo &Record) = 0;
+  // The organisations module and its parameter that the card's kind names.
+  virtual void FirmModuleDefine() = 0;
+  // The organisation's name, and its next number when it changed or none is given.
+  virtual void FirmApply(bool Changed) = 0;
+  // The organisation's next number kept above the saved card's.
+  virtual void NumberAdvance() = 0;
   // The kind's name, defaults, visibility and folder pattern applied to the boxes.
   virtual void KindApply(bool Changed, bool Reset) = 0;
   virtual void ButtonFirmClick() = 0;
