@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <array>
 
 namespace docs07a {
 
@@ -51,6 +52,27 @@ TFormMainCard::TFormMainCard(QWidget *Owner, TLxBUseIt *Use)
 TFormMainCard::~TFormMainCard() { FirmModuleRelease(); }
 
 TDllKinds07a &TFormMainCard::Kinds() { return docs07a::Kinds(); }
+
+std::string TFormMainCard::KindName() {
+  std::string group, name;
+  Kinds().FindNamesOfCard(VeveRef, group, name, 1024);
+  return name;
+}
+
+bool TFormMainCard::DataFolder(std::string &Path) {
+  Path = HeadVar().PathData;
+  return true;
+}
+
+bool TFormMainCard::KindGet(docs::TKindKey Key, std::string &Value) {
+  static const std::array<bool (TDllKinds07a::*)(const std::string &, std::string &), docs::kkCount>
+      getters = {&TDllKinds07a::FindYearOfCard,       &TDllKinds07a::FindYearAttrOfCard,
+                 &TDllKinds07a::FindPeriodOfCard,     &TDllKinds07a::FindPeriodAttrOfCard,
+                 &TDllKinds07a::FindStatusOfCard,     &TDllKinds07a::FindStatusAttrOfCard,
+                 &TDllKinds07a::FindNumberAttrOfCard, &TDllKinds07a::FindPMaskOfCard,
+                 &TDllKinds07a::FindDllChangeOfCard};
+  return (Kinds().*getters[Key])(VeveRef, Value);
+}
 
 bool TFormMainCard::KindChoose(std::string &Ref) {
   return Kinds().ExecuteCard("Справочник видов документов", Ref);
@@ -82,63 +104,6 @@ void TFormMainCard::NumberAdvance() {
 }
 
 // ---- Kind and organisation ----------------------------------------------------------------------
-
-void TFormMainCard::KindApply(bool Changed, bool Reset) {
-  TDllKinds07a &kinds = Kinds();
-  std::string group, name;
-  kinds.FindNamesOfCard(VeveRef, group, name, 1024);
-  TextSet(EditVeve, name);
-  if (Changed || Trimmed(EditInfoPName).empty()) {
-    std::string pattern;
-    kinds.FindPMaskOfCard(VeveRef, pattern);
-    TextSet(EditInfoPName, pattern.empty()
-                               ? std::string()
-                               : docs::DocFolderPropose(HeadVar().PathData, pattern, ""));
-  }
-
-  std::string attr;
-  if (kinds.FindYearAttrOfCard(VeveRef, attr))
-    FieldShow(LabelYear, EditYear, attr);
-  std::string year = TextOf(EditYear), kindYear;
-  if (Changed || Reset || year.empty()) {
-    if (kinds.FindYearOfCard(VeveRef, year))
-      TextSet(EditYear, year);
-  } else if (kinds.FindYearOfCard(VeveRef, kindYear) && IntOfStr(year) < IntOfStr(kindYear)) {
-    // The year is never left below the kind's.
-    TextSet(EditYear, kindYear);
-  }
-
-  const struct {
-    QLabel *Label;
-    QLineEdit *Edit;
-    bool (TDllKinds07a::*Attr)(const std::string &, std::string &);
-    bool (TDllKinds07a::*Value)(const std::string &, std::string &);
-  } values[] = {
-      {LabelPeriod, EditPeriod, &TDllKinds07a::FindPeriodAttrOfCard,
-       &TDllKinds07a::FindPeriodOfCard},
-      {LabelStatus, EditStatus, &TDllKinds07a::FindStatusAttrOfCard,
-       &TDllKinds07a::FindStatusOfCard},
-      // A kind has no default number.
-      {LabelNumber, EditNumber, &TDllKinds07a::FindNumberAttrOfCard, nullptr},
-  };
-  for (const auto &v : values) {
-    attr.clear();
-    if ((kinds.*v.Attr)(VeveRef, attr))
-      FieldShow(v.Label, v.Edit, attr);
-    std::string value = TextOf(v.Edit);
-    if (v.Value && (Changed || Reset || value.empty()) && (kinds.*v.Value)(VeveRef, value))
-      TextSet(v.Edit, value);
-  }
-
-  std::string change;
-  kinds.FindDllChangeOfCard(VeveRef, change);
-  BitBtnVeveChange->setEnabled(!change.empty() && !ButtonVeve->isEnabled() &&
-                               BitBtnOpen->isEnabled());
-  if (Changed && !VeveCode.empty()) {
-    FirmModuleDefine();
-    FirmApply(true);
-  }
-}
 
 void TFormMainCard::FirmModuleRelease() {
   TDllOrgs07a &orgs = Orgs();

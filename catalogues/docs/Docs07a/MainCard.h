@@ -26,8 +26,9 @@ public:
   TFormMainCard(QWidget *Owner, TLxBUseIt *Use);
   ~TFormMainCard() override;
 
-  // The kind's defaults, visibility and folder pattern applied to the boxes.
-  void KindApply(bool Changed, bool Reset) override;
+  std::string KindName() override;
+  bool KindGet(docs::TKindKey Key, std::string &Value) override;
+  bool DataFolder(std::string &Path) override;
   // Binds the organisations module that the card's kind names.
   void FirmModuleDefine() override;
   // The organisation's name, and its next number when it changed or none is given.

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 namespace docs10a {
 
@@ -48,6 +49,37 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use)
 TFormMainCard::~TFormMainCard() = default;
 
 THeadVarItem *TFormMainCard::Slot() { return CloneSlot(Clone); }
+
+std::string TFormMainCard::KindName() {
+  std::string group, name;
+  Kinds().FindNamesOfCard(VeveRef, group, 1024, name);
+  return name;
+}
+
+std::string TFormMainCard::KindDocName() {
+  std::string name;
+  Kinds().CardDocNameGet(VeveRef, "", name);
+  if (name.empty())
+    Kinds().CardNameGet(VeveRef, "", name);
+  return name;
+}
+
+bool TFormMainCard::DataFolder(std::string &Path) {
+  const THeadVarItem *slot = Slot();
+  if (slot)
+    Path = slot->PathData;
+  return slot != nullptr;
+}
+
+bool TFormMainCard::KindGet(docs::TKindKey Key, std::string &Value) {
+  static const std::array<bool (TDllKinds10a::*)(const std::string &, std::string &), docs::kkCount>
+      getters = {&TDllKinds10a::FindYearOfCard,       &TDllKinds10a::FindYearAttrOfCard,
+                 &TDllKinds10a::FindPeriodOfCard,     &TDllKinds10a::FindPeriodAttrOfCard,
+                 &TDllKinds10a::FindStatusOfCard,     &TDllKinds10a::FindStatusAttrOfCard,
+                 &TDllKinds10a::FindNumberAttrOfCard, &TDllKinds10a::FindPMaskOfCard,
+                 &TDllKinds10a::FindDllChangeOfCard};
+  return (Kinds().*getters[Key])(VeveRef, Value);
+}
 
 bool TFormMainCard::KindChoose(std::string &Ref) {
   return Slot() && Kinds().ExecuteCard("Справочник видов документов", Ref);
@@ -99,73 +131,6 @@ void TFormMainCard::NumberAdvance() {
 }
 
 // ---- Kind and organisation ----------------------------------------------------------------------
-
-void TFormMainCard::KindApply(bool Changed, bool Reset) {
-  TDllKinds10a &kinds = Kinds();
-  THeadVarItem *slot = Slot();
-  std::string group, name;
-  kinds.FindNamesOfCard(VeveRef, group, 1024, name);
-  TextSet(EditVeve, name);
-  if (Trimmed(EditName).empty()) {
-    std::string docName;
-    kinds.CardDocNameGet(VeveRef, "", docName);
-    if (docName.empty())
-      kinds.CardNameGet(VeveRef, "", docName);
-    TextSet(EditName, docName);
-  }
-  if (Changed || Trimmed(EditInfoPName).empty()) {
-    std::string pattern;
-    kinds.FindPMaskOfCard(VeveRef, pattern);
-    TextSet(EditInfoPName, pattern.empty() || !slot
-                               ? std::string()
-                               : docs::DocFolderPropose(slot->PathData, pattern, ""));
-  }
-
-  std::string attr;
-  if (kinds.FindYearAttrOfCard(VeveRef, attr))
-    FieldShow(LabelYear, EditYear, attr);
-  std::string year = TextOf(EditYear);
-  if (Changed || Reset || year.empty()) {
-    kinds.FindYearOfCard(VeveRef, year);
-    TextSet(EditYear, year);
-  } else {
-    // The year is never left below the kind's.
-    std::string kindYear;
-    if (kinds.FindYearOfCard(VeveRef, kindYear) && IntOfStr(year) < IntOfStr(kindYear))
-      TextSet(EditYear, kindYear);
-  }
-
-  const struct {
-    QLabel *Label;
-    QLineEdit *Edit;
-    bool (TDllKinds10a::*Attr)(const std::string &, std::string &);
-    bool (TDllKinds10a::*Value)(const std::string &, std::string &);
-  } values[] = {
-      {LabelPeriod, EditPeriod, &TDllKinds10a::FindPeriodAttrOfCard,
-       &TDllKinds10a::FindPeriodOfCard},
-      {LabelStatus, EditStatus, &TDllKinds10a::FindStatusAttrOfCard,
-       &TDllKinds10a::FindStatusOfCard},
-      // A kind has no default number.
-      {LabelNumber, EditNumber, &TDllKinds10a::FindNumberAttrOfCard, nullptr},
-  };
-  for (const auto &v : values) {
-    attr.clear();
-    if ((kinds.*v.Attr)(VeveRef, attr))
-      FieldShow(v.Label, v.Edit, attr);
-    std::string value = TextOf(v.Edit);
-    if (v.Value && (Changed || Reset || value.empty()) && (kinds.*v.Value)(VeveRef, value))
-      TextSet(v.Edit, value);
-  }
-
-  std::string change;
-  kinds.FindDllChangeOfCard(VeveRef, change);
-  BitBtnVeveChange->setEnabled(!change.empty() && !ButtonVeve->isEnabled() &&
-                               BitBtnOpen->isEnabled());
-  if (Changed && !VeveCode.empty()) {
-    FirmModuleDefine();
-    FirmApply(true);
-  }
-}
 
 void TFormMainCard::FirmModuleDefine() {
   THeadVarItem *slot = Slot();

@@ -27,9 +27,10 @@ public:
   void BitBtnOpenClick() override;
   void BitBtnVeveChangeClick() override;
 
-  // The kind's name (or the name it gives its documents when the name box is empty),
-  // defaults, visibility and folder pattern applied to the boxes.
-  void KindApply(bool Changed, bool Reset) override;
+  std::string KindName() override;
+  std::string KindDocName() override;
+  bool KindGet(docs::TKindKey Key, std::string &Value) override;
+  bool DataFolder(std::string &Path) override;
   // The organisations module and its parameter that the card's kind names.
   void FirmModuleDefine() override;
   // The organisation's name, and its next number when it changed or none is given.

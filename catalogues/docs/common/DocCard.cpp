@@ -390,6 +390,59 @@ void TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
   counter.Run();
 }
 
+void TDocCard::KindApply(bool Changed, bool Reset) {
+  TextSet(EditVeve, KindName());
+  if (Trimmed(EditName).empty())
+    TextSet(EditName, KindDocName());
+  if (Changed || Trimmed(EditInfoPName).empty()) {
+    std::string pattern, data;
+    KindGet(kkPMask, pattern);
+    TextSet(EditInfoPName, pattern.empty() || !DataFolder(data)
+                               ? std::string()
+                               : DocFolderPropose(data, pattern, ""));
+  }
+
+  std::string attr;
+  if (KindGet(kkYearAttr, attr))
+    FieldShow(LabelYear, EditYear, attr);
+  std::string year = TextOf(EditYear), kindYear;
+  if (Changed || Reset || year.empty()) {
+    if (KindGet(kkYear, year))
+      TextSet(EditYear, year);
+  } else if (KindGet(kkYear, kindYear) && IntOfStr(year) < IntOfStr(kindYear)) {
+    // The year is never left below the kind's.
+    TextSet(EditYear, kindYear);
+  }
+
+  const struct {
+    QLabel *Label;
+    QLineEdit *Edit;
+    TKindKey Attr;
+    int Value; // a key, or -1: a kind has no default number
+  } values[] = {
+      {LabelPeriod, EditPeriod, kkPeriodAttr, kkPeriod},
+      {LabelStatus, EditStatus, kkStatusAttr, kkStatus},
+      {LabelNumber, EditNumber, kkNumberAttr, -1},
+  };
+  for (const auto &v : values) {
+    attr.clear();
+    if (KindGet(v.Attr, attr))
+      FieldShow(v.Label, v.Edit, attr);
+    std::string value = TextOf(v.Edit);
+    if (v.Value >= 0 && (Changed || Reset || value.empty()) && KindGet(TKindKey(v.Value), value))
+      TextSet(v.Edit, value);
+  }
+
+  std::string change;
+  KindGet(kkChange, change);
+  BitBtnVeveChange->setEnabled(!change.empty() && !ButtonVeve->isEnabled() &&
+                               BitBtnOpen->isEnabled());
+  if (Changed && !VeveCode.empty()) {
+    FirmModuleDefine();
+    FirmApply(true);
+  }
+}
+
 void TDocCard::CardLoad(TLxBInfo &Record) {
   auto field = [&](const std::string &Key) { return StrTrim(Record.FieldGet(Key, "")); };
   const struct {

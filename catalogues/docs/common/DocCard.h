@@ -21,6 +21,20 @@ std::string TextOf(const QLineEdit *Edit);
 void TextSet(QLineEdit *Edit, const std::string &Text);
 std::string Trimmed(QLineEdit *Edit);
 
+// What the card window reads from its kind's card.
+enum TKindKey {
+  kkYear,
+  kkYearAttr,
+  kkPeriod,
+  kkPeriodAttr,
+  kkStatus,
+  kkStatusAttr,
+  kkNumberAttr,
+  kkPMask,
+  kkChange,
+  kkCount
+};
+
 class TDocCard : public TFormMainJob {
   Q_OBJECT
 public:
@@ -73,8 +87,16 @@ public:
   virtual void FirmApply(bool Changed) = 0;
   // The organisation's next number kept above the saved card's.
   virtual void NumberAdvance() = 0;
-  // The kind's name, defaults, visibility and folder pattern applied to the boxes.
-  virtual void KindApply(bool Changed, bool Reset) = 0;
+  // The kind's name (and the name it gives an unnamed document), defaults, visibility and
+  // folder pattern applied to the boxes.
+  void KindApply(bool Changed, bool Reset);
+
+  // The generation's hooks on the kind: its name, the name it gives its documents (none:
+  // empty), a value of its card, and the data folder its pattern is proposed in.
+  virtual std::string KindName() = 0;
+  virtual std::string KindDocName() { return ""; }
+  virtual bool KindGet(TKindKey Key, std::string &Value) = 0;
+  virtual bool DataFolder(std::string &Path) = 0;
   virtual void ButtonFirmClick() = 0;
   // Открыть: the document in its kind's form plug-in, the values it gives back into the boxes.
   virtual void BitBtnOpenClick() = 0;
