@@ -5,10 +5,7 @@
 
 namespace docs10a {
 
-THeadVar &HeadVar() {
-  static THeadVar state;
-  return state;
-}
+CATALOGUE_HEADVAR_DEFINE(THeadVarItem)
 
 void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
                    std::string &Group) {
@@ -16,12 +13,6 @@ void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
   Code = StrTrim(CardRefCode(Ref));
   Group = StrTrim(CardRefGroup(Ref));
 }
-
-int32_t CloneSlotTake() { return HeadVar().CloneTable.Take(); }
-
-void CloneSlotFree(int32_t Index) { HeadVar().CloneTable.Free(Index); }
-
-THeadVarItem *CloneSlot(int32_t Index) { return HeadVar().CloneTable.Slot(Index); }
 
 THeadVarItem *CloneActive(int32_t Index) {
   THeadVarItem *slot = CloneSlot(Index);

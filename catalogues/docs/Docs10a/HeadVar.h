@@ -46,21 +46,15 @@ struct THeadVarItem : catalogue::TCloneSlot, docs::TDocFolderNames {
   std::unique_ptr<TDllKinds10a> KindsModule;
 };
 
-// What every slot shares; the icon is handed on to the modules the register loads.
-using THeadVar = catalogue::TCatalogueHeadVar<THeadVarItem>;
-THeadVar &HeadVar();
+// HeadVar, CloneSlotTake, CloneSlotFree, CloneSlot; the icon is handed on to the modules the
+// register loads.
+CATALOGUE_HEADVAR_DECLARE(THeadVarItem)
 
 // A filter of the list by a card reference: the reference, its code and its group. The root
 // group filters nothing, so "\ \" leaves both empty.
 void CardFilterSet(const std::string &Ref, std::string &Card, std::string &Code,
                    std::string &Group);
 
-// The first free slot, else a new one at the end; the slot starts afresh and is taken.
-int32_t CloneSlotTake();
-void CloneSlotFree(int32_t Index);
-// The slot of an index that CloneCreate handed out and CloneFree has not taken back; null
-// for any other index.
-THeadVarItem *CloneSlot(int32_t Index);
 // The slot while it is active; null otherwise.
 THeadVarItem *CloneActive(int32_t Index);
 
