@@ -60,8 +60,9 @@ const struct TAgentText {
     {"ПЮ", &F::EditAgentFirm},  {"ПД", &F::EditAgentJob},   {"ПФ", &F::EditAgentName},
     {"ПИ", &F::EditAgentName1}, {"ПО", &F::EditAgentName2}, {"ПМ", &F::EditAgentDoc},
 };
-// Items of which only the first one counts when the editor writes the card.
-const char *const Unique[] = {"В", "Н", "Тип", "ЮН", "ФФ", "ФИ", "ФО", "Адр", "ИНН", "КПП", "ОГРН"};
+// Items of which only the first one counts when the editor writes the card (the claim is the
+// shared job's).
+const char *const Unique[] = {"Н", "Тип", "ЮН", "ФФ", "ФИ", "ФО", "Адр", "ИНН", "КПП", "ОГРН"};
 
 std::string Value(TLxBase &Record, const std::string &Key) {
   return StrTrim(Record.FieldGet(Key, ""));
@@ -71,7 +72,6 @@ void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Te
 
 void CardLoad(TLxBase &Record, F &Card) {
   TextSet(Card.EditName, Value(Record, "Н"));
-  TextSet(Card.EditClaim, Value(Record, "В"));
   for (const TCardText &t : CardTexts)
     TextSet(Card.*t.Edit, Value(Record, t.Key));
   for (const TAgentText &t : AgentTexts)
@@ -96,7 +96,6 @@ void CardSave(TLxBase &Record, F &Card) {
   for (const char *k : Unique)
     Record.FieldUnique(k);
   const bool legal = Card.FaceIndex() == 0;
-  Record.FieldSet("В", TextOf(Card.EditClaim));
   Record.FieldSet("Н", TextOf(Card.EditName));
   Record.FieldSet("Тип", StrOfInt(Card.FaceIndex()));
   for (const TCardText &t : CardTexts) {
@@ -122,7 +121,6 @@ void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     CardLoad(Record, *card);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     TextSet(group->EditName, Value(Record, "Н"));
-    TextSet(group->EditClaim, Value(Record, "В"));
   }
 }
 
@@ -131,9 +129,7 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   if (auto *card = Kind == 0 ? dynamic_cast<F *>(Form) : nullptr) {
     CardSave(Record, *card);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
-    Record.FieldUnique("В");
     Record.FieldUnique("Н");
-    Record.FieldSet("В", TextOf(group->EditClaim));
     Record.FieldSet("Н", TextOf(group->EditName));
   }
 }

@@ -192,4 +192,29 @@ TEST_F(TOrgs07aEditorTest, SavingKeepsWhatThisGenerationDoesNotKnow) {
   EXPECT_THAT(FileRecords(Main)[1], Not(HasSubstr("З=")));
 }
 
+TEST_F(TOrgs07aEditorTest, ClaimsMadeWhileTheEditorIsOpenStandUnlessTheCounterIsChanged) {
+  CardWrite({{"К", "0"},
+             {"Н", "ИП Орлов"},
+             {"П", " "},
+             {"Тип", "1"},
+             {"ФФ", "Орлов"},
+             {"ДН2", "1"},
+             {"В", "1"}});
+  for (const char *typed : {static_cast<const char *>(nullptr), "7"}) {
+    ASSERT_TRUE(Store.CardValueUpdate(0, "0", "В", "1"));
+    TScriptedUser::Get().Then([&](QDialog *e) {
+      EXPECT_EQ(QtToCp(qobject_cast<QLineEdit *>(ChildNamed(e, "EditClaim"))->text()), "1");
+      ASSERT_TRUE(Store.CardValueUpdate(0, "0", "В", "3")); // a document of another user
+      if (typed)
+        TypeInto(e, "EditClaim", typed);
+      ClickButton(e, "BitBtnOK");
+    });
+    ASSERT_TRUE(EditForm("0"));
+    std::string claim;
+    Store.CacheClear();
+    ASSERT_TRUE(Store.CardValueGet(0, "0", "В", claim));
+    EXPECT_EQ(claim, typed ? typed : "3");
+  }
+}
+
 } // namespace
