@@ -44,6 +44,8 @@ public:
   // Keeps the parameter line; a catalogue may read more from it.
   virtual void ParamSet(const std::string &Line) { Param = Line; }
 
+  // The shared log entry points call the base one with the prefix.
+  using TLxModuleLog::LogDefine;
   // The module's log with its prefix.
   void LogDefine() const { TLxModuleLog::LogDefine(LogPrefix); }
   // Counted: the first creates the store on the card file name, the last frees it.
@@ -104,24 +106,7 @@ TLxBool OlderGet(TOlderCatalogue &Catalogue, F &&Work, TBufs *...Bufs) {
   LX_EXPORT void ParamGet(char *Buf) {                                                             \
     LxGuard([&] { older::OlderBufPut(Buf, Catalogue().Param); });                                  \
   }                                                                                                \
-  LX_EXPORT void PathLogSet(const char *Path) {                                                    \
-    LxGuard([&] { Catalogue().LogPath = LxText(Path); });                                          \
-  }                                                                                                \
-  LX_EXPORT void LogLevelSet(int32_t Level) {                                                      \
-    LxGuard([&] { Catalogue().LogLevel = Level; });                                                \
-  }                                                                                                \
-  LX_EXPORT void LogDefine() {                                                                     \
-    LxGuard([&] { Catalogue().LogDefine(); });                                                     \
-  }                                                                                                \
-  LX_EXPORT void LogEnable() {                                                                     \
-    LxGuard([&] { Catalogue().LogEnable(); });                                                     \
-  }                                                                                                \
-  LX_EXPORT void LogDisable() {                                                                    \
-    LxGuard([&] { Catalogue().LogDisable(); });                                                    \
-  }                                                                                                \
-  LX_EXPORT void ApplicationDefineIcon(const char *Png, int32_t Size) {                            \
-    LxGuard([&] { Catalogue().IconDefine(Png, Size); });                                           \
-  }                                                                                                \
+  LX_MODULE_LOG_EXPORTS_AS(Catalogue(), Catalogue().LogPrefix, PathLogSet, ApplicationDefineIcon)  \
   LX_EXPORT void FileMainLxBSet(const char *File) {                                                \
     LxGuard([&] { Catalogue().MainFile = LxText(File); });                                         \
   }                                                                                                \

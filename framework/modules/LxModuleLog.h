@@ -29,10 +29,14 @@ struct TLxModuleLog {
 // The module-wide entry points of the log and the icon, exported by the module that expands
 // it once; State is the module's TLxModuleLog and Prefix heads its log lines.
 #define LX_MODULE_LOG_EXPORTS(State, Prefix)                                                       \
-  LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {                                    \
+  LX_MODULE_LOG_EXPORTS_AS(State, Prefix, LogPathSet, AppIconDefine)
+
+// The same under the older generation's names of the folder and icon setters.
+#define LX_MODULE_LOG_EXPORTS_AS(State, Prefix, PathEntry, IconEntry)                              \
+  LX_EXPORT void IconEntry(const char *Png, int32_t Size) {                                        \
     LxGuard([&] { State.IconDefine(Png, Size); });                                                 \
   }                                                                                                \
-  LX_EXPORT void LogPathSet(const char *Path) {                                                    \
+  LX_EXPORT void PathEntry(const char *Path) {                                                     \
     LxGuard([&] { State.LogPath = LxText(Path); });                                                \
   }                                                                                                \
   LX_EXPORT void LogLevelSet(int32_t Level) {                                                      \

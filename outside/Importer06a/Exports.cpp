@@ -23,24 +23,7 @@ LX_EXPORT void VersionYYYYMMDD(char *Buf) {
 LX_EXPORT void ParamSet(const char *Line) {
   LxGuard([&] { Param = LxText(Line); });
 }
-LX_EXPORT void PathLogSet(const char *Path) {
-  LxGuard([&] { outside::LogPathSet(Path); });
-}
-LX_EXPORT void LogLevelSet(int32_t Level) {
-  LxGuard([&] { outside::LogLevelSet(Level); });
-}
-LX_EXPORT void LogDefine() {
-  LxGuard([] { outside::LogDefine("Importer06a: "); });
-}
-LX_EXPORT void LogEnable() {
-  LxGuard([] { outside::LogEnable(); });
-}
-LX_EXPORT void LogDisable() {
-  LxGuard([] { outside::LogDisable(); });
-}
-LX_EXPORT void ApplicationDefineIcon(const char *Png, int32_t Size) {
-  LxGuard([&] { outside::IconDefine(Png, Size); });
-}
+LX_MODULE_LOG_EXPORTS_AS(outside::ModuleLog(), "Importer06a: ", PathLogSet, ApplicationDefineIcon)
 
 #define IMPORTER_TEXT_SETTER(Entry, Field)                                                         \
   LX_EXPORT void Entry(const char *Text) {                                                         \

@@ -18,9 +18,6 @@ namespace outside {
 
 namespace {
 std::vector<TCloneSlot> Clones;
-std::string LogFolder;
-int32_t LogLevel = 0;
-std::string IconPng;
 
 std::string IndexText(int32_t Index) { return "(" + std::to_string(Index) + ")"; }
 } // namespace
@@ -87,19 +84,9 @@ void PathSet(int32_t Index, std::string TCloneSlot::*Field, const char *Name, co
   }
 }
 
-void LogPathSet(const char *Path) { LogFolder = LxText(Path); }
-void LogLevelSet(int32_t Level) { LogLevel = Level; }
-void LogDefine(const std::string &Prefix) { LogFileDefine(LogFolder, Prefix, 0, LogLevel); }
-
-void LogEnable() {
-  if (!LogFolder.empty())
-    LogFileEnable();
-}
-
-void LogDisable() { LogFileDisable(); }
-
-void IconDefine(const char *Png, int32_t Size) {
-  IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : std::string();
+TLxModuleLog &ModuleLog() {
+  static TLxModuleLog log;
+  return log;
 }
 
 void WindowsPrepare() {
@@ -112,7 +99,8 @@ void WindowsPrepare() {
 }
 
 void WindowSetup(QWidget *Window) {
-  QIcon icon = UiIconOfPng(IconPng.data(), int32_t(IconPng.size()));
+  const std::string &png = ModuleLog().IconPng;
+  QIcon icon = UiIconOfPng(png.data(), int32_t(png.size()));
   if (!icon.isNull())
     Window->setWindowIcon(icon);
 }

@@ -7,6 +7,7 @@
 // An instance is ready for work between its first Alarm and its last Retreat, the time a
 // module holds its data open; the working entry points of a stand-in refuse any other.
 #include "framework/modules/LxExport.h"
+#include "framework/modules/LxModuleLog.h"
 
 #include <cstdint>
 #include <string>
@@ -39,15 +40,9 @@ int32_t Retreat(int32_t Index);
 // Stores a folder of the instance and logs it under the setter's name.
 void PathSet(int32_t Index, std::string TCloneSlot::*Field, const char *Name, const char *Path);
 
-void LogPathSet(const char *Path);
-void LogLevelSet(int32_t Level);
-void LogDefine(const std::string &Prefix);
-// Only once a log folder was given.
-void LogEnable();
-void LogDisable();
+// The module's log settings and the caller's icon; the windows of the module carry the icon.
+TLxModuleLog &ModuleLog();
 
-// The caller's icon as PNG bytes; the windows of the module carry it.
-void IconDefine(const char *Png, int32_t Size);
 // Makes sure the application and the module's message box exist, before any window is made.
 void WindowsPrepare();
 // Gives a window of the module the caller's icon.
@@ -78,24 +73,7 @@ std::string PlainText(const char *Buf, int32_t Len);
   LX_EXPORT int32_t Retreat(int32_t Index) {                                                       \
     return LxGuard(int32_t(0), [&] { return outside::Retreat(Index); });                           \
   }                                                                                                \
-  LX_EXPORT void LogPathSet(const char *Path) {                                                    \
-    LxGuard([&] { outside::LogPathSet(Path); });                                                   \
-  }                                                                                                \
-  LX_EXPORT void LogLevelSet(int32_t Level) {                                                      \
-    LxGuard([&] { outside::LogLevelSet(Level); });                                                 \
-  }                                                                                                \
-  LX_EXPORT void LogDefine() {                                                                     \
-    LxGuard([] { outside::LogDefine(Prefix); });                                                   \
-  }                                                                                                \
-  LX_EXPORT void LogEnable() {                                                                     \
-    LxGuard([] { outside::LogEnable(); });                                                         \
-  }                                                                                                \
-  LX_EXPORT void LogDisable() {                                                                    \
-    LxGuard([] { outside::LogDisable(); });                                                        \
-  }                                                                                                \
-  LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) {                                    \
-    LxGuard([&] { outside::IconDefine(Png, Size); });                                              \
-  }
+  LX_MODULE_LOG_EXPORTS(outside::ModuleLog(), Prefix)
 
 // A folder setter of an instance: Name(index, folder) stores the folder in Field.
 #define OUTSIDE_PATH_SETTER(Name, Field)                                                           \

@@ -5,6 +5,7 @@
 #include "catalogues/docs/Docs07a/Main.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/modules/LxExport.h"
+#include "framework/modules/LxModuleLog.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -41,32 +42,13 @@ LX_EXPORT void ParamGet(char *Buf) {
   LxGuard([&] { BufPut(Buf, HeadVar().Param); });
 }
 
-LX_EXPORT void LogLevelSet(int32_t Level) {
-  LxGuard([&] { HeadVar().LogLevel = Level; });
-}
-
-LX_EXPORT void LogDefine() {
-  LxGuard([] { docs07a::LogDefine(); });
-}
-
-LX_EXPORT void LogEnable() {
-  LxGuard([] { docs07a::LogEnable(); });
-}
-
-LX_EXPORT void LogDisable() {
-  LxGuard([] { docs07a::LogDisable(); });
-}
-
-LX_EXPORT void ApplicationDefineIcon(const char *Png, int32_t Size) {
-  LxGuard([&] { HeadVar().IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : ""; });
-}
+LX_MODULE_LOG_EXPORTS_AS(HeadVar(), "Docs07a: ", PathLogSet, ApplicationDefineIcon)
 
 #define DOCS07A_TEXT_SETTER(Entry, Field)                                                          \
   LX_EXPORT void Entry(const char *Text) {                                                         \
     LxGuard([&] { HeadVar().Field = LxText(Text); });                                              \
   }
 DOCS07A_TEXT_SETTER(ParamSet, Param)
-DOCS07A_TEXT_SETTER(PathLogSet, LogPath)
 DOCS07A_TEXT_SETTER(PathApplicationSet, PathApp)
 DOCS07A_TEXT_SETTER(PathDataSet, PathData)
 DOCS07A_TEXT_SETTER(PathSystemSet, PathSystem)

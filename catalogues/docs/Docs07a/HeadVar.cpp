@@ -10,14 +10,9 @@ THeadVar &HeadVar() {
   return state;
 }
 
-void LogDefine() { LogFileDefine(HeadVar().LogPath, "Docs07a: ", 0, HeadVar().LogLevel); }
-
-void LogEnable() {
-  if (!HeadVar().LogPath.empty())
-    LogFileEnable();
-}
-
-void LogDisable() { LogFileDisable(); }
+void LogDefine() { HeadVar().TLxModuleLog::LogDefine("Docs07a: "); }
+void LogEnable() { HeadVar().TLxModuleLog::LogEnable(); }
+void LogDisable() { HeadVar().TLxModuleLog::LogDisable(); }
 
 void MainLxBCreate() {
   THeadVar &state = HeadVar();

@@ -8,6 +8,7 @@
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "framework/modules/DllOrgs07a.h"
+#include "framework/modules/LxModuleLog.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@
 
 namespace docs07a {
 
-struct THeadVar : docs::TDocFolderNames {
+struct THeadVar : docs::TDocFolderNames, TLxModuleLog {
   std::string PathApp;
   std::string PathData;
   std::string PathSystem;
@@ -42,10 +43,6 @@ struct THeadVar : docs::TDocFolderNames {
   std::string PNameMiddle;
   std::string PrintProgram;
   std::string PathShabl;
-  std::string LogPath;
-  int32_t LogLevel = 0;
-  // The caller's application icon as PNG bytes, handed on to the modules the register loads.
-  std::string IconPng;
   // The card store while its use count is above 0.
   std::unique_ptr<docs::TMainUse> Use;
   int32_t UseCount = 0;

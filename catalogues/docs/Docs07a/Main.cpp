@@ -85,11 +85,7 @@ void TFormMain::BitBtnImportClick() {
                 "Importer*.dll" + Q + "." + CR + CR + "Обратитесь к обслуживающему персоналу." + CR;
   const bool loaded = dll.LoadWarn();
   dll.ParamSet("");
-  dll.LogPathSet(state.LogPath);
-  dll.LogLevelSet(state.LogLevel);
-  dll.LogDefine();
-  dll.LogEnable();
-  dll.AppIconDefine(state.IconPng);
+  state.HandOn(dll);
   dll.FileMainLxBSet(state.FileMain);
   dll.PathApplicationSet(state.PathApp);
   dll.PathDataSet(state.PathData);

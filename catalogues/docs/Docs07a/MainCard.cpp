@@ -139,11 +139,7 @@ void TFormMainCard::FirmModuleDefine() {
   state.DllFirmParamSaved.clear();
   orgs.ParamGet(state.DllFirmParamSaved, 1024);
   orgs.ParamSet(state.DllFirmParam);
-  orgs.LogPathSet(state.LogPath);
-  orgs.LogLevelSet(state.LogLevel);
-  orgs.LogDefine();
-  orgs.LogEnable();
-  orgs.AppIconDefine(state.IconPng);
+  state.HandOn(orgs);
   orgs.FileMainLxBSet(state.FileFirm);
   orgs.MainLxBCreate();
 }
