@@ -212,3 +212,12 @@ bool TLxFile::CopyTo(const std::string &target, int32_t &targetBits) {
   targetBits = to.Error.Bits;
   return Error.Ok() && to.Error.Ok();
 }
+
+bool LxFileRemoveFree(const std::string &Name) {
+  TLxFile file;
+  file.FileNameSet(Name);
+  if (!file.Exists())
+    return true;
+  file.Rewrite();
+  return file.Error.Ok() && OsFileDelete(Name);
+}

@@ -103,3 +103,7 @@ private:
   TOsFile Stream;
   std::string FFileName;
 };
+
+// Removes a file that no other program holds: it is emptied in place first, so a file held
+// elsewhere is refused and never unlinked under its holder. A missing file counts as removed.
+bool LxFileRemoveFree(const std::string &Name);

@@ -214,3 +214,7 @@ std::string OsFullPath(const std::string &name) {
     out += OsPathSep;
   return out;
 }
+
+bool OsSameFile(const std::string &a, const std::string &b) {
+  return OsNativePath(OsFullPath(a)) == OsNativePath(OsFullPath(b));
+}

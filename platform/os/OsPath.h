@@ -19,7 +19,7 @@ bool OsFileExists(const std::string &name);   // an existing file (not a folder)
 bool OsFolderExists(const std::string &name); // an existing folder
 bool OsFolderCreate(const std::string &name); // one level
 bool OsFileDelete(const std::string &name);
-bool OsFolderDelete(const std::string &name); // an empty folder
+bool OsFolderDelete(const std::string &name);                      // an empty folder
 bool OsFileRename(const std::string &from, const std::string &to); // replaces an existing target
 // Entries of a folder (names only, without "." and ".."), sorted.
 std::vector<std::string> OsFolderList(const std::string &name, bool folders, bool files);
@@ -36,6 +36,8 @@ std::string OsProgramFolder();
 // The folder holding the module (or program) that contains the given address, with a
 // trailing separator.
 std::string OsModuleFolderOf(const void *address);
+// Whether two names lead to the same file, however each is spelt (case, "..", relative).
+bool OsSameFile(const std::string &a, const std::string &b);
 // An absolute, normalised form of a name ("." and ".." removed), relative names taken from
 // the current folder. Does not touch the disk.
 std::string OsFullPath(const std::string &name);

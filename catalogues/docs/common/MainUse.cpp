@@ -3,6 +3,7 @@
 #include "catalogues/kinds/common/MainUse.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsFile.h"
@@ -54,15 +55,6 @@ void RootRecordDefine(TLxBase &base) {
   base.FieldSet(LxCardClaim, "1");
 }
 
-// Empties the file so that it can be created afresh, but only when nobody holds it: Linux
-// would let a holder go on writing into a deleted file.
-bool FileClear(const std::string &FileName) {
-  if (!OsFileExists(FileName))
-    return true;
-  TOsFile file;
-  return file.OpenReadWrite(FileName) && OsFileDelete(FileName);
-}
-
 } // namespace
 
 TMainUse::TMainUse() {
@@ -100,10 +92,10 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
   bool ok = false;
   // Writing into the store's own file would wipe every other card of it.
   if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() &&
-      !kinds::SameFile(FileName, this->FileName())) {
+      !OsSameFile(FileName, this->FileName())) {
     TMainUse4Copy copy;
     copy.FileNameSet(FileName);
-    ok = CardGetCall(KindCard, StrLastItem(Ref), copy.Held) && FileClear(FileName) &&
+    ok = CardGetCall(KindCard, StrLastItem(Ref), copy.Held) && LxFileRemoveFree(FileName) &&
          copy.BaseControl(true, true, true);
   }
   LogWrite(10, std::string("CardCopyToFile=") + (ok ? "True" : "False"));

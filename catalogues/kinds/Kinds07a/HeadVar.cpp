@@ -3,6 +3,7 @@
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "platform/os/OsPath.h"
 
@@ -28,16 +29,6 @@ private:
   TLxBInfo Held;
 };
 
-// Empties and deletes a file that no other program holds; a missing file is fine.
-bool FileReplaceable(const std::string &Name) {
-  TLxFile file;
-  file.FileNameSet(Name);
-  if (!file.Exists())
-    return true;
-  file.Rewrite();
-  return file.Error.Ok() && OsFileDelete(Name);
-}
-
 } // namespace
 
 void TMainUse::SysFieldsDefine(TLxBase &base, int32_t n) {
@@ -57,7 +48,7 @@ bool TMainUse::CardCopy(const std::string &Ref, const std::string &FileName) {
       CopyTargetAllowed(FileName) && CardGetCall(0, code, card)) {
     TMainUse4Copy copy(card);
     copy.FileNameSet(FileName);
-    done = FileReplaceable(FileName) && copy.BaseControl(true, true, true);
+    done = LxFileRemoveFree(FileName) && copy.BaseControl(true, true, true);
   }
   LogWrite(10, std::string("CardCopyToFile=") + (done ? "True" : "False"));
   LogWrite(10, "CardCopyToFile Done");

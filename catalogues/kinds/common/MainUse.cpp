@@ -3,6 +3,7 @@
 #include "catalogues/kinds/common/MainFields.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
@@ -44,21 +45,7 @@ private:
   const std::string RootClaim;
 };
 
-// Empties and deletes a file that no other program holds; a missing file is fine.
-bool FileReplaceable(const std::string &name) {
-  TLxFile file;
-  file.FileNameSet(name);
-  if (!file.Exists())
-    return true;
-  file.Rewrite();
-  return file.Error.Ok() && OsFileDelete(name);
-}
-
 } // namespace
-
-bool SameFile(const std::string &A, const std::string &B) {
-  return OsNativePath(OsFullPath(A)) == OsNativePath(OsFullPath(B));
-}
 
 TMainUse::TMainUse() {
   FirstRecordCount = 1;
@@ -98,7 +85,7 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
     // The copy carries this store's dictionary.
     copy.OnSysFieldsDefine = [this](TLxBase &base, int32_t n) { SysFieldsDefineCall(base, n); };
     copy.FileNameSet(FileName);
-    done = FileReplaceable(FileName) && copy.BaseControl(true, true, true);
+    done = LxFileRemoveFree(FileName) && copy.BaseControl(true, true, true);
   }
   LogWrite(10, std::string("CardCopyToFile=") + (done ? "True" : "False"));
   LogWrite(10, "CardCopyToFile Done");
@@ -116,7 +103,7 @@ void TMainUse::CopyCardPrepare(TLxBInfo &Card) {
 
 bool TMainUse::CopyTargetAllowed(const std::string &FileName) {
   // The copy replaces its target whole: the store's own file would lose every other card.
-  if (SameFile(FileName, this->FileName()))
+  if (OsSameFile(FileName, this->FileName()))
     return false;
   TLxBase base;
   base.FileNameSet(FileName);

@@ -41,7 +41,4 @@ protected:
   virtual std::string CopyRootClaim() { return "2"; }
 };
 
-// Two names of one file, whatever the case of their letters and the way they reach it.
-bool SameFile(const std::string &A, const std::string &B);
-
 } // namespace kinds

@@ -1,6 +1,7 @@
 #include "catalogues/orgs/common/MainUse.h"
 
 #include "catalogues/orgs/common/CardRef.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
@@ -33,21 +34,6 @@ const struct {
     {258, "организациям", "группам"},   {259, "организации", "группы"},
     {260, "организациями", "группами"}, {261, "организациях", "группах"},
 };
-
-bool SameFile(const std::string &A, const std::string &B) {
-  return OsNativePath(OsFullPath(A)) == OsNativePath(OsFullPath(B));
-}
-
-// Removes an old file, first emptying it in place so that a file another program holds is
-// refused rather than unlinked under it.
-bool TargetClear(const std::string &Target) {
-  TLxFile old;
-  old.FileNameSet(Target);
-  if (!old.Exists())
-    return true;
-  old.Rewrite();
-  return old.Error.Ok() && OsFileDelete(Target);
-}
 
 bool FieldIs(TLxBInfo &Record, bool Use, const std::string &Key, const std::string &Value) {
   return !Use || Record.FieldGet(Key, "") == Value;
@@ -142,7 +128,7 @@ bool CardCopy(TMainUse &Use, const std::string &Ref, const std::string &Target) 
   bool copied = false;
   // Writing into the store's own file would wipe every other card of it.
   if (!Use.FileName().empty() && !code.empty() && !Target.empty() &&
-      !SameFile(Target, Use.FileName())) {
+      !OsSameFile(Target, Use.FileName())) {
     _TMainUse4Copy copy(Use.Captions);
     copy.FileNameSet(Target);
     TLxBase base;
@@ -154,7 +140,7 @@ bool CardCopy(TMainUse &Use, const std::string &Ref, const std::string &Target) 
         base.ItemsMoveTo(copy.Held);
       base.BaseClose();
       // Without the card the old copy stays; one held by another program is not wiped.
-      copied = found && TargetClear(Target) && copy.BaseControl(false, false, false) &&
+      copied = found && LxFileRemoveFree(Target) && copy.BaseControl(false, false, false) &&
                copy.CardExists(0, code);
     }
     LogWrite(10, std::string("CardCopyToFile=") + (copied ? "True" : "False"));

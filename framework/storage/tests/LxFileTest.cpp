@@ -1,4 +1,5 @@
 #include "framework/storage/LxFile.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
@@ -282,3 +283,18 @@ TEST_F(TFileCopy, FailuresOfEitherSideAnswerFalse) {
 }
 
 } // namespace
+
+TEST(LxFileRemoveFree, RemovesOnlyAFileNobodyHolds) {
+  TTempFolder tmp;
+  const std::string name = tmp / "Copy.LXB";
+  EXPECT_TRUE(LxFileRemoveFree(name)); // missing counts as removed
+  FileBytesWrite(name, "card");
+  {
+    TOsFile holder;
+    ASSERT_TRUE(holder.OpenReadWrite(name));
+    EXPECT_FALSE(LxFileRemoveFree(name));
+    EXPECT_EQ(FileBytes(name), "card"); // neither emptied nor unlinked under its holder
+  }
+  EXPECT_TRUE(LxFileRemoveFree(name));
+  EXPECT_FALSE(OsFileExists(name));
+}

@@ -138,6 +138,8 @@ TEST(OsPath, CyrillicNamesAndCaseInsensitiveLookup) {
   std::ofstream(native + "cD") << "2";
   EXPECT_FALSE(OsFileExists(dir / "Данные/CD"));
   EXPECT_TRUE(OsFileExists(dir / "Данные/cD"));
+  EXPECT_TRUE(OsSameFile(dir / "Данные/Firm.LXB", dir / "ДАННЫЕ/../данные/FIRM.lxb"));
+  EXPECT_FALSE(OsSameFile(dir / "Данные/Firm.LXB", dir / "Данные/New.txt"));
   EXPECT_EQ(OsFullPath("/a/b/../c/./d/"), "/a/c/d/");
   EXPECT_EQ(OsFullPath("/.."), "/");
 }
