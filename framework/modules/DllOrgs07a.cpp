@@ -1,9 +1,13 @@
 #include "framework/modules/DllOrgs07a.h"
 
+#include "framework/modules/LxDllShared.h"
+
 namespace {
 // Not freed at exit: the module's other state may be gone by then.
-TDllOrgs07a *Shared = nullptr;
-int32_t SharedCount = 0;
+TLxDllShared<TDllOrgs07a> &Shared() {
+  static auto *shared = new TLxDllShared<TDllOrgs07a>;
+  return *shared;
+}
 } // namespace
 
 void TDllOrgs07a::CodeValueGet(const char *Entry, const std::string &Code, std::string &Value) {
@@ -12,20 +16,8 @@ void TDllOrgs07a::CodeValueGet(const char *Entry, const std::string &Code, std::
     Value.clear();
 }
 
-TDllOrgs07a *DllOrgs07aAlarm() {
-  if (SharedCount == 0)
-    Shared = new TDllOrgs07a;
-  ++SharedCount;
-  return Shared;
-}
+TDllOrgs07a *DllOrgs07aAlarm() { return Shared().Alarm(); }
 
-void DllOrgs07aRetreat() {
-  if (SharedCount == 0)
-    return;
-  if (--SharedCount == 0) {
-    delete Shared;
-    Shared = nullptr;
-  }
-}
+void DllOrgs07aRetreat() { Shared().Retreat(); }
 
-TDllOrgs07a *DllOrgs07aShared() { return Shared; }
+TDllOrgs07a *DllOrgs07aShared() { return Shared().Dll(); }

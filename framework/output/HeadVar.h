@@ -5,6 +5,7 @@
 // plug-in keeps one module-wide instance of it.
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/LxDllShared.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,24 +26,6 @@ int ComboCodeFind(const QComboBox *Combo, const std::string &Code);
 
 // A module wrapper shared by the windows of a plug-in: the first Alarm creates it, the last
 // Retreat frees it.
-template <class TDll> class TLxDllShared {
-public:
-  void Alarm() {
-    if (FCount++ == 0)
-      FDll = std::make_unique<TDll>();
-  }
-  void Retreat() {
-    if (FCount > 0 && --FCount == 0)
-      FDll.reset();
-  }
-  TDll *Dll() const { return FDll.get(); }
-  int32_t Count() const { return FCount; }
-
-private:
-  std::unique_ptr<TDll> FDll;
-  int32_t FCount = 0;
-};
-
 class THeadVar {
 public:
   THeadVar(const std::string &PrintFileName, const std::string &DllFirmDefault);

@@ -1,31 +1,6 @@
 #pragma once
-// A module wrapper that several users of the register share: the first Alarm creates it, the
-// last Retreat destroys it (freeing a module still loaded), and the next Alarm creates a new
-// one.
 #include "framework/modules/LxDll.h"
-
-#include <cstdint>
-#include <memory>
-
-template <class TDll> class TDllShared {
-public:
-  TDll *Alarm() {
-    if (FCount++ == 0)
-      FDll = std::make_unique<TDll>();
-    return FDll.get();
-  }
-  void Retreat() {
-    if (FCount != 0 && --FCount == 0)
-      FDll.reset();
-  }
-  // Null while nobody uses it.
-  TDll *Get() const { return FDll.get(); }
-  int32_t Count() const { return FCount; }
-
-private:
-  std::unique_ptr<TDll> FDll;
-  int32_t FCount = 0;
-};
+#include "framework/modules/LxDllShared.h"
 
 // A module loaded for one action: its log goes off and it is let go when the action ends,
 // whatever happened.

@@ -54,7 +54,7 @@ bool DocFolderExists(const std::string &FolderName, std::string &Path) {
 
 TDllKinds07a &Kinds() {
   static TDllKinds07a none;
-  TDllKinds07a *dll = HeadVar().Kinds.Get();
+  TDllKinds07a *dll = HeadVar().Kinds.Dll();
   return dll ? *dll : none;
 }
 

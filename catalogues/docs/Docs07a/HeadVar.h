@@ -46,8 +46,8 @@ struct THeadVar : docs::TDocFolderNames, TLxModuleLog {
   // The card store while its use count is above 0.
   std::unique_ptr<docs::TMainUse> Use;
   int32_t UseCount = 0;
-  TDllShared<TDllKinds07a> Kinds;
-  TDllShared<TDllImporter06a> Importer;
+  TLxDllShared<TDllKinds07a> Kinds;
+  TLxDllShared<TDllImporter06a> Importer;
 };
 THeadVar &HeadVar();
 
