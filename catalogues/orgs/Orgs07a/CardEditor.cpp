@@ -1,5 +1,6 @@
 #include "catalogues/orgs/Orgs07a/CardEditor.h"
 
+#include "catalogues/orgs/common/CardEditorParts.h"
 #include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"
@@ -22,6 +23,9 @@
 
 namespace orgs07a {
 
+using orgs::EditEnable;
+using orgs::EditTrim;
+
 namespace {
 
 const std::string CR = "\r";
@@ -29,16 +33,6 @@ const std::string Q = "\"";
 
 std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
 void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
-void Trim(QLineEdit *Edit) { TextSet(Edit, StrTrim(TextOf(Edit))); }
-
-// Editable with the window colour, or read-only with the button face colour.
-void EditEnable(QLineEdit *Edit, bool Flag) {
-  Edit->setReadOnly(!Flag);
-  QPalette palette = Edit->palette();
-  palette.setColor(QPalette::Base, Edit->style()->standardPalette().color(Flag ? QPalette::Base
-                                                                               : QPalette::Button));
-  Edit->setPalette(palette);
-}
 
 void LengthShow(QLabel *Info, const QLineEdit *Edit) {
   Info->setText(CpToQt(StrOfInt(int32_t(TextOf(Edit).size()))));
@@ -262,13 +256,10 @@ void TFormMainCard::FaceSet(int Index) {
 }
 
 int TFormMainCard::AgentIndex() const {
-  return RadioButtonAgentU->isChecked() ? 1 : RadioButtonAgentF->isChecked() ? 2 : 0;
+  return orgs::AgentRadioIndex(RadioButtonAgentU, RadioButtonAgentF);
 }
 void TFormMainCard::AgentSet(int Index) {
-  (Index == 1   ? RadioButtonAgentU
-   : Index == 2 ? RadioButtonAgentF
-                : RadioButtonAgentNo)
-      ->setChecked(true);
+  orgs::AgentRadioSet(RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF, Index);
 }
 
 void TFormMainCard::RadioGroupFaceClick() {
@@ -300,12 +291,9 @@ void TFormMainCard::EditSenderTelChange() { LengthShow(LabelSenderTelInfo, EditS
 
 void TFormMainCard::RadioButtonAgentClick() {
   const int agent = AgentIndex();
-  LabelAgentFirm->setEnabled(agent == 1);
-  EditEnable(EditAgentFirm, agent == 1);
-  for (QLabel *l : {LabelAgentJob, LabelAgentName, LabelAgentDoc})
-    l->setEnabled(agent != 0);
-  for (QLineEdit *e : {EditAgentJob, EditAgentName, EditAgentName1, EditAgentName2, EditAgentDoc})
-    EditEnable(e, agent != 0);
+  orgs::AgentFieldsEnable(
+      agent, LabelAgentFirm, EditAgentFirm, {LabelAgentJob, LabelAgentName, LabelAgentDoc},
+      {EditAgentJob, EditAgentName, EditAgentName1, EditAgentName2, EditAgentDoc});
 }
 
 bool TFormMainCard::Check() {
@@ -318,7 +306,7 @@ bool TFormMainCard::Check() {
   };
   for (QLineEdit *e : {EditName, EditUName, EditFName, EditFName1, EditFName2, EditINN, EditKPP,
                        EditOGRN, EditOKATO, EditOKVED, EditNumber})
-    Trim(e);
+    EditTrim(e);
   TextSet(EditOKVED, StrCharReplace(TextOf(EditOKVED), ',', '.'));
 
   if (TextOf(EditName).empty()) {
@@ -346,14 +334,7 @@ bool TFormMainCard::Check() {
   }
   std::string code;
   if (Store && Store->CodeOfValueFindCall(0, "Н", name, code) && code != Code) {
-    MsgOK("Внимание!",
-          CR + StrFirstUpper(Store->WordFormGetCall(0, 0)) + " с наименованием" + CR + Q + name +
-              Q + CR + "уже существует!" + CR + CR + "Измените наименование " + card + "." + CR +
-              "Вариант наименования будет предложен." + CR,
-          "Вернуться");
-    const std::string base = StrRight(name, 1) == ")" ? StrBeforeLastChar(name, '(') : name;
-    const int32_t n = Store->SuffixNumberMax(0, "Н", base, '(', ')');
-    TextSet(EditName, base + "(" + StrOfInt(n + 1) + ")");
+    orgs::NameTakenPropose(Store, name, card, EditName);
     EditName->setFocus();
     return false;
   }

@@ -77,14 +77,6 @@ TAddressParts AddressPlain(const TAddressParts &Parts) {
 
 } // namespace
 
-void EditTrim(QLineEdit *Edit) { TextSet(Edit, StrTrim(TextOf(Edit))); }
-
-void EditEnable(QLineEdit *Edit, bool Flag) {
-  Edit->setReadOnly(!Flag);
-  ColourSet(Edit, QPalette::Base,
-            Edit->style()->standardPalette().color(Flag ? QPalette::Base : QPalette::Button));
-}
-
 void ComboEnable(QComboBox *Combo, bool Flag) {
   Combo->setEnabled(Flag);
   ColourSet(Combo, QPalette::Button,
@@ -129,6 +121,21 @@ struct TBuild {
     r->setObjectName(QString::fromLatin1(Name));
     return r;
   }
+  // The representative's box with its kinds (none, a legal entity, a person) and the firm.
+  QGroupBox *AgentBox(QWidget *Parent, const std::string &Key, const std::string &Service,
+                      QRadioButton *&No, QRadioButton *&U, QRadioButton *&F, QLabel *&FirmLabel,
+                      QLineEdit *&FirmEdit) {
+    auto *box = new QGroupBox(CpToQt(" &1. Представитель "), Parent);
+    box->setObjectName(QString::fromStdString("GroupBox" + Key));
+    HintSet(box, "Сведения о представителе в " + Service);
+    const std::string r = "RadioButton" + Key;
+    No = Radio(box, (r + "No").c_str(), "Нет представителя");
+    U = Radio(box, (r + "U").c_str(), "Юридическое лицо");
+    F = Radio(box, (r + "F").c_str(), "Физическое лицо");
+    FirmLabel = Label(box, ("Label" + Key + "Firm").c_str(), "Организация");
+    FirmEdit = Edit(box, ("Edit" + Key + "Firm").c_str());
+    return box;
+  }
   QWidget *Page(QTabWidget *Pages, const char *Name, const std::string &Caption) {
     auto *w = new QWidget(Pages);
     w->setObjectName(QString::fromLatin1(Name));
@@ -145,6 +152,14 @@ void Row(QGridLayout *Grid, int R, QWidget *Label, std::initializer_list<QWidget
   int c = Column + 1;
   for (QWidget *w : Widgets)
     Grid->addWidget(w, R, c++);
+}
+
+// The kinds of representative in a row across the top of the box's grid.
+void KindsRow(QGridLayout *Grid, std::initializer_list<QRadioButton *> Radios, int Span) {
+  auto *kinds = new QHBoxLayout;
+  for (QRadioButton *r : Radios)
+    kinds->addWidget(r);
+  Grid->addLayout(kinds, 0, 0, 1, Span);
 }
 
 } // namespace
@@ -377,15 +392,9 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   TabSheetFNS = b.Page(PageControlMain, "TabSheetFNS", "Для Ф&НС");
   {
     QWidget *p = TabSheetFNS;
-    GroupBoxAgent = new QGroupBox(CpToQt(" &1. Представитель "), p);
-    GroupBoxAgent->setObjectName(QStringLiteral("GroupBoxAgent"));
-    HintSet(GroupBoxAgent, "Сведения о представителе в ФНС");
+    GroupBoxAgent = b.AgentBox(p, "Agent", "ФНС", RadioButtonAgentNo, RadioButtonAgentU,
+                               RadioButtonAgentF, LabelAgentFirm, EditAgentFirm);
     QWidget *a = GroupBoxAgent;
-    RadioButtonAgentNo = b.Radio(a, "RadioButtonAgentNo", "Нет представителя");
-    RadioButtonAgentU = b.Radio(a, "RadioButtonAgentU", "Юридическое лицо");
-    RadioButtonAgentF = b.Radio(a, "RadioButtonAgentF", "Физическое лицо");
-    LabelAgentFirm = b.Label(a, "LabelAgentFirm", "Организация");
-    EditAgentFirm = b.Edit(a, "EditAgentFirm");
     LabelAgentJob = b.Label(a, "LabelAgentJob", "Должность");
     EditAgentJob = b.Edit(a, "EditAgentJob");
     LabelAgentName = b.Label(a, "LabelAgentName", "Фамилия Имя Отчество");
@@ -408,10 +417,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
     BitBtnAgentShabl =
         b.Button(a, "BitBtnAgentShabl", "&...", "Сохранение реквизитов представителя");
     auto *g = new QGridLayout(a);
-    auto *kinds = new QHBoxLayout;
-    for (QRadioButton *r : {RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF})
-      kinds->addWidget(r);
-    g->addLayout(kinds, 0, 0, 1, 4);
+    KindsRow(g, {RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF}, 4);
     g->addWidget(LabelAgentFirm, 1, 0);
     g->addWidget(EditAgentFirm, 1, 1, 1, 3);
     g->addWidget(LabelAgentJob, 2, 0);
@@ -449,15 +455,9 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   TabSheetPFR = b.Page(PageControlMain, "TabSheetPFR", "Для &ПФР");
   {
     QWidget *p = TabSheetPFR;
-    GroupBoxAgPFR = new QGroupBox(CpToQt(" &1. Представитель "), p);
-    GroupBoxAgPFR->setObjectName(QStringLiteral("GroupBoxAgPFR"));
-    HintSet(GroupBoxAgPFR, "Сведения о представителе в ПФР");
+    GroupBoxAgPFR = b.AgentBox(p, "AgPFR", "ПФР", RadioButtonAgPFRNo, RadioButtonAgPFRU,
+                               RadioButtonAgPFRF, LabelAgPFRFirm, EditAgPFRFirm);
     QWidget *a = GroupBoxAgPFR;
-    RadioButtonAgPFRNo = b.Radio(a, "RadioButtonAgPFRNo", "Нет представителя");
-    RadioButtonAgPFRU = b.Radio(a, "RadioButtonAgPFRU", "Юридическое лицо");
-    RadioButtonAgPFRF = b.Radio(a, "RadioButtonAgPFRF", "Физическое лицо");
-    LabelAgPFRFirm = b.Label(a, "LabelAgPFRFirm", "Организация");
-    EditAgPFRFirm = b.Edit(a, "EditAgPFRFirm");
     LabelAgPFRName = b.Label(a, "LabelAgPFRName", "Фамилия Имя Отчество");
     EditAgPFRName0 = b.Edit(a, "EditAgPFRName0");
     EditAgPFRName1 = b.Edit(a, "EditAgPFRName1");
@@ -479,10 +479,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
     LabelAgPFRDocF = b.Label(a, "LabelAgPFRDocF", "Кем выдан");
     EditAgPFRDocF = b.Edit(a, "EditAgPFRDocF");
     auto *g = new QGridLayout(a);
-    auto *kinds = new QHBoxLayout;
-    for (QRadioButton *r : {RadioButtonAgPFRNo, RadioButtonAgPFRU, RadioButtonAgPFRF})
-      kinds->addWidget(r);
-    g->addLayout(kinds, 0, 0, 1, 5);
+    KindsRow(g, {RadioButtonAgPFRNo, RadioButtonAgPFRU, RadioButtonAgPFRF}, 5);
     g->addWidget(LabelAgPFRFirm, 1, 0);
     g->addWidget(EditAgPFRFirm, 1, 1, 1, 4);
     Row(g, 2, LabelAgPFRName, {EditAgPFRName0, EditAgPFRName1, EditAgPFRName2});
@@ -660,23 +657,17 @@ void TFormMainCard::FaceSet(int Index) {
 }
 
 int TFormMainCard::AgentIndex() const {
-  return RadioButtonAgentU->isChecked() ? 1 : RadioButtonAgentF->isChecked() ? 2 : 0;
+  return orgs::AgentRadioIndex(RadioButtonAgentU, RadioButtonAgentF);
 }
 void TFormMainCard::AgentSet(int Index) {
-  (Index == 1   ? RadioButtonAgentU
-   : Index == 2 ? RadioButtonAgentF
-                : RadioButtonAgentNo)
-      ->setChecked(true);
+  orgs::AgentRadioSet(RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF, Index);
 }
 
 int TFormMainCard::AgPFRIndex() const {
-  return RadioButtonAgPFRU->isChecked() ? 1 : RadioButtonAgPFRF->isChecked() ? 2 : 0;
+  return orgs::AgentRadioIndex(RadioButtonAgPFRU, RadioButtonAgPFRF);
 }
 void TFormMainCard::AgPFRSet(int Index) {
-  (Index == 1   ? RadioButtonAgPFRU
-   : Index == 2 ? RadioButtonAgPFRF
-                : RadioButtonAgPFRNo)
-      ->setChecked(true);
+  orgs::AgentRadioSet(RadioButtonAgPFRNo, RadioButtonAgPFRU, RadioButtonAgPFRF, Index);
 }
 
 // ---- Live checks ------------------------------------------------------------------------------
@@ -830,12 +821,9 @@ void TFormMainCard::RadioGroupFaceClick() {
 
 void TFormMainCard::RadioButtonAgentClick() {
   const int agent = AgentIndex();
-  LabelAgentFirm->setEnabled(agent == 1);
-  EditEnable(EditAgentFirm, agent == 1);
-  for (QLabel *l : {LabelAgentJob, LabelAgentName, LabelAgentDoc})
-    l->setEnabled(agent != 0);
-  for (QLineEdit *e : {EditAgentJob, EditAgentName, EditAgentName1, EditAgentName2, EditAgentDoc})
-    EditEnable(e, agent != 0);
+  orgs::AgentFieldsEnable(
+      agent, LabelAgentFirm, EditAgentFirm, {LabelAgentJob, LabelAgentName, LabelAgentDoc},
+      {EditAgentJob, EditAgentName, EditAgentName1, EditAgentName2, EditAgentDoc});
   CheckBoxAgentINNKPP->setEnabled(agent != 0);
   CheckBoxAgentINNKPPClick();
 }
@@ -856,14 +844,11 @@ void TFormMainCard::CheckBoxAgentINNKPPClick() {
 
 void TFormMainCard::RadioButtonAgPFRClick() {
   const int agent = AgPFRIndex();
-  LabelAgPFRFirm->setEnabled(agent == 1);
-  EditEnable(EditAgPFRFirm, agent == 1);
-  for (QLabel *l : {LabelAgPFRName, LabelAgPFRDoc, LabelAgPFRDocS, LabelAgPFRDocNInfo,
-                    LabelAgPFRDocD, LabelAgPFRDocDInfo, LabelAgPFRDocF})
-    l->setEnabled(agent != 0);
-  for (QLineEdit *e : {EditAgPFRName0, EditAgPFRName1, EditAgPFRName2, EditAgPFRDoc1, EditAgPFRDoc2,
-                       EditAgPFRDocN, EditAgPFRDocD, EditAgPFRDocF})
-    EditEnable(e, agent != 0);
+  orgs::AgentFieldsEnable(agent, LabelAgPFRFirm, EditAgPFRFirm,
+                          {LabelAgPFRName, LabelAgPFRDoc, LabelAgPFRDocS, LabelAgPFRDocNInfo,
+                           LabelAgPFRDocD, LabelAgPFRDocDInfo, LabelAgPFRDocF},
+                          {EditAgPFRName0, EditAgPFRName1, EditAgPFRName2, EditAgPFRDoc1,
+                           EditAgPFRDoc2, EditAgPFRDocN, EditAgPFRDocD, EditAgPFRDocF});
   ComboEnable(ComboBoxAgPFRDoc, agent != 0);
 }
 
@@ -1048,14 +1033,7 @@ bool TFormMainCard::Check() {
     }
     std::string code;
     if (Store && Store->CodeOfValueDefFindCall(0, "Н", name, "", code) && code != Code) {
-      MsgOK("Внимание!",
-            CR + StrFirstUpper(Store->WordFormGetCall(0, 0)) + " с наименованием" + CR + Q + name +
-                Q + CR + "уже существует!" + CR + CR + "Измените наименование " + card + "." + CR +
-                "Вариант наименования будет предложен." + CR,
-            "Вернуться");
-      const std::string base = StrRight(name, 1) == ")" ? StrBeforeLastChar(name, '(') : name;
-      const int32_t n = Store->SuffixNumberMax(0, "Н", base, '(', ')');
-      TextSet(EditName, base + "(" + StrOfInt(n + 1) + ")");
+      orgs::NameTakenPropose(Store, name, card, EditName);
       return back(TabSheetMain, EditName);
     }
     return true;

@@ -3,6 +3,7 @@
 // registration numbers, the structured address from the address directory, statistics codes
 // from the reference books, the representatives with their saved templates, and the checks
 // run when the card is saved.
+#include "catalogues/orgs/common/CardEditorParts.h"
 #include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/modules/DllAddrDir08a.h"
 
@@ -168,10 +169,8 @@ private:
   QAction *FSenderIP, *FSenderBoss, *FSenderBook, *FRodpIP, *FRodpBoss, *FRodpBook;
 };
 
-// Every control's text trimmed in place.
-void EditTrim(QLineEdit *Edit);
-// Editable with the window colour, or read-only with the button face colour.
-void EditEnable(QLineEdit *Edit, bool Flag);
+using orgs::EditEnable;
+using orgs::EditTrim;
 // Enabled and yellow, or disabled with the button face colour.
 void ComboEnable(QComboBox *Combo, bool Flag);
 
