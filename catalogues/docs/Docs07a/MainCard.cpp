@@ -159,31 +159,20 @@ void TFormMainCard::FirmApply(bool Changed) {
 
 // ---- Handlers -----------------------------------------------------------------------------------
 
-void TFormMainCard::ButtonFirmClick() {
-  if (!AccessEnabled("Организация"))
-    return;
-  AccessDisable();
-  if (VeveCode.empty()) {
-    MsgOK(Attention,
-          CR + "Прежде нужно определиться с видом документа!" + CR +
-              "Выберите вид документа из справочника." + CR,
-          "Вернуться");
-    AccessEnable();
-    ButtonVeveClick();
-    ButtonFirm->setFocus();
-    return;
-  }
-  std::string ref = FirmRef.empty() ? CardRefNone : FirmRef;
-  if (Orgs().ExecuteCard("Справочник организаций", ref)) {
-    const std::string code = CardRefCode(ref);
+void TFormMainCard::FirmKindFirst() {
+  AccessEnable();
+  ButtonVeveClick();
+}
+
+void TFormMainCard::FirmChoose(std::string &Ref) {
+  if (Orgs().ExecuteCard("Справочник организаций", Ref)) {
+    const std::string code = CardRefCode(Ref);
     BusyMove(HeadVar().FileFirm, FirmCode, code);
     const bool changed = code != FirmCode;
-    FirmRef = ref;
+    FirmRef = Ref;
     FirmCode = code;
     FirmApply(changed);
   }
-  AccessEnable();
-  EditFirm->setFocus();
 }
 
 // ---- Opening and change of kind -----------------------------------------------------------------

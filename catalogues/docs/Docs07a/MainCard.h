@@ -35,7 +35,8 @@ public:
   void FirmApply(bool Changed) override;
   void NumberAdvance() override;
 
-  void ButtonFirmClick() override;
+  void FirmKindFirst() override;
+  void FirmChoose(std::string &Ref) override;
   void BitBtnOpenClick() override;
   void BitBtnVeveChangeClick() override;
   bool KindChoose(std::string &Ref) override;

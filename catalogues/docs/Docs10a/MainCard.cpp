@@ -161,29 +161,17 @@ void TFormMainCard::FirmApply(bool Changed) {
 
 // ---- Handlers -----------------------------------------------------------------------------------
 
-void TFormMainCard::ButtonFirmClick() {
-  if (!AccessEnabled("Организация"))
-    return;
-  AccessDisable();
-  THeadVarItem *slot = Slot();
-  if (VeveCode.empty()) {
-    MsgOK(Attention,
-          CR + "Прежде нужно определиться с видом документа!" + CR +
-              "Выберите вид документа из справочника." + CR,
-          "Вернуться");
-    VeveChoose();
-    AccessEnable();
-    ButtonFirm->setFocus();
-    return;
-  }
-  std::string ref = FirmRef.empty() ? CardRefNone : FirmRef;
-  if (slot) {
-    Orgs().CloneParamSet(slot->DllFirmParam);
-    if (Orgs().ExecuteCard("Справочник организаций", ref))
-      FirmTake(ref, true);
-  }
+void TFormMainCard::FirmKindFirst() {
+  VeveChoose();
   AccessEnable();
-  EditFirm->setFocus();
+}
+
+void TFormMainCard::FirmChoose(std::string &Ref) {
+  if (THeadVarItem *slot = Slot()) {
+    Orgs().CloneParamSet(slot->DllFirmParam);
+    if (Orgs().ExecuteCard("Справочник организаций", Ref))
+      FirmTake(Ref, true);
+  }
 }
 
 void TFormMainCard::FirmTake(const std::string &Ref, bool NumberPropose) {

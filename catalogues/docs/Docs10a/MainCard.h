@@ -39,7 +39,8 @@ public:
   // The card's organisation becomes that of the reference: its busy mark moves there at
   // once, its name is shown and, when NumberPropose, its next number too.
   void FirmTake(const std::string &Ref, bool NumberPropose);
-  void ButtonFirmClick() override;
+  void FirmKindFirst() override;
+  void FirmChoose(std::string &Ref) override;
 
   bool KindChoose(std::string &Ref) override;
   std::string FileVeve() override;

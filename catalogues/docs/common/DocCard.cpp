@@ -361,6 +361,25 @@ void TDocCard::ButtonVeveClick() {
   EditVeve->setFocus();
 }
 
+void TDocCard::ButtonFirmClick() {
+  if (!AccessEnabled("Организация"))
+    return;
+  AccessDisable();
+  if (VeveCode.empty()) {
+    MsgOK(Attention,
+          CR + "Прежде нужно определиться с видом документа!" + CR +
+              "Выберите вид документа из справочника." + CR,
+          "Вернуться");
+    FirmKindFirst();
+    ButtonFirm->setFocus();
+    return;
+  }
+  std::string ref = FirmRef.empty() ? CardRefNone : FirmRef;
+  FirmChoose(ref);
+  AccessEnable();
+  EditFirm->setFocus();
+}
+
 void TDocCard::ButtonInfoPNameClick() {
   EditInfoPName->clear();
   KindApply(false, false);

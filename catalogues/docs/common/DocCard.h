@@ -97,7 +97,13 @@ public:
   virtual std::string KindDocName() { return ""; }
   virtual bool KindGet(TKindKey Key, std::string &Value) = 0;
   virtual bool DataFolder(std::string &Path) = 0;
-  virtual void ButtonFirmClick() = 0;
+  // Организация: asks for the kind first when none is chosen, else the organisations chooser.
+  void ButtonFirmClick();
+  // The kinds chooser when the organisation is asked for before any kind, the guard off;
+  // it leaves the guard on.
+  virtual void FirmKindFirst() = 0;
+  // The organisations chooser on Ref, and the chosen organisation taken.
+  virtual void FirmChoose(std::string &Ref) = 0;
   // Открыть: the document in its kind's form plug-in, the values it gives back into the boxes.
   virtual void BitBtnOpenClick() = 0;
   // Изменить вид: the document's files converted by its kind's change module.
