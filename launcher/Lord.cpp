@@ -2,11 +2,14 @@
 
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxStep.h"
+#include "framework/ui/LxText.h"
 #include "launcher/DllDocs10a.h"
 #include "launcher/HeadVar.h"
 #include "launcher/IniMUse.h"
@@ -105,7 +108,6 @@ void EditColour(QLineEdit *edit, bool window) {
   edit->setPalette(pal);
 }
 
-std::string Text(QLineEdit *edit) { return QtToCp(edit->text()); }
 std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
 
 // Loads one catalogue module from the program folder, its Dll folder or a folder named like
@@ -573,23 +575,6 @@ void TFormLord::reject() { close(); }
 
 namespace {
 
-// Runs Work with the catalogue activated; a module that is not loaded is reported instead,
-// and one that refuses the activation is passed over.
-void Activated(TLxDll *dll, const std::function<void()> &work) {
-  if (!dll || dll->NotLoaded()) {
-    if (dll)
-      dll->MissingMessageShow();
-    return;
-  }
-  if (!dll->Alarm())
-    return;
-  try {
-    work();
-  } catch (...) {
-  }
-  dll->Retreat();
-}
-
 // A chooser run on Card ("\ \" for none): a card chooser takes the chosen card, a group
 // chooser the chosen card's group. Show refreshes the display after a choice, and after every
 // run of a group chooser.
@@ -607,7 +592,7 @@ void CardChoose(const std::function<bool(std::string &)> &execute, std::string &
 
 void TFormLord::KindShow() {
   std::string group = AnyGroup, kind = AnyKind;
-  Activated(DllKinds10a, [&] {
+  LxDllUse(DllKinds10a, [&] {
     DllKinds10a->FindNamesOfCard(CardVeve, group, 1024, kind);
     OrgsParam.clear();
     DllKinds10a->FindDllFirmParamOfCard(CardVeve, OrgsParam);
@@ -619,32 +604,36 @@ void TFormLord::KindShow() {
 
 void TFormLord::OrgShow() {
   std::string group = AnyGroup, firm = AnyFirm;
-  Activated(DllOrgs08a, [&] { DllOrgs08a->FindNamesOfCard(CardFirm, group, firm, 1024); });
+  LxDllUse(DllOrgs08a, [&] { DllOrgs08a->FindNamesOfCard(CardFirm, group, firm, 1024); });
   EditFirmGroup->setText(CpToQt(group));
   EditFirm->setText(CpToQt(firm));
 }
 
 void TFormLord::KindChoose(bool Group) {
   ControlsDisable();
-  Activated(DllKinds10a, [&] {
-    CardChoose(
-        [](std::string &ref) {
-          return DllKinds10a->ExecuteCard("ТОЛМ-Справочник видов документов", ref);
-        },
-        CardVeve, Group, [this] { KindShow(); });
+  LxStepRun("Выбор вида документа", [&] {
+    LxDllUse(DllKinds10a, [&] {
+      CardChoose(
+          [](std::string &ref) {
+            return DllKinds10a->ExecuteCard("ТОЛМ-Справочник видов документов", ref);
+          },
+          CardVeve, Group, [this] { KindShow(); });
+    });
   });
   ControlsEnable();
 }
 
 void TFormLord::FirmChoose(bool Group) {
   ControlsDisable();
-  Activated(DllOrgs08a, [&] {
-    DllOrgs08a->CloneParamSet(OrgsParam);
-    CardChoose(
-        [](std::string &ref) {
-          return DllOrgs08a->ExecuteCard("ТОЛМ-Справочник организаций", ref);
-        },
-        CardFirm, Group, [this] { OrgShow(); });
+  LxStepRun("Выбор организации", [&] {
+    LxDllUse(DllOrgs08a, [&] {
+      DllOrgs08a->CloneParamSet(OrgsParam);
+      CardChoose(
+          [](std::string &ref) {
+            return DllOrgs08a->ExecuteCard("ТОЛМ-Справочник организаций", ref);
+          },
+          CardFirm, Group, [this] { OrgShow(); });
+    });
   });
   ControlsEnable();
 }
@@ -749,7 +738,7 @@ void TFormLord::BitBtnDocClick() {
   };
   for (const TFilter &f : filters)
     if (f.Edit != EditDateMiddle)
-      f.Edit->setText(CpToQt(StrTrim(Text(f.Edit))));
+      TextTrim(f.Edit);
   if (!DllDocs10a || DllDocs10a->NotLoaded()) {
     if (DllDocs10a)
       DllDocs10a->MissingMessageShow();
@@ -760,11 +749,11 @@ void TFormLord::BitBtnDocClick() {
     docs.CardFirmSet(CardFirm);
     docs.CardVeveSet(CardVeve);
     for (const TFilter &f : filters)
-      (docs.*f.Set)(Text(f.Edit));
+      (docs.*f.Set)(TextOf(f.Edit));
     LogWrite(1, "- Код организации (" + CardFirm + ")");
     LogWrite(1, "- Вид документа (" + CardVeve + ")");
     for (const TFilter &f : filters)
-      LogWrite(1, f.Label + Quoted(Text(f.Edit)));
+      LogWrite(1, f.Label + Quoted(TextOf(f.Edit)));
     const std::tuple<QCheckBox *, QLineEdit *, void (TDllDocs10a::*)(const std::string &),
                      const char *>
         bounds[] = {
@@ -773,21 +762,16 @@ void TFormLord::BitBtnDocClick() {
         };
     for (const auto &[box, edit, set, label] : bounds) {
       if (box->isChecked()) {
-        (docs.*set)(DateTextToYMDRaw(Text(edit)));
-        LogWrite(1, label + Quoted(Text(edit)));
+        (docs.*set)(DateTextToYMDRaw(TextOf(edit)));
+        LogWrite(1, label + Quoted(TextOf(edit)));
       } else {
         (docs.*set)("");
       }
     }
     LogWrite(1, "- Приложение просмотра и печати: " + Quoted(IniMUse->ViewerProgram));
     LogWrite(0, "- Папка шаблонов для TaxDocPrt: " + Quoted(IniMUse->TemplatesFolder));
-    if (docs.Alarm()) {
-      try {
-        docs.Execute("ТОЛМ-Документы");
-      } catch (...) {
-      }
-      docs.Retreat();
-    }
+    LxStepRun("Работа со списком документов",
+              [&] { LxDllUse(&docs, [&] { docs.Execute("ТОЛМ-Документы"); }); });
   }
   ControlsEnable();
   LogWrite(0, "Работа со списком документов (Docs10a) завершена");
@@ -795,11 +779,10 @@ void TFormLord::BitBtnDocClick() {
 
 void TFormLord::BitBtnOptionsClick() {
   ControlsDisable();
-  try {
+  LxStepRun("Настройка", [&] {
     TFormIni_Job dialog(*IniMUse, this);
     dialog.Execute();
-  } catch (...) {
-  }
+  });
   ControlsEnable();
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "framework/modules/LxDll.h"
+#include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxDir.h"
@@ -300,10 +301,7 @@ void TLordUpdate::KindsStep(TProtocol &P, const std::string &Folder,
         "создана");
   TLxBase base;
   base.FileNameSet(source);
-  if (!Kinds || Kinds->NotLoaded()) {
-    if (Kinds)
-      Kinds->MissingMessageShow();
-  } else if (Kinds->Alarm()) {
+  if (TLxDllUse use(Kinds); use) {
     try {
       if (Kinds->VersionGet() < "20070615") {
         MsgOK("Внимание!",
@@ -331,10 +329,13 @@ void TLordUpdate::KindsStep(TProtocol &P, const std::string &Folder,
         }
         base.BaseClose();
       }
+    } catch (const std::exception &e) {
+      done = false;
+      LogWrite(0, std::string("Lord: _Update: ошибка обновления видов документов: ") + e.what());
     } catch (...) {
       done = false;
+      LogWrite(0, "Lord: _Update: ошибка обновления видов документов");
     }
-    Kinds->Retreat();
   }
   done = done && base.Error.Ok();
   if (done) {

@@ -1,6 +1,7 @@
 #include "framework/ui/LxKeys.h"
 
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
@@ -61,16 +62,6 @@ void NumberKey(QWidget *edit, char &key, bool point, bool amount) {
     if (p > 0 && !HasPoint(s.Selected) && s.Caret >= p && s.SelLength == 0 && s.Length - p > 1)
       key = 0;
   }
-}
-
-void TextSet(QWidget *edit, const std::string &text) {
-  if (auto *e = qobject_cast<QLineEdit *>(edit))
-    e->setText(CpToQt(text));
-}
-
-std::string TextOf(QWidget *edit) {
-  auto *e = qobject_cast<QLineEdit *>(edit);
-  return e ? QtToCp(e->text()) : std::string();
 }
 
 // The hook object on one edit: its filter and its normaliser.

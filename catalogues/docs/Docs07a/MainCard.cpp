@@ -13,6 +13,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
@@ -30,10 +31,6 @@
 #include <array>
 
 namespace docs07a {
-
-using docs::TextOf;
-using docs::TextSet;
-using docs::Trimmed;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -17,9 +18,6 @@
 #include <QPushButton>
 
 namespace docs07a {
-
-using docs::TextSet;
-using docs::Trimmed;
 
 TMainJob::TMainJob(docs::TMainUse *Store) : TDocJob(Store) {}
 
@@ -63,17 +61,17 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   if (Kind != docs::KindCard || !card)
     return mrCancel;
   for (QLineEdit *edit : {card->EditName, card->EditNumber, card->EditInfoPName})
-    TextSet(edit, Trimmed(edit));
-  std::string name = Trimmed(card->EditName), code;
+    TextSet(edit, TextTrim(edit));
+  std::string name = TextTrim(card->EditName), code;
   if (name.empty())
     name = "Автодобавление при импорте документов";
   while (Use->CodeOfValueFindCall(docs::KindCard, docs::KeyName, name, code) && code != card->Code)
     name = docs::SuffixNext(name);
   TextSet(card->EditName, name);
 
-  if (Trimmed(card->EditInfoPName).empty())
+  if (TextTrim(card->EditInfoPName).empty())
     card->ButtonInfoPNameClick();
-  std::string folder = Trimmed(card->EditInfoPName), path;
+  std::string folder = TextTrim(card->EditInfoPName), path;
   for (;;) {
     code.clear();
     const bool used = Use->CodeOfValueFindCall(docs::KindCard, docs::KeyFolder, folder, code) &&
@@ -92,11 +90,11 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   TD_Class now;
   now.NowSet();
   const std::string stamp = now.TextGet('.', " ", ':', '.');
-  if (Trimmed(card->EditInfoCreate).empty())
+  if (TextTrim(card->EditInfoCreate).empty())
     TextSet(card->EditInfoCreate, stamp);
   else {
     TextSet(card->EditInfoModify, stamp);
-    TextSet(card->EditInfoModifyCount, StrOfInt(IntOfStr(Trimmed(card->EditInfoModifyCount)) + 1));
+    TextSet(card->EditInfoModifyCount, StrOfInt(IntOfStr(TextTrim(card->EditInfoModifyCount)) + 1));
   }
   return mrOK;
 }

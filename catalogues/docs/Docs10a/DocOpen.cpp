@@ -12,6 +12,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -25,9 +26,6 @@ namespace {
 
 const std::string CR = "\r";
 const std::string Q = "\"";
-
-std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
 
 // The values it gives back: the organisation only when the catalogue holds it.
 void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const docs::TDocValues &Values) {

@@ -11,6 +11,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
 #include "platform/ui/UiText.h"
@@ -28,10 +29,6 @@
 #include <array>
 
 namespace docs10a {
-
-using docs::TextOf;
-using docs::TextSet;
-using docs::Trimmed;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
 #include "platform/ui/UiText.h"
@@ -61,13 +62,6 @@ std::string NameBase(const std::string &Name, char Open, char Close) {
 }
 
 } // namespace
-
-std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
-std::string Trimmed(QLineEdit *Edit) {
-  TextSet(Edit, StrTrim(TextOf(Edit)));
-  return TextOf(Edit);
-}
 
 TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng,
                    const char *DateCaption)
@@ -285,9 +279,9 @@ bool TDocCard::FolderCheck() {
 }
 
 bool TDocCard::CardCheck() {
-  const std::string name = Trimmed(EditName);
-  Trimmed(EditNumber);
-  const std::string folder = Trimmed(EditInfoPName);
+  const std::string name = TextTrim(EditName);
+  TextTrim(EditNumber);
+  const std::string folder = TextTrim(EditInfoPName);
   if (name.empty())
     return Warn(CR + "Не указано наименование " + Word(1) + "!" + CR + CR +
                     "Наименование должно быть указано обязательно." + CR,
@@ -319,7 +313,7 @@ bool TDocCard::Check() {
   AccessDisable();
   // A date that is not one is refused rather than stored as some other day; before the
   // check, which may make the folder of a card that is not saved then.
-  const std::string date = Trimmed(EditDate);
+  const std::string date = TextTrim(EditDate);
   bool ok = date.empty() || TLxDate().TextSet(date) ||
             Warn(CR + "Неверно указана дата " + Word(1) + ":" + CR + Q + date + Q + CR + CR +
                      "Укажите дату в виде ДД.ММ.ГГГГ." + CR,
@@ -411,9 +405,9 @@ void TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
 
 void TDocCard::KindApply(bool Changed, bool Reset) {
   TextSet(EditVeve, KindName());
-  if (Trimmed(EditName).empty())
+  if (TextTrim(EditName).empty())
     TextSet(EditName, KindDocName());
-  if (Changed || Trimmed(EditInfoPName).empty()) {
+  if (Changed || TextTrim(EditInfoPName).empty()) {
     std::string pattern, data;
     KindGet(kkPMask, pattern);
     TextSet(EditInfoPName, pattern.empty() || !DataFolder(data)
@@ -492,14 +486,14 @@ void TDocCard::CardSave(TLxBInfo &Record) {
     const std::string &Key;
     std::string Value;
   } fields[] = {
-      {KeyName, StrTrim(TextOf(EditName))},
+      {KeyName, TextTrimmedOf(EditName)},
       {KeyVeve, StrTrim(VeveRef)},
       {KeyFirm, StrTrim(FirmRef)},
-      {KeyYear, StrTrim(TextOf(EditYear))},
-      {KeyPeriod, StrTrim(TextOf(EditPeriod))},
-      {KeyStatus, StrTrim(TextOf(EditStatus))},
+      {KeyYear, TextTrimmedOf(EditYear)},
+      {KeyPeriod, TextTrimmedOf(EditPeriod)},
+      {KeyStatus, TextTrimmedOf(EditStatus)},
       // The save refused a date that is not one; an empty box stores none.
-      {KeyDate, DateTextToYMD(StrTrim(TextOf(EditDate)), "")},
+      {KeyDate, DateTextToYMD(TextTrimmedOf(EditDate), "")},
       {KeyNumber, TextOf(EditNumber)},
       {KeyFolder, TextOf(EditInfoPName)},
       {KeyAdded, TextOf(EditInfoCreate)},

@@ -16,11 +16,6 @@ class TLxBInfo;
 
 namespace docs {
 
-// A box's text in cp1251, set from cp1251, and trimmed in the box itself.
-std::string TextOf(const QLineEdit *Edit);
-void TextSet(QLineEdit *Edit, const std::string &Text);
-std::string Trimmed(QLineEdit *Edit);
-
 // What the card window reads from its kind's card.
 enum TKindKey {
   kkYear,

@@ -7,6 +7,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -70,10 +71,6 @@ const std::initializer_list<QLineEdit *TFormMainCard::*> CheckTrimmed = {
     &TFormMainCard::EditYear,        &TFormMainCard::EditPeriod,       &TFormMainCard::EditStatus,
     &TFormMainCard::EditDllMain,     &TFormMainCard::EditDllMainParam, &TFormMainCard::EditDllFirm,
     &TFormMainCard::EditDllFirmParam};
-
-std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
-
-void Trim(QLineEdit *Edit) { Edit->setText(CpToQt(StrTrim(TextOf(Edit)))); }
 
 // A folder-name pattern: Latin letters, digits, ':', '\' and '_'.
 void PMaskKey(QWidget *, char &Key) {
@@ -331,26 +328,26 @@ void TFormMainCard::CardSave(TLxBInfo &Record) {
   for (const TCardField &f : CardFields)
     if (!(Older && f.CurrentOnly))
       Record.FieldUnique(f.Key);
-  const std::string code = StrTrim(TextOf(EditCode));
+  const std::string code = TextTrimmedOf(EditCode);
   if (!code.empty())
     Record.FieldSet(KeyCode, code);
   for (const TCardField &f : CardFields)
     if (!(Older && f.CurrentOnly))
       Record.FieldSet(f.Key,
-                      f.Edit ? StrTrim(TextOf(this->*f.Edit)) : AttrOfCheckBox(this->*f.Check));
+                      f.Edit ? TextTrimmedOf(this->*f.Edit) : AttrOfCheckBox(this->*f.Check));
 }
 
 void TFormMainCard::BoxesTrim() {
-  Trim(EditCode);
-  Trim(EditClaim);
+  TextTrim(EditCode);
+  TextTrim(EditClaim);
   for (const TCardField &f : CardFields)
     if (f.Edit && !(Older && f.CurrentOnly))
-      Trim(this->*f.Edit);
+      TextTrim(this->*f.Edit);
 }
 
 bool TFormMainCard::Check() {
   for (QLineEdit *TFormMainCard::*edit : CheckTrimmed)
-    Trim(this->*edit);
+    TextTrim(this->*edit);
   const std::string nominative = StrFirstUpper(Store->WordFormGetCall(0, 0));
   const std::string genitive = Store->WordFormGetCall(0, 1);
   auto refuse = [&](const std::string &text, QWidget *focus) {
@@ -396,7 +393,7 @@ bool TFormMainCard::Check() {
 
 void TFormMainCard::ButtonDllClick(QLineEdit *Edit, const std::string &Title) {
   // A stored name that is not a bare file name names no module here either.
-  std::string file = StrTrim(TextOf(Edit));
+  std::string file = TextTrimmedOf(Edit);
   if (!LxDllNameBare(file))
     file.clear();
   if (!FileDialogRun(this, false, Title,

@@ -6,6 +6,7 @@
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -26,8 +27,6 @@ TFormMainGrp *GrpForm(int32_t Kind, TLxForm *Form) {
   return Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
 }
 
-std::string TextOf(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
-
 } // namespace
 
 void TMainJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
@@ -44,7 +43,7 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   if (TFormMainCard *card = CardForm(Kind, Form))
     card->CardSave(Record);
   else if (TFormMainGrp *grp = GrpForm(Kind, Form))
-    Record.FieldSet(KeyName, TextOf(grp->EditName));
+    Record.FieldSet(KeyName, TextTrimmedOf(grp->EditName));
   orgs::TMainJobGrp::FormToRecord(Kind, Record, Form, Auto);
 }
 

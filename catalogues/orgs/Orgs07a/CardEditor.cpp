@@ -6,6 +6,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -30,9 +31,6 @@ namespace {
 
 const std::string CR = "\r";
 const std::string Q = "\"";
-
-std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
 
 void LengthShow(QLabel *Info, const QLineEdit *Edit) {
   Info->setText(CpToQt(StrOfInt(int32_t(TextOf(Edit).size()))));
@@ -323,7 +321,7 @@ bool TFormMainCard::Check() {
   }
   // The name is stored trimmed: a person's name made of blanks is no name, and a taken name
   // with blanks after it is still taken.
-  const std::string name = StrTrim(TextOf(EditName));
+  const std::string name = TextTrimmedOf(EditName);
   if (name.empty()) {
     MsgOK("Внимание!",
           CR + "Не указано наименование " + card + "!" + CR + CR +

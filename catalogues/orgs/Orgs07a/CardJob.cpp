@@ -4,6 +4,7 @@
 #include "catalogues/orgs/common/MainFields.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QLabel>
@@ -67,8 +68,6 @@ const char *const Unique[] = {"Н", "Тип", "ЮН", "ФФ", "ФИ", "ФО", "�
 std::string Value(TLxBase &Record, const std::string &Key) {
   return StrTrim(Record.FieldGet(Key, ""));
 }
-std::string TextOf(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
 
 void CardLoad(TLxBase &Record, F &Card) {
   TextSet(Card.EditName, Value(Record, "Н"));
@@ -96,21 +95,21 @@ void CardSave(TLxBase &Record, F &Card) {
   for (const char *k : Unique)
     Record.FieldUnique(k);
   const bool legal = Card.FaceIndex() == 0;
-  Record.FieldSet("Н", TextOf(Card.EditName));
+  Record.FieldSet("Н", TextTrimmedOf(Card.EditName));
   Record.FieldSet("Тип", StrOfInt(Card.FaceIndex()));
   for (const TCardText &t : CardTexts) {
     if (t.Holder == THolder::LegalKept && !legal)
       continue;
     const bool kept = t.Holder == THolder::Any || (t.Holder == THolder::Person) != legal;
-    Record.FieldSet(t.Key, kept ? TextOf(Card.*t.Edit) : "");
+    Record.FieldSet(t.Key, kept ? TextTrimmedOf(Card.*t.Edit) : "");
   }
   const int agent = Card.AgentIndex();
   Record.FieldSet("ПТ", agent == 0 ? "" : agent == 1 ? "0" : "1");
   for (const TAgentText &t : AgentTexts) {
     const bool kept = agent == 1 || (agent == 2 && t.Edit != &F::EditAgentFirm);
-    Record.FieldSet(t.Key, kept ? TextOf(Card.*t.Edit) : "");
+    Record.FieldSet(t.Key, kept ? TextTrimmedOf(Card.*t.Edit) : "");
   }
-  Record.FieldSet(orgs::MainNumberKey(Card.NumberSuffix), TextOf(Card.EditNumber));
+  Record.FieldSet(orgs::MainNumberKey(Card.NumberSuffix), TextTrimmedOf(Card.EditNumber));
 }
 
 } // namespace
@@ -130,7 +129,7 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     CardSave(Record, *card);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
     Record.FieldUnique("Н");
-    Record.FieldSet("Н", TextOf(group->EditName));
+    Record.FieldSet("Н", TextTrimmedOf(group->EditName));
   }
 }
 

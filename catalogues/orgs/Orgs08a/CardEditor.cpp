@@ -4,11 +4,13 @@
 #include "catalogues/orgs/common/DllRefBooks10a.h"
 #include "catalogues/orgs/common/Groups.h"
 #include "catalogues/orgs/common/Templates.h"
+#include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -43,8 +45,6 @@ const std::string CR = "\r";
 const std::string Q = "\"";
 const std::string NoErrors = "Ошибок нет";
 
-std::string TextOf(const QLineEdit *Edit) { return QtToCp(Edit->text()); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
 std::string Capitalised(const std::string &Text) {
   return StrFirstUpper(StrToLower(StrTrim(Text)));
 }
@@ -866,17 +866,12 @@ void TFormMainCard::PopupShow(QPushButton *Button, QMenu *Menu) {
 // ---- Address and statistics codes -------------------------------------------------------------
 
 void TFormMainCard::ButtonARusClick() {
-  if (!AddrDir || AddrDir->NotLoaded()) {
-    if (AddrDir)
-      AddrDir->MissingMessageShow();
-    return;
-  }
-  AddrDir->Alarm();
-  if (AddrDir->Execute("Адрес в России", "Адрес в России", "", Address)) {
-    AddressTextsBuild();
-    EditINN->setFocus();
-  }
-  AddrDir->Retreat();
+  LxDllUse(AddrDir, [&] {
+    if (AddrDir->Execute("Адрес в России", "Адрес в России", "", Address)) {
+      AddressTextsBuild();
+      EditINN->setFocus();
+    }
+  });
 }
 
 void TFormMainCard::BitBtnARusClearClick() {
@@ -885,14 +880,11 @@ void TFormMainCard::BitBtnARusClearClick() {
 }
 
 void TFormMainCard::AddressTextsBuild() {
-  if (!AddrDir || AddrDir->NotLoaded()) {
-    if (AddrDir)
-      AddrDir->MissingMessageShow();
+  TLxDllUse use(AddrDir);
+  if (!use)
     return;
-  }
-  AddrDir->Alarm();
   TextSet(EditARus, StrToUpper(AddressLine(Address)));
-  if (StrTrim(TextOf(EditAddress)).empty()) {
+  if (TextTrimmedOf(EditAddress).empty()) {
     // The typed line spells house, building and flat in lower case after the rest.
     TAddressParts plain = AddressPlain(Address);
     std::string line = AddressLine([&] {
@@ -908,24 +900,19 @@ void TFormMainCard::AddressTextsBuild() {
     }
     TextSet(EditAddress, line);
   }
-  AddrDir->Retreat();
 }
 
 bool TFormMainCard::StatCodeChoose(bool OKOPF) {
-  if (!RefBooks || RefBooks->NotLoaded()) {
-    if (RefBooks)
-      RefBooks->MissingMessageShow();
-    return false;
-  }
   QLineEdit *edit = OKOPF ? EditOKOPF : EditOKFS;
   std::string code = TextOf(edit);
-  RefBooks->Alarm();
-  const bool chosen =
-      OKOPF ? RefBooks->OKOPFExecuteKod("Общероссийский классификатор организационно-правовых форм",
-                                        "20000101", code)
-            : RefBooks->OKFSExecuteKod("Общероссийский классификатор форм собственности",
-                                       "20000101", code);
-  RefBooks->Retreat();
+  bool chosen = false;
+  LxDllUse(RefBooks, [&] {
+    chosen =
+        OKOPF ? RefBooks->OKOPFExecuteKod(
+                    "Общероссийский классификатор организационно-правовых форм", "20000101", code)
+              : RefBooks->OKFSExecuteKod("Общероссийский классификатор форм собственности",
+                                         "20000101", code);
+  });
   if (chosen)
     TextSet(edit, code);
   return chosen;

@@ -8,6 +8,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -101,8 +102,6 @@ const char *const UniqueOfCard[] = {"Тип", "ЮН", "ФФ", "ФИ", "ФО", "�
 std::string Value(TLxBase &Record, const std::string &Key) {
   return StrTrim(Record.FieldGet(Key, ""));
 }
-std::string TextOf(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
-void TextSet(QLineEdit *Edit, const std::string &Text) { Edit->setText(CpToQt(Text)); }
 
 template <size_t N>
 void TextsLoad(TLxBase &Record, TFormMainCard &Card, const TCardText (&Texts)[N]) {
@@ -117,7 +116,7 @@ void TextsSave(TLxBase &Record, TFormMainCard &Card, const TCardText (&Texts)[N]
     if (t.Holder == THolder::LegalKept && !Legal)
       continue;
     const bool kept = t.Holder == THolder::Any || (t.Holder == THolder::Person) != Legal;
-    Record.FieldSet(t.Key, kept ? TextOf(Card.*t.Edit) : "");
+    Record.FieldSet(t.Key, kept ? TextTrimmedOf(Card.*t.Edit) : "");
   }
 }
 
@@ -190,14 +189,14 @@ void CardLoad(TLxBase &Record, TFormMainCard &Card) {
 
 void CardSave(TLxBase &Record, TFormMainCard &Card) {
   const bool legal = Card.FaceIndex() == 0;
-  Record.FieldSet("Н", TextOf(Card.EditName));
+  Record.FieldSet("Н", TextTrimmedOf(Card.EditName));
   Record.FieldSet("Тип", StrOfInt(Card.FaceIndex()));
   TextsSave(Record, Card, CardTextsHead, legal);
-  Record.FieldSet("РНИП", legal ? "" : TextOf(Card.EditRNIP));
+  Record.FieldSet("РНИП", legal ? "" : TextTrimmedOf(Card.EditRNIP));
   TextsSave(Record, Card, CardTextsMiddle, legal);
-  Record.FieldSet("ФДр", legal ? "" : DateTextToYMDRaw(TextOf(Card.EditBorn)));
+  Record.FieldSet("ФДр", legal ? "" : DateTextToYMDRaw(TextTrimmedOf(Card.EditBorn)));
   TextsSave(Record, Card, CardTextsTail, legal);
-  Record.FieldSet(orgs::MainNumberKey(Card.NumberSuffix), TextOf(Card.EditNumber));
+  Record.FieldSet(orgs::MainNumberKey(Card.NumberSuffix), TextTrimmedOf(Card.EditNumber));
   for (int i = 0; i < AddressPartCount; ++i)
     Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Card.Address[size_t(i)]));
   TextsSave(Record, Card, CardTextsStat, legal);
@@ -211,8 +210,8 @@ void CardSave(TLxBase &Record, TFormMainCard &Card) {
     Record.FieldSet("ПТ", agent == 1 ? "0" : "1");
     TextsSave(Record, Card, AgentTexts, agent == 1);
     Record.FieldSet("ПЪ", special ? "1" : "");
-    Record.FieldSet("ПИНН", special ? TextOf(Card.EditAgentINN) : "");
-    Record.FieldSet("ПКПП", special && agent == 1 ? TextOf(Card.EditAgentKPP) : "");
+    Record.FieldSet("ПИНН", special ? TextTrimmedOf(Card.EditAgentINN) : "");
+    Record.FieldSet("ПКПП", special && agent == 1 ? TextTrimmedOf(Card.EditAgentKPP) : "");
   }
   TextsSave(Record, Card, FNSTexts, legal);
 
@@ -226,8 +225,8 @@ void CardSave(TLxBase &Record, TFormMainCard &Card) {
     const int doc = Card.ComboBoxAgPFRDoc->currentIndex();
     Record.FieldSet("ПфDoc", doc < 0 ? "" : QtToCp(Card.ComboBoxAgPFRDoc->itemText(doc)));
     TextsSave(Record, Card, AgPFRDocTexts, true);
-    Record.FieldSet("ПфDocD", DateTextToYMDRaw(TextOf(Card.EditAgPFRDocD)));
-    Record.FieldSet("ПфDocF", TextOf(Card.EditAgPFRDocF));
+    Record.FieldSet("ПфDocD", DateTextToYMDRaw(TextTrimmedOf(Card.EditAgPFRDocD)));
+    Record.FieldSet("ПфDocF", TextTrimmedOf(Card.EditAgPFRDocF));
   }
   TextsSave(Record, Card, FSSTexts, legal);
 }
@@ -251,7 +250,7 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
       Record.FieldUnique(k);
     CardSave(Record, *card);
   } else if (auto *group = Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr) {
-    Record.FieldSet("Н", TextOf(group->EditName));
+    Record.FieldSet("Н", TextTrimmedOf(group->EditName));
   }
 }
 
@@ -270,14 +269,14 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
                        card->EditFName2, card->EditINN, card->EditKPP, card->EditOGRN,
                        card->EditRNIP, card->EditRNR, card->EditNumber})
     EditTrim(e);
-  if (TextOf(card->EditName).empty())
-    TextSet(card->EditName, card->FaceIndex() != 0
-                                ? TextOf(card->EditFName) + " " + TextOf(card->EditFName1) + " " +
-                                      TextOf(card->EditFName2)
-                                : TextOf(card->EditUName));
-  if (TextOf(card->EditName).empty())
+  if (TextTrimmedOf(card->EditName).empty())
+    TextSet(card->EditName, card->FaceIndex() != 0 ? TextTrimmedOf(card->EditFName) + " " +
+                                                         TextTrimmedOf(card->EditFName1) + " " +
+                                                         TextTrimmedOf(card->EditFName2)
+                                                   : TextTrimmedOf(card->EditUName));
+  if (TextTrimmedOf(card->EditName).empty())
     TextSet(card->EditName, "Автодобавление при импорте документов");
-  if (TextOf(card->EditNumber).empty())
+  if (TextTrimmedOf(card->EditNumber).empty())
     TextSet(card->EditNumber, "1");
   // The claims of its groups follow in the claims after the form, applied with the card.
   return mrOK;

@@ -1,0 +1,13 @@
+#pragma once
+// The cp1251 text of a single-line edit field. Every window reads and sets its edits through
+// these, so text meets Qt in one place; any other control reads as empty and ignores a set.
+#include <string>
+
+class QWidget;
+
+std::string TextOf(const QWidget *Edit);
+// The text without leading and trailing blanks; the edit keeps what was typed.
+std::string TextTrimmedOf(const QWidget *Edit);
+void TextSet(QWidget *Edit, const std::string &Text);
+// Trims the edit's own text and answers it.
+std::string TextTrim(QWidget *Edit);
