@@ -17,11 +17,17 @@ file(MAKE_DIRECTORY ${TOLM_DLL_DIR} ${TOLM_SYSTEM_DIR} ${TOLM_SYSTEM_DIR}/ARus $
   ${TOLM_PROGRAM_DIR}/Update ${TOLM_PROGRAM_DIR}/UpdLog ${TOLM_PROGRAM_DIR}/Shabl
   ${TOLM_PROGRAM_DIR}/Log ${TOLM_TESTMOD_DIR})
 
+# CI builds with TOLM_WERROR on, so a warning fails the build.
+option(TOLM_WERROR "Treat compiler warnings as errors" OFF)
+
 # Options every target of ours compiles with.
 function(tolm_options target)
   target_compile_options(${target} PRIVATE
     -finput-charset=UTF-8 -fexec-charset=CP1251
     -Wall -Wextra -Wno-unused-parameter)
+  if(TOLM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY)
   set_target_properties(${target} PROPERTIES

@@ -25,5 +25,7 @@ if ((${#missing[@]})); then
   "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# TOLM_WERROR=ON (as CI sets it) turns compiler warnings into errors.
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOLM_WERROR="${TOLM_WERROR:-OFF}" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
