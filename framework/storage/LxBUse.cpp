@@ -281,9 +281,7 @@ bool TLxBUse::FindCacheUpdate() {
     } else {
       // A snapshot whose first slot is now free belongs to a record that was removed.
       std::vector<int32_t> free;
-      if (base.FreeChainLoad())
-        for (const TLxBRecList &node : base.FreeChain)
-          free.push_back(node.Pos);
+      base.FreeSlotsRead(free);
       std::sort(free.begin(), free.end());
       const int64_t size = base.Size();
       TLxBase *snapshot = nullptr;

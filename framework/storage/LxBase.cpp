@@ -518,9 +518,11 @@ bool TLxBase::LinkValid(int32_t link) {
   return false;
 }
 
-// One step of a walk in one direction. A sound chain takes fewer steps than the file has
-// slots; more means a cycle.
-bool TLxBase::Follow(TWalk &walk, int dir, int32_t link) {
+// The guard of every walk along slot links, so that a damaged file can neither hang nor
+// lead a reader astray: true when the walk may follow the link. A link out of the file is a
+// read error; a sound chain takes fewer steps in one direction than the file has slots, so
+// reaching that many means a cycle. Turning round starts the count again.
+bool TLxBase::WalkStep(TWalk &walk, int32_t link, int dir) {
   if (!LinkValid(link))
     return false;
   if (walk.Dir != dir) {
@@ -531,7 +533,6 @@ bool TLxBase::Follow(TWalk &walk, int dir, int32_t link) {
     Damaged();
     return false;
   }
-  Pos = link;
   return true;
 }
 
@@ -547,7 +548,10 @@ bool TLxBase::RecordStep(bool forward) {
   if (link == 0)
     return false;
   SlotWalk = TWalk();
-  return Follow(RecordWalk, forward ? 1 : -1, link);
+  if (!WalkStep(RecordWalk, link, forward ? 1 : -1))
+    return false;
+  Pos = link;
+  return true;
 }
 
 bool TLxBase::SlotStep(bool forward) {
@@ -556,7 +560,10 @@ bool TLxBase::SlotStep(bool forward) {
   int32_t link = forward ? Rec.NextSlot : Rec.PrevSlot;
   if (link == 0)
     return false;
-  return Follow(SlotWalk, forward ? 1 : -1, link);
+  if (!WalkStep(SlotWalk, link, forward ? 1 : -1))
+    return false;
+  Pos = link;
+  return true;
 }
 
 bool TLxBase::SystemSlotGo() { return SlotGo(0); }
@@ -595,12 +602,8 @@ bool TLxBase::RecordGo(int32_t n) {
 bool TLxBase::FirstSlotGo() {
   if (!SlotRead())
     return false;
-  for (int32_t budget = SlotCount(); Rec.PrevSlot != 0; --budget) {
-    if (budget <= 1) {
-      Damaged();
-      return false;
-    }
-    if (!LinkValid(Rec.PrevSlot))
+  for (TWalk walk; Rec.PrevSlot != 0;) {
+    if (!WalkStep(walk, Rec.PrevSlot))
       return false;
     Pos = Rec.PrevSlot;
     if (!SlotRead())
@@ -648,15 +651,11 @@ void TLxBase::PosClear() { Saved.clear(); }
 // The record data that follows a slot: the next slots along NextSlot, read one by one only
 // as far as a reader goes.
 auto TLxBase::SlotFetch(int32_t next) {
-  return [this, next, budget = SlotCount()](std::string &data) mutable {
+  return [this, next, walk = TWalk()](std::string &data) mutable {
     if (next == 0)
       return false;
-    if (--budget <= 0) {
-      Damaged();
-      return false;
-    }
     TLxBRec slot;
-    if (!LinkValid(next) || !SlotReadAt(next, slot, true))
+    if (!WalkStep(walk, next) || !SlotReadAt(next, slot, true))
       return false;
     data = std::move(slot.Data);
     next = slot.NextSlot;
@@ -693,7 +692,10 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
     if (slot.NextRecord == 0)
       return false;
     SlotWalk = TWalk();
-    if (!Follow(RecordWalk, 1, slot.NextRecord) || !SlotReadAt(Pos, slot, true))
+    if (!WalkStep(RecordWalk, slot.NextRecord))
+      return false;
+    Pos = slot.NextRecord;
+    if (!SlotReadAt(Pos, slot, true))
       return false;
     Rec = slot;
     // The first group of the name must be exactly name NUL value NUL NUL.
@@ -716,7 +718,7 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
 
 // ---- Item list from and to slots -------------------------------------------------------------
 
-void TLxBase::ChainItemsRead(const std::string *filter, bool firstOnly) {
+void TLxBase::ItemsFromSlots() {
   ItemsClear();
   if (!RecordChain.empty()) {
     size_t next = 1;
@@ -726,15 +728,9 @@ void TLxBase::ChainItemsRead(const std::string *filter, bool firstOnly) {
       data = RecordChain[next++].Rec.Data;
       return true;
     });
-    GroupsRead(tokens, *this, filter, firstOnly);
+    GroupsRead(tokens, *this, nullptr, false);
   }
   ItemFirst();
-}
-
-void TLxBase::ItemsFromSlots() { ChainItemsRead(nullptr, false); }
-
-void TLxBase::ItemsFromSlotsFiltered(const std::string &names, bool firstOnly) {
-  ChainItemsRead(&names, firstOnly);
 }
 
 void TLxBase::ItemsToSlots() {
@@ -848,13 +844,9 @@ bool TLxBase::FreeChainLoad() {
     return false;
   SystemOnDisk = node.Rec;
   FreeChain.push_back(node);
-  for (int32_t budget = SlotCount(); node.Rec.NextSlot != 0; --budget) {
-    if (budget <= 1) {
-      Damaged();
-      return false;
-    }
+  for (TWalk walk; node.Rec.NextSlot != 0;) {
     int32_t link = node.Rec.NextSlot;
-    if (!LinkValid(link) || !SlotReadAt(link, node.Rec, false))
+    if (!WalkStep(walk, link) || !SlotReadAt(link, node.Rec, false))
       return false;
     node.Pos = link;
     FreeChain.push_back(node);
@@ -932,13 +924,9 @@ bool TLxBase::ChainLoadFrom(const TLxBRec &first, int32_t position) {
   node.Pos = position;
   node.Rec = first;
   RecordChain.push_back(node);
-  for (int32_t budget = SlotCount(); node.Rec.NextSlot != 0; --budget) {
-    if (budget <= 1) {
-      Damaged();
-      return false;
-    }
+  for (TWalk walk; node.Rec.NextSlot != 0;) {
     int32_t link = node.Rec.NextSlot;
-    if (!LinkValid(link) || !SlotReadAt(link, node.Rec, true))
+    if (!WalkStep(walk, link) || !SlotReadAt(link, node.Rec, true))
       return false;
     if (node.Rec.PrevSlot != node.Pos) {
       Damaged(); // the slot belongs to another chain
@@ -949,8 +937,6 @@ bool TLxBase::ChainLoadFrom(const TLxBRec &first, int32_t position) {
   }
   return true;
 }
-
-bool TLxBase::RecordChainLoad() { return FirstSlotGo() && ChainLoadFrom(Rec, Pos); }
 
 bool TLxBase::NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position) {
   node.reset();
@@ -993,34 +979,61 @@ bool TLxBase::ViewFields(const std::string &names, bool firstOnly) {
   return ViewRead(&names, firstOnly);
 }
 
-bool TLxBase::Append() {
+// What every append starts from: the position saved, nothing kept of an earlier operation,
+// the free chain loaded.
+bool TLxBase::AppendStart() {
   Edited = false;
   PosSave();
   NextClear();
   PriorClear();
   RecordChainClear();
   WalkReset();
-  if (!FreeChainLoad()) {
-    Pop();
+  if (FreeChainLoad())
+    return true;
+  Pop();
+  return false;
+}
+
+bool TLxBase::Append() {
+  if (!AppendStart())
     return false;
-  }
   // The last record: walk from the system slot already read with the free chain.
   int32_t last = 0;
   TLxBRec links = SystemOnDisk;
-  for (int32_t budget = SlotCount(); links.NextRecord != 0; --budget) {
-    if (budget <= 1) {
-      Damaged();
-      Pop();
-      return false;
-    }
+  for (TWalk walk; links.NextRecord != 0;) {
     last = links.NextRecord;
-    if (!LinkValid(last) || !SlotReadAt(last, links, false)) {
+    if (!WalkStep(walk, last) || !SlotReadAt(last, links, false)) {
       Pop();
       return false;
     }
   }
   Prior = TLxBRecList{last, last == 0 ? SystemOnDisk : links, false, false};
   return AppendAfter();
+}
+
+bool TLxBase::AppendBehind(int32_t last) {
+  if (!AppendStart())
+    return false;
+  // The last record: the first slot of a record (no free slot) that ends the list.
+  bool isLast = PriorKeep(last) && Prior->Rec.NextRecord == 0 &&
+                (last == 0 || (Prior->Rec.PrevSlot == 0 &&
+                               std::none_of(FreeChain.begin(), FreeChain.end(),
+                                            [&](const TLxBRecList &n) { return n.Pos == last; })));
+  if (!isLast) {
+    Pop();
+    return false;
+  }
+  return AppendAfter();
+}
+
+bool TLxBase::FreeSlotsRead(std::vector<int32_t> &positions) {
+  positions.clear();
+  bool ok = FreeChainLoad();
+  if (ok)
+    for (size_t i = 1; i < FreeChain.size(); ++i)
+      positions.push_back(FreeChain[i].Pos);
+  FreeChainClear();
+  return ok;
 }
 
 // Appends the items as a new record behind the Prior neighbour.
@@ -1119,13 +1132,8 @@ bool TLxBase::CopyToFile(const std::string &fileName) {
   TLxBRec system;
   bool ok = SlotReadAt(0, system, false);
   int32_t next = ok ? system.NextRecord : 0, last = 0;
-  for (int32_t budget = SlotCount(); ok && next != 0; --budget) {
-    if (budget <= 1) {
-      Damaged();
-      ok = false;
-      break;
-    }
-    ok = LinkValid(next);
+  for (TWalk walk; ok && next != 0;) {
+    ok = WalkStep(walk, next);
     if (!ok)
       break;
     Pos = next;
@@ -1135,10 +1143,7 @@ bool TLxBase::CopyToFile(const std::string &fileName) {
     next = Rec.NextRecord;
     ItemsMoveTo(target);
     // The target is new and held here: its last record is the one appended before.
-    target.PosSave();
-    target.RecordChainClear();
-    target.NextClear();
-    ok = target.FreeChainLoad() && target.PriorKeep(last) && target.AppendAfter();
+    ok = target.AppendBehind(last);
     last = target.Pos;
   }
   Pop();

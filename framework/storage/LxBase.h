@@ -120,27 +120,12 @@ public:
   // A new file of the same signature and slot size with every record, without free slots.
   bool CopyToFile(const std::string &fileName);
 
-  // Lower steps of the record operations.
-  bool FreeChainLoad();
-  bool FreeChainSave();
-  void FreeChainClear();
-  // Moves the last free slot to the end of the record chain; false when there is none.
-  bool FreeSlotTake();
-  // Gives a slot to the end of the free chain.
-  void FreeSlotPut(const TLxBRecList &node);
-  bool RecordChainLoad();
-  bool RecordChainSave();
-  void RecordChainClear() { RecordChain.clear(); }
-  void RecordUnlink();
-  void ItemsToSlots();
-  void ItemsFromSlots();
-  void ItemsFromSlotsFiltered(const std::string &names, bool firstOnly);
-  bool PriorKeep(int32_t position);
-  bool PriorSave();
-  void PriorClear() { Prior.reset(); }
-  bool NextKeep(int32_t position);
-  bool NextSave();
-  void NextClear() { Next.reset(); }
+  // Appends like Append behind the record whose first slot is last (0: the system slot of
+  // an empty list), for a caller that knows the last record and need not walk the list to
+  // find it; refused, writing nothing, when that record is not the last one.
+  bool AppendBehind(int32_t last);
+  // The positions of the free slots in chain order, the system slot not among them.
+  bool FreeSlotsRead(std::vector<int32_t> &positions);
 
   // State.
   uint8_t Held = 0;
@@ -153,12 +138,6 @@ public:
   int32_t Pos = 0;
   TLxBRec Rec;
 
-  // The chains of the record operations.
-  std::vector<TLxBRecList> RecordChain;
-  std::vector<TLxBRecList> FreeChain; // the system slot first
-  bool FreeTaken = false;
-  std::optional<TLxBRecList> Prior, Next;
-
 private:
   struct THeader;
   struct TWalk {
@@ -169,7 +148,7 @@ private:
   int32_t SlotCount() const;
   bool LinkValid(int32_t link);
   void Damaged();
-  bool Follow(TWalk &walk, int dir, int32_t link);
+  bool WalkStep(TWalk &walk, int32_t link, int dir = 1);
   void WalkReset();
   bool RecordStep(bool forward);
   bool SlotStep(bool forward);
@@ -187,16 +166,43 @@ private:
   bool NodeSave(TLxBRecList &node, bool freeRole);
   bool NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position);
   bool FirstSlotGo();
+
+  // Lower steps of the record operations: each works on the chains that the steps before
+  // it loaded.
+  bool FreeChainLoad();
+  bool FreeChainSave();
+  void FreeChainClear();
+  // Moves the last free slot to the end of the record chain; false when there is none.
+  bool FreeSlotTake();
+  // Gives a slot to the end of the free chain.
+  void FreeSlotPut(const TLxBRecList &node);
   bool ChainLoadFrom(const TLxBRec &first, int32_t position);
+  bool RecordChainSave();
+  void RecordChainClear() { RecordChain.clear(); }
+  void RecordUnlink();
+  void ItemsToSlots();
+  void ItemsFromSlots();
+  bool PriorKeep(int32_t position);
+  bool PriorSave();
+  void PriorClear() { Prior.reset(); }
+  bool NextKeep(int32_t position);
+  bool NextSave();
+  void NextClear() { Next.reset(); }
   bool Prepare();
   bool Store(bool forward);
+  bool AppendStart();
   bool AppendAfter();
   bool Remove(bool forward);
   bool ScanFirstOf(const std::string &names, std::string &name, std::string &text);
   auto SlotFetch(int32_t next);
   bool ViewRead(const std::string *filter, bool firstOnly);
-  void ChainItemsRead(const std::string *filter, bool firstOnly);
   void Pop();
+
+  // The chains of the record operations.
+  std::vector<TLxBRecList> RecordChain;
+  std::vector<TLxBRecList> FreeChain; // the system slot first
+  bool FreeTaken = false;
+  std::optional<TLxBRecList> Prior, Next;
 
   std::vector<TLxBSavedList> Saved;
   // The system slot's links as last read or written: the free chain owns its NextSlot, the

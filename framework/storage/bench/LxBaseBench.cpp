@@ -58,8 +58,8 @@ TFolder &Folder() {
   return folder;
 }
 
-// The record file, built once through the lower steps: the last record is known here, so
-// the bulk load needs no walk to find it. Gives the first slot of every record.
+// The record file, built once: the last record is known here, so the bulk load appends
+// behind it without a walk to find it. Gives the first slot of every record.
 const std::vector<int32_t> &RecordFile() {
   static std::vector<int32_t> positions = [] {
     std::vector<int32_t> out;
@@ -70,15 +70,8 @@ const std::vector<int32_t> &RecordFile() {
     int32_t last = 0;
     for (int i = 0; i < Records; ++i) {
       Fill(base, Card(i));
-      base.RecordChainClear();
-      base.NextClear();
-      base.FreeChainLoad();
-      base.PriorKeep(last);
-      base.ItemsToSlots();
-      base.RecordChainSave();
-      base.FreeChainSave();
-      base.PriorSave();
-      last = base.RecordChain.front().Pos;
+      base.AppendBehind(last);
+      last = base.Pos;
       out.push_back(last);
     }
     base.BaseClose();

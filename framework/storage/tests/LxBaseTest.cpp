@@ -2,8 +2,8 @@
 #include "framework/storage/LxLog.h"
 #include "testkit/TestKit.h"
 
-#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -259,6 +259,9 @@ TEST_F(LxBaseTest, FreedSlotsAreReusedLastFreedFirst) {
   EXPECT_EQ(RecordsOf(file), "128 640");
   EXPECT_EQ(FreeChainOf(file), "256 384 512");
   EXPECT_EQ(DataAt(file, 384).substr(0, 3), "xxx"); // freeing rewrites only the links
+  std::vector<int32_t> free;
+  ASSERT_TRUE(base.FreeSlotsRead(free));
+  EXPECT_EQ(free, (std::vector<int32_t>{256, 384, 512}));
 
   int32_t d = AddSized(base, "D", 1);
   EXPECT_EQ(d, 512);
@@ -532,7 +535,8 @@ TEST_F(LxBaseTest, CopyHoldsTheRecordsInOrderWithoutFreeSlots) {
   EXPECT_EQ(file.substr(0, 40), FileBytes(Name).substr(0, 40));
   EXPECT_EQ(uint8_t(file[47]), 0);
   EXPECT_EQ(file.size(), size_t(48 + 6 * 128));
-  EXPECT_LT(file.size(), FileBytes(Name).size());
+  EXPECT_EQ(FileBytes(Name).size(), size_t(48 + 9 * 128));
+  EXPECT_EQ(FreeChainOf(FileBytes(Name)), "256 384 512");
   EXPECT_EQ(FreeChainOf(file), "");
   EXPECT_EQ(RecordsOf(file), "128 256 512 640");
 
@@ -545,6 +549,47 @@ TEST_F(LxBaseTest, CopyHoldsTheRecordsInOrderWithoutFreeSlots) {
     names += "[" + Items(back).substr(0, 3) + "]";
   }
   EXPECT_EQ(names, "[A=x][C=x][][E=e]");
+}
+
+TEST_F(LxBaseTest, AppendBehindTakesOnlyTheLastRecord) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  base.ItemsClear();
+  base.ItemAdd("K", "a");
+  ASSERT_TRUE(base.AppendBehind(0)); // the system slot ends an empty list
+  EXPECT_EQ(base.Pos, 128);
+  int32_t last = AddSized(base, "B", 2); // 256, 384
+  ASSERT_TRUE(base.SlotGo(AddSized(base, "C", 1)));
+  ASSERT_TRUE(base.Delete()); // 512 is free, B is last again
+  ASSERT_EQ(base.Pos, last);
+  const std::string before = FileBytes(Name);
+  struct Case {
+    const char *what;
+    int32_t behind;
+    bool damaged;
+  } cases[] = {
+      {"the system slot of a list with records", 0, false},
+      {"a record before the last", 128, false},
+      {"the second slot of the last record", 384, false},
+      {"a free slot", 512, false},
+      {"a place out of the file", 99968, true},
+  };
+  for (auto &c : cases) {
+    base.ItemsClear();
+    base.ItemAdd("N", c.what);
+    EXPECT_FALSE(base.AppendBehind(c.behind)) << c.what;
+    EXPECT_EQ(base.Error.Failed(), c.damaged) << c.what;
+    base.Error.Clear();
+    EXPECT_EQ(base.Pos, last) << c.what;
+    EXPECT_TRUE(FileBytes(Name) == before) << c.what << ": the file changed";
+  }
+  ASSERT_TRUE(base.AppendBehind(last));
+  EXPECT_EQ(base.Pos, 512); // the free slot
+  ASSERT_TRUE(base.View());
+  EXPECT_EQ(Items(base), "N=a place out of the file");
+  EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 256 512");
+  EXPECT_EQ(Prompt.Calls.size(), 0u);
 }
 
 TEST_F(LxBaseTest, ForeignHeadersAreRefusedAndNeverWritten) {
@@ -619,7 +664,7 @@ TEST_F(LxBaseTest, HeaderTestsWithoutHolding) {
   EXPECT_FALSE(probe.BaseHoldCheck());
 }
 
-TEST_F(LxBaseTest, LockByteWaitsItsSecondsBeforeEachTry) {
+TEST_F(LxBaseTest, LockByteGivesTheTimedBoxItsSecondsBeforeEachTry) {
   struct Case {
     uint8_t lock;
     int ms;
@@ -632,15 +677,12 @@ TEST_F(LxBaseTest, LockByteWaitsItsSecondsBeforeEachTry) {
     file[47] = char(c.lock);
     FileBytesWrite(Name, file);
     Prompt.Calls.clear();
-    // The box is left to its timer once: it waits and tries again; then the user gives up.
-    Prompt.Ignore().Answer(mrAbort);
+    // The box's timer answers once, as it would after the interval (the box's own part):
+    // the open tries again and asks again; then the user gives up.
+    Prompt.Then([](const TPromptCall &call) { return call.AutoResult; }).Answer(mrAbort);
     TLxBase base;
     base.FileNameSet(Name);
-    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(base.BaseOpen());
-    auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::milliseconds(c.ms));
-    EXPECT_LT(waited, std::chrono::milliseconds(c.ms + 1500));
     ASSERT_EQ(Prompt.Calls.size(), 2u);
     for (auto &call : Prompt.Calls) {
       EXPECT_EQ(call.Buttons, TPromptButtons::RetryAbort);
@@ -704,61 +746,135 @@ TEST_F(LxBaseTest, AFileHeldByAnotherProcessIsRetriedUntilItIsLetGo) {
 }
 
 TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
+  // What a step gives: true, false as on a sound file, or false with the read bit set.
+  enum TOutcome { Done, Fails, Damaged };
+  struct TExpected {
+    TOutcome RecordLast, RecordGo, RecordNext, View, Edit, RecordFind, CopyToFile, Delete, Append;
+  };
+  using TRun = bool (*)(TLxBase &, const std::string &);
+  struct TStep {
+    const char *name;
+    TOutcome TExpected::*expected;
+    TRun run;
+    bool writes; // writes into the file when it succeeds
+  } steps[] = {
+      {"RecordLast", &TExpected::RecordLast, [](TLxBase &b, auto &) { return b.RecordLast(); },
+       false},
+      {"RecordGo", &TExpected::RecordGo, [](TLxBase &b, auto &) { return b.RecordGo(100); }, false},
+      {"RecordNext", &TExpected::RecordNext,
+       [](TLxBase &b, auto &) {
+         if (!b.SystemSlotGo())
+           return false;
+         while (b.RecordNext()) {
+         }
+         return b.Error.Ok();
+       },
+       false},
+      {"View", &TExpected::View, [](TLxBase &b, auto &) { return b.SlotGo(128) && b.View(); },
+       false},
+      {"Edit", &TExpected::Edit, [](TLxBase &b, auto &) { return b.SlotGo(128) && b.Edit(); },
+       false},
+      {"RecordFind", &TExpected::RecordFind,
+       [](TLxBase &b, auto &) { return b.SystemSlotGo() && b.RecordFind("K", "none"); }, false},
+      {"CopyToFile", &TExpected::CopyToFile,
+       [](TLxBase &b, auto &copy) { return b.CopyToFile(copy); }, false},
+      {"Delete", &TExpected::Delete, [](TLxBase &b, auto &) { return b.SlotGo(128) && b.Delete(); },
+       true},
+      {"Append", &TExpected::Append,
+       [](TLxBase &b, auto &) {
+         b.ItemsClear();
+         b.ItemAdd("N", "new");
+         return b.Append();
+       },
+       true},
+  };
   const std::string rec = "K" + Nul + "v" + Nul + Nul;
+  // A sound file: the guard lets a list take a step for every record.
+  const TExpected sound = {.RecordLast = Done,
+                           .RecordGo = Fails,
+                           .RecordNext = Done,
+                           .View = Done,
+                           .Edit = Done,
+                           .RecordFind = Fails,
+                           .CopyToFile = Done,
+                           .Delete = Done,
+                           .Append = Done};
+  // A damaged record list: whatever walks it stops, what stands on the record reads it.
+  const TExpected listDamaged = {.RecordLast = Damaged,
+                                 .RecordGo = Damaged,
+                                 .RecordNext = Damaged,
+                                 .View = Done,
+                                 .Edit = Damaged, // its neighbours do not link back to it
+                                 .RecordFind = Damaged,
+                                 .CopyToFile = Damaged,
+                                 .Delete = Damaged,
+                                 .Append = Damaged};
+  // A damaged chain of a record's slots: the list is sound, whatever reads the record stops.
+  const TExpected slotsDamaged = {.RecordLast = Done,
+                                  .RecordGo = Fails,
+                                  .RecordNext = Done,
+                                  .View = Damaged,
+                                  .Edit = Damaged,
+                                  .RecordFind = Damaged,
+                                  .CopyToFile = Damaged,
+                                  .Delete = Damaged,
+                                  .Append = Done};
+  TExpected backLinkDamaged = slotsDamaged;
+  backLinkDamaged.RecordFind = Fails; // it reads on from the slot it stands on, never back
+  const TExpected freeDamaged = {.RecordLast = Done,
+                                 .RecordGo = Fails,
+                                 .RecordNext = Done,
+                                 .View = Done,
+                                 .Edit = Damaged, // these load the free chain
+                                 .RecordFind = Fails,
+                                 .CopyToFile = Done,
+                                 .Delete = Damaged,
+                                 .Append = Damaged};
   struct Case {
     const char *what;
     std::string slots; // after the header
+    TExpected expected;
   } cases[] = {
+      {"a sound list of one-slot records",
+       Slot(0, 0, 128, 0) + Slot(0, 0, 256, 0, rec) + Slot(0, 128, 0, 0, rec), sound},
       {"records in a cycle",
-       Slot(0, 0, 128, 0) + Slot(0, 256, 256, 0, rec) + Slot(0, 128, 128, 0, rec)},
-      {"a record linking past the end", Slot(0, 0, 128, 0) + Slot(0, 0, 5000, 0, rec)},
-      {"a negative link", Slot(0, 0, 128, 0) + Slot(0, 0, -128, 0, rec)},
-      {"a record's slots in a cycle", Slot(0, 0, 128, 0) +
-                                          Slot(0, 0, 0, 256, std::string(112, 'x')) +
-                                          Slot(128, 0, 0, 128, std::string(112, 'y'))},
+       Slot(0, 0, 128, 0) + Slot(0, 256, 256, 0, rec) + Slot(0, 128, 128, 0, rec), listDamaged},
+      {"a record linking past the end", Slot(0, 0, 128, 0) + Slot(0, 0, 5000, 0, rec), listDamaged},
+      {"a negative link", Slot(0, 0, 128, 0) + Slot(0, 0, -128, 0, rec), listDamaged},
+      {"a record's slots in a cycle",
+       Slot(0, 0, 128, 0) + Slot(0, 0, 0, 256, std::string(112, 'x')) +
+           Slot(128, 0, 0, 128, std::string(112, 'y')),
+       slotsDamaged},
       {"a slot linking past the end",
-       Slot(0, 0, 128, 0) + Slot(0, 0, 0, 1 << 30, std::string(112, 'x'))},
+       Slot(0, 0, 128, 0) + Slot(0, 0, 0, 1 << 30, std::string(112, 'x')), slotsDamaged},
+      {"a slot's back link in a cycle", Slot(0, 0, 128, 0) + Slot(128, 0, 0, 0, rec),
+       backLinkDamaged},
       {"free slots in a cycle",
-       Slot(0, 0, 128, 256) + Slot(0, 0, 0, 0, rec) + Slot(384, 0, 0, 384) + Slot(256, 0, 0, 256)},
-      {"a slot's back link in a cycle", Slot(0, 0, 128, 0) + Slot(128, 0, 0, 0, rec)},
+       Slot(0, 0, 128, 256) + Slot(0, 0, 0, 0, rec) + Slot(384, 0, 0, 384) + Slot(256, 0, 0, 256),
+       freeDamaged},
   };
-  for (auto &c : cases) {
-    std::string bytes = Header() + c.slots;
-    FileBytesWrite(Name, bytes);
-    TLxBase base;
-    Open(base);
-    // Each road through the file ends; the damaged ones with the read bit set.
-    std::string failed;
-    auto check = [&](bool ok, const char *step) {
-      if (!ok && base.Error.Bits & LxErrRead)
-        failed += std::string(step) + " ";
+  const char *outcomes[] = {"done", "fails", "damaged"};
+  for (auto &c : cases)
+    for (auto &step : steps) {
+      std::string bytes = Header() + c.slots;
+      FileBytesWrite(Name, bytes);
+      TLxBase base;
+      Open(base);
+      bool ok = step.run(base, Dir / "Copy.LXB");
+      TOutcome got = ok ? Done : base.Error.Bits & LxErrRead ? Damaged : Fails;
+      TOutcome expected = c.expected.*step.expected;
+      EXPECT_STREQ(outcomes[got], outcomes[expected]) << c.what << ": " << step.name;
+      // A link out of the file is refused before it is read: no read fails, no box asks.
+      EXPECT_EQ(Prompt.Calls.size(), 0u) << c.what << ": " << step.name;
+      Prompt.Calls.clear();
       base.Error.Clear();
-    };
-    check(base.RecordLast(), "RecordLast");
-    check(base.RecordGo(100), "RecordGo");
-    ASSERT_TRUE(base.SystemSlotGo());
-    while (base.RecordNext()) {
+      ASSERT_TRUE(base.BaseClose()) << c.what << ": " << step.name;
+      // A step that cannot load what it needs writes nothing.
+      if (!step.writes || expected != Done) {
+        EXPECT_EQ(HexOf(FileBytes(Name).substr(48)), HexOf(bytes.substr(48)))
+            << c.what << ": " << step.name;
+      }
     }
-    check(base.Error.Ok(), "RecordNext");
-    check(base.SlotGo(128) && base.View(), "View");
-    check(base.SlotGo(128) && base.Edit(), "Edit");
-    check(base.SystemSlotGo() && !base.RecordFind("K", "none"), "RecordFind");
-    check(base.CopyToFile(Dir / "Copy.LXB"), "CopyToFile");
-    // A write that cannot load what it needs writes nothing.
-    bool deleted = base.SlotGo(128) && base.Delete();
-    check(deleted, "Delete");
-    base.ItemsClear();
-    base.ItemAdd("N", "new");
-    bool appended = !deleted && base.Append();
-    check(appended, "Append");
-    EXPECT_NE(failed, "") << c.what;
-    ASSERT_TRUE(base.BaseClose()) << c.what;
-    if (!deleted && !appended) {
-      EXPECT_EQ(HexOf(FileBytes(Name).substr(48)), HexOf(bytes.substr(48))) << c.what;
-    }
-    EXPECT_FALSE(deleted) << c.what;
-  }
-  EXPECT_EQ(Prompt.Calls.size(), 0u);
 }
 
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
@@ -791,23 +907,76 @@ TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 256");
 }
 
-TEST_F(LxBaseTest, WholeFileStepsAreLogged) {
+TEST_F(LxBaseTest, WholeFileStepsLogWhatTheyFound) {
+  // The log's clock stands still, so the day's log file is the same for every line.
+  TD_Class at;
+  at.YearMonth = uint16_t(2017 * 16 + 3);
+  at.DayHourMinute = uint16_t(5 * 2048 + 23 * 64 + 59);
+  LogClockSet([at] { return at; });
+  struct TRestore {
+    ~TRestore() {
+      LogFileDisable();
+      LogClockSet({});
+    }
+  } restore;
   LogFileDefine(Dir.Path(), "T: ", 0, 20);
   LogFileEnable();
+  const std::string log = LogFileName(at);
+  // The messages logged since the last call, each without its time and the level 20 prefix.
+  auto logged = [&] {
+    std::string bytes = FileBytes(log), out;
+    std::filesystem::remove(log);
+    const std::string prefix = "T: (20) LxBase: ";
+    for (size_t pos = 0, end; (end = bytes.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
+      std::string line = bytes.substr(pos, end - pos);
+      size_t found = line.find(prefix);
+      out += (out.empty() ? "" : "|") +
+             (found == std::string::npos ? "? " + line : line.substr(found + prefix.size()));
+    }
+    return out;
+  };
+  const std::string ours = Header() + Slot(0, 0, 0, 0);
+  std::string held = ours;
+  held[47] = char(255);
+  struct Case {
+    const char *what;
+    std::string file;
+    bool (*step)(TLxBase &);
+    bool result;
+    const char *logged;
+  } cases[] = {
+      {"a new file made, held and let go", "",
+       [](TLxBase &b) { return b.BaseCreate() && b.BaseOpen() && b.BaseClose(); }, true,
+       "BaseCreate...|BaseCreate Done|BaseOpen...|BaseOpen Done|BaseClose...|BaseClose Done"},
+      {"our header", ours, [](TLxBase &b) { return b.BaseCheckHeader(); }, true,
+       "BaseCheckHeader...|BaseCheckHeader=True|BaseCheckHeader Done"},
+      {"a foreign header", Header(S, 0, " LxBase  19990225") + Slot(0, 0, 0, 0),
+       [](TLxBase &b) { return b.BaseCheckHeader(); }, false,
+       "BaseCheckHeader...|BaseCheckHeader=False|BaseCheckHeader Done"},
+      {"the file's stamp", ours, [](TLxBase &b) { return b.BaseStampRead(); }, true,
+       "BaseStampRead...|BaseStampRead=2007.11.12 14:05:09.250|BaseStampRead Done"},
+      {"a free file", ours, [](TLxBase &b) { return b.BaseHoldCheck(); }, false,
+       "BaseHoldCheck...|BaseHoldCheck=False|BaseHoldCheck Done"},
+      {"a file left held", held, [](TLxBase &b) { return b.BaseHoldCheck(); }, true,
+       "BaseHoldCheck...|BaseHoldCheck=True|BaseHoldCheck Done"},
+      {"a file left held is let go", held, [](TLxBase &b) { return b.BaseHoldFree(); }, true,
+       "BaseHoldFree...|BaseClose...|BaseClose Done|BaseHoldFree=True|BaseHoldFree Done"},
+  };
+  for (auto &c : cases) {
+    if (!c.file.empty())
+      FileBytesWrite(Name, c.file);
+    TLxBase base;
+    base.FileNameSet(Name);
+    EXPECT_EQ(c.step(base), c.result) << c.what;
+    EXPECT_EQ(logged(), c.logged) << c.what;
+  }
+
+  // The steps log at level 20: a log kept at a lower level gets none of it.
+  LogFileDefine(Dir.Path(), "T: ", 0, 19);
   TLxBase base;
-  Create(base);
-  Open(base);
-  base.BaseClose();
-  base.BaseCheckHeader();
-  base.BaseStampRead();
-  LogFileDisable();
-  TD_Class now;
-  now.NowSet();
-  std::string log = FileBytes(LogFileName(now));
-  for (const char *line : {"LxBase: BaseCreate...", "LxBase: BaseCreate Done",
-                           "LxBase: BaseOpen...", "LxBase: BaseOpen Done", "LxBase: BaseClose Done",
-                           "LxBase: BaseCheckHeader=True", "LxBase: BaseStampRead=20"})
-    EXPECT_NE(log.find(line), std::string::npos) << line;
+  base.FileNameSet(Name);
+  EXPECT_TRUE(base.BaseCheckHeader());
+  EXPECT_FALSE(std::filesystem::exists(log));
 }
 
 } // namespace
