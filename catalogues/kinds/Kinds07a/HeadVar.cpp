@@ -1,7 +1,7 @@
 #include "catalogues/kinds/Kinds07a/HeadVar.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/kinds/common/MainFields.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"

@@ -1,8 +1,8 @@
 #include "catalogues/kinds/common/MainJob.h"
 
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/kinds/common/MainCard.h"
 #include "catalogues/kinds/common/MainUse.h"
-#include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"

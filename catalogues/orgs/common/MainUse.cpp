@@ -1,6 +1,6 @@
 #include "catalogues/orgs/common/MainUse.h"
 
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"

@@ -1,7 +1,7 @@
-#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/common/GroupEditor.h"
 
-#include "catalogues/orgs/common/CatPictures.h"
-#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/common/CatPictures.h"
+#include "catalogues/common/Groups.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
