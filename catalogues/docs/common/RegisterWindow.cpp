@@ -87,7 +87,6 @@ void TRegisterView::ColumnsDefine() {
 }
 
 void TRegisterView::RecordLoad(TLxBase &Record) {
-  // A record that names groups is listed in those; one that names none in every group.
   if (!InCurrentGroup(Record, true))
     return;
   const std::string code = Record.FieldGet(KeyCode, "");

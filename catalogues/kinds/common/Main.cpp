@@ -72,7 +72,6 @@ void TMainView::ColumnsDefine() {
 }
 
 void TMainView::RecordLoad(TLxBase &Record) {
-  // A record that names groups is listed in those; one that names none in every group.
   if (!InCurrentGroup(Record, true))
     return;
   const std::string code = Record.FieldGet("К", "");
