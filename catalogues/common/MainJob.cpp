@@ -89,7 +89,7 @@ void TMainJobGrp::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLate
   for (int row = 0; row < panel->RowCount(); ++row) {
     const std::string code = panel->RowCode(row);
     std::string name;
-    Use->CardValueDefGetCall(1, code, "Н", "", name);
+    Use->CardValueDefGetCall(KindGroup, code, "Н", "", name);
     panel->List->CellSet(1, row, name);
     CounterNow.ChangeAdd(file, key, code, 0, 1);
     if (!IsNew)

@@ -117,7 +117,7 @@ bool CardInGroup(TMainUse &Use, const std::string &Ref, const std::string &Group
   // The values come back each ended by a NUL, which no value can hold.
   std::string groups;
   const std::string end(1, '\0');
-  if (!Use.CardValuesGetCall(0, code, "П", end, groups))
+  if (!Use.CardValuesGetCall(KindCard, code, "П", end, groups))
     return false;
   return (end + groups).find(end + Group + end) != std::string::npos;
 }
