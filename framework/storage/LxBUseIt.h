@@ -16,6 +16,10 @@ class TLxBInfo;
 class TLxIndUs;
 class TLxKey;
 
+// The kinds of the items of a catalogue's card file, as the store, its jobs and its lists
+// number them: the cards and the groups they hang in; KindNone where no item is at hand.
+enum TLxItemKind : int32_t { KindNone = -1, KindCard = 0, KindGroup = 1 };
+
 class TLxBUseIt : public TLxBUse {
 public:
   using TActionEvent = std::function<void(TLxBUseIt &, int32_t, const std::string &, int32_t)>;

@@ -19,7 +19,7 @@ public:
   ~TLxForm() override;
 
   int Clone = -1;   // the module clone the window works for
-  int Kind = -1;    // kind of the edited item (catalogues: 0 card, 1 group)
+  int Kind = -1;    // kind of the edited item (catalogues: KindCard or KindGroup)
   std::string Code; // code of the edited item
 
   // Card list views call it after each change of selection, with the list's tag.

@@ -1,8 +1,8 @@
 #include "outside/Importer06a/FormImport.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
@@ -78,7 +78,7 @@ bool ImportDocAdd(const TImportFiles &Files, const TDocValues &Values) {
   };
   std::string code;
   int32_t error = 0;
-  if (!job.ItemAddAuto(docs::KindCard, code, error, nullptr))
+  if (!job.ItemAddAuto(KindCard, code, error, nullptr))
     return false;
   std::string path;
   if (!Values[6].empty())

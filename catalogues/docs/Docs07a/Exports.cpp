@@ -1,9 +1,9 @@
 // The entry points of Docs07a: one register per loaded copy of the module, no instance index,
 // results in plain buffers of 1024 bytes. Every one runs guarded: nothing thrown leaves the
 // module, and a failed call leaves the caller's buffer as it came.
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/Docs07a/HeadVar.h"
 #include "catalogues/docs/Docs07a/Main.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/modules/LxExport.h"
 #include "framework/modules/LxModuleLog.h"
 #include "framework/storage/LxLog.h"
@@ -106,7 +106,7 @@ LX_EXPORT int32_t Execute(const char *Caption) {
     } release;
     std::string caption = LxText(Caption);
     if (caption.empty())
-      caption = StrFirstUpper(HeadVar().Use->WordFormGetCall(docs::KindCard, 256));
+      caption = StrFirstUpper(HeadVar().Use->WordFormGetCall(KindCard, 256));
     return int32_t(RegisterWindowShow(caption));
   });
 }
@@ -120,8 +120,7 @@ LX_EXPORT TLxBool FindPNameOfCard(const char *Ref, char *Buf) {
       docs07a::LogDefine();
       docs07a::LogEnable();
       docs07a::MainLxBCreate();
-      found =
-          HeadVar().Use->CardValueGetCall(docs::KindCard, CardRefCode(ref), docs::KeyFolder, value);
+      found = HeadVar().Use->CardValueGetCall(KindCard, CardRefCode(ref), docs::KeyFolder, value);
       docs07a::MainLxBFree();
       docs07a::LogDisable();
     }

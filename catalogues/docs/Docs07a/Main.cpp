@@ -1,9 +1,9 @@
 #include "catalogues/docs/Docs07a/Main.h"
 
+#include "catalogues/common/GroupEditor.h"
+#include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs07a/HeadVar.h"
 #include "catalogues/docs/Docs07a/MainCard.h"
-#include "catalogues/orgs/common/GroupEditor.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -50,7 +50,7 @@ std::string TMainView::DocaFile() { return HeadVar().DocaFile; }
 
 void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
   MainJob.GroupCurrent = CurrentGroup;
-  if (Kind == docs::KindGroup) {
+  if (Kind == KindGroup) {
     auto *group = new TFormMainGrp(nullptr);
     group->StoreSet(Store);
     EditForm = group;

@@ -1,12 +1,12 @@
 #include "catalogues/docs/Docs07a/MainCard.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/Docs07a/HeadVar.h"
 #include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/common/MyDll.h"
 #include "catalogues/docs/common/NameSuffix.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxDate.h"

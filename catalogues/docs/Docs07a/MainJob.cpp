@@ -1,10 +1,10 @@
 #include "catalogues/docs/Docs07a/MainJob.h"
 
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs07a/MainCard.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/common/NameSuffix.h"
-#include "catalogues/orgs/common/CardRef.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
@@ -40,7 +40,7 @@ TMainJob4Auto::TMainJob4Auto(docs::TMainUse *Store, const TAutoValues &Values)
 
 void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TMainJob::RecordNew(Kind, Record, Form, Auto);
-  if (Kind != docs::KindCard)
+  if (Kind != KindCard)
     return;
   // Each value is set, so an empty one removes what the filters put there.
   const struct {
@@ -58,14 +58,14 @@ void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool
 
 int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   auto *card = dynamic_cast<TFormMainCard *>(Form);
-  if (Kind != docs::KindCard || !card)
+  if (Kind != KindCard || !card)
     return mrCancel;
   for (QLineEdit *edit : {card->EditName, card->EditNumber, card->EditInfoPName})
     TextSet(edit, TextTrim(edit));
   std::string name = TextTrim(card->EditName), code;
   if (name.empty())
     name = "Автодобавление при импорте документов";
-  while (Use->CodeOfValueFindCall(docs::KindCard, docs::KeyName, name, code) && code != card->Code)
+  while (Use->CodeOfValueFindCall(KindCard, docs::KeyName, name, code) && code != card->Code)
     name = docs::SuffixNext(name);
   TextSet(card->EditName, name);
 
@@ -74,8 +74,8 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   std::string folder = TextTrim(card->EditInfoPName), path;
   for (;;) {
     code.clear();
-    const bool used = Use->CodeOfValueFindCall(docs::KindCard, docs::KeyFolder, folder, code) &&
-                      code != card->Code;
+    const bool used =
+        Use->CodeOfValueFindCall(KindCard, docs::KeyFolder, folder, code) && code != card->Code;
     if (!used && !DocFolderExists(folder, path))
       break;
     folder = docs::SuffixNext(folder);
@@ -124,7 +124,7 @@ bool CardAddAuto(const TAutoValues &Values, std::string &Code) {
     TFormMainCard card(nullptr, HeadVar().Use.get());
     std::string code;
     int32_t error = 0;
-    added = job.ItemAddAuto(docs::KindCard, code, error, &card);
+    added = job.ItemAddAuto(KindCard, code, error, &card);
     if (added)
       Code = code;
   }

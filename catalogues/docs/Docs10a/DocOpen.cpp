@@ -3,11 +3,11 @@
 // what it gives back taken into the window.
 #include "catalogues/docs/Docs10a/DocOpen.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
 #include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"

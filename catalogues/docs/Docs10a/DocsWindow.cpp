@@ -1,9 +1,9 @@
 #include "catalogues/docs/Docs10a/DocsWindow.h"
 
+#include "catalogues/common/GroupEditor.h"
+#include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
-#include "catalogues/orgs/common/GroupEditor.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
@@ -92,7 +92,7 @@ std::string TMainView::DocaFile() {
 
 void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
   MainJob.GroupCurrent = CurrentGroup;
-  if (Kind == docs::KindGroup) {
+  if (Kind == KindGroup) {
     auto *group = new TFormMainGrp;
     group->Clone = Clone;
     group->StoreSet(Store);

@@ -1,7 +1,7 @@
 // The entry points of Docs10a. Every one runs guarded: nothing thrown leaves the module, and
 // a failed call leaves the caller's buffers as they came.
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
@@ -13,8 +13,7 @@ TLxBool FieldGet(int32_t Clone, const char *Ref, const std::string &Key, char *B
   return catalogue::CloneBufGet(
       CloneActive, Clone, Buf, Len, [&](THeadVarItem &slot, std::string &value) {
         const std::string ref = LxText(Ref);
-        return !ref.empty() &&
-               slot.Use->CardValueGetCall(docs::KindCard, CardRefCode(ref), Key, value);
+        return !ref.empty() && slot.Use->CardValueGetCall(KindCard, CardRefCode(ref), Key, value);
       });
 }
 
@@ -78,7 +77,7 @@ LX_EXPORT int32_t Execute(int32_t Clone, const char *Caption) {
     THeadVarItem *slot = CloneActive(Clone);
     std::string caption = LxText(Caption);
     if (caption.empty())
-      caption = StrFirstUpper(docs::TMainUse().WordFormGet(docs::KindCard, 256));
+      caption = StrFirstUpper(docs::TMainUse().WordFormGet(KindCard, 256));
     return int32_t(slot && RegisterShow && RegisterShow(Clone, *slot, caption));
   });
 }

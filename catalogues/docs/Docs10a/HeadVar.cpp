@@ -1,6 +1,6 @@
 #include "catalogues/docs/Docs10a/HeadVar.h"
 
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 #include "framework/storage/LxStr.h"
 
 namespace docs10a {

@@ -1,10 +1,10 @@
 #include "catalogues/docs/Docs10a/MainCard.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/common/NameSuffix.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxDate.h"

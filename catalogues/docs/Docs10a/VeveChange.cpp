@@ -1,12 +1,12 @@
 // Изменить вид of the document card window: the kind's change module lists the kinds the
 // document may become, the user picks one, the module converts the document's files, and the
 // card moves to the new kind.
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/Docs10a/DocOpen.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
 #include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"

@@ -1,9 +1,9 @@
 #include "catalogues/docs/common/DocCard.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/common/NameSuffix.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxDate.h"

@@ -4,7 +4,7 @@
 // visibility, the kinds chooser with its busy mark, and the checks of the name and folder
 // before the card is saved. What a generation keeps (its catalogues, where its data folder
 // and card files are, the bracket pair of a name's numbering suffix) it gives through hooks.
-#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/common/GroupEditor.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "catalogues/docs/common/DocChange.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"

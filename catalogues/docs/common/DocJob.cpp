@@ -1,9 +1,9 @@
 #include "catalogues/docs/common/DocJob.h"
 
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/Groups.h"
 #include "catalogues/docs/common/DocCard.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/orgs/common/CardRef.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"

@@ -4,7 +4,7 @@
 // marks of the kind, the organisation and the groups the card refers to. The membership rows,
 // their П values and the item's claim counter are the shared group job's. A generation gives
 // its catalogue files and the filters that preset a new card.
-#include "catalogues/orgs/common/MainJob.h"
+#include "catalogues/common/MainJob.h"
 #include "framework/storage/LxBInfo.h"
 
 #include <cstdint>

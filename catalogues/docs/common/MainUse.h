@@ -10,10 +10,6 @@
 
 namespace docs {
 
-// Kinds of the register's records.
-inline constexpr int32_t KindCard = 0;
-inline constexpr int32_t KindGroup = 1;
-
 // Fields of a document card.
 inline const std::string KeyCode = "К";
 inline const std::string KeyGroup = "Г";

@@ -1,9 +1,8 @@
 #include "catalogues/docs/common/RegisterWindow.h"
 
-#include "catalogues/orgs/common/CardRef.h"
-#include "catalogues/orgs/common/CatPictures.h"
-#include "catalogues/orgs/common/GroupEditor.h"
-#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/CatPictures.h"
+#include "catalogues/common/GroupEditor.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -13,20 +12,12 @@
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
-#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -37,14 +28,6 @@ namespace {
 
 const std::string CR = "\r";
 const std::string Q = "\"";
-const std::string LetterCard = "К", LetterGroup = "Г";
-
-// The pictures of the list, numbered as its cells and sort marks name them.
-const TCatPicture ListPictures[] = {
-    TCatPicture::SortAsc,  TCatPicture::SortDesc, TCatPicture::Card,      TCatPicture::CardEdit,
-    TCatPicture::CardBusy, TCatPicture::Group,    TCatPicture::GroupEdit, TCatPicture::GroupBusy,
-};
-
 std::string ItemText(int32_t Kind, const std::string &Code) {
   return "(" + StrOfInt(Kind) + "-" + Code + ")";
 }
@@ -55,19 +38,12 @@ bool IsRecordFile(const std::string &Name) {
   return upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".LXB") == 0 && upper != "DOCA.LXB";
 }
 
-void ActionTextSet(QAction *Action, const std::string &Text) {
-  Action->setText(CpToQt(Text));
-  Action->setToolTip(CpToQt(Text));
-  Action->setStatusTip(CpToQt(Text));
-}
-
 } // namespace
 
 // ---- TMainView --------------------------------------------------------------------------------
 
-TRegisterView::TRegisterView(QWidget *Panel, TMainUse *Store) : TLxBVisIt(Panel), Store(Store) {
-  HeaderDown->hide();
-  HeaderDown->setEnabled(false);
+TRegisterView::TRegisterView(QWidget *Panel, TMainUse *Store) : TCatView(Panel), Store(Store) {
+  CurrentGroup = " ";
 }
 
 TRegisterView::~TRegisterView() { Job = nullptr; }
@@ -111,15 +87,8 @@ void TRegisterView::ColumnsDefine() {
 }
 
 void TRegisterView::RecordLoad(TLxBase &Record) {
-  // A record that names groups is listed in those; one that names none in every group.
-  bool listed = Record.FieldCount(KeyMember) == 0;
-  for (const TLxBInfoList &item : Record.Items())
-    listed = listed || (item.Name == KeyMember && item.Value == CurrentGroup);
-  if (!listed)
+  if (!InCurrentGroup(Record, true))
     return;
-  const std::string lock = !Record.FieldGet(LxCardEditLock, "").empty() ? LxCardEditLock
-                           : !Record.FieldGet(LxCardBusy, "").empty()   ? LxCardBusy
-                                                                        : " ";
   const std::string code = Record.FieldGet(KeyCode, "");
   const std::string group = Record.FieldGet(KeyGroup, "");
   const bool card = !code.empty();
@@ -130,7 +99,7 @@ void TRegisterView::RecordLoad(TLxBase &Record) {
   ItemCode.EntryAdd(card ? KindCard : KindGroup, card ? code : group);
   const std::string veve = Record.FieldGet(KeyVeve, "");
   CellAdd(dcKind, card ? LetterCard : LetterGroup);
-  CellAdd(dcLock, lock);
+  CellAdd(dcLock, LockLetter(Record));
   CellAdd(dcName, Record.FieldGet(KeyName, ""));
   CellAdd(dcFolder, Record.FieldGet(KeyFolder, ""));
   CellAdd(dcVeveName, card ? KindName(veve) : "");
@@ -153,36 +122,6 @@ void TRegisterView::CellTextGet(int Col, int Row, std::string &Text, const std::
   CellGet(dcKind, Row, "", kind);
   if (kind == LetterCard)
     Text = YMDToDateText(Text, Text);
-}
-
-void TRegisterView::CellImageGet(int Col, int Row, int &Image) {
-  TLxBVisIt::CellImageGet(Col, Row, Image);
-  if (Col != dcKind)
-    return;
-  std::string kind, lock;
-  CellGet(dcKind, Row, "", kind);
-  CellGet(dcLock, Row, " ", lock);
-  const bool busy = lock == LxCardBusy, edit = lock == LxCardEditLock;
-  if (kind == LetterGroup)
-    Image = int(busy ? TCatPicture::GroupBusy : edit ? TCatPicture::GroupEdit : TCatPicture::Group);
-  else if (busy)
-    Image = int(TCatPicture::CardBusy);
-  else if (edit)
-    Image = int(TCatPicture::CardEdit);
-}
-
-void TRegisterView::ListBoxDblClick() {
-  TLxBVisIt::ListBoxDblClick();
-  ChooseRun();
-}
-
-bool TRegisterView::ChooseAllowed(int32_t Kind) {
-  return TLxBVisIt::ChooseAllowed(Kind) && (Kind == KindGroup || Choose);
-}
-
-void TRegisterView::EditFormFree(int32_t, TLxForm *&EditForm) {
-  delete EditForm;
-  EditForm = nullptr;
 }
 
 void TRegisterView::CardCopyWrite(const std::string &Code) {
@@ -401,335 +340,40 @@ void TRegisterView::CopyRun() {
   LogWrite(0, "Копирование документа (или группы) завершено");
 }
 
-// ---- TFormMain --------------------------------------------------------------------------------
+// ---- TRegisterForm -----------------------------------------------------------------------------
 
 TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
-                             const std::function<TRegisterView *(QWidget *Panel)> &ViewMake)
-    : TLxFormMain(nullptr) {
-  setObjectName(QStringLiteral("FormMain"));
-  setMinimumSize(600, 400);
+                             const std::function<TRegisterView *(QWidget *Panel)> &ViewMake) {
   resize(800, 600);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
-
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  QMenu *file = MainMenu->addMenu(CpToQt("Файл"));
-  QMenu *edit = MainMenu->addMenu(CpToQt("Правка"));
-  PopupMenu = new QMenu(this);
-  PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-  ToolBar = new QToolBar(this);
-  ToolBar->setObjectName(QStringLiteral("ToolBar"));
-  ToolBar->setMovable(false);
-  ToolBar->setIconSize(QSize(16, 16));
-
-  auto button = [](QWidget *Parent, const char *Name, const char *Caption) {
-    auto *b = new QPushButton(CpToQt(Caption), Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    b->setAutoDefault(false);
-    b->setFixedSize(120, 25);
-    return b;
-  };
-  PanelEdit = new QFrame(this);
-  PanelEdit->setObjectName(QStringLiteral("PanelEdit"));
-  PanelEdit->setFixedWidth(128);
-  const struct {
-    QPushButton *&Button;
-    const char *Name, *Caption;
-    int Top;
-  } edits[] = {
-      {BitBtnCardAdd, "BitBtnCardAdd", "Добавить", 4},
-      {BitBtnGrpAdd, "BitBtnGrpAdd", "Группа", 32},
-      {BitBtnItemEdit, "BitBtnItemEdit", "Исправить", 68},
-      {BitBtnItemDel, "BitBtnItemDel", "Удалить", 96},
-      {BitBtnItemUnlock, "BitBtnItemUnlock", "Разблокировать", 124},
-      {BitBtnItemCopy, "BitBtnItemCopy", "Копировать", 160},
-  };
-  for (const auto &e : edits) {
-    e.Button = button(PanelEdit, e.Name, e.Caption);
-    e.Button->move(4, e.Top);
-  }
-  PanelMain = new QFrame(this);
-  PanelMain->setObjectName(QStringLiteral("PanelMain"));
-  PanelResult = new QFrame(this);
-  PanelResult->setObjectName(QStringLiteral("PanelResult"));
-  PanelResult->setFixedHeight(33);
-  BitBtnOK = button(PanelResult, "BitBtnOK", "Да");
-  BitBtnCancel = button(PanelResult, "BitBtnCancel", "Отмена");
-  ResultLayout = new QHBoxLayout(PanelResult);
-  ResultLayout->setContentsMargins(4, 4, 4, 4);
-  ResultLayout->addStretch(1);
-  ResultLayout->addWidget(BitBtnOK);
-  ResultLayout->addWidget(BitBtnCancel);
-
+  StoreSet(Store);
   View = ViewMake(PanelMain);
-  CommandMake(CmdCancel, "MenuFileCancel", file, BitBtnCancel, nullptr);
-  CommandMake(CmdOK, "MenuFileOK", file, BitBtnOK, &TRegisterView::ChooseRun);
-  ToolBar->addSeparator();
-  PanelItemGroup = new QFrame(ToolBar);
-  PanelItemGroup->setObjectName(QStringLiteral("PanelItemGroup"));
-  PanelItemGroup->setFixedHeight(24);
-  ToolBar->addWidget(PanelItemGroup);
-  ToolBar->addSeparator();
-  CommandMake(CmdGrpUp, "MenuFileGrpUp", file, nullptr, nullptr);
-  ToolBar->addSeparator();
-  CommandMake(CmdCardAdd, "MenuEditCardAdd", edit, BitBtnCardAdd, &TRegisterView::CardAddRun);
-  CommandMake(CmdGrpAdd, "MenuEditGrpAdd", edit, BitBtnGrpAdd, &TRegisterView::GroupAddRun);
-  ToolBar->addSeparator();
-  CommandMake(CmdItemEdit, "MenuEditItemEdit", edit, BitBtnItemEdit, &TRegisterView::EditRun);
-  CommandMake(CmdItemDel, "MenuEditItemDel", edit, BitBtnItemDel, &TRegisterView::DeleteRun);
-  CommandMake(CmdItemUnlock, "MenuEditItemUnlock", edit, BitBtnItemUnlock,
-              &TRegisterView::UnlockRun);
-  CommandMake(CmdItemCopy, "MenuEditItemCopy", edit, BitBtnItemCopy, &TRegisterView::CopyRun);
-  const struct {
-    TCommand &Command;
-    TCatPicture Picture;
-  } pictures[] = {
-      {CmdCancel, TCatPicture::Cancel}, {CmdOK, TCatPicture::Ok},
-      {CmdGrpUp, TCatPicture::LevelUp}, {CmdCardAdd, TCatPicture::Card},
-      {CmdGrpAdd, TCatPicture::Group},  {CmdItemEdit, TCatPicture::CardEdit},
-      {CmdItemDel, TCatPicture::Del},   {CmdItemUnlock, TCatPicture::Unlock},
-      {CmdItemCopy, TCatPicture::Add},
-  };
-  for (const auto &p : pictures) {
-    const QIcon icon = CatIconMake(p.Picture);
-    for (QAction *a : {p.Command.Menu, p.Command.Popup, p.Command.Tool})
-      a->setIcon(icon);
-  }
-  CmdCardAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
-  CmdGrpAdd.Menu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-  for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup, CmdCancel.Tool})
-    connect(a, &QAction::triggered, this, [this] { done(mrCancel); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  for (QAction *a : {CmdGrpUp.Menu, CmdGrpUp.Popup, CmdGrpUp.Tool})
-    connect(a, &QAction::triggered, this, [this] { Chooser->LevelUp(); });
-  new TLxEventHook(ToolBar, [this](QEvent *e) {
-    if (e->type() == QEvent::Resize)
-      ToolBarResize();
-    return false;
-  });
-
-  auto *middle = new QHBoxLayout;
-  middle->setContentsMargins(0, 0, 0, 0);
-  middle->setSpacing(0);
-  middle->addWidget(PanelMain, 1);
-  middle->addWidget(PanelEdit);
-  auto *lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  lay->setMenuBar(MainMenu);
-  lay->addWidget(ToolBar);
-  lay->addLayout(middle, 1);
-  lay->addWidget(PanelResult);
-
-  View->OnItemChosen = [this](TLxBVisIt *, int Row, int32_t Kind, const std::string &Code) {
-    ItemChosenHandle(Row, Kind, Code);
-  };
-  // The commands follow the item entered again after a job, and go off while it runs.
-  View->OnItemEnter = [this](TLxBVisIt *, int, int32_t Kind, const std::string &) {
-    ButtonsRefresh(Kind, true);
-  };
-  View->OnItemExit = [this](TLxBVisIt *, int, int32_t Kind, const std::string &) {
-    ButtonsRefresh(Kind, false);
-  };
-  View->OnSearchEditEnter = [this](TLxColLi *Sender) {
-    // The keys go to the search edit while it is open.
-    for (TCommand *c : {&CmdCancel, &CmdGrpUp, &CmdItemEdit, &CmdItemDel, &CmdOK})
-      c->Menu->setShortcuts({});
-    View->SearchEditEnter(Sender);
-  };
-  View->OnSearchClosed = [this](TLxColLi *Sender) {
-    View->SearchClosed(Sender);
-    ButtonsUpdate(View->ListTag);
-  };
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = int(std::size(ListPictures)) - 1; i >= 0; --i)
-    chain =
-        View->Images.ImageAdd(i, CatPictureMake(ListPictures[i]), true, CatTransparentColor, chain);
-  View->Images.Head.Next = chain;
-  View->UpdateBegin();
-  View->ColumnsDefine();
-  View->SearchColumnSet(dcName);
-  View->SearchCaptionsSet("Быстрый поиск", "Поиск по наименованию",
-                          "Наименование, которое требуется найти");
-  View->SearchEnable();
-  View->UpdateEnd();
-  View->ListBox->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(View->ListBox, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &At) { PopupMenu->popup(View->ListBox->mapToGlobal(At)); });
-
-  Chooser = new TGrpComboBox(PanelItemGroup);
-  Chooser->Store = Store;
-  Chooser->Images.Head.Next = Chooser->Images.ImageAdd(0, CatPictureMake(TCatPicture::Group), true,
-                                                       CatTransparentColor, nullptr);
-  Chooser->OnLevelChange = [this](TGrpComboBox *) { LevelChanged(); };
-  Chooser->OnPathChange = [this](TGrpComboBox *) { CurrentGroupSet(); };
-}
-
-TRegisterForm::~TRegisterForm() {
-  delete Chooser;
-  delete View;
-}
-
-void TRegisterForm::CommandMake(TCommand &Command, const char *Name, QMenu *Menu,
-                                QPushButton *Button, void (TRegisterView::*Run)()) {
-  // MenuFileOK is also PopupMenuOK and ToolButtonOK.
-  const std::string suffix = std::string(Name).substr(8);
-  Command.Menu = Menu->addAction(QString());
-  Command.Menu->setObjectName(QString::fromLatin1(Name));
-  Command.Popup = PopupMenu->addAction(QString());
-  Command.Popup->setObjectName(QString::fromStdString("PopupMenu" + suffix));
-  Command.Tool = ToolBar->addAction(QString());
-  Command.Tool->setObjectName(QString::fromStdString("ToolButton" + suffix));
-  if (QWidget *w = ToolBar->widgetForAction(Command.Tool))
-    w->setObjectName(QString::fromStdString("ToolButton" + suffix));
-  Command.Button = Button;
-  if (!Run)
-    return;
-  for (QAction *a : {Command.Menu, Command.Popup, Command.Tool})
-    connect(a, &QAction::triggered, this, [this, Run] { (View->*Run)(); });
-  if (Button)
-    connect(Button, &QPushButton::clicked, this, [this, Run] { (View->*Run)(); });
-}
-
-void TRegisterForm::ButtonsUpdate(int ListTag) {
-  int32_t kind = -1;
-  std::string code;
-  if (!View->ItemCode.EntryGet(View->RowSelected(), kind, code))
-    kind = -1;
-  ButtonsRefresh(kind, true);
+  BitBtnItemCopy = EditButtonAdd("BitBtnItemCopy", "Копировать", 160);
+  CommandMake(CmdItemCopy, "MenuEditItemCopy", "Копировать", BitBtnItemCopy,
+              [this] { View->CopyRun(); });
+  CmdItemCopy.Keys = {QKeySequence(Qt::Key_F2)};
+  CommandIconSet(CmdItemCopy, CatIconMake(TCatPicture::Add));
+  ActionsAdd(MenuEdit, {CmdItemCopy.Menu});
+  ActionsAdd(PopupMenu, {CmdItemCopy.Popup});
+  ActionsAdd(ToolBar, {CmdItemCopy.Tool});
+  CatViewSet(View);
 }
 
 void TRegisterForm::ButtonsRefresh(int32_t Kind, bool FromList) {
-  const bool enabled = isEnabled();
-  const bool search = View->SearchActive();
-  const bool selected = Kind >= 0;
-  const int32_t k = selected ? Kind : KindCard;
-  TLxBUseIt *use = View->Store;
-  auto word = [&](int32_t kind, int32_t form) {
-    return use ? use->WordFormGetCall(kind, form) : "";
-  };
-  const bool group = Kind == KindGroup;
-  // Enabled state, caption and hint of a command; a hidden command's menu items vanish while
-  // it is disabled. Key: its key while the update comes from the list and no search is open.
-  auto set = [&](TCommand &c, bool on, const std::string &text, bool hide, QKeySequence key) {
-    for (QAction *a : {c.Menu, c.Popup, c.Tool}) {
-      a->setEnabled(on);
-      if (!text.empty())
-        ActionTextSet(a, text);
-    }
-    c.Menu->setVisible(on || !hide);
-    c.Popup->setVisible(on || !hide);
-    if (c.Button) {
-      c.Button->setEnabled(on);
-      if (!text.empty())
-        HintSet(c.Button, text);
-    }
-    if (!key.isEmpty())
-      c.Menu->setShortcut(FromList && on && !search ? key : QKeySequence());
-  };
-  set(CmdCancel, enabled, "Отмена", false, {});
-  CmdCancel.Menu->setShortcut(enabled && !search ? QKeySequence(Qt::Key_Escape) : QKeySequence());
-  Chooser->ComboBox->setEnabled(enabled);
-  set(CmdGrpUp, enabled && Chooser->Level() > 0, "В вышестоящую группу", true,
-      QKeySequence(Qt::Key_Backspace));
-  const bool cardAdd = enabled && View->AddAllowed(KindCard);
-  set(CmdCardAdd, cardAdd, "Добавить " + word(KindCard, 3), false, {});
-  set(CmdGrpAdd, enabled && View->AddAllowed(KindGroup), "Добавить " + word(KindGroup, 3), false,
-      {});
-  BitBtnGrpAdd->setText(CpToQt(StrFirstUpper(word(KindGroup, 0))));
-  set(CmdItemEdit, enabled && selected && View->EditAllowed(Kind), "Исправить " + word(k, 3), true,
-      QKeySequence(Qt::Key_Space));
-  set(CmdItemDel, enabled && selected && View->DeleteAllowed(Kind), "Удалить " + word(k, 3), true,
-      QKeySequence(Qt::Key_Delete));
-  set(CmdItemUnlock, enabled && selected && View->UnlockAllowed(Kind),
-      "Разрешить доступ к " + word(k, 2), true, {});
+  TCatWindow::ButtonsRefresh(Kind, FromList);
+  const bool selected = Kind != KindNone;
+  const std::string word = Store->WordFormGetCall(selected ? Kind : KindCard, 3);
   // A group may be chosen for the copy too: the copy itself refuses it.
-  set(CmdItemCopy, (CopyNeedsAdd ? cardAdd : enabled) && selected, "Копировать " + word(k, 3), true,
-      QKeySequence(Qt::Key_F2));
-  const std::string verb = group ? "Открыть" : "Выбрать";
-  set(CmdOK, enabled && selected && View->ChooseAllowed(Kind), verb + " " + word(k, 3), true,
-      QKeySequence(Qt::Key_Return));
-  BitBtnOK->setText(CpToQt(verb));
-  // Edit, delete and unlock show the pictures of the kind selected.
-  const struct {
-    TCommand &Command;
-    TCatPicture Card, Group;
-  } pictures[] = {{CmdItemEdit, TCatPicture::CardEdit, TCatPicture::GroupEdit},
-                  {CmdItemUnlock, TCatPicture::Unlock, TCatPicture::Unlock}};
-  for (const auto &p : pictures) {
-    const QIcon icon = CatIconMake(group ? p.Group : p.Card);
-    for (QAction *a : {p.Command.Menu, p.Command.Popup, p.Command.Tool})
-      a->setIcon(icon);
-    p.Command.Button->setIcon(icon);
-  }
+  const bool on = isEnabled() && (!CopyNeedsAdd || View->AddAllowed(KindCard));
+  CommandSet(CmdItemCopy, on && selected, "Копировать " + word, true, FromList);
 }
 
-void TRegisterForm::CurrentGroupSet() { View->CurrentGroup = StrLastItem(Chooser->Path); }
-
-void TRegisterForm::LevelChanged() {
-  const std::string before = View->CurrentGroup;
-  int32_t kind = -1;
-  std::string code;
-  View->ItemCode.EntryGet(View->RowSelected(), kind, code);
-  std::string left;
-  Chooser->PathCut(left);
-  View->UpdateBegin();
-  View->ListLoad(false, false, false, false);
-  if (View->CurrentGroup != before)
-    View->RowSelect(View->ItemCode.EntryFind(KindGroup, left));
-  else
-    View->RowSelect(View->ItemCode.EntryFind(kind, code));
-  View->UpdateEnd();
-  View->SelectionUpdate();
-}
-
-void TRegisterForm::ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) {
-  if (Kind != KindGroup) {
-    View->ItemChosen(View, Row, Kind, Code);
-    return;
-  }
-  std::string name;
-  View->CellGet(dcName, Row, "", name);
-  Chooser->GroupEnter(0, Code, name);
-}
-
-void TRegisterForm::ToolBarResize() {
-  int others = 0;
-  for (QAction *a : ToolBar->actions())
-    if (QWidget *w = ToolBar->widgetForAction(a); w && w != PanelItemGroup)
-      others += w->width();
-  PanelItemGroup->setFixedWidth(std::max(40, ToolBar->width() - 60 - others));
-}
-
-void TRegisterForm::showEvent(QShowEvent *event) {
-  TLxFormMain::showEvent(event);
-  View->ListBox->setFocus();
-  View->SelectionUpdate();
-  View->TimerEnable();
-}
-
-void TRegisterForm::done(int Result) {
-  if (isVisible())
-    View->TimerDisable();
-  TLxFormMain::done(Result);
-}
-
-int TRegisterForm::ListShow(bool ToolBarShown, bool ResultShown, bool EditShown) {
-  const std::pair<QWidget *, bool> parts[] = {
-      {ToolBar, ToolBarShown}, {PanelResult, ResultShown}, {PanelEdit, EditShown}};
-  for (const auto &[part, shown] : parts) {
-    part->setVisible(shown);
-    part->setEnabled(shown);
-  }
-  if (!View->Store || !View->Store->BaseControl(true, true, true))
-    return mrNone;
-  View->IndxCheck();
-  Chooser->PathRebuild();
-  View->ListLoad(true, false, false, false);
-  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
+bool TRegisterForm::ListPrepare() {
+  if (!TCatWindow::ListPrepare())
+    return false;
   setWindowState(windowState() | Qt::WindowMaximized);
-  return UiModalShow(this);
+  return true;
 }
 
 } // namespace docs

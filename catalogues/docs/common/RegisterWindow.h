@@ -5,26 +5,16 @@
 // (with the record files of its folder) in the menus, the popup menu, the tool bar and the
 // edit panel. What a generation keeps for itself (its filters, its kinds catalogue, its card
 // window and job, its document folders) it gives through hooks.
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/CatWindow.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxBVisIt.h"
-#include "framework/ui/LxForm.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-
-class QAction;
-class QFrame;
-class QHBoxLayout;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QToolBar;
-class TGrpComboBox;
 
 namespace docs {
 
@@ -80,24 +70,16 @@ bool FiltersPass(TLxBase &Record, const TState &S, TOrgs *Orgs, TKinds *Kinds) {
          RefPasses(Record.FieldGet(KeyVeve, ""), S.CardVeveCode, S.CardVeveGroup, Kinds);
 }
 
-class TRegisterView : public TLxBVisIt {
+class TRegisterView : public TCatView {
 public:
   TRegisterView(QWidget *Panel, TMainUse *Store);
   ~TRegisterView() override;
 
   TMainUse *Store;
-  // Documents may be chosen (groups always are).
-  bool Choose = true;
-  // The group whose items are listed.
-  std::string CurrentGroup = " ";
 
   void ColumnsDefine() override;
   void RecordLoad(TLxBase &Record) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
-  void CellImageGet(int Col, int Row, int &Image) override;
-  void ListBoxDblClick() override;
-  bool ChooseAllowed(int32_t Kind) override;
-  void EditFormFree(int32_t Kind, TLxForm *&EditForm) override;
 
   // The generation's hooks: its filters of a document card, the name of a kind in its kinds
   // catalogue, the items a copy starts from (its job's), and its document folders below the
@@ -111,12 +93,12 @@ public:
   virtual std::string DocaFile() = 0;
 
   // The register's operations, each logged with its result.
-  void ChooseRun();
-  void CardAddRun();
-  void GroupAddRun();
-  void EditRun();
-  void DeleteRun();
-  void UnlockRun();
+  void ChooseRun() override;
+  void CardAddRun() override;
+  void GroupAddRun() override;
+  void EditRun() override;
+  void DeleteRun() override;
+  void UnlockRun() override;
   void CopyRun();
 
 private:
@@ -129,52 +111,22 @@ private:
   bool FilesCopy(const std::string &From, const std::string &NewCode);
 };
 
-class TRegisterForm : public TLxFormMain {
+class TRegisterForm : public TCatWindow {
   Q_OBJECT
 public:
   // The view is the generation's, made on the list's panel.
   TRegisterForm(TMainUse *Store, const std::string &IconPng,
                 const std::function<TRegisterView *(QWidget *Panel)> &ViewMake);
-  ~TRegisterForm() override;
 
-  QToolBar *ToolBar;
-  QFrame *PanelItemGroup, *PanelEdit, *PanelMain, *PanelResult;
-  QHBoxLayout *ResultLayout;
-  QPushButton *BitBtnCardAdd, *BitBtnGrpAdd, *BitBtnItemEdit, *BitBtnItemDel, *BitBtnItemUnlock,
-      *BitBtnItemCopy, *BitBtnOK, *BitBtnCancel;
-  QMenuBar *MainMenu;
-  QMenu *PopupMenu;
-
-  // A command in the main menu, the popup menu, the tool bar and, for most, a button.
-  struct TCommand {
-    QAction *Menu = nullptr, *Popup = nullptr, *Tool = nullptr;
-    QPushButton *Button = nullptr;
-  };
-  TCommand CmdOK, CmdGrpUp, CmdCancel, CmdCardAdd, CmdGrpAdd, CmdItemEdit, CmdItemDel,
-      CmdItemUnlock, CmdItemCopy;
-
+  QPushButton *BitBtnItemCopy;
+  TLxListCommand CmdItemCopy;
   TRegisterView *View;
-  TGrpComboBox *Chooser;
   // Copy follows the add command's state; off, it follows only the selection.
   bool CopyNeedsAdd = true;
 
-  void ButtonsUpdate(int ListTag) override;
-  void ButtonsRefresh(int32_t Kind, bool FromList);
-  void CurrentGroupSet();
-  void LevelChanged();
-  void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code);
-  void ToolBarResize();
-  // Shows the window modally once the card file is usable; mrNone when it is not.
-  int ListShow(bool ToolBarShown, bool ResultShown, bool EditShown);
-
-  void done(int Result) override;
-
-protected:
-  void showEvent(QShowEvent *event) override;
-
-private:
-  void CommandMake(TCommand &Command, const char *Name, QMenu *Menu, QPushButton *Button,
-                   void (TRegisterView::*Run)());
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  // Maximised once the card file is usable.
+  bool ListPrepare() override;
 };
 
 } // namespace docs

@@ -3,11 +3,11 @@
 // its folder, and the whole road from the built module's Execute through the card window into
 // the test form plug-in and back into the card file.
 #include "catalogues/docs/Docs10a/DocsWindow.h"
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/tests/DocsApp.h"
-#include "catalogues/orgs/common/CardRef.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/LxDate.h"
 #include "launcher/DllDocs10a.h"
 
@@ -71,7 +71,7 @@ protected:
   }
   std::string Cell(int Col, const std::string &Code) {
     std::string text;
-    const int row = Form->View->ItemCode.EntryFind(docs::KindCard, Code);
+    const int row = Form->View->ItemCode.EntryFind(KindCard, Code);
     Form->View->ItemCellGet(Form->View->ColumnGet(Col), row, "", text);
     return text;
   }
@@ -156,16 +156,16 @@ TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection
                 Cell(dcVeveCode, "1") + "|" + Cell(dcYear, "1") + "|" + Cell(dcDate, "1"),
             "Расчет|FRM00001|Форма 1|FORM|2015|31.03.2015");
   std::string stored;
-  Form->View->CellGet(dcDate, Form->View->ItemCode.EntryFind(docs::KindCard, "1"), "", stored);
+  Form->View->CellGet(dcDate, Form->View->ItemCode.EntryFind(KindCard, "1"), "", stored);
   EXPECT_EQ(stored, "20150331");
 
-  Select(docs::KindCard, "1");
+  Select(KindCard, "1");
   EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать документ");
   EXPECT_TRUE(Form->BitBtnItemCopy->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdItemUnlock.Menu->text()), "Разрешить доступ к документу");
   // A list, not a chooser: a document is not chosen.
   EXPECT_FALSE(Form->BitBtnOK->isEnabled());
-  Select(docs::KindGroup, " ");
+  Select(KindGroup, " ");
   EXPECT_TRUE(Form->BitBtnOK->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdOK.Menu->text()), "Открыть группу");
   EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать группу");
@@ -211,7 +211,7 @@ TEST_P(DocsWindowDeleteTest, DeletedDocumentTakesOnlyItsOwnFolder) {
   }
   WindowMake();
   Listed();
-  Select(docs::KindCard, "1");
+  Select(KindCard, "1");
   Box(mrYes); // the job's confirmation
   for (int answer : c.Answers)
     Box(answer);
@@ -274,7 +274,7 @@ TEST_F(DocsWindowTest, CopyTakesTheRecordFilesIntoTheNewFolder) {
   FileBytesWrite(Data + "FRM00001/Print.rtf", "{\\rtf1}");
   WindowMake();
   Listed();
-  Select(docs::KindCard, "1");
+  Select(KindCard, "1");
   std::string name, folder, org;
   User.Then([&](QDialog *d) {
     auto *card = static_cast<TFormMainCard *>(d);
@@ -297,7 +297,7 @@ TEST_F(DocsWindowTest, CopyTakesTheRecordFilesIntoTheNewFolder) {
   ASSERT_FALSE(Boxes.empty());
   EXPECT_THAT(Boxes.back(), HasSubstr("Копирование документа выполнено."));
   std::string code;
-  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(docs::KindCard, "ДК", "FRM00000", code));
+  ASSERT_TRUE(Slot->Use->CodeOfValueFindCall(KindCard, "ДК", "FRM00000", code));
   // The source's date is not copied: the new card is dated today.
   EXPECT_EQ(Card(code, "КВ") + " " + Card(code, "ДГ") + " " + Card(code, "ДД"),
             "\\ \\FORM 2015 " + YMDToday(""));
@@ -312,7 +312,7 @@ TEST_F(DocsWindowTest, CopyOfAGroupIsRefused) {
   SlotStart();
   WindowMake();
   Listed();
-  Select(docs::KindGroup, " ");
+  Select(KindGroup, " ");
   Box(mrOK);
   Box(mrOK);
   Form->View->CopyRun();

@@ -98,8 +98,8 @@ protected:
     TFormMainCard form(nullptr, Index, Slot->Use.get());
     User.Then([&](QDialog *) { Step(form); });
     int32_t error = 0;
-    return IsNew ? Job->ItemAddForm(docs::KindCard, Code, error, &form)
-                 : Job->ItemEditForm(docs::KindCard, Code, error, &form);
+    return IsNew ? Job->ItemAddForm(KindCard, Code, error, &form)
+                 : Job->ItemEditForm(KindCard, Code, error, &form);
   }
   // The next box: its text kept, answered with Result.
   void Box(int Result, std::string *Seen = nullptr) {
@@ -197,7 +197,7 @@ TEST_F(MainCardTest, CancelledWindowClaimsNothingAndReleasesTheBusyMarks) {
   EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
   EXPECT_EQ(Counters(Main, "Г", " "), "1/");
-  EXPECT_EQ(Slot->Use->ItemCount(docs::KindCard), 0);
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
   EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
 }
 
@@ -245,12 +245,12 @@ TEST_F(MainCardTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsChange
   };
   const std::string code = AddSaved();
   for (const TCase c : {TCase{nullptr, "3"}, TCase{"7", "7"}, TCase{"", ""}}) {
-    ASSERT_TRUE(Slot->Use->CardValueUpdate(docs::KindCard, code, "В", "1"));
+    ASSERT_TRUE(Slot->Use->CardValueUpdate(KindCard, code, "В", "1"));
     EXPECT_TRUE(Edit(
         [&](TFormMainCard &f) {
           EXPECT_EQ(Text(f.EditClaim), "1");
           // Another user's document refers to this one meanwhile.
-          ASSERT_TRUE(Slot->Use->CardValueUpdate(docs::KindCard, code, "В", "3"));
+          ASSERT_TRUE(Slot->Use->CardValueUpdate(KindCard, code, "В", "3"));
           if (c.Typed)
             TextPut(f.EditClaim, c.Typed);
           ClickButton(&f, "BitBtnOK");
@@ -264,7 +264,7 @@ TEST_F(MainCardTest, DeletedCardGivesItsClaimsBack) {
   const std::string code = AddSaved();
   Box(mrYes); // "Производить удаление документа?"
   int32_t error = 0;
-  EXPECT_TRUE(Job->ItemDelete(docs::KindCard, code, error));
+  EXPECT_TRUE(Job->ItemDelete(KindCard, code, error));
   EXPECT_EQ(Counters(Veve, "К", "RSV"), "/");
   EXPECT_EQ(Counters(Firm, "К", "1"), "/");
   EXPECT_EQ(Counters(Main, "Г", " "), "1/");
@@ -369,7 +369,7 @@ TEST_F(MainCardTest, DateThatIsNoDateIsRefusedAtSave) {
       },
       code));
   EXPECT_THAT(seen, HasSubstr("Неверно указана дата документа"));
-  EXPECT_EQ(Slot->Use->ItemCount(docs::KindCard), 0);
+  EXPECT_EQ(Slot->Use->ItemCount(KindCard), 0);
   EXPECT_FALSE(OsFolderExists(Data + "RSV00000"));
 }
 
@@ -436,7 +436,7 @@ TEST_F(MainCardTest, CopyIsShownWithTheSourcesKindAndOrganisation) {
   });
   std::string code;
   int32_t error = 0;
-  EXPECT_TRUE(Job->ItemAddAuto(docs::KindCard, code, error, &form));
+  EXPECT_TRUE(Job->ItemAddAuto(KindCard, code, error, &form));
   EXPECT_EQ(Card(code, "КФ"), "\\ \\2");
   EXPECT_EQ(Card(code, "П"), " ");
   EXPECT_EQ(Counters(Firm, "К", "2"), "1/");

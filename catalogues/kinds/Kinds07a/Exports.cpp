@@ -1,11 +1,11 @@
 // The entry points of Kinds07a: no instance index, results in plain buffers of 1024 bytes, the
 // card store opened for each call unless the caller holds it. Every one runs guarded.
+#include "catalogues/common/CardRef.h"
 #include "catalogues/kinds/Kinds07a/HeadVar.h"
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/kinds/common/MainJob.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxStr.h"
 
 #include <type_traits>
@@ -27,7 +27,7 @@ TLxBool KeyGet(const char *Ref, const char *Key, char *Buf) {
       Cat(),
       [&](TMainUse &store, std::string &value) {
         const std::string ref = LxText(Ref);
-        return !ref.empty() && store.CardValueGetCall(0, CardRefCode(ref), Key, value);
+        return !ref.empty() && store.CardValueGetCall(KindCard, CardRefCode(ref), Key, value);
       },
       Buf);
 }
@@ -82,8 +82,8 @@ LX_EXPORT TLxBool FindNamesOfCard(const char *Ref, char *GroupBuf, char *CardBuf
         const std::string ref = LxText(Ref);
         if (ref.empty())
           return false;
-        const bool groupFound = store.CardValueGetCall(1, CardRefGroup(ref), "Н", group);
-        const bool cardFound = store.CardValueGetCall(0, CardRefCode(ref), "Н", card);
+        const bool groupFound = store.CardValueGetCall(KindGroup, CardRefGroup(ref), "Н", group);
+        const bool cardFound = store.CardValueGetCall(KindCard, CardRefCode(ref), "Н", card);
         return groupFound || cardFound;
       },
       GroupBuf, CardBuf);

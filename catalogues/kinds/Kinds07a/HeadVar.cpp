@@ -1,7 +1,7 @@
 #include "catalogues/kinds/Kinds07a/HeadVar.h"
 
+#include "catalogues/common/CardRef.h"
 #include "catalogues/kinds/common/MainFields.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
@@ -45,7 +45,7 @@ bool TMainUse::CardCopy(const std::string &Ref, const std::string &FileName) {
   TLxBInfo card;
   const std::string code = CardRefCode(Ref);
   if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() && !code.empty() &&
-      CopyTargetAllowed(FileName) && CardGetCall(0, code, card)) {
+      CopyTargetAllowed(FileName) && CardGetCall(KindCard, code, card)) {
     TMainUse4Copy copy(card);
     copy.FileNameSet(FileName);
     done = LxFileRemoveFree(FileName) && copy.BaseControl(true, true, true);

@@ -1,11 +1,11 @@
 // The entry points of Kinds10a. Every one runs guarded: nothing thrown leaves the module, and
 // a failed call leaves the caller's buffers as they came.
+#include "catalogues/common/CardRef.h"
 #include "catalogues/kinds/Kinds10a/HeadVar.h"
 #include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/kinds/common/MainJob.h"
-#include "catalogues/orgs/common/CardRef.h"
 #include "framework/storage/LxBase.h"
 
 #include <type_traits>
@@ -21,7 +21,7 @@ TLxBool KeyGet(int32_t Clone, const char *Ref, const std::string &Key, char *Buf
       CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
         TLxBInfo card;
         const std::string code = CardRefCode(LxText(Ref));
-        if (code.empty() || !store.CardGetCall(0, code, card) || card.FieldCount(Key) == 0)
+        if (code.empty() || !store.CardGetCall(KindCard, code, card) || card.FieldCount(Key) == 0)
           return false;
         value = card.FieldGet(Key, value);
         return true;
@@ -78,8 +78,8 @@ LX_EXPORT TLxBool FindNamesOfCard(int32_t Clone, const char *Ref, char *GroupBuf
     if (ref.empty())
       return false;
     std::string group = LxText(GroupBuf), card = LxText(CardBuf);
-    const bool groupFound = store.CardValueGetCall(1, CardRefGroup(ref), "Н", group);
-    const bool cardFound = store.CardValueGetCall(0, CardRefCode(ref), "Н", card);
+    const bool groupFound = store.CardValueGetCall(KindGroup, CardRefGroup(ref), "Н", group);
+    const bool cardFound = store.CardValueGetCall(KindCard, CardRefCode(ref), "Н", card);
     if (!groupFound && !cardFound)
       return false;
     LxBufPut(GroupBuf, GroupLen, group);
@@ -93,7 +93,8 @@ LX_EXPORT TLxBool FindValueOfCardField(int32_t Clone, const char *Ref, const cha
   return catalogue::CloneBufGet(
       CloneStore, Clone, Buf, Len, [&](TMainUse &store, std::string &value) {
         const std::string ref = LxText(Ref);
-        return !ref.empty() && store.CardValueGetCall(0, CardRefCode(ref), LxText(Key), value);
+        return !ref.empty() &&
+               store.CardValueGetCall(KindCard, CardRefCode(ref), LxText(Key), value);
       });
 }
 

@@ -3,7 +3,7 @@
 // internal code, name for documents and period of validity of a kind; the defaults of year,
 // period and status and the three-state attributes of year, period, status and number; the
 // group membership; the form, organisations and change modules with their parameters.
-#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/common/GroupEditor.h"
 
 #include <string>
 

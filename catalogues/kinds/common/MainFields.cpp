@@ -1,5 +1,7 @@
 #include "catalogues/kinds/common/MainFields.h"
 
+#include "framework/storage/LxBUseIt.h"
+
 #include <array>
 
 namespace kinds {
@@ -61,7 +63,7 @@ const std::span<const TKindCaption> KindCaptions = Captions;
 std::string KindWordForm(int32_t Kind, int32_t Form) {
   for (const TWordForm &w : WordForms)
     if (w.Form == Form)
-      return Kind == 1 ? w.Group : w.Card;
+      return Kind == KindGroup ? w.Group : w.Card;
   return {};
 }
 

@@ -1,8 +1,8 @@
 #include "catalogues/kinds/common/MainJob.h"
 
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/kinds/common/MainCard.h"
 #include "catalogues/kinds/common/MainUse.h"
-#include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -20,11 +20,11 @@ namespace {
 const std::string KeyName = "Н";
 
 TFormMainCard *CardForm(int32_t Kind, TLxForm *Form) {
-  return Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr;
+  return Kind == KindCard ? dynamic_cast<TFormMainCard *>(Form) : nullptr;
 }
 
 TFormMainGrp *GrpForm(int32_t Kind, TLxForm *Form) {
-  return Kind == 1 ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
+  return Kind == KindGroup ? dynamic_cast<TFormMainGrp *>(Form) : nullptr;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void TMainJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
 }
 
 void TMainJob4Auto::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  if (Kind == 0) {
+  if (Kind == KindCard) {
     if (!Code.empty())
       Record.FieldSet("К", Code);
     for (int k = 0; k < ValueCount; ++k)
@@ -78,7 +78,7 @@ bool KindCardAuto(TMainUse &Use, int32_t Clone, const std::string &Group, const 
   // The update step may meet a catalogue that has no file yet.
   if (!Use.BaseControl(false, false, false))
     return false;
-  const bool exists = !Code.empty() && Use.CardExistsCall(0, Code);
+  const bool exists = !Code.empty() && Use.CardExistsCall(KindCard, Code);
   // Two cards of one code would make the second one unreachable.
   if (exists && !Update)
     return false;
@@ -92,8 +92,8 @@ bool KindCardAuto(TMainUse &Use, int32_t Clone, const std::string &Group, const 
   TFormMainCard form(nullptr, Clone, &Use, Older);
   std::string code = exists ? Code : std::string();
   int32_t error = 0;
-  const bool done =
-      exists ? job.ItemEditAuto(0, code, error, &form) : job.ItemAddAuto(0, code, error, &form);
+  const bool done = exists ? job.ItemEditAuto(KindCard, code, error, &form)
+                           : job.ItemAddAuto(KindCard, code, error, &form);
   if (done)
     NewCode = code;
   return done;

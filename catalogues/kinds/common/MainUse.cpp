@@ -79,7 +79,7 @@ bool TMainUse::CardCopyToFile(const std::string &Ref, const std::string &FileNam
   TLxBInfo card;
   const std::string code = StrLastItem(Ref);
   if (!Ref.empty() && !FileName.empty() && !this->FileName().empty() && !code.empty() &&
-      CopyTargetAllowed(FileName) && CardGetCall(0, code, card)) {
+      CopyTargetAllowed(FileName) && CardGetCall(KindCard, code, card)) {
     CopyCardPrepare(card);
     TMainUse4Copy copy(card, CopyRootClaim());
     // The copy carries this store's dictionary.
@@ -121,7 +121,7 @@ bool TMainUse::IsCardInGroup(const std::string &Ref, const std::string &Group) {
   if (FileName().empty() || Ref.empty() || Group.empty() || code.empty())
     return false;
   TLxBInfo card;
-  if (!CardGetCall(0, code, card))
+  if (!CardGetCall(KindCard, code, card))
     return false;
   return std::any_of(card.Items().begin(), card.Items().end(), [&](const TLxBInfoList &item) {
     return item.Name == KeyMember && item.Value == Group;

@@ -1,7 +1,7 @@
 #include "catalogues/orgs/Orgs07a/CardEditor.h"
 
+#include "catalogues/common/Groups.h"
 #include "catalogues/orgs/common/CardEditorParts.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"

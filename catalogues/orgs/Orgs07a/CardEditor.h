@@ -2,7 +2,7 @@
 // The organisation card editor of the older generation: two pages, the holder's names and
 // registration numbers with their live checks on the first, the sender, head, chief
 // accountant and representative on the second, and the checks run when the card is saved.
-#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/common/GroupEditor.h"
 
 #include <string>
 

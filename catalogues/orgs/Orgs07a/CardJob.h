@@ -1,7 +1,7 @@
 #pragma once
 // The card job of Orgs07a: the older field set of a card between its record and the editor,
 // and the group editor's fields; the groups an item belongs to are the shared job's.
-#include "catalogues/orgs/common/MainJob.h"
+#include "catalogues/common/MainJob.h"
 
 namespace orgs07a {
 

@@ -56,7 +56,7 @@ LX_EXPORT TLxBool ExecuteCard(const char *Caption, char *Buf) {
       auto &store = static_cast<TMainUse &>(work.Store());
       std::string caption = LxText(Caption);
       if (caption.empty())
-        caption = StrFirstUpper(store.WordFormGetCall(0, 256));
+        caption = StrFirstUpper(store.WordFormGetCall(KindCard, 256));
       chosen = CardChoose(store, caption, ref);
     }
     OlderBufPut(Buf, ref);

@@ -3,8 +3,8 @@
 // registration numbers, the structured address from the address directory, statistics codes
 // from the reference books, the representatives with their saved templates, and the checks
 // run when the card is saved.
+#include "catalogues/common/GroupEditor.h"
 #include "catalogues/orgs/common/CardEditorParts.h"
-#include "catalogues/orgs/common/GroupEditor.h"
 #include "framework/modules/DllAddrDir08a.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // The card job of the organisations catalogue: every field of a card or group between its
 // record and its editor (the groups it belongs to kept by the shared group job), and the
 // automatic add of a card from given values without showing its editor.
-#include "catalogues/orgs/common/MainJob.h"
+#include "catalogues/common/MainJob.h"
 
 #include <array>
 #include <string>

@@ -57,7 +57,7 @@ LX_EXPORT TLxBool ExecuteCard(int32_t Clone, const char *Caption, char *Buf, int
     if (slot->Store && CardChooser) {
       std::string caption = LxText(Caption);
       if (caption.empty())
-        caption = StrFirstUpper(slot->Store->WordFormGetCall(0, 256));
+        caption = StrFirstUpper(slot->Store->WordFormGetCall(KindCard, 256));
       chosen = CardChooser(Clone, *slot, caption, ref);
     }
     LxBufPut(Buf, Len, ref);

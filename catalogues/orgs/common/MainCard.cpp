@@ -9,21 +9,22 @@ namespace orgs {
 
 bool MainFieldFind(TMainUse &Use, const std::string &Ref, const std::string &Key,
                    std::string &Value) {
-  return !Ref.empty() && Use.CardValueGetCall(0, CardRefCode(Ref), Key, Value);
+  return !Ref.empty() && Use.CardValueGetCall(KindCard, CardRefCode(Ref), Key, Value);
 }
 
 bool MainFieldUpdate(TMainUse &Use, const std::string &Ref, const std::string &Key,
                      const std::string &Value) {
   // A field without a name would end the record where it stands and lose the rest of it.
-  return !Ref.empty() && !Key.empty() && Use.CardValueUpdateCall(0, CardRefCode(Ref), Key, Value);
+  return !Ref.empty() && !Key.empty() &&
+         Use.CardValueUpdateCall(KindCard, CardRefCode(Ref), Key, Value);
 }
 
 bool MainNamesFind(TMainUse &Use, const std::string &Ref, std::string &GroupName,
                    std::string &CardName) {
   if (Ref.empty())
     return false;
-  const bool group = Use.CardValueGetCall(1, CardRefGroup(Ref), "Н", GroupName);
-  const bool card = Use.CardValueGetCall(0, CardRefCode(Ref), "Н", CardName);
+  const bool group = Use.CardValueGetCall(KindGroup, CardRefGroup(Ref), "Н", GroupName);
+  const bool card = Use.CardValueGetCall(KindCard, CardRefCode(Ref), "Н", CardName);
   return group || card;
 }
 
@@ -32,7 +33,7 @@ bool MainNameINNFind(TMainUse &Use, const std::string &Ref, std::string &Name, s
     return false;
   const std::string code = CardRefCode(Ref);
   auto get = [&](const std::string &key, std::string &value) {
-    return Use.CardValueGetCall(0, code, key, value);
+    return Use.CardValueGetCall(KindCard, code, key, value);
   };
   std::string type = "0", kppPart;
   bool found = get("Тип", type);
@@ -57,7 +58,7 @@ bool MainNameINNFind(TMainUse &Use, const std::string &Ref, std::string &Name, s
 
 bool MainAddressFind(TMainUse &Use, const std::string &Ref, TAddressParts &Parts) {
   TLxBInfo card;
-  if (Ref.empty() || !Use.CardGetCall(0, CardRefCode(Ref), card))
+  if (Ref.empty() || !Use.CardGetCall(KindCard, CardRefCode(Ref), card))
     return false;
   for (size_t i = 0; i < Parts.size(); ++i)
     Parts[i] = card.FieldGet(AddressPartKeys[i], "");
@@ -105,9 +106,9 @@ public:
   // Meant for after the form: the job moves it only when the card is written.
   void ClaimsBefore(int32_t Kind, TLxForm *, TLxBCnt &CounterLater, TLxBCnt &, bool,
                     bool) override {
-    CounterLater.ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(1), Group, 1, 0);
+    CounterLater.ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(KindGroup), Group, 1, 0);
   }
-  int FormAuto(int32_t Kind, TLxForm *, bool) override { return Kind == 0 ? mrOK : mrNone; }
+  int FormAuto(int32_t Kind, TLxForm *, bool) override { return Kind == KindCard ? mrOK : mrNone; }
   void FormToRecord(int32_t, TLxBase &Record, TLxForm *, bool) override {
     AutoCardFill(Record, Group, Values, NumberKey);
   }
@@ -130,7 +131,7 @@ bool MainCardAddAuto(TMainUse &Use, const std::string &Group, const TMainAutoVal
   TAutoAddJob job(group, Values, NumberKey);
   job.Use = &Use;
   int32_t error = 0;
-  return job.ItemAddAuto(0, Code, error, nullptr);
+  return job.ItemAddAuto(KindCard, Code, error, nullptr);
 }
 
 } // namespace orgs

@@ -2,7 +2,7 @@
 // What the entry points of both generations of the organisations catalogue do with a card
 // named by a reference: read a field, the names, the display name with its numbers, the
 // address parts, update a field, and add a card from given values.
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 #include "catalogues/orgs/common/MainUse.h"
 #include "framework/modules/DllAddrDir08a.h"
 

@@ -1,6 +1,6 @@
 #include "catalogues/orgs/common/MainUse.h"
 
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -117,7 +117,7 @@ bool CardInGroup(TMainUse &Use, const std::string &Ref, const std::string &Group
   // The values come back each ended by a NUL, which no value can hold.
   std::string groups;
   const std::string end(1, '\0');
-  if (!Use.CardValuesGetCall(0, code, "П", end, groups))
+  if (!Use.CardValuesGetCall(KindCard, code, "П", end, groups))
     return false;
   return (end + groups).find(end + Group + end) != std::string::npos;
 }

@@ -1,4 +1,4 @@
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 
 #include <gtest/gtest.h>
 

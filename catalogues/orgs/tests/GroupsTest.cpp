@@ -1,5 +1,5 @@
-#include "catalogues/orgs/common/Groups.h"
-#include "catalogues/orgs/common/CatPictures.h"
+#include "catalogues/common/Groups.h"
+#include "catalogues/common/CatPictures.h"
 #include "catalogues/orgs/tests/OrgsWindowFiles.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"

@@ -1,8 +1,8 @@
 #include "catalogues/orgs/common/OrgsWindow.h"
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/Groups.h"
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 #include "catalogues/orgs/Orgs08a/Main.h"
-#include "catalogues/orgs/common/CardRef.h"
-#include "catalogues/orgs/common/Groups.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "platform/ui/UiText.h"
@@ -64,7 +64,7 @@ TEST_F(OrgsWindowTest, ACardIsAddedInTwoGroupsEditedGuardedAgainstASecondEditorA
     WindowActivate(&w);
     EXPECT_EQ(QtToCp(w.windowTitle()), "Организации");
     EXPECT_EQ(w.Chooser->ComboBox->count(), 1);
-    EXPECT_FALSE(w.MenuFileGrpUp->isEnabled());
+    EXPECT_FALSE(w.CmdGrpUp.Menu->isEnabled());
     EXPECT_EQ(Rows(w), (std::vector<std::string>{"Организации", "Склады", "Юг"}));
     ClickButton(&w, "BitBtnCardAdd");
     code = w.Code;
@@ -177,33 +177,33 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
     w.View->CellImageGet(0, w.View->ItemCode.EntryFind(1, "9"), image);
     EXPECT_EQ(image, 6); // a group open in an editor
     w.View->ListBox->setFocus();
-    EXPECT_EQ(Text(w.MenuEditItemEdit), "Исправить организацию");
-    EXPECT_EQ(Text(w.MenuEditItemUnlock), "Разрешить доступ к организации");
-    EXPECT_EQ(Text(w.MenuFileOK), "Выбрать организацию");
-    EXPECT_EQ(Text(w.MenuEditCardAdd), "Добавить организацию");
+    EXPECT_EQ(Text(w.CmdItemEdit.Menu), "Исправить организацию");
+    EXPECT_EQ(Text(w.CmdItemUnlock.Menu), "Разрешить доступ к организации");
+    EXPECT_EQ(Text(w.CmdOK.Menu), "Выбрать организацию");
+    EXPECT_EQ(Text(w.CmdCardAdd.Menu), "Добавить организацию");
     EXPECT_EQ(Text(w.BitBtnOK), "Выбрать");
     EXPECT_EQ(Text(w.BitBtnGrpAdd), "Группа");
-    EXPECT_EQ(QtToCp(w.ToolButtonItemDel->toolTip()), "Удалить организацию");
-    EXPECT_TRUE(w.MenuFileGrpUp->isEnabled());
-    EXPECT_EQ(w.MenuEditItemDel->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(QtToCp(w.CmdItemDel.Tool->toolTip()), "Удалить организацию");
+    EXPECT_TRUE(w.CmdGrpUp.Menu->isEnabled());
+    EXPECT_EQ(w.CmdItemDel.Menu->shortcut(), QKeySequence(Qt::Key_Delete));
 
     w.View->SearchOpen("А");
     for (QAction *a :
-         {w.MenuFileCancel, w.MenuFileGrpUp, w.MenuEditItemEdit, w.MenuEditItemDel, w.MenuFileOK})
+         {w.CmdCancel.Menu, w.CmdGrpUp.Menu, w.CmdItemEdit.Menu, w.CmdItemDel.Menu, w.CmdOK.Menu})
       EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
     w.View->SearchClose();
     w.View->ListBox->setFocus();
-    EXPECT_EQ(w.MenuFileGrpUp->shortcut(), QKeySequence(Qt::Key_Backspace));
+    EXPECT_EQ(w.CmdGrpUp.Menu->shortcut(), QKeySequence(Qt::Key_Backspace));
 
-    w.MenuFileGrpUp->trigger(); // one level up selects the group that was left
+    w.CmdGrpUp.Menu->trigger(); // one level up selects the group that was left
     EXPECT_EQ(w.Chooser->ComboBox->count(), 1);
     EXPECT_EQ(w.View->RowSelected(), w.View->ItemCode.EntryFind(1, "5"));
-    EXPECT_EQ(Text(w.MenuFileOK), "Открыть группу");
+    EXPECT_EQ(Text(w.CmdOK.Menu), "Открыть группу");
     EXPECT_EQ(Text(w.BitBtnOK), "Открыть");
-    EXPECT_EQ(Text(w.MenuEditItemEdit), "Исправить группу");
-    EXPECT_FALSE(w.MenuFileGrpUp->isEnabled());
-    EXPECT_FALSE(w.MenuFileGrpUp->isVisible());
-    w.MenuFileCancel->trigger();
+    EXPECT_EQ(Text(w.CmdItemEdit.Menu), "Исправить группу");
+    EXPECT_FALSE(w.CmdGrpUp.Menu->isEnabled());
+    EXPECT_FALSE(w.CmdGrpUp.Menu->isVisible());
+    w.CmdCancel.Menu->trigger();
   });
   std::string ref = "\\ \\5\\12";
   EXPECT_FALSE(CardChoose(Clone, "Выбор", ref));

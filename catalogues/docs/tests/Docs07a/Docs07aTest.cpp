@@ -722,11 +722,11 @@ TEST_F(Docs07aChangeTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsC
   docs::TMainUse use;
   use.FileNameSet(Main);
   for (const TCase c : {TCase{nullptr, "3"}, TCase{"7", "7"}}) {
-    ASSERT_TRUE(use.CardValueUpdate(docs::KindCard, "5", "В", "1"));
+    ASSERT_TRUE(use.CardValueUpdate(KindCard, "5", "В", "1"));
     std::string shown;
     Edit([&](TFormMainCard &Card) {
       shown = Text(Card.EditClaim);
-      ASSERT_TRUE(use.CardValueUpdate(docs::KindCard, "5", "В", "3"));
+      ASSERT_TRUE(use.CardValueUpdate(KindCard, "5", "В", "3"));
       if (c.Typed)
         Card.EditClaim->setText(QString::fromLatin1(c.Typed));
       ClickButton(&Card, "BitBtnOK");

@@ -1,7 +1,7 @@
-#include "catalogues/orgs/common/MainJob.h"
+#include "catalogues/common/MainJob.h"
 
-#include "catalogues/orgs/common/GroupEditor.h"
-#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/common/GroupEditor.h"
+#include "catalogues/common/Groups.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
@@ -89,7 +89,7 @@ void TMainJobGrp::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLate
   for (int row = 0; row < panel->RowCount(); ++row) {
     const std::string code = panel->RowCode(row);
     std::string name;
-    Use->CardValueDefGetCall(1, code, "Н", "", name);
+    Use->CardValueDefGetCall(KindGroup, code, "Н", "", name);
     panel->List->CellSet(1, row, name);
     CounterNow.ChangeAdd(file, key, code, 0, 1);
     if (!IsNew)

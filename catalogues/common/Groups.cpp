@@ -1,6 +1,6 @@
-#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/common/Groups.h"
 
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"

@@ -1,4 +1,4 @@
-#include "catalogues/orgs/common/CatPictures.h"
+#include "catalogues/common/CatPictures.h"
 
 #include <QBitmap>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "catalogues/orgs/common/CardRef.h"
+#include "catalogues/common/CardRef.h"
 
 #include "framework/storage/LxStr.h"
 

@@ -1,7 +1,7 @@
-#include "catalogues/orgs/common/GroupEditor.h"
+#include "catalogues/common/GroupEditor.h"
 
-#include "catalogues/orgs/common/CatPictures.h"
-#include "catalogues/orgs/common/Groups.h"
+#include "catalogues/common/CatPictures.h"
+#include "catalogues/common/Groups.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
@@ -122,7 +122,7 @@ void TFormMainGrp::showEvent(QShowEvent *event) {
 bool TFormMainGrp::Check() {
   const std::string name = StrTrim(QtToCp(EditName->text()));
   EditName->setText(CpToQt(name));
-  const std::string genitive = Store ? Store->WordFormGetCall(1, 1) : "группы";
+  const std::string genitive = Store ? Store->WordFormGetCall(KindGroup, 1) : "группы";
   if (name.empty()) {
     MsgOK("Внимание!",
           CR + "Не указано наименование " + genitive + "!" + CR + CR +
@@ -132,10 +132,11 @@ bool TFormMainGrp::Check() {
     return false;
   }
   std::string code;
-  if (Store && Store->CodeOfValueDefFindCall(1, "Н", name, "", code) && code != Code) {
+  if (Store && Store->CodeOfValueDefFindCall(KindGroup, "Н", name, "", code) && code != Code) {
     MsgOK("Внимание!",
-          CR + StrFirstUpper(Store->WordFormGetCall(1, 0)) + " с наименованием" + CR + Q + name +
-              Q + CR + "уже существует!" + CR + CR + "Измените наименование " + genitive + "." + CR,
+          CR + StrFirstUpper(Store->WordFormGetCall(KindGroup, 0)) + " с наименованием" + CR + Q +
+              name + Q + CR + "уже существует!" + CR + CR + "Измените наименование " + genitive +
+              "." + CR,
           "Вернуться");
     EditName->setFocus();
     return false;

@@ -1,0 +1,303 @@
+#include "catalogues/common/CatWindow.h"
+
+#include "catalogues/common/CardRef.h"
+#include "catalogues/common/CatPictures.h"
+#include "catalogues/common/Groups.h"
+#include "framework/storage/LxBCnt.h"
+#include "framework/storage/LxBUseIt.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <iterator>
+
+namespace {
+
+// The pictures of the list, numbered as its cells and sort marks name them.
+const TCatPicture ListPictures[] = {
+    TCatPicture::SortAsc,  TCatPicture::SortDesc, TCatPicture::Card,      TCatPicture::CardEdit,
+    TCatPicture::CardBusy, TCatPicture::Group,    TCatPicture::GroupEdit, TCatPicture::GroupBusy,
+};
+
+const std::string KeyMember = "П";
+
+} // namespace
+
+// ---- TCatView ---------------------------------------------------------------------------------
+
+const std::string TCatView::LetterCard = "К", TCatView::LetterGroup = "Г";
+
+TCatView::TCatView(QWidget *Panel) : TLxBVisIt(Panel) {
+  HeaderDown->hide();
+  HeaderDown->setEnabled(false);
+}
+
+std::string TCatView::LockLetter(TLxBase &Record) {
+  return !Record.FieldGet(LxCardEditLock, "").empty() ? LxCardEditLock
+         : !Record.FieldGet(LxCardBusy, "").empty()   ? LxCardBusy
+                                                      : " ";
+}
+
+bool TCatView::InCurrentGroup(TLxBase &Record, bool Unfiled) const {
+  bool listed = Unfiled && Record.FieldCount(KeyMember) == 0;
+  for (const TLxBInfoList &item : Record.Items())
+    listed = listed || (item.Name == KeyMember && item.Value == CurrentGroup);
+  return listed;
+}
+
+void TCatView::CellImageGet(int Col, int Row, int &Image) {
+  TLxBVisIt::CellImageGet(Col, Row, Image);
+  if (Col != 0)
+    return;
+  std::string kind, lock;
+  CellGet(0, Row, "", kind);
+  CellGet(1, Row, " ", lock);
+  const bool busy = lock == LxCardBusy, edit = lock == LxCardEditLock;
+  if (kind == LetterGroup)
+    Image = int(busy ? TCatPicture::GroupBusy : edit ? TCatPicture::GroupEdit : TCatPicture::Group);
+  else if (busy)
+    Image = int(TCatPicture::CardBusy);
+  else if (edit)
+    Image = int(TCatPicture::CardEdit);
+}
+
+void TCatView::CellTextGet(int, int, std::string &Text, const std::string &) { Text.clear(); }
+
+void TCatView::ListBoxDblClick() {
+  TLxBVisIt::ListBoxDblClick();
+  ChooseRun();
+}
+
+bool TCatView::ChooseAllowed(int32_t Kind) {
+  return TLxBVisIt::ChooseAllowed(Kind) && (Kind == KindGroup || Choose);
+}
+
+void TCatView::ItemLeave(int32_t Kind, const std::string &Code) {
+  if (Form) {
+    Form->Kind = Kind;
+    Form->Code = Code;
+  }
+}
+
+void TCatView::ChooseRun() {
+  int32_t kind = KindNone;
+  std::string code;
+  if (ItemChoose(kind, code))
+    ItemLeave(kind, code);
+}
+
+void TCatView::CardAddRun() {
+  std::string code;
+  int32_t error = 0;
+  if (ItemAddForm(KindCard, code, error))
+    ItemLeave(KindCard, code);
+}
+
+void TCatView::GroupAddRun() {
+  std::string code;
+  int32_t error = 0;
+  if (ItemAddForm(KindGroup, code, error))
+    ItemLeave(KindGroup, code);
+}
+
+void TCatView::EditRun() {
+  int32_t kind = KindNone, error = 0;
+  std::string code;
+  if (ItemEdit(kind, code, error))
+    ItemLeave(kind, code);
+}
+
+void TCatView::DeleteRun() {
+  int32_t kind = KindNone, error = 0;
+  std::string code;
+  ItemDelete(kind, code, error);
+}
+
+void TCatView::UnlockRun() {
+  int32_t kind = KindNone, error = 0;
+  std::string code;
+  ItemUnlock(kind, code, error);
+}
+
+// ---- TCatWindow -------------------------------------------------------------------------------
+
+TCatWindow::TCatWindow(QWidget *Owner) : TLxListWindow(Owner) {
+  BitBtnCardAdd = EditButtonAdd("BitBtnCardAdd", "Добавить", 4);
+  BitBtnGrpAdd = EditButtonAdd("BitBtnGrpAdd", "Группа", 32);
+  BitBtnItemEdit = EditButtonAdd("BitBtnItemEdit", "Исправить", 68);
+  BitBtnItemDel = EditButtonAdd("BitBtnItemDel", "Удалить", 96);
+  BitBtnItemUnlock = EditButtonAdd("BitBtnItemUnlock", "Разблокировать", 124);
+
+  const struct {
+    TLxListCommand &Command;
+    const char *Name, *Caption;
+    QPushButton *Button;
+    void (TCatView::*Run)();
+  } commands[] = {
+      {CmdGrpUp, "MenuFileGrpUp", "На уровень вверх", nullptr, nullptr},
+      {CmdCardAdd, "MenuEditCardAdd", "Добавить", BitBtnCardAdd, &TCatView::CardAddRun},
+      {CmdGrpAdd, "MenuEditGrpAdd", "Добавить", BitBtnGrpAdd, &TCatView::GroupAddRun},
+      {CmdItemEdit, "MenuEditItemEdit", "Исправить", BitBtnItemEdit, &TCatView::EditRun},
+      {CmdItemDel, "MenuEditItemDel", "Удалить", BitBtnItemDel, &TCatView::DeleteRun},
+      {CmdItemUnlock, "MenuEditItemUnlock", "Разблокировать", BitBtnItemUnlock,
+       &TCatView::UnlockRun},
+  };
+  for (const auto &c : commands)
+    CommandMake(c.Command, c.Name, c.Caption, c.Button,
+                c.Run ? std::function<void()>([this, Run = c.Run] { (CatView->*Run)(); })
+                      : std::function<void()>([this] { Chooser->LevelUp(); }));
+  CmdGrpUp.Keys = {QKeySequence(Qt::Key_Backspace)};
+  CmdItemEdit.Keys = {QKeySequence(Qt::Key_Space)};
+  CmdItemDel.Keys = {QKeySequence(Qt::Key_Delete)};
+  CmdCardAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
+  CmdGrpAdd.Menu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+  const struct {
+    TLxListCommand &Command;
+    TCatPicture Picture;
+  } pictures[] = {
+      {CmdCancel, TCatPicture::Cancel}, {CmdOK, TCatPicture::Ok},
+      {CmdGrpUp, TCatPicture::LevelUp}, {CmdCardAdd, TCatPicture::Card},
+      {CmdGrpAdd, TCatPicture::Group},  {CmdItemEdit, TCatPicture::CardEdit},
+      {CmdItemDel, TCatPicture::Del},   {CmdItemUnlock, TCatPicture::Unlock},
+  };
+  for (const auto &p : pictures)
+    CommandIconSet(p.Command, CatIconMake(p.Picture));
+
+  ActionsAdd(MenuFile, {CmdOK.Menu, nullptr, CmdGrpUp.Menu, nullptr, CmdCancel.Menu});
+  ActionsAdd(MenuEdit, {CmdCardAdd.Menu, CmdGrpAdd.Menu, nullptr, CmdItemEdit.Menu, CmdItemDel.Menu,
+                        CmdItemUnlock.Menu});
+  ActionsAdd(PopupMenu,
+             {CmdCancel.Popup, CmdOK.Popup, CmdGrpUp.Popup, nullptr, CmdCardAdd.Popup,
+              CmdGrpAdd.Popup, nullptr, CmdItemEdit.Popup, CmdItemDel.Popup, CmdItemUnlock.Popup});
+  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr});
+  PanelItemGroup = new QFrame(ToolBar);
+  PanelItemGroup->setObjectName(QStringLiteral("PanelItemGroup"));
+  PanelItemGroup->setFixedHeight(24);
+  ToolBar->addWidget(PanelItemGroup);
+  ToolBarFill = PanelItemGroup;
+  ActionsAdd(ToolBar, {nullptr, CmdGrpUp.Tool, nullptr, CmdCardAdd.Tool, CmdGrpAdd.Tool, nullptr,
+                       CmdItemEdit.Tool, CmdItemDel.Tool, CmdItemUnlock.Tool});
+
+  Chooser = new TGrpComboBox(PanelItemGroup);
+  Chooser->Images.Head.Next = Chooser->Images.ImageAdd(0, CatPictureMake(TCatPicture::Group), true,
+                                                       CatTransparentColor, nullptr);
+  Chooser->OnLevelChange = [this](TGrpComboBox *) { LevelChanged(); };
+  Chooser->OnPathChange = [this](TGrpComboBox *) { CurrentGroupSet(); };
+}
+
+TCatWindow::~TCatWindow() { delete Chooser; }
+
+void TCatWindow::StoreSet(TLxBUseIt *Use) {
+  Store = Use;
+  Chooser->Store = Use;
+}
+
+void TCatWindow::CatViewSet(TCatView *View) {
+  CatView = View;
+  TLxImageList::ImageEntry *chain = nullptr;
+  for (int i = int(std::size(ListPictures)) - 1; i >= 0; --i)
+    chain =
+        View->Images.ImageAdd(i, CatPictureMake(ListPictures[i]), true, CatTransparentColor, chain);
+  View->Images.Head.Next = chain;
+  ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
+              "Наименование, которое требуется найти");
+}
+
+void TCatWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TLxListWindow::ButtonsRefresh(Kind, FromList);
+  const bool enabled = isEnabled();
+  const bool selected = Kind != KindNone;
+  const bool group = Kind == KindGroup;
+  // The texts name a card while nothing is selected.
+  const int32_t k = selected ? Kind : KindCard;
+  auto word = [&](int32_t K, int32_t Form) { return Store ? Store->WordFormGetCall(K, Form) : ""; };
+  Chooser->ComboBox->setEnabled(enabled);
+  CommandSet(CmdGrpUp, enabled && Chooser->Level() > 0, "В вышестоящую группу", true, FromList);
+  CommandSet(CmdCardAdd, enabled && CatView->AddAllowed(KindCard), "Добавить " + word(KindCard, 3),
+             false, FromList);
+  CommandSet(CmdGrpAdd, enabled && CatView->AddAllowed(KindGroup), "Добавить " + word(KindGroup, 3),
+             false, FromList);
+  BitBtnGrpAdd->setText(CpToQt(StrFirstUpper(word(KindGroup, 0))));
+  CommandSet(CmdItemEdit, enabled && selected && CatView->EditAllowed(Kind),
+             "Исправить " + word(k, 3), true, FromList);
+  CommandSet(CmdItemDel, enabled && selected && CatView->DeleteAllowed(Kind),
+             "Удалить " + word(k, 3), true, FromList);
+  CommandSet(CmdItemUnlock, enabled && selected && CatView->UnlockAllowed(Kind),
+             "Разрешить доступ к " + word(k, 2), true, FromList);
+  const std::string verb = group ? "Открыть" : "Выбрать";
+  CommandSet(CmdOK, enabled && selected && CatView->ChooseAllowed(Kind), verb + " " + word(k, 3),
+             true, FromList);
+  BitBtnOK->setText(CpToQt(verb));
+  CommandIconSet(CmdItemEdit, CatIconMake(group ? TCatPicture::GroupEdit : TCatPicture::CardEdit));
+}
+
+void TCatWindow::OKRun() { CatView->ChooseRun(); }
+
+void TCatWindow::ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) {
+  if (Kind != KindGroup) {
+    TLxListWindow::ItemChosenHandle(Row, Kind, Code);
+    return;
+  }
+  std::string name;
+  CatView->CellGet(2, Row, "", name);
+  Chooser->GroupEnter(0, Code, name);
+}
+
+bool TCatWindow::ListPrepare() {
+  if (!Store || !Store->BaseControl(StoreCheckFull, StoreCheckFull, StoreCheckFull))
+    return false;
+  CatView->IndxCheck();
+  Chooser->PathRebuild();
+  CatView->ListLoad(true, false, false, false);
+  CatView->RowSelect(CatView->ItemCode.EntryFind(Kind, Code));
+  return true;
+}
+
+void TCatWindow::CurrentGroupSet() { CatView->CurrentGroup = StrLastItem(Chooser->Path); }
+
+void TCatWindow::LevelChanged() {
+  const std::string before = CatView->CurrentGroup;
+  std::string code;
+  const int32_t kind = SelectedKind(code);
+  std::string left;
+  Chooser->PathCut(left);
+  if (Store)
+    Store->StampSeen.Clear();
+  CatView->UpdateBegin();
+  CatView->ListLoad(false, false, false, false);
+  if (CatView->CurrentGroup != before)
+    CatView->RowSelect(CatView->ItemCode.EntryFind(KindGroup, left));
+  else
+    CatView->RowSelect(CatView->ItemCode.EntryFind(kind, code));
+  CatView->UpdateEnd();
+  CatView->SelectionUpdate();
+}
+
+bool TCatWindow::ChooseShow() {
+  CatView->Choose = true;
+  return ListShow(true, true, true) == mrOK;
+}
+
+bool TCatWindow::RefChoose(const std::string &Caption, std::string &Ref) {
+  setWindowTitle(CpToQt(
+      Caption.empty() && Store ? StrFirstUpper(Store->WordFormGetCall(KindCard, 256)) : Caption));
+  const std::string ref = Ref.empty() ? CardRefNone : Ref;
+  std::string path = CardRefPath(ref);
+  // A reference without levels opens on the root group, which every file has.
+  if (CardRefPathElements(path).empty())
+    path = CardRefPath(CardRefNone);
+  Chooser->Path = path;
+  Kind = KindCard;
+  Code = CardRefCode(ref);
+  if (!ChooseShow())
+    return false;
+  Ref = CardRefMake(Chooser->Path, Code);
+  return true;
+}
