@@ -346,17 +346,19 @@ void TGrpPanelColLi::SelectionChange(TLxColLi *Sender) {
 
 void TGrpPanelColLi::ColumnsDefine() {
   TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsClear();
-  Columns.Next = ColumnAdd(0, 0, 16, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0,
-                           2, 0, 2, 0,
-                           ColumnAdd(1, 1, 100, ' ', "", 2, vtText, 0, 1, 0, 1, 0, "Группа", 2, -1,
-                                     0, 0, 0, -1, 0, 1, 0, -1, 0,
-                                     ColumnAdd(2, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0,
-                                               -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, nullptr)));
-  HeadersCreate();
-  WidthsCompute();
-  UpdateEnd();
+  ColumnsSet({
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 100,
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = 0,
+       .ImageDesc = 1,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Группа",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.Width = 10},
+  });
 }
 
 // ---- TGrpPanel --------------------------------------------------------------------------------

@@ -128,21 +128,31 @@ TEFColLi::~TEFColLi() {
 }
 
 void TEFColLi::ColumnsDefine() {
-  UpdateBegin();
-  ColumnsClear();
-  Columns.Next = ColumnAdd(
-      0, 0, 20, ' ', "", 0, vtInteger, -1, -1, 0, 0, 0, "", 1, -1, 0, 0, 0, -1, 0, 1, 1, -1, 0,
-      ColumnAdd(1, 1, 50, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "Наименование показателя", 2, -1, 0,
-                0, 0, -1, 0, 1, 0, -1, 0,
-                ColumnAdd(2, 1, 10, ' ', "", 1, vtText, -1, -1, 0, 1, 0, "Код", 2, -1, 0, 0, 0, -1,
-                          0, 1, 0, -1, 0,
-                          ColumnAdd(3, 1, 40, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "Значение", 2,
-                                    -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-                                    ColumnAdd(4, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 2,
-                                              -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, nullptr)))));
-  HeadersCreate();
-  WidthsCompute();
-  UpdateEnd();
+  ColumnsSet({
+      {.Width = 20,
+       .ValueType = vtInteger,
+       .HeaderAlign = TLxAlign::Right,
+       .Storage = TLxStorage::Shown,
+       .CellAlign = TLxAlign::Right},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 50,
+       .HeaderText = "Наименование показателя",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 10,
+       .SortMode = TLxSortMode::Ascending,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Код",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 40,
+       .HeaderText = "Значение",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.Width = 10, .HeaderAlign = TLxAlign::Center},
+  });
 }
 
 // Row infos.

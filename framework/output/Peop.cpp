@@ -111,33 +111,66 @@ bool TFormPeop_::TVisIt::PeriodCounts(const TServicePeriod &Period) const {
 
 void TFormPeop_::TVisIt::ColumnsDefine() {
   TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsClear();
-  // Index, width rule, sorting, header, total, cells.
-  auto column = [this](int Index, int WidthKind, int Width, const std::string &Caption,
-                       int SortMode, int ValueType, int SortOrder, const std::string &Header,
-                       int TotalMode, int Storage, int CellAlign, TLxColLiItem *Next) {
-    return ColumnAdd(Index, WidthKind, Width, ' ', Caption, SortMode, ValueType, picAsc, picDesc,
-                     ipRight, SortOrder, 0, Header, 0, -1, 0, TotalMode, 1, -1, 0, Storage,
-                     CellAlign, -1, ipLeft, Next);
+  // The columns share their sort pictures, at the right, and right-aligned totals.
+  auto column = [](TLxColLiColumn Column) {
+    Column.ImageAsc = picAsc;
+    Column.ImageDesc = picDesc;
+    Column.SortImagePos = ipRight;
+    Column.TotalAlign = TLxAlign::Right;
+    return Column;
   };
-  Columns.Next =
-      column(0, 0, 16, "", 0, vtText, 0, "", 2, 2, 0,
-             column(1, 4, 10, " 0000 ", 2, vtInteger, 1, "Таб.номер", 0, 1, 1,
-                    column(2, 1, 30, "", 2, vtText, 1, "Фамилия", 0, 1, 0,
-                           column(3, 1, 30, "", 2, vtText, 0, "Имя", 0, 1, 0,
-                                  column(4, 1, 30, "", 2, vtText, 0, "Отчество", 0, 1, 0,
-                                         column(5, 4, 20, " 9999 000-000-000 00 ", 2, vtText, 0,
-                                                "СНИЛС", 0, 1, 2,
-                                                column(6, 4, 10, "Стаж (кол-во)", 2, vtInteger, 0,
-                                                       "Стаж (кол-во)", 0, 1, 2,
-                                                       column(7, 4, 10, "Спец. стаж", 2, vtText, 0,
-                                                              "Спец. стаж", 0, 2, 2,
-                                                              column(8, 0, 10, "", 0, vtText, 0, "",
-                                                                     0, 0, 0, nullptr)))))))));
-  HeadersCreate();
-  WidthsCompute();
-  UpdateEnd();
+  const TLxSortMode sortable = TLxSortMode::AscendingOrOff;
+  ColumnsSet({
+      column({.Width = 16, .TotalMode = TLxTotalMode::IntegerSum, .Storage = TLxStorage::Hooked}),
+      column({.WidthKind = TLxWidthKind::WeightOverCaption,
+              .Width = 10,
+              .Caption = " 0000 ",
+              .SortMode = sortable,
+              .ValueType = vtInteger,
+              .SortOrder = TLxSortOrder::Ascending,
+              .HeaderText = "Таб.номер",
+              .Storage = TLxStorage::Shown,
+              .CellAlign = TLxAlign::Right}),
+      column({.WidthKind = TLxWidthKind::Weight,
+              .Width = 30,
+              .SortMode = sortable,
+              .SortOrder = TLxSortOrder::Ascending,
+              .HeaderText = "Фамилия",
+              .Storage = TLxStorage::Shown}),
+      column({.WidthKind = TLxWidthKind::Weight,
+              .Width = 30,
+              .SortMode = sortable,
+              .HeaderText = "Имя",
+              .Storage = TLxStorage::Shown}),
+      column({.WidthKind = TLxWidthKind::Weight,
+              .Width = 30,
+              .SortMode = sortable,
+              .HeaderText = "Отчество",
+              .Storage = TLxStorage::Shown}),
+      column({.WidthKind = TLxWidthKind::WeightOverCaption,
+              .Width = 20,
+              .Caption = " 9999 000-000-000 00 ",
+              .SortMode = sortable,
+              .HeaderText = "СНИЛС",
+              .Storage = TLxStorage::Shown,
+              .CellAlign = TLxAlign::Center}),
+      column({.WidthKind = TLxWidthKind::WeightOverCaption,
+              .Width = 10,
+              .Caption = "Стаж (кол-во)",
+              .SortMode = sortable,
+              .ValueType = vtInteger,
+              .HeaderText = "Стаж (кол-во)",
+              .Storage = TLxStorage::Shown,
+              .CellAlign = TLxAlign::Center}),
+      column({.WidthKind = TLxWidthKind::WeightOverCaption,
+              .Width = 10,
+              .Caption = "Спец. стаж",
+              .SortMode = sortable,
+              .HeaderText = "Спец. стаж",
+              .Storage = TLxStorage::Hooked,
+              .CellAlign = TLxAlign::Center}),
+      column({.Width = 10}),
+  });
 }
 
 void TFormPeop_::TVisIt::ListLoad(bool ShowWait, bool CheckHeader, bool TestHold,

@@ -22,7 +22,14 @@ namespace {
 
 const std::string kEllipsis = "...";
 
-bool Stored(const TLxColLiItem *c) { return c && (c->Storage == 1 || c->Storage == 2); }
+bool Stored(const TLxColLiItem *c) { return c && c->Storage != TLxStorage::None; }
+
+bool Sortable(const TLxColLiItem *c) { return c->SortMode != TLxSortMode::None; }
+
+// A column whose values take part in the sort.
+bool SortedColumn(const TLxColLiItem *c) { return Sortable(c) && Stored(c); }
+
+bool Totalled(const TLxColLiItem *c) { return c->TotalMode != TLxTotalMode::None; }
 
 std::string RowText(int Row, int Width) { return StrPadLeft(StrOfInt(Row), '0', Width); }
 
@@ -359,16 +366,16 @@ void LxPanelBottomAdd(QWidget *Panel, QWidget *Control) {
 
 // Layout rules.
 
-QRect LxCellPlace(const QRect &Area, std::string &Text, int Align, TLxPlacePicture *Pictures,
+QRect LxCellPlace(const QRect &Area, std::string &Text, TLxAlign Align, TLxPlacePicture *Pictures,
                   int Count, const TLxMeasure &Measure) {
   int picturesWidth = 0;
   for (int i = 0; i < Count; ++i) {
     TLxPlacePicture &p = Pictures[i];
     p.Rect.setSize(
         QSize(std::min(p.Size.width(), Area.width()), std::min(p.Size.height(), Area.height())));
-    if (Align == 0 && p.Pos == ipBeforeText)
+    if (Align == TLxAlign::Left && p.Pos == ipBeforeText)
       p.Pos = ipLeft;
-    if (Align == 1 && p.Pos == ipAfterText)
+    if (Align == TLxAlign::Right && p.Pos == ipAfterText)
       p.Pos = ipRight;
     if (p.Pos < ipLeft || p.Pos > ipAfterText)
       p.Pos = ipLeft;
@@ -403,7 +410,9 @@ QRect LxCellPlace(const QRect &Area, std::string &Text, int Align, TLxPlacePictu
       block += p.Rect.width();
     }
   }
-  int x = Align == 1 ? right - block : Align == 2 ? left + (right - left - block) / 2 : left;
+  int x = Align == TLxAlign::Right    ? right - block
+          : Align == TLxAlign::Center ? left + (right - left - block) / 2
+                                      : left;
   for (int i = 0; i < Count; ++i)
     if (Pictures[i].Pos == ipBeforeText) {
       put(Pictures[i], x);
@@ -424,16 +433,16 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
   long long fixed = 0, sum = 0;
   for (TLxColLiItem *c = First; c; c = c->Next) {
     switch (c->WidthKind) {
-    case 1:
-    case 4:
+    case TLxWidthKind::Weight:
+    case TLxWidthKind::WeightOverCaption:
       sum += weight(c);
       fixed += 4;
       c->MinWidth = 0;
       break;
-    case 2:
+    case TLxWidthKind::Chars:
       fixed += Measure(std::string(std::max(0, c->Width), c->WidthChar)) + 4;
       break;
-    case 3:
+    case TLxWidthKind::Caption:
       fixed += Measure(c->Caption) + 4;
       break;
     default:
@@ -447,7 +456,7 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
     again = false;
     const long long room = std::max(0LL, ClientWidth - fixed - 4);
     for (TLxColLiItem *c = First; c; c = c->Next) {
-      if (c->WidthKind != 4 || c->MinWidth != 0)
+      if (c->WidthKind != TLxWidthKind::WeightOverCaption || c->MinWidth != 0)
         continue;
       const int caption = Measure(c->Caption);
       if (share(c, room) < caption) {
@@ -462,13 +471,13 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
   const long long room = std::max(0LL, ClientWidth - fixed - 4);
   std::vector<int> widths;
   for (TLxColLiItem *c = First; c; c = c->Next) {
-    if (c->WidthKind == 1)
+    if (c->WidthKind == TLxWidthKind::Weight)
       widths.push_back(share(c, room) + 4);
-    else if (c->WidthKind == 2)
+    else if (c->WidthKind == TLxWidthKind::Chars)
       widths.push_back(Measure(std::string(std::max(0, c->Width), c->WidthChar)) + 4);
-    else if (c->WidthKind == 3)
+    else if (c->WidthKind == TLxWidthKind::Caption)
       widths.push_back(Measure(c->Caption) + 4);
-    else if (c->WidthKind == 4)
+    else if (c->WidthKind == TLxWidthKind::WeightOverCaption)
       widths.push_back(c->MinWidth != 0 ? c->MinWidth
                                         : std::max(share(c, room) + 4, Measure(c->Caption) + 4));
     else
@@ -477,14 +486,14 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
   return widths;
 }
 
-std::string LxTotalAdd(int TotalMode, const std::string &Total, const std::string &Value) {
+std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value) {
   switch (TotalMode) {
-  case 2:
+  case TLxTotalMode::IntegerSum:
     return StrOfInt(static_cast<int32_t>(static_cast<uint32_t>(IntOfStr(Total)) +
                                          static_cast<uint32_t>(IntOfStr(Value))));
-  case 3:
+  case TLxTotalMode::DecimalSum:
     return NumStrAdd(Total, Value);
-  case 4:
+  case TLxTotalMode::AmountSum:
     return StrOfMoney(MoneyOfStr(Total) + MoneyOfStr(Value));
   default:
     return StrOfInt(IntOfStr(Total) + 1);
@@ -641,12 +650,8 @@ TLxColLiItem *TLxColLi::ColumnGet(int Col) const {
 }
 
 void TLxColLi::ColumnsClear() {
-  for (TLxColLiItem *c = Columns.Next; c;) {
-    TLxColLiItem *next = c->Next;
-    delete c;
-    c = next;
-  }
   Columns.Next = nullptr;
+  FColumnItems.clear();
   SearchColumn = nullptr;
   SearchColumnIndex = -1;
   if (ScrollBox) {
@@ -657,20 +662,40 @@ void TLxColLi::ColumnsClear() {
   }
 }
 
-TLxColLiItem *TLxColLi::ColumnAdd(int Index, int WidthKind, int Width, char WidthChar,
-                                  const std::string &Caption, int SortMode, int ValueType,
-                                  int ImageAsc, int ImageDesc, int SortImagePos, int SortOrder,
-                                  int CaptionSource, const std::string &HeaderText, int HeaderAlign,
-                                  int HeaderImage, int HeaderImagePos, int TotalMode,
-                                  int TotalAlign, int TotalImage, int TotalImagePos, int Storage,
-                                  int CellAlign, int CellImage, int CellImagePos,
-                                  TLxColLiItem *Next) {
-  auto *c = new TLxColLiItem;
+void TLxColLi::ColumnsSet(std::initializer_list<TLxColLiColumn> Table) {
+  UpdateBegin();
+  ColumnsClear();
+  // Each column is made in front of the ones after it, so the table is read from its end.
+  TLxColLiItem *next = nullptr;
+  int index = static_cast<int>(Table.size());
+  for (auto r = std::rbegin(Table); r != std::rend(Table); ++r)
+    next =
+        ColumnAdd(--index, r->WidthKind, r->Width, r->WidthChar, r->Caption, r->SortMode,
+                  r->ValueType, r->ImageAsc, r->ImageDesc, r->SortImagePos, r->SortOrder,
+                  r->CaptionSource, r->HeaderText, r->HeaderAlign, r->HeaderImage,
+                  r->HeaderImagePos, r->TotalMode, r->TotalAlign, r->TotalImage, r->TotalImagePos,
+                  r->Storage, r->CellAlign, r->CellImage, r->CellImagePos, next);
+  Columns.Next = next;
+  HeadersCreate();
+  WidthsCompute();
+  UpdateEnd();
+}
+
+TLxColLiItem *TLxColLi::ColumnAdd(int Index, TLxWidthKind WidthKind, int Width, char WidthChar,
+                                  const std::string &Caption, TLxSortMode SortMode, int ValueType,
+                                  int ImageAsc, int ImageDesc, int SortImagePos,
+                                  TLxSortOrder SortOrder, TLxCaptionSource CaptionSource,
+                                  const std::string &HeaderText, TLxAlign HeaderAlign,
+                                  int HeaderImage, int HeaderImagePos, TLxTotalMode TotalMode,
+                                  TLxAlign TotalAlign, int TotalImage, int TotalImagePos,
+                                  TLxStorage Storage, TLxAlign CellAlign, int CellImage,
+                                  int CellImagePos, TLxColLiItem *Next) {
+  TLxColLiItem *c = FColumnItems.emplace_back(std::make_unique<TLxColLiItem>()).get();
   c->Index = Index;
   c->WidthKind = WidthKind;
   c->Width = Width;
   c->WidthChar = WidthChar;
-  if (WidthKind == 3 || WidthKind == 4)
+  if (WidthKind == TLxWidthKind::Caption || WidthKind == TLxWidthKind::WeightOverCaption)
     c->Caption = Caption;
   c->SortMode = SortMode;
   c->ValueType = ValueType;
@@ -708,7 +733,7 @@ void TLxColLi::HeadersCreate() {
   int i = 0;
   for (TLxColLiItem *c = Columns.Next; c; c = c->Next, ++i) {
     c->SectionTop = c->SectionDown = i;
-    HeaderTop->Clickable[i] = HeaderDown->Clickable[i] = c->SortMode != 0;
+    HeaderTop->Clickable[i] = HeaderDown->Clickable[i] = Sortable(c);
   }
 }
 
@@ -733,11 +758,11 @@ void TLxColLi::CellAdd(int Col, const std::string &Text) {
   if (!Stored(c))
     return;
   c->Values.push_back(Text);
-  if (c->TotalMode != 0 && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount()) {
+  if (Totalled(c) && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount()) {
     std::string &total = HeaderDown->Texts[c->SectionDown];
     total = LxTotalAdd(c->TotalMode, total, Text);
   }
-  if (c->SortMode != 0)
+  if (Sortable(c))
     SortValueAdd(c, Text);
 }
 
@@ -763,7 +788,7 @@ void TLxColLi::CellSet(int Col, int Row, const std::string &Text) {
   if (!Stored(c) || Row < 0 || Row >= static_cast<int>(c->Values.size()))
     return;
   c->Values[Row] = Text;
-  if (c->SortMode != 0)
+  if (Sortable(c))
     SortValueAdd(c, Text);
   if (PaintLock == 0)
     ListBox->viewport()->update();
@@ -771,9 +796,9 @@ void TLxColLi::CellSet(int Col, int Row, const std::string &Text) {
 
 void TLxColLi::ItemCellGet(TLxColLiItem *Column, int Row, const std::string &Default,
                            std::string &Text) {
-  if (Column && Column->Storage == 2)
+  if (Column && Column->Storage == TLxStorage::Hooked)
     CellTextGet(Column->Index, Row, Text, Default);
-  else if (Column && Column->Storage == 1)
+  else if (Column && Column->Storage == TLxStorage::Shown)
     ItemCellStoredGet(Column, Row, Default, Text);
   else
     Text = Default;
@@ -781,19 +806,19 @@ void TLxColLi::ItemCellGet(TLxColLiItem *Column, int Row, const std::string &Def
 
 void TLxColLi::TotalsRecount() {
   for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
-    if (!Stored(c) || c->TotalMode == 0 || c->SectionDown < 0 ||
+    if (!Stored(c) || !Totalled(c) || c->SectionDown < 0 ||
         c->SectionDown >= HeaderDown->SectionCount())
       continue;
     std::string total;
-    if (c->TotalMode == 2) {
+    if (c->TotalMode == TLxTotalMode::IntegerSum) {
       uint32_t sum = 0;
       for (const std::string &v : c->Values)
         sum += static_cast<uint32_t>(IntOfStr(v));
       total = StrOfInt(static_cast<int32_t>(sum));
-    } else if (c->TotalMode == 3) {
+    } else if (c->TotalMode == TLxTotalMode::DecimalSum) {
       for (const std::string &v : c->Values)
         total = NumStrAdd(total, v);
-    } else if (c->TotalMode == 4) {
+    } else if (c->TotalMode == TLxTotalMode::AmountSum) {
       long double sum = 0;
       for (const std::string &v : c->Values)
         sum += MoneyOfStr(v);
@@ -837,7 +862,7 @@ void TLxColLi::Clear() {
   for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
     c->SortValues.Clear();
     c->Values.clear();
-    if (c->TotalMode != 0 && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount())
+    if (Totalled(c) && c->SectionDown >= 0 && c->SectionDown < HeaderDown->SectionCount())
       HeaderDown->Texts[c->SectionDown].clear();
   }
   ListBox->Lines.Clear();
@@ -1086,20 +1111,20 @@ void TLxColLi::HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Re
       c = i;
   if (c && Header == HeaderTop)
     HeaderTopDraw(c, inner);
-  else if (c && !(c->TotalMode == 0 && c->TotalImage == 0))
+  else if (c && (Totalled(c) || c->TotalImage != 0))
     HeaderDownDraw(c, inner);
   DrawUnlock();
 }
 
 void TLxColLi::HeaderTopDraw(TLxColLiItem *Column, const QRect &Rect) {
   std::string text;
-  if (Column->CaptionSource == 0)
+  if (Column->CaptionSource == TLxCaptionSource::Text)
     text = Column->HeaderText;
-  else if (Column->CaptionSource == 1)
+  else if (Column->CaptionSource == TLxCaptionSource::Translated)
     CaptionTranslate(Column->HeaderText, text);
-  const int sortImage = Column->SortOrder == 1   ? Column->ImageAsc
-                        : Column->SortOrder != 0 ? Column->ImageDesc
-                                                 : -1;
+  const int sortImage = Column->SortOrder == TLxSortOrder::Ascending ? Column->ImageAsc
+                        : Column->SortOrder != TLxSortOrder::None    ? Column->ImageDesc
+                                                                     : -1;
   SectionContentDraw(Rect, text, Column->HeaderAlign, {sortImage, Column->HeaderImage},
                      {Column->SortImagePos, Column->HeaderImagePos});
 }
@@ -1109,7 +1134,7 @@ void TLxColLi::HeaderDownDraw(TLxColLiItem *Column, const QRect &Rect) {
                      {Column->TotalImage, -1}, {Column->TotalImagePos, 0});
 }
 
-void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, int Align,
+void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
                                   const int (&Image)[2], const int (&Pos)[2]) {
   TLxPlacePicture pics[2];
   int which[2], n = 0;
@@ -1127,6 +1152,245 @@ void TLxColLi::SectionContentDraw(const QRect &Rect, std::string Text, int Align
     ImageDraw(which[i], pics[i].Rect);
   FCanvas->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, CpToQt(Text));
   FCanvas->setClipping(false);
+}
+
+// Sorting.
+
+void TLxColLi::SortValueAdd(TLxColLiItem *Column, const std::string &Value) {
+  Column->SortValues.Add(Value);
+}
+
+void TLxColLi::RowSortKeyGet(int Row, std::string &Key) {
+  Key.clear();
+  for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
+    if (!SortedColumn(c) || c->SortOrder == TLxSortOrder::None)
+      continue; // an unsorted column adds nothing to the key
+    std::string value;
+    ItemCellStoredGet(c, Row, std::string(), value);
+    const int n = c->SortValues.Count();
+    const int p = c->SortValues.Position(c->SortValues.Normal(value), CaseSensitive);
+    const int digits = LxDigitsOf(n - 1);
+    if (c->SortOrder == TLxSortOrder::Ascending)
+      Key += RowText(p, digits);
+    else if (c->SortOrder == TLxSortOrder::Descending)
+      Key += RowText(n - 1 - p, digits);
+    MessagesLet();
+  }
+}
+
+void TLxColLi::Sort() {
+  TLxLines &lines = ListBox->Lines;
+  if (lines.Count() == 0)
+    return;
+  const int last = lines.Count() - 1, width = LxDigitsOf(last);
+  const int remembered = RowSelected();
+  UpdateBegin();
+  FGauge = 0;
+  GaugeSort->setRange(0, 3 * last);
+  GaugeSort->setValue(0);
+  if (UpdateDepth <= 3) {
+    PanelSort->setEnabled(true);
+    PanelSort->show();
+  }
+  std::vector<std::string> work = lines.All();
+  const unsigned generation = lines.Generation();
+  for (size_t i = 0; i < work.size(); ++i)
+    GaugeStep();
+  std::string key;
+  for (std::string &line : work) {
+    const char sep = line[0];
+    const int row = LxRowOfLineText(line);
+    RowSortKeyGet(row, key);
+    line = sep + key + sep + RowText(row, width);
+    GaugeStep();
+  }
+  // A reload that ran while the sort let the main loop work has replaced the lines; writing
+  // the old ones back would show rows that no longer exist.
+  if (lines.Generation() == generation) {
+    std::sort(work.begin(), work.end(), TLxCollateLess());
+    lines.Assign(std::move(work), true);
+    ListBox->Changed();
+    for (int i = 0; i <= last; ++i)
+      GaugeStep();
+    if (remembered >= 0)
+      for (int i = 0; i <= last; ++i)
+        if (LxRowOfLineText(lines[i]) == remembered) {
+          LineSelect(i);
+          break;
+        }
+  }
+  PanelSort->hide();
+  PanelSort->setEnabled(false);
+  UpdateEnd();
+  SelectionChangeCall();
+}
+
+void TLxColLi::HeaderSectionClick(int Section) {
+  if (HeadersOff != 0)
+    return;
+  UpdateBegin();
+  TLxColLiItem *c = ColumnGet(Section);
+  bool changed = false;
+  if (c)
+    c->SortOrder = LxSortOrderNext(c->SortMode, c->SortOrder, changed);
+  if (changed) {
+    HeaderTop->viewport()->update();
+    HeaderDown->viewport()->update();
+    Sort();
+  }
+  UpdateEnd();
+  HeaderTop->viewport()->update();
+  HeaderDown->viewport()->update();
+}
+
+// Quick search.
+
+void TLxColLi::SearchEnable() { ++SearchEnableCount; }
+
+void TLxColLi::SearchDisable() {
+  if (SearchEnableCount > 0)
+    --SearchEnableCount;
+}
+
+void TLxColLi::SearchColumnSet(int Position) {
+  TLxColLiItem *c = Columns.Next;
+  for (int i = 0; c && i < Position; ++i)
+    c = c->Next;
+  if (Position < 0 || !c) {
+    SearchColumnIndex = -1;
+    SearchColumn = nullptr;
+    SearchDisable();
+    return;
+  }
+  SearchColumnIndex = Position;
+  SearchColumn = c;
+}
+
+bool TLxColLi::SearchPossible() const { return SearchEnableCount != 0 && SearchColumn; }
+
+void TLxColLi::SearchOpen(const std::string &Text) {
+  if (++SearchOpenCount != 1)
+    return;
+  PanelSearch->setEnabled(true);
+  PanelSearch->show();
+  if (Panel && Panel->layout())
+    Panel->layout()->activate(); // the panel's width as it will be shown
+  LabelSearch->adjustSize();
+  const int panel = PanelSearch->width();
+  int left = LabelSearch->width() + 16, width = panel - left - 8;
+  if (width < 120) {
+    LabelSearch->resize(std::max(0, panel - 144), LabelSearch->height());
+    left = panel - 128;
+    width = 120;
+  }
+  EditSearch->setGeometry(left, 4, width, EditSearch->height());
+  EditSearch->clear();
+  EditSearch->setText(CpToQt(Text));
+  EditSearch->setFocus();
+  EditSearch->end(false);
+}
+
+void TLxColLi::SearchClose() {
+  if (SearchOpenCount == 0 || --SearchOpenCount != 0)
+    return;
+  SearchClosedCall();
+  PanelSearch->hide();
+  PanelSearch->setEnabled(false);
+  ListBox->setFocus();
+  SelectionChangeCall();
+}
+
+void TLxColLi::SearchCaptionsSet(const std::string &PanelHint, const std::string &LabelCaption,
+                                 const std::string &EditHint) {
+  HintSet(PanelSearch, PanelHint);
+  LabelSearch->setText(CpToQt(LabelCaption));
+  HintSet(EditSearch, EditHint);
+}
+
+void TLxColLi::SearchEditEnterCall() { Raise(OnSearchEditEnter, &TLxColLi::SearchEditEnter); }
+void TLxColLi::SearchClosedCall() { Raise(OnSearchClosed, &TLxColLi::SearchClosed); }
+void TLxColLi::SearchKeyFilterCall(char &Key) {
+  Raise<char &>(OnSearchKeyFilter, &TLxColLi::SearchKeyFilter, Key);
+}
+void TLxColLi::SearchChangeCall() { Raise(OnSearchChange, &TLxColLi::SearchChange); }
+
+void TLxColLi::SearchEditEnter(TLxColLi *) {}
+void TLxColLi::SearchClosed(TLxColLi *) {}
+
+void TLxColLi::ListBoxKeyPress(char &Key) {
+  if (!SearchPossible())
+    return;
+  SearchKeyFilterCall(Key);
+  if (Key != 0)
+    SearchOpen(std::string(1, Key));
+}
+
+void TLxColLi::SearchKeyFilter(TLxColLi *, char &Key) {
+  const auto k = static_cast<unsigned char>(Key);
+  if (k == 0 || k >= 32) {
+    const int type = SearchColumn ? SearchColumn->ValueType : vtText;
+    if (type == vtInteger)
+      EditKeyInteger(EditSearch, Key);
+    else if (type == vtDecimal)
+      EditKeyDecimal(EditSearch, Key);
+    else if (type == vtAmount)
+      EditKeyAmount(EditSearch, Key);
+  } else if (k == 8) {
+    if (!SearchActive())
+      Key = 0;
+  } else {
+    if (k == 13 || k == 27)
+      SearchClose();
+    Key = 0;
+  }
+}
+
+void TLxColLi::SearchChange(TLxColLi *) {
+  if (!SearchPossible())
+    return;
+  const std::string typed = QtToCp(EditSearch->text());
+  TLxColLiItem *col = SearchColumn;
+  if (typed.empty() || !SortedColumn(col)) {
+    LineSelect(-1);
+    return;
+  }
+  TLxLines &lines = ListBox->Lines;
+  if (col->SortOrder != TLxSortOrder::None) {
+    const std::vector<std::string> &entries = col->SortValues.Entries();
+    const int count = static_cast<int>(entries.size());
+    int n = 0;
+    while (n < count && !LxSearchMatches(col->ValueType, entries[n], typed, CaseSensitive))
+      ++n;
+    if (n == count) {
+      LineSelect(-1);
+      return;
+    }
+    const std::string rank = RowText(col->SortOrder == TLxSortOrder::Ascending ? n : count - 1 - n,
+                                     LxDigitsOf(count - 1));
+    // The rank stands in a line's key after the ranks of the sorted columns before it.
+    size_t at = 1;
+    for (TLxColLiItem *c = Columns.Next; c != col; c = c->Next)
+      if (SortedColumn(c) && c->SortOrder != TLxSortOrder::None)
+        at += LxDigitsOf(c->SortValues.Count() - 1);
+    for (int i = 0; i < lines.Count(); ++i) {
+      const std::string &line = lines[i];
+      if (line.compare(at, rank.size(), rank) == 0 && line.find(line[0], at) >= at + rank.size()) {
+        LineSelectInRange(i);
+        return;
+      }
+    }
+    LineSelect(-1);
+    return;
+  }
+  std::string value;
+  for (int row = 0; row < lines.Count(); ++row) {
+    ItemCellStoredGet(col, row, std::string(), value);
+    if (LxStartsNoCase(value, typed)) {
+      RowSelect(row);
+      return;
+    }
+  }
+  LineSelect(-1);
 }
 
 // Long walks.

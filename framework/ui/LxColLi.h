@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,36 +134,78 @@ protected:
 
 class TLxColLi;
 
-// A column: its width rule, sorting, header, totals, storage and cell drawing.
-struct TLxColLiItem {
-  int Index = -1;
-  int WidthKind =
-      0; // 0 pixels, 1 weight, 2 Width copies of WidthChar, 3 Caption, 4 weight >= Caption
-  int Width = 0;
+// Picture positions.
+enum : int { ipLeft = 0, ipRight = 1, ipBeforeText = 2, ipAfterText = 3 };
+
+// How a column's width is worked out.
+enum class TLxWidthKind : int {
+  Pixels = 0,            // Width pixels
+  Weight = 1,            // a share of the free width by the weight Width (0 counts as 1)
+  Chars = 2,             // the width of Width copies of WidthChar
+  Caption = 3,           // the width of Caption
+  WeightOverCaption = 4, // a share by weight, never narrower than Caption
+};
+
+// Where a header section's text comes from.
+enum class TLxCaptionSource : int {
+  Text = 0,       // HeaderText
+  Translated = 1, // CaptionTranslate of HeaderText
+  None = 2,       // no text
+};
+
+enum class TLxAlign : int { Left = 0, Right = 1, Center = 2 };
+
+// What a column's bottom section shows.
+enum class TLxTotalMode : int {
+  None = 0,
+  Rows = 1, // the row count
+  IntegerSum = 2,
+  DecimalSum = 3,
+  AmountSum = 4, // two decimals
+};
+
+// What a column keeps of its cells.
+enum class TLxStorage : int {
+  None = 0,   // nothing: the cells are drawn from the hooks only
+  Shown = 1,  // the values, shown as stored
+  Hooked = 2, // the values, shown through CellTextGet
+};
+
+// One row of a column table: what defines a column. A row names only what differs from these
+// defaults, e.g. {.WidthKind = TLxWidthKind::Weight, .Width = 100, .HeaderText = "Код"}.
+struct TLxColLiColumn {
+  TLxWidthKind WidthKind = TLxWidthKind::Pixels;
+  int Width = 0; // pixels, weight or character count, by WidthKind
   char WidthChar = 0;
-  std::string Caption;
-  int MinWidth = 0;
-  int SortMode = 0;
+  std::string Caption = {}; // the sample measured by the caption kinds; kept only for those
+  TLxSortMode SortMode = TLxSortMode::None;
   int ValueType = vtText;
-  int ImageAsc = -1, ImageDesc = -1;
-  int SortImagePos = 0;
-  int SortOrder = 0; // 0 unsorted, 1 ascending, -1 descending
+  int ImageAsc = -1, ImageDesc = -1; // header pictures while sorted
+  int SortImagePos = ipLeft;
+  TLxSortOrder SortOrder = TLxSortOrder::None;
+  TLxCaptionSource CaptionSource = TLxCaptionSource::Text;
+  std::string HeaderText = {};
+  TLxAlign HeaderAlign = TLxAlign::Left;
+  int HeaderImage = -1, HeaderImagePos = ipLeft;
+  TLxTotalMode TotalMode = TLxTotalMode::None;
+  TLxAlign TotalAlign = TLxAlign::Left;
+  int TotalImage = -1, TotalImagePos = ipLeft;
+  TLxStorage Storage = TLxStorage::None;
+  TLxAlign CellAlign = TLxAlign::Left;
+  int CellImage = -1, CellImagePos = ipLeft;
+
+  friend bool operator==(const TLxColLiColumn &, const TLxColLiColumn &) = default;
+};
+
+// A column of the list: its definition and what the list keeps for it.
+struct TLxColLiItem : TLxColLiColumn {
+  int Index = -1;   // its place in the list, also the index of its header sections
+  int MinWidth = 0; // set when a WeightOverCaption share is narrower than the caption
   TLxSortValues SortValues;
-  int CaptionSource = 0;
-  std::string HeaderText;
-  int HeaderAlign = 0; // 0 left, 1 right, 2 centred
-  int HeaderImage = -1, HeaderImagePos = 0;
-  int TotalMode = 0; // 1 rows, 2 integer sum, 3 decimal sum, 4 amount sum, other: rows
-  int TotalAlign = 0, TotalImage = -1, TotalImagePos = 0;
   std::vector<std::string> Values;
-  int Storage = 0; // 0 none, 1 stored and shown, 2 stored and shown through CellTextGet
-  int CellAlign = 0, CellImage = -1, CellImagePos = 0;
   int SectionTop = -1, SectionDown = -1; // the column's sections in the two headers
   TLxColLiItem *Next = nullptr;
 };
-
-// Picture positions.
-enum : int { ipLeft = 0, ipRight = 1, ipBeforeText = 2, ipAfterText = 3 };
 
 // A picture to place in a cell or header section.
 struct TLxPlacePicture {
@@ -191,12 +234,12 @@ using TLxMeasure = std::function<int(const std::string &Text)>;
 // Lays out a cell or a header section: the pictures (outer one first when they share a side)
 // and the text, which loses characters at its end and gets "..." when it does not fit.
 // Answers the text's rectangle; Text becomes the text to draw.
-QRect LxCellPlace(const QRect &Area, std::string &Text, int Align, TLxPlacePicture *Pictures,
+QRect LxCellPlace(const QRect &Area, std::string &Text, TLxAlign Align, TLxPlacePicture *Pictures,
                   int Count, const TLxMeasure &Measure);
 // Section widths of the columns from First on in a client width; sets the columns' MinWidth.
 std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure);
 // The running total of a column after one more value.
-std::string LxTotalAdd(int TotalMode, const std::string &Total, const std::string &Value);
+std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value);
 
 class TLxColLi {
 public:
@@ -221,7 +264,7 @@ public:
   QProgressBar *GaugeSort;
   TLxHeader *HeaderDown;
   TLxImageList Images;
-  TLxColLiItem Columns; // head of the column chain
+  TLxColLiItem Columns; // head of the column chain; the list owns the columns after it
   TLxListBox *ListBox;
 
   std::function<void(TLxColLi *Sender)> OnSelectionChange;
@@ -238,13 +281,9 @@ public:
 
   // Columns.
   void ColumnsClear();
-  TLxColLiItem *ColumnAdd(int Index, int WidthKind, int Width, char WidthChar,
-                          const std::string &Caption, int SortMode, int ValueType, int ImageAsc,
-                          int ImageDesc, int SortImagePos, int SortOrder, int CaptionSource,
-                          const std::string &HeaderText, int HeaderAlign, int HeaderImage,
-                          int HeaderImagePos, int TotalMode, int TotalAlign, int TotalImage,
-                          int TotalImagePos, int Storage, int CellAlign, int CellImage,
-                          int CellImagePos, TLxColLiItem *Next);
+  // Replaces the columns by one per row of the table, in table order, numbered from 0, with
+  // their header sections and widths.
+  void ColumnsSet(std::initializer_list<TLxColLiColumn> Table);
   void HeadersCreate();
   void WidthsCompute();
   // The column whose Index is Col; none when absent.
@@ -361,12 +400,22 @@ private:
     else
       (this->*Operation)(this, std::forward<A>(Args)...);
   }
+  // A new column linked in front of Next; the columns after it are numbered on from Index.
+  TLxColLiItem *ColumnAdd(int Index, TLxWidthKind WidthKind, int Width, char WidthChar,
+                          const std::string &Caption, TLxSortMode SortMode, int ValueType,
+                          int ImageAsc, int ImageDesc, int SortImagePos, TLxSortOrder SortOrder,
+                          TLxCaptionSource CaptionSource, const std::string &HeaderText,
+                          TLxAlign HeaderAlign, int HeaderImage, int HeaderImagePos,
+                          TLxTotalMode TotalMode, TLxAlign TotalAlign, int TotalImage,
+                          int TotalImagePos, TLxStorage Storage, TLxAlign CellAlign, int CellImage,
+                          int CellImagePos, TLxColLiItem *Next);
   void ImageDraw(int Image, const QRect &Rect);
   // Text and up to two pictures (the outer one first) of a header section.
-  void SectionContentDraw(const QRect &Rect, std::string Text, int Align, const int (&Image)[2],
-                          const int (&Pos)[2]);
+  void SectionContentDraw(const QRect &Rect, std::string Text, TLxAlign Align,
+                          const int (&Image)[2], const int (&Pos)[2]);
   void GaugeStep();
   void MessagesLet(); // lets the main loop work now and then in long walks
+  std::vector<std::unique_ptr<TLxColLiItem>> FColumnItems; // every column made since the last clear
   int FGauge = 0;
   unsigned FPumpSteps = 0;
   QElapsedTimer FPump;

@@ -50,9 +50,23 @@ private:
   int FSettledWidth = 0, FSettledFrac = 0;     // widths the settled entries are aligned to
 };
 
+// How a click on a column's header changes its sort order.
+enum class TLxSortMode : int {
+  None = 0,             // not sortable
+  Ascending = 1,        // always ascending
+  Descending = -1,      // always descending
+  AscendingOrOff = 2,   // ascending and unsorted in turn
+  DescendingOrOff = -2, // descending and unsorted in turn
+  Cycle = 3,            // ascending, descending, unsorted
+  Flip = 4,             // ascending and descending in turn
+};
+
+// The order a column sorts the lines in.
+enum class TLxSortOrder : int { None = 0, Ascending = 1, Descending = -1 };
+
 // The new sort order of a column after a click on its header; Changed tells whether it counts
 // as a change (which re-sorts the list).
-int LxSortOrderNext(int SortMode, int SortOrder, bool &Changed);
+TLxSortOrder LxSortOrderNext(TLxSortMode SortMode, TLxSortOrder SortOrder, bool &Changed);
 // Whether a sorted set's entry matches the typed search text.
 bool LxSearchMatches(int ValueType, const std::string &Entry, const std::string &Typed,
                      bool CaseSensitive);

@@ -93,17 +93,16 @@ void TLxMaster::FillCall() {
   }
   TLxColLi &c = *ColLi;
   c.TextShow("Ожидайте...");
-  c.UpdateBegin();
-  c.ColumnsClear();
-  c.Columns.Next = c.ColumnAdd(
-      0, 0, 16, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2, 0, 2, 0,
-      c.ColumnAdd(1, 1, 100, ' ', "", 2, vtText, -1, -1, 0, 1, 0, "", 2, -1, 0, 0, 0, -1, 0, 1, 0,
-                  -1, 0,
-                  c.ColumnAdd(2, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1,
-                              0, 0, 0, -1, 0, nullptr)));
-  c.HeadersCreate();
-  c.WidthsCompute();
-  c.UpdateEnd();
+  c.ColumnsSet({
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 100,
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.Width = 10},
+  });
 }
 
 void TLxMaster::Fill() { FillCall(); }

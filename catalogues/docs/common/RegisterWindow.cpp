@@ -50,40 +50,83 @@ TRegisterView::~TRegisterView() { Job = nullptr; }
 
 void TRegisterView::ColumnsDefine() {
   TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsClear();
-  // The text columns after the name: index, width rule, width or sample, header, storage.
-  const struct {
-    int Index, WidthKind, Width;
-    std::string Sample;
-    const char *Header;
-    int Storage;
-  } texts[] = {
-      {dcFolder, 3, 0, "WWWW0000", "Папка", 1},
-      {dcVeveName, 4, 40, StrOfChar('Ш', 15), "Вид документа", 1},
-      {dcVeveCode, 3, 0, "WWWW00W", "(Код)", 1},
-      {dcFirmName, 4, 40, StrOfChar('Ш', 15), "Организация", 1},
-      {dcFirmINN, 3, 0, "0000000000 / 000000000", "ИНН/КПП", 1},
-      {dcYear, 3, 0, "0000", "Год", 1},
-      {dcPeriod, 3, 0, "WW: WW", "Период", 1},
-      {dcStatus, 3, 0, "000000", "Статус", 1},
-      // Stored as YYYYMMDD, so that it sorts by date.
-      {dcDate, 3, 0, " 00.00.0000 ", "Дата документа", 2},
+  // A column the user sorts by its header, with the catalogue's sort pictures.
+  auto sortable = [](TLxColLiColumn Column) {
+    Column.SortMode = TLxSortMode::AscendingOrOff;
+    Column.ImageAsc = 0;
+    Column.ImageDesc = 1;
+    Column.HeaderAlign = TLxAlign::Center;
+    return Column;
   };
-  TLxColLiItem *next = ColumnAdd(dcTrail, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0,
-                                 0, 0, -1, 0, 0, 0, -1, 0, nullptr);
-  for (auto t = std::rbegin(texts); t != std::rend(texts); ++t)
-    next = ColumnAdd(t->Index, t->WidthKind, t->Width, ' ', t->Sample, 2, vtText, 0, 1, 0, 0, 0,
-                     t->Header, 2, -1, 0, 0, 0, -1, 0, t->Storage, 0, -1, 0, next);
-  next = ColumnAdd(dcName, 4, 80, ' ', StrOfChar('Ш', 25), 2, vtText, 0, 1, 0, 1, 0, "Наименование",
-                   2, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0, next);
-  next = ColumnAdd(dcLock, 0, 0, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2,
-                   0, -1, 0, next);
-  Columns.Next = ColumnAdd(dcKind, 2, 16, '\0', "", 1, vtText, -1, -1, 0, 1, 0, "", 0, -1, 0, 1, 0,
-                           -1, 0, 2, 0, int(TCatPicture::Card), 0, next);
-  HeadersCreate();
-  WidthsCompute();
-  UpdateEnd();
+  // One row per column, in the order of TDocsColumn.
+  ColumnsSet({
+      // dcKind
+      {.WidthKind = TLxWidthKind::Chars,
+       .Width = 16,
+       .SortMode = TLxSortMode::Ascending,
+       .SortOrder = TLxSortOrder::Ascending,
+       .TotalMode = TLxTotalMode::Rows,
+       .Storage = TLxStorage::Hooked,
+       .CellImage = int(TCatPicture::Card)},
+      // dcLock
+      {.Storage = TLxStorage::Hooked},
+      // dcName
+      sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
+                .Width = 80,
+                .Caption = StrOfChar('Ш', 25),
+                .SortOrder = TLxSortOrder::Ascending,
+                .HeaderText = "Наименование",
+                .Storage = TLxStorage::Shown}),
+      // dcFolder
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = "WWWW0000",
+                .HeaderText = "Папка",
+                .Storage = TLxStorage::Shown}),
+      // dcVeveName
+      sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
+                .Width = 40,
+                .Caption = StrOfChar('Ш', 15),
+                .HeaderText = "Вид документа",
+                .Storage = TLxStorage::Shown}),
+      // dcVeveCode
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = "WWWW00W",
+                .HeaderText = "(Код)",
+                .Storage = TLxStorage::Shown}),
+      // dcFirmName
+      sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
+                .Width = 40,
+                .Caption = StrOfChar('Ш', 15),
+                .HeaderText = "Организация",
+                .Storage = TLxStorage::Shown}),
+      // dcFirmINN
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = "0000000000 / 000000000",
+                .HeaderText = "ИНН/КПП",
+                .Storage = TLxStorage::Shown}),
+      // dcYear
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = "0000",
+                .HeaderText = "Год",
+                .Storage = TLxStorage::Shown}),
+      // dcPeriod
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = "WW: WW",
+                .HeaderText = "Период",
+                .Storage = TLxStorage::Shown}),
+      // dcStatus
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = "000000",
+                .HeaderText = "Статус",
+                .Storage = TLxStorage::Shown}),
+      // dcDate, stored as YYYYMMDD, so that it sorts by date
+      sortable({.WidthKind = TLxWidthKind::Caption,
+                .Caption = " 00.00.0000 ",
+                .HeaderText = "Дата документа",
+                .Storage = TLxStorage::Hooked}),
+      // dcTrail
+      {.Width = 10},
+  });
 }
 
 void TRegisterView::RecordLoad(TLxBase &Record) {

@@ -48,27 +48,40 @@ TMainView::~TMainView() { Job = nullptr; }
 
 void TMainView::ColumnsDefine() {
   TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsClear();
-  const std::string dates = " 00000000 ";
   // The older window has no period: its columns stay, unshown and without headers.
-  const int datesWidth = Older ? 0 : 3;
-  const std::string from = Older ? "" : "С", to = Older ? "" : "По";
-  Columns.Next = ColumnAdd(
-      0, 2, 16, '\0', "", 1, vtText, -1, -1, 0, 1, 0, "", 0, -1, 0, 1, 0, -1, 0, 2, 0, imCard, 0,
-      ColumnAdd(
-          1, 0, 0, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2, 0, -1, 0,
-          ColumnAdd(2, 4, 80, ' ', StrOfChar('Ш', 25), 2, vtText, 0, 1, 0, 1, 0, "Наименование", 2,
-                    -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-                    ColumnAdd(3, datesWidth, 0, ' ', dates, 2, vtText, 0, 1, 0, 0, 0, from, 2, -1,
-                              0, 0, 0, -1, 0, 1, 0, -1, 0,
-                              ColumnAdd(4, datesWidth, 0, ' ', dates, 2, vtText, 0, 1, 0, 0, 0, to,
-                                        2, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-                                        ColumnAdd(5, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "",
-                                                  0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, nullptr))))));
-  HeadersCreate();
-  WidthsCompute();
-  UpdateEnd();
+  auto date = [this](const std::string &Header) {
+    return TLxColLiColumn{.WidthKind = Older ? TLxWidthKind::Pixels : TLxWidthKind::Caption,
+                          .Caption = " 00000000 ",
+                          .SortMode = TLxSortMode::AscendingOrOff,
+                          .ImageAsc = 0,
+                          .ImageDesc = 1,
+                          .HeaderText = Older ? "" : Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .Storage = TLxStorage::Shown};
+  };
+  ColumnsSet({
+      {.WidthKind = TLxWidthKind::Chars,
+       .Width = 16,
+       .SortMode = TLxSortMode::Ascending,
+       .SortOrder = TLxSortOrder::Ascending,
+       .TotalMode = TLxTotalMode::Rows,
+       .Storage = TLxStorage::Hooked,
+       .CellImage = imCard},
+      {.Storage = TLxStorage::Hooked},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 80,
+       .Caption = StrOfChar('Ш', 25),
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = 0,
+       .ImageDesc = 1,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Наименование",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      date("С"),
+      date("По"),
+      {.Width = 10},
+  });
 }
 
 void TMainView::RecordLoad(TLxBase &Record) {

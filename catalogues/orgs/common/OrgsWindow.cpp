@@ -23,21 +23,36 @@ TMainView::TMainView(QWidget *Panel, std::unique_ptr<TMainJobGrp> Job)
 
 void TMainView::ColumnsDefine() {
   TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsClear();
-  Columns.Next = ColumnAdd(
-      0, 2, 16, '\0', "", 1, vtText, -1, -1, 0, 1, 0, "", 0, -1, 0, 1, 0, -1, 0, 2, 0, 2, 0,
-      ColumnAdd(1, 0, 0, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 1, 0, -1,
-                0,
-                ColumnAdd(2, 4, 80, ' ', StrOfChar('Ш', 25), 2, vtText, 0, 1, 0, 1, 0,
-                          "Наименование", 2, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-                          ColumnAdd(3, 4, 20, ' ', "0000000000 / 000000000", 2, vtText, 0, 1, 0, 0,
-                                    0, "ИНН", 2, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-                                    ColumnAdd(4, 0, 10, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "", 0,
-                                              -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, nullptr)))));
-  HeadersCreate();
-  WidthsCompute();
-  UpdateEnd();
+  ColumnsSet({
+      {.WidthKind = TLxWidthKind::Chars,
+       .Width = 16,
+       .SortMode = TLxSortMode::Ascending,
+       .SortOrder = TLxSortOrder::Ascending,
+       .TotalMode = TLxTotalMode::Rows,
+       .Storage = TLxStorage::Hooked,
+       .CellImage = 2},
+      {.Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 80,
+       .Caption = StrOfChar('Ш', 25),
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = 0,
+       .ImageDesc = 1,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Наименование",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 20,
+       .Caption = "0000000000 / 000000000",
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = 0,
+       .ImageDesc = 1,
+       .HeaderText = "ИНН",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.Width = 10},
+  });
 }
 
 void TMainView::RecordLoad(TLxBase &Record) {

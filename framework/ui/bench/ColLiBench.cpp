@@ -24,19 +24,38 @@ struct TBenchList {
     (new QVBoxLayout(&Window))->addWidget(panel);
     List = std::make_unique<TLxColLi>(panel);
     TLxColLi &l = *List;
-    l.UpdateBegin();
     // Surname (text), personnel number (integer), sum (amount, totalled), date.
-    l.Columns.Next = l.ColumnAdd(
-        0, 1, 100, ' ', "", 3, vtText, -1, -1, 0, 1, 0, "ФИО", 0, -1, 0, 1, 1, -1, 0, 1, 0, -1, 0,
-        l.ColumnAdd(1, 0, 60, ' ', "", 3, vtInteger, -1, -1, 0, 0, 0, "Таб.", 1, -1, 0, 0, 0, -1, 0,
-                    1, 1, -1, 0,
-                    l.ColumnAdd(2, 0, 90, ' ', "", 3, vtAmount, -1, -1, 0, 0, 0, "Сумма", 1, -1, 0,
-                                4, 1, -1, 0, 1, 1, -1, 0,
-                                l.ColumnAdd(3, 0, 80, ' ', "", 3, vtDate, -1, -1, 0, 0, 0, "Дата",
-                                            0, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0, nullptr))));
-    l.HeadersCreate();
-    l.WidthsCompute();
-    l.UpdateEnd();
+    l.ColumnsSet({
+        {.WidthKind = TLxWidthKind::Weight,
+         .Width = 100,
+         .SortMode = TLxSortMode::Cycle,
+         .SortOrder = TLxSortOrder::Ascending,
+         .HeaderText = "ФИО",
+         .TotalMode = TLxTotalMode::Rows,
+         .TotalAlign = TLxAlign::Right,
+         .Storage = TLxStorage::Shown},
+        {.Width = 60,
+         .SortMode = TLxSortMode::Cycle,
+         .ValueType = vtInteger,
+         .HeaderText = "Таб.",
+         .HeaderAlign = TLxAlign::Right,
+         .Storage = TLxStorage::Shown,
+         .CellAlign = TLxAlign::Right},
+        {.Width = 90,
+         .SortMode = TLxSortMode::Cycle,
+         .ValueType = vtAmount,
+         .HeaderText = "Сумма",
+         .HeaderAlign = TLxAlign::Right,
+         .TotalMode = TLxTotalMode::AmountSum,
+         .TotalAlign = TLxAlign::Right,
+         .Storage = TLxStorage::Shown,
+         .CellAlign = TLxAlign::Right},
+        {.Width = 80,
+         .SortMode = TLxSortMode::Cycle,
+         .ValueType = vtDate,
+         .HeaderText = "Дата",
+         .Storage = TLxStorage::Shown},
+    });
   }
 
   void Load() {
@@ -75,11 +94,11 @@ void BM_Sort(benchmark::State &state) {
   TLxColLi &l = *b.List;
   TLxColLiItem *byName = l.ColumnGet(0), *byNumber = l.ColumnGet(1);
   for (auto _ : state) {
-    byName->SortOrder = 1;
-    byNumber->SortOrder = 0;
+    byName->SortOrder = TLxSortOrder::Ascending;
+    byNumber->SortOrder = TLxSortOrder::None;
     l.Sort();
-    byName->SortOrder = 0;
-    byNumber->SortOrder = -1;
+    byName->SortOrder = TLxSortOrder::None;
+    byNumber->SortOrder = TLxSortOrder::Descending;
     l.Sort();
   }
   state.SetItemsProcessed(state.iterations() * kRows * 2);

@@ -58,15 +58,18 @@ class TCardList : public TLxBVisIt {
 public:
   using TLxBVisIt::TLxBVisIt;
   void ColumnsDefine() override {
-    UpdateBegin();
-    ColumnsClear();
-    Columns.Next = ColumnAdd(0, 1, 10, ' ', "", 2, vtText, -1, -1, 0, 1, 0, "Код", 0, -1, 0, 0, 0,
-                             -1, 0, 1, 0, -1, 0,
-                             ColumnAdd(1, 1, 30, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "Имя", 0, -1,
-                                       0, 0, 0, -1, 0, 1, 0, -1, 0, nullptr));
-    HeadersCreate();
-    WidthsCompute();
-    UpdateEnd();
+    ColumnsSet({
+        {.WidthKind = TLxWidthKind::Weight,
+         .Width = 10,
+         .SortMode = TLxSortMode::AscendingOrOff,
+         .SortOrder = TLxSortOrder::Ascending,
+         .HeaderText = "Код",
+         .Storage = TLxStorage::Shown},
+        {.WidthKind = TLxWidthKind::Weight,
+         .Width = 30,
+         .HeaderText = "Имя",
+         .Storage = TLxStorage::Shown},
+    });
   }
   void RecordLoad(TLxBase &Record) override {
     ItemCode.EntryAdd(0, Record.FieldGet("К", ""));

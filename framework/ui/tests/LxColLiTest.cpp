@@ -42,20 +42,13 @@ struct TListWindow {
   }
 };
 
-// One stored column as the owners define it.
-TLxColLiItem *Column(TLxColLi &l, int index, int sortMode, int valueType, int sortOrder,
-                     const std::string &header, int totalMode, TLxColLiItem *next) {
-  return l.ColumnAdd(index, 1, 100, ' ', "", sortMode, valueType, -1, -1, 0, sortOrder, 0, header,
-                     0, -1, 0, totalMode, 1, -1, 0, 1, 0, -1, 0, next);
-}
-
-void Define(TLxColLi &l, TLxColLiItem *first) {
-  l.UpdateBegin();
-  l.ColumnsClear();
-  l.Columns.Next = first;
-  l.HeadersCreate();
-  l.WidthsCompute();
-  l.UpdateEnd();
+// A stored column as the owners define it: a weight of 100, totals at the right.
+TLxColLiColumn Stored(TLxColLiColumn Column = {}) {
+  Column.WidthKind = TLxWidthKind::Weight;
+  Column.Width = 100;
+  Column.TotalAlign = TLxAlign::Right;
+  Column.Storage = TLxStorage::Shown;
+  return Column;
 }
 
 void Rows(TLxColLi &l, const std::vector<Strings> &rows) {
@@ -152,7 +145,8 @@ TEST(LxColLiSortRules, HeaderClickTable) {
   };
   for (auto &r : rows) {
     bool changed = false;
-    EXPECT_EQ(LxSortOrderNext(r.mode, r.order, changed), r.next) << r.mode << " " << r.order;
+    EXPECT_EQ(int(LxSortOrderNext(TLxSortMode(r.mode), TLxSortOrder(r.order), changed)), r.next)
+        << r.mode << " " << r.order;
     EXPECT_EQ(changed, r.changed) << r.mode << " " << r.order;
   }
 }
@@ -184,28 +178,106 @@ TEST(LxColLiSortRules, SearchMatchesByValueType) {
         << r.type << " " << r.entry << " " << r.typed;
 }
 
+TEST(LxColLiTable, EveryFieldOfARowReachesItsColumn) {
+  // Values that differ from the defaults and from each other, so that a field dropped or two
+  // fields of one type exchanged on the way show.
+  const TLxColLiColumn rows[] = {
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 7,
+       .WidthChar = 'x',
+       .Caption = "Образец",
+       .SortMode = TLxSortMode::Flip,
+       .ValueType = vtDate,
+       .ImageAsc = 1,
+       .ImageDesc = 2,
+       .SortImagePos = ipRight,
+       .SortOrder = TLxSortOrder::Descending,
+       .CaptionSource = TLxCaptionSource::Translated,
+       .HeaderText = "Заголовок",
+       .HeaderAlign = TLxAlign::Right,
+       .HeaderImage = 3,
+       .HeaderImagePos = ipBeforeText,
+       .TotalMode = TLxTotalMode::DecimalSum,
+       .TotalAlign = TLxAlign::Center,
+       .TotalImage = 4,
+       .TotalImagePos = ipAfterText,
+       .Storage = TLxStorage::Hooked,
+       .CellImage = 5},
+      {.WidthKind = TLxWidthKind::Chars,
+       .Width = 3,
+       .WidthChar = '0',
+       .SortMode = TLxSortMode::DescendingOrOff,
+       .ValueType = vtAmount,
+       .ImageAsc = 6,
+       .CaptionSource = TLxCaptionSource::None,
+       .HeaderImagePos = ipAfterText,
+       .TotalMode = TLxTotalMode::Rows,
+       .TotalAlign = TLxAlign::Right,
+       .TotalImagePos = ipBeforeText,
+       .Storage = TLxStorage::Shown,
+       .CellAlign = TLxAlign::Center,
+       .CellImagePos = ipRight},
+  };
+  TLxColLiColumn chars = rows[1];
+  chars.Caption = "fill"; // a sample is kept only by the kinds that measure it
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  l.ColumnsSet({rows[0], chars});
+  ASSERT_TRUE(l.ColumnGet(0) && l.ColumnGet(1));
+  EXPECT_TRUE(static_cast<const TLxColLiColumn &>(*l.ColumnGet(0)) == rows[0]);
+  EXPECT_TRUE(static_cast<const TLxColLiColumn &>(*l.ColumnGet(1)) == rows[1]);
+  EXPECT_EQ(l.ColumnGet(0)->SortValues.ValueType, vtDate);
+  EXPECT_EQ(l.ColumnGet(1)->SortValues.ValueType, vtAmount);
+}
+
+TEST(LxColLiTable, BuildsTheColumnsInTableOrderAndReplacesThem) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  l.ColumnsSet({Stored({.HeaderText = "a"}),
+                Stored({.SortMode = TLxSortMode::Cycle, .HeaderText = "b"}),
+                {.Width = 10, .HeaderText = "c"}});
+  std::vector<std::pair<int, std::string>> columns;
+  for (TLxColLiItem *c = l.Columns.Next; c; c = c->Next) {
+    columns.emplace_back(c->Index, c->HeaderText);
+    EXPECT_EQ(c->SectionTop, c->Index);
+    EXPECT_EQ(c->SectionDown, c->Index);
+  }
+  EXPECT_EQ(columns, (std::vector<std::pair<int, std::string>>{{0, "a"}, {1, "b"}, {2, "c"}}));
+  EXPECT_EQ(l.HeaderTop->Clickable, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(l.HeaderDown->SectionCount(), 3);
+  Rows(l, {{"x", "y"}});
+  // A new table drops the old columns with their rows.
+  l.ColumnsSet({Stored({.HeaderText = "d"})});
+  ASSERT_TRUE(l.ColumnGet(0));
+  EXPECT_EQ(l.ColumnGet(0)->HeaderText, "d");
+  EXPECT_FALSE(l.ColumnGet(1));
+  EXPECT_EQ(l.HeaderTop->SectionCount(), 1);
+  EXPECT_EQ(l.ListBox->Lines.Count(), 0);
+  EXPECT_TRUE(l.ColumnGet(0)->Values.empty());
+}
+
 TEST(LxColLiLayout, WidthsOfWeightsAndCaptions) {
   auto measure = [](const std::string &t) { return static_cast<int>(t.size()) * 10; };
   TListWindow w;
   TLxColLi &l = *w.List;
-  auto add = [&](int kind, int width, const std::string &caption, TLxColLiItem *next) {
-    return l.ColumnAdd(0, kind, width, 'W', caption, 0, 0, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1,
-                       0, 1, 0, -1, 0, next);
-  };
+  using enum TLxWidthKind;
+  const auto weights = {TLxColLiColumn{.WidthKind = Weight, .Width = 100},
+                        TLxColLiColumn{.WidthKind = Weight, .Width = 0},
+                        TLxColLiColumn{.WidthKind = Weight, .Width = 50}};
   // Weights 100, 0 and 50 in 404 pixels: 388 free, weight sum 151.
-  l.Columns.Next = add(1, 100, "", add(1, 0, "", add(1, 50, "", nullptr)));
+  l.ColumnsSet(weights);
   EXPECT_EQ(LxWidthsCompute(l.Columns.Next, 404, measure), (std::vector<int>{260, 6, 132}));
   // A kind-4 column narrower than its caption keeps the caption; the others share the rest.
-  l.ColumnsClear();
-  l.Columns.Next = add(4, 1, "Наименование", add(1, 9, "", add(0, 30, "", add(2, 3, "", nullptr))));
+  l.ColumnsSet({{.WidthKind = WeightOverCaption, .Width = 1, .Caption = "Наименование"},
+                {.WidthKind = Weight, .Width = 9},
+                {.WidthKind = Pixels, .Width = 30},
+                {.WidthKind = Chars, .Width = 3, .WidthChar = 'W'}});
   std::vector<int> widths = LxWidthsCompute(l.Columns.Next, 404, measure);
   EXPECT_EQ(l.Columns.Next->MinWidth, 124);
   // Fixed: 4 + 4 + 34 + 34 + the caption's 120; 404 - 196 - 4 = 204 free for the weight 9.
   EXPECT_EQ(widths, (std::vector<int>{124, 208, 34, 34}));
   // The list applies the widths to both headers, and the main panel is their sum + 4.
-  l.ColumnsClear();
-  l.Columns.Next = add(1, 100, "", add(1, 0, "", add(1, 50, "", nullptr)));
-  l.HeadersCreate();
+  l.ColumnsSet(weights);
   w.Show();
   ASSERT_EQ(l.ScrollBox->viewport()->width(), 404);
   l.WidthsCompute();
@@ -218,75 +290,80 @@ TEST(LxColLiLayout, WidthsOfWeightsAndCaptions) {
 TEST(LxColLiLayout, TextLosesItsEndAndPicturesKeepTheirSides) {
   auto measure = [](const std::string &t) { return static_cast<int>(t.size()) * 10; };
   std::string text = "Наименование показателя";
-  QRect r = LxCellPlace(QRect(0, 0, 100, 16), text, 0, nullptr, 0, measure);
+  QRect r = LxCellPlace(QRect(0, 0, 100, 16), text, TLxAlign::Left, nullptr, 0, measure);
   EXPECT_EQ(text, "Наимено...");
   EXPECT_EQ(r, QRect(0, 0, 100, 16));
   text = "Код";
-  LxCellPlace(QRect(0, 0, 20, 16), text, 0, nullptr, 0, measure);
+  LxCellPlace(QRect(0, 0, 20, 16), text, TLxAlign::Left, nullptr, 0, measure);
   EXPECT_EQ(text, "..."); // clipped when drawn
 
   // Sort picture (outer) and header picture on one side: the sort picture lies further out.
   TLxPlacePicture pics[2] = {{QSize(16, 16), ipRight, {}}, {QSize(10, 30), ipRight, {}}};
   text = "Сумма";
-  r = LxCellPlace(QRect(10, 2, 200, 16), text, 0, pics, 2, measure);
+  r = LxCellPlace(QRect(10, 2, 200, 16), text, TLxAlign::Left, pics, 2, measure);
   EXPECT_EQ(pics[0].Rect, QRect(194, 2, 16, 16));
   EXPECT_EQ(pics[1].Rect, QRect(184, 2, 10, 16)); // never taller than the area
   EXPECT_EQ(r, QRect(10, 2, 50, 16));
   // Right aligned: "after the text" is the right edge, "before" stands at the text.
   TLxPlacePicture two[2] = {{QSize(16, 16), ipAfterText, {}}, {QSize(8, 8), ipBeforeText, {}}};
   text = "12";
-  r = LxCellPlace(QRect(0, 0, 100, 16), text, 1, two, 2, measure);
+  r = LxCellPlace(QRect(0, 0, 100, 16), text, TLxAlign::Right, two, 2, measure);
   EXPECT_EQ(two[0].Rect.left(), 84);
   EXPECT_EQ(r.left(), 64);
   EXPECT_EQ(two[1].Rect.left(), 56);
   // Centred: the text with its inner pictures in the middle.
   TLxPlacePicture one[1] = {{QSize(10, 10), ipBeforeText, {}}};
   text = "ab";
-  r = LxCellPlace(QRect(0, 0, 100, 16), text, 2, one, 1, measure);
+  r = LxCellPlace(QRect(0, 0, 100, 16), text, TLxAlign::Center, one, 1, measure);
   EXPECT_EQ(one[0].Rect.left(), 35);
   EXPECT_EQ(r.left(), 45);
 }
 
 TEST(LxColLiSort, NumbersCodesDatesAndTies) {
+  using enum TLxSortOrder;
   struct {
-    int type, order;
+    int type;
+    TLxSortOrder order;
     Strings values, sorted;
   } cases[] = {
-      {vtInteger, 1, {"7", "-12", "100", "0"}, {"-12", "0", "7", "100"}},
-      {vtInteger, -1, {"7", "-12", "100", "0"}, {"100", "7", "0", "-12"}},
-      {vtDecimal, 1, {"1.5", "1.25", "-0.5"}, {"-0.5", "1.25", "1.5"}},
-      {vtAmount, 1, {"12.349", "12.3", "-1"}, {"-1", "12.3", "12.349"}},
-      {vtCode, 1, {"10", "9", "100"}, {"9", "10", "100"}},
-      {vtText, 1, {"10", "9", "100"}, {"10", "100", "9"}},
-      {vtDecimal, 1, {".5", ".25", "-.5", "-.25"}, {"-.5", "-.25", ".25", ".5"}},
+      {vtInteger, Ascending, {"7", "-12", "100", "0"}, {"-12", "0", "7", "100"}},
+      {vtInteger, Descending, {"7", "-12", "100", "0"}, {"100", "7", "0", "-12"}},
+      {vtDecimal, Ascending, {"1.5", "1.25", "-0.5"}, {"-0.5", "1.25", "1.5"}},
+      {vtAmount, Ascending, {"12.349", "12.3", "-1"}, {"-1", "12.3", "12.349"}},
+      {vtCode, Ascending, {"10", "9", "100"}, {"9", "10", "100"}},
+      {vtText, Ascending, {"10", "9", "100"}, {"10", "100", "9"}},
+      {vtDecimal, Ascending, {".5", ".25", "-.5", "-.25"}, {"-.5", "-.25", ".25", ".5"}},
       {vtDate,
-       1,
+       Ascending,
        {"01.01.2017", "31.12.2016", "15.06.2016"},
        {"15.06.2016", "31.12.2016", "01.01.2017"}},
       {vtText,
-       1,
+       Ascending,
        {"Яковлев", "ёлкин", "Елисеев", "Жуков"},
        {"Елисеев", "ёлкин", "Жуков", "Яковлев"}},
   };
   for (auto &c : cases) {
     TListWindow w;
     TLxColLi &l = *w.List;
-    Define(l, Column(l, 0, 3, c.type, c.order, "", 0, nullptr));
+    l.ColumnsSet(
+        {Stored({.SortMode = TLxSortMode::Cycle, .ValueType = c.type, .SortOrder = c.order})});
     std::vector<Strings> rows;
     for (auto &v : c.values)
       rows.push_back({v});
     Rows(l, rows);
     l.Sort();
-    EXPECT_EQ(Shown(l), c.sorted) << c.type << " " << c.order;
+    EXPECT_EQ(Shown(l), c.sorted) << c.type << " " << int(c.order);
   }
 }
 
 TEST(LxColLiSort, TwoColumnsInChainOrderAndTiesInInsertionOrder) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l,
-         Column(l, 0, 3, vtText, 1, "", 0,
-                Column(l, 1, 3, vtInteger, -1, "", 0, Column(l, 2, 0, vtText, 0, "", 0, nullptr))));
+  l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle, .SortOrder = TLxSortOrder::Ascending}),
+                Stored({.SortMode = TLxSortMode::Cycle,
+                        .ValueType = vtInteger,
+                        .SortOrder = TLxSortOrder::Descending}),
+                Stored()});
   Rows(l, {{"Б", "1", "a"}, {"А", "2", "b"}, {"Б", "5", "c"}, {"А", "2", "d"}, {"Б", "1", "e"}});
   l.LineSelect(0); // row 0
   l.Sort();
@@ -308,8 +385,9 @@ TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
   w.List.reset();
   auto list = std::make_unique<TCounting>(w.Panel);
   TCounting &l = *list;
-  Define(l,
-         Column(l, 0, 3, vtInteger, 0, "Сумма", 0, Column(l, 1, 1, vtText, 0, "Код", 0, nullptr)));
+  l.ColumnsSet(
+      {Stored({.SortMode = TLxSortMode::Cycle, .ValueType = vtInteger, .HeaderText = "Сумма"}),
+       Stored({.SortMode = TLxSortMode::Ascending, .HeaderText = "Код"})});
   Rows(l, {{"2", "b"}, {"10", "a"}, {"1", "c"}});
   w.Show();
   auto click = [&](int section) {
@@ -322,16 +400,16 @@ TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
   click(0);
   EXPECT_EQ(Shown(l), (Strings{"10", "2", "1"}));
   click(0);
-  EXPECT_EQ(l.Columns.Next->SortOrder, 0); // mode 3: ascending, descending, unsorted
+  EXPECT_EQ(l.Columns.Next->SortOrder, TLxSortOrder::None); // ascending, descending, unsorted
   EXPECT_EQ(l.Sorts, 3);
   click(1);
-  click(1); // mode 1: a second click does not sort again
+  click(1); // always ascending: a second click does not sort again
   EXPECT_EQ(l.Sorts, 4);
   EXPECT_EQ(Shown(l, 1), (Strings{"a", "b", "c"}));
   l.UpdateBegin();
   l.HeaderSectionClick(0);
   l.UpdateEnd();
-  EXPECT_EQ(l.Columns.Next->SortOrder, 0);
+  EXPECT_EQ(l.Columns.Next->SortOrder, TLxSortOrder::None);
   EXPECT_EQ(l.Sorts, 4);
   list.reset();
 }
@@ -339,7 +417,9 @@ TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
 TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 3, vtInteger, 1, "", 0, nullptr));
+  l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle,
+                        .ValueType = vtInteger,
+                        .SortOrder = TLxSortOrder::Ascending})});
   std::vector<Strings> rows;
   for (int i = 0; i < 3000; ++i)
     rows.push_back({std::to_string(3000 - i)});
@@ -362,9 +442,10 @@ TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
 TEST(LxColLiRows, TotalsOfEveryKind) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 0, 0, 0, "", 1,
-                   Column(l, 1, 0, 0, 0, "", 2,
-                          Column(l, 2, 0, 0, 0, "", 3, Column(l, 3, 0, 0, 0, "", 4, nullptr)))));
+  l.ColumnsSet({Stored({.TotalMode = TLxTotalMode::Rows}),
+                Stored({.TotalMode = TLxTotalMode::IntegerSum}),
+                Stored({.TotalMode = TLxTotalMode::DecimalSum}),
+                Stored({.TotalMode = TLxTotalMode::AmountSum})});
   const Strings &totals = l.HeaderDown->Texts;
   Rows(l, {{"x", "-7", "1.25", "2"}});
   EXPECT_EQ(totals, (Strings{"1", "-7", "1.25", "2.00"}));
@@ -384,7 +465,7 @@ TEST(LxColLiRows, TotalsOfEveryKind) {
 TEST(LxColLiRows, LineDeleteRenumbersTheRowsAfterIt) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 0, 0, 0, "", 0, nullptr));
+  l.ColumnsSet({Stored()});
   Rows(l, {{"r0"}, {"r1"}, {"r2"}, {"r3"}, {"r4"}});
   l.Sort();
   l.LineSelect(2);
@@ -403,7 +484,7 @@ TEST(LxColLiRows, LineDeleteRenumbersTheRowsAfterIt) {
 TEST(LxColLiRows, RowsAddedAfterASortAndRowSelect) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 0, 0, 0, "", 0, nullptr));
+  l.ColumnsSet({Stored()});
   std::vector<Strings> rows;
   for (int i = 0; i < 12; ++i)
     rows.push_back({"v" + std::to_string(i)});
@@ -429,7 +510,7 @@ TEST(LxColLiRows, RowsAddedAfterASortAndRowSelect) {
 TEST(LxColLiEvents, SelectionReachesTheRowThroughTheCallers) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 0, 0, 0, "", 0, nullptr));
+  l.ColumnsSet({Stored()});
   Rows(l, {{"a"}, {"b"}, {"c"}});
   std::vector<int> rows;
   l.OnRowChange = [&](TLxColLi *sender, int row) {
@@ -468,7 +549,8 @@ TEST(LxColLiEvents, EscInTheListReachesItsWindow) {
   (new QVBoxLayout(&dialog))->addWidget(panel);
   {
     TLxColLi l(panel);
-    Define(l, Column(l, 0, 2, vtText, 1, "", 0, nullptr));
+    l.ColumnsSet(
+        {Stored({.SortMode = TLxSortMode::AscendingOrOff, .SortOrder = TLxSortOrder::Ascending})});
     Rows(l, {{"a"}});
     l.SearchColumnSet(0);
     l.SearchEnable();
@@ -484,8 +566,12 @@ TEST(LxColLiEvents, EscInTheListReachesItsWindow) {
 struct TPeopleList : TListWindow {
   TPeopleList(int width = 404) : TListWindow(width) {
     TLxColLi &l = *List;
-    Define(l, Column(l, 0, 2, vtText, 1, "Фамилия", 0,
-                     Column(l, 1, 2, vtInteger, 0, "Табель", 0, nullptr)));
+    l.ColumnsSet({Stored({.SortMode = TLxSortMode::AscendingOrOff,
+                          .SortOrder = TLxSortOrder::Ascending,
+                          .HeaderText = "Фамилия"}),
+                  Stored({.SortMode = TLxSortMode::AscendingOrOff,
+                          .ValueType = vtInteger,
+                          .HeaderText = "Табель"})});
     Rows(l, {{"Петров", "7"},
              {"иванов", "-12"},
              {"Сидоров", "100"},
@@ -537,7 +623,7 @@ TEST(LxColLiSearch, CaseSensitiveDescendingAndUnsortedColumns) {
   TPeopleList w;
   TLxColLi &l = *w.List;
   l.CaseSensitive = true;
-  l.Columns.Next->SortOrder = -1;
+  l.Columns.Next->SortOrder = TLxSortOrder::Descending;
   l.Sort();
   l.SearchOpen("Ив");
   EXPECT_EQ(w.SelectedName(), "Иванова");
@@ -548,7 +634,7 @@ TEST(LxColLiSearch, CaseSensitiveDescendingAndUnsortedColumns) {
   std::string v;
   l.CellGet(1, l.RowSelected(), "", v);
   EXPECT_EQ(v, "7");
-  l.Columns.Next->Next->SortOrder = 1;
+  l.Columns.Next->Next->SortOrder = TLxSortOrder::Ascending;
   l.Sort();
   l.SearchClose();
   // Sorted by surname and number: the number's rank stands after the surname's.
@@ -610,20 +696,39 @@ TEST(LxColLiWindow, DrawsAFilledListWithPicturesAndTotals) {
   QPainter(pm).fillRect(4, 4, 8, 8, Qt::red);
   l.Images.Head.Next = l.Images.ImageAdd(0, pm, true, 0x008080, nullptr);
   l.TextShow("Ожидайте...");
-  l.UpdateBegin();
-  l.ColumnsClear();
-  l.Columns.Next =
-      l.ColumnAdd(0, 0, 16, ' ', "", 0, 0, -1, -1, 0, 0, 0, "", 0, -1, 0, 0, 0, -1, 0, 2, 0, 0, 0,
-                  l.ColumnAdd(1, 4, 60, ' ', "Фамилия И.О.", 3, vtText, 0, 0, ipRight, 1, 0,
-                              "Фамилия И.О.", 0, -1, 0, 1, 1, -1, 0, 1, 0, -1, 0,
-                              l.ColumnAdd(2, 2, 10, '0', "", 3, vtAmount, 0, 0, ipLeft, 0, 0,
-                                          "Сумма", 1, -1, 0, 4, 1, -1, 0, 1, 1, -1, 0,
-                                          l.ColumnAdd(3, 1, 40, ' ', "", 0, 0, -1, -1, 0, 0, 0,
-                                                      "Очень длинный заголовок колонки", 2, -1, 0,
-                                                      0, 0, -1, 0, 1, 0, -1, 0, nullptr))));
-  l.HeadersCreate();
-  l.WidthsCompute();
-  l.UpdateEnd();
+  l.ColumnsSet({
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 0},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 60,
+       .Caption = "Фамилия И.О.",
+       .SortMode = TLxSortMode::Cycle,
+       .ImageAsc = 0,
+       .ImageDesc = 0,
+       .SortImagePos = ipRight,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Фамилия И.О.",
+       .TotalMode = TLxTotalMode::Rows,
+       .TotalAlign = TLxAlign::Right,
+       .Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::Chars,
+       .Width = 10,
+       .WidthChar = '0',
+       .SortMode = TLxSortMode::Cycle,
+       .ValueType = vtAmount,
+       .ImageAsc = 0,
+       .ImageDesc = 0,
+       .HeaderText = "Сумма",
+       .HeaderAlign = TLxAlign::Right,
+       .TotalMode = TLxTotalMode::AmountSum,
+       .TotalAlign = TLxAlign::Right,
+       .Storage = TLxStorage::Shown,
+       .CellAlign = TLxAlign::Right},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 40,
+       .HeaderText = "Очень длинный заголовок колонки",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+  });
   int imagesAsked = 0;
   l.OnCellImage = [&](TLxColLi *, int col, int row, int &image) {
     ++imagesAsked;
@@ -653,7 +758,8 @@ TEST(LxColLiWindow, DrawsAFilledListWithPicturesAndTotals) {
 TEST(LxColLiWindow, SectionsStayFourPixelsWideAndTheBottomFollows) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 0, 0, 0, "", 1, Column(l, 1, 0, 0, 0, "", 1, nullptr)));
+  l.ColumnsSet(
+      {Stored({.TotalMode = TLxTotalMode::Rows}), Stored({.TotalMode = TLxTotalMode::Rows})});
   w.Show();
   l.HeaderTop->resizeSection(0, 2);
   EXPECT_EQ(l.HeaderTop->sectionSize(0), 4);
@@ -675,7 +781,11 @@ TEST(LxColLiWindow, SectionsStayFourPixelsWideAndTheBottomFollows) {
 TEST(LxColLiWindow, AHundredThousandRowsScrollWithoutDrawingThemAll) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  Define(l, Column(l, 0, 3, vtInteger, 1, "", 2, Column(l, 1, 0, vtText, 0, "", 0, nullptr)));
+  l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle,
+                        .ValueType = vtInteger,
+                        .SortOrder = TLxSortOrder::Ascending,
+                        .TotalMode = TLxTotalMode::IntegerSum}),
+                Stored()});
   int drawn = 0;
   l.OnCellImage = [&](TLxColLi *, int col, int, int &) { drawn += col == 0; };
   l.UpdateBegin();

@@ -39,8 +39,8 @@ TEST(LxMaster, WithoutOnFillShowsTheDefaultLayout) {
   EXPECT_EQ(l.Master, w.Master.get());
   std::vector<std::tuple<int, int, int, int, int, int>> columns; // kind, width, storage, sort
   for (TLxColLiItem *c = l.Columns.Next; c; c = c->Next)
-    columns.emplace_back(c->WidthKind, c->Width, c->Storage, c->SortMode, c->SortOrder,
-                         c->CellImage);
+    columns.emplace_back(int(c->WidthKind), c->Width, int(c->Storage), int(c->SortMode),
+                         int(c->SortOrder), c->CellImage);
   EXPECT_EQ(columns, (std::vector<std::tuple<int, int, int, int, int, int>>{
                          {0, 16, 2, 0, 0, 2}, {1, 100, 1, 2, 1, -1}, {0, 10, 0, 0, 0, -1}}));
   EXPECT_EQ(l.ListBox->Lines.Count(), 0);
@@ -75,13 +75,19 @@ struct TOwner {
   void Bind(TLxMaster &m) {
     m.OnFill = [this](TLxMaster *, TLxColLi *l) {
       l->UpdateBegin();
-      l->ColumnsClear();
-      l->Columns.Next = l->ColumnAdd(
-          0, 1, 100, ' ', "", 1, vtText, -1, -1, 0, 1, 0, "ФИО", 0, -1, 0, 0, 0, -1, 0, 1, 0, -1, 0,
-          l->ColumnAdd(1, 0, 80, ' ', "", 0, vtText, -1, -1, 0, 0, 0, "Сумма", 1, -1, 0, 0, 0, -1,
-                       0, 2, 1, -1, 0, nullptr));
-      l->HeadersCreate();
-      l->WidthsCompute();
+      l->ColumnsSet({
+          {.WidthKind = TLxWidthKind::Weight,
+           .Width = 100,
+           .SortMode = TLxSortMode::Ascending,
+           .SortOrder = TLxSortOrder::Ascending,
+           .HeaderText = "ФИО",
+           .Storage = TLxStorage::Shown},
+          {.Width = 80,
+           .HeaderText = "Сумма",
+           .HeaderAlign = TLxAlign::Right,
+           .Storage = TLxStorage::Hooked,
+           .CellAlign = TLxAlign::Right},
+      });
       l->Clear();
       for (auto &line : Lines) {
         l->CellAdd(0, line.first);
