@@ -26,11 +26,13 @@ public:
   using TLxBVisIt::TLxBVisIt;
   // ListViewSet runs it within one list update.
   void ColumnsDefine() override {
-    ColumnsClear();
-    Columns.Next = ColumnAdd(0, 1, 10, ' ', "", 2, vtText, -1, -1, 0, 1, 0, "Код", 0, -1, 0, 0, 0,
-                             -1, 0, 1, 0, -1, 0, nullptr);
-    HeadersCreate();
-    WidthsCompute();
+    ColumnsSet({{.WidthKind = TLxWidthKind::Weight,
+                 .Width = 10,
+                 .WidthChar = ' ',
+                 .SortMode = TLxSortMode::AscendingOrOff,
+                 .SortOrder = TLxSortOrder::Ascending,
+                 .HeaderText = "Код",
+                 .Storage = TLxStorage::Shown}});
   }
   void RecordLoad(TLxBase &Record) override {
     const std::string code = Record.FieldGet("К", "");
