@@ -3,13 +3,13 @@
 // modules loaded from the Dll folder, a kind and an organisation added and chosen in the
 // catalogues' own windows, and a document of them made in the register and opened in the
 // kind's form plug-in.
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllDocs10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
-#include "launcher/DllDocs10a.h"
 #include "launcher/HeadVar.h"
 #include "launcher/IniMUse.h"
 #include "launcher/Lord.h"
@@ -126,7 +126,7 @@ TEST_F(LauncherRoadTest, FreshInstallationToTheRegisterWithAKindAndAnOrganisatio
   for (const auto &f : folders)
     EXPECT_TRUE(OsFolderExists(f)) << Utf8(f);
   EXPECT_EQ(PathData, Work + "Data/");
-  for (auto *dll : std::initializer_list<TLxDll *>{DllKinds10a, DllOrgs08a, DllDocs10a})
+  for (auto *dll : std::initializer_list<TLxDll *>{DllKinds10a(), DllOrgs08a(), DllDocs10a()})
     EXPECT_EQ(StrLeft(dll->Path(), int32_t(Prog.size() + 4)), Prog + "Dll/") << Utf8(dll->Path());
 
   Lord->show();

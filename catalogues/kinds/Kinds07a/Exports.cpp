@@ -1,11 +1,11 @@
 // The entry points of Kinds07a: no instance index, results in plain buffers of 1024 bytes, the
 // card store opened for each call unless the caller holds it. Every one runs guarded.
 #include "catalogues/kinds/Kinds07a/HeadVar.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/kinds/common/MainJob.h"
 #include "catalogues/orgs/common/CardRef.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxStr.h"
 
 #include <type_traits>

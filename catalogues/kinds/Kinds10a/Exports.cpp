@@ -1,11 +1,11 @@
 // The entry points of Kinds10a. Every one runs guarded: nothing thrown leaves the module, and
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/kinds/Kinds10a/HeadVar.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/kinds/common/MainJob.h"
 #include "catalogues/orgs/common/CardRef.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxBase.h"
 
 #include <type_traits>

@@ -2,8 +2,8 @@
 // The card jobs of the kinds catalogue: TMainJob moves kind cards and groups between their records
 // and their editors and keeps the claims and busy marks of the groups they belong to; TMainJob4Auto
 // adds or updates a kind card from given values without showing its editor.
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/orgs/common/MainJob.h"
+#include "framework/modules/DllKinds10a.h"
 
 #include <cstdint>
 #include <string>

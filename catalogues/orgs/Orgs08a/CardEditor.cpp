@@ -1,9 +1,9 @@
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 
 #include "catalogues/orgs/Orgs08a/HeadVar.h"
-#include "catalogues/orgs/common/DllRefBooks10a.h"
 #include "catalogues/orgs/common/Groups.h"
 #include "catalogues/orgs/common/Templates.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"
