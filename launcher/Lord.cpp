@@ -1,7 +1,9 @@
 #include "launcher/Lord.h"
 
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllDocs10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/LxDllShared.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
@@ -10,7 +12,6 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxStep.h"
 #include "framework/ui/LxText.h"
-#include "launcher/DllDocs10a.h"
 #include "launcher/HeadVar.h"
 #include "launcher/IniMUse.h"
 #include "launcher/Ini_Job.h"
@@ -41,28 +42,9 @@
 
 namespace tolm {
 
-TDllKinds10a *DllKinds10a = nullptr;
-TDllOrgs08a *DllOrgs08a = nullptr;
-TDllDocs10a *DllDocs10a = nullptr;
 std::string OrgsParam;
 
 namespace {
-
-int KindsCount = 0, OrgsCount = 0, DocsCount = 0;
-
-template <class W> void HolderAlarm(W *&dll, int &count) {
-  if (count++ == 0)
-    dll = new W;
-}
-
-template <class W> void HolderRetreat(W *&dll, int &count) {
-  if (count <= 0)
-    return;
-  if (--count == 0) {
-    delete dll;
-    dll = nullptr;
-  }
-}
 
 const char *const Version = "20181005";
 const char *const VersionLabel = " Версия 2018.10.05 ";
@@ -134,12 +116,15 @@ template <class W> void CatalogueFoldersSet(W &dll, const std::string &file) {
 
 } // namespace
 
-void DllKinds10aAlarm() { HolderAlarm(DllKinds10a, KindsCount); }
-void DllKinds10aRetreat() { HolderRetreat(DllKinds10a, KindsCount); }
-void DllOrgs08aAlarm() { HolderAlarm(DllOrgs08a, OrgsCount); }
-void DllOrgs08aRetreat() { HolderRetreat(DllOrgs08a, OrgsCount); }
-void DllDocs10aAlarm() { HolderAlarm(DllDocs10a, DocsCount); }
-void DllDocs10aRetreat() { HolderRetreat(DllDocs10a, DocsCount); }
+TDllKinds10a *DllKinds10a() { return LxDllSharedOf<TDllKinds10a>().Dll(); }
+TDllOrgs08a *DllOrgs08a() { return LxDllSharedOf<TDllOrgs08a>().Dll(); }
+TDllDocs10a *DllDocs10a() { return LxDllSharedOf<TDllDocs10a>().Dll(); }
+void DllKinds10aAlarm() { LxDllSharedOf<TDllKinds10a>().Alarm(); }
+void DllKinds10aRetreat() { LxDllSharedOf<TDllKinds10a>().Retreat(); }
+void DllOrgs08aAlarm() { LxDllSharedOf<TDllOrgs08a>().Alarm(); }
+void DllOrgs08aRetreat() { LxDllSharedOf<TDllOrgs08a>().Retreat(); }
+void DllDocs10aAlarm() { LxDllSharedOf<TDllDocs10a>().Alarm(); }
+void DllDocs10aRetreat() { LxDllSharedOf<TDllDocs10a>().Retreat(); }
 
 std::string CardRefClear(const std::string &Ref) {
   if (Ref.empty())
@@ -375,7 +360,7 @@ void TFormLord::FormCreate() {
 
     TLordUpdate update;
     update.Form = this;
-    update.Kinds = DllKinds10a;
+    update.Kinds = DllKinds10a();
     update.OnStatus = [this](const std::string &text) {
       if (Titul)
         Titul->StatusBarTitul->showMessage(CpToQt(text));
@@ -403,8 +388,8 @@ void TFormLord::FormCreate() {
             "Да");
     }
     // A data folder without a kinds catalogue gets the kinds of the plug-ins built.
-    if (!NotReady && DllKinds10a && !OsFileExists(FileVeveLxB))
-      StarterKindsAdd(*DllKinds10a, StarterKinds);
+    if (!NotReady && DllKinds10a() && !OsFileExists(FileVeveLxB))
+      StarterKindsAdd(*DllKinds10a(), StarterKinds);
   }
   if (Titul)
     Titul->Finish();
@@ -446,14 +431,16 @@ void TFormLord::UpdateMarkersRead() {
 
 void TFormLord::ModulesSetUp() {
   LogWrite(0, "Загрузка основных модулей...");
-  ModuleLoad(*DllKinds10a, "Kinds10a");
-  CatalogueFoldersSet(*DllKinds10a, FileVeveLxB);
+  TDllKinds10a &kinds = *DllKinds10a();
+  ModuleLoad(kinds, "Kinds10a");
+  CatalogueFoldersSet(kinds, FileVeveLxB);
   LogWrite(0, "- виды документов");
-  ModuleLoad(*DllOrgs08a, "Orgs08a");
-  CatalogueFoldersSet(*DllOrgs08a, FileFirmLxB);
+  TDllOrgs08a &orgs = *DllOrgs08a();
+  ModuleLoad(orgs, "Orgs08a");
+  CatalogueFoldersSet(orgs, FileFirmLxB);
   LogWrite(0, "- организации");
-  ModuleLoad(*DllDocs10a, "Docs10a");
-  TDllDocs10a &docs = *DllDocs10a;
+  TDllDocs10a &docs = *DllDocs10a();
+  ModuleLoad(docs, "Docs10a");
   docs.PathAppSet(PathApplication);
   docs.PathDataSet(PathData);
   docs.PathSystemSet(PathSystem);
@@ -508,9 +495,9 @@ void TFormLord::FormClose() {
   FClosed = true;
   LogWrite(0, "Выгрузка основных модулей...");
   const std::pair<TLxDll *, const char *> modules[] = {
-      {DllDocs10a, "- документы"},
-      {DllOrgs08a, "- организации"},
-      {DllKinds10a, "- виды документов"},
+      {DllDocs10a(), "- документы"},
+      {DllOrgs08a(), "- организации"},
+      {DllKinds10a(), "- виды документов"},
   };
   for (const auto &[dll, line] : modules) {
     if (dll) {
@@ -592,10 +579,11 @@ void CardChoose(const std::function<bool(std::string &)> &execute, std::string &
 
 void TFormLord::KindShow() {
   std::string group = AnyGroup, kind = AnyKind;
-  LxDllUse(DllKinds10a, [&] {
-    DllKinds10a->FindNamesOfCard(CardVeve, group, 1024, kind);
+  TDllKinds10a *kinds = DllKinds10a();
+  LxDllUse(kinds, [&] {
+    kinds->FindNamesOfCard(CardVeve, group, 1024, kind);
     OrgsParam.clear();
-    DllKinds10a->FindDllFirmParamOfCard(CardVeve, OrgsParam);
+    kinds->FindDllFirmParamOfCard(CardVeve, OrgsParam);
     OrgShow();
   });
   EditVeveGroup->setText(CpToQt(group));
@@ -604,7 +592,8 @@ void TFormLord::KindShow() {
 
 void TFormLord::OrgShow() {
   std::string group = AnyGroup, firm = AnyFirm;
-  LxDllUse(DllOrgs08a, [&] { DllOrgs08a->FindNamesOfCard(CardFirm, group, firm, 1024); });
+  TDllOrgs08a *orgs = DllOrgs08a();
+  LxDllUse(orgs, [&] { orgs->FindNamesOfCard(CardFirm, group, firm, 1024); });
   EditFirmGroup->setText(CpToQt(group));
   EditFirm->setText(CpToQt(firm));
 }
@@ -612,10 +601,11 @@ void TFormLord::OrgShow() {
 void TFormLord::KindChoose(bool Group) {
   ControlsDisable();
   LxStepRun("Выбор вида документа", [&] {
-    LxDllUse(DllKinds10a, [&] {
+    TDllKinds10a *kinds = DllKinds10a();
+    LxDllUse(kinds, [&] {
       CardChoose(
-          [](std::string &ref) {
-            return DllKinds10a->ExecuteCard("ТОЛМ-Справочник видов документов", ref);
+          [kinds](std::string &ref) {
+            return kinds->ExecuteCard("ТОЛМ-Справочник видов документов", ref);
           },
           CardVeve, Group, [this] { KindShow(); });
     });
@@ -626,11 +616,12 @@ void TFormLord::KindChoose(bool Group) {
 void TFormLord::FirmChoose(bool Group) {
   ControlsDisable();
   LxStepRun("Выбор организации", [&] {
-    LxDllUse(DllOrgs08a, [&] {
-      DllOrgs08a->CloneParamSet(OrgsParam);
+    TDllOrgs08a *orgs = DllOrgs08a();
+    LxDllUse(orgs, [&] {
+      orgs->CloneParamSet(OrgsParam);
       CardChoose(
-          [](std::string &ref) {
-            return DllOrgs08a->ExecuteCard("ТОЛМ-Справочник организаций", ref);
+          [orgs](std::string &ref) {
+            return orgs->ExecuteCard("ТОЛМ-Справочник организаций", ref);
           },
           CardFirm, Group, [this] { OrgShow(); });
     });
@@ -739,11 +730,9 @@ void TFormLord::BitBtnDocClick() {
   for (const TFilter &f : filters)
     if (f.Edit != EditDateMiddle)
       TextTrim(f.Edit);
-  if (!DllDocs10a || DllDocs10a->NotLoaded()) {
-    if (DllDocs10a)
-      DllDocs10a->MissingMessageShow();
-  } else {
-    TDllDocs10a &docs = *DllDocs10a;
+  // The register gets its values before it is activated for its window.
+  if (TDllDocs10a *dll = DllDocs10a(); LxDllReady(dll)) {
+    TDllDocs10a &docs = *dll;
     docs.PrintSet(IniMUse->ViewerProgram);
     docs.PathShablSet(IniMUse->TemplatesFolder);
     docs.CardFirmSet(CardFirm);

@@ -13,20 +13,20 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TDllDocs10a;
 class TDllKinds10a;
 class TDllOrgs08a;
 
 namespace tolm {
 
-class TDllDocs10a;
 class TFormTitul;
 class TIniMUse;
 
 // The wrappers of the three catalogue modules, each created by the first Alarm of its use
-// count and destroyed by the last Retreat.
-extern TDllKinds10a *DllKinds10a;
-extern TDllOrgs08a *DllOrgs08a;
-extern TDllDocs10a *DllDocs10a;
+// count and destroyed by the last Retreat; null while nobody uses it.
+TDllKinds10a *DllKinds10a();
+TDllOrgs08a *DllOrgs08a();
+TDllDocs10a *DllDocs10a();
 void DllKinds10aAlarm();
 void DllKinds10aRetreat();
 void DllOrgs08aAlarm();

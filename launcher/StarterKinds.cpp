@@ -1,6 +1,7 @@
 #include "launcher/StarterKinds.h"
 
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
+#include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxLog.h"
 
 namespace tolm {
@@ -22,17 +23,20 @@ TKindCardValues ValuesOf(const TStarterKind &k) {
 bool StarterKindsAdd(TDllKinds10a &Kinds, const std::vector<TStarterKind> &Rows) {
   if (Rows.empty())
     return true;
-  if (Kinds.NotLoaded() || !Kinds.Alarm())
-    return false;
-  LogWrite(0, "Установочный справочник видов документов...");
   bool all = true;
-  for (const TStarterKind &row : Rows) {
-    std::string code;
-    const bool ok = Kinds.UpdateCardAny(" ", row.Code, ValuesOf(row), code);
-    LogWrite(0, "  - " + row.Name + " (" + row.Code + ") " + (ok ? "" : "НЕ ") + "добавлен");
-    all = all && ok;
+  {
+    // The start has told of a missing module already.
+    TLxDllUse use(&Kinds, true);
+    if (!use)
+      return false;
+    LogWrite(0, "Установочный справочник видов документов...");
+    for (const TStarterKind &row : Rows) {
+      std::string code;
+      const bool ok = Kinds.UpdateCardAny(" ", row.Code, ValuesOf(row), code);
+      LogWrite(0, "  - " + row.Name + " (" + row.Code + ") " + (ok ? "" : "НЕ ") + "добавлен");
+      all = all && ok;
+    }
   }
-  Kinds.Retreat();
   LogWrite(0, "Установочный справочник видов документов обработан");
   return all;
 }

@@ -1,6 +1,6 @@
 #include "launcher/Update.h"
 
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/modules/LxDll.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxBase.h"

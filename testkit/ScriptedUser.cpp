@@ -21,8 +21,39 @@ TScriptedUser &TScriptedUser::Get() {
   return user;
 }
 
+namespace {
+
+// The class of a window without the namespace of the deliverable that declares it.
+QString ClassShort(const QObject *window) {
+  const QString name = QString::fromLatin1(window->metaObject()->className());
+  return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+bool WindowIs(const QDialog *window, const std::string &expected) {
+  const QString name = CpToQt(expected);
+  return name == window->objectName() ||
+         name == QString::fromLatin1(window->metaObject()->className()) ||
+         name == ClassShort(window) || name == window->windowTitle();
+}
+
+// How a failure names a window: object name, class and caption.
+std::string WindowNamed(const QDialog *window) {
+  return "\"" + window->objectName().toStdString() + "\" (" + window->metaObject()->className() +
+         ") \"" + window->windowTitle().toStdString() + "\"";
+}
+
+std::string Utf8(const std::string &cp1251) { return CpToQt(cp1251).toStdString(); }
+
+} // namespace
+
+TScriptedUser &TScriptedUser::In(const std::string &window) {
+  NextWindow = window;
+  return *this;
+}
+
 TScriptedUser &TScriptedUser::Then(TStep step) {
-  Steps.push_back(std::move(step));
+  Steps.push_back({std::move(NextWindow), std::move(step)});
+  NextWindow.clear();
   return *this;
 }
 
@@ -41,6 +72,8 @@ TScriptedUser &TScriptedUser::Wait() {
 void TScriptedUser::Reset() {
   Steps.clear();
   Captions.clear();
+  NextWindow.clear();
+  Taken = 0;
 }
 
 size_t TScriptedUser::Pending() const { return Steps.size(); }
@@ -49,11 +82,25 @@ int ScriptedModalRun(QDialog *dialog) {
   auto &user = TScriptedUser::Get();
   user.Captions.push_back(QtToCp(dialog->windowTitle()));
   if (user.Steps.empty()) {
-    ADD_FAILURE() << "unexpected window: " << dialog->windowTitle().toStdString();
+    ADD_FAILURE() << "unexpected window: " << WindowNamed(dialog);
     return 2;
   }
-  TScriptedUser::TStep step = std::move(user.Steps.front());
+  const std::string expected = user.Steps.front().Window;
+  if (!expected.empty() && !WindowIs(dialog, expected)) {
+    ADD_FAILURE() << "step " << user.Taken + 1 << " expects window \"" << Utf8(expected)
+                  << "\", but " << WindowNamed(dialog) << " appeared; answered Cancel, with "
+                  << user.Running.size() << " window(s) still open, and " << user.Steps.size()
+                  << " step(s) dropped";
+    // The script no longer fits what runs: let the code under test unwind at once.
+    user.Steps.clear();
+    for (auto it = user.Running.rbegin(); it != user.Running.rend(); ++it)
+      if (*it)
+        (*it)->done(2);
+    return 2;
+  }
+  TScriptedUser::TStep step = std::move(user.Steps.front().Step);
   user.Steps.erase(user.Steps.begin());
+  ++user.Taken;
   QPointer<QDialog> guard(dialog);
   QTimer::singleShot(0, dialog, [guard, step] {
     if (guard)
@@ -63,12 +110,15 @@ int ScriptedModalRun(QDialog *dialog) {
   guardTimer.setSingleShot(true);
   QObject::connect(&guardTimer, &QTimer::timeout, dialog, [guard] {
     if (guard && guard->isVisible()) {
-      ADD_FAILURE() << "window left open: " << guard->windowTitle().toStdString();
+      ADD_FAILURE() << "window left open: " << WindowNamed(guard.data());
       guard->done(0);
     }
   });
   guardTimer.start(user.GuardMs);
-  return dialog->exec();
+  user.Running.push_back(guard);
+  const int result = dialog->exec();
+  user.Running.pop_back();
+  return result;
 }
 
 QWidget *ChildNamed(QWidget *parent, const std::string &name) {

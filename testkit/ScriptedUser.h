@@ -4,7 +4,11 @@
 // A step acts on the window (types, presses a button); a window that a step leaves open keeps
 // running (its own timers may close it) and is closed with result 0 and a test failure after
 // a guard interval. A window without a step fails the test and is answered Cancel unshown.
+// A step may name the window it expects (In); another window fails the test at once, naming
+// both: it is answered Cancel unshown, so are the windows still open, and the rest of the
+// script is dropped, so that the test ends quickly.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +20,9 @@ public:
   using TStep = std::function<void(QDialog *)>;
   static TScriptedUser &Get();
 
+  // Names the window that the next step expects: its object name, its class (with or without
+  // its namespace) or its caption (cp1251; message boxes are told apart by their caption).
+  TScriptedUser &In(const std::string &window);
   TScriptedUser &Then(TStep step);
   // Presses the button with this object name.
   TScriptedUser &Press(const std::string &button);
@@ -32,7 +39,14 @@ public:
 
 private:
   friend int ScriptedModalRun(QDialog *dialog);
-  std::vector<TStep> Steps;
+  struct TScripted {
+    std::string Window; // empty: any window
+    TStep Step;
+  };
+  std::vector<TScripted> Steps;
+  std::string NextWindow;
+  size_t Taken = 0;
+  std::vector<QPointer<QDialog>> Running; // the scripted windows open, innermost last
 };
 
 int ScriptedModalRun(QDialog *dialog);

@@ -2,22 +2,14 @@
 
 #include "framework/modules/LxDllShared.h"
 
-namespace {
-// Not freed at exit: the module's other state may be gone by then.
-TLxDllShared<TDllOrgs07a> &Shared() {
-  static auto *shared = new TLxDllShared<TDllOrgs07a>;
-  return *shared;
-}
-} // namespace
-
 void TDllOrgs07a::CodeValueGet(const char *Entry, const std::string &Code, std::string &Value) {
   Value.clear();
   if (!FuncStrBufCall(Entry, "\\ \\" + Code, Value, 1024))
     Value.clear();
 }
 
-TDllOrgs07a *DllOrgs07aAlarm() { return Shared().Alarm(); }
+TDllOrgs07a *DllOrgs07aAlarm() { return LxDllSharedOf<TDllOrgs07a>().Alarm(); }
 
-void DllOrgs07aRetreat() { Shared().Retreat(); }
+void DllOrgs07aRetreat() { LxDllSharedOf<TDllOrgs07a>().Retreat(); }
 
-TDllOrgs07a *DllOrgs07aShared() { return Shared().Dll(); }
+TDllOrgs07a *DllOrgs07aShared() { return LxDllSharedOf<TDllOrgs07a>().Dll(); }

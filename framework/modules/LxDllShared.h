@@ -24,3 +24,10 @@ private:
   std::unique_ptr<TDll> FDll;
   int32_t FCount = 0;
 };
+
+// The one shared wrapper of TDll in this module. Never destroyed: a wrapper still held at exit
+// would unload its module after the module's other state is gone.
+template <class TDll> TLxDllShared<TDll> &LxDllSharedOf() {
+  static auto *shared = new TLxDllShared<TDll>;
+  return *shared;
+}

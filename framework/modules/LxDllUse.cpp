@@ -1,12 +1,15 @@
 #include "framework/modules/LxDllUse.h"
 
+bool LxDllReady(TLxDll *Dll, bool Quiet) {
+  if (Dll && !Dll->NotLoaded())
+    return true;
+  if (Dll && !Quiet)
+    Dll->MissingMessageShow();
+  return false;
+}
+
 TLxDllUse::TLxDllUse(TLxDll *Dll, bool Quiet) : FDll(Dll) {
-  if (!FDll || FDll->NotLoaded()) {
-    if (FDll && !Quiet)
-      FDll->MissingMessageShow();
-    return;
-  }
-  FActive = FDll->Alarm() != 0;
+  FActive = LxDllReady(FDll, Quiet) && FDll->Alarm() != 0;
 }
 
 TLxDllUse::~TLxDllUse() {

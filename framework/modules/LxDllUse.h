@@ -6,6 +6,10 @@
 
 #include <functional>
 
+// The load check of a use, for steps that hand a module its values before they activate it:
+// true when Dll is loaded; a missing one shows its box unless Quiet.
+bool LxDllReady(TLxDll *Dll, bool Quiet = false);
+
 // A module held active for as long as the object lives. Active() is false when the module
 // is missing (its box was shown) or refused its Alarm; then nothing is retreated.
 class TLxDllUse {

@@ -1,5 +1,5 @@
 #include "launcher/Lord.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxStr.h"
 #include "launcher/IniMUse.h"
 #include "launcher/Titul.h"
@@ -88,7 +88,7 @@ TEST_F(LordTest, StartSetsTheModulesUpInOrderWithTheirFoldersAndCodedFiles) {
   EXPECT_EQ(Journal(), want);
   EXPECT_FALSE(Lord->NotReady);
   EXPECT_EQ(QtToCp(Lord->windowTitle()), "ТОЛМ (Версия 2018.10.05)");
-  EXPECT_EQ(DllKinds10a->Path(), Prog + "Dll/Kinds10a.dll");
+  EXPECT_EQ(DllKinds10a()->Path(), Prog + "Dll/Kinds10a.dll");
   for (const char *m : {"Modify00._OK", "Modify01._OK", "Modify02._OK"})
     EXPECT_TRUE(OsFileExists(Data + m)) << m;
   for (const std::string &line : {std::string(30, '-') + " Версия=20181005", "PathData=" + Data,
@@ -111,7 +111,7 @@ TEST_F(LordTest, StartSetsTheModulesUpInOrderWithTheirFoldersAndCodedFiles) {
   Lord->close();
   EXPECT_TRUE(Logged("Выгрузка основных модулей завершена"));
   Lord.reset();
-  EXPECT_EQ(DllKinds10a, nullptr);
+  EXPECT_EQ(DllKinds10a(), nullptr);
   EXPECT_TRUE(Logged(std::string(30, '=')));
 }
 

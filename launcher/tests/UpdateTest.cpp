@@ -1,5 +1,5 @@
 #include "launcher/Update.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxDate.h"
 #include "launcher/StarterKinds.h"
 #include "launcher/tests/LauncherTree.h"

@@ -1,12 +1,11 @@
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllDocs10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/modules/tests/ModulesFixture.h"
-#include "launcher/DllDocs10a.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace tolm;
 using testing::ElementsAre;
 
 class LauncherWrappersTest : public TModulesFixture {

@@ -1,7 +1,7 @@
 // The reference books stand-in through the organisations catalogue's wrapper, and both
 // wrappers without their modules.
-#include "catalogues/orgs/common/DllRefBooks10a.h"
 #include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "outside/tests/OutsideFixture.h"
 #include "platform/prompt/Prompt.h"
 

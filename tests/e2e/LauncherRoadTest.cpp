@@ -2,14 +2,14 @@
 // program started in an empty working folder, every folder question answered, the catalogue
 // modules loaded from the Dll folder, a kind and an organisation added and chosen in the
 // catalogues' own windows, and a document of them made in the register and opened in the
-// kind's form plug-in.
-#include "catalogues/kinds/common/DllKinds10a.h"
+// kind's form plug-in. Each test goes the road up to its stage; every step names its window.
+#include "framework/modules/DllDocs10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
-#include "launcher/DllDocs10a.h"
 #include "launcher/HeadVar.h"
 #include "launcher/IniMUse.h"
 #include "launcher/Lord.h"
@@ -64,6 +64,21 @@ std::string BoxText(QDialog *d) {
   return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
 }
 
+// The windows of the road as their steps expect them: by caption, the plug-in by name.
+const char *const FolderBox = "LxDir - Сообщение";
+const char *const KindsWindow = "ТОЛМ-Справочник видов документов";
+const char *const KindAdd = "Добавление вида документа";
+const char *const OrgsWindow = "ТОЛМ-Справочник организаций";
+const char *const OrgAdd = "Добавление организации";
+const char *const Register = "ТОЛМ-Документы";
+const char *const DocAdd = "Добавление документа";
+const char *const DocEdit = "Исправление документа";
+const char *const PlugInForm = "FormTestForm";
+
+// The folders of the installation that a fresh start asks for, in the order of the folder
+// rules.
+const size_t FreshFolders = 7;
+
 class LauncherRoadTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -101,21 +116,126 @@ protected:
   std::string Edit(const char *name) const {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(Lord.get(), name))->text());
   }
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+  // Every window of the stage came as its step expected and was answered.
+  static bool AsScripted() { return !HasFailure() && User().Pending() == 0; }
+  std::string Log() const { return FileBytes(Prog + "Log/" + YMDToday("") + ".txt"); }
+
+  // The stages of the road, each a step of the user's: a failure names its stage.
+  void StartFresh() {
+    SCOPED_TRACE("stage: the start in a fresh installation");
+    LxMsgInstall();
+    Before = Entries(Install);
+    for (size_t k = 0; k < FreshFolders; ++k)
+      User().In(FolderBox).Then(FolderCreate());
+    Lord = std::make_unique<TFormLord>([this] { return CommandLineRead({}, Prog); });
+    ASSERT_FALSE(Lord->NotReady);
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    Lord->show();
+    QCoreApplication::processEvents();
+  }
+
+  // A catalogue's chooser run by Button: a card added in the catalogue's window through its
+  // editor Card with these fields, and chosen.
+  void CardAddAndChoose(const char *Window, const char *Card, const char *Shot,
+                        const std::vector<std::pair<const char *, std::string>> &Fields,
+                        const char *Button) {
+    User()
+        .In(Window)
+        .Then([Shot](QDialog *w) {
+          ClickButton(w, "BitBtnCardAdd");
+          SaveScreenshot(w, Shot);
+          ClickButton(w, "BitBtnOK");
+        })
+        .In(Card)
+        .Then([Fields](QDialog *c) {
+          for (const auto &[name, text] : Fields)
+            TypeInto(c, name, text);
+          ClickButton(c, "BitBtnOK");
+        });
+    ClickButton(Lord.get(), Button);
+  }
+
+  // A kind for the test form plug-in, added in the kinds window and chosen.
+  void KindChoose() {
+    SCOPED_TRACE("stage: a kind added and chosen in the kinds window");
+    CardAddAndChoose(KindsWindow, KindAdd, "e2e-kinds",
+                     {{"EditName", "Тестовый отчет"},
+                      {"EditCode", "TEST"},
+                      {"EditPMask", "TEST\\T"},
+                      {"EditDllMain", "TestForm.dll"}},
+                     "BitBtnVeve");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(Lord->CardVeve, "\\ \\TEST");
+    EXPECT_EQ(Edit("EditVeve"), "Тестовый отчет");
+    EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
+  }
+
+  // An organisation, added in the organisations window and chosen.
+  void FirmChoose() {
+    SCOPED_TRACE("stage: an organisation added and chosen in the organisations window");
+    CardAddAndChoose(
+        OrgsWindow, OrgAdd, "e2e-orgs",
+        {{"EditName", "Ромашка"}, {"EditUName", "ООО Ромашка"}, {"EditINN", "7707083893"}},
+        "BitBtnFirm");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(StrLeft(Lord->CardFirm, 3), "\\ \\");
+    EXPECT_GT(Lord->CardFirm.size(), 3u);
+    EXPECT_EQ(Edit("EditFirm"), "Ромашка");
+    for (const char *f : {"Data/Veve.LXB", "Data/Firm.LXB"})
+      EXPECT_TRUE(OsFileExists(Work + f)) << f;
+  }
+
+  // Открыть: in the register a new document of the kind and the organisation is made and
+  // opened in the kind's form plug-in; InForm is what the plug-in's window showed.
+  void DocumentOpen(std::string &InForm) {
+    SCOPED_TRACE("stage: a document made in the register and opened in its plug-in");
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          SaveScreenshot(r, "e2e-register");
+          ClickButton(r, "BitBtnCardAdd");
+          ClickButton(r, "BitBtnItemEdit");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate())
+        .In(DocAdd)
+        .Then([](QDialog *c) {
+          SaveScreenshot(c, "e2e-card");
+          TypeInto(c, "EditName", "Тестовый отчет за 2018 год");
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate())
+        .In(DocEdit)
+        .Then([](QDialog *c) {
+          ClickButton(c, "BitBtnOpen");
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(PlugInForm)
+        .Then([&](QDialog *f) {
+          SaveScreenshot(f, "e2e-form");
+          InForm = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()) + "|" +
+                   QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
+          TypeInto(f, "EditNumber", "7");
+          ClickButton(f, "BitBtnOK");
+        });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
 
   TTempFolder Tmp;
   const std::string Install = Tmp / "Установка/", Prog = Install + "Tolm/", Work = Tmp / "Работа/";
   std::string Saved;
+  std::set<std::string> Before; // the installation before the start
   std::vector<std::string> Asked;
   std::unique_ptr<TFormLord> Lord;
 };
 
-TEST_F(LauncherRoadTest, FreshInstallationToTheRegisterWithAKindAndAnOrganisation) {
-  LxMsgInstall();
-  const auto before = Entries(Install);
-  for (int k = 0; k < 7; ++k)
-    TScriptedUser::Get().Then(FolderCreate());
-  Lord = std::make_unique<TFormLord>([this] { return CommandLineRead({}, Prog); });
-  ASSERT_FALSE(Lord->NotReady);
+TEST_F(LauncherRoadTest, FreshStartAsksForEachMissingFolderAndLoadsTheCatalogues) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  SaveScreenshot(Lord.get(), "e2e-lord");
 
   // Every folder of the installation that was missing was asked for once, in the order of
   // the folder rules, and made.
@@ -126,18 +246,14 @@ TEST_F(LauncherRoadTest, FreshInstallationToTheRegisterWithAKindAndAnOrganisatio
   for (const auto &f : folders)
     EXPECT_TRUE(OsFolderExists(f)) << Utf8(f);
   EXPECT_EQ(PathData, Work + "Data/");
-  for (auto *dll : std::initializer_list<TLxDll *>{DllKinds10a, DllOrgs08a, DllDocs10a})
+  for (auto *dll : std::initializer_list<TLxDll *>{DllKinds10a(), DllOrgs08a(), DllDocs10a()})
     EXPECT_EQ(StrLeft(dll->Path(), int32_t(Prog.size() + 4)), Prog + "Dll/") << Utf8(dll->Path());
-
-  Lord->show();
-  QCoreApplication::processEvents();
-  SaveScreenshot(Lord.get(), "e2e-lord");
 
   // What the start made: the markers, the machine settings, the log of the day.
   const std::string log = "Log/" + YMDToday("") + ".txt";
   std::set<std::string> made;
   for (const auto &e : Entries(Install))
-    if (!before.count(e))
+    if (!Before.count(e))
       made.insert(e);
   EXPECT_EQ(made, (std::set<std::string>{"System/", "System/ARus/", "Tolm/Update/", "Tolm/UpdLog/",
                                          "Tolm/Shabl/", "Tolm/Log/", "Tolm/" + log}));
@@ -145,89 +261,32 @@ TEST_F(LauncherRoadTest, FreshInstallationToTheRegisterWithAKindAndAnOrganisatio
   for (const char *f :
        {"Data/", "Data/Modify00._OK", "Data/Modify01._OK", "Data/Modify02._OK", "Data/Init.LXB"})
     EXPECT_TRUE(data.count(f)) << f;
-  const std::string logText = FileBytes(Prog + log);
+  const std::string logText = Log();
   for (const char *line : {"Tolm: (0) Загрузка основных модулей завершена",
                            "Tolm: (0) Настройки (параметры) загружены"})
     EXPECT_NE(logText.find(line), std::string::npos) << line;
+}
 
-  // A kind for the test form plug-in, added in the kinds window and chosen.
-  TScriptedUser::Get()
-      .Then([](QDialog *w) {
-        EXPECT_EQ(QtToCp(w->windowTitle()), "ТОЛМ-Справочник видов документов");
-        ClickButton(w, "BitBtnCardAdd");
-        SaveScreenshot(w, "e2e-kinds");
-        ClickButton(w, "BitBtnOK");
-      })
-      .Then([](QDialog *e) {
-        TypeInto(e, "EditName", "Тестовый отчет");
-        TypeInto(e, "EditCode", "TEST");
-        TypeInto(e, "EditPMask", "TEST\\T");
-        TypeInto(e, "EditDllMain", "TestForm.dll");
-        ClickButton(e, "BitBtnOK");
-      });
-  ClickButton(Lord.get(), "BitBtnVeve");
-  EXPECT_EQ(Lord->CardVeve, "\\ \\TEST");
-  EXPECT_EQ(Edit("EditVeve"), "Тестовый отчет");
-  EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
+TEST_F(LauncherRoadTest, KindAndOrganisationAreAddedAndChosenInTheirCatalogues) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose());
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+}
 
-  // An organisation, added in the organisations window and chosen.
-  TScriptedUser::Get()
-      .Then([](QDialog *w) {
-        EXPECT_EQ(QtToCp(w->windowTitle()), "ТОЛМ-Справочник организаций");
-        ClickButton(w, "BitBtnCardAdd");
-        SaveScreenshot(w, "e2e-orgs");
-        ClickButton(w, "BitBtnOK");
-      })
-      .Then([](QDialog *c) {
-        TypeInto(c, "EditName", "Ромашка");
-        TypeInto(c, "EditUName", "ООО Ромашка");
-        TypeInto(c, "EditINN", "7707083893");
-        ClickButton(c, "BitBtnOK");
-      });
-  ClickButton(Lord.get(), "BitBtnFirm");
-  EXPECT_EQ(StrLeft(Lord->CardFirm, 3), "\\ \\");
-  EXPECT_GT(Lord->CardFirm.size(), 3u);
-  EXPECT_EQ(Edit("EditFirm"), "Ромашка");
-  for (const char *f : {"Data/Veve.LXB", "Data/Firm.LXB"})
-    EXPECT_TRUE(OsFileExists(Work + f)) << f;
-
-  // Открыть: in the register a new document of the kind and the organisation is made and
-  // opened in the kind's form plug-in, which gets the document's values.
+TEST_F(LauncherRoadTest, DocumentOfTheChoiceIsMadeInTheRegisterAndOpenedInItsPlugIn) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose());
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::string inForm;
-  TScriptedUser::Get()
-      .Then([](QDialog *r) {
-        SaveScreenshot(r, "e2e-register");
-        ClickButton(r, "BitBtnCardAdd");
-        ClickButton(r, "BitBtnItemEdit");
-        ClickButton(r, "BitBtnCancel");
-      })
-      .Then(FolderCreate())
-      .Then([](QDialog *c) {
-        SaveScreenshot(c, "e2e-card");
-        TypeInto(c, "EditName", "Тестовый отчет за 2018 год");
-        ClickButton(c, "BitBtnOK");
-      })
-      .Then(FolderCreate())
-      .Then([](QDialog *c) {
-        ClickButton(c, "BitBtnOpen");
-        ClickButton(c, "BitBtnOK");
-      })
-      .Then([&](QDialog *f) {
-        SaveScreenshot(f, "e2e-form");
-        inForm = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()) + "|" +
-                 QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
-        TypeInto(f, "EditNumber", "7");
-        ClickButton(f, "BitBtnOK");
-      });
-  ClickButton(Lord.get(), "BitBtnDoc");
-  EXPECT_EQ(inForm, "Тестовый отчет за 2018 год|" + Lord->CardFirm);
-  EXPECT_NE(
-      FileBytes(Prog + log).find("Tolm: (0) Работа со списком документов (Docs10a) завершена"),
-      std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(inForm));
+
   // The plug-in was handed the document's folder, the catalogue files, the machine settings
   // and the document's values, and the number it gave back reached the register's card.
+  EXPECT_EQ(inForm, "Тестовый отчет за 2018 год|" + Lord->CardFirm);
+  EXPECT_NE(Log().find("Tolm: (0) Работа со списком документов (Docs10a) завершена"),
+            std::string::npos);
   const std::string folder = Work + "Data/TEST/T0000000/";
-  EXPECT_EQ(Asked.size(), folders.size() + 2);
+  EXPECT_EQ(Asked.size(), FreshFolders + 2);
   EXPECT_EQ(Asked.back(), folder.substr(0, folder.size() - 1));
   const std::string handed = FileBytes(folder + "TestForm.txt");
   for (const std::string &line :
@@ -245,9 +304,10 @@ TEST_F(LauncherRoadTest, FreshInstallationToTheRegisterWithAKindAndAnOrganisatio
   main.BaseClose();
   EXPECT_TRUE(Lord->BitBtnDoc->isEnabled());
 
+  SCOPED_TRACE("stage: the program closed");
   Lord->close();
   Lord.reset();
-  const std::string end = FileBytes(Prog + log);
+  const std::string end = Log();
   EXPECT_NE(end.find("Tolm: (0) Выгрузка основных модулей завершена"), std::string::npos);
   EXPECT_NE(end.rfind("Tolm: (0) " + std::string(30, '=')), std::string::npos);
 }

@@ -2,12 +2,13 @@
 // The module-wide state of Docs07a: one register per loaded copy of the module, with its
 // folders, card files, filters, the folder of the document at hand, the counted card store
 // and the shared wrappers of the older catalogues and the import module.
-#include "catalogues/docs/Docs07a/DllImporter06a.h"
-#include "catalogues/docs/Docs07a/DllKinds07a.h"
-#include "catalogues/docs/Docs07a/DllShared.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
+#include "framework/modules/DllImporter06a.h"
+#include "framework/modules/DllKinds07a.h"
 #include "framework/modules/DllOrgs07a.h"
+#include "framework/modules/LxDllLetGo.h"
+#include "framework/modules/LxDllShared.h"
 #include "framework/modules/LxModuleLog.h"
 
 #include <cstdint>

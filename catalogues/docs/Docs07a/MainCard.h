@@ -5,8 +5,8 @@
 // own parameter line given back. The kind's defaults and field visibility, the folder
 // proposed from the kind's pattern, the check before the card is saved or used, opening the
 // document in its form plug-in and the change of its kind.
-#include "catalogues/docs/Docs07a/DllKinds07a.h"
 #include "catalogues/docs/common/DocCard.h"
+#include "framework/modules/DllKinds07a.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,11 +4,13 @@
 #include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
+#include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxLog.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 
 #include <array>
+#include <optional>
 
 namespace docs10a {
 
@@ -28,22 +30,32 @@ std::array<TCatalogue, 2> Catalogues(THeadVarItem &Slot) {
   return {{{Slot.KindsModule.get(), "Виды документов"}, {Slot.OrgsModule.get(), "Организации"}}};
 }
 
-void CataloguesMove(THeadVarItem &Slot, bool Up) {
-  LogWrite(1, Up ? "Подъем основных модулей..." : "Отбой основных модулей...");
-  const auto catalogues = Catalogues(Slot);
-  for (size_t i = 0; i < catalogues.size(); ++i) {
-    const TCatalogue &c = catalogues[Up ? i : catalogues.size() - 1 - i];
-    LogWrite(1, " " + Q + c.Name + Q);
-    Up ? c.Module->Alarm() : c.Module->Retreat();
+// The catalogues held active while the window runs, lowered in the reverse order however it
+// ends.
+class TCataloguesUp {
+public:
+  explicit TCataloguesUp(THeadVarItem &Slot) : FCatalogues(Catalogues(Slot)) {
+    LogWrite(1, "Подъем основных модулей...");
+    for (size_t i = 0; i < FCatalogues.size(); ++i) {
+      LogWrite(1, " " + Q + FCatalogues[i].Name + Q);
+      FUses[i].emplace(FCatalogues[i].Module);
+    }
+    LogWrite(1, "Подъем основных модулей выполнен");
   }
-  LogWrite(1, Up ? "Подъем основных модулей выполнен" : "Отбой основных модулей завершен");
-}
+  ~TCataloguesUp() {
+    LogWrite(1, "Отбой основных модулей...");
+    for (size_t i = FUses.size(); i-- > 0;) {
+      LogWrite(1, " " + Q + FCatalogues[i].Name + Q);
+      FUses[i].reset();
+    }
+    LogWrite(1, "Отбой основных модулей завершен");
+  }
+  TCataloguesUp(const TCataloguesUp &) = delete;
+  TCataloguesUp &operator=(const TCataloguesUp &) = delete;
 
-// Raised while the window runs, lowered however it ends.
-struct TCataloguesUp {
-  THeadVarItem &Slot;
-  explicit TCataloguesUp(THeadVarItem &Slot) : Slot(Slot) { CataloguesMove(Slot, true); }
-  ~TCataloguesUp() { CataloguesMove(Slot, false); }
+private:
+  std::array<TCatalogue, 2> FCatalogues;
+  std::array<std::optional<TLxDllUse>, 2> FUses;
 };
 
 } // namespace
@@ -114,8 +126,7 @@ int TFormMain::ListShow(bool ToolBarShown, bool ResultShown, bool EditShown) {
   if (!slot || !slot->KindsModule || !slot->OrgsModule)
     return mrNone;
   for (const TCatalogue &c : Catalogues(*slot))
-    if (c.Module->NotLoaded()) {
-      c.Module->MissingMessageShow();
+    if (!LxDllReady(c.Module)) {
       LogWrite(0, " " + Q + c.Name + Q + " НЕ загружены");
       return mrNone;
     }

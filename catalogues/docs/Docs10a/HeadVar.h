@@ -6,7 +6,7 @@
 #include "catalogues/common/CloneTable.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
 
 #include <cstdint>

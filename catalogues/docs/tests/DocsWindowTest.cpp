@@ -8,8 +8,8 @@
 #include "catalogues/docs/Docs10a/MainCard.h"
 #include "catalogues/docs/common/MainUse.h"
 #include "catalogues/docs/tests/DocsApp.h"
+#include "framework/modules/DllDocs10a.h"
 #include "framework/storage/LxDate.h"
-#include "launcher/DllDocs10a.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -329,7 +329,7 @@ TEST_F(DocsWindowTest, DocumentOpensFromTheRegisterWindowOfTheModule) {
     CardAppend(main, DocCard("FORM"));
   }
   OsFolderCreate(Data + "FRM00001");
-  tolm::TDllDocs10a docs;
+  TDllDocs10a docs;
   docs.Candidates = {App + "Dll/Docs10a.dll"};
   ASSERT_TRUE(docs.LoadQuiet());
   docs.PathAppSet(App);

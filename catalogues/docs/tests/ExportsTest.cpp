@@ -2,7 +2,7 @@
 // what the entry points keep in a slot, seen in this program.
 #include "catalogues/docs/Docs10a/HeadVar.h"
 #include "catalogues/docs/tests/DocsFiles.h"
-#include "launcher/DllDocs10a.h"
+#include "framework/modules/DllDocs10a.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -52,7 +52,7 @@ protected:
   }
 
   TTempFolder Tmp;
-  tolm::TDllDocs10a Dll;
+  TDllDocs10a Dll;
 };
 
 TEST_F(Docs10aModule, VersionAndSlotsAreTakenAgainWhenFreed) {

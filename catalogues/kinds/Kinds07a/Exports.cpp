@@ -2,10 +2,10 @@
 // card store opened for each call unless the caller holds it. Every one runs guarded.
 #include "catalogues/common/CardRef.h"
 #include "catalogues/kinds/Kinds07a/HeadVar.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/kinds/common/MainJob.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxStr.h"
 
 #include <type_traits>

@@ -2,10 +2,10 @@
 // a failed call leaves the caller's buffers as they came.
 #include "catalogues/common/CardRef.h"
 #include "catalogues/kinds/Kinds10a/HeadVar.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/Main.h"
 #include "catalogues/kinds/common/MainFields.h"
 #include "catalogues/kinds/common/MainJob.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxBase.h"
 
 #include <type_traits>

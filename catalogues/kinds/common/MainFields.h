@@ -19,23 +19,6 @@ struct TKindCaption {
 extern const std::span<const TKindCaption> KindCaptions;
 inline constexpr size_t KindCaptionsOlder = 18;
 
-// The fixed-key getters of a kind card: X(entry point, field key).
-#define KINDS_KEY_GETTERS(X)                                                                       \
-  X(FindDllMainOfCard, "МВ")                                                                       \
-  X(FindDllMainParamOfCard, "Мв")                                                                  \
-  X(FindDllFirmOfCard, "МФ")                                                                       \
-  X(FindDllFirmParamOfCard, "Мф")                                                                  \
-  X(FindDllChangeOfCard, "МВи")                                                                    \
-  X(FindDllChangeParamOfCard, "Мви")                                                               \
-  X(FindPMaskOfCard, "ШИП")                                                                        \
-  X(FindYearOfCard, "ДГ")                                                                          \
-  X(FindYearAttrOfCard, "Дг")                                                                      \
-  X(FindPeriodOfCard, "ДП")                                                                        \
-  X(FindPeriodAttrOfCard, "Дп")                                                                    \
-  X(FindStatusOfCard, "ДС")                                                                        \
-  X(FindStatusAttrOfCard, "Дс")                                                                    \
-  X(FindNumberAttrOfCard, "Дн")
-
 // The name of the root group of a kinds card file.
 inline constexpr char KindsRootName[] = "Виды документов";
 

@@ -3,7 +3,7 @@
 // and their editors and keeps the claims and busy marks of the groups they belong to; TMainJob4Auto
 // adds or updates a kind card from given values without showing its editor.
 #include "catalogues/common/MainJob.h"
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // The built Kinds07a module driven through the older catalogue wrapper as the older register
 // calls it: the card file and its dictionary, kinds added, updated and read back, the fixed
 // buffers, the single-card copy and a kind chosen in the window by the scripted user.
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/orgs/tests/OrgsFiles.h"
 #include "framework/modules/DllCard.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"

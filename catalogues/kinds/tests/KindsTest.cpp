@@ -1,8 +1,8 @@
 // The kinds catalogue as its callers meet it: the built Kinds10a module driven through its
 // wrapper, its windows answered by the scripted user, its card files read back record by
 // record.
-#include "catalogues/kinds/common/DllKinds10a.h"
 #include "catalogues/kinds/common/MainUse.h"
+#include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"

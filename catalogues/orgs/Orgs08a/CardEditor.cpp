@@ -2,8 +2,8 @@
 
 #include "catalogues/common/Groups.h"
 #include "catalogues/orgs/Orgs08a/HeadVar.h"
-#include "catalogues/orgs/common/DllRefBooks10a.h"
 #include "catalogues/orgs/common/Templates.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"

@@ -3,9 +3,9 @@
 // an instance, with its folders, card file, parameter line and, while it is active, its card
 // store and the wrappers of the outside modules it binds.
 #include "catalogues/common/CloneTable.h"
-#include "catalogues/orgs/common/DllRefBooks10a.h"
 #include "catalogues/orgs/common/MainUse.h"
 #include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllRefBooks10a.h"
 
 #include <cstdint>
 #include <memory>

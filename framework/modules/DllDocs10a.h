@@ -1,9 +1,7 @@
 #pragma once
-// The launcher's wrapper of the documents register Docs10a: its folders and files, the
-// filters of the user's choice, and the register window.
+// The wrapper through which the launcher reaches the documents register Docs10a: its folders
+// and files, the filters of the user's choice, and the register window.
 #include "framework/modules/LxDllFrm.h"
-
-namespace tolm {
 
 class TDllDocs10a : public TLxDllFrm {
 public:
@@ -32,5 +30,3 @@ public:
   // Opens the register window with this caption; returns when it is closed.
   int32_t Execute(const std::string &Caption) { return FuncCloneStrCall("Execute", Caption); }
 };
-
-} // namespace tolm

@@ -1,22 +1,10 @@
 #pragma once
 // The wrapper through which the launcher and the documents register reach the document kinds
 // catalogue Kinds10a, one instance per wrapper.
-#include "catalogues/kinds/common/MainFields.h"
+#include "framework/modules/KindCard.h"
 #include "framework/modules/LxDllFrm.h"
 
-#include <array>
 #include <string>
-
-// The values of a kind card that the add and update entry points take after the group and the
-// code, in the order of these card keys. Each generation takes the first KindCardValues16,
-// KindCardValues19 or all of them.
-inline constexpr int KindCardValueCount = 20;
-inline constexpr int KindCardValues16 = 16; // up to НК
-inline constexpr int KindCardValues19 = 19; // up to П2
-inline constexpr std::array<const char *, KindCardValueCount> KindCardKeys = {
-    "Н",  "МВ", "Мв", "МФ", "Мф", "МВи", "Мви", "ШИП", "Дг", "ДГ",
-    "Дп", "ДП", "Дс", "ДС", "Дн", "НК",  "НД",  "П1",  "П2", "НО"};
-using TKindCardValues = std::array<std::string, KindCardValueCount>;
 
 class TDllKinds10a : public TLxDllFrm {
 public:

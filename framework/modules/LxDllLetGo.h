@@ -1,6 +1,5 @@
 #pragma once
 #include "framework/modules/LxDll.h"
-#include "framework/modules/LxDllShared.h"
 
 // A module loaded for one action: its log goes off and it is let go when the action ends,
 // whatever happened.

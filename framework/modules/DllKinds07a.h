@@ -1,8 +1,8 @@
 #pragma once
 // The older document kinds catalogue Kinds07a as the older register reaches it: the card
 // wrapper of its generation (no instance index) with the fixed-key getters of a kind card.
-#include "catalogues/kinds/common/MainFields.h"
 #include "framework/modules/DllCard.h"
+#include "framework/modules/KindCard.h"
 
 #include <string>
 

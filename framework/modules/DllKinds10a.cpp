@@ -1,4 +1,4 @@
-#include "catalogues/kinds/common/DllKinds10a.h"
+#include "framework/modules/DllKinds10a.h"
 
 #include <utility>
 

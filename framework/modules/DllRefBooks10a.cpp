@@ -1,4 +1,4 @@
-#include "catalogues/orgs/common/DllRefBooks10a.h"
+#include "framework/modules/DllRefBooks10a.h"
 
 void TDllRefBooks10a::FileGet(const std::string &Entry, std::string &File) {
   File.clear();

@@ -1,0 +1,151 @@
+// The scripted user: a step that names its window takes that window only; another window
+// fails the test at once, naming both, and is answered Cancel unshown, like the windows still
+// open.
+#include "testkit/ScriptedUser.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <functional>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace probe {
+
+// A window of a deliverable, its class in the deliverable's namespace.
+class TFormProbe : public QDialog {
+  Q_OBJECT
+public:
+  TFormProbe() {
+    setObjectName(QStringLiteral("FormProbe"));
+    setWindowTitle(CpToQt("Проба"));
+  }
+  int Shown = 0;
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    ++Shown;
+    QDialog::showEvent(event);
+  }
+};
+
+} // namespace probe
+
+namespace {
+
+std::string Utf8(const std::string &cp1251) { return CpToQt(cp1251).toStdString(); }
+
+// The windows the cases show; each answers the modal result.
+int ProbeShown = 0;
+int ProbeShow() {
+  probe::TFormProbe form;
+  const int result = UiModalShow(&form);
+  ProbeShown = form.Shown;
+  return result;
+}
+int BoxShow(const std::string &caption) { return MsgOKCancel(caption, "\rТекст\r", "Да", "Нет"); }
+int AttentionShow() { return BoxShow("Внимание!"); }
+
+class ScriptedUserTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LxMsgInstall();
+    User().Reset();
+    User().GuardMs = 60000;
+  }
+  void TearDown() override {
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    User().GuardMs = 20000;
+  }
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+};
+
+TEST_F(ScriptedUserTest, NamedStepTakesItsWindowByNameClassOrCaption) {
+  struct TCase {
+    const char *Window;
+    std::function<int()> Show;
+  } cases[] = {
+      {"FormProbe", ProbeShow},         // object name
+      {"probe::TFormProbe", ProbeShow}, // class
+      {"TFormProbe", ProbeShow},        // class without its namespace
+      {"Проба", ProbeShow},             // caption
+      {"Внимание!", AttentionShow},     // a message box by its caption
+      {"TFormLxMsg", AttentionShow},    // any message box
+      {"", ProbeShow},                  // an unnamed step takes any window
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(Utf8(c.Window));
+    if (*c.Window)
+      User().In(c.Window);
+    User().Answer(mrOK);
+    EXPECT_EQ(c.Show(), mrOK);
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
+TEST_F(ScriptedUserTest, AnotherWindowFailsAtOnceNamingBoth) {
+  struct TCase {
+    const char *Window;
+    std::function<int()> Show;
+    std::string Failure;
+  } cases[] = {
+      {"FormOther", ProbeShow,
+       "step 1 expects window \"FormOther\", but \"FormProbe\" (probe::TFormProbe) \"Проба\""},
+      {"Вопрос", AttentionShow,
+       "step 1 expects window \"Вопрос\", but \"FormLxMsg\" (TFormLxMsg) \"Внимание!\""},
+      {"FormProbe", AttentionShow,
+       "step 1 expects window \"FormProbe\", but \"FormLxMsg\" (TFormLxMsg) \"Внимание!\""},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(Utf8(c.Window));
+    bool ran = false;
+    User().In(c.Window).Then([&ran](QDialog *d) {
+      ran = true;
+      d->done(mrOK);
+    });
+    int result = 0;
+    QElapsedTimer clock;
+    clock.start();
+    ProbeShown = 0;
+    EXPECT_NONFATAL_FAILURE(result = c.Show(), Utf8(c.Failure));
+    EXPECT_LT(clock.elapsed(), 5000) << "not left to the guard";
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(ProbeShown, 0) << "a refused window is never shown";
+    User().Reset();
+  }
+}
+
+TEST_F(ScriptedUserTest, RefusedWindowDropsTheScriptAndCancelsTheWindowsStillOpen) {
+  // The probe's step opens a box and leaves the probe open; the box is not the one expected.
+  bool later = false;
+  User()
+      .In("FormProbe")
+      .Then([](QDialog *) { AttentionShow(); })
+      .In("Вопрос")
+      .Answer(mrOK)
+      .Then([&later](QDialog *d) {
+        later = true;
+        d->done(mrOK);
+      });
+  int result = 0;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_NONFATAL_FAILURE(result = ProbeShow(),
+                          Utf8("step 2 expects window \"Вопрос\", but \"FormLxMsg\" (TFormLxMsg) "
+                               "\"Внимание!\" appeared; answered Cancel, with 1 window(s) still "
+                               "open, and 2 step(s) dropped"));
+  EXPECT_LT(clock.elapsed(), 5000) << "the probe is not left to the guard";
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_EQ(ProbeShown, 1);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_FALSE(later);
+}
+
+} // namespace
+
+#include "ScriptedUserTest.moc"
