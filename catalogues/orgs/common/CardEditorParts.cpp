@@ -1,45 +1,32 @@
 #include "catalogues/orgs/common/CardEditorParts.h"
 
+#include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
-#include "platform/ui/UiText.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QRadioButton>
-#include <QStyle>
 
 namespace orgs {
 
-void EditTrim(QLineEdit *Edit) { Edit->setText(CpToQt(StrTrim(QtToCp(Edit->text())))); }
-
-void EditEnable(QLineEdit *Edit, bool Flag) {
-  Edit->setReadOnly(!Flag);
-  QPalette palette = Edit->palette();
-  palette.setColor(QPalette::Base, Edit->style()->standardPalette().color(Flag ? QPalette::Base
-                                                                               : QPalette::Button));
-  Edit->setPalette(palette);
+void AgentLoad(TLxField &Field, TLxBInfo &Record) {
+  const std::string type = Field.Value(Record);
+  Field.IndexSet(type.empty() ? 0 : IntOfStr(type) == 1 ? 2 : 1);
 }
 
-int AgentRadioIndex(const QRadioButton *U, const QRadioButton *F) {
-  return U->isChecked() ? 1 : F->isChecked() ? 2 : 0;
+void AgentSave(TLxField &Field, TLxBInfo &Record) {
+  const int agent = Field.Index();
+  if (agent == 1 || agent == 2)
+    Record.FieldSet(Field.Key(), agent == 1 ? "0" : "1");
+  else
+    Record.FieldLimit(Field.Key(), 0);
 }
 
-void AgentRadioSet(QRadioButton *No, QRadioButton *U, QRadioButton *F, int Index) {
-  (Index == 1 ? U : Index == 2 ? F : No)->setChecked(true);
-}
-
-void AgentFieldsEnable(int Agent, QLabel *FirmLabel, QLineEdit *FirmEdit,
-                       std::initializer_list<QLabel *> Labels,
-                       std::initializer_list<QLineEdit *> Edits) {
-  FirmLabel->setEnabled(Agent == 1);
-  EditEnable(FirmEdit, Agent == 1);
-  for (QLabel *l : Labels)
-    l->setEnabled(Agent != 0);
-  for (QLineEdit *e : Edits)
-    EditEnable(e, Agent != 0);
+void OKVEDKey(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
 }
 
 void NameTakenPropose(TLxBUseIt *Store, const std::string &Name, const std::string &Card,
@@ -52,7 +39,7 @@ void NameTakenPropose(TLxBUseIt *Store, const std::string &Name, const std::stri
         "Вернуться");
   const std::string base = StrRight(Name, 1) == ")" ? StrBeforeLastChar(Name, '(') : Name;
   const int32_t n = Store->SuffixNumberMax(0, "Н", base, '(', ')');
-  Edit->setText(CpToQt(base + "(" + StrOfInt(n + 1) + ")"));
+  TextSet(Edit, base + "(" + StrOfInt(n + 1) + ")");
 }
 
 } // namespace orgs

@@ -1,28 +1,23 @@
 #pragma once
 // Pieces both organisation card editors share.
-#include <initializer_list>
 #include <string>
 
-class QLabel;
 class QLineEdit;
-class QRadioButton;
+class QWidget;
+class TLxBInfo;
 class TLxBUseIt;
+struct TLxField;
 
 namespace orgs {
 
-// The control's text trimmed in place.
-void EditTrim(QLineEdit *Edit);
-// Editable with the window colour, or read-only with the button face colour.
-void EditEnable(QLineEdit *Edit, bool Flag);
+// The representative's kind between its radio row and the record: stored empty for none,
+// "0" for a legal entity, "1" for a person; on load an empty value is none, 1 a person and
+// any other a legal entity. The indexes are 0 none, 1 legal entity, 2 person.
+void AgentLoad(TLxField &Field, TLxBInfo &Record);
+void AgentSave(TLxField &Field, TLxBInfo &Record);
 
-// 0 for no representative, 1 for a legal entity, 2 for a person.
-int AgentRadioIndex(const QRadioButton *U, const QRadioButton *F);
-void AgentRadioSet(QRadioButton *No, QRadioButton *U, QRadioButton *F, int Index);
-
-// The firm's field for a legal entity, the others for any representative.
-void AgentFieldsEnable(int Agent, QLabel *FirmLabel, QLineEdit *FirmEdit,
-                       std::initializer_list<QLabel *> Labels,
-                       std::initializer_list<QLineEdit *> Edits);
+// The key filter of ОКВЭД: a typed comma becomes a point.
+void OKVEDKey(QWidget *Edit, char &Key);
 
 // Says another card has the name and puts the next free "(n)" variant in the field.
 void NameTakenPropose(TLxBUseIt *Store, const std::string &Name, const std::string &Card,
