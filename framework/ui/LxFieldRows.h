@@ -185,7 +185,7 @@ public:
   // Enables and shows every field as its rules say, runs every live check, then OnRules.
   void RulesApply();
   void ChecksRun();
-  // Trims the edits of the rows with all of the flags.
+  // Trims the edits of the rows with all of the flags; Trim(0) trims every edit.
   void Trim(unsigned Flags = LxTrimmed);
 
 private:
