@@ -216,6 +216,12 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
   }
 }
 
+void TLxFieldRows::Build(std::initializer_list<std::span<const TLxFieldRow>> Tables,
+                         std::initializer_list<QWidget *> Hosts) {
+  for (std::span<const TLxFieldRow> rows : Tables)
+    Build(rows, Hosts);
+}
+
 void TLxFieldRows::Place(QWidget *Widget, int Host, int Line, int Column, int Span) {
   Grid(Host)->addWidget(Widget, Line, Column, 1, Span);
   FPlaced.push_back({Widget, Host, Line, Column});

@@ -163,6 +163,9 @@ public:
   // with their key filters, live checks and reactions: a radio or check box clicked applies
   // the rules. Build may be called again for more rows.
   void Build(std::span<const TLxFieldRow> Rows, std::initializer_list<QWidget *> Hosts);
+  // The same for tables that follow each other (one a part several editors share).
+  void Build(std::initializer_list<std::span<const TLxFieldRow>> Tables,
+             std::initializer_list<QWidget *> Hosts);
   // Puts a control of the editor's own on a host's grid; it takes its place in the tab order.
   void Place(QWidget *Widget, int Host, int Line, int Column, int Span = 1);
   QGridLayout *Grid(int Host) const;

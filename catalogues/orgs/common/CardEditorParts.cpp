@@ -11,6 +11,38 @@
 
 namespace orgs {
 
+const std::array<const char *, 3> AgentKinds = {"Нет представителя", "Юридическое лицо",
+                                                "Физическое лицо"};
+
+namespace {
+
+const char *const AgentNames[] = {"RadioButtonAgentNo", "RadioButtonAgentU", "RadioButtonAgentF"};
+
+} // namespace
+
+std::array<TLxFieldRow, 7> AgentRows(int Host) {
+  const char *fio = "Фамилия Имя Отчество";
+  // clang-format off
+  return {{
+      {.Name = "RadioGroupAgent", .Host = Host, .Column = 0, .Span = 4,
+       .Kind = TLxFieldKind::Radios, .Items = AgentKinds, .ItemNames = AgentNames, .Key = "ПТ",
+       .Load = AgentLoad, .Save = AgentSave},
+      {.Name = "EditAgentFirm", .Label = "LabelAgentFirm", .Caption = "Организация",
+       .Host = Host, .Line = 1, .Span = 3, .Key = "ПЮ", .Enable = RuleAgentU},
+      {.Name = "EditAgentJob", .Label = "LabelAgentJob", .Caption = "Должность", .Host = Host,
+       .Line = 2, .Span = 3, .Key = "ПД", .Enable = RuleAgent},
+      {.Name = "EditAgentName", .Label = "LabelAgentName", .Caption = fio, .Host = Host,
+       .Line = 3, .Key = "ПФ", .Enable = RuleAgent},
+      {.Name = "EditAgentName1", .Host = Host, .Line = 3, .Column = 2, .Key = "ПИ",
+       .Enable = RuleAgent},
+      {.Name = "EditAgentName2", .Host = Host, .Line = 3, .Column = 3, .Key = "ПО",
+       .Enable = RuleAgent},
+      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ", .Host = Host,
+       .Line = 4, .Span = 3, .Key = "ПМ", .Enable = RuleAgent},
+  }};
+  // clang-format on
+}
+
 void AgentLoad(TLxField &Field, TLxBInfo &Record) {
   const std::string type = Field.Value(Record);
   Field.IndexSet(type.empty() ? 0 : IntOfStr(type) == 1 ? 2 : 1);

@@ -1,14 +1,24 @@
 #pragma once
 // Pieces both organisation card editors share.
+#include "framework/ui/LxFieldRows.h"
+
+#include <array>
 #include <string>
 
 class QLineEdit;
 class QWidget;
-class TLxBInfo;
 class TLxBUseIt;
-struct TLxField;
 
 namespace orgs {
+
+// The rules both editors answer; an editor numbers its own from RuleNext on.
+enum TCardRule { RuleLegal = 1, RulePerson, RuleAgent, RuleAgentU, RuleNext };
+
+// The representative's kinds as radio captions: none, a legal entity, a person.
+extern const std::array<const char *, 3> AgentKinds;
+// The tax representative's kind, organisation, position, names and document, in the order the
+// record keeps them, on the host's grid from its first line.
+std::array<TLxFieldRow, 7> AgentRows(int Host);
 
 // The representative's kind between its radio row and the record: stored empty for none,
 // "0" for a legal entity, "1" for a person; on load an empty value is none, 1 a person and
