@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace orgs07a {
 
@@ -147,18 +146,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   auto *agent = new QGroupBox(CpToQt(" Представитель "), TabSheetResponsible);
   agent->setObjectName(QStringLiteral("GroupBoxAgent"));
 
-  Fields.RuleHolds = [this](TLxFieldRule Rule) {
-    switch (Rule) {
-    case Legal:
-      return FaceIndex() == 0;
-    case Person:
-      return FaceIndex() == 1;
-    case AgentAny:
-      return AgentIndex() != 0;
-    default:
-      return AgentIndex() == 1;
-    }
-  };
+  Fields.RuleHolds = [this](TLxFieldRule Rule) { return orgs::CardRuleHolds(Fields, Rule); };
   Fields.Build({CardHead, AgentRows, CardTail},
                {panelName, TabSheetMain, TabSheetResponsible, agent});
   EditName = Fields.Edit("EditName");
@@ -188,8 +176,8 @@ void TFormMainCard::showEvent(QShowEvent *event) {
   EditName->setFocus();
 }
 
-int TFormMainCard::FaceIndex() { return Fields.Find("RadioGroupFace")->Index() == 1 ? 1 : 0; }
-int TFormMainCard::AgentIndex() { return std::max(0, Fields.Find("RadioGroupAgent")->Index()); }
+int TFormMainCard::FaceIndex() { return orgs::FaceOf(Fields); }
+int TFormMainCard::AgentIndex() { return orgs::AgentOf(Fields); }
 
 void TFormMainCard::CardLoad(TLxBInfo &Record) {
   Fields.KeySuffix = NumberSuffix;

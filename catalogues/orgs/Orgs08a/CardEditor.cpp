@@ -439,14 +439,6 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const bool ticked = Fields.Check("CheckBoxAgentINNKPP")->isChecked();
     switch (Rule) {
-    case Legal:
-      return FaceIndex() == 0;
-    case Person:
-      return FaceIndex() == 1;
-    case AgentAny:
-      return AgentIndex() != 0;
-    case AgentU:
-      return AgentIndex() == 1;
     case AgentINN:
       return ticked && AgentIndex() != 0;
     case AgentKPP:
@@ -455,8 +447,10 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
       return AgPFRIndex() != 0;
     case AgPFRU:
       return AgPFRIndex() == 1;
-    default:
+    case Never:
       return false;
+    default:
+      return orgs::CardRuleHolds(Fields, Rule);
     }
   };
   Fields.OnRules = [this] {
@@ -581,8 +575,8 @@ void TFormMainCard::showEvent(QShowEvent *event) {
   TemplatesComboFill();
 }
 
-int TFormMainCard::FaceIndex() { return Fields.Find("RadioGroupFace")->Index() == 1 ? 1 : 0; }
-int TFormMainCard::AgentIndex() { return std::max(0, Fields.Find("RadioGroupAgent")->Index()); }
+int TFormMainCard::FaceIndex() { return orgs::FaceOf(Fields); }
+int TFormMainCard::AgentIndex() { return orgs::AgentOf(Fields); }
 int TFormMainCard::AgPFRIndex() { return std::max(0, Fields.Find("RadioGroupAgPFR")->Index()); }
 
 // ---- Load and save ----------------------------------------------------------------------------

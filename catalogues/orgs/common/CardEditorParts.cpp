@@ -8,6 +8,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace orgs {
 
@@ -19,6 +20,25 @@ namespace {
 const char *const AgentNames[] = {"RadioButtonAgentNo", "RadioButtonAgentU", "RadioButtonAgentF"};
 
 } // namespace
+
+int FaceOf(TLxFieldRows &Fields) { return Fields.Find("RadioGroupFace")->Index() == 1 ? 1 : 0; }
+
+int AgentOf(TLxFieldRows &Fields) { return std::max(0, Fields.Find("RadioGroupAgent")->Index()); }
+
+bool CardRuleHolds(TLxFieldRows &Fields, TLxFieldRule Rule) {
+  switch (Rule) {
+  case RuleLegal:
+    return FaceOf(Fields) == 0;
+  case RulePerson:
+    return FaceOf(Fields) == 1;
+  case RuleAgent:
+    return AgentOf(Fields) != 0;
+  case RuleAgentU:
+    return AgentOf(Fields) == 1;
+  default:
+    return false;
+  }
+}
 
 std::array<TLxFieldRow, 7> AgentRows(int Host) {
   const char *fio = "Фамилия Имя Отчество";

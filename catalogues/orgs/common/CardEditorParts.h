@@ -14,6 +14,13 @@ namespace orgs {
 // The rules both editors answer; an editor numbers its own from RuleNext on.
 enum TCardRule { RuleLegal = 1, RulePerson, RuleAgent, RuleAgentU, RuleNext };
 
+// The holder's kind from RadioGroupFace: 0 legal entity, 1 person; the representative's from
+// RadioGroupAgent: 0 none, 1 legal entity, 2 person.
+int FaceOf(TLxFieldRows &Fields);
+int AgentOf(TLxFieldRows &Fields);
+// Whether a shared rule holds for the editor's fields; false for any other rule.
+bool CardRuleHolds(TLxFieldRows &Fields, TLxFieldRule Rule);
+
 // The representative's kinds as radio captions: none, a legal entity, a person.
 extern const std::array<const char *, 3> AgentKinds;
 // The tax representative's kind, organisation, position, names and document, in the order the
