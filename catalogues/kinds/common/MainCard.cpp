@@ -32,45 +32,6 @@ namespace {
 
 const std::string CR = "\r";
 const std::string Q = "\"";
-const std::string KeyCode = "К";
-
-// The kind fields of the editor in the order they are written: a box or an attribute box.
-struct TCardField {
-  const char *Key;
-  QLineEdit *TFormMainCard::*Edit;
-  QCheckBox *TFormMainCard::*Check;
-  // The older generation has no such field.
-  bool CurrentOnly = false;
-};
-const TCardField CardFields[] = {
-    {"Н", &TFormMainCard::EditName, nullptr},
-    {"НО", &TFormMainCard::EditTitle, nullptr, true},
-    {"МВ", &TFormMainCard::EditDllMain, nullptr},
-    {"Мв", &TFormMainCard::EditDllMainParam, nullptr},
-    {"МФ", &TFormMainCard::EditDllFirm, nullptr},
-    {"Мф", &TFormMainCard::EditDllFirmParam, nullptr},
-    {"МВи", &TFormMainCard::EditDllChange, nullptr},
-    {"Мви", &TFormMainCard::EditDllChangeParam, nullptr},
-    {"ШИП", &TFormMainCard::EditPMask, nullptr},
-    {"Дг", nullptr, &TFormMainCard::CheckBoxYear},
-    {"ДГ", &TFormMainCard::EditYear, nullptr},
-    {"Дп", nullptr, &TFormMainCard::CheckBoxPeriod},
-    {"ДП", &TFormMainCard::EditPeriod, nullptr},
-    {"Дс", nullptr, &TFormMainCard::CheckBoxStatus},
-    {"ДС", &TFormMainCard::EditStatus, nullptr},
-    {"Дн", nullptr, &TFormMainCard::CheckBoxNumber},
-    {"НК", &TFormMainCard::EditRem, nullptr},
-    {"НД", &TFormMainCard::EditDocname, nullptr, true},
-    {"П1", &TFormMainCard::EditPeriodValid1, nullptr, true},
-    {"П2", &TFormMainCard::EditPeriodValid2, nullptr, true},
-};
-
-// The boxes that the check trims.
-const std::initializer_list<QLineEdit *TFormMainCard::*> CheckTrimmed = {
-    &TFormMainCard::EditCode,        &TFormMainCard::EditName,         &TFormMainCard::EditPMask,
-    &TFormMainCard::EditYear,        &TFormMainCard::EditPeriod,       &TFormMainCard::EditStatus,
-    &TFormMainCard::EditDllMain,     &TFormMainCard::EditDllMainParam, &TFormMainCard::EditDllFirm,
-    &TFormMainCard::EditDllFirmParam};
 
 // A folder-name pattern: Latin letters, digits, ':', '\' and '_'.
 void PMaskKey(QWidget *, char &Key) {
@@ -81,22 +42,98 @@ void PMaskKey(QWidget *, char &Key) {
     Key = 0;
 }
 
-QLabel *LabelMake(QWidget *Parent, const char *Name, const std::string &Caption, QWidget *Buddy) {
-  auto *l = new QLabel(CpToQt(Caption), Parent);
-  l->setObjectName(QString::fromLatin1(Name));
-  if (Buddy)
-    l->setBuddy(Buddy);
-  return l;
-}
-
-QCheckBox *CheckMake(QWidget *Parent, const char *Name, const std::string &Caption) {
-  auto *c = new QCheckBox(CpToQt(Caption), Parent);
-  c->setObjectName(QString::fromLatin1(Name));
-  c->setTristate(true);
-  return c;
-}
-
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
+
+// The older generation has none of these fields.
+enum TRule { Current = 1 };
+// The hosts of the fields.
+enum THost { Top, Params, Dll };
+
+// The code is shown as stored; one that other data or another user holds cannot change.
+void CodeLoad(TLxField &F, TLxBInfo &Record) {
+  TextSet(F.Control, Record.FieldGet(F.Key(), ""));
+  const bool free = !CounterNotZero(Record, LxCardClaim) && !CounterNotZero(Record, LxCardBusy);
+  F.Control->setEnabled(free);
+  F.Label->setEnabled(free);
+}
+
+// An empty code is left for the store to give.
+void CodeSave(TLxField &F, TLxBInfo &Record) {
+  const std::string code = StrTrim(F.Text());
+  if (!code.empty())
+    Record.FieldSet(F.Key(), code);
+}
+
+const char *const DllMain = "Dll-модуль, предназначенный для данного вида документа";
+const char *const DllFirm =
+    "Модуль справочника организаций, необходимый для данного вида документа";
+const char *const DllChange = "Модуль изменения данного вида документа";
+const char *const YMD = "В формате \"ГГГГММДД\"";
+
+using K = TLxFieldKind;
+constexpr unsigned TU = LxTrimmed | LxUnique;
+
+// The kind fields in the order they are written.
+// clang-format off
+const TLxFieldRow CardRows[] = {
+    {.Name = "EditCode", .Label = "LabelCode", .Caption = "Внутренний код",
+     .Hint = "Внутренний код", .Host = Top, .Line = 4, .Span = 4, .Key = "К", .Flags = TU,
+     .Load = CodeLoad, .Save = CodeSave},
+    {.Name = "EditName", .Label = "LabelName", .Caption = "&1. Наименование",
+     .Hint = "&1. Наименование", .Host = Top, .Span = 4, .Key = "Н", .Flags = TU},
+    {.Name = "EditTitle", .Label = "LabelTitle", .Caption = "... официальное",
+     .Hint = "... официальное", .Host = Top, .Line = 1, .Span = 4, .Key = "НО", .Shown = Current,
+     .Flags = LxUnique},
+    {.Name = "EditDllMain", .Label = "", .Caption = "Для доку&мента", .Hint = DllMain, .Host = Dll,
+     .Key = "МВ", .Flags = TU},
+    {.Name = "EditDllMainParam", .Label = "", .Caption = "Параметр", .Hint = "Параметр",
+     .Host = Dll, .Line = 1, .Span = 2, .Key = "Мв", .Flags = TU},
+    {.Name = "EditDllFirm", .Label = "", .Caption = "Для орг&анизации", .Hint = DllFirm,
+     .Host = Dll, .Line = 2, .Key = "МФ", .Flags = TU},
+    {.Name = "EditDllFirmParam", .Label = "", .Caption = "Параметр", .Hint = "Параметр",
+     .Host = Dll, .Line = 3, .Span = 2, .Key = "Мф", .Flags = TU},
+    {.Name = "EditDllChange", .Label = "", .Caption = "Изменение &вида", .Hint = DllChange,
+     .Host = Dll, .Line = 4, .Key = "МВи", .Flags = LxUnique},
+    {.Name = "EditDllChangeParam", .Label = "", .Caption = "Параметр", .Hint = "Параметр",
+     .Host = Dll, .Line = 5, .Span = 2, .Key = "Мви", .Flags = LxUnique},
+    {.Name = "EditPMask", .Label = "LabelPMask", .Caption = "Шаблон имен папок",
+     .Hint = "Шаблон имен папок", .Host = Top, .Line = 3, .Span = 4, .Keys = PMaskKey, .Key = "ШИП",
+     .Flags = TU},
+    {.Name = "CheckBoxYear", .Caption = "Год", .Host = Params, .Column = 0, .Kind = K::Tristate,
+     .Key = "Дг", .Flags = LxUnique},
+    {.Name = "EditYear", .Hint = "Год документа", .Host = Params, .Keys = EditKeyDigits,
+     .Key = "ДГ", .Flags = TU},
+    {.Name = "CheckBoxPeriod", .Caption = "Период", .Host = Params, .Line = 1, .Column = 0,
+     .Kind = K::Tristate, .Key = "Дп", .Flags = LxUnique},
+    {.Name = "EditPeriod", .Hint = "Период документа", .Host = Params, .Line = 1, .Key = "ДП",
+     .Flags = TU},
+    {.Name = "CheckBoxStatus", .Caption = "Статус", .Host = Params, .Line = 2, .Column = 0,
+     .Kind = K::Tristate, .Key = "Дс", .Flags = LxUnique},
+    {.Name = "EditStatus", .Hint = "Статус документа", .Host = Params, .Line = 2, .Key = "ДС",
+     .Flags = TU},
+    {.Name = "CheckBoxNumber", .Caption = "Номер", .Host = Params, .Line = 3, .Column = 0,
+     .Kind = K::Tristate, .Key = "Дн", .Flags = LxUnique},
+    {.Name = "EditRem", .Label = "LabelRem", .Caption = "Комментарий", .Hint = "Комментарий",
+     .Host = Top, .Line = 2, .Span = 4, .Key = "НК", .Flags = LxUnique},
+    {.Name = "EditDocname", .Label = "LabelDocname", .Caption = "Имя для документов",
+     .Hint = "Имя для документов", .Host = Top, .Line = 5, .Span = 4, .Key = "НД", .Shown = Current,
+     .Flags = LxUnique},
+    {.Label = "LabelPeriodValid", .Caption = "Период действия", .Host = Top, .Line = 6, .Column = 0,
+     .Shown = Current},
+    {.Name = "EditPeriodValid1", .Label = "LabelPeriodValid1", .Caption = "с", .Hint = YMD,
+     .Host = Top, .Line = 6, .Column = 2, .Key = "П1", .Shown = Current, .Flags = LxUnique},
+    {.Name = "EditPeriodValid2", .Label = "LabelPeriodValid2", .Caption = "по", .Hint = YMD,
+     .Host = Top, .Line = 6, .Column = 4, .Key = "П2", .Shown = Current, .Flags = LxUnique},
+};
+// clang-format on
+
+// The module pickers: button, the edit it fills, the file dialog's title.
+const struct {
+  const char *Button, *Edit, *Title;
+  int Line;
+} DllButtons[] = {{"ButtonDllMain", "EditDllMain", DllMain, 0},
+                  {"ButtonDllFirm", "EditDllFirm", DllFirm, 2},
+                  {"ButtonDllChange", "EditDllChange", DllChange, 4}};
 
 } // namespace
 
@@ -104,34 +141,6 @@ QFrame *FrameMake(QWidget *Parent, const char *Name) {
   auto *f = new QFrame(Parent);
   f->setObjectName(QString::fromLatin1(Name));
   return f;
-}
-
-QLineEdit *EditMake(QWidget *Parent, const char *Name, const std::string &Hint) {
-  auto *e = new QLineEdit(Parent);
-  e->setObjectName(QString::fromLatin1(Name));
-  HintSet(e, Hint);
-  return e;
-}
-
-void AttrToCheckBox(const std::string &Value, QCheckBox *Box) {
-  const std::string v = StrTrim(Value);
-  if (v == "0")
-    Box->setCheckState(Qt::Unchecked);
-  else if (v == "1")
-    Box->setCheckState(Qt::PartiallyChecked);
-  else if (v == "2")
-    Box->setCheckState(Qt::Checked);
-}
-
-std::string AttrOfCheckBox(const QCheckBox *Box) {
-  switch (Box->checkState()) {
-  case Qt::PartiallyChecked:
-    return "1";
-  case Qt::Checked:
-    return "2";
-  default:
-    return "0";
-  }
 }
 
 bool FileDialogRun(QWidget *Parent, bool Save, const std::string &Title, const std::string &Filter,
@@ -165,120 +174,57 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
 
   auto *top = new QWidget(this);
   top->setObjectName(QStringLiteral("PanelMain"));
-  auto *grid = new QGridLayout(top);
-  grid->setContentsMargins(4, 4, 4, 4);
-  int row = 0;
-  auto line = [&](QLabel *&label, const char *labelName, const std::string &caption,
-                  QLineEdit *&edit, const char *editName) {
-    edit = EditMake(top, editName, caption);
-    label = LabelMake(top, labelName, caption, edit);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1, 1, 4);
-    ++row;
-  };
-  line(LabelName, "LabelName", "&1. Наименование", EditName, "EditName");
-  line(LabelTitle, "LabelTitle", "... официальное", EditTitle, "EditTitle");
-  line(LabelRem, "LabelRem", "Комментарий", EditRem, "EditRem");
-  line(LabelPMask, "LabelPMask", "Шаблон имен папок", EditPMask, "EditPMask");
-  line(LabelCode, "LabelCode", "Внутренний код", EditCode, "EditCode");
-  line(LabelDocname, "LabelDocname", "Имя для документов", EditDocname, "EditDocname");
-  const std::string ymdHint = "В формате " + Q + "ГГГГММДД" + Q;
-  EditPeriodValid1 = EditMake(top, "EditPeriodValid1", ymdHint);
-  EditPeriodValid2 = EditMake(top, "EditPeriodValid2", ymdHint);
-  LabelPeriodValid = LabelMake(top, "LabelPeriodValid", "Период действия", EditPeriodValid1);
-  LabelPeriodValid1 = LabelMake(top, "LabelPeriodValid1", "с", EditPeriodValid1);
-  LabelPeriodValid2 = LabelMake(top, "LabelPeriodValid2", "по", EditPeriodValid2);
-  grid->addWidget(LabelPeriodValid, row, 0);
-  grid->addWidget(LabelPeriodValid1, row, 1);
-  grid->addWidget(EditPeriodValid1, row, 2);
-  grid->addWidget(LabelPeriodValid2, row, 3);
-  grid->addWidget(EditPeriodValid2, row, 4);
-  ++row;
+  auto *params = new QGroupBox(CpToQt("Параметры документа \"по умолчанию\""), top);
+  params->setObjectName(QStringLiteral("GroupBoxParams"));
+  PageControlMain = new QTabWidget(this);
+  PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
+  auto *tabGroup = new QWidget;
+  tabGroup->setObjectName(QStringLiteral("TabSheetGroup"));
+  auto *tabDll = new QWidget;
+  tabDll->setObjectName(QStringLiteral("TabSheetDll"));
+  PageControlMain->addTab(tabGroup, CpToQt("&2. Группа"));
+  PageControlMain->addTab(tabDll, CpToQt("&3. Модули"));
+  connect(PageControlMain, &QTabWidget::currentChanged, this,
+          [this] { PageControlMain->setFocus(); });
 
-  GroupBoxParams = new QGroupBox(CpToQt("Параметры документа " + Q + "по умолчанию" + Q), top);
-  GroupBoxParams->setObjectName(QStringLiteral("GroupBoxParams"));
-  auto *params = new QGridLayout(GroupBoxParams);
-  CheckBoxYear = CheckMake(GroupBoxParams, "CheckBoxYear", "Год");
-  CheckBoxPeriod = CheckMake(GroupBoxParams, "CheckBoxPeriod", "Период");
-  CheckBoxStatus = CheckMake(GroupBoxParams, "CheckBoxStatus", "Статус");
-  CheckBoxNumber = CheckMake(GroupBoxParams, "CheckBoxNumber", "Номер");
-  EditYear = EditMake(GroupBoxParams, "EditYear", "Год документа");
-  EditPeriod = EditMake(GroupBoxParams, "EditPeriod", "Период документа");
-  EditStatus = EditMake(GroupBoxParams, "EditStatus", "Статус документа");
-  params->addWidget(CheckBoxYear, 0, 0);
-  params->addWidget(EditYear, 0, 1);
-  params->addWidget(CheckBoxPeriod, 1, 0);
-  params->addWidget(EditPeriod, 1, 1);
-  params->addWidget(CheckBoxStatus, 2, 0);
-  params->addWidget(EditStatus, 2, 1);
-  params->addWidget(CheckBoxNumber, 3, 0);
+  Fields.RuleHolds = [this](TLxFieldRule) { return !Older; };
+  Fields.Build(CardRows, {top, params, tabDll});
+  Fields.Grid(Top)->setContentsMargins(4, 4, 4, 4);
+  Fields.Grid(Top)->addWidget(params, 7, 0, 1, 5);
+
   // The legend: each box shows one state and returns to it when clicked.
   const struct {
-    QCheckBox *&Box;
     const char *Name, *Caption;
     Qt::CheckState State;
   } legend[] = {
-      {CheckBoxAbsent, "CheckBoxAbsent", "Отсутствует", Qt::Unchecked},
-      {CheckBoxView, "CheckBoxView", "Доступен для просмотра", Qt::PartiallyChecked},
-      {CheckBoxEdit, "CheckBoxEdit", "Доступен для исправления", Qt::Checked},
+      {"CheckBoxAbsent", "Отсутствует", Qt::Unchecked},
+      {"CheckBoxView", "Доступен для просмотра", Qt::PartiallyChecked},
+      {"CheckBoxEdit", "Доступен для исправления", Qt::Checked},
   };
-  int legendRow = 0;
+  int legendLine = 0;
   for (const auto &l : legend) {
-    l.Box = CheckMake(GroupBoxParams, l.Name, l.Caption);
-    l.Box->setCheckState(l.State);
-    QCheckBox *box = l.Box;
+    auto *box = new QCheckBox(CpToQt(l.Caption), params);
+    box->setObjectName(QString::fromLatin1(l.Name));
+    box->setTristate(true);
+    box->setCheckState(l.State);
     const Qt::CheckState state = l.State;
     connect(box, &QCheckBox::clicked, box, [box, state] { box->setCheckState(state); });
-    params->addWidget(box, legendRow++, 2);
+    Fields.Place(box, Params, legendLine++, 2);
   }
-  grid->addWidget(GroupBoxParams, row, 0, 1, 5);
 
-  PageControlMain = new QTabWidget(this);
-  PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
-  TabSheetGroup = new QWidget;
-  TabSheetGroup->setObjectName(QStringLiteral("TabSheetGroup"));
-  TabSheetDll = new QWidget;
-  TabSheetDll->setObjectName(QStringLiteral("TabSheetDll"));
-  PageControlMain->addTab(TabSheetGroup, CpToQt("&2. Группа"));
-  PageControlMain->addTab(TabSheetDll, CpToQt("&3. Модули"));
-  connect(PageControlMain, &QTabWidget::currentChanged, this,
-          [this] { PageControlMain->setFocus(); });
-  auto *panelGroup = new QFrame(TabSheetGroup);
-  panelGroup->setObjectName(QStringLiteral("PanelGroup"));
-  (new QVBoxLayout(TabSheetGroup))->addWidget(panelGroup);
-
-  auto *dll = new QGridLayout(TabSheetDll);
-  const struct {
-    QLineEdit *&Edit;
-    QLineEdit *&Param;
-    QPushButton *&Button;
-    const char *EditName, *ParamName, *ButtonName, *Caption, *Title;
-  } modules[] = {
-      {EditDllMain, EditDllMainParam, ButtonDllMain, "EditDllMain", "EditDllMainParam",
-       "ButtonDllMain", "Для доку&мента", "Dll-модуль, предназначенный для данного вида документа"},
-      {EditDllFirm, EditDllFirmParam, ButtonDllFirm, "EditDllFirm", "EditDllFirmParam",
-       "ButtonDllFirm", "Для орг&анизации",
-       "Модуль справочника организаций, необходимый для данного вида документа"},
-      {EditDllChange, EditDllChangeParam, ButtonDllChange, "EditDllChange", "EditDllChangeParam",
-       "ButtonDllChange", "Изменение &вида", "Модуль изменения данного вида документа"},
-  };
-  int dllRow = 0;
-  for (const auto &m : modules) {
-    m.Edit = EditMake(TabSheetDll, m.EditName, m.Title);
-    m.Param = EditMake(TabSheetDll, m.ParamName, "Параметр");
-    m.Button = LxButtonMake(TabSheetDll, m.ButtonName, "Обзор", m.Title);
-    dll->addWidget(LabelMake(TabSheetDll, "", m.Caption, m.Edit), dllRow, 0);
-    dll->addWidget(m.Edit, dllRow, 1);
-    dll->addWidget(m.Button, dllRow, 2);
-    dll->addWidget(LabelMake(TabSheetDll, "", "Параметр", m.Param), dllRow + 1, 0);
-    dll->addWidget(m.Param, dllRow + 1, 1, 1, 2);
-    QLineEdit *edit = m.Edit;
-    const std::string title = m.Title;
-    connect(m.Button, &QPushButton::clicked, this,
+  for (const auto &d : DllButtons) {
+    QPushButton *button = LxButtonMake(tabDll, d.Button, "Обзор", d.Title);
+    Fields.Place(button, Dll, d.Line, 2);
+    QLineEdit *edit = Fields.Edit(d.Edit);
+    const std::string title = d.Title;
+    connect(button, &QPushButton::clicked, this,
             [this, edit, title] { ButtonDllClick(edit, title); });
-    dllRow += 2;
   }
-  dll->setRowStretch(dllRow, 1);
+  Fields.Grid(Dll)->setRowStretch(6, 1);
+  Fields.TabOrderSet();
+  auto *panelGroup = new QFrame(tabGroup);
+  panelGroup->setObjectName(QStringLiteral("PanelGroup"));
+  (new QVBoxLayout(tabGroup))->addWidget(panelGroup);
 
   PanelDownCreate("Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
 
@@ -287,13 +233,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
   lay->addWidget(PageControlMain, 1);
   lay->addWidget(PanelDown);
 
-  if (Older)
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             LabelTitle, EditTitle, LabelDocname, EditDocname, LabelPeriodValid, LabelPeriodValid1,
-             EditPeriodValid1, LabelPeriodValid2, EditPeriodValid2})
-      w->hide();
-  EditKeyPressSet(EditPMask, PMaskKey);
-  EditKeyPressSet(EditYear, EditKeyDigits);
+  Fields.RulesApply();
   StoreSet(Store);
   PanelCreate(panelGroup);
 }
@@ -302,52 +242,22 @@ TFormMainCard::~TFormMainCard() = default;
 
 void TFormMainCard::showEvent(QShowEvent *event) {
   TFormMainJob::showEvent(event);
-  PageControlMain->setCurrentWidget(TabSheetGroup);
-  EditName->setFocus();
+  PageControlMain->setCurrentIndex(0);
+  Fields.Edit("EditName")->setFocus();
 }
 
-void TFormMainCard::CardLoad(TLxBInfo &Record) {
-  EditCode->setText(CpToQt(Record.FieldGet(KeyCode, "")));
-  for (const TCardField &f : CardFields) {
-    if (Older && f.CurrentOnly)
-      continue;
-    const std::string value = Record.FieldGet(f.Key, "");
-    if (f.Edit)
-      (this->*f.Edit)->setText(CpToQt(StrTrim(value)));
-    else
-      AttrToCheckBox(value, this->*f.Check);
-  }
-  // A code that other data or another user holds cannot change.
-  const bool codeFree = !CounterNotZero(Record, LxCardClaim) && !CounterNotZero(Record, LxCardBusy);
-  EditCode->setEnabled(codeFree);
-  LabelCode->setEnabled(codeFree);
-}
+void TFormMainCard::CardLoad(TLxBInfo &Record) { Fields.Load(Record); }
 
-void TFormMainCard::CardSave(TLxBInfo &Record) {
-  Record.FieldUnique(KeyCode);
-  for (const TCardField &f : CardFields)
-    if (!(Older && f.CurrentOnly))
-      Record.FieldUnique(f.Key);
-  const std::string code = TextTrimmedOf(EditCode);
-  if (!code.empty())
-    Record.FieldSet(KeyCode, code);
-  for (const TCardField &f : CardFields)
-    if (!(Older && f.CurrentOnly))
-      Record.FieldSet(f.Key,
-                      f.Edit ? TextTrimmedOf(this->*f.Edit) : AttrOfCheckBox(this->*f.Check));
-}
+void TFormMainCard::CardSave(TLxBInfo &Record) { Fields.Save(Record); }
 
 void TFormMainCard::BoxesTrim() {
-  TextTrim(EditCode);
   TextTrim(EditClaim);
-  for (const TCardField &f : CardFields)
-    if (f.Edit && !(Older && f.CurrentOnly))
-      TextTrim(this->*f.Edit);
+  Fields.Trim(0);
 }
 
 bool TFormMainCard::Check() {
-  for (QLineEdit *TFormMainCard::*edit : CheckTrimmed)
-    TextTrim(this->*edit);
+  Fields.Trim();
+  QLineEdit *EditCode = Fields.Edit("EditCode"), *EditName = Fields.Edit("EditName");
   const std::string nominative = StrFirstUpper(Store->WordFormGetCall(0, 0));
   const std::string genitive = Store->WordFormGetCall(0, 1);
   auto refuse = [&](const std::string &text, QWidget *focus) {
@@ -384,10 +294,10 @@ bool TFormMainCard::Check() {
     return refuse(CR + nominative + " с наименованием" + CR + Q + name + Q + CR +
                       "уже существует!" + CR + CR + "Измените наименование " + genitive + "." + CR,
                   EditName);
-  if (TextOf(EditPMask).empty())
+  if (TextOf(Fields.Edit("EditPMask")).empty())
     return refuse(CR + "Шаблон имен папок " + genitive + CR + "должен быть определен!" + CR + CR +
                       "Укажите шаблон имен." + CR,
-                  EditPMask);
+                  Fields.Edit("EditPMask"));
   return true;
 }
 

@@ -1,18 +1,16 @@
 #pragma once
-// The kind card editor of both generations: the name, official name, comment, folder-name pattern,
-// internal code, name for documents and period of validity of a kind; the defaults of year,
-// period and status and the three-state attributes of year, period, status and number; the
-// group membership; the form, organisations and change modules with their parameters.
+// The kind card editor of both generations: the name, official name, comment, folder-name
+// pattern, internal code, name for documents and period of validity of a kind; the defaults of
+// year, period and status and the three-state attributes of year, period, status and number;
+// the group membership; the form, organisations and change modules with their parameters. The
+// fields are the rows of its field table.
 #include "catalogues/common/GroupEditor.h"
+#include "framework/ui/LxFieldRows.h"
 
 #include <string>
 
-class QCheckBox;
 class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class TLxBInfo;
 
@@ -20,14 +18,8 @@ namespace kinds {
 
 class TMainUse;
 
-// Controls of the module's windows, named and hinted.
+// A named frame of the module's windows.
 QFrame *FrameMake(QWidget *Parent, const char *Name);
-QLineEdit *EditMake(QWidget *Parent, const char *Name, const std::string &Hint);
-
-// An attribute as a check box state: "0" unchecked, "1" greyed, "2" checked; any other value
-// leaves the state as it is.
-void AttrToCheckBox(const std::string &Value, QCheckBox *Box);
-std::string AttrOfCheckBox(const QCheckBox *Box);
 
 // Runs a file dialog through the modal point. Filter is "Description|pattern|..." with
 // FilterIndex counted from 1; FileName goes in as the proposed name (a bare name or a full
@@ -43,19 +35,8 @@ public:
   TFormMainCard(QWidget *Owner, int32_t Clone, TMainUse *Store, bool Older = false);
   ~TFormMainCard() override;
 
-  QLabel *LabelName, *LabelTitle, *LabelRem, *LabelPMask, *LabelCode, *LabelDocname;
-  QLabel *LabelPeriodValid, *LabelPeriodValid1, *LabelPeriodValid2;
-  QLineEdit *EditName, *EditTitle, *EditRem, *EditPMask, *EditCode, *EditDocname;
-  QLineEdit *EditPeriodValid1, *EditPeriodValid2;
-  QGroupBox *GroupBoxParams;
-  QCheckBox *CheckBoxYear, *CheckBoxPeriod, *CheckBoxStatus, *CheckBoxNumber;
-  QLineEdit *EditYear, *EditPeriod, *EditStatus;
-  QCheckBox *CheckBoxAbsent, *CheckBoxView, *CheckBoxEdit;
+  TLxFieldRows Fields{this};
   QTabWidget *PageControlMain;
-  QWidget *TabSheetGroup, *TabSheetDll;
-  QLineEdit *EditDllMain, *EditDllMainParam, *EditDllFirm, *EditDllFirmParam;
-  QLineEdit *EditDllChange, *EditDllChangeParam;
-  QPushButton *ButtonDllMain, *ButtonDllFirm, *ButtonDllChange;
 
   // The card's own fields into the boxes and back (the job moves the membership).
   void CardLoad(TLxBInfo &Record);
@@ -64,6 +45,7 @@ public:
   void BoxesTrim();
   // The code, name and pattern may be saved.
   bool Check() override;
+  // Picks a module file for the edit.
   void ButtonDllClick(QLineEdit *Edit, const std::string &Title);
 
   // The folder the module pickers start in.

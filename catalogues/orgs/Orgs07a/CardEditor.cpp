@@ -2,6 +2,7 @@
 
 #include "catalogues/common/Groups.h"
 #include "catalogues/orgs/common/CardEditorParts.h"
+#include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
@@ -10,95 +11,121 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace orgs07a {
-
-using orgs::EditEnable;
-using orgs::EditTrim;
 
 namespace {
 
 const std::string CR = "\r";
 const std::string Q = "\"";
 
-void LengthShow(QLabel *Info, const QLineEdit *Edit) {
-  Info->setText(CpToQt(StrOfInt(int32_t(TextOf(Edit).size()))));
-}
+// The hosts of the fields, in the order of the tab stops.
+enum THost { Top, Main, Responsible, Agent };
 
-// A grid of rows: a label, then one or more boxes, an information label last when given.
-class TRows {
-public:
-  explicit TRows(QWidget *Page) : Page(Page), Grid(new QGridLayout(Page)) {}
-  QLabel *Label(const char *Name, const std::string &Caption) {
-    auto *label = new QLabel(CpToQt(Caption), Page);
-    label->setObjectName(QString::fromLatin1(Name));
-    Grid->addWidget(label, Row, 0);
-    return label;
-  }
-  QLineEdit *Edit(const char *Name, int Column, int Span = 1) {
-    auto *edit = new QLineEdit(Page);
-    edit->setObjectName(QString::fromLatin1(Name));
-    Grid->addWidget(edit, Row, Column, 1, Span);
-    return edit;
-  }
-  QLabel *Info(const char *Name) {
-    auto *info = new QLabel(Page);
-    info->setObjectName(QString::fromLatin1(Name));
-    Grid->addWidget(info, Row, 4);
-    return info;
-  }
-  // One box over the three name columns.
-  QLineEdit *Line(QLabel *&Label_, const char *LabelName, const std::string &Caption,
-                  const char *EditName) {
-    Label_ = Label(LabelName, Caption);
-    QLineEdit *edit = Edit(EditName, 1, 3);
-    Label_->setBuddy(edit);
-    ++Row;
-    return edit;
-  }
-  // A box of its own width and its information label.
-  QLineEdit *Counted(QLabel *&Label_, const char *LabelName, const std::string &Caption,
-                     const char *EditName, QLabel *&Info_, const char *InfoName) {
-    Label_ = Label(LabelName, Caption);
-    QLineEdit *edit = Edit(EditName, 1, 2);
-    Label_->setBuddy(edit);
-    Info_ = Info(InfoName);
-    ++Row;
-    return edit;
-  }
-  // The three names of a person in one row.
-  void Names(QLabel *&Label_, const char *LabelName, QLineEdit *&E0, QLineEdit *&E1, QLineEdit *&E2,
-             const char *N0, const char *N1, const char *N2) {
-    Label_ = Label(LabelName, "Фамилия Имя Отчество");
-    E0 = Edit(N0, 1);
-    E1 = Edit(N1, 2);
-    E2 = Edit(N2, 3);
-    Label_->setBuddy(E0);
-    ++Row;
-  }
-  void Widget(QWidget *W) { Grid->addWidget(W, Row++, 0, 1, 5); }
-
-  QWidget *Page;
-  QGridLayout *Grid;
-  int Row = 0;
+// The conditions that enable fields.
+enum TRule {
+  Legal = orgs::RuleLegal,
+  Person = orgs::RulePerson,
+  AgentAny = orgs::RuleAgent,
+  AgentU = orgs::RuleAgentU
 };
 
-QRadioButton *RadioMake(QWidget *Parent, const char *Name, const std::string &Caption) {
-  auto *radio = new QRadioButton(CpToQt(Caption), Parent);
-  radio->setObjectName(QString::fromLatin1(Name));
-  return radio;
+// The message of the number check, without colours.
+void INNShow(TLxField &F) {
+  const std::string inn = F.Text();
+  const int32_t code = F.Rows->Holds(Person) ? INN12Check(inn) : INN10Check(inn);
+  F.Info->setText(CpToQt(INNCheckMessage(inn, code)));
 }
+
+const char *const Faces[] = {"Юриди&ческое лицо", "Физическое ли&цо"};
+const char *const FaceNames[] = {"RadioGroupFaceU", "RadioGroupFaceF"};
+const char *const FIO = "Фамилия Имя Отчество";
+
+using O = TLxFieldOff;
+constexpr unsigned TU = LxTrimmed | LxUnique;
+
+// The card's fields in the order the record keeps them, the representative's between these.
+// clang-format off
+const TLxFieldRow CardHead[] = {
+    {.Name = "EditName", .Label = "LabelName", .Caption = "Наименование", .Host = Top, .Key = "Н",
+     .Flags = TU},
+    {.Name = "RadioGroupFace", .Host = Main, .Column = 0, .Span = 5, .Kind = TLxFieldKind::Radios,
+     .Items = Faces, .ItemNames = FaceNames, .Key = "Тип", .Flags = LxUnique},
+    {.Name = "EditUName", .Label = "LabelUName", .Caption = "Полное наименование", .Host = Main,
+     .Line = 1, .Span = 3, .Key = "ЮН", .Enable = Legal, .Flags = TU},
+    {.Name = "EditFName", .Label = "LabelFIO", .Caption = FIO, .Host = Main, .Line = 2, .Key = "ФФ",
+     .Enable = Person, .Flags = TU},
+    {.Name = "EditFName1", .Host = Main, .Line = 2, .Column = 2, .Key = "ФИ", .Enable = Person,
+     .Flags = TU},
+    {.Name = "EditFName2", .Host = Main, .Line = 2, .Column = 3, .Key = "ФО", .Enable = Person,
+     .Flags = TU},
+    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = Main,
+     .Line = 5, .Span = 2, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "КПП",
+     .Enable = Legal, .Flags = TU},
+    {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель", .Host = Responsible,
+     .Line = 3, .Span = 3, .Key = "ДД", .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBossName", .Label = "LabelBossName", .Caption = FIO, .Host = Responsible,
+     .Line = 4, .Key = "ДФ", .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBossName1", .Host = Responsible, .Line = 4, .Column = 2, .Key = "ДИ",
+     .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBossName2", .Host = Responsible, .Line = 4, .Column = 3, .Key = "ДО",
+     .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Главный бухгалтер",
+     .Host = Responsible, .Line = 5, .Span = 3, .Key = "БД", .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBookName", .Label = "LabelBookName", .Caption = FIO, .Host = Responsible,
+     .Line = 6, .Key = "БФ", .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBookName1", .Host = Responsible, .Line = 6, .Column = 2, .Key = "БИ",
+     .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditBookName2", .Host = Responsible, .Line = 6, .Column = 3, .Key = "БО",
+     .Enable = Legal, .Off = O::Kept},
+    {.Name = "EditAddress", .Label = "LabelAddress", .Caption = "Адрес", .Host = Main, .Line = 3,
+     .Span = 3, .Key = "Адр", .Flags = LxUnique},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = Main,
+     .Line = 4, .Span = 2, .Keys = EditKeyDigits, .Check = INNShow, .Key = "ИНН", .Flags = TU},
+    {.Name = "EditOGRN", .Label = "LabelOGRN", .Caption = "ОГРН", .Info = "LabelOGRNInfo",
+     .Host = Main, .Line = 6, .Span = 2, .Keys = EditKeyDigits, .Check = LxFieldLength,
+     .Key = "ОГРН", .Flags = TU},
+    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "РНР", .Info = "LabelRNRInfo",
+     .Hint = "Регистрационный номер работодателя, присвоенный ПФР", .Host = Main, .Line = 7,
+     .Span = 2, .Check = LxFieldLength, .Key = "РНР"},
+    {.Name = "EditOKATO", .Label = "LabelOKATO", .Caption = "ОКАТО", .Info = "LabelOKATOInfo",
+     .Host = Main, .Line = 8, .Span = 2, .Keys = EditKeyDigits, .Check = LxFieldLength,
+     .Key = "ОКАТО", .Flags = LxTrimmed},
+    {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "ОКВЭД", .Info = "LabelOKVEDInfo",
+     .Host = Main, .Line = 9, .Span = 2, .Keys = orgs::OKVEDKey, .Check = LxFieldLength,
+     .Key = "ОКВЭД", .Flags = LxTrimmed},
+    {.Name = "EditFNSCode", .Label = "LabelFNS", .Caption = "ФНС-получатель", .Host = Main,
+     .Line = 11, .Key = "ФНС"},
+    {.Name = "EditFNSName", .Host = Main, .Line = 11, .Column = 2, .Span = 3, .Key = "ФНСн"},
+    {.Name = "EditSenderJob", .Label = "LabelSenderJob", .Caption = "Отправитель (должность)",
+     .Host = Responsible, .Span = 3, .Key = "ОД"},
+    {.Name = "EditSenderName", .Label = "LabelSenderName", .Caption = FIO, .Host = Responsible,
+     .Line = 1, .Key = "ОФ"},
+    {.Name = "EditSenderName1", .Host = Responsible, .Line = 1, .Column = 2, .Key = "ОИ"},
+    {.Name = "EditSenderName2", .Host = Responsible, .Line = 1, .Column = 3, .Key = "ОО"},
+    {.Name = "EditSenderTel", .Label = "LabelSenderTel", .Caption = "Телефон",
+     .Info = "LabelSenderTelInfo", .Host = Responsible, .Line = 2, .Span = 2,
+     .Check = LxFieldLength, .Key = "ОТ"},
+};
+// clang-format on
+
+// The card's fields after the representative's.
+// clang-format off
+const TLxFieldRow CardTail[] = {
+    {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "Начальный номер",
+     .Hint = "Номер, присваеваемый добавляемому документу", .Host = Main, .Line = 10, .Span = 2,
+     .Keys = EditKeyDigits, .Key = "ДН", .Flags = LxTrimmed | LxSuffixed},
+};
+// clang-format on
+
+const std::array<TLxFieldRow, 7> AgentRows = orgs::AgentRows(Agent);
 
 } // namespace
 
@@ -106,17 +133,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
   setMinimumSize(640, 480);
 
-  PanelName = new QFrame(this);
-  PanelName->setObjectName(QStringLiteral("PanelName"));
-  LabelName = new QLabel(CpToQt("Наименование"), PanelName);
-  LabelName->setObjectName(QStringLiteral("LabelName"));
-  EditName = new QLineEdit(PanelName);
-  EditName->setObjectName(QStringLiteral("EditName"));
-  LabelName->setBuddy(EditName);
-  auto *name = new QHBoxLayout(PanelName);
-  name->addWidget(LabelName);
-  name->addWidget(EditName, 1);
-
+  auto *panelName = new QFrame(this);
+  panelName->setObjectName(QStringLiteral("PanelName"));
   PageControlMain = new QTabWidget(this);
   PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
   TabSheetMain = new QWidget;
@@ -125,121 +143,31 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   TabSheetResponsible->setObjectName(QStringLiteral("TabSheetResponsible"));
   PageControlMain->addTab(TabSheetMain, CpToQt("О&сновные"));
   PageControlMain->addTab(TabSheetResponsible, CpToQt("От&ветственные"));
+  auto *agent = new QGroupBox(CpToQt(" Представитель "), TabSheetResponsible);
+  agent->setObjectName(QStringLiteral("GroupBoxAgent"));
 
-  TRows main(TabSheetMain);
-  RadioGroupFace = new QGroupBox(TabSheetMain);
-  RadioGroupFace->setObjectName(QStringLiteral("RadioGroupFace"));
-  FaceButtons = new QButtonGroup(RadioGroupFace);
-  auto *faces = new QHBoxLayout(RadioGroupFace);
-  const char *const faceCaptions[] = {"Юриди&ческое лицо", "Физическое ли&цо"};
-  for (int i = 0; i < 2; ++i) {
-    auto *radio =
-        RadioMake(RadioGroupFace, i == 0 ? "RadioGroupFaceU" : "RadioGroupFaceF", faceCaptions[i]);
-    FaceButtons->addButton(radio, i);
-    faces->addWidget(radio);
-  }
-  main.Widget(RadioGroupFace);
-  EditUName = main.Line(LabelUName, "LabelUName", "Полное наименование", "EditUName");
-  main.Names(LabelFIO, "LabelFIO", EditFName, EditFName1, EditFName2, "EditFName", "EditFName1",
-             "EditFName2");
-  EditAddress = main.Line(LabelAddress, "LabelAddress", "Адрес", "EditAddress");
-  EditINN = main.Counted(LabelINN, "LabelINN", "ИНН", "EditINN", LabelINNInfo, "LabelINNInfo");
-  EditKPP = main.Counted(LabelKPP, "LabelKPP", "КПП", "EditKPP", LabelKPPInfo, "LabelKPPInfo");
-  EditOGRN =
-      main.Counted(LabelOGRN, "LabelOGRN", "ОГРН", "EditOGRN", LabelOGRNInfo, "LabelOGRNInfo");
-  EditRNR = main.Counted(LabelRNR, "LabelRNR", "РНР", "EditRNR", LabelRNRInfo, "LabelRNRInfo");
-  HintSet(EditRNR, "Регистрационный номер работодателя, присвоенный ПФР");
-  EditOKATO = main.Counted(LabelOKATO, "LabelOKATO", "ОКАТО", "EditOKATO", LabelOKATOInfo,
-                           "LabelOKATOInfo");
-  EditOKVED = main.Counted(LabelOKVED, "LabelOKVED", "ОКВЭД", "EditOKVED", LabelOKVEDInfo,
-                           "LabelOKVEDInfo");
-  LabelNumber = main.Label("LabelNumber", "Начальный номер");
-  EditNumber = main.Edit("EditNumber", 1, 2);
-  LabelNumber->setBuddy(EditNumber);
-  HintSet(EditNumber, "Номер, присваеваемый добавляемому документу");
-  ++main.Row;
-  LabelFNS = main.Label("LabelFNS", "ФНС-получатель");
-  EditFNSCode = main.Edit("EditFNSCode", 1);
-  EditFNSName = main.Edit("EditFNSName", 2, 3);
-  LabelFNS->setBuddy(EditFNSCode);
-  ++main.Row;
-  PanelGroup = new QFrame(TabSheetMain);
-  PanelGroup->setObjectName(QStringLiteral("PanelGroup"));
-  PanelGroup->setMinimumHeight(100);
-  main.Widget(PanelGroup);
-  main.Grid->setRowStretch(main.Row - 1, 1);
-
-  TRows resp(TabSheetResponsible);
-  EditSenderJob =
-      resp.Line(LabelSenderJob, "LabelSenderJob", "Отправитель (должность)", "EditSenderJob");
-  resp.Names(LabelSenderName, "LabelSenderName", EditSenderName, EditSenderName1, EditSenderName2,
-             "EditSenderName", "EditSenderName1", "EditSenderName2");
-  EditSenderTel = resp.Counted(LabelSenderTel, "LabelSenderTel", "Телефон", "EditSenderTel",
-                               LabelSenderTelInfo, "LabelSenderTelInfo");
-  EditBossJob = resp.Line(LabelBossJob, "LabelBossJob", "Руководитель", "EditBossJob");
-  resp.Names(LabelBossName, "LabelBossName", EditBossName, EditBossName1, EditBossName2,
-             "EditBossName", "EditBossName1", "EditBossName2");
-  EditBookJob = resp.Line(LabelBookJob, "LabelBookJob", "Главный бухгалтер", "EditBookJob");
-  resp.Names(LabelBookName, "LabelBookName", EditBookName, EditBookName1, EditBookName2,
-             "EditBookName", "EditBookName1", "EditBookName2");
-
-  GroupBoxAgent = new QGroupBox(CpToQt(" Представитель "), TabSheetResponsible);
-  GroupBoxAgent->setObjectName(QStringLiteral("GroupBoxAgent"));
-  TRows agent(GroupBoxAgent);
-  RadioButtonAgentNo = RadioMake(GroupBoxAgent, "RadioButtonAgentNo", "Нет представителя");
-  RadioButtonAgentU = RadioMake(GroupBoxAgent, "RadioButtonAgentU", "Юридическое лицо");
-  RadioButtonAgentF = RadioMake(GroupBoxAgent, "RadioButtonAgentF", "Физическое лицо");
-  auto *agents = new QWidget(GroupBoxAgent);
-  auto *agentsRow = new QHBoxLayout(agents);
-  for (QRadioButton *r : {RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF}) {
-    r->setParent(agents);
-    agentsRow->addWidget(r);
-  }
-  agent.Widget(agents);
-  EditAgentFirm = agent.Line(LabelAgentFirm, "LabelAgentFirm", "Организация", "EditAgentFirm");
-  EditAgentJob = agent.Line(LabelAgentJob, "LabelAgentJob", "Должность", "EditAgentJob");
-  agent.Names(LabelAgentName, "LabelAgentName", EditAgentName, EditAgentName1, EditAgentName2,
-              "EditAgentName", "EditAgentName1", "EditAgentName2");
-  EditAgentDoc = agent.Line(LabelAgentDoc, "LabelAgentDoc", "Документ", "EditAgentDoc");
-  resp.Widget(GroupBoxAgent);
-  resp.Grid->setRowStretch(resp.Row, 1);
+  Fields.RuleHolds = [this](TLxFieldRule Rule) { return orgs::CardRuleHolds(Fields, Rule); };
+  Fields.Build({CardHead, AgentRows, CardTail},
+               {panelName, TabSheetMain, TabSheetResponsible, agent});
+  EditName = Fields.Edit("EditName");
+  Fields.Grid(Top)->setColumnStretch(1, 1);
+  auto *panelGroup = new QFrame(TabSheetMain);
+  panelGroup->setObjectName(QStringLiteral("PanelGroup"));
+  panelGroup->setMinimumHeight(100);
+  Fields.Grid(Main)->addWidget(panelGroup, 12, 0, 1, 5);
+  Fields.Grid(Main)->setRowStretch(12, 1);
+  Fields.Grid(Responsible)->addWidget(agent, 7, 0, 1, 5);
+  Fields.Grid(Responsible)->setRowStretch(8, 1);
+  Fields.TabOrderSet();
 
   PanelDownCreate("Завершить и сохранить внесенные изменения",
                   "Завершить с отменой внесенных изменений");
-
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(PanelName);
+  lay->addWidget(panelName);
   lay->addWidget(PageControlMain, 1);
   lay->addWidget(PanelDown);
-
-  PanelCreate(PanelGroup);
-
-  for (QLineEdit *e : {EditINN, EditKPP, EditOGRN, EditOKATO, EditNumber})
-    EditKeyPressSet(e, EditKeyDigits);
-  EditKeyPressSet(EditOKVED, [](QWidget *, char &Key) {
-    if (Key == ',')
-      Key = '.';
-  });
-  const struct {
-    QLineEdit *Edit;
-    void (TFormMainCard::*Handler)();
-  } changes[] = {
-      {EditINN, &TFormMainCard::EditINNChange},
-      {EditKPP, &TFormMainCard::EditKPPChange},
-      {EditOGRN, &TFormMainCard::EditOGRNChange},
-      {EditRNR, &TFormMainCard::EditRNRChange},
-      {EditOKATO, &TFormMainCard::EditOKATOChange},
-      {EditOKVED, &TFormMainCard::EditOKVEDChange},
-      {EditSenderTel, &TFormMainCard::EditSenderTelChange},
-  };
-  for (const auto &c : changes)
-    connect(c.Edit, &QLineEdit::textChanged, this, [this, h = c.Handler] { (this->*h)(); });
-  connect(FaceButtons, &QButtonGroup::idClicked, this, [this] { RadioGroupFaceClick(); });
-  for (QRadioButton *r : {RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF})
-    connect(r, &QRadioButton::clicked, this, [this] { RadioButtonAgentClick(); });
-  FaceSet(0);
-  AgentSet(0);
+  PanelCreate(panelGroup);
 }
 
 void TFormMainCard::showEvent(QShowEvent *event) {
@@ -248,50 +176,18 @@ void TFormMainCard::showEvent(QShowEvent *event) {
   EditName->setFocus();
 }
 
-int TFormMainCard::FaceIndex() const { return FaceButtons->checkedId() == 1 ? 1 : 0; }
-void TFormMainCard::FaceSet(int Index) {
-  FaceButtons->button(Index == 1 ? 1 : 0)->setChecked(true);
+int TFormMainCard::FaceIndex() { return orgs::FaceOf(Fields); }
+int TFormMainCard::AgentIndex() { return orgs::AgentOf(Fields); }
+
+void TFormMainCard::CardLoad(TLxBInfo &Record) {
+  Fields.KeySuffix = NumberSuffix;
+  Fields.Find("EditNumber")->Label->setText(CpToQt("Начальный номер (" + NumberSuffix + ")"));
+  Fields.Load(Record);
 }
 
-int TFormMainCard::AgentIndex() const {
-  return orgs::AgentRadioIndex(RadioButtonAgentU, RadioButtonAgentF);
-}
-void TFormMainCard::AgentSet(int Index) {
-  orgs::AgentRadioSet(RadioButtonAgentNo, RadioButtonAgentU, RadioButtonAgentF, Index);
-}
-
-void TFormMainCard::RadioGroupFaceClick() {
-  const bool legal = FaceIndex() == 0;
-  for (QLabel *l : {LabelUName, LabelKPP, LabelKPPInfo, LabelBossJob, LabelBossName, LabelBookJob,
-                    LabelBookName})
-    l->setEnabled(legal);
-  for (QLineEdit *e : {EditUName, EditKPP, EditBossJob, EditBossName, EditBossName1, EditBossName2,
-                       EditBookJob, EditBookName, EditBookName1, EditBookName2})
-    EditEnable(e, legal);
-  LabelFIO->setEnabled(!legal);
-  for (QLineEdit *e : {EditFName, EditFName1, EditFName2})
-    EditEnable(e, !legal);
-  EditINNChange();
-}
-
-void TFormMainCard::EditINNChange() {
-  const std::string inn = TextOf(EditINN);
-  const int32_t code = FaceIndex() == 1 ? INN12Check(inn) : INN10Check(inn);
-  LabelINNInfo->setText(CpToQt(INNCheckMessage(inn, code)));
-}
-
-void TFormMainCard::EditKPPChange() { LengthShow(LabelKPPInfo, EditKPP); }
-void TFormMainCard::EditOGRNChange() { LengthShow(LabelOGRNInfo, EditOGRN); }
-void TFormMainCard::EditRNRChange() { LengthShow(LabelRNRInfo, EditRNR); }
-void TFormMainCard::EditOKATOChange() { LengthShow(LabelOKATOInfo, EditOKATO); }
-void TFormMainCard::EditOKVEDChange() { LengthShow(LabelOKVEDInfo, EditOKVED); }
-void TFormMainCard::EditSenderTelChange() { LengthShow(LabelSenderTelInfo, EditSenderTel); }
-
-void TFormMainCard::RadioButtonAgentClick() {
-  const int agent = AgentIndex();
-  orgs::AgentFieldsEnable(
-      agent, LabelAgentFirm, EditAgentFirm, {LabelAgentJob, LabelAgentName, LabelAgentDoc},
-      {EditAgentJob, EditAgentName, EditAgentName1, EditAgentName2, EditAgentDoc});
+void TFormMainCard::CardSave(TLxBInfo &Record) {
+  Fields.KeySuffix = NumberSuffix;
+  Fields.Save(Record);
 }
 
 bool TFormMainCard::Check() {
@@ -302,15 +198,15 @@ bool TFormMainCard::Check() {
     Edit->setFocus();
     return false;
   };
-  for (QLineEdit *e : {EditName, EditUName, EditFName, EditFName1, EditFName2, EditINN, EditKPP,
-                       EditOGRN, EditOKATO, EditOKVED, EditNumber})
-    EditTrim(e);
-  TextSet(EditOKVED, StrCharReplace(TextOf(EditOKVED), ',', '.'));
+  auto text = [&](const char *Name) { return TextOf(Fields.Edit(Name)); };
+  Fields.Trim();
+  QLineEdit *okved = Fields.Edit("EditOKVED");
+  TextSet(okved, StrCharReplace(TextOf(okved), ',', '.'));
 
   if (TextOf(EditName).empty()) {
     const std::string taken =
-        legal ? TextOf(EditUName)
-              : TextOf(EditFName) + " " + TextOf(EditFName1) + " " + TextOf(EditFName2);
+        legal ? text("EditUName")
+              : text("EditFName") + " " + text("EditFName1") + " " + text("EditFName2");
     TextSet(EditName, taken);
     if (MsgOKCancel("Внимание!",
                     CR + "Не указано наименование " + card + "!" + CR + "Принимается " +
@@ -336,12 +232,12 @@ bool TFormMainCard::Check() {
     EditName->setFocus();
     return false;
   }
-  if (TextOf(EditNumber).empty()) {
+  if (text("EditNumber").empty()) {
     MsgOK("Внимание!",
           CR + "Не указан начальный номер документов " + card + "!" + CR + CR +
               "Номер должен быть указан обязательно." + CR,
           "Вернуться");
-    return back(EditNumber);
+    return back(Fields.Edit("EditNumber"));
   }
   return true;
 }

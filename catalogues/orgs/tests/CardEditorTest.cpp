@@ -29,6 +29,11 @@ protected:
     Form = std::make_unique<TFormMainCard>();
     Form->CloneBind(Clone);
   }
+  QLineEdit *Edit(const char *Name) { return Form->Fields.Edit(Name); }
+  QLabel *Label(const char *Name) { return Form->findChild<QLabel *>(QString::fromLatin1(Name)); }
+  QRadioButton *Radio(const char *Name) {
+    return Form->findChild<QRadioButton *>(QString::fromLatin1(Name));
+  }
   std::unique_ptr<TFormMainCard> Form;
 };
 
@@ -49,59 +54,59 @@ TEST_F(CardEditorTest, RegistrationNumbersAreCheckedAsTheyAreTyped) {
       {1, "500100732259", false, "Ошибок нет"},
   };
   for (const TCase &c : cases) {
-    Form->FaceSet(c.Face);
-    Form->RadioGroupFaceClick();
-    Type(Form->EditINN, "x");
-    Type(Form->EditINN, c.INN);
-    EXPECT_EQ(Text(Form->LabelINNInfo), c.Error ? "Ошибка" : c.Message) << c.INN;
-    EXPECT_EQ(Hint(Form->LabelINNInfo), c.Message) << c.INN;
-    EXPECT_EQ(Hint(Form->EditINN), c.Error ? c.Message : "") << c.INN;
-    EXPECT_EQ(Red(Form->LabelINN), c.Error) << c.INN;
+    ClickButton(Form.get(), c.Face == 1 ? "RadioGroupFace1" : "RadioGroupFace0");
+    Type(Edit("EditINN"), "x");
+    Type(Edit("EditINN"), c.INN);
+    EXPECT_EQ(Text(Label("LabelINNInfo")), c.Error ? "Ошибка" : c.Message) << c.INN;
+    EXPECT_EQ(Hint(Label("LabelINNInfo")), c.Message) << c.INN;
+    EXPECT_EQ(Hint(Edit("EditINN")), c.Error ? c.Message : "") << c.INN;
+    EXPECT_EQ(Red(Label("LabelINN")), c.Error) << c.INN;
     EXPECT_EQ(QtToCp(Form->StatusBarLx->currentMessage()), c.Message);
   }
 }
 
 TEST_F(CardEditorTest, KeysAreFilteredAsTheFieldsAllow) {
-  QTest::keyClicks(Form->EditINN, QString::fromLatin1("77a0-7"));
-  EXPECT_EQ(Text(Form->EditINN), "7707");
-  QTest::keyClicks(Form->EditOKVED, QString::fromLatin1("62,01"));
-  EXPECT_EQ(Text(Form->EditOKVED), "62.01");
-  QTest::keyClicks(Form->EditPFN, QString::fromLatin1("112-233 x"));
-  EXPECT_EQ(Text(Form->EditPFN), "112-233 x");
-  QTest::keyClicks(Form->EditBorn, QString::fromLatin1("1a2"));
-  EXPECT_EQ(Text(Form->EditBorn).find('a'), std::string::npos);
+  QTest::keyClicks(Edit("EditINN"), QString::fromLatin1("77a0-7"));
+  EXPECT_EQ(Text(Edit("EditINN")), "7707");
+  QTest::keyClicks(Edit("EditOKVED"), QString::fromLatin1("62,01"));
+  EXPECT_EQ(Text(Edit("EditOKVED")), "62.01");
+  QTest::keyClicks(Edit("EditPFN"), QString::fromLatin1("112-233 x"));
+  EXPECT_EQ(Text(Edit("EditPFN")), "112-233 x");
+  QTest::keyClicks(Edit("EditBorn"), QString::fromLatin1("1a2"));
+  EXPECT_EQ(Text(Edit("EditBorn")).find('a'), std::string::npos);
 }
 
 TEST_F(CardEditorTest, APersonHasNoKPPHeadOrAccountantAndASNILSInItsFormat) {
-  Type(Form->EditKPP, "0012");
-  EXPECT_EQ(Text(Form->LabelKPPinfo), "Ошибка");
-  EXPECT_FALSE(Form->EditKPP->isReadOnly());
+  Type(Edit("EditKPP"), "0012");
+  EXPECT_EQ(Text(Label("LabelKPPinfo")), "Ошибка");
+  EXPECT_FALSE(Edit("EditKPP")->isReadOnly());
   ClickButton(Form.get(), "RadioGroupFace1");
-  for (QLineEdit *e : {Form->EditKPP, Form->EditBossJob, Form->EditBookName2, Form->EditUName})
+  for (QLineEdit *e :
+       {Edit("EditKPP"), Edit("EditBossJob"), Edit("EditBookName2"), Edit("EditUName")})
     EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
-  EXPECT_FALSE(Form->EditFName->isReadOnly());
-  EXPECT_EQ(Text(Form->LabelKPPinfo), "");
-  EXPECT_FALSE(Red(Form->LabelKPP));
-  Type(Form->EditPFN, "112-233-445 95");
-  EXPECT_EQ(Text(Form->LabelPFNinfo), "Ошибок нет");
-  Type(Form->EditPFN, "112-233-445 96");
-  EXPECT_EQ(Hint(Form->LabelPFNinfo), "Неверная контрольная сумма. Формат: \"999-999-999 99\"");
-  Type(Form->EditBorn, "31.02.2000");
-  EXPECT_EQ(Text(Form->LabelBornInfo), "ДД.ММ.ГГГГ");
-  Type(Form->EditBorn, "19.12.2026");
-  EXPECT_EQ(Text(Form->LabelBornInfo), "Суббота");
-  Type(Form->EditOGRN, "1027700000001");
-  EXPECT_EQ(Text(Form->LabelOGRNInfo), "13");
-  Type(Form->EditAgPFRDoc1, "45");
-  Type(Form->EditAgPFRDocN, "123456");
-  EXPECT_EQ(Text(Form->LabelAgPFRDocNInfo), "2, 0, 6");
+  EXPECT_FALSE(Edit("EditFName")->isReadOnly());
+  EXPECT_EQ(Text(Label("LabelKPPinfo")), "");
+  EXPECT_FALSE(Red(Label("LabelKPP")));
+  Type(Edit("EditPFN"), "112-233-445 95");
+  EXPECT_EQ(Text(Label("LabelPFNinfo")), "Ошибок нет");
+  Type(Edit("EditPFN"), "112-233-445 96");
+  EXPECT_EQ(Hint(Label("LabelPFNinfo")), "Неверная контрольная сумма. Формат: \"999-999-999 99\"");
+  Type(Edit("EditBorn"), "31.02.2000");
+  EXPECT_EQ(Text(Label("LabelBornInfo")), "ДД.ММ.ГГГГ");
+  Type(Edit("EditBorn"), "19.12.2026");
+  EXPECT_EQ(Text(Label("LabelBornInfo")), "Суббота");
+  Type(Edit("EditOGRN"), "1027700000001");
+  EXPECT_EQ(Text(Label("LabelOGRNInfo")), "13");
+  Type(Edit("EditAgPFRDoc1"), "45");
+  Type(Edit("EditAgPFRDocN"), "123456");
+  EXPECT_EQ(Text(Label("LabelAgPFRDocNInfo")), "2, 0, 6");
 }
 
 TEST_F(CardEditorTest, ADuplicateNameGetsTheNextFreeNumberProposed) {
   Append({{{"К", "1"}, {"Н", "Альфа"}},
           {{"К", "2"}, {"Н", "Альфа(1)"}},
           {{"К", "3"}, {"Н", "Альфа(3)"}}});
-  Form->EditUName->setText(CpToQt("ООО Альфа"));
+  Edit("EditUName")->setText(CpToQt("ООО Альфа"));
   for (const char *name : {"Альфа", "Альфа(3)", " Альфа(1) "}) {
     TScriptedUser::Get().Then([](QDialog *d) {
       EXPECT_NE(BoxText(d).find("уже существует!\r\rИзмените наименование организации.\r"
@@ -120,8 +125,8 @@ TEST_F(CardEditorTest, ADuplicateNameGetsTheNextFreeNumberProposed) {
 }
 
 TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked) {
-  Type(Form->EditUName, " ООО Бета ");
-  Type(Form->EditFSSNum, " 123456789 ");
+  Type(Edit("EditUName"), " ООО Бета ");
+  Type(Edit("EditFSSNum"), " 123456789 ");
   auto &user = TScriptedUser::Get();
   user.Then([](QDialog *d) {
         EXPECT_EQ(BoxText(d), "\rНе указано наименование организации!\rПринимается "
@@ -138,19 +143,19 @@ TEST_F(CardEditorTest, NamesTakenFromTheHolderAndSocialInsuranceLengthsAreAsked)
   EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetFSS);
   user.Press("Cancel2Button");
   EXPECT_TRUE(Form->Check());
-  EXPECT_EQ(Text(Form->EditFSSNum), "123456789");
+  EXPECT_EQ(Text(Edit("EditFSSNum")), "123456789");
 
   // A person without any of the three names is asked about; the FSS fields are trimmed even
   // when an earlier step fails.
   ClickButton(Form.get(), "RadioGroupFace1");
   Type(Form->EditName, "");
-  Type(Form->EditFSSKod, " 12345 ");
+  Type(Edit("EditFSSKod"), " 12345 ");
   user.Then([](QDialog *d) {
     EXPECT_EQ(BoxText(d), "\rНе указаны значения полей\r\"Фамилия\", \"Имя\", \"Отчество\"!\r");
     ClickButton(d, "OK2Button");
   });
   EXPECT_FALSE(Form->Check());
-  EXPECT_EQ(Text(Form->EditFSSKod), "12345");
+  EXPECT_EQ(Text(Edit("EditFSSKod")), "12345");
   EXPECT_EQ(Form->PageControlMain->currentWidget(), Form->TabSheetMain);
 }
 
@@ -168,17 +173,17 @@ TEST_F(CardEditorTest, AnAddressFromTheDirectoryFillsBothLinesButNeverATypedOne)
   TScriptedUser::Get().Then(address);
   ClickButton(Form.get(), "ButtonARus");
   EXPECT_EQ(TScriptedUser::Get().Captions.back(), "Адрес в России");
-  EXPECT_EQ(Text(Form->EditARus), "101000, МОСКВА Г, ТВЕРСКАЯ УЛ, Д. 5А, КВ. 12");
-  EXPECT_EQ(Text(Form->EditAddress), "101000, Москва г, Тверская ул, д. 5а, кв. 12");
+  EXPECT_EQ(Text(Edit("EditARus")), "101000, МОСКВА Г, ТВЕРСКАЯ УЛ, Д. 5А, КВ. 12");
+  EXPECT_EQ(Text(Edit("EditAddress")), "101000, Москва г, Тверская ул, д. 5а, кв. 12");
   EXPECT_EQ(Form->Address[10], "МОСКВА");
 
-  Type(Form->EditAddress, "Своя строка");
+  Type(Edit("EditAddress"), "Своя строка");
   Form->Address[18] = "7";
   Form->AddressTextsBuild();
-  EXPECT_EQ(Text(Form->EditARus), "101000, МОСКВА Г, ТВЕРСКАЯ УЛ, Д. 7, КВ. 12");
-  EXPECT_EQ(Text(Form->EditAddress), "Своя строка");
+  EXPECT_EQ(Text(Edit("EditARus")), "101000, МОСКВА Г, ТВЕРСКАЯ УЛ, Д. 7, КВ. 12");
+  EXPECT_EQ(Text(Edit("EditAddress")), "Своя строка");
   ClickButton(Form.get(), "BitBtnARusClear");
-  EXPECT_EQ(Text(Form->EditARus), "");
+  EXPECT_EQ(Text(Edit("EditARus")), "");
   EXPECT_EQ(Form->Address[10], "");
 }
 
@@ -191,18 +196,18 @@ TEST_F(CardEditorTest, ATemplateFillsTheTaxRepresentativeAndTheDialogGetsItsValu
   ASSERT_EQ(Form->ComboBoxAgentShabl->count(), 2);
   Form->ComboBoxAgentShabl->setCurrentIndex(0);
   Form->ComboBoxAgentShablChange();
-  EXPECT_TRUE(Form->RadioButtonAgentU->isChecked());
-  EXPECT_EQ(Text(Form->EditAgentFirm), "ООО Представитель");
-  EXPECT_TRUE(Form->CheckBoxAgentINNKPP->isChecked());
-  EXPECT_FALSE(Form->EditAgentKPP->isReadOnly());
-  EXPECT_EQ(Text(Form->LabelAgentINNInfo), "Ошибок нет");
+  EXPECT_TRUE(Radio("RadioButtonAgentU")->isChecked());
+  EXPECT_EQ(Text(Edit("EditAgentFirm")), "ООО Представитель");
+  EXPECT_TRUE(Form->Fields.Check("CheckBoxAgentINNKPP")->isChecked());
+  EXPECT_FALSE(Edit("EditAgentKPP")->isReadOnly());
+  EXPECT_EQ(Text(Label("LabelAgentINNInfo")), "Ошибок нет");
   Form->ComboBoxAgentShablChange();
   Form->ComboBoxAgentShabl->setCurrentIndex(1);
   Form->ComboBoxAgentShablChange();
-  EXPECT_TRUE(Form->RadioButtonAgentF->isChecked());
-  EXPECT_TRUE(Form->EditAgentFirm->isReadOnly());
-  EXPECT_TRUE(Form->EditAgentKPP->isReadOnly());
-  EXPECT_EQ(Text(Form->EditAgentName), "Петров");
+  EXPECT_TRUE(Radio("RadioButtonAgentF")->isChecked());
+  EXPECT_TRUE(Edit("EditAgentFirm")->isReadOnly());
+  EXPECT_TRUE(Edit("EditAgentKPP")->isReadOnly());
+  EXPECT_EQ(Text(Edit("EditAgentName")), "Петров");
 
   TScriptedUser::Get().Then([&](QDialog *d) {
     EXPECT_EQ(d, Form->Shabl);
@@ -231,8 +236,8 @@ protected:
 TEST_F(CardEditorAlone, MissingOutsideModulesAreNamedAndTheCardStaysAsItWas) {
   TFormMainCard form;
   form.CloneBind(Clone);
-  Type(form.EditOKOPF, "12247");
-  Type(form.EditARus, "КАК БЫЛО");
+  Type(form.Fields.Edit("EditOKOPF"), "12247");
+  Type(form.Fields.Edit("EditARus"), "КАК БЫЛО");
   struct TCase {
     const char *Button, *Module;
   };
@@ -246,6 +251,6 @@ TEST_F(CardEditorAlone, MissingOutsideModulesAreNamedAndTheCardStaysAsItWas) {
     });
     ClickButton(&form, c.Button);
   }
-  EXPECT_EQ(Text(form.EditOKOPF), "12247");
-  EXPECT_EQ(Text(form.EditARus), "КАК БЫЛО");
+  EXPECT_EQ(Text(form.Fields.Edit("EditOKOPF")), "12247");
+  EXPECT_EQ(Text(form.Fields.Edit("EditARus")), "КАК БЫЛО");
 }

@@ -55,8 +55,8 @@ TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
            {"РНР", "087-001"},
            {"П", "5"}}});
   ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
-    EXPECT_EQ(Text(f.EditUName), "ООО Ромашка");
-    EXPECT_EQ(Text(f.EditRNIP), ""); // a legal entity shows no РНИП
+    EXPECT_EQ(Text(f.Fields.Edit("EditUName")), "ООО Ромашка");
+    EXPECT_EQ(Text(f.Fields.Edit("EditRNIP")), ""); // a legal entity shows no РНИП
     ClickButton(&f, "RadioGroupFace1");
     TypeInto(&f, "EditFName", "Иванов");
     TypeInto(&f, "EditBorn", "31.02.2000");
@@ -73,8 +73,8 @@ TEST_F(CardJobTest, APersonKeepsNoLegalFieldsButTheHeadAndAccountantStay) {
 
   // A person without РНИП shows the РНР there and stores it as РНИП.
   ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
-    EXPECT_EQ(Text(f.EditRNIP), "087-001");
-    EXPECT_EQ(Text(f.EditBorn), "31.02.2000");
+    EXPECT_EQ(Text(f.Fields.Edit("EditRNIP")), "087-001");
+    EXPECT_EQ(Text(f.Fields.Edit("EditBorn")), "31.02.2000");
   }));
   EXPECT_EQ(Card("1", "РНИП"), "087-001");
 }
@@ -95,9 +95,9 @@ TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
            {"ПфDocD", "20200115"},
            {"П", "5"}}});
   ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
-    EXPECT_TRUE(f.RadioButtonAgentU->isChecked());
-    EXPECT_EQ(QtToCp(f.ComboBoxAgPFRDoc->currentText()), "ПАСПОРТ РОССИИ");
-    EXPECT_EQ(Text(f.EditAgPFRDocD), "15.01.2020");
+    EXPECT_TRUE(f.findChild<QRadioButton *>(QStringLiteral("RadioButtonAgentU"))->isChecked());
+    EXPECT_EQ(QtToCp(f.Fields.Combo("ComboBoxAgPFRDoc")->currentText()), "ПАСПОРТ РОССИИ");
+    EXPECT_EQ(Text(f.Fields.Edit("EditAgPFRDocD")), "15.01.2020");
     ClickButton(&f, "RadioButtonAgentF");
   }));
   const std::pair<const char *, const char *> asF[] = {{"ПТ", "1"},
@@ -112,7 +112,7 @@ TEST_F(CardJobTest, RepresentativesKeepOnlyWhatTheirKindHas) {
     EXPECT_EQ(Card("1", key), value) << key;
 
   ASSERT_TRUE(CardEdit("1", [](TFormMainCard &f) {
-    f.CheckBoxAgentINNKPP->click();
+    f.Fields.Check("CheckBoxAgentINNKPP")->click();
     ClickButton(&f, "RadioButtonAgPFRNo");
   }));
   for (const char *gone : {"ПЪ", "ПИНН", "ПфТ", "ПфФ", "ПфDoc", "ПфDocD"})
