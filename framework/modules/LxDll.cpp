@@ -137,6 +137,7 @@ void TLxDll::Unload() {
     try {
       CloneFree();
     } catch (...) {
+      DllLog(name + ": CloneFree не выполнен");
     }
     OsModuleFree(FHandle);
     FHandle = nullptr;

@@ -1,5 +1,15 @@
 #include "framework/modules/LxExport.h"
 
+#include "framework/storage/LxLog.h"
+
+void LxGuardLog(const char *What) noexcept {
+  try {
+    LogWrite(0, std::string("Ошибка в точке входа: ") + (What ? What : "неизвестная ошибка"));
+  } catch (...) {
+    // The log itself failed: nothing is left to tell.
+  }
+}
+
 std::vector<std::string> LxSplit(const std::string &Text, char Separator) {
   std::vector<std::string> items;
   size_t start = 0;

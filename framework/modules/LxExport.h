@@ -25,6 +25,7 @@
 // fallback (false, 0 or nothing) when anything was thrown.
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -126,18 +127,28 @@ typedef TLxBool (*TLxAddrVerify)(int32_t Clone, char *Buf, int32_t *Len, const c
                                  LX_ADDR21_PARAMS(const char *, Part));
 }
 
-// Runs the body of an entry point; anything thrown becomes the fallback answer.
+// Writes an error that an entry point stopped to the module's log (What null: not a standard
+// exception).
+void LxGuardLog(const char *What) noexcept;
+
+// Runs the body of an entry point; anything thrown is logged and becomes the fallback answer.
 template <class R, class F> R LxGuard(R Fallback, F &&Body) noexcept {
   try {
     return Body();
+  } catch (const std::exception &e) {
+    LxGuardLog(e.what());
   } catch (...) {
-    return Fallback;
+    LxGuardLog(nullptr);
   }
+  return Fallback;
 }
 template <class F> void LxGuard(F &&Body) noexcept {
   try {
     Body();
+  } catch (const std::exception &e) {
+    LxGuardLog(e.what());
   } catch (...) {
+    LxGuardLog(nullptr);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "framework/modules/LxDllUse.h"
 #include "framework/modules/tests/ModulesFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -81,6 +82,26 @@ TEST_F(TLxDllUseTest, WorkRunsBetweenAlarmAndRetreatHoweverItEnds) {
   EXPECT_THROW(LxDllUse(&dll, [] { throw std::runtime_error("step failed"); }), std::runtime_error);
   EXPECT_EQ(dll.Alarms, 2);
   EXPECT_EQ(dll.Retreats, 2);
+}
+
+// An entry point that fails answers its fallback and leaves the error in the module's log.
+TEST_F(TLxDllUseTest, EntryPointGuardLogsWhatItStopped) {
+  EXPECT_EQ(LxGuard(int32_t(5), []() -> int32_t { throw std::runtime_error("нет карточки"); }), 5);
+  bool reached = false;
+  LxGuard([&] {
+    reached = true;
+    throw 1;
+  });
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(LxGuard(int32_t(5), [] { return int32_t(7); }), 7);
+  // The guard writes at level 0, whatever the module's level.
+  const std::vector<std::string> lines = LogLines();
+  const auto logged = [&](const std::string &text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string &line) { return line.ends_with(") " + text); });
+  };
+  EXPECT_TRUE(logged("Ошибка в точке входа: нет карточки"));
+  EXPECT_TRUE(logged("Ошибка в точке входа: неизвестная ошибка"));
 }
 
 } // namespace
