@@ -24,7 +24,7 @@ option(TOLM_WERROR "Treat compiler warnings as errors" OFF)
 function(tolm_options target)
   target_compile_options(${target} PRIVATE
     -finput-charset=UTF-8 -fexec-charset=CP1251
-    -Wall -Wextra -Wno-unused-parameter)
+    -Wall -Wextra)
   if(TOLM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -66,7 +66,7 @@ void TMainJobGrp::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, boo
       Record.ItemAdd("П", code);
 }
 
-void TMainJobGrp::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
+void TMainJobGrp::RecordDeleteBefore(int32_t /*Kind*/, TLxBase &Record, TLxBCnt *Counter) {
   if (!Counter)
     return;
   for (const TLxBInfoList &item : Record.Items())
@@ -74,12 +74,12 @@ void TMainJobGrp::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Cou
       Counter->ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(1), item.Value, -1, 0);
 }
 
-void TMainJobGrp::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
+void TMainJobGrp::RecordDeleteAfter(int32_t /*Kind*/, TLxBase & /*Record*/, TLxBCnt *Counter) {
   if (Counter)
     Counter->Run();
 }
 
-void TMainJobGrp::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater,
+void TMainJobGrp::ClaimsBefore(int32_t /*Kind*/, TLxForm *Form, TLxBCnt &CounterLater,
                                TLxBCnt &CounterNow, bool Auto, bool IsNew) {
   TGrpPanel *panel = PanelOf(Form);
   if (Auto || !panel || panel->RowCount() == 0)
@@ -100,8 +100,8 @@ void TMainJobGrp::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLate
   panel->List->Sort();
 }
 
-void TMainJobGrp::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
-                              bool Auto, bool IsNew) {
+void TMainJobGrp::ClaimsAfter(int32_t /*Kind*/, TLxForm *Form, int ModalResult,
+                              TLxBCnt &CounterLater, bool Auto, bool /*IsNew*/) {
   TGrpPanel *panel = PanelOf(Form);
   if (!panel)
     return;

@@ -27,9 +27,9 @@ int FailureOf(const std::string &program) {
 }
 } // namespace
 
+// The show mode has no meaning for a Linux program's window.
 int CommandRunShow(const std::string &Program, const std::string &Params, bool ShowError,
-                   int ShowMode) {
-  (void)ShowMode;
+                   int /*ShowMode*/) {
   std::vector<std::string> args{ProgramOnThisPlatform(Program)};
   // The parameters split as the program's own start-up code would split them.
   std::vector<std::string> params = OsCommandLineSplit("x " + Params);

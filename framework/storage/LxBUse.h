@@ -36,11 +36,11 @@ public:
   // Hooks. SysRecordDefine gets system record n (1 .. SysRecordCount) in base's item list,
   // empty for a new record; FirstRecordDefine gets an empty item list for first record n of a
   // new file; IndexDefine gets the index before the index of a new file is built.
-  virtual void SysRecordsDefined(TLxBase &base) {}
-  virtual void SysRecordDefine(TLxBase &base, int32_t n) {}
-  virtual void FirstRecordsDefined(TLxBase &base) {}
-  virtual void FirstRecordDefine(TLxBase &base, int32_t n) {}
-  virtual void IndexDefine(TLxIndUs &index) {}
+  virtual void SysRecordsDefined(TLxBase & /*base*/) {}
+  virtual void SysRecordDefine(TLxBase & /*base*/, int32_t /*n*/) {}
+  virtual void FirstRecordsDefined(TLxBase & /*base*/) {}
+  virtual void FirstRecordDefine(TLxBase & /*base*/, int32_t /*n*/) {}
+  virtual void IndexDefine(TLxIndUs & /*index*/) {}
 
   std::function<void(TLxBase &)> OnSysRecordsDefined;
   std::function<void(TLxBase &, int32_t)> OnSysRecordDefine;

@@ -166,16 +166,16 @@ void TLxBUseIt::SysFieldsDefine(TLxBase &base, int32_t n) {
     base.FieldSet(CodeField, "Код");
 }
 
-std::string TLxBUseIt::WordFormGet(int32_t kind, int32_t form) {
+std::string TLxBUseIt::WordFormGet(int32_t /*kind*/, int32_t form) {
   for (const auto &w : CardWords)
     if (w.Form == form)
       return w.Word;
   return std::string();
 }
 
-std::string TLxBUseIt::CodeKeyGet(int32_t kind) { return CodeField; }
+std::string TLxBUseIt::CodeKeyGet(int32_t /*kind*/) { return CodeField; }
 
-bool TLxBUseIt::CardNew(int32_t kind, TLxBInfo &record) {
+bool TLxBUseIt::CardNew(int32_t /*kind*/, TLxBInfo &record) {
   record.ItemsClear();
   return !record.Items().empty();
 }
@@ -184,7 +184,7 @@ std::string TLxBUseIt::CardTitleGet(int32_t kind, TLxBInfo &record) {
   return record.FieldGet(CodeKeyGetCall(kind), "без кода");
 }
 
-void TLxBUseIt::CodeGenPrepare(int32_t kind, TLxKey &key) {}
+void TLxBUseIt::CodeGenPrepare(int32_t /*kind*/, TLxKey & /*key*/) {}
 
 // ---- Refusals ----------------------------------------------------------------------------------
 
@@ -195,7 +195,7 @@ void TLxBUseIt::ActionImpossible(int32_t kind, const std::string &code, int32_t 
     ActionImpossibleShowCall(kind, code, action);
 }
 
-void TLxBUseIt::ActionImpossibleShow(TLxBUseIt &sender, int32_t kind, const std::string &code,
+void TLxBUseIt::ActionImpossibleShow(TLxBUseIt & /*sender*/, int32_t kind, const std::string &code,
                                      int32_t action) {
   const std::string genitive = WordFormGetCall(kind, 1);
   std::string noun, word = genitive;
@@ -433,7 +433,7 @@ bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
 
 bool TLxBUseIt::CardValueUpdate(int32_t kind, const std::string &code, const std::string &key,
                                 const std::string &value) {
-  return CardChange(kind, code, [&](TLxBase &base, const std::string &codeKey) {
+  return CardChange(kind, code, [&](TLxBase &base, const std::string & /*codeKey*/) {
     if (!base.Edit())
       return false;
     base.FieldSet(key, value);

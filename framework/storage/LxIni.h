@@ -21,10 +21,10 @@ public:
   // Writes the values into the card, creating it when missing.
   virtual bool CardSave();
   // Hooks; Sender is this object, Record the record whose item list is filled or read.
-  virtual void FieldsDefine(TLxIni &sender, TLxBase &record) {}
-  virtual void DefaultsSet(TLxIni &sender) {}
-  virtual void ValuesRead(TLxIni &sender, TLxBase &record) {}
-  virtual void ValuesWrite(TLxIni &sender, TLxBase &record) {}
+  virtual void FieldsDefine(TLxIni & /*sender*/, TLxBase & /*record*/) {}
+  virtual void DefaultsSet(TLxIni & /*sender*/) {}
+  virtual void ValuesRead(TLxIni & /*sender*/, TLxBase & /*record*/) {}
+  virtual void ValuesWrite(TLxIni & /*sender*/, TLxBase & /*record*/) {}
 
   std::function<bool()> OnCardLoad;
   std::function<bool()> OnCardSave;

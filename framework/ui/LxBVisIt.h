@@ -57,27 +57,30 @@ public:
   std::function<void(QTimer *Sender)> OnTimerTick, OnTimerTickBefore;
 
   // Hooks of the load.
-  virtual void LoadBegin(TLxBase &Record) {}
+  virtual void LoadBegin(TLxBase & /*Record*/) {}
   // One live record; descendants add one row: EntryAdd, a cell per stored column, RowAdd.
-  virtual void RecordLoad(TLxBase &Record) {}
+  virtual void RecordLoad(TLxBase & /*Record*/) {}
   // After reading, also when reading broke off.
-  virtual void LoadEnd(TLxBase &Record) {}
+  virtual void LoadEnd(TLxBase & /*Record*/) {}
   virtual void TimerTick(QTimer *Sender);
-  virtual void TimerTickBefore(QTimer *Sender) {}
-  virtual void ItemChange(TLxBVisIt *Sender, int Row, int32_t Kind, const std::string &Code) {}
-  virtual void ItemEnter(TLxBVisIt *Sender, int Row, int32_t Kind, const std::string &Code) {}
-  virtual void ItemExit(TLxBVisIt *Sender, int Row, int32_t Kind, const std::string &Code) {}
+  virtual void TimerTickBefore(QTimer * /*Sender*/) {}
+  virtual void ItemChange(TLxBVisIt * /*Sender*/, int /*Row*/, int32_t /*Kind*/,
+                          const std::string & /*Code*/) {}
+  virtual void ItemEnter(TLxBVisIt * /*Sender*/, int /*Row*/, int32_t /*Kind*/,
+                         const std::string & /*Code*/) {}
+  virtual void ItemExit(TLxBVisIt * /*Sender*/, int /*Row*/, int32_t /*Kind*/,
+                        const std::string & /*Code*/) {}
   // A picker closes with OK.
   virtual void ItemChosen(TLxBVisIt *Sender, int Row, int32_t Kind, const std::string &Code);
   // Descendants define their columns; the owner calls it once after creating the list.
   virtual void ColumnsDefine() {}
   // Reloads every row; the three options go to TLxBUse::BaseControl.
   virtual void ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords);
-  virtual bool ChooseAllowed(int32_t Kind) { return true; }
-  virtual bool AddAllowed(int32_t Kind) { return true; }
-  virtual bool EditAllowed(int32_t Kind) { return true; }
-  virtual bool DeleteAllowed(int32_t Kind) { return true; }
-  virtual bool UnlockAllowed(int32_t Kind) { return true; }
+  virtual bool ChooseAllowed(int32_t /*Kind*/) { return true; }
+  virtual bool AddAllowed(int32_t /*Kind*/) { return true; }
+  virtual bool EditAllowed(int32_t /*Kind*/) { return true; }
+  virtual bool DeleteAllowed(int32_t /*Kind*/) { return true; }
+  virtual bool UnlockAllowed(int32_t /*Kind*/) { return true; }
   virtual void EditFormCreate(int32_t Kind, TLxForm *&EditForm);
   virtual void EditFormFree(int32_t Kind, TLxForm *&EditForm);
 

@@ -91,7 +91,7 @@ LX_EXPORT TLxBool FindNamesOfCard(int32_t C, const char *Ref, char *Group, int32
   return 1;
 }
 
-LX_EXPORT TLxBool FindDllFirmParamOfCard(int32_t C, const char *Ref, char *Buf, int32_t *Len) {
+LX_EXPORT TLxBool FindDllFirmParamOfCard(int32_t /*C*/, const char *Ref, char *Buf, int32_t *Len) {
   if (LxText(Ref) != "\\01\\7")
     return 0;
   LxBufPut(Buf, Len, "Orgs08a.dll");

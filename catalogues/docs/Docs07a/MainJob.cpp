@@ -56,7 +56,7 @@ void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool
     Record.FieldSet(f.Key, f.Value);
 }
 
-int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
+int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool /*IsNew*/) {
   auto *card = dynamic_cast<TFormMainCard *>(Form);
   if (Kind != KindCard || !card)
     return mrCancel;
@@ -99,11 +99,11 @@ int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   return mrOK;
 }
 
-void TMainJob4Auto::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater,
-                                 TLxBCnt &CounterNow, bool Auto, bool IsNew) {}
+void TMainJob4Auto::ClaimsBefore(int32_t /*Kind*/, TLxForm * /*Form*/, TLxBCnt & /*CounterLater*/,
+                                 TLxBCnt & /*CounterNow*/, bool /*Auto*/, bool /*IsNew*/) {}
 
-void TMainJob4Auto::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
-                                bool Auto, bool IsNew) {
+void TMainJob4Auto::ClaimsAfter(int32_t /*Kind*/, TLxForm *Form, int ModalResult,
+                                TLxBCnt &CounterLater, bool /*Auto*/, bool /*IsNew*/) {
   if (ModalResult != mrOK)
     return;
   if (TGrpPanel *panel = PanelOf(Form))

@@ -102,8 +102,8 @@ int TDocJob::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
   return FormShow(Kind, Form, IsNew);
 }
 
-void TDocJob::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, TLxBCnt &CounterNow,
-                           bool Auto, bool IsNew) {
+void TDocJob::ClaimsBefore(int32_t /*Kind*/, TLxForm *Form, TLxBCnt &CounterLater,
+                           TLxBCnt &CounterNow, bool /*Auto*/, bool IsNew) {
   if (TGrpPanel *panel = PanelOf(Form)) {
     panel->List->UpdateBegin();
     RowsEach(*panel, [&](int Row, const std::string &Code) {
@@ -125,8 +125,8 @@ void TDocJob::ClaimsBefore(int32_t Kind, TLxForm *Form, TLxBCnt &CounterLater, T
     CardRefsChange(*card, CounterLater, -1, 0);
 }
 
-void TDocJob::ClaimsAfter(int32_t Kind, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
-                          bool Auto, bool IsNew) {
+void TDocJob::ClaimsAfter(int32_t /*Kind*/, TLxForm *Form, int ModalResult, TLxBCnt &CounterLater,
+                          bool /*Auto*/, bool /*IsNew*/) {
   const int32_t claim = ModalResult == mrOK ? 1 : 0;
   if (!claim)
     CounterLater.Clear();

@@ -83,7 +83,7 @@ std::string TMainUse::WordFormGet(int32_t kind, int32_t form) {
 
 std::string TMainUse::CodeKeyGet(int32_t kind) { return kind == KindGroup ? KeyGroup : KeyCode; }
 
-std::string TMainUse::CardTitleGet(int32_t kind, TLxBInfo &record) {
+std::string TMainUse::CardTitleGet(int32_t /*kind*/, TLxBInfo &record) {
   return record.FieldGet(KeyName, "");
 }
 

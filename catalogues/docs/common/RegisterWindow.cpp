@@ -156,7 +156,8 @@ void TRegisterView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
-void TRegisterView::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+void TRegisterView::CellTextGet(int Col, int Row, std::string &Text,
+                                const std::string & /*Default*/) {
   Text.clear();
   if (Col != dcDate)
     return;

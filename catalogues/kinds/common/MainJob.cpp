@@ -57,7 +57,7 @@ void TMainJob4Auto::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, b
   TMainJob::RecordToForm(Kind, Record, Form, Auto);
 }
 
-int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
+int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool /*IsNew*/) {
   TFormMainCard *card = CardForm(Kind, Form);
   if (!card)
     return mrNone;

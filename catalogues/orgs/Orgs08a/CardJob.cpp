@@ -46,7 +46,7 @@ void TMainJob4Auto::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool
     Record.ItemAdd(keys[i], Values[i]);
 }
 
-int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) {
+int TMainJob4Auto::FormAuto(int32_t Kind, TLxForm *Form, bool /*IsNew*/) {
   auto *card = Kind == 0 ? dynamic_cast<TFormMainCard *>(Form) : nullptr;
   if (!card)
     return mrNone;

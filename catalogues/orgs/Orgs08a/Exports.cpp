@@ -33,8 +33,8 @@ LX_MODULE_LOG_EXPORTS(HeadVar(), "Orgs08a: ")
 CATALOGUE_CLONE_EXPORTS(orgs08a, 0)
 
 // Kept for callers of the older interface.
-LX_EXPORT void MainLxBCreate(int32_t Clone) {}
-LX_EXPORT void MainLxBFree(int32_t Clone) {}
+LX_EXPORT void MainLxBCreate(int32_t /*Clone*/) {}
+LX_EXPORT void MainLxBFree(int32_t /*Clone*/) {}
 
 LX_EXPORT void ParamSet(int32_t Clone, const char *Line) {
   catalogue::CloneSet(CloneSlot, Clone, [&](THeadVarItem &slot) {

@@ -104,7 +104,7 @@ public:
       : Group(Group), Values(Values), NumberKey(NumberKey) {}
 
   // Meant for after the form: the job moves it only when the card is written.
-  void ClaimsBefore(int32_t Kind, TLxForm *, TLxBCnt &CounterLater, TLxBCnt &, bool,
+  void ClaimsBefore(int32_t /*Kind*/, TLxForm *, TLxBCnt &CounterLater, TLxBCnt &, bool,
                     bool) override {
     CounterLater.ChangeAdd(Use->FileName(), Use->CodeKeyGetCall(KindGroup), Group, 1, 0);
   }

@@ -36,7 +36,7 @@ TLxBool FieldGet(const char *Ref, const char *Key, char *Buf, int32_t *Len) {
 } // namespace
 
 #define PROBE_GETTER(Name, Key)                                                                    \
-  LX_EXPORT TLxBool Name(int32_t Clone, const char *Ref, char *Buf, int32_t *Len) {                \
+  LX_EXPORT TLxBool Name(int32_t /*Clone*/, const char *Ref, char *Buf, int32_t *Len) {            \
     return FieldGet(Ref, Key, Buf, Len);                                                           \
   }
 PROBE_GETTER(FindTypeOfCard, "Тип")
@@ -47,7 +47,7 @@ PROBE_GETTER(FindFName2OfCard, "ФО")
 PROBE_GETTER(FindBornYMDOfCard, "ФДр")
 PROBE_GETTER(FindINNOfCard, "ИНН")
 
-LX_EXPORT TLxBool FindARusOfG(int32_t Clone, const char *Ref, LX_ADDR21_COUNTED_PARAMS(B, L)) {
+LX_EXPORT TLxBool FindARusOfG(int32_t /*Clone*/, const char *Ref, LX_ADDR21_COUNTED_PARAMS(B, L)) {
   const TCard *card = CardOf(Ref);
   if (!card)
     return 0;
@@ -65,8 +65,8 @@ LX_EXPORT TLxBool FindARusOfG(int32_t Clone, const char *Ref, LX_ADDR21_COUNTED_
 
 // The address window: confirms with each part upper-cased and marked, or cancels after
 // scribbling when Extra asks for it.
-LX_EXPORT TLxBool Execute(int32_t Clone, const char *Caption, const char *Title, const char *Extra,
-                          LX_ADDR21_PARAMS(char *, B)) {
+LX_EXPORT TLxBool Execute(int32_t /*Clone*/, const char *Caption, const char *Title,
+                          const char *Extra, LX_ADDR21_PARAMS(char *, B)) {
   char *bufs[] = {LX_ADDR21_LIST(B)};
   const bool cancel = LxText(Extra) == "cancel";
   for (int i = 0; i < 21; ++i)
@@ -77,7 +77,7 @@ LX_EXPORT TLxBool Execute(int32_t Clone, const char *Caption, const char *Title,
 }
 
 // The address check: the house part is the text to give back, the flat part the answer.
-LX_EXPORT TLxBool Verify(int32_t Clone, char *Buf, int32_t *Len, const char *Separator,
+LX_EXPORT TLxBool Verify(int32_t /*Clone*/, char *Buf, int32_t *Len, const char *Separator,
                          LX_ADDR21_PARAMS(const char *, P)) {
   const char *parts[] = {LX_ADDR21_LIST(P)};
   std::string text = LxText(parts[18]);
@@ -88,7 +88,7 @@ LX_EXPORT TLxBool Verify(int32_t Clone, char *Buf, int32_t *Len, const char *Sep
   return LxBool(LxText(parts[20]) == "ok");
 }
 
-LX_EXPORT TLxBool CountryNameOfKod(int32_t Clone, const char *Code, char *Buf, int32_t *Len) {
+LX_EXPORT TLxBool CountryNameOfKod(int32_t /*Clone*/, const char *Code, char *Buf, int32_t *Len) {
   if (LxText(Code) != "643") {
     LxBufPut(Buf, Len, "scribble");
     return 0;
@@ -97,13 +97,13 @@ LX_EXPORT TLxBool CountryNameOfKod(int32_t Clone, const char *Code, char *Buf, i
   return 1;
 }
 
-LX_EXPORT TLxBool CountryExecuteKod(int32_t Clone, const char *Caption, char *Code,
+LX_EXPORT TLxBool CountryExecuteKod(int32_t /*Clone*/, const char * /*Caption*/, char *Code,
                                     int32_t *CodeLen, char *Name, int32_t *NameLen) {
   LxBufPut(Code, CodeLen, "643");
   LxBufPut(Name, NameLen, LxText(Name) + "->РОССИЯ");
   return 1;
 }
 
-LX_EXPORT TLxBool IsCardInGroup(int32_t Clone, const char *Ref, const char *Group) {
+LX_EXPORT TLxBool IsCardInGroup(int32_t /*Clone*/, const char *Ref, const char *Group) {
   return LxBool(CardOf(Ref) && LxText(Group) == "G");
 }

@@ -56,8 +56,8 @@ LX_EXPORT void CloneFree(int32_t Clone) { Journal("CloneFree " + std::to_string(
 LX_EXPORT void LogPathSet(const char *Path) { Journal("LogPathSet " + LxText(Path)); }
 LX_EXPORT void AppIconDefine(const char *Png, int32_t Size) { IconSave(Png, Size); }
 LX_EXPORT int32_t Alarm(int32_t Clone) { return Clone + 100; }
-LX_EXPORT void ParamSet(int32_t Clone, const char *S) { Param = LxText(S); }
-LX_EXPORT void ParamGet(int32_t Clone, char *Buf, int32_t *Len) { LxBufPut(Buf, Len, Param); }
+LX_EXPORT void ParamSet(int32_t /*Clone*/, const char *S) { Param = LxText(S); }
+LX_EXPORT void ParamGet(int32_t /*Clone*/, char *Buf, int32_t *Len) { LxBufPut(Buf, Len, Param); }
 
 // Answers true with what reached it: the input text, the buffer's incoming text, the index.
 // It scribbles over its input to show that the caller handed a private copy.
@@ -71,13 +71,13 @@ LX_EXPORT TLxBool Echo(int32_t Clone, char *Src, char *Buf, int32_t *Len) {
 }
 
 // A list crossing as one text led by its separator.
-LX_EXPORT TLxBool ListGet(int32_t Clone, char *Buf, int32_t *Len) {
+LX_EXPORT TLxBool ListGet(int32_t /*Clone*/, char *Buf, int32_t *Len) {
   LxBufPut(Buf, Len, LxListText({"первый", "", "третий"}, ';'));
   return 1;
 }
 
 // Writes a full buffer but claims far more than its capacity.
-LX_EXPORT TLxBool CountedLie(int32_t Clone, char *Buf, int32_t *Len) {
+LX_EXPORT TLxBool CountedLie(int32_t /*Clone*/, char *Buf, int32_t *Len) {
   std::memset(Buf, 'x', size_t(*Len));
   Buf[*Len] = '\0';
   *Len += 976;
@@ -85,13 +85,13 @@ LX_EXPORT TLxBool CountedLie(int32_t Clone, char *Buf, int32_t *Len) {
 }
 
 // Answers false after scribbling into the buffer.
-LX_EXPORT TLxBool FindNothing(int32_t Clone, const char *Src, char *Buf, int32_t *Len) {
+LX_EXPORT TLxBool FindNothing(int32_t /*Clone*/, const char * /*Src*/, char *Buf, int32_t *Len) {
   LxBufPut(Buf, Len, "scribble");
   return 0;
 }
 
 // Throws inside; the guard turns that into a false answer.
-LX_EXPORT TLxBool Thrower(int32_t Clone, const char *Src, char *Buf, int32_t *Len) {
+LX_EXPORT TLxBool Thrower(int32_t /*Clone*/, const char * /*Src*/, char *Buf, int32_t *Len) {
   return LxGuard(TLxBool(0), [&]() -> TLxBool {
     LxBufPut(Buf, Len, "half done");
     throw std::runtime_error("inside the module");
@@ -108,12 +108,12 @@ LX_EXPORT int32_t UpdateNumberOfCard(const char *Ref, const char *Number) {
   Journal("UpdateNumberOfCard " + LxText(Ref) + " " + LxText(Number));
   return 0x100;
 }
-LX_EXPORT int32_t IsCardInGroup(const char *Ref, const char *Group) { return 0x7701; }
+LX_EXPORT int32_t IsCardInGroup(const char * /*Ref*/, const char * /*Group*/) { return 0x7701; }
 LX_EXPORT TLxBool FindINNOfCard(const char *Ref, char *Buf) {
   LxBufPutPlain(Buf, 1023, "ИНН of " + LxText(Ref));
   return 1;
 }
-LX_EXPORT TLxBool FindNamesOfCard(const char *Ref, char *Group, char *Card) {
+LX_EXPORT TLxBool FindNamesOfCard(const char * /*Ref*/, char *Group, char *Card) {
   LxBufPutPlain(Group, 1023, std::string("Группа+") + Group);
   LxBufPutPlain(Card, 1023, std::string("Карточка+") + Card);
   return 1;
@@ -122,5 +122,5 @@ LX_EXPORT TLxBool FindNamesOfCard(const char *Ref, char *Group, char *Card) {
 
 #ifdef PROBE_THROW
 LX_EXPORT void CloneCreate(int32_t *Index) { *Index = 3; }
-LX_EXPORT void CloneFree(int32_t Clone) { throw std::runtime_error("CloneFree"); }
+LX_EXPORT void CloneFree(int32_t /*Clone*/) { throw std::runtime_error("CloneFree"); }
 #endif

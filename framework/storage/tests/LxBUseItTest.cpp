@@ -54,7 +54,7 @@ TEST_F(TUseItTest, NewFileHasTheHeaderCard) {
   // A descendant's fields come first; the counters keep their own captions.
   TLxBUseIt other;
   other.FileNameSet(Tmp / "Veve.LXB");
-  other.OnSysFieldsDefine = [](TLxBase &base, int32_t n) {
+  other.OnSysFieldsDefine = [](TLxBase &base, int32_t /*n*/) {
     base.FieldSet("К", "Код вида");
     base.FieldSet("Н", "Наименование");
     base.FieldSet("В", "Старое");
@@ -228,7 +228,7 @@ TEST_F(TUseItTest, NewCodes) {
 TEST_F(TUseItTest, NewCodeAfterThePreparingHookOrAFileError) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
   std::vector<int32_t> at = RecordsAppend(Name, {{{"К", "0"}}, {{"К", "2"}}});
-  Use.OnCodeGenPrepare = [](int32_t kind, TLxKey &key) { key.CodeUsedAdd("1"); };
+  Use.OnCodeGenPrepare = [](int32_t /*kind*/, TLxKey &key) { key.CodeUsedAdd("1"); };
   TLxBase base;
   base.FileNameSet(Name);
   ASSERT_TRUE(base.BaseOpen());
@@ -314,7 +314,7 @@ TEST(LxBUseItRefusal, TextsByAction) {
 
   // A descendant's noun reaches the text through the word event.
   use.AccessCode = "7";
-  use.OnWordFormGet = [](int32_t kind, int32_t form) {
+  use.OnWordFormGet = [](int32_t /*kind*/, int32_t form) {
     return std::string(form == 1 ? "организации" : "?");
   };
   user.Answer(mrCancel);

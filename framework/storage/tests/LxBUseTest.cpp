@@ -126,7 +126,7 @@ TEST_F(TBUseTest, FileInUseElsewhereFailsWhenTheUserGivesUp) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
   LockByteSet(Name, char(255));
   TOsFile other;
-  User.Then([&](const TPromptCall &call) {
+  User.Then([&](const TPromptCall & /*call*/) {
         // While the user looks at the box, the holder lets go of the lock byte and another
         // program opens the file.
         LockByteSet(Name, 0);
