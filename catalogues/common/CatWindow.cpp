@@ -34,6 +34,33 @@ const std::string KeyMember = "П";
 
 const std::string TCatView::LetterCard = "К", TCatView::LetterGroup = "Г";
 
+TLxColLiColumn TCatView::Sortable(TLxColLiColumn Column) {
+  Column.SortMode = TLxSortMode::AscendingOrOff;
+  Column.ImageAsc = int(TCatPicture::SortAsc);
+  Column.ImageDesc = int(TCatPicture::SortDesc);
+  Column.HeaderAlign = TLxAlign::Center;
+  return Column;
+}
+
+TLxColLiColumn TCatView::KindColumn() {
+  return {.WidthKind = TLxWidthKind::Chars,
+          .Width = 16,
+          .SortMode = TLxSortMode::Ascending,
+          .SortOrder = TLxSortOrder::Ascending,
+          .TotalMode = TLxTotalMode::Rows,
+          .Storage = TLxStorage::Hooked,
+          .CellImage = int(TCatPicture::Card)};
+}
+
+TLxColLiColumn TCatView::NameColumn() {
+  return Sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
+                   .Width = 80,
+                   .Caption = StrOfChar('Ш', 25),
+                   .SortOrder = TLxSortOrder::Ascending,
+                   .HeaderText = "Наименование",
+                   .Storage = TLxStorage::Shown});
+}
+
 TCatView::TCatView(QWidget *Panel) : TLxBVisIt(Panel) {
   HeaderDown->hide();
   HeaderDown->setEnabled(false);

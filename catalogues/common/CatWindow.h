@@ -34,6 +34,13 @@ public:
   // every group when Unfiled says so.
   bool InCurrentGroup(TLxBase &Record, bool Unfiled) const;
 
+  // A column sorted by a click on its header, with the catalogue's sort pictures.
+  static TLxColLiColumn Sortable(TLxColLiColumn Column);
+  // Columns 0 and 2 of every catalogue list: the kind, shown as its picture and counted in the
+  // totals header, and the name.
+  static TLxColLiColumn KindColumn();
+  static TLxColLiColumn NameColumn();
+
   // Column 0 shows the picture of the kind and lock.
   void CellImageGet(int Col, int Row, int &Image) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;

@@ -50,77 +50,58 @@ TRegisterView::~TRegisterView() { Job = nullptr; }
 
 void TRegisterView::ColumnsDefine() {
   TextShow("Ожидайте...");
-  // A column the user sorts by its header, with the catalogue's sort pictures.
-  auto sortable = [](TLxColLiColumn Column) {
-    Column.SortMode = TLxSortMode::AscendingOrOff;
-    Column.ImageAsc = 0;
-    Column.ImageDesc = 1;
-    Column.HeaderAlign = TLxAlign::Center;
-    return Column;
-  };
   // One row per column, in the order of TDocsColumn.
   ColumnsSet({
       // dcKind
-      {.WidthKind = TLxWidthKind::Chars,
-       .Width = 16,
-       .SortMode = TLxSortMode::Ascending,
-       .SortOrder = TLxSortOrder::Ascending,
-       .TotalMode = TLxTotalMode::Rows,
-       .Storage = TLxStorage::Hooked,
-       .CellImage = int(TCatPicture::Card)},
+      KindColumn(),
       // dcLock
       {.Storage = TLxStorage::Hooked},
       // dcName
-      sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
-                .Width = 80,
-                .Caption = StrOfChar('Ш', 25),
-                .SortOrder = TLxSortOrder::Ascending,
-                .HeaderText = "Наименование",
-                .Storage = TLxStorage::Shown}),
+      NameColumn(),
       // dcFolder
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = "WWWW0000",
                 .HeaderText = "Папка",
                 .Storage = TLxStorage::Shown}),
       // dcVeveName
-      sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
+      Sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
                 .Width = 40,
                 .Caption = StrOfChar('Ш', 15),
                 .HeaderText = "Вид документа",
                 .Storage = TLxStorage::Shown}),
       // dcVeveCode
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = "WWWW00W",
                 .HeaderText = "(Код)",
                 .Storage = TLxStorage::Shown}),
       // dcFirmName
-      sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
+      Sortable({.WidthKind = TLxWidthKind::WeightOverCaption,
                 .Width = 40,
                 .Caption = StrOfChar('Ш', 15),
                 .HeaderText = "Организация",
                 .Storage = TLxStorage::Shown}),
       // dcFirmINN
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = "0000000000 / 000000000",
                 .HeaderText = "ИНН/КПП",
                 .Storage = TLxStorage::Shown}),
       // dcYear
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = "0000",
                 .HeaderText = "Год",
                 .Storage = TLxStorage::Shown}),
       // dcPeriod
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = "WW: WW",
                 .HeaderText = "Период",
                 .Storage = TLxStorage::Shown}),
       // dcStatus
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = "000000",
                 .HeaderText = "Статус",
                 .Storage = TLxStorage::Shown}),
       // dcDate, stored as YYYYMMDD, so that it sorts by date
-      sortable({.WidthKind = TLxWidthKind::Caption,
+      Sortable({.WidthKind = TLxWidthKind::Caption,
                 .Caption = " 00.00.0000 ",
                 .HeaderText = "Дата документа",
                 .Storage = TLxStorage::Hooked}),

@@ -24,9 +24,6 @@ namespace {
 const std::string CR = "\r";
 const std::string Q = "\"";
 
-// The card picture among the list's images.
-enum : int { imCard = 2 };
-
 void IconOfModuleSet(QWidget *Window, const std::string &png) {
   const QIcon icon = UiIconOfPng(png.data(), int32_t(png.size()));
   if (!icon.isNull())
@@ -50,34 +47,15 @@ void TMainView::ColumnsDefine() {
   TextShow("Ожидайте...");
   // The older window has no period: its columns stay, unshown and without headers.
   auto date = [this](const std::string &Header) {
-    return TLxColLiColumn{.WidthKind = Older ? TLxWidthKind::Pixels : TLxWidthKind::Caption,
-                          .Caption = " 00000000 ",
-                          .SortMode = TLxSortMode::AscendingOrOff,
-                          .ImageAsc = 0,
-                          .ImageDesc = 1,
-                          .HeaderText = Older ? "" : Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .Storage = TLxStorage::Shown};
+    return Sortable({.WidthKind = Older ? TLxWidthKind::Pixels : TLxWidthKind::Caption,
+                     .Caption = " 00000000 ",
+                     .HeaderText = Older ? "" : Header,
+                     .Storage = TLxStorage::Shown});
   };
   ColumnsSet({
-      {.WidthKind = TLxWidthKind::Chars,
-       .Width = 16,
-       .SortMode = TLxSortMode::Ascending,
-       .SortOrder = TLxSortOrder::Ascending,
-       .TotalMode = TLxTotalMode::Rows,
-       .Storage = TLxStorage::Hooked,
-       .CellImage = imCard},
+      KindColumn(),
       {.Storage = TLxStorage::Hooked},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 80,
-       .Caption = StrOfChar('Ш', 25),
-       .SortMode = TLxSortMode::AscendingOrOff,
-       .ImageAsc = 0,
-       .ImageDesc = 1,
-       .SortOrder = TLxSortOrder::Ascending,
-       .HeaderText = "Наименование",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
+      NameColumn(),
       date("С"),
       date("По"),
       {.Width = 10},
