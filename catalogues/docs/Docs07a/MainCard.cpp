@@ -5,8 +5,8 @@
 #include "catalogues/docs/common/DocChange.h"
 #include "catalogues/docs/common/DocFolder.h"
 #include "catalogues/docs/common/MainUse.h"
-#include "catalogues/docs/common/MyDll.h"
 #include "catalogues/docs/common/NameSuffix.h"
+#include "framework/modules/MyDll.h"
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxDate.h"
@@ -184,9 +184,9 @@ void TFormMainCard::CardCopiesWrite() {
 namespace {
 
 // What a plug-in of the card is handed, with its parameter.
-docs::TFormSettings FormSettings(const std::string &Param) {
+TFormSettings FormSettings(const std::string &Param) {
   const THeadVar &state = HeadVar();
-  return docs::FormSettingsOf(state, Param, state.LogPath, state.LogLevel, state.IconPng);
+  return FormSettingsOf(state, Param, state.LogPath, state.LogLevel, state.IconPng);
 }
 
 // The access flag off while a handler runs, on again whatever happened.
@@ -214,20 +214,20 @@ void TFormMainCard::BitBtnOpenClick() {
   if (!DocumentPrepare(&TDllKinds07a::FindDllMainOfCard, &TDllKinds07a::FindDllMainParamOfCard,
                        module, param))
     return;
-  docs::TMyDll dll;
+  TMyDll dll;
   dll.CandidatesFormAdd(HeadVar().PathApp, module, VeveCode);
   if (!dll.LoadWarn())
     return;
   TDllLetGo unload{dll};
   dll.SettingsHand(FormSettings(param));
-  docs::TDocValues values = {TextOf(EditName),   FirmRef,
-                             TextOf(EditYear),   TextOf(EditPeriod),
-                             TextOf(EditStatus), DateTextToYMD(TextOf(EditDate), ""),
-                             TextOf(EditNumber)};
+  TDocValues values = {TextOf(EditName),   FirmRef,
+                       TextOf(EditYear),   TextOf(EditPeriod),
+                       TextOf(EditStatus), DateTextToYMD(TextOf(EditDate), ""),
+                       TextOf(EditNumber)};
   if (!dll.Execute(values))
     return;
-  TextSet(EditName, values[docs::dvName]);
-  const std::string &firm = values[docs::dvFirm];
+  TextSet(EditName, values[dvName]);
+  const std::string &firm = values[dvFirm];
   if (docs::FirmTakeable(HeadVar().FileFirm, FirmRef, firm)) {
     BusyMove(HeadVar().FileFirm, FirmCode, CardRefCode(firm));
     FirmRef = firm;
@@ -237,11 +237,11 @@ void TFormMainCard::BitBtnOpenClick() {
   std::string group, name;
   Orgs().FindNamesOfCard(FirmRef, group, name, 1024);
   TextSet(EditFirm, name);
-  TextSet(EditYear, values[docs::dvYear]);
-  TextSet(EditPeriod, values[docs::dvPeriod]);
-  TextSet(EditStatus, values[docs::dvStatus]);
-  TextSet(EditDate, YMDToDateText(values[docs::dvDate], ""));
-  TextSet(EditNumber, values[docs::dvNumber]);
+  TextSet(EditYear, values[dvYear]);
+  TextSet(EditPeriod, values[dvPeriod]);
+  TextSet(EditStatus, values[dvStatus]);
+  TextSet(EditDate, YMDToDateText(values[dvDate], ""));
+  TextSet(EditNumber, values[dvNumber]);
   CardCopiesWrite();
   BitBtnCancel->setEnabled(false);
   BitBtnOK->setFocus();
@@ -258,7 +258,7 @@ void TFormMainCard::BitBtnVeveChangeClick() {
 
   bool possible = false;
   if (!module.empty()) {
-    docs::TMyDll dll;
+    TMyDll dll;
     dll.CandidatesChangeAdd(HeadVar().PathApp, module);
     if (dll.LoadWarn()) {
       TDllLetGo unload{dll};

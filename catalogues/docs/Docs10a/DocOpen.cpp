@@ -28,25 +28,25 @@ const std::string CR = "\r";
 const std::string Q = "\"";
 
 // The values it gives back: the organisation only when the catalogue holds it.
-void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const docs::TDocValues &Values) {
-  TextSet(Card.EditName, Values[docs::dvName]);
-  const std::string &firm = Values[docs::dvFirm];
+void ValuesTake(TFormMainCard &Card, const THeadVarItem &Slot, const TDocValues &Values) {
+  TextSet(Card.EditName, Values[dvName]);
+  const std::string &firm = Values[dvFirm];
   if (docs::FirmTakeable(Slot.FileFirm, Card.FirmRef, firm))
     Card.FirmTake(firm, false);
   else
     Card.FirmApply(false);
-  TextSet(Card.EditYear, Values[docs::dvYear]);
-  TextSet(Card.EditPeriod, Values[docs::dvPeriod]);
-  TextSet(Card.EditStatus, Values[docs::dvStatus]);
-  TextSet(Card.EditDate, YMDToDateText(Values[docs::dvDate], ""));
-  TextSet(Card.EditNumber, Values[docs::dvNumber]);
+  TextSet(Card.EditYear, Values[dvYear]);
+  TextSet(Card.EditPeriod, Values[dvPeriod]);
+  TextSet(Card.EditStatus, Values[dvStatus]);
+  TextSet(Card.EditDate, YMDToDateText(Values[dvDate], ""));
+  TextSet(Card.EditNumber, Values[dvNumber]);
 }
 
 } // namespace
 
-docs::TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param) {
+TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param) {
   const THeadVar &state = HeadVar();
-  return docs::FormSettingsOf(Slot, Param, state.LogPath, state.LogLevel, state.IconPng);
+  return ::FormSettingsOf(Slot, Param, state.LogPath, state.LogLevel, state.IconPng);
 }
 
 bool KindModuleGet(TFormMainCard &Card, const THeadVarItem &Slot, bool Change, std::string &Module,
@@ -112,12 +112,12 @@ void TFormMainCard::BitBtnOpenClick() {
   if (!KindModuleGet(*this, *slot, false, module, param))
     return;
 
-  docs::TMyDll dll;
+  TMyDll dll;
   dll.CandidatesFormAdd(slot->PathApp, module, VeveCode);
   if (!dll.LoadWarn())
     return;
   struct TUnload {
-    docs::TMyDll &Dll;
+    TMyDll &Dll;
     ~TUnload() {
       Dll.LogDisable();
       Dll.Unload();
@@ -126,10 +126,10 @@ void TFormMainCard::BitBtnOpenClick() {
 
   dll.SettingsHand(FormSettingsOf(*slot, param));
   LogWrite(0, " Папка шаблонов для TaxDocPrt: " + Q + slot->PathShabl + Q);
-  docs::TDocValues values = {TextOf(EditName),   FirmRef,
-                             TextOf(EditYear),   TextOf(EditPeriod),
-                             TextOf(EditStatus), DateTextToYMD(TextOf(EditDate), ""),
-                             TextOf(EditNumber)};
+  TDocValues values = {TextOf(EditName),   FirmRef,
+                       TextOf(EditYear),   TextOf(EditPeriod),
+                       TextOf(EditStatus), DateTextToYMD(TextOf(EditDate), ""),
+                       TextOf(EditNumber)};
   if (!dll.Execute(values))
     return;
   ValuesTake(*this, *slot, values);

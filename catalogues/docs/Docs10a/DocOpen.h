@@ -2,7 +2,7 @@
 // What opening a document and changing its kind share: the settings a plug-in is handed from
 // the slot, the card copies of the kind and the organisation in the document folder, and the
 // card window's state once the plug-in changed the document beyond recall.
-#include "catalogues/docs/common/MyDll.h"
+#include "framework/modules/MyDll.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ class TFormMainCard;
 
 // The slot's folders, files, log, viewer and the card's organisations module, with the
 // module's parameter.
-docs::TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param);
+TFormSettings FormSettingsOf(const THeadVarItem &Slot, const std::string &Param);
 
 // The form module of the card's kind (Change: its change module) and the module's parameter.
 // A field the kind card lacks counts as empty; false, silently, when the kinds catalogue is

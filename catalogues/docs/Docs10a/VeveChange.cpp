@@ -37,7 +37,7 @@ void KindMove(TFormMainCard &Card, THeadVarItem &Slot, const std::string &NewCod
 }
 
 // The kinds the module offers, asked about with their names.
-bool KindsOffer(TFormMainCard &Card, THeadVarItem &Slot, docs::TMyDll &Dll) {
+bool KindsOffer(TFormMainCard &Card, THeadVarItem &Slot, TMyDll &Dll) {
   std::string current;
   Card.Kinds().CardNameGet(Card.VeveRef, "", current);
   docs::TKindOffer offer;
@@ -81,7 +81,7 @@ void TFormMainCard::BitBtnVeveChangeClick() {
 
   bool possible = false;
   if (!module.empty()) {
-    docs::TMyDll dll;
+    TMyDll dll;
     dll.CandidatesChangeAdd(slot->PathApp, module);
     if (dll.LoadWarn()) {
       dll.SettingsHand(FormSettingsOf(*slot, param));

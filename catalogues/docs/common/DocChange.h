@@ -2,7 +2,7 @@
 // What the opening of a document and the change of its kind share in both generations: the
 // check that a value a plug-in gives back names a card of its catalogue, the offer of the
 // kinds a change module proposes, and the card following its converted files at once.
-#include "catalogues/docs/common/MyDll.h"
+#include "framework/modules/MyDll.h"
 #include "framework/storage/LxBUseIt.h"
 
 #include <functional>

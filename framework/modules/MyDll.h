@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 
-namespace docs {
-
 // What a plug-in is handed before it runs.
 struct TFormSettings {
   std::string Param; // the kind's parameter of this module
@@ -88,5 +86,3 @@ public:
   // The document's files converted from one kind into the other.
   bool VeveChange(const std::string &OldCode, const std::string &NewCode);
 };
-
-} // namespace docs

@@ -1,11 +1,9 @@
-#include "catalogues/docs/common/MyDll.h"
+#include "framework/modules/MyDll.h"
 
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
 #include <vector>
-
-namespace docs {
 
 namespace {
 
@@ -77,5 +75,3 @@ bool TMyDll::VeveChangePossible(const std::string &Code, const std::string &Sepa
 bool TMyDll::VeveChange(const std::string &OldCode, const std::string &NewCode) {
   return (FuncStr2Call("VeveChange", OldCode, NewCode) & 0xFF) != 0;
 }
-
-} // namespace docs
