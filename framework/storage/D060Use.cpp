@@ -4,8 +4,6 @@
 
 namespace {
 
-const char *const MainCode = "Основные";
-
 struct TDictionaryItem {
   const char *Key;
   const char *Caption;
@@ -18,7 +16,7 @@ const TDictionaryItem Dictionary[] = {
     {"П1_*", "Показатели Раздела 1"},
     {"П2_*", "Показатели Раздела 2"},
     {"П3_*", "Показатели Раздела 3"},
-    {"~ПЕРЕРАСЧЕТ!", "Необходимость перерасчета"},
+    {D060RecalcKey, "Необходимость перерасчета"},
 };
 
 } // namespace
@@ -37,12 +35,13 @@ void TD060Use::SysRecordDefine(TLxBase &base, int32_t n) {
 bool TD060Use::MainLoad() {
   MainRecord->ItemsClear();
   MainRecord->ItemsSpareFree();
-  return RecordRead("К", MainCode, false, [this](TLxBase &main) { main.ItemsMoveTo(*MainRecord); });
+  return RecordRead("К", D060MainCode, false,
+                    [this](TLxBase &main) { main.ItemsMoveTo(*MainRecord); });
 }
 
 bool TD060Use::MainSave() {
-  return RecordWrite("К", MainCode, false, [this](TLxBase &main) {
+  return RecordWrite("К", D060MainCode, false, [this](TLxBase &main) {
     main.ItemsCopyFrom(*MainRecord);
-    main.FieldSet("К", MainCode);
+    main.FieldSet("К", D060MainCode);
   });
 }

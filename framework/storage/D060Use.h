@@ -5,6 +5,10 @@
 
 #include <memory>
 
+// The К of the main record, and the key by which a converter asks the editor to recalculate.
+inline constexpr char D060MainCode[] = "Основные";
+inline constexpr char D060RecalcKey[] = "~ПЕРЕРАСЧЕТ!";
+
 class TD060Use : public TLxBUse {
 public:
   TD060Use();

@@ -1,0 +1,209 @@
+#include "forms/common/KindConverter.h"
+
+#include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void Rename(TLxBInfo &record, const std::string &from, const std::string &to) {
+  std::vector<std::string> values;
+  for (const TLxBInfoList &item : record.Items())
+    if (item.Name == from)
+      values.push_back(item.Value);
+  record.FieldLimit(to, 0);
+  for (const std::string &value : values)
+    record.ItemAdd(to, value);
+  record.FieldLimit(from, 0);
+}
+
+bool StepApply(TLxBInfo &record, const TKindStep &step) {
+  switch (step.Op) {
+  case TKindOp::Remove:
+    for (const std::string &key : step.Keys)
+      record.FieldLimit(key, 0);
+    return true;
+  case TKindOp::RemoveFirst:
+    for (const std::string &key : step.Keys)
+      record.FieldSet(key, "");
+    return true;
+  case TKindOp::Set:
+    for (const std::string &key : step.Keys)
+      record.FieldSet(key, step.Value);
+    return true;
+  case TKindOp::Move:
+    for (const auto &[target, source] : step.Pairs)
+      record.FieldSet(target, record.FieldGet(source, ""));
+    return true;
+  case TKindOp::Rename:
+    for (const auto &[from, to] : step.Pairs)
+      Rename(record, from, to);
+    return true;
+  case TKindOp::Edit:
+    return step.Edit && step.Edit(record);
+  }
+  return false;
+}
+
+bool RecordConvert(TLxBase &base, const TKindPair &pair) {
+  if (!base.Edit())
+    return false;
+  for (const TKindStep &step : pair.Steps)
+    if (!StepApply(base, step))
+      return false;
+  if (pair.Recalc)
+    base.FieldSet(D060RecalcKey, "1");
+  return base.Update();
+}
+
+// Converts the records of the copy; the copy is released on every road.
+bool CopyConvert(const std::string &name, const TKindPair &pair) {
+  TLxBase copy;
+  copy.FileNameSet(name);
+  if (!copy.BaseOpen())
+    return false;
+  bool ok = copy.RecordGo(1);
+  if (ok && pair.Scope == TKindScope::Card) {
+    ok = copy.RecordFind("К", D060MainCode) && RecordConvert(copy, pair);
+  } else if (ok) {
+    int converted = 0;
+    while (ok && copy.RecordNext()) {
+      ok = RecordConvert(copy, pair);
+      if (ok)
+        ++converted;
+    }
+    ok = ok && copy.Error.Ok() && (converted > 0 || !pair.NeedsRecord);
+  }
+  return copy.BaseClose() && ok;
+}
+
+// The copy of a conversion, removed when the conversion does not put it in the file's place.
+struct TCopyGuard {
+  std::string Name;
+  bool Kept = false;
+  ~TCopyGuard() {
+    if (!Kept)
+      LxFileRemoveFree(Name);
+  }
+};
+
+} // namespace
+
+TKindStep KindRemove(std::vector<std::string> Keys) {
+  return {.Op = TKindOp::Remove, .Keys = std::move(Keys)};
+}
+
+TKindStep KindRemoveFirst(std::vector<std::string> Keys) {
+  return {.Op = TKindOp::RemoveFirst, .Keys = std::move(Keys)};
+}
+
+TKindStep KindSet(std::vector<std::string> Keys, std::string Value) {
+  return {.Op = TKindOp::Set, .Keys = std::move(Keys), .Value = std::move(Value)};
+}
+
+TKindStep KindMove(std::vector<std::pair<std::string, std::string>> TargetSource) {
+  return {.Op = TKindOp::Move, .Pairs = std::move(TargetSource)};
+}
+
+TKindStep KindRename(std::vector<std::pair<std::string, std::string>> OldNew) {
+  return {.Op = TKindOp::Rename, .Pairs = std::move(OldNew)};
+}
+
+TKindStep KindEdit(std::function<bool(TLxBInfo &Record)> Edit) {
+  return {.Op = TKindOp::Edit, .Edit = std::move(Edit)};
+}
+
+TKindConverter::TKindConverter(TKindTable Table, std::function<std::string()> FileMainGet)
+    : FTable(std::move(Table)), FFileMainGet(std::move(FileMainGet)) {}
+
+bool TKindConverter::VeveChangePossible(const std::string &Kind, const std::string &Separator,
+                                        std::string &List) const {
+  auto it = std::find_if(FTable.Lists.begin(), FTable.Lists.end(),
+                         [&](const TKindList &list) { return list.Kind == Kind; });
+  if (it == FTable.Lists.end())
+    return false;
+  std::string text;
+  for (const std::string &target : it->Targets)
+    text += (text.empty() ? "" : Separator) + target;
+  List = text;
+  return true;
+}
+
+bool TKindConverter::VeveChange(const std::string &OldKind, const std::string &NewKind) const {
+  auto it = std::find_if(FTable.Pairs.begin(), FTable.Pairs.end(), [&](const TKindPair &pair) {
+    return pair.From == OldKind && pair.To == NewKind;
+  });
+  if (it == FTable.Pairs.end())
+    return false;
+  const TKindPair &pair = *it;
+  try {
+    if (pair.Work == TKindWork::Refuse) {
+      for (const TKindBox &box : pair.Notices)
+        MsgCancelTextLast(box.Caption, box.Button, box.Text);
+      return false;
+    }
+    for (const TKindAsk &ask : pair.Confirm)
+      if (MsgOKCancelTextLast(ask.Caption, ask.OKButton, ask.CancelButton, ask.Text) != mrOK)
+        return false;
+    if (pair.Work == TKindWork::Convert && !Convert(pair))
+      return false;
+  } catch (...) {
+    return false;
+  }
+  // The change is made: a notice that cannot be shown does not undo it.
+  try {
+    for (const TKindBox &box : pair.Notices)
+      MsgOKTextLast(box.Caption, box.Button, box.Text);
+  } catch (...) {
+  }
+  return true;
+}
+
+std::string TKindConverter::CopyNameOf(const std::string &File) {
+  size_t cut = File.rfind(OsPathSep) + 1; // 0 without a folder
+  return File.substr(0, cut) + "~" + File.substr(cut);
+}
+
+std::string TKindConverter::FileOf(const TKindPair &Pair) const {
+  std::string main = FFileMainGet ? FFileMainGet() : std::string();
+  if (main.empty() || Pair.FileName.empty())
+    return main;
+  return main.substr(0, main.rfind(OsPathSep) + 1) + Pair.FileName;
+}
+
+bool TKindConverter::Convert(const TKindPair &Pair) const {
+  const std::string name = FileOf(Pair);
+  if (name.empty())
+    return false;
+  // Held from here until the copy has replaced it or been removed.
+  TLxBase source;
+  source.FileNameSet(name);
+  if (!source.Exists() || !source.BaseOpen())
+    return false;
+  TCopyGuard copy{CopyNameOf(name)};
+  if (!source.CopyToFile(copy.Name) || !CopyConvert(copy.Name, Pair))
+    return false;
+  copy.Kept = OsFileRename(copy.Name, name);
+  // The holder now closes the file that the copy replaced.
+  source.BaseClose();
+  return copy.Kept;
+}
+
+TKindHooks KindHooks(TKindTable Table, std::function<std::string()> FileMainGet) {
+  auto converter = std::make_shared<const TKindConverter>(std::move(Table), std::move(FileMainGet));
+  return {[converter](const std::string &Kind, const std::string &Separator, std::string &List) {
+            return converter->VeveChangePossible(Kind, Separator, List);
+          },
+          [converter](const std::string &OldKind, const std::string &NewKind) {
+            return converter->VeveChange(OldKind, NewKind);
+          }};
+}
+
+TKindHooks KindHooks(TKindTable Table, const THeadVar &Head) {
+  return KindHooks(std::move(Table), [&Head] { return Head.FileMain; });
+}

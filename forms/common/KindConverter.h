@@ -1,0 +1,132 @@
+#pragma once
+// The kind converter of the form plug-ins: which kinds a document may become and the change of
+// its stored values from one kind to a neighbouring one, both read from an edition's table.
+//
+// A conversion is all or nothing. The document's record file is held from the start to the
+// end; the records are converted in a copy beside it in the document folder, and the copy
+// replaces the file only when every record it had to convert was converted and written. Any
+// failure answers false and leaves the file as it was, so the register keeps the old kind.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class THeadVar;
+class TLxBInfo;
+
+// What one step does to a record's items.
+enum class TKindOp {
+  Remove,      // every item of each key
+  RemoveFirst, // the first item of each key
+  Set,         // each key := Value (an empty value removes its first item)
+  Move,        // each pair (target, source): target := the first value of source
+  Rename,      // each pair (old, new): the items of old become the items of new, in order
+  Edit,        // the edition's own change; false fails the conversion
+};
+
+struct TKindStep {
+  TKindOp Op = TKindOp::Remove;
+  std::vector<std::string> Keys{};
+  std::string Value{};
+  std::vector<std::pair<std::string, std::string>> Pairs{};
+  std::function<bool(TLxBInfo &Record)> Edit{};
+};
+
+TKindStep KindRemove(std::vector<std::string> Keys);
+TKindStep KindRemoveFirst(std::vector<std::string> Keys);
+TKindStep KindSet(std::vector<std::string> Keys, std::string Value);
+TKindStep KindMove(std::vector<std::pair<std::string, std::string>> TargetSource);
+TKindStep KindRename(std::vector<std::pair<std::string, std::string>> OldNew);
+TKindStep KindEdit(std::function<bool(TLxBInfo &Record)> Edit);
+
+// A one-button box: MsgOKTextLast for notices, MsgCancelTextLast for refusals.
+struct TKindBox {
+  std::string Caption, Button, Text;
+};
+
+// The question asked before a change (MsgOKCancelTextLast); its second button answers false.
+struct TKindAsk {
+  std::string Caption, OKButton, CancelButton, Text;
+};
+
+enum class TKindWork {
+  Convert,  // the records are converted
+  KindOnly, // the kind changes, no stored value is touched
+  Refuse,   // the change is refused with its boxes
+};
+
+enum class TKindScope {
+  Card,        // the card whose К is "Основные"
+  EveryRecord, // every record after the system record
+};
+
+// One change of the table: from kind, to kind, and how. Editions write their pairs with
+// designated initializers, naming only what differs from these defaults.
+struct TKindPair {
+  std::string From{}, To{};
+  TKindWork Work = TKindWork::Convert;
+  TKindScope Scope = TKindScope::Card;
+  // The record file: empty for the document's main file, else a file of the document folder.
+  std::string FileName{};
+  // Asked before anything else; its Cancel answers false.
+  std::vector<TKindAsk> Confirm{};
+  std::vector<TKindStep> Steps{};
+  // The card then says "~ПЕРЕРАСЧЕТ!" "1": the new kind's editor recalculates it.
+  bool Recalc = false;
+  // EveryRecord: a file without data records is not converted.
+  bool NeedsRecord = false;
+  // Shown after a change that succeeded, in order; for Refuse, shown before the false.
+  std::vector<TKindBox> Notices{};
+};
+
+// The kinds a document of Kind may become, offered in this order.
+struct TKindList {
+  std::string Kind{};
+  std::vector<std::string> Targets{};
+};
+
+struct TKindTable {
+  std::vector<TKindList> Lists{};
+  std::vector<TKindPair> Pairs{};
+};
+
+// The two entry points in the shapes a plug-in host's edition table holds.
+using TVeveChangePossibleHook =
+    std::function<bool(const std::string &Kind, const std::string &Separator, std::string &List)>;
+using TVeveChangeHook = std::function<bool(const std::string &OldKind, const std::string &NewKind)>;
+
+struct TKindHooks {
+  TVeveChangePossibleHook VeveChangePossible;
+  TVeveChangeHook VeveChange;
+};
+
+class TKindConverter {
+public:
+  // FileMainGet answers the document's main record file when a conversion starts (the
+  // plug-in globals' FileMain), so that the folder set last counts.
+  TKindConverter(TKindTable Table, std::function<std::string()> FileMainGet);
+
+  // The targets of Kind joined by Separator, no leading one; false, List untouched, for a kind
+  // the table does not list. Kinds compare exactly, letter case included.
+  bool VeveChangePossible(const std::string &Kind, const std::string &Separator,
+                          std::string &List) const;
+  // Changes the document from OldKind to NewKind as the table's pair says; false for a pair
+  // the table does not hold, a refused or cancelled change and a failed conversion. Never
+  // throws.
+  bool VeveChange(const std::string &OldKind, const std::string &NewKind) const;
+
+  // The name of the copy a conversion of File works on, beside it.
+  static std::string CopyNameOf(const std::string &File);
+
+private:
+  bool Convert(const TKindPair &Pair) const;
+  std::string FileOf(const TKindPair &Pair) const;
+
+  TKindTable FTable;
+  std::function<std::string()> FFileMainGet;
+};
+
+// Hooks over one shared converter that lives as long as the hooks.
+TKindHooks KindHooks(TKindTable Table, std::function<std::string()> FileMainGet);
+// The same over a plug-in's globals, read at each call.
+TKindHooks KindHooks(TKindTable Table, const THeadVar &Head);
