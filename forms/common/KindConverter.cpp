@@ -7,6 +7,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -116,6 +117,32 @@ TKindStep KindRename(std::vector<std::pair<std::string, std::string>> OldNew) {
 
 TKindStep KindEdit(std::function<bool(TLxBInfo &Record)> Edit) {
   return {.Op = TKindOp::Edit, .Edit = std::move(Edit)};
+}
+
+TKindStep KindRowMove(const std::string &Prefix, const std::string &ToRow,
+                      const std::string &FromRow, const std::vector<std::string> &Columns) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const std::string &column : Columns)
+    pairs.emplace_back(Prefix + ToRow + column, Prefix + FromRow + column);
+  return KindMove(std::move(pairs));
+}
+
+std::vector<std::string> KindKeyGrid(const std::string &Prefix,
+                                     const std::vector<std::string> &Rows,
+                                     const std::string &Middle,
+                                     const std::vector<std::string> &Columns) {
+  std::vector<std::string> keys;
+  for (const std::string &row : Rows)
+    for (const std::string &column : Columns)
+      keys.push_back(Prefix + row + Middle + column);
+  return keys;
+}
+
+std::vector<std::string> KindNumbers(int From, int To) {
+  std::vector<std::string> numbers;
+  for (int n = From; n <= To; ++n)
+    numbers.push_back(std::to_string(n));
+  return numbers;
 }
 
 TKindConverter::TKindConverter(TKindTable Table, std::function<std::string()> FileMainGet)

@@ -7,8 +7,8 @@
 // replaces the file only when every record it had to convert was converted and written. Any
 // failure answers false and leaves the file as it was, so the register keeps the old kind.
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class THeadVar;
@@ -38,6 +38,18 @@ TKindStep KindSet(std::vector<std::string> Keys, std::string Value);
 TKindStep KindMove(std::vector<std::pair<std::string, std::string>> TargetSource);
 TKindStep KindRename(std::vector<std::pair<std::string, std::string>> OldNew);
 TKindStep KindEdit(std::function<bool(TLxBInfo &Record)> Edit);
+// Prefix + FromRow + column moves to Prefix + ToRow + column, column by column.
+TKindStep KindRowMove(const std::string &Prefix, const std::string &ToRow,
+                      const std::string &FromRow, const std::vector<std::string> &Columns);
+
+// The keys of a table stored cell by cell, row by row: Prefix + row + Middle + column, so
+// KindKeyGrid("T4s", KindNumbers(1, 2), "c", {"3", "4"}) is T4s1c3, T4s1c4, T4s2c3, T4s2c4.
+std::vector<std::string> KindKeyGrid(const std::string &Prefix,
+                                     const std::vector<std::string> &Rows,
+                                     const std::string &Middle,
+                                     const std::vector<std::string> &Columns);
+// The whole numbers From to To as texts.
+std::vector<std::string> KindNumbers(int From, int To);
 
 // A one-button box: MsgOKTextLast for notices, MsgCancelTextLast for refusals.
 struct TKindBox {
@@ -71,7 +83,7 @@ struct TKindPair {
   // Asked before anything else; its Cancel answers false.
   std::vector<TKindAsk> Confirm{};
   std::vector<TKindStep> Steps{};
-  // The card then says "~ПЕРЕРАСЧЕТ!" "1": the new kind's editor recalculates it.
+  // Each converted record then says "~ПЕРЕРАСЧЕТ!" "1": the new kind's editor recalculates.
   bool Recalc = false;
   // EveryRecord: a file without data records is not converted.
   bool NeedsRecord = false;

@@ -171,6 +171,14 @@ TEST_F(TKindConverterTest, KindsOffered) {
   EXPECT_TRUE(User.Calls.empty());
 }
 
+TEST(KindKeys, GridRowByRow) {
+  EXPECT_EQ(KindKeyGrid("T4s", KindNumbers(1, 2), "c", {"3", "4"}),
+            (std::vector<std::string>{"T4s1c3", "T4s1c4", "T4s2c3", "T4s2c4"}));
+  EXPECT_EQ(KindKeyGrid("R2S", KindNumbers(213, 213), "", {"K3", "K3b"}),
+            (std::vector<std::string>{"R2S213K3", "R2S213K3b"}));
+  EXPECT_TRUE(KindNumbers(3, 2).empty());
+}
+
 // Each step changes the card "Основные" only; the other card with the same keys stays.
 TEST_F(TKindConverterTest, StepsChangeTheMainCard) {
   struct TCase {
@@ -187,6 +195,7 @@ TEST_F(TKindConverterTest, StepsChangeTheMainCard) {
       {"set empty", KindSet({"B"}, ""), "К=Основные A=1 A=3 C= 4 "},
       {"move", KindMove({{"B", "C"}, {"N", "A"}, {"A", "Z"}}), "К=Основные A=3 B= 4  C= 4  N=1"},
       {"rename", KindRename({{"A", "N"}, {"Z", "B"}}), "К=Основные C= 4  N=1 N=3"},
+      {"row move", KindRowMove("", "N", "A", {"", "X"}), "К=Основные A=1 A=3 B=2 C= 4  N=1"},
       {"edit", KindEdit([](TLxBInfo &r) {
          r.FieldSet("C", StrTrim(r.FieldGet("C", "")));
          return true;
