@@ -134,7 +134,22 @@ TPeopColumn MarkColumn(std::function<std::string(TPeopCard &Card)> Mark) {
           .Image = PeopMarkImage};
 }
 
-// A name column of the given weight.
+// The personnel number, sorted at the start.
+TPeopColumn NumberColumn(const char *Header, TLxWidthKind WidthKind, int Width,
+                         const char *Sample) {
+  return {.Column = PeopColumn({.WidthKind = WidthKind,
+                                .Width = Width,
+                                .Caption = Sample,
+                                .SortMode = Sortable,
+                                .ValueType = vtInteger,
+                                .SortOrder = TLxSortOrder::Ascending,
+                                .HeaderText = Header,
+                                .Storage = TLxStorage::Shown,
+                                .CellAlign = TLxAlign::Right}),
+          .Field = "ФН"};
+}
+
+// A name column.
 TPeopColumn NameColumn(const char *Header, const char *Field, bool Sorted) {
   return {.Column = PeopColumn({.WidthKind = TLxWidthKind::Weight,
                                 .Width = 30,
@@ -161,16 +176,7 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
                            ? std::string("0")
                            : std::string();
               }),
-              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
-                                     .Width = 10,
-                                     .Caption = " 0000 ",
-                                     .SortMode = Sortable,
-                                     .ValueType = vtInteger,
-                                     .SortOrder = TLxSortOrder::Ascending,
-                                     .HeaderText = "Таб.номер",
-                                     .Storage = TLxStorage::Shown,
-                                     .CellAlign = TLxAlign::Right}),
-               .Field = "ФН"},
+              NumberColumn("Таб.номер", TLxWidthKind::WeightOverCaption, 10, " 0000 "),
               NameColumn("Фамилия", "ФФ", true),
               NameColumn("Имя", "ФИ", false),
               NameColumn("Отчество", "ФО", false),
@@ -232,15 +238,7 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
       .Columns =
           {
               MarkColumn([](TPeopCard &) { return std::string("0"); }),
-              {.Column = PeopColumn({.WidthKind = TLxWidthKind::Caption,
-                                     .Caption = "0000",
-                                     .SortMode = Sortable,
-                                     .ValueType = vtInteger,
-                                     .SortOrder = TLxSortOrder::Ascending,
-                                     .HeaderText = "N",
-                                     .Storage = TLxStorage::Shown,
-                                     .CellAlign = TLxAlign::Right}),
-               .Field = "ФН"},
+              NumberColumn("N", TLxWidthKind::Caption, 0, "0000"),
               NameColumn("Фамилия", "ФФ", true),
               NameColumn("Имя", "ФИ", false),
               NameColumn("Отчество", "ФО", false),
