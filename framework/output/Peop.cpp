@@ -14,6 +14,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -27,9 +28,6 @@ namespace {
 
 const std::string Q = "\"";
 
-// Picture numbers of the list.
-enum : int { picAsc, picDesc, picNormal, picEdit, picBusy, picPlus, picMinus };
-
 const int Olive = 0x008080; // the pictures' transparent colour (blue, green, red bytes)
 
 // The fields of one service period: its start and end, then its special conditions.
@@ -42,31 +40,31 @@ QPixmap PictureMake(int Picture) {
   pm.fill(QColor(0x80, 0x80, 0x00));
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink = Picture == picMinus                        ? QColor(192, 0, 0)
-                     : Picture == picPlus || Picture == picBusy ? QColor(0, 128, 0)
-                                                                : QColor(0, 0, 0);
+  const QColor ink = Picture == ppMinus                       ? QColor(192, 0, 0)
+                     : Picture == ppPlus || Picture == ppBusy ? QColor(0, 128, 0)
+                                                              : QColor(0, 0, 0);
   p.setPen(QPen(ink, 2));
   p.setBrush(ink);
   switch (Picture) {
-  case picAsc:
+  case ppAsc:
     p.drawPolygon(QPolygon({QPoint(3, 11), QPoint(13, 11), QPoint(8, 4)}));
     break;
-  case picDesc:
+  case ppDesc:
     p.drawPolygon(QPolygon({QPoint(3, 5), QPoint(13, 5), QPoint(8, 12)}));
     break;
-  case picNormal:
+  case ppNormal:
     p.setBrush(Qt::white);
     p.drawRect(3, 3, 10, 10);
     break;
-  case picEdit:
+  case ppEdit:
     p.drawLine(3, 13, 13, 3);
     break;
-  case picBusy:
+  case ppBusy:
     p.setBrush(Qt::white);
     p.drawRect(2, 2, 12, 12);
     p.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
     break;
-  case picPlus:
+  case ppPlus:
     p.drawLine(8, 3, 8, 13);
     p.drawLine(3, 8, 13, 8);
     break;
@@ -97,9 +95,191 @@ std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card) {
   return periods;
 }
 
-// ---- TFormPeop_::TVisIt -----------------------------------------------------------------------
+// ---- TPeopCard, the descriptors --------------------------------------------------------------
 
-bool TFormPeop_::TVisIt::PeriodCounts(const TServicePeriod &Period) const {
+const std::vector<TServicePeriod> &TPeopCard::PeriodsCounted() {
+  if (!FRead) {
+    FRead = true;
+    for (const TServicePeriod &p : ServicePeriodsOf(Record))
+      if (List.PeriodCounts(p))
+        FPeriods.push_back(p);
+  }
+  return FPeriods;
+}
+
+std::string TPeopCard::Field(const std::string &Name) { return Record.FieldGet(Name, ""); }
+
+int PeopMarkImage(const std::string &Mark) {
+  return Mark.empty() ? -1 : IntOfStr(Mark) == 1 ? ppBusy : ppNormal;
+}
+
+namespace {
+
+// The picker's columns share their sort pictures, at the right, and right-aligned totals.
+TLxColLiColumn PeopColumn(TLxColLiColumn Column) {
+  Column.ImageAsc = ppAsc;
+  Column.ImageDesc = ppDesc;
+  Column.SortImagePos = ipRight;
+  Column.TotalAlign = TLxAlign::Right;
+  return Column;
+}
+
+const TLxSortMode Sortable = TLxSortMode::AscendingOrOff;
+
+// The mark column: the sum of the marks is the number of marked persons.
+TPeopColumn MarkColumn(std::function<std::string(TPeopCard &Card)> Mark) {
+  return {.Column = PeopColumn(
+              {.Width = 16, .TotalMode = TLxTotalMode::IntegerSum, .Storage = TLxStorage::Hooked}),
+          .Value = std::move(Mark),
+          .Image = PeopMarkImage};
+}
+
+// The personnel number, sorted at the start.
+TPeopColumn NumberColumn(const char *Header, TLxWidthKind WidthKind, int Width,
+                         const char *Sample) {
+  return {.Column = PeopColumn({.WidthKind = WidthKind,
+                                .Width = Width,
+                                .Caption = Sample,
+                                .SortMode = Sortable,
+                                .ValueType = vtInteger,
+                                .SortOrder = TLxSortOrder::Ascending,
+                                .HeaderText = Header,
+                                .Storage = TLxStorage::Shown,
+                                .CellAlign = TLxAlign::Right}),
+          .Field = "ФН"};
+}
+
+// A name column.
+TPeopColumn NameColumn(const char *Header, const char *Field, bool Sorted) {
+  return {.Column = PeopColumn({.WidthKind = TLxWidthKind::Weight,
+                                .Width = 30,
+                                .SortMode = Sortable,
+                                .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
+                                .HeaderText = Header,
+                                .Storage = TLxStorage::Shown}),
+          .Field = Field};
+}
+
+const TPeopColumn Spacer = {.Column = {.Width = 10}};
+
+} // namespace
+
+TFormPeopDescriptor PeopInsuredDescriptor() {
+  return {
+      .Caption =
+          "Импорт из программ " + Q + "Сотрин" + Q + " и " + Q + "Страхвес" + Q + " (%Y год.)",
+      .MissingText = "\rНет базы данных программы " + Q + "Сотрин" + Q + "!\r",
+      .Columns =
+          {
+              MarkColumn([](TPeopCard &Card) {
+                return !Card.Field("ФПФН").empty() && !Card.PeriodsCounted().empty()
+                           ? std::string("0")
+                           : std::string();
+              }),
+              NumberColumn("Таб.номер", TLxWidthKind::WeightOverCaption, 10, " 0000 "),
+              NameColumn("Фамилия", "ФФ", true),
+              NameColumn("Имя", "ФИ", false),
+              NameColumn("Отчество", "ФО", false),
+              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
+                                     .Width = 20,
+                                     .Caption = " 9999 000-000-000 00 ",
+                                     .SortMode = Sortable,
+                                     .HeaderText = "СНИЛС",
+                                     .Storage = TLxStorage::Shown,
+                                     .CellAlign = TLxAlign::Center}),
+               .Field = "ФПФН",
+               .Image =
+                   [](const std::string &Snils) {
+                     return !Snils.empty() && SNILSCheck(Snils) == 0 ? ppPlus : ppMinus;
+                   }},
+              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
+                                     .Width = 10,
+                                     .Caption = "Стаж (кол-во)",
+                                     .SortMode = Sortable,
+                                     .ValueType = vtInteger,
+                                     .HeaderText = "Стаж (кол-во)",
+                                     .Storage = TLxStorage::Shown,
+                                     .CellAlign = TLxAlign::Center}),
+               .Value = [](TPeopCard &Card) { return StrOfInt(int(Card.PeriodsCounted().size())); },
+               .Image =
+                   [](const std::string &Count) { return IntOfStr(Count) > 0 ? ppPlus : ppMinus; }},
+              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
+                                     .Width = 10,
+                                     .Caption = "Спец. стаж",
+                                     .SortMode = Sortable,
+                                     .HeaderText = "Спец. стаж",
+                                     .Storage = TLxStorage::Hooked,
+                                     .CellAlign = TLxAlign::Center}),
+               .Value =
+                   [](TPeopCard &Card) {
+                     for (const TServicePeriod &p : Card.PeriodsCounted())
+                       if (p.Special)
+                         return std::string("1");
+                     return std::string();
+                   },
+               .Image = [](const std::string &) { return int(ppPlus); },
+               .Text =
+                   [](const std::string &Special) {
+                     return std::string(Special.empty() ? "Нет" : "Есть");
+                   }},
+              Spacer,
+          },
+      .Allow = true,
+      .Stag = true,
+      .Large = true,
+  };
+}
+
+TFormPeopDescriptor PeopIncomeDescriptor() {
+  return {
+      .Caption = "Импорт из программы " + Q + "Сотрин" + Q + " %Y год",
+      .MissingText = "\rНет базы данных " + Q + "Сотрин" + Q + "!\r",
+      .ListHint = "Список карточек",
+      .Columns =
+          {
+              MarkColumn([](TPeopCard &) { return std::string("0"); }),
+              NumberColumn("N", TLxWidthKind::Caption, 0, "0000"),
+              NameColumn("Фамилия", "ФФ", true),
+              NameColumn("Имя", "ФИ", false),
+              NameColumn("Отчество", "ФО", false),
+              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
+                                     .Width = 10,
+                                     .Caption = "000000000000",
+                                     .SortMode = Sortable,
+                                     .HeaderText = "ИНН",
+                                     .Storage = TLxStorage::Shown}),
+               .Field = "ФИНН"},
+              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
+                                     .Width = 10,
+                                     .Caption = "00.00.0000",
+                                     .SortMode = Sortable,
+                                     .ValueType = vtDate,
+                                     .HeaderText = "Дата рождения",
+                                     .Storage = TLxStorage::Shown,
+                                     .CellAlign = TLxAlign::Center}),
+               .Value = [](TPeopCard &Card) { return YMDToDateText(Card.Field("ФДр"), ""); }},
+              {.Column = PeopColumn({.WidthKind = TLxWidthKind::WeightOverCaption,
+                                     .Width = 20,
+                                     .Caption = "(00) 0000 000000",
+                                     .SortMode = Sortable,
+                                     .HeaderText = "Документ",
+                                     .Storage = TLxStorage::Shown,
+                                     .CellAlign = TLxAlign::Center}),
+               .Value =
+                   [](TPeopCard &Card) {
+                     return "(" + Card.Field("ФМ") + ") " + Card.Field("ФМс") + " " +
+                            Card.Field("ФМн");
+                   }},
+              Spacer,
+          },
+      .ResultColumns = {1},
+      .CheckBox13 = true,
+  };
+}
+
+// ---- TPeopVisIt -------------------------------------------------------------------------------
+
+bool TPeopVisIt::PeriodCounts(const TServicePeriod &Period) const {
   const std::string &s = Period.Start;
   const std::string e = Period.End.empty() ? PeriodEnd : Period.End;
   auto within = [](const std::string &d, const std::string &from, const std::string &to) {
@@ -109,72 +289,26 @@ bool TFormPeop_::TVisIt::PeriodCounts(const TServicePeriod &Period) const {
                     within(s, PeriodStart, PeriodEnd) || within(e, PeriodStart, PeriodEnd));
 }
 
-void TFormPeop_::TVisIt::ColumnsDefine() {
+void TPeopVisIt::ColumnsDefine() {
+  if (!Descriptor)
+    return;
   TextShow("Ожидайте...");
-  // The columns share their sort pictures, at the right, and right-aligned totals.
-  auto column = [](TLxColLiColumn Column) {
-    Column.ImageAsc = picAsc;
-    Column.ImageDesc = picDesc;
-    Column.SortImagePos = ipRight;
-    Column.TotalAlign = TLxAlign::Right;
-    return Column;
-  };
-  const TLxSortMode sortable = TLxSortMode::AscendingOrOff;
-  ColumnsSet({
-      column({.Width = 16, .TotalMode = TLxTotalMode::IntegerSum, .Storage = TLxStorage::Hooked}),
-      column({.WidthKind = TLxWidthKind::WeightOverCaption,
-              .Width = 10,
-              .Caption = " 0000 ",
-              .SortMode = sortable,
-              .ValueType = vtInteger,
-              .SortOrder = TLxSortOrder::Ascending,
-              .HeaderText = "Таб.номер",
-              .Storage = TLxStorage::Shown,
-              .CellAlign = TLxAlign::Right}),
-      column({.WidthKind = TLxWidthKind::Weight,
-              .Width = 30,
-              .SortMode = sortable,
-              .SortOrder = TLxSortOrder::Ascending,
-              .HeaderText = "Фамилия",
-              .Storage = TLxStorage::Shown}),
-      column({.WidthKind = TLxWidthKind::Weight,
-              .Width = 30,
-              .SortMode = sortable,
-              .HeaderText = "Имя",
-              .Storage = TLxStorage::Shown}),
-      column({.WidthKind = TLxWidthKind::Weight,
-              .Width = 30,
-              .SortMode = sortable,
-              .HeaderText = "Отчество",
-              .Storage = TLxStorage::Shown}),
-      column({.WidthKind = TLxWidthKind::WeightOverCaption,
-              .Width = 20,
-              .Caption = " 9999 000-000-000 00 ",
-              .SortMode = sortable,
-              .HeaderText = "СНИЛС",
-              .Storage = TLxStorage::Shown,
-              .CellAlign = TLxAlign::Center}),
-      column({.WidthKind = TLxWidthKind::WeightOverCaption,
-              .Width = 10,
-              .Caption = "Стаж (кол-во)",
-              .SortMode = sortable,
-              .ValueType = vtInteger,
-              .HeaderText = "Стаж (кол-во)",
-              .Storage = TLxStorage::Shown,
-              .CellAlign = TLxAlign::Center}),
-      column({.WidthKind = TLxWidthKind::WeightOverCaption,
-              .Width = 10,
-              .Caption = "Спец. стаж",
-              .SortMode = sortable,
-              .HeaderText = "Спец. стаж",
-              .Storage = TLxStorage::Hooked,
-              .CellAlign = TLxAlign::Center}),
-      column({.Width = 10}),
-  });
+  std::vector<TLxColLiColumn> table;
+  for (const TPeopColumn &c : Descriptor->Columns)
+    table.push_back(c.Column);
+  ColumnsSet(table);
 }
 
-void TFormPeop_::TVisIt::ListLoad(bool ShowWait, bool CheckHeader, bool TestHold,
-                                  bool RewriteSysRecords) {
+namespace {
+
+// A row is kept marked across a reload by its card code and its row value.
+std::string KeptKey(const std::string &Code, const std::string &RowValue) {
+  return Code + '\0' + RowValue;
+}
+
+} // namespace
+
+void TPeopVisIt::ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords) {
   // A reload when the personnel program changed its file must not undo the user's marks.
   Kept.clear();
   std::string mark, code;
@@ -182,67 +316,72 @@ void TFormPeop_::TVisIt::ListLoad(bool ShowWait, bool CheckHeader, bool TestHold
   for (int row = 0; row < ItemCode.Count(); ++row) {
     CellGet(0, row, "", mark);
     if (mark == "1" && ItemCode.EntryGet(row, kind, code) && kind == 0)
-      Kept.insert(code);
+      Kept.insert(KeptKey(code, row < int(RowValues.size()) ? RowValues[size_t(row)] : ""));
   }
+  RowValues.clear();
   TLxBVisIt::ListLoad(ShowWait, CheckHeader, TestHold, RewriteSysRecords);
   Kept.clear();
 }
 
-void TFormPeop_::TVisIt::RecordLoad(TLxBase &Record) {
+void TPeopVisIt::RecordLoad(TLxBase &Record) {
   const std::string code = Record.FieldGet("К", "");
-  if (code.empty())
+  if (code.empty() || !Descriptor)
     return;
-  ItemCode.EntryAdd(0, code);
-  static const char *const Cells[] = {"ФН", "ФФ", "ФИ", "ФО", "ФПФН"};
-  for (int col = 1; col <= 5; ++col)
-    CellAdd(col, Record.FieldGet(Cells[col - 1], ""));
-  int count = 0;
-  bool special = false;
-  for (const TServicePeriod &p : ServicePeriodsOf(Record))
-    if (PeriodCounts(p)) {
-      ++count;
-      special = special || p.Special;
+  TPeopCard card{Record, *this};
+  std::vector<std::string> rows;
+  if (Descriptor->RowsOf)
+    rows = Descriptor->RowsOf(card);
+  if (rows.empty())
+    rows.emplace_back();
+  const auto &columns = Descriptor->Columns;
+  for (const std::string &rowValue : rows) {
+    card.RowValue = rowValue;
+    ItemCode.EntryAdd(0, code);
+    RowValues.push_back(rowValue);
+    for (size_t col = 0; col < columns.size(); ++col) {
+      const TPeopColumn &c = columns[col];
+      std::string value = !c.Field.empty() ? Record.FieldGet(c.Field, "")
+                          : c.Value        ? c.Value(card)
+                                           : std::string();
+      if (col == 0 && Kept.count(KeptKey(code, rowValue)))
+        value = "1";
+      CellAdd(int(col), value);
     }
-  CellAdd(6, StrOfInt(count));
-  CellAdd(7, special ? "1" : "");
-  const bool markable = !Record.FieldGet("ФПФН", "").empty() && count > 0;
-  CellAdd(0, Kept.count(code) ? "1" : markable ? "0" : "");
-  RowAdd();
-}
-
-void TFormPeop_::TVisIt::CellImageGet(int Col, int Row, int &Image) {
-  std::string value;
-  switch (Col) {
-  case 0:
-    CellGet(0, Row, "", value);
-    Image = value.empty() ? -1 : value == "1" ? picBusy : picNormal;
-    break;
-  case 5:
-    CellGet(5, Row, "", value);
-    Image = !value.empty() && SNILSCheck(value) == 0 ? picPlus : picMinus;
-    break;
-  case 6:
-    CellGet(6, Row, "", value);
-    Image = IntOfStr(value) > 0 ? picPlus : picMinus;
-    break;
-  case 7:
-    Image = picPlus;
-    break;
-  default:
-    TLxBVisIt::CellImageGet(Col, Row, Image);
+    RowAdd();
   }
 }
 
-void TFormPeop_::TVisIt::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
+void TPeopVisIt::CellImageGet(int Col, int Row, int &Image) {
+  const TPeopColumn *c = Descriptor && Col >= 0 && Col < int(Descriptor->Columns.size())
+                             ? &Descriptor->Columns[size_t(Col)]
+                             : nullptr;
+  if (!c || !c->Image) {
+    TLxBVisIt::CellImageGet(Col, Row, Image);
+    return;
+  }
   std::string value;
   CellGet(Col, Row, "", value);
-  Text = Col == 7 ? (value.empty() ? "Нет" : "Есть") : "";
+  Image = c->Image(value);
+}
+
+void TPeopVisIt::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
+  const TPeopColumn *c = Descriptor && Col >= 0 && Col < int(Descriptor->Columns.size())
+                             ? &Descriptor->Columns[size_t(Col)]
+                             : nullptr;
+  std::string value;
+  CellGet(Col, Row, "", value);
+  Text = c && c->Text ? c->Text(value) : std::string();
 }
 
 // ---- TFormPeop_ -------------------------------------------------------------------------------
 
 TFormPeop_::TFormPeop_(const THeadVarFss &Globals, QWidget *Owner)
-    : TLxFormMain(Owner), Globals(Globals) {
+    : TFormPeop_(PeopInsuredDescriptor(), Globals, Globals.PathOrdelData, Owner) {}
+
+TFormPeop_::TFormPeop_(TFormPeopDescriptor Descriptor_, const THeadVar &Globals,
+                       const std::string &DataFolder, QWidget *Owner)
+    : TLxFormMain(Owner), Descriptor(std::move(Descriptor_)), Globals(Globals),
+      DataFolder(DataFolder) {
   setObjectName(QStringLiteral("FormPeop"));
   setMinimumSize(400, 200);
   setSizeGripEnabled(true);
@@ -277,15 +416,32 @@ TFormPeop_::TFormPeop_(const THeadVarFss &Globals, QWidget *Owner)
                             "Показать стаж (Numpad " + Q + "*" + Q + ")");
   BitBtnAllow =
       LxButtonMake(PanelResult, "BitBtnAllow", "Разрешить", "Разрешить и отметить карточку");
+  BitBtnSelect200 = LxButtonMake(PanelResult, "BitBtnSelect200", "Только 200",
+                                 "Оставить отметки у первых 200 отмеченных карточек");
+  BitBtnDeselect200 = LxButtonMake(PanelResult, "BitBtnDeselect200", "Снять 200",
+                                   "Снять отметки у первых 200 отмеченных карточек");
+  CheckBox13 = new QCheckBox(PanelResult);
+  CheckBox13->setObjectName(QStringLiteral("CheckBox13"));
+  HintSet(CheckBox13, "Если нет доходов и вычетов, то выполнить загрузку паспортных данных (по "
+                      "стандартной ставке налога)");
+  // What the descriptor leaves out is not there for the user.
+  BitBtnStag->setVisible(Descriptor.Stag);
+  BitBtnAllow->setVisible(Descriptor.Allow);
+  BitBtnSelect200->setVisible(Descriptor.Marks200);
+  BitBtnDeselect200->setVisible(Descriptor.Marks200);
+  CheckBox13->setVisible(Descriptor.CheckBox13);
   auto *buttons = new QGridLayout(PanelResult);
   buttons->addWidget(BitBtnSelect, 0, 0);
   buttons->addWidget(BitBtnSelectAll, 0, 1);
   buttons->addWidget(BitBtnDeselectAll, 0, 2);
+  buttons->addWidget(BitBtnSelect200, 0, 3);
   buttons->addWidget(BitBtnStag, 1, 0);
   buttons->addWidget(BitBtnAllow, 1, 1);
-  buttons->setColumnStretch(3, 1);
-  buttons->addWidget(BitBtnOK, 0, 4, 2, 1);
-  buttons->addWidget(BitBtnCancel, 0, 5, 2, 1);
+  buttons->addWidget(CheckBox13, 1, 2);
+  buttons->addWidget(BitBtnDeselect200, 1, 3);
+  buttons->setColumnStretch(4, 1);
+  buttons->addWidget(BitBtnOK, 0, 5, 2, 1);
+  buttons->addWidget(BitBtnCancel, 0, 6, 2, 1);
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
@@ -299,6 +455,7 @@ TFormPeop_::TFormPeop_(const THeadVarFss &Globals, QWidget *Owner)
   addAction(ActionStage);
 
   List = new TVisIt(PanelMain);
+  List->Descriptor = &Descriptor;
   Job = new TLxBVisItJobIt;
   Job->VisIt = List;
   List->Job = Job;
@@ -333,8 +490,9 @@ TFormPeop_::TFormPeop_(const THeadVarFss &Globals, QWidget *Owner)
   List->Images.Head.Next = next;
   List->UpdateBegin();
   List->ColumnsDefine();
-  List->SearchColumnSet(2);
-  List->SearchCaptionsSet("Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  List->SearchColumnSet(Descriptor.SearchColumn);
+  List->SearchCaptionsSet(Descriptor.SearchPanelHint, Descriptor.SearchLabel,
+                          Descriptor.SearchEditHint);
   List->SearchEnable();
   List->UpdateEnd();
 
@@ -343,18 +501,25 @@ TFormPeop_::TFormPeop_(const THeadVarFss &Globals, QWidget *Owner)
   connect(BitBtnSelect, &QPushButton::clicked, this, [this] { BitBtnSelectClick(); });
   connect(BitBtnSelectAll, &QPushButton::clicked, this, [this] { BitBtnSelectAllClick(); });
   connect(BitBtnDeselectAll, &QPushButton::clicked, this, [this] { BitBtnDeselectAllClick(); });
+  connect(BitBtnSelect200, &QPushButton::clicked, this, [this] { BitBtnSelect200Click(); });
+  connect(BitBtnDeselect200, &QPushButton::clicked, this, [this] { BitBtnDeselect200Click(); });
   connect(BitBtnStag, &QPushButton::clicked, this, [this] { BitBtnStagClick(); });
   connect(BitBtnAllow, &QPushButton::clicked, this, [this] { BitBtnAllowClick(); });
   connect(ActionStage, &QAction::triggered, this, [this] {
-    if (BitBtnStag->isEnabled())
+    if (Descriptor.Stag && BitBtnStag->isEnabled())
       BitBtnStagClick();
   });
 
   const QSize screen =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
-  resize(screen.width() >= 800 ? 800 : 640, screen.height() >= 600 ? 600 : 400);
+  if (Descriptor.Large)
+    resize(screen.width() >= 800 ? 800 : 640, screen.height() >= 600 ? 600 : 400);
+  else
+    resize(640, 400);
   if (!screen.isEmpty())
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+  if (Descriptor.Maximised)
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TFormPeop_::~TFormPeop_() {
@@ -365,20 +530,24 @@ TFormPeop_::~TFormPeop_() {
 
 int TFormPeop_::CardsImportShow() {
   // Without the personnel product's data folder there is no card file to name.
-  const std::string file = Globals.PathOrdelData.empty()
+  const std::string file = DataFolder.empty()
                                ? std::string()
-                               : Globals.PathOrdelData + List->Year + OsPathSep + "Main.LXB";
+                               : DataFolder + List->Year + OsPathSep + Descriptor.FileName;
   Use->FileNameSet(file);
   if (file.empty() || !OsFileExists(file)) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНет базы данных программы " + Q + "Сотрин" + Q + "!\r");
+    MsgCancelTextLast("Внимание!", "Отмена", Descriptor.MissingText);
     return mrNone;
   }
-  std::string caption = "Импорт из программ " + Q + "Сотрин" + Q + " и " + Q + "Страхвес" + Q +
-                        " (" + List->Year + " год.)";
+  std::string caption = Descriptor.Caption;
+  if (const size_t year = caption.find("%Y"); year != std::string::npos)
+    caption.replace(year, 2, List->Year);
   if (Globals.LogLevel != 0)
     caption += " - БД:" + Q + file + Q;
-  return Execute(caption, "Список личных карточек", "Выполнить импорт", "Отмена импорта");
+  return Execute(caption, Descriptor.ListHint, Descriptor.OKHint, Descriptor.CancelHint);
+}
+
+bool TFormPeop_::CardGet(const std::string &Code, TLxBInfo &Card) {
+  return Use->CardGetCall(0, Code, Card);
 }
 
 int TFormPeop_::Execute(const std::string &Caption, const std::string &ListHint,
@@ -398,6 +567,8 @@ void TFormPeop_::FormActivate() {
   List->ListLoad(true, true, false, false);
   List->LineSelectInRange(0);
   List->UpdateEnd();
+  if (Descriptor.MarkAllOnShow)
+    BitBtnSelectAllClick();
   PanelMain->setEnabled(true);
   List->SelectionUpdate();
   List->ListBox->setFocus();
@@ -447,6 +618,8 @@ void TFormPeop_::MarkButtonsUpdate(int32_t Kind, int Row) {
   BitBtnOK->setEnabled(e && marked != 0);
   BitBtnDeselectAll->setEnabled(e && marked != 0);
   BitBtnSelectAll->setEnabled(e && marked != List->ListBox->Lines.Count());
+  BitBtnSelect200->setEnabled(e && marked > 200);
+  BitBtnDeselect200->setEnabled(e && marked != 0);
   BitBtnStag->setEnabled(e && Kind != -1 && Row != -1);
   BitBtnAllow->setEnabled(BitBtnStag->isEnabled() && mark.empty());
   BitBtnSelect->setEnabled(BitBtnStag->isEnabled() && !mark.empty());
@@ -491,6 +664,22 @@ void TFormPeop_::BitBtnDeselectAllClick() {
   MarksChange([](const std::string &m) { return m == "1" ? std::string("0") : m; }, true);
 }
 
+void TFormPeop_::BitBtnSelect200Click() {
+  int marked = 0;
+  MarksChange(
+      [&marked](const std::string &m) { return m == "1" && ++marked > 200 ? std::string("0") : m; },
+      true);
+}
+
+void TFormPeop_::BitBtnDeselect200Click() {
+  int marked = 0;
+  MarksChange(
+      [&marked](const std::string &m) {
+        return m == "1" && ++marked <= 200 ? std::string("0") : m;
+      },
+      true);
+}
+
 void TFormPeop_::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
   if (!(Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
     const bool keypad = Shift & Qt::KeypadModifier;
@@ -514,7 +703,7 @@ void TFormPeop_::BitBtnStagClick() {
   if (!List->ItemCode.EntryGet(List->RowSelected(), kind, code) || kind != 0)
     return;
   TLxBInfo card;
-  if (!Use->CardGetCall(0, code, card))
+  if (!CardGet(code, card))
     return;
   std::vector<std::string> lines;
   int n = 0;
@@ -532,11 +721,17 @@ void TFormPeop_::BitBtnStagClick() {
 
 void TFormPeop_::BitBtnOKClick() {
   ImportCodes.clear();
+  ImportValues.assign(Descriptor.ResultColumns.size(), {});
   int32_t kind;
-  std::string code;
+  std::string code, value;
   for (int row = 0; row < List->ListBox->Lines.Count(); ++row)
-    if (MarkOf(row) == "1" && List->ItemCode.EntryGet(row, kind, code) && kind == 0)
+    if (MarkOf(row) == "1" && List->ItemCode.EntryGet(row, kind, code) && kind == 0) {
       ImportCodes.push_back(code);
+      for (size_t i = 0; i < Descriptor.ResultColumns.size(); ++i) {
+        List->CellGet(Descriptor.ResultColumns[i], row, "", value);
+        ImportValues[i].push_back(value);
+      }
+    }
   done(mrOK);
 }
 

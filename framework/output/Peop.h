@@ -1,23 +1,27 @@
 #pragma once
-// The insured persons picker: every person card of the personnel program's card file of the
-// report year, with the number of service periods that overlap the report period, in which
-// the accountant marks the persons to import into a pension fund report. Persons with an
-// insurance number and a service period in the report period can be marked at once; others
-// only through "Разрешить". The caller reads the codes of the marked cards.
+// The persons picker: the person cards of the personnel program's card file of the report
+// year, in which the accountant marks the persons to import into a report. What it lists,
+// which persons can be marked, its buttons and what it hands back are a descriptor, one per
+// kind of import: the insured persons picker of the pension and social insurance reports
+// (persons with an insurance number and a service period in the report period can be marked
+// at once, others only through "Разрешить") and the income certificates' picker are two.
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
 #include <QPixmap>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class THeadVar;
 class THeadVarFss;
 class TLxBInfo;
 class TLxBUseIt;
@@ -31,54 +35,149 @@ struct TServicePeriod {
 // The service periods of a person card, in the order of its values.
 std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card);
 
+struct TFormPeopDescriptor;
+
+// The pictures of the picker's list.
+enum TPeopPicture : int { ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppPlus, ppMinus };
+
+// The person cards of the report year, listed as the descriptor says.
+class TPeopVisIt : public TLxBVisIt {
+public:
+  using TLxBVisIt::TLxBVisIt;
+  std::string PeriodStart, PeriodEnd; // YYYYMMDD, the report period
+  std::string Year;
+  // What the caller settles before the list loads: the most service periods in the report
+  // period a person may have to be marked (-1: no limit), whether special service data are
+  // wanted, the category of the pack.
+  int32_t PeriodCountMax = -1;
+  bool SpecialWanted = false;
+  std::string Category;
+  const TFormPeopDescriptor *Descriptor = nullptr;
+  // The row value of each row (a card may give several rows, one per value).
+  std::vector<std::string> RowValues;
+
+  // The period overlaps the report period; an open end runs to the period's end.
+  bool PeriodCounts(const TServicePeriod &Period) const;
+  void ColumnsDefine() override;
+  // Keeps the persons marked so far across a reload.
+  void ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords) override;
+  void RecordLoad(TLxBase &Record) override;
+  void CellImageGet(int Col, int Row, int &Image) override;
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+
+private:
+  std::set<std::string> Kept;
+};
+
+// One card while the picker lists it.
+struct TPeopCard {
+  TPeopCard(TLxBase &Record, const TPeopVisIt &List) : Record(Record), List(List) {}
+  TLxBase &Record;
+  const TPeopVisIt &List;
+  std::string RowValue; // the value of this row when the card gives several
+  // The card's service periods that overlap the report period, in the card's order.
+  const std::vector<TServicePeriod> &PeriodsCounted();
+  std::string Field(const std::string &Name);
+
+private:
+  bool FRead = false;
+  std::vector<TServicePeriod> FPeriods;
+};
+
+// One column of the picker: how it looks, and what its cell holds, shows and pictures.
+struct TPeopColumn {
+  TLxColLiColumn Column;
+  // The card field the cell holds as stored; else the cell is made by Value; else empty.
+  std::string Field = {};
+  std::function<std::string(TPeopCard &Card)> Value = {};
+  // The picture of a cell by its value, -1 for none; unset: the list's own.
+  std::function<int(const std::string &Value)> Image = {};
+  // The text a computed cell shows by its value; unset: none.
+  std::function<std::string(const std::string &Value)> Text = {};
+};
+
+// What one picker lists, lets mark and hands back.
+struct TFormPeopDescriptor {
+  // The card file: the personnel product's data folder + the year + this name.
+  std::string FileName = "Main.LXB";
+  // The caption, "%Y" standing for the year; with logging on " - БД:" and the quoted file
+  // name follow.
+  std::string Caption;
+  // The text of the box when the card file is missing.
+  std::string MissingText;
+  std::string ListHint = "Список личных карточек";
+  std::string OKHint = "Выполнить импорт";
+  std::string CancelHint = "Отмена импорта";
+  // Column 0 is the mark: its Value is empty for a person who cannot be marked, else "0".
+  std::vector<TPeopColumn> Columns;
+  int SearchColumn = 2;
+  std::string SearchPanelHint = "Быстрый поиск";
+  std::string SearchLabel = "Поиск по фамилии";
+  std::string SearchEditHint = "Фамилия, которую требуется найти";
+  // The rows of a card, one per value (none: one row); unset: one row.
+  std::function<std::vector<std::string>(TPeopCard &Card)> RowsOf = {};
+  // The columns whose values come back beside the codes of the marked rows.
+  std::vector<int> ResultColumns = {};
+  // The buttons beyond marking: "Разрешить", "Показать стаж", the two 200-mark buttons; the
+  // check box of passport data; every markable person marked on showing; the window maximised;
+  // 800 x 600 where the screen allows (else 640 x 400).
+  bool Allow = false, Stag = false, Marks200 = false, CheckBox13 = false;
+  bool MarkAllOnShow = false, Maximised = false, Large = false;
+};
+
+// The picture of a mark: none for a person who cannot be marked, the marked one for "1".
+int PeopMarkImage(const std::string &Mark);
+
+// The insured persons picker of the pension and social insurance reports.
+TFormPeopDescriptor PeopInsuredDescriptor();
+// The income certificates' picker: marked codes with their personnel numbers, and the check
+// box of passport data.
+TFormPeopDescriptor PeopIncomeDescriptor();
+
 class TFormPeop_ : public TLxFormMain {
   Q_OBJECT
 public:
-  // The person cards of the report year.
-  class TVisIt : public TLxBVisIt {
-  public:
-    using TLxBVisIt::TLxBVisIt;
-    std::string PeriodStart, PeriodEnd; // YYYYMMDD, the report period
-    std::string Year;
+  using TVisIt = TPeopVisIt;
 
-    // The period overlaps the report period; an open end runs to the period's end.
-    bool PeriodCounts(const TServicePeriod &Period) const;
-    void ColumnsDefine() override;
-    // Keeps the persons marked so far across a reload.
-    void ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords) override;
-    void RecordLoad(TLxBase &Record) override;
-    void CellImageGet(int Col, int Row, int &Image) override;
-    void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
-
-  private:
-    std::set<std::string> Kept;
-  };
-
+  // The insured persons picker over the globals' personnel data folder.
   explicit TFormPeop_(const THeadVarFss &Globals, QWidget *Owner = nullptr);
+  // A picker by its descriptor; DataFolder (the personnel product's data folder, ending with
+  // a separator, empty when it is not there) is read when the picker is shown.
+  TFormPeop_(TFormPeopDescriptor Descriptor, const THeadVar &Globals, const std::string &DataFolder,
+             QWidget *Owner = nullptr);
   ~TFormPeop_() override;
 
+  const TFormPeopDescriptor Descriptor;
   QFrame *PanelMain;
   std::array<QLabel *, 7> Pictures; // Image09, Image90, ImageNormal, ImageEdit, ImageBusy,
                                     // ImagePlus, ImageMinus
   QWidget *PanelResult;
   QPushButton *BitBtnOK, *BitBtnCancel, *BitBtnSelect, *BitBtnSelectAll, *BitBtnDeselectAll,
-      *BitBtnStag, *BitBtnAllow;
+      *BitBtnStag, *BitBtnAllow, *BitBtnSelect200, *BitBtnDeselect200;
+  QCheckBox *CheckBox13;
   QAction *ActionStage;
   TVisIt *List;
-  // After "Импорт": the codes of the marked cards, in row order.
+  // After "Импорт": the codes of the marked rows in row order, and beside them one list per
+  // result column of the descriptor.
   std::vector<std::string> ImportCodes;
+  std::vector<std::vector<std::string>> ImportValues;
 
   // The use object takes the year's card file of the personnel program; the form is shown
   // when it exists. Answers the form's modal result, 0 when it was not shown.
   int CardsImportShow();
   int Execute(const std::string &Caption, const std::string &ListHint, const std::string &OKHint,
               const std::string &CancelHint);
+  // Reads a listed card from the picker's card file.
+  bool CardGet(const std::string &Code, TLxBInfo &Card);
 
   void MarkButtonsUpdate(int32_t Kind, int Row);
   void BitBtnSelectClick();
   void BitBtnAllowClick();
   void BitBtnSelectAllClick();
   void BitBtnDeselectAllClick();
+  // The first 200 marked rows in load order keep their marks; the first 200 lose them.
+  void BitBtnSelect200Click();
+  void BitBtnDeselect200Click();
   void BitBtnStagClick();
   void BitBtnOKClick();
   void BitBtnCancelClick();
@@ -99,7 +198,8 @@ private:
   void MarksChange(const std::function<std::string(const std::string &)> &Change, bool All);
   void SearchRolesSet(bool Search);
 
-  const THeadVarFss &Globals;
+  const THeadVar &Globals;
+  const std::string &DataFolder;
   TLxBVisItJobIt *Job;
   TLxBUseIt *Use;
   std::array<QPixmap, 7> Bitmaps;

@@ -662,7 +662,7 @@ void TLxColLi::ColumnsClear() {
   }
 }
 
-void TLxColLi::ColumnsSet(std::initializer_list<TLxColLiColumn> Table) {
+void TLxColLi::ColumnsSet(std::span<const TLxColLiColumn> Table) {
   UpdateBegin();
   ColumnsClear();
   // Each column is made in front of the ones after it, so the table is read from its end.

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -283,7 +284,11 @@ public:
   void ColumnsClear();
   // Replaces the columns by one per row of the table, in table order, numbered from 0, with
   // their header sections and widths.
-  void ColumnsSet(std::initializer_list<TLxColLiColumn> Table);
+  void ColumnsSet(std::initializer_list<TLxColLiColumn> Table) {
+    ColumnsSet(std::span<const TLxColLiColumn>(Table.begin(), Table.size()));
+  }
+  // The same from a table an edition keeps (a descriptor's columns).
+  void ColumnsSet(std::span<const TLxColLiColumn> Table);
   void HeadersCreate();
   void WidthsCompute();
   // The column whose Index is Col; none when absent.

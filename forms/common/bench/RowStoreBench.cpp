@@ -1,0 +1,126 @@
+// The repeated-group store over 10,000 persons, loaded from and saved to a real record file,
+// beside the plainest way of keeping the same values: one line per person in a flat file.
+// Prints how many times the baseline's time each step takes.
+#include "forms/common/RowStore.h"
+#include "framework/storage/LxBase.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Persons = 10000;
+constexpr int Rounds = 5;
+
+const TRowGroup Group{.Keys = {{"R5_Ф"}, {"R5_И"}, {"R5_О"}, {"R5_С"}, {"R5_У"}, {"R5_у"}}};
+
+std::vector<std::string> PersonOf(int i) {
+  const std::string n = std::to_string(i);
+  return {"Фамилия" + n, "Имя" + n, "Отчество" + n, "112-233-" + n, n + ".00", n + ".50"};
+}
+
+// The best of a few rounds, in seconds.
+double Best(const std::function<void()> &Step) {
+  double best = 1e9;
+  for (int round = 0; round < Rounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    Step();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+void Print(const char *Name, double Time, double Baseline) {
+  std::printf("%s: %.2fx\n", Name, Baseline > 0 ? Time / Baseline : 0.0);
+}
+
+} // namespace
+
+int main() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("RowStoreBench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string recordFile = (folder / "Main.LXB").string();
+  const std::string flatFile = (folder / "Persons.txt").string();
+
+  TRowStore store(Group);
+  for (int i = 0; i < Persons; ++i)
+    store.Add(PersonOf(i));
+  {
+    TLxBase base;
+    base.FileNameSet(recordFile);
+    if (!base.BaseCreate() || !base.BaseOpen())
+      return 1;
+    base.ItemAdd("К", "Код");
+    base.Append();
+    base.ItemsClear();
+    base.ItemAdd("Н", "Основные");
+    store.Save(base);
+    base.Append();
+    base.BaseClose();
+  }
+
+  // The store: the record read, the group loaded, saved and the record written back.
+  TLxBase base;
+  base.FileNameSet(recordFile);
+  const double storeLoad = Best([&] {
+    base.BaseOpen();
+    base.RecordGo(2);
+    base.View();
+    store.Load(base);
+    base.BaseClose();
+  });
+  const double storeSave = Best([&] {
+    base.BaseOpen();
+    base.RecordGo(2);
+    base.Edit();
+    store.Save(base);
+    base.Update();
+    base.BaseClose();
+  });
+  if (store.Count() != Persons)
+    return 1;
+
+  // The baseline: the same values as tab-separated lines.
+  std::vector<std::vector<std::string>> flat;
+  const double flatSave = Best([&] {
+    std::ofstream out(flatFile, std::ios::binary | std::ios::trunc);
+    for (int row = 0; row < store.Count(); ++row) {
+      const std::vector<std::string> values = store.Row(row);
+      for (size_t k = 0; k < values.size(); ++k)
+        out << (k ? "\t" : "") << values[k];
+      out << "\r\n";
+    }
+  });
+  const double flatLoad = Best([&] {
+    flat.clear();
+    std::ifstream in(flatFile, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      std::vector<std::string> values;
+      std::istringstream fields(line);
+      std::string value;
+      while (std::getline(fields, value, '\t'))
+        values.push_back(value);
+      flat.push_back(std::move(values));
+    }
+  });
+  if (int(flat.size()) != Persons)
+    return 1;
+
+  Print("store load over flat read", storeLoad, flatLoad);
+  Print("store save over flat write", storeSave, flatSave);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
