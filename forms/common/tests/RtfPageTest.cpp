@@ -1,6 +1,7 @@
 #include "forms/common/RtfPage.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/os/OsProcess.h"
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <regex>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -400,6 +400,105 @@ TEST(RtfPage, PageHeadValuesAreBroughtToTheirBoxes) {
 
   EXPECT_EQ(RtfBarcodeOf(Barcodes, 1, NoBarcode).Text, ":DJJA*jabf:");
   EXPECT_EQ(RtfBarcodeOf(Barcodes, 0, NoBarcode).Text, "");
+}
+
+// A viewer that writes the arguments it was given beside itself, in a folder with blanks.
+std::string ViewerScript(const TTempFolder &dir) {
+  const std::string folder = dir / "Просмотр RTF";
+  EXPECT_TRUE(OsFolderCreate(folder));
+  const std::string viewer = folder + "/view rtf";
+  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  return viewer;
+}
+
+TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
+  const auto write = [](TRtfPage &page) {
+    page.HeadWrite(RtfHeadStandard);
+    page.ParWrite();
+    page.EndWrite();
+  };
+  TTempFolder dir;
+  const std::string viewer = ViewerScript(dir);
+  {
+    TScriptedPrompt prompt;
+    const std::string name = dir / "Печать формы.rtf";
+    ASSERT_TRUE(RtfPrintRun({name, viewer}, write));
+    // The viewer gets the file's name as one argument, after the file is complete.
+    ASSERT_TRUE(QTest::qWaitFor([&viewer] { return OsFileSize(viewer + ".args") > 0; }, 5000));
+    EXPECT_EQ(FileBytes(viewer + ".args"), Utf8OfCp1251(name) + "\n");
+    EXPECT_EQ(StrRight(FileBytes(name), 3), "}\r\n");
+    EXPECT_TRUE(prompt.Calls.empty());
+    OsFileDelete(viewer + ".args");
+  }
+
+  const std::string folder = dir.Path();
+  const std::string held = dir / "held_by_another_program_FSS4.RTF";
+  TLxFile holder;
+  holder.FileNameSet(held);
+  holder.Rewrite();
+  holder.Open();
+  ASSERT_TRUE(holder.Error.Ok());
+  const std::string noPath = dir / "no programs";
+  ASSERT_TRUE(OsFolderCreate(noPath));
+  const std::string missingViewer = dir / "Нет/viewer";
+  const struct {
+    const char *Name;
+    TRtfPrint Print;
+    bool Throws;
+    std::string Box;
+    std::string Button = "Отмена";
+  } cases[] = {
+      {"folder missing",
+       {dir / "Нет папки/FSS4.RTF", viewer},
+       false,
+       "\rОшибка создания файла:\r" + dir / "Нет папки/FSS4.RTF" + "\r"},
+      {"file held, name cut after separators and _",
+       {held, viewer, 40},
+       false,
+       "\rОшибка создания файла:\r" +
+           [&held] {
+             std::string wrapped;
+             TextWrap(held, 40, "/_", wrapped, "\r");
+             return wrapped;
+           }() +
+           "\r"},
+      {"the document stopped by an exception",
+       {dir / "stopped.rtf", viewer},
+       true,
+       "\rОшибка создания файла:\r" + dir / "stopped.rtf" + "\r"},
+      {"viewer missing",
+       {dir / "shown.rtf", missingViewer},
+       false,
+       "\rОшибка выполнения команды:\r" + missingViewer + " \"" + dir / "shown.rtf" + "\"\r\r(3)\r",
+       "OK"},
+      {"no viewer and no desktop opener",
+       {dir / "opened.rtf", ""},
+       false,
+       "\rОшибка открытия файла:\r" + dir / "opened.rtf" + "\r"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScriptedPrompt prompt;
+    prompt.Answer(mrCancel);
+    const std::string path = std::getenv("PATH");
+    if (c.Print.Viewer.empty())
+      ::setenv("PATH", OsNativePath(noPath).c_str(), 1);
+    const bool shown = RtfPrintRun(c.Print, [&c, &write](TRtfPage &page) {
+      write(page);
+      if (c.Throws)
+        throw std::runtime_error("stopped");
+    });
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(prompt.Calls.size(), 1u);
+    EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
+    EXPECT_EQ(prompt.Calls[0].Text, c.Box);
+    EXPECT_EQ(prompt.Calls[0].Button1, c.Button);
+  }
+  EXPECT_TRUE(holder.Error.Ok());
+  QTest::qWait(200);
+  EXPECT_FALSE(OsFileExists(viewer + ".args")) << "no failed print reached the viewer";
 }
 
 } // namespace
