@@ -12,17 +12,23 @@
 
 namespace {
 
-const char *const TimesNewRoman = "Times New Roman", *const Arial = "Arial";
-const char *const TimesPanose = "02020603050405020304", *const ArialPanose = "020b0604020202020204";
-
-// The script variants a word processor lists after each face: number offset from the face's
-// block, character set and the name's ending.
-const struct {
-  int Offset, Charset;
-  const char *Suffix;
-} ScriptVariants[] = {{2, 0, ""},          {0, 238, " CE"},          {3, 161, " Greek"},
-                      {4, 162, " Tur"},    {5, 177, " (Hebrew)"},    {6, 178, " (Arabic)"},
-                      {7, 186, " Baltic"}, {8, 163, " (Vietnamese)"}};
+// The script variants a word processor lists after the two faces.
+const TRtfFont ScriptVariants[] = {{182, "froman", 0, 2, "", "Times New Roman"},
+                                   {180, "froman", 238, 2, "", "Times New Roman CE"},
+                                   {183, "froman", 161, 2, "", "Times New Roman Greek"},
+                                   {184, "froman", 162, 2, "", "Times New Roman Tur"},
+                                   {185, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
+                                   {186, "froman", 178, 2, "", "Times New Roman (Arabic)"},
+                                   {187, "froman", 186, 2, "", "Times New Roman Baltic"},
+                                   {188, "froman", 163, 2, "", "Times New Roman (Vietnamese)"},
+                                   {192, "fswiss", 0, 2, "", "Arial"},
+                                   {190, "fswiss", 238, 2, "", "Arial CE"},
+                                   {193, "fswiss", 161, 2, "", "Arial Greek"},
+                                   {194, "fswiss", 162, 2, "", "Arial Tur"},
+                                   {195, "fswiss", 177, 2, "", "Arial (Hebrew)"},
+                                   {196, "fswiss", 178, 2, "", "Arial (Arabic)"},
+                                   {197, "fswiss", 186, 2, "", "Arial Baltic"},
+                                   {198, "fswiss", 163, 2, "", "Arial (Vietnamese)"}};
 
 const int Colours[][3] = {{0, 0, 0},     {0, 0, 255},   {0, 255, 255},   {0, 255, 0},
                           {255, 0, 255}, {255, 0, 0},   {255, 255, 0},   {255, 255, 255},
@@ -68,10 +74,10 @@ std::string CharFormat(bool bold, int font, int size) {
 std::string FontEntry(const TRtfFont &f) {
   std::string r = "{\\f" + StrOfInt(f.Number) + "\\" + f.Family + "\\fcharset" +
                   StrOfInt(f.Charset) + "\\fprq" + StrOfInt(f.Pitch);
-  r += f.Panose.empty() ? std::string(" ") : "{\\*\\panose " + f.Panose + "}";
+  r += *f.Panose ? "{\\*\\panose " + std::string(f.Panose) + "}" : std::string(" ");
   r += f.Name;
-  if (!f.AltName.empty())
-    r += "{\\*\\falt " + f.AltName + "}";
+  if (*f.AltName)
+    r += "{\\*\\falt " + std::string(f.AltName) + "}";
   return r + ";}";
 }
 
@@ -94,30 +100,12 @@ std::string SectionPage(int headerY, int footerY) {
 } // namespace
 
 std::vector<TRtfFont> RtfFontsTimesArial(const std::vector<TRtfFont> &Extra) {
-  std::vector<TRtfFont> r = {{0, "froman", 204, 2, TimesPanose, TimesNewRoman, {}},
-                             {1, "fswiss", 204, 2, ArialPanose, Arial, {}}};
+  std::vector<TRtfFont> r = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                             {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"}};
   r.insert(r.end(), Extra.begin(), Extra.end());
-  const struct {
-    int Block;
-    const char *Family, *Name;
-  } faces[] = {{180, "froman", TimesNewRoman}, {190, "fswiss", Arial}};
-  for (const auto &face : faces)
-    for (const auto &v : ScriptVariants)
-      r.push_back({face.Block + v.Offset,
-                   face.Family,
-                   v.Charset,
-                   2,
-                   {},
-                   std::string(face.Name) + v.Suffix,
-                   {}});
+  r.insert(r.end(), std::begin(ScriptVariants), std::end(ScriptVariants));
   return r;
 }
-
-const TRtfFont RtfFontCourierNew{2, "fmodern", 204, 1, "02070309020205020404", "Courier New", {}};
-const TRtfFont RtfFontCodeEan13{36, "fnil", 2, 2, "00000000000000000000", "Code EAN13", {}};
-const TRtfFont RtfFontEanGnivc{37, "fnil", 0, 2, "00000000000000000000", "EanGnivc", {}};
-
-const TRtfHeadEdition RtfHeadStandard{};
 
 std::string RtfFilled(const std::string &Value, const TRtfFill &Fill) {
   if (Fill.Length <= 0)

@@ -12,24 +12,26 @@
 #include <string>
 #include <vector>
 
-// One entry of a document's font table.
+// One entry of a document's font table; constant, so that editions declared anywhere may
+// name the fonts below.
 struct TRtfFont {
   int Number;
-  std::string Family; // "froman", "fswiss", "fmodern", "fnil"
+  const char *Family; // "froman", "fswiss", "fmodern", "fnil"
   int Charset;
   int Pitch;          // \fprq
-  std::string Panose; // empty: none
-  std::string Name;
-  std::string AltName; // empty: none
+  const char *Panose; // empty: none
+  const char *Name;
+  const char *AltName = ""; // empty: none
 };
 
 // Times New Roman as font 0 and Arial as font 1, both Cyrillic, then Extra, then the script
 // variants of both (182, 180, 183 to 188 and 192, 190, 193 to 198).
 std::vector<TRtfFont> RtfFontsTimesArial(const std::vector<TRtfFont> &Extra = {});
 // Fonts that several prints add to the table.
-extern const TRtfFont RtfFontCourierNew; // 2
-extern const TRtfFont RtfFontCodeEan13;  // 36, barcode
-extern const TRtfFont RtfFontEanGnivc;   // 37, barcode
+inline constexpr TRtfFont RtfFontCourierNew{
+    2, "fmodern", 204, 1, "02070309020205020404", "Courier New"};
+inline constexpr TRtfFont RtfFontCodeEan13{36, "fnil", 2, 2, "00000000000000000000", "Code EAN13"};
+inline constexpr TRtfFont RtfFontEanGnivc{37, "fnil", 0, 2, "00000000000000000000", "EanGnivc"};
 
 // The page of a document or of one of its sections, in twips.
 struct TRtfPageSize {
@@ -40,7 +42,8 @@ struct TRtfPageSize {
 inline constexpr TRtfPageSize RtfA4Portrait{11906, 16838, 1134, 1134, 567, 567};
 inline constexpr TRtfPageSize RtfA4Landscape{16838, 11906, 567, 567, 1134, 1134};
 
-// What one edition's document head declares.
+// What one edition's document head declares; the defaults are the head most prints use: A4
+// portrait, margins 1134 and 567, Arial by default, Normal at 10 pt.
 struct TRtfHeadEdition {
   int DefaultFont = 1;
   std::vector<TRtfFont> Fonts = RtfFontsTimesArial();
@@ -52,8 +55,6 @@ struct TRtfHeadEdition {
   // A running page head with the page number field, centred, of this size; 0: none.
   int PageNumberSize = 0;
 };
-// The head most prints use: A4 portrait, margins 1134 and 567, Arial by default.
-extern const TRtfHeadEdition RtfHeadStandard;
 
 // Sides of a cell that are drawn as single 10-twip lines.
 enum : int { RtfTop = 1, RtfLeft = 2, RtfBottom = 4, RtfRight = 8 };

@@ -1,5 +1,6 @@
 #include "forms/common/RtfPage.h"
 #include "framework/output/LxRtf.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/Cp1251.h"
@@ -221,6 +222,8 @@ void Paragraph(TRtfPage &page, const std::string &text) {
   page.Put("\\fs20 " + escaped + "\\par }");
 }
 
+const TRtfHeadEdition Standard;
+
 bool Near(int a, int b) { return std::abs(a - b) <= 2; }
 
 TEST(RtfPage, TheHeadGivesTheEditionsPage) {
@@ -229,7 +232,7 @@ TEST(RtfPage, TheHeadGivesTheEditionsPage) {
   const std::string empty = dir / "empty.rtf";
   const std::string rtf = Written(
       [](TRtfPage &page) {
-        page.HeadWrite(RtfHeadStandard);
+        page.HeadWrite(Standard);
         page.EndWrite();
       },
       empty);
@@ -242,12 +245,14 @@ TEST(RtfPage, TheHeadGivesTheEditionsPage) {
   landscape.Page = {16838, 11906, 567, 567, 850, 567};
   landscape.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
   landscape.NormalSize = 24;
+  landscape.ExtraStyles = "{\\s15\\qj \\fi567\\f2\\fs20 \\sbasedon0 \\snext15 Plain Text;}";
+  landscape.Title = "Приложение 1";
   const struct {
     const char *Name;
     const TRtfHeadEdition &Edition;
     TLayout Expected;
   } cases[] = {
-      {"standard", RtfHeadStandard, {11906, 16838, "portrait", 1134, 1134, 567, 567}},
+      {"standard", Standard, {11906, 16838, "portrait", 1134, 1134, 567, 567}},
       {"landscape", landscape, {16838, 11906, "landscape", 567, 567, 850, 567}},
   };
   for (const auto &c : cases) {
@@ -269,6 +274,10 @@ TEST(RtfPage, TheHeadGivesTheEditionsPage) {
              Near(l.Left, e.Left) && Near(l.Right, e.Right) && Near(l.Top, e.Top) &&
              Near(l.Bottom, e.Bottom);
     })) << flat.substr(flat.find("<style:page-layout-properties fo:"), 600);
+    if (&c.Edition == &landscape) {
+      EXPECT_NE(flat.find("style:display-name=\"Plain Text\""), std::string::npos);
+      EXPECT_NE(flat.find(Utf8OfCp1251("<dc:title>Приложение 1</dc:title>")), std::string::npos);
+    }
   }
 }
 
@@ -414,7 +423,7 @@ std::string ViewerScript(const TTempFolder &dir) {
 
 TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
   const auto write = [](TRtfPage &page) {
-    page.HeadWrite(RtfHeadStandard);
+    page.HeadWrite(Standard);
     page.ParWrite();
     page.EndWrite();
   };
@@ -423,7 +432,17 @@ TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
   {
     TScriptedPrompt prompt;
     const std::string name = dir / "Печать формы.rtf";
-    ASSERT_TRUE(RtfPrintRun({name, viewer}, write));
+    ASSERT_TRUE(OsFolderCreate(dir / "log"));
+    LogFileDefine(dir / "log/", "", 0, 0);
+    LogFileEnable();
+    const bool shown = RtfPrintRun({name, viewer, 0, true}, write);
+    LogFileDisable();
+    ASSERT_TRUE(shown);
+    std::string log;
+    for (const auto &file : OsFolderList(dir / "log", false, true))
+      log += FileBytes(dir / "log/" + file);
+    EXPECT_LT(log.find("Печать..."), log.find("Печать завершена")) << log;
+    EXPECT_NE(log.find("Печать завершена"), std::string::npos) << log;
     // The viewer gets the file's name as one argument, after the file is complete.
     ASSERT_TRUE(QTest::qWaitFor([&viewer] { return OsFileSize(viewer + ".args") > 0; }, 5000));
     EXPECT_EQ(FileBytes(viewer + ".args"), Utf8OfCp1251(name) + "\n");
