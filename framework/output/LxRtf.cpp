@@ -29,17 +29,31 @@ std::string ParBegin(bool plain, int align, int left, int right, const std::stri
   r += "\\rin" + StrOfInt(right) + "\\lin" + StrOfInt(left) + "{";
   return r;
 }
-} // namespace
 
-void RtfTextEscape(const std::string &Text, std::string &Result) {
+std::string Escaped(const std::string &text, bool hex) {
+  static const char digits[] = "0123456789abcdef";
   std::string r;
-  r.reserve(Text.size());
-  for (char c : Text) {
+  r.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (hex && byte > 127) {
+      r += "\\'";
+      r += digits[byte >> 4];
+      r += digits[byte & 15];
+      continue;
+    }
     if (c == '\\' || c == '{' || c == '}')
       r += '\\';
     r += c;
   }
-  Result = std::move(r);
+  return r;
+}
+} // namespace
+
+void RtfTextEscape(const std::string &Text, std::string &Result) { Result = Escaped(Text, false); }
+
+void RtfTextHexEscape(const std::string &Text, std::string &Result) {
+  Result = Escaped(Text, true);
 }
 
 void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result) {
@@ -127,4 +141,8 @@ void RtfCharFormat(bool SetBold, bool Bold, bool SetFont, int Font, bool SetSize
   if (!r.empty())
     r += ' ';
   Result = std::move(r);
+}
+
+void RtfPageField(std::string &Result) {
+  Result = "{\\field{\\*\\fldinst {PAGE }}{\\fldrslt {1}}}";
 }

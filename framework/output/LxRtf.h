@@ -5,6 +5,9 @@
 
 // A backslash before each "\", "{" and "}"; every other byte, cp1251 letters included, as is.
 void RtfTextEscape(const std::string &Text, std::string &Result);
+// As RtfTextEscape, with every byte above 127 written as the escape \'xx of its code, for the
+// fixed captions that documents hold in that form.
+void RtfTextHexEscape(const std::string &Text, std::string &Result);
 // The four cell borders in the order top, left, bottom, right; width 0 is no border.
 void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result);
 // One table cell: Merge 1 first of a vertical merge, 2 merged with the one above; VAlign 4
@@ -28,3 +31,5 @@ void RtfParTabsBegin(bool Plain, int Align, int LeftIndent, int RightIndent, int
 // nothing at all when no flag is set.
 void RtfCharFormat(bool SetBold, bool Bold, bool SetFont, int Font, bool SetSize, int Size,
                    std::string &Result);
+// The field that shows the number of the page it stands on.
+void RtfPageField(std::string &Result);

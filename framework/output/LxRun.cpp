@@ -51,9 +51,11 @@ int CommandRun(const std::string &Program, const std::string &Params, bool ShowE
 
 bool ShellOpen(const std::string &FileName) { return OsShellOpen(FileName); }
 
-void FileOpenInViewer(const std::string &Viewer, const std::string &FileName) {
-  if (Viewer.empty())
-    ShellOpen(FileName);
-  else
-    CommandRun(Viewer, "\"" + FileName + "\"", true);
+bool FileOpenInViewer(const std::string &Viewer, const std::string &FileName) {
+  if (!Viewer.empty())
+    return CommandRun(Viewer, "\"" + FileName + "\"", true) >= CommandRunFailedBelow;
+  if (ShellOpen(FileName))
+    return true;
+  MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка открытия файла:\r" + FileName + "\r");
+  return false;
 }

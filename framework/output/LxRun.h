@@ -22,4 +22,6 @@ int CommandRun(const std::string &Program, const std::string &Params, bool ShowE
 // The shell's open action: the desktop's default program for the file.
 bool ShellOpen(const std::string &FileName);
 // A printed file in the viewer program, or with the shell's open action when none is set.
-void FileOpenInViewer(const std::string &Viewer, const std::string &FileName);
+// Answers whether it was handed over; a failure is shown in a box that names the file (the
+// viewer's through CommandRun's own box).
+bool FileOpenInViewer(const std::string &Viewer, const std::string &FileName);

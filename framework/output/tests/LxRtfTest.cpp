@@ -19,6 +19,11 @@ TEST(LxRtf, Pieces) {
       {"escape", Of([](auto &r) { RtfTextEscape("a\\b{c}", r); }), "a\\\\b\\{c\\}"},
       {"escape keeps cp1251 and line breaks", Of([](auto &r) { RtfTextEscape("Итог:\r\n№ 5", r); }),
        "Итог:\r\n№ 5"},
+      {"hex escape: letters above 127 as codes, the specials as in text",
+       Of([](auto &r) { RtfTextHexEscape("год № {a}\\", r); }),
+       "\\'e3\\'ee\\'e4 \\'b9 \\{a\\}\\\\"},
+      {"page field", Of([](auto &r) { RtfPageField(r); }),
+       "{\\field{\\*\\fldinst {PAGE }}{\\fldrslt {1}}}"},
       {"cell borders", Of([](auto &r) { RtfCellBorders(10, 0, 10, 0, r); }),
        "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
        "\\clbrdrr\\brdrnone "},

@@ -4,6 +4,7 @@
 #include "testkit/TestKit.h"
 
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -62,6 +63,18 @@ TEST(LxRun, AFailedStartIsReportedWithItsCode) {
   EXPECT_EQ(CommandRunShow(dir / "data.txt", "", false, ShowModeNormal), 11);
   EXPECT_EQ(CommandRun("", "", false), 2);
   EXPECT_EQ(prompt.Calls.size(), 1u);
+
+  // Without a viewer the desktop's opener is asked; when there is none, the box names the file.
+  prompt.Answer(mrCancel);
+  const std::string path = std::getenv("PATH");
+  ASSERT_TRUE(OsFolderCreate(dir / "empty"));
+  ::setenv("PATH", OsNativePath(dir / "empty").c_str(), 1);
+  const bool opened = FileOpenInViewer("", dir / "data.txt");
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(prompt.Calls.size(), 2u);
+  EXPECT_EQ(prompt.Calls[1].Text, "\rОшибка открытия файла:\r" + dir / "data.txt" + "\r");
+  EXPECT_EQ(prompt.Calls[1].Button1, "Отмена");
 }
 
 } // namespace

@@ -1,0 +1,347 @@
+#include "forms/common/RtfPage.h"
+
+#include "framework/output/LxRtf.h"
+#include "framework/output/LxRun.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <map>
+
+namespace {
+
+// The script variants a word processor lists after the two faces.
+const TRtfFont ScriptVariants[] = {{182, "froman", 0, 2, "", "Times New Roman"},
+                                   {180, "froman", 238, 2, "", "Times New Roman CE"},
+                                   {183, "froman", 161, 2, "", "Times New Roman Greek"},
+                                   {184, "froman", 162, 2, "", "Times New Roman Tur"},
+                                   {185, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
+                                   {186, "froman", 178, 2, "", "Times New Roman (Arabic)"},
+                                   {187, "froman", 186, 2, "", "Times New Roman Baltic"},
+                                   {188, "froman", 163, 2, "", "Times New Roman (Vietnamese)"},
+                                   {192, "fswiss", 0, 2, "", "Arial"},
+                                   {190, "fswiss", 238, 2, "", "Arial CE"},
+                                   {193, "fswiss", 161, 2, "", "Arial Greek"},
+                                   {194, "fswiss", 162, 2, "", "Arial Tur"},
+                                   {195, "fswiss", 177, 2, "", "Arial (Hebrew)"},
+                                   {196, "fswiss", 178, 2, "", "Arial (Arabic)"},
+                                   {197, "fswiss", 186, 2, "", "Arial Baltic"},
+                                   {198, "fswiss", 163, 2, "", "Arial (Vietnamese)"}};
+
+const int Colours[][3] = {{0, 0, 0},     {0, 0, 255},   {0, 255, 255},   {0, 255, 0},
+                          {255, 0, 255}, {255, 0, 0},   {255, 255, 0},   {255, 255, 255},
+                          {0, 0, 128},   {0, 128, 128}, {0, 128, 0},     {128, 0, 128},
+                          {128, 0, 0},   {128, 128, 0}, {128, 128, 128}, {192, 192, 192}};
+
+// The nine outline numbering levels of a word-processor template.
+const struct {
+  const char *Kind, *Before, *After;
+} NumberingLevels[] = {{"pnucrm", "", "."},  {"pnucltr", "", "."},  {"pndec", "", "."},
+                       {"pnlcltr", "", ")"}, {"pndec", "(", ")"},   {"pnlcltr", "(", ")"},
+                       {"pnlcrm", "(", ")"}, {"pnlcltr", "(", ")"}, {"pnlcrm", "(", ")"}};
+
+const char *const DocumentFlags[] = {
+    "\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb",
+    "\\nospaceforul\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180",
+    "\\jexpand\\viewkind1\\viewscale100\\pgbrdrhead\\pgbrdrfoot\\splytwnine\\ftnlytwnine",
+    "\\htmautsp\\nolnhtadjtbl\\useltbaln\\alntblind\\lytcalctblwd\\lyttblrtgr\\lnbrkrule",
+    "\\nobrkwrptbl\\snaptogridincell\\allowfieldendsel\\wrppunct\\asianbrkrule",
+    "\\newtblstyruls\\nogrowautofit \\fet0"};
+
+const char *const NormalParagraph =
+    "\\ql \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 ";
+
+std::string Escaped(const std::string &text) {
+  std::string r;
+  RtfTextEscape(text, r);
+  return r;
+}
+
+std::string ParBegin(int align, bool inTable) {
+  std::string r;
+  RtfParBegin(true, align, 0, 0, inTable, r);
+  return r;
+}
+
+std::string CharFormat(bool bold, int font, int size) {
+  std::string r;
+  RtfCharFormat(bold, bold, font >= 0, font, true, size, r);
+  return r;
+}
+
+std::string FontEntry(const TRtfFont &f) {
+  std::string r = "{\\f" + StrOfInt(f.Number) + "\\" + f.Family + "\\fcharset" +
+                  StrOfInt(f.Charset) + "\\fprq" + StrOfInt(f.Pitch);
+  r += *f.Panose ? "{\\*\\panose " + std::string(f.Panose) + "}" : std::string(" ");
+  r += f.Name;
+  if (*f.AltName)
+    r += "{\\*\\falt " + std::string(f.AltName) + "}";
+  return r + ";}";
+}
+
+std::string StyleSheet(const TRtfHeadEdition &e) {
+  const std::string lang = "\\lang1049\\langfe1049\\cgrid\\langnp1049\\langfenp1049 ";
+  return std::string("{\\stylesheet{") + NormalParagraph + "\\fs" + StrOfInt(e.NormalSize) + lang +
+         "\\snext0 Normal;}{\\*\\cs10 \\additive \\ssemihidden Default Paragraph Font;}" +
+         "{\\*\\ts11\\tsrowd\\trftsWidthB3\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3" +
+         "\\trpaddfb3\\trpaddfr3\\trcbpat1\\trcfpat1\\tscellwidthfts0\\tsvertalt\\tsbrdrt" +
+         "\\tsbrdrl\\tsbrdrb\\tsbrdrr\\tsbrdrdgl\\tsbrdrdgr\\tsbrdrh\\tsbrdrv " + NormalParagraph +
+         "\\fs20\\lang1024\\langfe1024\\cgrid\\langnp1024\\langfenp1024 \\snext11 \\ssemihidden " +
+         "Normal Table;}" + e.ExtraStyles + "}";
+}
+
+std::string SectionPage(int headerY, int footerY) {
+  return "\\linex0\\headery" + StrOfInt(headerY) + "\\footery" + StrOfInt(footerY) +
+         "\\colsx708\\endnhere";
+}
+
+} // namespace
+
+std::vector<TRtfFont> RtfFontsTimesArial(const std::vector<TRtfFont> &Extra) {
+  std::vector<TRtfFont> r = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                             {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"}};
+  r.insert(r.end(), Extra.begin(), Extra.end());
+  r.insert(r.end(), std::begin(ScriptVariants), std::end(ScriptVariants));
+  return r;
+}
+
+std::string RtfFilled(const std::string &Value, const TRtfFill &Fill) {
+  if (Fill.Length <= 0)
+    return Value;
+  return Fill.Left ? StrPadLeft(Value, Fill.Fill, Fill.Length)
+                   : StrPadRight(Value, Fill.Fill, Fill.Length);
+}
+
+const TRtfBarcode &RtfBarcodeOf(const std::vector<TRtfBarcodeChoice> &Table, int Choice,
+                                const TRtfBarcode &Otherwise) {
+  for (const auto &entry : Table)
+    if (entry.Choice == Choice)
+      return entry.Barcode;
+  return Otherwise;
+}
+
+void TRtfPage::Put(const std::string &Text) { File.StrWrite(Text + "\r\n"); }
+
+void TRtfPage::TextPut(const std::string &Value) { Put(Escaped(Value)); }
+
+void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
+  const TRtfPageSize &p = Edition.Page;
+  const bool landscape = p.Width > p.Height;
+  FHeaderY = p.HeaderY;
+  FFooterY = p.FooterY;
+  Put("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff" + StrOfInt(Edition.DefaultFont) + "\\stshfdbch0");
+  Put("\\stshfloch0\\stshfhich0\\stshfbi0\\deflang1049");
+  Put("\\deflangfe1049{\\fonttbl");
+  for (const TRtfFont &font : Edition.Fonts)
+    Put(FontEntry(font));
+  Put("}");
+  std::string colours = "{\\colortbl;";
+  for (const auto &c : Colours)
+    colours +=
+        "\\red" + StrOfInt(c[0]) + "\\green" + StrOfInt(c[1]) + "\\blue" + StrOfInt(c[2]) + ";";
+  if (Edition.WhiteAgain)
+    colours += "\\red255\\green255\\blue255;";
+  Put(colours + "}");
+  Put(StyleSheet(Edition));
+  Put("{\\*\\latentstyles\\lsdstimax156\\lsdlockeddef0}");
+  Put("{\\*\\generator Microsoft Word 11.0.5604;}");
+  std::string info = "{\\info";
+  if (!Edition.Title.empty())
+    info += "{\\title " + Escaped(Edition.Title) + "}";
+  Put(info + "{\\vern24689}}");
+  Put("\\paperw" + StrOfInt(p.Width) + "\\paperh" + StrOfInt(p.Height) + "\\margl" +
+      StrOfInt(p.MarginLeft) + "\\margr" + StrOfInt(p.MarginRight) + "\\margt" +
+      StrOfInt(p.MarginTop) + "\\margb" + StrOfInt(p.MarginBottom) +
+      (landscape ? "\\landscape" : "") + " \\deftab708");
+  for (const char *flags : DocumentFlags)
+    Put(flags);
+  Put("\\dghorigin" + StrOfInt(p.MarginLeft) + "\\dgvorigin" + StrOfInt(p.MarginTop) +
+      "\\dghshow1\\dgvshow2");
+  Put(std::string("\\sectd ") + (landscape ? "\\lndscpsxn" : "") + SectionPage(FHeaderY, FFooterY) +
+      "\\sectlinegrid360\\sectdefaultcl" + "\\sectrsid991324\\sftnbj ");
+  int level = 1;
+  for (const auto &l : NumberingLevels) {
+    std::string text;
+    if (*l.Before)
+      text += "{\\pntxtb " + std::string(l.Before) + "}";
+    text += "{\\pntxta " + std::string(l.After) + "}";
+    Put("{\\*\\pnseclvl" + StrOfInt(level++) + "\\" + l.Kind + "\\pnstart1\\pnindent720\\pnhang " +
+        text + "}");
+  }
+  if (Edition.PageNumberSize > 0) {
+    std::string field;
+    RtfPageField(field);
+    Put("{\\header " + ParBegin(RtfAlignCentre, false) + "\\fs" + StrOfInt(Edition.PageNumberSize) +
+        " " + field + "\\par }}");
+  }
+}
+
+void TRtfPage::EndWrite() { Put("}"); }
+
+void TRtfPage::ParWrite(int Size) {
+  Put(ParBegin(RtfAlignLeft, false));
+  Put("\\fs" + StrOfInt(Size) + " \\par }");
+}
+
+void TRtfPage::PageWrite(int Size) {
+  Put(ParBegin(RtfAlignLeft, false));
+  Put("\\fs" + StrOfInt(Size) + " ");
+  Put("\\par \\page \\par}");
+}
+
+void TRtfPage::LandscapeBeginWrite(const TRtfPageSize &Page) {
+  Put(ParBegin(RtfAlignLeft, false));
+  Put(std::string("\\fs2 \\par \\sect }\\sectd ") +
+      (Page.Width > Page.Height ? "\\lndscpsxn" : "") + "\\pgwsxn" + StrOfInt(Page.Width) +
+      "\\pghsxn" + StrOfInt(Page.Height));
+  Put("\\marglsxn" + StrOfInt(Page.MarginLeft) + "\\margrsxn" + StrOfInt(Page.MarginRight) +
+      "\\margtsxn" + StrOfInt(Page.MarginTop) + "\\margbsxn" + StrOfInt(Page.MarginBottom));
+  Put(SectionPage(Page.HeaderY, Page.FooterY));
+  Put("\\sectlinegrid360\\sectdefaultcl\\sftnbj");
+  Put(ParBegin(RtfAlignLeft, false));
+  Put("\\fs2 \\par }");
+}
+
+void TRtfPage::LandscapeEndWrite() {
+  Put(ParBegin(RtfAlignLeft, false));
+  // A section without a page of its own takes the head's page again.
+  Put("\\fs2 \\sect }\\sectd \\linex0\\headery" + StrOfInt(FHeaderY) + "\\footery" +
+      StrOfInt(FFooterY) + "\\colsx708");
+  Put("\\endnhere\\sectlinegrid360\\sectdefaultcl\\sectrsid991324\\sftnbj ");
+  Put(ParBegin(RtfAlignLeft, false));
+  Put("\\fs2 \\par }");
+}
+
+void TRtfPage::SpacerRowWrite(int Split, int Right) {
+  RowDefWrite(0, {{Split + 28, RtfRight}, {Right - Split, RtfLeft}});
+  Put(ParBegin(RtfAlignCentre, true));
+  Put(CharFormat(true, -1, 16));
+  Put("\\cell \\cell \\row }");
+}
+
+void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left) {
+  std::string text;
+  RtfRowDef(Height, Left, text);
+  Put(text);
+  RtfRowBorders(text);
+  Put(text);
+  int edge = -28;
+  for (const TRtfCell &c : Cells) {
+    edge += c.Width;
+    const auto side = [&c](int s) { return (c.Sides & s) != 0 ? 10 : 0; };
+    RtfCellDef(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom), side(RtfRight),
+               c.Width, edge, text);
+    Put(c.Shaded ? "\\clcbpat1" + text : text);
+  }
+}
+
+void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values) {
+  std::vector<TRtfCell> cells;
+  for (const TRtfRun &run : Row.Runs)
+    for (int i = 0; i < run.Count; ++i)
+      cells.push_back({run.Pairs && i % 2 == 1 ? 567 - run.Width : run.Width, run.Sides});
+  RowDefWrite(Row.Height, cells);
+  // Runs of one value take its characters one after another.
+  std::map<int, size_t> taken;
+  for (const TRtfRun &run : Row.Runs) {
+    Put(ParBegin(run.Align, true));
+    Put(CharFormat(run.Bold, run.Font, run.Size));
+    std::string content;
+    if (run.Value < 0) {
+      content = Escaped(run.Text) + "\\cell ";
+    } else {
+      const std::string value =
+          static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();
+      size_t &next = taken[run.Value];
+      for (int i = 0; i < run.Count; ++i, ++next)
+        content +=
+            (next < value.size() ? Escaped(value.substr(next, 1)) : std::string()) + "\\cell ";
+    }
+    Put(content + "}");
+  }
+  Put(ParBegin(RtfAlignCentre, true) + "\\row}");
+  if (Row.ParAfter > 0)
+    ParWrite(Row.ParAfter);
+}
+
+void TRtfPage::PageHeadWrite(const TRtfPageHead &Head, std::vector<std::string> Values) {
+  const size_t at = std::min(static_cast<size_t>(Head.PageValue), Values.size());
+  Values.insert(Values.begin() + static_cast<std::ptrdiff_t>(at), StrOfInt(PageCounter));
+  for (size_t i = 0; i < Head.Fills.size() && i < Values.size(); ++i)
+    Values[i] = RtfFilled(Values[i], Head.Fills[i]);
+  for (const TRtfBoxRow &row : Head.Rows)
+    BoxRowWrite(row, Values);
+}
+
+void TRtfPage::PageNextWrite(const TRtfPageHead &Head, const std::vector<std::string> &Values) {
+  ++PageCounter;
+  PageHeadWrite(Head, Values);
+}
+
+void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) {
+  if (Foot.ParBefore > 0)
+    ParWrite(Foot.ParBefore);
+  Put(ParBegin(RtfAlignCentre, false));
+  Put(CharFormat(true, -1, Foot.HeadingSize));
+  Put(Escaped(Foot.Heading) + "\\par }");
+  const auto row = [this, &Foot](int height, int lineSide, bool bold, int size,
+                                 const std::string &sign, const std::string &date) {
+    std::vector<TRtfCell> cells;
+    const int count = static_cast<int>(Foot.Widths.size());
+    for (int i = 0; i < count; ++i)
+      cells.push_back(
+          {Foot.Widths[i], i == Foot.SignCell || i == Foot.DateCell ? lineSide : RtfNoSides});
+    RowDefWrite(height, cells);
+    Put(ParBegin(RtfAlignCentre, true));
+    Put(CharFormat(bold, -1, size));
+    std::string content;
+    for (int i = 0; i < count; ++i)
+      content += Escaped(i == Foot.SignCell ? sign : i == Foot.DateCell ? date : "") + "\\cell ";
+    Put(content + "\\row }");
+  };
+  row(Foot.LineHeight, RtfBottom, Foot.LineBold, Foot.LineSize, {}, Date);
+  row(0, RtfTop, false, Foot.CaptionSize, Foot.SignCaption, Foot.DateCaption);
+}
+
+void TRtfPage::BarcodeCellWrite(const TRtfBarcode &Barcode) {
+  Put(ParBegin(Barcode.Align, true));
+  std::string format;
+  RtfCharFormat(false, false, true, Barcode.Font, true, Barcode.Size, format);
+  Put(format + Escaped(Barcode.Text) + "\\cell }");
+}
+
+bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &Write) {
+  if (Print.Log)
+    LogWrite(0, "Печать...");
+  bool written = false;
+  {
+    TLxFile file;
+    file.FileNameSet(Print.FileName);
+    file.Rewrite();
+    file.Open();
+    if (file.Error.Ok()) {
+      TRtfPage page(file);
+      // A document that stopped half-way is as unwritten as one that failed to write.
+      try {
+        Write(page);
+        written = true;
+      } catch (...) {
+      }
+      file.Close();
+    }
+    written = written && file.Error.Ok();
+  }
+  if (!written) {
+    std::string name = Print.FileName;
+    if (Print.NameWrap > 0)
+      TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
+    MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r");
+    return false;
+  }
+  const bool shown = FileOpenInViewer(Print.Viewer, Print.FileName);
+  if (Print.Log)
+    LogWrite(0, "Печать завершена");
+  return shown;
+}

@@ -1,0 +1,204 @@
+#pragma once
+// The RTF page kit of the form plug-ins' prints: the document head from an edition table, the
+// frame pieces every printed form shares (end, empty paragraph, page break, landscape section,
+// spacer row), the page head and foot around a page counter, rows of boxed characters, the
+// barcode cell written in a barcode font, and the print run that writes a document and shows
+// it. Every piece is cp1251 RTF text written into an open file, followed by CR LF; a write
+// error stays in the file's bits, which the print run looks at once the document is written.
+#include "framework/storage/LxFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One entry of a document's font table; constant, so that editions declared anywhere may
+// name the fonts below.
+struct TRtfFont {
+  int Number;
+  const char *Family; // "froman", "fswiss", "fmodern", "fnil"
+  int Charset;
+  int Pitch;          // \fprq
+  const char *Panose; // empty: none
+  const char *Name;
+  const char *AltName = ""; // empty: none
+};
+
+// Times New Roman as font 0 and Arial as font 1, both Cyrillic, then Extra, then the script
+// variants of both (182, 180, 183 to 188 and 192, 190, 193 to 198).
+std::vector<TRtfFont> RtfFontsTimesArial(const std::vector<TRtfFont> &Extra = {});
+// Fonts that several prints add to the table.
+inline constexpr TRtfFont RtfFontCourierNew{
+    2, "fmodern", 204, 1, "02070309020205020404", "Courier New"};
+inline constexpr TRtfFont RtfFontCodeEan13{36, "fnil", 2, 2, "00000000000000000000", "Code EAN13"};
+inline constexpr TRtfFont RtfFontEanGnivc{37, "fnil", 0, 2, "00000000000000000000", "EanGnivc"};
+
+// The page of a document or of one of its sections, in twips.
+struct TRtfPageSize {
+  int Width, Height;
+  int MarginLeft, MarginRight, MarginTop, MarginBottom;
+  int HeaderY = 709, FooterY = 709;
+};
+inline constexpr TRtfPageSize RtfA4Portrait{11906, 16838, 1134, 1134, 567, 567};
+inline constexpr TRtfPageSize RtfA4Landscape{16838, 11906, 567, 567, 1134, 1134};
+
+// What one edition's document head declares; the defaults are the head most prints use: A4
+// portrait, margins 1134 and 567, Arial by default, Normal at 10 pt.
+struct TRtfHeadEdition {
+  int DefaultFont = 1;
+  std::vector<TRtfFont> Fonts = RtfFontsTimesArial();
+  TRtfPageSize Page = RtfA4Portrait; // wider than high: the document lies on its side
+  int NormalSize = 20;               // half-points of the style "Normal"
+  std::string ExtraStyles;           // style groups that the edition's pages refer to, as RTF
+  bool WhiteAgain = false;           // a 17th colour, white once more
+  std::string Title;                 // of the information group; empty: none
+  // A running page head with the page number field, centred, of this size; 0: none.
+  int PageNumberSize = 0;
+};
+
+// Sides of a cell that are drawn as single 10-twip lines.
+enum : int { RtfTop = 1, RtfLeft = 2, RtfBottom = 4, RtfRight = 8 };
+inline constexpr int RtfNoSides = 0;
+inline constexpr int RtfSides = RtfTop | RtfLeft | RtfBottom | RtfRight;
+inline constexpr int RtfSideLines = RtfLeft | RtfRight;
+
+// Alignment as RtfParBegin takes it.
+enum : int { RtfAlignLeft = 0, RtfAlignRight = 1, RtfAlignCentre = 2 };
+
+// One cell of a row definition. The first cell of a row is declared with its width and its
+// right edge at width - 28, every later one at the previous edge + its width.
+struct TRtfCell {
+  int Width;
+  int Sides = RtfNoSides;
+  int Merge = 0;       // 1 first of a vertical merge, 2 merged with the cell above
+  int VAlign = 2;      // 4 top, 5 bottom, other centre
+  bool Shaded = false; // filled with colour 1, the black marker square of machine-read forms
+};
+
+// A run of cells in a row of boxes: one cell holding a label, or Count cells each holding the
+// next character of a value.
+struct TRtfRun {
+  int Count = 1;
+  int Width = 284;
+  // Widths alternate Width and 567 - Width, so that two boxes take one centimetre.
+  bool Pairs = false;
+  int Sides = RtfSides;
+  int Value = -1;     // index of the value whose characters fill the run; -1: Text
+  std::string Text{}; // label of a run without a value
+  int Align = RtfAlignCentre;
+  int Size = 20;
+  bool Bold = true;
+  int Font = -1; // -1: the document's default font
+};
+struct TRtfBoxRow {
+  int Height = 340;
+  std::vector<TRtfRun> Runs;
+  int ParAfter = 0; // size of an empty paragraph after the row; 0: none
+};
+
+// How a value is brought to its boxes: filled with Fill to Length characters, a longer one
+// cut; on the left it keeps its last characters, on the right its first. Length 0: as given.
+struct TRtfFill {
+  int Length = 0;
+  char Fill = '0';
+  bool Left = false;
+};
+std::string RtfFilled(const std::string &Value, const TRtfFill &Fill);
+
+// The rows that head every page of a form, the page number among their values.
+struct TRtfPageHead {
+  std::vector<TRtfBoxRow> Rows;
+  std::vector<TRtfFill> Fills; // one a value
+  int PageValue = 0;           // the value that takes the page number
+};
+
+// The attestation under every page: a heading, a row of lines to sign and date on with the
+// date in its line, and a row of captions under the lines.
+struct TRtfPageFoot {
+  int ParBefore = 0; // size of an empty paragraph before the heading; 0: none
+  std::string Heading =
+      "Достоверность и полноту сведений, указанных на данной странице, подтверждаю";
+  int HeadingSize = 20;
+  std::vector<int> Widths; // of the cells of both rows
+  int SignCell = 1, DateCell = 3;
+  int LineHeight = 284;
+  int LineSize = 20;
+  bool LineBold = true;
+  int CaptionSize = 12;
+  std::string SignCaption = "(Подпись)", DateCaption = "(Дата)";
+};
+
+// Fixed glyph text in a barcode font, chosen by a setting of the report.
+struct TRtfBarcode {
+  int Font = 1;
+  int Size = 18;
+  std::string Text; // empty: an empty cell
+  int Align = RtfAlignLeft;
+};
+struct TRtfBarcodeChoice {
+  int Choice;
+  TRtfBarcode Barcode;
+};
+// The barcode of the choice, Otherwise when the table has none.
+const TRtfBarcode &RtfBarcodeOf(const std::vector<TRtfBarcodeChoice> &Table, int Choice,
+                                const TRtfBarcode &Otherwise);
+
+class TRtfPage {
+public:
+  explicit TRtfPage(TLxFile &File) : File(File) {}
+
+  TLxFile &File;
+  // The number of the page being written: the first page sets it, each later one counts on.
+  int32_t PageCounter = 0;
+
+  // Text followed by CR LF.
+  void Put(const std::string &Text);
+  // A value escaped, followed by CR LF.
+  void TextPut(const std::string &Value);
+
+  void HeadWrite(const TRtfHeadEdition &Edition);
+  void EndWrite();
+  // An empty plain paragraph of Size half-points.
+  void ParWrite(int Size = 12);
+  // A page break between two empty paragraphs of Size half-points.
+  void PageWrite(int Size = 2);
+  // Ends the section and starts one on a page of its own size, landscape A4 unless told;
+  // LandscapeEndWrite returns to the page of the head.
+  void LandscapeBeginWrite(const TRtfPageSize &Page = RtfA4Landscape);
+  void LandscapeEndWrite();
+  // An empty row whose two cells show only the line between them at Split.
+  void SpacerRowWrite(int Split = 5103, int Right = 9639);
+
+  // A row definition: RtfRowDef at Left, RtfRowBorders, then the cells.
+  void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28);
+  // A row of boxes; Values are spread one character a box and escaped.
+  void BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values);
+  // The page head with PageCounter; Values holds every value but the page number.
+  void PageHeadWrite(const TRtfPageHead &Head, std::vector<std::string> Values);
+  // PageCounter counts on, then the page head.
+  void PageNextWrite(const TRtfPageHead &Head, const std::vector<std::string> &Values);
+  // Date is printed in the date line as given.
+  void PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date);
+  // The content of a cell that holds the barcode; the row defines the cell.
+  void BarcodeCellWrite(const TRtfBarcode &Barcode);
+
+private:
+  int FHeaderY = 709, FFooterY = 709;
+};
+
+// One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:
+// the desktop's default program).
+struct TRtfPrint {
+  std::string FileName;
+  std::string Viewer;
+  // The file name in the failure box is cut into pieces of at most this many characters,
+  // broken after a separator or "_"; 0: whole.
+  int NameWrap = 0;
+  bool Log = false; // "Печать..." and "Печать завершена" at level 0
+};
+
+// Writes the document through Write into a rewritten file, then shows it. A file that could
+// not be made, opened or written whole (Write ending by an exception included) is reported
+// with "Ошибка создания файла:" and the file name and not shown; a viewer that cannot start
+// says so too. Answers true only when the written file was handed to its viewer.
+bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &Write);
