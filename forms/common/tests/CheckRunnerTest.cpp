@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -177,21 +176,10 @@ protected:
     W.reset();
     TLxMsgTest::TearDown();
   }
-  // The next box must be this one: caption, text and the button to press.
+  // The next box: its caption, text, buttons and the one pressed.
   void Box(const std::string &caption, const std::string &text, const char *press,
            Strings buttons) {
-    TScriptedUser::Get().In(caption).Then([=](QDialog *d) {
-      EXPECT_EQ(LabelText(d, "Label1"), text);
-      Strings shown;
-      for (auto *b : d->findChildren<QPushButton *>())
-        if (b->isVisible())
-          shown.push_back(QtToCp(b->text()));
-      Strings expected = buttons;
-      std::sort(shown.begin(), shown.end());
-      std::sort(expected.begin(), expected.end());
-      EXPECT_EQ(shown, expected);
-      ClickButton(d, press);
-    });
+    BoxExpect(caption, text, std::move(buttons), press);
   }
   std::unique_ptr<TFormReport> W;
 };
