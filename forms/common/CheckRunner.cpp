@@ -165,10 +165,6 @@ TCheckTest CheckNoSelection(const std::string &Name) {
   return [Name](TCheckRun &Run) { return Run.Index(Name) < 0; };
 }
 
-TCheckTest CheckTicked(const std::string &Name) {
-  return [Name](TCheckRun &Run) { return Run.Checked(Name); };
-}
-
 TCheckTarget CheckAt(const std::string &Page, const std::string &Focus) {
   TCheckTarget target;
   if (!Page.empty())

@@ -109,7 +109,6 @@ private:
 TCheckStep CheckTrim(const std::string &Name);
 TCheckTest CheckEmpty(const std::string &Name);
 TCheckTest CheckNoSelection(const std::string &Name);
-TCheckTest CheckTicked(const std::string &Name);
 // A page and the control to focus there.
 TCheckTarget CheckAt(const std::string &Page, const std::string &Focus);
 
@@ -118,7 +117,8 @@ bool ControlCanFocus(const QWidget *Control);
 
 // Findings gathered over items (persons, rows, sections) for one list window. A heading is
 // written once, before the first finding that follows it; a heading of a level replaces the
-// pending ones of its level and below. Lines are joined with the separator (a line break).
+// pending ones of its level and below; an empty one writes nothing. Lines are joined with the
+// separator (a line break).
 class TCheckList {
 public:
   void Head(int Level, const std::string &Line);
