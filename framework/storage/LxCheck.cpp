@@ -137,3 +137,7 @@ std::string SNILSCheckMessage(const std::string &text, int32_t code) {
 std::string KPPCheckMessage(const std::string &text, int32_t code) {
   return CheckMessage(text, code, KPPCheckText(code));
 }
+
+std::string KPPCheckCharsMessage(const std::string &text, int32_t code) {
+  return INNCheckMessage(text, code);
+}

@@ -25,3 +25,5 @@ std::string KPPCheckText(int32_t code);
 std::string INNCheckMessage(const std::string &text, int32_t code);
 std::string SNILSCheckMessage(const std::string &text, int32_t code);
 std::string KPPCheckMessage(const std::string &text, int32_t code);
+// The message of the plug-ins that check a KPP with KPPCheckChars: the texts of the INN check.
+std::string KPPCheckCharsMessage(const std::string &text, int32_t code);

@@ -406,6 +406,24 @@ std::string StrOfFloatHalfUpSigned(int32_t decimals, long double x) {
   return HalfUpText(decimals, x, true);
 }
 
+int32_t IntRoundHalfEven(long double x) {
+  if (std::isnan(x))
+    return 0;
+  long double whole = std::floor(x);
+  const long double rest = x - whole;
+  if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0))
+    whole += 1;
+  if (whole >= static_cast<long double>(INT32_MAX))
+    return INT32_MAX;
+  if (whole <= static_cast<long double>(INT32_MIN))
+    return INT32_MIN;
+  return static_cast<int32_t>(whole);
+}
+
+int32_t IntPercentHalfEven(int32_t amount, int32_t percent) {
+  return IntRoundHalfEven(static_cast<long double>(int64_t{amount} * percent) / 100);
+}
+
 // Decimal texts.
 
 long double TLxNumRules::MoneyOfStr(const std::string &text) const {

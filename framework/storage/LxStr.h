@@ -87,6 +87,12 @@ long double FloatOfStrDigits(const std::string &text);
 std::string StrOfFloatHalfUp(int32_t decimals, long double x);
 // The same with a minus sign whenever x < 0, so -0.001 gives "-0.00".
 std::string StrOfFloatHalfUpSigned(int32_t decimals, long double x);
+// The rounding of the declarations that round to whole roubles as the processor does: the
+// nearest integer, an exact half going to the even neighbour (2.5 gives 2, 3.5 gives 4);
+// saturated at the 32-bit bounds, 0 for a value that is not a number.
+int32_t IntRoundHalfEven(long double x);
+// amount x percent / 100 so rounded; the product taken in 64 bits, so it cannot wrap.
+int32_t IntPercentHalfEven(int32_t amount, int32_t percent);
 
 // How one plug-in family reads and writes decimal texts; the decimal-text arithmetic runs
 // over one of these. The free functions use the standard pair; a plug-in built with another

@@ -14,6 +14,7 @@
 
 namespace {
 constexpr int DesignWidth = 480, DesignHeight = 300;
+const char *const WideFont = "Courier New";
 
 QPushButton *ButtonMake(QWidget *panel, const char *name, int result, QDialog *form) {
   auto *b = new QPushButton(panel);
@@ -192,10 +193,15 @@ int InfoSizedTextAsk(const std::string &Caption, const std::string &OKCaption,
 
 void InfoWideShow(const std::string &Caption, const std::string &CloseCaption,
                   const std::vector<std::string> &Lines) {
-  InfoSizedShow(Caption, CloseCaption, 620, 400, "Courier New", Lines);
+  InfoSizedShow(Caption, CloseCaption, 620, 400, WideFont, Lines);
 }
 
 int InfoWideAsk(const std::string &Caption, const std::string &OKCaption,
                 const std::string &CancelCaption, const std::vector<std::string> &Lines) {
-  return InfoSizedAsk(Caption, OKCaption, CancelCaption, 620, 400, "Courier New", Lines);
+  return InfoSizedAsk(Caption, OKCaption, CancelCaption, 620, 400, WideFont, Lines);
+}
+
+int InfoWideAsk600(const std::string &Caption, const std::string &OKCaption,
+                   const std::string &CancelCaption, const std::vector<std::string> &Lines) {
+  return InfoSizedAsk(Caption, OKCaption, CancelCaption, 600, 400, WideFont, Lines);
 }

@@ -51,7 +51,11 @@ void InfoSizedTextShow(const std::string &Caption, const std::string &CloseCapti
 int InfoSizedTextAsk(const std::string &Caption, const std::string &OKCaption,
                      const std::string &CancelCaption, int Width, int Height,
                      const std::string &FontName, const std::string &Text);
+// 620 by 400, the memo in "Courier New".
 void InfoWideShow(const std::string &Caption, const std::string &CloseCaption,
                   const std::vector<std::string> &Lines);
 int InfoWideAsk(const std::string &Caption, const std::string &OKCaption,
                 const std::string &CancelCaption, const std::vector<std::string> &Lines);
+// The question of the plug-ins whose wide window is 600 by 400.
+int InfoWideAsk600(const std::string &Caption, const std::string &OKCaption,
+                   const std::string &CancelCaption, const std::vector<std::string> &Lines);

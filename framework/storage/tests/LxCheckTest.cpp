@@ -93,4 +93,23 @@ TEST(LxCheck, MessagesQuoteTheBadCharacter) {
   EXPECT_EQ(INNCheckMessage("12", 5), "Неверный символ \"\" в позиции: 5");
 }
 
+// The plug-ins of the check without the leading-zeros rule speak with the INN check's texts.
+TEST(LxCheck, KPPMessagesOfBothChecks) {
+  struct {
+    const char *Text;
+    int32_t Code;
+    const char *Message, *CharsMessage;
+  } cases[] = {
+      {"770701001", 0, "Ошибок нет", "Ошибок нет"},
+      {"7707010", -1, "Неверная длина", "Неверная длина"},
+      {"001001001", -2, "Не может начинаться с \"00\"", "Неверная контрольная сумма"},
+      {"7707XB001", 5, "Неверный символ \"X\" в позиции: 5", "Неверный символ \"X\" в позиции: 5"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(KPPCheckMessage(c.Text, c.Code), c.Message) << c.Text;
+    EXPECT_EQ(KPPCheckCharsMessage(c.Text, c.Code), c.CharsMessage) << c.Text;
+  }
+  EXPECT_EQ(KPPCheckCharsMessage("001001001", KPPCheckChars("001001001")), "Ошибок нет");
+}
+
 } // namespace

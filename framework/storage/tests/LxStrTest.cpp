@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -339,6 +340,28 @@ TEST(LxStrFloat, HalfUpWritings) {
     EXPECT_EQ(StrOfFloatHalfUp(c.Decimals, c.X), c.HalfUp) << (double)c.X;
     EXPECT_EQ(StrOfFloatHalfUpSigned(c.Decimals, c.X), c.Signed) << (double)c.X;
   }
+}
+
+TEST(LxStrFloat, RoundingHalvesToEven) {
+  struct {
+    long double X;
+    int32_t Rounded;
+  } cases[] = {
+      {4.5L, 4},          {5.5L, 6},           {1.5L, 2},       {12.5L, 12}, {37.5L, 38},
+      {16.5L, 16},        {19.5L, 20},         {5000.5L, 5000}, {-2.5L, -2}, {-3.5L, -4},
+      {-0.5L, 0},         {2.4999L, 2},        {2.5001L, 3},    {-2.6L, -3}, {0.0L, 0},
+      {1e12L, INT32_MAX}, {-1e12L, INT32_MIN}, {NAN, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(IntRoundHalfEven(c.X), c.Rounded) << (double)c.X;
+  // Percentages of whole roubles: 25 at 6% is 1.5, 75 at 6% is 4.5, 110 at 15% is 16.5.
+  const struct {
+    int32_t Amount, Percent, Rounded;
+  } percents[] = {{25, 6, 2},    {75, 6, 4},      {110, 15, 16},
+                  {130, 15, 20}, {1001, 15, 150}, {10001, 50, 5000},
+                  {35, 30, 10},  {-75, 6, -4},    {2000000000, 50, 1000000000}};
+  for (const auto &c : percents)
+    EXPECT_EQ(IntPercentHalfEven(c.Amount, c.Percent), c.Rounded) << c.Amount << " " << c.Percent;
 }
 
 TEST(LxStrNum, ArithmeticKeepsTheLargestDecimals) {

@@ -103,6 +103,35 @@ TEST_F(LxInfoTest, SizesFontsAndResizing) {
   InfoWideShow("Широкое", "Закрыть", {"1234567890"});
 }
 
+// The wide questions: both buttons, the fixed-pitch memo, and the size of each variant.
+TEST_F(LxInfoTest, WideAsksOfBothSizes) {
+  auto &user = TScriptedUser::Get();
+  const struct {
+    int (*Ask)(const std::string &, const std::string &, const std::string &,
+               const std::vector<std::string> &);
+    QSize Size;
+    const char *Press;
+    int Result;
+  } cases[] = {
+      {InfoWideAsk, QSize(620, 400), "BitBtnOK", mrOK},
+      {InfoWideAsk600, QSize(600, 400), "BitBtnOK", mrOK},
+      {InfoWideAsk600, QSize(600, 400), "BitBtnCancel", mrCancel},
+  };
+  for (const auto &c : cases) {
+    user.Then([&c](QDialog *d) {
+      EXPECT_EQ(d->size(), c.Size);
+      EXPECT_EQ(QtToCp(d->windowTitle()), "Ошибки");
+      EXPECT_EQ(MemoText(d), "Ошибка 1\nОшибка 2");
+      EXPECT_EQ(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->font().family(),
+                QStringLiteral("Courier New"));
+      EXPECT_EQ(QtToCp(Button(d, "BitBtnOK")->text()), "Продолжить");
+      EXPECT_EQ(QtToCp(Button(d, "BitBtnCancel")->text()), "Отменить");
+      ClickButton(d, c.Press);
+    });
+    EXPECT_EQ(c.Ask("Ошибки", "Продолжить", "Отменить", {"Ошибка 1", "Ошибка 2"}), c.Result);
+  }
+}
+
 TEST_F(LxInfoTest, FileAskShowsTheFileAndRefusesAMissingOne) {
   TTempFolder dir;
   FileBytesWrite(dir / "Info.txt", "Версия 2\r\nИсправлено:\nпечать\r\r");
