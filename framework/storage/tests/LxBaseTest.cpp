@@ -373,7 +373,10 @@ TEST_F(LxBaseTest, UpdateKeepsTheFirstSlotAndWritesOnlyWhatChanged) {
   EXPECT_EQ(DataAt(file, 256).substr(0, 9), "B" + Nul + "short" + Nul + Nul);
 
   // An update that changes nothing writes no slot: a byte changed behind its back stays.
+  // A change behind the back of a hold is what the hold rules out, so the engine reads the
+  // file itself here rather than its read-ahead.
   const size_t h = size_t(48 + 256 + 16 + 3);
+  base.ReadAhead = false;
   ASSERT_TRUE(base.Edit());
   file = FileBytes(Name);
   file[h] = 'Q';
