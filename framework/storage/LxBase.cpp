@@ -173,6 +173,40 @@ bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::s
   }
 }
 
+// Whether a record's first group of Name is exactly Value alone, told from its first slot's
+// data: 1 it is, 0 it is not, -1 when the answer lies in a later slot.
+int FirstGroupIs(std::string_view data, std::string_view name, std::string_view value) {
+  size_t at = 0;
+  std::string_view piece;
+  auto token = [&] {
+    size_t nul = data.find('\0', at);
+    if (nul == std::string_view::npos)
+      return false;
+    piece = data.substr(at, nul - at);
+    at = nul + 1;
+    return true;
+  };
+  for (;;) {
+    if (!token())
+      return -1;
+    if (piece.empty())
+      return 0;
+    if (piece == name) {
+      if (!token())
+        return -1;
+      if (piece != value)
+        return 0;
+      if (!token())
+        return -1;
+      return piece.empty() ? 1 : 0;
+    }
+    do {
+      if (!token())
+        return -1;
+    } while (!piece.empty());
+  }
+}
+
 } // namespace
 
 struct TLxBase::THeader {
@@ -436,7 +470,7 @@ bool TLxBase::BaseHoldFree() {
 // ---- Slot steps ------------------------------------------------------------------------------
 
 // Runs a seek and its transfer until it succeeds or the user gives up in the retry box.
-template <class TStep> bool TLxBase::Retried(const std::string &text, TStep &&step) {
+template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
   for (;;) {
     if (!Opened()) {
       Error.BitSet(LxErrSeek);
@@ -444,7 +478,7 @@ template <class TStep> bool TLxBase::Retried(const std::string &text, TStep &&st
     }
     if (step())
       return true;
-    if (!Ask("\r" + text + FileName() + "\r"))
+    if (!Ask(std::string("\r") + text + FileName() + "\r"))
       return false;
   }
 }
@@ -507,7 +541,11 @@ bool TLxBase::SlotGo(int32_t position) {
   FromSystem = position == 0;
   bool ok = Retried(
       position == 0 ? "Ошибка поиска системной строки!\r" : "Ошибка позиционирования!\r", [&] {
-        Seek(int64_t(LxBaseHeaderSize) + position);
+        // While reading ahead every transfer seeks for itself: the seek is only its bits.
+        if (ReadAhead && Held && position >= 0)
+          Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+        else
+          Seek(int64_t(LxBaseHeaderSize) + position);
         return Error.Ok();
       });
   if (ok)
@@ -577,9 +615,18 @@ bool TLxBase::AheadFill(int64_t at, int64_t want) {
   const bool forward = AheadLen > 0 && at >= end && at < end + AheadBlock;
   const bool backward = AheadLen > 0 && at < AheadStart && at + AheadBlock >= AheadStart;
   AheadBlock = forward || backward ? std::min(AheadBlock * 2, AheadMax) : AheadMin;
-  const int64_t block = std::max(AheadBlock, want);
-  const int64_t start =
-      backward ? std::max<int64_t>(LxBaseHeaderSize, at + want - block) : at;
+  int64_t block = std::max(AheadBlock, want);
+  // A jump takes a little before the slot too: the neighbours a record is checked against.
+  int64_t start = forward ? at : std::max<int64_t>(LxBaseHeaderSize, at - AheadMin / 8);
+  if (!forward)
+    block += at - start;
+  if (backward) {
+    // Back over the window and on to its end, so that a look at a neighbour before it and a
+    // return cost one read.
+    start = std::max<int64_t>(LxBaseHeaderSize, at + want - block);
+    if (end - start <= AheadMax)
+      block = std::max(block, end - start);
+  }
   AheadDrop();
   TOsFile &file = Handle();
   int64_t got = file.Seek(start) ? file.Read(AheadBytes.get(), block) : -1;
@@ -829,15 +876,18 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
       return false;
     slot.NextRecord = Rec.NextRecord;
     // The first group of the name must be exactly name NUL value NUL NUL.
-    auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
-    bool match = false;
-    while (tokens.Token(piece) && !piece.empty()) {
-      if (piece == name) {
-        match = tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
-        break;
+    int first = FirstGroupIs(Rec.Data, name, value);
+    bool match = first == 1;
+    if (first < 0) {
+      auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
+      while (tokens.Token(piece) && !piece.empty()) {
+        if (piece == name) {
+          match = tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
+          break;
+        }
+        if (!GroupSkip(tokens))
+          break;
       }
-      if (!GroupSkip(tokens))
-        break;
     }
     if (Error.Failed())
       return false;

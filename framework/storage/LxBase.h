@@ -167,7 +167,7 @@ private:
   bool Ask(const std::string &text);
   bool AskTimed(const std::string &head, const char *attempt, int seconds);
   bool LockWrite(uint8_t value);
-  template <class TStep> bool Retried(const std::string &text, TStep &&step);
+  template <class TStep> bool Retried(const char *text, TStep &&step);
   bool SlotReadAt(int32_t position, TLxBRec &rec, bool withData);
   // The window's bytes from file offset At on, Got of the Want asked (fewer only at the end
   // of the file); null when it cannot serve them and the file must be read.
