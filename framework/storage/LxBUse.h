@@ -1,10 +1,11 @@
 #pragma once
 // A record file known by its name, held only around each piece of work: every operation makes
 // its own TLxBase, opens it, works and closes it. A batch of such operations (an import that
-// adds or changes many cards) runs them inside HoldRun, which holds the file once for all. It makes sure the file exists and can be
-// used, creating it with its system and first records, and keeps its record cache in step
-// with the file by the header stamp. Descendants describe their file through the hooks; each
-// hook has an event that, when assigned, runs in place of the virtual operation.
+// adds or changes many cards) runs them inside HoldRun, which holds the file once for all. It makes
+// sure the file exists and can be used, creating it with its system and first records, and keeps
+// its record cache in step with the file by the header stamp. Descendants describe their file
+// through the hooks; each hook has an event that, when assigned, runs in place of the virtual
+// operation.
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCache.h"
 

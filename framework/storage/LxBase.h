@@ -77,8 +77,8 @@ public:
   bool SlotDataWrite();
   bool SlotWrite();
 
-  // Walks. Each step reads the current header (from the read-ahead window). A link that leads out of the
-  // file, or more steps in one direction than the file has slots (a cycle), stops the walk
+  // Walks. Each step reads the current header (from the read-ahead window). A link that leads out
+  // of the file, or more steps in one direction than the file has slots (a cycle), stops the walk
   // with the read bit set.
   bool SystemSlotGo();
   bool SlotNext();

@@ -94,6 +94,10 @@ void TLxFile::Truncate() {
 void TLxFile::Transfer(const void *data, int64_t count) {
   if (!Ready())
     return;
+  if (WriteFailing > 0 && --WriteFailing == 0) {
+    Error.BitSet(LxErrWrite);
+    return;
+  }
   int64_t start = Stream.Position();
   if (Stream.Write(data, count) != count) {
     Stream.Seek(start);

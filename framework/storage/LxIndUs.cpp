@@ -51,9 +51,8 @@ bool TLxIndUs::RecordLocate(TLxBase &recordFile, const std::string &key, const s
   if (IndxEnsure() && IndxOpen()) {
     int32_t position = 0;
     std::string value;
-    found = StampMatch() && ValueFind(key, code, position) &&
-            RecordHeadAt(recordFile, position) && recordFile.FieldRead(key, value) &&
-            value == code;
+    found = StampMatch() && ValueFind(key, code, position) && RecordHeadAt(recordFile, position) &&
+            recordFile.FieldRead(key, value) && value == code;
     IndxClose();
   }
   return found || (recordFile.RecordGo(afterRecord) && recordFile.RecordFind(key, code));

@@ -137,8 +137,8 @@ bool TLxIndx::IndxCreate() {
 bool TLxIndx::IndxEnsure() {
   // The name found before, while it still names a file, spares the look-up.
   struct stat st;
-  bool known = Lookup && !NativeName.empty() && ::stat(NativeName.c_str(), &st) == 0 &&
-               S_ISREG(st.st_mode);
+  bool known =
+      Lookup && !NativeName.empty() && ::stat(NativeName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   return known || Exists() || IndxCreate();
 }
 

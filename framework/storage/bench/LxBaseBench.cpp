@@ -216,8 +216,7 @@ void LxImport(benchmark::State &state) {
     use.FileNameSet(Folder().Path + "Import" + Code(run++) + ".LXB");
     bool ok = use.HoldRun([&] {
       for (int i = 0; i < Imported; ++i)
-        if (!use.RecordWrite("К", Code(i), true,
-                             [&](TLxBase &card) { Fill(card, Card(i)); }))
+        if (!use.RecordWrite("К", Code(i), true, [&](TLxBase &card) { Fill(card, Card(i)); }))
           return false;
       return true;
     });
