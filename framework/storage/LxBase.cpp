@@ -19,9 +19,24 @@ const int ModeReadWrite = 18; // read-write, exclusive
 const int32_t LockOffset = 47;
 const int32_t StampOffset = 40;
 // Read-ahead blocks: a jump reads the smallest, each further step in the same direction
-// doubles it up to the largest.
+// doubles it up to a chunk. A window holds at most AheadChunksMax chunks; a larger file is
+// walked through a window that moves on.
 const int64_t AheadMin = 4096;
-const int64_t AheadMax = 1 << 20;
+const int64_t AheadChunk = 1 << 20;
+const size_t AheadChunksMax = 64;
+
+// Chunks given back by closed holds, for the next hold of this thread: fresh memory costs
+// more to fill than the file's bytes cost to read.
+const size_t ChunkPoolMax = 16;
+thread_local std::vector<std::unique_ptr<char[]>> ChunkPool;
+
+std::unique_ptr<char[]> ChunkTake() {
+  if (ChunkPool.empty())
+    return std::unique_ptr<char[]>(new char[size_t(AheadChunk)]);
+  auto chunk = std::move(ChunkPool.back());
+  ChunkPool.pop_back();
+  return chunk;
+}
 
 void Put32(std::string &s, int32_t v) {
   uint32_t u = uint32_t(v);
@@ -355,7 +370,6 @@ bool TLxBase::BaseOpen() {
   Rec = TLxBRec();
   WalkReset();
   AheadDrop();
-  AheadBytes.reset();
   LastKnown = -1;
   bool held = false;
   for (;;) {
@@ -388,7 +402,6 @@ bool TLxBase::BaseClose() {
   LogWrite(20, "LxBase: BaseClose...");
   // Another program may change the file after the close: nothing read is kept.
   AheadDrop();
-  AheadBytes.reset();
   LastKnown = -1;
   bool ok = false;
   for (;;) {
@@ -553,7 +566,20 @@ bool TLxBase::SlotGo(int32_t position) {
   return ok;
 }
 
-bool TLxBase::SlotHeaderRead() { return SlotReadAt(Pos, Rec, false); }
+bool TLxBase::SlotHeaderRead() { return LinksRead(Pos, Rec); }
+
+bool TLxBase::LinksRead(int32_t position, TLxBRec &rec) {
+  const int64_t off = int64_t(LxBaseHeaderSize) + position - AheadStart;
+  if (ReadAhead && Held && off >= 0 && off + LxBaseLinkSize <= AheadLen &&
+      off % AheadChunk + LxBaseLinkSize <= AheadChunk && Opened()) {
+    Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+    if (Error.Ok()) {
+      LinksSet(rec, AheadChunks[size_t(off / AheadChunk)].get() + off % AheadChunk);
+      return true;
+    }
+  }
+  return SlotReadAt(position, rec, false);
+}
 
 bool TLxBase::SlotDataRead() {
   return Retried("Ошибка чтения данных записи!\r", [&] {
@@ -603,39 +629,73 @@ const char *TLxBase::AheadRead(int64_t at, int64_t want, int64_t &got) {
   if (Error.Failed())
     return nullptr;
   got = std::min(want, AheadStart + AheadLen - at);
-  return AheadBytes.get() + (at - AheadStart);
+  const int64_t off = at - AheadStart, in = off % AheadChunk;
+  const char *chunk = AheadChunks[size_t(off / AheadChunk)].get();
+  if (in + got <= AheadChunk)
+    return chunk + in;
+  const int64_t first = AheadChunk - in;
+  std::memcpy(AheadJoin, chunk + in, size_t(first));
+  std::memcpy(AheadJoin + first, AheadChunks[size_t(off / AheadChunk) + 1].get(),
+              size_t(got - first));
+  return AheadJoin;
 }
 
 bool TLxBase::AheadFill(int64_t at, int64_t want) {
-  if (Error.Failed() || want > AheadMax)
+  if (Error.Failed() || want > LxBaseRecordSizeMax)
     return false;
-  if (!AheadBytes)
-    AheadBytes.reset(new char[size_t(AheadMax)]);
   const int64_t end = AheadStart + AheadLen;
-  const bool forward = AheadLen > 0 && at >= end && at < end + AheadBlock;
-  const bool backward = AheadLen > 0 && at < AheadStart && at + AheadBlock >= AheadStart;
-  AheadBlock = forward || backward ? std::min(AheadBlock * 2, AheadMax) : AheadMin;
-  int64_t block = std::max(AheadBlock, want);
-  // A jump takes a little before the slot too: the neighbours a record is checked against.
-  int64_t start = forward ? at : std::max<int64_t>(LxBaseHeaderSize, at - AheadMin / 8);
-  if (!forward)
-    block += at - start;
-  if (backward) {
-    // Back over the window and on to its end, so that a look at a neighbour before it and a
-    // return cost one read.
-    start = std::max<int64_t>(LxBaseHeaderSize, at + want - block);
-    if (end - start <= AheadMax)
-      block = std::max(block, end - start);
+  const int64_t limit = int64_t(AheadChunksMax) * AheadChunk;
+  if (AheadLen > 0 && !AheadEof && at >= AheadStart && at <= end + AheadBlock &&
+      at + want - AheadStart <= limit) {
+    AheadBlock = std::min(AheadBlock * 2, AheadChunk);
+    return AheadExtend(std::min(std::max(at + want, end + AheadBlock), AheadStart + limit));
   }
+  // Elsewhere: a new window. Stepping back before this one, it takes a growing block
+  // before the slot; a jump takes a little before the slot too, where the neighbours a
+  // record is checked against lie.
+  const bool backward = AheadLen > 0 && at < AheadStart && at + AheadBlock >= AheadStart;
+  AheadBlock = backward ? std::min(AheadBlock * 2, AheadChunk) : AheadMin;
+  const int64_t start =
+      std::max<int64_t>(LxBaseHeaderSize, backward ? at + want - AheadBlock : at - AheadMin / 8);
   AheadDrop();
-  TOsFile &file = Handle();
-  int64_t got = file.Seek(start) ? file.Read(AheadBytes.get(), block) : -1;
-  if (got < 0)
-    return false;
   AheadStart = start;
-  AheadLen = got;
-  AheadEof = got < block;
+  return AheadExtend(std::max(at + want, start + AheadBlock));
+}
+
+// Reads on from the window's end up to Until (or the end of the file).
+bool TLxBase::AheadExtend(int64_t until) {
+  TOsFile &file = Handle();
+  while (AheadStart + AheadLen < until && !AheadEof) {
+    const size_t index = size_t(AheadLen / AheadChunk);
+    const int64_t in = AheadLen % AheadChunk;
+    if (index == AheadChunks.size())
+      AheadChunks.push_back(ChunkTake());
+    const int64_t n = std::min(AheadChunk - in, until - AheadStart - AheadLen);
+    int64_t got =
+        file.Seek(AheadStart + AheadLen) ? file.Read(AheadChunks[index].get() + in, n) : -1;
+    if (got < 0) {
+      AheadDrop();
+      return false;
+    }
+    AheadLen += got;
+    AheadEof = got < n;
+  }
   return true;
+}
+
+// Puts bytes into the window at file offset At, taking chunks as it grows.
+void TLxBase::AheadPut(int64_t at, const char *data, int64_t n) {
+  while (n > 0) {
+    const int64_t off = at - AheadStart, in = off % AheadChunk;
+    const size_t index = size_t(off / AheadChunk);
+    while (index >= AheadChunks.size())
+      AheadChunks.push_back(ChunkTake());
+    const int64_t part = std::min(n, AheadChunk - in);
+    std::memcpy(AheadChunks[index].get() + in, data, size_t(part));
+    at += part;
+    data += part;
+    n -= part;
+  }
 }
 
 // A write that went to the file: the window takes the bytes it covers, and grows with bytes
@@ -646,13 +706,12 @@ void TLxBase::AheadWrote(int64_t at, const std::string &bytes) {
   const int64_t n = int64_t(bytes.size()), end = AheadStart + AheadLen;
   const int64_t from = std::max(at, AheadStart), to = std::min(at + n, end);
   if (from < to)
-    std::memcpy(AheadBytes.get() + (from - AheadStart), bytes.data() + (from - at),
-                size_t(to - from));
+    AheadPut(from, bytes.data() + (from - at), to - from);
   if (at + n <= end || !AheadEof)
     return;
-  if (at <= end && at + n - AheadStart <= AheadMax && at >= AheadStart) {
-    std::memcpy(AheadBytes.get() + (end - AheadStart), bytes.data() + (end - at),
-                size_t(at + n - end));
+  if (at >= AheadStart && at <= end &&
+      at + n - AheadStart <= int64_t(AheadChunksMax) * AheadChunk) {
+    AheadPut(end, bytes.data() + (end - at), at + n - end);
     AheadLen = at + n - AheadStart;
   } else {
     AheadEof = false; // the file now goes on past the window
@@ -660,16 +719,16 @@ void TLxBase::AheadWrote(int64_t at, const std::string &bytes) {
 }
 
 void TLxBase::AheadDrop() {
+  for (auto &chunk : AheadChunks)
+    if (ChunkPool.size() < ChunkPoolMax)
+      ChunkPool.push_back(std::move(chunk));
+  AheadChunks.clear();
   AheadStart = 0;
   AheadLen = 0;
   AheadEof = false;
 }
 
 // ---- Walks -----------------------------------------------------------------------------------
-
-int32_t TLxBase::SlotCount() const {
-  return EndPos <= 0 ? 1 : (EndPos + RecordSize - 1) / RecordSize;
-}
 
 void TLxBase::Damaged() {
   Error.BitSet(LxErrRead);
@@ -695,7 +754,8 @@ bool TLxBase::WalkStep(TWalk &walk, int32_t link, int dir) {
     walk.Dir = dir;
     walk.Steps = 0;
   }
-  if (++walk.Steps >= SlotCount()) {
+  // As many steps as the file has slots: Steps * RecordSize reaches EndPos.
+  if (int64_t(++walk.Steps) * std::max(RecordSize, 1) >= EndPos) {
     Damaged();
     return false;
   }
@@ -1184,7 +1244,7 @@ bool TLxBase::Append() {
     TLxBRec links = SystemOnDisk;
     for (TWalk walk; links.NextRecord != 0;) {
       last = links.NextRecord;
-      if (!WalkStep(walk, last) || !SlotReadAt(last, links, false)) {
+      if (!WalkStep(walk, last) || !LinksRead(last, links)) {
         Pop();
         return false;
       }

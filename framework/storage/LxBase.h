@@ -152,7 +152,6 @@ private:
     int32_t Steps = 0;
   };
 
-  int32_t SlotCount() const;
   bool LinkValid(int32_t link);
   void Damaged();
   bool WalkStep(TWalk &walk, int32_t link, int dir = 1);
@@ -169,10 +168,15 @@ private:
   bool LockWrite(uint8_t value);
   template <class TStep> bool Retried(const char *text, TStep &&step);
   bool SlotReadAt(int32_t position, TLxBRec &rec, bool withData);
+  // The link header at Position, straight from the window when it holds it (a walk step),
+  // else as SlotReadAt reads it.
+  bool LinksRead(int32_t position, TLxBRec &rec);
   // The window's bytes from file offset At on, Got of the Want asked (fewer only at the end
   // of the file); null when it cannot serve them and the file must be read.
   const char *AheadRead(int64_t at, int64_t want, int64_t &got);
   bool AheadFill(int64_t at, int64_t want);
+  bool AheadExtend(int64_t until);
+  void AheadPut(int64_t at, const char *data, int64_t n);
   void AheadWrote(int64_t at, const std::string &bytes);
   void AheadDrop();
   // Prior becomes the last record at Last when it is one: a record's first slot (or the
@@ -227,13 +231,16 @@ private:
   bool Edited = false;
   TWalk RecordWalk, SlotWalk;
 
-  // The read-ahead window of a hold: file bytes from AheadStart on; AheadEof when they reach
-  // the end of the file. Its block grows while a walk goes on in one direction.
-  std::unique_ptr<char[]> AheadBytes;
+  // The read-ahead window of a hold: file bytes from AheadStart on, kept in chunks; AheadEof
+  // when they reach the end of the file. A walk on from its end extends it, in blocks that
+  // grow while it goes on, up to a limit; a jump elsewhere starts a new one. So a hold that
+  // walks the file again reads it once.
+  std::vector<std::unique_ptr<char[]>> AheadChunks;
   int64_t AheadStart = 0;
   int64_t AheadLen = 0;
   int64_t AheadBlock = 0;
   bool AheadEof = false;
+  char AheadJoin[LxBaseRecordSizeMax] = {}; // a slot that lies across two chunks
   // The first slot of the last record (0: the list is empty) as a walk found it in this
   // hold, -1 when unknown; FromSystem while the current slot was reached along NextRecord
   // from the system slot, so that the end of such a walk is the end of the list.
