@@ -125,6 +125,8 @@ void TLxBUse::FirstRecordsAdd() {
 bool TLxBUse::BaseControl(bool checkHeader, bool testHold, bool rewriteSysRecords) {
   if (FFileName.empty())
     return false;
+  if (FHold)
+    return true; // held here, so it exists and is usable
   const char *reason = nullptr;
   bool result = true;
   try {
@@ -189,8 +191,45 @@ bool TLxBUse::OpenAndFind(TLxBase &base, const std::string &key, const std::stri
   base.FileNameSet(FFileName);
   if (!base.BaseOpen())
     return false;
+  return Find(base, key, code, found);
+}
+
+bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &code, bool &found) {
   found = base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
   return true;
+}
+
+TLxBase *TLxBUse::WorkOpen(TLxBase &own) {
+  if (FHold)
+    return FHold;
+  own.FileNameSet(FFileName);
+  return own.BaseOpen() ? &own : nullptr;
+}
+
+bool TLxBUse::WorkClose(TLxBase &base) { return &base == FHold || base.BaseClose(); }
+
+bool TLxBUse::HoldRun(const std::function<bool()> &work) {
+  if (FHold)
+    return work();
+  if (FFileName.empty() || !BaseControl(false, false, false))
+    return false;
+  TLxBase base;
+  base.FileNameSet(FFileName);
+  if (!base.BaseOpen())
+    return false;
+  FHold = &base;
+  bool ok = false;
+  try {
+    ok = work();
+  } catch (...) {
+    FHold = nullptr;
+    base.BaseClose();
+    throw;
+  }
+  FHold = nullptr;
+  ok = base.BaseClose() && ok;
+  CacheKeepInStep();
+  return ok;
 }
 
 bool TLxBUse::RecordRewrite(TLxBase &base, bool found, const std::function<void(TLxBase &)> &fill) {
@@ -205,9 +244,10 @@ bool TLxBUse::RecordRewrite(TLxBase &base, bool found, const std::function<void(
 
 bool TLxBUse::RecordRead(const std::string &key, const std::string &code, bool stampKept,
                          const std::function<void(TLxBase &)> &take) {
-  TLxBase base;
+  TLxBase own;
+  TLxBase &base = FHold ? *FHold : own;
   bool found = false;
-  if (!OpenAndFind(base, key, code, found))
+  if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   bool read = found && base.View();
   if (read)
@@ -218,9 +258,10 @@ bool TLxBUse::RecordRead(const std::string &key, const std::string &code, bool s
 
 bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool stampKept,
                           const std::function<void(TLxBase &)> &fill) {
-  TLxBase base;
+  TLxBase own;
+  TLxBase &base = FHold ? *FHold : own;
   bool found = false;
-  if (!OpenAndFind(base, key, code, found))
+  if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
   bool written = RecordRewrite(base, found, fill);
   RecordClose(base, stampKept);
@@ -228,7 +269,7 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
 }
 
 void TLxBUse::RecordClose(TLxBase &base, bool stampKept) {
-  base.BaseClose();
+  WorkClose(base);
   if (stampKept)
     StampSeen = base.Stamp;
 }
@@ -237,6 +278,12 @@ bool TLxBUse::StampChanged() {
   StampLastReadOk = false;
   if (FFileName.empty())
     return false;
+  if (FHold) {
+    // Held here: only this object changes it, and its own changes keep StampSeen.
+    StampLastRead = FHold->Stamp;
+    StampLastReadOk = true;
+    return false;
+  }
   TLxBase base;
   base.FileNameSet(FFileName);
   if (!base.BaseStampRead())

@@ -1,9 +1,11 @@
 #pragma once
 // A record file known by its name, held only around each piece of work: every operation makes
-// its own TLxBase, opens it, works and closes it. It makes sure the file exists and can be
-// used, creating it with its system and first records, and keeps its record cache in step
-// with the file by the header stamp. Descendants describe their file through the hooks; each
-// hook has an event that, when assigned, runs in place of the virtual operation.
+// its own TLxBase, opens it, works and closes it. A batch of such operations (an import that
+// adds or changes many cards) runs them inside HoldRun, which holds the file once for all. It makes
+// sure the file exists and can be used, creating it with its system and first records, and keeps
+// its record cache in step with the file by the header stamp. Descendants describe their file
+// through the hooks; each hook has an event that, when assigned, runs in place of the virtual
+// operation.
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBCache.h"
 
@@ -96,6 +98,15 @@ public:
   bool RecordWrite(const std::string &key, const std::string &code, bool stampKept,
                    const std::function<void(TLxBase &)> &fill);
 
+  // Runs Work with the file made usable and held once: the record operations of this object
+  // called inside it work in that hold instead of opening and closing the file around each
+  // record, and no other program can change the file meanwhile. False, Work not run, when
+  // the file could not be opened; otherwise Work's answer and that of the close. A hold
+  // inside a hold is the same hold.
+  bool HoldRun(const std::function<bool()> &work);
+  // The held file while HoldRun runs, else null.
+  TLxBase *Hold() const { return FHold; }
+
   int32_t SysRecordCount = 1;
   int32_t FirstRecordCount = 0;
   // The header stamp as it was after this object's last open or change.
@@ -105,8 +116,17 @@ public:
   // The file has an index that this object keeps in step.
   bool IndexUse = false;
 
+protected:
+  // The file for one piece of work: the hold's when HoldRun runs, else Own opened; null when
+  // it cannot be opened. WorkClose closes it unless it is the hold's.
+  TLxBase *WorkOpen(TLxBase &own);
+  bool WorkClose(TLxBase &base);
+
 private:
   void RecordClose(TLxBase &base, bool stampKept);
+  bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
+
+  TLxBase *FHold = nullptr;
 
   std::string FFileName;
   TD_Class StampLastRead;

@@ -229,10 +229,11 @@ bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest
         return true;
       }
   }
-  TLxBase base;
-  base.FileNameSet(FileName());
-  if (!base.BaseOpen())
+  TLxBase own;
+  TLxBase *held = WorkOpen(own);
+  if (!held)
     return false;
+  TLxBase &base = *held;
   bool found = false;
   if (base.RecordGo(SysRecordCount))
     while (!found && seek(base) && base.View())
@@ -242,7 +243,7 @@ bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest
     if (CacheActive())
       Cache.Add(1, base, true);
   }
-  base.BaseClose();
+  WorkClose(base);
   StampSeen = base.Stamp;
   return found;
 }
@@ -348,10 +349,11 @@ int32_t TLxBUseIt::SuffixNumberMax(int32_t kind, const std::string &key,
                                    const std::string &baseText, char openChar, char closeChar) {
   if (FileName().empty())
     return 0;
-  TLxBase base;
-  base.FileNameSet(FileName());
-  if (!base.BaseOpen())
+  TLxBase own;
+  TLxBase *held = WorkOpen(own);
+  if (!held)
     return 0;
+  TLxBase &base = *held;
   const std::string codeKey = CodeKeyGetCall(kind), head = baseText + openChar;
   int32_t highest = 0;
   std::string text;
@@ -361,24 +363,24 @@ int32_t TLxBUseIt::SuffixNumberMax(int32_t kind, const std::string &key,
         text.compare(0, head.size(), head) == 0 && text.back() == closeChar)
       highest =
           std::max(highest, IntOfStr(text.substr(head.size(), text.size() - head.size() - 1)));
-  base.BaseClose();
+  WorkClose(base);
   return highest;
 }
 
 int32_t TLxBUseIt::ItemCount(int32_t kind) {
   const std::string head = "ItemCount(" + StrOfInt(kind) + ")";
   LogWrite(11, head + "...");
-  TLxBase base;
-  base.FileNameSet(FileName());
+  TLxBase own;
+  TLxBase *held = FileName().empty() ? nullptr : WorkOpen(own);
   int32_t count = -1;
-  if (!FileName().empty() && base.BaseOpen()) {
+  if (held) {
     const std::string codeKey = CodeKeyGetCall(kind);
     std::string text;
     count = 0;
-    bool more = base.RecordGo(SysRecordCount);
-    while (more && CardNext(base, codeKey, text))
+    bool more = held->RecordGo(SysRecordCount);
+    while (more && CardNext(*held, codeKey, text))
       ++count;
-    base.BaseClose();
+    WorkClose(*held);
   }
   LogWrite(10, head + "=" + StrOfInt(count));
   return count;
@@ -417,16 +419,17 @@ bool TLxBUseIt::CardChange(int32_t kind, const std::string &code,
     return false;
   const std::string key = CodeKeyGetCall(kind);
   CacheCheck();
-  TLxBase base;
-  base.FileNameSet(FileName());
-  if (!base.BaseOpen())
+  TLxBase own;
+  TLxBase *held = WorkOpen(own);
+  if (!held)
     return false;
+  TLxBase &base = *held;
   TLxIndUs index;
   index.BaseNameSet(FileName());
   bool done = CardLocate(base, index, code, key) && change(base, key);
   if (done && IndexUse)
     index.IndxStampUpdate(base.Stamp);
-  base.BaseClose();
+  WorkClose(base);
   StampSeen = base.Stamp;
   return done;
 }

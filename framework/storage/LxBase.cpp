@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -17,6 +18,25 @@ const int ModeRead = 16;      // read-only, exclusive
 const int ModeReadWrite = 18; // read-write, exclusive
 const int32_t LockOffset = 47;
 const int32_t StampOffset = 40;
+// Read-ahead blocks: a jump reads the smallest, each further step in the same direction
+// doubles it up to a chunk. A window holds at most AheadChunksMax chunks; a larger file is
+// walked through a window that moves on.
+const int64_t AheadMin = 4096;
+const int64_t AheadChunk = 1 << 20;
+const size_t AheadChunksMax = 64;
+
+// Chunks given back by closed holds, for the next hold of this thread: fresh memory costs
+// more to fill than the file's bytes cost to read.
+const size_t ChunkPoolMax = 16;
+thread_local std::vector<std::unique_ptr<char[]>> ChunkPool;
+
+std::unique_ptr<char[]> ChunkTake() {
+  if (ChunkPool.empty())
+    return std::unique_ptr<char[]>(new char[size_t(AheadChunk)]);
+  auto chunk = std::move(ChunkPool.back());
+  ChunkPool.pop_back();
+  return chunk;
+}
 
 void Put32(std::string &s, int32_t v) {
   uint32_t u = uint32_t(v);
@@ -70,35 +90,39 @@ void Strike(std::string &names, const std::string &name) {
 }
 
 // The NUL-ended pieces of a record's data, fetched slot by slot only as far as they are read.
+// The first slot's data is read where it stands; it must outlive the tokens.
 template <class TFetch> class TTokens {
 public:
-  TTokens(std::string first, TFetch fetch) : Buf(std::move(first)), Fetch(std::move(fetch)) {}
+  TTokens(std::string_view first, TFetch fetch) : Buf(first), Fetch(std::move(fetch)) {}
   // False at the end of the chain (a piece cut off there is dropped) or on a read error.
   bool Token(std::string &out) {
     out.clear();
     for (;;) {
       size_t nul = Buf.find('\0', At);
-      if (nul != std::string::npos) {
-        out.append(Buf, At, nul - At);
+      if (nul != std::string_view::npos) {
+        out.append(Buf.substr(At, nul - At));
         At = nul + 1;
         return true;
       }
-      out.append(Buf, At, std::string::npos);
-      Buf.clear();
+      out.append(Buf.substr(At));
+      Own.clear();
+      Buf = std::string_view();
       At = 0;
-      if (!Fetch(Buf))
+      if (!Fetch(Own))
         return false;
+      Buf = Own;
     }
   }
 
 private:
-  std::string Buf;
+  std::string Own;
+  std::string_view Buf;
   size_t At = 0;
   TFetch Fetch;
 };
 
-template <class TFetch> TTokens<TFetch> Tokens(std::string first, TFetch fetch) {
-  return TTokens<TFetch>(std::move(first), std::move(fetch));
+template <class TFetch> TTokens<TFetch> Tokens(std::string_view first, TFetch fetch) {
+  return TTokens<TFetch>(first, std::move(fetch));
 }
 
 // Reads the values of a group up to its end; false when the chain ended inside it.
@@ -161,6 +185,40 @@ bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::s
         text += '\0';
       text += value;
     }
+  }
+}
+
+// Whether a record's first group of Name is exactly Value alone, told from its first slot's
+// data: 1 it is, 0 it is not, -1 when the answer lies in a later slot.
+int FirstGroupIs(std::string_view data, std::string_view name, std::string_view value) {
+  size_t at = 0;
+  std::string_view piece;
+  auto token = [&] {
+    size_t nul = data.find('\0', at);
+    if (nul == std::string_view::npos)
+      return false;
+    piece = data.substr(at, nul - at);
+    at = nul + 1;
+    return true;
+  };
+  for (;;) {
+    if (!token())
+      return -1;
+    if (piece.empty())
+      return 0;
+    if (piece == name) {
+      if (!token())
+        return -1;
+      if (piece != value)
+        return 0;
+      if (!token())
+        return -1;
+      return piece.empty() ? 1 : 0;
+    }
+    do {
+      if (!token())
+        return -1;
+    } while (!piece.empty());
   }
 }
 
@@ -311,6 +369,8 @@ bool TLxBase::BaseOpen() {
   Pos = 0;
   Rec = TLxBRec();
   WalkReset();
+  AheadDrop();
+  LastKnown = -1;
   bool held = false;
   for (;;) {
     THeader h;
@@ -340,6 +400,9 @@ bool TLxBase::BaseOpen() {
 
 bool TLxBase::BaseClose() {
   LogWrite(20, "LxBase: BaseClose...");
+  // Another program may change the file after the close: nothing read is kept.
+  AheadDrop();
+  LastKnown = -1;
   bool ok = false;
   for (;;) {
     if (!LockWrite(0)) {
@@ -420,7 +483,7 @@ bool TLxBase::BaseHoldFree() {
 // ---- Slot steps ------------------------------------------------------------------------------
 
 // Runs a seek and its transfer until it succeeds or the user gives up in the retry box.
-template <class TStep> bool TLxBase::Retried(const std::string &text, TStep &&step) {
+template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
   for (;;) {
     if (!Opened()) {
       Error.BitSet(LxErrSeek);
@@ -428,13 +491,25 @@ template <class TStep> bool TLxBase::Retried(const std::string &text, TStep &&st
     }
     if (step())
       return true;
-    if (!Ask("\r" + text + FileName() + "\r"))
+    if (!Ask(std::string("\r") + text + FileName() + "\r"))
       return false;
   }
 }
 
 bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
   return Retried("Ошибка чтения заголовка записи!\r", [&] {
+    int64_t got = 0;
+    const int64_t want = withData ? RecordSize : LxBaseLinkSize;
+    if (const char *p = AheadRead(int64_t(LxBaseHeaderSize) + position, want, got)) {
+      if (got < LxBaseLinkSize) {
+        Error.BitSet(LxErrRead);
+        return false;
+      }
+      LinksSet(rec, p);
+      if (withData)
+        rec.Data.assign(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize));
+      return true;
+    }
     Seek(int64_t(LxBaseHeaderSize) + position);
     std::string raw = StrRead(withData ? RecordSize : LxBaseLinkSize);
     if (Error.Ok() && raw.size() < size_t(LxBaseLinkSize))
@@ -465,15 +540,25 @@ bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, boo
       header ? "Ошибка сохранения заголовка записи!\r" : "Ошибка сохранения данных записи!\r", [&] {
         Seek(at);
         StrWrite(bytes);
-        return Error.Ok();
+        if (Error.Failed()) {
+          AheadDrop(); // what reached the file is not known
+          return false;
+        }
+        AheadWrote(at, bytes);
+        return true;
       });
 }
 
 bool TLxBase::SlotGo(int32_t position) {
   WalkReset();
+  FromSystem = position == 0;
   bool ok = Retried(
       position == 0 ? "Ошибка поиска системной строки!\r" : "Ошибка позиционирования!\r", [&] {
-        Seek(int64_t(LxBaseHeaderSize) + position);
+        // While reading ahead every transfer seeks for itself: the seek is only its bits.
+        if (ReadAhead && Held && position >= 0)
+          Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+        else
+          Seek(int64_t(LxBaseHeaderSize) + position);
         return Error.Ok();
       });
   if (ok)
@@ -481,10 +566,29 @@ bool TLxBase::SlotGo(int32_t position) {
   return ok;
 }
 
-bool TLxBase::SlotHeaderRead() { return SlotReadAt(Pos, Rec, false); }
+bool TLxBase::SlotHeaderRead() { return LinksRead(Pos, Rec); }
+
+bool TLxBase::LinksRead(int32_t position, TLxBRec &rec) {
+  const int64_t off = int64_t(LxBaseHeaderSize) + position - AheadStart;
+  if (ReadAhead && Held && off >= 0 && off + LxBaseLinkSize <= AheadLen &&
+      off % AheadChunk + LxBaseLinkSize <= AheadChunk && Opened()) {
+    Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+    if (Error.Ok()) {
+      LinksSet(rec, AheadChunks[size_t(off / AheadChunk)].get() + off % AheadChunk);
+      return true;
+    }
+  }
+  return SlotReadAt(position, rec, false);
+}
 
 bool TLxBase::SlotDataRead() {
   return Retried("Ошибка чтения данных записи!\r", [&] {
+    int64_t got = 0;
+    if (const char *p =
+            AheadRead(int64_t(LxBaseHeaderSize) + Pos + LxBaseLinkSize, DataSize, got)) {
+      Rec.Data.assign(p, size_t(got));
+      return true;
+    }
     Seek(int64_t(LxBaseHeaderSize) + Pos + LxBaseLinkSize);
     std::string data = StrRead(DataSize);
     if (Error.Failed())
@@ -495,15 +599,136 @@ bool TLxBase::SlotDataRead() {
 }
 
 bool TLxBase::SlotRead() { return SlotReadAt(Pos, Rec, true); }
-bool TLxBase::SlotHeaderWrite() { return SlotWriteAt(Pos, Rec, true, false); }
+// A caller's own slot writes may relink anything: the last record is looked for again.
+bool TLxBase::SlotHeaderWrite() {
+  LastKnown = -1;
+  return SlotWriteAt(Pos, Rec, true, false);
+}
+
 bool TLxBase::SlotDataWrite() { return SlotWriteAt(Pos, Rec, false, true); }
-bool TLxBase::SlotWrite() { return SlotWriteAt(Pos, Rec, true, true); }
+
+bool TLxBase::SlotWrite() {
+  LastKnown = -1;
+  return SlotWriteAt(Pos, Rec, true, true);
+}
+
+// ---- Read-ahead ------------------------------------------------------------------------------
+
+// Serves a read as the file would: the seek, read and write bits cleared first, and nothing
+// read while another bit is set.
+const char *TLxBase::AheadRead(int64_t at, int64_t want, int64_t &got) {
+  if (!ReadAhead || !Held || !Opened())
+    return nullptr;
+  auto inside = [&] {
+    int64_t end = AheadStart + AheadLen;
+    return at >= AheadStart && at < end && (at + want <= end || AheadEof);
+  };
+  if (!inside() && (!AheadFill(at, want) || !inside()))
+    return nullptr;
+  Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+  if (Error.Failed())
+    return nullptr;
+  got = std::min(want, AheadStart + AheadLen - at);
+  const int64_t off = at - AheadStart, in = off % AheadChunk;
+  const char *chunk = AheadChunks[size_t(off / AheadChunk)].get();
+  if (in + got <= AheadChunk)
+    return chunk + in;
+  const int64_t first = AheadChunk - in;
+  std::memcpy(AheadJoin, chunk + in, size_t(first));
+  std::memcpy(AheadJoin + first, AheadChunks[size_t(off / AheadChunk) + 1].get(),
+              size_t(got - first));
+  return AheadJoin;
+}
+
+bool TLxBase::AheadFill(int64_t at, int64_t want) {
+  if (Error.Failed() || want > LxBaseRecordSizeMax)
+    return false;
+  const int64_t end = AheadStart + AheadLen;
+  const int64_t limit = int64_t(AheadChunksMax) * AheadChunk;
+  if (AheadLen > 0 && !AheadEof && at >= AheadStart && at <= end + AheadBlock &&
+      at + want - AheadStart <= limit) {
+    AheadBlock = std::min(AheadBlock * 2, AheadChunk);
+    return AheadExtend(std::min(std::max(at + want, end + AheadBlock), AheadStart + limit));
+  }
+  // Elsewhere: a new window. Stepping back before this one, it takes a growing block
+  // before the slot; a jump takes a little before the slot too, where the neighbours a
+  // record is checked against lie.
+  const bool backward = AheadLen > 0 && at < AheadStart && at + AheadBlock >= AheadStart;
+  AheadBlock = backward ? std::min(AheadBlock * 2, AheadChunk) : AheadMin;
+  const int64_t start =
+      std::max<int64_t>(LxBaseHeaderSize, backward ? at + want - AheadBlock : at - AheadMin / 8);
+  AheadDrop();
+  AheadStart = start;
+  return AheadExtend(std::max(at + want, start + AheadBlock));
+}
+
+// Reads on from the window's end up to Until (or the end of the file).
+bool TLxBase::AheadExtend(int64_t until) {
+  TOsFile &file = Handle();
+  while (AheadStart + AheadLen < until && !AheadEof) {
+    const size_t index = size_t(AheadLen / AheadChunk);
+    const int64_t in = AheadLen % AheadChunk;
+    if (index == AheadChunks.size())
+      AheadChunks.push_back(ChunkTake());
+    const int64_t n = std::min(AheadChunk - in, until - AheadStart - AheadLen);
+    int64_t got =
+        file.Seek(AheadStart + AheadLen) ? file.Read(AheadChunks[index].get() + in, n) : -1;
+    if (got < 0) {
+      AheadDrop();
+      return false;
+    }
+    AheadLen += got;
+    AheadEof = got < n;
+  }
+  return true;
+}
+
+// Puts bytes into the window at file offset At, taking chunks as it grows.
+void TLxBase::AheadPut(int64_t at, const char *data, int64_t n) {
+  while (n > 0) {
+    const int64_t off = at - AheadStart, in = off % AheadChunk;
+    const size_t index = size_t(off / AheadChunk);
+    while (index >= AheadChunks.size())
+      AheadChunks.push_back(ChunkTake());
+    const int64_t part = std::min(n, AheadChunk - in);
+    std::memcpy(AheadChunks[index].get() + in, data, size_t(part));
+    at += part;
+    data += part;
+    n -= part;
+  }
+}
+
+// A write that went to the file: the window takes the bytes it covers, and grows with bytes
+// written right at its end when it reaches the end of the file.
+void TLxBase::AheadWrote(int64_t at, const std::string &bytes) {
+  if (AheadLen == 0 && !AheadEof)
+    return;
+  const int64_t n = int64_t(bytes.size()), end = AheadStart + AheadLen;
+  const int64_t from = std::max(at, AheadStart), to = std::min(at + n, end);
+  if (from < to)
+    AheadPut(from, bytes.data() + (from - at), to - from);
+  if (at + n <= end || !AheadEof)
+    return;
+  if (at >= AheadStart && at <= end &&
+      at + n - AheadStart <= int64_t(AheadChunksMax) * AheadChunk) {
+    AheadPut(end, bytes.data() + (end - at), at + n - end);
+    AheadLen = at + n - AheadStart;
+  } else {
+    AheadEof = false; // the file now goes on past the window
+  }
+}
+
+void TLxBase::AheadDrop() {
+  for (auto &chunk : AheadChunks)
+    if (ChunkPool.size() < ChunkPoolMax)
+      ChunkPool.push_back(std::move(chunk));
+  AheadChunks.clear();
+  AheadStart = 0;
+  AheadLen = 0;
+  AheadEof = false;
+}
 
 // ---- Walks -----------------------------------------------------------------------------------
-
-int32_t TLxBase::SlotCount() const {
-  return EndPos <= 0 ? 1 : (EndPos + RecordSize - 1) / RecordSize;
-}
 
 void TLxBase::Damaged() {
   Error.BitSet(LxErrRead);
@@ -529,7 +754,8 @@ bool TLxBase::WalkStep(TWalk &walk, int32_t link, int dir) {
     walk.Dir = dir;
     walk.Steps = 0;
   }
-  if (++walk.Steps >= SlotCount()) {
+  // As many steps as the file has slots: Steps * RecordSize reaches EndPos.
+  if (int64_t(++walk.Steps) * std::max(RecordSize, 1) >= EndPos) {
     Damaged();
     return false;
   }
@@ -545,8 +771,12 @@ bool TLxBase::RecordStep(bool forward) {
   if (!SlotHeaderRead())
     return false;
   int32_t link = forward ? Rec.NextRecord : Rec.PrevRecord;
-  if (link == 0)
+  if (link == 0) {
+    if (forward && FromSystem)
+      LastKnown = Pos;
     return false;
+  }
+  FromSystem = FromSystem && forward;
   SlotWalk = TWalk();
   if (!WalkStep(RecordWalk, link, forward ? 1 : -1))
     return false;
@@ -560,6 +790,7 @@ bool TLxBase::SlotStep(bool forward) {
   int32_t link = forward ? Rec.NextSlot : Rec.PrevSlot;
   if (link == 0)
     return false;
+  FromSystem = false;
   if (!WalkStep(SlotWalk, link, forward ? 1 : -1))
     return false;
   Pos = link;
@@ -605,6 +836,7 @@ bool TLxBase::FirstSlotGo() {
   for (TWalk walk; Rec.PrevSlot != 0;) {
     if (!WalkStep(walk, Rec.PrevSlot))
       return false;
+    FromSystem = false;
     Pos = Rec.PrevSlot;
     if (!SlotRead())
       return false;
@@ -627,6 +859,7 @@ bool TLxBase::PosRestore() {
     return false;
   Pop();
   WalkReset();
+  FromSystem = false;
   return true;
 }
 
@@ -636,6 +869,7 @@ bool TLxBase::PosPeek() {
   Pos = Saved.back().Pos;
   Rec = Saved.back().Rec;
   WalkReset();
+  FromSystem = false;
   return true;
 }
 
@@ -667,7 +901,7 @@ bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::stri
   TLxBRec slot;
   if (!SlotReadAt(Pos, slot, true))
     return false;
-  auto tokens = Tokens(std::move(slot.Data), SlotFetch(slot.NextSlot));
+  auto tokens = Tokens(slot.Data, SlotFetch(slot.NextSlot));
   return GroupFind(tokens, names, name, text) && Error.Ok();
 }
 
@@ -689,25 +923,31 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
     return false;
   std::string piece;
   for (;;) {
-    if (slot.NextRecord == 0)
+    if (slot.NextRecord == 0) {
+      if (FromSystem)
+        LastKnown = Pos;
       return false;
+    }
     SlotWalk = TWalk();
     if (!WalkStep(RecordWalk, slot.NextRecord))
       return false;
     Pos = slot.NextRecord;
-    if (!SlotReadAt(Pos, slot, true))
+    if (!SlotReadAt(Pos, Rec, true))
       return false;
-    Rec = slot;
+    slot.NextRecord = Rec.NextRecord;
     // The first group of the name must be exactly name NUL value NUL NUL.
-    auto tokens = Tokens(slot.Data, SlotFetch(slot.NextSlot));
-    bool match = false;
-    while (tokens.Token(piece) && !piece.empty()) {
-      if (piece == name) {
-        match = tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
-        break;
+    int first = FirstGroupIs(Rec.Data, name, value);
+    bool match = first == 1;
+    if (first < 0) {
+      auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
+      while (tokens.Token(piece) && !piece.empty()) {
+        if (piece == name) {
+          match = tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
+          break;
+        }
+        if (!GroupSkip(tokens))
+          break;
       }
-      if (!GroupSkip(tokens))
-        break;
     }
     if (Error.Failed())
       return false;
@@ -997,29 +1237,34 @@ bool TLxBase::AppendStart() {
 bool TLxBase::Append() {
   if (!AppendStart())
     return false;
-  // The last record: walk from the system slot already read with the free chain.
-  int32_t last = 0;
-  TLxBRec links = SystemOnDisk;
-  for (TWalk walk; links.NextRecord != 0;) {
-    last = links.NextRecord;
-    if (!WalkStep(walk, last) || !SlotReadAt(last, links, false)) {
-      Pop();
-      return false;
+  // The last record as this hold knows it, else a walk from the system slot already read
+  // with the free chain.
+  if (!(ReadAhead && LastKnown >= 0 && LastTake(LastKnown))) {
+    int32_t last = 0;
+    TLxBRec links = SystemOnDisk;
+    for (TWalk walk; links.NextRecord != 0;) {
+      last = links.NextRecord;
+      if (!WalkStep(walk, last) || !LinksRead(last, links)) {
+        Pop();
+        return false;
+      }
     }
+    Prior = TLxBRecList{last, last == 0 ? SystemOnDisk : links, false, false};
   }
-  Prior = TLxBRecList{last, last == 0 ? SystemOnDisk : links, false, false};
   return AppendAfter();
+}
+
+bool TLxBase::LastTake(int32_t last) {
+  return PriorKeep(last) && Prior->Rec.NextRecord == 0 &&
+         (last == 0 || (Prior->Rec.PrevSlot == 0 &&
+                        std::none_of(FreeChain.begin(), FreeChain.end(),
+                                     [&](const TLxBRecList &n) { return n.Pos == last; })));
 }
 
 bool TLxBase::AppendBehind(int32_t last) {
   if (!AppendStart())
     return false;
-  // The last record: the first slot of a record (no free slot) that ends the list.
-  bool isLast = PriorKeep(last) && Prior->Rec.NextRecord == 0 &&
-                (last == 0 || (Prior->Rec.PrevSlot == 0 &&
-                               std::none_of(FreeChain.begin(), FreeChain.end(),
-                                            [&](const TLxBRecList &n) { return n.Pos == last; })));
-  if (!isLast) {
+  if (!LastTake(last)) {
     Pop();
     return false;
   }
@@ -1047,9 +1292,12 @@ bool TLxBase::AppendAfter() {
     PosDrop();
     Pos = RecordChain.front().Pos;
     Rec = RecordChain.front().Rec;
+    LastKnown = Pos;
+    FromSystem = true;
   } else {
     // Nothing links to the new slots before the last write: their place is free again.
     EndPos = endPos;
+    LastKnown = -1;
     Pop();
   }
   return ok;
@@ -1096,6 +1344,10 @@ bool TLxBase::Store(bool forward) {
       PriorSave() && NextSave() &&
       (FreeTaken ? FreeChainSave() && RecordChainSave() : RecordChainSave() && FreeChainSave());
   Stamp.NowSet();
+  if (!ok)
+    LastKnown = -1;
+  else if (removal && !Next)
+    LastKnown = Prior->Pos; // the last record went: the one before it is last now
   if (!removal) {
     Pop();
     return ok;

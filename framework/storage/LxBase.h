@@ -6,13 +6,16 @@
 // groups: name NUL, values each followed by NUL, NUL; a NUL in place of a name ends it.
 //
 // A program works on the file between BaseOpen and BaseClose, holding it with exclusive
-// sharing and the lock byte set. Nothing but the current slot is kept between calls: every
-// walk step reads the file.
+// sharing and the lock byte set, so no other program can change it meanwhile. While held,
+// slot reads go through a read-ahead window of the region being walked, and the first slot
+// of the last record is kept once a walk has found it; every write goes to the file at once
+// and into the window. Nothing read survives BaseClose: the next hold reads the file anew.
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,8 +77,8 @@ public:
   bool SlotDataWrite();
   bool SlotWrite();
 
-  // Walks. Each step reads the current header from the file. A link that leads out of the
-  // file, or more steps in one direction than the file has slots (a cycle), stops the walk
+  // Walks. Each step reads the current header (from the read-ahead window). A link that leads out
+  // of the file, or more steps in one direction than the file has slots (a cycle), stops the walk
   // with the read bit set.
   bool SystemSlotGo();
   bool SlotNext();
@@ -127,6 +130,10 @@ public:
   // The positions of the free slots in chain order, the system slot not among them.
   bool FreeSlotsRead(std::vector<int32_t> &positions);
 
+  // Reads through the read-ahead window and keeps the last record while held; off, every
+  // read goes to the file (the engine as it was, for tests that compare the two).
+  bool ReadAhead = true;
+
   // State.
   uint8_t Held = 0;
   int32_t EndPos = 0;
@@ -145,7 +152,6 @@ private:
     int32_t Steps = 0;
   };
 
-  int32_t SlotCount() const;
   bool LinkValid(int32_t link);
   void Damaged();
   bool WalkStep(TWalk &walk, int32_t link, int dir = 1);
@@ -160,8 +166,22 @@ private:
   bool Ask(const std::string &text);
   bool AskTimed(const std::string &head, const char *attempt, int seconds);
   bool LockWrite(uint8_t value);
-  template <class TStep> bool Retried(const std::string &text, TStep &&step);
+  template <class TStep> bool Retried(const char *text, TStep &&step);
   bool SlotReadAt(int32_t position, TLxBRec &rec, bool withData);
+  // The link header at Position, straight from the window when it holds it (a walk step),
+  // else as SlotReadAt reads it.
+  bool LinksRead(int32_t position, TLxBRec &rec);
+  // The window's bytes from file offset At on, Got of the Want asked (fewer only at the end
+  // of the file); null when it cannot serve them and the file must be read.
+  const char *AheadRead(int64_t at, int64_t want, int64_t &got);
+  bool AheadFill(int64_t at, int64_t want);
+  bool AheadExtend(int64_t until);
+  void AheadPut(int64_t at, const char *data, int64_t n);
+  void AheadWrote(int64_t at, const std::string &bytes);
+  void AheadDrop();
+  // Prior becomes the last record at Last when it is one: a record's first slot (or the
+  // system slot) that ends the list and is not free.
+  bool LastTake(int32_t last);
   bool SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data);
   bool NodeSave(TLxBRecList &node, bool freeRole);
   bool NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position);
@@ -210,4 +230,20 @@ private:
   TLxBRec SystemOnDisk;
   bool Edited = false;
   TWalk RecordWalk, SlotWalk;
+
+  // The read-ahead window of a hold: file bytes from AheadStart on, kept in chunks; AheadEof
+  // when they reach the end of the file. A walk on from its end extends it, in blocks that
+  // grow while it goes on, up to a limit; a jump elsewhere starts a new one. So a hold that
+  // walks the file again reads it once.
+  std::vector<std::unique_ptr<char[]>> AheadChunks;
+  int64_t AheadStart = 0;
+  int64_t AheadLen = 0;
+  int64_t AheadBlock = 0;
+  bool AheadEof = false;
+  char AheadJoin[LxBaseRecordSizeMax] = {}; // a slot that lies across two chunks
+  // The first slot of the last record (0: the list is empty) as a walk found it in this
+  // hold, -1 when unknown; FromSystem while the current slot was reached along NextRecord
+  // from the system slot, so that the end of such a walk is the end of the list.
+  int32_t LastKnown = -1;
+  bool FromSystem = false;
 };

@@ -94,6 +94,10 @@ void TLxFile::Truncate() {
 void TLxFile::Transfer(const void *data, int64_t count) {
   if (!Ready())
     return;
+  if (WriteFailing > 0 && --WriteFailing == 0) {
+    Error.BitSet(LxErrWrite);
+    return;
+  }
   int64_t start = Stream.Position();
   if (Stream.Write(data, count) != count) {
     Stream.Seek(start);
@@ -150,8 +154,10 @@ std::string TLxFile::StrRead(int n) {
   if (!Ready() || n <= 0)
     return std::string();
   int64_t start = Stream.Position();
-  // No more room than the file has left, whatever N a caller asks for.
-  int64_t room = Stream.Size() - start;
+  // No more room than the file has left, whatever N a caller asks for; a small read needs
+  // no look at the size.
+  const int small = 4096;
+  int64_t room = n <= small ? n : Stream.Size() - start;
   std::string s(size_t(room < n ? (room > 0 ? room : 0) : n), '\0');
   int64_t got = Stream.Read(s.data(), int64_t(s.size()));
   if (got < 0) {

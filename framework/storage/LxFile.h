@@ -93,6 +93,9 @@ public:
   bool CopyTo(const std::string &target, int32_t &targetBits);
 
   TLxFileError Error;
+  // For tests: the n-th write from now on fails as a full disk would, writing nothing
+  // (0: none).
+  int32_t WriteFailing = 0;
 
 private:
   bool Ready() const { return FOpen && Error.Ok(); }

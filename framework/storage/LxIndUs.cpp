@@ -49,12 +49,10 @@ bool TLxIndUs::RecordLocate(TLxBase &recordFile, const std::string &key, const s
   BaseStamp = recordFile.Stamp;
   bool found = false;
   if (IndxEnsure() && IndxOpen()) {
-    if (StampMatch() && IndxLoad()) {
-      int32_t i = KeyFind(key, code);
-      std::string value;
-      found = i >= 0 && RecordHeadAt(recordFile, Values[0][size_t(i)]) &&
-              recordFile.FieldRead(key, value) && value == code;
-    }
+    int32_t position = 0;
+    std::string value;
+    found = StampMatch() && ValueFind(key, code, position) && RecordHeadAt(recordFile, position) &&
+            recordFile.FieldRead(key, value) && value == code;
     IndxClose();
   }
   return found || (recordFile.RecordGo(afterRecord) && recordFile.RecordFind(key, code));

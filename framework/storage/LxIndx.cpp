@@ -5,8 +5,12 @@
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
+#include "platform/os/Cp1251.h"
+
 #include <algorithm>
 #include <exception>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace {
 
@@ -63,6 +67,21 @@ std::string IntBytes(int32_t value) {
 
 } // namespace
 
+// Folded keys (upper case, which is how KeyFind compares) to Value 0 of their first entry.
+struct TLxIndx::TLookup {
+  std::unordered_map<std::string, int32_t> First;
+  int32_t Width1 = 0, Width2 = 0;
+  TFileState State;
+};
+
+namespace {
+
+std::string Folded(const std::string &key1, const std::string &key2) {
+  return Cp1251UpperStr(key1) + '\0' + Cp1251UpperStr(key2);
+}
+
+} // namespace
+
 TLxIndx::TLxIndx() { BaseStamp.NowSet(); }
 
 TLxIndx::~TLxIndx() {
@@ -71,6 +90,8 @@ TLxIndx::~TLxIndx() {
 }
 
 void TLxIndx::BaseNameSet(const std::string &baseName) {
+  Lookup.reset();
+  NativeName.clear();
   size_t sep = baseName.rfind(OsPathSep);
   size_t dot = baseName.rfind('.');
   bool hasExt = dot != std::string::npos && (sep == std::string::npos || dot > sep);
@@ -79,6 +100,7 @@ void TLxIndx::BaseNameSet(const std::string &baseName) {
 
 bool TLxIndx::IndxCreate() {
   Log("LxIndx: IndxCreate...");
+  Lookup.reset();
   bool ok = false;
   for (;;) {
     // The rewrite takes the lock before it truncates: an index held elsewhere is not wiped.
@@ -112,7 +134,13 @@ bool TLxIndx::IndxCreate() {
   return ok;
 }
 
-bool TLxIndx::IndxEnsure() { return Exists() || IndxCreate(); }
+bool TLxIndx::IndxEnsure() {
+  // The name found before, while it still names a file, spares the look-up.
+  struct stat st;
+  bool known =
+      Lookup && !NativeName.empty() && ::stat(NativeName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return known || Exists() || IndxCreate();
+}
 
 bool TLxIndx::HeaderRead(std::string &signature, int32_t &width1, int32_t &width2,
                          std::string &stamp, uint8_t &lock) {
@@ -120,14 +148,18 @@ bool TLxIndx::HeaderRead(std::string &signature, int32_t &width1, int32_t &width
     Close();
     Error.Clear();
     Open();
-    signature = StrRead(16);
-    width1 = IntRead();
-    width2 = IntRead();
-    stamp = StrRead(6);
-    ByteRead();
-    lock = ByteRead();
-    if (Error.Ok())
+    // One read of the whole header; a file too short for it fails as its last byte would.
+    std::string header = StrRead(LxIndxHeaderSize);
+    if (Error.Ok() && header.size() < size_t(LxIndxHeaderSize))
+      Error.BitSet(LxErrRead);
+    if (Error.Ok()) {
+      signature = header.substr(0, 16);
+      width1 = IntAt(header, 16);
+      width2 = IntAt(header, 20);
+      stamp = header.substr(size_t(StampOffset), 6);
+      lock = uint8_t(header[size_t(LockOffset)]);
       return true;
+    }
     Close();
     return false;
   });
@@ -165,6 +197,8 @@ bool TLxIndx::IndxOpen() {
     KeyWidth1 = width1;
     KeyWidth2 = width2;
     IndexStamp.BytesSet(stamp);
+    if (Lookup && !StateRead(OpenedState))
+      OpenedState = TFileState();
     bool taken = Thrice([this] {
       Seek(LockOffset);
       ByteWrite(255);
@@ -218,6 +252,9 @@ bool TLxIndx::IndxClose() {
   }
   if (ok)
     Held = 0;
+  // The state this object leaves the file in; a change by anyone else shows at the next open.
+  if (Lookup && !(ok && StateRead(Lookup->State)))
+    Lookup.reset();
   Log("LxIndx: IndxClose Done");
   return ok;
 }
@@ -323,6 +360,7 @@ bool TLxIndx::IndxLoad() {
 
 bool TLxIndx::IndxSave() {
   Log("LxIndx: IndxSave...");
+  Lookup.reset();
   std::string entries;
   for (size_t i = 0; i < KeyList.size(); ++i) {
     entries += KeyList[i];
@@ -436,6 +474,54 @@ int32_t TLxIndx::KeyFind(const std::string &key1, const std::string &key2) const
     if (LxCollateNoCase(Key1[i], k1) == 0 && LxCollateNoCase(Key2[i], k2) == 0)
       return int32_t(i);
   return -1;
+}
+
+// A file changed by anyone changes its times or size; its header tells the widths and the
+// stamp, which every change of the entries by a program that keeps the index moves.
+bool TLxIndx::StateRead(TFileState &state) const {
+  struct stat st;
+  bool known = !NativeName.empty();
+  if (!known || ::stat(NativeName.c_str(), &st) != 0) {
+    NativeName = OsNativePath(FileName());
+    if (::stat(NativeName.c_str(), &st) != 0)
+      return false;
+  }
+  state.Dev = uint64_t(st.st_dev);
+  state.Ino = uint64_t(st.st_ino);
+  state.Size = int64_t(st.st_size);
+  state.Modified = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  state.Changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  state.Header = IntBytes(KeyWidth1) + IntBytes(KeyWidth2) + IndexStamp.BytesGet();
+  return true;
+}
+
+bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_t &value) {
+  if (!Held)
+    return false;
+  bool fresh = Lookup && Lookup->State.Size >= 0 && Lookup->State == OpenedState &&
+               Lookup->Width1 == KeyWidth1 && Lookup->Width2 == KeyWidth2;
+  if (!fresh) {
+    Lookup.reset();
+    if (!IndxLoad())
+      return false;
+    auto lookup = std::make_unique<TLookup>();
+    lookup->Width1 = KeyWidth1;
+    lookup->Width2 = KeyWidth2;
+    lookup->First.reserve(KeyList.size());
+    for (size_t i = 0; i < KeyList.size(); ++i)
+      lookup->First.emplace(Folded(Key1[i], Key2[i]), Values[0][i]);
+    Lookup = std::move(lookup);
+  }
+  // Each key cut to its width, as KeyFind does; stored keys end before any NUL.
+  const std::string k1 = key1.substr(0, size_t(std::max(KeyWidth1, 0)));
+  const std::string k2 = key2.substr(0, size_t(std::max(KeyWidth2, 0)));
+  if (k1.find('\0') != std::string::npos || k2.find('\0') != std::string::npos)
+    return false;
+  auto it = Lookup->First.find(Folded(k1, k2));
+  if (it == Lookup->First.end())
+    return false;
+  value = it->second;
+  return true;
 }
 
 void TLxIndx::KeyWidthsFit(int32_t need1, int32_t need2) {

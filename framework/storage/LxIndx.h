@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
   int32_t KeyAdd(const std::string &key1, const std::string &key2);
   // The first entry with these keys, case ignored; -1 when there is none.
   int32_t KeyFind(const std::string &key1, const std::string &key2) const;
+  // Value 0 of the first entry of the held index file with these keys, as KeyFind would
+  // find it after IndxLoad. The entries are loaded (IndxLoad) and hashed once and used again
+  // while the file stays as this object last left it; false when there is no such entry or
+  // the entries cannot be read.
+  bool ValueFind(const std::string &key1, const std::string &key2, int32_t &value);
   // Needs are key lengths plus one (a key keeps at least one NUL).
   void KeyWidthsFit(int32_t need1, int32_t need2);
   int32_t EntrySize() const { return KeyWidth1 + KeyWidth2 + 16; }
@@ -69,7 +75,22 @@ public:
   TD_Class BaseStamp;  // the record file's stamp as the caller saw it
 
 private:
+  struct TLookup;
+  struct TFileState {
+    uint64_t Dev = 0, Ino = 0;
+    int64_t Size = -1, Modified = 0, Changed = 0; // times in nanoseconds
+    std::string Header;                           // widths and stamp
+    bool operator==(const TFileState &) const = default;
+  };
+  bool StateRead(TFileState &state) const;
+
   std::string KeyJoin(const std::string &key1, const std::string &key2) const;
   bool HeaderRead(std::string &signature, int32_t &width1, int32_t &width2, std::string &stamp,
                   uint8_t &lock);
+
+  // The entries hashed by ValueFind, with the state the file had when this object released
+  // it; OpenedState is the file's state when it was last opened, before the lock byte was set.
+  std::unique_ptr<TLookup> Lookup;
+  TFileState OpenedState;
+  mutable std::string NativeName; // the file's name on the system, once looked up
 };

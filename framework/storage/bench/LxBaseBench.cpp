@@ -1,10 +1,17 @@
-// Append, find by key and update on a record file of 100,000 cards, and the same work in an
-// SQLite table, so that the ratio can be read. Both run inside one open file (the record
-// file held, one SQLite connection) and neither syncs to disk.
+// The record file engine beside SQLite doing the same work on 100,000 cards, in one run, and
+// the ratios of the goals. Both keep their file open where the work allows (the record file
+// held, one SQLite connection) and neither syncs to disk. Not a test: run
+// build/framework/storage/bench/lxbase_bench by hand.
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndUs.h"
+#include "platform/os/OsFile.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <sqlite3.h>
 #include <string>
@@ -14,6 +21,7 @@
 namespace {
 
 const int Records = 100000;
+const int Imported = 10000;
 
 std::string Code(int i) { return std::to_string(i); }
 
@@ -31,14 +39,14 @@ TCard Card(int i) {
           Code(i % 11)};
 }
 
-void Fill(TLxBase &base, const TCard &c) {
-  base.ItemsClear();
-  base.ItemAdd("К", c.Code);
-  base.ItemAdd("Г", c.Group);
-  base.ItemAdd("Н", c.Name);
-  base.ItemAdd("ИНН", c.Inn);
-  base.ItemAdd("П", c.Member1);
-  base.ItemAdd("П", c.Member2);
+void Fill(TLxBInfo &items, const TCard &c) {
+  items.ItemsClear();
+  items.ItemAdd("К", c.Code);
+  items.ItemAdd("Г", c.Group);
+  items.ItemAdd("Н", c.Name);
+  items.ItemAdd("ИНН", c.Inn);
+  items.ItemAdd("П", c.Member1);
+  items.ItemAdd("П", c.Member2);
 }
 
 class TFolder {
@@ -58,8 +66,13 @@ TFolder &Folder() {
   return folder;
 }
 
-// The record file, built once: the last record is known here, so the bulk load appends
-// behind it without a walk to find it. Gives the first slot of every record.
+void Copy(const std::string &from, const std::string &to) {
+  std::filesystem::copy_file(Folder().Path + from, Folder().Path + to,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+// The record file and its index, built once: the last record is known here, so the bulk
+// load appends behind it without a walk to find it. Gives the first slot of every record.
 const std::vector<int32_t> &RecordFile() {
   static std::vector<int32_t> positions = [] {
     std::vector<int32_t> out;
@@ -74,25 +87,30 @@ const std::vector<int32_t> &RecordFile() {
       last = base.Pos;
       out.push_back(last);
     }
+    TLxIndUs index;
+    index.BaseNameSet(base.FileName());
+    base.SystemSlotGo();
+    index.IndxBuild(base);
     base.BaseClose();
     return out;
   }();
   return positions;
 }
 
-// A fresh copy of the record file, held.
-void OpenCopy(TLxBase &base, const char *name) {
+// A fresh copy of the record file (with its index), held.
+void OpenCopy(TLxBase &base, const std::string &name) {
   RecordFile();
-  std::string copy = Folder().Path + name;
-  std::filesystem::copy_file(Folder().Path + "Cards.LXB", copy,
-                             std::filesystem::copy_options::overwrite_existing);
-  base.FileNameSet(copy);
+  Copy("Cards.LXB", name + ".LXB");
+  Copy("Cards.LXi", name + ".LXi");
+  base.FileNameSet(Folder().Path + name + ".LXB");
   base.BaseOpen();
 }
 
+std::string Missing() { return "нет такой"; }
+
 void LxBaseAppend(benchmark::State &state) {
   TLxBase base;
-  OpenCopy(base, "Append.LXB");
+  OpenCopy(base, "Append");
   int i = Records;
   for (auto _ : state) {
     Fill(base, Card(i++));
@@ -102,9 +120,38 @@ void LxBaseAppend(benchmark::State &state) {
   base.BaseClose();
 }
 
+// One append into the file of 100,000 cards in a hold of its own: the walk to the last
+// record reads the whole file.
+void LxBaseAppendFresh(benchmark::State &state) {
+  TLxBase base;
+  OpenCopy(base, "Fresh");
+  base.BaseClose();
+  int i = Records;
+  for (auto _ : state) {
+    Fill(base, Card(i++));
+    if (!base.BaseOpen() || !base.Append() || !base.BaseClose())
+      state.SkipWithError("append failed");
+  }
+}
+
+// The floor of that append: the file's bytes read once, in blocks of a megabyte.
+void FileRead(benchmark::State &state) {
+  RecordFile();
+  std::vector<char> block(1 << 20);
+  for (auto _ : state) {
+    TOsFile file;
+    if (!file.OpenRead(Folder().Path + "Cards.LXB"))
+      state.SkipWithError("open failed");
+    int64_t total = 0;
+    for (int64_t n; (n = file.Read(block.data(), int64_t(block.size()))) > 0;)
+      total += n;
+    benchmark::DoNotOptimize(total);
+  }
+}
+
 void LxBaseFind(benchmark::State &state) {
   TLxBase base;
-  OpenCopy(base, "Find.LXB");
+  OpenCopy(base, "Find");
   std::mt19937 rng(1);
   std::uniform_int_distribution<int> pick(0, Records - 1);
   for (auto _ : state) {
@@ -115,10 +162,36 @@ void LxBaseFind(benchmark::State &state) {
   base.BaseClose();
 }
 
+// A walk over every record, looking at the first group of each, for a code that is absent.
+void LxBaseWalk(benchmark::State &state) {
+  TLxBase base;
+  OpenCopy(base, "Walk");
+  for (auto _ : state) {
+    base.SystemSlotGo();
+    if (base.RecordFind("К", Missing()) || base.Error.Failed())
+      state.SkipWithError("walk failed");
+  }
+  base.BaseClose();
+}
+
+// A card found through the index of the held record file.
+void LxIndexFind(benchmark::State &state) {
+  TLxBase base;
+  OpenCopy(base, "Index");
+  TLxIndUs index;
+  index.BaseNameSet(base.FileName());
+  std::mt19937 rng(1);
+  std::uniform_int_distribution<int> pick(0, Records - 1);
+  for (auto _ : state)
+    if (!index.RecordLocate(base, "К", Code(pick(rng)), 0))
+      state.SkipWithError("not found");
+  base.BaseClose();
+}
+
 // An update of a card whose position is known, as the index and the cache give it.
 void LxBaseUpdate(benchmark::State &state) {
   TLxBase base;
-  OpenCopy(base, "Update.LXB");
+  OpenCopy(base, "Update");
   const auto &positions = RecordFile();
   std::mt19937 rng(2);
   std::uniform_int_distribution<int> pick(0, Records - 1);
@@ -132,6 +205,24 @@ void LxBaseUpdate(benchmark::State &state) {
       state.SkipWithError("update failed");
   }
   base.BaseClose();
+}
+
+// 10,000 cards added to a new card file the way an import adds them: in one piece of work,
+// each card written by its code (rewritten when the file has it, else appended).
+void LxImport(benchmark::State &state) {
+  int run = 0;
+  for (auto _ : state) {
+    TLxBUseIt use;
+    use.FileNameSet(Folder().Path + "Import" + Code(run++) + ".LXB");
+    bool ok = use.HoldRun([&] {
+      for (int i = 0; i < Imported; ++i)
+        if (!use.RecordWrite("К", Code(i), true, [&](TLxBase &card) { Fill(card, Card(i)); }))
+          return false;
+      return true;
+    });
+    if (!ok)
+      state.SkipWithError("import failed");
+  }
 }
 
 // ---- SQLite ---------------------------------------------------------------------------------
@@ -154,15 +245,15 @@ public:
     Statements.push_back(s);
     return s;
   }
-  // Binds the texts in order, runs the statement and tells whether it gave a row or
-  // finished without error.
-  static bool Run(sqlite3_stmt *s, std::initializer_list<std::string> texts) {
+  // Binds the texts in order, runs the statement and tells whether it gave a row, or with
+  // done also whether it finished without error.
+  static bool Run(sqlite3_stmt *s, std::initializer_list<std::string> texts, bool done = true) {
     int i = 1;
     for (auto &t : texts)
       sqlite3_bind_text(s, i++, t.data(), int(t.size()), SQLITE_TRANSIENT);
     int rc = sqlite3_step(s);
     sqlite3_reset(s);
-    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    return rc == SQLITE_ROW || (done && rc == SQLITE_DONE);
   }
   sqlite3 *Db = nullptr;
 
@@ -170,6 +261,8 @@ private:
   std::vector<sqlite3_stmt *> Statements;
 };
 
+const char CreateSql[] = "CREATE TABLE card(id INTEGER PRIMARY KEY, code TEXT, grp TEXT, "
+                         "name TEXT, inn TEXT, member1 TEXT, member2 TEXT)";
 const char InsertSql[] = "INSERT INTO card(code, grp, name, inn, member1, member2) "
                          "VALUES(?, ?, ?, ?, ?, ?)";
 
@@ -181,8 +274,7 @@ const std::string &SqlFile() {
   static std::string name = [] {
     std::string n = Folder().Path + "cards.sqlite";
     TSql db(n);
-    db.Exec("CREATE TABLE card(id INTEGER PRIMARY KEY, code TEXT, grp TEXT, name TEXT, inn TEXT, "
-            "member1 TEXT, member2 TEXT)");
+    db.Exec(CreateSql);
     db.Exec("CREATE INDEX card_code ON card(code)");
     db.Exec("BEGIN");
     auto *insert = db.Prepare(InsertSql);
@@ -210,7 +302,7 @@ void SqliteAppend(benchmark::State &state) {
 }
 
 // With the index on the code, as one would use SQLite; and by a scan, as the record file
-// finds.
+// finds without its index.
 void SqliteFind(benchmark::State &state, const char *sql) {
   TSql db(SqlCopy("find.sqlite"));
   auto *find = db.Prepare(sql);
@@ -219,6 +311,15 @@ void SqliteFind(benchmark::State &state, const char *sql) {
   for (auto _ : state)
     if (!TSql::Run(find, {Code(pick(rng))}))
       state.SkipWithError("find failed");
+}
+
+// A scan of every row for a code that is absent.
+void SqliteScan(benchmark::State &state) {
+  TSql db(SqlCopy("scan.sqlite"));
+  auto *find = db.Prepare("SELECT id FROM card WHERE code || '' = ?");
+  for (auto _ : state)
+    if (TSql::Run(find, {Missing()}, false))
+      state.SkipWithError("scan failed");
 }
 
 void SqliteUpdate(benchmark::State &state) {
@@ -232,16 +333,83 @@ void SqliteUpdate(benchmark::State &state) {
       state.SkipWithError("update failed");
 }
 
-BENCHMARK(LxBaseAppend)->Unit(benchmark::kMillisecond);
+// 10,000 inserts into a new table, each in a transaction of its own.
+void SqliteImport(benchmark::State &state) {
+  int run = 0;
+  for (auto _ : state) {
+    TSql db(Folder().Path + "import" + Code(run++) + ".sqlite");
+    db.Exec(CreateSql);
+    auto *insert = db.Prepare(InsertSql);
+    for (int i = 0; i < Imported; ++i)
+      if (!Insert(insert, Card(i)))
+        state.SkipWithError("insert failed");
+  }
+}
+
+BENCHMARK(LxBaseAppend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteAppend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LxBaseAppendFresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(FileRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(LxBaseFind)->Unit(benchmark::kMillisecond);
+BENCHMARK(LxIndexFind)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SqliteFind, indexed, "SELECT id FROM card WHERE code = ?")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SqliteFind, scan, "SELECT id FROM card WHERE code || '' = ?")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(LxBaseWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqliteScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(LxBaseUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LxImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SqliteImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The console report, keeping each run's real time per iteration for the goals.
+class TReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs)
+      if (!run.error_occurred)
+        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      else
+        Failed = true;
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> Times;
+  bool Failed = false;
+};
+
+struct TGoal {
+  const char *Name;
+  const char *Ours;
+  const char *Theirs;
+  double Goal;
+};
+
+// Ours against theirs, each the time of one piece of work.
+const TGoal Goals[] = {
+    {"find by key through the index", "LxIndexFind", "SqliteFind/indexed", 2},
+    {"10,000 cards imported", "LxImport/iterations:3", "SqliteImport/iterations:3", 3},
+    {"walk over 100,000 records", "LxBaseWalk", "SqliteScan", 1},
+    {"append in a fresh hold", "LxBaseAppendFresh", "FileRead", 2},
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  TReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  bool reached = !reporter.Failed;
+  for (const TGoal &g : Goals) {
+    auto ours = reporter.Times.find(g.Ours), theirs = reporter.Times.find(g.Theirs);
+    if (ours == reporter.Times.end() || theirs == reporter.Times.end() || theirs->second <= 0)
+      continue; // filtered out
+    double ratio = ours->second / theirs->second;
+    reached = reached && ratio <= g.Goal;
+    std::printf("%s: %.2fx (goal %gx)\n", g.Name, ratio, g.Goal);
+  }
+  return reached ? 0 : 1;
+}

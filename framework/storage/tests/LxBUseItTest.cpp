@@ -350,3 +350,41 @@ TEST_F(TUseItTest, KindsKeyedByADescendant) {
   EXPECT_TRUE(Use.CardValueUpdate(1, "8", "Н", "Копия(3)"));
   EXPECT_EQ(Use.SuffixNumberMax(1, "Н", "Копия", '(', ')'), 3);
 }
+
+TEST_F(TUseItTest, ABatchRunsInOneHold) {
+  CardsMake();
+  TLxBase outsider;
+  outsider.FileNameSet(Name);
+  std::string name;
+  const size_t boxes = User.Calls.size();
+  bool ran = Use.HoldRun([&] {
+    // Held all through: another opener is refused (its open box given up at once).
+    User.Answer(mrCancel);
+    EXPECT_FALSE(outsider.BaseOpen());
+    // Cards written by their code: a new one appended, one there rewritten; reads and
+    // changes of the same batch see them.
+    auto card = [](const char *code, const char *name) {
+      return [=](TLxBase &b) {
+        b.FieldSet("К", code);
+        b.FieldSet("Н", name);
+      };
+    };
+    bool ok = Use.RecordWrite("К", "4", true, card("4", "Новый")) &&
+              Use.RecordWrite("К", "2", true, card("2", "Петрова")) &&
+              Use.CardValueGet(0, "4", "Н", name) && Use.CardValueUpdate(0, "1", "Н", "Иванова") &&
+              Use.CardDelete(0, "3") && Use.ItemCount(0) == 3;
+    return ok && Use.Hold() != nullptr;
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(name, "Новый");
+  EXPECT_EQ(User.Calls.size(), boxes + 1); // only the outsider's
+  EXPECT_EQ(Use.Hold(), nullptr);
+  EXPECT_EQ(RecordsDump(Name),
+            (std::vector<std::string>{"К=1 Н=Иванова П=5 П=7", "К=2 Н=Петрова П=6", "Г=9 Н=Сидоров",
+                                      "Г=8 Н=Копия(99)", "К=4 Н=Новый"}));
+  // Released at the end, with the stamp seen.
+  ASSERT_TRUE(outsider.BaseOpen());
+  EXPECT_EQ(outsider.Stamp.Compare(Use.StampSeen), 0);
+  EXPECT_TRUE(outsider.BaseClose());
+  EXPECT_FALSE(Use.StampChanged());
+}
