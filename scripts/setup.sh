@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libzint-dev libzxing-dev
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils libxml2-utils
   libreoffice-writer-nogui
 )
 

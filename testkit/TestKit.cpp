@@ -6,12 +6,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+extern char **environ;
 
 #ifndef TOLM_TEST_OUTPUT
 #define TOLM_TEST_OUTPUT "/tmp/tolm-test-output"
@@ -121,4 +127,37 @@ std::string TScriptedPrompt::Seen() const {
   for (auto &c : Calls)
     out += c.Caption + "|" + c.Text + "\n";
   return out;
+}
+
+int ToolRun(const std::vector<std::string> &Args, std::string &Output) {
+  Output.clear();
+  if (Args.empty())
+    return -1;
+  std::vector<std::string> utf8;
+  for (const auto &a : Args)
+    utf8.push_back(Utf8OfCp1251(a));
+  std::vector<char *> argv;
+  for (auto &a : utf8)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  char name[] = "/tmp/tolm-tool-XXXXXX";
+  const int fd = ::mkstemp(name);
+  if (fd < 0)
+    return -1;
+  ::close(fd);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, name, O_WRONLY | O_TRUNC, 0600);
+  pid_t pid = -1;
+  int status = -1;
+  if (::posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0 &&
+      ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    status = WEXITSTATUS(status);
+  else
+    status = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  std::ifstream in(name, std::ios::binary);
+  Output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  ::unlink(name);
+  return status;
 }

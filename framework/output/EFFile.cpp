@@ -1,9 +1,11 @@
 #include "framework/output/EFFile.h"
 
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxRecode.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/os/OsSystem.h"
 #include "platform/prompt/Prompt.h"
@@ -25,13 +27,6 @@
 
 namespace {
 const char *const DiskItemPrefix = "PopupMenu";
-
-// A file name as the boxes show it: lines of at most 40 characters.
-std::string NameShown(const std::string &name) {
-  std::string shown;
-  TextWrap(name, 40, std::string(1, OsPathSep) + "_", shown, "\r");
-  return shown;
-}
 
 QPushButton *ButtonMake(QWidget *panel, const char *name, const std::string &caption,
                         const std::string &hint) {
@@ -70,6 +65,18 @@ std::string XmlEscape(const std::string &Text, bool Quotes) {
 }
 
 std::string QuotesRemove(const std::string &Text) { return StrCharsRemove(Text, "\""); }
+
+std::string EFFileLineCoded(const std::string &Line, TEFFileCodePage CodePage, bool First) {
+  switch (CodePage) {
+  case TEFFileCodePage::Utf8Bom:
+    return (First ? "\xEF\xBB\xBF" : "") + Utf8OfCp1251(Line);
+  case TEFFileCodePage::Cp866:
+    return StrRecode(Line, 866, 1251);
+  case TEFFileCodePage::Cp1251:
+    break;
+  }
+  return Line;
+}
 
 bool TLxSaveDialog::Execute(QWidget *Parent) {
   QFileDialog dialog(Parent);
@@ -230,8 +237,14 @@ void TFormEFFile::ActionDiskExecute(QObject *Sender) {
 
 void TFormEFFile::LinesGet(std::vector<std::string> &Strings) { Strings = Lines; }
 
+std::string TFormEFFile::FileNameShown(const std::string &Name) const {
+  std::string shown;
+  TextWrap(Name, 40, std::string(1, OsPathSep) + "_", shown, "\r");
+  return shown;
+}
+
 bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
-  const std::string shown = NameShown(SaveDialog1.FileName);
+  const std::string shown = FileNameShown(SaveDialog1.FileName);
   if (Build == TBuild::Failed) {
     MsgCancelTextLast("Внимание!", "Закрыть",
                       "\rФайл сформирован с ошибкой\rи не может быть записан:\r\"" + shown +
@@ -243,8 +256,8 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
   file.Rewrite();
   if (file.Error.Ok())
     file.Open();
-  for (const auto &line : Strings)
-    file.StrWrite(line + "\r\n");
+  for (size_t k = 0; k < Strings.size(); ++k)
+    file.StrWrite(EFFileLineCoded(Strings[k], FileCodePage, k == 0) + "\r\n");
   file.CloseOk();
   const bool ok = file.Error.Ok();
   file.Close();
@@ -275,7 +288,7 @@ void TFormEFFile::FileSaveDialog() {
         StrBeforeOrEmpty(chosen, std::string(1, OsPathSep)) + OsPathSep + prescribed;
     MsgOKTextLast("Внимание!", "Да",
                   "\rИмя файла не должно изменяться!\rБудет восстановлено предписанное имя:\r\"" +
-                      NameShown(SaveDialog1.FileName) + "\"\r");
+                      FileNameShown(SaveDialog1.FileName) + "\"\r");
   }
   FileSave(strings, true);
 }
@@ -386,3 +399,25 @@ void TFormEFFile::ElementAdd(int Level, const std::string &Tag, const std::strin
 }
 
 TFormEFFileOwnLines::TFormEFFileOwnLines(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Own) {}
+
+TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
+  BitBtnSaveA->setText(CpToQt("&На дискету"));
+  HintSet(BitBtnSaveA, "Записать сформированный файл на дискету (магнитный носитель)");
+  HintSet(BitBtnSave, "Записать сформированный файл на диск (сохранить файл)");
+}
+
+// Drive letters do not exist here: the diskette's root is the root folder.
+void TFormEFFileFloppy::BitBtnSaveAClick() {
+  SaveDialogInit();
+  SaveDialog1.InitialDir = std::string(1, OsPathSep);
+  FileSaveDialog();
+}
+
+void TFormEFFileFloppy::LinesGet(std::vector<std::string> &Strings) {
+  Strings.clear();
+  DoSavePrepare(Strings);
+}
+
+void TFormEFFileFloppy::DoSavePrepare(std::vector<std::string> &) {}
+
+int TFormEFFileFloppy::ModalShow() { return UiModalShow(this); }

@@ -20,6 +20,16 @@ std::string XmlEscape(const std::string &Text, bool Quotes = false);
 // The text without its double-quote characters.
 std::string QuotesRemove(const std::string &Text);
 
+// The code page a report file is written in: the lines are built and shown in windows-1251
+// and recoded line by line when the file is saved.
+enum class TEFFileCodePage {
+  Cp1251,
+  Utf8Bom, // UTF-8, the first line preceded by the byte-order mark
+  Cp866,   // the DOS page of the flat exchange files
+};
+// One built line as the file holds it; First marks the first line of the file.
+std::string EFFileLineCoded(const std::string &Line, TEFFileCodePage CodePage, bool First);
+
 // The save dialog's target: initial folder and file name.
 class TLxSaveDialog {
 public:
@@ -38,6 +48,13 @@ public:
 
   enum class TBuild { Pending, Done, Failed };
   TBuild BuildState() const { return Build; }
+  // Current: tags and attributes gather on the current line. Own: every call writes a line
+  // of its own, indented by its level (the older plug-ins' files).
+  enum class TLineMode { Current, Own };
+  TLineMode LineModeGet() const { return LineMode; }
+
+  // The code page the file is saved in; windows-1251 unless the writer sets another.
+  TEFFileCodePage FileCodePage = TEFFileCodePage::Cp1251;
 
   std::string CurrentLine; // the line being assembled
   std::vector<std::string> Lines;
@@ -83,10 +100,10 @@ public:
   void ElementAdd(int Level, const std::string &Tag, const std::string &Value);
 
 protected:
-  // Current: tags and attributes gather on the current line. Own: every call writes a line
-  // of its own, indented by its level (the older plug-ins' files).
-  enum class TLineMode { Current, Own };
   TFormEFFile(QWidget *Owner, TLineMode Mode);
+  // A file name as the boxes of saving show it: lines of at most 40 characters broken after
+  // a separator or "_".
+  virtual std::string FileNameShown(const std::string &Name) const;
 
   void showEvent(QShowEvent *event) override;
   void done(int result) override;
@@ -106,4 +123,27 @@ class TFormEFFileOwnLines : public TFormEFFile {
   Q_OBJECT
 public:
   explicit TFormEFFileOwnLines(QWidget *Owner = nullptr);
+};
+
+// The older window of the pension fund's personal records plug-in: its save button writes to
+// a diskette ("&На дискету", the save dialog opened on the root folder, no drive menu), the
+// lines to save are what DoSavePrepare gives (nothing in this base: each writer supplies
+// them), and its one line writer is LineAdd.
+class TFormEFFileFloppy : public TFormEFFile {
+  Q_OBJECT
+public:
+  explicit TFormEFFileFloppy(QWidget *Owner = nullptr);
+
+  void BitBtnSaveAClick() override;
+  void LinesGet(std::vector<std::string> &Strings) override;
+  int ModalShow() override;
+  // The lines the save dialog writes; empty in the base.
+  virtual void DoSavePrepare(std::vector<std::string> &Strings);
+
+private:
+  using TFormEFFile::AttrAdd;
+  using TFormEFFile::ElementAdd;
+  using TFormEFFile::TagAdd;
+  using TFormEFFile::TagBegin;
+  using TFormEFFile::TagEnd;
 };

@@ -27,22 +27,30 @@ int FailureOf(const std::string &program) {
 }
 } // namespace
 
-// The show mode has no meaning for a Linux program's window.
-int CommandRunShow(const std::string &Program, const std::string &Params, bool ShowError,
-                   int /*ShowMode*/) {
-  std::vector<std::string> args{ProgramOnThisPlatform(Program)};
-  // The parameters split as the program's own start-up code would split them.
-  std::vector<std::string> params = OsCommandLineSplit("x " + Params);
-  args.insert(args.end(), params.begin() + 1, params.end());
+int CommandRunArgs(const std::vector<std::string> &Args, const std::string &Shown, bool ShowError) {
+  std::vector<std::string> args = Args;
+  if (args.empty())
+    args.emplace_back();
+  args[0] = ProgramOnThisPlatform(args[0]);
   int result = StartedResult;
   if (args[0].empty() || !OsProcessStart(args))
     result = FailureOf(args[0]);
   if (result < CommandRunFailedBelow && ShowError)
     MsgOK("Внимание!",
-          "\rОшибка выполнения команды:\r" + Program + " " + Params + "\r" + "\r" + "(" +
-              StrOfInt(result) + ")" + "\r",
+          "\rОшибка выполнения команды:\r" + Shown + "\r" + "\r" + "(" + StrOfInt(result) + ")" +
+              "\r",
           "OK");
   return result;
+}
+
+// The show mode has no meaning for a Linux program's window.
+int CommandRunShow(const std::string &Program, const std::string &Params, bool ShowError,
+                   int /*ShowMode*/) {
+  std::vector<std::string> args{Program};
+  // The parameters split as the program's own start-up code would split them.
+  std::vector<std::string> params = OsCommandLineSplit("x " + Params);
+  args.insert(args.end(), params.begin() + 1, params.end());
+  return CommandRunArgs(args, Program + " " + Params, ShowError);
 }
 
 int CommandRun(const std::string &Program, const std::string &Params, bool ShowError) {

@@ -3,6 +3,7 @@
 // started from an argument vector, never through a shell: Program is one argument even with
 // blanks in its path, Params is split by the command-line rules of the original platform.
 #include <string>
+#include <vector>
 
 // The window show modes that callers pass; a desktop without them shows the program normally.
 inline constexpr int ShowModeHide = 0;
@@ -18,6 +19,9 @@ inline constexpr int CommandRunFailedBelow = 32;
 int CommandRunShow(const std::string &Program, const std::string &Params, bool ShowError,
                    int ShowMode);
 int CommandRun(const std::string &Program, const std::string &Params, bool ShowError);
+// The same start from an argument vector already split (Args[0] the program); Shown is the
+// command as the error box names it.
+int CommandRunArgs(const std::vector<std::string> &Args, const std::string &Shown, bool ShowError);
 
 // The shell's open action: the desktop's default program for the file.
 bool ShellOpen(const std::string &FileName);

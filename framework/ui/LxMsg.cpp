@@ -205,3 +205,8 @@ void TextWrap(const std::string &Text, int Width, const std::string &BreakChars,
     Result += piece;
   }
 }
+
+void FileNameWrap(const std::string &Text, int Width, char BreakChar, std::string &Result,
+                  const std::string &Separator) {
+  TextWrap(Text, Width, std::string(1, BreakChar), Result, Separator);
+}

@@ -47,6 +47,10 @@ void LxMsgInstall();
 // its last character of BreakChars when it has one (the last piece is never examined).
 void TextWrap(const std::string &Text, int Width, const std::string &BreakChars,
               std::string &Result, const std::string &Separator);
+// The variant of the 2005 certificates' file window: pieces end after their last BreakChar
+// only (a folder separator does not break a line).
+void FileNameWrap(const std::string &Text, int Width, char BreakChar, std::string &Result,
+                  const std::string &Separator);
 
 // The suite's message texts break lines with CR; windows show them as lines.
 QString LxLinesText(const std::string &text);

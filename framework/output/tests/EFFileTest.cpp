@@ -287,6 +287,55 @@ TEST_F(EFFileTest, BarcodeButtonRunsTheDescendantsHook) {
   EXPECT_EQ(FileBytes(form.SaveDialog1.FileName), FileOfLines(ExpectedLines));
 }
 
+// The older window: a flat file writer that gives its lines through DoSavePrepare.
+class TFlatFile : public TFormEFFileFloppy {
+public:
+  void SaveDialogInit() override {
+    TFormEFFileFloppy::SaveDialogInit();
+    SaveDialog1.FileName = "PFR-700-Y-2004.XML";
+  }
+  void FileBuild() override {
+    LineAdd("ЗГЛ,1");
+    LineAdd("КНЦ");
+  }
+  void DoSavePrepare(std::vector<std::string> &Strings) override {
+    if (Supplies)
+      Strings = Lines;
+  }
+  bool Supplies = true;
+};
+
+TEST_F(EFFileTest, OlderWindowSavesToTheDisketteWhatItsWriterSupplies) {
+  TTempFolder dir;
+  for (bool supplies : {true, false}) {
+    TFlatFile form;
+    form.Supplies = supplies;
+    EXPECT_EQ(QtToCp(form.BitBtnSaveA->text()), "&На дискету");
+    EXPECT_EQ(QtToCp(form.BitBtnSaveA->toolTip()),
+              "Записать сформированный файл на дискету (магнитный носитель)");
+    EXPECT_EQ(QtToCp(form.BitBtnSave->toolTip()),
+              "Записать сформированный файл на диск (сохранить файл)");
+    auto &user = TScriptedUser::Get();
+    user.Then([&](QDialog *d) {
+      Built(d);
+      EXPECT_TRUE(form.PopupMenu1->actions().isEmpty()); // no drive menu
+      ClickButton(d, "BitBtnSaveA");
+      d->done(mrCancel);
+    });
+    // The diskette's root is the root folder; the file goes where the user points.
+    user.Then([&](QDialog *d) {
+      auto *dialog = qobject_cast<QFileDialog *>(d);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->directory().absolutePath(), QStringLiteral("/"));
+      dialog->selectFile(CpToQt(dir / "PFR-700-Y-2004.XML"));
+      static_cast<QDialog *>(dialog)->accept();
+    });
+    user.Press("OKButton");
+    form.ModalShow();
+    EXPECT_EQ(FileBytes(dir / "PFR-700-Y-2004.XML"), supplies ? "ЗГЛ,1\r\nКНЦ\r\n" : "");
+  }
+}
+
 TEST(EFFileLines, OwnLinesVariantWritesEveryPieceOnALineOfItsOwn) {
   TFormEFFileOwnLines form;
   form.LineAdd("<?xml version=\"1.0\" encoding=\"windows-1251\"?>");

@@ -198,4 +198,13 @@ TEST(TextWrap, Cases) {
   }
 }
 
+// The variant with one break character: a folder separator does not end a piece.
+TEST(TextWrap, FileNameWrapBreaksAfterItsCharacterOnly) {
+  std::string result = "old";
+  FileNameWrap("/home/user/Отчеты/PFR_700_0_2017_01_AAA/file.xml", 20, '_', result, "|");
+  EXPECT_EQ(result, "/home/user/Отчеты/PF|R_700_0_2017_01_|AAA/file.xml");
+  FileNameWrap("", 20, '_', result, "|");
+  EXPECT_EQ(result, "");
+}
+
 } // namespace

@@ -3,47 +3,12 @@
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/os/OsProcess.h"
+#include "testkit/Pdf417Read.h"
 #include "testkit/TestKit.h"
 
-#include <QImage>
-#include <ZXing/ReadBarcode.h>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Renders every page of a PDF and reads the PDF417 symbols on it, in page order.
-struct TPdfRead {
-  int Pages = 0;
-  std::vector<ZXing::Result> Symbols;
-  std::string Text; // the page text as UTF-8
-};
-
-TPdfRead PdfRead(const TTempFolder &tmp, const std::string &pdf) {
-  TPdfRead out;
-  const std::string prefix = tmp / "page";
-  EXPECT_EQ(OsProcessRun({"pdftoppm", "-r", "200", "-gray", "-png", pdf, prefix}), 0);
-  EXPECT_EQ(OsProcessRun({"pdftotext", "-enc", "UTF-8", pdf, tmp / "text.txt"}), 0);
-  out.Text = FileBytes(tmp / "text.txt");
-  ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::PDF417);
-  hints.setTryRotate(false);
-  for (int page = 1;; ++page) {
-    QImage img;
-    if (!img.load(QString::fromStdString(prefix + "-" + std::to_string(page) + ".png")))
-      break;
-    out.Pages = page;
-    img = img.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
-                          static_cast<int>(img.bytesPerLine()));
-    auto found = ZXing::ReadBarcodes(view, hints);
-    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
-      return a.position().topLeft().y < b.position().topLeft().y;
-    });
-    out.Symbols.insert(out.Symbols.end(), found.begin(), found.end());
-  }
-  return out;
-}
 
 class TaxDocPrintTest : public ::testing::Test {
 protected:
@@ -86,16 +51,15 @@ TEST_F(TaxDocPrintTest, SymbolsCarryTheFileBytesInOrder) {
   EXPECT_EQ(Opened, std::vector<std::string>{pdf});
   const size_t symbols = (bytes.size() + TaxDocSymbolBytes - 1) / TaxDocSymbolBytes;
   ASSERT_GE(symbols, 4u);
-  TPdfRead read = PdfRead(Tmp, pdf);
+  TPdf417Read read = Pdf417Read(Tmp, pdf);
   EXPECT_EQ(read.Pages,
             static_cast<int>((symbols + TaxDocSymbolsPerPage - 1) / TaxDocSymbolsPerPage));
   ASSERT_EQ(read.Symbols.size(), symbols);
   std::string decoded;
   for (size_t k = 0; k < read.Symbols.size(); ++k) {
-    EXPECT_EQ(read.Symbols[k].sequenceIndex(), static_cast<int>(k));
-    EXPECT_EQ(read.Symbols[k].sequenceSize(), static_cast<int>(symbols));
-    const auto &b = read.Symbols[k].bytes();
-    decoded.append(b.begin(), b.end());
+    EXPECT_EQ(read.Symbols[k].SequenceIndex, static_cast<int>(k));
+    EXPECT_EQ(read.Symbols[k].SequenceSize, static_cast<int>(symbols));
+    decoded += read.Symbols[k].Bytes;
   }
   EXPECT_EQ(decoded.size(), bytes.size());
   EXPECT_TRUE(decoded == bytes) << HexOf(decoded.substr(0, 64));
@@ -111,11 +75,11 @@ TEST_F(TaxDocPrintTest, SmallFileIsOneSymbolWithoutSequence) {
   const std::string file = Tmp / "short";
   FileBytesWrite(file, "Ж");
   PrintObject()->Invoke("PreviewFile", {file, int32_t(0)});
-  TPdfRead read = PdfRead(Tmp, Tmp / "short.pdf");
+  TPdf417Read read = Pdf417Read(Tmp, Tmp / "short.pdf");
   EXPECT_EQ(read.Pages, 1);
   ASSERT_EQ(read.Symbols.size(), 1u);
-  EXPECT_FALSE(read.Symbols[0].isPartOfSequence());
-  EXPECT_EQ(std::string(read.Symbols[0].bytes().begin(), read.Symbols[0].bytes().end()), "Ж");
+  EXPECT_EQ(read.Symbols[0].SequenceIndex, -1);
+  EXPECT_EQ(read.Symbols[0].Bytes, "Ж");
 }
 
 TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {

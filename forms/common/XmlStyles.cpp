@@ -1,0 +1,178 @@
+#include "forms/common/XmlStyles.h"
+
+#include "framework/storage/LxStr.h"
+
+namespace {
+
+// The end of the subtree of row At: the next row of its level or less.
+size_t SubtreeEnd(const TXmlTable &table, size_t at, size_t end) {
+  size_t k = at + 1;
+  while (k < end && table[k].Level > table[at].Level)
+    ++k;
+  return k;
+}
+
+class TXmlWriter {
+public:
+  TXmlWriter(TFormEFFile &window, const TXmlTable &table) : Window(window), Table(table) {}
+
+  void RowsWrite(size_t begin, size_t end, const TXmlScope &scope) {
+    for (size_t at = begin; at < end;) {
+      const size_t next = SubtreeEnd(Table, at, end);
+      const TXmlRow &row = Table[at];
+      if (row.Step) {
+        if (!row.When || row.When(scope))
+          row.Step(Window, scope);
+      } else if (row.Each.empty()) {
+        ElementWrite(at, next, scope);
+      } else {
+        for (const TXmlData &item : scope.Group(row.Each))
+          ElementWrite(at, next, TXmlScope(item, &scope));
+      }
+      at = next;
+    }
+  }
+
+private:
+  // Whether the rows of [begin, end) write at least one element in this scope.
+  bool AnyWritten(size_t begin, size_t end, const TXmlScope &scope) const {
+    for (size_t at = begin; at < end; at = SubtreeEnd(Table, at, end)) {
+      const TXmlRow &row = Table[at];
+      if (row.Step)
+        continue;
+      if (row.Each.empty()) {
+        if (Written(row, scope))
+          return true;
+        continue;
+      }
+      for (const TXmlData &item : scope.Group(row.Each))
+        if (Written(row, TXmlScope(item, &scope)))
+          return true;
+    }
+    return false;
+  }
+
+  static bool Written(const TXmlRow &row, const TXmlScope &scope) {
+    if (row.When && !row.When(scope))
+      return false;
+    std::string value;
+    return row.Text.empty() || XmlValueOf(scope, row.Text, row.TextRule, value);
+  }
+
+  void ElementWrite(size_t at, size_t next, const TXmlScope &scope) {
+    const TXmlRow &row = Table[at];
+    if (row.When && !row.When(scope))
+      return;
+    const int level = row.Level;
+    if (!row.Text.empty()) {
+      std::string value;
+      if (XmlValueOf(scope, row.Text, row.TextRule, value))
+        Window.ElementAdd(level, row.Name, value);
+      return;
+    }
+    std::vector<std::pair<std::string, std::string>> attrs;
+    for (const TXmlAttr &a : row.Attrs) {
+      std::string value;
+      if (XmlValueOf(scope, a.Key, a.Rule, value))
+        attrs.emplace_back(a.Name, value);
+    }
+    const bool open = row.KeepOpen || AnyWritten(at + 1, next, scope);
+    if (attrs.empty()) {
+      Window.TagAdd(level, open ? row.Name : row.Name + "/", false);
+    } else {
+      // On the start line, or each on a line of its own two blanks further in.
+      Window.TagBegin(level, row.Name);
+      for (const auto &[name, value] : attrs)
+        Window.AttrAdd(level + 2, name, value);
+      Window.TagEnd(level, open ? "" : "/");
+    }
+    if (!open)
+      return;
+    RowsWrite(at + 1, next, scope);
+    Window.TagAdd(level, row.Name, true);
+  }
+
+  TFormEFFile &Window;
+  const TXmlTable &Table;
+};
+
+} // namespace
+
+std::string TXmlScope::Value(const std::string &Key) const {
+  for (const TXmlScope *s = this; s; s = s->Outer) {
+    auto it = s->Data.Values.find(Key);
+    if (it != s->Data.Values.end())
+      return it->second;
+  }
+  return {};
+}
+
+const std::vector<TXmlData> &TXmlScope::Group(const std::string &Key) const {
+  static const std::vector<TXmlData> none;
+  for (const TXmlScope *s = this; s; s = s->Outer) {
+    auto it = s->Data.Groups.find(Key);
+    if (it != s->Data.Groups.end())
+      return it->second;
+  }
+  return none;
+}
+
+TXmlWhen XmlIfEquals(const std::string &Key, const std::string &Value) {
+  return [Key, Value](const TXmlScope &s) { return s.Value(Key) == Value; };
+}
+
+TXmlWhen XmlIfNotEquals(const std::string &Key, const std::string &Value) {
+  return [Key, Value](const TXmlScope &s) { return s.Value(Key) != Value; };
+}
+
+TXmlWhen XmlIfText(const std::string &Key) {
+  return [Key](const TXmlScope &s) { return !s.Value(Key).empty(); };
+}
+
+TXmlWhen XmlIfNotZero(const std::string &Key) {
+  return [Key](const TXmlScope &s) { return NumStrNonZero(s.Value(Key)); };
+}
+
+bool XmlValueOf(const TXmlScope &Scope, const std::string &Key, TXmlRule Rule, std::string &Value) {
+  if (Rule == TXmlRule::Fixed) {
+    Value = Key;
+    return true;
+  }
+  Value = Scope.Value(Key);
+  switch (Rule) {
+  case TXmlRule::IfText:
+    return !Value.empty();
+  case TXmlRule::Trimmed:
+    Value = StrTrim(Value);
+    return true;
+  case TXmlRule::TrimmedIfText:
+    Value = StrTrim(Value);
+    return !Value.empty();
+  case TXmlRule::IfNotZero:
+    return NumStrNonZero(Value);
+  case TXmlRule::Number:
+    Value = NumStrAdd(Value, "0");
+    return true;
+  case TXmlRule::Text:
+  case TXmlRule::Fixed:
+    break;
+  }
+  return true;
+}
+
+void XmlTableWrite(TFormEFFile &Window, const TXmlTable &Table, const TXmlData &Data) {
+  TXmlWriter(Window, Table).RowsWrite(0, Table.size(), TXmlScope(Data));
+}
+
+void XmlFileWrite(TFormEFFile &Window, const TXmlStyle &Style, const TXmlTable &Table,
+                  const TXmlData &Data) {
+  Window.FileCodePage = Style.CodePage;
+  Window.LineAdd(Style.Declaration);
+  XmlTableWrite(Window, Table, Data);
+}
+
+TXmlRow XmlTaxFrame() {
+  return {0,
+          "Файл",
+          {{"ИдФайл", XmlKeyFileId}, {"ВерсПрог", XmlKeyProgram}, {"ВерсФорм", XmlKeyFormat}}};
+}
