@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libzint-dev libzxing-dev
   fonts-dejavu-core poppler-utils
+  libreoffice-calc-nogui libreoffice-base-drivers
 )
 
 missing=()
