@@ -153,11 +153,24 @@ bool TRERuve::RecordSeek(int32_t N) {
 bool TRERuve::RecordRead() {
   if (!Position(Current))
     return false;
-  DeletionMark = CharRead();
-  Values.clear();
+  // The mark and the fields lie one after another: one read, cut field by field (a record
+  // at the end of the file gives shorter texts).
+  int32_t length = 1;
   for (const TDbfField &field : Fields)
-    Values.push_back(StrTrim(StrRead(field.Length)));
-  return Error.Ok();
+    length += field.Length;
+  const std::string bytes = StrRead(length);
+  if (bytes.empty() && Error.Ok())
+    Error.BitSet(LxErrRead);
+  if (Error.Failed())
+    return false;
+  DeletionMark = bytes[0];
+  Values.clear();
+  size_t at = 1;
+  for (const TDbfField &field : Fields) {
+    Values.push_back(StrTrim(at < bytes.size() ? bytes.substr(at, field.Length) : std::string()));
+    at += field.Length;
+  }
+  return true;
 }
 
 bool TRERuve::RecordDeleted() {
