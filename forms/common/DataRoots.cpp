@@ -9,32 +9,6 @@ namespace {
 
 const std::string Sep(1, OsPathSep);
 
-std::vector<std::string> TextLines(const std::string &FileName) {
-  std::vector<std::string> lines;
-  TLxFile file;
-  file.FileNameSet(FileName);
-  file.OpenRead();
-  const std::string text = file.StrRead(int(file.Size()));
-  const bool read = file.Error.Ok();
-  file.Close();
-  if (!read)
-    return lines;
-  std::string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    if (ch == '\r' || ch == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-        ++i;
-    } else
-      line += ch;
-  }
-  if (!line.empty())
-    lines.push_back(line);
-  return lines;
-}
-
 } // namespace
 
 std::string ChDirFileOf(const std::string &DataFolder) {
@@ -45,7 +19,9 @@ std::vector<std::string> ChDirRootsRead(const std::string &FileName) {
   std::vector<std::string> roots;
   if (FileName.empty() || !OsFileExists(FileName))
     return roots;
-  for (std::string rest : TextLines(FileName)) {
+  std::vector<std::string> lines;
+  FileLinesRead(FileName, lines);
+  for (std::string rest : lines) {
     std::string name;
     if (StrSplitChar(name, rest, '=') && name == "LxBase")
       roots.push_back(PathSlashAdd(StrTrim(rest)));
