@@ -1,5 +1,5 @@
 #pragma once
-// Special databases: the file "_ChDir_._OK" in the program folder lists other products roots
+// Special databases: the file "_ChDir_._OK" in the program folder lists other products' roots
 // to import from, one line "LxBase=<root>" each. A chosen root redirects only where data
 // files are read; modules are never loaded from below it, since anyone who can write a data
 // file could otherwise name a program to be run.
