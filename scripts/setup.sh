@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libzint-dev libzxing-dev
   fonts-dejavu-core poppler-utils libxml2-utils
-  libreoffice-writer-nogui
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-base-drivers
 )
 
 missing=()

@@ -227,3 +227,31 @@ bool LxFileRemoveFree(const std::string &Name) {
   file.Rewrite();
   return file.Error.Ok() && OsFileDelete(Name);
 }
+
+bool FileLinesRead(const std::string &name, std::vector<std::string> &lines) {
+  TLxFile file;
+  file.FileNameSet(name);
+  file.OpenMode(0); // read-only, shared with other readers
+  if (file.Error.Failed())
+    return false;
+  const std::string text = file.StrRead(static_cast<int>(file.Size()));
+  const bool ok = file.Error.Ok();
+  file.Close();
+  if (!ok)
+    return false;
+  std::string line;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n')
+        ++k;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty())
+    lines.push_back(line);
+  return true;
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Error bits.
 enum : int32_t {
@@ -110,3 +111,8 @@ private:
 // Removes a file that no other program holds: it is emptied in place first, so a file held
 // elsewhere is refused and never unlinked under its holder. A missing file counts as removed.
 bool LxFileRemoveFree(const std::string &Name);
+
+// The lines of a text file as the platform's text loading gives them: CR LF, LF or CR end a
+// line, and a break at the end adds no empty line. Read-only, shared with other readers;
+// false when the file cannot be read.
+bool FileLinesRead(const std::string &name, std::vector<std::string> &lines);

@@ -1,0 +1,264 @@
+#include "forms/common/Dbf.h"
+
+#include "framework/storage/LxRecode.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+const char Caption[] = "RERuve - Сообщение";
+constexpr uint8_t DescriptorEnd = 13;
+constexpr uint8_t FileEnd = 26;
+// The language driver byte of a table in code page 866.
+constexpr uint8_t LanguageDriver866 = 0x65;
+
+std::string Int32Bytes(uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
+
+} // namespace
+
+std::string FieldNameCut(const std::string &Text) {
+  size_t n = 0;
+  while (n < Text.size() && uint8_t(Text[n]) >= 32)
+    ++n;
+  return Text.substr(0, n);
+}
+
+TD_Class DbfFileStamp(const std::string &FileName) {
+  TD_Class stamp;
+  const int64_t ms = OsFileTimeGet(FileName);
+  if (ms < 0)
+    return stamp;
+  const time_t seconds = time_t(ms / 1000);
+  tm local{};
+  localtime_r(&seconds, &local);
+  stamp.YearSet(local.tm_year + 1900);
+  stamp.MonthSet(local.tm_mon + 1);
+  stamp.DaySet(local.tm_mday);
+  stamp.HourSet(local.tm_hour);
+  stamp.MinuteSet(local.tm_min);
+  stamp.SecondSet(local.tm_sec);
+  stamp.MSecSet(int(ms % 1000));
+  return stamp;
+}
+
+// ---- TRERuve ----------------------------------------------------------------------------------
+
+bool TRERuve::DbfOpen() {
+  for (;;) {
+    Error.Clear();
+    Open();
+    const uint8_t version = ByteRead();
+    const uint8_t yy = ByteRead();
+    const uint8_t mm = ByteRead();
+    const uint8_t dd = ByteRead();
+    const int32_t count = IntRead();
+    const int32_t headerSize = uint16_t(Int16Read());
+    const int32_t recordSize = IntRead();
+    // Positioning clears the read failures, so the header's are taken first.
+    bool read = Error.Ok();
+    const int64_t size = read ? Size() : 0;
+    uint8_t last = 0;
+    if (read && size > 0) {
+      Seek(size - 1);
+      last = ByteRead();
+      read = Error.Ok();
+    }
+    if (!read) {
+      Close();
+      if (MsgRetryAbort(Caption, "\rОшибка открытия Базы Даных!\r" + FileName() + "\r", "Повтор",
+                        "Отмена") == mrRetry)
+        continue;
+      return false;
+    }
+    const int64_t expected = int64_t(headerSize) + int64_t(count) * int64_t(recordSize);
+    const bool good =
+        version == 3 && count >= 0 &&
+        ((size == expected && last != FileEnd) || (size == expected + 1 && last == FileEnd));
+    if (!good) {
+      MsgCancel(Caption, "\rФайл: " + FileName() + " не является Базой Данных!" + "\r", "Отмена");
+      Close();
+      return false;
+    }
+    Year = yy < 80 ? 2000 + yy : 1900 + yy;
+    Month = mm;
+    Day = dd;
+    RecordCount = count;
+    HeaderSize = headerSize;
+    RecordSize = recordSize;
+    Current = 0;
+    DeletionMark = ' ';
+    Stamp = DbfFileStamp(FileName());
+    Values.clear();
+    return FieldsRead();
+  }
+}
+
+bool TRERuve::FieldsRead() {
+  Fields.clear();
+  Seek(32);
+  uint8_t first = ByteRead();
+  int32_t offset = 1;
+  while (Error.Ok() && first != DescriptorEnd) {
+    TDbfField field;
+    const std::string name = std::string(1, char(first)) + FieldNameCut(StrRead(10));
+    field.Name = StrLeft(StrToUpper(name), 10);
+    field.Type = CharToUpper(CharRead());
+    StrRead(4);
+    field.Length = ByteRead();
+    field.Decimals = ByteRead();
+    StrRead(2 + 12);
+    field.Offset = offset;
+    offset += field.Length;
+    first = ByteRead();
+    if (Error.Ok())
+      Fields.push_back(field);
+  }
+  return Error.Ok();
+}
+
+bool TRERuve::DbfClose() {
+  const bool ok = Error.Ok();
+  Close();
+  if (!ok)
+    MsgCancel(Caption, "\rОшибка закрытия Базы Данных!\r" + FileName() + "\r", "Отмена");
+  return ok;
+}
+
+int32_t TRERuve::FieldNumberFind(const std::string &Name) const {
+  const std::string name = StrToUpper(Name);
+  for (size_t i = 0; i < Fields.size(); ++i)
+    if (Fields[i].Name == name)
+      return int32_t(i + 1);
+  return 0;
+}
+
+bool TRERuve::Position(int32_t N) {
+  if (N < 1 || N > RecordCount)
+    return false;
+  Seek(int64_t(HeaderSize) + int64_t(N - 1) * int64_t(RecordSize));
+  return Error.Ok();
+}
+
+bool TRERuve::RecordSeek(int32_t N) {
+  if (!Position(N))
+    return false;
+  Current = N;
+  return true;
+}
+
+bool TRERuve::RecordRead() {
+  if (!Position(Current))
+    return false;
+  // The mark and the fields lie one after another: one read, cut field by field (a record
+  // at the end of the file gives shorter texts).
+  int32_t length = 1;
+  for (const TDbfField &field : Fields)
+    length += field.Length;
+  const std::string bytes = StrRead(length);
+  if (bytes.empty() && Error.Ok())
+    Error.BitSet(LxErrRead);
+  if (Error.Failed())
+    return false;
+  DeletionMark = bytes[0];
+  Values.clear();
+  size_t at = 1;
+  for (const TDbfField &field : Fields) {
+    Values.push_back(StrTrim(at < bytes.size() ? bytes.substr(at, field.Length) : std::string()));
+    at += field.Length;
+  }
+  return true;
+}
+
+bool TRERuve::RecordDeleted() {
+  if (!Position(Current))
+    return false;
+  const char mark = CharRead();
+  return Error.Ok() && mark != ' ';
+}
+
+bool TRERuve::RecordDelete() {
+  if (!Position(Current))
+    return false;
+  CharWrite('*');
+  return Error.Ok();
+}
+
+void TRERuve::FieldValueGet(int32_t N, std::string &Text) const {
+  Text = N < 1 || size_t(N) > Values.size() ? std::string()
+                                            : StrRecode(Values[size_t(N - 1)], 1251, 866);
+}
+
+void TRERuve::FieldValueOfName(const std::string &Name, std::string &Text) const {
+  FieldValueGet(FieldNumberFind(Name), Text);
+}
+
+std::string TRERuve::FieldValue(const std::string &Name) const {
+  std::string text;
+  FieldValueOfName(Name, text);
+  return text;
+}
+
+// ---- TDbfWriter -------------------------------------------------------------------------------
+
+void TDbfWriter::FieldAdd(const std::string &Name, char Type, uint8_t Length, uint8_t Decimals) {
+  Fields.push_back({Name, Type, Length, Decimals, 0});
+}
+
+void TDbfWriter::RowAdd(const std::vector<std::string> &Values, bool Deleted) {
+  Rows.push_back({Values, Deleted});
+}
+
+std::string TDbfWriter::Bytes() const {
+  int32_t recordSize = 1;
+  for (const TDbfField &field : Fields)
+    recordSize += field.Length;
+  const int32_t headerSize = 32 + 32 * int32_t(Fields.size()) + 1;
+  std::string out(32, '\0');
+  out[0] = 3;
+  out[1] = char(Year % 100);
+  out[2] = char(Month);
+  out[3] = char(Day);
+  out.replace(4, 4, Int32Bytes(uint32_t(Rows.size())));
+  out[8] = char(headerSize & 0xFF);
+  out[9] = char(headerSize >> 8);
+  out[10] = char(recordSize & 0xFF);
+  out[11] = char(recordSize >> 8);
+  out[29] = char(LanguageDriver866);
+  for (const TDbfField &field : Fields) {
+    std::string descriptor(32, '\0');
+    descriptor.replace(0, std::min<size_t>(field.Name.size(), 10), field.Name.substr(0, 10));
+    descriptor[11] = field.Type;
+    descriptor[16] = char(field.Length);
+    descriptor[17] = char(field.Decimals);
+    out += descriptor;
+  }
+  out += char(DescriptorEnd);
+  for (const TRow &row : Rows) {
+    out += row.Deleted ? '*' : ' ';
+    for (size_t i = 0; i < Fields.size(); ++i) {
+      const TDbfField &field = Fields[i];
+      const std::string value =
+          StrRecode(i < row.Values.size() ? row.Values[i] : std::string(), 866, 1251);
+      const bool numeric = field.Type == 'N' || field.Type == 'F';
+      out += numeric ? StrPadLeft(value, ' ', field.Length) : StrPadRight(value, ' ', field.Length);
+    }
+  }
+  if (EndMarker)
+    out += char(FileEnd);
+  return out;
+}
+
+bool TDbfWriter::Write(const std::string &FileName) const {
+  TLxFile file;
+  file.FileNameSet(FileName);
+  file.Rewrite();
+  file.Open();
+  file.StrWrite(Bytes());
+  const bool ok = file.Error.Ok();
+  file.Close();
+  return ok;
+}

@@ -1,0 +1,175 @@
+#include "forms/common/ForeignBase.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+
+std::string MonthKey(const std::string &Key, int Month, TMonthKey Form) {
+  const std::string month = StrOfInt(Month);
+  return Key + (Form == TMonthKey::TwoDigits ? StrPadLeft(month, '0', 2) : month);
+}
+
+std::string YearFile(const std::string &DataFolder, const std::string &Year,
+                     const std::string &Name) {
+  if (DataFolder.empty())
+    return "";
+  return PathSlashAdd(DataFolder) + Year + OsPathSep + Name;
+}
+
+// ---- TForeignRecord ---------------------------------------------------------------------------
+
+TForeignRecord::TForeignRecord() : FItems(std::make_unique<TLxBInfo>()) {}
+
+TForeignRecord::TForeignRecord(const TForeignRecord &other) : TForeignRecord() {
+  FItems->ItemsCopyFrom(*other.FItems);
+}
+
+TForeignRecord &TForeignRecord::operator=(const TForeignRecord &other) {
+  if (this != &other) {
+    if (!FItems)
+      FItems = std::make_unique<TLxBInfo>();
+    FItems->ItemsCopyFrom(*other.FItems);
+  }
+  return *this;
+}
+
+TForeignRecord::~TForeignRecord() = default;
+
+void TForeignRecord::Take(const TLxBInfo &items) {
+  if (!FItems)
+    FItems = std::make_unique<TLxBInfo>();
+  FItems->ItemsCopyFrom(items);
+}
+
+void TForeignRecord::Clear() {
+  if (FItems)
+    FItems->ItemsClear();
+}
+
+bool TForeignRecord::Empty() const { return !FItems || FItems->Items().empty(); }
+
+std::string TForeignRecord::Field(const std::string &Name, const std::string &Default) const {
+  return FItems ? FItems->FieldGet(Name, Default) : Default;
+}
+
+std::string TForeignRecord::Month(const std::string &Key, int Month, TMonthKey Form,
+                                  const std::string &Default) const {
+  return Field(MonthKey(Key, Month, Form), Default);
+}
+
+std::vector<std::vector<std::string>>
+TForeignRecord::Groups(const std::vector<std::string> &Names) const {
+  std::vector<std::vector<std::string>> rows;
+  if (!FItems)
+    return rows;
+  TLxBInfo &items = *FItems;
+  items.TabsClear();
+  for (const std::string &name : Names)
+    items.TabAdd(name);
+  for (bool more = items.TabsLink(); more; more = items.TabsLinkNext()) {
+    std::vector<std::string> row;
+    row.reserve(Names.size());
+    for (const std::string &name : Names)
+      row.push_back(items.TabFieldGet(name, ""));
+    rows.push_back(std::move(row));
+  }
+  items.TabsClear();
+  return rows;
+}
+
+std::vector<std::vector<std::string>> TForeignRecord::MonthGroups(const std::string &KindKey,
+                                                                  const std::string &MonthKeyName,
+                                                                  TMonthKey Form) const {
+  std::vector<std::string> names{KindKey};
+  for (int m = 1; m <= 12; ++m)
+    names.push_back(MonthKey(MonthKeyName, m, Form));
+  return Groups(names);
+}
+
+// ---- TForeignBase -----------------------------------------------------------------------------
+
+TForeignBase::TForeignBase(std::string FileName) : FFileName(std::move(FileName)) {}
+
+bool TForeignBase::Available() const { return !FFileName.empty() && OsFileExists(FFileName); }
+
+bool TForeignBase::ForEach(const std::function<bool(TLxBase &)> &Visit) const {
+  if (!Available())
+    return false;
+  TLxBase base;
+  base.FileNameSet(FFileName);
+  if (!base.BaseOpen())
+    return false;
+  if (base.RecordGo(1))
+    while (base.RecordNext()) {
+      // A record that does not load is passed over; the walk goes on from its links.
+      base.PosSave();
+      const bool loaded = base.View();
+      base.PosRestore();
+      if (!loaded)
+        base.Error.Clear();
+      else if (!Visit(base))
+        break;
+    }
+  base.BaseClose();
+  return true;
+}
+
+bool TForeignBase::Find(const std::string &Key, const std::string &Value,
+                        TForeignRecord &Out) const {
+  bool found = false;
+  ForEach([&](TLxBase &base) {
+    if (base.FieldGet(Key, "") != Value || base.FieldCount(Key) == 0)
+      return true;
+    Out.Take(base);
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+bool TForeignBase::ReadAll(std::vector<TForeignRecord> &Out) const {
+  return ForEach([&](TLxBase &base) {
+    Out.emplace_back().Take(base);
+    return true;
+  });
+}
+
+bool TForeignBase::RecordAt(int N, TForeignRecord &Out) const {
+  if (N < 1 || !Available())
+    return false;
+  TLxBase base;
+  base.FileNameSet(FFileName);
+  if (!base.BaseOpen())
+    return false;
+  const bool found = base.RecordGo(N) && base.View();
+  if (found)
+    Out.Take(base);
+  base.BaseClose();
+  return found;
+}
+
+int TForeignBase::RecordCount() const {
+  if (!Available())
+    return -1;
+  TLxBase base;
+  base.FileNameSet(FFileName);
+  if (!base.BaseOpen())
+    return -1;
+  int count = 0;
+  if (base.SystemSlotGo())
+    while (base.RecordNext())
+      ++count;
+  base.BaseClose();
+  return count;
+}
+
+bool SourcesReady(const std::vector<std::string> &Files,
+                  const std::function<void(const std::vector<std::string> &)> &Report) {
+  std::vector<std::string> missing;
+  for (const std::string &file : Files)
+    if (!TForeignBase(file).Available())
+      missing.push_back(file);
+  if (!missing.empty() && Report)
+    Report(missing);
+  return missing.empty();
+}

@@ -1,0 +1,41 @@
+#include "forms/common/PayrollReaders.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+
+std::string PayTotalsFile(const std::string &DataFolder, const std::string &Year, int Month) {
+  return YearFile(DataFolder, Year, MonthKey("PayTotals", Month, TMonthKey::TwoDigits) + ".LXB");
+}
+
+bool PayTotalsRead(const std::string &FileName, std::vector<TPayTotal> &Out) {
+  return TForeignBase(FileName).ForEach([&](TLxBase &base) {
+    Out.push_back({base.FieldGet("НАЧ", ""), base.FieldGet("КОД", ""), base.FieldGet("ПРМ", ""),
+                   base.FieldGet("СУМ", "")});
+    return true;
+  });
+}
+
+std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Year,
+                             const std::string &EditionName) {
+  const std::string own = YearFile(DataFolder, Year, EditionName);
+  if (own.empty() || TForeignBase(own).Available())
+    return own;
+  const std::string other =
+      YearFile(DataFolder, Year,
+               EditionName == AccrualKindsNaUd ? AccrualKindsAccrualsDed : AccrualKindsNaUd);
+  return TForeignBase(other).Available() ? other : own;
+}
+
+bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,
+                         std::vector<std::string> &Codes) {
+  return TForeignBase(FileName).ForEach([&](TLxBase &base) {
+    if (StrTrim(base.FieldGet("НУФС", "")) != Class)
+      return true;
+    const std::string code = StrTrim(base.FieldGet("КОД", ""));
+    if (std::find(Codes.begin(), Codes.end(), code) == Codes.end())
+      Codes.push_back(code);
+    return true;
+  });
+}

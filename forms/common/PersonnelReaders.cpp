@@ -1,0 +1,32 @@
+#include "forms/common/PersonnelReaders.h"
+
+void TPersonnelCards::FileNameSet(const std::string &FileName) {
+  FFile.FileNameSet(FileName);
+  FLoaded = false;
+  FCards.clear();
+  FByCode.clear();
+}
+
+bool TPersonnelCards::Load() {
+  FCards.clear();
+  FByCode.clear();
+  FLoaded = FFile.ReadAll(FCards);
+  if (!FLoaded)
+    FCards.clear();
+  for (size_t i = 0; i < FCards.size(); ++i)
+    if (FCards[i].Items().FieldCount("К") != 0)
+      FByCode.emplace(FCards[i].Field("К"), i); // the first card of a code stays
+  return FLoaded;
+}
+
+const TForeignRecord *TPersonnelCards::CardOf(const std::string &Code) const {
+  if (Code.empty())
+    return nullptr;
+  const auto it = FByCode.find(Code);
+  return it == FByCode.end() ? nullptr : &FCards[it->second];
+}
+
+std::string PersonnelCardText(const TForeignRecord &Card) {
+  return "(" + Card.Field("ФН") + ") " + Card.Field("ФФ") + " " + Card.Field("ФИ") + " " +
+         Card.Field("ФО");
+}
