@@ -8,7 +8,9 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/os/OsSystem.h"
+#include "platform/ui/UiApp.h"
 
 #include <functional>
 
@@ -57,6 +59,13 @@ TLxModuleLog ModuleLogOf(const THeadVar &g) {
 }
 
 const std::string Dots(20, '.');
+
+// The roads that open windows or ask the user: this module's boxes are the real ones.
+void UiReady() {
+  UiAppEnsure();
+  static const bool installed = (LxMsgInstall(), true);
+  (void)installed;
+}
 
 } // namespace
 
@@ -131,6 +140,7 @@ void THost::IconDefine(const char *Png, int32_t Size) {
 bool THost::Execute(TDocValues &Values) {
   THeadVar &g = *FGlobals;
   const bool current = FEdition.Orgs == TOrgsGeneration::Current;
+  UiReady();
   TOsGuid guid;
   FGuid = OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
   TUndo undo;
@@ -270,6 +280,7 @@ bool THost::VeveChangePossible(const std::string &Kind, const std::string &Separ
 
 bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
   THeadVar &g = *FGlobals;
+  UiReady();
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
     g.ProductFoldersSet(FEdition.ProductFolders);

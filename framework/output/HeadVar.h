@@ -55,6 +55,8 @@ public:
   // The caller's application icon as PNG bytes, handed on to every module Execute binds.
   std::string IconPng;
 
+  // The document folder's print file name that JobFileNamesSet uses.
+  void PrintFileNameSet(const std::string &Name) { FPrintFileName = Name; }
   // PathJob, then the file names derived from it.
   void PathJobSet(const std::string &Path);
   bool JobFileNamesSet();
