@@ -1,8 +1,10 @@
 // The plug-in host through its test plug-in in both generations (KitForm, KitFormOld), loaded
 // by the register's own wrapper into an installation of real modules.
+#include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxDate.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QLabel>
@@ -150,5 +152,135 @@ TEST_P(THostTest, Execute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, THostTest, testing::ValuesIn(Cases));
+
+} // namespace
+
+namespace {
+
+class THostEntryTest : public TKitFixture {
+protected:
+  // OK in the window after typing Name.
+  void Save(const std::string &Name) {
+    User().In("FormKitForm").Then([Name](QDialog *f) {
+      TypeInto(f, "EditName", Name);
+      ClickButton(f, "BitBtnOK");
+    });
+  }
+  std::string MainField(const std::string &Key) {
+    TD060Use record;
+    record.FileNameSet(Job + "Main.LXB");
+    return record.MainLoad() ? record.MainRecord->FieldGet(Key, "") : "-";
+  }
+};
+
+TEST_F(THostEntryTest, SettersVersionAndLogLinesOfEachGeneration) {
+  const struct {
+    const char *Module, *Version, *Line;
+  } editions[] = {
+      {"KitForm", "20181005", "KitForm: (0) .................... Версия=\"20181005\""},
+      {"KitFormOld", "20100629", "KitFormOld: (0) .................... Версия=20100629"},
+  };
+  for (const auto &e : editions) {
+    SCOPED_TRACE(e.Module);
+    Settings.Param = std::string(2000, 'ж');
+    FormLoad(e.Module);
+    EXPECT_EQ(Form.VersionGet(), e.Version);
+    std::string param;
+    Form.ParamGet(param, 1024);
+    EXPECT_EQ(param, std::string(1023, 'ж'));
+    Form.LogDisable();
+    const std::string log = LogText();
+    EXPECT_NE(log.find(e.Line), std::string::npos);
+    EXPECT_NE(log.find(std::string(e.Module) + ": (0) " + std::string(20, '~')),
+              std::string::npos);
+    Form.Unload();
+  }
+}
+
+// The document's card wins for its values; a second opening of a saved document answers by
+// its save again; the other products' folders are missing here and stop nothing.
+TEST_F(THostEntryTest, ReopenedDocumentAnswersByItsSave) {
+  const std::string firm = CardAdd("ООО Ромашка");
+  FormLoad("KitForm");
+  TDocValues values = {"Отчет", firm, "2018", "22", "0", "20180930", "5"};
+  Save("Первое");
+  ASSERT_TRUE(Form.Execute(values));
+  Save("Второе");
+  EXPECT_TRUE(Form.Execute(values));
+  EXPECT_EQ(MainField("Ф_НАИМ"), "Второе");
+  User().In("FormKitForm").Press("BitBtnCancel");
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(MainField("Ф_НАИМ"), "Второе");
+}
+
+// The list of the editor goes into the record row by row and comes back in order.
+TEST_F(THostEntryTest, ListRowsAreSavedAndLoaded) {
+  FormLoad("KitForm");
+  TDocValues values = {"Отчет", "", "2018", "22", "0", "20180930", "5"};
+  auto add = [](const char *Name, const char *Sum) {
+    return [Name, Sum](QDialog *r) {
+      TypeInto(r, "EditRowName", Name);
+      TypeInto(r, "EditRowSum", Sum);
+      ClickButton(r, "BitBtnOK");
+    };
+  };
+  User()
+      .In("FormKitForm")
+      .Then([](QDialog *f) {
+        ClickButton(f, "PanelRowsLxMasterBitBtnAdd");
+        ClickButton(f, "PanelRowsLxMasterBitBtnAdd");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormKitRow")
+      .Then(add("Первая", "10.50"))
+      .In("FormKitRow")
+      .Then(add("Вторая", "7"));
+  ASSERT_TRUE(Form.Execute(values));
+  TD060Use record;
+  record.FileNameSet(Job + "Main.LXB");
+  ASSERT_TRUE(record.MainLoad());
+  std::vector<std::string> names;
+  TLxBInfo &main = *record.MainRecord;
+  for (bool on = main.ItemFind("С_Н"); on; on = main.ItemFindNext("С_Н"))
+    names.push_back(main.ItemValueGet());
+  EXPECT_EQ(names, (std::vector<std::string>{"Первая", "Вторая"}));
+  EXPECT_EQ(main.FieldCount("С_С"), 2);
+  // Opened again, the list shows both rows.
+  int lines = -1;
+  User().In("FormKitForm").Then([&lines](QDialog *f) {
+    auto *box = ChildNamed(f, "PanelRowsLxMasterPanelMainLxColLiListBox");
+    lines = static_cast<TLxListBox *>(box)->Lines.Count();
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(lines, 2);
+}
+
+TEST_F(THostEntryTest, KindChangeRunsTheEditionsHooks) {
+  FormLoad("KitForm");
+  std::string list = "как было";
+  EXPECT_FALSE(Form.VeveChangePossible("KitForm", "\r", list));
+  EXPECT_EQ(list, "как было");
+  EXPECT_TRUE(Form.VeveChangePossible("KitFormOld", "\r", list));
+  EXPECT_EQ(list, "KitForm");
+  // No main record yet: nothing to convert.
+  EXPECT_FALSE(Form.VeveChange("KitFormOld", "KitForm"));
+  TDocValues values = {"Отчет", "", "2018", "22", "0", "20180930", "5"};
+  Save("Документ");
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_FALSE(Form.VeveChange("KitForm", "KitFormOld"));
+  EXPECT_EQ(MainField("Д_ВИД"), "");
+  EXPECT_TRUE(Form.VeveChange("KitFormOld", "KitForm"));
+  EXPECT_EQ(MainField("Д_ВИД"), "KitForm");
+}
+
+// A plug-in whose edition has no conversion hooks converts nothing.
+TEST(THostInProcess, WithoutHooksNoKindChanges) {
+  kit::THost host(kit::THostEdition{});
+  std::string list = "x";
+  EXPECT_FALSE(host.VeveChangePossible("A", "\r", list));
+  EXPECT_EQ(list, "x");
+  EXPECT_FALSE(host.VeveChange("A", "B"));
+}
 
 } // namespace
