@@ -289,12 +289,12 @@ bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
 
 TDllOrgs08a *THost::Orgs08a() const {
   return FOrgs && FEdition.Orgs == TOrgsGeneration::Current ? static_cast<TDllOrgs08a *>(FOrgs)
-                                                             : nullptr;
+                                                            : nullptr;
 }
 
 TDllOrgs07a *THost::Orgs07a() const {
   return FOrgs && FEdition.Orgs == TOrgsGeneration::Older ? static_cast<TDllOrgs07a *>(FOrgs)
-                                                           : nullptr;
+                                                          : nullptr;
 }
 
 TLxDllFrm *THost::Module(const std::string &FileName) const {

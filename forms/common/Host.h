@@ -51,8 +51,7 @@ public:
   // Opens the document: binds the modules, makes the record file usable, runs the edition's
   // window and gives back the edition's slots when it saved. Undoes what it did on every road.
   bool Execute(TDocValues &Values);
-  bool VeveChangePossible(const std::string &Kind, const std::string &Separator,
-                          std::string &List);
+  bool VeveChangePossible(const std::string &Kind, const std::string &Separator, std::string &List);
   bool VeveChange(const std::string &OldKind, const std::string &NewKind);
 
   // While Execute runs. The organisations module of the edition's generation (null for the
@@ -88,7 +87,7 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
 // PathLogSet and ApplicationDefineIcon, or LogPathSet and AppIconDefine.
 #define KIT_HOST_EXPORTS(HostExpr) KIT_HOST_EXPORTS_AS(HostExpr, PathLogSet, ApplicationDefineIcon)
 
-#define KIT_HOST_SETTER(HostExpr, Entry, Body)                                                    \
+#define KIT_HOST_SETTER(HostExpr, Entry, Body)                                                     \
   LX_EXPORT void Entry(const char *S) {                                                            \
     LxGuard([&] {                                                                                  \
       THeadVar &g = (HostExpr).Globals();                                                          \
@@ -97,7 +96,7 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
     });                                                                                            \
   }
 
-#define KIT_HOST_EXPORTS_AS(HostExpr, PathEntry, IconEntry)                                       \
+#define KIT_HOST_EXPORTS_AS(HostExpr, PathEntry, IconEntry)                                        \
   LX_EXPORT void VersionYYYYMMDD(char *Buf) {                                                      \
     LxGuard([&] { (HostExpr).VersionYYYYMMDD(Buf); });                                             \
   }                                                                                                \

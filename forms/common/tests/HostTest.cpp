@@ -191,8 +191,7 @@ TEST_F(THostEntryTest, SettersVersionAndLogLinesOfEachGeneration) {
     Form.LogDisable();
     const std::string log = LogText();
     EXPECT_NE(log.find(e.Line), std::string::npos);
-    EXPECT_NE(log.find(std::string(e.Module) + ": (0) " + std::string(20, '~')),
-              std::string::npos);
+    EXPECT_NE(log.find(std::string(e.Module) + ": (0) " + std::string(20, '~')), std::string::npos);
     Form.Unload();
   }
 }

@@ -83,9 +83,8 @@ bool RowEdit(QWidget *Owner, const char *Caption, TRow &Row) {
 class TFormKitForm : public QDialog {
 public:
   TFormKitForm(kit::THost &Host, kit::TOrgCounter Counter, TD060Use &Record, TDocValues &Values)
-      : Host(Host), Record(Record), Values(Values), Firm(Host.Globals().FileFirmLxB, Counter,
-                                                          Values[dvFirm]),
-        Fields(this) {
+      : Host(Host), Record(Record), Values(Values),
+        Firm(Host.Globals().FileFirmLxB, Counter, Values[dvFirm]), Fields(this) {
     setObjectName(QStringLiteral("FormKitForm"));
     setWindowTitle(CpToQt("KitForm: " + Values[dvName]));
     auto *layout = new QVBoxLayout(this);
@@ -166,10 +165,15 @@ private:
     Master->OnFill = [this](TLxMaster *, TLxColLi *l) {
       l->UpdateBegin();
       l->ColumnsSet({
-          {.WidthKind = TLxWidthKind::Weight, .Width = 100, .HeaderText = "Наименование",
+          {.WidthKind = TLxWidthKind::Weight,
+           .Width = 100,
+           .HeaderText = "Наименование",
            .Storage = TLxStorage::Shown},
-          {.Width = 100, .HeaderText = "Сумма", .HeaderAlign = TLxAlign::Right,
-           .Storage = TLxStorage::Shown, .CellAlign = TLxAlign::Right},
+          {.Width = 100,
+           .HeaderText = "Сумма",
+           .HeaderAlign = TLxAlign::Right,
+           .Storage = TLxStorage::Shown,
+           .CellAlign = TLxAlign::Right},
       });
       l->Clear();
       for (const TRow &row : RowsOfRecord) {
