@@ -60,6 +60,16 @@ TLxModuleLog ModuleLogOf(const THeadVar &g) {
 
 const std::string Dots(20, '.');
 
+// The document values as the plug-in's windows read them.
+void DocValuesSet(THeadVar &g, const TDocValues &Values) {
+  g.FirmRefSet(Values[dvFirm]);
+  g.Year = Values[dvYear];
+  g.Period = Values[dvPeriod];
+  g.Status = Values[dvStatus];
+  g.Date = Values[dvDate];
+  g.Number = Values[dvNumber];
+}
+
 // The roads that open windows or ask the user: this module's boxes are the real ones.
 void UiReady() {
   UiAppEnsure();
@@ -243,12 +253,7 @@ bool THost::Execute(TDocValues &Values) {
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
     g.ProductFoldersSet(FEdition.ProductFolders);
-  g.FirmRefSet(Values[dvFirm]);
-  g.Year = Values[dvYear];
-  g.Period = Values[dvPeriod];
-  g.Status = Values[dvStatus];
-  g.Date = Values[dvDate];
-  g.Number = Values[dvNumber];
+  DocValuesSet(g, Values);
   std::unique_ptr<TLxBUse> record =
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
   record->FileNameSet(g.PathJob + FEdition.RecordFile);
@@ -260,12 +265,7 @@ bool THost::Execute(TDocValues &Values) {
     return false;
   for (TDocValue slot : FEdition.SlotsBack)
     Values[slot] = StrLeft(work[slot], 1023);
-  g.FirmRefSet(Values[dvFirm]);
-  g.Year = Values[dvYear];
-  g.Period = Values[dvPeriod];
-  g.Status = Values[dvStatus];
-  g.Date = Values[dvDate];
-  g.Number = Values[dvNumber];
+  DocValuesSet(g, Values);
   return true;
 }
 

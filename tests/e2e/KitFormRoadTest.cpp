@@ -86,13 +86,7 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInIsSavedIntoItsRecord) {
   EXPECT_EQ(rows, (std::vector<std::string>{"Выручка", "Расходы"}));
 
   // The values the plug-in gave back reached the register's card of the document.
-  TLxBase docs;
-  docs.FileNameSet(Work + "Data/Main.LXB");
-  ASSERT_TRUE(docs.BaseOpen());
-  EXPECT_TRUE(docs.RecordGo(1) && docs.RecordFind("Н", "Тестовая форма за 2018 год") &&
-              docs.View());
-  EXPECT_EQ(docs.FieldGet("ДН", "-"), "12");
-  docs.BaseClose();
+  EXPECT_EQ(DocCardField("Тестовая форма за 2018 год", "ДН"), "12");
 }
 
 } // namespace

@@ -88,13 +88,7 @@ TEST_F(LauncherRoadTest, DocumentOfTheChoiceIsMadeInTheRegisterAndOpenedInItsPlu
         "PathShablSet=" + Prog + "Shabl/", "Execute=Тестовый отчет за 2018 год|" + Lord->CardFirm,
         std::string("Execute answered 1")})
     EXPECT_NE(handed.find("\n" + line), std::string::npos) << Utf8(line);
-  TLxBase main;
-  main.FileNameSet(Work + "Data/Main.LXB");
-  ASSERT_TRUE(main.BaseOpen());
-  EXPECT_TRUE(main.RecordGo(1) && main.RecordFind("Н", "Тестовый отчет за 2018 год") &&
-              main.View());
-  EXPECT_EQ(main.FieldGet("ДН", "-"), "7");
-  main.BaseClose();
+  EXPECT_EQ(DocCardField("Тестовый отчет за 2018 год", "ДН"), "7");
   EXPECT_TRUE(Lord->BitBtnDoc->isEnabled());
 
   SCOPED_TRACE("stage: the program closed");

@@ -219,6 +219,19 @@ protected:
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
   }
 
+  // A field of the register's card of the document named DocName; "-" when there is none.
+  std::string DocCardField(const std::string &DocName, const std::string &Key) const {
+    TLxBase docs;
+    docs.FileNameSet(Work + "Data/Main.LXB");
+    std::string value = "-";
+    if (docs.BaseOpen()) {
+      if (docs.RecordGo(1) && docs.RecordFind("Н", DocName) && docs.View())
+        value = docs.FieldGet(Key, "-");
+      docs.BaseClose();
+    }
+    return value;
+  }
+
   TTempFolder Tmp;
   const std::string Install = Tmp / "Установка/", Prog = Install + "Tolm/", Work = Tmp / "Работа/";
   std::string Saved;
