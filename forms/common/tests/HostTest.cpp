@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>
+#include <ostream>
 
 namespace {
 
@@ -54,6 +55,8 @@ const TCase Cases[] = {
     {"older: the window throws", "KitFormOld", TSetup::Complete, TUser::Throw, false, nullptr, "З",
      false},
 };
+
+void PrintTo(const TCase &c, std::ostream *os) { *os << c.Title; }
 
 // Each case in an installation of its own: a module file is never rewritten while loaded.
 class THostTest : public TKitFixture, public testing::WithParamInterface<TCase> {
