@@ -10,12 +10,29 @@ const std::vector<TStarterKind> StarterKinds = {};
 
 namespace {
 
-// The card values in the order of KindCardKeys. The organisations module is the current one;
-// year, period, status and number are shown for editing; the kind converts nothing.
+// The card values in the order of KindCardKeys; year, period, status and number are shown for
+// editing.
 TKindCardValues ValuesOf(const TStarterKind &k) {
-  return {k.Name,    k.Module,    k.ModuleParam, "Orgs08a.dll", "",  "",       "",  k.FolderPattern,
-          "2",       k.Year,      "2",           k.Period,      "2", k.Status, "2", k.Comment,
-          k.DocName, k.ValidFrom, k.ValidTo,     k.OfficialName};
+  return {k.Name,
+          k.Module,
+          k.ModuleParam,
+          k.DllFirm,
+          k.DllFirmParam,
+          k.DllChange,
+          k.DllChangeParam,
+          k.FolderPattern,
+          "2",
+          k.Year,
+          "2",
+          k.Period,
+          "2",
+          k.Status,
+          "2",
+          k.Comment,
+          k.DocName,
+          k.ValidFrom,
+          k.ValidTo,
+          k.OfficialName};
 }
 
 } // namespace

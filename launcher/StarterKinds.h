@@ -10,19 +10,23 @@ class TDllKinds10a;
 namespace tolm {
 
 struct TStarterKind {
-  std::string Code;          // К: the code by which plug-ins name the kind
-  std::string Name;          // Н
-  std::string Module;        // МВ: the form plug-in
-  std::string ModuleParam;   // Мв
-  std::string FolderPattern; // ШИП: subfolders, a backslash, a name prefix
-  std::string Year;          // ДГ
-  std::string Period;        // ДП
-  std::string Status;        // ДС
-  std::string DocName;       // НД: the name of a new document
-  std::string ValidFrom;     // П1, YYYYMMDD
-  std::string ValidTo;       // П2, YYYYMMDD
-  std::string OfficialName;  // НО
-  std::string Comment;       // НК
+  std::string Code;           // К: the code by which plug-ins name the kind
+  std::string Name;           // Н
+  std::string Module;         // МВ: the form plug-in
+  std::string ModuleParam;    // Мв
+  std::string DllFirm;        // МФ: the organisations module of the plug-in's generation
+  std::string DllFirmParam;   // Мф
+  std::string DllChange;      // МВи: the change module that converts the kind's documents
+  std::string DllChangeParam; // Мви
+  std::string FolderPattern;  // ШИП: subfolders, a backslash, a name prefix
+  std::string Year;           // ДГ
+  std::string Period;         // ДП
+  std::string Status;         // ДС
+  std::string DocName;        // НД: the name of a new document
+  std::string ValidFrom;      // П1, YYYYMMDD
+  std::string ValidTo;        // П2, YYYYMMDD
+  std::string OfficialName;   // НО
+  std::string Comment;        // НК
 };
 
 // The form plug-ins built so far.

@@ -8,14 +8,15 @@
   X(FindUNameOfCard)                                                                               \
   X(FindFNameOfCard)                                                                               \
   X(FindFName1OfCard)                                                                              \
-  X(FindFName2OfCard) X(FindINNOfCard) X(FindKPPOfCard) X(FindOGRNOfCard) X(FindOKATOOfCard)       \
-      X(FindOKVEDOfCard) X(FindRNROfCard) X(FindFNSCodeOfCard) X(FindFNSNameOfCard)                \
-          X(FindSenderJobOfCard) X(FindSenderNameOfCard) X(FindSenderName1OfCard)                  \
-              X(FindSenderName2OfCard) X(FindSenderTelOfCard) X(FindBossJobOfCard)                 \
-                  X(FindBossNameOfCard) X(FindBossName1OfCard) X(FindBossName2OfCard)              \
-                      X(FindBookJobOfCard) X(FindBookNameOfCard) X(FindBookName1OfCard)            \
-                          X(FindBookName2OfCard) X(FindAgentTypeOfCard) X(FindAgentFirmOfCard)     \
-                              X(FindAgentJobOfCard) X(FindAgentNameOfCard) X(FindAgentName1OfCard) \
+  X(FindFName2OfCard)                                                                              \
+  X(FindINNOfCard) X(FindKPPOfCard) X(FindOGRNOfCard) X(FindOKATOOfCard) X(FindOKVEDOfCard)        \
+      X(FindRNROfCard) X(FindFNSCodeOfCard) X(FindFNSNameOfCard) X(FindSenderJobOfCard)            \
+          X(FindSenderNameOfCard) X(FindSenderName1OfCard) X(FindSenderName2OfCard)                \
+              X(FindSenderTelOfCard) X(FindBossJobOfCard) X(FindBossNameOfCard)                    \
+                  X(FindBossName1OfCard) X(FindBossName2OfCard) X(FindBookJobOfCard)               \
+                      X(FindBookNameOfCard) X(FindBookName1OfCard) X(FindBookName2OfCard)          \
+                          X(FindAgentTypeOfCard) X(FindAgentFirmOfCard) X(FindAgentJobOfCard)      \
+                              X(FindAgentNameOfCard) X(FindAgentName1OfCard)                       \
                                   X(FindAgentName2OfCard) X(FindAgentDocOfCard)
 
 class TDllOrgs07a : public TDllCard {
@@ -40,6 +41,10 @@ public:
   int32_t UpdateNumberOfCard(const std::string &Ref, const std::string &Number) {
     return BoolStr2Call("UpdateNumberOfCard", Ref, Number) ? 1 : 0;
   }
+
+protected:
+  // A module that hands out instance indexes is of the current generation, not this one.
+  bool Fits() const override { return !ProcExists("CloneCreate"); }
 
 private:
   void CodeValueGet(const char *Entry, const std::string &Code, std::string &Value);

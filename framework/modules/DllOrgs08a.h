@@ -11,10 +11,11 @@
   X(FindUNameOfCard)                                                                               \
   X(FindFNameOfCard)                                                                               \
   X(FindFName1OfCard)                                                                              \
-  X(FindFName2OfCard)      /* address line */                                                      \
-      X(FindAddressOfCard) /* registration codes */                                                \
-      X(FindINNOfCard) X(FindKPPOfCard) X(FindOGRNOfCard) X(FindRNROfCard) X(FindRNIPOfCard)       \
-          X(FindSNILSOfCard) X(FindFOMSOfCard) /* classifier codes */                              \
+  X(FindFName2OfCard)  /* address line */                                                          \
+  X(FindAddressOfCard) /* registration codes */                                                    \
+  X(FindINNOfCard)                                                                                 \
+  X(FindKPPOfCard) X(FindOGRNOfCard) X(FindRNROfCard) X(FindRNIPOfCard) X(FindSNILSOfCard)         \
+      X(FindFOMSOfCard) /* classifier codes */                                                     \
       X(FindOKATOOfCard) X(FindOKTMOOfCard) X(FindOKVEDOfCard) X(FindOKPOOfCard)                   \
           X(FindOKOPFOfCard) X(FindOKFSOfCard)                       /* numbering */               \
       X(FindNumberOfCard)                                            /* tax office */              \
@@ -85,6 +86,10 @@ public:
   bool UpdateNumberOfCard(const std::string &Ref, const std::string &Number) {
     return BoolCloneStr2Call("UpdateNumberOfCard", Ref, Number);
   }
+
+protected:
+  // A module of the older generation, without the instance index, is not this one.
+  bool Fits() const override { return ProcExists("CloneCreate"); }
 
 private:
   void CodeValueGet(const char *Entry, const std::string &Code, std::string &Value);

@@ -104,6 +104,10 @@ bool TLxDll::Load(bool ShowMessage) {
       if (i == 0)
         failName = FilePart(candidate);
       FHandle = OsModuleLoad(candidate);
+      if (FHandle && !Fits()) {
+        OsModuleFree(FHandle);
+        FHandle = nullptr;
+      }
       if (FHandle) {
         FPath = candidate;
         FFileName = FilePart(candidate);

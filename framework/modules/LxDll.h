@@ -105,7 +105,8 @@ public:
   int32_t Clone() const { return FClone; }
 
   // The first load tries the candidates; later loads only count. ShowMessage: a missing
-  // module is reported in the missing-module box.
+  // module is reported in the missing-module box. A candidate that does not fit this
+  // wrapper (Fits) is freed again and counts as missing.
   virtual bool Load(bool ShowMessage);
   bool LoadWarn() { return Load(true); }
   bool LoadQuiet() { return Load(false); }
@@ -199,6 +200,8 @@ public:
   }
 
 protected:
+  // Whether the module just opened is one this wrapper can call; every module by default.
+  virtual bool Fits() const { return true; }
   // False for the older generation, which has no instance index: no CloneCreate and CloneFree,
   // and Alarm and Retreat without arguments.
   bool FCloneUsed = true;

@@ -1,5 +1,7 @@
 #include "framework/output/HeadVar.h"
 
+#include "framework/modules/LxExport.h"
+
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDir.h"
 #include "framework/storage/LxStr.h"
@@ -73,7 +75,7 @@ int ComboCodeFind(const QComboBox *Combo, const std::string &Code) {
 // ---- THeadVar ---------------------------------------------------------------------------------
 
 THeadVar::THeadVar(const std::string &PrintFileName, const std::string &DllFirmDefault)
-    : DllFirm(DllFirmDefault), FPrintFileName(PrintFileName) {}
+    : DllFirm(DllFirmDefault), FPrintFileName(PrintFileName), FDllFirmDefault(DllFirmDefault) {}
 
 THeadVar::~THeadVar() = default;
 
@@ -96,7 +98,49 @@ void THeadVar::FirmRefSet(const std::string &Ref) {
   FirmCode = StrLastItem(Ref);
 }
 
-void THeadVar::DllFirmSet(const std::string &Name) { DllFirm = Name; }
+void THeadVar::DllFirmSet(const std::string &Name) {
+  DllFirm = FDllFirmKept ? FDllFirmDefault : Name;
+}
+
+void THeadVar::DllFirmRuleSet(const std::string &Default, bool Kept) {
+  FDllFirmDefault = DllFirm = Default;
+  FDllFirmKept = Kept;
+}
+
+bool THeadVar::ProductFoldersSet(const std::vector<std::string> &Folders) {
+  ProductFolders.clear();
+  PathProducts = PathSystem;
+  const bool rooted = SubfolderEnter(PathProducts, "..");
+  if (!rooted)
+    PathProducts.clear();
+  bool all = rooted;
+  for (const std::string &name : Folders) {
+    std::string folder = PathProducts;
+    bool found = rooted;
+    for (const std::string &part : LxSplit(name, OsPathSep))
+      found = found && SubfolderEnter(folder, part);
+    ProductFolders[name] = found ? folder : "";
+    all = all && found;
+  }
+  return all;
+}
+
+std::string THeadVar::ProductFolder(const std::string &Name) const {
+  auto it = ProductFolders.find(Name);
+  return it == ProductFolders.end() ? std::string() : it->second;
+}
+
+bool THeadVar::FindOfTariff(
+    const std::string &Date, const std::string &Code,
+    std::initializer_list<std::pair<const char *, std::string *>> Fields) const {
+  return ReferenceRecordFind(PathSystem + "Ktrf.LXB", [&](TLxBase &r) {
+    if (!PeriodHolds(r, Date) || r.FieldGet("КОД", "") != Code)
+      return false;
+    for (const auto &[key, value] : Fields)
+      *value = r.FieldGet(key, "");
+    return true;
+  });
+}
 
 bool SubfolderEnter(std::string &Path, const std::string &Name) {
   return FolderResolve(Path, Name, false, true);
@@ -104,9 +148,9 @@ bool SubfolderEnter(std::string &Path, const std::string &Name) {
 
 // ---- THeadVarFss ------------------------------------------------------------------------------
 
-THeadVarFss::THeadVarFss() : THeadVar("FSS4.RTF", "Orgs08a.dll") {}
-
-void THeadVarFss::DllFirmSet(const std::string &) { DllFirm = "Orgs08a.dll"; }
+THeadVarFss::THeadVarFss() : THeadVar("FSS4.RTF", "Orgs08a.dll") {
+  DllFirmRuleSet("Orgs08a.dll", true);
+}
 
 namespace {
 
@@ -141,49 +185,34 @@ void THeadVarFss::ARusFileNamesSet() {
 }
 
 bool THeadVarFss::ProductFoldersSet() {
-  // A product that is not installed must not hide the others, so each is looked up on its
-  // own; a data folder only inside its product's folder.
   struct TProduct {
     std::string THeadVarFss::*Folder;
-    std::string THeadVarFss::*Data;
     const char *Name;
   };
-  static const std::array<TProduct, 7> Products{{
-      {&THeadVarFss::PathMain, nullptr, "Main"},
-      {&THeadVarFss::PathPeople, nullptr, "People"},
-      {&THeadVarFss::PathTaxCard, nullptr, "TaxCard"},
-      {&THeadVarFss::PathMirv, nullptr, "Mirv"},
-      {&THeadVarFss::PathOrdel, &THeadVarFss::PathOrdelData, "Ordel"},
-      {&THeadVarFss::PathMirvan, &THeadVarFss::PathMirvanData, "Mirvan"},
-      {&THeadVarFss::PathVesk10, &THeadVarFss::PathVesk10Data, "Vesk10"},
+  static const std::array<TProduct, 10> Products{{
+      {&THeadVarFss::PathMain, "Main"},
+      {&THeadVarFss::PathPeople, "People"},
+      {&THeadVarFss::PathTaxCard, "TaxCard"},
+      {&THeadVarFss::PathMirv, "Mirv"},
+      {&THeadVarFss::PathOrdel, "Ordel"},
+      {&THeadVarFss::PathOrdelData, "Ordel/Data"},
+      {&THeadVarFss::PathMirvan, "Mirvan"},
+      {&THeadVarFss::PathMirvanData, "Mirvan/Data"},
+      {&THeadVarFss::PathVesk10, "Vesk10"},
+      {&THeadVarFss::PathVesk10Data, "Vesk10/Data"},
   }};
-  std::string root = PathSystem;
-  if (!SubfolderEnter(root, ".."))
-    return false;
-  bool all = true;
-  for (const TProduct &p : Products) {
-    std::string folder = root;
-    bool found = SubfolderEnter(folder, p.Name);
-    this->*p.Folder = found ? folder : "";
-    if (p.Data) {
-      found = found && SubfolderEnter(folder, "Data");
-      this->*p.Data = found ? folder : "";
-    }
-    all = all && found;
-  }
+  std::vector<std::string> names;
+  for (const TProduct &p : Products)
+    names.push_back(p.Name);
+  const bool all = ProductFoldersSet(names);
+  for (const TProduct &p : Products)
+    this->*p.Folder = ProductFolder(p.Name);
   return all;
 }
 
 bool THeadVarFss::FindRatesOfTariff(const std::string &Date, const std::string &Code,
                                     std::string &PFRF, std::string &FOMS, std::string &FSS) const {
-  return ReferenceRecordFind(PathSystem + "Ktrf.LXB", [&](TLxBase &r) {
-    if (!PeriodHolds(r, Date) || r.FieldGet("КОД", "") != Code)
-      return false;
-    PFRF = r.FieldGet("PFRF", "");
-    FOMS = r.FieldGet("FOMS", "");
-    FSS = r.FieldGet("FSS", "");
-    return true;
-  });
+  return FindOfTariff(Date, Code, {{"PFRF", &PFRF}, {"FOMS", &FOMS}, {"FSS", &FSS}});
 }
 
 bool THeadVarFss::FindRatesOfScale(const std::string &Value, const std::string &Book,
@@ -236,9 +265,9 @@ void THeadVarDecl::K1OfYearGet(const std::string &Year, std::string &K1) {
 
 // ---- THeadVarIncome ---------------------------------------------------------------------------
 
-THeadVarIncome::THeadVarIncome() : THeadVar("USN.rtf", "Orgs08a.dll") {}
-
-void THeadVarIncome::DllFirmSet(const std::string &) { DllFirm = "Orgs08a.dll"; }
+THeadVarIncome::THeadVarIncome() : THeadVar("USN.rtf", "Orgs08a.dll") {
+  DllFirmRuleSet("Orgs08a.dll", true);
+}
 
 bool THeadVarIncome::PayrollFoldersSet() {
   std::string root = PathApplication, product, data = PathSystem;

@@ -8,8 +8,12 @@
 #include "framework/modules/LxDllShared.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 
@@ -48,7 +52,11 @@ public:
   std::string PathShabl; // templates folder of the barcode printer
   std::string PathLog;
   int32_t LogLevel = 0;
+  // The caller's application icon as PNG bytes, handed on to every module Execute binds.
+  std::string IconPng;
 
+  // The document folder's print file name that JobFileNamesSet uses.
+  void PrintFileNameSet(const std::string &Name) { FPrintFileName = Name; }
   // PathJob, then the file names derived from it.
   void PathJobSet(const std::string &Path);
   bool JobFileNamesSet();
@@ -57,7 +65,31 @@ public:
   std::string ParamGet() const;
   // FirmCode is the text after the last occurrence of the reference's first character.
   void FirmRefSet(const std::string &Ref);
-  virtual void DllFirmSet(const std::string &Name);
+  // Stores the organisations module's name, or keeps the default when the rule says so.
+  void DllFirmSet(const std::string &Name);
+  // The default name (DllFirm becomes it) and whether DllFirmSet keeps it whatever it is given.
+  void DllFirmRuleSet(const std::string &Default, bool Kept);
+
+  // The folders of the maker's other products below PathSystem's parent, each a name such as
+  // "Ordel" or "Ordel/Data" (a data folder only inside its product's folder). Each is only
+  // looked up: a missing one is never made and hides none of the others. ProductFolders maps
+  // each name to its full path ending with a separator, or to an empty text when it is not
+  // there; true only when every one was found.
+  std::string PathProducts;
+  std::map<std::string, std::string> ProductFolders;
+  bool ProductFoldersSet(const std::vector<std::string> &Folders);
+  // The folder found for Name; empty when it was not there or not looked up.
+  std::string ProductFolder(const std::string &Name) const;
+
+  // The first record of the tariff book "Ktrf.LXB" in PathSystem in force on Date (YYYYMMDD)
+  // with that code gives each of Fields the value of its key (empty when the record lacks
+  // it). False, the values unchanged, when no record is in force or the book cannot be read.
+  bool FindOfTariff(const std::string &Date, const std::string &Code,
+                    std::initializer_list<std::pair<const char *, std::string *>> Fields) const;
+  bool FindFieldOfTariff(const std::string &Date, const std::string &Code, const std::string &Field,
+                         std::string &Value) const {
+    return FindOfTariff(Date, Code, {{Field.c_str(), &Value}});
+  }
 
   void DllOrgs08aAlarm() { Orgs08a.Alarm(); }
   void DllOrgs08aRetreat() { Orgs08a.Retreat(); }
@@ -66,6 +98,8 @@ public:
 
 private:
   std::string FPrintFileName;
+  std::string FDllFirmDefault;
+  bool FDllFirmKept = false;
   TLxDllShared<TDllOrgs08a> Orgs08a;
 };
 
@@ -77,9 +111,8 @@ bool SubfolderEnter(std::string &Path, const std::string &Name);
 // The social insurance and pension plug-ins.
 class THeadVarFss : public THeadVar {
 public:
-  THeadVarFss();
   // The organisations module is always Orgs08a.
-  void DllFirmSet(const std::string &Name) override;
+  THeadVarFss();
 
   // Reference files of the system folder.
   std::string FileDocumentCod, FileStatusCod, FileCountryCod;
@@ -94,10 +127,12 @@ public:
   std::string PathMain, PathPeople, PathTaxCard, PathMirv;
   std::string PathOrdel, PathOrdelData; // personnel product and its data
   std::string PathMirvan, PathMirvanData, PathVesk10, PathVesk10Data;
-  // Looks each folder up below PathSystem's parent; true only when every one was found.
+  // The folder list of this family, looked up as the base does; true only when every one was
+  // found.
   bool ProductFoldersSet();
+  using THeadVar::ProductFoldersSet;
 
-  // The first tariff of "Ktrf.LXB" in PathSystem in force on Date (YYYYMMDD) with that code.
+  // The rates of the first tariff of "Ktrf.LXB" in force on Date with that code.
   bool FindRatesOfTariff(const std::string &Date, const std::string &Code, std::string &PFRF,
                          std::string &FOMS, std::string &FSS) const;
   // The first step of the scale PathSystem + Book + ".LXB" in force on Date, of the kind,
@@ -130,9 +165,8 @@ private:
 // The income tax calculation plug-ins.
 class THeadVarIncome : public THeadVar {
 public:
-  THeadVarIncome();
   // The organisations module is always Orgs08a.
-  void DllFirmSet(const std::string &Name) override;
+  THeadVarIncome();
 
   // The payroll product's folders: the products root beside the program folder, the product
   // folder in it and its data folder; each only looked up.

@@ -427,9 +427,11 @@ TEST_F(KindsUpdateTest, StarterKindsGoIntoTheCatalogueWithTheirDefaults) {
   EXPECT_TRUE(StarterKindsAdd(Kinds, {}));
   EXPECT_FALSE(OsFileExists(FileVeveLxB)) << "nothing to add, nothing made";
   const std::vector<TStarterKind> rows = {
-      {"FSS17b", "Расчет 4-ФСС (2017.07)", "FssCalc17b.dll", "", "FSS\\F17b", "2017", "1", "0",
-       "4-ФСС", "20170701", "20171231", "Форма 4-ФСС", "Приказ ФСС"},
-      {"T2", "Второй", "Form2.dll", "", "", "", "", "", "", "", "", "", ""},
+      {"FSS17b", "Расчет 4-ФСС (2017.07)", "FssCalc17b.dll", "", "Orgs07a.dll", "/F",
+       "FssChange.dll", "/C", "FSS\\F17b", "2017", "1", "0", "4-ФСС", "20170701", "20171231",
+       "Форма 4-ФСС", "Приказ ФСС"},
+      {"T2", "Второй", "Form2.dll", "", "Orgs08a.dll", "", "", "", "", "", "", "", "", "", "", "",
+       ""},
   };
   EXPECT_TRUE(StarterKindsAdd(Kinds, rows));
   ASSERT_TRUE(Kinds.Alarm());
@@ -438,7 +440,10 @@ TEST_F(KindsUpdateTest, StarterKindsGoIntoTheCatalogueWithTheirDefaults) {
     std::string Want;
   } fields[] = {
       {&TDllKinds10a::FindDllMainOfCard, "FssCalc17b.dll"},
-      {&TDllKinds10a::FindDllFirmOfCard, "Orgs08a.dll"},
+      {&TDllKinds10a::FindDllFirmOfCard, "Orgs07a.dll"},
+      {&TDllKinds10a::FindDllFirmParamOfCard, "/F"},
+      {&TDllKinds10a::FindDllChangeOfCard, "FssChange.dll"},
+      {&TDllKinds10a::FindDllChangeParamOfCard, "/C"},
       {&TDllKinds10a::FindPMaskOfCard, "FSS\\F17b"},
       {&TDllKinds10a::FindYearOfCard, "2017"},
       {&TDllKinds10a::FindYearAttrOfCard, "2"},

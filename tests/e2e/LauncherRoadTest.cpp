@@ -1,236 +1,29 @@
-// The launcher as a new user meets it: the built installation copied into a fresh folder, the
-// program started in an empty working folder, every folder question answered, the catalogue
-// modules loaded from the Dll folder, a kind and an organisation added and chosen in the
-// catalogues' own windows, and a document of them made in the register and opened in the
-// kind's form plug-in. Each test goes the road up to its stage; every step names its window.
-#include "framework/modules/DllDocs10a.h"
-#include "framework/modules/DllKinds10a.h"
-#include "framework/modules/DllOrgs08a.h"
-#include "framework/storage/LxBase.h"
-#include "framework/storage/LxDate.h"
-#include "framework/storage/LxStr.h"
-#include "framework/ui/LxMsg.h"
-#include "launcher/HeadVar.h"
-#include "launcher/IniMUse.h"
-#include "launcher/Lord.h"
-#include "platform/os/OsPath.h"
-#include "platform/ui/UiText.h"
-#include "testkit/ScriptedUser.h"
-#include "testkit/TestKit.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QThread>
-#include <algorithm>
-#include <gtest/gtest.h>
-#include <memory>
-#include <set>
-#include <unistd.h>
+// The launcher's road with the register's test plug-in: the fresh start, the catalogues and
+// a document opened in the plug-in, and the program itself.
+#include "tests/e2e/RoadFixture.h"
 
 namespace {
 
 using namespace tolm;
+using namespace tolm::e2e;
 
-// Copies the files below From to To, making the folders that hold them.
-void FilesCopy(const std::string &from, const std::string &to) {
-  for (const std::string &f : OsFolderList(from, false, true)) {
-    OsFolderCreate(to);
-    FileBytesWrite(to + f, FileBytes(from + f));
-    ::chmod(OsNativePath(to + f).c_str(), 0755);
-  }
-  for (const std::string &d : OsFolderList(from, true, false))
-    FilesCopy(from + d + "/", to + d + "/");
-}
-
-// Every folder and file below Root, relative to it, folders ending with a separator.
-std::set<std::string> Entries(const std::string &root, const std::string &sub = "") {
-  std::set<std::string> all;
-  for (const std::string &f : OsFolderList(root + sub, false, true))
-    all.insert(sub + f);
-  for (const std::string &d : OsFolderList(root + sub, true, false)) {
-    all.insert(sub + d + "/");
-    const auto below = Entries(root, sub + d + "/");
-    all.insert(below.begin(), below.end());
-  }
-  return all;
-}
-
-std::string BoxText(QDialog *d) {
-  auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
-  return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
-}
-
-// The windows of the road as their steps expect them: by caption, the plug-in by name.
-const char *const FolderBox = "LxDir - Сообщение";
-const char *const KindsWindow = "ТОЛМ-Справочник видов документов";
-const char *const KindAdd = "Добавление вида документа";
-const char *const OrgsWindow = "ТОЛМ-Справочник организаций";
-const char *const OrgAdd = "Добавление организации";
-const char *const Register = "ТОЛМ-Документы";
-const char *const DocAdd = "Добавление документа";
-const char *const DocEdit = "Исправление документа";
 const char *const PlugInForm = "FormTestForm";
 
-// The folders of the installation that a fresh start asks for, in the order of the folder
-// rules.
-const size_t FreshFolders = 7;
-
-class LauncherRoadTest : public ::testing::Test {
+class LauncherRoadTest : public TRoadTest {
 protected:
-  void SetUp() override {
-    QApplication::setQuitOnLastWindowClosed(false);
-    OsFolderCreate(Install);
-    OsFolderCreate(Prog);
-    for (const char *f : {"Tolm/Dll/", "SysDll/", "System/"})
-      FilesCopy(TreeFolder() + f, Install + f);
-    FileBytesWrite(Prog + "Dll/TestForm.so", FileBytes(TestModuleFolder() + "TestForm.so"));
-    OsFolderCreate(Work);
-    Saved = OsCurrentFolder();
-    ASSERT_EQ(::chdir(OsNativePath(Work).c_str()), 0);
-  }
-  void TearDown() override {
-    Lord.reset();
-    EXPECT_EQ(::chdir(OsNativePath(Saved).c_str()), 0);
-    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-    TScriptedUser::Get().Reset();
-  }
-
-  // A folder question: the folder named is recorded and created.
-  TScriptedUser::TStep FolderCreate() {
-    return [this](QDialog *d) {
-      const std::string text = BoxText(d);
-      const std::string head = "\rПапка (каталог):\r", tail = "\rне существует.\r";
-      ASSERT_EQ(text.rfind(head, 0), 0u) << Utf8(text);
-      std::string folder = StrBefore(StrDelLeft(text, int32_t(head.size())), tail);
-      if (!folder.empty() && folder.back() == OsPathSep)
-        folder.pop_back();
-      Asked.push_back(folder);
-      ClickButton(d, "OK2Button");
-    };
-  }
-  static std::string Utf8(const std::string &cp) { return CpToQt(cp).toStdString(); }
-  std::string Edit(const char *name) const {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(Lord.get(), name))->text());
-  }
-  static TScriptedUser &User() { return TScriptedUser::Get(); }
-  // Every window of the stage came as its step expected and was answered.
-  static bool AsScripted() { return !HasFailure() && User().Pending() == 0; }
-  std::string Log() const { return FileBytes(Prog + "Log/" + YMDToday("") + ".txt"); }
-
-  // The stages of the road, each a step of the user's: a failure names its stage.
-  void StartFresh() {
-    SCOPED_TRACE("stage: the start in a fresh installation");
-    LxMsgInstall();
-    Before = Entries(Install);
-    for (size_t k = 0; k < FreshFolders; ++k)
-      User().In(FolderBox).Then(FolderCreate());
-    Lord = std::make_unique<TFormLord>([this] { return CommandLineRead({}, Prog); });
-    ASSERT_FALSE(Lord->NotReady);
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    Lord->show();
-    QCoreApplication::processEvents();
-  }
-
-  // A catalogue's chooser run by Button: a card added in the catalogue's window through its
-  // editor Card with these fields, and chosen.
-  void CardAddAndChoose(const char *Window, const char *Card, const char *Shot,
-                        const std::vector<std::pair<const char *, std::string>> &Fields,
-                        const char *Button) {
-    User()
-        .In(Window)
-        .Then([Shot](QDialog *w) {
-          ClickButton(w, "BitBtnCardAdd");
-          SaveScreenshot(w, Shot);
-          ClickButton(w, "BitBtnOK");
-        })
-        .In(Card)
-        .Then([Fields](QDialog *c) {
-          for (const auto &[name, text] : Fields)
-            TypeInto(c, name, text);
-          ClickButton(c, "BitBtnOK");
-        });
-    ClickButton(Lord.get(), Button);
-  }
-
-  // A kind for the test form plug-in, added in the kinds window and chosen.
-  void KindChoose() {
-    SCOPED_TRACE("stage: a kind added and chosen in the kinds window");
-    CardAddAndChoose(KindsWindow, KindAdd, "e2e-kinds",
-                     {{"EditName", "Тестовый отчет"},
-                      {"EditCode", "TEST"},
-                      {"EditPMask", "TEST\\T"},
-                      {"EditDllMain", "TestForm.dll"}},
-                     "BitBtnVeve");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(Lord->CardVeve, "\\ \\TEST");
-    EXPECT_EQ(Edit("EditVeve"), "Тестовый отчет");
-    EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
-  }
-
-  // An organisation, added in the organisations window and chosen.
-  void FirmChoose() {
-    SCOPED_TRACE("stage: an organisation added and chosen in the organisations window");
-    CardAddAndChoose(
-        OrgsWindow, OrgAdd, "e2e-orgs",
-        {{"EditName", "Ромашка"}, {"EditUName", "ООО Ромашка"}, {"EditINN", "7707083893"}},
-        "BitBtnFirm");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(StrLeft(Lord->CardFirm, 3), "\\ \\");
-    EXPECT_GT(Lord->CardFirm.size(), 3u);
-    EXPECT_EQ(Edit("EditFirm"), "Ромашка");
-    for (const char *f : {"Data/Veve.LXB", "Data/Firm.LXB"})
-      EXPECT_TRUE(OsFileExists(Work + f)) << f;
-  }
-
-  // Открыть: in the register a new document of the kind and the organisation is made and
-  // opened in the kind's form plug-in; InForm is what the plug-in's window showed.
+  void KindChoose() { TRoadTest::KindChoose("Тестовый отчет", "TEST", "TEST\\T", "TestForm.dll"); }
+  // The test plug-in's window: InForm is what it showed.
   void DocumentOpen(std::string &InForm) {
-    SCOPED_TRACE("stage: a document made in the register and opened in its plug-in");
-    User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          SaveScreenshot(r, "e2e-register");
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnItemEdit");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate())
-        .In(DocAdd)
-        .Then([](QDialog *c) {
-          SaveScreenshot(c, "e2e-card");
-          TypeInto(c, "EditName", "Тестовый отчет за 2018 год");
-          ClickButton(c, "BitBtnOK");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate())
-        .In(DocEdit)
-        .Then([](QDialog *c) {
-          ClickButton(c, "BitBtnOpen");
-          ClickButton(c, "BitBtnOK");
-        })
-        .In(PlugInForm)
-        .Then([&](QDialog *f) {
-          SaveScreenshot(f, "e2e-form");
-          InForm = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()) + "|" +
-                   QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
-          TypeInto(f, "EditNumber", "7");
-          ClickButton(f, "BitBtnOK");
-        });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    TRoadTest::DocumentOpen("Тестовый отчет за 2018 год", [&InForm](TScriptedUser &User) {
+      User.In(PlugInForm).Then([&InForm](QDialog *f) {
+        SaveScreenshot(f, "e2e-form");
+        InForm = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()) + "|" +
+                 QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
+        TypeInto(f, "EditNumber", "7");
+        ClickButton(f, "BitBtnOK");
+      });
+    });
   }
-
-  TTempFolder Tmp;
-  const std::string Install = Tmp / "Установка/", Prog = Install + "Tolm/", Work = Tmp / "Работа/";
-  std::string Saved;
-  std::set<std::string> Before; // the installation before the start
-  std::vector<std::string> Asked;
-  std::unique_ptr<TFormLord> Lord;
 };
 
 TEST_F(LauncherRoadTest, FreshStartAsksForEachMissingFolderAndLoadsTheCatalogues) {
@@ -295,13 +88,7 @@ TEST_F(LauncherRoadTest, DocumentOfTheChoiceIsMadeInTheRegisterAndOpenedInItsPlu
         "PathShablSet=" + Prog + "Shabl/", "Execute=Тестовый отчет за 2018 год|" + Lord->CardFirm,
         std::string("Execute answered 1")})
     EXPECT_NE(handed.find("\n" + line), std::string::npos) << Utf8(line);
-  TLxBase main;
-  main.FileNameSet(Work + "Data/Main.LXB");
-  ASSERT_TRUE(main.BaseOpen());
-  EXPECT_TRUE(main.RecordGo(1) && main.RecordFind("Н", "Тестовый отчет за 2018 год") &&
-              main.View());
-  EXPECT_EQ(main.FieldGet("ДН", "-"), "7");
-  main.BaseClose();
+  EXPECT_EQ(DocCardField("Тестовый отчет за 2018 год", "ДН"), "7");
   EXPECT_TRUE(Lord->BitBtnDoc->isEnabled());
 
   SCOPED_TRACE("stage: the program closed");

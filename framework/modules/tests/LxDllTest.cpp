@@ -1,5 +1,6 @@
 // The module wrapper against real modules built for these tests (ProbeModule.cpp).
 #include "framework/modules/DllOrgs07a.h"
+#include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/LxDllFrm.h"
 #include "framework/modules/tests/ModulesFixture.h"
 #include "framework/storage/LxStr.h"
@@ -301,6 +302,37 @@ TEST(LxExportTest, ListsAndBufferRule) {
   len = -1;
   LxBufPut(buf, &len, "x");
   EXPECT_EQ(std::string(buf), "дли");
+}
+
+} // namespace
+
+namespace {
+
+// Each organisations wrapper takes only a module of its own generation: the current one hands
+// out instance indexes, the older one does not. A module of the other kind counts as missing,
+// so the next candidate is tried and, with none left, the box names the file.
+TEST_F(TLxDllTest, OrganisationsWrappersRefuseTheOtherGeneration) {
+  const std::string full = Probe("ProbeFull"), old = Probe("ProbeOld");
+  {
+    TDllOrgs08a current;
+    current.Candidates = {old, full};
+    EXPECT_TRUE(current.LoadQuiet());
+    EXPECT_EQ(current.Path(), full);
+    TDllOrgs07a older;
+    older.Candidates = {full, old};
+    EXPECT_TRUE(older.LoadQuiet());
+    EXPECT_EQ(older.Path(), old);
+  }
+  Prompt.Answer(mrCancel);
+  TDllOrgs08a current;
+  current.CandidatesAppAdd(TestModuleFolder(), "ProbeOld.dll");
+  EXPECT_FALSE(current.LoadWarn());
+  EXPECT_TRUE(current.NotLoaded());
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_NE(Prompt.Calls[0].Text.find("\"ProbeOld.dll\""), std::string::npos);
+  TDllOrgs07a older;
+  older.Candidates = {full};
+  EXPECT_FALSE(older.LoadQuiet());
 }
 
 } // namespace

@@ -47,6 +47,9 @@ PROBE_GETTER(FindFName2OfCard, "ФО")
 PROBE_GETTER(FindBornYMDOfCard, "ФДр")
 PROBE_GETTER(FindINNOfCard, "ИНН")
 
+// An instance index, as the current generation hands out.
+LX_EXPORT void CloneCreate(int32_t *Index) { *Index = 1; }
+
 LX_EXPORT TLxBool FindARusOfG(int32_t /*Clone*/, const char *Ref, LX_ADDR21_COUNTED_PARAMS(B, L)) {
   const TCard *card = CardOf(Ref);
   if (!card)

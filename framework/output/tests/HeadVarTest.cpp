@@ -35,6 +35,14 @@ TEST(HeadVarTest, VariantsDeriveJobFilesAndOrganisationsModule) {
   THeadVarDecl decl;
   decl.DllFirmSet("Orgs09x.dll");
   EXPECT_EQ(decl.DllFirm, "Orgs09x.dll");
+  // An edition's rule replaces the variant's.
+  decl.DllFirmRuleSet("Orgs08a.dll", true);
+  EXPECT_EQ(decl.DllFirm, "Orgs08a.dll");
+  decl.DllFirmSet("Orgs07a.dll");
+  EXPECT_EQ(decl.DllFirm, "Orgs08a.dll");
+  decl.DllFirmRuleSet("Orgs07a.dll", false);
+  decl.DllFirmSet("");
+  EXPECT_EQ(decl.DllFirm, "");
 }
 
 TEST(HeadVarTest, FirmCodeIsTheReferencesLastItemAndParamIsCut) {
@@ -171,6 +179,49 @@ TEST_F(HeadVarFilesTest, TariffInForceOnTheDate) {
   ASSERT_TRUE(Globals.FindRatesOfTariff("20170301", "01", pfrf, foms, fss));
   EXPECT_EQ(foms, "5.1");
   EXPECT_EQ(fss, "2.9");
+}
+
+// One lookup serves every family: the field asked for comes from the first record in force.
+TEST_F(HeadVarFilesTest, TariffFieldByKey) {
+  SystemFolder();
+  RecordsAppend(Globals.PathSystem + "Ktrf.LXB",
+                {
+                    {{"КОД", "06"}, {"КАТ", "словарь"}},
+                    {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "06"}, {"РСВ", "01"}, {"КАТ", "НР"}},
+                    {{"СТР", "2017"}, {"КОД", "06"}, {"СВЗ", "01"}, {"КАТ", "ПНЭД"}},
+                });
+  THeadVar &g = Globals;
+  const struct {
+    const char *Date, *Field;
+    bool Found;
+    const char *Value;
+  } cases[] = {
+      {"20160301", "РСВ", true, "01"},   {"20160301", "КАТ", true, "НР"},
+      {"20170301", "КАТ", true, "ПНЭД"}, {"20170301", "РСВ", true, ""}, // no such key: empty
+      {"20151231", "КАТ", false, "-"},
+  };
+  for (const auto &c : cases) {
+    std::string value = "-";
+    EXPECT_EQ(g.FindFieldOfTariff(c.Date, "06", c.Field, value), c.Found) << c.Date << c.Field;
+    EXPECT_EQ(value, c.Value) << c.Date << c.Field;
+  }
+  std::string value = "-";
+  EXPECT_FALSE(g.FindFieldOfTariff("20170301", "6", "КАТ", value)); // codes compare exactly
+  EXPECT_EQ(value, "-");
+}
+
+TEST_F(HeadVarFilesTest, ProductFoldersOfAnyList) {
+  SystemFolder();
+  for (const char *f : {"Pomvar", "Pomvar/Data", "Ordel"})
+    ASSERT_TRUE(OsFolderCreate(Temp / f));
+  TScriptedPrompt prompt; // no question may be asked
+  EXPECT_FALSE(Globals.ProductFoldersSet(std::vector<std::string>{"Ordel/Data", "Pomvar/Data"}));
+  EXPECT_EQ(Globals.PathProducts, Temp.Path());
+  EXPECT_EQ(Globals.ProductFolder("Ordel/Data"), "");
+  EXPECT_EQ(Globals.ProductFolder("Pomvar/Data"), Temp / "Pomvar/Data/");
+  EXPECT_EQ(Globals.ProductFolder("Mirvan"), "") << "not in the list";
+  EXPECT_FALSE(OsFolderExists(Temp / "Ordel/Data"));
+  EXPECT_TRUE(Globals.ProductFoldersSet(std::vector<std::string>{"Pomvar/Data", "Ordel"}));
 }
 
 TEST_F(HeadVarFilesTest, ScaleStepHoldingTheValue) {

@@ -1,0 +1,328 @@
+#include "forms/common/Host.h"
+
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllOrgs07a.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/modules/LxModuleLog.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsSystem.h"
+#include "platform/ui/UiApp.h"
+
+#include <functional>
+
+namespace kit {
+
+namespace {
+
+// What a road has done, undone in reverse order however the road ends. An undo step that
+// fails is logged and does not keep the others from running.
+class TUndo {
+public:
+  TUndo() = default;
+  TUndo(const TUndo &) = delete;
+  TUndo &operator=(const TUndo &) = delete;
+  ~TUndo() {
+    for (auto step = FSteps.rbegin(); step != FSteps.rend(); ++step)
+      LxGuard([&] { (*step)(); });
+  }
+  void Add(std::function<void()> Step) { FSteps.push_back(std::move(Step)); }
+
+private:
+  std::vector<std::function<void()>> FSteps;
+};
+
+template <class T> THostModule HostModuleOf(const char *FileName, bool Quiet, bool Alarm) {
+  THostModule m;
+  m.FileName = FileName;
+  m.Quiet = Quiet;
+  m.Alarm = Alarm;
+  m.Make = [] { return std::make_unique<T>(); };
+  m.Paths = [](TLxDllFrm &Dll, const THeadVar &g) {
+    T &dll = static_cast<T &>(Dll);
+    dll.PathSystemSet(g.PathSystem);
+    dll.PathARusSet(g.PathARus);
+    dll.PathSysDllSet(g.PathSysDll);
+  };
+  return m;
+}
+
+TLxModuleLog ModuleLogOf(const THeadVar &g) {
+  TLxModuleLog log;
+  log.LogPath = g.PathLog;
+  log.LogLevel = g.LogLevel;
+  log.IconPng = g.IconPng;
+  return log;
+}
+
+const std::string Dots(20, '.');
+
+// The document values as the plug-in's windows read them.
+void DocValuesSet(THeadVar &g, const TDocValues &Values) {
+  g.FirmRefSet(Values[dvFirm]);
+  g.Year = Values[dvYear];
+  g.Period = Values[dvPeriod];
+  g.Status = Values[dvStatus];
+  g.Date = Values[dvDate];
+  g.Number = Values[dvNumber];
+}
+
+// The roads that open windows or ask the user: this module's boxes are the real ones.
+void UiReady() {
+  UiAppEnsure();
+  static const bool installed = (LxMsgInstall(), true);
+  (void)installed;
+}
+
+} // namespace
+
+THostModule HostAddrDir08a(bool Quiet, bool Alarm) {
+  return HostModuleOf<TDllAddrDir08a>("AddrDir08a.dll", Quiet, Alarm);
+}
+
+THostModule HostRefBooks10a(bool Quiet, bool Alarm) {
+  return HostModuleOf<TDllRefBooks10a>("RefBooks10a.dll", Quiet, Alarm);
+}
+
+TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs) {
+  TDocValues values;
+  for (size_t i = 0; i < Bufs.size(); ++i)
+    values[i] = LxText(Bufs[i]);
+  return values;
+}
+
+void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Values) {
+  // The name is the caller's and only read.
+  for (size_t i = dvFirm; i < Bufs.size(); ++i)
+    if (Bufs[i])
+      LxBufPutPlain(Bufs[i], 1023, Values[i]);
+}
+
+THost::THost(THostEdition Edition) : FEdition(std::move(Edition)) {
+  FGlobals = FEdition.GlobalsMake
+                 ? FEdition.GlobalsMake()
+                 : std::make_unique<THeadVar>(FEdition.PrintFile, FEdition.DllFirmDefault);
+  if (!FEdition.PrintFile.empty())
+    FGlobals->PrintFileNameSet(FEdition.PrintFile);
+  FGlobals->DllFirmRuleSet(FEdition.DllFirmDefault, FEdition.DllFirmKept);
+}
+
+THost::~THost() = default;
+
+void THost::VersionYYYYMMDD(char *Buf) const { LxBufPutPlain(Buf, 8, FEdition.Version); }
+
+void THost::ParamGet(char *Buf) const { LxBufPutPlain(Buf, 1023, FGlobals->ParamGet()); }
+
+void THost::LogDefine() const { ModuleLogOf(*FGlobals).LogDefine(FEdition.LogPrefix); }
+
+void THost::LogEnable() const {
+  ModuleLogOf(*FGlobals).LogEnable();
+  const std::string &v = FEdition.Version;
+  switch (FEdition.VersionLine) {
+  case TVersionLine::None:
+    break;
+  case TVersionLine::Quoted:
+    LogWrite(0, Dots + " Версия=\"" + v + "\"");
+    break;
+  case TVersionLine::Plain:
+    LogWrite(0, Dots + " Версия=" + v);
+    break;
+  case TVersionLine::TwoLines:
+    LogWrite(0, Dots);
+    LogWrite(0, "Версия=\"" + v + "\"");
+    break;
+  }
+}
+
+void THost::LogDisable() const {
+  if (FEdition.VersionLine != TVersionLine::None)
+    LogWrite(0, std::string(20, '~'));
+  ModuleLogOf(*FGlobals).LogDisable();
+}
+
+void THost::IconDefine(const char *Png, int32_t Size) {
+  FGlobals->IconPng = Png && Size > 0 ? std::string(Png, size_t(Size)) : std::string();
+}
+
+bool THost::Execute(TDocValues &Values) {
+  THeadVar &g = *FGlobals;
+  const bool current = FEdition.Orgs == TOrgsGeneration::Current;
+  UiReady();
+  TOsGuid guid;
+  FGuid = OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
+  TUndo undo;
+
+  // The shared organisations wrapper of the generation, with its candidates.
+  TLxDllFrm *orgs;
+  if (current) {
+    g.DllOrgs08aAlarm();
+    undo.Add([&g] { g.DllOrgs08aRetreat(); });
+    orgs = g.DllOrgs08a();
+  } else {
+    orgs = DllOrgs07aAlarm();
+    undo.Add([] { DllOrgs07aRetreat(); });
+  }
+  undo.Add([this] { FOrgs = nullptr; });
+  if (orgs->Candidates.empty())
+    orgs->CandidatesAppAdd(g.PathApplication, g.DllFirm);
+
+  // The other modules' wrappers.
+  undo.Add([this] { FBound.clear(); });
+  for (const THostModule &m : FEdition.Modules) {
+    std::unique_ptr<TLxDllFrm> dll = m.Make();
+    if (m.System)
+      dll->CandidatesSysAdd(g.PathSysDll, g.PathApplication, m.FileName);
+    else
+      dll->CandidatesAppAdd(g.PathApplication, m.FileName);
+    FBound.emplace_back(m.FileName, std::move(dll));
+  }
+
+  // Loading: the organisations module with its box, then the others.
+  if (!orgs->LoadWarn())
+    return false;
+  undo.Add([orgs] { orgs->Unload(); });
+  std::vector<bool> loaded;
+  for (size_t i = 0; i < FBound.size(); ++i) {
+    TLxDllFrm &dll = *FBound[i].second;
+    const bool ok = FEdition.Modules[i].Quiet ? dll.LoadQuiet() : dll.LoadWarn();
+    if (!ok && !FEdition.Modules[i].Quiet)
+      return false;
+    if (ok)
+      undo.Add([&dll] { dll.Unload(); });
+    loaded.push_back(ok);
+  }
+
+  // The organisations module gets the document's parameter in place of its own, which it
+  // gets back however the road ends.
+  g.DllFirmParamSaved.clear();
+  if (current) {
+    orgs->CloneParamGet(g.DllFirmParamSaved, 1024);
+    orgs->CloneParamSet(g.DllFirmParam);
+    undo.Add([orgs, &g] { orgs->CloneParamSet(g.DllFirmParamSaved); });
+  } else {
+    orgs->ParamGet(g.DllFirmParamSaved, 1024);
+    orgs->ParamSet(g.DllFirmParam);
+    undo.Add([orgs, &g] { orgs->ParamSet(g.DllFirmParamSaved); });
+  }
+  const TLxModuleLog log = ModuleLogOf(g);
+  log.HandOn(*orgs);
+  undo.Add([orgs] { orgs->LogDisable(); });
+  for (size_t i = 0; i < FBound.size(); ++i)
+    if (loaded[i]) {
+      TLxDllFrm &dll = *FBound[i].second;
+      log.HandOn(dll);
+      undo.Add([&dll] { dll.LogDisable(); });
+      FEdition.Modules[i].Paths(dll, g);
+    }
+
+  // Activation: the current organisations module opens its card file at its Alarm, the older
+  // one when it is told to.
+  if (current) {
+    TDllOrgs08a &o = *g.DllOrgs08a();
+    o.PathSystemSet(g.PathSystem);
+    o.PathARusSet(g.PathARus);
+    o.PathSysDllSet(g.PathSysDll);
+    o.FileMainLxBSet(g.FileFirmLxB);
+    if (o.Alarm() == 0)
+      return false;
+    undo.Add([&o] { o.Retreat(); });
+  } else
+    static_cast<TDllOrgs07a *>(orgs)->FileMainLxBSet(g.FileFirmLxB);
+  for (size_t i = 0; i < FBound.size(); ++i)
+    if (loaded[i] && FEdition.Modules[i].Alarm) {
+      TLxDllFrm &dll = *FBound[i].second;
+      if (dll.Alarm() == 0)
+        return false;
+      undo.Add([&dll] { dll.Retreat(); });
+    }
+  if (current) {
+    g.DllOrgs08a()->MainLxBCreate();
+    undo.Add([&g] { g.DllOrgs08a()->MainLxBFree(); });
+  } else {
+    auto *o = static_cast<TDllOrgs07a *>(orgs);
+    o->MainLxBCreate();
+    undo.Add([o] { o->MainLxBFree(); });
+  }
+  FOrgs = orgs;
+
+  // The document: its files, the other products' folders (only looked up: a missing one is
+  // told by the command that needs it), its values and its record file.
+  g.JobFileNamesSet();
+  if (!FEdition.ProductFolders.empty())
+    g.ProductFoldersSet(FEdition.ProductFolders);
+  DocValuesSet(g, Values);
+  std::unique_ptr<TLxBUse> record =
+      FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
+  record->FileNameSet(g.PathJob + FEdition.RecordFile);
+  if (!record->BaseControl(true, true, true) || !FEdition.Window)
+    return false;
+
+  TDocValues work = Values;
+  if (!FEdition.Window(*record, work))
+    return false;
+  for (TDocValue slot : FEdition.SlotsBack)
+    Values[slot] = StrLeft(work[slot], 1023);
+  DocValuesSet(g, Values);
+  return true;
+}
+
+bool THost::VeveChangePossible(const std::string &Kind, const std::string &Separator,
+                               std::string &List) {
+  std::string list;
+  if (!FEdition.ChangeList || !FEdition.ChangeList(Kind, Separator, list))
+    return false;
+  List = StrLeft(list, 1023);
+  return true;
+}
+
+bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
+  THeadVar &g = *FGlobals;
+  UiReady();
+  g.JobFileNamesSet();
+  if (!FEdition.ProductFolders.empty())
+    g.ProductFoldersSet(FEdition.ProductFolders);
+  return FEdition.Change && FEdition.Change(OldKind, NewKind);
+}
+
+TDllOrgs08a *THost::Orgs08a() const {
+  return FOrgs && FEdition.Orgs == TOrgsGeneration::Current ? static_cast<TDllOrgs08a *>(FOrgs)
+                                                            : nullptr;
+}
+
+TDllOrgs07a *THost::Orgs07a() const {
+  return FOrgs && FEdition.Orgs == TOrgsGeneration::Older ? static_cast<TDllOrgs07a *>(FOrgs)
+                                                          : nullptr;
+}
+
+TLxDllFrm *THost::Module(const std::string &FileName) const {
+  for (const auto &[name, dll] : FBound)
+    if (name == FileName)
+      return dll->NotLoaded() ? nullptr : dll.get();
+  return nullptr;
+}
+
+bool THost::OrgsExecuteCard(const std::string &Caption, std::string &Ref) {
+  if (TDllOrgs08a *o = Orgs08a()) {
+    o->AppIconDefine(FGlobals->IconPng);
+    return o->ExecuteCard(Caption, Ref);
+  }
+  if (TDllOrgs07a *o = Orgs07a()) {
+    o->AppIconDefine(FGlobals->IconPng);
+    return o->ExecuteCard(Caption, Ref);
+  }
+  return false;
+}
+
+std::string THost::OrgsCardName(const std::string &Ref) {
+  std::string group, card;
+  if (TDllOrgs08a *o = Orgs08a())
+    o->FindNamesOfCard(Ref, group, card, 1024);
+  else if (TDllOrgs07a *o = Orgs07a())
+    o->FindNamesOfCard(Ref, group, card, 1024);
+  return card;
+}
+
+} // namespace kit

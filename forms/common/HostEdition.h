@@ -1,0 +1,96 @@
+#pragma once
+// What one form plug-in's entry points differ in from every other's: a table that the
+// plug-in's Exports.cpp fills and hands to the host (forms/common/Host.h). Everything not in
+// the table is the same for every plug-in.
+#include "framework/modules/MyDll.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class THeadVar;
+class TLxBUse;
+class TLxDllFrm;
+
+namespace kit {
+
+// The generation of the organisations catalogue the plug-in calls: the current Orgs08a
+// (instance index, TDllOrgs08a, activated) or the older Orgs07a (TDllOrgs07a, no activation).
+// A module of the other generation counts as missing.
+enum class TOrgsGeneration { Current, Older };
+
+// The lines LogEnable writes after enabling the log; with any of them LogDisable writes
+// twenty "~" before disabling it.
+enum class TVersionLine {
+  None,     // nothing is written
+  Quoted,   // twenty "." and ` Версия="YYYYMMDD"` on one line
+  Plain,    // twenty "." and " Версия=YYYYMMDD"
+  TwoLines, // a line of twenty ".", then `Версия="YYYYMMDD"`
+};
+
+// An outside module that Execute binds for the time of the window, after the organisations
+// module: loaded, handed the log settings, the icon and its folders, optionally activated.
+struct THostModule {
+  std::string FileName; // as the system names it: "AddrDir08a.dll"
+  // Looked for among the system modules (SysDll), else below the application folder.
+  bool System = true;
+  // A missing module passes silently and the window works without it; otherwise its box is
+  // shown and Execute answers false.
+  bool Quiet = false;
+  // Activated after its settings; a refusal makes Execute answer false.
+  bool Alarm = false;
+  // Its wrapper, and the folders it is handed.
+  std::function<std::unique_ptr<TLxDllFrm>()> Make;
+  std::function<void(TLxDllFrm &Dll, const THeadVar &Globals)> Paths;
+};
+// The two outside modules that editions bind, each handed the system, address data and
+// system-modules folders.
+THostModule HostAddrDir08a(bool Quiet, bool Alarm);
+THostModule HostRefBooks10a(bool Quiet, bool Alarm);
+
+// The edition's window: runs the editor over the opened record store with the seven document
+// values (Values[dvName] only read) and answers whether the document was saved. On true
+// Values hold what the document gives back; on false nothing is given back.
+using THostWindow = std::function<bool(TLxBUse &Record, TDocValues &Values)>;
+// The kinds a document of Kind may become, joined by Separator into List; false (List
+// untouched) for a kind the plug-in does not convert.
+using THostChangeList =
+    std::function<bool(const std::string &Kind, const std::string &Separator, std::string &List)>;
+// Converts the document folder's files from one kind into the other; true only when the
+// document is of the new kind.
+using THostChange = std::function<bool(const std::string &OldKind, const std::string &NewKind)>;
+
+struct THostEdition {
+  std::string Version;   // what VersionYYYYMMDD gives: "20181005"
+  std::string LogPrefix; // heads the log lines: "ImputedDecl17a: "
+  TVersionLine VersionLine = TVersionLine::Quoted;
+  std::string PrintFile; // the document folder's print file: "Poyasn.rtf"
+
+  // The organisations module: its generation, the name before DllFirmSet and whether
+  // DllFirmSet keeps that name whatever it is given.
+  TOrgsGeneration Orgs = TOrgsGeneration::Current;
+  std::string DllFirmDefault = "Orgs08a.dll";
+  bool DllFirmKept = true;
+  // The modules bound by Execute after it, in the order of binding.
+  std::vector<THostModule> Modules;
+  // The other products' folders looked up by Execute and VeveChange (THeadVar names).
+  std::vector<std::string> ProductFolders;
+
+  // The record file of the document folder that Execute makes usable before the window, and
+  // its store; no maker: the declaration record (TD060Use).
+  std::string RecordFile = "Main.LXB";
+  std::function<std::unique_ptr<TLxBUse>()> RecordMake;
+  // The values given back after a save, each at most 1023 characters; the others go back as
+  // they came.
+  std::vector<TDocValue> SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
+  // The plug-in's globals of its family's variant; none: the common THeadVar. The edition's
+  // print file and organisations module rule apply to either.
+  std::function<std::unique_ptr<THeadVar>()> GlobalsMake;
+
+  THostWindow Window;
+  THostChangeList ChangeList;
+  THostChange Change;
+};
+
+} // namespace kit

@@ -1,0 +1,79 @@
+#include "forms/common/OrgChoice.h"
+
+#include "framework/storage/LxBCnt.h"
+#include "framework/storage/LxStr.h"
+
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+const char *const CardKind = "К";
+
+} // namespace
+
+TOrgChoice::TOrgChoice(std::string FirmFile, TOrgCounter Counter, std::string Ref)
+    : FFirmFile(std::move(FirmFile)), FCounter(Counter), FRef(std::move(Ref)) {}
+
+TOrgChoice::~TOrgChoice() { Release(); }
+
+std::string TOrgChoice::Code() const { return StrLastItem(FRef); }
+
+void TOrgChoice::Hold() {
+  if (FOpen)
+    return;
+  FOpen = true;
+  FCounted = !Code().empty() && Run("", Code());
+}
+
+void TOrgChoice::Release() {
+  if (FCounted)
+    Run(Code(), "");
+  FOpen = FCounted = false;
+}
+
+TOrgChosen TOrgChoice::Choose(const TOrgChooser &Chooser) {
+  std::string ref = FRef.empty() ? "\\ \\" : FRef;
+  if (!Chooser || !Chooser("ТОЛМ-Справочник организаций", ref))
+    return TOrgChosen::None;
+  if (!Code().empty() && StrLastItem(ref) == Code()) {
+    FRef = ref;
+    return TOrgChosen::Same;
+  }
+  return Move(ref) ? TOrgChosen::Other : TOrgChosen::None;
+}
+
+bool TOrgChoice::Clear() { return Move(""); }
+
+bool TOrgChoice::Move(const std::string &NewRef) {
+  const std::string code = StrLastItem(NewRef);
+  if (FOpen && !Run(FCounted ? Code() : "", code))
+    return false;
+  FRef = NewRef;
+  FCounted = FOpen && !code.empty();
+  return true;
+}
+
+bool TOrgChoice::Run(const std::string &OldCode, const std::string &NewCode) {
+  const int32_t claim = FCounter == TOrgCounter::Claim ? 1 : 0, busy = 1 - claim;
+  TLxBCnt count;
+  count.ChangeAdd(FFirmFile, CardKind, OldCode, -claim, -busy);
+  count.ChangeAdd(FFirmFile, CardKind, NewCode, claim, busy);
+  if (count.Run())
+    return true;
+  // The half that was written is taken back, so that the counts stay as they were: a change
+  // still pending was not written (a file error, or a card the file lacks).
+  TLxBCnt back;
+  for (const auto &[code, sign] : {std::pair{OldCode, 1}, std::pair{NewCode, -1}}) {
+    bool pending = false;
+    for (const TLxBCntChange &c : count.Changes())
+      pending = pending || count.CodeOf(c) == code;
+    if (!pending)
+      back.ChangeAdd(FFirmFile, CardKind, code, sign * claim, sign * busy);
+  }
+  back.Execute();
+  return false;
+}
+
+} // namespace kit

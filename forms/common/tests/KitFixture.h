@@ -1,0 +1,93 @@
+#pragma once
+// An installation for the kit's test plug-ins: a program folder holding the organisations
+// modules of both generations, the system modules, a data folder with an organisation card
+// and a document folder; the plug-in loaded through the register's own wrapper and handed its
+// settings as the register hands them.
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/MyDll.h"
+#include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+class TKitFixture : public testing::Test {
+protected:
+  TKitFixture() {
+    for (const std::string &f : {App, App + "Dll/", SysDll, System, Data, Job, Log})
+      OsFolderCreate(f);
+    ModuleCopy("Tolm/Dll/Orgs08a.so", App + "Dll/Orgs08a.so");
+    ModuleCopy("Tolm/Dll/Orgs07a.so", App + "Dll/Orgs07a.so");
+    ModuleCopy("SysDll/AddrDir08a.so", SysDll + "AddrDir08a.so");
+    Settings.LogPath = Log;
+    Settings.LogLevel = 20;
+    Settings.PathApp = App;
+    Settings.PathSystem = System;
+    Settings.PathARus = System;
+    Settings.PathSysDll = SysDll;
+    Settings.FileFirm = Data + "Firm.LXB";
+    Settings.PathJob = Job;
+    Settings.DllFirm = "Orgs08a.dll";
+  }
+  ~TKitFixture() override {
+    Form.Unload();
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+  }
+
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+  static void ModuleCopy(const std::string &FromTree, const std::string &To) {
+    FileBytesWrite(To, FileBytes(TreeFolder() + FromTree));
+  }
+
+  // An organisation card added through the current catalogue; its reference.
+  std::string CardAdd(const std::string &Name) {
+    using TAddCard =
+        TLxBool (*)(int32_t, const char *, const char *, const char *, const char *, const char *,
+                    const char *, const char *, const char *, const char *, char *, int32_t *);
+    TDllOrgs08a orgs;
+    orgs.Candidates = {TreeFolder() + "Tolm/Dll/Orgs08a.dll"};
+    EXPECT_TRUE(orgs.LoadQuiet());
+    orgs.FileMainLxBSet(Settings.FileFirm);
+    EXPECT_EQ(orgs.Alarm(), 1);
+    auto add = orgs.Entry<TAddCard>("AddCard");
+    TLxBuf code("", 1024);
+    EXPECT_TRUE(add && add(orgs.Clone(), "", "0", Name.c_str(), "", "", "", "7701234567",
+                           "770101001", "1027700000001", code.Data(), code.Len()));
+    orgs.Retreat();
+    return "\\ \\" + code.Counted();
+  }
+  // A counter of the card (В claim, З busy) as its file holds it; "" when it is 0.
+  std::string Counter(const std::string &Ref, const std::string &Field) const {
+    TLxBase base;
+    base.FileNameSet(Settings.FileFirm);
+    std::string value = "?";
+    if (base.BaseOpen()) {
+      if (base.RecordGo(1) && base.RecordFind("К", Ref.substr(Ref.rfind('\\') + 1)) && base.View())
+        value = base.FieldGet(Field, "");
+      base.BaseClose();
+    }
+    return value;
+  }
+
+  // The plug-in by its module name, with the settings handed over.
+  void FormLoad(const std::string &Module) {
+    Form.Candidates = {TestModuleFolder() + Module + ".dll"};
+    ASSERT_TRUE(Form.LoadQuiet()) << Module;
+    Form.SettingsHand(Settings);
+  }
+  std::string LogText() const {
+    std::string text;
+    for (const std::string &f : OsFolderList(Log, false, true))
+      text += FileBytes(Log + f);
+    return text;
+  }
+
+  TTempFolder Tmp;
+  const std::string App = Tmp / "Tolm/", SysDll = Tmp / "SysDll/", System = Tmp / "System/",
+                    Data = Tmp / "Data/", Job = Data + "DOC/", Log = Tmp / "Log/";
+  TFormSettings Settings;
+  TMyDll Form;
+};

@@ -1,0 +1,243 @@
+#pragma once
+// The launcher's road as a new user meets it: the built installation copied into a fresh
+// folder, the program started in an empty working folder, every folder question answered, the
+// catalogue modules loaded from the Dll folder, a kind and an organisation added and chosen in
+// the catalogues' own windows, and a document of them made in the register and opened in the
+// kind's form plug-in. Each road test goes the road up to its stage; every step names its
+// window. The test form plug-ins of the build stand in the Dll folder.
+#include "framework/modules/DllDocs10a.h"
+#include "framework/modules/DllKinds10a.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "launcher/HeadVar.h"
+#include "launcher/IniMUse.h"
+#include "launcher/Lord.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <unistd.h>
+
+namespace tolm::e2e {
+
+// Copies the files below From to To, making the folders that hold them.
+inline void FilesCopy(const std::string &from, const std::string &to) {
+  for (const std::string &f : OsFolderList(from, false, true)) {
+    OsFolderCreate(to);
+    FileBytesWrite(to + f, FileBytes(from + f));
+    ::chmod(OsNativePath(to + f).c_str(), 0755);
+  }
+  for (const std::string &d : OsFolderList(from, true, false))
+    FilesCopy(from + d + "/", to + d + "/");
+}
+
+// Every folder and file below Root, relative to it, folders ending with a separator.
+inline std::set<std::string> Entries(const std::string &root, const std::string &sub = "") {
+  std::set<std::string> all;
+  for (const std::string &f : OsFolderList(root + sub, false, true))
+    all.insert(sub + f);
+  for (const std::string &d : OsFolderList(root + sub, true, false)) {
+    all.insert(sub + d + "/");
+    const auto below = Entries(root, sub + d + "/");
+    all.insert(below.begin(), below.end());
+  }
+  return all;
+}
+
+inline std::string BoxText(QDialog *d) {
+  auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+  return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
+}
+
+// The windows of the road as their steps expect them: by caption, the plug-in by name.
+inline const char *const FolderBox = "LxDir - Сообщение";
+inline const char *const KindsWindow = "ТОЛМ-Справочник видов документов";
+inline const char *const KindAdd = "Добавление вида документа";
+inline const char *const OrgsWindow = "ТОЛМ-Справочник организаций";
+inline const char *const OrgAdd = "Добавление организации";
+inline const char *const Register = "ТОЛМ-Документы";
+inline const char *const DocAdd = "Добавление документа";
+inline const char *const DocEdit = "Исправление документа";
+
+// The folders of the installation that a fresh start asks for, in the order of the folder
+// rules.
+inline const size_t FreshFolders = 7;
+
+class TRoadTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QApplication::setQuitOnLastWindowClosed(false);
+    OsFolderCreate(Install);
+    OsFolderCreate(Prog);
+    for (const char *f : {"Tolm/Dll/", "SysDll/", "System/"})
+      FilesCopy(TreeFolder() + f, Install + f);
+    for (const char *module : {"TestForm.so", "KitForm.so"})
+      FileBytesWrite(Prog + "Dll/" + module, FileBytes(TestModuleFolder() + module));
+    OsFolderCreate(Work);
+    Saved = OsCurrentFolder();
+    ASSERT_EQ(::chdir(OsNativePath(Work).c_str()), 0);
+  }
+  void TearDown() override {
+    Lord.reset();
+    EXPECT_EQ(::chdir(OsNativePath(Saved).c_str()), 0);
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    TScriptedUser::Get().Reset();
+  }
+
+  // A folder question: the folder named is recorded and created.
+  TScriptedUser::TStep FolderCreate() {
+    return [this](QDialog *d) {
+      const std::string text = BoxText(d);
+      const std::string head = "\rПапка (каталог):\r", tail = "\rне существует.\r";
+      ASSERT_EQ(text.rfind(head, 0), 0u) << Utf8(text);
+      std::string folder = StrBefore(StrDelLeft(text, int32_t(head.size())), tail);
+      if (!folder.empty() && folder.back() == OsPathSep)
+        folder.pop_back();
+      Asked.push_back(folder);
+      ClickButton(d, "OK2Button");
+    };
+  }
+  static std::string Utf8(const std::string &cp) { return CpToQt(cp).toStdString(); }
+  std::string Edit(const char *name) const {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(Lord.get(), name))->text());
+  }
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+  // Every window of the stage came as its step expected and was answered.
+  static bool AsScripted() { return !HasFailure() && User().Pending() == 0; }
+  std::string Log() const { return FileBytes(Prog + "Log/" + YMDToday("") + ".txt"); }
+
+  // The stages of the road, each a step of the user's: a failure names its stage.
+  void StartFresh() {
+    SCOPED_TRACE("stage: the start in a fresh installation");
+    LxMsgInstall();
+    Before = Entries(Install);
+    for (size_t k = 0; k < FreshFolders; ++k)
+      User().In(FolderBox).Then(FolderCreate());
+    Lord = std::make_unique<TFormLord>([this] { return CommandLineRead({}, Prog); });
+    ASSERT_FALSE(Lord->NotReady);
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    Lord->show();
+    QCoreApplication::processEvents();
+  }
+
+  // A catalogue's chooser run by Button: a card added in the catalogue's window through its
+  // editor Card with these fields, and chosen.
+  void CardAddAndChoose(const char *Window, const char *Card, const char *Shot,
+                        const std::vector<std::pair<const char *, std::string>> &Fields,
+                        const char *Button) {
+    User()
+        .In(Window)
+        .Then([Shot](QDialog *w) {
+          ClickButton(w, "BitBtnCardAdd");
+          SaveScreenshot(w, Shot);
+          ClickButton(w, "BitBtnOK");
+        })
+        .In(Card)
+        .Then([Fields](QDialog *c) {
+          for (const auto &[name, text] : Fields)
+            TypeInto(c, name, text);
+          ClickButton(c, "BitBtnOK");
+        });
+    ClickButton(Lord.get(), Button);
+  }
+
+  // A kind of a form plug-in, added in the kinds window and chosen.
+  void KindChoose(const std::string &Name, const std::string &Code, const std::string &Pattern,
+                  const std::string &Module) {
+    SCOPED_TRACE("stage: a kind added and chosen in the kinds window");
+    CardAddAndChoose(
+        KindsWindow, KindAdd, "e2e-kinds",
+        {{"EditName", Name}, {"EditCode", Code}, {"EditPMask", Pattern}, {"EditDllMain", Module}},
+        "BitBtnVeve");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
+    EXPECT_EQ(Edit("EditVeve"), Name);
+    EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
+  }
+
+  // An organisation, added in the organisations window and chosen.
+  void FirmChoose() {
+    SCOPED_TRACE("stage: an organisation added and chosen in the organisations window");
+    CardAddAndChoose(
+        OrgsWindow, OrgAdd, "e2e-orgs",
+        {{"EditName", "Ромашка"}, {"EditUName", "ООО Ромашка"}, {"EditINN", "7707083893"}},
+        "BitBtnFirm");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(StrLeft(Lord->CardFirm, 3), "\\ \\");
+    EXPECT_GT(Lord->CardFirm.size(), 3u);
+    EXPECT_EQ(Edit("EditFirm"), "Ромашка");
+    for (const char *f : {"Data/Veve.LXB", "Data/Firm.LXB"})
+      EXPECT_TRUE(OsFileExists(Work + f)) << f;
+  }
+
+  // Открыть: in the register a new document of the kind and the organisation is made and
+  // opened in the kind's form plug-in, where PlugIn scripts what the user does.
+  void DocumentOpen(const std::string &DocName,
+                    const std::function<void(TScriptedUser &)> &PlugIn) {
+    SCOPED_TRACE("stage: a document made in the register and opened in its plug-in");
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          SaveScreenshot(r, "e2e-register");
+          ClickButton(r, "BitBtnCardAdd");
+          ClickButton(r, "BitBtnItemEdit");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate())
+        .In(DocAdd)
+        .Then([DocName](QDialog *c) {
+          SaveScreenshot(c, "e2e-card");
+          TypeInto(c, "EditName", DocName);
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate())
+        .In(DocEdit)
+        .Then([](QDialog *c) {
+          ClickButton(c, "BitBtnOpen");
+          ClickButton(c, "BitBtnOK");
+        });
+    PlugIn(User());
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+
+  // A field of the register's card of the document named DocName; "-" when there is none.
+  std::string DocCardField(const std::string &DocName, const std::string &Key) const {
+    TLxBase docs;
+    docs.FileNameSet(Work + "Data/Main.LXB");
+    std::string value = "-";
+    if (docs.BaseOpen()) {
+      if (docs.RecordGo(1) && docs.RecordFind("Н", DocName) && docs.View())
+        value = docs.FieldGet(Key, "-");
+      docs.BaseClose();
+    }
+    return value;
+  }
+
+  TTempFolder Tmp;
+  const std::string Install = Tmp / "Установка/", Prog = Install + "Tolm/", Work = Tmp / "Работа/";
+  std::string Saved;
+  std::set<std::string> Before; // the installation before the start
+  std::vector<std::string> Asked;
+  std::unique_ptr<TFormLord> Lord;
+};
+
+} // namespace tolm::e2e
