@@ -3,7 +3,7 @@
 #include "forms/common/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxFile.h"
 #include "platform/os/OsPath.h"
-#include "platform/os/OsProcess.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QDir>
@@ -371,26 +371,15 @@ TEST_F(DbfTest, AMissingTableIsNamedOncePerRun) {
 // ---- The written table is a real dBASE III table
 // -------------------------------------------------
 
-std::string Office() {
-  for (const char *path : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"})
-    if (OsFileExists(path))
-      return path;
-  return "";
-}
-
 TEST_F(DbfTest, AnOfficeSuiteReadsTheWrittenTable) {
-  const std::string office = Office();
-  if (office.empty())
-    GTEST_SKIP() << "LibreOffice is not installed (scripts/setup.sh installs it)";
   PersonsMake();
   const std::string out = Temp / "csv";
   ASSERT_TRUE(OsFolderCreate(out));
-  const std::string profile = "-env:UserInstallation=file://" + Temp / "office-profile";
   // The import is told the code page (30 is the office suite's number for code page 866); it takes
   // the layout, the field types and the deletion marks from the file itself.
-  ASSERT_EQ(OsProcessRun({office, profile, "--headless", "--infilter=dBase:30", "--convert-to",
-                          "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, Table}),
-            0);
+  ASSERT_FALSE(OfficeConvert(Table, "csv:Text - txt - csv (StarCalc):44,34,76", ".csv", out,
+                             {"--infilter=dBase:30"})
+                   .empty());
   QFile csv(QString::fromUtf8(OsNativePath(out + "/Tax.csv")));
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(csv.readAll()).trimmed();
