@@ -5,12 +5,11 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
-#include "platform/os/OsProcess.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QTest>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 #include <stdexcept>
@@ -18,46 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// LibreOffice reads every document the kit writes: as plain text, and as its own flat XML for
-// what text cannot show (page sizes, orientation, the page count of its layout). Each test
-// process has its own profile, so tests running side by side do not share one.
-class TOffice {
-public:
-  static std::string Text(const std::string &rtf) {
-    return Cp1251OfUtf8(WithoutBom(Convert(rtf, "txt:Text", ".txt")));
-  }
-  static std::string Flat(const std::string &rtf) { return Convert(rtf, "fodt", ".fodt"); }
-
-private:
-  static std::string Profile() {
-    static const struct TProfile {
-      std::string Folder = "/tmp/tolm-rtfpage-" + std::to_string(::getpid());
-      ~TProfile() { std::filesystem::remove_all(Folder); }
-    } profile;
-    return profile.Folder;
-  }
-  static std::string Convert(const std::string &rtf, const std::string &format,
-                             const std::string &ending) {
-    const std::string folder = StrBeforeLast(rtf) + "office/";
-    const int rc = OsProcessRun({"soffice", "-env:UserInstallation=file://" + Profile(),
-                                 "--headless", "--convert-to", format, "--outdir", folder, rtf});
-    // Not a skip: the kit's prints are only checked by a reader nobody here wrote.
-    EXPECT_EQ(rc, 0) << "LibreOffice (soffice) is needed; scripts/setup.sh installs it";
-    const std::string out = folder + StrBeforeDot(rtf.substr(StrBeforeLast(rtf).size())) + ending;
-    EXPECT_TRUE(OsFileExists(out)) << out;
-    return OsFileExists(out) ? FileBytes(out) : std::string();
-  }
-  static std::string StrBeforeLast(const std::string &name) {
-    return name.substr(0, name.rfind(OsPathSep) + 1);
-  }
-  static std::string StrBeforeDot(const std::string &name) {
-    return name.substr(0, name.rfind('.'));
-  }
-  static std::string WithoutBom(const std::string &text) {
-    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
-  }
-};
 
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
