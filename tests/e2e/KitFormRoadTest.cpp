@@ -86,9 +86,9 @@ protected:
     ASSERT_TRUE(Record.MainLoad());
   }
 
-  // The document opened again: the check with the name cleared refuses, the name typed back
-  // in, the check passes; then the print and the tax file with its barcode. The boxes' texts
-  // go to Boxes.
+  // The document opened again: the check with the name cleared refuses, with the name typed
+  // back in and a wrong INN it warns and the user goes back, with the INN mended it passes; then
+  // the print and the tax file with its barcode. The boxes' texts go to Boxes.
   void KitCommandsRun(std::vector<std::string> &Boxes) {
     SCOPED_TRACE("stage: check, print, tax file and barcode in KitForm");
     const auto box = [&Boxes](QDialog *b) {
@@ -101,6 +101,9 @@ protected:
             TypeInto(f, "EditName", "  ");
             ClickButton(f, "BitBtnCheck");
             TypeInto(f, "EditName", "ООО Ромашка и партнеры");
+            TypeInto(f, "EditINN", "7707083890");
+            ClickButton(f, "BitBtnCheck");
+            TypeInto(f, "EditINN", "7707083893");
             ClickButton(f, "BitBtnCheck");
             ClickButton(f, "BitBtnPrint");
             ClickButton(f, "BitBtnFile");
@@ -108,6 +111,8 @@ protected:
           })
           .In("Внимание!")
           .Then(box)
+          .In("Внимание!")
+          .Then(box) // Вернуться
           .In("Проверка")
           .Then(box)
           .In(KitFile)
@@ -189,8 +194,9 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
   std::vector<std::string> boxes;
   ASSERT_NO_FATAL_FAILURE(KitCommandsRun(boxes));
   {
-    SCOPED_TRACE("stage: the check refused the empty name, then passed");
+    SCOPED_TRACE("stage: the check refused the empty name, warned of the INN, then passed");
     EXPECT_EQ(boxes, (std::vector<std::string>{"\rНе указано наименование организации!\r",
+                                               "\rИНН не прошел проверку контрольной суммы.\r",
                                                "\rОшибок не обнаружено.\r"}));
   }
   {
