@@ -1,13 +1,23 @@
 #pragma once
 // LibreOffice in headless mode, the reader nobody here wrote that checks our RTF prints and
-// DBF tables. A missing LibreOffice fails the test, never skips it: scripts/setup.sh installs it.
+// DBF tables: as plain text, and as its own flat XML for what text cannot show (page sizes,
+// orientation, the page count of its layout). Each test program has its own profile, so tests
+// running side by side never share one. A missing LibreOffice fails the test, never skips it:
+// scripts/setup.sh installs it.
 #include <string>
 #include <vector>
 
 // Converts File into Folder to Format (e.g. "txt:Text", "fodt", "csv:..."), with Args before
-// the file (an input filter) and a profile of this test program's own, so parallel test
-// programs never share one. Answers the converted file's name (File's name with Ending in
+// the file (an input filter). Answers the converted file's name (File's name with Ending in
 // Folder), or "" after a test failure.
 std::string OfficeConvert(const std::string &File, const std::string &Format,
                           const std::string &Ending, const std::string &Folder,
                           const std::vector<std::string> &Args = {});
+
+// A document read through an "office/" folder beside it.
+class TOffice {
+public:
+  // The document's text (cp1251).
+  static std::string Text(const std::string &Document);
+  static std::string Flat(const std::string &Document);
+};

@@ -3,9 +3,11 @@
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -127,6 +130,29 @@ std::string TScriptedPrompt::Seen() const {
   for (auto &c : Calls)
     out += c.Caption + "|" + c.Text + "\n";
   return out;
+}
+
+TOpenerStandIn::TOpenerStandIn() {
+  const char *path = std::getenv("PATH");
+  Path = path ? path : "/usr/bin:/bin";
+  FileBytesWrite(Tools / "xdg-open", "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
+  ::chmod(OsNativePath(Tools / "xdg-open").c_str(), 0755);
+  ::setenv("PATH", (OsNativePath(Tools.Path()) + ":" + Path).c_str(), 1);
+}
+
+TOpenerStandIn::~TOpenerStandIn() { ::setenv("PATH", Path.c_str(), 1); }
+
+std::vector<std::string> TOpenerStandIn::Opened() const {
+  std::vector<std::string> lines;
+  std::istringstream in(OsFileExists(Tools / "opened") ? FileBytes(Tools / "opened") : "");
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+bool TOpenerStandIn::WasOpened(const std::string &File) const {
+  const auto opened = Opened();
+  return std::find(opened.begin(), opened.end(), OsNativePath(File)) != opened.end();
 }
 
 int ToolRun(const std::vector<std::string> &Args, std::string &Output) {

@@ -32,6 +32,24 @@ int ToolRun(const std::vector<std::string> &Args, std::string &Output);
 std::string TreeFolder();
 std::string TestModuleFolder();
 
+// A stand-in of the desktop's opener (xdg-open) first on PATH while it lives: it notes each file
+// it is asked to open, one line each, and opens nothing.
+class TOpenerStandIn {
+public:
+  TOpenerStandIn();
+  ~TOpenerStandIn();
+  TOpenerStandIn(const TOpenerStandIn &) = delete;
+  TOpenerStandIn &operator=(const TOpenerStandIn &) = delete;
+  // The native names of the files opened so far, in order.
+  std::vector<std::string> Opened() const;
+  // Whether File (cp1251) was opened.
+  bool WasOpened(const std::string &File) const;
+
+private:
+  TTempFolder Tools;
+  std::string Path;
+};
+
 // The scripted user of the message routines for tests without windows. Each box takes the
 // next answer; a box without an answer fails the test and gets its giving-up result.
 class TScriptedPrompt {

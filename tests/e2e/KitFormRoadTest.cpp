@@ -1,12 +1,19 @@
 // The road of a form plug-in built on the kit: a fresh data folder, a kind of the kit's test
 // plug-in KitForm added to the kinds catalogue, a document opened from the register, its card
 // and list typed into by the user, saved with OK and read back from its record file. Each
-// stage is a step of its own, so the later stages of the kit (the check, the RTF print, the
-// XML file, the barcode print, the kind change) follow the same document.
+// stage is a step of its own; the later stages of the kit follow the same document: its check
+// (a refusal fixed, then passing), its print read by LibreOffice, its tax file read by xmllint
+// and held against its golden file, that file printed through the real TolmTDP and decoded
+// back, and two kind changes from the register, one that converts and one that fails.
+#include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "testkit/Office.h"
+#include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QTest>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -16,15 +23,28 @@ using namespace tolm::e2e;
 
 const char *const KitWindow = "FormKitForm";
 const char *const KitRow = "FormKitRow";
+const char *const KitFile = "FormKitFile";
+const char *const DocName = "Тестовая форма за 2018 год";
+// The kind's parameter fixes the GUID of the tax file's name, so that its golden file holds.
+const char *const KitGuid = "{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0}";
+const char *const FileId =
+    "NO_KIT_0000_0000_7707083893000000000_20190115_0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
 
 class KitFormRoadTest : public TRoadTest {
 protected:
   // The document of the road: its folder in the data folder, by the kind's folder pattern.
   std::string DocFolder() const { return Work + "Data/KIT/K0000000/"; }
 
+  std::string MainFile() const { return DocFolder() + "Main.LXB"; }
+
+  // The older kind, whose documents the current plug-in converts, then the current one.
   void KitKindChoose() {
     ASSERT_NO_FATAL_FAILURE(StartFresh());
-    ASSERT_NO_FATAL_FAILURE(KindChoose("Тестовая форма", "KIT", "KIT\\K", "KitForm.dll"));
+    ASSERT_NO_FATAL_FAILURE(KindChoose("Тестовая форма (прежняя)", "KitFormOld", "KIT\\O",
+                                       "KitFormOld.dll", {{"EditDllChange", "KitForm.dll"}}));
+    ASSERT_NO_FATAL_FAILURE(KindChoose(
+        "Тестовая форма", "KitForm", "KIT\\K", "KitForm.dll",
+        {{"EditDllChange", "KitForm.dll"}, {"EditDllMainParam", std::string("Guid=") + KitGuid}}));
     ASSERT_NO_FATAL_FAILURE(FirmChoose());
   }
 
@@ -39,7 +59,7 @@ protected:
         ClickButton(r, "BitBtnOK");
       };
     };
-    DocumentOpen("Тестовая форма за 2018 год", [&](TScriptedUser &User) {
+    DocumentOpen(DocName, [&](TScriptedUser &User) {
       User.In(KitWindow)
           .Then([&InForm](QDialog *f) {
             SaveScreenshot(f, "e2e-kitform");
@@ -62,12 +82,90 @@ protected:
   // The saved record of the document.
   void RecordReadBack(TD060Use &Record) {
     SCOPED_TRACE("stage: the values read back from Main.LXB");
-    Record.FileNameSet(DocFolder() + "Main.LXB");
+    Record.FileNameSet(MainFile());
     ASSERT_TRUE(Record.MainLoad());
+  }
+
+  // The document opened again: the check with the name cleared refuses, with the name typed
+  // back in and a wrong INN it warns and the user goes back, with the INN mended it passes; then
+  // the print and the tax file with its barcode. The boxes' texts go to Boxes.
+  void KitCommandsRun(std::vector<std::string> &Boxes) {
+    SCOPED_TRACE("stage: check, print, tax file and barcode in KitForm");
+    const auto box = [&Boxes](QDialog *b) {
+      Boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    };
+    DocumentAgain([&](TScriptedUser &User) {
+      User.In(KitWindow)
+          .Then([](QDialog *f) {
+            TypeInto(f, "EditName", "  ");
+            ClickButton(f, "BitBtnCheck");
+            TypeInto(f, "EditName", "ООО Ромашка и партнеры");
+            TypeInto(f, "EditINN", "7707083890");
+            ClickButton(f, "BitBtnCheck");
+            TypeInto(f, "EditINN", "7707083893");
+            ClickButton(f, "BitBtnCheck");
+            ClickButton(f, "BitBtnPrint");
+            ClickButton(f, "BitBtnFile");
+            ClickButton(f, "BitBtnOK");
+          })
+          .In("Внимание!")
+          .Then(box)
+          .In("Внимание!")
+          .Then(box) // Вернуться
+          .In("Проверка")
+          .Then(box)
+          .In(KitFile)
+          .Then([](QDialog *w) {
+            auto *file = static_cast<TFormEFFile *>(w);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+            EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+            ClickButton(w, "BitBtnFNTaxDoc");
+            ClickButton(w, "BitBtnCancel");
+          });
+    });
+  }
+
+  // The older kind chosen in the kinds window, last of its list, so that the register shows
+  // its documents.
+  void OlderKindChoose() {
+    SCOPED_TRACE("stage: the older kind chosen in the kinds window");
+    User().In(KindsWindow).Then([](QDialog *w) {
+      QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), Qt::Key_End);
+      ClickButton(w, "BitBtnOK");
+    });
+    ClickButton(Lord.get(), "BitBtnVeve");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(Lord->CardVeve, "\\ \\KitFormOld");
+  }
+
+  // Изменить вид in the register's card of the document, answered Заменить; the register's
+  // answer goes to Answer.
+  void KindChange(std::string &Answer) {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    User().In("Внимание").Answer(mrYes).In("Сообщение").Then([&Answer](QDialog *b) {
+      Answer = BoxText(b);
+      b->done(mrOK);
+    });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
   }
 };
 
-TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInIsSavedIntoItsRecord) {
+// Whether Wanted stands in Text once its blanks and line breaks are taken out.
+bool HasPacked(const std::string &Text, const std::string &Wanted) {
+  std::string packed;
+  for (char c : Text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+      packed += c;
+  return packed.find(Wanted) != std::string::npos;
+}
+
+TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
   ASSERT_NO_FATAL_FAILURE(KitKindChoose());
   std::string inForm;
   ASSERT_NO_FATAL_FAILURE(KitDocumentEdit(inForm));
@@ -86,7 +184,71 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInIsSavedIntoItsRecord) {
   EXPECT_EQ(rows, (std::vector<std::string>{"Выручка", "Расходы"}));
 
   // The values the plug-in gave back reached the register's card of the document.
-  EXPECT_EQ(DocCardField("Тестовая форма за 2018 год", "ДН"), "12");
+  EXPECT_EQ(DocCardField(DocName, "ДН"), "12");
+
+  // The barcode printer of the installation, and the desktop's opener that shows the print
+  // and the printed PDF.
+  FileBytesWrite(Prog + "TolmTDP", FileBytes(TreeFolder() + "Tolm/TolmTDP"));
+  ::chmod(OsNativePath(Prog + "TolmTDP").c_str(), 0755);
+  const TOpenerStandIn opener;
+  std::vector<std::string> boxes;
+  ASSERT_NO_FATAL_FAILURE(KitCommandsRun(boxes));
+  {
+    SCOPED_TRACE("stage: the check refused the empty name, warned of the INN, then passed");
+    EXPECT_EQ(boxes, (std::vector<std::string>{"\rНе указано наименование организации!\r",
+                                               "\rИНН не прошел проверку контрольной суммы.\r",
+                                               "\rОшибок не обнаружено.\r"}));
+  }
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "KitForm.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::string text = TOffice::Text(rtf);
+    EXPECT_NE(text.find("Наименование: ООО Ромашка и партнеры"), std::string::npos) << text;
+    EXPECT_TRUE(HasPacked(text, "ИНН7707083893")) << text;
+  }
+  const std::string xml = DocFolder() + FileId + ".xml";
+  {
+    SCOPED_TRACE("stage: the tax file read by xmllint and held against its golden file");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0);
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Файл/Документ/СвНП/@НаимОрг)", xml}, out),
+              0);
+    EXPECT_EQ(out.substr(0, out.find_last_not_of('\n') + 1), Utf8("ООО Ромашка и партнеры"));
+    const std::string golden =
+        FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + FileId + ".xml");
+    EXPECT_EQ(FileBytes(xml), golden) << HexOf(FileBytes(xml));
+  }
+  {
+    SCOPED_TRACE("stage: the tax file printed through TolmTDP decodes to its bytes");
+    const std::string pdf = DocFolder() + FileId + ".pdf";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));
+    TTempFolder work;
+    const TPdf417Read read = Pdf417Read(work, pdf);
+    EXPECT_EQ(read.Joined(), FileBytes(xml));
+  }
+
+  std::string answer;
+  {
+    SCOPED_TRACE("stage: the kind changed into the older one, the name under its key");
+    ASSERT_NO_FATAL_FAILURE(KindChange(answer));
+    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\KitFormOld");
+    TD060Use converted;
+    ASSERT_NO_FATAL_FAILURE(RecordReadBack(converted));
+    EXPECT_EQ(converted.MainRecord->FieldGet("Ф_НАЗВ", ""), "ООО Ромашка и партнеры");
+    EXPECT_EQ(converted.MainRecord->FieldGet("Ф_НАИМ", "-"), "-");
+    EXPECT_EQ(converted.MainRecord->FieldGet("Д_ВИД", ""), "KitFormOld");
+  }
+  {
+    SCOPED_TRACE("stage: the kind change back refused, the kind and the record kept");
+    ASSERT_NO_FATAL_FAILURE(OlderKindChoose());
+    const std::string before = FileBytes(MainFile());
+    ASSERT_NO_FATAL_FAILURE(KindChange(answer));
+    EXPECT_EQ(answer, "\rВид документа НЕ изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\KitFormOld");
+    EXPECT_EQ(FileBytes(MainFile()), before);
+  }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <functional>
@@ -87,7 +88,7 @@ protected:
     OsFolderCreate(Prog);
     for (const char *f : {"Tolm/Dll/", "SysDll/", "System/"})
       FilesCopy(TreeFolder() + f, Install + f);
-    for (const char *module : {"TestForm.so", "KitForm.so"})
+    for (const char *module : {"TestForm.so", "KitForm.so", "KitFormOld.so"})
       FileBytesWrite(Prog + "Dll/" + module, FileBytes(TestModuleFolder() + module));
     OsFolderCreate(Work);
     Saved = OsCurrentFolder();
@@ -157,14 +158,16 @@ protected:
     ClickButton(Lord.get(), Button);
   }
 
-  // A kind of a form plug-in, added in the kinds window and chosen.
+  // A kind of a form plug-in, added in the kinds window and chosen; Extra are more fields of
+  // its card (its change module, its parameter).
   void KindChoose(const std::string &Name, const std::string &Code, const std::string &Pattern,
-                  const std::string &Module) {
+                  const std::string &Module,
+                  const std::vector<std::pair<const char *, std::string>> &Extra = {}) {
     SCOPED_TRACE("stage: a kind added and chosen in the kinds window");
-    CardAddAndChoose(
-        KindsWindow, KindAdd, "e2e-kinds",
-        {{"EditName", Name}, {"EditCode", Code}, {"EditPMask", Pattern}, {"EditDllMain", Module}},
-        "BitBtnVeve");
+    std::vector<std::pair<const char *, std::string>> fields = {
+        {"EditName", Name}, {"EditCode", Code}, {"EditPMask", Pattern}, {"EditDllMain", Module}};
+    fields.insert(fields.end(), Extra.begin(), Extra.end());
+    CardAddAndChoose(KindsWindow, KindAdd, "e2e-kinds", fields, "BitBtnVeve");
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
     EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
     EXPECT_EQ(Edit("EditVeve"), Name);
@@ -217,6 +220,31 @@ protected:
     PlugIn(User());
     ClickButton(Lord.get(), "BitBtnDoc");
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+
+  // Открыть again: the register's only document opened from its card in its plug-in, where
+  // PlugIn scripts what the user does.
+  void DocumentAgain(const std::function<void(TScriptedUser &)> &PlugIn) {
+    SCOPED_TRACE("stage: the document opened again from the register");
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnOpen");
+      ClickButton(c, "BitBtnOK");
+    });
+    PlugIn(User());
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+  // The register's card of its only document, where Card scripts what the user does.
+  void DocumentCard(TScriptedUser::TStep Card) {
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          QTest::keyClick(ChildNamed(r, "PanelMainLxColLiListBox"), Qt::Key_End);
+          ClickButton(r, "BitBtnItemEdit");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(DocEdit)
+        .Then(std::move(Card));
   }
 
   // A field of the register's card of the document named DocName; "-" when there is none.

@@ -8,7 +8,6 @@
 
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,23 +125,16 @@ TEST(BarcodeHandOff, AFailedStartIsShownWithTheCommand) {
 // The real program prints the file through the print stand-in; the PDF it makes decodes to
 // the file's bytes. The viewer it would open is a stand-in on PATH that notes the PDF.
 TEST(BarcodeHandOff, AWrittenFilePrintedThroughTheStandInDecodesToItsBytes) {
-  TTempFolder tools, doc, work;
-  FileBytesWrite(tools / "xdg-open", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/opened\"\n");
-  ::chmod(OsNativePath(tools / "xdg-open").c_str(), 0755);
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
-  ::setenv("PATH", (OsNativePath(tools.Path()) + ":" + path).c_str(), 1);
-  struct TPathBack {
-    std::string Path;
-    ~TPathBack() { ::setenv("PATH", Path.c_str(), 1); }
-  } back{path};
+  TTempFolder doc, work;
+  const TOpenerStandIn opener;
 
   TScriptedPrompt prompt;
   TTaxFile w(doc.Path());
   const TBarcodeHandOff handOff{TreeFolder() + "Tolm/", doc.Path(), std::string("ИФНС № 7")};
   ASSERT_EQ(BarcodePrint(w, handOff), TBarcodeResult::Started);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(tools / "opened"); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Opened().empty(); }, 20000));
   const std::string pdf = doc / "NO_USN_0000_7707_7707083893770701001_20180215_A1B2.pdf";
-  EXPECT_EQ(FileBytes(tools / "opened"), OsNativePath(pdf) + "\n");
+  EXPECT_EQ(opener.Opened(), std::vector<std::string>{OsNativePath(pdf)});
   const TPdf417Read read = Pdf417Read(work, pdf);
   EXPECT_EQ(read.Pages, 1);
   EXPECT_EQ(read.Joined(), FileBytes(w.FileName()));

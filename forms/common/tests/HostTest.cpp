@@ -135,7 +135,9 @@ TEST_P(THostTest, Execute) {
     TD060Use record;
     record.FileNameSet(Job + "Main.LXB");
     ASSERT_TRUE(record.MainLoad());
-    EXPECT_EQ(record.MainRecord->FieldGet("Ф_НАИМ", ""), "ООО Тест");
+    // Each generation keeps the name under its own key.
+    const char *nameKey = std::string(c.Module) == "KitFormOld" ? "Ф_НАЗВ" : "Ф_НАИМ";
+    EXPECT_EQ(record.MainRecord->FieldGet(nameKey, ""), "ООО Тест");
     EXPECT_EQ(record.MainRecord->FieldGet("Д_ДАТА", ""), "20191001");
   }
   EXPECT_EQ(values, expected) << "Cancel and failures keep the buffers";
@@ -261,7 +263,7 @@ TEST_F(THostEntryTest, ListRowsAreSavedAndLoaded) {
 TEST_F(THostEntryTest, KindChangeRunsTheEditionsHooks) {
   FormLoad("KitForm");
   std::string list = "как было";
-  EXPECT_FALSE(Form.VeveChangePossible("KitForm", "\r", list));
+  EXPECT_FALSE(Form.VeveChangePossible("KitFormNew", "\r", list));
   EXPECT_EQ(list, "как было");
   EXPECT_TRUE(Form.VeveChangePossible("KitFormOld", "\r", list));
   EXPECT_EQ(list, "KitForm");
@@ -270,10 +272,28 @@ TEST_F(THostEntryTest, KindChangeRunsTheEditionsHooks) {
   TDocValues values = {"Отчет", "", "2018", "22", "0", "20180930", "5"};
   Save("Документ");
   ASSERT_TRUE(Form.Execute(values));
-  EXPECT_FALSE(Form.VeveChange("KitForm", "KitFormOld"));
-  EXPECT_EQ(MainField("Д_ВИД"), "");
+  // Into the older kind the name moves to its key, and the record is marked for recalculation.
+  EXPECT_TRUE(Form.VeveChange("KitForm", "KitFormOld"));
+  EXPECT_EQ(MainField("Д_ВИД"), "KitFormOld");
+  EXPECT_EQ(MainField("Ф_НАЗВ"), "Документ");
+  EXPECT_EQ(MainField("Ф_НАИМ"), "");
+  EXPECT_EQ(MainField("~ПЕРЕРАСЧЕТ!"), "1");
+  // Marked, it cannot change back: the file stays as it was.
+  const std::string before = FileBytes(Job + "Main.LXB");
+  EXPECT_FALSE(Form.VeveChange("KitFormOld", "KitForm"));
+  EXPECT_EQ(FileBytes(Job + "Main.LXB"), before);
+  // Saved again by the older kind's editor, it changes back.
+  {
+    TD060Use record;
+    record.FileNameSet(Job + "Main.LXB");
+    ASSERT_TRUE(record.MainLoad());
+    record.MainRecord->FieldLimit("~ПЕРЕРАСЧЕТ!", 0);
+    ASSERT_TRUE(record.MainSave());
+  }
   EXPECT_TRUE(Form.VeveChange("KitFormOld", "KitForm"));
   EXPECT_EQ(MainField("Д_ВИД"), "KitForm");
+  EXPECT_EQ(MainField("Ф_НАИМ"), "Документ");
+  EXPECT_EQ(MainField("Ф_НАЗВ"), "");
 }
 
 // A plug-in whose edition has no conversion hooks converts nothing.

@@ -18,28 +18,6 @@
 
 namespace {
 
-// LibreOffice reads every document the kit writes: as plain text, and as its own flat XML for
-// what text cannot show (page sizes, orientation, the page count of its layout). Each test
-// process has its own profile, so tests running side by side do not share one.
-class TOffice {
-public:
-  static std::string Text(const std::string &rtf) {
-    return Cp1251OfUtf8(WithoutBom(Convert(rtf, "txt:Text", ".txt")));
-  }
-  static std::string Flat(const std::string &rtf) { return Convert(rtf, "fodt", ".fodt"); }
-
-private:
-  static std::string Convert(const std::string &rtf, const std::string &format,
-                             const std::string &ending) {
-    const std::string folder = rtf.substr(0, rtf.rfind(OsPathSep) + 1) + "office/";
-    const std::string out = OfficeConvert(rtf, format, ending, folder);
-    return out.empty() ? std::string() : FileBytes(out);
-  }
-  static std::string WithoutBom(const std::string &text) {
-    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
-  }
-};
-
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
   std::string line;

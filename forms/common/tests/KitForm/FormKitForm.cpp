@@ -1,6 +1,7 @@
 #include "forms/common/tests/KitForm/FormKitForm.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/tests/KitForm/KitCommands.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxFieldRows.h"
@@ -23,10 +24,23 @@ namespace kitform {
 
 namespace {
 
+// The older generation keeps the organisation's name under a key of its own, which its kind
+// change renames.
+#ifdef KITFORM_OLD
+const char *const KeyNameOwn = "Ф_НАЗВ";
+#else
+const char *const KeyNameOwn = KeyName;
+#endif
+// The record's keys of the values the commands read, and the keys they read them by.
+const std::pair<const char *, const char *> CommandKeys[] = {
+    {KeyNameOwn, KeyName}, {KeyINN, KeyINN}, {KeyDate, KeyDate}, {KeyNumber, KeyNumber}};
+// A document converted into this kind is marked so until its editor saved it again.
+const char *const KeyRecalc = "~ПЕРЕРАСЧЕТ!";
+
 // The card fields, in the order the record keeps them.
 // clang-format off
 const TLxFieldRow Rows[] = {
-    {.Name = "EditName", .Label = "LabelName", .Caption = "Наименование", .Line = 0, .Key = "Ф_НАИМ"},
+    {.Name = "EditName", .Label = "LabelName", .Caption = "Наименование", .Line = 0, .Key = KeyNameOwn},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Line = 1, .Keys = EditKeyDigits,
      .Key = "Ф_ИНН"},
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 2, .Keys = EditKeyDigits,
@@ -106,6 +120,12 @@ public:
     Master = std::make_unique<TLxMaster>(panel);
     auto *bottom = new QHBoxLayout;
     layout->addLayout(bottom);
+    connect(ButtonAdd(this, bottom, "BitBtnCheck", "Проверка"), &QPushButton::clicked, this,
+            [this] { CheckRun(this); });
+    connect(ButtonAdd(this, bottom, "BitBtnPrint", "Печать"), &QPushButton::clicked, this,
+            [this] { PrintRun(this->Host, ValuesOf()); });
+    connect(ButtonAdd(this, bottom, "BitBtnFile", "Файл"), &QPushButton::clicked, this,
+            [this] { FileRun(this->Host, this, ValuesOf()); });
     auto *ok = ButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
     auto *cancel = ButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
 
@@ -161,6 +181,18 @@ public:
 private:
   void FirmShow() { TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref())); }
 
+  // The window's values as the commands read them.
+  TXmlData ValuesOf() {
+    TLxBInfo &main = *Record.MainRecord;
+    Fields.Save(main);
+    TXmlData data;
+    for (const auto &[own, key] : CommandKeys)
+      data.Values[key] = main.FieldGet(own, "");
+    for (const TRow &row : RowsOfRecord)
+      data.Groups[GroupRows].push_back({{{"Н", row.Name}, {"С", row.Sum}}, {}});
+    return data;
+  }
+
   void MasterBind() {
     Master->OnFill = [this](TLxMaster *, TLxColLi *l) {
       l->UpdateBegin();
@@ -210,6 +242,7 @@ private:
   bool Save() {
     TLxBInfo &main = *Record.MainRecord;
     Fields.Save(main);
+    main.FieldLimit(KeyRecalc, 0);
     main.FieldLimit(RowNameKey, 0);
     main.FieldLimit(RowSumKey, 0);
     for (const TRow &row : RowsOfRecord) {
