@@ -6,74 +6,75 @@
 #include "forms/common/Host.h"
 #include "forms/common/KindConverter.h"
 #include "forms/common/tests/KitForm/FormKitForm.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 
-    namespace kitform {
+namespace kitform {
 
-  kit::THost &Host();
+kit::THost &Host();
 
-  namespace {
+namespace {
 
 #ifdef KITFORM_OLD
-  const char *const Kind = "KitFormOld";
-  const kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+const char *const Kind = "KitFormOld";
+const kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
 #else
-  const char *const Kind = "KitForm";
-  const kit::TOrgCounter Counter = kit::TOrgCounter::Claim;
+const char *const Kind = "KitForm";
+const kit::TOrgCounter Counter = kit::TOrgCounter::Claim;
 #endif
 
-  // The kind changes between the two generations: the name moves to the key of the new kind's
-  // editor and the record says its kind. A document converted into the older kind is marked
-  // for recalculation; until its editor saved it, it cannot change back.
-  bool NotMarked(TLxBInfo &Record) { return Record.FieldGet("~ПЕРЕРАСЧЕТ!", "") != "1"; }
+// The kind changes between the two generations: the name moves to the key of the new kind's
+// editor and the record says its kind. A document converted into the older kind is marked
+// for recalculation; until its editor saved it, it cannot change back.
+bool NotMarked(TLxBInfo &Record) { return Record.FieldGet(D060RecalcKey, "") != "1"; }
 
-  // clang-format off
 const TKindTable Kinds = {
     .Lists = {{"KitFormOld", {"KitForm"}}, {"KitForm", {"KitFormOld"}}},
     .Pairs = {
-        {.From = "KitFormOld", .To = "KitForm",
+        {.From = "KitFormOld",
+         .To = "KitForm",
          .Steps = {KindEdit(NotMarked), KindRename({{"Ф_НАЗВ", "Ф_НАИМ"}}),
                    KindSet({"Д_ВИД"}, "KitForm")}},
-        {.From = "KitForm", .To = "KitFormOld",
+        {.From = "KitForm",
+         .To = "KitFormOld",
          .Steps = {KindRename({{"Ф_НАИМ", "Ф_НАЗВ"}}), KindSet({"Д_ВИД"}, "KitFormOld")},
          .Recalc = true},
     }};
-  // clang-format on
 
-  kit::THostEdition Edition() {
-    kit::THostEdition e;
-    e.LogPrefix = std::string(Kind) + ": ";
-    e.PrintFile = "KitForm.rtf";
-    e.Window = [](TLxBUse &Record, TDocValues &Values) {
-      return EditRun(Host(), Counter, Record, Values);
-    };
-    const TKindHooks hooks = KindHooks(Kinds, [] { return Host().Globals().FileMain; });
-    e.ChangeList = hooks.VeveChangePossible;
-    e.Change = hooks.VeveChange;
+kit::THostEdition Edition() {
+  kit::THostEdition e;
+  e.LogPrefix = std::string(Kind) + ": ";
+  e.PrintFile = "KitForm.rtf";
+  e.Window = [](TLxBUse &Record, TDocValues &Values) {
+    return EditRun(Host(), Counter, Record, Values);
+  };
+  const TKindHooks hooks = KindHooks(Kinds, [] { return Host().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
 #ifdef KITFORM_OLD
-    e.Version = "20100629";
-    e.VersionLine = kit::TVersionLine::Plain;
-    e.Orgs = kit::TOrgsGeneration::Older;
-    e.DllFirmDefault = "Orgs07a.dll";
-    e.DllFirmKept = false;
-    e.Modules = {kit::HostAddrDir08a(false, true)};
-    e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
-    e.SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber};
+  e.Version = "20100629";
+  e.VersionLine = kit::TVersionLine::Plain;
+  e.Orgs = kit::TOrgsGeneration::Older;
+  e.DllFirmDefault = "Orgs07a.dll";
+  e.DllFirmKept = false;
+  e.Modules = {kit::HostAddrDir08a(false, true)};
+  e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
+  e.SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber};
 #else
-    e.Version = "20181005";
-    e.VersionLine = kit::TVersionLine::Quoted;
-    e.Modules = {kit::HostAddrDir08a(true, false)};
-    e.ProductFolders = {"Ordel/Data", "Mirvan"};
+  e.Version = "20181005";
+  e.VersionLine = kit::TVersionLine::Quoted;
+  e.Modules = {kit::HostAddrDir08a(true, false)};
+  e.ProductFolders = {"Ordel/Data", "Mirvan"};
 #endif
-    return e;
-  }
+  return e;
+}
 
-  } // namespace
+} // namespace
 
-  kit::THost &Host() {
-    static kit::THost host(Edition());
-    return host;
-  }
+kit::THost &Host() {
+  static kit::THost host(Edition());
+  return host;
+}
 
 } // namespace kitform
 

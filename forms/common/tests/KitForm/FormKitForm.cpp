@@ -35,7 +35,6 @@ const char *const KeyNameOwn = KeyName;
 const std::pair<const char *, const char *> CommandKeys[] = {
     {KeyNameOwn, KeyName}, {KeyINN, KeyINN}, {KeyDate, KeyDate}, {KeyNumber, KeyNumber}};
 // A document converted into this kind is marked so until its editor saved it again.
-const char *const KeyRecalc = "~ПЕРЕРАСЧЕТ!";
 
 // The card fields, in the order the record keeps them.
 // clang-format off
@@ -242,7 +241,7 @@ private:
   bool Save() {
     TLxBInfo &main = *Record.MainRecord;
     Fields.Save(main);
-    main.FieldLimit(KeyRecalc, 0);
+    main.FieldLimit(D060RecalcKey, 0);
     main.FieldLimit(RowNameKey, 0);
     main.FieldLimit(RowSumKey, 0);
     for (const TRow &row : RowsOfRecord) {
