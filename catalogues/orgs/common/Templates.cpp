@@ -74,25 +74,6 @@ bool QuotedTake(const std::string &Line, size_t From, const std::string &Closing
 
 std::string CommentCut(const std::string &Line) { return StrTrim(StrBeforeChar(Line, ';')); }
 
-std::vector<std::string> LinesOf(const std::string &Text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const char c = Text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
-        ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty())
-    lines.push_back(line);
-  return lines;
-}
-
 void KeyLineTake(const std::string &Trimmed, TShablValues &Values) {
   std::string key, value;
   const size_t eq = Trimmed.find('=');
@@ -219,13 +200,8 @@ std::vector<std::string> TFormShabl::TemplatesFormat(const std::vector<TShablIte
 void TFormShabl::TemplatesLoad() {
   FileName = Folder + IniName;
   std::vector<std::string> lines;
-  if (OsFileExists(FileName)) {
-    TLxFile file;
-    file.FileNameSet(FileName);
-    file.OpenRead();
-    lines = LinesOf(file.StrRead(int(file.Size())));
-    file.Close();
-  }
+  if (OsFileExists(FileName))
+    FileLinesRead(FileName, lines);
   Items = TemplatesParse(lines);
   NamesShow();
 }
