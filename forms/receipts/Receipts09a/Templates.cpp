@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
 #include <filesystem>
@@ -105,19 +106,13 @@ std::vector<std::string> TemplatesFormat(const TTemplates &Templates) {
 
 bool TemplatesLoad(const std::string &FileName, TTemplates &Templates) {
   Templates.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(FileName, ec)) {
-    if (ec) {
-      Box("Ошибка чтения файла:", FileName);
-      return false;
-    }
-    if (!TemplatesSave(FileName, TemplatesBuiltIn()))
-      return false;
-  }
+  if (!OsFileExists(FileName) && !OsFolderExists(FileName) &&
+      !TemplatesSave(FileName, TemplatesBuiltIn()))
+    return false;
   // A folder of that name opens, but holds no templates: it cannot be read as the file.
   TLxFile file;
   file.FileNameSet(FileName);
-  if (std::filesystem::is_regular_file(FileName, ec))
+  if (OsFileExists(FileName))
     file.OpenRead();
   else
     file.Error.BitSet(2);
