@@ -105,6 +105,11 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
   EXPECT_EQ(chosen["Edit106"], "ТП");
   EXPECT_EQ(chosen["printed"], "1500.00");
   EXPECT_EQ(Counter(ref, "З"), "");
+  // The plug-in's own log writer, before and after the window.
+  const std::string log = LogText();
+  for (const char *line : {"Receipts09a: (0) Отчет...", "Receipts09a: (0) Отчет закрыт",
+                           "Receipts09a: (0) - Дата (ГМД):20150120"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 
   // The templates file of the data folder; the other products' folders only looked up.
   EXPECT_EQ(FileBytes(Templates), FileBytes(std::string(TOLM_SOURCE_DIR) +
@@ -144,6 +149,9 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
 TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
   const std::string ref = CardAdd("", {"ИВАНОВ", "иван", "пЕТРОВИЧ"});
   FileBytesWrite(Templates, ""); // the file exists and holds no templates
+  // Whatever organisations module the kind names, the plug-in calls Orgs08a.
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
   TDocValues values = {"Квитанция", ref, "2016", "", "", "20150415", "1"};
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *f) {
