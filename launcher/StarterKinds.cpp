@@ -6,7 +6,15 @@
 
 namespace tolm {
 
-const std::vector<TStarterKind> StarterKinds = {};
+// Code, name, module and its parameter, organisations module and its parameter, change module
+// and its parameter, folder pattern, year, period, status, document name, valid from and to,
+// official name, comment. The receipts' pattern is two levels deep, so that their templates
+// file lands in the data folder.
+const std::vector<TStarterKind> StarterKinds = {
+    {"Receipts09a", "Квитанция ПД (налог)", "Receipts09a.dll", "", "Orgs08a.dll", "", "", "",
+     "KVIT\\K", "2016", "", "", "Квитанция", "", "",
+     "Извещение и квитанция на уплату налога (форма ПД (налог))", ""},
+};
 
 namespace {
 

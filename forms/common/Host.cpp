@@ -154,6 +154,11 @@ bool THost::Execute(TDocValues &Values) {
   TOsGuid guid;
   FGuid = OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
   TUndo undo;
+  if (FEdition.LogOwn) {
+    LogDefine();
+    LogEnable();
+    undo.Add([this] { LogDisable(); });
+  }
 
   // The shared organisations wrapper of the generation, with its candidates.
   TLxDllFrm *orgs;

@@ -65,6 +65,9 @@ struct THostEdition {
   std::string Version;   // what VersionYYYYMMDD gives: "20181005"
   std::string LogPrefix; // heads the log lines: "ImputedDecl17a: "
   TVersionLine VersionLine = TVersionLine::Quoted;
+  // Execute defines and enables the plug-in's own log writer before anything else and
+  // disables it once everything else is undone.
+  bool LogOwn = false;
   std::string PrintFile; // the document folder's print file: "Poyasn.rtf"
 
   // The organisations module: its generation, the name before DllFirmSet and whether

@@ -2,6 +2,7 @@
 #include "framework/modules/DllKinds10a.h"
 #include "framework/storage/LxStr.h"
 #include "launcher/IniMUse.h"
+#include "launcher/StarterKinds.h"
 #include "launcher/Titul.h"
 #include "launcher/tests/LauncherTree.h"
 #include "platform/ui/UiText.h"
@@ -85,7 +86,23 @@ TEST_F(LordTest, StartSetsTheModulesUpInOrderWithTheirFoldersAndCodedFiles) {
                "PathARusSet 42 " + ar, "PathSysDllSet 42 " + sd,
                "FileMainLxBSet 42 " + Data + "Main4.LXB", "FileFirmLxBSet 42 " + Data + "Firm3.LXB",
                "FileVeveLxBSet 42 " + Data + "Veve2.LXB"});
-  EXPECT_EQ(Journal(), want);
+  const std::vector<std::string> journal = Journal();
+  ASSERT_GE(journal.size(), want.size());
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + long(want.size())), want);
+  // Then the fresh kinds catalogue gets the starter kinds, one card each, while it is active.
+  const std::vector<std::string> kinds(journal.begin() + long(want.size()), journal.end());
+  if (tolm::StarterKinds.empty())
+    EXPECT_TRUE(kinds.empty());
+  else {
+    ASSERT_EQ(kinds.size(), tolm::StarterKinds.size() + 2);
+    EXPECT_EQ(kinds.front(), "Alarm 42");
+    EXPECT_EQ(kinds.back(), "Retreat 42");
+    for (size_t i = 0; i < tolm::StarterKinds.size(); ++i)
+      EXPECT_EQ(kinds[i + 1].rfind("UpdateCard", 0) == 0 &&
+                    kinds[i + 1].find(" " + tolm::StarterKinds[i].Code + " ") != std::string::npos,
+                true)
+          << kinds[i + 1];
+  }
   EXPECT_FALSE(Lord->NotReady);
   EXPECT_EQ(QtToCp(Lord->windowTitle()), "ТОЛМ (Версия 2018.10.05)");
   EXPECT_EQ(DllKinds10a()->Path(), Prog + "Dll/Kinds10a.dll");

@@ -10,6 +10,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -42,8 +43,9 @@ protected:
     FileBytesWrite(To, FileBytes(TreeFolder() + FromTree));
   }
 
-  // An organisation card added through the current catalogue; its reference.
-  std::string CardAdd(const std::string &Name) {
+  // An organisation card added through the current catalogue; its reference. With a
+  // person's surname, first name and patronymic the card is a person's.
+  std::string CardAdd(const std::string &Name, const std::array<std::string, 3> &Person = {}) {
     using TAddCard =
         TLxBool (*)(int32_t, const char *, const char *, const char *, const char *, const char *,
                     const char *, const char *, const char *, const char *, char *, int32_t *);
@@ -54,8 +56,10 @@ protected:
     EXPECT_EQ(orgs.Alarm(), 1);
     auto add = orgs.Entry<TAddCard>("AddCard");
     TLxBuf code("", 1024);
-    EXPECT_TRUE(add && add(orgs.Clone(), "", "0", Name.c_str(), "", "", "", "7701234567",
-                           "770101001", "1027700000001", code.Data(), code.Len()));
+    const bool person = !Person[0].empty();
+    EXPECT_TRUE(add && add(orgs.Clone(), "", person ? "1" : "0", Name.c_str(), Person[0].c_str(),
+                           Person[1].c_str(), Person[2].c_str(), "7701234567",
+                           person ? "" : "770101001", "1027700000001", code.Data(), code.Len()));
     orgs.Retreat();
     return "\\ \\" + code.Counted();
   }

@@ -1,0 +1,67 @@
+// The receipt's print read back by LibreOffice: both blocks with the same values, the amount
+// in the form's way, braces and backslashes printed literally.
+#include "forms/receipts/Receipts09a/KvitRtf.h"
+#include "forms/common/RtfPage.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace receipts09a {
+namespace {
+
+size_t Count(const std::string &Text, const std::string &Part) {
+  size_t n = 0;
+  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++n;
+  return n;
+}
+
+std::string Printed(const std::string &File, const std::map<std::string, std::string> &Values) {
+  TLxFile file;
+  file.FileNameSet(File);
+  file.Rewrite();
+  file.Open();
+  TRtfPage page(file);
+  KvitRtf(page, [&Values](const std::string &Name) {
+    const auto v = Values.find(Name);
+    return v == Values.end() ? std::string() : v->second;
+  });
+  file.Close();
+  EXPECT_TRUE(file.Error.Ok());
+  return TOffice::Text(File);
+}
+
+TEST(Receipts09aKvit, BothBlocksHoldTheSameValues) {
+  TTempFolder tmp;
+  const std::string text = Printed(tmp / "Kvit.rtf", {{"EditName0", "Иванов Иван Иванович"},
+                                                      {"EditAdress", "г. Н {корп. 2} \\ кв. 5"},
+                                                      {"EditINN0", "770123456789"},
+                                                      {"EditSum", "1500.00"},
+                                                      {"EditKBK", "18210202030061000160"},
+                                                      {"EditOKTMO", "45382000"},
+                                                      {"Edit107", "КВ.04.2014"},
+                                                      {"EditDate", "20.01.2015"},
+                                                      {"EditForm", "ПД (налог)"}});
+  EXPECT_EQ(Count(text, "Извещение"), 1u) << text;
+  EXPECT_EQ(Count(text, "Квитанция"), 1u);
+  EXPECT_EQ(Count(text, "Отметки банка"), 2u);
+  for (const char *value :
+       {"Иванов Иван Иванович", "г. Н {корп. 2} \\ кв. 5", "770123456789",
+        "1500=", "18210202030061000160", "45382000", "КВ.04.2014", "20.01.2015", "ПД (налог)"})
+    EXPECT_EQ(Count(text, value), 2u) << value << "\n" << text;
+  EXPECT_EQ(Count(text, "1500.00"), 0u);
+  EXPECT_LT(text.find("Извещение"), text.find("Квитанция"));
+}
+
+TEST(Receipts09aKvit, KeptAmountAndEmptyFields) {
+  TTempFolder tmp;
+  const std::string text = Printed(tmp / "Kvit.rtf", {{"EditSum", "606.20"}});
+  EXPECT_EQ(Count(text, "606.20"), 2u) << text;
+  EXPECT_EQ(Count(text, "Сумма"), 2u);
+  EXPECT_EQ(Count(text, "Получатель"), 2u);
+}
+
+} // namespace
+} // namespace receipts09a

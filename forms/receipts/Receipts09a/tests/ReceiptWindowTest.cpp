@@ -1,0 +1,217 @@
+// The receipt opened through Execute as the register opens it, over the real organisations
+// catalogue: the payer from the card, the kinds from the templates file of the data folder,
+// the print, the card of Main.LXB read back through the engine, and a save that fails.
+#include "forms/common/tests/KitFixture.h"
+#include "framework/storage/LxBUse.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <filesystem>
+
+namespace {
+
+const char *const Window = "FormMain";
+
+class Receipts09aWindowTest : public TKitFixture {
+protected:
+  Receipts09aWindowTest() {
+    OsFolderCreate(Data + "KVIT/");
+    OsFolderCreate(Doc);
+    Settings.PathJob = Doc;
+    Form.Candidates = {TreeFolder() + "Tolm/Dll/Receipts09a.dll"};
+    EXPECT_TRUE(Form.LoadQuiet());
+    Form.SettingsHand(Settings);
+  }
+
+  // Fields of a card written into the organisations card file.
+  void CardFieldsSet(const std::string &Ref,
+                     const std::vector<std::pair<std::string, std::string>> &Fields) {
+    TLxBUse base;
+    base.FileNameSet(Settings.FileFirm);
+    ASSERT_TRUE(base.RecordWrite("К", Ref.substr(Ref.rfind('\\') + 1), false, [&](TLxBase &r) {
+      for (const auto &[key, value] : Fields)
+        r.FieldSet(key, value);
+    }));
+  }
+  // The document's card "Основные" as Main.LXB holds it; empty when there is none.
+  std::map<std::string, std::string> MainCard() {
+    TLxBUse base;
+    base.FileNameSet(Doc + "Main.LXB");
+    std::map<std::string, std::string> card;
+    base.RecordRead("К", "Основные", false, [&card](TLxBase &r) {
+      if (r.ItemFirst())
+        do
+          card[r.ItemNameGet()] = r.ItemValueGet();
+        while (r.ItemNext());
+    });
+    return card;
+  }
+  static std::string Text(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  static void KindChoose(QDialog *f, int Item) {
+    static_cast<QComboBox *>(ChildNamed(f, "ComboBoxType"))->setCurrentIndex(Item);
+  }
+
+  const std::string Doc = Data + "KVIT/K0000001/";
+  const std::string Templates = Data + "Receipts09a.ini";
+};
+
+TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
+  const std::string ref = CardAdd("ООО \"Ромашка\"");
+  CardFieldsSet(ref, {{"Адр", "г. Москва {офис 1} \\ 2"}, {"ОКТМО", "45382000"}});
+  TOpenerStandIn opener;
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150120", "1"};
+  std::map<std::string, std::string> shown, chosen;
+  std::string busy;
+  User().In(Window).Then([&](QDialog *f) {
+    busy = Counter(ref, "З");
+    for (const char *name : {"EditFirm", "EditName0", "EditAdress", "EditINN0", "EditOKTMO",
+                             "EditStatus", "Edit107", "EditForm", "EditKBK", "EditDate"})
+      shown[name] = Text(f, name);
+    KindChoose(f, 3);
+    for (const char *name : {"EditKBK", "EditSum", "EditStatus", "Edit107", "EditForm", "Edit106"})
+      chosen[name] = Text(f, name);
+    TypeInto(f, "EditSum", "1500");
+    ClickButton(f, "BitBtnPrint");
+    chosen["printed"] = Text(f, "EditSum");
+    TypeInto(f, "EditName1", "  Иванов ");
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(values[dvFirm], ref);
+  EXPECT_EQ(values[dvDate], "20150120");
+
+  // The payer from the card; with the built-in templates and no kind chosen, only the status
+  // and field 107.
+  EXPECT_EQ(busy, "1");
+  EXPECT_EQ(shown["EditFirm"], "ООО \"Ромашка\"");
+  EXPECT_EQ(shown["EditName0"], "ООО \"Ромашка\"");
+  EXPECT_EQ(shown["EditAdress"], "г. Москва {офис 1} \\ 2");
+  EXPECT_EQ(shown["EditINN0"], "7701234567");
+  EXPECT_EQ(shown["EditOKTMO"], "45382000");
+  EXPECT_EQ(shown["EditStatus"], "02");
+  EXPECT_EQ(shown["Edit107"], "КВ.04.2014");
+  EXPECT_EQ(shown["EditForm"], "");
+  EXPECT_EQ(shown["EditKBK"], "");
+  EXPECT_EQ(shown["EditDate"], "20.01.2015");
+  EXPECT_EQ(chosen["EditKBK"], "18210202030061000160");
+  EXPECT_EQ(chosen["EditSum"], "1212.40");
+  EXPECT_EQ(chosen["EditStatus"], "02");
+  EXPECT_EQ(chosen["Edit107"], "КВ.04.2014");
+  EXPECT_EQ(chosen["EditForm"], "ПД (налог)");
+  EXPECT_EQ(chosen["Edit106"], "ТП");
+  EXPECT_EQ(chosen["printed"], "1500.00");
+  EXPECT_EQ(Counter(ref, "З"), "");
+  // The plug-in's own log writer, before and after the window.
+  const std::string log = LogText();
+  for (const char *line : {"Receipts09a: (0) Отчет...", "Receipts09a: (0) Отчет закрыт",
+                           "Receipts09a: (0) - Дата (ГМД):20150120"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+
+  // The templates file of the data folder; the other products' folders only looked up.
+  EXPECT_EQ(FileBytes(Templates), FileBytes(std::string(TOLM_SOURCE_DIR) +
+                                            "/forms/receipts/Receipts09a/tests/data/builtin.ini"));
+  EXPECT_FALSE(OsFolderExists(Tmp / "Ordel"));
+  EXPECT_FALSE(OsFolderExists(Tmp / "Pomvar"));
+
+  // The print as LibreOffice reads it, and the card read back.
+  EXPECT_TRUE(opener.WasOpened(Doc + "Kvit.rtf"));
+  const std::string text = TOffice::Text(Doc + "Kvit.rtf");
+  for (const char *value : {"1500=", "г. Москва {офис 1} \\ 2", "20.01.2015", "КВ.04.2014"})
+    EXPECT_EQ(text.find(value) != std::string::npos && text.find(value) != text.rfind(value), true)
+        << value << "\n"
+        << text;
+  auto card = MainCard();
+  EXPECT_EQ(card["ДТ"], "3");
+  EXPECT_EQ(card["ДСум"], "1500.00");
+  EXPECT_EQ(card["ДД"], "20150120");
+  EXPECT_EQ(card["ДКБК"], "18210202030061000160");
+  EXPECT_EQ(card["ДФИО"], "ООО \"Ромашка\"");
+  EXPECT_EQ(card["ДОКТМО"], "45382000");
+  EXPECT_EQ(card["ДПодп"], "Иванов");
+  EXPECT_EQ(card["Д107"], "КВ.04.2014");
+
+  // Reopened: the fields and the kind come back from the card.
+  std::string kind, sum;
+  User().In(Window).Then([&](QDialog *f) {
+    kind = QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxType"))->currentText());
+    sum = Text(f, "EditSum");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(kind, "ПФР Страховая часть");
+  EXPECT_EQ(sum, "1500.00");
+}
+
+TEST_F(Receipts09aWindowTest, PersonWithoutTemplatesGetsTheBuiltInKinds) {
+  const std::string ref = CardAdd("", {"ИВАНОВ", "иван", "пЕТРОВИЧ"});
+  FileBytesWrite(Templates, ""); // the file exists and holds no templates
+  // Whatever organisations module the kind names, the plug-in calls Orgs08a.
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150415", "1"};
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    seen["name"] = Text(f, "EditName0");
+    KindChoose(f, 3);
+    for (const char *name : {"EditStatus", "EditSum", "EditForm", "Edit107", "Edit110", "EditKBK"})
+      seen[name] = Text(f, name);
+    KindChoose(f, 0);
+    seen["status0"] = Text(f, "EditStatus");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(seen["name"], "Иванов Иван Петрович");
+  EXPECT_EQ(seen["EditStatus"], "14");
+  EXPECT_EQ(seen["EditSum"], "1212.40");
+  EXPECT_EQ(seen["EditForm"], "ПД (налог)");
+  EXPECT_EQ(seen["Edit107"], "КВ.01.2015");
+  EXPECT_EQ(seen["Edit110"], "НС");
+  EXPECT_EQ(seen["EditKBK"], "18210202030061000160");
+  EXPECT_EQ(seen["status0"], "09");
+  EXPECT_TRUE(MainCard().empty());
+  EXPECT_EQ(FileBytes(Templates), "");
+}
+
+TEST_F(Receipts09aWindowTest, FailedCardWriteKeepsTheWindowWithTheValues) {
+  const std::string ref = CardAdd("ООО Тест");
+  TDocValues values = {"Квитанция", ref, "2016", "", "", "20150120", "1"};
+  const std::string main = Doc + "Main.LXB";
+  bool open = false;
+  std::string sum;
+  std::vector<std::string> boxes;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TypeInto(f, "EditSum", "77");
+        std::filesystem::remove(main);
+        OsFolderCreate(main);
+        ClickButton(f, "BitBtnOK");
+        open = f->isVisible();
+        sum = Text(f, "EditSum");
+        std::filesystem::remove(main);
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("LxBase - Сообщение")
+      .Then([&](QDialog *d) {
+        boxes.push_back(LabelText(d, "Label1"));
+        d->done(mrCancel);
+      })
+      .In("Системная ошибка")
+      .Then([&](QDialog *d) {
+        boxes.push_back(LabelText(d, "Label1"));
+        d->done(mrCancel);
+      });
+  EXPECT_TRUE(Form.Execute(values));
+  EXPECT_TRUE(open);
+  // The engine tells of the file it could not write.
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE((boxes[0] + boxes[1]).find("Main.LXB"), std::string::npos) << boxes[0] << boxes[1];
+  EXPECT_EQ(sum, "77.00");
+  EXPECT_EQ(MainCard()["ДСум"], "77.00");
+}
+
+} // namespace
