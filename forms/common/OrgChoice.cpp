@@ -1,5 +1,11 @@
 #include "forms/common/OrgChoice.h"
 
+#include "framework/ui/LxForm.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxStr.h"
 
@@ -74,6 +80,19 @@ bool TOrgChoice::Run(const std::string &OldCode, const std::string &NewCode) {
   }
   back.Execute();
   return false;
+}
+
+TOrgBar OrgBarMake(QWidget *Parent, QBoxLayout *Layout, const std::string &Caption) {
+  auto *line = new QHBoxLayout;
+  Layout->addLayout(line);
+  TOrgBar bar;
+  bar.Choose = LxButtonAdd(Parent, line, "BitBtnFirm", Caption);
+  bar.Edit = new QLineEdit(Parent);
+  bar.Edit->setObjectName(QStringLiteral("EditFirm"));
+  bar.Edit->setReadOnly(true);
+  line->addWidget(bar.Edit);
+  bar.Clear = LxButtonAdd(Parent, line, "BitBtnFirmClear", "X");
+  return bar;
 }
 
 } // namespace kit

@@ -7,6 +7,11 @@
 #include <functional>
 #include <string>
 
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
 namespace kit {
 
 enum class TOrgCounter { Claim, Busy };
@@ -60,5 +65,15 @@ private:
   bool FOpen = false;
   bool FCounted = false;
 };
+
+// The organisation's line of a document window, placed in Layout: the chooser button
+// "BitBtnFirm" with Caption, the read-only name "EditFirm" and the clear button
+// "BitBtnFirmClear".
+struct TOrgBar {
+  QPushButton *Choose;
+  QLineEdit *Edit;
+  QPushButton *Clear;
+};
+TOrgBar OrgBarMake(QWidget *Parent, QBoxLayout *Layout, const std::string &Caption);
 
 } // namespace kit

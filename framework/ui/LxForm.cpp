@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
@@ -114,6 +115,13 @@ QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &
   b->setObjectName(QString::fromLatin1(Name));
   b->setAutoDefault(false);
   HintSet(b, Hint);
+  return b;
+}
+
+QPushButton *LxButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
+                         const std::string &Caption, const std::string &Hint) {
+  QPushButton *b = LxButtonMake(Parent, Name, Caption, Hint);
+  Layout->addWidget(b);
   return b;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPixmap;
+class QLayout;
 class QPushButton;
 class QStatusBar;
 
@@ -75,6 +76,9 @@ void HintSet(QWidget *control, const std::string &hint);
 // A named, hinted button of a window; Enter presses it only when it is made the default.
 QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &Caption,
                           const std::string &Hint);
+// The same, placed next in Layout.
+QPushButton *LxButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
+                         const std::string &Caption, const std::string &Hint = {});
 
 // "Description|patterns|..." as the name filters of a file dialog. The patterns, separated by
 // ";", go without blanks into the last brackets, where the dialog reads them.

@@ -3,6 +3,7 @@
 // the templates file appears in the data folder, the payer comes from the card; the user
 // chooses a kind, types the sum, prints, saves a template under a new name and saves; opened
 // again, the fields and the kind are back and the kind list holds the new name.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxBUse.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
@@ -34,16 +35,7 @@ protected:
     return static_cast<QComboBox *>(ChildNamed(f, "ComboBoxType"));
   }
   std::map<std::string, std::string> MainCard() const {
-    TLxBUse base;
-    base.FileNameSet(DocFolder() + "Main.LXB");
-    std::map<std::string, std::string> card;
-    base.RecordRead("К", "Основные", false, [&card](TLxBase &r) {
-      if (r.ItemFirst())
-        do
-          card[r.ItemNameGet()] = r.ItemValueGet();
-        while (r.ItemNext());
-    });
-    return card;
+    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
   }
 
   // The starter kind, the only one of the fresh catalogue, chosen in the kinds window.

@@ -1,6 +1,6 @@
 #include "forms/common/Dbf.h"
 #include "forms/common/DbfUse.h"
-#include "forms/common/fixtures/ReaderFixtures.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"

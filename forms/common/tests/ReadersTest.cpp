@@ -3,7 +3,7 @@
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/PersonnelReaders.h"
-#include "forms/common/fixtures/ReaderFixtures.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/modules/LxDll.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"

@@ -12,6 +12,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
@@ -130,14 +131,8 @@ public:
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(CpToQt("Квитанция"));
     auto *layout = new QVBoxLayout(this);
-    auto *firm = new QHBoxLayout;
-    layout->addLayout(firm);
-    auto *choose = ButtonAdd(this, firm, "BitBtnFirm", "&2. Плательщик");
-    EditFirm = new QLineEdit(this);
-    EditFirm->setObjectName(QStringLiteral("EditFirm"));
-    EditFirm->setReadOnly(true);
-    firm->addWidget(EditFirm);
-    auto *clear = ButtonAdd(this, firm, "BitBtnFirmClear", "X");
+    const kit::TOrgBar firm = kit::OrgBarMake(this, layout, "&2. Плательщик");
+    EditFirm = firm.Edit;
     auto *card = new QWidget(this);
     layout->addWidget(card);
     Fields.Build(Rows, {card});
@@ -152,13 +147,13 @@ public:
     Fields.TabOrderSet();
     auto *bottom = new QHBoxLayout;
     layout->addLayout(bottom);
-    auto *shabl = ButtonAdd(this, bottom, "BitBtnShabl", "&0. Шаблон",
-                            "Сохранение реквизитов платежного документа");
+    auto *shabl = LxButtonAdd(this, bottom, "BitBtnShabl", "&0. Шаблон",
+                              "Сохранение реквизитов платежного документа");
     BitBtnPrint =
-        ButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать", "Формирование и просмотр документа");
-    auto *ok = ButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+        LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать", "Формирование и просмотр документа");
+    auto *ok = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
     ok->setDefault(true);
-    auto *cancel = ButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+    auto *cancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
 
     Shabl = new TFormShabl(this, TemplatesFileOf(Host.Globals().PathJob));
     KindsShow(BuiltInNames());
@@ -168,8 +163,8 @@ public:
 
     connect(ComboBoxType, &QComboBox::currentIndexChanged, this, [this] { KindChange(); });
     connect(Fields.Edit("EditSum"), &QLineEdit::editingFinished, this, [this] { SumExit(); });
-    connect(choose, &QPushButton::clicked, this, [this] { FirmChoose(); });
-    connect(clear, &QPushButton::clicked, this, [this] {
+    connect(firm.Choose, &QPushButton::clicked, this, [this] { FirmChoose(); });
+    connect(firm.Clear, &QPushButton::clicked, this, [this] {
       if (Firm.Clear())
         FirmRefresh(false);
     });

@@ -1,6 +1,7 @@
 #include "forms/receipts/Receipts09a/FormShabl.h"
 
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -24,16 +25,6 @@ const char *const PendingCaptions[TemplateSize] = {
 
 } // namespace
 
-QPushButton *ButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption,
-                       const char *Hint) {
-  auto *b = new QPushButton(CpToQt(Caption), Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  if (*Hint != 0)
-    b->setToolTip(CpToQt(Hint));
-  Layout->addWidget(b);
-  return b;
-}
-
 TFormShabl::TFormShabl(QWidget *Owner, std::string FileName)
     : QDialog(Owner), FFileName(std::move(FileName)) {
   setObjectName(QStringLiteral("FormShabl"));
@@ -53,12 +44,12 @@ TFormShabl::TFormShabl(QWidget *Owner, std::string FileName)
   layout->addWidget(ListBoxName);
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  BitBtnOK = ButtonAdd(this, buttons, "BitBtnOK", "Сохранить", "Сохранить шаблон реквизитов");
+  BitBtnOK = LxButtonAdd(this, buttons, "BitBtnOK", "Сохранить", "Сохранить шаблон реквизитов");
   BitBtnOK->setDefault(true);
-  BitBtnDel = ButtonAdd(this, buttons, "BitBtnDel", "Удалить", "Удалить шаблон");
+  BitBtnDel = LxButtonAdd(this, buttons, "BitBtnDel", "Удалить", "Удалить шаблон");
   BitBtnDel->setEnabled(false);
-  BitBtnCancel = ButtonAdd(this, buttons, "BitBtnCancel", "Закрыть",
-                           "Заврешить работу с шаблонами реквизитов");
+  BitBtnCancel = LxButtonAdd(this, buttons, "BitBtnCancel", "Закрыть",
+                             "Заврешить работу с шаблонами реквизитов");
   connect(EditName, &QLineEdit::textChanged, this,
           [this] { BitBtnOK->setEnabled(!EditName->text().isEmpty()); });
   connect(ListBoxName, &QListWidget::itemSelectionChanged, this, [this] { NameClick(); });

@@ -13,10 +13,6 @@ class QPushButton;
 
 namespace receipts09a {
 
-// A button of the plug-in's windows, named, captioned and hinted, added to Layout.
-QPushButton *ButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption,
-                       const char *Hint = "");
-
 class TFormShabl : public QDialog {
 public:
   TFormShabl(QWidget *Owner, std::string FileName);

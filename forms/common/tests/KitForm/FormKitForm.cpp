@@ -5,6 +5,7 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiApp.h"
@@ -62,13 +63,6 @@ struct TRow {
 const char *const RowNameKey = "С_Н";
 const char *const RowSumKey = "С_С";
 
-QPushButton *ButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption) {
-  auto *b = new QPushButton(CpToQt(Caption), Parent);
-  b->setObjectName(QString::fromLatin1(Name));
-  Layout->addWidget(b);
-  return b;
-}
-
 // A row in its own small editor; true when it was accepted.
 bool RowEdit(QWidget *Owner, const char *Caption, TRow &Row) {
   QDialog form(Owner);
@@ -83,9 +77,9 @@ bool RowEdit(QWidget *Owner, const char *Caption, TRow &Row) {
   layout->addRow(CpToQt("Сумма"), sum);
   auto *buttons = new QHBoxLayout;
   layout->addRow(buttons);
-  QObject::connect(ButtonAdd(&form, buttons, "BitBtnOK", "OK"), &QPushButton::clicked, &form,
+  QObject::connect(LxButtonAdd(&form, buttons, "BitBtnOK", "OK"), &QPushButton::clicked, &form,
                    [&form] { form.done(1); });
-  QObject::connect(ButtonAdd(&form, buttons, "BitBtnCancel", "Отмена"), &QPushButton::clicked,
+  QObject::connect(LxButtonAdd(&form, buttons, "BitBtnCancel", "Отмена"), &QPushButton::clicked,
                    &form, [&form] { form.done(2); });
   if (UiModalShow(&form) != 1)
     return false;
@@ -101,14 +95,8 @@ public:
     setObjectName(QStringLiteral("FormKitForm"));
     setWindowTitle(CpToQt("KitForm: " + Values[dvName]));
     auto *layout = new QVBoxLayout(this);
-    auto *firm = new QHBoxLayout;
-    layout->addLayout(firm);
-    auto *choose = ButtonAdd(this, firm, "BitBtnFirm", "Организаци&я");
-    EditFirm = new QLineEdit(this);
-    EditFirm->setObjectName(QStringLiteral("EditFirm"));
-    EditFirm->setReadOnly(true);
-    firm->addWidget(EditFirm);
-    auto *clear = ButtonAdd(this, firm, "BitBtnFirmClear", "X");
+    const kit::TOrgBar firm = kit::OrgBarMake(this, layout, "Организаци&я");
+    EditFirm = firm.Edit;
     auto *card = new QWidget(this);
     layout->addWidget(card);
     Fields.Build(Rows, {card});
@@ -119,22 +107,22 @@ public:
     Master = std::make_unique<TLxMaster>(panel);
     auto *bottom = new QHBoxLayout;
     layout->addLayout(bottom);
-    connect(ButtonAdd(this, bottom, "BitBtnCheck", "Проверка"), &QPushButton::clicked, this,
+    connect(LxButtonAdd(this, bottom, "BitBtnCheck", "Проверка"), &QPushButton::clicked, this,
             [this] { CheckRun(this); });
-    connect(ButtonAdd(this, bottom, "BitBtnPrint", "Печать"), &QPushButton::clicked, this,
+    connect(LxButtonAdd(this, bottom, "BitBtnPrint", "Печать"), &QPushButton::clicked, this,
             [this] { PrintRun(this->Host, ValuesOf()); });
-    connect(ButtonAdd(this, bottom, "BitBtnFile", "Файл"), &QPushButton::clicked, this,
+    connect(LxButtonAdd(this, bottom, "BitBtnFile", "Файл"), &QPushButton::clicked, this,
             [this] { FileRun(this->Host, this, ValuesOf()); });
-    auto *ok = ButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
-    auto *cancel = ButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+    auto *ok = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+    auto *cancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
 
-    connect(choose, &QPushButton::clicked, this, [this] {
+    connect(firm.Choose, &QPushButton::clicked, this, [this] {
       if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
             return this->Host.OrgsExecuteCard(Caption, Ref);
           }) != kit::TOrgChosen::None)
         FirmShow();
     });
-    connect(clear, &QPushButton::clicked, this, [this] {
+    connect(firm.Clear, &QPushButton::clicked, this, [this] {
       if (Firm.Clear())
         FirmShow();
     });

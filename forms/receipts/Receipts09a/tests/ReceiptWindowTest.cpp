@@ -2,6 +2,7 @@
 // catalogue: the payer from the card, the kinds from the templates file of the data folder,
 // the print, the card of Main.LXB read back through the engine, and a save that fails.
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxBUse.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -37,16 +38,7 @@ protected:
   }
   // The document's card "Основные" as Main.LXB holds it; empty when there is none.
   std::map<std::string, std::string> MainCard() {
-    TLxBUse base;
-    base.FileNameSet(Doc + "Main.LXB");
-    std::map<std::string, std::string> card;
-    base.RecordRead("К", "Основные", false, [&card](TLxBase &r) {
-      if (r.ItemFirst())
-        do
-          card[r.ItemNameGet()] = r.ItemValueGet();
-        while (r.ItemNext());
-    });
-    return card;
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
   static std::string Text(QDialog *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
