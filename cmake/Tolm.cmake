@@ -65,6 +65,8 @@ function(_tolm_module name dir)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${dir})
+  # The whole-road tests load whatever module the tree builds.
+  set_property(GLOBAL APPEND PROPERTY TOLM_MODULE_TARGETS ${name})
 endfunction()
 
 # A catalogue or form module of the suite, written into the Dll folder.
