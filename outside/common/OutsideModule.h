@@ -10,6 +10,7 @@
 #include "framework/modules/LxModuleLog.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QDialog;
@@ -23,6 +24,8 @@ struct TCloneSlot {
   bool Taken = false;
   int32_t AlarmCount = 0;
   std::string PathApp, PathSystem, PathARus, PathSysDll;
+  // What a stand-in keeps for the instance besides; it goes with the instance.
+  std::shared_ptr<void> Own;
 };
 
 // The slot of an index that CloneCreate handed out and CloneFree did not take back; null for
