@@ -116,6 +116,8 @@ void THost::VersionYYYYMMDD(char *Buf) const { LxBufPutPlain(Buf, 8, FEdition.Ve
 
 void THost::ParamGet(char *Buf) const { LxBufPutPlain(Buf, 1023, FGlobals->ParamGet()); }
 
+void THost::ModuleLogHandOn(TLxDllFrm &Dll) const { ModuleLogOf(*FGlobals).HandOn(Dll); }
+
 void THost::LogDefine() const { ModuleLogOf(*FGlobals).LogDefine(FEdition.LogPrefix); }
 
 void THost::LogEnable() const {

@@ -64,6 +64,9 @@ public:
   bool OrgsExecuteCard(const std::string &Caption, std::string &Ref);
   // The name of the card Ref; empty when there is none or no module.
   std::string OrgsCardName(const std::string &Ref);
+  // Hands a module that a window loads for a step the plug-in's log folder, level and icon,
+  // and starts its log.
+  void ModuleLogHandOn(TLxDllFrm &Dll) const;
   // The GUID of the document opened by this Execute: one per opened document, so every file
   // named after it names the same one.
   const std::string &DocumentGuid() const { return FGuid; }
