@@ -12,7 +12,8 @@ std::string Field(const std::vector<std::string> &Fields, size_t K) {
   return K < Fields.size() ? Fields[K] : std::string();
 }
 
-// Records of a figures text: the non-empty pieces after its leading separator.
+// The non-empty items of a text led by its separator: the rates of a rate list, the records of
+// a figures text.
 std::vector<std::string> RecordsOf(const std::string &Text) {
   std::vector<std::string> records;
   for (std::string &record : LxListOfText(Text))
@@ -41,13 +42,7 @@ void FiguresLog(int32_t Level, const std::string &Text) {
 
 } // namespace
 
-std::vector<std::string> PayTotalsRatesOf(const std::string &Text) {
-  std::vector<std::string> rates;
-  for (std::string &rate : LxListOfText(Text))
-    if (!rate.empty())
-      rates.push_back(std::move(rate));
-  return rates;
-}
+std::vector<std::string> PayTotalsRatesOf(const std::string &Text) { return RecordsOf(Text); }
 
 void NDFL215FiguresOf(const std::string &Text, TNDFL215Figures &Out) {
   for (const std::string &record : RecordsOf(Text)) {

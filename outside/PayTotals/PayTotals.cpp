@@ -52,6 +52,13 @@ struct TState {
   }
 };
 
+TLxBool TextAnswer(char *Buf, int32_t *Len, const std::string &Text) {
+  if (!Buf || !Len || *Len < 0 || size_t(*Len) < Text.size())
+    return 0;
+  LxBufPut(Buf, Len, Text);
+  return 1;
+}
+
 namespace {
 
 std::string IndexText(int32_t Index) { return "(" + std::to_string(Index) + ")"; }
@@ -98,6 +105,16 @@ bool Selected215(TState &S, const std::string &Person) {
          PersonUnder(S.Calc215.Data, Person, S.Text(TText::OKTMO), S.Text(TText::KPP));
 }
 
+// A text a calculation made ready for its Memory and Get: its size, and the text itself.
+int32_t ReadySize(int32_t Index, std::string TState::*Ready) {
+  TState *s = Active(Index);
+  return s ? int32_t((s->*Ready).size()) : 0;
+}
+TLxBool ReadyGet(int32_t Index, std::string TState::*Ready, char *Buf, int32_t *Len) {
+  TState *s = Active(Index);
+  return s && !(s->*Ready).empty() ? TextAnswer(Buf, Len, s->*Ready) : 0;
+}
+
 bool HasRate(const std::vector<std::string> &Rates, const std::string &Rate) {
   return std::find(Rates.begin(), Rates.end(), Rate) != Rates.end();
 }
@@ -126,13 +143,6 @@ std::string TextOf(int32_t Index, TText Which) {
 std::string YearFileOf(int32_t Index, const std::string &Name) {
   TState *s = Active(Index);
   return s ? s->YearFile(Name) : std::string();
-}
-
-TLxBool TextAnswer(char *Buf, int32_t *Len, const std::string &Text) {
-  if (!Buf || !Len || *Len < 0 || size_t(*Len) < Text.size())
-    return 0;
-  LxBufPut(Buf, Len, Text);
-  return 1;
 }
 
 // ---- NDFL215 ------------------------------------------------------------------------------------
@@ -174,14 +184,10 @@ TLxBool NDFL215Define(int32_t Index, const char *Person, const char *Rate) {
   return LxBool(!s->Defined215.empty());
 }
 
-int32_t NDFL215Memory(int32_t Index) {
-  TState *s = Active(Index);
-  return s ? int32_t(s->Defined215.size()) : 0;
-}
+int32_t NDFL215Memory(int32_t Index) { return ReadySize(Index, &TState::Defined215); }
 
 TLxBool NDFL215Get(int32_t Index, char *Buf, int32_t *Len) {
-  TState *s = Active(Index);
-  return s && !s->Defined215.empty() ? TextAnswer(Buf, Len, s->Defined215) : 0;
+  return ReadyGet(Index, &TState::Defined215, Buf, Len);
 }
 
 void NDFL215Free(int32_t Index) {
@@ -252,14 +258,10 @@ int32_t NDFL616Calculate(int32_t Index) {
   return s->Result616.empty() ? 0 : 1;
 }
 
-int32_t NDFL616Memory(int32_t Index) {
-  TState *s = Active(Index);
-  return s ? int32_t(s->Result616.size()) : 0;
-}
+int32_t NDFL616Memory(int32_t Index) { return ReadySize(Index, &TState::Result616); }
 
 TLxBool NDFL616Get(int32_t Index, char *Buf, int32_t *Len) {
-  TState *s = Active(Index);
-  return s && !s->Result616.empty() ? TextAnswer(Buf, Len, s->Result616) : 0;
+  return ReadyGet(Index, &TState::Result616, Buf, Len);
 }
 
 void NDFL616Free(int32_t Index) {
