@@ -17,8 +17,9 @@ using TLines = std::vector<std::vector<std::string>>;
 using TList = std::vector<std::string>;
 
 // The year's data file: person 7 of the head office with two rates and lines after June,
-// person 8 of another office, person 9 without a person line (the figures of the NDFL2 form's
-// own example), and the 6-NDFL headers of the half-year and the year.
+// person 10 of the head office without figures, person 8 of another office, person 9 without a
+// person line (the figures of the NDFL2 form's own example), and the 6-NDFL headers of the
+// half-year and the year, a comment among them holding the separators the modules like best.
 const TLines Data = {
     {"# the head office"},
     {"ЛИЦО", "7", "45382000", "770101001"},
@@ -31,6 +32,7 @@ const TLines Data = {
     {"НАЛ", "7", "13", "2", "12818", "0", "12818", "12818", "0", "0", "0"},
     {"НАЛ", "7", "13", "7", "20618", "0", "20618", "20618", "1", "2", "3"},
     {"НАЛ", "7", "13d", "3", "2600", "0", "2600", "2600", "0", "0", "0"},
+    {"ЛИЦО", "10", "45382000", "770101001"},
     {"ЛИЦО", "8", "45000000", "772201001"},
     {"ДОХ", "8", "30", "1", "2000", "30000.00"},
     {"ДОХ", "9", "13", "1", "2000", "50000.00"},
@@ -39,7 +41,7 @@ const TLines Data = {
     {"6ЗАГ", "6", "45382000", "770101001", "2", "25636", "0", "0"},
     {"6СТ", "13", "100000.00", "0.00", "1400.00", "12818", "0", "0"},
     {"6СТ", "13", "20000.00", "20000.00", "0.00", "2600", "2600", "0"},
-    {"6ДАТ", "20190131", "20190205", "20190206", "50000.00", "6500", "зарплата"},
+    {"6ДАТ", "20190131", "20190205", "20190206", "50000.00", "6500", "зарплата #1; аванс"},
     {"6ЗАГ", "6", "", "", "3", "25636", "0", "0"},
     {"6СТ", "30", "30000.00", "0.00", "0.00", "9000", "0", "0"},
     {"6ЗАГ", "12", "45382000", "770101001", "2", "33436", "0", "0"},
@@ -84,16 +86,18 @@ protected:
   // The NDFL215 set of either module, up to June at the head office.
   static void NDFL215Check(TDllPayTotalsNDFL215 &Dll) {
     Dll.NDFL215SetMonthMax(6);
-    ASSERT_EQ(Dll.NDFL215Calculate({"7", "", "8", "9", "99"}) & 0xFF, 1);
-    EXPECT_EQ(Dll.NDFL215Select(), 3); // every known person: nothing told yet
+    ASSERT_EQ(Dll.NDFL215Calculate({"7", "", "8", "9", "99", "10"}) & 0xFF, 1);
+    EXPECT_EQ(Dll.NDFL215Select(), 4); // every known person: nothing told yet
     Dll.NDFL215SetOKTMO("45382000");
     Dll.NDFL215SetKPP("770101001");
-    EXPECT_EQ(Dll.NDFL215Select(), 1);
+    EXPECT_EQ(Dll.NDFL215Select(), 2);
 
     TList rates = {"старое"};
     EXPECT_FALSE(Dll.NDFL215TaxList("8", rates));  // another office
     EXPECT_FALSE(Dll.NDFL215TaxList("99", rates)); // not in the data
     EXPECT_EQ(rates, TList{"старое"});
+    ASSERT_TRUE(Dll.NDFL215TaxList("10", rates)); // known, without income
+    EXPECT_EQ(rates, TList{});
     ASSERT_TRUE(Dll.NDFL215TaxList("7", rates));
     EXPECT_EQ(rates, (TList{"13", "13d"}));
 
@@ -212,7 +216,7 @@ TEST_F(TPayrollTest, NDFL616SetOfThePeriod) {
   EXPECT_EQ(t.Rates[2].Rate, "30");
   ASSERT_EQ(t.Dates.size(), 1u);
   EXPECT_EQ(t.Dates[0].D110, "20190205");
-  EXPECT_EQ(t.Dates[0].Comment, "зарплата");
+  EXPECT_EQ(t.Dates[0].Comment, "зарплата #1; аванс");
 
   TDllPayTotals16a march;
   ASSERT_NO_FATAL_FAILURE(Activate(march, 2019, 3));
