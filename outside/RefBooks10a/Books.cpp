@@ -33,7 +33,9 @@ const TBook BookOKOPF = {
         {"65243", "Федеральные государственные унитарные предприятия", "20130101", ""},
         {"75403", "Муниципальные бюджетные учреждения", "20130101", ""},
         {"75404", "Муниципальные казенные учреждения", "20130101", ""},
-    }};
+    },
+    false,
+    true};
 
 const TBook BookOKFS = {
     "OKFS.RBK",
@@ -53,15 +55,17 @@ const TBook BookOKFS = {
         {"41", "Смешанная российская собственность с долей федеральной собственности", "20000101",
          ""},
         {"49", "Иная смешанная российская собственность", "20000101", ""},
-    }};
+    },
+    false,
+    true};
 
 namespace {
 
 std::string RowKey(const TBookRow &Row) { return Row.Code + "." + Row.From; }
 
 // Dates compare as their YYYYMMDD texts.
-bool RowAt(const TBookRow &Row, const std::string &Date) {
-  return Row.To.empty() || Date <= Row.To;
+bool RowAt(const TBook &Book, const TBookRow &Row, const std::string &Date) {
+  return (Book.LaterRows || Row.From <= Date) && (Row.To.empty() || Date <= Row.To);
 }
 
 bool RowPasses(const TBookRow &Row, const TRowFilter &Filter) {
@@ -89,7 +93,7 @@ bool BookKeyOfCode(const TBook &Book, const std::string &Date, const std::string
   // The latest period wins where a code stands in several.
   const TBookRow *found = nullptr;
   for (const auto &row : Book.Rows)
-    if (Code == row.Code && RowAt(row, Date) && (!found || row.From > found->From))
+    if (Code == row.Code && RowAt(Book, row, Date) && (!found || row.From > found->From))
       found = &row;
   if (!found)
     return false;
@@ -135,7 +139,7 @@ bool BookChoose(const TBook &Book, const std::string &Caption, const std::string
   outside::TCodeRows cells;
   int current = -1;
   for (const auto &row : Book.Rows)
-    if (RowAt(row, Date) && RowPasses(row, Filter)) {
+    if (RowAt(Book, row, Date) && RowPasses(row, Filter)) {
       if (RowKey(row) == Key)
         current = int(offered.size());
       offered.push_back(&row);

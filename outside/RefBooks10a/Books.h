@@ -9,8 +9,9 @@
 // The books are built into the module. Their file names (in the system folder) only name them:
 // a book is known by the last part of the name, letter case ignored.
 //
-// A date selects the rows still in force on it or later: the catalogue asks with an early date
-// to be offered every code a card may hold.
+// A date selects the rows in force on it. The classifiers of the organisations' cards select
+// the rows still in force on it or later instead: the catalogue asks with an early date to be
+// offered every code a card may hold.
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,8 @@ struct TBookRow {
 struct TBook {
   std::string FileName;
   std::vector<TBookRow> Rows;
-  bool RemShown = false; // the chooser shows the remark beside the name
+  bool RemShown = false;  // the chooser shows the remark beside the name
+  bool LaterRows = false; // a date selects the rows in force on it or later
 };
 
 extern const TBook BookOKOPF, BookOKFS;
