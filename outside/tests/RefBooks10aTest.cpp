@@ -20,6 +20,20 @@ protected:
     Books.PathSystemSet(Tmp / "System/");
     ASSERT_EQ(Books.Alarm(), 1);
   }
+  // What the user does in the next chooser: its selected code goes to OpenedOn and its codes to
+  // Codes; Typed is searched and chosen, or the chooser cancelled when it is null.
+  void ChooserStep(std::string &OpenedOn, std::vector<std::string> &Codes, const char *Typed,
+                   const char *Screenshot = nullptr) {
+    User.Then([&OpenedOn, &Codes, Typed, Screenshot](QDialog *d) {
+      OpenedOn = SelectedCode(d);
+      Codes = GridCodes(d);
+      if (Typed)
+        TypeInto(d, "EditSearch", Typed);
+      if (Screenshot)
+        SaveScreenshot(d, Screenshot);
+      ClickButton(d, Typed ? "BitBtnOK" : "BitBtnCancel");
+    });
+  }
   static bool Has(const std::vector<std::string> &codes, const std::string &code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
   }
@@ -95,15 +109,7 @@ TEST_F(TRefBooksTest, Choosers) {
     SCOPED_TRACE(std::string(c.OKOPF ? "OKOPF " : "OKFS ") + c.Code);
     std::string openedOn;
     std::vector<std::string> codes;
-    User.Then([&](QDialog *d) {
-      openedOn = SelectedCode(d);
-      codes = GridCodes(d);
-      if (c.Typed)
-        TypeInto(d, "EditSearch", c.Typed);
-      if (c.Screenshot)
-        SaveScreenshot(d, c.Screenshot);
-      ClickButton(d, c.Typed ? "BitBtnOK" : "BitBtnCancel");
-    });
+    ChooserStep(openedOn, codes, c.Typed, c.Screenshot);
     std::string code = c.Code;
     const bool chosen = c.OKOPF ? Books.OKOPFExecuteKod(OKOPFCaption, "20000101", code)
                                 : Books.OKFSExecuteKod(OKFSCaption, "20000101", code);
@@ -307,13 +313,7 @@ TEST_F(TRefBooksTest, NdflChoosersFilterByRateAndClass) {
                  c.Red + " " + c.Code);
     std::string openedOn = "-";
     std::vector<std::string> codes;
-    User.Then([&](QDialog *d) {
-      openedOn = SelectedCode(d);
-      codes = GridCodes(d);
-      if (c.Typed)
-        TypeInto(d, "EditSearch", c.Typed);
-      ClickButton(d, c.Typed ? "BitBtnOK" : "BitBtnCancel");
-    });
+    ChooserStep(openedOn, codes, c.Typed);
     std::string code = c.Code;
     const bool chosen =
         c.Income ? Books.NDFLProExecuteKod("Виды доходов...", c.Date, c.Rate, code)
