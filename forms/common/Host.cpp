@@ -311,6 +311,13 @@ TLxDllFrm *THost::Module(const std::string &FileName) const {
   return nullptr;
 }
 
+TLxDllFrm *THost::ModuleBound(const std::string &FileName) const {
+  for (const auto &[name, dll] : FBound)
+    if (name == FileName)
+      return dll.get();
+  return nullptr;
+}
+
 bool THost::OrgsExecuteCard(const std::string &Caption, std::string &Ref) {
   if (TDllOrgs08a *o = Orgs08a()) {
     o->AppIconDefine(FGlobals->IconPng);

@@ -59,6 +59,9 @@ public:
   TDllOrgs08a *Orgs08a() const;
   TDllOrgs07a *Orgs07a() const;
   TLxDllFrm *Module(const std::string &FileName) const;
+  // The wrapper of a bound module whether or not it loaded, for a command that uses it through
+  // the module guard (which shows a missing one's box); null when the edition binds none.
+  TLxDllFrm *ModuleBound(const std::string &FileName) const;
   // The organisations catalogue's card chooser, after it was handed the application icon;
   // Ref goes in ("\ \" for none) and is the chosen card's on true.
   bool OrgsExecuteCard(const std::string &Caption, std::string &Ref);

@@ -9,15 +9,6 @@
 
 namespace refbooks10a {
 
-struct TBookRow {
-  const char *Code, *Name, *From, *To; // To empty: still in force
-};
-
-struct TBook {
-  const char *FileName;
-  std::vector<TBookRow> Rows;
-};
-
 const TBook BookOKOPF = {
     "OKOPF.RBK",
     {
@@ -42,7 +33,9 @@ const TBook BookOKOPF = {
         {"65243", "Федеральные государственные унитарные предприятия", "20130101", ""},
         {"75403", "Муниципальные бюджетные учреждения", "20130101", ""},
         {"75404", "Муниципальные казенные учреждения", "20130101", ""},
-    }};
+    },
+    false,
+    true};
 
 const TBook BookOKFS = {
     "OKFS.RBK",
@@ -62,26 +55,35 @@ const TBook BookOKFS = {
         {"41", "Смешанная российская собственность с долей федеральной собственности", "20000101",
          ""},
         {"49", "Иная смешанная российская собственность", "20000101", ""},
-    }};
+    },
+    false,
+    true};
 
 namespace {
 
-std::string RowKey(const TBookRow &Row) { return std::string(Row.Code) + "." + Row.From; }
+std::string RowKey(const TBookRow &Row) { return Row.Code + "." + Row.From; }
 
 // Dates compare as their YYYYMMDD texts.
-bool RowAt(const TBookRow &Row, const std::string &Date) { return !*Row.To || Date <= Row.To; }
+bool RowAt(const TBook &Book, const TBookRow &Row, const std::string &Date) {
+  return (Book.LaterRows || Row.From <= Date) && (Row.To.empty() || Date <= Row.To);
+}
+
+bool RowPasses(const TBookRow &Row, const TRowFilter &Filter) {
+  return (Filter.Tax.empty() || StrHasAnyChar(Row.Tax, Filter.Tax)) &&
+         (Filter.Red.empty() || StrHasAnyChar(Row.Red, Filter.Red));
+}
 
 } // namespace
 
 std::string BookFileName(const TBook &Book, const std::string &SystemFolder) {
-  return SystemFolder.empty() ? std::string(Book.FileName)
-                              : PathSlashAdd(SystemFolder) + Book.FileName;
+  return SystemFolder.empty() ? Book.FileName : PathSlashAdd(SystemFolder) + Book.FileName;
 }
 
 const TBook *BookOfFile(const std::string &File) {
   const std::string name = Cp1251UpperStr(File.substr(File.find_last_of("/\\") + 1));
-  for (const TBook *book : {&BookOKOPF, &BookOKFS})
-    if (name == book->FileName)
+  for (const TBook *book : {&BookOKOPF, &BookOKFS, &BookNDFLTax, &BookNDFLPro, &BookNDFLDed,
+                            &BookDocumFNS, &BookCategory})
+    if (name == Cp1251UpperStr(book->FileName))
       return book;
   return nullptr;
 }
@@ -91,7 +93,7 @@ bool BookKeyOfCode(const TBook &Book, const std::string &Date, const std::string
   // The latest period wins where a code stands in several.
   const TBookRow *found = nullptr;
   for (const auto &row : Book.Rows)
-    if (Code == row.Code && RowAt(row, Date) && (!found || std::string(row.From) > found->From))
+    if (Code == row.Code && RowAt(Book, row, Date) && (!found || row.From > found->From))
       found = &row;
   if (!found)
     return false;
@@ -99,30 +101,57 @@ bool BookKeyOfCode(const TBook &Book, const std::string &Date, const std::string
   return true;
 }
 
-bool BookCodeOfKey(const TBook &Book, const std::string &Key, std::string &Code) {
+bool BookFieldOfKey(const TBook &Book, const std::string &Key, TRowField Field,
+                    std::string &Value) {
   for (const auto &row : Book.Rows)
     if (RowKey(row) == Key) {
-      Code = row.Code;
+      switch (Field) {
+      case TRowField::Code:
+        Value = row.Code;
+        break;
+      case TRowField::Name:
+        Value = row.Name;
+        break;
+      case TRowField::Rem:
+        Value = row.Rem;
+        break;
+      case TRowField::Tax:
+        Value = row.Tax;
+        break;
+      case TRowField::Red:
+        Value = row.Red;
+        break;
+      }
       return true;
     }
   return false;
 }
 
 bool BookChoose(const TBook &Book, const std::string &Caption, const std::string &Date,
-                std::string &Key) {
+                const TRowFilter &Filter, TChooserLook Look, std::string &Key) {
+  const bool periods = Look == TChooserLook::Periods;
+  std::vector<std::string> headers = {"Код", "Наименование"};
+  if (Book.RemShown)
+    headers.push_back("Примечание");
+  if (periods)
+    headers.insert(headers.end(), {"Действует с", "по"});
   std::vector<const TBookRow *> offered;
   outside::TCodeRows cells;
   int current = -1;
   for (const auto &row : Book.Rows)
-    if (RowAt(row, Date)) {
+    if (RowAt(Book, row, Date) && RowPasses(row, Filter)) {
       if (RowKey(row) == Key)
         current = int(offered.size());
       offered.push_back(&row);
-      cells.push_back({row.Code, row.Name, YMDToDateText(row.From, row.From),
-                       *row.To ? YMDToDateText(row.To, row.To) : std::string()});
+      std::vector<std::string> line = {row.Code, row.Name};
+      if (Book.RemShown)
+        line.push_back(row.Rem);
+      if (periods)
+        line.insert(line.end(), {YMDToDateText(row.From, row.From),
+                                 row.To.empty() ? std::string() : YMDToDateText(row.To, row.To)});
+      cells.push_back(std::move(line));
     }
-  const int chosen =
-      outside::CodeChoose(Caption, {"Код", "Наименование", "Действует с", "по"}, cells, current);
+  const int chosen = outside::CodeChoose(Caption, headers, cells, current);
   if (chosen < 0)
     return false;
   Key = RowKey(*offered[size_t(chosen)]);

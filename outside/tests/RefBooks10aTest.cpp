@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +19,20 @@ protected:
     Bind(Books, "RefBooks10a.dll");
     Books.PathSystemSet(Tmp / "System/");
     ASSERT_EQ(Books.Alarm(), 1);
+  }
+  // What the user does in the next chooser: its selected code goes to OpenedOn and its codes to
+  // Codes; Typed is searched and chosen, or the chooser cancelled when it is null.
+  void ChooserStep(std::string &OpenedOn, std::vector<std::string> &Codes, const char *Typed,
+                   const char *Screenshot = nullptr) {
+    User.Then([&OpenedOn, &Codes, Typed, Screenshot](QDialog *d) {
+      OpenedOn = SelectedCode(d);
+      Codes = GridCodes(d);
+      if (Typed)
+        TypeInto(d, "EditSearch", Typed);
+      if (Screenshot)
+        SaveScreenshot(d, Screenshot);
+      ClickButton(d, Typed ? "BitBtnOK" : "BitBtnCancel");
+    });
   }
   static bool Has(const std::vector<std::string> &codes, const std::string &code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -94,15 +109,7 @@ TEST_F(TRefBooksTest, Choosers) {
     SCOPED_TRACE(std::string(c.OKOPF ? "OKOPF " : "OKFS ") + c.Code);
     std::string openedOn;
     std::vector<std::string> codes;
-    User.Then([&](QDialog *d) {
-      openedOn = SelectedCode(d);
-      codes = GridCodes(d);
-      if (c.Typed)
-        TypeInto(d, "EditSearch", c.Typed);
-      if (c.Screenshot)
-        SaveScreenshot(d, c.Screenshot);
-      ClickButton(d, c.Typed ? "BitBtnOK" : "BitBtnCancel");
-    });
+    ChooserStep(openedOn, codes, c.Typed, c.Screenshot);
     std::string code = c.Code;
     const bool chosen = c.OKOPF ? Books.OKOPFExecuteKod(OKOPFCaption, "20000101", code)
                                 : Books.OKFSExecuteKod(OKFSCaption, "20000101", code);
@@ -134,6 +141,266 @@ TEST_F(TRefBooksTest, ChooserOffersTheRowsOfItsDate) {
   // A book the module does not hold shows nothing.
   EXPECT_FALSE(Books.ExecutePeriodK("ОКОПФ", Tmp / "System/OKATO.RBK", "20150101", k));
   EXPECT_EQ(User.Captions.size(), 1u);
+}
+
+// The books of the income tax, the identity documents and the payer categories: a code is
+// found at the dates of its period only, and its key gives its name, remark and attributes,
+// through the entry points and the wrapper's look-ups by code alike.
+TEST_F(TRefBooksTest, BooksKeyTheirCodesByPeriod) {
+  Activate();
+  std::string tax, pro, ded;
+  Books.FileNDFLTaxGet(tax);
+  Books.FileNDFLProGet(pro);
+  Books.FileNDFLDedGet(ded);
+  EXPECT_EQ(tax, Tmp / "System/NDFLTax.RBK");
+  EXPECT_EQ(pro, Tmp / "System/NDFLPro.RBK");
+  EXPECT_EQ(ded, Tmp / "System/NDFLDed.RBK");
+  const std::string docs = Tmp / "System/DocumFNS.LXB", cats = Tmp / "System/Category.LXB";
+  const struct {
+    std::string File;
+    const char *Date, *Code;
+    bool Found;
+    const char *Name, *Rem, *Tax, *Red;
+  } cases[] = {
+      {tax, "20180101", "П", true, "13", "Резиденты", "", ""},
+      {tax, "20140101", "Д", true, "9", "Резиденты, дивиденды", "Д", ""},  // the 2013 edition
+      {tax, "20150101", "Д", true, "13", "Резиденты, дивиденды", "Д", ""}, // the 2015 edition
+      {tax, "20140101", "п", true, "13", "Нерезиденты", "", ""},
+      {tax, "20150101", "п", false, nullptr, "", "", ""},
+      {tax, "20140101", "Ы", false, nullptr, "", "", ""},
+      {tax, "20180101", "Ы", true, "15", "Нерезиденты, дивиденды", "Д", ""},
+      {pro, "20180101", "1010", true, "Дивиденды", "", "ДдЫ", "Д"},
+      {pro, "20180101", "2000", true, nullptr, "", "ПНпБ", ""},
+      {pro, "20180101", "2740", true, nullptr, "", "ВБ", "Р"},
+      {pro, "20150101", "2012", false, nullptr, "", "", ""},
+      {pro, "20160101", "2012", true, "Суммы отпускных выплат", "", "ПНпБ", ""},
+      {pro, "20180101", "0000", false, nullptr, "", "", ""},
+      {ded, "20110101", "103", true, nullptr, "", "П", "С"},
+      {ded, "20120101", "103", false, nullptr, "", "", ""}, // the 400 roubles ended with 2011
+      {ded, "20150101", "114", true, nullptr, "", "П", "С"},
+      {ded, "20160101", "114", false, nullptr, "", "", ""},
+      {ded, "20160101", "126", true, nullptr, "", "П", "С"},
+      {ded, "20180101", "311", true, nullptr, "", "П", "И"},
+      {ded, "20180101", "320", true, nullptr, "", "П", "Ц"},
+      {ded, "20180101", "618", true, nullptr, "", "П", "Ф"},
+      {ded, "20180101", "501", true, nullptr, "", "ПНпБ", "П"},
+      {ded, "20180101", "601", true, nullptr, "", "ДдЫ", "Д"},
+      {ded, "20180101", "1010", false, nullptr, "", "", ""}, // an income code
+      {docs, "20180101", "21", true, "Паспорт гражданина Российской Федерации", "", "", ""},
+      {docs, "20180101", "12", true, "Вид на жительство в Российской Федерации", "", "", ""},
+      {docs, "20180101", "99", false, nullptr, "", "", ""},
+      {cats, "20100101", "НР", true, "Наемный работник", "", "", ""},
+      {cats, "20110101", "ВЖНР", false, nullptr, "", "", ""}, // foreigners are insured from 2012
+      {cats, "20120101", "ВЖНР", true, nullptr, "", "", ""},
+      {cats, "20170101", "КЛН", false, nullptr, "", "", ""},
+      {cats, "20180101", "КЛН", true, nullptr, "", "", ""},
+      {cats, "20180101", "нр", false, nullptr, "", "", ""}, // codes are exact
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.File + " " + c.Date + " " + c.Code);
+    std::string k = "старое";
+    ASSERT_EQ(Books.FindKOfPeriodKod(c.File, c.Date, c.Code, "нет", k), c.Found);
+    std::string code, name, rem, taxes, red;
+    Books.FindKodOf(c.File, k, "нет", code);
+    Books.FindNameOf(c.File, k, "нет", name);
+    Books.FindRemOf(c.File, k, "нет", rem);
+    Books.FindTaxOf(c.File, k, "нет", taxes);
+    Books.FindRedOf(c.File, k, "нет", red);
+    if (!c.Found) {
+      EXPECT_EQ(k + code + name + rem + taxes + red, "нетнетнетнетнетнет");
+      continue;
+    }
+    EXPECT_EQ(code, c.Code);
+    EXPECT_FALSE(name.empty());
+    if (c.Name) {
+      EXPECT_EQ(name, c.Name);
+    }
+    EXPECT_EQ(rem, c.Rem);
+    EXPECT_EQ(taxes, c.Tax);
+    EXPECT_EQ(red, c.Red);
+    // The wrapper's look-ups by code read the same rows of the income tax books.
+    std::string byCode = "старое";
+    if (c.File == pro) {
+      Books.NDFLProTaxOfKod(c.Date, c.Code, byCode);
+      EXPECT_EQ(byCode, c.Tax);
+      Books.NDFLProNameOfKod(c.Date, c.Code, byCode);
+      EXPECT_EQ(byCode, name);
+    } else if (c.File == ded) {
+      Books.NDFLDedNameOfKod(c.Date, c.Code, byCode);
+      EXPECT_EQ(byCode, name);
+    }
+  }
+  // A code out of its period has no name by code either.
+  std::string name = "старое";
+  Books.NDFLDedNameOfKod("20120101", "103", name);
+  EXPECT_EQ(name, "");
+  Books.NDFLProNameOfKod("20180101", "501", name);
+  EXPECT_EQ(name, "");
+}
+
+// Every deduction made from one kind of income pairs with an income code through its
+// reduction letter, and every such letter of an income code names one of its deductions.
+TEST_F(TRefBooksTest, IncomeAndDeductionCodesPairUp) {
+  Activate();
+  std::string pro, ded;
+  Books.FileNDFLProGet(pro);
+  Books.FileNDFLDedGet(ded);
+  const std::pair<const char *, const char *> pairs[] = {
+      {"1010", "601"}, {"2010", "403"}, {"2720", "501"}, {"2740", "505"},
+      {"2760", "503"}, {"2762", "508"}, {"2770", "504"},
+  };
+  for (const auto &[income, deduction] : pairs) {
+    SCOPED_TRACE(std::string(income) + " " + deduction);
+    std::string k, incomeRed, dedRed, incomeTax, dedTax;
+    ASSERT_TRUE(Books.FindKOfPeriodKod(pro, "20180101", income, "", k));
+    Books.FindRedOf(pro, k, "", incomeRed);
+    Books.FindTaxOf(pro, k, "", incomeTax);
+    ASSERT_TRUE(Books.FindKOfPeriodKod(ded, "20180101", deduction, "", k));
+    Books.FindRedOf(ded, k, "", dedRed);
+    Books.FindTaxOf(ded, k, "", dedTax);
+    EXPECT_EQ(incomeRed, dedRed);
+    EXPECT_EQ(incomeTax, dedTax);
+    // None of them is a class of the year's deductions.
+    EXPECT_EQ(dedRed.find_first_of("СИФЦ"), std::string::npos);
+  }
+}
+
+// The income and deduction choosers offer the codes of their rate and reduction classes at
+// their date, open on the current code and answer the chosen one; a cancel keeps it.
+TEST_F(TRefBooksTest, NdflChoosersFilterByRateAndClass) {
+  Activate();
+  const std::vector<std::string> yearDeductions2018 = {"104", "105", "126", "127", "128", "129",
+                                                       "311", "312", "320", "321", "324", "618"};
+  const struct {
+    bool Income;
+    const char *Date, *Rate, *Red, *Code;
+    std::vector<std::string> Offered;
+    const char *OpensOn, *Typed; // Typed null: cancel
+    bool Chosen;
+    const char *CodeOut;
+  } cases[] = {
+      {true, "20180101", "Д", "", "", {"1010"}, "", "1010", true, "1010"},
+      {true, "20180101", "В", "", "2740", {"2740"}, "2740", nullptr, false, "2740"},
+      {true, "20180101", "Ц", "", "2000", {}, "", nullptr, false, "2000"},
+      {true,
+       "20150101",
+       "П",
+       "",
+       "2000",
+       {"1400", "2000", "2010", "2300", "2720", "2760", "2762", "2770", "4800"},
+       "2000",
+       "2760",
+       true,
+       "2760"},
+      {false, "20180101", "П", "СИФЦ", "311", yearDeductions2018, "311", "126", true, "126"},
+      {false,
+       "20140101",
+       "П",
+       "СИФ",
+       "",
+       {"104", "105", "114", "115", "116", "117", "311", "312"},
+       "",
+       "117",
+       true,
+       "117"},
+      {false, "20180101", "П", "М", "", {"503"}, "", "503", true, "503"},
+      {false, "20180101", "Д", "Д", "601", {"601"}, "601", nullptr, false, "601"},
+      {false, "20180101", "П", "Д", "", {}, "", nullptr, false, ""},       // not at this rate
+      {false, "20180101", "П", "?", "104", {}, "", nullptr, false, "104"}, // no class at all
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Income ? "income " : "deduction ") + c.Date + " " + c.Rate + " " +
+                 c.Red + " " + c.Code);
+    std::string openedOn = "-";
+    std::vector<std::string> codes;
+    ChooserStep(openedOn, codes, c.Typed);
+    std::string code = c.Code;
+    const bool chosen =
+        c.Income ? Books.NDFLProExecuteKod("Виды доходов...", c.Date, c.Rate, code)
+                 : Books.NDFLDedExecuteKod("Виды вычетов...", c.Date, c.Rate, c.Red, code);
+    EXPECT_EQ(chosen, c.Chosen);
+    EXPECT_EQ(code, c.CodeOut);
+    EXPECT_EQ(openedOn, c.OpensOn);
+    EXPECT_EQ(codes, c.Offered);
+    EXPECT_EQ(User.Captions.back(), c.Income ? "Виды доходов..." : "Виды вычетов...");
+  }
+}
+
+// The category chooser in the pension fund's presentation lists code and name only, the
+// plain chooser the periods too; both offer the categories of their year.
+TEST_F(TRefBooksTest, CategoryChooserOfTheYear) {
+  Activate();
+  const std::string cats = Tmp / "System/Category.LXB";
+  for (const bool pfr : {true, false}) {
+    SCOPED_TRACE(pfr ? "PFRExecutePeriodK" : "ExecutePeriodK");
+    int columns = 0;
+    std::vector<std::string> codes;
+    User.Then([&](QDialog *d) {
+      columns = Grid(d)->columnCount();
+      codes = GridCodes(d);
+      if (pfr)
+        SaveScreenshot(d, "RefBooks10a-category");
+      TypeInto(d, "EditSearch", "ВПНР");
+      ClickButton(d, "BitBtnOK");
+    });
+    std::string k;
+    ASSERT_TRUE(Books.FindKOfPeriodKod(cats, "20120101", "НР", "", k));
+    const bool chosen = pfr ? Books.PFRExecutePeriodK("Категории (2012 год)", cats, "20120101", k)
+                            : Books.ExecutePeriodK("Категории (2012 год)", cats, "20120101", k);
+    ASSERT_TRUE(chosen);
+    std::string code;
+    Books.FindKodOf(cats, k, "", code);
+    EXPECT_EQ(code, "ВПНР");
+    EXPECT_EQ(columns, pfr ? 2 : 4);
+    EXPECT_TRUE(Has(codes, "АСБ"));
+    EXPECT_TRUE(Has(codes, "ВЖЭС"));
+    EXPECT_FALSE(Has(codes, "ТОР"));
+    EXPECT_FALSE(Has(codes, "ВЖТР"));
+  }
+}
+
+// The entry points keep to their buffers' capacity and answer false, writing nothing, for an
+// instance that is not active, an unknown book or key.
+TEST_F(TRefBooksTest, EntriesKeepToTheirBuffers) {
+  Activate();
+  auto field = Books.Entry<TLxFuncCloneStr2Buf>("FindNameOf");
+  auto key = Books.Entry<TLxFuncCloneStr3Buf>("FindKOfPeriodKod");
+  ASSERT_TRUE(field && key);
+  const std::string pro = Tmp / "System/NDFLPro.RBK";
+  char k[64] = {};
+  int32_t len = 63;
+  ASSERT_EQ(key(Books.Clone(), pro.c_str(), "20180101", "2000", k, &len), 1);
+
+  char buf[16];
+  std::memset(buf, '#', sizeof buf);
+  len = 5;
+  EXPECT_EQ(field(Books.Clone(), pro.c_str(), k, buf, &len), 1);
+  EXPECT_EQ(len, 5);
+  EXPECT_EQ(std::string(buf), "Возна");
+  EXPECT_EQ(buf[6], '#'); // five characters and the NUL, nothing past them
+
+  const struct {
+    int32_t Clone;
+    std::string File, Key;
+  } refused[] = {
+      {Books.Clone() + 1000, pro, k},
+      {-1, pro, k},
+      {Books.Clone(), Tmp / "System/NDFL.RBK", k},
+      {Books.Clone(), pro, "2000.20100101"},
+      {Books.Clone(), pro, ""},
+  };
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.File + " " + c.Key);
+    std::memset(buf, '#', sizeof buf);
+    len = 15;
+    EXPECT_EQ(field(c.Clone, c.File.c_str(), c.Key.c_str(), buf, &len), 0);
+    EXPECT_EQ(std::string(buf, sizeof buf), std::string(sizeof buf, '#'));
+    EXPECT_EQ(len, 15);
+  }
+  // After the last Retreat the instance answers nothing.
+  Books.Retreat();
+  len = 15;
+  EXPECT_EQ(field(Books.Clone(), pro.c_str(), k, buf, &len), 0);
 }
 
 // Without their modules both wrappers load quietly and answer false or their defaults,
@@ -171,6 +438,19 @@ TEST_F(TRefBooksTest, MissingModules) {
   EXPECT_EQ(k, "нет");
   Books.FindKodOf("OKOPF.RBK", "65.20000101", "нет", code);
   EXPECT_EQ(code, "нет");
+  Books.FindNameOf("NDFLPro.RBK", "2000.20110101", "нет", code);
+  EXPECT_EQ(code, "нет");
+  Books.FindRedOf("NDFLPro.RBK", "2000.20110101", "нет", code);
+  EXPECT_EQ(code, "нет");
+  Books.NDFLProNameOfKod("20180101", "2000", code);
+  EXPECT_EQ(code, "");
+  k = "НР.20100101";
+  EXPECT_FALSE(Books.PFRExecutePeriodK("Категории", "Category.LXB", "20180101", k));
+  EXPECT_EQ(k, "НР.20100101");
+  code = "2000";
+  EXPECT_FALSE(Books.NDFLProExecuteKod("Виды доходов...", "20180101", "П", code));
+  EXPECT_FALSE(Books.NDFLDedExecuteKod("Виды вычетов...", "20180101", "П", "СИФЦ", code));
+  EXPECT_EQ(code, "2000");
   code = "12300";
   EXPECT_FALSE(Books.OKOPFExecuteKod(OKOPFCaption, "20000101", code));
   EXPECT_FALSE(Books.OKFSExecuteKod(OKFSCaption, "20000101", code));

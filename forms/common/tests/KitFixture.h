@@ -22,6 +22,7 @@ protected:
     ModuleCopy("Tolm/Dll/Orgs08a.so", App + "Dll/Orgs08a.so");
     ModuleCopy("Tolm/Dll/Orgs07a.so", App + "Dll/Orgs07a.so");
     ModuleCopy("SysDll/AddrDir08a.so", SysDll + "AddrDir08a.so");
+    ModuleCopy("SysDll/RefBooks10a.so", SysDll + "RefBooks10a.so");
     Settings.LogPath = Log;
     Settings.LogLevel = 20;
     Settings.PathApp = App;

@@ -63,7 +63,7 @@ kit::THostEdition Edition() {
 #else
   e.Version = "20181005";
   e.VersionLine = kit::TVersionLine::Quoted;
-  e.Modules = {kit::HostAddrDir08a(true, false)};
+  e.Modules = {kit::HostAddrDir08a(true, false), kit::HostRefBooks10a(true, false)};
   e.ProductFolders = {"Ordel/Data", "Mirvan"};
 #endif
   return e;

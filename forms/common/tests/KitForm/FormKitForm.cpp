@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitForm/KitCommands.h"
 #include "forms/common/tests/KitForm/OutsidePayroll.h"
+#include "forms/common/tests/KitForm/OutsideRefBooks.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxFieldRows.h"
@@ -101,6 +102,7 @@ public:
     auto *card = new QWidget(this);
     layout->addWidget(card);
     Fields.Build(Rows, {card});
+    OutsideRefBooksAdd(this, layout, Host, Record);
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelRows"));
     panel->setMinimumHeight(160);
