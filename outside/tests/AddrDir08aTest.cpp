@@ -9,12 +9,6 @@
 
 namespace {
 
-// An address of Tula: region, city, street, house and flat.
-TAddressParts TulaAddress() {
-  return {"643", "РОССИЯ", "300041", "71", "Тульская", "обл",    "",   "",  "", "",  "Тула",
-          "г",   "",       "",       "",   "",         "Ленина", "ул", "5", "", "12"};
-}
-
 std::string EditText(QDialog *d, const std::string &name) {
   auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, name));
   return edit ? QtToCp(edit->text()) : std::string("(no edit)");

@@ -1,6 +1,7 @@
 #pragma once
 // What the stand-in tests share: the built modules bound through the suite's wrappers, the
 // scripted user reset for each test, and a look into the code chooser's grid.
+#include "framework/modules/DllAddrDir08a.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -11,6 +12,12 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// An address of Tula: region, city, street, house and flat.
+inline TAddressParts TulaAddress() {
+  return {"643", "РОССИЯ", "300041", "71", "Тульская", "обл",    "",   "",  "", "",  "Тула",
+          "г",   "",       "",       "",   "",         "Ленина", "ул", "5", "", "12"};
+}
 
 class TOutsideFixture : public testing::Test {
 protected:
