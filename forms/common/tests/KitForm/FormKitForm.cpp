@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitForm/KitCommands.h"
+#include "forms/common/tests/KitForm/OutsideStandIns.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxFieldRows.h"
@@ -113,6 +114,8 @@ public:
             [this] { PrintRun(this->Host, ValuesOf()); });
     connect(LxButtonAdd(this, bottom, "BitBtnFile", "Файл"), &QPushButton::clicked, this,
             [this] { FileRun(this->Host, this, ValuesOf()); });
+    OutsideButtonsAdd(this, bottom, Host,
+                      [this]() -> TLxBInfo & { return *this->Record.MainRecord; });
     auto *ok = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
     auto *cancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
 
