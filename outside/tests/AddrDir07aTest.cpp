@@ -3,10 +3,8 @@
 #include "framework/modules/DllAddrDir07a.h"
 #include "outside/tests/OutsideFixture.h"
 #include "platform/prompt/Prompt.h"
-#include "platform/ui/UiIcon.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 
 namespace {
 
@@ -23,38 +21,26 @@ protected:
 // its icon.
 TEST_F(TAddrDir07aTest, SetupReachesTheModule) {
   Bind(Addr, "AddrDir07a.dll");
-  const std::string logFolder = Tmp / "log/";
-  ASSERT_TRUE(OsFolderCreate(Tmp / "log"));
   Addr.ParamSet("Адреса");
   std::string param;
   Addr.ParamGet(param, 1024);
   EXPECT_EQ(param, "Адреса");
-  Addr.LogPathSet(logFolder);
-  Addr.LogLevelSet(10);
-  Addr.LogDefine();
-  Addr.LogEnable();
-  QPixmap red(16, 16);
-  red.fill(Qt::red);
-  Addr.ApplicationDefineIcon(UiIconPng(QIcon(red)));
+  // The module has the older names: PathLogSet and ApplicationDefineIcon.
+  ASSERT_NO_FATAL_FAILURE(LogAndIconHandOver(Addr));
   Addr.PathApplicationSet(Tmp / "Tolm/");
   Addr.PathSystemSet(Tmp / "System/");
   Addr.PathARusSet(Tmp / "ARus/");
   Addr.PathSysDllSet(Tmp / "SysDll/");
   ASSERT_EQ(Addr.Alarm(), 1);
   QColor iconColour;
-  User.Then([&](QDialog *d) {
-    iconColour = d->windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8);
-    d->done(mrCancel);
-  });
+  IconSeen(iconColour);
   TAddressParts parts;
   EXPECT_FALSE(Addr.Execute("Адрес в России", "Адрес в России", Tmp / "Init.LXB", parts));
   EXPECT_EQ(iconColour, QColor(Qt::red));
   EXPECT_EQ(Addr.Retreat(), 1);
   Addr.LogDisable();
 
-  std::string log;
-  for (const auto &name : OsFolderList(Tmp / "log", false, true))
-    log += FileBytes(logFolder + name);
+  const std::string log = LogText();
   for (const std::string &line :
        {"PathApplicationSet=" + Tmp / "Tolm/", "PathSystemSet=" + Tmp / "System/",
         "PathARusSet=" + Tmp / "ARus/", "PathSysDllSet=" + Tmp / "SysDll/",

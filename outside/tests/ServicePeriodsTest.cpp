@@ -52,6 +52,41 @@ protected:
   TDllServicePeriods07a Older;
 };
 
+// The log settings, the icon and the folders reach both modules under their own names.
+TEST_F(TServicePeriodsTest, SetupReachesTheModules) {
+  Bind(Current, "ServicePeriods08a.dll");
+  Bind(Older, "ServicePeriods07a.dll");
+  ASSERT_NO_FATAL_FAILURE(LogAndIconHandOver(Current));
+  ASSERT_NO_FATAL_FAILURE(LogAndIconHandOver(Older));
+  Current.PathAppSet(Tmp / "Tolm/");
+  Current.PathSystemSet(Tmp / "System/");
+  Current.PeriodSet("20180401");
+  Older.PathApplicationSet(Tmp / "Tolm/");
+  Older.PathSysDllSet(Tmp / "SysDll/");
+  Older.PeriodSet("20100101");
+  ASSERT_EQ(Current.Alarm(), 1);
+  ASSERT_EQ(Older.Alarm(), 1);
+  QColor current, older;
+  IconSeen(current);
+  IconSeen(older);
+  TServicePeriod values;
+  EXPECT_FALSE(Current.Execute(values));
+  EXPECT_FALSE(Older.ExecuteSimple(values));
+  EXPECT_EQ(current, QColor(Qt::red));
+  EXPECT_EQ(older, QColor(Qt::red));
+  Current.LogDisable();
+  Older.LogDisable();
+  const std::string log = LogText(), n = "(" + std::to_string(Current.Clone()) + ")";
+  for (const std::string &line :
+       {"ServicePeriods08a: (10) PathAppSet" + n + "=" + Tmp / "Tolm/",
+        "ServicePeriods08a: (10) PathSystemSet" + n + "=" + Tmp / "System/",
+        "ServicePeriods08a: (10) PeriodSet" + n + "=20180401",
+        "ServicePeriods07a: (10) PathApplicationSet=" + Tmp / "Tolm/",
+        "ServicePeriods07a: (10) PathSysDllSet=" + Tmp / "SysDll/",
+        std::string("ServicePeriods07a: (10) PeriodSet=20100101")})
+    EXPECT_NE(log.find(line + "\r\n"), std::string::npos) << line;
+}
+
 // What the user does in the window and what the caller has afterwards: the values are copied
 // back only when the window answers true.
 TEST_F(TServicePeriodsTest, ExecuteCopiesBackOnlyOnTrue) {
