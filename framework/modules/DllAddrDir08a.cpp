@@ -2,26 +2,11 @@
 
 #include "framework/storage/LxStr.h"
 
-#include <utility>
-
 const std::array<const char *, AddressPartCount> AddressPartKeys = {
     "РС",  "РСН", "РИ",  "РР",  "РРН", "РРС", "РЙ",  "РЙН", "РЙС", "РГ", "РГН",
     "РГС", "РП",  "РПН", "РПС", "РУ",  "РУН", "РУС", "РД",  "РО",  "РК"};
 
 namespace {
-
-template <size_t... I>
-TLxBool ExecuteCall(TLxAddrExecute f, int32_t clone, const std::string &caption,
-                    const std::string &title, const std::string &extra, std::vector<TLxBuf> &bufs,
-                    std::index_sequence<I...>) {
-  return f(clone, caption.c_str(), title.c_str(), extra.c_str(), bufs[I].Data()...);
-}
-
-template <size_t... I>
-TLxBool VerifyCall(TLxAddrVerify f, int32_t clone, TLxBuf &messages, const TAddressParts &parts,
-                   std::index_sequence<I...>) {
-  return f(clone, messages.Data(), messages.Len(), "\r", parts[I].c_str()...);
-}
 
 // One part's text in the line.
 std::string PartText(const TAddressLinePart &p) {
@@ -50,16 +35,10 @@ bool TDllAddrDir08a::Execute(const std::string &Caption, const std::string &Titl
   auto f = Entry<TLxAddrExecute>("Execute");
   if (!f)
     return false;
-  std::vector<TLxBuf> bufs;
-  bufs.reserve(AddressPartCount);
-  for (const auto &part : Parts)
-    bufs.emplace_back(part, 1023);
-  if (!ExecuteCall(f, Clone(), Caption, Title, Extra, bufs,
-                   std::make_index_sequence<AddressPartCount>()))
-    return false;
-  for (int i = 0; i < AddressPartCount; ++i)
-    Parts[i] = bufs[i].Text();
-  return true;
+  return LxBufsExchange(Parts, [&](auto buf) {
+    return LxIndexedCall<AddressPartCount>(f, buf, Clone(), Caption.c_str(), Title.c_str(),
+                                           Extra.c_str()) != 0;
+  });
 }
 
 bool TDllAddrDir08a::Verify(std::vector<std::string> &Messages, const TAddressParts &Parts) {
@@ -68,8 +47,9 @@ bool TDllAddrDir08a::Verify(std::vector<std::string> &Messages, const TAddressPa
   if (!f)
     return false;
   TLxBuf messages("", 16383);
-  bool ok =
-      VerifyCall(f, Clone(), messages, Parts, std::make_index_sequence<AddressPartCount>()) != 0;
+  const bool ok = LxIndexedCall<AddressPartCount>(
+                      f, [&](size_t i) { return Parts[i].c_str(); }, Clone(), messages.Data(),
+                      messages.Len(), "\r") != 0;
   Messages = LxSplit(messages.Counted(), '\r');
   return ok;
 }

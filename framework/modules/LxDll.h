@@ -69,6 +69,32 @@ bool LxCountedPairsCall(F f, int32_t Clone, const std::string &Src,
   return true;
 }
 
+namespace LxDllDetail {
+template <class F, class P, size_t... I, class... L>
+auto IndexedCall(F f, P &part, std::index_sequence<I...>, L... lead) {
+  return f(lead..., part(I)...);
+}
+} // namespace LxDllDetail
+
+// Calls F with the Lead arguments and then Part(0) .. Part(N - 1).
+template <size_t N, class F, class P, class... L> auto LxIndexedCall(F f, P &&Part, L... Lead) {
+  return LxDllDetail::IndexedCall(f, Part, std::make_index_sequence<N>(), Lead...);
+}
+
+// The N values in plain buffers of 1024 bytes for Call, which gets a function giving each
+// buffer by its index; when Call answers true every value is taken back, else none.
+template <size_t N, class C> bool LxBufsExchange(std::array<std::string, N> &Values, C &&Call) {
+  std::vector<TLxBuf> bufs;
+  bufs.reserve(N);
+  for (const auto &value : Values)
+    bufs.emplace_back(value, 1023);
+  if (!Call([&](size_t i) { return bufs[i].Data(); }))
+    return false;
+  for (size_t i = 0; i < N; ++i)
+    Values[i] = bufs[i].Text();
+  return true;
+}
+
 // A module file name from data: only a bare file name may name a module; one with a
 // separator, "." or ".." names none.
 bool LxDllNameBare(const std::string &FileName);
@@ -217,3 +243,6 @@ private:
 // A setter method that passes one text with the instance index to the entry of its own name.
 #define LX_DLL_CLONE_STR_SETTER(Name)                                                              \
   void Name(const std::string &S) { ProcCloneStrCall(#Name, S); }
+// The same for the older generation, without the index.
+#define LX_DLL_STR_SETTER(Name)                                                                    \
+  void Name(const std::string &S) { ProcStrCall(#Name, S); }

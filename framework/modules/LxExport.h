@@ -47,6 +47,13 @@ using TLxBool = uint8_t;
       int32_t *L##12, char *B##13, int32_t *L##13, char *B##14, int32_t *L##14, char *B##15,       \
       int32_t *L##15, char *B##16, int32_t *L##16, char *B##17, int32_t *L##17, char *B##18,       \
       int32_t *L##18, char *B##19, int32_t *L##19, char *B##20, int32_t *L##20
+// The 13 values of a period of service as parameters N0 .. N12 of type T; LX_PERIOD13_LIST(N)
+// names them again.
+#define LX_PERIOD13_PARAMS(T, N)                                                                   \
+  T N##0, T N##1, T N##2, T N##3, T N##4, T N##5, T N##6, T N##7, T N##8, T N##9, T N##10,         \
+      T N##11, T N##12
+#define LX_PERIOD13_LIST(N)                                                                        \
+  N##0, N##1, N##2, N##3, N##4, N##5, N##6, N##7, N##8, N##9, N##10, N##11, N##12
 #define LX_ADDR21_LIST(N)                                                                          \
   N##0, N##1, N##2, N##3, N##4, N##5, N##6, N##7, N##8, N##9, N##10, N##11, N##12, N##13, N##14,   \
       N##15, N##16, N##17, N##18, N##19, N##20
@@ -125,6 +132,16 @@ typedef TLxBool (*TLxAddrExecute)(int32_t Clone, const char *Caption, const char
                                   const char *Extra, LX_ADDR21_PARAMS(char *, Buf));
 typedef TLxBool (*TLxAddrVerify)(int32_t Clone, char *Buf, int32_t *Len, const char *Separator,
                                  LX_ADDR21_PARAMS(const char *, Part));
+// The periods module's Execute and ExecuteSimple: the 13 values of one period of service in
+// plain buffers of 1024 bytes, with the instance index first or (older generation) without.
+typedef TLxBool (*TLxPeriodExecute)(int32_t Clone, LX_PERIOD13_PARAMS(char *, Buf));
+typedef TLxBool (*TLxPeriodExecuteOlder)(LX_PERIOD13_PARAMS(char *, Buf));
+// The older generation's two, without an instance index: Execute with the caller's settings
+// file as its third text; Verify with a plain buffer of MaxLen characters and a NUL.
+typedef TLxBool (*TLxAddrExecuteOlder)(const char *Caption, const char *Title,
+                                       const char *SettingsFile, LX_ADDR21_PARAMS(char *, Buf));
+typedef TLxBool (*TLxAddrVerifyOlder)(char *Buf, int32_t MaxLen, const char *Separator,
+                                      LX_ADDR21_PARAMS(const char *, Part));
 }
 
 // Writes an error that an entry point stopped to the module's log (What null: not a standard

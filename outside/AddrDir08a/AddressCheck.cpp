@@ -32,4 +32,16 @@ std::vector<std::string> AddressCheck(const TAddressParts &Parts) {
   return faults;
 }
 
+bool AddressVerify(const std::array<const char *, AddressPartCount> &Parts,
+                   const std::string &Separator, std::string &Text) {
+  TAddressParts parts;
+  for (int i = 0; i < AddressPartCount; ++i)
+    parts[i] = LxText(Parts[i]);
+  const auto faults = AddressCheck(parts);
+  Text.clear();
+  for (size_t i = 0; i < faults.size(); ++i)
+    Text += (i ? Separator : std::string()) + faults[i];
+  return faults.empty();
+}
+
 } // namespace addrdir08a

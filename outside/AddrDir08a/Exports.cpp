@@ -5,11 +5,6 @@
 #include "outside/AddrDir08a/FormAddress.h"
 #include "outside/common/OutsideModule.h"
 
-namespace {
-// The plain buffers of Execute hold 1024 bytes.
-constexpr int32_t PartCapacity = 1023;
-} // namespace
-
 OUTSIDE_MODULE_EXPORTS("AddrDir08a: ")
 OUTSIDE_PATH_SETTER(PathAppSet, PathApp)
 OUTSIDE_PATH_SETTER(PathSystemSet, PathSystem)
@@ -19,17 +14,9 @@ OUTSIDE_PATH_SETTER(PathSysDllSet, PathSysDll)
 LX_EXPORT TLxBool Execute(int32_t Clone, const char *Caption, const char *Title, const char *Extra,
                           LX_ADDR21_PARAMS(char *, Buf)) {
   return LxGuard(TLxBool(0), [&] {
-    if (!outside::CloneActive(Clone))
-      return TLxBool(0);
-    char *bufs[] = {LX_ADDR21_LIST(Buf)};
-    TAddressParts parts;
-    for (int i = 0; i < AddressPartCount; ++i)
-      parts[i] = outside::PlainText(bufs[i], PartCapacity);
-    if (!addrdir08a::AddressEdit(LxText(Caption), LxText(Title), LxText(Extra), parts))
-      return TLxBool(0);
-    for (int i = 0; i < AddressPartCount; ++i)
-      LxBufPutPlain(bufs[i], PartCapacity, parts[i]);
-    return TLxBool(1);
+    return LxBool(outside::CloneActive(Clone) &&
+                  addrdir08a::AddressExecute(LxText(Caption), LxText(Title), LxText(Extra),
+                                             {LX_ADDR21_LIST(Buf)}));
   });
 }
 
@@ -38,17 +25,10 @@ LX_EXPORT TLxBool Verify(int32_t Clone, char *Buf, int32_t *Len, const char *Sep
   return LxGuard(TLxBool(0), [&] {
     if (!outside::CloneActive(Clone))
       return TLxBool(0);
-    const char *texts[] = {LX_ADDR21_LIST(Part)};
-    TAddressParts parts;
-    for (int i = 0; i < AddressPartCount; ++i)
-      parts[i] = LxText(texts[i]);
-    const std::string separator = LxText(Separator);
-    const auto faults = addrdir08a::AddressCheck(parts);
     std::string text;
-    for (size_t i = 0; i < faults.size(); ++i)
-      text += (i ? separator : std::string()) + faults[i];
+    const bool sound = addrdir08a::AddressVerify({LX_ADDR21_LIST(Part)}, LxText(Separator), text);
     LxBufPut(Buf, Len, text);
-    return LxBool(faults.empty());
+    return LxBool(sound);
   });
 }
 

@@ -117,4 +117,10 @@ bool AddressEdit(const std::string &Caption, const std::string &Title, const std
   return true;
 }
 
+bool AddressExecute(const std::string &Caption, const std::string &Title, const std::string &Extra,
+                    const std::array<char *, AddressPartCount> &Bufs) {
+  return outside::PlainBufsEdit(
+      Bufs, [&](TAddressParts &Parts) { return AddressEdit(Caption, Title, Extra, Parts); });
+}
+
 } // namespace addrdir08a

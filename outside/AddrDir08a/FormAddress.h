@@ -31,5 +31,9 @@ private:
 // The window with Parts; on true (the user confirmed) Parts are the edited ones.
 bool AddressEdit(const std::string &Caption, const std::string &Title, const std::string &Extra,
                  TAddressParts &Parts);
+// The same over the plain buffers of the Execute entries, 1024 bytes each: the parts are
+// written back only on true.
+bool AddressExecute(const std::string &Caption, const std::string &Title, const std::string &Extra,
+                    const std::array<char *, AddressPartCount> &Bufs);
 
 } // namespace addrdir08a

@@ -20,6 +20,43 @@ namespace {
 std::vector<TCloneSlot> Clones;
 
 std::string IndexText(int32_t Index) { return "(" + std::to_string(Index) + ")"; }
+
+TCloneSlot &Older() {
+  static TCloneSlot slot = [] {
+    TCloneSlot s;
+    s.Taken = true;
+    return s;
+  }();
+  return slot;
+}
+
+// Index: how the log names the instance ("(3)"; empty for the older generation's one).
+int32_t AlarmOf(TCloneSlot *Slot, const std::string &Index) {
+  LogWrite(11, "Alarm" + Index + "...");
+  if (!Slot)
+    return 0;
+  ++Slot->AlarmCount;
+  LogWrite(10,
+           "Alarm" + Index + "=True AlarmCount" + Index + "=" + std::to_string(Slot->AlarmCount));
+  return 1;
+}
+
+int32_t RetreatOf(TCloneSlot *Slot, const std::string &Index) {
+  LogWrite(11, "Retreat" + Index + "...");
+  if (!Slot)
+    return 0;
+  if (Slot->AlarmCount > 0)
+    --Slot->AlarmCount;
+  LogWrite(10,
+           "Retreat" + Index + "=True AlarmCount" + Index + "=" + std::to_string(Slot->AlarmCount));
+  return 1;
+}
+
+void FieldSet(TCloneSlot &Slot, std::string TCloneSlot::*Field, const std::string &Name,
+              const char *Path) {
+  Slot.*Field = LxText(Path);
+  LogWrite(10, Name + "=" + Slot.*Field);
+}
 } // namespace
 
 TCloneSlot *CloneSlot(int32_t Index) {
@@ -54,35 +91,37 @@ void CloneFree(int32_t Index) {
   }
 }
 
-int32_t Alarm(int32_t Index) {
-  LogWrite(11, "Alarm" + IndexText(Index) + "...");
-  TCloneSlot *slot = CloneSlot(Index);
-  if (!slot)
-    return 0;
-  ++slot->AlarmCount;
-  LogWrite(10, "Alarm" + IndexText(Index) + "=True AlarmCount" + IndexText(Index) + "=" +
-                   std::to_string(slot->AlarmCount));
-  return 1;
-}
+int32_t Alarm(int32_t Index) { return AlarmOf(CloneSlot(Index), IndexText(Index)); }
 
-int32_t Retreat(int32_t Index) {
-  LogWrite(11, "Retreat" + IndexText(Index) + "...");
-  TCloneSlot *slot = CloneSlot(Index);
-  if (!slot)
-    return 0;
-  if (slot->AlarmCount > 0)
-    --slot->AlarmCount;
-  LogWrite(10, "Retreat" + IndexText(Index) + "=True AlarmCount" + IndexText(Index) + "=" +
-                   std::to_string(slot->AlarmCount));
-  return 1;
-}
+int32_t Retreat(int32_t Index) { return RetreatOf(CloneSlot(Index), IndexText(Index)); }
 
 void PathSet(int32_t Index, std::string TCloneSlot::*Field, const char *Name, const char *Path) {
-  if (TCloneSlot *slot = CloneSlot(Index)) {
-    slot->*Field = LxText(Path);
-    LogWrite(10, std::string(Name) + IndexText(Index) + "=" + slot->*Field);
-  }
+  if (TCloneSlot *slot = CloneSlot(Index))
+    FieldSet(*slot, Field, Name + IndexText(Index), Path);
 }
+
+bool ModuleActive() {
+  if (OlderActive())
+    return true;
+  for (const TCloneSlot &slot : Clones)
+    if (slot.Taken && slot.AlarmCount > 0)
+      return true;
+  return false;
+}
+
+TCloneSlot *OlderActive() { return Older().AlarmCount > 0 ? &Older() : nullptr; }
+
+int32_t OlderAlarm() { return AlarmOf(&Older(), ""); }
+
+int32_t OlderRetreat() { return RetreatOf(&Older(), ""); }
+
+void OlderPathSet(std::string TCloneSlot::*Field, const char *Name, const char *Path) {
+  FieldSet(Older(), Field, Name, Path);
+}
+
+void OlderParamSet(const char *Param) { FieldSet(Older(), &TCloneSlot::Param, "ParamSet", Param); }
+
+void OlderParamGet(char *Buf) { LxBufPutPlain(Buf, 1023, Older().Param); }
 
 TLxModuleLog &ModuleLog() {
   static TLxModuleLog log;

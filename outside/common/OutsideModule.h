@@ -9,6 +9,7 @@
 #include "framework/modules/LxExport.h"
 #include "framework/modules/LxModuleLog.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ struct TCloneSlot {
   std::string PathApp, PathSystem, PathARus, PathSysDll;
   // What a stand-in keeps for the instance besides; it goes with the instance.
   std::shared_ptr<void> Own;
+  // The reporting period the caller works in (PeriodSet), YYYYMMDD.
+  std::string Period;
+  // The older generation's module parameter (ParamSet, ParamGet).
+  std::string Param;
 };
 
 // The slot of an index that CloneCreate handed out and CloneFree did not take back; null for
@@ -40,8 +45,21 @@ void CloneFree(int32_t Index);
 int32_t Alarm(int32_t Index);
 // 1; a Retreat without Alarm does nothing.
 int32_t Retreat(int32_t Index);
+// Whether any instance of the module is activated: the state the entries without an index
+// need.
+bool ModuleActive();
 // Stores a folder of the instance and logs it under the setter's name.
 void PathSet(int32_t Index, std::string TCloneSlot::*Field, const char *Name, const char *Path);
+
+// The older generation has no instance index: the module is its one instance, ready between
+// its first Alarm and its last Retreat.
+TCloneSlot *OlderActive();
+int32_t OlderAlarm();
+int32_t OlderRetreat();
+void OlderPathSet(std::string TCloneSlot::*Field, const char *Name, const char *Path);
+void OlderParamSet(const char *Param);
+// The parameter into a plain buffer of 1024 bytes.
+void OlderParamGet(char *Buf);
 
 // The module's log settings and the caller's icon; the windows of the module carry the icon.
 TLxModuleLog &ModuleLog();
@@ -58,6 +76,20 @@ QHBoxLayout *ButtonsRowMake(QDialog *Window, const std::string &OKCaption,
 
 // The first Len characters of a caller's plain buffer, up to its NUL.
 std::string PlainText(const char *Buf, int32_t Len);
+
+// The values of a caller's plain buffers of 1024 bytes for Edit; when it answers true they
+// are written back, else the buffers stay as they came.
+template <size_t N, class E> bool PlainBufsEdit(const std::array<char *, N> &Bufs, E &&Edit) {
+  constexpr int32_t capacity = 1023;
+  std::array<std::string, N> values;
+  for (size_t i = 0; i < N; ++i)
+    values[i] = PlainText(Bufs[i], capacity);
+  if (!Edit(values))
+    return false;
+  for (size_t i = 0; i < N; ++i)
+    LxBufPutPlain(Bufs[i], capacity, values[i]);
+  return true;
+}
 
 } // namespace outside
 
@@ -82,4 +114,27 @@ std::string PlainText(const char *Buf, int32_t Len);
 #define OUTSIDE_PATH_SETTER(Name, Field)                                                           \
   LX_EXPORT void Name(int32_t Index, const char *Path) {                                           \
     LxGuard([&] { outside::PathSet(Index, &outside::TCloneSlot::Field, #Name, Path); });           \
+  }
+
+// The older generation's protocol: Alarm and Retreat without an index, the module parameter,
+// and the log and icon setters under their older names.
+#define OUTSIDE_OLDER_MODULE_EXPORTS(Prefix)                                                       \
+  LX_EXPORT int32_t Alarm() {                                                                      \
+    return LxGuard(int32_t(0), [] { return outside::OlderAlarm(); });                              \
+  }                                                                                                \
+  LX_EXPORT int32_t Retreat() {                                                                    \
+    return LxGuard(int32_t(0), [] { return outside::OlderRetreat(); });                            \
+  }                                                                                                \
+  LX_EXPORT void ParamSet(const char *Param) {                                                     \
+    LxGuard([&] { outside::OlderParamSet(Param); });                                               \
+  }                                                                                                \
+  LX_EXPORT void ParamGet(char *Buf) {                                                             \
+    LxGuard([&] { outside::OlderParamGet(Buf); });                                                 \
+  }                                                                                                \
+  LX_MODULE_LOG_EXPORTS_AS(outside::ModuleLog(), Prefix, PathLogSet, ApplicationDefineIcon)
+
+// A folder setter of the older generation: Name(folder) stores the folder in Field.
+#define OUTSIDE_OLDER_PATH_SETTER(Name, Field)                                                     \
+  LX_EXPORT void Name(const char *Path) {                                                          \
+    LxGuard([&] { outside::OlderPathSet(&outside::TCloneSlot::Field, #Name, Path); });             \
   }

@@ -2,18 +2,10 @@
 #include "framework/modules/DllAddrDir08a.h"
 #include "outside/tests/OutsideFixture.h"
 #include "platform/prompt/Prompt.h"
-#include "platform/ui/UiIcon.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 
 namespace {
-
-// An address of Tula: region, city, street, house and flat.
-TAddressParts TulaAddress() {
-  return {"643", "РОССИЯ", "300041", "71", "Тульская", "обл",    "",   "",  "", "",  "Тула",
-          "г",   "",       "",       "",   "",         "Ленина", "ул", "5", "", "12"};
-}
 
 std::string EditText(QDialog *d, const std::string &name) {
   auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, name));
@@ -31,15 +23,7 @@ protected:
 
 TEST_F(TAddrDirTest, SetupReachesTheModule) {
   Bind(Addr, "AddrDir08a.dll");
-  const std::string logFolder = Tmp / "log/";
-  ASSERT_TRUE(OsFolderCreate(Tmp / "log"));
-  Addr.LogPathSet(logFolder);
-  Addr.LogLevelSet(10);
-  Addr.LogDefine();
-  Addr.LogEnable();
-  QPixmap red(16, 16);
-  red.fill(Qt::red);
-  Addr.AppIconDefine(UiIconPng(QIcon(red)));
+  ASSERT_NO_FATAL_FAILURE(LogAndIconHandOver(Addr));
   Addr.PathAppSet(Tmp / "Tolm/");
   Addr.PathSystemSet(Tmp / "System/");
   Addr.PathARusSet(Tmp / "ARus/");
@@ -47,19 +31,14 @@ TEST_F(TAddrDirTest, SetupReachesTheModule) {
   ASSERT_EQ(Addr.Alarm(), 1);
 
   QColor iconColour;
-  User.Then([&](QDialog *d) {
-    iconColour = d->windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8);
-    d->done(mrCancel);
-  });
+  IconSeen(iconColour);
   TAddressParts parts;
   EXPECT_FALSE(Addr.Execute("Адрес в России", "Адрес в России", "", parts));
   EXPECT_EQ(iconColour, QColor(Qt::red));
   EXPECT_EQ(Addr.Retreat(), 1);
   Addr.LogDisable();
 
-  std::string log;
-  for (const auto &name : OsFolderList(Tmp / "log", false, true))
-    log += FileBytes(logFolder + name);
+  const std::string log = LogText();
   const std::string n = "(" + std::to_string(Addr.Clone()) + ")";
   for (const std::string &line :
        {"PathAppSet" + n + "=" + Tmp / "Tolm/", "PathSystemSet" + n + "=" + Tmp / "System/",

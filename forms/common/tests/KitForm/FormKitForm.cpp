@@ -4,6 +4,7 @@
 #include "forms/common/tests/KitForm/KitCommands.h"
 #include "forms/common/tests/KitForm/OutsidePayroll.h"
 #include "forms/common/tests/KitForm/OutsideRefBooks.h"
+#include "forms/common/tests/KitForm/OutsideStandIns.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxFieldRows.h"
@@ -126,6 +127,8 @@ public:
               Fields.Save(*this->Record.MainRecord);
               PayTotalsImport(this->Host, *this->Record.MainRecord);
             });
+    OutsideButtonsAdd(this, bottom, Host,
+                      [this]() -> TLxBInfo & { return *this->Record.MainRecord; });
     auto *ok = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
     auto *cancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
 
