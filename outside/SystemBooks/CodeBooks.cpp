@@ -36,8 +36,6 @@ const TDbfBook Document{
         {"13", "Удостоверение беженца"},
         {"14", "Временное удостоверение личности гражданина Российской Федерации"},
         {"15", "Разрешение на временное проживание в Российской Федерации"},
-        {"18", "Свидетельство о предоставлении временного убежища на территории Российской "
-               "Федерации"},
         {"21", "Паспорт гражданина Российской Федерации"},
         {"23", "Свидетельство о рождении, выданное уполномоченным органом иностранного "
                "государства"},
@@ -138,11 +136,12 @@ const TDbfBook Region{"Region.cod",
 
 // Income codes of the income certificate with their periods of validity (the tax service's
 // orders of 13.10.2006 САЭ-3-04/706@, 17.11.2010 ММВ-7-3/611@ and 10.09.2015
-// ММВ-7-11/387@; a code kept by every one of them has open bounds). NDFLRUS is the rate
-// letter for residents ("П" 13 %, "Д" dividends), NDFLNOT for non-residents ("Б" 30 %,
-// "д" 15 %); NDFL2DED the deduction groups that go with the income: "С" standard, "И"
-// property, and the one-character group of the deduction that belongs to it alone ("1"
-// gifts 501, "3" material aid 503, "8" aid at a birth 508).
+// ММВ-7-11/387@; a code kept by every one of them has open bounds, a later one starts with
+// the first year it is known here for certain). NDFLRUS is the rate letter for residents
+// ("П" 13 %, "Д" dividends), NDFLNOT for non-residents ("Б" 30 %, "д" 15 %); NDFL2DED the
+// deduction groups that go with the income: "С" standard, "И" property, and the one-character
+// group of the deduction that belongs to it alone ("1" gifts 501, "3" material aid 503, "8"
+// aid at a birth 508).
 const TDbfBook Profit{
     "Profit.mod",
     {{"CODE", 'C', 4},
