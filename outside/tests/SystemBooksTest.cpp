@@ -83,6 +83,9 @@ TEST(SystemBooksTest, RecordOneOfEveryBookCaptionsEveryKeyAndIsNeverFound) {
       keys.insert(key.Key);
       EXPECT_NE(Field(dictionary[0], key.Key), "") << book.FileName << " " << key.Key;
     }
+    // Its first day of validity sorts after every date, so a reader that scans from record 1
+    // never takes it for a row.
+    EXPECT_GT(StrPadRight(Field(dictionary[0], "СТР"), '0', 8), "99999999") << book.FileName;
     // Every key a row uses is in the dictionary.
     for (const TRow &row : Records(book.FileName, false))
       for (const auto &[key, value] : row)
