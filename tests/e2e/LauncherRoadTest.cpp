@@ -32,9 +32,8 @@ TEST_F(LauncherRoadTest, FreshStartAsksForEachMissingFolderAndLoadsTheCatalogues
 
   // Every folder of the installation that was missing was asked for once, in the order of
   // the folder rules, and made.
-  const std::vector<std::string> folders = {
-      Work + "Data",  Install + "System", Install + "System/ARus", Prog + "Update", Prog + "UpdLog",
-      Prog + "Shabl", Prog + "Log"};
+  const std::vector<std::string> folders = {Work + "Data", Prog + "Update", Prog + "UpdLog",
+                                            Prog + "Shabl", Prog + "Log"};
   EXPECT_EQ(Asked, folders);
   for (const auto &f : folders)
     EXPECT_TRUE(OsFolderExists(f)) << Utf8(f);
@@ -48,8 +47,12 @@ TEST_F(LauncherRoadTest, FreshStartAsksForEachMissingFolderAndLoadsTheCatalogues
   for (const auto &e : Entries(Install))
     if (!Before.count(e))
       made.insert(e);
-  EXPECT_EQ(made, (std::set<std::string>{"System/", "System/ARus/", "Tolm/Update/", "Tolm/UpdLog/",
-                                         "Tolm/Shabl/", "Tolm/Log/", "Tolm/" + log}));
+  EXPECT_EQ(made, (std::set<std::string>{"Tolm/Update/", "Tolm/UpdLog/", "Tolm/Shabl/", "Tolm/Log/",
+                                         "Tolm/" + log}));
+  // The installation's System folder holds the books the build laid into the tree.
+  for (const char *book : {"System/Ktrf.LXB", "System/VozPf.LXB", "System/Document.cod",
+                           "System/Profit.mod", "System/ARus/Rg643.dbf"})
+    EXPECT_TRUE(Before.count(book)) << book;
   const auto data = Entries(Work);
   for (const char *f :
        {"Data/", "Data/Modify00._OK", "Data/Modify01._OK", "Data/Modify02._OK", "Data/Init.LXB"})

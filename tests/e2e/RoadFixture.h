@@ -77,8 +77,8 @@ inline const char *const DocAdd = "Добавление документа";
 inline const char *const DocEdit = "Исправление документа";
 
 // The folders of the installation that a fresh start asks for, in the order of the folder
-// rules.
-inline const size_t FreshFolders = 7;
+// rules; the System folder comes with the books the build laid into it.
+inline const size_t FreshFolders = 5;
 
 class TRoadTest : public ::testing::Test {
 protected:
