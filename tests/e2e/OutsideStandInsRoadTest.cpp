@@ -4,7 +4,6 @@
 // Document.cod) chosen by the user in the modules' own windows, saved and read back from the
 // document's record; then the same commands with the modules taken out of the installation,
 // each showing its missing-module text.
-#include "forms/common/Dbf.h"
 #include "forms/common/tests/KitForm/OutsideStandIns.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/D060Use.h"
@@ -21,26 +20,11 @@ const char *const DocName = "Стаж, адрес и документ";
 class OutsideStandInsRoadTest : public TRoadTest {
 protected:
   std::string MainFile() const { return Work + "Data/KIT/K0000000/Main.LXB"; }
-
-  // Until the build writes the System folder's code tables, the installation gets a
-  // Document.cod of its own, laid after the start made its System folder.
-  void DocumentCodLay() {
-    if (OsFileExists(TreeFolder() + "System/Document.cod"))
-      return;
-    TDbfWriter w;
-    w.FieldAdd("CODE", 'C', 2);
-    w.FieldAdd("NAME", 'C', 80);
-    w.RowAdd({"03", "Свидетельство о рождении"});
-    w.RowAdd({"10", "Паспорт иностранного гражданина"});
-    w.RowAdd({"12", "Вид на жительство в Российской Федерации"});
-    w.RowAdd({"21", "Паспорт гражданина Российской Федерации"});
-    ASSERT_TRUE(w.Write(Install + "System/Document.cod"));
-  }
 };
 
 TEST_F(OutsideStandInsRoadTest, ValuesChosenInTheOutsideModulesAreStoredAndReadBack) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(DocumentCodLay());
+  ASSERT_TRUE(OsFileExists(Install + "System/Document.cod"));
   ASSERT_NO_FATAL_FAILURE(KindChoose("Тестовая форма", "KitForm", "KIT\\K", "KitForm.dll"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
 
