@@ -1,5 +1,7 @@
 #include "forms/common/Host.h"
 
+#include "forms/common/Stamps.h"
+
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/modules/DllOrgs08a.h"
@@ -9,7 +11,6 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
-#include "platform/os/OsSystem.h"
 #include "platform/ui/UiApp.h"
 
 #include <functional>
@@ -68,6 +69,16 @@ void DocValuesSet(THeadVar &g, const TDocValues &Values) {
   g.Status = Values[dvStatus];
   g.Date = Values[dvDate];
   g.Number = Values[dvNumber];
+}
+
+// The other products' folders are only looked up: a missing one is logged, and the command
+// that needs it says so.
+void ProductFoldersLog(THeadVar &g, const std::vector<std::string> &Folders) {
+  if (g.ProductFoldersSet(Folders))
+    return;
+  for (const std::string &name : Folders)
+    if (g.ProductFolder(name).empty())
+      LogWrite(1, "Папка не найдена: " + name);
 }
 
 // The roads that open windows or ask the user: this module's boxes are the real ones.
@@ -151,8 +162,7 @@ bool THost::Execute(TDocValues &Values) {
   THeadVar &g = *FGlobals;
   const bool current = FEdition.Orgs == TOrgsGeneration::Current;
   UiReady();
-  TOsGuid guid;
-  FGuid = OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
+  FGuid = StampGuid();
   TUndo undo;
   if (FEdition.LogOwn) {
     LogDefine();
@@ -257,7 +267,7 @@ bool THost::Execute(TDocValues &Values) {
   // told by the command that needs it), its values and its record file.
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
-    g.ProductFoldersSet(FEdition.ProductFolders);
+    ProductFoldersLog(g, FEdition.ProductFolders);
   DocValuesSet(g, Values);
   std::unique_ptr<TLxBUse> record =
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
@@ -288,7 +298,7 @@ bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
   UiReady();
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
-    g.ProductFoldersSet(FEdition.ProductFolders);
+    ProductFoldersLog(g, FEdition.ProductFolders);
   return FEdition.Change && FEdition.Change(OldKind, NewKind);
 }
 

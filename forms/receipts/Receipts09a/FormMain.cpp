@@ -286,22 +286,19 @@ private:
   }
 
   void FirmChoose() {
-    const kit::TOrgChosen chosen =
-        Firm.Choose([this](const std::string &Caption, std::string &Ref) {
-          return Host.OrgsExecuteCard(Caption, Ref);
-        });
-    if (chosen == kit::TOrgChosen::None)
-      return;
-    if (chosen == kit::TOrgChosen::Other ||
-        MsgYesNoTextLast("Внимание", "Обновить", "Не обновлять",
-                         "\rОбновить информацию об организации в документе?\r(Отсутствующая "
-                         "информация будет обновлена\rнезависимо от ответа на данный вопрос!)\r") ==
-            mrYes) {
+    switch (Firm.ChooseRefresh([this](const std::string &Caption, std::string &Ref) {
+      return Host.OrgsExecuteCard(Caption, Ref);
+    })) {
+    case kit::TOrgRefresh::None:
+      break;
+    case kit::TOrgRefresh::Full:
       FirmRefresh(true);
-      return;
+      break;
+    case kit::TOrgRefresh::Partial:
+      FirmRefresh(false);
+      PayerFill(true);
+      break;
     }
-    FirmRefresh(false);
-    PayerFill(true);
   }
 
   void StatusRule(bool BuiltIn) {
