@@ -10,12 +10,14 @@
 #include "forms/headcount/Headcount07a/Edition.h"
 #include "forms/headcount/Headcount07a/FormMain.h"
 #include "forms/headcount/Headcount07a/FormMainFile.h"
+#include "forms/headcount/Headcount07a/tests/PrintCells.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -129,6 +131,21 @@ protected:
   static std::string BoxText(QDialog *d) {
     return StrCharReplace(LabelText(d, "Label1"), '\n', '\r');
   }
+  // The file window's barcode pressed once its file is built, then the window closed.
+  static TScriptedUser::TStep BarcodeOnceBuilt() {
+    return [](QDialog *d) {
+      auto *w = static_cast<TFormEFFile *>(d);
+      ASSERT_TRUE(
+          QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 5000));
+      ClickButton(d, "BitBtnFNTaxDoc");
+      ClickButton(d, "BitBtnCancel");
+    };
+  }
+  static bool XmlValid(const std::string &File) {
+    return QProcess::execute(QStringLiteral("xmllint"),
+                             {QStringLiteral("--noout"), CpToQt(OsNativePath(File))}) == 0;
+  }
+  static std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
   std::string Started() const { return FileBytes(App + "started"); }
 
   const std::string Doc = Data + "SRED/S0000001/";
@@ -311,6 +328,128 @@ TEST_F(HeadcountWindowTest, CheckOfTheDateAndAFailedCardWrite) {
   EXPECT_TRUE(open);
   EXPECT_EQ(kept, "15");
   EXPECT_EQ(MainCard()["П1_Д"], "01.02.2016");
+}
+
+// The file of one window run: the headcount typed, "Ф&айл", the barcode pressed once the file
+// is built, the file window closed, the report closed without saving. Question answers the
+// head-or-representative question when it comes.
+TEST_F(HeadcountWindowTest, OrganisationFileWithTheRepresentative) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::string id, question;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        RowType(f, 2, iHeadcount, "15");
+        id = Form(f).Lists->S->Value(sFileId);
+        ClickButton(f, "BitBtnFile");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In(FileWindow)
+      .Then(BarcodeOnceBuilt())
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        question = BoxText(d);
+        d->done(mrOK); // "Представителя"
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(question, "\rВ сведениях о налогоплательщике указаны\rданные и руководителя и "
+                      "представителя.\rКакие данные указывать в отчетном файле?\r");
+  EXPECT_EQ(id, "NO_SRCHIS_5002_5002_7701234567770101001_20160120_" + GuidOf(2));
+  const std::string file = Doc + id + ".xml";
+  EXPECT_EQ(FileBytes(file), Golden("organisation.xml"));
+  EXPECT_TRUE(XmlValid(file));
+  EXPECT_EQ(Started(), Utf8("/S:" + Tmp / "Шаблоны/" +
+                            "\n/N:ИФНС России № 2 по г. Москве\n/F:" + file + "\n"));
+  EXPECT_TRUE(MainCard().empty()); // the file needs no saved document
+}
+
+TEST_F(HeadcountWindowTest, EntrepreneurFileNamedByTheRepresentative) {
+  const std::string ref = Entrepreneur();
+  TDocValues values = NewValues(ref);
+  std::string id, written, xml;
+  bool valid = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        RowType(f, 2, iHeadcount, "15");
+        id = Form(f).Lists->S->Value(sFileId);
+        ClickButton(f, "BitBtnFile");
+        written = Started();
+        xml = FileBytes(Doc + id + ".xml");
+        valid = XmlValid(Doc + id + ".xml");
+        // A document folder that cannot take the file starts nothing.
+        std::filesystem::remove(OsNativePath(Doc + id + ".xml"));
+        OsFolderCreate(Doc + id + ".xml");
+        ClickButton(f, "BitBtnFile");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In(FileWindow)
+      .Then(BarcodeOnceBuilt())
+      .In(FileWindow)
+      .Then(BarcodeOnceBuilt())
+      .In("Внимание!")
+      .Answer(mrCancel) // the write error
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(id, "NO_SRCHIS_5003_5003_500100732259_20160120_" + GuidOf(2));
+  EXPECT_EQ(written, Utf8("/S:" + Tmp / "Шаблоны/" + "\n/N:ИФНС № 3\n/F:" + Doc + id + ".xml\n"));
+  EXPECT_EQ(Started(), written);
+  EXPECT_EQ(xml, Golden("entrepreneur.xml"));
+  EXPECT_TRUE(valid);
+}
+
+TEST_F(HeadcountWindowTest, OlderShapeOfTheFileIdentifier) {
+  Today = "20080930";
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> ids;
+  User().In(Window).Then([&](QDialog *f) {
+    ids.push_back(Form(f).Lists->S->Value(sFileId));
+    Form(f).CheckBoxOld->setChecked(false);
+    Form(f).CheckBoxOldClick();
+    ids.push_back(Form(f).Lists->S->Value(sFileId));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  const std::string rest = "_7701234567770101001_20160120_" + GuidOf(2);
+  EXPECT_EQ(ids, (std::vector<std::string>{"NO_SRCHIS_5002" + rest, "NO_SRCHIS_5002_5002" + rest}));
+}
+
+TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {
+  const std::string ref = Organisation();
+  TOpenerStandIn opener;
+  TDocValues values = NewValues(ref);
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnPrint"); // no headcount: refused
+        RowType(f, 2, iHeadcount, "15");
+        ClickButton(f, "BitBtnPrint");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Doc + "Sred.rtf"));
+  const TPrintCells print(TOffice::Text(Doc + "Sred.rtf"));
+  EXPECT_TRUE(print.Has("!1110!0188!")) << print.Text;
+  EXPECT_TRUE(print.Has("Форма по КНД 1110018"));
+  EXPECT_EQ(print.After("ИНН", 12), "007701234567");
+  EXPECT_EQ(print.After("КПП", 9), "770101001");
+  EXPECT_EQ(print.After("Код", 4), "5002");
+  EXPECT_EQ(print.After("Среднесписочная численность по состоянию на", 10), "01.01.2016");
+  EXPECT_EQ(print.After("составляет", 6), "----15");
+  EXPECT_TRUE(print.Has("ООО \"Ромашка & <Сын>\""));
+  // The head and the date in the organisation's block, the entrepreneur's date blank.
+  EXPECT_EQ(print.After("Руководитель", 1), "Петров Петр ");
+  EXPECT_EQ(print.After("Дата", 10), "20.01.2016");
+  EXPECT_EQ(print.After("Дата", 10, 2), std::string(10, ' '));
 }
 
 } // namespace
