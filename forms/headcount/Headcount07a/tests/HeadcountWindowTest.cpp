@@ -19,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -142,8 +141,8 @@ protected:
     };
   }
   static bool XmlValid(const std::string &File) {
-    return QProcess::execute(QStringLiteral("xmllint"),
-                             {QStringLiteral("--noout"), CpToQt(OsNativePath(File))}) == 0;
+    std::string out;
+    return ToolRun({"xmllint", "--noout", File}, out) == 0;
   }
   static std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
   std::string Started() const { return FileBytes(App + "started"); }
