@@ -8,6 +8,8 @@
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/LxModuleLog.h"
 #include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -96,6 +98,18 @@ THostModule HostAddrDir08a(bool Quiet, bool Alarm) {
 
 THostModule HostRefBooks10a(bool Quiet, bool Alarm) {
   return HostModuleOf<TDllRefBooks10a>("RefBooks10a.dll", Quiet, Alarm);
+}
+
+std::unique_ptr<TLxBUse>
+SettingsRecordMake(const std::string &CardCode,
+                   const std::vector<std::pair<std::string, std::string>> &Captions) {
+  auto ini = std::make_unique<TLxIni>();
+  ini->CardCode = CardCode;
+  ini->OnFieldsDefine = [Captions](TLxIni &, TLxBase &Record) {
+    for (const auto &[keys, caption] : Captions)
+      Record.FieldSet(keys, caption);
+  };
+  return ini;
 }
 
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs) {

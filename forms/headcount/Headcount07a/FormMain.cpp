@@ -83,14 +83,9 @@ const TCardRow PersonOfCard[] = {
 } // namespace
 
 std::unique_ptr<TLxBUse> RecordMake() {
-  auto ini = std::make_unique<TLxIni>();
-  ini->CardCode = CardCode;
-  ini->OnFieldsDefine = [](TLxIni &, TLxBase &Record) {
-    Record.FieldSet("Ф_*", "Информация об отправителе");
-    Record.FieldSet("Д_*", "Описание документа");
-    Record.FieldSet("П1_*", "Показатели");
-  };
-  return ini;
+  return kit::SettingsRecordMake(CardCode, {{"Ф_*", "Информация об отправителе"},
+                                            {"Д_*", "Описание документа"},
+                                            {"П1_*", "Показатели"}});
 }
 
 bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

@@ -392,13 +392,8 @@ private:
 } // namespace
 
 std::unique_ptr<TLxBUse> RecordMake() {
-  auto ini = std::make_unique<TLxIni>();
-  ini->CardCode = CardCode;
-  ini->OnFieldsDefine = [](TLxIni &, TLxBase &Record) {
-    Record.FieldSet("Ф_*", "Информация об отправителе");
-    Record.FieldSet("Д_*", "Документ");
-  };
-  return ini;
+  return kit::SettingsRecordMake(CardCode,
+                                 {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
 }
 
 bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

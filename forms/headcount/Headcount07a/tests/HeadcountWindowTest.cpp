@@ -104,11 +104,11 @@ protected:
     return ref;
   }
 
-  static TFormMain &Form(QDialog *f) { return *static_cast<TFormMain *>(f); }
+  static TFormMain &Report(QDialog *f) { return *static_cast<TFormMain *>(f); }
   // A value typed into a list's row as the user types it: the page shown, the row's editor
   // opened, the text typed and stored.
   static void RowType(QDialog *f, int Page, int Row, const std::string &Text) {
-    TFormMain &m = Form(f);
+    TFormMain &m = Report(f);
     m.PageControl1->setCurrentIndex(Page);
     TEFColLi_Main &list = Page == 0   ? static_cast<TEFColLi_Main &>(*m.Lists->F)
                           : Page == 1 ? static_cast<TEFColLi_Main &>(*m.Lists->S)
@@ -119,7 +119,7 @@ protected:
     list.ValueEdit->setText(CpToQt(Text));
     list.ValueEditCommit();
   }
-  static std::string Sender(QDialog *f, int Row) { return Form(f).Lists->F->Value(Row); }
+  static std::string Sender(QDialog *f, int Row) { return Report(f).Lists->F->Value(Row); }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
@@ -162,20 +162,20 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
       .In(Window)
       .Then([&](QDialog *f) {
         busy = Counter(ref, "З");
-        modified = Form(f).Modified;
+        modified = Report(f).Modified;
         seen["firm"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
         for (int row : {fType, fOfficeCode, fOfficeName, fOrgName, fINN, fKPP, fSenderSurname,
                         fSenderJob, fHeadSurname, fHeadPatronymic, fAgentType, fAgentFirm,
                         fAgentDoc, fOfficeTo, fAgentInName})
           seen["F" + StrOfInt(row)] = Sender(f, row);
-        seen["date"] = Form(f).Lists->S->Value(sDate);
+        seen["date"] = Report(f).Lists->S->Value(sDate);
         seen["caption"] = QtToCp(f->windowTitle());
         // Without a headcount nothing is saved.
         ClickButton(f, "BitBtnOK");
-        seen["page"] = StrOfInt(Form(f).PageControl1->currentIndex());
-        seen["row"] = StrOfInt(Form(f).Lists->I->RowSelected());
+        seen["page"] = StrOfInt(Report(f).PageControl1->currentIndex());
+        seen["row"] = StrOfInt(Report(f).Lists->I->RowSelected());
         RowType(f, 2, iHeadcount, "15");
-        seen["modified"] = Form(f).Modified ? "1" : "";
+        seen["modified"] = Report(f).Modified ? "1" : "";
         ClickButton(f, "BitBtnOK");
       })
       .In("Внимание")
@@ -301,7 +301,7 @@ TEST_F(HeadcountWindowTest, CheckOfTheDateAndAFailedCardWrite) {
         ASSERT_TRUE(holder.BaseOpen());
         ClickButton(f, "BitBtnOK");
         open = f->isVisible();
-        kept = Form(f).Lists->I->Value(iHeadcount);
+        kept = Report(f).Lists->I->Value(iHeadcount);
         holder.BaseClose();
         ClickButton(f, "BitBtnOK");
       })
@@ -340,7 +340,7 @@ TEST_F(HeadcountWindowTest, OrganisationFileWithTheRepresentative) {
       .In(Window)
       .Then([&](QDialog *f) {
         RowType(f, 2, iHeadcount, "15");
-        id = Form(f).Lists->S->Value(sFileId);
+        id = Report(f).Lists->S->Value(sFileId);
         ClickButton(f, "BitBtnFile");
         ClickButton(f, "BitBtnCancel");
       })
@@ -374,7 +374,7 @@ TEST_F(HeadcountWindowTest, EntrepreneurFileNamedByTheRepresentative) {
       .In(Window)
       .Then([&](QDialog *f) {
         RowType(f, 2, iHeadcount, "15");
-        id = Form(f).Lists->S->Value(sFileId);
+        id = Report(f).Lists->S->Value(sFileId);
         ClickButton(f, "BitBtnFile");
         written = Started();
         xml = FileBytes(Doc + id + ".xml");
@@ -407,10 +407,10 @@ TEST_F(HeadcountWindowTest, OlderShapeOfTheFileIdentifier) {
   TDocValues values = NewValues(ref);
   std::vector<std::string> ids;
   User().In(Window).Then([&](QDialog *f) {
-    ids.push_back(Form(f).Lists->S->Value(sFileId));
-    Form(f).CheckBoxOld->setChecked(false);
-    Form(f).CheckBoxOldClick();
-    ids.push_back(Form(f).Lists->S->Value(sFileId));
+    ids.push_back(Report(f).Lists->S->Value(sFileId));
+    Report(f).CheckBoxOld->setChecked(false);
+    Report(f).CheckBoxOldClick();
+    ids.push_back(Report(f).Lists->S->Value(sFileId));
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
@@ -425,16 +425,21 @@ TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {
   User()
       .In(Window)
       .Then([&](QDialog *f) {
-        ClickButton(f, "BitBtnPrint"); // no headcount: refused
+        // Without a headcount neither the print nor the file is made.
+        ClickButton(f, "BitBtnPrint");
+        ClickButton(f, "BitBtnFile");
         RowType(f, 2, iHeadcount, "15");
         ClickButton(f, "BitBtnPrint");
         ClickButton(f, "BitBtnCancel");
       })
       .In("Внимание")
       .Answer(mrCancel)
+      .In("Внимание")
+      .Answer(mrCancel)
       .In("Внимание!")
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(opener.Opened().size(), 1u);
   ASSERT_TRUE(opener.WasOpened(Doc + "Sred.rtf"));
   const TPrintCells print(TOffice::Text(Doc + "Sred.rtf"));
   EXPECT_TRUE(print.Has("!1110!0188!")) << print.Text;
@@ -449,6 +454,34 @@ TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {
   EXPECT_EQ(print.After("Руководитель", 1), "Петров Петр ");
   EXPECT_EQ(print.After("Дата", 10), "20.01.2016");
   EXPECT_EQ(print.After("Дата", 10, 2), std::string(10, ' '));
+}
+
+// The built module as the register calls it: its version, no kind converted into it, and
+// Execute with the organisations module the register names replaced by Orgs08a.
+TEST_F(HeadcountWindowTest, TheModuleAsTheRegisterCallsIt) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/Headcount07a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20141217");
+  std::string list = "kept";
+  EXPECT_FALSE(Form.VeveChangePossible("Headcount07a", ";", list));
+  EXPECT_EQ(list, "kept");
+  EXPECT_FALSE(Form.VeveChange("Other", "Headcount07a"));
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::string firm;
+  User().In(Window).Then([&](QDialog *f) {
+    firm = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(firm, "Ромашка");
+  EXPECT_EQ(values, NewValues(ref));
+  EXPECT_FALSE(OsFolderExists(Tmp / "Ordel"));
 }
 
 } // namespace
