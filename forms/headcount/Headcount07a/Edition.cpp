@@ -12,6 +12,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.LogOwn = true;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "Sred.rtf";
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
   // Nothing here reads the personnel and payroll data: they are looked up and logged only.
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;
