@@ -1,5 +1,7 @@
 #include "forms/common/FileId.h"
 
+#include "forms/common/Stamps.h"
+
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -23,7 +25,7 @@ std::string OfficePart(TFileIdOffice rule, const std::string &code) {
 std::string DatePart(TFileIdDate rule, const std::string &date) {
   switch (rule) {
   case TFileIdDate::FromText:
-    return DateTextToYMD(date, YMDToday(""));
+    return DateTextToYMD(date, StampToday());
   case TFileIdDate::YmdOr20010101: {
     TLxDate d;
     d.YMDSet(date);

@@ -1,15 +1,18 @@
 #include "forms/common/Host.h"
 
+#include "forms/common/Stamps.h"
+
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/LxModuleLog.h"
 #include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
-#include "platform/os/OsSystem.h"
 #include "platform/ui/UiApp.h"
 
 #include <functional>
@@ -70,6 +73,16 @@ void DocValuesSet(THeadVar &g, const TDocValues &Values) {
   g.Number = Values[dvNumber];
 }
 
+// The other products' folders are only looked up: a missing one is logged, and the command
+// that needs it says so.
+void ProductFoldersLog(THeadVar &g, const std::vector<std::string> &Folders) {
+  if (g.ProductFoldersSet(Folders))
+    return;
+  for (const std::string &name : Folders)
+    if (g.ProductFolder(name).empty())
+      LogWrite(1, "Папка не найдена: " + name);
+}
+
 // The roads that open windows or ask the user: this module's boxes are the real ones.
 void UiReady() {
   UiAppEnsure();
@@ -85,6 +98,18 @@ THostModule HostAddrDir08a(bool Quiet, bool Alarm) {
 
 THostModule HostRefBooks10a(bool Quiet, bool Alarm) {
   return HostModuleOf<TDllRefBooks10a>("RefBooks10a.dll", Quiet, Alarm);
+}
+
+std::unique_ptr<TLxBUse>
+SettingsRecordMake(const std::string &CardCode,
+                   const std::vector<std::pair<std::string, std::string>> &Captions) {
+  auto ini = std::make_unique<TLxIni>();
+  ini->CardCode = CardCode;
+  ini->OnFieldsDefine = [Captions](TLxIni &, TLxBase &Record) {
+    for (const auto &[keys, caption] : Captions)
+      Record.FieldSet(keys, caption);
+  };
+  return ini;
 }
 
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs) {
@@ -153,8 +178,7 @@ bool THost::Execute(TDocValues &Values) {
   THeadVar &g = *FGlobals;
   const bool current = FEdition.Orgs == TOrgsGeneration::Current;
   UiReady();
-  TOsGuid guid;
-  FGuid = OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
+  FGuid = StampGuid();
   TUndo undo;
   if (FEdition.LogOwn) {
     LogDefine();
@@ -259,7 +283,7 @@ bool THost::Execute(TDocValues &Values) {
   // told by the command that needs it), its values and its record file.
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
-    g.ProductFoldersSet(FEdition.ProductFolders);
+    ProductFoldersLog(g, FEdition.ProductFolders);
   DocValuesSet(g, Values);
   std::unique_ptr<TLxBUse> record =
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
@@ -290,7 +314,7 @@ bool THost::VeveChange(const std::string &OldKind, const std::string &NewKind) {
   UiReady();
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
-    g.ProductFoldersSet(FEdition.ProductFolders);
+    ProductFoldersLog(g, FEdition.ProductFolders);
   return FEdition.Change && FEdition.Change(OldKind, NewKind);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class THeadVar;
@@ -48,6 +49,12 @@ struct THostModule {
 // system-modules folders.
 THostModule HostAddrDir08a(bool Quiet, bool Alarm);
 THostModule HostRefBooks10a(bool Quiet, bool Alarm);
+
+// A document kept as the one settings card CardCode of its record file (a TLxIni), the
+// dictionary record made with the file captioning the key groups: {"Ф_*", "..."}.
+std::unique_ptr<TLxBUse>
+SettingsRecordMake(const std::string &CardCode,
+                   const std::vector<std::pair<std::string, std::string>> &Captions);
 
 // The edition's window: runs the editor over the opened record store with the seven document
 // values (Values[dvName] only read) and answers whether the document was saved. On true

@@ -8,6 +8,7 @@
 
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
 
 #include <utility>
 
@@ -48,6 +49,23 @@ TOrgChosen TOrgChoice::Choose(const TOrgChooser &Chooser) {
     return TOrgChosen::Same;
   }
   return Move(ref) ? TOrgChosen::Other : TOrgChosen::None;
+}
+
+TOrgRefresh TOrgChoice::ChooseRefresh(const TOrgChooser &Chooser) {
+  switch (Choose(Chooser)) {
+  case TOrgChosen::None:
+    return TOrgRefresh::None;
+  case TOrgChosen::Other:
+    return TOrgRefresh::Full;
+  case TOrgChosen::Same:
+    break;
+  }
+  return MsgYesNoTextLast(
+             "Внимание", "Обновить", "Не обновлять",
+             "\rОбновить информацию об организации в документе?\r(Отсутствующая "
+             "информация будет обновлена\rнезависимо от ответа на данный вопрос!)\r") == mrYes
+             ? TOrgRefresh::Full
+             : TOrgRefresh::Partial;
 }
 
 bool TOrgChoice::Clear() { return Move(""); }

@@ -23,6 +23,13 @@ enum class TOrgChosen {
   Other, // another organisation, now the document's
 };
 
+// What the document's fields take from the card after a choice with the refresh question.
+enum class TOrgRefresh {
+  None, // nothing changed
+  Full, // another organisation, or the same one with "Обновить": every field from the card
+  Partial, // the same organisation with "Не обновлять": only the fields still empty
+};
+
 // The catalogue's card chooser: Caption, Ref going in ("\ \" for none); true when a card was
 // chosen, Ref then being its reference.
 using TOrgChooser = std::function<bool(const std::string &Caption, std::string &Ref)>;
@@ -49,6 +56,9 @@ public:
 
   // The chooser ("ТОЛМ-Справочник организаций") on the current reference.
   TOrgChosen Choose(const TOrgChooser &Chooser);
+  // Choose; for the organisation already chosen the user is asked (caption "Внимание") whether
+  // the document is to be refreshed from its card.
+  TOrgRefresh ChooseRefresh(const TOrgChooser &Chooser);
   // Drops the organisation: the count comes off its card and the reference becomes empty;
   // false, nothing changed, when the count could not be moved.
   bool Clear();

@@ -185,6 +185,13 @@ void TRtfPage::ParWrite(int Size) {
   Put("\\fs" + StrOfInt(Size) + " \\par }");
 }
 
+void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
+  std::string par;
+  RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
+  Put(par);
+  Put(CharFormat(Format.Bold, -1, Format.Size) + Escaped(Text) + "\\par }");
+}
+
 void TRtfPage::PageWrite(int Size) {
   Put(ParBegin(RtfAlignLeft, false));
   Put("\\fs" + StrOfInt(Size) + " ");
@@ -221,10 +228,11 @@ void TRtfPage::SpacerRowWrite(int Split, int Right) {
   Put("\\cell \\cell \\row }");
 }
 
-void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left) {
+void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left,
+                           const std::string &Extra) {
   std::string text;
   RtfRowDef(Height, Left, text);
-  Put(text);
+  Put(text + Extra);
   RtfRowBorders(text);
   Put(text);
   int edge = -28;
@@ -241,8 +249,13 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
   std::vector<TRtfCell> cells;
   for (const TRtfRun &run : Row.Runs)
     for (int i = 0; i < run.Count; ++i)
-      cells.push_back({run.Pairs && i % 2 == 1 ? 567 - run.Width : run.Width, run.Sides});
-  RowDefWrite(Row.Height, cells);
+      cells.push_back(
+          {run.Pairs && i % 2 == 1 ? (run.Second > 0 ? run.Second : 567 - run.Width) : run.Width,
+           run.Sides, run.Merge, run.VAlign, run.Shaded});
+  RowDefWrite(Row.Height, cells, Row.Left,
+              Row.PageX >= 0
+                  ? "\\tphpg\\tposx" + StrOfInt(Row.PageX) + "\\tpvpg\\tposy" + StrOfInt(Row.PageY)
+                  : std::string());
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {
@@ -250,7 +263,10 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     Put(CharFormat(run.Bold, run.Font, run.Size));
     std::string content;
     if (run.Value < 0) {
+      // The label stands in the first cell of its run.
       content = Escaped(run.Text) + "\\cell ";
+      for (int i = 1; i < run.Count; ++i)
+        content += "\\cell ";
     } else {
       const std::string value =
           static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();

@@ -80,8 +80,10 @@ struct TRtfCell {
 struct TRtfRun {
   int Count = 1;
   int Width = 284;
-  // Widths alternate Width and 567 - Width, so that two boxes take one centimetre.
+  // Widths alternate Width and Second (567 - Width when 0, so that two boxes take one
+  // centimetre).
   bool Pairs = false;
+  int Second = 0;
   int Sides = RtfSides;
   int Value = -1;     // index of the value whose characters fill the run; -1: Text
   std::string Text{}; // label of a run without a value
@@ -89,12 +91,24 @@ struct TRtfRun {
   int Size = 20;
   bool Bold = true;
   int Font = -1; // -1: the document's default font
+  // Of every cell of the run, as TRtfCell has them.
+  int Merge = 0;
+  bool Shaded = false;
+  int VAlign = 2;
 };
 struct TRtfBoxRow {
   int Height = 340;
   std::vector<TRtfRun> Runs;
   int ParAfter = 0; // size of an empty paragraph after the row; 0: none
+  int Left = -28;   // the row's left edge, as RowDefWrite takes it
+  // Placed on the page, its left edge PageX and its top PageY twips from the page's edges;
+  // -1: where the text stands.
+  int PageX = -1, PageY = -1;
 };
+// A black marker square of a machine-read form, Width wide.
+inline TRtfRun RtfMarker(int Width) {
+  return {.Width = Width, .Sides = RtfNoSides, .Shaded = true};
+}
 
 // How a value is brought to its boxes: filled with Fill to Length characters, a longer one
 // cut; on the left it keeps its last characters, on the right its first. Length 0: as given.
@@ -143,6 +157,14 @@ struct TRtfBarcodeChoice {
 const TRtfBarcode &RtfBarcodeOf(const std::vector<TRtfBarcodeChoice> &Table, int Choice,
                                 const TRtfBarcode &Otherwise);
 
+// A paragraph of text: size in half-points, indents in twips.
+struct TRtfText {
+  int Size = 20;
+  bool Bold = false;
+  int Align = RtfAlignLeft;
+  int Left = 0, Right = 0, First = 0;
+};
+
 class TRtfPage {
 public:
   explicit TRtfPage(TLxFile &File) : File(File) {}
@@ -160,6 +182,8 @@ public:
   void EndWrite();
   // An empty plain paragraph of Size half-points.
   void ParWrite(int Size = 12);
+  // A plain paragraph holding Text, escaped.
+  void TextParWrite(const std::string &Text, const TRtfText &Format);
   // A page break between two empty paragraphs of Size half-points.
   void PageWrite(int Size = 2);
   // Ends the section and starts one on a page of its own size, landscape A4 unless told;
@@ -169,8 +193,10 @@ public:
   // An empty row whose two cells show only the line between them at Split.
   void SpacerRowWrite(int Split = 5103, int Right = 9639);
 
-  // A row definition: RtfRowDef at Left, RtfRowBorders, then the cells.
-  void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28);
+  // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders, then the
+  // cells.
+  void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
+                   const std::string &Extra = {});
   // A row of boxes; Values are spread one character a box and escaped.
   void BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values);
   // The page head with PageCounter; Values holds every value but the page number.

@@ -77,7 +77,7 @@ private:
         attrs.emplace_back(a.Name, value);
     }
     const bool open = row.KeepOpen || AnyWritten(at + 1, next, scope);
-    if (attrs.empty()) {
+    if (attrs.empty() && !row.TagSplit) {
       Window.TagAdd(level, open ? row.Name : row.Name + "/", false);
     } else {
       // On the start line, or each on a line of its own two blanks further in.

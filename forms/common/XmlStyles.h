@@ -66,7 +66,10 @@ struct TXmlRow {
   std::string Text{}; // key of a text element "<Name>value</Name>"; its rule is TextRule
   TXmlRule TextRule = TXmlRule::Text;
   bool KeepOpen = false; // start and end tag even without written children
-  TXmlStep Step{};       // in place of an element: runs the step
+  // The start tag through TagBegin and TagEnd even without attributes: the own-lines files
+  // write "<Name" and ">" on lines of their own whatever follows.
+  bool TagSplit = false;
+  TXmlStep Step{}; // in place of an element: runs the step
 };
 
 using TXmlTable = std::vector<TXmlRow>;
@@ -77,6 +80,9 @@ inline constexpr char XmlDeclBlankBefore[] = "<?xml version =\"1.0\" encoding =\
 inline constexpr char XmlDeclPlain[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 inline constexpr char XmlDeclFunds[] = "<?xml version=\"1.0\" encoding=\"Windows-1251\" ?>";
 inline constexpr char XmlDeclUtf8[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// The namespace name of XML Schema instances, as the XML Schema standard publishes it.
+inline constexpr char XmlSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-instance";
 
 // A file's style: its declaration line and the code page it is saved in. The window's line
 // mode decides where attributes stand.

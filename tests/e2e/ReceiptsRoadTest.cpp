@@ -1,7 +1,7 @@
 // The road of the tax payment receipt: a fresh data folder, whose kinds catalogue starts with
-// the receipt's kind, an organisation, a document opened from the register in Receipts09a:
-// the templates file appears in the data folder, the payer comes from the card; the user
-// chooses a kind, types the sum, prints, saves a template under a new name and saves; opened
+// the starter kinds, the receipt's chosen, an organisation, a document opened from the register in
+// Receipts09a: the templates file appears in the data folder, the payer comes from the card; the
+// user chooses a kind, types the sum, prints, saves a template under a new name and saves; opened
 // again, the fields and the kind are back and the kind list holds the new name.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxBUse.h"
@@ -37,24 +37,11 @@ protected:
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
   }
-
-  // The starter kind, the only one of the fresh catalogue, chosen in the kinds window.
-  void StarterKindChoose() {
-    SCOPED_TRACE("stage: the starter kind chosen in the kinds window");
-    User().In(KindsWindow).Then([](QDialog *w) {
-      QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), Qt::Key_End);
-      ClickButton(w, "BitBtnOK");
-    });
-    ClickButton(Lord.get(), "BitBtnVeve");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(Lord->CardVeve, "\\ \\Receipts09a");
-    EXPECT_EQ(Edit("EditVeve"), "Квитанция ПД (налог)");
-  }
 };
 
 TEST_F(ReceiptsRoadTest, ReceiptFilledPrintedTemplatedSavedAndOpenedAgain) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(StarterKindChoose());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("Receipts09a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   TOpenerStandIn opener;
 

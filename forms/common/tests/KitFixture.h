@@ -5,6 +5,7 @@
 // settings as the register hands them.
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/MyDll.h"
+#include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
 #include "testkit/ScriptedUser.h"
@@ -13,6 +14,8 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TKitFixture : public testing::Test {
 protected:
@@ -63,6 +66,16 @@ protected:
                            person ? "" : "770101001", "1027700000001", code.Data(), code.Len()));
     orgs.Retreat();
     return "\\ \\" + code.Counted();
+  }
+  // Fields of a card written into the organisations card file.
+  void CardFieldsSet(const std::string &Ref,
+                     const std::vector<std::pair<std::string, std::string>> &Fields) {
+    TLxBUse base;
+    base.FileNameSet(Settings.FileFirm);
+    ASSERT_TRUE(base.RecordWrite("К", Ref.substr(Ref.rfind('\\') + 1), false, [&](TLxBase &r) {
+      for (const auto &[key, value] : Fields)
+        r.FieldSet(key, value);
+    }));
   }
   // A counter of the card (В claim, З busy) as its file holds it; "" when it is 0.
   std::string Counter(const std::string &Ref, const std::string &Field) const {

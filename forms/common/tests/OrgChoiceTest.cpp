@@ -138,6 +138,28 @@ TEST_P(TOrgChoiceTest, FailedMoveLeavesTheOrganisation) {
   EXPECT_EQ(Count("0001"), "");
 }
 
+// The refresh question comes only for the organisation already chosen.
+TEST_P(TOrgChoiceTest, RefreshQuestionForTheSameOrganisation) {
+  TOrgChoice choice(File, GetParam(), "\\ \\0001");
+  choice.Hold();
+  TScriptedPrompt prompt;
+  prompt.Answer(mrYes).Answer(mrNo);
+  EXPECT_EQ(choice.ChooseRefresh(Picks("0001")), kit::TOrgRefresh::Full);
+  EXPECT_EQ(choice.ChooseRefresh(Picks("0001")), kit::TOrgRefresh::Partial);
+  ASSERT_EQ(prompt.Calls.size(), 2u);
+  EXPECT_EQ(prompt.Calls[0].Caption, "Внимание");
+  EXPECT_EQ(prompt.Calls[0].Button1, "Обновить");
+  EXPECT_EQ(prompt.Calls[0].Button2, "Не обновлять");
+  EXPECT_EQ(prompt.Calls[0].Text.rfind("\rОбновить информацию об организации в документе?\r", 0),
+            0u);
+  // Another organisation and a cancelled chooser ask nothing.
+  EXPECT_EQ(choice.ChooseRefresh(Picks("0003")), kit::TOrgRefresh::Full);
+  EXPECT_EQ(choice.ChooseRefresh(Picks("")), kit::TOrgRefresh::None);
+  EXPECT_EQ(prompt.Calls.size(), 2u);
+  EXPECT_EQ(Count("0001"), "");
+  EXPECT_EQ(Count("0003"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Counters, TOrgChoiceTest,
                          testing::Values(TOrgCounter::Claim, TOrgCounter::Busy));
 

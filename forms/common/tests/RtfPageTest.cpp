@@ -370,6 +370,35 @@ TEST(RtfPage, PageHeadValuesAreBroughtToTheirBoxes) {
   EXPECT_EQ(RtfBarcodeOf(Barcodes, 0, NoBarcode).Text, "");
 }
 
+// Marker squares, a merged barcode cell, boxes of two widths, a label over several empty cells
+// and a row placed on the page, as the row definition and its cells hold them.
+TEST(RtfPage, BoxRowsOfMachineReadForms) {
+  TTempFolder dir;
+  const std::string rtf = Written(
+      [](TRtfPage &page) {
+        TRtfBoxRow row{284,
+                       {RtfMarker(312),
+                        {.Width = 1985, .Sides = RtfNoSides, .Text = "!1110!", .Merge = 1},
+                        {.Count = 4, .Width = 198, .Pairs = true, .Second = 199, .Value = 0},
+                        {.Count = 3, .Width = 227, .Text = "{x}"}},
+                       0,
+                       539};
+        row.PageX = 567;
+        row.PageY = 15989;
+        page.BoxRowWrite(row, {"12"});
+        page.TextParWrite("Сноска", {.Size = 14, .Bold = true, .Left = 567, .First = 283});
+      },
+      dir / "rows.rtf");
+  for (const char *part :
+       {"\\trleft511\\trftsWidth3\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3 \\tphpg\\tposx567"
+        "\\tpvpg\\tposy15989",
+        "\\clcbpat1\\clvertalc", "\\clwWidth312\\cellx284 ", "\\clvmgf \\clvertalc",
+        "\\clwWidth1985\\cellx2269 ", "\\clwWidth198\\cellx2467 ", "\\clwWidth199\\cellx2666 ",
+        "\\clwWidth198\\cellx2864 ", "\\clwWidth199\\cellx3063 ", "1\\cell 2\\cell \\cell \\cell }",
+        "\\{x\\}\\cell \\cell \\cell }", "\\li567\\ri0\\fi283", "\\b\\fs14 Сноска\\par }"})
+    EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
+}
+
 // A viewer that writes the arguments it was given beside itself, in a folder with blanks.
 std::string ViewerScript(const TTempFolder &dir) {
   const std::string folder = dir / "Просмотр RTF";

@@ -334,3 +334,25 @@ TEST(XmlStyles, ChildrenDecideHowAnElementCloses) {
 }
 
 } // namespace
+
+namespace {
+
+// A start tag split without attributes: "<Name" and ">" on lines of their own in the own-lines
+// files, one "<Name>" on the start line otherwise.
+TEST(XmlStyles, SplitStartTagWithoutAttributes) {
+  TXmlData data;
+  data.Values = {{"X", "1"}};
+  const TXmlTable table = {
+      {.Level = 0, .Name = "A", .Attrs = {{"y", "Y", TXmlRule::IfText}}, .TagSplit = true},
+      {2, "B", {{"x", "X"}}}};
+  for (bool own : {true, false}) {
+    auto w = WindowOf(own);
+    XmlTableWrite(*w, table, data);
+    const std::vector<std::string> lines =
+        own ? std::vector<std::string>{"<A", ">", "  <B", "    x=\"1\"", "  />", "</A>"}
+            : std::vector<std::string>{"<A>", "  <B x=\"1\"/>", "</A>"};
+    EXPECT_EQ(w->Lines, lines) << own;
+  }
+}
+
+} // namespace

@@ -286,22 +286,19 @@ private:
   }
 
   void FirmChoose() {
-    const kit::TOrgChosen chosen =
-        Firm.Choose([this](const std::string &Caption, std::string &Ref) {
-          return Host.OrgsExecuteCard(Caption, Ref);
-        });
-    if (chosen == kit::TOrgChosen::None)
-      return;
-    if (chosen == kit::TOrgChosen::Other ||
-        MsgYesNoTextLast("Внимание", "Обновить", "Не обновлять",
-                         "\rОбновить информацию об организации в документе?\r(Отсутствующая "
-                         "информация будет обновлена\rнезависимо от ответа на данный вопрос!)\r") ==
-            mrYes) {
+    switch (Firm.ChooseRefresh([this](const std::string &Caption, std::string &Ref) {
+      return Host.OrgsExecuteCard(Caption, Ref);
+    })) {
+    case kit::TOrgRefresh::None:
+      break;
+    case kit::TOrgRefresh::Full:
       FirmRefresh(true);
-      return;
+      break;
+    case kit::TOrgRefresh::Partial:
+      FirmRefresh(false);
+      PayerFill(true);
+      break;
     }
-    FirmRefresh(false);
-    PayerFill(true);
   }
 
   void StatusRule(bool BuiltIn) {
@@ -395,13 +392,8 @@ private:
 } // namespace
 
 std::unique_ptr<TLxBUse> RecordMake() {
-  auto ini = std::make_unique<TLxIni>();
-  ini->CardCode = CardCode;
-  ini->OnFieldsDefine = [](TLxIni &, TLxBase &Record) {
-    Record.FieldSet("Ф_*", "Информация об отправителе");
-    Record.FieldSet("Д_*", "Документ");
-  };
-  return ini;
+  return kit::SettingsRecordMake(CardCode,
+                                 {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
 }
 
 bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

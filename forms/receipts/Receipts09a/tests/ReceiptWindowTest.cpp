@@ -26,16 +26,6 @@ protected:
     Form.SettingsHand(Settings);
   }
 
-  // Fields of a card written into the organisations card file.
-  void CardFieldsSet(const std::string &Ref,
-                     const std::vector<std::pair<std::string, std::string>> &Fields) {
-    TLxBUse base;
-    base.FileNameSet(Settings.FileFirm);
-    ASSERT_TRUE(base.RecordWrite("К", Ref.substr(Ref.rfind('\\') + 1), false, [&](TLxBase &r) {
-      for (const auto &[key, value] : Fields)
-        r.FieldSet(key, value);
-    }));
-  }
   // The document's card "Основные" as Main.LXB holds it; empty when there is none.
   std::map<std::string, std::string> MainCard() {
     return FixtureCardRead(Doc + "Main.LXB", "Основные");

@@ -1,0 +1,33 @@
+#include "forms/common/Stamps.h"
+
+#include "framework/storage/LxDate.h"
+#include "platform/os/OsSystem.h"
+
+#include <utility>
+
+namespace {
+
+std::function<std::string()> &GuidSource() {
+  static std::function<std::string()> source;
+  return source;
+}
+std::function<std::string()> &TodaySource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+} // namespace
+
+std::string StampGuid() {
+  if (GuidSource())
+    return GuidSource()();
+  TOsGuid guid;
+  return OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
+}
+
+std::string StampToday() { return TodaySource() ? TodaySource()() : YMDToday(""); }
+
+void StampSourcesFix(std::function<std::string()> Guid, std::function<std::string()> Today) {
+  GuidSource() = std::move(Guid);
+  TodaySource() = std::move(Today);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The GUIDs and today's date that the kit and its plug-ins put into files and file names:
+// from the system, unless a test fixed them, so that such files can be compared byte for byte.
+#include <functional>
+#include <string>
+
+// A new GUID as text without braces: "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX"; empty when the
+// system could not make one.
+std::string StampGuid();
+// Today as YYYYMMDD.
+std::string StampToday();
+
+// Fixes the sources of this module; an empty function gives the system's source back.
+void StampSourcesFix(std::function<std::string()> Guid, std::function<std::string()> Today);

@@ -1,0 +1,26 @@
+#include "forms/headcount/Headcount07a/Edition.h"
+
+#include "forms/headcount/Headcount07a/FormMain.h"
+#include "framework/storage/LxBUse.h"
+
+namespace headcount07a {
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = "20141217";
+  e.LogPrefix = "Headcount07a: ";
+  e.LogOwn = true;
+  e.VersionLine = kit::TVersionLine::None;
+  e.PrintFile = "Sred.rtf";
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  // Nothing here reads the personnel and payroll data: they are looked up and logged only.
+  e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
+  e.RecordMake = RecordMake;
+  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
+    return RunReport(HostOf(), Record, Values);
+  };
+  return e;
+}
+
+} // namespace headcount07a

@@ -1,0 +1,329 @@
+#include "forms/headcount/Headcount07a/Lists.h"
+
+#include "forms/common/Stamps.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxStr.h"
+
+#include <tuple>
+
+namespace headcount07a {
+
+namespace {
+
+const std::pair<const char *, const char *> PersonKinds[] = {{"1", "Юридическое лицо"},
+                                                             {"2", "Физическое лицо"}};
+
+// The value of a choice row, its default when empty.
+std::string Or(const std::string &Value, const char *Default) {
+  return Value.empty() ? Default : Value;
+}
+
+// A repaint bracket around a hook's reactions.
+class TRepaint {
+public:
+  explicit TRepaint(TLxColLi &List) : List(List) { List.RepaintBegin(); }
+  ~TRepaint() { List.RepaintEnd(); }
+  TRepaint(const TRepaint &) = delete;
+  TRepaint &operator=(const TRepaint &) = delete;
+
+private:
+  TLxColLi &List;
+};
+
+} // namespace
+
+// clang-format off
+const std::vector<THeadRow> SenderRows = {
+    {"Отправитель", "", "Ф_Л", "1", rkChoice,
+     "Отправителем может быть физическое или юридическое лицо",
+     {{"1", "Юридическое лицо"}, {"2", "Индивидуальный предприниматель"}}},
+    {"Идентификатор получателя", "", "Ф_ФНС", "", rkDigits,
+     "Код СОНО налогового органа, администрирующего данный налог"},
+    {"Наименование получателя", "", "Ф_ФНСН", "", rkText,
+     "Наименование налогового органа - получателя декларации"},
+    {"Наименование организации", "", "Ф_ЮН", "", rkText,
+     "Полное юридическое наименование организации"},
+    {"Фамилия предпринимателя", "", "Ф_ФФ"},
+    {"Имя предпринимателя", "", "Ф_ФИ"},
+    {"Отчество предпринимателя", "", "Ф_ФО"},
+    {"ИНН", "", "Ф_ИНН", "", rkINN, "Идентификационный номер налогоплательщика"},
+    {"КПП", "", "Ф_КПП", "", rkDigits, "Код причины постановки на учет в налоговом органе"},
+    {"Фамилия отправителя", "", "Ф_ОФ"},
+    {"Имя отправителя", "", "Ф_ОИ"},
+    {"Отчество отправителя", "", "Ф_ОО"},
+    {"Должность отправителя", "", "Ф_ОД"},
+    {"Телефон отправителя", "", "Ф_ОТ"},
+    {"E-mail отправителя", "", "Ф_ОЕ"},
+    {"Фамилия руководителя", "", "Ф_РФ"},
+    {"Имя руководителя", "", "Ф_РИ"},
+    {"Отчество руководителя", "", "Ф_РО"},
+    {"Тип представителя", "", "Ф_ПТ", "1", rkChoice,
+     "Представителем может быть физическое или юридическое лицо",
+     {std::begin(PersonKinds), std::end(PersonKinds)}},
+    {"Организация-представитель", "", "Ф_ПЮ"},
+    {"Фамилия представителя", "", "Ф_ПФ"},
+    {"Имя представителя", "", "Ф_ПИ"},
+    {"Отчество представителя", "", "Ф_ПО"},
+    {"Документ полномочий представителя", "", "Ф_ПМ", "", rkText,
+     "Наименование документа, подтверждающего полномочия представителя"},
+    {"Код СОНО налогового органа-получателя", "", "Ф_ФНС1", "", rkDigits,
+     "Код СОНО налогового органа, куда представлена декларация"},
+    {"ИНН (ИНН/КПП) представителя в имени файла", "", "Ф_пЪ", "0", rkChoice,
+     "Использовать ИНН (или ИНН/КПП) представителя в имени файла",
+     {{"0", "Нет"}, {"1", "Да, использовать"}}},
+    {"ИНН", "", "Ф_пИНН", "", rkINN, "Идентификационный номер налогоплательщика"},
+    {"КПП", "", "Ф_пКПП", "", rkDigits, "Код причины постановки на учет в налоговом органе"},
+};
+
+// Only the date is stored; the document identifier is a new GUID at each load and the file
+// identifier is built from the lists.
+const std::vector<THeadRow> ServiceRows = {
+    {"Версия передающей программы", "", nullptr, "ТОЛМ: Headcount07a (2014.12.17)", rkReadOnly},
+    {"Идентификатор файла", "", nullptr, "", rkReadOnly},
+    {"Идентификатор документа", "", nullptr, "", rkReadOnly},
+    {"Тип информации", "", nullptr, "СВЕДСРСПИСЧИСЛ", rkReadOnly},
+    {"Версия формата", "", nullptr, "4.01", rkReadOnly},
+    {"Код формы отчетности по классификатору КНД", "", nullptr, "1110018", rkReadOnly},
+    {"Наименование формы отчетности", "", nullptr,
+     "СВЕДЕНИЯ О СРЕДНЕСПИСОЧНОЙ ЧИСЛЕННОСТИ РАБОТНИКОВ ЗА ПРЕДШЕСТВУЮЩИЙ КАЛЕНДАРНЫЙ ГОД",
+     rkReadOnly},
+    {"Количество документов", "", nullptr, "1", rkReadOnly,
+     "Количество информационных частей в файле"},
+    {"Дата формирования документа", "", "Д_Д", "", rkDate},
+};
+
+// The date's default follows the document's year.
+const std::vector<THeadRow> IndicatorRows = {
+    {"Дата", "01", "П1_Д", "", rkDate, "Численность по состоянию на дату"},
+    {"Среднесписочная численность", "02", "П1_Ч", "", rkDigits, "Среднесписочная численность"},
+};
+// clang-format on
+
+const TFileIdRules SrchisRules{"NO_SRCHIS", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
+                               TFileIdAgent::Unchecked, TFileIdDate::FromText};
+
+TEFColLi_Main::TEFColLi_Main(QWidget *Panel, TLists &Lists) : TEFColLi(Panel), Lists(Lists) {}
+
+void TEFColLi_Main::ValueEditBegin(int Col, int Row) {
+  TEFColLi::ValueEditBegin(Col, Row);
+  if (Lists.OnEditBegin)
+    Lists.OnEditBegin();
+}
+
+void TEFColLi_Main::ValueEditEnd(int Col, int Row) {
+  if (Lists.OnEditEnd)
+    Lists.OnEditEnd();
+  TEFColLi::ValueEditEnd(Col, Row);
+}
+
+std::string TEFColLi_Main::Value(int Row) const {
+  std::string value;
+  CellGet(3, Row, "", value);
+  return value;
+}
+
+void TEFColLi_Main::RowSet(int Row, const std::string &Value) {
+  CellSet(3, Row, Value);
+  ValueEditEnd(3, Row);
+}
+
+void TEFColLi_Main::Load(const std::vector<THeadRow> &Rows, TLxBInfo &Record) {
+  UpdateBegin();
+  for (size_t r = 0; r < Rows.size(); ++r) {
+    const THeadRow &row = Rows[r];
+    const std::string value =
+        row.Key ? Record.FieldGet(row.Key, row.Default) : std::string(row.Default);
+    CellAdd(0, "");
+    CellAdd(1, row.Caption);
+    CellAdd(2, row.Code);
+    CellAdd(3, value);
+    RowAdd();
+    RowInfoAdd(row.Kind, row.Comment ? row.Comment : row.Caption);
+    for (const auto &[code, name] : row.Choices)
+      ChoiceAdd(int(r), code, name);
+  }
+  Sort();
+  UpdateEnd();
+}
+
+void TEFColLi_Main::Save(const std::vector<THeadRow> &Rows, TLxBInfo &Record) const {
+  for (size_t r = 0; r < Rows.size(); ++r)
+    if (Rows[r].Key)
+      Record.FieldSet(Rows[r].Key, Value(int(r)));
+}
+
+void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
+  TEFColLi_Main_0 &s = *Lists.S;
+  {
+    TRepaint repaint(*this);
+    const auto kinds = [this](std::initializer_list<int> Rows, int Kind) {
+      for (int r : Rows)
+        RowKindSet(r, Kind);
+    };
+    const auto empty = [this](std::initializer_list<int> Rows) {
+      for (int r : Rows)
+        CellSet(3, r, "");
+    };
+    const auto rebuild = [&s] { s.ValueEditEnd(3, sDocId); };
+    switch (Row) {
+    case fType:
+      if (IntOfStr(Value(fType)) == 1) {
+        kinds({fOrgName}, rkText);
+        kinds({fSurname, fName, fPatronymic}, rkReadOnly);
+        kinds({fINN}, rkINN);
+        kinds({fKPP}, rkDigits);
+        kinds({fHeadSurname, fHeadName, fHeadPatronymic}, rkText);
+        empty({fSurname, fName, fPatronymic});
+      } else if (IntOfStr(Value(fType)) == 2) {
+        kinds({fOrgName}, rkReadOnly);
+        kinds({fSurname, fName, fPatronymic}, rkText);
+        kinds({fINN}, rkINN);
+        kinds({fKPP, fHeadSurname, fHeadName, fHeadPatronymic}, rkReadOnly);
+        empty({fOrgName, fKPP, fHeadSurname, fHeadName, fHeadPatronymic});
+      }
+      ValueEditEnd(3, fOfficeCode);
+      break;
+    case fOfficeCode:
+    case fINN:
+    case fKPP:
+      rebuild();
+      ValueEditEnd(3, fOfficeTo);
+      break;
+    case fSurname:
+    case fName:
+    case fPatronymic:
+      if (Value(Row + 5).empty())
+        RowSet(Row + 5, Value(Row));
+      break;
+    case fAgentType:
+      if (IntOfStr(Value(fAgentType)) == 1) {
+        kinds({fAgentFirm}, rkText);
+        kinds({fAgentSurname, fAgentName, fAgentPatronymic}, rkReadOnly);
+        empty({fAgentSurname, fAgentName, fAgentPatronymic});
+      } else if (IntOfStr(Value(fAgentType)) == 2) {
+        kinds({fAgentFirm}, rkReadOnly);
+        empty({fAgentFirm});
+        kinds({fAgentSurname, fAgentName, fAgentPatronymic}, rkText);
+      }
+      ValueEditEnd(3, fAgentInName);
+      break;
+    case fOfficeTo:
+      if (Value(fOfficeTo).empty())
+        CellSet(3, fOfficeTo, Value(fOfficeCode));
+      SelectionChangeCall();
+      rebuild();
+      break;
+    case fAgentInName:
+      if (IntOfStr(Value(fAgentInName)) == 0) {
+        kinds({fAgentINN, fAgentKPP}, rkReadOnly);
+      } else if (IntOfStr(Value(fAgentInName)) == 1) {
+        kinds({fAgentINN}, rkINN);
+        const int agent = IntOfStr(Value(fAgentType));
+        if (agent == 1 || agent == 2)
+          kinds({fAgentKPP}, agent == 1 ? rkDigits : rkReadOnly);
+      }
+      rebuild();
+      break;
+    case fAgentINN:
+    case fAgentKPP:
+      rebuild();
+      break;
+    default:
+      break;
+    }
+  }
+  TEFColLi_Main::ValueEditEnd(Col, Row);
+}
+
+void TEFColLi_Main_0::ValueEditEnd(int Col, int Row) {
+  {
+    TRepaint repaint(*this);
+    if (Row == sDate) {
+      ValueEditEnd(3, sDocId);
+    } else if (Row == sDocId) {
+      CellSet(3, sFileId, Lists.FileIdMake().Id);
+      ValueEditEnd(3, sFileId);
+    }
+  }
+  TEFColLi_Main::ValueEditEnd(Col, Row);
+}
+
+TLists::TLists(QWidget *PanelFirm, QWidget *PanelForm, QWidget *PanelPart1)
+    : F(std::make_unique<TEFColLi_Main_F>(PanelFirm, *this)),
+      S(std::make_unique<TEFColLi_Main_0>(PanelForm, *this)),
+      I(std::make_unique<TEFColLi_Main_1>(PanelPart1, *this)) {}
+
+TLists::~TLists() {
+  // The hooks of a list going away must not reach the others.
+  OnEditBegin = OnEditEnd = nullptr;
+  I.reset();
+  S.reset();
+  F.reset();
+}
+
+void TLists::LoadFields(TLxBInfo *Record) {
+  if (!Record)
+    return;
+  for (TEFColLi_Main *list :
+       {static_cast<TEFColLi_Main *>(F.get()), static_cast<TEFColLi_Main *>(S.get()),
+        static_cast<TEFColLi_Main *>(I.get())}) {
+    list->TextShow("Ожидайте...");
+    list->UpdateBegin();
+    list->RowInfosClear();
+    list->Clear();
+    list->ColumnsDefine();
+    list->UpdateEnd();
+  }
+  FileGuid = StampGuid();
+  std::vector<THeadRow> indicators = IndicatorRows;
+  const std::string date = "01.01." + StrOfInt(IntOfStr(Year) + 1);
+  indicators[iDate].Default = date.c_str();
+  I->Load(indicators, *Record);
+  F->Load(SenderRows, *Record);
+  std::vector<THeadRow> service = ServiceRows;
+  const std::string doc = StampGuid();
+  service[sDocId].Default = doc.c_str();
+  S->Load(service, *Record);
+  for (int row : {fType, fOfficeCode, fAgentType})
+    F->ValueEditEnd(3, row);
+}
+
+void TLists::SaveFields(TLxBInfo *Record) const {
+  if (!Record)
+    return;
+  I->Save(IndicatorRows, *Record);
+  F->Save(SenderRows, *Record);
+  S->Save(ServiceRows, *Record);
+}
+
+TFileId TLists::FileIdMake() const {
+  TFileIdValues v;
+  v.OfficeA = F->Value(fOfficeTo);
+  v.OfficeK = F->Value(fOfficeCode);
+  v.NoOfficeA = Old;
+  v.Organisation = Or(F->Value(fType), "1") == "1";
+  v.INN = F->Value(fINN);
+  v.KPP = F->Value(fKPP);
+  // Whoever signs, the choice of row 25 alone puts the representative's numbers into the name.
+  v.AgentSigns = true;
+  v.AgentInName = Or(F->Value(fAgentInName), "0") == "1";
+  v.AgentOrganisation = Or(F->Value(fAgentType), "1") == "1";
+  v.AgentINN = F->Value(fAgentINN);
+  v.AgentKPP = F->Value(fAgentKPP);
+  v.Date = S->Value(sDate);
+  v.Guid = FileGuid;
+  return ::FileIdMake(SrchisRules, v);
+}
+
+TReportValues TLists::Values() const {
+  TReportValues v;
+  for (const auto &[list, rows, to] :
+       {std::tuple{static_cast<const TEFColLi_Main *>(S.get()), ServiceRows.size(), &v.S},
+        std::tuple{static_cast<const TEFColLi_Main *>(F.get()), SenderRows.size(), &v.F},
+        std::tuple{static_cast<const TEFColLi_Main *>(I.get()), IndicatorRows.size(), &v.I}})
+    for (size_t r = 0; r < rows; ++r)
+      to->push_back(list->Value(int(r)));
+  return v;
+}
+
+} // namespace headcount07a
