@@ -1,6 +1,6 @@
 #pragma once
-// The countries of the world classifier that the address directory knows: their three-digit
-// codes and short names.
+// The countries the address directory offers: the shared list of the classifier of the
+// countries of the world, their three-digit codes and short names.
 #include <string>
 
 namespace addrdir08a {

@@ -1,168 +1,60 @@
 // The books of the personal income tax: its rates, the codes of incomes and the codes of
-// deductions of the tax agents' certificates.
-//
-// The books begin with 2011, the first year whose certificates the suite writes; a row in
-// force before then is listed from 2011.
+// deductions of the tax agents' certificates, made from the shared code tables.
 //
 // Attributes. The tax attribute of a code holds the letters of the rates it may be taxed at,
-// "Д" among them for dividends. The reduction attribute of a deduction code holds its class:
-// "С" standard, "И" property, "Ц" social, "Ф" investment (the other deductions of the year),
-// or, for a deduction made from one kind of income, a letter of its own that the reduction
-// attribute of that income's code holds too: "Г" civil-law contracts, "Д" dividends, "Е" the
-// aid at a child's birth, "Л" medicines, "М" material aid, "П" gifts, "Р" prizes of
-// advertising. An income against which no deduction is made has none.
+// "Д" among them for dividends; that of a rate is "Д" for the rates of dividends. The
+// reduction attribute of a deduction code holds its class: "С" standard, "И" property, "Ц"
+// social, "Ф" investment (the other deductions of the year), or, for a deduction made from
+// one kind of income, a letter of its own that the reduction attribute of that income's code
+// holds too. An income against which no deduction is made has none.
 #include "outside/RefBooks10a/Books.h"
+#include "outside/codes/Codes.h"
 
 namespace refbooks10a {
 
 namespace {
 
-// The rates at which the income of employment and its like is taxed: residents 13 %,
-// non-residents 13 % (of the older edition "п" too) or 30 %.
-const char *const Salary = "ПНпБ";
-// Prizes of advertising: residents 35 %, non-residents 30 %.
-const char *const Prize = "ВБ";
-// Dividends: residents 9 % until 2014 and 13 % since, non-residents 15 %.
-const char *const Dividend = "ДдЫ";
+using codes::TDeduction;
+using codes::TTaxedAs;
+
+// The letters of the rates of both editions of the certificate.
+const std::pair<TTaxedAs, const char *> TaxLetters[] = {
+    {TTaxedAs::WageRates, "ПНпБ"},
+    {TTaxedAs::PrizeRates, "ВБ"},
+    {TTaxedAs::DividendRates, "ДдЫ"},
+    {TTaxedAs::ResidentRate, "П"},
+};
+
+// The reduction letters: the classes of the year's deductions, and the letters pairing an income
+// with the deduction of its own.
+const std::pair<TDeduction, const char *> ReductionLetters[] = {
+    {TDeduction::None, ""},       {TDeduction::Standard, "С"},   {TDeduction::Property, "И"},
+    {TDeduction::Social, "Ц"},    {TDeduction::Investment, "Ф"}, {TDeduction::Contract, "Г"},
+    {TDeduction::Dividends, "Д"}, {TDeduction::Gifts, "П"},      {TDeduction::MaterialAid, "М"},
+    {TDeduction::BirthAid, "Е"},  {TDeduction::Medicines, "Л"},  {TDeduction::Prizes, "Р"},
+};
+
+// Every row of a list: the module keeps them all.
+std::vector<TBookRow> CodeRows(std::span<const codes::TNdflCode> Codes) {
+  std::vector<TBookRow> rows;
+  for (const codes::TNdflCode &c : Codes)
+    rows.push_back({c.Code, c.Name, c.From, c.To, codes::LettersOf(TaxLetters, c.TaxedAs),
+                    codes::LettersOf(ReductionLetters, c.Deduction)});
+  return rows;
+}
+
+// A rate's name is its percent, its remark whom it taxes.
+std::vector<TBookRow> RateRows() {
+  std::vector<TBookRow> rows;
+  for (const codes::TRate &r : codes::Rates())
+    rows.push_back({r.Letter, r.Percent, r.From, r.To, r.Dividends ? "Д" : "", "", r.Name});
+  return rows;
+}
 
 } // namespace
 
-// The rates' letters of both editions of the certificate: the name is the rate in percent.
-// The 2013 edition's letters "Д" (9 %), "п" and "д" end with 2014, when the rate of residents'
-// dividends rose to 13 %; the 2015 edition's letters "Д" (13 %), "Ц", "Н" and "Ы" begin with
-// 2015. Source: Tax Code of the Russian Federation, article 224, as in force in each year.
-const TBook BookNDFLTax = {
-    "NDFLTax.RBK",
-    {
-        {"П", "13", "20110101", "", "", "", "Резиденты"},
-        {"В", "35", "20110101", "", "", "", "Резиденты"},
-        {"Б", "30", "20110101", "", "", "", "Нерезиденты"},
-        {"Д", "9", "20110101", "20141231", "Д", "", "Резиденты, дивиденды"},
-        {"п", "13", "20110101", "20141231", "", "", "Нерезиденты"},
-        {"д", "15", "20110101", "20141231", "Д", "", "Нерезиденты, дивиденды"},
-        {"Д", "13", "20150101", "", "Д", "", "Резиденты, дивиденды"},
-        {"Ц", "9", "20150101", "", "", "", "Резиденты"},
-        {"Н", "13", "20150101", "", "", "", "Нерезиденты"},
-        {"Ы", "15", "20150101", "", "Д", "", "Нерезиденты, дивиденды"},
-    },
-    true};
-
-// The codes of incomes. Source: the orders of the Federal Tax Service of 17.11.2010
-// No. ММВ-7-3/611@ (from 2011) and of 10.09.2015 No. ММВ-7-11/387@ (from 2016, which added
-// 2002, 2003 and 2012).
-const TBook BookNDFLPro = {
-    "NDFLPro.RBK",
-    {
-        {"1010", "Дивиденды", "20110101", "", Dividend, "Д"},
-        {"1400", "Доходы, полученные от предоставления в аренду или иного использования имущества",
-         "20110101", "", Salary},
-        {"2000",
-         "Вознаграждение, получаемое налогоплательщиком за выполнение трудовых или иных "
-         "обязанностей",
-         "20110101", "", Salary},
-        {"2002",
-         "Суммы премий, выплачиваемых за производственные результаты и иные подобные "
-         "показатели",
-         "20160101", "", Salary},
-        {"2003",
-         "Суммы вознаграждений, выплачиваемых за счет средств прибыли организации, средств "
-         "специального назначения или целевых поступлений",
-         "20160101", "", Salary},
-        {"2010",
-         "Выплаты по договорам гражданско-правового характера (за исключением авторских "
-         "вознаграждений)",
-         "20110101", "", Salary, "Г"},
-        {"2012", "Суммы отпускных выплат", "20160101", "", Salary},
-        {"2300", "Пособия по временной нетрудоспособности", "20110101", "", Salary},
-        {"2720", "Стоимость подарков", "20110101", "", Salary, "П"},
-        {"2740",
-         "Стоимость выигрышей и призов, получаемых в проводимых конкурсах, играх и других "
-         "мероприятиях в целях рекламы товаров (работ, услуг)",
-         "20110101", "", Prize, "Р"},
-        {"2760",
-         "Материальная помощь, оказываемая работодателями своим работникам, а также бывшим "
-         "своим работникам, уволившимся в связи с выходом на пенсию по инвалидности или по "
-         "возрасту",
-         "20110101", "", Salary, "М"},
-        {"2762",
-         "Суммы единовременной материальной помощи, оказываемой работодателями работникам "
-         "(родителям, усыновителям, опекунам) при рождении (усыновлении (удочерении)) ребенка",
-         "20110101", "", Salary, "Е"},
-        {"2770",
-         "Возмещение (оплата) работодателями своим работникам, их супругам, родителям и детям, "
-         "бывшим своим работникам (пенсионерам по возрасту), а также инвалидам стоимости "
-         "приобретенных ими (для них) медикаментов, назначенных им лечащим врачом",
-         "20110101", "", Salary, "Л"},
-        {"4800", "Иные доходы", "20110101", "", Salary},
-    }};
-
-// The codes of deductions. Source: the same orders; the standard deduction of 400 roubles
-// (code 103) ended with 2011, the children's deductions of codes 114 to 117 took effect in
-// 2012 and gave way to codes 126 to 129 in 2016, when the social deductions through the
-// employer (codes 320, 321, 324) began.
-const TBook BookNDFLDed = {
-    "NDFLDed.RBK",
-    {
-        {"103", "Стандартный налоговый вычет в размере 400 рублей", "20110101", "20111231", "П",
-         "С"},
-        {"104", "Стандартный налоговый вычет в размере 500 рублей", "20110101", "", "П", "С"},
-        {"105", "Стандартный налоговый вычет в размере 3000 рублей", "20110101", "", "П", "С"},
-        {"114", "Стандартный налоговый вычет на первого ребенка", "20120101", "20151231", "П", "С"},
-        {"115", "Стандартный налоговый вычет на второго ребенка", "20120101", "20151231", "П", "С"},
-        {"116", "Стандартный налоговый вычет на третьего и каждого последующего ребенка",
-         "20120101", "20151231", "П", "С"},
-        {"117", "Стандартный налоговый вычет на ребенка-инвалида", "20120101", "20151231", "П",
-         "С"},
-        {"126", "Стандартный налоговый вычет на первого ребенка родителю", "20160101", "", "П",
-         "С"},
-        {"127", "Стандартный налоговый вычет на второго ребенка родителю", "20160101", "", "П",
-         "С"},
-        {"128", "Стандартный налоговый вычет на третьего и каждого последующего ребенка родителю",
-         "20160101", "", "П", "С"},
-        {"129", "Стандартный налоговый вычет на ребенка-инвалида родителю", "20160101", "", "П",
-         "С"},
-        {"311",
-         "Сумма, израсходованная налогоплательщиком на новое строительство либо приобретение "
-         "на территории Российской Федерации объектов недвижимого имущества",
-         "20110101", "", "П", "И"},
-        {"312", "Сумма, направленная на погашение процентов по целевым займам (кредитам)",
-         "20110101", "", "П", "И"},
-        {"320", "Сумма, уплаченная налогоплательщиком за свое обучение", "20160101", "", "П", "Ц"},
-        {"321", "Сумма, уплаченная налогоплательщиком за обучение своих детей", "20160101", "", "П",
-         "Ц"},
-        {"324", "Сумма, уплаченная налогоплательщиком за услуги по лечению", "20160101", "", "П",
-         "Ц"},
-        {"403",
-         "Сумма фактически произведенных и документально подтвержденных расходов, "
-         "непосредственно связанных с выполнением работ (оказанием услуг) по договору "
-         "гражданско-правового характера",
-         "20110101", "", Salary, "Г"},
-        {"501",
-         "Вычет из стоимости подарков, полученных налогоплательщиком от организаций и "
-         "индивидуальных предпринимателей",
-         "20110101", "", Salary, "П"},
-        {"503",
-         "Вычет из суммы материальной помощи, оказываемой работодателями своим работникам, а "
-         "также бывшим своим работникам, уволившимся в связи с выходом на пенсию",
-         "20110101", "", Salary, "М"},
-        {"504",
-         "Вычет из суммы возмещения (оплаты) работодателями своим работникам стоимости "
-         "приобретенных ими медикаментов",
-         "20110101", "", Salary, "Л"},
-        {"505",
-         "Вычет из стоимости выигрышей и призов, получаемых в проводимых конкурсах, играх и "
-         "других мероприятиях в целях рекламы товаров (работ, услуг)",
-         "20110101", "", Prize, "Р"},
-        {"508",
-         "Вычет из суммы единовременной материальной помощи, оказываемой работодателями "
-         "работникам при рождении (усыновлении (удочерении)) ребенка",
-         "20110101", "", Salary, "Е"},
-        {"601", "Сумма, уменьшающая налоговую базу по доходам, полученным в виде дивидендов",
-         "20110101", "", Dividend, "Д"},
-        {"618",
-         "Инвестиционный налоговый вычет в размере положительного финансового результата от "
-         "реализации (погашения) ценных бумаг, находившихся в собственности более трех лет",
-         "20160101", "", "П", "Ф"},
-    }};
+const TBook BookNDFLTax = {"NDFLTax.RBK", RateRows(), true};
+const TBook BookNDFLPro = {"NDFLPro.RBK", CodeRows(codes::IncomeCodes())};
+const TBook BookNDFLDed = {"NDFLDed.RBK", CodeRows(codes::DeductionCodes())};
 
 } // namespace refbooks10a

@@ -1,42 +1,23 @@
 // The books of a person's particulars: the kinds of identity documents of the tax service and
 // the pension fund's categories of payers.
 #include "outside/RefBooks10a/Books.h"
+#include "outside/codes/Codes.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace refbooks10a {
 
-// The codes of the kinds of documents that prove a taxpayer's identity, as the tax service's
-// certificates and calculations give them. Source: the orders of the Federal Tax Service on
-// the forms of the 2-NDFL certificate (appendix "Коды видов документов, удостоверяющих
-// личность налогоплательщика"). Listed from 2011, the first year the suite reports.
-const TBook BookDocumFNS = {
-    "DocumFNS.LXB",
-    {
-        {"03", "Свидетельство о рождении", "20110101", ""},
-        {"07", "Военный билет", "20110101", ""},
-        {"08", "Временное удостоверение, выданное взамен военного билета", "20110101", ""},
-        {"10", "Паспорт иностранного гражданина", "20110101", ""},
-        {"11",
-         "Свидетельство о рассмотрении ходатайства о признании лица беженцем на территории "
-         "Российской Федерации по существу",
-         "20110101", ""},
-        {"12", "Вид на жительство в Российской Федерации", "20110101", ""},
-        {"13", "Удостоверение беженца", "20110101", ""},
-        {"14", "Временное удостоверение личности гражданина Российской Федерации", "20110101", ""},
-        {"15", "Разрешение на временное проживание в Российской Федерации", "20110101", ""},
-        {"18",
-         "Свидетельство о предоставлении временного убежища на территории Российской Федерации",
-         "20110101", ""},
-        {"21", "Паспорт гражданина Российской Федерации", "20110101", ""},
-        {"23", "Свидетельство о рождении, выданное уполномоченным органом иностранного государства",
-         "20110101", ""},
-        {"24", "Удостоверение личности военнослужащего Российской Федерации", "20110101", ""},
-        {"91", "Иные документы", "20110101", ""},
-    }};
-
 namespace {
+
+// The kinds of documents that prove a taxpayer's identity, as the tax service's certificates
+// and calculations give them, from the shared list.
+std::vector<TBookRow> DocumentRows() {
+  std::vector<TBookRow> rows;
+  for (const codes::TCodeName &d : codes::DocumentCodes())
+    rows.push_back({d.Code, d.Name, codes::DocumentCodesFrom, ""});
+  return rows;
+}
 
 // A payer category and its twins for foreign citizens temporarily residing ("ВЖ") and
 // temporarily staying ("ВП") in the country, insured since 2012; no twins: none.
@@ -108,6 +89,7 @@ std::vector<TBookRow> CategoryRows() {
 
 } // namespace
 
+const TBook BookDocumFNS = {"DocumFNS.LXB", DocumentRows()};
 const TBook BookCategory = {"Category.LXB", CategoryRows()};
 
 } // namespace refbooks10a

@@ -1,47 +1,16 @@
 // The code tables of the System folder, dBASE III tables in code page 866 as the payroll
-// product's tools make them. A row whose values were not known for certain is left out.
+// product's tools make them. The public code lists come from the shared tables (outside/codes)
+// and keep there the rows these tables have a place for; the regions are these tables' own. A
+// row whose values were not known for certain is left out.
 #include "outside/SystemBooks/SystemBooks.h"
+#include "outside/codes/Codes.h"
+
+#include <span>
+#include <utility>
 
 namespace systembooks {
 
 namespace {
-
-// Countries: the numeric codes and short names of the All-Russian classifier of the countries
-// of the world (OKSM), which follows ISO 3166.
-const TDbfBook Country{
-    "Country.cod",
-    {{"CODE", 'C', 3}, {"NAME", 'C', 40}},
-    {
-        {"031", "АЗЕРБАЙДЖАН"},  {"051", "АРМЕНИЯ"},   {"112", "БЕЛАРУСЬ"},
-        {"156", "КИТАЙ"},        {"233", "ЭСТОНИЯ"},   {"268", "ГРУЗИЯ"},
-        {"276", "ГЕРМАНИЯ"},     {"398", "КАЗАХСТАН"}, {"417", "КИРГИЗИЯ"},
-        {"428", "ЛАТВИЯ"},       {"440", "ЛИТВА"},     {"498", "МОЛДОВА, РЕСПУБЛИКА"},
-        {"643", "РОССИЯ"},       {"704", "ВЬЕТНАМ"},   {"762", "ТАДЖИКИСТАН"},
-        {"795", "ТУРКМЕНИСТАН"}, {"804", "УКРАИНА"},   {"840", "СОЕДИНЕННЫЕ ШТАТЫ"},
-        {"860", "УЗБЕКИСТАН"},
-    }};
-
-// Kinds of identity documents: the codes of the tax service's income certificate (the
-// appendix "Коды видов документов, удостоверяющих личность налогоплательщика").
-const TDbfBook Document{
-    "Document.cod",
-    {{"CODE", 'C', 2}, {"NAME", 'C', 120}},
-    {
-        {"03", "Свидетельство о рождении"},
-        {"07", "Военный билет"},
-        {"10", "Паспорт иностранного гражданина"},
-        {"11", "Свидетельство о рассмотрении ходатайства о признании лица беженцем на "
-               "территории Российской Федерации по существу"},
-        {"12", "Вид на жительство в Российской Федерации"},
-        {"13", "Удостоверение беженца"},
-        {"14", "Временное удостоверение личности гражданина Российской Федерации"},
-        {"15", "Разрешение на временное проживание в Российской Федерации"},
-        {"21", "Паспорт гражданина Российской Федерации"},
-        {"23", "Свидетельство о рождении, выданное уполномоченным органом иностранного "
-               "государства"},
-        {"24", "Удостоверение личности военнослужащего Российской Федерации"},
-        {"91", "Иные документы"},
-    }};
 
 // The subjects of the Russian Federation with their codes, named as the Constitution
 // (article 65) names them; the autonomous districts merged into other subjects by 2008 are
@@ -134,129 +103,99 @@ const TDbfBook Region{"Region.cod",
                           {"89", "Ямало-Ненецкий автономный округ"},
                       }};
 
-// Income codes of the income certificate with their periods of validity (the tax service's
-// orders of 13.10.2006 САЭ-3-04/706@, 17.11.2010 ММВ-7-3/611@ and 10.09.2015
-// ММВ-7-11/387@; a code kept by every one of them has open bounds, a later one starts with
-// the first year it is known here for certain). NDFLRUS is the rate letter for residents
-// ("П" 13 %, "Д" dividends), NDFLNOT for non-residents ("Б" 30 %, "д" 15 %); NDFL2DED the
-// deduction groups that go with the income: "С" standard, "И" property, and the one-character
-// group of the deduction that belongs to it alone ("1" gifts 501, "3" material aid 503, "8"
-// aid at a birth 508).
-const TDbfBook Profit{
-    "Profit.mod",
-    {{"CODE", 'C', 4},
-     {"NAME", 'C', 200},
-     {"START", 'C', 8},
-     {"FINISH", 'C', 8},
-     {"NDFLRUS", 'C', 1},
-     {"NDFLNOT", 'C', 1},
-     {"NDFL2DED", 'C', 5}},
-    {
-        // CODE NAME START FINISH NDFLRUS NDFLNOT NDFL2DED
-        {"1010", "Дивиденды", "", "", "Д", "д", ""},
-        {"2000",
-         "Вознаграждение, получаемое налогоплательщиком за выполнение трудовых или иных "
-         "обязанностей, выполненную работу, оказанную услугу, совершение действия",
-         "", "", "П", "Б", "СИ"},
-        {"2010",
-         "Выплаты по договорам гражданско-правового характера (за исключением авторских "
-         "вознаграждений)",
-         "", "", "П", "Б", "СИ"},
-        {"2012", "Суммы отпускных выплат", "20160101", "", "П", "Б", "СИ"},
-        {"2300", "Пособия по временной нетрудоспособности", "20160101", "", "П", "Б", "СИ"},
-        {"2720", "Стоимость подарков", "", "", "П", "Б", "1"},
-        {"2760",
-         "Материальная помощь, оказываемая работодателями своим работникам, а также бывшим "
-         "своим работникам, уволившимся в связи с выходом на пенсию по инвалидности или по "
-         "возрасту",
-         "", "", "П", "Б", "3"},
-        {"2762",
-         "Суммы единовременной материальной помощи, оказываемой работодателями работникам "
-         "(родителям, усыновителям, опекунам) при рождении (усыновлении (удочерении)) ребенка",
-         "20110101", "", "П", "Б", "8"},
-        {"4800", "Иные доходы", "", "", "П", "Б", "СИ"},
-    }};
+// The shared code lists in the tables' columns. The rate letters: NDFLRUS for residents,
+// NDFLNOT for non-residents ("Д" and "д" the dividends'). NDFL2DED: of a deduction its group,
+// "С" standard, "И" property, or the digit of the one kind of income it is made from alone
+// ("1" gifts, "3" material aid, "8" the aid at a birth); of an income the groups of the
+// deductions that go with it: that digit, or else "СИ" for an income taxed as wages.
+using codes::TDeduction;
+using codes::TTaxedAs;
 
-// Deduction codes of the income certificate with their periods of validity (the orders named
-// for Profit.mod; the standard deductions of article 218 and the property deductions of
-// article 220 of the Tax Code, the exempt parts of article 217). NDFL2DED is the deduction's
-// group, as for Profit.mod.
-const TDbfBook Deduct{
-    "Deduct.mod",
-    {{"CODE", 'C', 3},
-     {"NAME", 'C', 200},
-     {"START", 'C', 8},
-     {"FINISH", 'C', 8},
-     {"NDFLRUS", 'C', 1},
-     {"NDFL2DED", 'C', 5}},
-    {
-        // CODE NAME START FINISH NDFLRUS NDFL2DED
-        {"103", "Вычет в размере 400 рублей (подпункт 3 пункта 1 статьи 218 Кодекса)", "",
-         "20111231", "П", "С"},
-        {"104", "Вычет в размере 500 рублей (подпункт 2 пункта 1 статьи 218 Кодекса)", "", "", "П",
-         "С"},
-        {"105", "Вычет в размере 3000 рублей (подпункт 1 пункта 1 статьи 218 Кодекса)", "", "", "П",
-         "С"},
-        {"108", "Вычет на каждого ребенка (подпункт 4 пункта 1 статьи 218 Кодекса)", "", "20111231",
-         "П", "С"},
-        {"114", "Вычет на первого ребенка в возрасте до 18 лет", "20120101", "20151231", "П", "С"},
-        {"115", "Вычет на второго ребенка в возрасте до 18 лет", "20120101", "20151231", "П", "С"},
-        {"116", "Вычет на третьего и каждого последующего ребенка в возрасте до 18 лет", "20120101",
-         "20151231", "П", "С"},
-        {"117", "Вычет на ребенка-инвалида в возрасте до 18 лет", "20120101", "20151231", "П", "С"},
-        {"126", "Вычет на первого ребенка в возрасте до 18 лет родителю", "20160101", "", "П", "С"},
-        {"127", "Вычет на второго ребенка в возрасте до 18 лет родителю", "20160101", "", "П", "С"},
-        {"128", "Вычет на третьего и каждого последующего ребенка в возрасте до 18 лет родителю",
-         "20160101", "", "П", "С"},
-        {"129", "Вычет на ребенка-инвалида в возрасте до 18 лет родителю", "20160101", "", "П",
-         "С"},
-        {"311",
-         "Имущественный налоговый вычет по расходам на новое строительство либо "
-         "приобретение жилья",
-         "", "", "П", "И"},
-        {"312",
-         "Имущественный налоговый вычет по расходам на погашение процентов по целевым "
-         "займам (кредитам)",
-         "", "", "П", "И"},
-        {"501",
-         "Вычет из стоимости подарков, полученных налогоплательщиком от организаций и "
-         "индивидуальных предпринимателей",
-         "", "", "П", "1"},
-        {"503",
-         "Вычет из суммы материальной помощи, оказываемой работодателями своим "
-         "работникам, а также бывшим своим работникам, уволившимся в связи с выходом на "
-         "пенсию по инвалидности или по возрасту",
-         "", "", "П", "3"},
-        {"508",
-         "Вычет из суммы единовременной материальной помощи, оказываемой работодателями "
-         "работникам (родителям, усыновителям, опекунам) при рождении (усыновлении "
-         "(удочерении)) ребенка",
-         "20110101", "", "П", "8"},
-    }};
+const std::pair<TTaxedAs, const char *> ResidentLetters[] = {
+    {TTaxedAs::WageRates, "П"},
+    {TTaxedAs::PrizeRates, "В"},
+    {TTaxedAs::DividendRates, "Д"},
+    {TTaxedAs::ResidentRate, "П"},
+};
+const std::pair<TTaxedAs, const char *> NonResidentLetters[] = {
+    {TTaxedAs::WageRates, "Б"},
+    {TTaxedAs::PrizeRates, "Б"},
+    {TTaxedAs::DividendRates, "д"},
+};
+const std::pair<TDeduction, const char *> Groups[] = {
+    {TDeduction::Standard, "С"},    {TDeduction::Property, "И"}, {TDeduction::Gifts, "1"},
+    {TDeduction::MaterialAid, "3"}, {TDeduction::BirthAid, "8"},
+};
 
-// Rates of the personal income tax by their letters (article 224 of the Tax Code): 13 % since
-// 2001, 35 % and 30 % for non-residents since 2001, dividends of residents 9 % from 2005 to
-// 2014 and 13 % from 2015.
-const TDbfBook IncomTax{
-    "IncomTax.mod",
-    {{"INFO", 'C', 1},
-     {"TAXVAL", 'C', 2},
-     {"NAME", 'C', 60},
-     {"START", 'C', 8},
-     {"FINISH", 'C', 8}},
-    {
-        // INFO TAXVAL NAME START FINISH
-        {"П", "13", "Налоговые резиденты", "20010101", ""},
-        {"Д", "9", "Дивиденды налоговых резидентов", "20050101", "20141231"},
-        {"Д", "13", "Дивиденды налоговых резидентов", "20150101", ""},
-        {"В", "35", "Налоговые резиденты (пункт 2 статьи 224 Кодекса)", "20010101", ""},
-        {"Б", "30", "Налоговые нерезиденты", "20010101", ""},
-    }};
+const char *IncomeGroups(const codes::TNdflCode &Income) {
+  const char *own = codes::LettersOf(Groups, Income.Deduction);
+  return *own || Income.TaxedAs != TTaxedAs::WageRates ? own : "СИ";
+}
+
+TDbfBook Country() {
+  TDbfBook book{"Country.cod", {{"CODE", 'C', 3}, {"NAME", 'C', 40}}, {}};
+  for (const codes::TCodeName &c : codes::Countries())
+    book.Rows.push_back({c.Code, c.Name});
+  return book;
+}
+
+// Kinds of identity documents, without their period: the table has no place for it.
+TDbfBook Document() {
+  TDbfBook book{"Document.cod", {{"CODE", 'C', 2}, {"NAME", 'C', 120}}, {}};
+  for (const codes::TCodeName &d : codes::DocumentCodes())
+    book.Rows.push_back({d.Code, d.Name});
+  return book;
+}
+
+// Profit.mod (the incomes, with the non-residents' letter) and Deduct.mod.
+TDbfBook NdflTable(const char *FileName, std::span<const codes::TNdflCode> Codes, bool Incomes) {
+  TDbfBook book{FileName,
+                {{"CODE", 'C', uint8_t(Incomes ? 4 : 3)},
+                 {"NAME", 'C', 200},
+                 {"START", 'C', 8},
+                 {"FINISH", 'C', 8},
+                 {"NDFLRUS", 'C', 1}},
+                {}};
+  if (Incomes)
+    book.Columns.push_back({"NDFLNOT", 'C', 1});
+  book.Columns.push_back({"NDFL2DED", 'C', 5});
+  for (const codes::TNdflCode &c : Codes) {
+    if (c.Kept != codes::TKept::Both)
+      continue;
+    std::vector<const char *> row = {c.Code, c.Name, c.From, c.To,
+                                     codes::LettersOf(ResidentLetters, c.TaxedAs)};
+    if (Incomes)
+      row.push_back(codes::LettersOf(NonResidentLetters, c.TaxedAs));
+    row.push_back(Incomes ? IncomeGroups(c) : codes::LettersOf(Groups, c.Deduction));
+    book.Rows.push_back(row);
+  }
+  return book;
+}
+
+// The rates by their letters (INFO), TAXVAL the rate in per cent.
+TDbfBook IncomTax() {
+  TDbfBook book{"IncomTax.mod",
+                {{"INFO", 'C', 1},
+                 {"TAXVAL", 'C', 2},
+                 {"NAME", 'C', 60},
+                 {"START", 'C', 8},
+                 {"FINISH", 'C', 8}},
+                {}};
+  for (const codes::TRate &r : codes::Rates())
+    if (r.Kept == codes::TKept::Both)
+      book.Rows.push_back({r.Letter, r.Percent, r.Name, r.From, r.To});
+  return book;
+}
 
 } // namespace
 
 const std::vector<TDbfBook> &DbfBooks() {
-  static const std::vector<TDbfBook> Books{Country, Document, Region, Profit, Deduct, IncomTax};
+  static const std::vector<TDbfBook> Books{Country(),
+                                           Document(),
+                                           Region,
+                                           NdflTable("Profit.mod", codes::IncomeCodes(), true),
+                                           NdflTable("Deduct.mod", codes::DeductionCodes(), false),
+                                           IncomTax()};
   return Books;
 }
 

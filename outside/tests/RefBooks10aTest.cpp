@@ -1,5 +1,6 @@
 // The reference books stand-in through the organisations catalogue's wrapper, and both
 // wrappers without their modules.
+#include "forms/common/DbfUse.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "outside/tests/OutsideFixture.h"
@@ -162,21 +163,25 @@ TEST_F(TRefBooksTest, BooksKeyTheirCodesByPeriod) {
     bool Found;
     const char *Name, *Rem, *Tax, *Red;
   } cases[] = {
-      {tax, "20180101", "П", true, "13", "Резиденты", "", ""},
-      {tax, "20140101", "Д", true, "9", "Резиденты, дивиденды", "Д", ""},  // the 2013 edition
-      {tax, "20150101", "Д", true, "13", "Резиденты, дивиденды", "Д", ""}, // the 2015 edition
-      {tax, "20140101", "п", true, "13", "Нерезиденты", "", ""},
+      {tax, "20180101", "П", true, "13", "Налоговые резиденты", "", ""},
+      {tax, "20140101", "Д", true, "9", "Дивиденды налоговых резидентов", "Д", ""},  // 2013 edition
+      {tax, "20150101", "Д", true, "13", "Дивиденды налоговых резидентов", "Д", ""}, // 2015
+      {tax, "20100101", "Д", true, "9", "Дивиденды налоговых резидентов", "Д", ""},
+      {tax, "20140101", "п", true, "13", "Налоговые нерезиденты", "", ""},
       {tax, "20150101", "п", false, nullptr, "", "", ""},
       {tax, "20140101", "Ы", false, nullptr, "", "", ""},
-      {tax, "20180101", "Ы", true, "15", "Нерезиденты, дивиденды", "Д", ""},
+      {tax, "20180101", "Ы", true, "15", "Дивиденды налоговых нерезидентов", "Д", ""},
       {pro, "20180101", "1010", true, "Дивиденды", "", "ДдЫ", "Д"},
       {pro, "20180101", "2000", true, nullptr, "", "ПНпБ", ""},
       {pro, "20180101", "2740", true, nullptr, "", "ВБ", "Р"},
       {pro, "20150101", "2012", false, nullptr, "", "", ""},
       {pro, "20160101", "2012", true, "Суммы отпускных выплат", "", "ПНпБ", ""},
+      {pro, "20150101", "2300", false, nullptr, "", "", ""}, // from 2016
+      {pro, "20160101", "2300", true, nullptr, "", "ПНпБ", ""},
       {pro, "20180101", "0000", false, nullptr, "", "", ""},
       {ded, "20110101", "103", true, nullptr, "", "П", "С"},
       {ded, "20120101", "103", false, nullptr, "", "", ""}, // the 400 roubles ended with 2011
+      {ded, "20110101", "108", true, nullptr, "", "П", "С"},
       {ded, "20150101", "114", true, nullptr, "", "П", "С"},
       {ded, "20160101", "114", false, nullptr, "", "", ""},
       {ded, "20160101", "126", true, nullptr, "", "П", "С"},
@@ -265,6 +270,54 @@ TEST_F(TRefBooksTest, IncomeAndDeductionCodesPairUp) {
   }
 }
 
+// The System folder's tables are made from the same code lists: every row of theirs is found
+// in the module's book at a date of its period, with the same name and a rate letter among
+// the module's attribute (of a rate: its percent, and whom it taxes as the remark).
+TEST_F(TRefBooksTest, SystemFolderTablesAgreeWithTheBooks) {
+  Activate();
+  std::string tax, pro, ded;
+  Books.FileNDFLTaxGet(tax);
+  Books.FileNDFLProGet(pro);
+  Books.FileNDFLDedGet(ded);
+  const struct {
+    const char *Table, *Key;
+    std::string Book;
+  } tables[] = {{"Profit.mod", "CODE", pro},
+                {"Deduct.mod", "CODE", ded},
+                {"IncomTax.mod", "INFO", tax},
+                {"Document.cod", "CODE", Tmp / "System/DocumFNS.LXB"}};
+  for (const auto &t : tables) {
+    TDBF_Use table;
+    table.FileNameSet(TreeFolder() + "System/" + t.Table);
+    int rows = 0;
+    table.OnScanRecord = [&](TRERuve &r) {
+      ++rows;
+      const std::string code = r.FieldValue(t.Key), start = r.FieldValue("START"),
+                        finish = r.FieldValue("FINISH");
+      SCOPED_TRACE(std::string(t.Table) + " " + code);
+      const std::string date = !start.empty() ? start : !finish.empty() ? finish : "20180101";
+      std::string k, name, rem, taxes;
+      ASSERT_TRUE(Books.FindKOfPeriodKod(t.Book, date, code, "", k)) << date;
+      Books.FindNameOf(t.Book, k, "", name);
+      Books.FindRemOf(t.Book, k, "", rem);
+      Books.FindTaxOf(t.Book, k, "", taxes);
+      if (t.Book == tax) {
+        EXPECT_EQ(name, r.FieldValue("TAXVAL"));
+        EXPECT_EQ(rem, r.FieldValue("NAME"));
+        return;
+      }
+      EXPECT_EQ(name, r.FieldValue("NAME"));
+      for (const char *letter : {"NDFLRUS", "NDFLNOT"}) {
+        if (r.FieldNumberFind(letter)) {
+          EXPECT_NE(taxes.find(r.FieldValue(letter)), std::string::npos) << letter;
+        }
+      }
+    };
+    table.Scan();
+    EXPECT_GT(rows, 0) << t.Table;
+  }
+}
+
 // The income and deduction choosers offer the codes of their rate and reduction classes at
 // their date, open on the current code and answer the chosen one; a cancel keeps it.
 TEST_F(TRefBooksTest, NdflChoosersFilterByRateAndClass) {
@@ -287,7 +340,7 @@ TEST_F(TRefBooksTest, NdflChoosersFilterByRateAndClass) {
        "П",
        "",
        "2000",
-       {"1400", "2000", "2010", "2300", "2720", "2760", "2762", "2770", "4800"},
+       {"1400", "2000", "2010", "2720", "2760", "2762", "2770", "4800"}, // 2300 since 2016
        "2000",
        "2760",
        true,

@@ -2,6 +2,7 @@
 // suite's own lookups, checked against the base limits and category tables the forms hold,
 // and each dBASE table read by an office suite and compared with the table it was made from.
 #include "outside/SystemBooks/SystemBooks.h"
+#include "forms/common/DbfUse.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -290,6 +292,62 @@ TEST(SystemBooksTest, PensionScaleBreaksAtTheYearsLimit) {
   }
   EXPECT_EQ(regressiveBands, 4);
   EXPECT_EQ(tariffBands, 16);
+}
+
+// ---- The code tables through the payroll import's lookups
+
+// The dated tables answer at 1 January of a year the letters and groups the imports pair
+// incomes and deductions by (a deduction of its own shares the rate letter and group of its
+// income); a code outside its period, or kept in the reference books module only, answers
+// the default.
+TEST(SystemBooksTest, CodeTablesAnswerTheLookupsAtTheirDates) {
+  const struct {
+    const char *File, *Date, *Key, *Field, *Value;
+  } cases[] = {
+      {"Profit.mod", "20130101", "1010", "NDFLRUS", "Д"},
+      {"Profit.mod", "20130101", "1010", "NDFLNOT", "д"},
+      {"Profit.mod", "20130101", "1010", "NDFL2DED", ""},
+      {"Profit.mod", "20060101", "2000", "NDFLNOT", "Б"},
+      {"Profit.mod", "20130101", "2010", "NDFL2DED", "СИ"},
+      {"Profit.mod", "20130101", "2720", "NDFL2DED", "1"},
+      {"Deduct.mod", "20130101", "501", "NDFL2DED", "1"},
+      {"Deduct.mod", "20130101", "501", "NDFLRUS", "П"},
+      {"Profit.mod", "20130101", "2762", "NDFL2DED", "8"},
+      {"Deduct.mod", "20130101", "508", "NDFL2DED", "8"},
+      {"Profit.mod", "20150101", "2300", "NDFLRUS", "-"}, // from 2016
+      {"Profit.mod", "20160101", "2300", "NDFLRUS", "П"},
+      {"Profit.mod", "20130101", "2740", "NDFLRUS", "-"}, // the module's only
+      {"Deduct.mod", "20110101", "108", "NDFL2DED", "С"},
+      {"Deduct.mod", "20120101", "108", "NDFL2DED", "-"}, // ended with 2011
+      {"Deduct.mod", "20130101", "114", "NDFL2DED", "С"},
+      {"Deduct.mod", "20130101", "311", "NDFL2DED", "И"},
+      {"Deduct.mod", "20180101", "320", "NDFL2DED", "-"}, // the module's only
+      {"IncomTax.mod", "20060101", "Д", "TAXVAL", "9"},
+      {"IncomTax.mod", "20150101", "Д", "TAXVAL", "13"},
+      {"IncomTax.mod", "20060101", "Б", "TAXVAL", "30"},
+      {"IncomTax.mod", "20130101", "п", "TAXVAL", "-"}, // the module's only
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.File) + " " + c.Date + " " + c.Key + " " + c.Field);
+    TMOD_Use table(c.Date);
+    table.FileNameSet(SystemFolder() + c.File);
+    table.KeyFieldSet(std::string(c.File) == "IncomTax.mod" ? "INFO" : "CODE");
+    std::string value;
+    table.FindFieldOfKey(c.Key, c.Field, value, "-");
+    EXPECT_EQ(value, c.Value);
+  }
+  // The undated tables of the documents and the countries.
+  for (const auto &[file, code, name] :
+       {std::tuple{"Document.cod", "21", "Паспорт гражданина Российской Федерации"},
+        std::tuple{"Document.cod", "08",
+                   "Временное удостоверение, выданное взамен военного билета"},
+        std::tuple{"Country.cod", "643", "РОССИЯ"}, std::tuple{"Country.cod", "250", "ФРАНЦИЯ"}}) {
+    TDBF_Use table;
+    table.FileNameSet(SystemFolder() + file);
+    std::string value;
+    table.FindFieldOfKey(code, "NAME", value, "-");
+    EXPECT_EQ(value, name) << file << " " << code;
+  }
 }
 
 // ---- The dBASE tables as an office suite reads them
