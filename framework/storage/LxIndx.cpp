@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int64_t StampOffset = 24;
 constexpr int64_t WidthsOffset = 16;
 
 void Log(const std::string &text) { LogWrite(20, text); }
+void Log(const char *text) { LogWrite(20, text); }
 const char *TrueFalse(bool b) { return b ? "True" : "False"; }
 std::string StampText(const TD_Class &s) { return s.TextGet('.', " ", ':', '.'); }
 
@@ -75,8 +77,14 @@ struct TLxIndx::TLookup {
 
 namespace {
 
-std::string Folded(const std::string &key1, const std::string &key2) {
-  return Cp1251UpperStr(key1) + '\0' + Cp1251UpperStr(key2);
+// Into Out, kept by the caller so that a lookup takes no memory.
+void Folded(std::string &out, std::string_view key1, std::string_view key2) {
+  out.clear();
+  for (char c : key1)
+    out += Cp1251Upper(c);
+  out += '\0';
+  for (char c : key2)
+    out += Cp1251Upper(c);
 }
 
 } // namespace
@@ -508,16 +516,19 @@ bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_
     lookup->Width1 = KeyWidth1;
     lookup->Width2 = KeyWidth2;
     lookup->First.reserve(KeyList.size());
-    for (size_t i = 0; i < KeyList.size(); ++i)
-      lookup->First.emplace(Folded(Key1[i], Key2[i]), Values[0][i]);
+    for (size_t i = 0; i < KeyList.size(); ++i) {
+      Folded(Probe, Key1[i], Key2[i]);
+      lookup->First.emplace(Probe, Values[0][i]);
+    }
     Lookup = std::move(lookup);
   }
   // Each key cut to its width, as KeyFind does; stored keys end before any NUL.
-  const std::string k1 = key1.substr(0, size_t(std::max(KeyWidth1, 0)));
-  const std::string k2 = key2.substr(0, size_t(std::max(KeyWidth2, 0)));
-  if (k1.find('\0') != std::string::npos || k2.find('\0') != std::string::npos)
+  const std::string_view k1 = std::string_view(key1).substr(0, size_t(std::max(KeyWidth1, 0)));
+  const std::string_view k2 = std::string_view(key2).substr(0, size_t(std::max(KeyWidth2, 0)));
+  if (k1.find('\0') != std::string_view::npos || k2.find('\0') != std::string_view::npos)
     return false;
-  auto it = Lookup->First.find(Folded(k1, k2));
+  Folded(Probe, k1, k2);
+  auto it = Lookup->First.find(Probe);
   if (it == Lookup->First.end())
     return false;
   value = it->second;

@@ -98,5 +98,5 @@ private:
   // The file was opened by IndxEnsureOpen, and IndxOpen reads its header without opening it
   // again.
   bool OpenedFresh = false;
-  std::string Probe; // the folded keys ValueFind looks for
+  std::string Probe; // folded keys, kept so that a lookup takes no memory
 };
