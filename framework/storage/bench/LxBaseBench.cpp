@@ -137,13 +137,15 @@ void LxBaseAppendFresh(benchmark::State &state) {
   }
 }
 
-// The floor of that append: the file's bytes read once, in blocks of a megabyte.
+// The floor of that append: the bytes of a copy made as that file's is read once, in blocks
+// of a megabyte.
 void FileRead(benchmark::State &state) {
   RecordFile();
+  Copy("Cards.LXB", "Floor.LXB");
   std::vector<char> block(1 << 20);
   for (auto _ : state) {
     TOsFile file;
-    if (!file.OpenRead(Folder().Path + "Cards.LXB"))
+    if (!file.OpenRead(Folder().Path + "Floor.LXB"))
       state.SkipWithError("open failed");
     int64_t total = 0;
     for (int64_t n; (n = file.Read(block.data(), int64_t(block.size()))) > 0;)
