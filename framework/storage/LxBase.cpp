@@ -20,10 +20,11 @@ const int32_t LockOffset = 47;
 const int32_t StampOffset = 40;
 // Read-ahead blocks: a jump reads the smallest, each further step in the same direction
 // doubles it up to a chunk. A window holds at most AheadChunksMax chunks; a larger file is
-// walked through a window that moves on.
+// walked through a window that moves on, its few chunks used again while they are still in
+// the processor's cache (filling fresh memory costs more than reading the file's bytes).
 const int64_t AheadMin = 4096;
 const int64_t AheadChunk = 1 << 20;
-const size_t AheadChunksMax = 64;
+const size_t AheadChunksMax = 2;
 
 // Chunks given back by closed holds, for the next hold of this thread: fresh memory costs
 // more to fill than the file's bytes cost to read.
@@ -568,7 +569,7 @@ bool TLxBase::SlotGo(int32_t position) {
 
 bool TLxBase::SlotHeaderRead() { return LinksRead(Pos, Rec); }
 
-bool TLxBase::LinksRead(int32_t position, TLxBRec &rec) {
+inline bool TLxBase::LinksRead(int32_t position, TLxBRec &rec) {
   const int64_t off = int64_t(LxBaseHeaderSize) + position - AheadStart;
   if (ReadAhead && Held && off >= 0 && off + LxBaseLinkSize <= AheadLen &&
       off % AheadChunk + LxBaseLinkSize <= AheadChunk && Opened()) {
@@ -645,16 +646,16 @@ bool TLxBase::AheadFill(int64_t at, int64_t want) {
     return false;
   const int64_t end = AheadStart + AheadLen;
   const int64_t limit = int64_t(AheadChunksMax) * AheadChunk;
-  if (AheadLen > 0 && !AheadEof && at >= AheadStart && at <= end + AheadBlock &&
-      at + want - AheadStart <= limit) {
+  const bool onward = AheadLen > 0 && !AheadEof && at >= AheadStart && at <= end + AheadBlock;
+  if (onward && at + want - AheadStart <= limit) {
     AheadBlock = std::min(AheadBlock * 2, AheadChunk);
     return AheadExtend(std::min(std::max(at + want, end + AheadBlock), AheadStart + limit));
   }
-  // Elsewhere: a new window. Stepping back before this one, it takes a growing block
-  // before the slot; a jump takes a little before the slot too, where the neighbours a
-  // record is checked against lie.
+  // Elsewhere, or on past the limit: a new window. Going on or stepping back before this
+  // one, the block keeps growing (back, it lies before the slot); a jump takes a little
+  // before the slot too, where the neighbours a record is checked against lie.
   const bool backward = AheadLen > 0 && at < AheadStart && at + AheadBlock >= AheadStart;
-  AheadBlock = backward ? std::min(AheadBlock * 2, AheadChunk) : AheadMin;
+  AheadBlock = onward || backward ? std::min(AheadBlock * 2, AheadChunk) : AheadMin;
   const int64_t start =
       std::max<int64_t>(LxBaseHeaderSize, backward ? at + want - AheadBlock : at - AheadMin / 8);
   AheadDrop();
@@ -736,7 +737,7 @@ void TLxBase::Damaged() {
 }
 
 // A link leading out of the file is a read error, not a place to go.
-bool TLxBase::LinkValid(int32_t link) {
+inline bool TLxBase::LinkValid(int32_t link) {
   if (link > 0 && link < EndPos)
     return true;
   Damaged();
@@ -747,7 +748,7 @@ bool TLxBase::LinkValid(int32_t link) {
 // lead a reader astray: true when the walk may follow the link. A link out of the file is a
 // read error; a sound chain takes fewer steps in one direction than the file has slots, so
 // reaching that many means a cycle. Turning round starts the count again.
-bool TLxBase::WalkStep(TWalk &walk, int32_t link, int dir) {
+inline bool TLxBase::WalkStep(TWalk &walk, int32_t link, int dir) {
   if (!LinkValid(link))
     return false;
   if (walk.Dir != dir) {

@@ -233,8 +233,9 @@ private:
 
   // The read-ahead window of a hold: file bytes from AheadStart on, kept in chunks; AheadEof
   // when they reach the end of the file. A walk on from its end extends it, in blocks that
-  // grow while it goes on, up to a limit; a jump elsewhere starts a new one. So a hold that
-  // walks the file again reads it once.
+  // grow while it goes on, up to a limit of two chunks, past which it moves on; a jump
+  // elsewhere starts a new one. So a hold that walks a small file again reads it once, and a
+  // walk over a large one reuses memory still in the processor's cache.
   std::vector<std::unique_ptr<char[]>> AheadChunks;
   int64_t AheadStart = 0;
   int64_t AheadLen = 0;

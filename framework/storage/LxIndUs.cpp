@@ -29,7 +29,7 @@ TLxIndUs::TLxIndUs() : FieldList(std::string("К") + '\0' + "Г" + '\0') {}
 bool TLxIndUs::IndxBuild(TLxBase &recordFile) {
   Log("LxIndUs: IndxBuild...");
   bool saved = false;
-  if (IndxEnsure() && IndxOpen()) {
+  if (IndxEnsureOpen()) {
     Clear();
     std::string name, text;
     while (recordFile.RecordNext())
@@ -48,7 +48,7 @@ bool TLxIndUs::RecordLocate(TLxBase &recordFile, const std::string &key, const s
                             int32_t afterRecord) {
   BaseStamp = recordFile.Stamp;
   bool found = false;
-  if (IndxEnsure() && IndxOpen()) {
+  if (IndxEnsureOpen()) {
     int32_t position = 0;
     std::string value;
     found = StampMatch() && ValueFind(key, code, position) && RecordHeadAt(recordFile, position) &&

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <sys/stat.h>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -20,6 +20,7 @@ constexpr int64_t StampOffset = 24;
 constexpr int64_t WidthsOffset = 16;
 
 void Log(const std::string &text) { LogWrite(20, text); }
+void Log(const char *text) { LogWrite(20, text); }
 const char *TrueFalse(bool b) { return b ? "True" : "False"; }
 std::string StampText(const TD_Class &s) { return s.TextGet('.', " ", ':', '.'); }
 
@@ -76,8 +77,14 @@ struct TLxIndx::TLookup {
 
 namespace {
 
-std::string Folded(const std::string &key1, const std::string &key2) {
-  return Cp1251UpperStr(key1) + '\0' + Cp1251UpperStr(key2);
+// Into Out, kept by the caller so that a lookup takes no memory.
+void Folded(std::string &out, std::string_view key1, std::string_view key2) {
+  out.clear();
+  for (char c : key1)
+    out += Cp1251Upper(c);
+  out += '\0';
+  for (char c : key2)
+    out += Cp1251Upper(c);
 }
 
 } // namespace
@@ -91,7 +98,6 @@ TLxIndx::~TLxIndx() {
 
 void TLxIndx::BaseNameSet(const std::string &baseName) {
   Lookup.reset();
-  NativeName.clear();
   size_t sep = baseName.rfind(OsPathSep);
   size_t dot = baseName.rfind('.');
   bool hasExt = dot != std::string::npos && (sep == std::string::npos || dot > sep);
@@ -134,20 +140,30 @@ bool TLxIndx::IndxCreate() {
   return ok;
 }
 
-bool TLxIndx::IndxEnsure() {
-  // The name found before, while it still names a file, spares the look-up.
-  struct stat st;
-  bool known =
-      Lookup && !NativeName.empty() && ::stat(NativeName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  return known || Exists() || IndxCreate();
+bool TLxIndx::IndxEnsure() { return Exists() || IndxCreate(); }
+
+bool TLxIndx::IndxEnsureOpen() {
+  if (!Held) {
+    Close();
+    Error.Clear();
+    Open();
+    OpenedFresh = Opened();
+    if (OpenedFresh)
+      return IndxOpen();
+  }
+  return IndxEnsure() && IndxOpen();
 }
 
 bool TLxIndx::HeaderRead(std::string &signature, int32_t &width1, int32_t &width2,
                          std::string &stamp, uint8_t &lock) {
   return Thrice([&] {
-    Close();
-    Error.Clear();
-    Open();
+    if (!OpenedFresh || !Opened()) {
+      Close();
+      Error.Clear();
+      Open();
+    }
+    OpenedFresh = false;
+    Seek(0);
     // One read of the whole header; a file too short for it fails as its last byte would.
     std::string header = StrRead(LxIndxHeaderSize);
     if (Error.Ok() && header.size() < size_t(LxIndxHeaderSize))
@@ -220,7 +236,7 @@ bool TLxIndx::IndxOpen() {
 
 bool TLxIndx::IndxClose() {
   Log("LxIndx: IndxClose...");
-  bool ok = false;
+  bool ok = false, kept = false;
   for (;;) {
     // Bits of earlier steps must not keep the lock byte from being cleared.
     bool freed = Thrice([this] {
@@ -234,10 +250,12 @@ bool TLxIndx::IndxClose() {
         continue;
       break; // the file stays open and held
     }
-    bool closed = Thrice([this] {
+    bool closed = Thrice([&] {
       Error.Mask(~LxErrClose);
       Seek(StampOffset);
       StrWrite(IndexStamp.BytesGet());
+      // Taken before the close, so that no change by anyone else can come in between.
+      kept = Lookup && Error.Ok() && StateRead(Lookup->State);
       CloseOk();
       return Error.Ok() && !Opened();
     });
@@ -252,8 +270,8 @@ bool TLxIndx::IndxClose() {
   }
   if (ok)
     Held = 0;
-  // The state this object leaves the file in; a change by anyone else shows at the next open.
-  if (Lookup && !(ok && StateRead(Lookup->State)))
+  // The state this object left the file in; a change by anyone else shows at the next open.
+  if (Lookup && !(ok && kept))
     Lookup.reset();
   Log("LxIndx: IndxClose Done");
   return ok;
@@ -478,19 +496,9 @@ int32_t TLxIndx::KeyFind(const std::string &key1, const std::string &key2) const
 
 // A file changed by anyone changes its times or size; its header tells the widths and the
 // stamp, which every change of the entries by a program that keeps the index moves.
-bool TLxIndx::StateRead(TFileState &state) const {
-  struct stat st;
-  bool known = !NativeName.empty();
-  if (!known || ::stat(NativeName.c_str(), &st) != 0) {
-    NativeName = OsNativePath(FileName());
-    if (::stat(NativeName.c_str(), &st) != 0)
-      return false;
-  }
-  state.Dev = uint64_t(st.st_dev);
-  state.Ino = uint64_t(st.st_ino);
-  state.Size = int64_t(st.st_size);
-  state.Modified = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  state.Changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+bool TLxIndx::StateRead(TFileState &state) {
+  if (!Opened() || !Handle().StatGet(state.File))
+    return false;
   state.Header = IntBytes(KeyWidth1) + IntBytes(KeyWidth2) + IndexStamp.BytesGet();
   return true;
 }
@@ -498,7 +506,7 @@ bool TLxIndx::StateRead(TFileState &state) const {
 bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_t &value) {
   if (!Held)
     return false;
-  bool fresh = Lookup && Lookup->State.Size >= 0 && Lookup->State == OpenedState &&
+  bool fresh = Lookup && Lookup->State.File.Size >= 0 && Lookup->State == OpenedState &&
                Lookup->Width1 == KeyWidth1 && Lookup->Width2 == KeyWidth2;
   if (!fresh) {
     Lookup.reset();
@@ -508,16 +516,19 @@ bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_
     lookup->Width1 = KeyWidth1;
     lookup->Width2 = KeyWidth2;
     lookup->First.reserve(KeyList.size());
-    for (size_t i = 0; i < KeyList.size(); ++i)
-      lookup->First.emplace(Folded(Key1[i], Key2[i]), Values[0][i]);
+    for (size_t i = 0; i < KeyList.size(); ++i) {
+      Folded(Probe, Key1[i], Key2[i]);
+      lookup->First.emplace(Probe, Values[0][i]);
+    }
     Lookup = std::move(lookup);
   }
   // Each key cut to its width, as KeyFind does; stored keys end before any NUL.
-  const std::string k1 = key1.substr(0, size_t(std::max(KeyWidth1, 0)));
-  const std::string k2 = key2.substr(0, size_t(std::max(KeyWidth2, 0)));
-  if (k1.find('\0') != std::string::npos || k2.find('\0') != std::string::npos)
+  const std::string_view k1 = std::string_view(key1).substr(0, size_t(std::max(KeyWidth1, 0)));
+  const std::string_view k2 = std::string_view(key2).substr(0, size_t(std::max(KeyWidth2, 0)));
+  if (k1.find('\0') != std::string_view::npos || k2.find('\0') != std::string_view::npos)
     return false;
-  auto it = Lookup->First.find(Folded(k1, k2));
+  Folded(Probe, k1, k2);
+  auto it = Lookup->First.find(Probe);
   if (it == Lookup->First.end())
     return false;
   value = it->second;

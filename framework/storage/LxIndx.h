@@ -30,6 +30,9 @@ public:
   bool IndxEnsure();
   // Opens and holds the index: exclusive sharing and the lock byte set.
   bool IndxOpen();
+  // IndxEnsure and IndxOpen in one: an index that opens at once needs no look whether it
+  // exists.
+  bool IndxEnsureOpen();
   // Releases it, writing IndexStamp into the header.
   bool IndxClose();
   bool IndxHeaderCheck();
@@ -77,12 +80,12 @@ public:
 private:
   struct TLookup;
   struct TFileState {
-    uint64_t Dev = 0, Ino = 0;
-    int64_t Size = -1, Modified = 0, Changed = 0; // times in nanoseconds
-    std::string Header;                           // widths and stamp
+    TOsFileStat File;
+    std::string Header; // widths and stamp
     bool operator==(const TFileState &) const = default;
   };
-  bool StateRead(TFileState &state) const;
+  // The state of the open file.
+  bool StateRead(TFileState &state);
 
   std::string KeyJoin(const std::string &key1, const std::string &key2) const;
   bool HeaderRead(std::string &signature, int32_t &width1, int32_t &width2, std::string &stamp,
@@ -92,5 +95,8 @@ private:
   // it; OpenedState is the file's state when it was last opened, before the lock byte was set.
   std::unique_ptr<TLookup> Lookup;
   TFileState OpenedState;
-  mutable std::string NativeName; // the file's name on the system, once looked up
+  // The file was opened by IndxEnsureOpen, and IndxOpen reads its header without opening it
+  // again.
+  bool OpenedFresh = false;
+  std::string Probe; // folded keys, kept so that a lookup takes no memory
 };

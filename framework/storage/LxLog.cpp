@@ -70,6 +70,11 @@ std::string LogFileName(const TD_Class &moment) {
   return Folder + digits + ".txt";
 }
 
+void LogWrite(int32_t level, const char *message) {
+  if (LogLevelCheck(level))
+    LogWrite(level, std::string(message));
+}
+
 void LogWrite(int32_t level, const std::string &message) {
   if (!LogLevelCheck(level))
     return;

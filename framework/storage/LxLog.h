@@ -16,6 +16,8 @@ void LogFileEnable();
 void LogFileDisable();
 bool LogLevelCheck(int32_t level);
 void LogWrite(int32_t level, const std::string &message);
+// A fixed text, made a string only when the level is logged.
+void LogWrite(int32_t level, const char *message);
 
 // How long one attempt waits for a file that another writer holds.
 inline constexpr int LogLockWaitMs = 400;

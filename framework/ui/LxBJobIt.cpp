@@ -225,7 +225,7 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
         f.Base.ItemsGroup();
         f.Index.BaseStamp = f.Base.Stamp;
         appended = f.Base.Append();
-        if (appended && Use->IndexUse && f.Index.IndxEnsure() && f.Index.IndxOpen()) {
+        if (appended && Use->IndexUse && f.Index.IndxEnsureOpen()) {
           if (f.Index.StampMatch() && f.Index.IndxLoad()) {
             f.Index.Values[0][size_t(f.Index.KeyAdd(key, Code))] = f.Base.Pos;
             f.Index.IndexStamp = f.Base.Stamp;

@@ -1,5 +1,6 @@
 #include "platform/os/OsFile.h"
 
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 
 #include <cerrno>
@@ -12,13 +13,29 @@ TOsFile::~TOsFile() { Close(); }
 
 bool TOsFile::OpenWith(const std::string &name, int flags, TShare share) {
   Close();
-  int fd = ::open(OsNativePath(name).c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) {
+  // An existing file is opened by its name as given, and only when that is missing is one
+  // looked for in another case. A file about to be created is looked for first.
+  int fd = -1;
+  if (flags & O_CREAT) {
+    fd = ::open(OsNativePath(name).c_str(), flags | O_CLOEXEC, 0666);
     Error = errno;
-    return false;
+  } else {
+    const std::string exact = Utf8OfCp1251(name);
+    fd = ::open(exact.c_str(), flags | O_CLOEXEC, 0666);
+    Error = errno;
+    if (fd < 0) {
+      const std::string native = OsNativePath(name);
+      if (native != exact) {
+        fd = ::open(native.c_str(), flags | O_CLOEXEC, 0666);
+        Error = errno;
+      }
+    }
   }
+  if (fd < 0)
+    return false;
+  // Opening a folder for writing fails by itself; for reading it must be refused here.
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if ((flags & O_ACCMODE) == O_RDONLY && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     Error = EISDIR;
     return false;
@@ -68,11 +85,8 @@ void TOsFile::Close() {
 }
 
 bool TOsFile::Seek(int64_t pos) {
-  if (Fd >= 0 && pos >= 0 && pos == Pos)
-    return true;
-  if (Fd < 0 || pos < 0 || ::lseek(Fd, pos, SEEK_SET) < 0) {
-    Error = Fd < 0 ? EBADF : (pos < 0 ? EINVAL : errno);
-    Pos = -1;
+  if (Fd < 0 || pos < 0) {
+    Error = Fd < 0 ? EBADF : EINVAL;
     return false;
   }
   Pos = pos;
@@ -83,24 +97,17 @@ bool TOsFile::SeekEnd() {
   off_t end = Fd < 0 ? -1 : ::lseek(Fd, 0, SEEK_END);
   if (end < 0) {
     Error = Fd < 0 ? EBADF : errno;
-    Pos = -1;
     return false;
   }
   Pos = end;
   return true;
 }
 
-int64_t TOsFile::Position() const {
-  if (Fd < 0)
-    return -1;
-  return Pos >= 0 ? Pos : ::lseek(Fd, 0, SEEK_CUR);
-}
+int64_t TOsFile::Position() const { return Fd < 0 ? -1 : Pos; }
 
 int64_t TOsFile::Size() const {
-  struct stat st;
-  if (Fd < 0 || ::fstat(Fd, &st) != 0)
-    return -1;
-  return st.st_size;
+  TOsFileStat st;
+  return StatGet(st) ? st.Size : -1;
 }
 
 int64_t TOsFile::Read(void *buf, int64_t count) {
@@ -108,22 +115,23 @@ int64_t TOsFile::Read(void *buf, int64_t count) {
     Error = EBADF;
     return -1;
   }
+  char *to = static_cast<char *>(buf);
   int64_t done = 0;
   while (done < count) {
-    ssize_t n = ::read(Fd, static_cast<char *>(buf) + done, count - done);
+    ssize_t n = ::pread(Fd, to + done, size_t(count - done), off_t(Pos + done));
+    if (n < 0 && errno == ESPIPE)
+      n = ::read(Fd, to + done, size_t(count - done));
     if (n < 0) {
       if (errno == EINTR)
         continue;
       Error = errno;
-      Pos = -1;
       return -1;
     }
     if (n == 0)
       break;
     done += n;
   }
-  if (Pos >= 0)
-    Pos += done;
+  Pos += done;
   return done;
 }
 
@@ -132,26 +140,26 @@ int64_t TOsFile::Write(const void *buf, int64_t count) {
     Error = EBADF;
     return -1;
   }
+  const char *from = static_cast<const char *>(buf);
   int64_t done = 0;
   while (done < count) {
-    ssize_t n = ::write(Fd, static_cast<const char *>(buf) + done, count - done);
+    ssize_t n = ::pwrite(Fd, from + done, size_t(count - done), off_t(Pos + done));
+    if (n < 0 && errno == ESPIPE)
+      n = ::write(Fd, from + done, size_t(count - done));
     if (n < 0) {
       if (errno == EINTR)
         continue;
       Error = errno;
-      Pos = -1;
       return -1;
     }
     done += n;
   }
-  if (Pos >= 0)
-    Pos += done;
+  Pos += done;
   return done;
 }
 
 bool TOsFile::Truncate() {
-  int64_t pos = Position();
-  if (pos < 0 || ::ftruncate(Fd, pos) != 0) {
+  if (Fd < 0 || ::ftruncate(Fd, Pos) != 0) {
     Error = Fd < 0 ? EBADF : errno;
     return false;
   }
@@ -165,6 +173,18 @@ int64_t TOsFile::TimeGet() const {
   if (Fd < 0 || ::fstat(Fd, &st) != 0)
     return -1;
   return int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+bool TOsFile::StatGet(TOsFileStat &out) const {
+  struct stat st;
+  if (Fd < 0 || ::fstat(Fd, &st) != 0)
+    return false;
+  out.Dev = uint64_t(st.st_dev);
+  out.Ino = uint64_t(st.st_ino);
+  out.Size = int64_t(st.st_size);
+  out.Modified = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  out.Changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return true;
 }
 
 bool TOsFile::TimeSet(int64_t unixMs) {

@@ -4,6 +4,13 @@
 #include <cstdint>
 #include <string>
 
+// What the system tells of an open file: its identity, size and times (in nanoseconds).
+struct TOsFileStat {
+  uint64_t Dev = 0, Ino = 0;
+  int64_t Size = -1, Modified = 0, Changed = 0;
+  bool operator==(const TOsFileStat &) const = default;
+};
+
 class TOsFile {
 public:
   enum class TShare { Exclusive, Read }; // Read: other readers may open it too
@@ -36,6 +43,7 @@ public:
   bool Flush();
   // Modification time in milliseconds since 1970 (-1 on failure).
   int64_t TimeGet() const;
+  bool StatGet(TOsFileStat &st) const;
   bool TimeSet(int64_t unixMs);
   // The errno of the last failed step.
   int LastError() const { return Error; }
@@ -43,8 +51,9 @@ public:
 private:
   bool OpenWith(const std::string &name, int flags, TShare share);
   int Fd = -1;
-  // The offset of the descriptor as this object last moved it, -1 when unknown; nobody else
-  // moves it (the description is ours alone), so seeks and position queries cost no call.
+  // Where the next transfer goes (-1 while closed). Transfers name their offset (pread,
+  // pwrite), so a seek and a position query cost no call; the descriptor's own offset moves
+  // only for a file that cannot seek.
   int64_t Pos = -1;
   int Error = 0;
 };

@@ -1,6 +1,8 @@
 // The record file engine beside SQLite doing the same work on 100,000 cards, in one run, and
 // the ratios of the goals. Both keep their file open where the work allows (the record file
-// held, one SQLite connection) and neither syncs to disk. Not a test: run
+// held, one SQLite connection) and neither syncs to disk. Each side of a goal runs in several
+// rounds, the rounds of all benchmarks in random order so that a change of the machine's load
+// falls on both sides alike; a goal's ratio is that of the two medians. Not a test: run
 // build/framework/storage/bench/lxbase_bench by hand.
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
@@ -22,6 +24,7 @@ namespace {
 
 const int Records = 100000;
 const int Imported = 10000;
+const int Rounds = 5; // of each side of a goal
 
 std::string Code(int i) { return std::to_string(i); }
 
@@ -134,13 +137,15 @@ void LxBaseAppendFresh(benchmark::State &state) {
   }
 }
 
-// The floor of that append: the file's bytes read once, in blocks of a megabyte.
+// The floor of that append: the bytes of a copy made as that file's is read once, in blocks
+// of a megabyte.
 void FileRead(benchmark::State &state) {
   RecordFile();
+  Copy("Cards.LXB", "Floor.LXB");
   std::vector<char> block(1 << 20);
   for (auto _ : state) {
     TOsFile file;
-    if (!file.OpenRead(Folder().Path + "Cards.LXB"))
+    if (!file.OpenRead(Folder().Path + "Floor.LXB"))
       state.SkipWithError("open failed");
     int64_t total = 0;
     for (int64_t n; (n = file.Read(block.data(), int64_t(block.size()))) > 0;)
@@ -174,12 +179,19 @@ void LxBaseWalk(benchmark::State &state) {
   base.BaseClose();
 }
 
-// A card found through the index of the held record file.
+// A card found through the index of the held record file, a random code each time: the index
+// opened (exclusive sharing, its lock byte set), its entries hashed at the first lookup and
+// used again while the file stays as this object left it, the record at the entry checked
+// (a first slot its neighbour links to, holding the code), the index let go (lock byte
+// cleared, stamp written). The first lookup, which reads and hashes the entries, is not
+// timed; nor is SQLite's first.
 void LxIndexFind(benchmark::State &state) {
   TLxBase base;
   OpenCopy(base, "Index");
   TLxIndUs index;
   index.BaseNameSet(base.FileName());
+  if (!index.RecordLocate(base, "К", Code(0), 0))
+    state.SkipWithError("not found");
   std::mt19937 rng(1);
   std::uniform_int_distribution<int> pick(0, Records - 1);
   for (auto _ : state)
@@ -301,11 +313,14 @@ void SqliteAppend(benchmark::State &state) {
       state.SkipWithError("insert failed");
 }
 
-// With the index on the code, as one would use SQLite; and by a scan, as the record file
-// finds without its index.
+// With the index on the code, the row read as the record file's lookup reads the record; the
+// index alone (it holds the row id); and by a scan, as the record file finds without its
+// index. Each statement takes and lets go SQLite's lock of the file.
 void SqliteFind(benchmark::State &state, const char *sql) {
   TSql db(SqlCopy("find.sqlite"));
   auto *find = db.Prepare(sql);
+  if (!TSql::Run(find, {Code(0)}))
+    state.SkipWithError("find failed");
   std::mt19937 rng(1);
   std::uniform_int_distribution<int> pick(0, Records - 1);
   for (auto _ : state)
@@ -346,32 +361,42 @@ void SqliteImport(benchmark::State &state) {
   }
 }
 
+// A side of a goal: its rounds, shown by their median and spread.
+void Rounded(benchmark::internal::Benchmark *b) {
+  b->Repetitions(Rounds)->DisplayAggregatesOnly(true);
+}
+
 BENCHMARK(LxBaseAppend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteAppend)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LxBaseAppendFresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(FileRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(LxBaseAppendFresh)->Unit(benchmark::kMillisecond)->Apply(Rounded);
+BENCHMARK(FileRead)->Unit(benchmark::kMillisecond)->Apply(Rounded);
 BENCHMARK(LxBaseFind)->Unit(benchmark::kMillisecond);
-BENCHMARK(LxIndexFind)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SqliteFind, indexed, "SELECT id FROM card WHERE code = ?")
+BENCHMARK(LxIndexFind)->Unit(benchmark::kMicrosecond)->Apply(Rounded);
+BENCHMARK_CAPTURE(SqliteFind, indexed, "SELECT id, name FROM card WHERE code = ?")
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(Rounded);
+BENCHMARK_CAPTURE(SqliteFind, index_only, "SELECT id FROM card WHERE code = ?")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SqliteFind, scan, "SELECT id FROM card WHERE code || '' = ?")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(LxBaseWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(SqliteScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(LxBaseWalk)->Unit(benchmark::kMillisecond)->Apply(Rounded);
+BENCHMARK(SqliteScan)->Unit(benchmark::kMillisecond)->Apply(Rounded);
 BENCHMARK(LxBaseUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SqliteUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LxImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(SqliteImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LxImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Rounded);
+BENCHMARK(SqliteImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(Rounded);
 
-// The console report, keeping each run's real time per iteration for the goals.
+// The console report, keeping for the goals each benchmark's real time per iteration: the
+// median of its rounds, or the time of its one run.
 class TReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs)
-      if (!run.error_occurred)
-        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      else
+      if (run.error_occurred)
         Failed = true;
+      else if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
+                                                 : run.repetitions <= 1)
+        Times[run.run_name.function_name] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> Times;
@@ -388,7 +413,7 @@ struct TGoal {
 // Ours against theirs, each the time of one piece of work.
 const TGoal Goals[] = {
     {"find by key through the index", "LxIndexFind", "SqliteFind/indexed", 2},
-    {"10,000 cards imported", "LxImport/iterations:3", "SqliteImport/iterations:3", 3},
+    {"10,000 cards imported", "LxImport", "SqliteImport", 3},
     {"walk over 100,000 records", "LxBaseWalk", "SqliteScan", 1},
     {"append in a fresh hold", "LxBaseAppendFresh", "FileRead", 2},
 };
@@ -396,6 +421,13 @@ const TGoal Goals[] = {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Rounds in random order unless the command line says otherwise (a later flag wins).
+  std::vector<char *> args{argv[0],
+                           const_cast<char *>("--benchmark_enable_random_interleaving=true")};
+  args.insert(args.end(), argv + 1, argv + argc);
+  argc = int(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

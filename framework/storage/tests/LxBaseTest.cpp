@@ -1159,4 +1159,60 @@ TEST_F(LxBaseTest, AWriteFailingInTheMiddleOfABufferedWalkLeavesTheFileAsReading
   EXPECT_GT(failures, 20u);
 }
 
+// A file of several megabytes is walked through a window that moves on; forward, back, by a
+// jump, and with a record rewritten and appended behind the window, every answer and the
+// file are those of reading the file.
+TEST_F(LxBaseTest, AFileLargerThanTheWindowAnswersAsReadingTheFile) {
+  {
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseCreate());
+    ASSERT_TRUE(base.BaseOpen());
+    int32_t last = 0;
+    for (int c = 0; c < 24000; ++c) {
+      Put(base, std::to_string(c), size_t(c % 5 == 0 ? 150 : 40));
+      ASSERT_TRUE(base.AppendBehind(last));
+      last = base.Pos;
+    }
+    ASSERT_TRUE(base.BaseClose());
+  }
+  ASSERT_GT(FileBytes(Name).size(), size_t(3 << 20)); // the window holds two megabytes
+  const std::string fixture = FileBytes(Name);
+
+  std::string logs[2], files[2];
+  for (int ahead = 0; ahead < 2; ++ahead) {
+    FileBytesWrite(Name, fixture);
+    TLxBase base;
+    base.ReadAhead = ahead == 1;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    std::string &log = logs[ahead];
+    auto at = [&](bool ok) { log += (ok ? "+" : "-") + std::to_string(base.Pos) + " "; };
+    int n = 0;
+    for (bool more = base.RecordFirst(); more; more = base.RecordNext())
+      ++n;
+    log += std::to_string(n) + " ";
+    at(base.RecordLast());
+    for (n = 0; base.RecordPrior() && base.Pos != 0; ++n) {
+    }
+    log += std::to_string(n) + " ";
+    at(base.SystemSlotGo() && base.RecordFind("К", "23990"));
+    at(base.SystemSlotGo() && base.RecordFind("К", "5"));
+    at(base.Edit());
+    base.FieldSet("Н", std::string(300, 'w'));
+    at(base.Update());
+    Put(base, "new");
+    at(base.Append());
+    at(base.SystemSlotGo() && base.RecordFind("К", "new"));
+    at(base.RecordGo(12345) && base.View());
+    log += base.FieldGet("К", "") + " " + std::to_string(int(base.Error.Bits));
+    ASSERT_TRUE(base.BaseClose());
+    files[ahead] = FileBytes(Name).erase(40, 6);
+  }
+  EXPECT_EQ(logs[1], logs[0]);
+  EXPECT_NE(logs[0].find("24000 "), std::string::npos) << logs[0];
+  EXPECT_EQ(logs[0].find('-'), std::string::npos) << logs[0];
+  EXPECT_TRUE(files[1] == files[0]);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include "framework/storage/LxIndUs.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/Cp1251.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -371,6 +373,57 @@ TEST_F(TIndUsTest, IndexLeftHeldIsMadeAnewWhenAllowed) {
   EXPECT_EQ(User.Calls.size(), 2u);
   EXPECT_EQ(FileBytes(Index)[31], char(0));
   EXPECT_EQ(Entries(), std::vector<std::string>{"К:5@" + std::to_string(pos[0])});
+}
+
+// One object looks codes up again and again, keeping the entries it hashed; whatever another
+// opener does to the index in between shows at the next lookup: an entry changed in place
+// (same size, widths and stamp), the file replaced, held elsewhere, removed.
+TEST_F(TIndUsTest, RepeatedLookupsSeeEachChangeOfTheIndexByAnotherOpener) {
+  auto pos = CardFileMake(Base, {"1", "2", "3"});
+  TLxIndUs built;
+  ASSERT_TRUE(Control(false, false, false, false, built));
+  TLxIndUs ix;
+  ix.BaseNameSet(Base);
+  auto value = [&](const std::string &code) {
+    int32_t v = 0;
+    bool held = ix.IndxEnsureOpen();
+    bool found = held && ix.ValueFind("К", code, v);
+    EXPECT_TRUE(!held || ix.IndxClose());
+    EXPECT_EQ(FileBytes(Index)[31], char(0));
+    return found ? v : -1;
+  };
+  EXPECT_EQ(value("3"), pos[2]);
+  EXPECT_EQ(value("3"), pos[2]);
+
+  {
+    TLxIndx raw;
+    raw.FileNameSet(Index);
+    ASSERT_TRUE(raw.IndxOpen() && raw.IndxLoad());
+    raw.Values[0][size_t(raw.KeyFind("К", "3"))] = pos[0];
+    ASSERT_TRUE(raw.IndxSave() && raw.IndxClose());
+  }
+  EXPECT_EQ(value("3"), pos[0]);
+
+  const std::string other = Tmp / "Other.LXi";
+  FileBytesWrite(other, Header(2, 14, IndexStamp()) + Entry("К", 2, "1", 14, pos[0]) +
+                            Entry("К", 2, "2", 14, pos[2]) + Entry("К", 2, "3", 14, pos[2]));
+  ASSERT_TRUE(OsFileRename(other, Index));
+  EXPECT_EQ(value("2"), pos[2]);
+
+  {
+    TOsFile holder;
+    ASSERT_TRUE(holder.OpenReadWrite(Index));
+    User.Answer(mrAbort);
+    EXPECT_EQ(value("1"), -1);
+    ASSERT_EQ(User.Calls.size(), 1u);
+    EXPECT_NE(User.Calls[0].Text.find("Ошибка открытия индексного файла!"), std::string::npos);
+  }
+  EXPECT_EQ(value("1"), pos[0]);
+
+  ASSERT_TRUE(OsFileDelete(Index));
+  EXPECT_EQ(value("1"), -1);
+  EXPECT_EQ(FileBytes(Index).size(), 32u); // made anew, empty
+  EXPECT_EQ(User.Calls.size(), 1u);
 }
 
 // "Разрешить" on an index that another program has open must not wipe it under that program:

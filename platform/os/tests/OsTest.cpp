@@ -89,8 +89,10 @@ TEST(OsFile, TransfersTruncateAndDates) {
   TTempFolder dir;
   std::string name = dir / "t.bin";
   TOsFile f;
-  EXPECT_FALSE(f.OpenRead(name)); // missing
+  EXPECT_FALSE(f.OpenRead(name));        // missing
   EXPECT_FALSE(f.CreateNew(dir.Path())); // a folder
+  EXPECT_FALSE(f.OpenRead(dir.Path()));
+  EXPECT_FALSE(f.OpenReadWrite(dir.Path()));
   ASSERT_TRUE(f.CreateNew(name));
   EXPECT_EQ(f.Write("0123456789", 10), 10);
   ASSERT_TRUE(f.Seek(4));
