@@ -80,6 +80,27 @@ std::string TreeFolder() {
 #endif
 }
 
+void FolderCopy(const std::string &From, const std::string &To) {
+  for (const std::string &f : OsFolderList(From, false, true)) {
+    OsFolderCreate(To);
+    FileBytesWrite(To + f, FileBytes(From + f));
+    ::chmod(OsNativePath(To + f).c_str(), 0755);
+  }
+  for (const std::string &d : OsFolderList(From, true, false))
+    FolderCopy(From + d + "/", To + d + "/");
+}
+
+std::string TreeFolderCopy(const std::string &Sub) {
+  static TTempFolder copies;
+  static std::vector<std::string> made;
+  const std::string to = copies / Sub;
+  if (std::find(made.begin(), made.end(), Sub) == made.end()) {
+    FolderCopy(TreeFolder() + Sub, to);
+    made.push_back(Sub);
+  }
+  return to;
+}
+
 std::string TestModuleFolder() {
 #ifdef TOLM_TESTMOD_DIR
   return std::string(TOLM_TESTMOD_DIR) + "/";

@@ -31,6 +31,12 @@ int ToolRun(const std::vector<std::string> &Args, std::string &Output);
 // A folder of the built tree or the test modules.
 std::string TreeFolder();
 std::string TestModuleFolder();
+// Copies the files below From to To, making the folders that hold them (folders end with a
+// separator); files are read as plain bytes, so a copy takes no lock of what it reads.
+void FolderCopy(const std::string &From, const std::string &To);
+// A copy of a folder of the built tree ("System/"), made once per test program: tests that
+// open its files, which opens them exclusively, do not refuse each other when run side by side.
+std::string TreeFolderCopy(const std::string &Sub);
 
 // A stand-in of the desktop's opener (xdg-open) first on PATH while it lives: it notes each file
 // it is asked to open, one line each, and opens nothing.

@@ -288,7 +288,7 @@ TEST_F(TRefBooksTest, SystemFolderTablesAgreeWithTheBooks) {
                 {"Document.cod", "CODE", Tmp / "System/DocumFNS.LXB"}};
   for (const auto &t : tables) {
     TDBF_Use table;
-    table.FileNameSet(TreeFolder() + "System/" + t.Table);
+    table.FileNameSet(TreeFolderCopy("System/") + t.Table);
     int rows = 0;
     table.OnScanRecord = [&](TRERuve &r) {
       ++rows;

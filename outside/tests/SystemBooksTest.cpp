@@ -23,7 +23,7 @@ namespace {
 
 using TRow = std::map<std::string, std::string>;
 
-std::string SystemFolder() { return TreeFolder() + "System/"; }
+std::string SystemFolder() { return TreeFolderCopy("System/"); }
 
 // Record 1 of a book, or every record after it.
 std::vector<TRow> Records(const std::string &Book, bool Dictionary) {

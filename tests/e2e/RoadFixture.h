@@ -39,17 +39,6 @@
 
 namespace tolm::e2e {
 
-// Copies the files below From to To, making the folders that hold them.
-inline void FilesCopy(const std::string &from, const std::string &to) {
-  for (const std::string &f : OsFolderList(from, false, true)) {
-    OsFolderCreate(to);
-    FileBytesWrite(to + f, FileBytes(from + f));
-    ::chmod(OsNativePath(to + f).c_str(), 0755);
-  }
-  for (const std::string &d : OsFolderList(from, true, false))
-    FilesCopy(from + d + "/", to + d + "/");
-}
-
 // Every folder and file below Root, relative to it, folders ending with a separator.
 inline std::set<std::string> Entries(const std::string &root, const std::string &sub = "") {
   std::set<std::string> all;
@@ -89,7 +78,7 @@ protected:
     OsFolderCreate(Install);
     OsFolderCreate(Prog);
     for (const char *f : {"Tolm/Dll/", "SysDll/", "System/"})
-      FilesCopy(TreeFolder() + f, Install + f);
+      FolderCopy(TreeFolder() + f, Install + f);
     for (const char *module : {"TestForm.so", "KitForm.so", "KitFormOld.so"})
       FileBytesWrite(Prog + "Dll/" + module, FileBytes(TestModuleFolder() + module));
     OsFolderCreate(Work);
