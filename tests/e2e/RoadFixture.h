@@ -9,12 +9,14 @@
 #include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCollate.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "launcher/HeadVar.h"
 #include "launcher/IniMUse.h"
 #include "launcher/Lord.h"
+#include "launcher/StarterKinds.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -172,6 +174,31 @@ protected:
     EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
     EXPECT_EQ(Edit("EditVeve"), Name);
     EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
+  }
+
+  // A starter kind of the fresh catalogue chosen in the kinds window: the list holds the
+  // starter kinds in the order of their names, so the kind's line is counted from the end by
+  // the names after its own.
+  void StarterKindChoose(const std::string &Code) {
+    SCOPED_TRACE("stage: the starter kind chosen in the kinds window");
+    const auto kind = std::find_if(StarterKinds.begin(), StarterKinds.end(),
+                                   [&Code](const TStarterKind &k) { return k.Code == Code; });
+    ASSERT_NE(kind, StarterKinds.end()) << Code;
+    const auto before =
+        std::count_if(StarterKinds.begin(), StarterKinds.end(),
+                      [&kind](const TStarterKind &k) { return LxCollate(k.Name, kind->Name) < 0; });
+    const long after = long(StarterKinds.size()) - 1 - long(before);
+    User().In(KindsWindow).Then([after](QDialog *w) {
+      QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
+      QTest::keyClick(list, Qt::Key_End);
+      for (long i = 0; i < after; ++i)
+        QTest::keyClick(list, Qt::Key_Up);
+      ClickButton(w, "BitBtnOK");
+    });
+    ClickButton(Lord.get(), "BitBtnVeve");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
+    EXPECT_EQ(Edit("EditVeve"), kind->Name);
   }
 
   // An organisation, added in the organisations window and chosen.
