@@ -57,18 +57,6 @@ protected:
     ClickButton(w, "BitBtnPrint");
     ClickButton(w, "BitBtnCancel");
   }
-  // Each of Texts found in Text after the one before; the first missing one, or empty.
-  static std::string MissingInOrder(const std::string &Text,
-                                    const std::vector<std::string> &Texts) {
-    size_t at = 0;
-    for (const std::string &t : Texts) {
-      at = Text.find(t, at);
-      if (at == std::string::npos)
-        return t;
-      at += t.size();
-    }
-    return "";
-  }
   std::string Viewer;
 };
 
@@ -194,21 +182,24 @@ TEST_F(SimpleBookRoadTest, BookFilledPrintedAndClosed) {
   for (const char *print : {"2017_T.rtf", "2017_R1.rtf", "2017_R5.rtf", "2017_R4.rtf",
                             "2017_R2.rtf", "2017_R1s.rtf", "2017_R3.rtf"})
     EXPECT_NE(viewed.find(OsNativePath(folder + print)), std::string::npos) << print << viewed;
-  EXPECT_EQ(MissingInOrder(TOffice::Text(folder + "2017_R1.rtf"),
-                           {"31.03.2017 1", "Выручка", "1000.00", "Итого за Март", "1000.00",
-                            "Итого за I квартал", "1000.00", "01.04.2017 2", "Аренда", "300.00",
-                            "ИТОГО ЗА ГОД", "1000.00", "300.00"}),
-            "");
-  EXPECT_EQ(MissingInOrder(TOffice::Text(folder + "2017_R5.rtf"),
-                           {"20.04.2017 77", "I квартал 2017", "600.00", "ИТОГО ЗА ГОД", "600.00"}),
-            "");
-  EXPECT_EQ(MissingInOrder(TOffice::Text(folder + "2017_R4.rtf"),
-                           {"10.01.2017 3", "Декабрь 2016", "500.00", "Итого за Январь", "500.00"}),
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(folder + "2017_R1.rtf"),
+                                {"31.03.2017 1", "Выручка", "1000.00", "Итого за Март", "1000.00",
+                                 "Итого за I квартал", "1000.00", "01.04.2017 2", "Аренда",
+                                 "300.00", "ИТОГО ЗА ГОД", "1000.00", "300.00"}),
             "");
   EXPECT_EQ(
-      MissingInOrder(TOffice::Text(folder + "2017_R2.rtf"), {"Станок", "01.02.2017", "12000"}), "");
-  EXPECT_EQ(MissingInOrder(TOffice::Text(folder + "2017_T.rtf"),
-                           {"Иванов Иван Иванович", "500100732259", "Доходы", "Москва"}),
+      TextsMissingInOrder(TOffice::Text(folder + "2017_R5.rtf"),
+                          {"20.04.2017 77", "I квартал 2017", "600.00", "ИТОГО ЗА ГОД", "600.00"}),
+      "");
+  EXPECT_EQ(
+      TextsMissingInOrder(TOffice::Text(folder + "2017_R4.rtf"),
+                          {"10.01.2017 3", "Декабрь 2016", "500.00", "Итого за Январь", "500.00"}),
+      "");
+  EXPECT_EQ(
+      TextsMissingInOrder(TOffice::Text(folder + "2017_R2.rtf"), {"Станок", "01.02.2017", "12000"}),
+      "");
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(folder + "2017_T.rtf"),
+                                {"Иванов Иван Иванович", "500100732259", "Доходы", "Москва"}),
             "");
 }
 

@@ -133,6 +133,25 @@ std::string TEntryUse::CardTitleGet(int32_t, TLxBInfo &record) {
 
 // ---- Checks and steps ---------------------------------------------------------------------
 
+std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
+  return !Record.FieldGet("И", "").empty() ? "И" : !Record.FieldGet("З", "").empty() ? "З" : None;
+}
+
+void CardButtonsAdd(TLxForm *Form, QBoxLayout *Layout, const std::string &OKHint,
+                    const std::string &CancelHint, std::function<bool()> Check) {
+  auto *buttons = new QHBoxLayout;
+  Layout->addLayout(buttons);
+  buttons->addStretch(1);
+  QPushButton *ok = LxButtonAdd(Form, buttons, "BitBtnOK", "Сохранить", OKHint);
+  ok->setDefault(true);
+  QPushButton *cancel = LxButtonAdd(Form, buttons, "BitBtnCancel", "Отменить", CancelHint);
+  QObject::connect(ok, &QPushButton::clicked, Form, [Form, Check = std::move(Check)] {
+    if (Check())
+      Form->done(mrOK);
+  });
+  QObject::connect(cancel, &QPushButton::clicked, Form, [Form] { Form->done(mrCancel); });
+}
+
 std::string EntryDateRefusal(const std::string &Date, const std::string &Year, TQuote Quote) {
   auto quoted = [Quote](const std::string &t) {
     return Quote == TQuote::Quotes ? "\"" + t + "\"" : "(" + t + ")";
@@ -233,19 +252,8 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
   if (Section.NumberSteps)
     EditDoc->installEventFilter(this);
 
-  auto *buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  buttons->addStretch(1);
-  QPushButton *ok =
-      LxButtonAdd(this, buttons, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  ok->setDefault(true);
-  QPushButton *cancel =
-      LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  connect(ok, &QPushButton::clicked, this, [this] {
-    if (ValuesCheck())
-      done(mrOK);
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  CardButtonsAdd(this, layout, "Завершить и сохранить все изменения",
+                 "Завершить с отменой всех изменений", [this] { return ValuesCheck(); });
 }
 
 void TFormEntryJob::ContentsSet(const std::vector<std::string> &Contents) {

@@ -9,10 +9,12 @@
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -88,6 +90,13 @@ class TRaz4Use : public TEntryUse {
 public:
   TRaz4Use() : TEntryUse(Raz4Section()) {}
 };
+
+// The lock letter of a card in the lists: "И" while it is being edited, else "З" while it
+// is busy, else None.
+std::string CardLockLetter(TLxBInfo &Record, const std::string &None);
+// The card forms' "Сохранить" (default; closes with OK when Check passes) and "Отменить".
+void CardButtonsAdd(TLxForm *Form, QBoxLayout *Layout, const std::string &OKHint,
+                    const std::string &CancelHint, std::function<bool()> Check);
 
 // The year refused with the date messages: the first failure of the date checks, as the box
 // text; empty when the date passes. Quote names the section's quoting.

@@ -55,21 +55,27 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
     TLxListCommand &Command;
     const char *Name, *Caption, *Popup;
     QPushButton *Button;
-    std::function<void()> TBookSectionWindow::*Run;
+    std::function<void()> Run;
   } commands[] = {
       {CmdAdd, "MenuEditAdd", "Добавить карточку", "Добавить", BitBtnAdd,
-       &TBookSectionWindow::OnAdd},
+       [this] {
+         if (OnAdd)
+           OnAdd();
+         else {
+           std::string code;
+           int32_t error = 0;
+           ListView->ItemAddForm(0, code, error);
+         }
+       }},
       {CmdEdit, "MenuEditEdit", "Исправить карточку", "Исправить", BitBtnEdit,
-       &TBookSectionWindow::OnEdit},
-      {CmdDel, "MenuEditDel", "Удалить карточку", "Удалить", BitBtnDel, &TBookSectionWindow::OnDel},
+       [this] { ItemRun(&TLxBVisIt::ItemEdit); }},
+      {CmdDel, "MenuEditDel", "Удалить карточку", "Удалить", BitBtnDel,
+       [this] { ItemRun(&TLxBVisIt::ItemDelete); }},
       {CmdUnlock, "MenuEditUnlock", "Разблокировать карточку", "Разблокировать", BitBtnUnlock,
-       &TBookSectionWindow::OnUnlock},
+       [this] { ItemRun(&TLxBVisIt::ItemUnlock); }},
   };
   for (const auto &c : commands) {
-    CommandMake(c.Command, c.Name, c.Caption, c.Button, [this, Run = c.Run] {
-      if (this->*Run)
-        (this->*Run)();
-    });
+    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
     c.Command.Popup->setText(CpToQt(c.Popup));
   }
   CmdCancel.Menu->setText(CpToQt("Отмена"));
@@ -83,6 +89,12 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
                          CmdUnlock.Popup});
   ActionsAdd(ToolBar,
              {CmdCancel.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool, CmdUnlock.Tool});
+}
+
+void TBookSectionWindow::ItemRun(TItemJob Job) {
+  int32_t kind = KindNone, error = 0;
+  std::string code;
+  (ListView->*Job)(kind, code, error);
 }
 
 int TBookSectionWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
@@ -141,9 +153,6 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
   PicturesFill(*View, *this);
   ListViewSet(View, 4, "Быстрый поиск", "Поиск по содержанию", "Текст, который требуется найти");
   OnAdd = [this] { View->CardAdd(); };
-  OnEdit = [this] { View->CardEdit(); };
-  OnDel = [this] { View->CardDelete(); };
-  OnUnlock = [this] { View->CardUnlock(); };
   OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };
 }
 

@@ -38,8 +38,9 @@ public:
   // The first load selects the last row read.
   bool SelectLast = true;
 
-  // The commands on the selected row.
-  std::function<void()> OnAdd, OnEdit, OnDel, OnUnlock;
+  // The add command of the section; none: a card of kind 0 through the list. Edit, delete
+  // and unlock run the list's jobs on the selected row.
+  std::function<void()> OnAdd;
   // The print's document.
   std::function<void(TRtfPage &Page)> OnPrint;
 
@@ -53,6 +54,8 @@ public:
   bool ListPrepare() override;
 
 protected:
+  using TItemJob = bool (TLxBVisIt::*)(int32_t &, std::string &, int32_t &);
+  void ItemRun(TItemJob Job);
   bool event(QEvent *event) override;
 
 private:

@@ -131,9 +131,7 @@ void TPeriodTotalsView::RecordLoad(TLxBase &Record) {
   if (code.empty())
     return;
   ItemCode.EntryAdd(0, code);
-  CellAdd(0, !Record.FieldGet("И", "").empty()   ? "И"
-             : !Record.FieldGet("З", "").empty() ? "З"
-                                                 : "");
+  CellAdd(0, CardLockLetter(Record, ""));
   CellAdd(1, "");
   CellAdd(2, YMDToDateTextRaw(Record.FieldGet("ДД", "")));
   CellAdd(3, Record.FieldGet("ДН", ""));
@@ -293,18 +291,6 @@ void TPeriodTotalsView::CardEdit() {
   int32_t kind = KindNone, error = 0;
   std::string code;
   ItemEdit(kind, code, error);
-}
-
-void TPeriodTotalsView::CardDelete() {
-  int32_t kind = KindNone, error = 0;
-  std::string code;
-  ItemDelete(kind, code, error);
-}
-
-void TPeriodTotalsView::CardUnlock() {
-  int32_t kind = KindNone, error = 0;
-  std::string code;
-  ItemUnlock(kind, code, error);
 }
 
 } // namespace usnbook

@@ -58,11 +58,9 @@ public:
   void TotalRowsAdd(const std::string &Year4);
   void RowsNumber();
   void TotalsCompute();
-  // The window's commands on the selected row; a new card starts as a copy of it.
+  // A new card, started as a copy of the selected row; the selected card edited.
   void CardAdd();
   void CardEdit();
-  void CardDelete();
-  void CardUnlock();
   // The trimmed content texts of the entry lines, sorted, without duplicates.
   std::vector<std::string> ContentsGather();
 };

@@ -2,6 +2,7 @@
 
 #include "forms/common/DateKeys.h"
 #include "forms/common/RtfPage.h"
+#include "forms/usn-book/common/BookEntries.h"
 #include "forms/usn-book/common/BookRtf.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -169,19 +170,8 @@ TFormRashCard::TFormRashCard() : Fields(this) {
   Fields.InfoText = "ДД.ММ.ГГГГ";
   Fields.Build(RashRows, {inner});
   Fields.TabOrderSet();
-  auto *buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  buttons->addStretch(1);
-  QPushButton *ok =
-      LxButtonAdd(this, buttons, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
-  ok->setDefault(true);
-  QPushButton *cancel =
-      LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
-  connect(ok, &QPushButton::clicked, this, [this] {
-    if (ValuesCheck())
-      done(mrOK);
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  CardButtonsAdd(this, layout, "Закрыть и сохранить все изменения",
+                 "Закрыть с отменой всех изменений", [this] { return ValuesCheck(); });
 }
 
 bool TFormRashCard::ValuesCheck() {
@@ -265,9 +255,7 @@ void TRashView::RecordLoad(TLxBase &Record) {
     return;
   ItemCode.EntryAdd(0, code);
   CellAdd(0, "К");
-  CellAdd(1, !Record.FieldGet("И", "").empty()   ? "И"
-             : !Record.FieldGet("З", "").empty() ? "З"
-                                                 : " ");
+  CellAdd(1, CardLockLetter(Record, " "));
   CellAdd(2, Record.FieldGet("НО", ""));
   RowAdd();
 }
@@ -320,26 +308,6 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use) : TBookSectionWindow(Do
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
   View->OnItemChosen = [](TLxBVisIt *, int, int32_t, const std::string &) {};
-  OnAdd = [this] {
-    std::string code;
-    int32_t error = 0;
-    View->ItemAddForm(0, code, error);
-  };
-  OnEdit = [this] {
-    int32_t kind = KindNone, error = 0;
-    std::string code;
-    View->ItemEdit(kind, code, error);
-  };
-  OnDel = [this] {
-    int32_t kind = KindNone, error = 0;
-    std::string code;
-    View->ItemDelete(kind, code, error);
-  };
-  OnUnlock = [this] {
-    int32_t kind = KindNone, error = 0;
-    std::string code;
-    View->ItemUnlock(kind, code, error);
-  };
   OnPrint = [this](TRtfPage &Page) { BookR2Write(Page, *View, this->Doc.Year()); };
 }
 

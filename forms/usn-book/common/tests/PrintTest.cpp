@@ -25,18 +25,6 @@ protected:
     });
     Window.ExecuteShow(true, true, true);
   }
-  // Each of Texts found in Text after the one before; the first missing one, or empty.
-  static std::string MissingInOrder(const std::string &Text,
-                                    const std::vector<std::string> &Texts) {
-    size_t at = 0;
-    for (const std::string &t : Texts) {
-      at = Text.find(t, at);
-      if (at == std::string::npos)
-        return t;
-      at += t.size();
-    }
-    return "";
-  }
   std::string Printed(const std::string &Suffix) {
     EXPECT_TRUE(Opener.WasOpened(Tmp / ("2017" + Suffix))) << Suffix;
     return TOffice::Text(Tmp / ("2017" + Suffix));
@@ -68,29 +56,29 @@ TEST_F(BookPrintTest, SectionOneInBookOrderWithItsTotals) {
   auto window = FormBookMake(Doc);
   PrintAndClose(*window);
   const std::string text = Printed("_R1.rtf");
-  EXPECT_EQ(MissingInOrder(text, {"I. Доходы и расходы.",
-                                  "Регистрация",
-                                  "Сумма",
-                                  "1",
-                                  "05.03.2017 12",
-                                  "Выручка {от} \\ продажи",
-                                  "1500.00",
-                                  "Итого за Март",
-                                  "1500.00",
-                                  "Итого за I квартал",
-                                  "1500.00",
-                                  "01.04.2017 3",
-                                  "Аренда",
-                                  "200.50",
-                                  "Итого за Апрель",
-                                  "ИТОГО ЗА ПОЛУГОДИЕ",
-                                  "1500.00",
-                                  "200.50",
-                                  "ИТОГО ЗА 9 МЕСЯЦЕВ",
-                                  "Итого за IV квартал",
-                                  "ИТОГО ЗА ГОД",
-                                  "1500.00",
-                                  "200.50"}),
+  EXPECT_EQ(TextsMissingInOrder(text, {"I. Доходы и расходы.",
+                                       "Регистрация",
+                                       "Сумма",
+                                       "1",
+                                       "05.03.2017 12",
+                                       "Выручка {от} \\ продажи",
+                                       "1500.00",
+                                       "Итого за Март",
+                                       "1500.00",
+                                       "Итого за I квартал",
+                                       "1500.00",
+                                       "01.04.2017 3",
+                                       "Аренда",
+                                       "200.50",
+                                       "Итого за Апрель",
+                                       "ИТОГО ЗА ПОЛУГОДИЕ",
+                                       "1500.00",
+                                       "200.50",
+                                       "ИТОГО ЗА 9 МЕСЯЦЕВ",
+                                       "Итого за IV квартал",
+                                       "ИТОГО ЗА ГОД",
+                                       "1500.00",
+                                       "200.50"}),
             "")
       << text;
 }
@@ -118,19 +106,19 @@ TEST_F(BookPrintTest, SectionsFourAndFiveNumberTheirDocumentsAcrossThePrint) {
   auto raz4 = FormRaz4Make(Doc);
   PrintAndClose(*raz4);
   const std::string four = Printed("_R4.rtf");
-  EXPECT_EQ(MissingInOrder(four, {"IV", "за __________________________ 2017 год",
-                                  "отчетный (налоговый) период", "1", "20.01.2017 5",
-                                  "Декабрь 2016", "100.00", "Итого за Январь", "100.00", "2",
-                                  "15.02.2017 6", "Январь 2017", "30.00", "Итого за Февраль",
-                                  "ИТОГО ЗА ГОД", "100.00", "30.00", "130.00"}),
+  EXPECT_EQ(TextsMissingInOrder(four, {"IV", "за __________________________ 2017 год",
+                                       "отчетный (налоговый) период", "1", "20.01.2017 5",
+                                       "Декабрь 2016", "100.00", "Итого за Январь", "100.00", "2",
+                                       "15.02.2017 6", "Январь 2017", "30.00", "Итого за Февраль",
+                                       "ИТОГО ЗА ГОД", "100.00", "30.00", "130.00"}),
             "")
       << four;
   auto torg = FormTorgMake(Doc);
   PrintAndClose(*torg);
   const std::string five = Printed("_R5.rtf");
-  EXPECT_EQ(MissingInOrder(five, {"Раздел V.", "за __________________________ 2017 год",
-                                  "15.02.2017 77", "I квартал 2017", "900.00", "Итого за Февраль",
-                                  "900.00", "ИТОГО ЗА ГОД", "900.00"}),
+  EXPECT_EQ(TextsMissingInOrder(five, {"Раздел V.", "за __________________________ 2017 год",
+                                       "15.02.2017 77", "I квартал 2017", "900.00",
+                                       "Итого за Февраль", "900.00", "ИТОГО ЗА ГОД", "900.00"}),
             "")
       << five;
 }
@@ -148,8 +136,8 @@ TEST_F(BookPrintTest, SectionTwoPrintsTheObjectsFromTheFile) {
   }
   RashUseRelease();
   const std::string text = Printed("_R2.rtf");
-  EXPECT_EQ(MissingInOrder(text, {"II. Расчет расходов", "2017", " года", "Станок", "01.03.2017",
-                                  "1000", "31.12.2017"}),
+  EXPECT_EQ(TextsMissingInOrder(text, {"II. Расчет расходов", "2017", " года", "Станок",
+                                       "01.03.2017", "1000", "31.12.2017"}),
             "")
       << text;
 }
@@ -163,8 +151,8 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   });
   TFormSprav sprav(Doc);
   sprav.CardEdit();
-  EXPECT_EQ(MissingInOrder(Printed("_R1s.rtf"),
-                           {"Справка по разделу I:", "010", "{1000}", "020", "\\200", "041"}),
+  EXPECT_EQ(TextsMissingInOrder(Printed("_R1s.rtf"),
+                                {"Справка по разделу I:", "010", "{1000}", "020", "\\200", "041"}),
             "");
   User().In("FormUbbItki").Then([](QDialog *f) {
     TypeInto(f, "Edit010", "5 000");
@@ -175,9 +163,10 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   });
   TFormUbbItki ubb(Doc);
   ubb.CardEdit();
-  EXPECT_EQ(MissingInOrder(Printed("_R3.rtf"), {"Наименование показателя", "010", "5 000",
-                                                "за 2015 год", "020", "{x}", "за", "год", "250"}),
-            "");
+  EXPECT_EQ(
+      TextsMissingInOrder(Printed("_R3.rtf"), {"Наименование показателя", "010", "5 000",
+                                               "за 2015 год", "020", "{x}", "за", "год", "250"}),
+      "");
   User().In("FormTitul").Then([](QDialog *f) {
     TypeInto(f, "EditName", "ООО \"Ромашка\" {1}");
     TypeInto(f, "EditINNOrgPay", "7707083893");
@@ -189,11 +178,11 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   TFormTitul titul(Doc);
   titul.CardEdit();
   const std::string today = YMDToday("");
-  EXPECT_EQ(
-      MissingInOrder(Printed("_T.rtf"),
-                     {"КНИГА", "2017", today.substr(0, 4), today.substr(4, 2), today.substr(6, 2),
-                      "ООО \"Ромашка\" {1}", "7707083893", "770701001", "383"}),
-      "");
+  EXPECT_EQ(TextsMissingInOrder(Printed("_T.rtf"),
+                                {"КНИГА", "2017", today.substr(0, 4), today.substr(4, 2),
+                                 today.substr(6, 2), "ООО \"Ромашка\" {1}", "7707083893",
+                                 "770701001", "383"}),
+            "");
   EXPECT_EQ(Values[dvDate], "20170110") << "a print saves nothing";
 }
 
