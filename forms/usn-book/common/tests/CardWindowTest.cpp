@@ -129,6 +129,33 @@ TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) 
   EXPECT_EQ(card.count("КПП"), 0u);
 }
 
+TEST_F(BookCardWindowTest, ACardThatIsThereButCannotBeReadIsToldAndTheWindowStaysClosed) {
+  // A card whose name runs over several slots, its first slot's link to the next one broken.
+  User().In("FormSprav").Then([](QDialog *f) {
+    TextSet(ChildNamed(f, "Edit010"), std::string(600, '7'));
+    ClickButton(f, "BitBtnOK");
+  });
+  TFormSprav first(Doc);
+  ASSERT_TRUE(first.CardEdit());
+  std::string bytes = FileBytes(Tmp / "Sprav.LXB");
+  const size_t at = bytes.find(std::string("К\0Основные\0", 11));
+  ASSERT_NE(at, std::string::npos);
+  const int32_t far = 0x7ffffff0;
+  bytes.replace(at - 16 + 12, 4, reinterpret_cast<const char *>(&far), 4);
+  FileBytesWrite(Tmp / "Sprav.LXB", bytes);
+
+  std::string told;
+  User().In("Внимание!").Then([&told](QDialog *d) {
+    told = BoxText(d);
+    d->done(mrCancel);
+  });
+  TFormSprav again(Doc);
+  EXPECT_FALSE(again.CardEdit()) << "the window did not open";
+  EXPECT_NE(told.find("Ошибка чтения файла:"), std::string::npos) << told;
+  EXPECT_TRUE(FileBytes(Tmp / "Sprav.LXB").substr(48) == bytes.substr(48))
+      << "nothing overwrote the stored card";
+}
+
 TEST_F(BookCardWindowTest, TitlePageAsksForWhatIsMissingAndSavesAnImpossibleDateAsToday) {
   std::vector<std::string> asked;
   User().In("FormTitul").Then([](QDialog *f) {
