@@ -105,6 +105,19 @@ TEST_F(BookEditionTest, EachEditionShowsItsOwnButtonsAndGivesTheValuesBack) {
   }
 }
 
+TEST_F(BookEditionTest, TheSystemFoldersReachTheOrganisationsModule) {
+  // The organisations module hands them on to the address directory it loads from the
+  // system modules' folder, whose log names each folder it was given.
+  BookLoad("SimpleBook17a");
+  User().In("FormMain").Press("BitBtnCancel");
+  TDocValues values = ValuesOf("2017");
+  ASSERT_TRUE(Form.Execute(values));
+  Form.Unload();
+  const std::string log = LogText();
+  for (const std::string &line : {"PathSystemSet(0)=" + System, "PathSysDllSet(0)=" + SysDll})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
 TEST_F(BookEditionTest, OnlyTheNewEditionChangesKindsAndConvertsNothing) {
   BookLoad("SimpleBook17a");
   FileBytesWrite(Job + "Torg.LXB", "kept as it is");
