@@ -102,6 +102,19 @@ std::string Cell(TLxColLi &View, int Col, int Row) {
 
 const TRtfFont ArialCyr{41, "fswiss", 204, 2, "", "Arial Cyr"};
 
+// The heading of the period prints: the title in its pieces (line ends between them, which
+// RTF ignores), "за ____ " + the year + " год", and the line naming the period under it.
+void PeriodHeadingWrite(TRtfPage &Page, const std::vector<std::string> &Title,
+                        const std::string &Year) {
+  Page.Put("\\pard\\plain \\qc {\\f41\\fs18\\b ");
+  for (const std::string &piece : Title)
+    Page.Put(Fixed(piece));
+  Page.Put("\\par " + Fixed("за __________________________ "));
+  Page.TextPut(Year);
+  Page.Put(Fixed(" год") + "\\par }");
+  ParWrite(Page, {"отчетный (налоговый) период"}, 18, false);
+}
+
 } // namespace
 
 void BookListHeadWrite(TRtfPage &Page, bool Landscape) {
@@ -144,18 +157,13 @@ void BookR1Write(TRtfPage &Page, TFormPeriod &Window) {
 void BookR5Write(TRtfPage &Page, TFormPeriod &Window) {
   TPeriodTotalsView &v = *Window.View;
   BookListHeadWrite(Page, false);
-  Page.Put("\\pard\\plain \\qc {\\f41\\fs18\\b ");
-  for (const char *piece :
-       {"Раздел V. Сумма торгового сбора, уменьшающая сумму налога, ",
-        "уплачиваемого в связи с применением упрощенной системы налогообложения ",
-        "(авансовых платежей по налогу), исчисленного по объекту налогообложения ",
-        "от вида предпринимательской деятельности, в отношении которого ",
-        "установлен торговый сбор"})
-    Page.Put(Fixed(piece));
-  Page.Put("\\par " + Fixed("за __________________________ "));
-  Page.TextPut(Window.Doc.Year());
-  Page.Put(Fixed(" год") + "\\par }");
-  ParWrite(Page, {"отчетный (налоговый) период"}, 18, false);
+  PeriodHeadingWrite(Page,
+                     {"Раздел V. Сумма торгового сбора, уменьшающая сумму налога, ",
+                      "уплачиваемого в связи с применением упрощенной системы налогообложения ",
+                      "(авансовых платежей по налогу), исчисленного по объекту налогообложения ",
+                      "от вида предпринимательской деятельности, в отношении которого ",
+                      "установлен торговый сбор"},
+                     Window.Doc.Year());
   const std::vector<int> four = {595, 2268, 5103, 1701};
   auto fixed = [](const char *t) { return TCellText{t, RtfAlignCentre, false, false}; };
   RowWrite(Page, 0, Boxed(four),
@@ -180,16 +188,12 @@ void BookR5Write(TRtfPage &Page, TFormPeriod &Window) {
 void BookR4Write(TRtfPage &Page, TFormPeriod &Window) {
   TPeriodTotalsView &v = *Window.View;
   BookListHeadWrite(Page, true);
-  Page.Put("\\pard\\plain \\qc {\\f41\\fs18\\b " + Fixed("IV") + ". ");
-  for (const char *piece : {"Расходы, предусмотренные пунктом 3.1 статьи 346.21 Налогового ",
-                            "кодекса Российской Федерации, уменьшающие сумму налога, ",
-                            "уплачиваемого в связи с применением упрощенной системы ",
-                            "налогообложения (авансовых платежей по налогу)"})
-    Page.Put(Fixed(piece));
-  Page.Put("\\par " + Fixed("за __________________________ "));
-  Page.TextPut(Window.Doc.Year());
-  Page.Put(Fixed(" год") + "\\par }");
-  ParWrite(Page, {"отчетный (налоговый) период"}, 18, false);
+  PeriodHeadingWrite(Page,
+                     {"IV", ". ", "Расходы, предусмотренные пунктом 3.1 статьи 346.21 Налогового ",
+                      "кодекса Российской Федерации, уменьшающие сумму налога, ",
+                      "уплачиваемого в связи с применением упрощенной системы ",
+                      "налогообложения (авансовых платежей по налогу)"},
+                     Window.Doc.Year());
   auto fixed = [](const char *t) { return TCellText{t, RtfAlignCentre, false, false}; };
   const std::vector<int> seven(7, 1701);
   std::vector<TRtfCell> head1 = {{595, RtfSides, 1},
