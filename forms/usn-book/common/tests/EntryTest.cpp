@@ -366,5 +366,45 @@ TEST_F(BookCardFormTest, CardsAddedThroughTheListAreStoredAsTheFormSays) {
   EXPECT_EQ(total, "100.50") << "the list was read again";
 }
 
+TEST_F(BookCardFormTest, EntriesAndPaymentsAreStoredWithTwoDecimalsAndTheirDates) {
+  const struct {
+    const TEntrySection *Section;
+    std::vector<const char *> Amounts;
+    std::map<std::string, std::string> Stored;
+  } cases[] = {
+      {&BookSection(),
+       {"1500.509", ""},
+       {{"ДД", "20170305"}, {"ДН", "12"}, {"ДС", "Выручка"}, {"УД", "1500.50"}, {"УР", "0.00"}}},
+      {&TorgSection(),
+       {"600"},
+       {{"ДД", "20170305"}, {"ДН", "12"}, {"ДП", "Выручка"}, {"ДУ", "600.00"}}},
+  };
+  for (const auto &c : cases) {
+    QWidget panel;
+    TPeriodTotalsView view(&panel, *c.Section, Doc);
+    view.ColumnsDefine();
+    view.Use->FileNameSet(Tmp / c.Section->File);
+    ASSERT_TRUE(view.Use->BaseControl(true, true, true));
+    view.ListLoad(false, true, true, true);
+    view.RowSelect(-1);
+    User().In("FormBookJob").Then([&c](QDialog *f) {
+      auto *form = static_cast<TFormEntryJob *>(f);
+      TextSet(form->EditDMY, "05.03.2017");
+      TextSet(form->EditDoc, "12");
+      TextSet(form->EditContent, " Выручка ");
+      for (size_t i = 0; i < c.Amounts.size(); ++i)
+        form->Amounts[i]->setText(CpToQt(c.Amounts[i]));
+      ClickButton(f, "BitBtnOK");
+    });
+    view.CardAdd();
+    int32_t kind = -1;
+    std::string code;
+    ASSERT_TRUE(view.ItemCode.EntryGet(view.RowSelected(), kind, code));
+    auto card = Card(c.Section->File, code);
+    card.erase("К");
+    EXPECT_EQ(card, c.Stored) << c.Section->File;
+  }
+}
+
 } // namespace
 } // namespace usnbook::test
