@@ -109,6 +109,9 @@ bool TBookSectionWindow::ListPrepare() {
   ListView->RowSelect(SelectLast ? ListView->ItemCode.Count() - 1 : -1);
   ListView->UpdateEnd();
   FLoaded = true;
+  // The period windows open maximised.
+  if (SelectLast)
+    setWindowState(windowState() | Qt::WindowMaximized);
   return true;
 }
 

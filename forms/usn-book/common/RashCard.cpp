@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -299,6 +300,12 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use) : TBookSectionWindow(Do
   BitBtnCancel->setText(CpToQt("Выход"));
   HintSet(BitBtnCancel, "Выход из отчета");
   HintSet(BitBtnPrint, "Просмотр и печать документа");
+  // The choose command stands before Выход in the menus; the window opens with it off.
+  MenuFile->insertAction(CmdCancel.Menu, CmdOK.Menu);
+  MenuFile->insertSeparator(CmdCancel.Menu);
+  PopupMenu->insertAction(PopupMenu->actions().value(1), CmdOK.Popup);
+  CmdCancel.Menu->setText(CpToQt("Выход"));
+  CmdCancel.Popup->setText(CpToQt("Выход"));
   CmdDel.Menu->setShortcut(QKeySequence());
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
   this->Use = Use;
