@@ -113,6 +113,16 @@ TEST_F(BookPrintTest, SectionsFourAndFiveNumberTheirDocumentsAcrossThePrint) {
                                        "ИТОГО ЗА ГОД", "100.00", "30.00", "130.00"}),
             "")
       << four;
+  // The documents are numbered across the print: each number stands in the cell before its
+  // date, with the January total between them.
+  auto numberBefore = [&four](const std::string &Date) {
+    std::string before = four.substr(0, four.find(Date));
+    while (!before.empty() && (before.back() == '\n' || before.back() == '\r'))
+      before.pop_back();
+    return before.substr(before.find_last_of("\r\n") + 1);
+  };
+  EXPECT_EQ(numberBefore("20.01.2017 5"), "1");
+  EXPECT_EQ(numberBefore("15.02.2017 6"), "2");
   auto torg = FormTorgMake(Doc);
   PrintAndClose(*torg);
   const std::string five = Printed("_R5.rtf");
