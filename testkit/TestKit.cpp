@@ -60,6 +60,17 @@ void FileBytesWrite(const std::string &name, const std::string &bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string TextsMissingInOrder(const std::string &Text, const std::vector<std::string> &Texts) {
+  size_t at = 0;
+  for (const std::string &t : Texts) {
+    at = Text.find(t, at);
+    if (at == std::string::npos)
+      return t;
+    at += t.size();
+  }
+  return "";
+}
+
 std::string HexOf(const std::string &bytes) {
   std::string out;
   char buf[4];

@@ -25,6 +25,9 @@ std::string FileBytes(const std::string &name);
 void FileBytesWrite(const std::string &name, const std::string &bytes);
 // Hex dump "7D 7B 63" of bytes, for readable failures.
 std::string HexOf(const std::string &bytes);
+// Each of Texts found in Text after the one before (a printed document read back in its
+// order): the first one missing, or empty when all are there.
+std::string TextsMissingInOrder(const std::string &Text, const std::vector<std::string> &Texts);
 // Runs a tool (searched on PATH) with cp1251 arguments handed over as UTF-8 and waits for
 // it; its standard output, as bytes, goes to Output. Answers the exit code, or -1.
 int ToolRun(const std::vector<std::string> &Args, std::string &Output);

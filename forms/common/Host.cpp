@@ -287,8 +287,12 @@ bool THost::Execute(TDocValues &Values) {
   DocValuesSet(g, Values);
   std::unique_ptr<TLxBUse> record =
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
-  record->FileNameSet(g.PathJob + FEdition.RecordFile);
-  if (!record->BaseControl(true, true, true) || !FEdition.Window)
+  if (!FEdition.RecordFile.empty()) {
+    record->FileNameSet(g.PathJob + FEdition.RecordFile);
+    if (!record->BaseControl(true, true, true))
+      return false;
+  }
+  if (!FEdition.Window)
     return false;
 
   TDocValues work = Values;

@@ -103,6 +103,15 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
   }
 
 #define KIT_HOST_EXPORTS_AS(HostExpr, PathEntry, IconEntry)                                        \
+  KIT_HOST_EXPORTS_OPEN(HostExpr, PathEntry, IconEntry);                                           \
+  KIT_HOST_EXPORTS_CHANGE(HostExpr)
+
+// The family without the kind change entries, for a plug-in that changes no kind (the
+// register then finds no such entry point).
+#define KIT_HOST_EXPORTS_NO_CHANGE(HostExpr)                                                       \
+  KIT_HOST_EXPORTS_OPEN(HostExpr, PathLogSet, ApplicationDefineIcon)
+
+#define KIT_HOST_EXPORTS_OPEN(HostExpr, PathEntry, IconEntry)                                      \
   LX_EXPORT void VersionYYYYMMDD(char *Buf) {                                                      \
     LxGuard([&] { (HostExpr).VersionYYYYMMDD(Buf); });                                             \
   }                                                                                                \
@@ -147,6 +156,10 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
       return TLxBool(1);                                                                           \
     });                                                                                            \
   }                                                                                                \
+  static_assert(std::is_same_v<decltype(&Execute), TLxFormExecute>);                               \
+  static_assert(std::is_same_v<decltype(&IconEntry), TLxIconDefine>)
+
+#define KIT_HOST_EXPORTS_CHANGE(HostExpr)                                                          \
   LX_EXPORT TLxBool VeveChangePossible(const char *Kind, const char *Separator, char *Buf) {       \
     return LxGuard<TLxBool>(0, [&] {                                                               \
       std::string list;                                                                            \
@@ -161,7 +174,5 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
       return int32_t((HostExpr).VeveChange(LxText(OldKind), LxText(NewKind)) ? 1 : 0);             \
     });                                                                                            \
   }                                                                                                \
-  static_assert(std::is_same_v<decltype(&Execute), TLxFormExecute>);                               \
   static_assert(std::is_same_v<decltype(&VeveChangePossible), TLxFuncStr2Buf>);                    \
-  static_assert(std::is_same_v<decltype(&VeveChange), TLxFuncStr2>);                               \
-  static_assert(std::is_same_v<decltype(&IconEntry), TLxIconDefine>)
+  static_assert(std::is_same_v<decltype(&VeveChange), TLxFuncStr2>)

@@ -88,7 +88,8 @@ struct THostEdition {
   std::vector<std::string> ProductFolders;
 
   // The record file of the document folder that Execute makes usable before the window, and
-  // its store; no maker: the declaration record (TD060Use).
+  // its store; no maker: the declaration record (TD060Use). No file: the document has no
+  // record of its own (its windows open theirs) and the window gets the store unopened.
   std::string RecordFile = "Main.LXB";
   std::function<std::unique_ptr<TLxBUse>()> RecordMake;
   // The values given back after a save, each at most 1023 characters; the others go back as

@@ -194,6 +194,24 @@ std::string StrLastItem(const std::string &text) {
   return text.empty() ? std::string() : StrAfterLastChar(text, text[0]);
 }
 
+void DocNumberSplit(std::string &Text, std::string &Suffix, std::string &Number) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t end = Text.size();
+  while (end > 0 && !digit(Text[end - 1]))
+    --end;
+  size_t begin = end;
+  while (begin > 0 && digit(Text[begin - 1]))
+    --begin;
+  if (end == 0) {
+    Suffix.clear();
+    Number.clear();
+    return;
+  }
+  Suffix = Text.substr(end);
+  Number = Text.substr(begin, end - begin);
+  Text.resize(begin);
+}
+
 bool StrSplit(std::string &Head, std::string &Rest, const std::string &sub) {
   size_t at = sub.empty() ? std::string::npos : Rest.find(sub);
   if (at == std::string::npos) {

@@ -60,6 +60,9 @@ bool StrSplitChar(std::string &Head, std::string &Rest, char ch);
 // Rest := after, true; else Head := Rest, Separator and Rest empty, false.
 bool StrSplitLastOfSet(std::string &Head, std::string &Separator, std::string &Rest,
                        const std::string &set);
+// A document number around its last run of decimal digits: Number := the run, Suffix := what
+// follows it, Text := what precedes it. Without digits Text stays whole, the others empty.
+void DocNumberSplit(std::string &Text, std::string &Suffix, std::string &Number);
 
 // Case by the cp1251 rules, Cyrillic and Ё/ё included.
 char CharToUpper(char ch);

@@ -127,17 +127,10 @@ protected:
     });
   }
 
-  // The older kind chosen in the kinds window, last of its list, so that the register shows
-  // its documents.
+  // The older kind chosen in the kinds window, so that the register shows its documents.
   void OlderKindChoose() {
     SCOPED_TRACE("stage: the older kind chosen in the kinds window");
-    User().In(KindsWindow).Then([](QDialog *w) {
-      QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), Qt::Key_End);
-      ClickButton(w, "BitBtnOK");
-    });
-    ClickButton(Lord.get(), "BitBtnVeve");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(Lord->CardVeve, "\\ \\KitFormOld");
+    KindListChoose("KitFormOld", "Тестовая форма (прежняя)", {"Тестовая форма"});
   }
 
   // Изменить вид in the register's card of the document, answered Заменить; the register's

@@ -165,27 +165,36 @@ protected:
     EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
   }
 
-  // A starter kind chosen in the kinds window of a fresh catalogue, which lists the starter
-  // kinds by name.
-  void StarterKindChoose(const std::string &Code) {
-    SCOPED_TRACE("stage: the starter kind chosen in the kinds window");
-    const auto kind = std::find_if(StarterKinds.begin(), StarterKinds.end(),
-                                   [&Code](const TStarterKind &k) { return k.Code == Code; });
-    ASSERT_NE(kind, StarterKinds.end()) << Code;
-    const auto after =
-        std::count_if(StarterKinds.begin(), StarterKinds.end(),
-                      [&kind](const TStarterKind &k) { return LxCollate(k.Name, kind->Name) > 0; });
+  // A kind chosen in the kinds window by its line: the window lists the starter kinds and the
+  // kinds the road Added in the order of their names, so the kind's line is counted from the
+  // end by the names after its own.
+  void KindListChoose(const std::string &Code, const std::string &Name,
+                      const std::vector<std::string> &Added = {}) {
+    std::vector<std::string> names = Added;
+    for (const TStarterKind &k : StarterKinds)
+      names.push_back(k.Name);
+    const long after =
+        long(std::count_if(names.begin(), names.end(),
+                           [&Name](const std::string &n) { return LxCollate(n, Name) > 0; }));
     User().In(KindsWindow).Then([after](QDialog *w) {
       QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
       QTest::keyClick(list, Qt::Key_End);
-      for (auto k = after; k > 0; --k)
+      for (long i = 0; i < after; ++i)
         QTest::keyClick(list, Qt::Key_Up);
       ClickButton(w, "BitBtnOK");
     });
     ClickButton(Lord.get(), "BitBtnVeve");
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
     EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
-    EXPECT_EQ(Edit("EditVeve"), kind->Name);
+    EXPECT_EQ(Edit("EditVeve"), Name);
+  }
+  // A starter kind of the fresh catalogue chosen in the kinds window.
+  void StarterKindChoose(const std::string &Code) {
+    SCOPED_TRACE("stage: the starter kind chosen in the kinds window");
+    const auto kind = std::find_if(StarterKinds.begin(), StarterKinds.end(),
+                                   [&Code](const TStarterKind &k) { return k.Code == Code; });
+    ASSERT_NE(kind, StarterKinds.end()) << Code;
+    KindListChoose(Code, kind->Name);
   }
 
   // An organisation, added in the organisations window and chosen.

@@ -186,6 +186,22 @@ TEST(LxStrSearch, SplitWalksEveryPieceAndStops) {
   EXPECT_EQ(rest, "");
 }
 
+TEST(LxStrSearch, DocNumberSplitAtTheLastRunOfDigits) {
+  const struct {
+    const char *Text, *Before, *Number, *Suffix;
+  } cases[] = {
+      {"ПКО-0099/а", "ПКО-", "0099", "/а"}, {"12", "", "12", ""}, {"А1-Б22", "А1-Б", "22", ""},
+      {"7 от 3.", "7 от ", "3", "."},       {"АБ", "АБ", "", ""}, {"", "", "", ""},
+  };
+  for (const auto &c : cases) {
+    std::string text = c.Text, suffix = "x", number = "x";
+    DocNumberSplit(text, suffix, number);
+    EXPECT_EQ(text, c.Before) << c.Text;
+    EXPECT_EQ(number, c.Number) << c.Text;
+    EXPECT_EQ(suffix, c.Suffix) << c.Text;
+  }
+}
+
 TEST(LxStrSearch, SplitAtTheLastCharacterOfASet) {
   std::string head, sep, rest = "12/34-56";
   EXPECT_TRUE(StrSplitLastOfSet(head, sep, rest, "-/"));

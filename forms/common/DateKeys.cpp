@@ -1,0 +1,51 @@
+#include "forms/common/DateKeys.h"
+
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kit {
+
+std::string DateStepped(const std::string &Text, char Key) {
+  switch (Key) {
+  case '*':
+    return DateTextToday(Text);
+  case '+':
+  case '-': {
+    const std::string ymd = DateTextToYMD(Text, "");
+    const std::string next = Key == '+' ? YMDPlusDays(ymd, 1, ymd) : YMDMinusDays(ymd, 1, ymd);
+    return YMDToDateText(next, Text);
+  }
+  default:
+    return Text;
+  }
+}
+
+void DateStepKeys(QWidget *Edit, char &Key) {
+  if (Key != '*' && Key != '+' && Key != '-') {
+    DateKeyFilter(Edit, Key);
+    return;
+  }
+  const std::string text = TextOf(Edit);
+  const std::string stepped = DateStepped(text, Key);
+  if (stepped != text)
+    TextSet(Edit, stepped);
+  Key = 0;
+}
+
+std::string DateWeekdayOf(const std::string &Text) { return WeekdayNameOfDate(Text, "ДД.ММ.ГГГГ"); }
+
+void DateFieldSet(QLineEdit *Edit, QLabel *Info) {
+  EditKeyPressSet(Edit, DateStepKeys);
+  if (!Info)
+    return;
+  auto show = [Edit, Info] { Info->setText(CpToQt(DateWeekdayOf(TextOf(Edit)))); };
+  QObject::connect(Edit, &QLineEdit::textChanged, Info, show);
+  show();
+}
+
+} // namespace kit

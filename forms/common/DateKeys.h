@@ -1,0 +1,23 @@
+#pragma once
+// The keys of a date field (DD.MM.YYYY) in the editors that step dates: "*" puts today's date,
+// "+" the next day and "-" the day before; a text that is no valid date stays as it is. The
+// three keys are consumed; every other key goes through the date filter. The weekday label
+// beside such a field shows the weekday of a valid date, else "ДД.ММ.ГГГГ".
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kit {
+
+// The text after one of the three keys; any other key leaves it.
+std::string DateStepped(const std::string &Text, char Key);
+// A key filter (LxKeys' shape) for such a field.
+void DateStepKeys(QWidget *Edit, char &Key);
+// The label's text for the field's text.
+std::string DateWeekdayOf(const std::string &Text);
+// Hangs the keys on the field and keeps Info (when given) showing the weekday.
+void DateFieldSet(QLineEdit *Edit, QLabel *Info);
+
+} // namespace kit

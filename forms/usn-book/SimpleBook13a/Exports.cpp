@@ -1,0 +1,30 @@
+// SimpleBook13a: the income and expense book, 2013 form, without Section 5; it warns for a
+// working year after 2017 and changes no kind.
+#include "forms/common/Host.h"
+#include "forms/usn-book/common/BookMain.h"
+
+namespace simplebook13a {
+
+kit::THost &Host();
+
+namespace {
+
+const usnbook::TBookEdition Book{
+    .Module = "SimpleBook13a",
+    .Caption = "Книга учета доходов и расходов (2013) (Версия 2017.05.30)",
+    .YearLabel = false,
+    .Gate = usnbook::TYearGate::AskAbove2017,
+    .Section5 = false,
+    .StepSelects = false,
+};
+
+} // namespace
+
+kit::THost &Host() {
+  static kit::THost host(usnbook::HostEditionOf(Book, Host));
+  return host;
+}
+
+} // namespace simplebook13a
+
+KIT_HOST_EXPORTS_NO_CHANGE(simplebook13a::Host());

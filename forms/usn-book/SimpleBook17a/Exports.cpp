@@ -1,0 +1,39 @@
+// SimpleBook17a: the income and expense book, 2017 form, with Section 5 (trade fee); it
+// changes a document between the two book kinds, converting nothing.
+#include "forms/common/Host.h"
+#include "forms/usn-book/common/BookMain.h"
+
+namespace simplebook17a {
+
+kit::THost &Host();
+
+namespace {
+
+const usnbook::TBookEdition Book{
+    .Module = "SimpleBook17a",
+    .Caption = "Книга учета доходов и расходов (2017) (Версия 2017.05.30)",
+    .YearLabel = true,
+    .Gate = usnbook::TYearGate::RefuseBefore2017,
+    .Section5 = true,
+    .StepSelects = true,
+};
+
+kit::THostEdition Edition() {
+  kit::THostEdition e = usnbook::HostEditionOf(Book, Host);
+  const TKindHooks hooks =
+      KindHooks(usnbook::BookKindTable(), [] { return Host().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
+  return e;
+}
+
+} // namespace
+
+kit::THost &Host() {
+  static kit::THost host(Edition());
+  return host;
+}
+
+} // namespace simplebook17a
+
+KIT_HOST_EXPORTS(simplebook17a::Host());

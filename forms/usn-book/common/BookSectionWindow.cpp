@@ -1,0 +1,183 @@
+#include "forms/usn-book/common/BookSectionWindow.h"
+
+#include "forms/common/RtfPage.h"
+#include "forms/usn-book/common/BookRtf.h"
+#include "forms/usn-book/common/PeriodTotalsView.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBUseIt.h"
+#include "framework/ui/LxBVisIt.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+namespace usnbook {
+
+namespace {
+
+// The list's five pictures: the sort arrows, a normal, an edited and a busy card.
+void PicturesFill(TLxBVisIt &View, QWidget &Window) {
+  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
+                                            QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
+                                            QStyle::SP_MessageBoxWarning};
+  TLxImageList::ImageEntry *chain = nullptr;
+  for (int i = 4; i >= 0; --i)
+    chain = View.Images.ImageAdd(
+        i, new QPixmap(Window.style()->standardIcon(pixmaps[i]).pixmap(16, 16)), true, 0x008080,
+        chain);
+  View.Images.Head.Next = chain;
+}
+
+} // namespace
+
+TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix)
+    : Doc(Doc), FPrintSuffix(std::move(PrintSuffix)) {
+  BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
+  BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
+  BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
+  BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
+  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Доку&мент",
+                             "Просмотр и печать книги доходов и расходов");
+  BitBtnPrint->setFixedSize(120, 25);
+  ResultLayout->insertWidget(0, BitBtnPrint);
+  BitBtnOK->hide();
+  BitBtnCancel->setText(CpToQt("Закрыть"));
+  connect(BitBtnPrint, &QPushButton::clicked, this, [this] { Print(); });
+
+  const struct {
+    TLxListCommand &Command;
+    const char *Name, *Caption, *Popup;
+    QPushButton *Button;
+    std::function<void()> Run;
+  } commands[] = {
+      {CmdAdd, "MenuEditAdd", "Добавить карточку", "Добавить", BitBtnAdd,
+       [this] {
+         if (OnAdd)
+           OnAdd();
+         else {
+           std::string code;
+           int32_t error = 0;
+           ListView->ItemAddForm(0, code, error);
+         }
+       }},
+      {CmdEdit, "MenuEditEdit", "Исправить карточку", "Исправить", BitBtnEdit,
+       [this] { ItemRun(&TLxBVisIt::ItemEdit); }},
+      {CmdDel, "MenuEditDel", "Удалить карточку", "Удалить", BitBtnDel,
+       [this] { ItemRun(&TLxBVisIt::ItemDelete); }},
+      {CmdUnlock, "MenuEditUnlock", "Разблокировать карточку", "Разблокировать", BitBtnUnlock,
+       [this] { ItemRun(&TLxBVisIt::ItemUnlock); }},
+  };
+  for (const auto &c : commands) {
+    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
+    c.Command.Popup->setText(CpToQt(c.Popup));
+  }
+  CmdCancel.Menu->setText(CpToQt("Отмена"));
+  CmdCancel.Popup->setText(CpToQt("Отмена"));
+  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
+  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
+  CmdDel.Menu->setShortcut(QKeySequence(Qt::Key_Delete));
+  ActionsAdd(MenuFile, {CmdCancel.Menu});
+  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
+  ActionsAdd(PopupMenu, {CmdCancel.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup,
+                         CmdUnlock.Popup});
+  ActionsAdd(ToolBar,
+             {CmdCancel.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool, CmdUnlock.Tool});
+}
+
+void TBookSectionWindow::ItemRun(TItemJob Job) {
+  int32_t kind = KindNone, error = 0;
+  std::string code;
+  (ListView->*Job)(kind, code, error);
+}
+
+int TBookSectionWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+  return ListShow(ToolBarShown, Result, Edit);
+}
+
+bool TBookSectionWindow::ListPrepare() {
+  if (!Use || !Use->BaseControl(true, true, true))
+    return false;
+  ListView->UpdateBegin();
+  ListView->ListLoad(false, true, true, true);
+  ListView->RowSelect(SelectLast ? ListView->ItemCode.Count() - 1 : -1);
+  ListView->UpdateEnd();
+  FLoaded = true;
+  // The period windows open maximised.
+  if (SelectLast)
+    setWindowState(windowState() | Qt::WindowMaximized);
+  return true;
+}
+
+bool TBookSectionWindow::event(QEvent *e) {
+  if (e->type() == QEvent::WindowActivate && FLoaded && ListView && isEnabled())
+    ListView->ChangesCheck();
+  return TLxListWindow::event(e);
+}
+
+void TBookSectionWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TLxListWindow::ButtonsRefresh(Kind, FromList);
+  const bool enabled = isEnabled();
+  const bool c = enabled && Kind != KindNone;
+  CommandSet(CmdAdd, enabled && ListView->AddAllowed(0), "", false, FromList);
+  CommandSet(CmdEdit, c && ListView->EditAllowed(Kind), "", false, FromList);
+  CommandSet(CmdDel, c && ListView->DeleteAllowed(Kind), "", false, FromList);
+  CommandSet(CmdUnlock, c && ListView->UnlockAllowed(Kind), "", false, FromList);
+  BitBtnPrint->setEnabled(PrintNeedsRow ? c : enabled);
+}
+
+void TBookSectionWindow::Print() {
+  ListView->SearchClose();
+  ListView->TimerDisable();
+  ListView->FormDisable();
+  BitBtnPrint->setEnabled(false);
+  if (OnPrint)
+    RtfPrintRun({Doc.PrintFile(FPrintSuffix), Doc.G.Print}, OnPrint);
+  ListView->FormEnable();
+  ListView->TimerEnable();
+  Use->StampSeen.Clear();
+  ListView->ChangesCheck();
+  ButtonsUpdate(ListView->ListTag);
+}
+
+TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std::string PrintSuffix,
+                         std::function<void(TRtfPage &, TFormPeriod &)> Writer)
+    : TBookSectionWindow(Doc, std::move(PrintSuffix)) {
+  View = new TPeriodTotalsView(PanelMain, Section, Doc);
+  View->ChooseOn = false;
+  Use = View->Use.get();
+  Use->FileNameSet(Doc.G.PathJob + Section.File);
+  PicturesFill(*View, *this);
+  ListViewSet(View, 4, "Быстрый поиск", "Поиск по содержанию", "Текст, который требуется найти");
+  OnAdd = [this] { View->CardAdd(); };
+  OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };
+}
+
+std::unique_ptr<TFormPeriod> FormBookMake(const TBookDoc &Doc) {
+  auto f = std::make_unique<TFormPeriod>(Doc, BookSection(), "_R1.rtf", BookR1Write);
+  f->setObjectName(QStringLiteral("FormBook"));
+  f->setWindowTitle(CpToQt("Книга: " + Doc.DocName));
+  return f;
+}
+
+std::unique_ptr<TFormPeriod> FormTorgMake(const TBookDoc &Doc) {
+  auto f = std::make_unique<TFormPeriod>(Doc, TorgSection(), "_R5.rtf", BookR5Write);
+  f->setObjectName(QStringLiteral("FormTorg"));
+  f->setWindowTitle(CpToQt("Раздел 5. Книга: " + Doc.DocName));
+  return f;
+}
+
+std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc) {
+  auto f = std::make_unique<TFormPeriod>(Doc, Raz4Section(), "_R4.rtf", BookR4Write);
+  f->setObjectName(QStringLiteral("FormRaz4"));
+  f->setWindowTitle(CpToQt("Раздел 4. Книга: " + Doc.DocName));
+  return f;
+}
+
+} // namespace usnbook

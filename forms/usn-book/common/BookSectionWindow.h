@@ -1,0 +1,80 @@
+#pragma once
+// The list windows of the book's sections: a list of cards with the commands close, add, edit,
+// delete and unlock in the main menu, the tool bar, the edit panel and the list's pop-up menu,
+// and the print "Доку&мент" in the bottom panel. Sections 1, 5 and 4 show their period list
+// (TFormBook, TFormTorg, TFormRaz4: one window over the section's table), Section 2 its list of
+// objects (TFormRash, RashCard.h).
+//
+// The list is loaded and its last row selected when the window first shows; a later
+// activation (the window becomes active again after each of its own dialogs) only reloads it
+// when the card file's stamp moved, so the row a command left selected stays selected.
+#include "forms/usn-book/common/BookEdition.h"
+#include "framework/ui/LxListWindow.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TLxBUseIt;
+class TRtfPage;
+
+namespace usnbook {
+
+class TPeriodTotalsView;
+struct TEntrySection;
+
+class TBookSectionWindow : public TLxListWindow {
+  Q_OBJECT
+public:
+  TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix);
+
+  const TBookDoc &Doc;
+  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnPrint;
+  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
+  // The card file of the list (not owned).
+  TLxBUseIt *Use = nullptr;
+  // The print always enabled, or only with a row selected.
+  bool PrintNeedsRow = true;
+  // The first load selects the last row read.
+  bool SelectLast = true;
+
+  // The add command of the section; none: a card of kind 0 through the list. Edit, delete
+  // and unlock run the list's jobs on the selected row.
+  std::function<void()> OnAdd;
+  // The print's document.
+  std::function<void(TRtfPage &Page)> OnPrint;
+
+  // Shows the three parts as asked, then the window modally when its card file can be used;
+  // the modal result, mrNone when it was not shown.
+  int ExecuteShow(bool ToolBar, bool Result, bool Edit);
+  // Writes the print and hands it to the viewer; the list is read again afterwards.
+  void Print();
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  bool ListPrepare() override;
+
+protected:
+  using TItemJob = bool (TLxBVisIt::*)(int32_t &, std::string &, int32_t &);
+  void ItemRun(TItemJob Job);
+  bool event(QEvent *event) override;
+
+private:
+  std::string FPrintSuffix;
+  bool FLoaded = false;
+};
+
+// The period windows of Sections 1, 5 and 4 over their section's table.
+class TFormPeriod : public TBookSectionWindow {
+  Q_OBJECT
+public:
+  TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std::string PrintSuffix,
+              std::function<void(TRtfPage &, TFormPeriod &)> Writer);
+  TPeriodTotalsView *View;
+};
+
+// Section 1 ("_R1.rtf"), Section 5 ("_R5.rtf") and Section 4 ("_R4.rtf").
+std::unique_ptr<TFormPeriod> FormBookMake(const TBookDoc &Doc);
+std::unique_ptr<TFormPeriod> FormTorgMake(const TBookDoc &Doc);
+std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc);
+
+} // namespace usnbook

@@ -1,0 +1,274 @@
+// The one-card windows and Section 2: what they compute while typing, what a save stores,
+// what a failed save keeps, and the object card's questions and keys.
+#include "forms/usn-book/common/BookCardWindow.h"
+#include "forms/usn-book/common/RashCard.h"
+#include "forms/usn-book/common/tests/BookFixture.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxFile.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace usnbook::test {
+namespace {
+
+class BookCardWindowTest : public TBookFixture {
+protected:
+  static std::string Text(QDialog *f, const char *Name) {
+    return TextOf(static_cast<QLineEdit *>(ChildNamed(f, Name)));
+  }
+};
+
+TEST_F(BookCardWindowTest, ReferenceComputesIncomeOrLossAsTyped) {
+  const struct {
+    const char *A, *B, *C, *Income, *Loss;
+  } cases[] = {
+      {"500", "300", "50", "150", ""},      {"500", "300", "250", "", "50"},
+      {"1000.50", "200", "", "800.50", ""}, {"100", "150", "", "", "50"},
+      {"100", "100", "", "0", ""},
+  };
+  TFormSprav form(Doc);
+  for (const auto &c : cases) {
+    TextSet(form.Fields.Edit("Edit010"), c.A);
+    TextSet(form.Fields.Edit("Edit020"), c.B);
+    TextSet(form.Fields.Edit("Edit030"), c.C);
+    EXPECT_EQ(TextOf(form.Fields.Edit("Edit040")), c.Income) << c.A << " " << c.B << " " << c.C;
+    EXPECT_EQ(TextOf(form.Fields.Edit("Edit041")), c.Loss) << c.A << " " << c.B << " " << c.C;
+  }
+}
+
+TEST_F(BookCardWindowTest, ReferenceKeepsATyped040UntilTheLinesChange) {
+  User().In("FormSprav").Then([](QDialog *f) {
+    TypeInto(f, "Edit010", "500");
+    TypeInto(f, "Edit020", "300");
+    TextSet(ChildNamed(f, "Edit040"), " 999 ");
+    ClickButton(f, "BitBtnOK");
+  });
+  TFormSprav first(Doc);
+  EXPECT_TRUE(first.CardEdit());
+  auto card = Card("Sprav.LXB", "Основные");
+  EXPECT_EQ(card["С010"], "500");
+  EXPECT_EQ(card["С040"], "999");
+  EXPECT_EQ(card.count("С030"), 0u) << "an empty value is not stored";
+  EXPECT_EQ(card.count("С041"), 0u);
+  std::string shown;
+  User().In("FormSprav").Then([&shown](QDialog *f) {
+    shown = Text(f, "Edit040");
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormSprav again(Doc);
+  EXPECT_FALSE(again.CardEdit());
+  EXPECT_EQ(shown, "999");
+}
+
+TEST_F(BookCardWindowTest, LossCalculationKeepsAll45ValuesAsTyped) {
+  std::vector<std::string> names;
+  User().In("FormUbbItki").Then([&names](QDialog *f) {
+    for (QLineEdit *e : f->findChildren<QLineEdit *>())
+      if (e->objectName().startsWith(QStringLiteral("Edit"))) {
+        names.push_back(e->objectName().toStdString());
+        TextSet(e, " x" + names.back() + ", -1 ");
+      }
+    ClickButton(f, "BitBtnOK");
+  });
+  TFormUbbItki form(Doc);
+  EXPECT_TRUE(form.CardEdit());
+  ASSERT_EQ(names.size(), 45u);
+  const auto card = Card("UbbItki.LXB", "Основные");
+  EXPECT_EQ(card.size(), 46u) << "45 values and К";
+  EXPECT_EQ(card.at("У010"), "xEdit010, -1");
+  EXPECT_EQ(card.at("Г020"), "xEdit020Year, -1");
+  EXPECT_EQ(card.at("У250"), "xEdit250, -1");
+  EXPECT_EQ(card.at("Г250"), "xEdit250Year, -1");
+  std::string back;
+  User().In("FormUbbItki").Then([&back](QDialog *f) {
+    back = Text(f, "Edit160Year");
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormUbbItki again(Doc);
+  again.CardEdit();
+  EXPECT_EQ(back, "xEdit160Year, -1");
+}
+
+TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) {
+  G.FileFirmLxB = Tmp / "Firm.LXB";
+  Values[dvFirm] = "";
+  bool stayed = false;
+  User().In("FormTitul").Then([&](QDialog *f) {
+    TypeInto(f, "EditName", "Ромашка");
+    TypeInto(f, "EditINNOrgPay", "7707083893");
+    TypeInto(f, "EditObject", "Доходы");
+    TypeInto(f, "EditAddress", "Москва");
+    TextSet(ChildNamed(f, "EditDateDoc"), "15.03.2017");
+    {
+      TLxFile other;
+      other.FileNameSet(Tmp / "Titul.LXB");
+      other.Open();
+      ASSERT_TRUE(other.Error.Ok());
+      // The record engine offers to try the held file again; the user gives up each time.
+      auto giveUp = [](QDialog *d) {
+        EXPECT_NE(BoxText(d).find("Ошибка открытия Базы Данных!"), std::string::npos);
+        ClickButton(d, "AbortButton");
+      };
+      User().In("LxBase - Сообщение").Then(giveUp).In("LxBase - Сообщение").Then(giveUp);
+      ClickButton(f, "BitBtnOK");
+      stayed = f->isVisible();
+    }
+    EXPECT_EQ(Values[dvDate], "20170110");
+    EXPECT_EQ(Text(f, "EditName"), "Ромашка") << "the values stay";
+    ClickButton(f, "BitBtnOK");
+  });
+  TFormTitul form(Doc);
+  EXPECT_TRUE(form.CardEdit());
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(Values[dvDate], "20170315");
+  const auto card = Card("Titul.LXB", "Основные");
+  EXPECT_EQ(card.at("Н"), "Ромашка");
+  EXPECT_EQ(card.count("ДД"), 0u);
+  EXPECT_EQ(card.count("КПП"), 0u);
+}
+
+TEST_F(BookCardWindowTest, ACardThatIsThereButCannotBeReadIsToldAndTheWindowStaysClosed) {
+  // A card whose name runs over several slots, its first slot's link to the next one broken.
+  User().In("FormSprav").Then([](QDialog *f) {
+    TextSet(ChildNamed(f, "Edit010"), std::string(600, '7'));
+    ClickButton(f, "BitBtnOK");
+  });
+  TFormSprav first(Doc);
+  ASSERT_TRUE(first.CardEdit());
+  std::string bytes = FileBytes(Tmp / "Sprav.LXB");
+  const size_t at = bytes.find(std::string("К\0Основные\0", 11));
+  ASSERT_NE(at, std::string::npos);
+  const int32_t far = 0x7ffffff0;
+  bytes.replace(at - 16 + 12, 4, reinterpret_cast<const char *>(&far), 4);
+  FileBytesWrite(Tmp / "Sprav.LXB", bytes);
+
+  std::string told;
+  User().In("Внимание!").Then([&told](QDialog *d) {
+    told = BoxText(d);
+    d->done(mrCancel);
+  });
+  TFormSprav again(Doc);
+  EXPECT_FALSE(again.CardEdit()) << "the window did not open";
+  EXPECT_NE(told.find("Ошибка чтения файла:"), std::string::npos) << told;
+  EXPECT_TRUE(FileBytes(Tmp / "Sprav.LXB").substr(48) == bytes.substr(48))
+      << "nothing overwrote the stored card";
+}
+
+TEST_F(BookCardWindowTest, TitlePageAsksForWhatIsMissingAndSavesAnImpossibleDateAsToday) {
+  std::vector<std::string> asked;
+  User().In("FormTitul").Then([](QDialog *f) {
+    TextSet(ChildNamed(f, "EditDateDoc"), "31.02.2017");
+    EXPECT_EQ(LabelText(f, "LabelDateDocInfo"), "ДД.ММ.ГГГГ");
+    ClickButton(f, "BitBtnOK");
+  });
+  for (int i = 0; i < 4; ++i)
+    User().In("Внимание!").Then([&asked](QDialog *d) {
+      asked.push_back(BoxText(d));
+      d->done(mrCancel); // Оставить так
+    });
+  TFormTitul form(Doc);
+  EXPECT_TRUE(form.CardEdit());
+  const std::vector<std::string> expected = {
+      "\rНе указаны наименование организации/ФИО!\r", "\rНе указан ИНН организации-плательщика!\r",
+      "\rНе указан объект налогооблажения!\r", "\rНе указан адрес!\r"};
+  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(Values[dvDate], YMDToday("x"));
+  EXPECT_EQ(Card("Titul.LXB", "Основные").size(), 1u) << "only К";
+}
+
+// ---- Section 2 ----------------------------------------------------------------------------
+
+class BookRashTest : public TBookFixture {
+protected:
+  BookRashTest() { Use = RashUseAcquire(); }
+  ~BookRashTest() override { RashUseRelease(); }
+  TRashUse *Use;
+};
+
+TEST_F(BookRashTest, SharedObjectLivesFromTheFirstAcquireToTheLastRelease) {
+  EXPECT_EQ(RashUseAcquire(), Use);
+  RashUseRelease();
+  EXPECT_EQ(RashUseShared(), Use);
+}
+
+TEST_F(BookRashTest, WordsAndTitle) {
+  EXPECT_EQ(Use->WordFormGet(0, 1), "строки");
+  EXPECT_EQ(Use->WordFormGet(0, 257), "строк");
+  EXPECT_EQ(Use->WordFormGet(0, 6), "");
+  TLxBInfo card;
+  card.FieldSet("НО", "Станок");
+  EXPECT_EQ(Use->CardTitleGet(0, card), "Станок");
+  card.FieldSet("НП", "3");
+  EXPECT_EQ(Use->CardTitleGet(0, card), "3 Станок");
+}
+
+TEST_F(BookRashTest, CardQuestionsAndBothDatesKept) {
+  Use->FileNameSet(Tmp / "Rash.LXB");
+  const struct {
+    const char *Name, *Pay, *Cost;
+    std::vector<int> Answers; // to the boxes, in order
+    std::vector<const char *> Boxes;
+    bool Passes;
+  } cases[] = {
+      {" ", "", "", {mrOK}, {"\rНе указано наименование объекта!\r"}, false},
+      {"Станок", "", "", {mrOK}, {"\rНе указана дата оплаты объекта!\r"}, false},
+      {"Станок",
+       "",
+       "",
+       {mrCancel, mrCancel},
+       {"\rНе указана дата оплаты объекта!\r", "\rНе указана первоначальная стоимость объекта!\r"},
+       true},
+      {"Станок", "01.02.2017", "100", {}, {}, true},
+  };
+  for (const auto &c : cases) {
+    TFormRashCard card;
+    TextSet(card.Fields.Edit("EditObject"), c.Name);
+    TextSet(card.Fields.Edit("EditDatePay"), c.Pay);
+    TextSet(card.Fields.Edit("EditFirstPay"), c.Cost);
+    std::vector<std::string> boxes;
+    for (int answer : c.Answers)
+      User().In("Внимание!").Then([&boxes, answer](QDialog *d) {
+        boxes.push_back(BoxText(d));
+        d->done(answer);
+      });
+    EXPECT_EQ(card.ValuesCheck(), c.Passes) << c.Name;
+    EXPECT_EQ(boxes, std::vector<std::string>(c.Boxes.begin(), c.Boxes.end())) << c.Name;
+    EXPECT_EQ(TextOf(card.Fields.Edit("EditObject")), StrTrim(c.Name));
+  }
+
+  TFormRash window(Doc, Use);
+  std::string weekday;
+  User()
+      .In("FormRash")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormRashCard")
+      .Then([&weekday](QDialog *c) {
+        TypeInto(c, "EditObject", "Станок");
+        TypeInto(c, "EditDatePay", "01.02.2017");
+        TypeInto(c, "EditFirstPay", "1 000");
+        TypeInto(c, "EditDateOn", "01.03.2017");
+        TypeInto(c, "EditDateRealiz", "31.12.2017");
+        weekday = LabelText(c, "LabelDateRealizInfo");
+        TypeInto(c, "EditKolKvart", "  ");
+        ClickButton(c, "BitBtnOK");
+      });
+  window.ExecuteShow(true, true, true);
+  EXPECT_EQ(weekday, "Воскресенье");
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(window.View->ItemCode.EntryGet(0, kind, code));
+  const auto card = Card("Rash.LXB", code);
+  EXPECT_EQ(card.at("ДВ"), "01.03.2017");
+  EXPECT_EQ(card.at("ДВб"), "31.12.2017");
+  EXPECT_EQ(card.at("ПС"), "1 000") << "numbers are stored as typed";
+  EXPECT_EQ(card.count("КК"), 0u);
+  EXPECT_EQ(Values[dvNumber], "") << "the window leaves the document number";
+}
+
+} // namespace
+} // namespace usnbook::test

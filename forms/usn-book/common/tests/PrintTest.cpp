@@ -1,0 +1,200 @@
+// The seven prints of a small book read back by LibreOffice: the list prints in the order and
+// with the sums of their windows, the card prints with the window's current values, values
+// with RTF's own characters printed literally, and the files named after the working year.
+#include "forms/usn-book/common/BookCardWindow.h"
+#include "forms/usn-book/common/BookEntries.h"
+#include "forms/usn-book/common/BookSectionWindow.h"
+#include "forms/usn-book/common/RashCard.h"
+#include "forms/usn-book/common/tests/BookFixture.h"
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxText.h"
+#include "testkit/Office.h"
+
+#include <QLineEdit>
+
+namespace usnbook::test {
+namespace {
+
+class BookPrintTest : public TBookFixture {
+protected:
+  // Prints the window's list and closes it.
+  static void PrintAndClose(TBookSectionWindow &Window) {
+    User().In(QtToCp(Window.windowTitle())).Then([](QDialog *w) {
+      ClickButton(w, "BitBtnPrint");
+      ClickButton(w, "BitBtnCancel");
+    });
+    Window.ExecuteShow(true, true, true);
+  }
+  std::string Printed(const std::string &Suffix) {
+    EXPECT_TRUE(Opener.WasOpened(Tmp / ("2017" + Suffix))) << Suffix;
+    return TOffice::Text(Tmp / ("2017" + Suffix));
+  }
+  TOpenerStandIn Opener;
+};
+
+TEST_F(BookPrintTest, PrintFileNamesLoseTheirDoubleQuotes) {
+  Values[dvYear] = "20\"17";
+  EXPECT_EQ(Doc.PrintFile("_R1.rtf"), Tmp / "2017_R1.rtf");
+  EXPECT_EQ(G.FilePrint, Tmp / "2017_R1.rtf");
+}
+
+TEST_F(BookPrintTest, SectionOneInBookOrderWithItsTotals) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1",
+              {{"ДД", "20170305"},
+               {"ДН", "12"},
+               {"ДС", "Выручка {от} \\ продажи"},
+               {"УД", "1500.00"},
+               {"УР", "0.00"}});
+    CardWrite(
+        use, "2",
+        {{"ДД", "20170401"}, {"ДН", "3"}, {"ДС", "Аренда"}, {"УД", "0.00"}, {"УР", "200.50"}});
+  }
+  auto window = FormBookMake(Doc);
+  PrintAndClose(*window);
+  const std::string text = Printed("_R1.rtf");
+  EXPECT_EQ(TextsMissingInOrder(text, {"I. Доходы и расходы.",
+                                       "Регистрация",
+                                       "Сумма",
+                                       "1",
+                                       "05.03.2017 12",
+                                       "Выручка {от} \\ продажи",
+                                       "1500.00",
+                                       "Итого за Март",
+                                       "1500.00",
+                                       "Итого за I квартал",
+                                       "1500.00",
+                                       "01.04.2017 3",
+                                       "Аренда",
+                                       "200.50",
+                                       "Итого за Апрель",
+                                       "ИТОГО ЗА ПОЛУГОДИЕ",
+                                       "1500.00",
+                                       "200.50",
+                                       "ИТОГО ЗА 9 МЕСЯЦЕВ",
+                                       "Итого за IV квартал",
+                                       "ИТОГО ЗА ГОД",
+                                       "1500.00",
+                                       "200.50"}),
+            "")
+      << text;
+}
+
+TEST_F(BookPrintTest, SectionsFourAndFiveNumberTheirDocumentsAcrossThePrint) {
+  {
+    TRaz4Use use;
+    use.FileNameSet(Tmp / "Raz4.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1",
+              {{"ДД", "20170120"},
+               {"ДН", "5"},
+               {"ДС", "Декабрь 2016"},
+               {"УП", "100.00"},
+               {"УИ", "100.00"}});
+    CardWrite(
+        use, "2",
+        {{"ДД", "20170215"}, {"ДН", "6"}, {"ДС", "Январь 2017"}, {"УО", "30.00"}, {"УИ", "30.00"}});
+    TTorgUse torg;
+    torg.FileNameSet(Tmp / "Torg.LXB");
+    ASSERT_TRUE(torg.BaseControl(true, true, true));
+    CardWrite(torg, "1",
+              {{"ДД", "20170215"}, {"ДН", "77"}, {"ДП", "I квартал 2017"}, {"ДУ", "900.00"}});
+  }
+  auto raz4 = FormRaz4Make(Doc);
+  PrintAndClose(*raz4);
+  const std::string four = Printed("_R4.rtf");
+  EXPECT_EQ(TextsMissingInOrder(four, {"IV", "за __________________________ 2017 год",
+                                       "отчетный (налоговый) период", "1", "20.01.2017 5",
+                                       "Декабрь 2016", "100.00", "Итого за Январь", "100.00", "2",
+                                       "15.02.2017 6", "Январь 2017", "30.00", "Итого за Февраль",
+                                       "ИТОГО ЗА ГОД", "100.00", "30.00", "130.00"}),
+            "")
+      << four;
+  // The documents are numbered across the print: each number stands in the cell before its
+  // date, with the January total between them.
+  auto numberBefore = [&four](const std::string &Date) {
+    std::string before = four.substr(0, four.find(Date));
+    while (!before.empty() && (before.back() == '\n' || before.back() == '\r'))
+      before.pop_back();
+    return before.substr(before.find_last_of("\r\n") + 1);
+  };
+  EXPECT_EQ(numberBefore("20.01.2017 5"), "1");
+  EXPECT_EQ(numberBefore("15.02.2017 6"), "2");
+  auto torg = FormTorgMake(Doc);
+  PrintAndClose(*torg);
+  const std::string five = Printed("_R5.rtf");
+  EXPECT_EQ(TextsMissingInOrder(five, {"Раздел V.", "за __________________________ 2017 год",
+                                       "15.02.2017 77", "I квартал 2017", "900.00",
+                                       "Итого за Февраль", "900.00", "ИТОГО ЗА ГОД", "900.00"}),
+            "")
+      << five;
+}
+
+TEST_F(BookPrintTest, SectionTwoPrintsTheObjectsFromTheFile) {
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  CardWrite(
+      *use, "1",
+      {{"НП", "1"}, {"НО", "Станок"}, {"ДВ", "01.03.2017"}, {"ДВб", "31.12.2017"}, {"ПС", "1000"}});
+  {
+    TFormRash window(Doc, use);
+    PrintAndClose(window);
+  }
+  RashUseRelease();
+  const std::string text = Printed("_R2.rtf");
+  EXPECT_EQ(TextsMissingInOrder(text, {"II. Расчет расходов", "2017", " года", "Станок",
+                                       "01.03.2017", "1000", "31.12.2017"}),
+            "")
+      << text;
+}
+
+TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
+  User().In("FormSprav").Then([](QDialog *f) {
+    TypeInto(f, "Edit010", "{1000}");
+    TypeInto(f, "Edit020", "\\200");
+    ClickButton(f, "BitBtnPrint");
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormSprav sprav(Doc);
+  sprav.CardEdit();
+  EXPECT_EQ(TextsMissingInOrder(Printed("_R1s.rtf"),
+                                {"Справка по разделу I:", "010", "{1000}", "020", "\\200", "041"}),
+            "");
+  User().In("FormUbbItki").Then([](QDialog *f) {
+    TypeInto(f, "Edit010", "5 000");
+    TypeInto(f, "Edit020Year", "2015");
+    TypeInto(f, "Edit020", "{x}");
+    ClickButton(f, "BitBtnPrint");
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormUbbItki ubb(Doc);
+  ubb.CardEdit();
+  EXPECT_EQ(
+      TextsMissingInOrder(Printed("_R3.rtf"), {"Наименование показателя", "010", "5 000",
+                                               "за 2015 год", "020", "{x}", "за", "год", "250"}),
+      "");
+  User().In("FormTitul").Then([](QDialog *f) {
+    TypeInto(f, "EditName", "ООО \"Ромашка\" {1}");
+    TypeInto(f, "EditINNOrgPay", "7707083893");
+    TypeInto(f, "EditKPPOrgPay", "770701001");
+    TextSet(ChildNamed(f, "EditDateDoc"), "31.02.2017");
+    ClickButton(f, "BitBtnPrint");
+    ClickButton(f, "BitBtnCancel");
+  });
+  TFormTitul titul(Doc);
+  titul.CardEdit();
+  const std::string today = YMDToday("");
+  EXPECT_EQ(TextsMissingInOrder(Printed("_T.rtf"),
+                                {"КНИГА", "2017", today.substr(0, 4), today.substr(4, 2),
+                                 today.substr(6, 2), "ООО \"Ромашка\" {1}", "7707083893",
+                                 "770701001", "383"}),
+            "");
+  EXPECT_EQ(Values[dvDate], "20170110") << "a print saves nothing";
+}
+
+} // namespace
+} // namespace usnbook::test

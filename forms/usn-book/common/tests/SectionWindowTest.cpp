@@ -1,0 +1,104 @@
+// The section windows: their commands follow the row selected, and a window that becomes
+// active again after its own card keeps the row the card left selected.
+#include "forms/usn-book/common/BookEntries.h"
+#include "forms/usn-book/common/BookSectionWindow.h"
+#include "forms/usn-book/common/PeriodTotalsView.h"
+#include "forms/usn-book/common/tests/BookFixture.h"
+#include "framework/ui/LxText.h"
+
+#include "platform/os/OsPath.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace usnbook::test {
+namespace {
+
+class BookSectionWindowTest : public TBookFixture {
+protected:
+  static bool On(QDialog *w, const char *Button) {
+    return static_cast<QPushButton *>(ChildNamed(w, Button))->isEnabled();
+  }
+  // The enabled state of add, edit, delete, unlock and print.
+  static std::string Commands(QDialog *w) {
+    std::string s;
+    for (const char *b : {"BitBtnAdd", "BitBtnEdit", "BitBtnDel", "BitBtnUnlock", "BitBtnPrint"})
+      s += On(w, b) ? "1" : "0";
+    return s;
+  }
+};
+
+TEST_F(BookSectionWindowTest, CommandsFollowTheRowAndTotalsAreNeverEdited) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1", {{"ДД", "20170305"}, {"ДН", "1"}, {"ДС", "Выручка"}, {"УД", "1.00"}});
+  }
+  auto window = FormBookMake(Doc);
+  std::string atStart, onTotal, selectedCaption;
+  User().In("FormBook").Then([&](QDialog *w) {
+    auto &view = *static_cast<TFormPeriod *>(w)->View;
+    atStart = Commands(w);
+    view.CellGet(4, view.RowSelected(), "", selectedCaption);
+    view.RowSelect(18);
+    view.SelectionUpdate();
+    onTotal = Commands(w);
+    ClickButton(w, "BitBtnCancel");
+  });
+  window->ExecuteShow(true, true, true);
+  EXPECT_EQ(selectedCaption, "Выручка") << "the last card read is selected";
+  EXPECT_EQ(atStart, "11111");
+  EXPECT_EQ(onTotal, "10001");
+}
+
+TEST_F(BookSectionWindowTest, EmptyBookOpensOnTheYearTotal) {
+  auto window = FormTorgMake(Doc);
+  std::string commands, caption;
+  User().In("FormTorg").Then([&](QDialog *w) {
+    auto &view = *static_cast<TFormPeriod *>(w)->View;
+    view.CellGet(4, view.RowSelected(), "", caption);
+    commands = Commands(w);
+    ClickButton(w, "BitBtnCancel");
+  });
+  window->ExecuteShow(true, true, true);
+  EXPECT_EQ(caption, "ИТОГО ЗА ГОД");
+  EXPECT_EQ(commands, "10001");
+  EXPECT_TRUE(OsFileExists(Tmp / "Torg.LXB"));
+}
+
+TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAgain) {
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    CardWrite(use, "1", {{"ДД", "20170105"}, {"ДН", "1"}, {"ДС", "Первая"}, {"УД", "1.00"}});
+    CardWrite(use, "2", {{"ДД", "20170605"}, {"ДН", "2"}, {"ДС", "Вторая"}, {"УД", "2.00"}});
+  }
+  auto window = FormBookMake(Doc);
+  std::string after;
+  User()
+      .In("FormBook")
+      .Then([&](QDialog *w) {
+        auto &view = *static_cast<TFormPeriod *>(w)->View;
+        view.RowSelect(view.ItemCode.EntryFind(0, "1"));
+        view.SelectionUpdate();
+        ClickButton(w, "BitBtnEdit");
+        w->activateWindow();
+        QApplication::processEvents();
+        view.CellGet(4, view.RowSelected(), "", after);
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormBookJob")
+      .Then([](QDialog *c) {
+        static_cast<TFormEntryJob *>(c)->EditContent->setText(QStringLiteral("First"));
+        ClickButton(c, "BitBtnOK");
+      });
+  window->ExecuteShow(true, true, true);
+  EXPECT_EQ(after, "First");
+  EXPECT_EQ(Card("Main.LXB", "1").at("ДС"), "First");
+}
+
+} // namespace
+} // namespace usnbook::test
