@@ -14,6 +14,13 @@ const std::vector<TStarterKind> StarterKinds = {
     {"Receipts09a", "Квитанция ПД (налог)", "Receipts09a.dll", "", "Orgs08a.dll", "", "", "",
      "KVIT\\K", "2016", "", "", "Квитанция", "", "",
      "Извещение и квитанция на уплату налога (форма ПД (налог))", ""},
+    // The monthly SZV-M report: the 2016 edition is converted by the 2017 plug-in.
+    {"MonthlyRecords17a", "СЗВ-М (2017)", "MonthlyRecords17a.dll", "", "Orgs08a.dll", "",
+     "MonthlyRecords17a.dll", "", "SZVM\\M", "2017", "01", "1", "СЗВ-М", "20160401", "",
+     "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
+    {"MonthlyRecords16a", "СЗВ-М (2016)", "MonthlyRecords16a.dll", "", "Orgs08a.dll", "",
+     "MonthlyRecords17a.dll", "", "SZVM16\\M", "2016", "04", "1", "СЗВ-М", "20160401", "20161231",
+     "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
 };
 
 namespace {

@@ -38,6 +38,19 @@ QPushButton *ButtonMake(QWidget *panel, const char *name, const std::string &cap
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
 std::string SuiteOfQt(const QString &name) { return OsSuitePath(name.toUtf8().toStdString()); }
 
+// Runs a file dialog of the suite's own kind on Folder; the chosen file's full name on
+// confirmation, nothing otherwise.
+bool FileDialogRun(QFileDialog &Dialog, const std::string &Filter, const std::string &Folder,
+                   std::string &FileName) {
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setNameFilters(LxFileFilters(Filter));
+  Dialog.setDirectory(NativeQt(Folder));
+  if (UiModalShow(&Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    return false;
+  FileName = SuiteOfQt(Dialog.selectedFiles().first());
+  return true;
+}
+
 } // namespace
 
 std::string XmlEscape(const std::string &Text, bool Quotes) {
@@ -81,17 +94,21 @@ std::string EFFileLineCoded(const std::string &Line, TEFFileCodePage CodePage, b
 bool TLxSaveDialog::Execute(QWidget *Parent) {
   QFileDialog dialog(Parent);
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(LxFileFilters(Filter));
-  dialog.setDirectory(NativeQt(InitialDir));
   dialog.selectFile(CpToQt(StrAfterLastChar(OsPathSep + FileName, OsPathSep)));
-  if (UiModalShow(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return false;
-  FileName = SuiteOfQt(dialog.selectedFiles().first());
-  return true;
+  return FileDialogRun(dialog, Filter, InitialDir, FileName);
+}
+
+bool TLxOpenDialog::Execute(QWidget *Parent) {
+  QFileDialog dialog(Parent);
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowTitle(CpToQt(Title));
+  dialog.setDefaultSuffix(CpToQt(DefaultExt));
+  return FileDialogRun(dialog, Filter, InitialDir, FileName);
 }
 
 TFormEFFile::TFormEFFile(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Current) {}

@@ -40,6 +40,19 @@ public:
   bool Execute(QWidget *Parent);
 };
 
+// The open dialog of a text file to read: its title, filter, default extension and first
+// folder.
+class TLxOpenDialog {
+public:
+  std::string Title;
+  std::string InitialDir;
+  std::string FileName;
+  std::string Filter = "(*.*) Все файлы|*.*";
+  std::string DefaultExt;
+  // Runs the dialog; on confirmation FileName is the chosen existing file's full name.
+  bool Execute(QWidget *Parent);
+};
+
 class TFormEFFile : public TLxFormMain {
   Q_OBJECT
 public:

@@ -286,10 +286,7 @@ private:
   }
 
   void FirmChoose() {
-    const kit::TOrgChosen chosen =
-        Firm.Choose([this](const std::string &Caption, std::string &Ref) {
-          return Host.OrgsExecuteCard(Caption, Ref);
-        });
+    const kit::TOrgChosen chosen = Firm.Choose(Host.OrgsChooser());
     if (chosen == kit::TOrgChosen::None)
       return;
     if (chosen == kit::TOrgChosen::Other ||
