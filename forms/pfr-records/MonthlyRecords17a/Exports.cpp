@@ -1,4 +1,5 @@
-// MonthlyRecords17a: the pension fund's monthly SZV-M report, 2017 form, used for the months from April 2016 on.
+// MonthlyRecords17a: the pension fund's monthly SZV-M report, 2017 form, used for the months from
+// April 2016 on.
 #include "forms/common/Host.h"
 #include "forms/pfr-records/common/SzvMain.h"
 
