@@ -38,13 +38,16 @@ QPushButton *ButtonMake(QWidget *panel, const char *name, const std::string &cap
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
 std::string SuiteOfQt(const QString &name) { return OsSuitePath(name.toUtf8().toStdString()); }
 
-// Runs a file dialog of the suite's own kind on Folder; the chosen file's full name on
-// confirmation, nothing otherwise.
+// Runs a file dialog of the suite's own kind on Folder with the name Selected in its edit;
+// the chosen file's full name on confirmation, nothing otherwise. The name is put in after
+// the filters: choosing a filter rewrites the suffix of a name already there.
 bool FileDialogRun(QFileDialog &Dialog, const std::string &Filter, const std::string &Folder,
-                   std::string &FileName) {
+                   const std::string &Selected, std::string &FileName) {
   Dialog.setOption(QFileDialog::DontUseNativeDialog);
   Dialog.setNameFilters(LxFileFilters(Filter));
   Dialog.setDirectory(NativeQt(Folder));
+  if (!Selected.empty())
+    Dialog.selectFile(CpToQt(Selected));
   if (UiModalShow(&Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
     return false;
   FileName = SuiteOfQt(Dialog.selectedFiles().first());
@@ -97,8 +100,8 @@ bool TLxSaveDialog::Execute(QWidget *Parent) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.selectFile(CpToQt(StrAfterLastChar(OsPathSep + FileName, OsPathSep)));
-  return FileDialogRun(dialog, Filter, InitialDir, FileName);
+  return FileDialogRun(dialog, Filter, InitialDir,
+                       StrAfterLastChar(OsPathSep + FileName, OsPathSep), FileName);
 }
 
 bool TLxOpenDialog::Execute(QWidget *Parent) {
@@ -108,7 +111,7 @@ bool TLxOpenDialog::Execute(QWidget *Parent) {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setWindowTitle(CpToQt(Title));
   dialog.setDefaultSuffix(CpToQt(DefaultExt));
-  return FileDialogRun(dialog, Filter, InitialDir, FileName);
+  return FileDialogRun(dialog, Filter, InitialDir, {}, FileName);
 }
 
 TFormEFFile::TFormEFFile(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Current) {}

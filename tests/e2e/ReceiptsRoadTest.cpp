@@ -37,24 +37,12 @@ protected:
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
   }
-
-  // The starter kind, the only one of the fresh catalogue, chosen in the kinds window.
-  void StarterKindChoose() {
-    SCOPED_TRACE("stage: the starter kind chosen in the kinds window");
-    User().In(KindsWindow).Then([](QDialog *w) {
-      QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), Qt::Key_End);
-      ClickButton(w, "BitBtnOK");
-    });
-    ClickButton(Lord.get(), "BitBtnVeve");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(Lord->CardVeve, "\\ \\Receipts09a");
-    EXPECT_EQ(Edit("EditVeve"), "Квитанция ПД (налог)");
-  }
 };
 
 TEST_F(ReceiptsRoadTest, ReceiptFilledPrintedTemplatedSavedAndOpenedAgain) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(StarterKindChoose());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose({Qt::Key_End, Qt::Key_Up, Qt::Key_Up}, "Receipts09a",
+                                            "Квитанция ПД (налог)"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   TOpenerStandIn opener;
 

@@ -174,6 +174,22 @@ protected:
     EXPECT_EQ(Edit("EditVeveGroup"), "Виды документов");
   }
 
+  // A starter kind of the fresh catalogue chosen in the kinds window, its line reached by
+  // Keys (the kinds stand in the order of their names).
+  void StarterKindChoose(std::vector<Qt::Key> Keys, const std::string &Code,
+                         const std::string &Name) {
+    SCOPED_TRACE("stage: a starter kind chosen in the kinds window");
+    User().In(KindsWindow).Then([Keys](QDialog *w) {
+      for (Qt::Key key : Keys)
+        QTest::keyClick(ChildNamed(w, "PanelMainLxColLiListBox"), key);
+      ClickButton(w, "BitBtnOK");
+    });
+    ClickButton(Lord.get(), "BitBtnVeve");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
+    EXPECT_EQ(Edit("EditVeve"), Name);
+  }
+
   // An organisation, added in the organisations window and chosen.
   void FirmChoose() {
     SCOPED_TRACE("stage: an organisation added and chosen in the organisations window");

@@ -6,6 +6,7 @@
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <QFileDialog>
 #include <QPushButton>
 
 namespace {
@@ -75,6 +76,32 @@ TEST_F(SpisXmlTest, ACloseAskedForDuringTheBuildCancelsItOnceItHasEnded) {
   EXPECT_TRUE(window.CancelAsked());
   EXPECT_TRUE(window.MayClose());
   EXPECT_EQ(window.Lines.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpisXmlTest, TheSaveDialogKeepsTheFundsCyrillicName) {
+  const std::string name = "ПФР_1_2_СЗВ-М_20180201_G.XML";
+  pfr::TSpisXml window(nullptr, name, Dir / "", 0, [](pfr::TSpisXml &W) { W.LineAdd("<a/>"); });
+  std::string shown;
+  TScriptedUser::Get()
+      .In("SpisXml")
+      .Then([](QDialog *d) {
+        QTest::qWait(300);
+        ClickButton(d, "BitBtnSave");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("SaveDialog1")
+      .Then([&shown](QDialog *d) {
+        shown = QtToCp(static_cast<QFileDialog *>(d)->selectedFiles().value(0));
+        d->accept();
+      })
+      .In("Сообщение")
+      .Answer(mrOK);
+  window.ModalShow();
+  EXPECT_TRUE(OsFileExists(Dir / name)) << shown;
 }
 
 } // namespace
