@@ -366,6 +366,7 @@ void TFormEFFile::TimerActivateTimer() {
   PanelProgress->hide();
   PanelProgress->setEnabled(false);
   ProgressReset();
+  MemoShow();
   MemoFile->moveCursor(QTextCursor::Start);
   MemoFile->setFocus();
   SaveButtonsEnable(Build == TBuild::Done);
@@ -382,9 +383,14 @@ void TFormEFFile::SaveButtonsEnable(bool enabled) {
     BitBtnFNTaxDoc->setEnabled(enabled);
 }
 
-void TFormEFFile::LineFinish(const std::string &line) {
-  Lines.push_back(line);
-  MemoFile->appendPlainText(CpToQt(line));
+void TFormEFFile::LineFinish(const std::string &line) { Lines.push_back(line); }
+
+void TFormEFFile::MemoShow() {
+  QStringList shown;
+  shown.reserve(qsizetype(Lines.size()));
+  for (const std::string &line : Lines)
+    shown.append(CpToQt(line));
+  MemoFile->setPlainText(shown.join(QLatin1Char('\n')));
 }
 
 void TFormEFFile::LineAdd(const std::string &Text) {

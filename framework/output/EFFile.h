@@ -125,6 +125,9 @@ protected:
 
 private:
   void LineFinish(const std::string &line);
+  // The memo shows the built lines at once: a line at a time makes a large file's build
+  // spend its time in the memo.
+  void MemoShow();
   void SaveButtonsEnable(bool enabled);
   TLineMode LineMode;
   TBuild Build = TBuild::Pending;
