@@ -9,7 +9,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <set>
 
@@ -152,8 +154,7 @@ TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {
   User()
       .In(Window)
       .Then([&](QDialog *f) {
-        TypeInto(f, "EditNameK", "Ромашка");
-        static_cast<QLineEdit *>(ChildNamed(f, "EditNameK"))->textEdited(CpToQt("Ромашка"));
+        QTest::keyClicks(ChildNamed(f, "EditNameK"), QStringLiteral("X"));
         ClickButton(f, "BitBtnCancel");
         stayed = f->isVisible();
         ClickButton(f, "BitBtnCancel");
@@ -251,6 +252,78 @@ TEST_F(MonthlyRecordsWindowTest, The2016EditionRefusesAPersonWithoutPatronymic) 
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(persons, 0);
   EXPECT_NE(LogText().find("MonthlyRecords16a: (0) Отчет..."), std::string::npos);
+}
+
+TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadableFile) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  const std::string ref = Insurer();
+  TDocValues values = {"СЗВ-М", ref, "2016", "12", "2", "20170110", ""};
+  std::map<std::string, std::string> seen;
+  const std::string text = Tmp / "persons.txt";
+  FileBytesWrite(text, ";Петров;Пётр\r\n");
+  User().In(Window).Then([&](QDialog *f) {
+    ClickButton(f, "BitBtnNext");
+    seen["period"] = Item(f, "ComboBoxPeriod");
+    seen["year"] = Text(f, "EditYear");
+    seen["form"] = Item(f, "ComboBoxTipForm");
+    ClickButton(f, "BitBtnImport");
+    ClickButton(f, "BitBtnLoad");
+    seen["after load"] = LabelText(f, "LabelProgress");
+    ClickButton(f, "BitBtnOK");
+  });
+  User()
+      .In("Внимание!")
+      .Answer(mrOK) // "Установить"
+      .In("Внимание!")
+      .Answer(mrOK) // the notice before the picker
+      .In("Внимание!")
+      .Then([&seen](QDialog *d) {
+        seen["missing"] = LabelText(d, "Label1");
+        d->done(mrCancel);
+      })
+      .In("OpenDialog1")
+      .Then([&text](QDialog *d) {
+        static_cast<QFileDialog *>(d)->selectFile(QString::fromUtf8(OsNativePath(text)));
+        d->accept();
+        std::filesystem::remove(OsNativePath(text)); // gone before it is read
+      })
+      .In("Внимание!")
+      .Then([&seen](QDialog *d) {
+        seen["unreadable"] = LabelText(d, "Label1");
+        d->done(mrCancel);
+      })
+      .In("Внимание!") // no persons: kept so
+      .Answer(mrCancel);
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(seen["period"], "01 - январь");
+  EXPECT_EQ(seen["year"], "2017");
+  EXPECT_EQ(seen["form"], "1 - Исходная");
+  EXPECT_EQ(seen["missing"], "\nНет базы данных программы \"Сотрин\"!\n");
+  EXPECT_NE(seen["unreadable"].find("persons.txt"), std::string::npos) << seen["unreadable"];
+  EXPECT_EQ(values[dvYear], "2017");
+  EXPECT_EQ(values[dvPeriod], "01");
+  EXPECT_EQ(values[dvStatus], "1");
+  EXPECT_TRUE(Items("R2_И0").empty()) << "the list is untouched";
+
+  // The register's date differs from the stored one: the notice, and new service data.
+  const std::string guid = MainCard()["GUID"];
+  values[dvDate] = "20170115";
+  std::string date, newGuid;
+  User()
+      .In("Внимание!")
+      .Then([](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find("Дата документа изменилась."), std::string::npos);
+        d->done(mrOK);
+      })
+      .In(Window)
+      .Then([&](QDialog *f) {
+        date = Text(f, "EditDate");
+        newGuid = Text(f, "EditGUID");
+        ClickButton(f, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(date, DateTextToday("")) << "renewed as \"Обновить\" renews it";
+  EXPECT_NE(newGuid, guid);
 }
 
 } // namespace
