@@ -30,6 +30,13 @@ const std::vector<TStarterKind> StarterKinds = {
      "Книга учета доходов и расходов организаций и индивидуальных предпринимателей, "
      "применяющих упрощенную систему налогообложения",
      ""},
+    // The monthly SZV-M report: the 2016 edition is converted by the 2017 plug-in.
+    {"MonthlyRecords17a", "СЗВ-М (2017)", "MonthlyRecords17a.dll", "", "Orgs08a.dll", "",
+     "MonthlyRecords17a.dll", "", "SZVM\\M", "2017", "01", "1", "СЗВ-М", "20160401", "",
+     "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
+    {"MonthlyRecords16a", "СЗВ-М (2016)", "MonthlyRecords16a.dll", "", "Orgs08a.dll", "",
+     "MonthlyRecords17a.dll", "", "SZVM16\\M", "2016", "04", "1", "СЗВ-М", "20160401", "20161231",
+     "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
 };
 
 namespace {

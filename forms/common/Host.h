@@ -13,6 +13,7 @@
 // Every entry point catches what its body throws and answers false, 0 or nothing, leaving the
 // caller's buffers as they came.
 #include "forms/common/HostEdition.h"
+#include "forms/common/OrgChoice.h"
 #include "framework/modules/LxExport.h"
 #include "framework/output/HeadVar.h"
 
@@ -65,6 +66,12 @@ public:
   // The organisations catalogue's card chooser, after it was handed the application icon;
   // Ref goes in ("\ \" for none) and is the chosen card's on true.
   bool OrgsExecuteCard(const std::string &Caption, std::string &Ref);
+  // The same as the chooser of an organisation choice.
+  TOrgChooser OrgsChooser() {
+    return [this](const std::string &Caption, std::string &Ref) {
+      return OrgsExecuteCard(Caption, Ref);
+    };
+  }
   // The name of the card Ref; empty when there is none or no module.
   std::string OrgsCardName(const std::string &Ref);
   // Hands a module that a window loads for a step the plug-in's log folder, level and icon,

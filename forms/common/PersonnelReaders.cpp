@@ -1,5 +1,7 @@
 #include "forms/common/PersonnelReaders.h"
 
+#include "framework/storage/LxStr.h"
+
 void TPersonnelCards::FileNameSet(const std::string &FileName) {
   FFile.FileNameSet(FileName);
   FLoaded = false;
@@ -29,4 +31,14 @@ const TForeignRecord *TPersonnelCards::CardOf(const std::string &Code) const {
 std::string PersonnelCardText(const TForeignRecord &Card) {
   return "(" + Card.Field("ФН") + ") " + Card.Field("ФФ") + " " + Card.Field("ФИ") + " " +
          Card.Field("ФО");
+}
+
+std::string PfrNamePartTake(const std::function<std::string(const std::string &)> &Field,
+                            const TPfrNamePart &Part, std::string &Note) {
+  Note.clear();
+  const std::string special = StrTrim(Field(Part.Special));
+  if (special.empty())
+    return StrTrim(Field(Part.Ordinary));
+  Note = std::string(Part.Caption) + "=\"" + special + "\"";
+  return special;
 }

@@ -4,6 +4,7 @@
 // groups of its periods.
 #include "forms/common/ForeignBase.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,3 +44,18 @@ private:
 
 // "(ФН) ФФ ФИ ФО" of a card, the person text of the imports' log lines.
 std::string PersonnelCardText(const TForeignRecord &Card);
+
+// A name part of a personnel card as the pension fund is to get it: the part written for the
+// fund when it is not empty, else the ordinary one, each trimmed.
+struct TPfrNamePart {
+  const char *Special;  // "ФФп"
+  const char *Ordinary; // "ФФ"
+  const char *Caption;  // "Фамилия для ПФР"
+};
+inline const TPfrNamePart PfrNameParts[3] = {{"ФФп", "ФФ", "Фамилия для ПФР"},
+                                             {"ФИп", "ФИ", "Имя для ПФР"},
+                                             {"ФОп", "ФО", "Отчество для ПФР"}};
+// The part by the card's Field; when the fund's own part was taken, Note is
+// caption + "=\"" + that part + "\"" (the callers put the person in front), else empty.
+std::string PfrNamePartTake(const std::function<std::string(const std::string &)> &Field,
+                            const TPfrNamePart &Part, std::string &Note);

@@ -79,6 +79,12 @@ int TRowStore::Add(const TRow &Values) {
   return row;
 }
 
+void TRowStore::Append(const std::vector<TRow> &Rows) {
+  for (const TRow &row : Rows)
+    RowAppend(row);
+  ListFill();
+}
+
 void TRowStore::Replace(int Row, const TRow &Values) {
   if (Row < 0 || Row >= FCount)
     return;

@@ -103,6 +103,8 @@ public:
   // A new last row from values in key order (missing ones empty, extra ones dropped), with its
   // list row; the list is sorted and the selection stays on its row. Answers the row.
   int Add(const TRow &Values);
+  // New last rows at once (an import): the list is filled and sorted once, not per row.
+  void Append(const std::vector<TRow> &Rows);
   // New values for a row and its list cells; totals recounted, list sorted.
   void Replace(int Row, const TRow &Values);
   // The row, its list line and its side entries go; later rows move down by one.

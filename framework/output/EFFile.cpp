@@ -38,6 +38,22 @@ QPushButton *ButtonMake(QWidget *panel, const char *name, const std::string &cap
 QString NativeQt(const std::string &name) { return QString::fromUtf8(OsNativePath(name).c_str()); }
 std::string SuiteOfQt(const QString &name) { return OsSuitePath(name.toUtf8().toStdString()); }
 
+// Runs a file dialog of the suite's own kind on Folder with the name Selected in its edit;
+// the chosen file's full name on confirmation, nothing otherwise. The name is put in after
+// the filters: choosing a filter rewrites the suffix of a name already there.
+bool FileDialogRun(QFileDialog &Dialog, const std::string &Filter, const std::string &Folder,
+                   const std::string &Selected, std::string &FileName) {
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setNameFilters(LxFileFilters(Filter));
+  Dialog.setDirectory(NativeQt(Folder));
+  if (!Selected.empty())
+    Dialog.selectFile(CpToQt(Selected));
+  if (UiModalShow(&Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    return false;
+  FileName = SuiteOfQt(Dialog.selectedFiles().first());
+  return true;
+}
+
 } // namespace
 
 std::string XmlEscape(const std::string &Text, bool Quotes) {
@@ -81,17 +97,21 @@ std::string EFFileLineCoded(const std::string &Line, TEFFileCodePage CodePage, b
 bool TLxSaveDialog::Execute(QWidget *Parent) {
   QFileDialog dialog(Parent);
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(LxFileFilters(Filter));
-  dialog.setDirectory(NativeQt(InitialDir));
-  dialog.selectFile(CpToQt(StrAfterLastChar(OsPathSep + FileName, OsPathSep)));
-  if (UiModalShow(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return false;
-  FileName = SuiteOfQt(dialog.selectedFiles().first());
-  return true;
+  return FileDialogRun(dialog, Filter, InitialDir,
+                       StrAfterLastChar(OsPathSep + FileName, OsPathSep), FileName);
+}
+
+bool TLxOpenDialog::Execute(QWidget *Parent) {
+  QFileDialog dialog(Parent);
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setWindowTitle(CpToQt(Title));
+  dialog.setDefaultSuffix(CpToQt(DefaultExt));
+  return FileDialogRun(dialog, Filter, InitialDir, {}, FileName);
 }
 
 TFormEFFile::TFormEFFile(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Current) {}
@@ -346,6 +366,7 @@ void TFormEFFile::TimerActivateTimer() {
   PanelProgress->hide();
   PanelProgress->setEnabled(false);
   ProgressReset();
+  MemoShow();
   MemoFile->moveCursor(QTextCursor::Start);
   MemoFile->setFocus();
   SaveButtonsEnable(Build == TBuild::Done);
@@ -362,9 +383,14 @@ void TFormEFFile::SaveButtonsEnable(bool enabled) {
     BitBtnFNTaxDoc->setEnabled(enabled);
 }
 
-void TFormEFFile::LineFinish(const std::string &line) {
-  Lines.push_back(line);
-  MemoFile->appendPlainText(CpToQt(line));
+void TFormEFFile::LineFinish(const std::string &line) { Lines.push_back(line); }
+
+void TFormEFFile::MemoShow() {
+  QStringList shown;
+  shown.reserve(qsizetype(Lines.size()));
+  for (const std::string &line : Lines)
+    shown.append(CpToQt(line));
+  MemoFile->setPlainText(shown.join(QLatin1Char('\n')));
 }
 
 void TFormEFFile::LineAdd(const std::string &Text) {

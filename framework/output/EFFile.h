@@ -40,6 +40,19 @@ public:
   bool Execute(QWidget *Parent);
 };
 
+// The open dialog of a text file to read: its title, filter, default extension and first
+// folder.
+class TLxOpenDialog {
+public:
+  std::string Title;
+  std::string InitialDir;
+  std::string FileName;
+  std::string Filter = "(*.*) Все файлы|*.*";
+  std::string DefaultExt;
+  // Runs the dialog; on confirmation FileName is the chosen existing file's full name.
+  bool Execute(QWidget *Parent);
+};
+
 class TFormEFFile : public TLxFormMain {
   Q_OBJECT
 public:
@@ -112,6 +125,9 @@ protected:
 
 private:
   void LineFinish(const std::string &line);
+  // The memo shows the built lines at once: a line at a time makes a large file's build
+  // spend its time in the memo.
+  void MemoShow();
   void SaveButtonsEnable(bool enabled);
   TLineMode LineMode;
   TBuild Build = TBuild::Pending;

@@ -133,9 +133,7 @@ public:
     auto *cancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
 
     connect(firm.Choose, &QPushButton::clicked, this, [this] {
-      if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
-            return this->Host.OrgsExecuteCard(Caption, Ref);
-          }) != kit::TOrgChosen::None)
+      if (Firm.Choose(this->Host.OrgsChooser()) != kit::TOrgChosen::None)
         FirmShow();
     });
     connect(firm.Clear, &QPushButton::clicked, this, [this] {

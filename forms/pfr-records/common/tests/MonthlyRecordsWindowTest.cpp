@@ -1,0 +1,329 @@
+// The SZV-M plug-ins opened through Execute as the register opens them, over the real
+// organisations catalogue: a new document filled from the card, its card of Main.LXB read
+// back, the values given back to the register, the modified mark, a save that fails, the
+// kinds each edition converts, and the 2016 edition's own validation and program line.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxDate.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+const char *const Window = "FormMain";
+
+class MonthlyRecordsWindowTest : public TKitFixture {
+protected:
+  MonthlyRecordsWindowTest() {
+    OsFolderCreate(Data + "SZVM/");
+    OsFolderCreate(Doc);
+    Settings.PathJob = Doc;
+  }
+  void Load(const std::string &Module) {
+    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
+    ASSERT_TRUE(Form.LoadQuiet()) << Module;
+    Form.SettingsHand(Settings);
+  }
+  // An organisation with its registration number in the fund.
+  std::string Insurer() {
+    const std::string ref = CardAdd("ООО \"Ромашка\"");
+    TLxBUse base;
+    base.FileNameSet(Settings.FileFirm);
+    EXPECT_TRUE(base.RecordWrite("К", ref.substr(ref.rfind('\\') + 1), false, [](TLxBase &r) {
+      r.FieldSet("РНР", "087-001-123456");
+      r.FieldSet("ИНН", "7707083893");
+    }));
+    return ref;
+  }
+  std::map<std::string, std::string> MainCard() {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  // Every item of a key of the card "Основные".
+  std::set<std::string> Items(const std::string &Key) {
+    std::set<std::string> items;
+    TLxBase base;
+    base.FileNameSet(Doc + "Main.LXB");
+    if (!base.BaseOpen())
+      return items;
+    if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View() && base.ItemFind(Key))
+      do
+        items.insert(base.ItemValueGet());
+      while (base.ItemFindNext(Key));
+    base.BaseClose();
+    return items;
+  }
+  static std::string Text(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  static std::string Item(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QComboBox *>(ChildNamed(f, Name))->currentText());
+  }
+  // A person added through the editor of the persons page.
+  static void PersonAdd(QDialog *f, const std::vector<std::string> &Values) {
+    TScriptedUser::Get().In("FormSmallRaschet").Then([Values](QDialog *e) {
+      const char *names[] = {"EditF", "EditI", "EditO", "EditSNILS", "EditINN"};
+      for (size_t k = 0; k < Values.size(); ++k)
+        TypeInto(e, names[k], Values[k]);
+      ClickButton(e, "BitBtnOK");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+  }
+
+  const std::string Doc = Data + "SZVM/M0000001/";
+};
+
+TEST_F(MonthlyRecordsWindowTest, ANewDocumentFromTheCardSavedAndGivenBack) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  const std::string ref = Insurer();
+  TDocValues values = {"СЗВ-М", ref, "2017", "05", "2", "20170610", "17"};
+  std::map<std::string, std::string> shown;
+  std::string claim;
+  User().In(Window).Then([&](QDialog *f) {
+    claim = Counter(ref, "В");
+    shown["caption"] = QtToCp(f->windowTitle());
+    for (const char *name : {"EditFirm", "EditNumPFR", "EditPFR", "EditNameK", "EditINN", "EditKPP",
+                             "EditYear", "EditDate", "EditTime", "EditGUID"})
+      shown[name] = Text(f, name);
+    for (const char *name : {"ComboBoxType", "ComboBoxPeriod", "ComboBoxTipForm"})
+      shown[name] = Item(f, name);
+    PersonAdd(f, {"-Петров", "Пётр", "Петрович", "112-233-445 95", "500100732259"});
+    PersonAdd(f, {"Сидорова", "Анна", "Ивановна", "123-456-789 64", "770123456703"});
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(claim, "1");
+  EXPECT_EQ(Counter(ref, "В"), "");
+  EXPECT_EQ(shown["caption"], "ПФР СЗВ-М (2016) (Версия 2018.06.20)");
+  EXPECT_EQ(shown["EditFirm"], "ООО \"Ромашка\"");
+  EXPECT_EQ(shown["EditNumPFR"], "087-001-123456");
+  EXPECT_EQ(shown["EditPFR"], "087001");
+  EXPECT_EQ(shown["EditINN"], "7707083893");
+  EXPECT_EQ(shown["EditKPP"], "770101001");
+  EXPECT_EQ(shown["ComboBoxType"], "1 - Юридическое лицо");
+  EXPECT_EQ(shown["ComboBoxPeriod"], "05 - май");
+  EXPECT_EQ(shown["ComboBoxTipForm"], "2 - Дополняющая");
+  EXPECT_EQ(shown["EditYear"], "2017");
+  EXPECT_EQ(shown["EditDate"], "10.06.2017");
+  EXPECT_EQ(shown["EditTime"].size(), 8u);
+  EXPECT_EQ(shown["EditGUID"].size(), 36u);
+
+  // Back to the register: the form type in the status, no number.
+  EXPECT_EQ(values[dvStatus], "2");
+  EXPECT_EQ(values[dvPeriod], "05");
+  EXPECT_EQ(values[dvNumber], "");
+  EXPECT_EQ(values[dvDate], "20170610");
+  auto card = MainCard();
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"NumPFR", "087-001-123456"},
+                                                                     {"PFR", "087001"},
+                                                                     {"Type", "1"},
+                                                                     {"INN", "7707083893"},
+                                                                     {"KPP", "770101001"},
+                                                                     {"Year", "2017"},
+                                                                     {"Period", "05"},
+                                                                     {"TipForm", "2"},
+                                                                     {"Date", "20170610"}})
+    EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(card["GUID"], shown["EditGUID"]);
+  EXPECT_EQ(Items("R2_И0"), (std::set<std::string>{"-Петров", "Сидорова"}))
+      << "the list keeps the surname's mark";
+  // The other products' folders are only looked up.
+  EXPECT_FALSE(OsFolderExists(Tmp / "Ordel"));
+  const std::string log = LogText();
+  for (const char *line :
+       {"MonthlyRecords17a: (0) .................... Версия=20180620",
+        "MonthlyRecords17a: (0) Отчет...", "MonthlyRecords17a: (0) - Статус: 2",
+        "MonthlyRecords17a: (0) Отчет закрыт", "MonthlyRecords17a: (0) - Номер: "})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
+  bool stayed = false;
+  User().In(Window).Then([&](QDialog *f) {
+    ClickButton(f, "BitBtnCancel"); // unchanged: closes at once
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        QTest::keyClicks(ChildNamed(f, "EditNameK"), QStringLiteral("X"));
+        ClickButton(f, "BitBtnCancel");
+        stayed = f->isVisible();
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK) // "Вернуться"
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить"
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(MainCard().empty()) << "nothing written after Cancel";
+}
+
+TEST_F(MonthlyRecordsWindowTest, AFailedSaveKeepsTheWindowAndTheTypedValues) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
+  const std::string main = Doc + "Main.LXB";
+  bool open = false;
+  std::string name;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TypeInto(f, "EditNameK", "Ромашка плюс");
+        std::filesystem::remove(main);
+        OsFolderCreate(main);
+        ClickButton(f, "BitBtnOK");
+        open = f->isVisible();
+        name = Text(f, "EditNameK");
+        std::filesystem::remove(main);
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!") // no persons
+      .Answer(mrCancel)
+      .In("LxBase - Сообщение")
+      .Answer(mrCancel)
+      .In("Системная ошибка")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_TRUE(Form.Execute(values));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(name, "Ромашка плюс");
+  EXPECT_EQ(MainCard()["NameK"], "Ромашка плюс");
+}
+
+TEST_F(MonthlyRecordsWindowTest, KindsConvertedAndTheOrganisationsModuleKept) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    std::string list = "x";
+    EXPECT_TRUE(Form.VeveChangePossible("MonthlyRecords16a", ";", list));
+    EXPECT_EQ(list, "MonthlyRecords17a");
+    EXPECT_TRUE(Form.VeveChangePossible("MonthlyRecords17a", ";", list));
+    EXPECT_EQ(list, "MonthlyRecords16a");
+    list = "x";
+    EXPECT_FALSE(Form.VeveChangePossible("ServiceRecords17a", ";", list));
+    EXPECT_EQ(list, "x");
+    EXPECT_TRUE(Form.VeveChange("MonthlyRecords17a", "MonthlyRecords16a"));
+    EXPECT_FALSE(Form.VeveChange("MonthlyRecords17a", "MonthlyRecords17a"));
+    EXPECT_FALSE(OsFileExists(Doc + "Main.LXB")) << "a conversion touches no file";
+    Form.Unload();
+  }
+  // "Orgs07a.dll" handed over: Orgs08a all the same; without the address directory no box.
+  Settings.DllFirm = "Orgs07a.dll";
+  std::filesystem::remove(std::filesystem::path(SysDll) / "AddrDir08a.so");
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
+  std::string firm;
+  User().In(Window).Then([&](QDialog *f) {
+    firm = Text(f, "EditFirm");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(firm, "ООО \"Ромашка\"");
+}
+
+TEST_F(MonthlyRecordsWindowTest, The2016EditionRefusesAPersonWithoutPatronymic) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords16a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2016", "04", "1", "20160510", ""};
+  int persons = -1;
+  User().In(Window).Then([&](QDialog *f) {
+    TScriptedUser::Get()
+        .In("FormSmallRaschet")
+        .Then([](QDialog *e) {
+          TypeInto(e, "EditF", "Петров");
+          TypeInto(e, "EditI", "Пётр");
+          ClickButton(e, "BitBtnOK");
+          ClickButton(e, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Answer(mrOK);
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    persons = 0;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(persons, 0);
+  EXPECT_NE(LogText().find("MonthlyRecords16a: (0) Отчет..."), std::string::npos);
+}
+
+TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadableFile) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  const std::string ref = Insurer();
+  TDocValues values = {"СЗВ-М", ref, "2016", "12", "2", "20170110", ""};
+  std::map<std::string, std::string> seen;
+  const std::string text = Tmp / "persons.txt";
+  FileBytesWrite(text, ";Петров;Пётр\r\n");
+  User().In(Window).Then([&](QDialog *f) {
+    ClickButton(f, "BitBtnNext");
+    seen["period"] = Item(f, "ComboBoxPeriod");
+    seen["year"] = Text(f, "EditYear");
+    seen["form"] = Item(f, "ComboBoxTipForm");
+    ClickButton(f, "BitBtnImport");
+    ClickButton(f, "BitBtnLoad");
+    seen["after load"] = LabelText(f, "LabelProgress");
+    ClickButton(f, "BitBtnOK");
+  });
+  User()
+      .In("Внимание!")
+      .Answer(mrOK) // "Установить"
+      .In("Внимание!")
+      .Answer(mrOK) // the notice before the picker
+      .In("Внимание!")
+      .Then([&seen](QDialog *d) {
+        seen["missing"] = LabelText(d, "Label1");
+        d->done(mrCancel);
+      })
+      .In("OpenDialog1")
+      .Then([&text](QDialog *d) {
+        static_cast<QFileDialog *>(d)->selectFile(QString::fromUtf8(OsNativePath(text)));
+        d->accept();
+        std::filesystem::remove(OsNativePath(text)); // gone before it is read
+      })
+      .In("Внимание!")
+      .Then([&seen](QDialog *d) {
+        seen["unreadable"] = LabelText(d, "Label1");
+        d->done(mrCancel);
+      })
+      .In("Внимание!") // no persons: kept so
+      .Answer(mrCancel);
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(seen["period"], "01 - январь");
+  EXPECT_EQ(seen["year"], "2017");
+  EXPECT_EQ(seen["form"], "1 - Исходная");
+  EXPECT_EQ(seen["missing"], "\nНет базы данных программы \"Сотрин\"!\n");
+  EXPECT_NE(seen["unreadable"].find("persons.txt"), std::string::npos) << seen["unreadable"];
+  EXPECT_EQ(values[dvYear], "2017");
+  EXPECT_EQ(values[dvPeriod], "01");
+  EXPECT_EQ(values[dvStatus], "1");
+  EXPECT_TRUE(Items("R2_И0").empty()) << "the list is untouched";
+
+  // The register's date differs from the stored one: the notice, and new service data.
+  const std::string guid = MainCard()["GUID"];
+  values[dvDate] = "20170115";
+  std::string date, newGuid;
+  User()
+      .In("Внимание!")
+      .Then([](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find("Дата документа изменилась."), std::string::npos);
+        d->done(mrOK);
+      })
+      .In(Window)
+      .Then([&](QDialog *f) {
+        date = Text(f, "EditDate");
+        newGuid = Text(f, "EditGUID");
+        ClickButton(f, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(date, DateTextToday("")) << "renewed as \"Обновить\" renews it";
+  EXPECT_NE(newGuid, guid);
+}
+
+} // namespace
