@@ -3,6 +3,7 @@
 // another opener and a folder without the file.
 #include "forms/pfr/PfrCalc15a/KindChange.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 
@@ -29,21 +30,9 @@ protected:
     Card.insert(Card.begin(), {"К", "Основные"});
     RecordsAppend(MainFile(), {{{"К", "Код"}}, Card});
   }
-  // The items of Name in the card, in order; {"-"} when the card cannot be read.
+  // The items of Name in the calculation's card, in order.
   std::vector<std::string> Items(const std::string &Name) const {
-    TLxBase base;
-    base.FileNameSet(MainFile());
-    std::vector<std::string> values = {"-"};
-    if (base.BaseOpen()) {
-      if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View()) {
-        values.clear();
-        for (const TLxBInfoList &item : base.Items())
-          if (item.Name == Name)
-            values.push_back(item.Value);
-      }
-      base.BaseClose();
-    }
-    return values;
+    return FixtureCardItems(MainFile(), "Основные", Name);
   }
   using TList = std::vector<std::string>;
 };
