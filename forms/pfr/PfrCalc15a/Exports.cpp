@@ -4,6 +4,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/PfrCalc15a/KindChange.h"
+#include "framework/storage/LxBUse.h"
 
 namespace pfrcalc15a {
 
@@ -24,6 +25,8 @@ kit::THostEdition Edition() {
   e.VersionLine = kit::TVersionLine::Quoted;
   e.PrintFile = "RSV1.RTF";
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
+  // The calculation is the one settings card "Основные" of Main.LXB.
+  e.RecordMake = [] { return kit::SettingsRecordMake("Основные", {}); };
   e.GlobalsMake = [] { return std::make_unique<THeadVar>(); };
   e.ChangeList = [](const std::string &Kind, const std::string &Separator, std::string &List) {
     return Hooks().VeveChangePossible(Kind, Separator, List);

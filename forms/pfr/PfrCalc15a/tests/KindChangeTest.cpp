@@ -49,6 +49,16 @@ TItems Report2014() {
   };
 }
 
+// The module's own values in the host's exports: its version and the line its log opens with.
+TEST_F(PfrKindChangeTest, VersionAndLogLines) {
+  EXPECT_EQ(Form.VersionGet(), "20170215");
+  Form.LogDisable();
+  const std::string log = LogText();
+  EXPECT_NE(log.find("PfrCalc15a: (0) .................... Версия=\"20170215\""),
+            std::string::npos);
+  EXPECT_NE(log.find("PfrCalc15a: (0) " + std::string(20, '~')), std::string::npos);
+}
+
 TEST_F(PfrKindChangeTest, TheKindsEachKindMayBecome) {
   const struct {
     const char *Kind;
