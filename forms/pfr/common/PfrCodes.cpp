@@ -13,15 +13,9 @@ namespace pfr {
 
 namespace {
 
-void UpdateWarn() { MsgOKTextLast(PfrUpdateCaption, PfrUpdateButton, PfrUpdateText); }
+void Warn(const std::string &Text) { MsgOKTextLast(PfrUpdateCaption, PfrUpdateButton, Text); }
 
-const std::array<std::pair<int32_t, const char *>, 5> BaseLimits{{
-    {2012, "512000"},
-    {2013, "568000"},
-    {2014, "624000"},
-    {2015, "711000"},
-    {2016, "796000"},
-}};
+void UpdateWarn() { Warn(PfrUpdateText); }
 
 // The tariff number of a category by year, 2010 to 2015 (2016 as 2015); "F" marks the
 // categories whose tariff carries the mark of foreign workers.
@@ -111,21 +105,40 @@ std::string FilledLeft(const std::string &Text, int32_t Length) {
 
 } // namespace
 
-std::string PensionBaseLimit(const std::string &Year) {
+const TPensionBaseLimits PensionBaseLimits2015{
+    {{2012, "512000"}, {2013, "568000"}, {2014, "624000"}, {2015, "711000"}, {2016, "796000"}}};
+
+std::string PensionBaseLimitOf(const TPensionBaseLimits &Table, const std::string &Year) {
   const int32_t year = IntOfStr(Year);
-  for (const auto &[y, limit] : BaseLimits)
+  for (const auto &[y, limit] : Table.Limits)
     if (y == year)
       return limit;
-  UpdateWarn();
-  return "0";
+  if (!Table.Warning.empty())
+    Warn(Table.Warning);
+  return Table.Otherwise;
+}
+
+std::string PensionBaseLimit(const std::string &Year) {
+  return PensionBaseLimitOf(PensionBaseLimits2015, Year);
 }
 
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category) {
+  return TariffOfCategoryCheckIn(TariffCheckYears2015, Year, Tariff, Category);
+}
+
+bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category) {
+  return TariffOfCategoryCheckIn({2010, 2012, false}, Year, Tariff, Category);
+}
+
+bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,
+                             const std::string &Tariff, const std::string &Category) {
   const std::string tariff = StrTrim(Tariff), category = StrTrim(Category);
   const int32_t year = IntOfStr(StrTrim(Year));
-  if (year < 2010 || year > 2016) {
-    UpdateWarn();
+  if (year < Years.First || year > Years.Last) {
+    if (Years.Warn)
+      UpdateWarn();
     return false;
   }
   int32_t n = 1;

@@ -6,6 +6,8 @@
 // code of the fund's files. An edition whose rules differ gets a variant of its own name here.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class THeadVar;
 
@@ -16,14 +18,35 @@ inline constexpr char PfrUpdateCaption[] = "Внимание!";
 inline constexpr char PfrUpdateButton[] = "Продолжить";
 inline constexpr char PfrUpdateText[] = "\rДля 2017 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r";
 
-// The limit of the pension contribution base of Year as a decimal text; "0" after the warning
-// for a year the table does not know.
+// The yearly limits of the pension contribution base of an edition, what a year outside them
+// gives, and the warning shown first for such a year (empty: none).
+struct TPensionBaseLimits {
+  std::vector<std::pair<int32_t, std::string>> Limits;
+  std::string Otherwise = "0";
+  std::string Warning = PfrUpdateText;
+};
+extern const TPensionBaseLimits PensionBaseLimits2015;
+// The limit of Year (its integer value) by the edition's table, as a decimal text.
+std::string PensionBaseLimitOf(const TPensionBaseLimits &Table, const std::string &Year);
+// The 2015 calculation's: 2012 to 2016, "0" after the warning for any other year.
 std::string PensionBaseLimit(const std::string &Year);
 
-// Whether the RSV-1 tariff code Tariff fits the insured-person category Category in Year
-// (2010 to 2016; any other year: the warning, false).
+// The years an edition's tariff check knows; any other year answers false, after the warning
+// when Warn is set.
+struct TTariffCheckYears {
+  int32_t First, Last;
+  bool Warn;
+};
+inline constexpr TTariffCheckYears TariffCheckYears2015{2010, 2016, true};
+// Whether the RSV-1 tariff code Tariff fits the insured-person category Category in Year.
+bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,
+                             const std::string &Tariff, const std::string &Category);
+// The 2015 calculation's check: 2010 to 2016.
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category);
+// The check of the SZV-6-3 records: 2010 to 2012, silently false for any other year.
+bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category);
 
 // The RSV-1 code (РСВ) or the category (КАТ) of the product's tariff code Code in force on Date
 // (YYYYMMDD), from the first record of Ktrf.LXB in the globals' system folder that holds it.

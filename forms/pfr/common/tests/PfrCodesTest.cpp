@@ -39,6 +39,20 @@ TEST(PfrCodesTest, PensionBaseLimitByYearAndWarnedOutside) {
   }
 }
 
+// An edition's own limits: another table, another year outside it, silently or not.
+TEST(PfrCodesTest, PensionBaseLimitOfAnEditionsTable) {
+  const TPensionBaseLimits quiet{{{2010, "415000"}, {2013, "568000"}}, "568000", ""};
+  const TPensionBaseLimits warned{{{2013, "568000"}, {2014, "624000"}}, "568000", "\rДругое\r"};
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  EXPECT_EQ(PensionBaseLimitOf(quiet, "2010"), "415000");
+  EXPECT_EQ(PensionBaseLimitOf(quiet, "2014"), "568000");
+  EXPECT_TRUE(prompt.Calls.empty());
+  EXPECT_EQ(PensionBaseLimitOf(warned, "2015"), "568000");
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Text, "\rДругое\r");
+}
+
 TEST(PfrCodesTest, TariffOfCategoryByYear) {
   const struct {
     const char *Year, *Tariff, *Category;
@@ -62,6 +76,12 @@ TEST(PfrCodesTest, TariffOfCategoryByYear) {
   for (const auto &c : cases)
     EXPECT_EQ(TariffOfCategoryCheck(c.Year, c.Tariff, c.Category), c.Fits)
         << c.Year << " " << c.Tariff << " " << c.Category;
+  EXPECT_TRUE(prompt.Calls.empty());
+  // The SZV-6-3 records know 2010 to 2012 and say nothing of other years.
+  EXPECT_TRUE(TariffOfCategoryCheck2012("2012", "01И", "ВПНР"));
+  EXPECT_TRUE(TariffOfCategoryCheck2012("2011", "04", "ХО"));
+  for (const char *year : {"2009", "2013", "2015"})
+    EXPECT_FALSE(TariffOfCategoryCheck2012(year, "01", "НР")) << year;
   EXPECT_TRUE(prompt.Calls.empty());
   for (const char *year : {"2009", "2017"}) {
     TScriptedPrompt outside;
