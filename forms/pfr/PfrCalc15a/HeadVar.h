@@ -1,0 +1,38 @@
+#pragma once
+// The globals of PfrCalc15a: the pension family's globals with the document folder's pack
+// files and the reference books of the system folder.
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/modules/DllServicePeriods08a.h"
+#include "framework/modules/LxDllShared.h"
+#include "framework/output/HeadVar.h"
+
+#include <string>
+
+namespace pfrcalc15a {
+
+class THeadVar : public THeadVarFss {
+public:
+  THeadVar();
+
+  // The document folder's registers of initial, legacy and corrective packs, beside Main.LXB.
+  std::string FileIhod, FilePachki, FileKrkt;
+  // FileMain and the pack registers from the document folder; always true.
+  bool CalcFileNamesSet();
+  // The reference books of the system folder.
+  std::string FileCategory, FileKtrf;
+  void CalcSystemFileNamesSet();
+
+  // The outside modules' wrappers, shared by the windows that use them.
+  void DllServicePeriods08aAlarm() { ServicePeriods08a.Alarm(); }
+  void DllServicePeriods08aRetreat() { ServicePeriods08a.Retreat(); }
+  TDllServicePeriods08a *DllServicePeriods08a() const { return ServicePeriods08a.Dll(); }
+  void DllRefBooks10aAlarm() { RefBooks10a.Alarm(); }
+  void DllRefBooks10aRetreat() { RefBooks10a.Retreat(); }
+  TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a.Dll(); }
+
+private:
+  TLxDllShared<TDllServicePeriods08a> ServicePeriods08a;
+  TLxDllShared<TDllRefBooks10a> RefBooks10a;
+};
+
+} // namespace pfrcalc15a

@@ -1,0 +1,124 @@
+#include "forms/pfr/common/FormRazdel4.h"
+
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace pfr {
+
+namespace {
+
+const char *const Bases[] = {"1 - по акту камеральной проверки", "2 - по акту выездной проверки",
+                             "3 - самостоятельное доначисление",
+                             "4 - корректировка, не признаваемая ошибкой"};
+const char *const BaseCodes[] = {"", "1", "2"};
+const char *const Months[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                              "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+
+// The month is kept as its number of two digits.
+void MonthLoad(TLxField &Field, TLxBInfo &Record) {
+  const int month = IntOfStr(Field.Value(Record));
+  Field.IndexSet(month >= 1 && month <= 12 ? month - 1 : -1);
+}
+void MonthSave(TLxField &Field, TLxBInfo &Record) {
+  const int index = Field.Index();
+  Record.FieldSet(Field.Key(), index < 0 ? "" : StrPadLeft(StrOfInt(index + 1), '0', 2));
+}
+
+using K = TLxFieldKind;
+// clang-format off
+const TLxFieldRow Rows[] = {
+    {.Name = "ComboBoxOsn", .Label = "LabelOsn",
+     .Caption = "Основание для перерасчета страховых взносов", .Line = 0, .Kind = K::Combo,
+     .Items = Bases, .Key = "R4_Осн", .Load = PfrComboCodeLoad, .Save = PfrComboCodeSave},
+    {.Name = "ComboBoxKod", .Label = "LabelKod",
+     .Caption = "Код основания (в случае заполнения гр.13)", .Line = 1, .Kind = K::Combo,
+     .Items = BaseCodes, .Key = "R4_Код"},
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 2,
+     .Keys = EditKeyDigits, .Key = "R4_Г"},
+    {.Name = "ComboBoxMonth", .Label = "LabelMonth", .Caption = "Месяц", .Line = 3,
+     .Kind = K::Combo, .Items = Months, .Key = "R4_М", .Load = MonthLoad, .Save = MonthSave},
+    {.Label = "LabelSums", .Caption = "Суммы перерасчета страховых взносов (руб. коп.)", .Line = 4},
+    {.Name = "Edit2014", .Label = "Label2014", .Caption = "Страховая (за периоды с 2014 г.)",
+     .Line = 5, .Keys = EditKeyAmount, .Key = "R4_ПФ"},
+    {.Name = "Edit2014b", .Label = "Label2014b", .Caption = "в том числе <**>", .Line = 6,
+     .Keys = EditKeyAmount, .Key = "R4_ПФп"},
+    {.Name = "EditPenS", .Label = "LabelPenS", .Caption = "Страховая (за периоды 2010-2013 гг.)",
+     .Line = 7, .Keys = EditKeyAmount, .Key = "R4_ПФс"},
+    {.Name = "EditPenS568000", .Label = "LabelPenS568000", .Caption = "в том числе <**>",
+     .Line = 8, .Keys = EditKeyAmount, .Key = "R4_ПФс568000"},
+    {.Name = "EditPenN", .Label = "LabelPenN", .Caption = "Накопительная", .Line = 9,
+     .Keys = EditKeyAmount, .Key = "R4_ПФн"},
+    {.Label = "LabelExtra", .Caption = "по дополнительному тарифу для отдельных категорий "
+     "плательщиков страховых взносов", .Line = 10},
+    {.Name = "EditPenD1", .Label = "LabelPenD1", .Caption = "в соответствии с частью 1 <*>",
+     .Line = 11, .Keys = EditKeyAmount, .Key = "R4_ПФч1"},
+    {.Name = "EditPenD2", .Label = "LabelPenD2", .Caption = "в соответствии с частью 2 <*>",
+     .Line = 12, .Keys = EditKeyAmount, .Key = "R4_ПФч2"},
+    {.Name = "EditPenD21", .Label = "LabelPenD21",
+     .Caption = "(13) в соответствии с частью 2.1 <*>", .Line = 13, .Keys = EditKeyAmount,
+     .Key = "R4_ПФч21"},
+    {.Name = "EditMed", .Label = "LabelMed", .Caption = "Медицинское страхование", .Line = 14,
+     .Keys = EditKeyAmount, .Key = "R4_ОМС"},
+    {.Label = "LabelNote1",
+     .Caption = "<*> статьи 58.3 Федерального закона от 24 июля 2009 г. №212-ФЗ", .Line = 15},
+    {.Label = "LabelNote2", .Caption = "<**> с сумм, превышающих предельную величину базы для "
+     "начисления страховых взносов", .Line = 16},
+};
+// clang-format on
+
+} // namespace
+
+const TPfrRowEdition Razdel4Edition2015{"Раздел 4", 420, 500, Rows};
+
+const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b",  "EditPenS",
+                                                 "EditPenS568000", "EditPenN",   "EditPenD1",
+                                                 "EditPenD2",      "EditPenD21", "EditMed"};
+
+TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel4", Edition) {
+  ExitsSet(Razdel4Amounts, EditAmountNormalize);
+  ExitsSet({"EditYear"}, EditIntegerNormalize);
+  QComboBox *basis = Fields.Combo("ComboBoxOsn");
+  connect(basis, &QComboBox::currentIndexChanged, this,
+          [this, basis] { StatusBarLx->showMessage(basis->currentText()); });
+}
+
+void TFormRazdel4::Prepare() { Normalized(Razdel4Amounts, EditAmountNormalize); }
+
+bool TFormRazdel4::ValuesCheck() {
+  Trimmed({"EditYear"});
+  bool ok = true;
+  if (Fields.Combo("ComboBoxOsn")->currentIndex() < 0)
+    ok = Refused("Внимание",
+                 "\rЗначение поля \"Основание...\" не указано!\r\rОснование для доначисления "
+                 "страховых взносов\rдолжно быть указано обязательно!\r",
+                 Fields.Combo("ComboBoxOsn"));
+  else if (IntOfStr(Text("EditYear")) < 2010 &&
+           GoesBack("Внимание",
+                    "\rЗначение поля \"Год\" указано неверно!\r\rГод периода, за который "
+                    "выявлены и\rдоначислены страховые взносы\rне может быть меньше 2010!\r",
+                    Edit("EditYear")))
+    ok = false;
+  else if (Fields.Combo("ComboBoxMonth")->currentIndex() < 0)
+    ok = Refused("Внимание",
+                 "\rЗначение поля \"Месяц\" не указано!\r\rМесяц периода, за который выявлены "
+                 "и\rдоначислены страховые взносы\rдолжен быть указан обязательно!\r",
+                 Fields.Combo("ComboBoxMonth"));
+  Normalized(Razdel4Amounts, EditAmountNormalize);
+  if (!ok)
+    return false;
+  for (const std::string &amount : Razdel4Amounts)
+    if (NumStrNonZero(Text(amount)))
+      return true;
+  return Refused("Внимание",
+                 "\rНе указаны суммы!\r\rСуммы доначисленных страховых взносов\rдолжны быть "
+                 "указаны обязательно!\r",
+                 Edit("Edit2014"));
+}
+
+} // namespace pfr

@@ -1,0 +1,85 @@
+#pragma once
+// The pension fund's code tables and formats that every calculation and pack plug-in shares:
+// the pension base limit of a year, which RSV-1 tariff codes fit an insured person's category
+// and the tariff codes of the extra-budgetary funds product, the lookups of that product's
+// tariff table (Ktrf.LXB of the system folder), the pack numbers and names and the period
+// code of the fund's files. An edition whose rules differ gets a variant of its own name here.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class THeadVar;
+
+namespace pfr {
+
+// The warning of the years the tables do not cover.
+inline constexpr char PfrUpdateCaption[] = "Внимание!";
+inline constexpr char PfrUpdateButton[] = "Продолжить";
+inline constexpr char PfrUpdateText[] = "\rДля 2017 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r";
+
+// The yearly limits of the pension contribution base of an edition, what a year outside them
+// gives, and the warning shown first for such a year (empty: none).
+struct TPensionBaseLimits {
+  std::vector<std::pair<int32_t, std::string>> Limits;
+  std::string Otherwise = "0";
+  std::string Warning = PfrUpdateText;
+};
+extern const TPensionBaseLimits PensionBaseLimits2015;
+// The limit of Year (its integer value) by the edition's table, as a decimal text.
+std::string PensionBaseLimitOf(const TPensionBaseLimits &Table, const std::string &Year);
+// The 2015 calculation's: 2012 to 2016, "0" after the warning for any other year.
+std::string PensionBaseLimit(const std::string &Year);
+
+// The years an edition's tariff check knows; any other year answers false, after the warning
+// when Warn is set.
+struct TTariffCheckYears {
+  int32_t First, Last;
+  bool Warn;
+};
+inline constexpr TTariffCheckYears TariffCheckYears2015{2010, 2016, true};
+// Whether the RSV-1 tariff code Tariff fits the insured-person category Category in Year.
+bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,
+                             const std::string &Tariff, const std::string &Category);
+// The 2015 calculation's check: 2010 to 2016.
+bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
+                           const std::string &Category);
+// The check of the SZV-6-3 records: 2010 to 2012, silently false for any other year.
+bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category);
+
+// The RSV-1 code (РСВ) or the category (КАТ) of the product's tariff code Code in force on Date
+// (YYYYMMDD), from the first record of Ktrf.LXB in the globals' system folder that holds it.
+// False, the value unchanged, when none does or the book cannot be read.
+bool FindRsvOfTariff(const THeadVar &Head, const std::string &Date, const std::string &Code,
+                     std::string &Rsv);
+bool FindCategoryOfTariff(const THeadVar &Head, const std::string &Date, const std::string &Code,
+                          std::string &Category);
+
+// Whether the RSV-1 tariff code Rsv fits the product's tariff code Code in Year: by the table
+// for 2013 to 2015, by Ktrf.LXB from 2016 on (other years after the warning).
+bool RsvOfTariffCheck(const THeadVar &Head, const std::string &Year, const std::string &Code,
+                      const std::string &Rsv);
+
+// The period code of the fund's files: half-years in 2010, quarters in 2011 to 2013, the
+// month count of the quarter (0 for the year) otherwise.
+std::string PfrPeriodCode(const std::string &Year, const std::string &Months);
+
+// Pack numbers: five characters filled on the left with "0", a longer text keeping its last
+// five; of a number; of the integer value of a text (none gives 0).
+std::string PackNumberPad(const std::string &Text);
+std::string PackNumberFormat(int32_t N);
+std::string PackNumberTextFormat(const std::string &Text);
+
+// Debt packs are named "Dolg" + N; a name beginning with "dolg" in any case is written anew
+// with the integer value of its rest, any other name stays.
+inline constexpr char DebtPackPrefix[] = "Dolg";
+std::string DebtPackNameOfText(const std::string &Text);
+std::string DebtPackName(int32_t N);
+std::string DebtPackNameNormalize(const std::string &Name);
+
+// A code trimmed and filled on the left with "0" to two characters (a longer keeps its last
+// two).
+std::string CodeTwoDigits(const std::string &Code);
+
+} // namespace pfr

@@ -1,0 +1,66 @@
+#pragma once
+// The frame of the calculations' row dialogs: a modal window that edits one entry of a list
+// section, its fields written as field rows, "Сохранить" and "Отменить" at the bottom. The
+// entry comes in as a record of its stored names and goes back into it only when the dialog's
+// own check passes on "Сохранить"; "Отменить" leaves it as it came.
+#include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
+
+#include <QLineEdit>
+#include <span>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class TLxBInfo;
+
+namespace pfr {
+
+// What an edition's dialog shows: its caption, minimum size and fields.
+struct TPfrRowEdition {
+  const char *Caption;
+  int MinWidth = 0, MinHeight = 0;
+  std::span<const TLxFieldRow> Rows;
+};
+
+// A combo box whose items read "code - text", stored as the code.
+void PfrComboCodeLoad(TLxField &Field, TLxBInfo &Record);
+void PfrComboCodeSave(TLxField &Field, TLxBInfo &Record);
+
+class TFormPfrRow : public TLxFormMain {
+public:
+  TFormPfrRow(const char *Name, const TPfrRowEdition &Edition);
+
+  TLxFieldRows Fields;
+  QWidget *PanelMain;
+  QPushButton *BitBtnOK, *BitBtnCancel;
+
+  // Loads the entry, prepares the fields and shows the dialog modally; true, with the fields
+  // saved into Row, when it was closed with "Сохранить".
+  bool Execute(TLxBInfo &Row);
+  // Run by "Сохранить": true closes the dialog with OK.
+  virtual bool ValuesCheck() = 0;
+
+protected:
+  // After the entry is loaded, before the dialog shows.
+  virtual void Prepare() {}
+  // What the field rows do not load and save.
+  virtual void ExtraLoad(TLxBInfo &) {}
+  virtual void ExtraSave(TLxBInfo &) {}
+
+  QLineEdit *Edit(const std::string &Name) { return Fields.Edit(Name); }
+  std::string Text(const std::string &Name);
+  // The edits leave their fields through Normalize; Normalized runs it now.
+  void ExitsSet(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
+  void Normalized(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
+  void Trimmed(const std::vector<std::string> &Names);
+  // A stop box with "Вернуться", the focus on Focus; always false.
+  bool Refused(const std::string &Caption, const std::string &Text, QWidget *Focus);
+  // "Вернуться" or "Оставить так": true when the user goes back (the focus then on Focus).
+  bool GoesBack(const std::string &Caption, const std::string &Text, QWidget *Focus);
+};
+
+// A text is a valid DD.MM.YYYY date.
+bool PfrDateTextValid(const std::string &Text);
+
+} // namespace pfr

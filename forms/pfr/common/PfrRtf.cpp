@@ -1,0 +1,85 @@
+#include "forms/pfr/common/PfrRtf.h"
+
+namespace pfr {
+
+namespace {
+
+// The first cell of a row ends 28 twips before its width, the row starting at -28.
+constexpr int FirstCell(int RightEdge) { return RightEdge + 28; }
+
+TRtfHeadEdition Landscape() {
+  TRtfHeadEdition e;
+  e.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
+  e.Page = {16838, 11906, 567, 567, 567, 567};
+  e.NormalSize = 24;
+  e.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24 "
+                  "\\sbasedon0 \\snext0 heading 1;}"
+                  "{\\s15\\ql \\li0\\ri0\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 Plain Text;}";
+  return e;
+}
+
+// Runs of boxes 283 and 284 twips wide in turn; a run that starts on an even box starts wide.
+TRtfRun Boxes(int Count, int Sides, bool Wide) {
+  return {.Count = Count, .Width = Wide ? 284 : 283, .Pairs = true, .Sides = Sides, .Value = 0};
+}
+
+TRtfRun Label(int Width, int Sides, const char *Text) {
+  return {.Width = Width,
+          .Sides = Sides,
+          .Text = Text,
+          .Align = RtfAlignRight,
+          .Size = 16,
+          .Bold = false};
+}
+
+TRtfPageHead PageHead() {
+  TRtfRun page = Boxes(6, RtfSides, false);
+  page.Value = 1;
+  return {.Rows = {{.Height = 340,
+                    .Runs = {Label(FirstCell(2835), RtfRight, "Регистрационный номер ПФР"),
+                             Boxes(3, RtfSides, false), Boxes(1, RtfSideLines, true),
+                             Boxes(3, RtfSides, false), Boxes(1, RtfSideLines, true),
+                             Boxes(6, RtfSides, false), Label(1134, RtfSideLines, "Стр."), page}}},
+          .Fills = {{}, {.Length = 6, .Fill = '0', .Left = true}},
+          .PageValue = 1};
+}
+
+TRtfPageFoot PageFoot() {
+  TRtfPageFoot foot;
+  foot.ParBefore = 12;
+  foot.HeadingSize = 16;
+  foot.Widths = {FirstCell(1701), 2268, 1701, 2268, 1701};
+  foot.SignCell = 1;
+  foot.DateCell = 3;
+  foot.LineHeight = 284;
+  foot.CaptionSize = 12;
+  return foot;
+}
+
+} // namespace
+
+const TRtfHeadEdition PfrRtfPortrait{};
+const TRtfHeadEdition PfrRtfLandscape = Landscape();
+const TRtfPageHead PfrRtfPageHead = PageHead();
+const TRtfPageFoot PfrRtfPageFoot = PageFoot();
+
+void RtfHeadWrite(TRtfPage &Page) { Page.HeadWrite(PfrRtfPortrait); }
+
+void RtfLandscapeHeadWrite(TRtfPage &Page) { Page.HeadWrite(PfrRtfLandscape); }
+
+void RtfEndWrite(TRtfPage &Page) { Page.EndWrite(); }
+
+void RtfParWrite(TRtfPage &Page) { Page.ParWrite(12); }
+
+void RtfPageWrite(TRtfPage &Page) { Page.PageWrite(2); }
+
+void RtfDividerRowWrite(TRtfPage &Page) { Page.SpacerRowWrite(5103, 9639); }
+
+void RtfPageHeadWrite(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber) {
+  Page.PageCounter = PageNumber;
+  Page.PageHeadWrite(PfrRtfPageHead, {RegNum});
+}
+
+void RtfPageFootWrite(TRtfPage &Page) { Page.PageFootWrite(PfrRtfPageFoot, ""); }
+
+} // namespace pfr

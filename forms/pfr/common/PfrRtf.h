@@ -1,0 +1,36 @@
+#pragma once
+// The page pieces of the pension fund calculations' prints on the kit's RTF page kit: the
+// portrait head of the calculation and its forms, the landscape head of the pack statement,
+// the end, an empty paragraph, a page break, the divider row, and the head and foot of every
+// form page. Each piece is appended to the page's open file; the caller makes, closes and
+// shows the file.
+#include "forms/common/RtfPage.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pfr {
+
+// The two document heads and the page head and foot, as the prints declare them.
+extern const TRtfHeadEdition PfrRtfPortrait;
+extern const TRtfHeadEdition PfrRtfLandscape;
+// "Регистрационный номер ПФР" with the number in 14 one-character boxes (the hyphens at 4 and
+// 8 between side lines only), then "Стр." with the page number in 6 boxes.
+extern const TRtfPageHead PfrRtfPageHead;
+extern const TRtfPageFoot PfrRtfPageFoot;
+
+void RtfHeadWrite(TRtfPage &Page);
+void RtfLandscapeHeadWrite(TRtfPage &Page);
+void RtfEndWrite(TRtfPage &Page);
+// An empty 6-point paragraph.
+void RtfParWrite(TRtfPage &Page);
+// A page break in 1-point paragraphs.
+void RtfPageWrite(TRtfPage &Page);
+// An empty two-cell row that draws one vertical line.
+void RtfDividerRowWrite(TRtfPage &Page);
+// The head row of a form page with its registration number and page number.
+void RtfPageHeadWrite(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
+// The confirmation text and the signature and date boxes of a form page.
+void RtfPageFootWrite(TRtfPage &Page);
+
+} // namespace pfr

@@ -1,0 +1,87 @@
+#pragma once
+// The pension fund's exchange file of format 07.00 in windows-1251: its envelope (declaration,
+// root "ФайлПФР", file header and pack element around a writer's body), its prescribed file
+// name, the value forms of its elements and the writer window every 07.00 writer derives from.
+// Writers differ only in what TPfrEnvelope holds; their bodies use the window's element
+// writers, which escape "&", "<" and ">".
+#include "framework/output/EFFile.h"
+
+#include <string>
+
+namespace pfr {
+
+// The fund's schema namespace, the value of xmlns on the root of every writer that carries
+// one. It is a setting of ours: the fund's schema, which would fix it, is not at hand.
+inline constexpr char PfrXmlNamespace[] = "http://schema.pfr.ru";
+
+// The attributes of the pack element: a calculation file, a pack file of a calculation.
+inline constexpr char PfrPackSingle[] = "Окружение=\"Единичный запрос\"";
+inline constexpr char PfrPackInFile[] = "Окружение=\"В составе файла\" Стадия=\"До обработки\"";
+
+// What the writers of the envelope differ in.
+struct TPfrEnvelope {
+  std::string Program = "ТОЛМ: PFRCALC15A"; // "НазваниеПрограммы"
+  std::string Version = "2017.02.15";       // "Версия"
+  std::string PackAttrs = PfrPackSingle; // after the name of "ПачкаВходящихДокументов"
+  bool Xmlns = true;                     // the root carries PfrXmlNamespace
+  bool HeaderIndented = true;            // the header's children at levels 2 and 4, else 0
+};
+
+// The prescribed name "PFR-700-Y-" + year + "-ORG-" + registration number + "-DCK-" + pack +
+// "-DPT-000000-DCK-00000.XML": the year trimmed and kept to four digits, the pack number as
+// five. A calculation's own name takes the registration number trimmed, a pack's as typed.
+std::string PfrCalcFileName(const std::string &Year, const std::string &RegNumber,
+                            const std::string &Pack);
+std::string PfrPackFileName(const std::string &Year, const std::string &RegNumber,
+                            const std::string &Pack);
+
+// Lines 1 to 13 of the frame, up to the start tag of the pack element; and its last two.
+void PfrEnvelopeBegin(TFormEFFile &Window, const TPfrEnvelope &Envelope,
+                      const std::string &FileName);
+void PfrEnvelopeEnd(TFormEFFile &Window);
+
+// The value forms of the elements.
+inline const std::string &PfrText(const std::string &Text) { return Text; }
+std::string PfrTrimmed(const std::string &Text);
+std::string PfrUpper(const std::string &Text);
+std::string PfrMoney(const std::string &Text); // two decimals; empty: "0.00"
+std::string PfrShare(const std::string &Text); // five decimals
+std::string PfrCount(const std::string &Text); // the integer value; empty: "0"
+std::string PfrNumberOfThree(const std::string &Text);
+// The period's month code 03, 06, 09 or 12 as "3", "6", "9" or "0" for the year.
+std::string PfrPeriodForm(const std::string &Period);
+// A YYYYMMDD date as DD.MM.YYYY; Default for a text that is no valid date.
+std::string PfrDate(const std::string &YMD, const std::string &Default);
+// The leaf Name with the money form of Text, left out when Text reads as zero.
+void PfrMoneyIfNotZero(TFormEFFile &Window, int Level, const std::string &Name,
+                       const std::string &Text);
+
+// The writer window of the 07.00 files: it builds once shown, shows the lines read-only and
+// saves them into the document folder under the prescribed name. A close asked for during the
+// build is a cancel request; the build goes on to its end (a writer may stop sooner by looking
+// at CancelRequested), then the cancel box comes and the window closes without saving.
+class TFormPfrXml : public TFormEFFile {
+public:
+  explicit TFormPfrXml(QWidget *Owner = nullptr);
+
+  // The document folder (the save dialog's folder) and the prescribed name of the built file.
+  std::string DocumentFolder;
+  std::string FileName;
+
+  bool Building() const { return FBuilding; }
+  bool CancelRequested() const { return FCancel; }
+
+  void FileBuild() override;
+  void SaveDialogInit() override;
+
+protected:
+  // The writer's file: sets FileName, then writes the envelope and its body.
+  virtual void BodyBuild() = 0;
+  void done(int Result) override;
+
+private:
+  bool FBuilding = false;
+  bool FCancel = false;
+};
+
+} // namespace pfr
