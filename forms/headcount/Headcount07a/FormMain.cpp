@@ -360,9 +360,7 @@ void TFormMain::BitBtnFileClick() {
 }
 
 void TFormMain::BitBtnFirmClick() {
-  switch (Firm.ChooseRefresh([this](const std::string &Caption, std::string &Ref) {
-    return Host.OrgsExecuteCard(Caption, Ref);
-  })) {
+  switch (Firm.ChooseRefresh(Host.OrgsChooser())) {
   case kit::TOrgRefresh::None:
     break;
   case kit::TOrgRefresh::Full:
