@@ -103,6 +103,15 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
   }
 
 #define KIT_HOST_EXPORTS_AS(HostExpr, PathEntry, IconEntry)                                        \
+  KIT_HOST_EXPORTS_NO_CHANGE_AS(HostExpr, PathEntry, IconEntry);                                   \
+  KIT_HOST_CHANGE_EXPORTS(HostExpr)
+
+// The family without VeveChangePossible and VeveChange: a plug-in whose documents are
+// converted to no other kind and from none.
+#define KIT_HOST_EXPORTS_NO_CHANGE(HostExpr)                                                       \
+  KIT_HOST_EXPORTS_NO_CHANGE_AS(HostExpr, PathLogSet, ApplicationDefineIcon)
+
+#define KIT_HOST_EXPORTS_NO_CHANGE_AS(HostExpr, PathEntry, IconEntry)                              \
   LX_EXPORT void VersionYYYYMMDD(char *Buf) {                                                      \
     LxGuard([&] { (HostExpr).VersionYYYYMMDD(Buf); });                                             \
   }                                                                                                \
@@ -147,6 +156,11 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
       return TLxBool(1);                                                                           \
     });                                                                                            \
   }                                                                                                \
+  static_assert(std::is_same_v<decltype(&Execute), TLxFormExecute>);                               \
+  static_assert(std::is_same_v<decltype(&IconEntry), TLxIconDefine>)
+
+// The kind change pair of the family.
+#define KIT_HOST_CHANGE_EXPORTS(HostExpr)                                                          \
   LX_EXPORT TLxBool VeveChangePossible(const char *Kind, const char *Separator, char *Buf) {       \
     return LxGuard<TLxBool>(0, [&] {                                                               \
       std::string list;                                                                            \
@@ -161,7 +175,5 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
       return int32_t((HostExpr).VeveChange(LxText(OldKind), LxText(NewKind)) ? 1 : 0);             \
     });                                                                                            \
   }                                                                                                \
-  static_assert(std::is_same_v<decltype(&Execute), TLxFormExecute>);                               \
   static_assert(std::is_same_v<decltype(&VeveChangePossible), TLxFuncStr2Buf>);                    \
-  static_assert(std::is_same_v<decltype(&VeveChange), TLxFuncStr2>);                               \
-  static_assert(std::is_same_v<decltype(&IconEntry), TLxIconDefine>)
+  static_assert(std::is_same_v<decltype(&VeveChange), TLxFuncStr2>)

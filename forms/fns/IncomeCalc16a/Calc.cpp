@@ -39,6 +39,29 @@ std::string BlockTaxFinding(const TRateBlock &B, const std::string &Persons, int
          "\r\rДопустимое расхождение (стр.060 * 1 руб.) = " + Persons + "\r" + verdict + "\r";
 }
 
+namespace {
+
+// "A" (line) cannot be below "B" (line).
+std::string BelowFinding(const std::string &A, const std::string &B, const std::string &Texts) {
+  if (NumStrCompareSigned(A, B) >= 0)
+    return {};
+  return Texts + A + " < " + B + "\r" + "\rРЕКОМЕНДУЕТСЯ ИСПРАВИТЬ!\r";
+}
+
+} // namespace
+
+std::string BlockIncomeFinding(const TRateBlock &B) {
+  return BelowFinding(B.A, B.V,
+                      "\r\"Сумма начисленного дохода\" (стр.020)\rне может быть меньше\r\"Суммы "
+                      "налоговых вычетов\" (стр.030)!\r\r");
+}
+
+std::string BlockAdvanceFinding(const TRateBlock &B) {
+  return BelowFinding(B.TaxA, B.TaxP,
+                      "\r\"Сумма исчисленного налога\" (стр.040)\rне может быть меньше\r\"Суммы "
+                      "фикс. авансового платежа\" (стр.050)!\r\r");
+}
+
 std::string DateButtonValue(TDateButton Button, const std::string &Source) {
   const std::string ymd = Ymd(Source);
   if (ymd.empty())

@@ -42,6 +42,11 @@ std::string BlockTaxComputed(const TRateBlock &Block);
 // gets the advance note where the fixed advance explains the difference.
 std::string BlockTaxFinding(const TRateBlock &Block, const std::string &Persons, int BlockNo);
 
+// The findings on a block whose line 020 is below line 030, or whose line 040 is below line
+// 050; empty when it is not.
+std::string BlockIncomeFinding(const TRateBlock &Block);
+std::string BlockAdvanceFinding(const TRateBlock &Block);
+
 // The date buttons of the line editor: line 110 from date 100, line 120 from date 110 (all
 // DD.MM.YYYY; an invalid source gives an empty target).
 enum class TDateButton { Copy110, Plus110, Tenth110, Plus120, MonthEnd120 };

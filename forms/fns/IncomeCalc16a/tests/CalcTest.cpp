@@ -53,6 +53,18 @@ TEST(CalcTest, TaxDifferenceVerdicts) {
   EXPECT_EQ(BlockTaxComputed({"13", "1150.00", "", "0.00", "", "", ""}), "150");
 }
 
+TEST(CalcTest, BlockOrderFindings) {
+  const TRateBlock b{"13", "100.00", "0.00", "200.00", "10", "0", "30"};
+  EXPECT_EQ(BlockIncomeFinding(b), "\r\"Сумма начисленного дохода\" (стр.020)\rне может быть "
+                                   "меньше\r\"Суммы налоговых вычетов\" (стр.030)!\r\r100.00 < "
+                                   "200.00\r\rРЕКОМЕНДУЕТСЯ ИСПРАВИТЬ!\r");
+  EXPECT_EQ(BlockAdvanceFinding(b), "\r\"Сумма исчисленного налога\" (стр.040)\rне может быть "
+                                    "меньше\r\"Суммы фикс. авансового платежа\" (стр.050)!\r\r10 "
+                                    "< 30\r\rРЕКОМЕНДУЕТСЯ ИСПРАВИТЬ!\r");
+  EXPECT_EQ(BlockIncomeFinding({"13", "200.00", "", "200.00", "", "", ""}), "");
+  EXPECT_EQ(BlockAdvanceFinding({"13", "", "", "", "-5", "", "-5"}), "");
+}
+
 TEST(CalcTest, DateButtons) {
   const struct {
     TDateButton Button;
