@@ -692,7 +692,7 @@ void TFormD060::ImportMirvan(const std::string &Folder) {
     MsgCancelTextLast("Внимание!", "Отменить", "\rНевозможно, нет модуля \"PayTotals16a.dll\"\r");
     return;
   }
-  LogWrite(0, "   Модуль: " + dll.FileName());
+  LogWrite(0, "   Модуль: " + dll.Path());
   Host.ModuleLogHandOn(dll);
   const std::string up = std::string("..") + OsPathSep;
   if (!Folder.empty()) {

@@ -397,5 +397,180 @@ TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
   EXPECT_EQ(boxes[5], "\rДля периода (21) \"1 квартал-\" нет следующего!\r");
 }
 
+// The import against the payroll totals stand-in laid into the payroll product's folder: the
+// period's last month, the OKTMO and KPP chosen or the common figures, rate 13 lines summed
+// into the first; a special database from "_ChDir_._OK" reaches the module only as its data
+// folder, while a module planted below it is never loaded.
+TEST_F(IncomeCalcWindowTest, ImportFromThePayrollTotalsModule) {
+  const std::string ref = Headed();
+  CardFieldsSet(ref, {{"КПП", "770101001"}});
+  TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  const std::vector<std::vector<std::string>> figures = {
+      {"6ЗАГ", "3", "45382000", "770101001", "1", "1", "1", "1"},
+      {"6СТ", "13", "1", "0", "0", "1", "0", "0"},
+      {"6ЗАГ", "6", "45382000", "770101001", "3", "390", "0", "0"},
+      {"6СТ", "13", "1000", "0", "100", "117", "0", "0"},
+      {"6СТ", "30", "500.5", "0", "0", "150", "0", "0"},
+      {"6СТ", "13.0", "2000", "0", "0", "260", "0", "0"},
+      {"6ДАТ", "20160131", "20160131", "20160201", "1000", "130", "зарплата"},
+      {"6ЗАГ", "6", "45382000", "770101001", "9", "9", "9", "9"},
+      {"6СТ", "9", "9", "9", "9", "9", "9", "9"},
+      {"6ЗАГ", "6", "", "", "2", "7", "0", "0"},
+      {"6СТ", "13", "10", "0", "0", "1", "0", "0"}};
+  ASSERT_TRUE(root.PayTotalsDataMake("2016", figures));
+  // A special database with figures of its own and a module planted below it.
+  const std::string special = Tmp / "Special/";
+  TProductsRoot other(special, {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(other.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "4", "0", "0", "0"},
+                                               {"6СТ", "30", "7", "0", "0", "2", "0", "0"}}));
+  FileBytesWrite(special + "Mirvan/PayTotals16a.so", "not a module");
+  ASSERT_TRUE(ChDirMake(App + "_ChDir_._OK", {"LxBase=" + special, "lxbase=/ignored/"}));
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> asked, shown;
+  std::map<std::string, std::string> seen;
+  const auto blocks = [](TFormD060 &c) {
+    std::string text;
+    for (const TRateBlock &b : c.Section1())
+      text += b.Rate + " " + b.A + " " + b.V + " " + b.TaxA + ";";
+    return text;
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        seen["bar"] = c.PanelBD->isVisible() ? "shown" : "";
+        for (int k = 0; k < c.ComboBoxBD->count(); ++k)
+          seen["bar"] += "|" + QtToCp(c.ComboBoxBD->itemText(k));
+        ClickButton(f, "BitBtnImport");
+        seen["first"] = blocks(c) + " " + Text(f, "Edit060") + " " + Text(f, "Edit070");
+        const std::vector<TDateLine> l = c.Section2();
+        seen["lines"] =
+            StrOfInt(int(l.size())) + " " + l[0].Sum + " " + l[0].Tax + " " + l[0].Comment;
+        ClickButton(f, "BitBtnImport");
+        seen["common"] = blocks(c) + " " + Text(f, "Edit060");
+        c.ComboBoxBD->setCurrentIndex(1);
+        ClickButton(f, "BitBtnImport");
+        seen["special"] = blocks(c) + " " + Text(f, "Edit060");
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      // The first import: the window's OKTMO and KPP.
+      .In("Внимание!")
+      .Then(Note(asked, mrOK))
+      .In("Внимание")
+      .Then(Note(asked, mrOK))
+      .In("Внимание")
+      .Then(Note(asked, mrOK))
+      .In("Внимание!")
+      .Answer(mrOK) // Section 1 emptied first
+      .In("Внимание!")
+      .Answer(mrOK) // Section 2 emptied first
+      .In("Внимание!")
+      .Answer(mrOK) // the notice
+      // The second: the common figures, added.
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK)
+      // The third, from the special database: its common figures, Section 1 emptied.
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK);
+  EXPECT_FALSE(Execute(values));
+  TestHost().LogDisable();
+  EXPECT_EQ(seen["bar"], "shown|---=== НЕ ИЗМЕНЯТЬ ===---|" + special);
+  EXPECT_EQ(seen["first"], "13 3000.00 100.00 377;30 500.50 0.00 150; 3 390");
+  EXPECT_EQ(seen["lines"], "1 1000.00 130 зарплата");
+  EXPECT_EQ(seen["common"], "13 3000.00 100.00 377;30 500.50 0.00 150;13 10.00 0.00 1; 2");
+  EXPECT_EQ(seen["special"], "30 7.00 0.00 2; 4");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], "\rCведений из пакета программ \"МИРВАН\" подготовлены.\r\rВыполнить "
+                      "Импорт?\r");
+  EXPECT_EQ(asked[1], "\rУчитывать ОКТМО=\"45382000\" или нет\r(использовать общие по всем "
+                      "ОКТМО сведения)?\r");
+  EXPECT_EQ(asked[2], "\rУчитывать КПП=\"770101001\" или нет\r(использовать общие по всем КПП "
+                      "сведения)?\r");
+  const std::string log = LogText();
+  EXPECT_NE(log.find(" БД=\"" + special + "\""), std::string::npos) << log;
+  EXPECT_NE(log.find("Модуль: " + root.Product("Mirvan") + "PayTotals16a"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Модуль: " + special), std::string::npos) << log;
+}
+
+// Without the module the import says so and changes nothing.
+TEST_F(IncomeCalcWindowTest, ImportWithoutTheModule) {
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> boxes;
+  int blocks = -1;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnImport");
+        blocks = Calc(f).R1->Count();
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(Note(boxes, mrCancel))
+      .In("Внимание!")
+      .Then(Note(boxes, mrCancel));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(blocks, 0);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "\rВыполнение невозможно!\rНеобходим модуль \"PayTotals16a.dll\".\r\r"
+                      "Обратитесь к обслуживающему персоналу.\r");
+  EXPECT_EQ(boxes[1], "\rНевозможно, нет модуля \"PayTotals16a.dll\"\r");
+}
+
+// The module as the register calls it: its version, its organisations module whatever the
+// register names, no kind change pair, and the window's values back only after a save.
+TEST_F(IncomeCalcWindowTest, TheModuleAsTheRegisterCallsIt) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/IncomeCalc16a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20180208");
+  EXPECT_EQ(Form.Entry<void (*)()>("VeveChangePossible"), nullptr);
+  EXPECT_EQ(Form.Entry<void (*)()>("VeveChange"), nullptr);
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  std::string firm;
+  User().In(Window).Then([&](QDialog *f) {
+    firm = Text(f, "EditFirm");
+    ClickButton(f, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrCancel); // a new calculation counts as modified
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(firm, "Лютик");
+  EXPECT_EQ(values, NewValues(ref));
+  EXPECT_FALSE(OsFolderExists(Tmp / "Mirvan"));
+}
+
 } // namespace
 } // namespace incomecalc16a
