@@ -29,6 +29,9 @@ TXmlData TaxEnvelopeData(const TTaxSenderValues &S, const std::string &FileId,
   v[envkey::OKTMO] = S.OKTMO;
   v[envkey::OKVED] = S.OKVED;
   v[envkey::Tel] = S.Tel;
+  v[envkey::ReorgCode] = S.ReorgCode;
+  v[envkey::ReorgINN] = S.ReorgINN;
+  v[envkey::ReorgKPP] = S.ReorgKPP;
   v[envkey::OfficeK] = S.OfficeK;
   v[envkey::Signer] = S.Signer;
   v[envkey::SignerName0] = S.SignerName0;

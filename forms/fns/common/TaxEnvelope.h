@@ -21,6 +21,7 @@ struct TTaxSenderValues {
   std::string Type;
   std::string NameUL, Name0, Name1, Name2;
   std::string INN, KPP, OKTMO, OKVED, Tel;
+  std::string ReorgCode, ReorgINN, ReorgKPP; // "" no reorganisation
   std::string Signer;
   std::string SignerName0, SignerName1, SignerName2;
   std::string AgentDoc, AgentType, AgentUL;
@@ -40,6 +41,9 @@ inline constexpr char KPP[] = "env.KPP";
 inline constexpr char OKTMO[] = "env.OKTMO";
 inline constexpr char OKVED[] = "env.OKVED";
 inline constexpr char Tel[] = "env.Tel";
+inline constexpr char ReorgCode[] = "env.ReorgCode";
+inline constexpr char ReorgINN[] = "env.ReorgINN";
+inline constexpr char ReorgKPP[] = "env.ReorgKPP";
 inline constexpr char OfficeK[] = "env.OfficeK";
 inline constexpr char Signer[] = "env.Signer";
 inline constexpr char SignerName0[] = "env.SignerName0";

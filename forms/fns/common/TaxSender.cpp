@@ -1,5 +1,6 @@
 #include "forms/fns/common/TaxSender.h"
 
+#include "forms/common/DateKeys.h"
 #include "forms/common/Host.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -23,7 +24,20 @@ namespace fns {
 
 namespace {
 
+// The activity code takes a typed "," as ".".
+void OkvedKeys(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
+}
+
 const char *const Kinds[] = {"1 - Юридическое лицо", "2 - Физическое лицо"};
+const char *const Reorgs[] = {" - - - Нет реорганизации (ликвидации) - - -",
+                              "1 - Преобразование",
+                              "2 - Слияние",
+                              "3 - Разделение",
+                              "5 - Присоединение",
+                              "6 - Разделение с одновременным присоединением",
+                              "0 - Ликвидация"};
 const char *const Signers[] = {"1 - Налогоплательщик", "2 - Представитель налогоплательщика"};
 
 // The representative's kind as the rules read it: its index while the list is open, else the
@@ -42,13 +56,15 @@ void NumberShow(TLxField &F) {
   TLxFieldRows &rows = *F.Rows;
   const std::string name = F.Row->Name;
   const std::string text = F.Text();
-  if (name == "EditKPP" || name == "EditAgentKPP") {
+  if (name == "EditKPP" || name == "EditAgentKPP" || name == "EditReorgKPP") {
     F.Shown(KPPCheck(text), KPPCheckMessage(text, KPPCheck(text)));
     return;
   }
   int kind = 0; // 0 organisation, 1 person, -1 none
   if (name == "EditINN")
     kind = rows.Combo("ComboBoxType")->currentIndex() == 1 ? 1 : 0;
+  else if (name == "EditReorgINN")
+    kind = 0;
   else
     kind = rows.Combo("ComboBoxAgentType")->currentIndex();
   const int32_t code = kind == 0 ? INN10Check(text) : kind == 1 ? INN12Check(text) : 0;
@@ -94,22 +110,26 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество физического лица", .Line = 6, .Key = "Ф_О", .Enable = trPerson},
       {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Hint = InnHint, .Line = 7, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ИНН"},
       {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPinfo", .Hint = KppHint, .Line = 8, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_КПП", .Enable = trOrganisation},
-      {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО"},
+      {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
+      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = OkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
       {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
-      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = 11, .Kind = K::Combo, .Items = Signers, .Key = "Ф_П"},
-      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = 12, .Key = "Ф_ПФ", .Enable = trSignerNames},
-      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = 13, .Key = "Ф_ПИ", .Enable = trSignerNames},
-      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = 14, .Key = "Ф_ПО", .Enable = trSignerNames},
-      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ полномочий представителя (наимен.)", .Line = 15, .Key = "Ф_ПМ", .Enable = trAgent},
-      {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 16, .Key = "Ф_ПН", .Enable = trAgentUL},
-      {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 17, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
-      {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Line = 18, .Kind = K::Check, .Key = "Ф_ПЪ", .Enable = trAgent},
-      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNInfo", .Hint = InnHint, .Line = 19, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
-      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = KppHint, .Line = 20, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
+      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = Reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
+      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNInfo", .Hint = InnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPInfo", .Hint = KppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = 14, .Kind = K::Combo, .Items = Signers, .Key = "Ф_П"},
+      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = 15, .Key = "Ф_ПФ", .Enable = trSignerNames},
+      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = 16, .Key = "Ф_ПИ", .Enable = trSignerNames},
+      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = 17, .Key = "Ф_ПО", .Enable = trSignerNames},
+      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ полномочий представителя (наимен.)", .Line = 18, .Key = "Ф_ПМ", .Enable = trAgent},
+      {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 19, .Key = "Ф_ПН", .Enable = trAgentUL},
+      {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 20, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
+      {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Line = 21, .Kind = K::Check, .Key = "Ф_ПЪ", .Enable = trAgent},
+      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNInfo", .Hint = InnHint, .Line = 22, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
+      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = KppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
       {.Name = "EditApp", .Label = "LabelApp", .Caption = "Версия передающей программы", .Host = 1, .Line = 0},
       {.Name = "EditFormatVer", .Label = "LabelFormatVer", .Caption = "Версия формата", .Host = 1, .Line = 1},
       {.Name = "EditKND", .Label = "LabelKND", .Caption = "Код формы отчетности по КНД", .Host = 1, .Line = 2},
-      {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата формирования документа", .Info = "LabelDateInfo", .Host = 1, .Line = 3, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
+      {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата формирования документа", .Info = "LabelDateInfo", .Host = 1, .Line = 3, .Keys = d.DateSteps ? DateKeysStarPlusMinus : DateKeyFilter, .Check = LxFieldWeekday},
       {.Name = "ComboBoxPeriod", .Label = "LabelPeriod", .Caption = "Налоговый период (код)", .Host = 1, .Line = 4, .Kind = K::Combo, .Items = periods, .Key = "Д_П"},
       {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Host = 1, .Line = 5, .Key = "Д_Г"},
       {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номер корректировки", .Host = 1, .Line = 6, .Key = "Д_Н"},
@@ -135,6 +155,16 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return signer == 1 && checked && (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
     case trAgentKPP:
       return signer == 1 && checked && AgentIndex(Fields) == 0;
+    case trReorg: {
+      const std::string code = Code("ComboBoxReorg");
+      return kind == 0 && !code.empty() && code != "0";
+    }
+    case trShowOktmo:
+      return this->Definition.Oktmo;
+    case trShowOkved:
+      return this->Definition.Okved;
+    case trShowReorg:
+      return this->Definition.Reorganisation;
     }
     return true;
   };
@@ -147,6 +177,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   Fields.Combo("ComboBoxType")->setCurrentIndex(0);
   Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
   Fields.Combo("ComboBoxAgentType")->setCurrentIndex(-1);
+  if (d.Reorganisation)
+    Fields.Combo("ComboBoxReorg")->setCurrentIndex(0);
   Fields.Combo("ComboBoxPeriod")->setCurrentIndex(0);
   CodeSet("ComboBoxKodPlace", d.PlaceDefault);
 
@@ -231,7 +263,10 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     set("EditNameUL", get(&TDllOrgs08a::FindUNameOfCard));
     for (const char *name : {"EditName0", "EditName1", "EditName2"})
       set(name, "");
-    set("EditKPP", get(&TDllOrgs08a::FindKPPOfCard));
+    std::string kpp;
+    if (Definition.KppEnvdFirst)
+      kpp = get(&TDllOrgs08a::FindENVDKPPOfCard);
+    set("EditKPP", kpp.empty() ? get(&TDllOrgs08a::FindKPPOfCard) : kpp);
     Fields.Combo("ComboBoxType")->setCurrentIndex(0);
   } else if (kind == 1) {
     set("EditNameUL", "");
@@ -241,7 +276,10 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     set("EditKPP", "");
     Fields.Combo("ComboBoxType")->setCurrentIndex(1);
   }
-  set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  if (Definition.Oktmo)
+    set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  if (Definition.Okved)
+    set("EditOKVED", get(&TDllOrgs08a::FindOKVEDOfCard));
   set("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
   Fields.Check("CheckBoxAgentINNKPP")->setChecked(false);
   set("EditAgentINN", "");
@@ -279,7 +317,7 @@ void TTaxSender::Load(TLxBInfo &Record) {
   ++Loading;
   for (TLxField &f : Fields.Fields()) {
     const TLxFieldRow &row = *f.Row;
-    if (!row.Key || !f.Control || !Record.ItemFind(row.Key))
+    if (!row.Key || !f.Control || !Fields.Holds(row.Shown) || !Record.ItemFind(row.Key))
       continue;
     const std::string value = StrTrim(Record.FieldGet(row.Key, ""));
     if (auto *combo = qobject_cast<QComboBox *>(f.Control))
@@ -299,7 +337,7 @@ void TTaxSender::Load(TLxBInfo &Record) {
 void TTaxSender::Save(TLxBInfo &Record) {
   for (TLxField &f : Fields.Fields()) {
     const TLxFieldRow &row = *f.Row;
-    if (!row.Key || !f.Control)
+    if (!row.Key || !f.Control || !Fields.Holds(row.Shown))
       continue;
     std::string value;
     if (auto *combo = qobject_cast<QComboBox *>(f.Control))
@@ -336,7 +374,15 @@ TTaxSenderValues TTaxSender::Values() const {
   v.Name2 = text("EditName2");
   v.INN = text("EditINN");
   v.KPP = text("EditKPP");
-  v.OKTMO = text("EditOKTMO");
+  if (Definition.Oktmo)
+    v.OKTMO = text("EditOKTMO");
+  if (Definition.Okved)
+    v.OKVED = text("EditOKVED");
+  if (Definition.Reorganisation) {
+    v.ReorgCode = Code("ComboBoxReorg");
+    v.ReorgINN = text("EditReorgINN");
+    v.ReorgKPP = text("EditReorgKPP");
+  }
   v.Tel = text("EditTel");
   v.Signer = Code("ComboBoxPodpisant");
   v.SignerName0 = text("EditPodpisantName0");

@@ -32,6 +32,15 @@ struct TTaxSenderForm {
   std::vector<const char *> Periods, Places;
   std::string PlaceDefault; // the place code chosen at creation
   kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+  // The fields a form has besides the common ones: the territory code "Ф_ОКТМО", the activity
+  // code "Ф_ОКВЭД", and the reorganisation block ("Ф_Ре", "Ф_РеИНН", "Ф_РеКПП").
+  bool Oktmo = true;
+  bool Okved = false;
+  bool Reorganisation = false;
+  // The organisation's KPP from its imputed income tax KPP first, its ordinary one without it.
+  bool KppEnvdFirst = false;
+  // The date field takes "*" for today besides "+" and "-" (else only the date keys).
+  bool DateSteps = false;
   // Runs after the organisation's requisites filled the fields.
   std::function<void()> AfterFill = {};
 };
@@ -91,6 +100,10 @@ enum TTaxRule {
   trAgentUL,          // the representative is an organisation
   trAgentINN,         // the representative's numbers name the file
   trAgentKPP,         // ... and he is an organisation
+  trReorg,            // a reorganisation with a successor's numbers is chosen
+  trShowOktmo,        // the form has the field
+  trShowOkved,
+  trShowReorg,
 };
 
 } // namespace fns
