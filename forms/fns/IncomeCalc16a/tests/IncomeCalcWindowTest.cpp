@@ -519,6 +519,69 @@ TEST_F(IncomeCalcWindowTest, ImportFromThePayrollTotalsModule) {
   EXPECT_EQ(log.find("Модуль: " + special), std::string::npos) << log;
 }
 
+// The module's answers are outside input: a failed calculation or fetch, a size below 0 or
+// beyond the bound, a length beyond the buffer: the import is not done and the window keeps
+// what it had.
+TEST_F(IncomeCalcWindowTest, ImportOfFaultyAnswersIsNotDone) {
+  const std::string ref = Headed();
+  TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.PayrollModulesLay());
+  const std::vector<std::vector<std::string>> faults = {
+      {"6СБОЙ", "Calculate"},          {"6СБОЙ", "Get"},
+      {"6СБОЙ", "Size", "-1"},         {"6СБОЙ", "Size", "0"},
+      {"6СБОЙ", "Size", "2000000000"}, {"6СБОЙ", "Length", "100000"}};
+  for (const std::vector<std::string> &fault : faults) {
+    ASSERT_TRUE(root.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "1", "1", "0", "0"},
+                                                {"6СТ", "13", "1", "0", "0", "1", "0", "0"},
+                                                fault}));
+    TDocValues values = NewValues(ref);
+    std::vector<std::string> boxes;
+    std::string kept;
+    User()
+        .In(Window)
+        .Then([&](QDialog *f) {
+          TFormD060 &c = Calc(f);
+          c.Section1Put({{"30", "5.00", "0.00", "0.00", "2", "0", "0"}}, false);
+          ClickButton(f, "BitBtnImport");
+          kept = StrOfInt(c.R1->Count()) + " " + c.R1->Value(0, "R1_%") + " " + Text(f, "Edit060");
+          c.Modified = false;
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Then(Note(boxes, mrCancel));
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(boxes, std::vector<std::string>{"\rИмпорт НЕ выполнен!\r"}) << fault[1];
+    EXPECT_EQ(kept, "1 30 0") << fault[1];
+  }
+  // Without a fault the same data is imported.
+  ASSERT_TRUE(root.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "1", "1", "0", "0"},
+                                              {"6СТ", "13", "1", "0", "0", "1", "0", "0"}}));
+  TDocValues values = NewValues(ref);
+  std::string imported;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnImport");
+        imported = StrOfInt(Calc(f).R1->Count()) + " " + Text(f, "Edit060");
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание") // the common figures, not those of the OKTMO
+      .Answer(mrCancel)
+      .In("Внимание") // nor those of the KPP
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(mrOK);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(imported, "1 1");
+}
+
 // Without the module the import says so and changes nothing.
 TEST_F(IncomeCalcWindowTest, ImportWithoutTheModule) {
   const std::string ref = Headed();
