@@ -12,6 +12,7 @@
 #include "forms/fns/IncomeCalc16a/FormD060.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -580,6 +581,134 @@ TEST_F(IncomeCalcWindowTest, ImportOfFaultyAnswersIsNotDone) {
       .Answer(mrOK);
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(imported, "1 1");
+}
+
+// The sender fills from the card: an organisation signed by its head, a natural person signing
+// himself, the live check of a person's INN, and the clear button that empties only the name.
+TEST_F(IncomeCalcWindowTest, SenderFills) {
+  const std::string org = Headed();
+  const std::string person = CardAdd("", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(person, {{"ИНН", "500100732259"}});
+  std::map<std::string, std::string> seen;
+  const auto signer = [](QDialog *f) {
+    return Text(f, "EditPodpisantName0") + " " + Text(f, "EditPodpisantName1") + " " +
+           Text(f, "EditPodpisantName2") +
+           (ChildNamed(f, "EditPodpisantName0")->property("readOnly").toBool() ? " closed"
+                                                                               : " open");
+  };
+  TDocValues values = NewValues(org);
+  User().In(Window).Then([&](QDialog *f) {
+    seen["org signer"] = signer(f);
+    seen["org signer kind"] = Combo(f, "ComboBoxPodpisant");
+    seen["agent doc"] =
+        ChildNamed(f, "EditAgentDoc")->property("readOnly").toBool() ? "closed" : "open";
+    ClickButton(f, "BitBtnFirmClear");
+    seen["cleared"] = Text(f, "EditFirm") + "|" + Text(f, "EditINN") + "|" + Text(f, "EditNameUL");
+    seen["busy cleared"] = Counter(org, "З");
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  values = NewValues(person);
+  User().In(Window).Then([&](QDialog *f) {
+    seen["person"] =
+        Combo(f, "ComboBoxType") + "|" + Text(f, "EditName0") + "|" + Text(f, "EditKPP");
+    seen["person signer"] = signer(f);
+    TextSet(ChildNamed(f, "EditINN"), "5001007322");
+    seen["person inn"] = LabelText(f, "LabelINNInfo");
+    TextSet(ChildNamed(f, "EditINN"), "500100732259");
+    seen["person inn ok"] = LabelText(f, "LabelINNInfo");
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["org signer"], "Сидоров Сидор Сидорович open");
+  EXPECT_EQ(seen["org signer kind"], "1 - Налогоплательщик");
+  EXPECT_EQ(seen["agent doc"], "closed");
+  EXPECT_EQ(seen["cleared"], "|7701234560|ООО Лютик");
+  EXPECT_EQ(seen["busy cleared"], "");
+  EXPECT_EQ(seen["person"], "2 - Физическое лицо|Иванов|");
+  EXPECT_EQ(seen["person signer"], "   closed");
+  EXPECT_EQ(seen["person inn"], "Ошибка");
+  EXPECT_NE(seen["person inn ok"], "Ошибка");
+}
+
+// Stored rows whose keys have fewer items than others read as empty values; a period the form
+// does not carry opens with none chosen.
+TEST_F(IncomeCalcWindowTest, StoredRowsAndAnUnknownPeriod) {
+  const std::string ref = Headed();
+  {
+    TLxIni ini;
+    ini.FileNameSet(Doc + "Main.LXB");
+    ini.CardCode = "Основные";
+    ini.OnValuesWrite = [](TLxIni &, TLxBase &Card) {
+      for (const char *rate : {"13", "30", "15"})
+        Card.ItemAdd("R1_%", rate);
+      for (const char *sum : {"100.00", "200.00", "300.00"})
+        Card.ItemAdd("R1_A", sum);
+      for (const char *p : {"1", "2"})
+        Card.ItemAdd("R1_p", p);
+      Card.FieldSet("~ПЕРЕРАСЧЕТ!", "1");
+    };
+    ASSERT_TRUE(ini.BaseControl(true, true, true));
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  TDocValues values = NewValues(ref);
+  values[dvPeriod] = "22";
+  std::string rows, period;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &c = Calc(f);
+    for (const TRateBlock &b : c.Section1())
+      rows += b.Rate + "/" + b.A + "/" + b.TaxP + ";";
+    period = Combo(f, "ComboBoxPeriod");
+    c.Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(rows, "13/100.00/1;30/200.00/2;15/300.00/;");
+  EXPECT_EQ(period, "");
+}
+
+// The date checks of the line editor.
+TEST_F(IncomeCalcWindowTest, LineEditorDateChecks) {
+  const struct {
+    std::string D1, D2, D3;
+    int Answer; // the second button keeps a warned value
+    std::string Box;
+    bool Passes;
+  } cases[] = {
+      {"", "", "", 0, "\rНЕ ЗАПОЛНЕНО поле\r\"Дата фактического получения дохода\"!\r", false},
+      {"32.01.2017", "", "", 0, "\rОшибка в поле\r\"Дата фактического получения дохода\"!\r",
+       false},
+      {"31.01.2017", "31.02.2017", "", 0, "\rОшибка в поле\r\"Дата удержания налога\"!\r", false},
+      {"31.01.2017", "", "xx", 0, "\rОшибка в поле\r\"Срок перечисления налога\"!\r", false},
+      {"31.01.2017", "00.00.0000", "", 0, "", true},
+      {"31.01.2017", "", "01.02.2017", mrOK,
+       "\rЕсли \"Дата удержания налога\" НЕ указана,\rто и \"Срок перечисления налога\"\rНЕ "
+       "УКАЗЫВАЕТСЯ!\r\r\"Дата удержания налога\" = \"\"\r\"Срок перечисления налога\" = "
+       "\"01.02.2017\"\r",
+       false},
+      {"31.01.2017", "", "01.02.2017", mrCancel, "*", true},
+      {"31.01.2017", "31.01.2017", "", mrOK,
+       "\rЕсли \"Дата факт. получения дохода\" (стр.100)\rи \"Дата удержания налога\" (стр.110) "
+       "УКАЗАНЫ,\rто и \"Срок перечисления налога\" (стр.120)\rДОЛЖЕН БЫТЬ УКАЗАН!\r\r\"Дата факт. "
+       "получения дохода\" = \"31.01.2017\"\r\"Дата удержания налога\" = \"31.01.2017\"\r\"Срок "
+       "перечисления налога\" = \"\"\r",
+       false},
+  };
+  for (const auto &c : cases) {
+    TFormRazd2 d(nullptr);
+    TextSet(d.EditDate1, c.D1);
+    TextSet(d.EditDate2, c.D2);
+    TextSet(d.EditDate3, c.D3);
+    std::vector<std::string> boxes;
+    if (!c.Box.empty())
+      User().Then(Note(boxes, c.Answer ? c.Answer : mrOK));
+    EXPECT_EQ(d.DatesValidate(), c.Passes) << c.D1 << "|" << c.D2 << "|" << c.D3;
+    if (c.Box != "*") {
+      EXPECT_EQ(boxes, c.Box.empty() ? std::vector<std::string>{} : std::vector{c.Box}) << c.D1;
+    }
+  }
 }
 
 // Without the module the import says so and changes nothing.
