@@ -15,6 +15,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -518,6 +519,14 @@ TEST_F(IncomeCalcWindowTest, ImportFromThePayrollTotalsModule) {
   EXPECT_NE(log.find("Модуль: " + root.Product("Mirvan") + "PayTotals16a"), std::string::npos)
       << log;
   EXPECT_EQ(log.find("Модуль: " + special), std::string::npos) << log;
+  // What the module was given: the period's last month, the year, and the folders, the
+  // special database's among them.
+  for (const std::string &line : {std::string("PayTotals16a: (10) MonthSet(0)=6"),
+                                  std::string("PayTotals16a: (10) YearSet(0)=2016"),
+                                  "PayTotals16a: (10) PathBDSet(0)=" + System + "../",
+                                  "PayTotals16a: (10) PathBDSet(0)=" + special,
+                                  "PayTotals16a: (10) PathLxBaseSet(0)=" + App + "../"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 // The module's answers are outside input: a failed calculation or fetch, a size below 0 or
@@ -671,6 +680,7 @@ TEST_F(IncomeCalcWindowTest, StoredRowsAndAnUnknownPeriod) {
 
 // The date checks of the line editor.
 TEST_F(IncomeCalcWindowTest, LineEditorDateChecks) {
+  LxMsgInstall(); // no host runs here to install the message boxes
   const struct {
     std::string D1, D2, D3;
     int Answer; // the second button keeps a warned value
