@@ -26,13 +26,16 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace incomecalc16a {
 
@@ -152,6 +155,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
     : FileGuid(StampGuid()), Host(Host), Ini(Ini), Values(Values) {
   setObjectName(QStringLiteral("FormD060"));
   setWindowTitle(CpToQt("Расчет: " + Values[dvName]));
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -8,6 +8,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -196,6 +197,20 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
         Fields.RulesApply();
         Changed();
       });
+  }
+  // The memo shows the focused list's full text; leaving any field of the form description
+  // tab empties it.
+  for (TLxField &f : Fields.Fields()) {
+    if (!f.Control || f.Row->Host != 1)
+      continue;
+    auto *combo = qobject_cast<QComboBox *>(f.Control);
+    new TLxEventHook(f.Control, [this, combo](QEvent *Event) {
+      if (Event->type() == QEvent::FocusIn && combo)
+        MemoShow(combo);
+      else if (Event->type() == QEvent::FocusOut)
+        MemoForm->clear();
+      return false;
+    });
   }
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });

@@ -15,9 +15,11 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -124,6 +126,15 @@ TEST_F(TaxSenderTest, OptionsOfTheImputedIncomeTaxForms) {
     record.FieldSet("Ф_Ре", "4"); // no such item
     s.Load(record);
     seen["unknown"] = StrOfInt(s.Fields.Combo("ComboBoxReorg")->currentIndex());
+    // The focused list's full text in the memo; leaving it empties the memo.
+    w.show();
+    w.activateWindow();
+    s.Fields.Combo("ComboBoxKodPlace")->setFocus();
+    QCoreApplication::processEvents();
+    seen["memo"] = QtToCp(s.MemoForm->toPlainText());
+    ChildNamed(&w, "EditYear")->setFocus();
+    QCoreApplication::processEvents();
+    seen["memo left"] = QtToCp(s.MemoForm->toPlainText());
     const fns::TTaxSenderValues v = s.Values();
     seen["values"] = v.OKVED + "|" + v.OKTMO + "|" + v.KPP + "|" + v.ReorgINN;
   };
@@ -146,6 +157,8 @@ TEST_F(TaxSenderTest, OptionsOfTheImputedIncomeTaxForms) {
   EXPECT_EQ(seen["Ф_ОКТМО"], "-");
   EXPECT_EQ(seen["Д_Д"], "20171231");
   EXPECT_EQ(seen["unknown"], "-1");
+  EXPECT_EQ(seen["memo"], "214 - По месту нахождения");
+  EXPECT_EQ(seen["memo left"], "");
   EXPECT_EQ(seen["values"], "47.11||770145001|7701234567");
 }
 
