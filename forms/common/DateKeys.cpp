@@ -1,5 +1,6 @@
 #include "forms/common/DateKeys.h"
 
+#include "forms/common/Stamps.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
@@ -13,7 +14,7 @@ namespace kit {
 std::string DateStepped(const std::string &Text, char Key) {
   switch (Key) {
   case '*':
-    return DateTextToday(Text);
+    return YMDToDateText(StampToday(), Text);
   case '+':
   case '-': {
     const std::string ymd = DateTextToYMD(Text, "");
@@ -38,6 +39,27 @@ void DateStepKeys(QWidget *Edit, char &Key) {
 }
 
 std::string DateWeekdayOf(const std::string &Text) { return WeekdayNameOfDate(Text, "ДД.ММ.ГГГГ"); }
+
+std::string DateSteppedOrEmpty(const std::string &Text, char Key) {
+  if (Key != '+' && Key != '-')
+    return Text;
+  const std::string ymd = DateTextToYMD(Text, "");
+  if (ymd.empty())
+    return "";
+  return YMDToDateText(Key == '+' ? YMDPlusDays(ymd, 1, "") : YMDMinusDays(ymd, 1, ""), "");
+}
+
+void DatePlusMinusKeys(QWidget *Edit, char &Key) {
+  if (Key != '+' && Key != '-') {
+    DateKeyFilter(Edit, Key);
+    return;
+  }
+  const std::string text = TextOf(Edit);
+  const std::string stepped = DateSteppedOrEmpty(text, Key);
+  if (stepped != text)
+    TextSet(Edit, stepped);
+  Key = 0;
+}
 
 void DateFieldSet(QLineEdit *Edit, QLabel *Info) {
   EditKeyPressSet(Edit, DateStepKeys);

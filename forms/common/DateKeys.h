@@ -1,5 +1,6 @@
 #pragma once
-// The keys of a date field (DD.MM.YYYY) in the editors that step dates: "*" puts today's date,
+// The keys of a date field (DD.MM.YYYY) in the editors that step dates: "*" puts today's date
+// (the kit's today, which tests fix),
 // "+" the next day and "-" the day before; a text that is no valid date stays as it is. The
 // three keys are consumed; every other key goes through the date filter. The weekday label
 // beside such a field shows the weekday of a valid date, else "ДД.ММ.ГГГГ".
@@ -19,5 +20,11 @@ void DateStepKeys(QWidget *Edit, char &Key);
 std::string DateWeekdayOf(const std::string &Text);
 // Hangs the keys on the field and keeps Info (when given) showing the weekday.
 void DateFieldSet(QLineEdit *Edit, QLabel *Info);
+
+// The other variant, of the editors whose date fields take only "+" and "-": a valid date moves
+// one day on or back, any other text (an empty one too) becomes empty; "*" is no stepping key.
+std::string DateSteppedOrEmpty(const std::string &Text, char Key);
+// Its key filter: the two keys are consumed, every other key goes through the date filter.
+void DatePlusMinusKeys(QWidget *Edit, char &Key);
 
 } // namespace kit

@@ -153,9 +153,16 @@ void TDllPayTotals16a::NDFL616Result(std::string &Text) {
   Text.clear();
   if (FuncCloneCall("NDFL616Calculate") == 0)
     return;
+  // The size and the length are the module's answers: a size outside the bound or a length
+  // beyond the buffer fails the result instead of allocating or reading past.
   const int32_t size = FuncCloneCall2("NDFL616Memory");
-  if (size <= 0 || !FuncCloneBufCall("NDFL616Get", Text, size))
-    Text.clear();
+  if (size > 0 && size <= NDFL616SizeMax) {
+    using TGet = TLxBool (*)(int32_t, char *, int32_t *);
+    TLxBuf buf("", size);
+    const auto get = Entry<TGet>("NDFL616Get");
+    if (get && get(Clone(), buf.Data(), buf.Len()) && !buf.Overrun())
+      Text = buf.Counted();
+  }
   ProcCloneCall("NDFL616Free");
 }
 

@@ -81,6 +81,9 @@ public:
   bool NDFL215Load(const std::string &Person, const std::string &Rate, TNDFL215Figures &Out);
 };
 
+// The largest result text a module may announce.
+inline constexpr int32_t NDFL616SizeMax = 64 * 1024 * 1024;
+
 class TDllPayTotals16a : public TDllPayTotalsNDFL215 {
 public:
   // The period's figures of every OKTMO and KPP the module keeps; empty when it has none.

@@ -27,6 +27,8 @@ public:
   std::string Text() const;
   // A counted buffer's text: exactly Len characters, Len taken within 0..MaxLen.
   std::string Counted() const;
+  // The length given back lies outside 0..MaxLen: the callee claims more than it was given.
+  bool Overrun() const { return FLen < 0 || FLen > FMax; }
 
 private:
   std::vector<char> FBytes;

@@ -28,6 +28,9 @@ struct TState {
   TCalc Calc215, Calc2;
   std::string Defined215; // the figures NDFL215Define made ready
   std::string Result616;  // the text of the last NDFL616Calculate
+  // A fault the data file asks the NDFL616 set for ("6СБОЙ"), and its number.
+  std::string Fault616;
+  int32_t FaultValue616 = 0;
 
   std::string &Text(TText Which) { return Texts[size_t(Which)]; }
   int32_t Number(TNumber Which) const { return Numbers[size_t(Which)]; }
@@ -251,17 +254,36 @@ int32_t NDFL616Calculate(int32_t Index) {
   if (!s)
     return 0;
   s->Result616.clear();
+  s->Fault616.clear();
   TCalc calc;
   if (!Calculate(*s, calc, {}, "NDFL616Calculate"))
+    return 0;
+  for (const TLine &line : calc.Data.Lines)
+    if (line.Kind == KindFault616) {
+      s->Fault616 = line.At(0);
+      s->FaultValue616 = IntOfStr(line.At(1));
+    }
+  if (s->Fault616 == "Calculate")
     return 0;
   s->Result616 = NDFL616Text(calc.Data, s->Number(TNumber::Month));
   return s->Result616.empty() ? 0 : 1;
 }
 
-int32_t NDFL616Memory(int32_t Index) { return ReadySize(Index, &TState::Result616); }
+int32_t NDFL616Memory(int32_t Index) {
+  TState *s = Active(Index);
+  if (s && s->Fault616 == "Size")
+    return s->FaultValue616;
+  return ReadySize(Index, &TState::Result616);
+}
 
 TLxBool NDFL616Get(int32_t Index, char *Buf, int32_t *Len) {
-  return ReadyGet(Index, &TState::Result616, Buf, Len);
+  TState *s = Active(Index);
+  if (s && s->Fault616 == "Get")
+    return 0;
+  const TLxBool given = ReadyGet(Index, &TState::Result616, Buf, Len);
+  if (given && s->Fault616 == "Length")
+    *Len = s->FaultValue616;
+  return given;
 }
 
 void NDFL616Free(int32_t Index) {

@@ -19,6 +19,10 @@ struct TLine {
   const std::string &At(size_t K) const;
 };
 
+// The kind of the data line that makes the NDFL616 set fail: its fields name the fault
+// ("Calculate", "Get", "Size", "Length") and, for the last two, the number answered.
+inline constexpr char KindFault616[] = "6СБОЙ";
+
 struct TPayData {
   std::vector<TLine> Lines;
 };

@@ -30,6 +30,20 @@ TEST(DateKeys, StepsAValidDateAndLeavesAnyOtherText) {
   EXPECT_EQ(kit::DateStepped("31.02.2017", '*'), DateTextToday("x"));
 }
 
+TEST(DateKeys, PlusMinusVariantEmptiesWhatIsNoDate) {
+  const struct {
+    const char *Text;
+    char Key;
+    const char *After;
+  } cases[] = {
+      {"31.12.2017", '+', "01.01.2018"}, {"01.03.2016", '-', "29.02.2016"},
+      {"32.01.2017", '-', ""},           {"", '+', ""},
+      {"05.03.2017", '*', "05.03.2017"}, {"05.03.2017", '7', "05.03.2017"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(kit::DateSteppedOrEmpty(c.Text, c.Key), c.After) << c.Text << " " << c.Key;
+}
+
 TEST(DateKeys, FieldTakesTheKeysAndItsLabelFollows) {
   QLineEdit edit;
   QLabel info;

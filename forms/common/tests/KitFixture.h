@@ -5,6 +5,7 @@
 // settings as the register hands them.
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/MyDll.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
@@ -43,6 +44,21 @@ protected:
   }
 
   static TScriptedUser &User() { return TScriptedUser::Get(); }
+  // The settings of this installation handed to a plug-in's globals as the register hands
+  // them, for a host that runs in the test program itself; Doc is the document folder.
+  void HostGlobalsSet(THeadVar &g, const std::string &Doc) const {
+    g.PathLog = Log;
+    g.LogLevel = 20;
+    g.PathApplication = App;
+    g.PathSystem = System;
+    g.PathARus = System;
+    g.PathSysDll = SysDll;
+    g.FileFirmLxB = Settings.FileFirm;
+    g.PathJobSet(Doc);
+    g.DllFirmSet("Orgs07a.dll"); // whatever the register names, the edition's rule holds
+    g.PathShabl = Tmp / "Шаблоны/";
+    g.Print.clear();
+  }
   static void ModuleCopy(const std::string &FromTree, const std::string &To) {
     FileBytesWrite(To, FileBytes(TreeFolder() + FromTree));
   }

@@ -1,0 +1,183 @@
+// The check of the calculation: the sender and title tabs as a table of steps, then each rate
+// block of Section 1 and each line of Section 2.
+#include "forms/fns/IncomeCalc16a/FormD060.h"
+#include "forms/fns/common/TaxTitleCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+
+namespace incomecalc16a {
+
+namespace {
+
+using fns::TaxIfCode;
+using fns::TTaxCond;
+using K = TCheckKind;
+
+const char Firm[] = "TabSheetFirm";
+const char Form[] = "TabSheetForm";
+const char R1Page[] = "TabSheetR1";
+const char R2Page[] = "TabSheetR2";
+
+TCheckTest Both(TCheckTest A, TCheckTest B) {
+  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
+}
+
+int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
+  const TCheckTest org = TaxIfCode("ComboBoxType", "1");
+  const TCheckTest person = TaxIfCode("ComboBoxType", "2");
+  const TCheckTest signer1 = TaxIfCode("ComboBoxPodpisant", "1");
+  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
+  const TCheckTest signerNames = [org, signer1, signer2](TCheckRun &Run) {
+    return (signer1(Run) && org(Run)) || signer2(Run);
+  };
+  // clang-format off
+  return {
+      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
+       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организаци&я / ИП\" ивыберите отправителя из справочника.\r",
+       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
+      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
+      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
+      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
+      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
+      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
+      {.Field = "EditOKTMO", .Text = "\rНе указан \"ОКТМО\"!\r", .Page = Firm},
+      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
+      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
+      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
+      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditYear", .Cond = TTaxCond::Test,
+       .Text = "\r\"Отчетный год\" не может быть меньше \"2016\"!\r\rДанная форма применяется,\rначиная с отчетности за 2016 год.\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) < 2016; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test,
+       .Text = "\r\"Отчетный год\" не может быть больше \"2017\"!\r\rНачиная с отчетности за 2017 год\rприменяется НОВАЯ форма отчетности!\r\rПриказ ФНС России\rот 17.01.2018 №ММВ-7-11/18@.\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2017; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning, .Page = Form,
+       .Test = [](TCheckRun &Run) {
+         const std::string p = Run.Code("ComboBoxPeriod");
+         return Year(Run) == 2017 && (p == "34" || p == "90");
+       },
+       .TextOf = [](TCheckRun &Run) {
+         const std::string date = Run.Text("EditDate");
+         const bool late = DateTextToYMD(date, "") > "20180325";
+         return "\r\"Отчетный год\" указан \"2017\" и\r\"Налоговый период\" указан \"" + Run.Code("ComboBoxPeriod") + "\"!\r" +
+                "\rНачиная с отчетности за" + "\rналоговый период 2017 года" + "\r(иными словами за 4 квартал 2017 года)," +
+                "\rНО НЕ РАНЕЕ 25 марта 2018 года," + "\rприменяется НОВАЯ форма отчетности!\r" +
+                "\rПриказ ФНС России\rот 17.01.2018 №ММВ-7-11/18@.\r" + "\r\"Дата формирования документа\" = \"" + date + "\",\r" +
+                "\rВОЗМОЖНО отчетность " + (late ? "НЕ БУДЕТ ПРИНЯТА!" : "БУДЕТ ПРИНЯТА\rи по данной форме.") + "\r";
+       }},
+      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Form,
+       .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditNum")) != 0; },
+       .TextOf = [](TCheckRun &Run) { return "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = \"" + Run.Text("EditNum") + "\".\r"; }},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\", \"125\", \"126\" или \"320\"!\r", .Page = Form,
+       .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120", "125", "126", "320"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"212\", \"213\", \"220\" или \"335\"!\r", .Page = Form,
+       .When = org, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"212", "213", "220", "335"})},
+  };
+  // clang-format on
+}
+
+std::string Shown(const std::string &Ymd) { return YMDToDateText(Ymd, ""); }
+
+} // namespace
+
+bool TFormD060::CalcCheck() {
+  TCheckRun run(this, {.OuterBreaks = false});
+  run.Quietly = [this](const std::function<void()> &Change) {
+    LoadingBegin();
+    Change();
+    LoadingEnd();
+  };
+  run.Area(fns::TaxTitleCheck(TitleSteps(*Sender)));
+  // Lines 060 to 090 are normalised whatever the outcome so far.
+  LinesNormalise();
+  if (!run.Ok())
+    return false;
+  TLxColLi *l1 = MasterR1->ColLi;
+  const TCheckTarget r1 = {.Pages = {R1Page}, .Focus = {}, .List = l1};
+  if (R1->Count() == 0) {
+    run.Report({.Text = "\r\"Раздел 1\" не заполнен!\r\rЗаполните Раздел 1.\r", .Target = r1});
+    return false;
+  }
+  const std::string persons = TextTrimmedOf(Edit060);
+  const std::vector<TRateBlock> blocks = Section1();
+  for (size_t k = 0; k < blocks.size() && run.Ok(); ++k) {
+    const TRateBlock &b = blocks[k];
+    TCheckTarget at = r1;
+    at.Line = int(k);
+    const auto warn = [&run, &at](const std::string &Text) {
+      return run.Report(
+          {.Kind = TCheckKind::Warning, .Text = Text, .Target = at, .Caption = "Внимание"});
+    };
+    if (const std::string f = BlockIncomeFinding(b); !f.empty() && !warn(f))
+      return false;
+    const std::string finding = BlockTaxFinding(b, persons, int(k) + 1);
+    if (!finding.empty() && !warn(finding))
+      return false;
+    if (const std::string f = BlockAdvanceFinding(b); !f.empty() && !warn(f))
+      return false;
+  }
+  const TCheckTarget r2 = {.Pages = {R2Page}, .Focus = {}, .List = MasterR2->ColLi};
+  const std::vector<TDateLine> lines = Section2();
+  if (lines.empty() &&
+      !run.Report({.Kind = TCheckKind::Warning,
+                   .Text = "\r\"Раздел 2\" не заполнен!\r\rПо приказу ФНС России\rот 14.10.2015 "
+                           "№ММВ-7-11/450@\r\"Раздел 2\" является обязательным.\r\rНо письмом "
+                           "ФНС России\rот 25.04.2016 №11-2-06/0333@\rпереведен в "
+                           "НЕОБЯЗАТЕЛЬНЫЕ!\r",
+                   .Target = r2}))
+    return false;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string d1 = Shown(lines[k].D100), d2 = Shown(lines[k].D110),
+                      d3 = Shown(lines[k].D120);
+    const std::string head = "\rРаздел 2. Строка " + StrOfInt(int(k) + 1) + ":\r";
+    TCheckTarget at = r2;
+    at.Line = int(k);
+    std::string text;
+    if (d2.empty() && !d3.empty())
+      text = head + "\rЕсли \"Дата удержания налога\" НЕ указана," +
+             "\rто и \"Срок перечисления налога\"\rНЕ УКАЗЫВАЕТСЯ!\r" +
+             "\r\"Дата удержания налога\" = \"" + d2 + "\"\r\"Срок перечисления налога\" = \"" +
+             d3 + "\"\r";
+    else if (!d1.empty() && !d2.empty() && d3.empty())
+      text = head + "\rЕсли \"Дата факт. получения дохода\" (стр.100)" +
+             "\rи \"Дата удержания налога\" (стр.110) УКАЗАНЫ," +
+             "\rто и \"Срок перечисления налога\" (стр.120)\rДОЛЖЕН БЫТЬ УКАЗАН!\r" +
+             "\r\"Дата факт. получения дохода\" = \"" + d1 + "\"" +
+             "\r\"Дата удержания налога\" = \"" + d2 + "\"" +
+             "\r\"Срок перечисления налога\" = \"" + d3 + "\"\r";
+    if (!text.empty() &&
+        !run.Report(
+            {.Kind = TCheckKind::Warning, .Text = text, .Target = at, .Caption = "Внимание"}))
+      return false;
+  }
+  return true;
+}
+
+} // namespace incomecalc16a

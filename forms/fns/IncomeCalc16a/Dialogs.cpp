@@ -1,0 +1,415 @@
+#include "forms/fns/IncomeCalc16a/Dialogs.h"
+
+#include "forms/common/DateKeys.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace incomecalc16a {
+
+namespace {
+
+const char Caption[] = "Внимание";
+
+QLineEdit *EditAdd(QWidget *Owner, QFormLayout *Form, const char *Name, const std::string &Label,
+                   void (*Keys)(QWidget *, char &) = nullptr) {
+  auto *edit = new QLineEdit(Owner);
+  edit->setObjectName(QString::fromLatin1(Name));
+  if (Keys)
+    EditKeyPressSet(edit, Keys);
+  Form->addRow(CpToQt(Label), edit);
+  return edit;
+}
+
+std::string Text(QLineEdit *E) { return TextTrimmedOf(E); }
+void Whole(QLineEdit *E) { TextSet(E, StrOfFloat(0, FloatOfStr(TextOf(E)))); }
+void Cents(QLineEdit *E) { TextSet(E, StrOfFloat(2, FloatOfStr(TextOf(E)))); }
+
+// "Сохранить" (or another default) and "Отменить" at the bottom; the first closes with OK
+// when Accept answers true.
+std::pair<QPushButton *, QPushButton *> ButtonsAdd(QDialog *Owner, QBoxLayout *Layout,
+                                                   const char *OkCaption, const char *OkHint,
+                                                   std::function<bool()> Accept) {
+  auto *bar = new QHBoxLayout;
+  Layout->addLayout(bar);
+  bar->addStretch(1);
+  QPushButton *ok = LxButtonAdd(Owner, bar, "BitBtnOK", OkCaption, OkHint);
+  QPushButton *cancel =
+      LxButtonAdd(Owner, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  bar->setContentsMargins(0, 0, 8, 0);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, Owner, [Owner, Accept] {
+    if (Accept())
+      Owner->done(1);
+  });
+  QObject::connect(cancel, &QPushButton::clicked, Owner, [Owner] { Owner->done(2); });
+  return {ok, cancel};
+}
+
+bool Back(const std::string &Text, QWidget *Focus) {
+  if (MsgOKCancelTextLast(Caption, "Вернуться", "Оставить так", Text) == 1) {
+    Focus->setFocus();
+    return true;
+  }
+  return false;
+}
+
+bool Refuse(const std::string &Text, QWidget *Focus) {
+  MsgOKTextLast(Caption, "Вернуться", Text);
+  Focus->setFocus();
+  return true;
+}
+
+} // namespace
+
+// ---- TFormRazd1 ---------------------------------------------------------------------------------
+
+TFormRazd1::TFormRazd1(QWidget *Owner) : TLxFormMain(Owner) {
+  setObjectName(QStringLiteral("FormRazd1"));
+  setWindowTitle(CpToQt("Раздел 1"));
+  auto *layout = new QVBoxLayout(this);
+  auto *form = new QFormLayout;
+  layout->addLayout(form);
+  EditStav = EditAdd(this, form, "EditStav", "010 Ставка налога, %", EditKeyDigits);
+  EditSumA = EditAdd(this, form, "EditSumA", "020 Сумма начисленного дохода", EditKeyAmount);
+  EditSumD = EditAdd(this, form, "EditSumD",
+                     "025 В том числе сумма начисленного дохода в виде дивидендов", EditKeyAmount);
+  EditSumV = EditAdd(this, form, "EditSumV", "030 Сумма налоговых вычетов", EditKeyAmount);
+  EditTaxA = EditAdd(this, form, "EditTaxA", "040 Сумма исчисленного налога", EditKeyInteger);
+  EditTaxD = EditAdd(this, form, "EditTaxD",
+                     "045 В том числе сумма исчисленного налога на доходы в виде дивидендов",
+                     EditKeyInteger);
+  EditTaxP = EditAdd(this, form, "EditTaxP", "050 Сумма фиксированного авансового платежа",
+                     EditKeyInteger);
+  EditExitSet(EditStav, [](QWidget *E) { TextSet(E, TextTrimmedOf(E)); });
+  for (QLineEdit *e : {EditSumA, EditSumD, EditSumV})
+    EditExitSet(e, [e](QWidget *) { Cents(e); });
+  for (QLineEdit *e : {EditTaxA, EditTaxD, EditTaxP})
+    EditExitSet(e, [e](QWidget *) { Whole(e); });
+  ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения",
+             [this] { return Validate(); });
+}
+
+void TFormRazd1::BlockSet(const TRateBlock &B) {
+  TextSet(EditStav, B.Rate);
+  TextSet(EditSumA, B.A);
+  TextSet(EditSumD, B.D);
+  TextSet(EditSumV, B.V);
+  TextSet(EditTaxA, B.TaxA);
+  TextSet(EditTaxD, B.TaxD);
+  TextSet(EditTaxP, B.TaxP);
+}
+
+TRateBlock TFormRazd1::Block() const {
+  return {Text(EditStav), Text(EditSumA), Text(EditSumD), Text(EditSumV),
+          Text(EditTaxA), Text(EditTaxD), Text(EditTaxP)};
+}
+
+void TFormRazd1::Normalise() {
+  TextSet(EditStav, Text(EditStav));
+  for (QLineEdit *e : {EditSumA, EditSumD, EditSumV})
+    Cents(e);
+  for (QLineEdit *e : {EditTaxA, EditTaxD, EditTaxP})
+    Whole(e);
+}
+
+bool TFormRazd1::Validate() {
+  Normalise();
+  const TRateBlock b = Block();
+  if (b.Rate.empty())
+    return !Refuse("\rПоле \"Ставка налога\" не заполнено!\r\rСтавка налога\rдолжна быть указана "
+                   "обязательно!\r",
+                   EditStav);
+  if (NumStrIsZero(b.A) && Back("\rНе указано значение поля \r\"Сумма начисленного дохода\"!\r"
+                                "\rСумма должна быть ненулевой!\r",
+                                EditSumA))
+    return false;
+  if (const std::string f = BlockIncomeFinding(b); !f.empty() && Back(f, EditSumV))
+    return false;
+  const std::string finding = BlockTaxFinding(b, PersonsCount, 0);
+  if (!finding.empty() && Back(finding, EditTaxA))
+    return false;
+  if (const std::string f = BlockAdvanceFinding(b); !f.empty() && Back(f, EditTaxP))
+    return false;
+  return true;
+}
+
+bool TFormRazd1::Execute() {
+  EditStav->setFocus();
+  PersonsCount = StrOfFloat(0, FloatOfStr(PersonsCount));
+  Normalise();
+  return UiModalShow(this) == 1;
+}
+
+// ---- TFormRazd2 ---------------------------------------------------------------------------------
+
+TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLxFormMain(Owner) {
+  setObjectName(QStringLiteral("FormRazd2"));
+  setWindowTitle(CpToQt(Caption));
+  auto *layout = new QVBoxLayout(this);
+  Form = new QFormLayout;
+  layout->addLayout(Form);
+  const auto dateRow = [this](const char *Name, const char *Label, const char *Info,
+                              QLabel *&InfoLabel, std::vector<QPushButton *> Buttons) {
+    auto *row = new QHBoxLayout;
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(Name));
+    EditKeyPressSet(edit, kit::DatePlusMinusKeys);
+    row->addWidget(edit);
+    InfoLabel = new QLabel(this);
+    InfoLabel->setObjectName(QString::fromLatin1(Info));
+    row->addWidget(InfoLabel);
+    for (QPushButton *b : Buttons)
+      row->addWidget(b);
+    Form->addRow(CpToQt(Label), row);
+    QObject::connect(edit, &QLineEdit::textChanged, this, [edit, InfoLabel] {
+      InfoLabel->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(edit), "ДД.ММ.ГГГГ")));
+    });
+    return edit;
+  };
+  BitBtnCopy = LxButtonMake(this, "BitBtnCopy", "&>>", "");
+  BitBtnPlus110 = LxButtonMake(this, "BitBtnPlus110", "&+1", "");
+  BitBtn10 = LxButtonMake(this, "BitBtn10", "1&0", "");
+  BitBtnPlus120 = LxButtonMake(this, "BitBtnPlus120", "+&1", "");
+  BitBtn31 = LxButtonMake(this, "BitBtn31", "&31", "");
+  EditDate1 = dateRow("EditDate1", "100 Дата &фактического получения дохода", "LabelDate1Info",
+                      LabelDate1Info, {});
+  EditDate2 = dateRow("EditDate2", "110 Дата удержани&я налога", "LabelDate2Info", LabelDate2Info,
+                      {BitBtnCopy, BitBtnPlus110, BitBtn10});
+  EditDate3 = dateRow("EditDate3", "120 Срок пере&числения налога", "LabelDate3Info",
+                      LabelDate3Info, {BitBtnPlus120, BitBtn31});
+  EditSum =
+      EditAdd(this, Form, "EditSum", "130 Су&мма фактически полученного дохода", EditKeyAmount);
+  EditTax = EditAdd(this, Form, "EditTax", "140 Сумма удержанного &налога", EditKeyInteger);
+  EditExitSet(EditSum, [this](QWidget *) { Cents(EditSum); });
+  EditExitSet(EditTax, [this](QWidget *) { Whole(EditTax); });
+  for (auto [button, kind] : {std::pair{BitBtnCopy, TDateButton::Copy110},
+                              {BitBtnPlus110, TDateButton::Plus110},
+                              {BitBtn10, TDateButton::Tenth110},
+                              {BitBtnPlus120, TDateButton::Plus120},
+                              {BitBtn31, TDateButton::MonthEnd120}})
+    QObject::connect(button, &QPushButton::clicked, this, [this, kind] { DateButton(kind); });
+  if (ReadOnly) {
+    for (QLineEdit *e : {EditDate1, EditDate2, EditDate3, EditSum, EditTax})
+      e->setReadOnly(true);
+    for (QPushButton *b : {BitBtnCopy, BitBtnPlus110, BitBtn10, BitBtnPlus120, BitBtn31})
+      b->hide();
+    return;
+  }
+  std::tie(BitBtnOK, BitBtnCancel) =
+      ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения", [this] {
+        Normalise();
+        return DatesValidate();
+      });
+}
+
+void TFormRazd2::DateButton(TDateButton Button) {
+  const bool to110 = Button == TDateButton::Copy110 || Button == TDateButton::Plus110 ||
+                     Button == TDateButton::Tenth110;
+  QLineEdit *source = to110 ? EditDate1 : EditDate2;
+  QLineEdit *target = to110 ? EditDate2 : EditDate3;
+  TextSet(target, DateButtonValue(Button, TextTrimmedOf(source)));
+  if (!to110)
+    EditSum->setFocus();
+  else if (BitBtnPlus120->isVisible() && BitBtnPlus120->isEnabled())
+    BitBtnPlus120->setFocus();
+  else
+    EditDate3->setFocus();
+}
+
+void TFormRazd2::LineSet(const TDateLine &L) {
+  TextSet(EditDate1, YMDToDateText(L.D100, ""));
+  TextSet(EditDate2, YMDToDateText(L.D110, ""));
+  TextSet(EditDate3, YMDToDateText(L.D120, ""));
+  TextSet(EditSum, L.Sum);
+  TextSet(EditTax, L.Tax);
+}
+
+TDateLine TFormRazd2::Line() const {
+  return {DateTextToYMD(Text(EditDate1), ""),
+          DateTextToYMD(Text(EditDate2), ""),
+          DateTextToYMD(Text(EditDate3), ""),
+          Text(EditSum),
+          Text(EditTax),
+          ""};
+}
+
+void TFormRazd2::Normalise() {
+  for (QLineEdit *e : {EditDate1, EditDate2, EditDate3})
+    TextSet(e, Text(e));
+  Cents(EditSum);
+  Whole(EditTax);
+}
+
+bool TFormRazd2::DatesValidate() {
+  const std::string t1 = Text(EditDate1), t2 = Text(EditDate2), t3 = Text(EditDate3);
+  const auto valid = [](const std::string &T) { return !DateTextToYMD(T, "").empty(); };
+  const auto given = [&valid](const std::string &T) { return valid(T) ? T : std::string(); };
+  if (t1.empty())
+    return !Refuse("\rНЕ ЗАПОЛНЕНО поле\r\"Дата фактического получения дохода\"!\r", EditDate1);
+  if (!valid(t1))
+    return !Refuse("\rОшибка в поле\r\"Дата фактического получения дохода\"!\r", EditDate1);
+  if (!t2.empty() && t2 != "00.00.0000" && !valid(t2))
+    return !Refuse("\rОшибка в поле\r\"Дата удержания налога\"!\r", EditDate2);
+  if (!t3.empty() && t3 != "00.00.0000" && !valid(t3))
+    return !Refuse("\rОшибка в поле\r\"Срок перечисления налога\"!\r", EditDate3);
+  const std::string d1 = given(t1), d2 = given(t2), d3 = given(t3);
+  if (d2.empty() && !d3.empty() &&
+      Back("\rЕсли \"Дата удержания налога\" НЕ указана,\rто и \"Срок перечисления "
+           "налога\"\rНЕ УКАЗЫВАЕТСЯ!\r\r\"Дата удержания налога\" = \"" +
+               t2 + "\"\r\"Срок перечисления налога\" = \"" + t3 + "\"\r",
+           EditDate2))
+    return false;
+  if (!d1.empty() && !d2.empty() && d3.empty() &&
+      Back("\rЕсли \"Дата факт. получения дохода\" (стр.100)\rи \"Дата удержания налога\" "
+           "(стр.110) УКАЗАНЫ,\rто и \"Срок перечисления налога\" (стр.120)\rДОЛЖЕН БЫТЬ "
+           "УКАЗАН!\r\r\"Дата факт. получения дохода\" = \"" +
+               d1 + "\"" + "\r\"Дата удержания налога\" = \"" + d2 + "\"" +
+               "\r\"Срок перечисления налога\" = \"" + d3 + "\"\r",
+           EditDate3))
+    return false;
+  return true;
+}
+
+bool TFormRazd2::Execute() {
+  EditDate1->setFocus();
+  Normalise();
+  return UiModalShow(this) == 1;
+}
+
+// ---- TFormRazd2s --------------------------------------------------------------------------------
+
+TFormRazd2s::TFormRazd2s(QWidget *Owner)
+    : TFormRazd2(Owner, "Разделение строки Раздела 2...", true) {
+  setObjectName(QStringLiteral("FormRazd2s"));
+  EditSum1 = EditAdd(this, Form, "EditSum1", "= Часть 1: доход", EditKeyAmount);
+  EditTax1 = EditAdd(this, Form, "EditTax1", "Часть 1: налог", EditKeyInteger);
+  EditSum2 = EditAdd(this, Form, "EditSum2", "+ Часть 2: доход");
+  EditTax2 = EditAdd(this, Form, "EditTax2", "Часть 2: налог");
+  EditSum2->setReadOnly(true);
+  EditTax2->setReadOnly(true);
+  QObject::connect(EditSum1, &QLineEdit::textChanged, this, [this] {
+    TextSet(EditSum2, NumStrSub(Text(EditSum), Text(EditSum1)));
+    const std::string tax = SplitTax(Text(EditSum), Text(EditTax), Text(EditSum1));
+    if (!tax.empty())
+      TextSet(EditTax1, tax);
+  });
+  QObject::connect(EditTax1, &QLineEdit::textChanged, this,
+                   [this] { TextSet(EditTax2, NumStrSub(Text(EditTax), Text(EditTax1))); });
+  auto *layout = static_cast<QVBoxLayout *>(this->layout());
+  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(
+      this, layout, "Выполнить", "Выполнить разделение строки", [this] { return DatesValidate(); });
+}
+
+bool TFormRazd2s::Execute() {
+  EditSum1->setFocus();
+  Normalise();
+  for (QLineEdit *e : {EditSum1, EditSum2})
+    Cents(e);
+  for (QLineEdit *e : {EditTax1, EditTax2})
+    Whole(e);
+  return UiModalShow(this) == 1;
+}
+
+// ---- TFormRazd2m --------------------------------------------------------------------------------
+
+namespace {
+
+std::string LineText(const TDateLine &L) {
+  return YMDToDateText(L.D100, L.D100) + "  " + YMDToDateText(L.D110, L.D110) + "  " +
+         YMDToDateText(L.D120, L.D120) + "  " + L.Sum + "  " + L.Tax + "  " + L.Comment;
+}
+
+} // namespace
+
+TFormRazd2m::TFormRazd2m(QWidget *Owner, std::vector<std::pair<int, TDateLine>> Lines, int Selected)
+    : TLxFormMain(Owner), FLines(std::move(Lines)) {
+  setObjectName(QStringLiteral("FormRazd2m"));
+  setWindowTitle(CpToQt("Объединение строк Раздела 2..."));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(CpToQt("&1. Выберите строку, к суммовым значениям которой будут "
+                                      "добавлены суммовые значения другой строки"),
+                               this));
+  ColLi1 = new QListWidget(this);
+  ColLi1->setObjectName(QStringLiteral("ColLi1"));
+  layout->addWidget(ColLi1);
+  layout->addWidget(new QLabel(
+      CpToQt("&2. Выберите строку, добавляемую к первой (эта строка будет удалена)."), this));
+  ColLi2 = new QListWidget(this);
+  ColLi2->setObjectName(QStringLiteral("ColLi2"));
+  ColLi2->setEnabled(false);
+  layout->addWidget(ColLi2);
+  layout->addWidget(
+      new QLabel(CpToQt("&3. Нажмите \"Выполнить\", чтобы произвести объединение."), this));
+  LabelResult = new QLabel(CpToQt("Результат:"), this);
+  LabelResult->setObjectName(QStringLiteral("LabelResult"));
+  layout->addWidget(LabelResult);
+  for (const auto &[row, line] : FLines)
+    ColLi1->addItem(CpToQt(LineText(line)));
+  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Выполнить", "", [this] {
+    if (ColLi1->currentRow() >= 0 && ColLi2->currentRow() >= 0)
+      return true;
+    MsgOKTextLast("Внимание!", "Вернуться", "\rНе выбраны объединяемые строки!\r");
+    return false;
+  });
+  BitBtnOK->setEnabled(false);
+  connect(ColLi1, &QListWidget::currentRowChanged, this, [this] { FirstChosen(); });
+  connect(ColLi2, &QListWidget::currentRowChanged, this, [this] { SecondChosen(); });
+  for (size_t k = 0; k < FLines.size(); ++k)
+    if (FLines[k].first == Selected)
+      ColLi1->setCurrentRow(int(k));
+}
+
+void TFormRazd2m::FirstChosen() {
+  ColLi2->clear();
+  FSecondRows.clear();
+  const int first = ColLi1->currentRow();
+  ColLi2->setEnabled(first >= 0);
+  for (size_t k = 0; k < FLines.size(); ++k)
+    if (int(k) != first) {
+      FSecondRows.push_back(int(k));
+      ColLi2->addItem(CpToQt(LineText(FLines[k].second)));
+    }
+  SecondChosen();
+}
+
+void TFormRazd2m::SecondChosen() {
+  const int first = ColLi1->currentRow(), second = ColLi2->currentRow();
+  BitBtnOK->setEnabled(first >= 0 && second >= 0);
+  if (first < 0 || second < 0) {
+    LabelResult->setText(CpToQt("Результат:"));
+    return;
+  }
+  const TDateLine &a = FLines[size_t(first)].second;
+  const TDateLine m = MergeLines(a, FLines[size_t(FSecondRows[size_t(second)])].second);
+  LabelResult->setText(CpToQt("Результат: \"" + YMDToDateText(a.D100, a.D100) + "\"  \"" +
+                              YMDToDateText(a.D110, a.D110) + "\"  \"" +
+                              YMDToDateText(a.D120, a.D120) + "\"  " + m.Sum + "  " + m.Tax));
+}
+
+int TFormRazd2m::First() const {
+  const int k = ColLi1->currentRow();
+  return k < 0 ? -1 : FLines[size_t(k)].first;
+}
+
+int TFormRazd2m::Second() const {
+  const int k = ColLi2->currentRow();
+  return k < 0 || size_t(k) >= FSecondRows.size() ? -1
+                                                  : FLines[size_t(FSecondRows[size_t(k)])].first;
+}
+
+bool TFormRazd2m::Execute() { return UiModalShow(this) == 1; }
+
+} // namespace incomecalc16a

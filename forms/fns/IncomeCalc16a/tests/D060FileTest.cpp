@@ -1,0 +1,184 @@
+// The 6-NDFL XML file of the calculation's values: the file name's rules, the element tree
+// byte for byte against golden files written from the format, xmllint on them, and the
+// barcode hand-off to TolmTDP, which gets "/S:" and "/F:" only and nothing for a file that
+// could not be written.
+#include "forms/fns/IncomeCalc16a/D060File.h"
+#include "forms/common/Stamps.h"
+#include "framework/output/HeadVar.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace incomecalc16a {
+namespace {
+
+const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+
+// An organisation signed by a representative organisation whose numbers name the file.
+TCalcValues Organisation() {
+  TCalcValues v;
+  fns::TTaxSenderValues &s = v.Sender;
+  s.OfficeK = "7702";
+  s.OfficeA = "";
+  s.Type = "1";
+  s.NameUL = "ООО \"Ромашка & Сын\" <Юг>";
+  s.INN = "7701234560";
+  s.KPP = "770101001";
+  s.OKTMO = "45382000";
+  s.Tel = " 495-1234567 ";
+  s.Signer = "2";
+  s.SignerName0 = "Петров";
+  s.SignerName1 = "Петр";
+  s.SignerName2 = "Петрович";
+  s.AgentDoc = "Доверенность № 5";
+  s.AgentType = "1";
+  s.AgentUL = "ООО \"Агент\"";
+  s.AgentInName = true;
+  s.AgentINN = "5005005001";
+  s.AgentKPP = "500501001";
+  v.Date = "20.07.2016";
+  v.Period = "31";
+  v.Year = "2016";
+  v.Correction = "0";
+  v.Place = "212";
+  v.L060 = "5";
+  v.L070 = "13000";
+  v.L080 = "";
+  v.L090 = "0";
+  v.Section1 = {{"13", "1000.00", "0.00", "0.00", "130", "0", "0"},
+                {"30", "500.00", "", "0.00", "150", "0", "0"}};
+  v.Section2 = {{"20160131", "20160131", "20160201", "1000.00", "130", "комментарий"},
+                {"20160229", "", "", "500.00", "", ""},
+                {"20160331", "00000000", "20160401", "0.00", "0", ""}};
+  return v;
+}
+
+// A natural person with an eleven-digit INN signing himself, Section 2 empty.
+TCalcValues Person() {
+  TCalcValues v;
+  fns::TTaxSenderValues &s = v.Sender;
+  s.OfficeK = "5003";
+  s.OfficeA = "5004";
+  s.Type = "2";
+  s.Name0 = "Иванов";
+  s.Name1 = "Иван";
+  s.Name2 = " ";
+  s.INN = "50010073225";
+  s.OKTMO = "46000000";
+  s.Signer = "1";
+  s.AgentInName = true; // no representative signs: the taxpayer's number names the file
+  s.AgentINN = "500100732259";
+  v.Date = "";
+  v.Period = "21";
+  v.Year = "2017";
+  v.Correction = "1";
+  v.Place = "120";
+  v.L060 = "0";
+  v.L070 = "0";
+  v.L080 = "0";
+  v.L090 = "0";
+  v.Section1 = {{"13", "0.00", "0.00", "0.00", "0", "0", "0"}};
+  return v;
+}
+
+class D060FileTest : public testing::Test {
+protected:
+  D060FileTest() {
+    LxMsgInstall();
+    OsFolderCreate(Doc);
+    OsFolderCreate(App);
+    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20170415"); });
+    Globals.PathJobSet(Doc);
+    Globals.PathApplication = App;
+    Globals.PathShabl = Tmp / "Шаблоны/";
+    // A stand-in of the barcode program that notes its arguments, one line each.
+    FileBytesWrite(App + "TolmTDP", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> "
+                                    "\"$(dirname \"$0\")/started\"\n");
+    ::chmod(OsNativePath(App + "TolmTDP").c_str(), 0755);
+  }
+  ~D060FileTest() override { StampSourcesFix({}, {}); }
+
+  // The file built and written quietly into the document folder; its name.
+  std::string Written(const TCalcValues &Values) {
+    TFormD060File w(
+        nullptr, [&] { return Values; }, Guid, Globals);
+    w.FileBuild();
+    w.SaveDialogInit();
+    EXPECT_TRUE(w.FileSaveQuiet());
+    return w.FileId;
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/fns/IncomeCalc16a/tests/data/" + Name);
+  }
+  static bool XmlValid(const std::string &File) {
+    std::string out;
+    return ToolRun({"xmllint", "--noout", File}, out) == 0;
+  }
+
+  TTempFolder Tmp;
+  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
+  THeadVarIncome Globals;
+};
+
+TEST_F(D060FileTest, OrganisationByItsRepresentative) {
+  const std::string id = Written(Organisation());
+  EXPECT_EQ(id, std::string("NO_NDFL6_0000_7702_5005005001500501001_20160720_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+TEST_F(D060FileTest, PersonSigningHimself) {
+  const std::string id = Written(Person());
+  // Eleven digits filled to twelve in the name; today's date for an empty document date.
+  EXPECT_EQ(id, std::string("NO_NDFL6_5004_5003_500100732250_20170415_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("person.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+TEST_F(D060FileTest, FileNameOfTheTaxpayerWhenTheRepresentativeFailsItsCheck) {
+  TCalcValues v = Organisation();
+  v.Sender.AgentINN = "5005005002";
+  EXPECT_EQ(D060FileIdOf(v, Guid).Id,
+            std::string("NO_NDFL6_0000_7702_7701234560770101001_20160720_") + Guid);
+  v = Organisation();
+  v.Sender.AgentInName = false;
+  EXPECT_EQ(D060FileIdOf(v, Guid).Id,
+            std::string("NO_NDFL6_0000_7702_7701234560770101001_20160720_") + Guid);
+  // A representative person names the file by his twelve digits.
+  v = Organisation();
+  v.Sender.AgentType = "2";
+  v.Sender.AgentINN = "500100732259";
+  EXPECT_EQ(D060FileIdOf(v, Guid).Id,
+            std::string("NO_NDFL6_0000_7702_500100732259_20160720_") + Guid);
+}
+
+TEST_F(D060FileTest, BarcodeStartsTolmTdpOnlyForAWrittenFile) {
+  const TCalcValues values = Organisation();
+  TFormD060File w(
+      nullptr, [&] { return values; }, Guid, Globals);
+  w.FileBuild();
+  w.BitBtnFNTaxDocClick();
+  const std::string file = Doc + w.FileId + ".xml";
+  EXPECT_EQ(FileBytes(file), Golden("organisation.xml"));
+  EXPECT_EQ(FileBytes(App + "started"),
+            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/F:" + file + "\n").toStdString());
+  EXPECT_TRUE(w.BitBtnFNTaxDoc->isEnabled());
+  // A document folder that cannot take the file: the write error, and nothing started.
+  std::filesystem::remove(OsNativePath(file));
+  OsFolderCreate(file);
+  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
+  w.BitBtnFNTaxDocClick();
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(FileBytes(App + "started"),
+            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/F:" + file + "\n").toStdString());
+}
+
+} // namespace
+} // namespace incomecalc16a

@@ -1,0 +1,778 @@
+// The calculation window opened through the kit's host of this test program over the real
+// organisations catalogue: the sender from the card, the stored card with the register's
+// values, a failed card write, the check's title findings, the import from the payroll totals
+// stand-in, the zero report and the next period.
+#include "forms/common/DataRoots.h"
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fns/IncomeCalc16a/Dialogs.h"
+#include "forms/fns/IncomeCalc16a/Edition.h"
+#include "forms/fns/IncomeCalc16a/FormD060.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace incomecalc16a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormD060";
+
+class IncomeCalcWindowTest : public TKitFixture {
+protected:
+  IncomeCalcWindowTest() {
+    OsFolderCreate(Data + "NDFL6/");
+    OsFolderCreate(Doc);
+    StampSourcesFix([] { return std::string("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0"); },
+                    [] { return std::string("20160720"); });
+    HostGlobalsSet(TestHost().Globals(), Doc);
+  }
+  ~IncomeCalcWindowTest() override { StampSourcesFix({}, {}); }
+
+  bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  static TDocValues NewValues(const std::string &Ref) {
+    return {"6-НДФЛ за полугодие", Ref, "2016", "31", "0", "20160720", "7"};
+  }
+  // An organisation whose representative, a person, signs and names the file.
+  std::string Organisation() {
+    const std::string ref = CardAdd("Ромашка");
+    CardFieldsSet(ref, {{"ЮН", "ООО \"Ромашка & Сын\""},
+                        {"ИНН", "7701234560"},
+                        {"ФНС", "7702"},
+                        {"ОКТМО", "45382000"},
+                        {"ОТ", "495-1234567"},
+                        {"ДФ", "Сидоров"},
+                        {"ДИ", "Сидор"},
+                        {"ДО", "Сидорович"},
+                        {"ПТ", "1"},
+                        {"ПФ", "Агентов"},
+                        {"ПИ", "Агент"},
+                        {"ПО", "Агентович"},
+                        {"ПМ", "Доверенность № 5"},
+                        {"ПЮ", "ООО Агент"},
+                        {"ПЪ", "1"},
+                        {"ПИНН", "500100732259"},
+                        {"ПКПП", "500101001"}});
+    return ref;
+  }
+  // An organisation signed by its head.
+  std::string Headed() {
+    const std::string ref = CardAdd("Лютик");
+    CardFieldsSet(ref, {{"ЮН", "ООО Лютик"},
+                        {"ИНН", "7701234560"},
+                        {"ФНС", "7702"},
+                        {"ОКТМО", "45382000"},
+                        {"ОТ", "495-1234567"},
+                        {"ДФ", "Сидоров"},
+                        {"ДИ", "Сидор"},
+                        {"ДО", "Сидорович"}});
+    return ref;
+  }
+  static TFormD060 &Calc(QDialog *f) { return *static_cast<TFormD060 *>(f); }
+  static std::string Text(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  static std::string Combo(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QComboBox *>(ChildNamed(f, Name))->currentText());
+  }
+  static std::string BoxText(QDialog *d) {
+    return StrCharReplace(LabelText(d, "Label1"), '\n', '\r');
+  }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  // A box answered and its text kept.
+  TScriptedUser::TStep Note(std::vector<std::string> &Texts, int Answer) {
+    return [&Texts, Answer](QDialog *d) {
+      Texts.push_back(BoxText(d));
+      d->done(Answer);
+    };
+  }
+
+  const std::string Doc = Data + "NDFL6/D1/";
+};
+
+TEST_F(IncomeCalcWindowTest, NewCalculationFilledSavedAndReopened) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  values[dvStatus] = "2";
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  std::string busy;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        busy = Counter(ref, "З");
+        seen["modified"] = Calc(f).Modified ? "1" : "";
+        seen["caption"] = QtToCp(f->windowTitle());
+        for (const char *name :
+             {"EditFirm", "EditFNSK", "EditFNSA", "EditNameUL", "EditINN", "EditKPP", "EditOKTMO",
+              "EditTel", "EditPodpisantName0", "EditAgentDoc", "EditAgentUL", "EditAgentINN",
+              "EditAgentKPP", "EditDate", "EditYear", "EditNum", "Edit060"})
+          seen[name] = Text(f, name);
+        for (const char *name : {"ComboBoxType", "ComboBoxPodpisant", "ComboBoxAgentType",
+                                 "ComboBoxPeriod", "ComboBoxKodPlace"})
+          seen[name] = Combo(f, name);
+        seen["AgentKPP enabled"] =
+            ChildNamed(f, "EditAgentKPP")->property("readOnly").toBool() ? "" : "1";
+        seen["NameUL enabled"] =
+            ChildNamed(f, "EditNameUL")->property("readOnly").toBool() ? "" : "1";
+        TFormD060 &c = Calc(f);
+        c.Section1Put({{"13", "100000.00", "0.00", "1400.00", "12818", "0", "0"}}, false);
+        c.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", ""}}, false);
+        TextSet(c.Edit060, "5");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then(Note(boxes, mrOK)); // the correction notice
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(busy, "1");
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(seen["modified"], "1");
+  EXPECT_EQ(seen["caption"], "Расчет: 6-НДФЛ за полугодие");
+  EXPECT_EQ(seen["EditFirm"], "Ромашка");
+  EXPECT_EQ(seen["EditFNSK"] + "|" + seen["EditFNSA"], "7702|7702");
+  EXPECT_EQ(seen["EditNameUL"], "ООО \"Ромашка & Сын\"");
+  EXPECT_EQ(seen["EditINN"] + "|" + seen["EditKPP"], "7701234560|770101001");
+  EXPECT_EQ(seen["EditOKTMO"] + "|" + seen["EditTel"], "45382000|495-1234567");
+  // The representative is a person: his names sign, no organisation name, no KPP.
+  EXPECT_EQ(seen["ComboBoxPodpisant"], "2 - Представитель налогоплательщика");
+  EXPECT_EQ(seen["ComboBoxAgentType"], "2 - Физическое лицо");
+  EXPECT_EQ(seen["EditPodpisantName0"], "Агентов");
+  EXPECT_EQ(seen["EditAgentDoc"], "Доверенность № 5");
+  EXPECT_EQ(seen["EditAgentUL"], "");
+  EXPECT_EQ(seen["EditAgentINN"] + "|" + seen["EditAgentKPP"], "500100732259|500101001");
+  EXPECT_EQ(seen["AgentKPP enabled"], "");
+  EXPECT_EQ(seen["NameUL enabled"], "1");
+  EXPECT_EQ(seen["EditDate"] + "|" + seen["EditYear"] + "|" + seen["EditNum"], "20.07.2016|2016|2");
+  EXPECT_EQ(seen["ComboBoxPeriod"], "31 - полугодие");
+  EXPECT_EQ(seen["ComboBoxKodPlace"], "212 - По месту учета российской организации");
+  EXPECT_EQ(seen["Edit060"], "0");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = "
+                      "\"2\".\r");
+  // The correction number back in the status slot, the number as it came.
+  EXPECT_EQ(values[dvStatus], "2");
+  EXPECT_EQ(values[dvNumber], "7");
+  EXPECT_EQ(values[dvPeriod], "31");
+  EXPECT_EQ(values[dvDate], "20160720");
+  auto card = MainCard();
+  EXPECT_EQ(card["Д_Н"], "2");
+  EXPECT_EQ(card["Д_П"], "31");
+  EXPECT_EQ(card["Д_Д"], "20160720");
+  EXPECT_EQ(card["Ф_Тип"], "1");
+  EXPECT_EQ(card["Ф_П"], "2");
+  EXPECT_EQ(card["Ф_Птип"], "2");
+  EXPECT_EQ(card["Ф_ПЪ"], "1");
+  EXPECT_EQ(card["Д_М"], "212");
+  EXPECT_EQ(card["R1_%"], "13");
+  EXPECT_EQ(card["R1_a"], "12818");
+  EXPECT_EQ(card["R1_060"], "5");
+  EXPECT_EQ(card["R2_1"], "20160131");
+  EXPECT_EQ(card.count("Ф_О"), 0u); // an empty value is not stored
+
+  // Reopened with another correction number from the register: the stored values, the
+  // register's number winning, nothing modified until it differs.
+  values[dvStatus] = "0";
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &c = Calc(f);
+    seen["again"] = Text(f, "EditNum") + "|" + Text(f, "Edit060") + "|" + StrOfInt(c.R1->Count()) +
+                    "|" + StrOfInt(c.R2->Count()) + "|" + c.R1->Value(0, "R1_a");
+    seen["modified again"] = c.Modified ? "1" : "";
+    ClickButton(f, "BitBtnCancel");
+  });
+  // The register's correction number differs from the stored one: the question comes.
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["again"], "0|5|1|1|12818");
+  EXPECT_EQ(seen["modified again"], "1");
+}
+
+TEST_F(IncomeCalcWindowTest, FailedCardWriteKeepsTheWindowAndARetrySaves) {
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  const std::string main = Doc + "Main.LXB";
+  std::vector<std::string> retries;
+  bool open = false;
+  std::string kept;
+  const auto giveUp = [&retries](QDialog *d) {
+    retries.push_back(BoxText(d));
+    d->done(mrCancel);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        c.Section1Put({{"13", "1000.00", "0.00", "0.00", "130", "0", "0"}}, false);
+        TextSet(c.Edit060, "1");
+        TLxBase holder;
+        holder.FileNameSet(main);
+        ASSERT_TRUE(holder.BaseOpen());
+        ClickButton(f, "BitBtnOK");
+        open = f->isVisible();
+        kept = Text(f, "Edit060") + "|" + StrOfInt(c.R1->Count()) + "|" +
+               (c.Modified ? "modified" : "");
+        holder.BaseClose();
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel) // an empty Section 2 kept, first try
+      .In("LxBase - Сообщение")
+      .Then(giveUp)
+      .In("LxBase - Сообщение")
+      .Then(giveUp)
+      .In("Внимание!")
+      .Answer(mrCancel); // an empty Section 2 kept, second try
+  EXPECT_TRUE(Execute(values));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(kept, "1|1|modified");
+  ASSERT_EQ(retries.size(), 2u);
+  EXPECT_NE(retries[0].find("Main.LXB"), std::string::npos) << retries[0];
+  EXPECT_EQ(MainCard()["R1_060"], "1");
+  EXPECT_EQ(Counter(ref, "З"), "");
+}
+
+// The title findings of the check, one window run a case: the year, period and date, and the
+// correction number.
+TEST_F(IncomeCalcWindowTest, TitleFindings) {
+  const std::string ref = Headed();
+  struct TCase {
+    std::string Year, Period, Date, Correction;
+    std::vector<std::string> Boxes; // the texts shown, in order
+    bool Passes;
+  };
+  const std::string late =
+      "\r\"Отчетный год\" указан \"2017\" и\r\"Налоговый период\" указан \"34\"!\r\rНачиная с "
+      "отчетности за\rналоговый период 2017 года\r(иными словами за 4 квартал 2017 года),\rНО "
+      "НЕ РАНЕЕ 25 марта 2018 года,\rприменяется НОВАЯ форма отчетности!\r\rПриказ ФНС "
+      "России\rот 17.01.2018 №ММВ-7-11/18@.\r\r\"Дата формирования документа\" = \"";
+  const std::vector<TCase> cases = {
+      {"2015",
+       "21",
+       "20.04.2016",
+       "0",
+       {"\r\"Отчетный год\" не может быть меньше \"2016\"!\r\rДанная форма применяется,\r"
+        "начиная с отчетности за 2016 год.\r"},
+       false},
+      {"2018",
+       "21",
+       "20.04.2018",
+       "0",
+       {"\r\"Отчетный год\" не может быть больше \"2017\"!\r\rНачиная с отчетности за 2017 "
+        "год\rприменяется НОВАЯ форма отчетности!\r\rПриказ ФНС России\rот 17.01.2018 "
+        "№ММВ-7-11/18@.\r"},
+       false},
+      {"2017",
+       "34",
+       "25.03.2018",
+       "0",
+       {late + "25.03.2018\",\r\rВОЗМОЖНО отчетность БУДЕТ ПРИНЯТА\rи по данной форме.\r"},
+       true},
+      {"2017",
+       "34",
+       "26.03.2018",
+       "0",
+       {late + "26.03.2018\",\r\rВОЗМОЖНО отчетность НЕ БУДЕТ ПРИНЯТА!\r"},
+       true},
+      {"2016",
+       "21",
+       "20.04.2016",
+       "1",
+       {"\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = \"1\".\r"},
+       true},
+      {"2016",
+       "21",
+       "20.04.2016",
+       "1000",
+       {"\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r"},
+       false},
+      {"2016", "", "20.04.2016", "0", {"\rНе указан \"Налоговый период\"!\r"}, false},
+  };
+  for (const TCase &c : cases) {
+    TDocValues values = NewValues(ref);
+    std::vector<std::string> boxes;
+    bool passed = false;
+    std::string page;
+    User().In(Window).Then([&](QDialog *f) {
+      TFormD060 &w = Calc(f);
+      w.Section1Put({{"13", "1000.00", "0.00", "0.00", "130", "0", "0"}}, false);
+      w.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", ""}}, false);
+      TextSet(ChildNamed(f, "EditYear"), c.Year);
+      w.Sender->CodeSet("ComboBoxPeriod", c.Period);
+      TextSet(ChildNamed(f, "EditDate"), c.Date);
+      TextSet(ChildNamed(f, "EditNum"), c.Correction);
+      for (size_t k = 0; k < c.Boxes.size(); ++k)
+        User().Then(Note(boxes, mrCancel)); // "Оставить так" where it is a warning
+      passed = w.CalcCheck();
+      page = QtToCp(w.PageControl1->currentWidget()->objectName());
+      w.Modified = false;
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(boxes, c.Boxes) << c.Year << " " << c.Period << " " << c.Date << " " << c.Correction;
+    EXPECT_EQ(passed, c.Passes) << c.Year << " " << c.Period << " " << c.Correction;
+    if (!c.Passes) {
+      EXPECT_EQ(page, "TabSheetForm");
+    }
+  }
+}
+
+TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> boxes;
+  std::vector<std::string> lines;
+  std::string after;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        TextSet(c.Edit070, "12");
+        ClickButton(f, "BitBtnZero");
+        for (const TDateLine &l : c.Section2())
+          lines.push_back(l.D100 + "/" + l.D110 + "/" + l.D120 + " " + l.Sum + " " + l.Tax);
+        const std::vector<TRateBlock> r1 = c.Section1();
+        lines.push_back(StrOfInt(int(r1.size())) + " " + r1[0].Rate + " " + r1[0].A + " " +
+                        r1[0].TaxA + " " + Text(f, "Edit070"));
+        // From the half year to nine months, the correction number back to 0.
+        TextSet(ChildNamed(f, "EditNum"), "3");
+        ClickButton(f, "BitBtnPeriod");
+        after = Combo(f, "ComboBoxPeriod") + "|" + Text(f, "EditYear") + "|" + Text(f, "EditNum") +
+                "|" + StrOfInt(c.R2->Count());
+        // From the year's end of 2016 to the first quarter of 2017.
+        c.Sender->CodeSet("ComboBoxPeriod", "34");
+        ClickButton(f, "BitBtnPeriod");
+        after += "|" + Combo(f, "ComboBoxPeriod") + "|" + Text(f, "EditYear");
+        // No period follows a reorganisation period, nor any period of a year before 2016.
+        c.Sender->CodeSet("ComboBoxPeriod", "53");
+        ClickButton(f, "BitBtnPeriod");
+        c.Sender->CodeSet("ComboBoxPeriod", "21");
+        TextSet(ChildNamed(f, "EditYear"), "");
+        ClickButton(f, "BitBtnPeriod");
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK) // "Заполнить"
+      .In("Сообщение")
+      .Answer(mrOK) // Section 2 with zero lines
+      .In("Внимание!")
+      .Then(Note(boxes, mrOK)) // "Установить"
+      .In("Сообщение")
+      .Then(Note(boxes, mrOK)) // Section 2 left as it is
+      .In("Внимание!")
+      .Then(Note(boxes, mrOK))
+      .In("Сообщение")
+      .Then(Note(boxes, mrOK))
+      .In("Сообщение")
+      .Then(Note(boxes, mrOK)) // no next of 53
+      .In("Сообщение")
+      .Then(Note(boxes, mrOK)); // no next without a year
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "20160430/20160430/20160430 0.00 0", "20160531/20160531/20160531 0.00 0",
+                       "20160630/20160630/20160630 0.00 0", "1 13 0.00 0 0"}));
+  EXPECT_EQ(after, "33 - девять месяцев|2016|0|3|21 - 1 квартал|2017");
+  ASSERT_EQ(boxes.size(), 6u);
+  EXPECT_EQ(boxes[0], "\rУстановленный период: (31) \"полугодие-2016\"\rСледующий возможный: "
+                      "(33) \"девять месяцев-2016\"\rУстановить следующий период?\r");
+  EXPECT_EQ(boxes[1], "\rРаздел 2 оставлен без изменений!\r");
+  EXPECT_EQ(boxes[4], "\rДля периода (53) \"9 месяцев при реорганизации (ликвидации) "
+                      "организации-2017\" нет следующего!\r");
+  EXPECT_EQ(boxes[5], "\rДля периода (21) \"1 квартал-\" нет следующего!\r");
+}
+
+// The import against the payroll totals stand-in laid into the payroll product's folder: the
+// period's last month, the OKTMO and KPP chosen or the common figures, rate 13 lines summed
+// into the first; a special database from "_ChDir_._OK" reaches the module only as its data
+// folder, while a module planted below it is never loaded.
+TEST_F(IncomeCalcWindowTest, ImportFromThePayrollTotalsModule) {
+  const std::string ref = Headed();
+  CardFieldsSet(ref, {{"КПП", "770101001"}});
+  TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  const std::vector<std::vector<std::string>> figures = {
+      {"6ЗАГ", "3", "45382000", "770101001", "1", "1", "1", "1"},
+      {"6СТ", "13", "1", "0", "0", "1", "0", "0"},
+      {"6ЗАГ", "6", "45382000", "770101001", "3", "390", "0", "0"},
+      {"6СТ", "13", "1000", "0", "100", "117", "0", "0"},
+      {"6СТ", "30", "500.5", "0", "0", "150", "0", "0"},
+      {"6СТ", "13.0", "2000", "0", "0", "260", "0", "0"},
+      {"6ДАТ", "20160131", "20160131", "20160201", "1000", "130", "зарплата"},
+      {"6ЗАГ", "6", "45382000", "770101001", "9", "9", "9", "9"},
+      {"6СТ", "9", "9", "9", "9", "9", "9", "9"},
+      {"6ЗАГ", "6", "", "", "2", "7", "0", "0"},
+      {"6СТ", "13", "10", "0", "0", "1", "0", "0"}};
+  ASSERT_TRUE(root.PayTotalsDataMake("2016", figures));
+  // A special database with figures of its own and a module planted below it.
+  const std::string special = Tmp / "Special/";
+  TProductsRoot other(special, {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(other.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "4", "0", "0", "0"},
+                                               {"6СТ", "30", "7", "0", "0", "2", "0", "0"}}));
+  FileBytesWrite(special + "Mirvan/PayTotals16a.so", "not a module");
+  ASSERT_TRUE(ChDirMake(App + "_ChDir_._OK", {"LxBase=" + special, "lxbase=/ignored/"}));
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> asked, shown;
+  std::map<std::string, std::string> seen;
+  const auto blocks = [](TFormD060 &c) {
+    std::string text;
+    for (const TRateBlock &b : c.Section1())
+      text += b.Rate + " " + b.A + " " + b.V + " " + b.TaxA + ";";
+    return text;
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        seen["bar"] = c.PanelBD->isVisible() ? "shown" : "";
+        for (int k = 0; k < c.ComboBoxBD->count(); ++k)
+          seen["bar"] += "|" + QtToCp(c.ComboBoxBD->itemText(k));
+        ClickButton(f, "BitBtnImport");
+        seen["first"] = blocks(c) + " " + Text(f, "Edit060") + " " + Text(f, "Edit070");
+        const std::vector<TDateLine> l = c.Section2();
+        seen["lines"] =
+            StrOfInt(int(l.size())) + " " + l[0].Sum + " " + l[0].Tax + " " + l[0].Comment;
+        ClickButton(f, "BitBtnImport");
+        seen["common"] = blocks(c) + " " + Text(f, "Edit060");
+        c.ComboBoxBD->setCurrentIndex(1);
+        ClickButton(f, "BitBtnImport");
+        seen["special"] = blocks(c) + " " + Text(f, "Edit060");
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      // The first import: the window's OKTMO and KPP.
+      .In("Внимание!")
+      .Then(Note(asked, mrOK))
+      .In("Внимание")
+      .Then(Note(asked, mrOK))
+      .In("Внимание")
+      .Then(Note(asked, mrOK))
+      .In("Внимание!")
+      .Answer(mrOK) // Section 1 emptied first
+      .In("Внимание!")
+      .Answer(mrOK) // Section 2 emptied first
+      .In("Внимание!")
+      .Answer(mrOK) // the notice
+      // The second: the common figures, added.
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK)
+      // The third, from the special database: its common figures, Section 1 emptied.
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK);
+  EXPECT_FALSE(Execute(values));
+  TestHost().LogDisable();
+  EXPECT_EQ(seen["bar"], "shown|---=== НЕ ИЗМЕНЯТЬ ===---|" + special);
+  EXPECT_EQ(seen["first"], "13 3000.00 100.00 377;30 500.50 0.00 150; 3 390");
+  EXPECT_EQ(seen["lines"], "1 1000.00 130 зарплата");
+  EXPECT_EQ(seen["common"], "13 3000.00 100.00 377;30 500.50 0.00 150;13 10.00 0.00 1; 2");
+  EXPECT_EQ(seen["special"], "30 7.00 0.00 2; 4");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], "\rCведений из пакета программ \"МИРВАН\" подготовлены.\r\rВыполнить "
+                      "Импорт?\r");
+  EXPECT_EQ(asked[1], "\rУчитывать ОКТМО=\"45382000\" или нет\r(использовать общие по всем "
+                      "ОКТМО сведения)?\r");
+  EXPECT_EQ(asked[2], "\rУчитывать КПП=\"770101001\" или нет\r(использовать общие по всем КПП "
+                      "сведения)?\r");
+  const std::string log = LogText();
+  EXPECT_NE(log.find(" БД=\"" + special + "\""), std::string::npos) << log;
+  EXPECT_NE(log.find("Модуль: " + root.Product("Mirvan") + "PayTotals16a"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Модуль: " + special), std::string::npos) << log;
+  // What the module was given: the period's last month, the year, and the folders, the
+  // special database's among them.
+  for (const std::string &line : {std::string("PayTotals16a: (10) MonthSet(0)=6"),
+                                  std::string("PayTotals16a: (10) YearSet(0)=2016"),
+                                  "PayTotals16a: (10) PathBDSet(0)=" + System + "../",
+                                  "PayTotals16a: (10) PathBDSet(0)=" + special,
+                                  "PayTotals16a: (10) PathLxBaseSet(0)=" + App + "../"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// The module's answers are outside input: a failed calculation or fetch, a size below 0 or
+// beyond the bound, a length beyond the buffer: the import is not done and the window keeps
+// what it had.
+TEST_F(IncomeCalcWindowTest, ImportOfFaultyAnswersIsNotDone) {
+  const std::string ref = Headed();
+  TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.PayrollModulesLay());
+  const std::vector<std::vector<std::string>> faults = {
+      {"6СБОЙ", "Calculate"},          {"6СБОЙ", "Get"},
+      {"6СБОЙ", "Size", "-1"},         {"6СБОЙ", "Size", "0"},
+      {"6СБОЙ", "Size", "2000000000"}, {"6СБОЙ", "Length", "100000"}};
+  for (const std::vector<std::string> &fault : faults) {
+    ASSERT_TRUE(root.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "1", "1", "0", "0"},
+                                                {"6СТ", "13", "1", "0", "0", "1", "0", "0"},
+                                                fault}));
+    TDocValues values = NewValues(ref);
+    std::vector<std::string> boxes;
+    std::string kept;
+    User()
+        .In(Window)
+        .Then([&](QDialog *f) {
+          TFormD060 &c = Calc(f);
+          c.Section1Put({{"30", "5.00", "0.00", "0.00", "2", "0", "0"}}, false);
+          ClickButton(f, "BitBtnImport");
+          kept = StrOfInt(c.R1->Count()) + " " + c.R1->Value(0, "R1_%") + " " + Text(f, "Edit060");
+          c.Modified = false;
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Then(Note(boxes, mrCancel));
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(boxes, std::vector<std::string>{"\rИмпорт НЕ выполнен!\r"}) << fault[1];
+    EXPECT_EQ(kept, "1 30 0") << fault[1];
+  }
+  // Without a fault the same data is imported.
+  ASSERT_TRUE(root.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "1", "1", "0", "0"},
+                                              {"6СТ", "13", "1", "0", "0", "1", "0", "0"}}));
+  TDocValues values = NewValues(ref);
+  std::string imported;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnImport");
+        imported = StrOfInt(Calc(f).R1->Count()) + " " + Text(f, "Edit060");
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание") // the common figures, not those of the OKTMO
+      .Answer(mrCancel)
+      .In("Внимание") // nor those of the KPP
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(mrOK);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(imported, "1 1");
+}
+
+// The sender fills from the card: an organisation signed by its head, a natural person signing
+// himself, the live check of a person's INN, and the clear button that empties only the name.
+TEST_F(IncomeCalcWindowTest, SenderFills) {
+  const std::string org = Headed();
+  const std::string person = CardAdd("", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(person, {{"ИНН", "500100732259"}});
+  std::map<std::string, std::string> seen;
+  const auto signer = [](QDialog *f) {
+    return Text(f, "EditPodpisantName0") + " " + Text(f, "EditPodpisantName1") + " " +
+           Text(f, "EditPodpisantName2") +
+           (ChildNamed(f, "EditPodpisantName0")->property("readOnly").toBool() ? " closed"
+                                                                               : " open");
+  };
+  TDocValues values = NewValues(org);
+  User().In(Window).Then([&](QDialog *f) {
+    seen["org signer"] = signer(f);
+    seen["org signer kind"] = Combo(f, "ComboBoxPodpisant");
+    seen["agent doc"] =
+        ChildNamed(f, "EditAgentDoc")->property("readOnly").toBool() ? "closed" : "open";
+    ClickButton(f, "BitBtnFirmClear");
+    seen["cleared"] = Text(f, "EditFirm") + "|" + Text(f, "EditINN") + "|" + Text(f, "EditNameUL");
+    seen["busy cleared"] = Counter(org, "З");
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  values = NewValues(person);
+  User().In(Window).Then([&](QDialog *f) {
+    seen["person"] =
+        Combo(f, "ComboBoxType") + "|" + Text(f, "EditName0") + "|" + Text(f, "EditKPP");
+    seen["person signer"] = signer(f);
+    TextSet(ChildNamed(f, "EditINN"), "5001007322");
+    seen["person inn"] = LabelText(f, "LabelINNInfo");
+    TextSet(ChildNamed(f, "EditINN"), "500100732259");
+    seen["person inn ok"] = LabelText(f, "LabelINNInfo");
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["org signer"], "Сидоров Сидор Сидорович open");
+  EXPECT_EQ(seen["org signer kind"], "1 - Налогоплательщик");
+  EXPECT_EQ(seen["agent doc"], "closed");
+  EXPECT_EQ(seen["cleared"], "|7701234560|ООО Лютик");
+  EXPECT_EQ(seen["busy cleared"], "");
+  EXPECT_EQ(seen["person"], "2 - Физическое лицо|Иванов|");
+  EXPECT_EQ(seen["person signer"], "   closed");
+  EXPECT_EQ(seen["person inn"], "Ошибка");
+  EXPECT_NE(seen["person inn ok"], "Ошибка");
+}
+
+// Stored rows whose keys have fewer items than others read as empty values; a period the form
+// does not carry opens with none chosen.
+TEST_F(IncomeCalcWindowTest, StoredRowsAndAnUnknownPeriod) {
+  const std::string ref = Headed();
+  {
+    TLxIni ini;
+    ini.FileNameSet(Doc + "Main.LXB");
+    ini.CardCode = "Основные";
+    ini.OnValuesWrite = [](TLxIni &, TLxBase &Card) {
+      for (const char *rate : {"13", "30", "15"})
+        Card.ItemAdd("R1_%", rate);
+      for (const char *sum : {"100.00", "200.00", "300.00"})
+        Card.ItemAdd("R1_A", sum);
+      for (const char *p : {"1", "2"})
+        Card.ItemAdd("R1_p", p);
+      Card.FieldSet("~ПЕРЕРАСЧЕТ!", "1");
+    };
+    ASSERT_TRUE(ini.BaseControl(true, true, true));
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  TDocValues values = NewValues(ref);
+  values[dvPeriod] = "22";
+  std::string rows, period;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &c = Calc(f);
+    for (const TRateBlock &b : c.Section1())
+      rows += b.Rate + "/" + b.A + "/" + b.TaxP + ";";
+    period = Combo(f, "ComboBoxPeriod");
+    c.Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(rows, "13/100.00/1;30/200.00/2;15/300.00/;");
+  EXPECT_EQ(period, "");
+}
+
+// The date checks of the line editor.
+TEST_F(IncomeCalcWindowTest, LineEditorDateChecks) {
+  LxMsgInstall(); // no host runs here to install the message boxes
+  const struct {
+    std::string D1, D2, D3;
+    int Answer; // the second button keeps a warned value
+    std::string Box;
+    bool Passes;
+  } cases[] = {
+      {"", "", "", 0, "\rНЕ ЗАПОЛНЕНО поле\r\"Дата фактического получения дохода\"!\r", false},
+      {"32.01.2017", "", "", 0, "\rОшибка в поле\r\"Дата фактического получения дохода\"!\r",
+       false},
+      {"31.01.2017", "31.02.2017", "", 0, "\rОшибка в поле\r\"Дата удержания налога\"!\r", false},
+      {"31.01.2017", "", "xx", 0, "\rОшибка в поле\r\"Срок перечисления налога\"!\r", false},
+      {"31.01.2017", "00.00.0000", "", 0, "", true},
+      {"31.01.2017", "", "01.02.2017", mrOK,
+       "\rЕсли \"Дата удержания налога\" НЕ указана,\rто и \"Срок перечисления налога\"\rНЕ "
+       "УКАЗЫВАЕТСЯ!\r\r\"Дата удержания налога\" = \"\"\r\"Срок перечисления налога\" = "
+       "\"01.02.2017\"\r",
+       false},
+      {"31.01.2017", "", "01.02.2017", mrCancel, "*", true},
+      {"31.01.2017", "31.01.2017", "", mrOK,
+       "\rЕсли \"Дата факт. получения дохода\" (стр.100)\rи \"Дата удержания налога\" (стр.110) "
+       "УКАЗАНЫ,\rто и \"Срок перечисления налога\" (стр.120)\rДОЛЖЕН БЫТЬ УКАЗАН!\r\r\"Дата факт. "
+       "получения дохода\" = \"31.01.2017\"\r\"Дата удержания налога\" = \"31.01.2017\"\r\"Срок "
+       "перечисления налога\" = \"\"\r",
+       false},
+  };
+  for (const auto &c : cases) {
+    TFormRazd2 d(nullptr);
+    TextSet(d.EditDate1, c.D1);
+    TextSet(d.EditDate2, c.D2);
+    TextSet(d.EditDate3, c.D3);
+    std::vector<std::string> boxes;
+    if (!c.Box.empty())
+      User().Then(Note(boxes, c.Answer ? c.Answer : mrOK));
+    EXPECT_EQ(d.DatesValidate(), c.Passes) << c.D1 << "|" << c.D2 << "|" << c.D3;
+    if (c.Box != "*") {
+      EXPECT_EQ(boxes, c.Box.empty() ? std::vector<std::string>{} : std::vector{c.Box}) << c.D1;
+    }
+  }
+}
+
+// Without the module the import says so and changes nothing.
+TEST_F(IncomeCalcWindowTest, ImportWithoutTheModule) {
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> boxes;
+  int blocks = -1;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "BitBtnImport");
+        blocks = Calc(f).R1->Count();
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(Note(boxes, mrCancel))
+      .In("Внимание!")
+      .Then(Note(boxes, mrCancel));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(blocks, 0);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "\rВыполнение невозможно!\rНеобходим модуль \"PayTotals16a.dll\".\r\r"
+                      "Обратитесь к обслуживающему персоналу.\r");
+  EXPECT_EQ(boxes[1], "\rНевозможно, нет модуля \"PayTotals16a.dll\"\r");
+}
+
+// The module as the register calls it: its version, its organisations module whatever the
+// register names, no kind change pair, and the window's values back only after a save.
+TEST_F(IncomeCalcWindowTest, TheModuleAsTheRegisterCallsIt) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/IncomeCalc16a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20180208");
+  EXPECT_EQ(Form.Entry<void (*)()>("VeveChangePossible"), nullptr);
+  EXPECT_EQ(Form.Entry<void (*)()>("VeveChange"), nullptr);
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  std::string firm;
+  User().In(Window).Then([&](QDialog *f) {
+    firm = Text(f, "EditFirm");
+    ClickButton(f, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrCancel); // a new calculation counts as modified
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(firm, "Лютик");
+  EXPECT_EQ(values, NewValues(ref));
+  EXPECT_FALSE(OsFolderExists(Tmp / "Mirvan"));
+}
+
+} // namespace
+} // namespace incomecalc16a

@@ -1,0 +1,94 @@
+#include "forms/fns/common/TaxEnvelope.h"
+
+#include "framework/storage/LxStr.h"
+
+namespace fns {
+
+namespace {
+
+using R = TXmlRule;
+
+bool Organisation(const TTaxSenderValues &S) { return S.Type != "2"; }
+
+} // namespace
+
+TXmlData TaxEnvelopeData(const TTaxSenderValues &S, const std::string &FileId,
+                         const std::string &Program, const std::string &Format) {
+  TXmlData d;
+  auto &v = d.Values;
+  v[XmlKeyFileId] = FileId;
+  v[XmlKeyProgram] = Program;
+  v[XmlKeyFormat] = Format;
+  v[envkey::Type] = S.Type;
+  v[envkey::NameUL] = S.NameUL;
+  v[envkey::Name0] = S.Name0;
+  v[envkey::Name1] = S.Name1;
+  v[envkey::Name2] = S.Name2;
+  v[envkey::INN] = S.INN;
+  v[envkey::KPP] = S.KPP;
+  v[envkey::OKTMO] = S.OKTMO;
+  v[envkey::OKVED] = S.OKVED;
+  v[envkey::Tel] = S.Tel;
+  v[envkey::ReorgCode] = S.ReorgCode;
+  v[envkey::ReorgINN] = S.ReorgINN;
+  v[envkey::ReorgKPP] = S.ReorgKPP;
+  v[envkey::OfficeK] = S.OfficeK;
+  v[envkey::Signer] = S.Signer;
+  v[envkey::SignerName0] = S.SignerName0;
+  v[envkey::SignerName1] = S.SignerName1;
+  v[envkey::SignerName2] = S.SignerName2;
+  v[envkey::AgentDoc] = S.AgentDoc;
+  v[envkey::AgentType] = S.AgentType;
+  // The representative organisation's name only for a representative organisation.
+  v[envkey::AgentUL] = S.AgentType == "1" ? StrTrim(S.AgentUL) : "";
+  v[envkey::SignerNames] = S.Type == "1" || S.Signer == "2" ? "1" : "";
+  return d;
+}
+
+TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
+  const std::vector<TXmlAttr> fio = {{"Фамилия", envkey::SignerName0},
+                                     {"Имя", envkey::SignerName1},
+                                     {"Отчество", envkey::SignerName2, R::TrimmedIfText}};
+  // clang-format off
+  TXmlTable t = {
+      XmlTaxFrame(),
+      {2, "Документ", E.Document},
+      {.Level = 4, .Name = "СвНП", .Attrs = E.Payer, .KeepOpen = true},
+      {6, "НПЮЛ", {{"НаимОрг", envkey::NameUL}, {"ИННЮЛ", envkey::INN}, {"КПП", envkey::KPP}},
+       XmlIfEquals(envkey::Type, "1")},
+  };
+  t.insert(t.end(), E.Organisation.begin(), E.Organisation.end());
+  for (TXmlRow &row : TXmlTable{
+      {.Level = 6, .Name = "НПФЛ", .Attrs = {{"ИННФЛ", envkey::INN}},
+       .When = XmlIfEquals(envkey::Type, "2"), .KeepOpen = true},
+      {8, "ФИО", {{"Фамилия", envkey::Name0}, {"Имя", envkey::Name1},
+                  {"Отчество", envkey::Name2, R::TrimmedIfText}}},
+      {4, "Подписант", {{"ПрПодп", envkey::Signer}}},
+      {6, "ФИО", fio, XmlIfText(envkey::SignerNames)},
+      {6, "СвПред", {{"НаимДок", envkey::AgentDoc}, {"НаимОрг", envkey::AgentUL, R::IfText}},
+       XmlIfEquals(envkey::Signer, "2")}})
+    t.push_back(std::move(row));
+  // clang-format on
+  t.insert(t.end(), Body.begin(), Body.end());
+  return t;
+}
+
+TFileId TaxFileId(const TFileIdRules &Rules, const TTaxSenderValues &S, const std::string &Date,
+                  const std::string &Guid) {
+  TFileIdValues v;
+  v.OfficeA = S.OfficeA;
+  v.OfficeK = S.OfficeK;
+  v.Organisation = Organisation(S);
+  v.INN = S.INN;
+  v.KPP = S.KPP;
+  v.AgentSigns = S.Signer == "2";
+  v.AgentInName = S.AgentInName;
+  v.AgentOrganisation = S.AgentType == "1";
+  v.AgentINN = S.AgentINN;
+  v.AgentKPP = S.AgentKPP;
+  v.Date = Date;
+  v.Guid = Guid;
+  return FileIdMake(Rules, v);
+}
+
+} // namespace fns

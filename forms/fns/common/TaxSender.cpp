@@ -1,0 +1,415 @@
+#include "forms/fns/common/TaxSender.h"
+
+#include "forms/common/DateKeys.h"
+#include "forms/common/Host.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstring>
+
+namespace fns {
+
+namespace {
+
+// The activity code takes a typed "," as ".".
+void OkvedKeys(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
+}
+
+const char *const Kinds[] = {"1 - Юридическое лицо", "2 - Физическое лицо"};
+const char *const Reorgs[] = {" - - - Нет реорганизации (ликвидации) - - -",
+                              "1 - Преобразование",
+                              "2 - Слияние",
+                              "3 - Разделение",
+                              "5 - Присоединение",
+                              "6 - Разделение с одновременным присоединением",
+                              "0 - Ликвидация"};
+const char *const Signers[] = {"1 - Налогоплательщик", "2 - Представитель налогоплательщика"};
+
+// The representative's kind as the rules read it: its index while the list is open, else the
+// second item.
+int AgentIndex(TLxFieldRows &Rows) {
+  QComboBox *agent = Rows.Combo("ComboBoxAgentType");
+  return agent && agent->isEnabled() ? agent->currentIndex() : 1;
+}
+
+// The INN and KPP fields: their check by the kind the number belongs to.
+void NumberShow(TLxField &F) {
+  if (!F.Enabled()) {
+    F.Shown(0, "");
+    return;
+  }
+  TLxFieldRows &rows = *F.Rows;
+  const std::string name = F.Row->Name;
+  const std::string text = F.Text();
+  if (name == "EditKPP" || name == "EditAgentKPP" || name == "EditReorgKPP") {
+    F.Shown(KPPCheck(text), KPPCheckMessage(text, KPPCheck(text)));
+    return;
+  }
+  int kind = 0; // 0 organisation, 1 person, -1 none
+  if (name == "EditINN")
+    kind = rows.Combo("ComboBoxType")->currentIndex() == 1 ? 1 : 0;
+  else if (name == "EditReorgINN")
+    kind = 0;
+  else
+    kind = rows.Combo("ComboBoxAgentType")->currentIndex();
+  const int32_t code = kind == 0 ? INN10Check(text) : kind == 1 ? INN12Check(text) : 0;
+  F.Shown(code, INNCheckMessage(text, code));
+}
+
+const char *const InnHint = "Индивидуальный номер налогоплательщика";
+const char *const KppHint = "Код причины постановки на учет";
+
+} // namespace
+
+TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
+                       TTaxSenderForm Definition, const std::string &FirmRef)
+    : Fields(Owner), Firm(Host.Globals().FileFirmLxB, Definition.Counter, FirmRef), Host(Host),
+      Definition(std::move(Definition)) {
+  const TTaxSenderForm &d = this->Definition;
+  auto *senderLayout = new QVBoxLayout(Sender);
+  const kit::TOrgBar bar = kit::OrgBarMake(Sender, senderLayout, "Организаци&я / ИП");
+  BitBtnFirm = bar.Choose;
+  EditFirm = bar.Edit;
+  BitBtnFirmClear = bar.Clear;
+  auto *senderFields = new QWidget(Sender);
+  senderLayout->addWidget(senderFields);
+  senderLayout->addStretch(1);
+  auto *formLayout = new QVBoxLayout(Form);
+  auto *formFields = new QWidget(Form);
+  formLayout->addWidget(formFields);
+  MemoForm = new QPlainTextEdit(Form);
+  MemoForm->setObjectName(QStringLiteral("MemoForm"));
+  MemoForm->setReadOnly(true);
+  formLayout->addWidget(MemoForm, 1);
+
+  const std::span<const char *const> periods = d.Periods, places = d.Places;
+  using K = TLxFieldKind;
+  // clang-format off
+  FRows = {
+      {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Налоговый орган-получатель", .Line = 0, .Key = "Ф_ФНСк"},
+      {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "Налоговый орган (на промежуточном этапе)", .Line = 1, .Key = "Ф_ФНСа"},
+      {.Name = "ComboBoxType", .Label = "LabelType", .Caption = "Налогоплательщик", .Line = 2, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Тип"},
+      {.Name = "EditNameUL", .Label = "LabelNameUL", .Caption = "Наименование организации", .Line = 3, .Key = "Ф_ЮН", .Enable = trOrganisation},
+      {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия физического лица", .Line = 4, .Key = "Ф_Ф", .Enable = trPerson},
+      {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя физического лица", .Line = 5, .Key = "Ф_И", .Enable = trPerson},
+      {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество физического лица", .Line = 6, .Key = "Ф_О", .Enable = trPerson},
+      {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Hint = InnHint, .Line = 7, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ИНН"},
+      {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPinfo", .Hint = KppHint, .Line = 8, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_КПП", .Enable = trOrganisation},
+      {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
+      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = OkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
+      {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
+      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = Reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
+      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNInfo", .Hint = InnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPInfo", .Hint = KppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = 14, .Kind = K::Combo, .Items = Signers, .Key = "Ф_П"},
+      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = 15, .Key = "Ф_ПФ", .Enable = trSignerNames},
+      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = 16, .Key = "Ф_ПИ", .Enable = trSignerNames},
+      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = 17, .Key = "Ф_ПО", .Enable = trSignerNames},
+      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ полномочий представителя (наимен.)", .Line = 18, .Key = "Ф_ПМ", .Enable = trAgent},
+      {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 19, .Key = "Ф_ПН", .Enable = trAgentUL},
+      {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 20, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
+      {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Line = 21, .Kind = K::Check, .Key = "Ф_ПЪ", .Enable = trAgent},
+      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNInfo", .Hint = InnHint, .Line = 22, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
+      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = KppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
+      {.Name = "EditApp", .Label = "LabelApp", .Caption = "Версия передающей программы", .Host = 1, .Line = 0},
+      {.Name = "EditFormatVer", .Label = "LabelFormatVer", .Caption = "Версия формата", .Host = 1, .Line = 1},
+      {.Name = "EditKND", .Label = "LabelKND", .Caption = "Код формы отчетности по КНД", .Host = 1, .Line = 2},
+      {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата формирования документа", .Info = "LabelDateInfo", .Host = 1, .Line = 3, .Keys = d.DateSteps ? kit::DateStepKeys : DateKeyFilter, .Check = LxFieldWeekday},
+      {.Name = "ComboBoxPeriod", .Label = "LabelPeriod", .Caption = "Налоговый период (код)", .Host = 1, .Line = 4, .Kind = K::Combo, .Items = periods, .Key = "Д_П"},
+      {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Host = 1, .Line = 5, .Key = "Д_Г"},
+      {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номер корректировки", .Host = 1, .Line = 6, .Key = "Д_Н"},
+      {.Name = "ComboBoxKodPlace", .Label = "LabelKodPlace", .Caption = "Код места, по которому представляется документ", .Host = 1, .Line = 7, .Kind = K::Combo, .Items = places, .Key = "Д_М"},
+  };
+  // clang-format on
+  Fields.RuleHolds = [this](TLxFieldRule Rule) {
+    const int kind = Fields.Combo("ComboBoxType")->currentIndex();
+    const int signer = Fields.Combo("ComboBoxPodpisant")->currentIndex();
+    const bool checked = Fields.Check("CheckBoxAgentINNKPP")->isChecked();
+    switch (Rule) {
+    case trOrganisation:
+      return kind == 0;
+    case trPerson:
+      return kind == 1;
+    case trSignerNames:
+      return signer == 1 || (signer == 0 && kind == 0);
+    case trAgent:
+      return signer == 1;
+    case trAgentUL:
+      return signer == 1 && AgentIndex(Fields) == 0;
+    case trAgentINN:
+      return signer == 1 && checked && (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
+    case trAgentKPP:
+      return signer == 1 && checked && AgentIndex(Fields) == 0;
+    case trReorg: {
+      const std::string code = Code("ComboBoxReorg");
+      return kind == 0 && !code.empty() && code != "0";
+    }
+    case trShowOktmo:
+      return this->Definition.Oktmo;
+    case trShowOkved:
+      return this->Definition.Okved;
+    case trShowReorg:
+      return this->Definition.Reorganisation;
+    }
+    return true;
+  };
+  Fields.Build(FRows, {senderFields, formFields});
+  for (const char *name : {"EditApp", "EditFormatVer", "EditKND"})
+    Fields.Edit(name)->setReadOnly(true);
+  TextSet(Fields.Edit("EditApp"), d.Program);
+  TextSet(Fields.Edit("EditFormatVer"), d.Format);
+  TextSet(Fields.Edit("EditKND"), d.Knd);
+  Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+  Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
+  Fields.Combo("ComboBoxAgentType")->setCurrentIndex(-1);
+  if (d.Reorganisation)
+    Fields.Combo("ComboBoxReorg")->setCurrentIndex(0);
+  Fields.Combo("ComboBoxPeriod")->setCurrentIndex(0);
+  CodeSet("ComboBoxKodPlace", d.PlaceDefault);
+
+  for (TLxField &f : Fields.Fields()) {
+    if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
+      QObject::connect(edit, &QLineEdit::textChanged, Owner, [this] { Changed(); });
+    else if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+      QObject::connect(combo, &QComboBox::currentIndexChanged, Owner, [this, combo] {
+        Fields.RulesApply();
+        MemoShow(combo);
+        Changed();
+      });
+    else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
+      QObject::connect(box, &QCheckBox::toggled, Owner, [this] {
+        Fields.RulesApply();
+        Changed();
+      });
+  }
+  // The memo shows the focused list's full text; leaving any field of the form description
+  // tab empties it.
+  for (TLxField &f : Fields.Fields()) {
+    if (!f.Control || f.Row->Host != 1)
+      continue;
+    auto *combo = qobject_cast<QComboBox *>(f.Control);
+    new TLxEventHook(f.Control, [this, combo](QEvent *Event) {
+      if (Event->type() == QEvent::FocusIn && combo)
+        MemoShow(combo);
+      else if (Event->type() == QEvent::FocusOut)
+        MemoForm->clear();
+      return false;
+    });
+  }
+  QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
+  QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });
+  Fields.RulesApply();
+}
+
+void TTaxSender::Changed() {
+  if (Loading == 0 && OnChanged)
+    OnChanged();
+}
+
+void TTaxSender::MemoShow(QComboBox *Combo) {
+  if (Combo != Fields.Combo("ComboBoxPeriod") && Combo != Fields.Combo("ComboBoxKodPlace"))
+    return;
+  MemoForm->setPlainText(Combo->currentText());
+}
+
+void TTaxSender::CodeSet(const std::string &Combo, const std::string &Code) {
+  QComboBox *c = Fields.Combo(Combo);
+  c->setCurrentIndex(ComboCodeFind(c, Code));
+}
+
+std::string TTaxSender::Code(const std::string &Combo) const {
+  std::string code;
+  ComboCodeGet(const_cast<TLxFieldRows &>(Fields).Combo(Combo), "", code);
+  return code;
+}
+
+void TTaxSender::FirmChoose() {
+  if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
+        return Host.OrgsExecuteCard(Caption, Ref);
+      }) != kit::TOrgChosen::None)
+    FirmDataShow(true);
+}
+
+void TTaxSender::FirmClear() {
+  if (Firm.Clear())
+    FirmDataShow(false);
+}
+
+void TTaxSender::FirmDataShow(bool WithRequisites) {
+  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  TDllOrgs08a *orgs = Host.Orgs08a();
+  if (!WithRequisites || !orgs)
+    return;
+  const std::string code = Firm.Code();
+  const auto get = [&](auto Getter) {
+    std::string value;
+    (orgs->*Getter)(code, value);
+    return value;
+  };
+  const auto set = [this](const char *Name, const std::string &Text) {
+    TextSet(Fields.Edit(Name), Text);
+  };
+  const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard);
+  if (!fns.empty()) {
+    set("EditFNSK", fns);
+    set("EditFNSA", fns);
+  }
+  set("EditINN", get(&TDllOrgs08a::FindINNOfCard));
+  std::string type;
+  orgs->FindTypeOfCard(Firm.Ref(), type);
+  const int kind = IntOfStr(type);
+  if (kind == 0) {
+    set("EditNameUL", get(&TDllOrgs08a::FindUNameOfCard));
+    for (const char *name : {"EditName0", "EditName1", "EditName2"})
+      set(name, "");
+    std::string kpp;
+    if (Definition.KppEnvdFirst)
+      kpp = get(&TDllOrgs08a::FindENVDKPPOfCard);
+    set("EditKPP", kpp.empty() ? get(&TDllOrgs08a::FindKPPOfCard) : kpp);
+    Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+  } else if (kind == 1) {
+    set("EditNameUL", "");
+    set("EditName0", get(&TDllOrgs08a::FindFNameOfCard));
+    set("EditName1", get(&TDllOrgs08a::FindFName1OfCard));
+    set("EditName2", get(&TDllOrgs08a::FindFName2OfCard));
+    set("EditKPP", "");
+    Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+  }
+  if (Definition.Oktmo)
+    set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  if (Definition.Okved)
+    set("EditOKVED", get(&TDllOrgs08a::FindOKVEDOfCard));
+  set("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
+  Fields.Check("CheckBoxAgentINNKPP")->setChecked(false);
+  set("EditAgentINN", "");
+  set("EditAgentKPP", "");
+  const std::string agent = get(&TDllOrgs08a::FindAgentTypeOfCard);
+  if (!agent.empty()) {
+    Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+    set("EditPodpisantName0", get(&TDllOrgs08a::FindAgentNameOfCard));
+    set("EditPodpisantName1", get(&TDllOrgs08a::FindAgentName1OfCard));
+    set("EditPodpisantName2", get(&TDllOrgs08a::FindAgentName2OfCard));
+    set("EditAgentDoc", get(&TDllOrgs08a::FindAgentDocOfCard));
+    Fields.Combo("ComboBoxAgentType")->setCurrentIndex(IntOfStr(agent));
+    if (!get(&TDllOrgs08a::FindAgentINNforFileOfCard).empty()) {
+      Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
+      set("EditAgentINN", get(&TDllOrgs08a::FindAgentINNOfCard));
+      set("EditAgentKPP", get(&TDllOrgs08a::FindAgentKPPOfCard));
+    }
+    set("EditAgentUL", IntOfStr(agent) == 0 ? get(&TDllOrgs08a::FindAgentFirmOfCard) : "");
+  } else {
+    Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
+    const bool person = Fields.Combo("ComboBoxType")->currentIndex() == 1;
+    set("EditPodpisantName0", person ? "" : get(&TDllOrgs08a::FindBossNameOfCard));
+    set("EditPodpisantName1", person ? "" : get(&TDllOrgs08a::FindBossName1OfCard));
+    set("EditPodpisantName2", person ? "" : get(&TDllOrgs08a::FindBossName2OfCard));
+    set("EditAgentDoc", "");
+    set("EditAgentUL", "");
+  }
+  Fields.RulesApply();
+  Changed();
+  if (Definition.AfterFill)
+    Definition.AfterFill();
+}
+
+void TTaxSender::Load(TLxBInfo &Record) {
+  ++Loading;
+  for (TLxField &f : Fields.Fields()) {
+    const TLxFieldRow &row = *f.Row;
+    if (!row.Key || !f.Control || !Fields.Holds(row.Shown) || !Record.ItemFind(row.Key))
+      continue;
+    const std::string value = StrTrim(Record.FieldGet(row.Key, ""));
+    if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+      combo->setCurrentIndex(ComboCodeFind(combo, value));
+    else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
+      box->setChecked(value == "1");
+    else
+      f.TextSet(value);
+  }
+  if (Record.ItemFind("Д_Д"))
+    DateSet(StrTrim(Record.FieldGet("Д_Д", "")));
+  Fields.RulesApply();
+  MemoForm->clear();
+  --Loading;
+}
+
+void TTaxSender::Save(TLxBInfo &Record) {
+  for (TLxField &f : Fields.Fields()) {
+    const TLxFieldRow &row = *f.Row;
+    if (!row.Key || !f.Control || !Fields.Holds(row.Shown))
+      continue;
+    std::string value;
+    if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+      ComboCodeGet(combo, "", value);
+    else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
+      value.assign(1, box->isChecked() ? '1' : '0');
+    else
+      value = f.Text();
+    Record.FieldSet(row.Key, value);
+    if (std::strcmp(row.Key, "Ф_ПКПП") == 0)
+      Record.FieldSet("Д_Д", DateYmd());
+  }
+}
+
+void TTaxSender::DateSet(const std::string &Ymd) {
+  const std::string shown = YMDToDateText(Ymd, "");
+  TextSet(Fields.Edit("EditDate"), shown.empty() ? DateTextToday("") : shown);
+}
+
+std::string TTaxSender::DateYmd() const {
+  return DateTextToYMD(TextTrimmedOf(const_cast<TLxFieldRows &>(Fields).Edit("EditDate")), "");
+}
+
+TTaxSenderValues TTaxSender::Values() const {
+  auto &rows = const_cast<TLxFieldRows &>(Fields);
+  const auto text = [&rows](const char *Name) { return TextTrimmedOf(rows.Edit(Name)); };
+  TTaxSenderValues v;
+  v.OfficeK = text("EditFNSK");
+  v.OfficeA = text("EditFNSA");
+  v.Type = Code("ComboBoxType");
+  v.NameUL = text("EditNameUL");
+  v.Name0 = text("EditName0");
+  v.Name1 = text("EditName1");
+  v.Name2 = text("EditName2");
+  v.INN = text("EditINN");
+  v.KPP = text("EditKPP");
+  if (Definition.Oktmo)
+    v.OKTMO = text("EditOKTMO");
+  if (Definition.Okved)
+    v.OKVED = text("EditOKVED");
+  if (Definition.Reorganisation) {
+    v.ReorgCode = Code("ComboBoxReorg");
+    v.ReorgINN = text("EditReorgINN");
+    v.ReorgKPP = text("EditReorgKPP");
+  }
+  v.Tel = text("EditTel");
+  v.Signer = Code("ComboBoxPodpisant");
+  v.SignerName0 = text("EditPodpisantName0");
+  v.SignerName1 = text("EditPodpisantName1");
+  v.SignerName2 = text("EditPodpisantName2");
+  v.AgentDoc = text("EditAgentDoc");
+  v.AgentType = Code("ComboBoxAgentType");
+  v.AgentUL = text("EditAgentUL");
+  v.AgentInName = rows.Check("CheckBoxAgentINNKPP")->isChecked();
+  v.AgentINN = text("EditAgentINN");
+  v.AgentKPP = text("EditAgentKPP");
+  return v;
+}
+
+} // namespace fns

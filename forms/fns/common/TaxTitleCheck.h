@@ -1,0 +1,43 @@
+#pragma once
+// The check of a tax declaration's sender and title tabs: one walk over a table of steps,
+// each naming its field, what fails it, the finding's kind and text and the tab it sends the
+// user to. Forms differ only in their rows; the walk is the kit's check runner.
+#include "forms/common/CheckRunner.h"
+
+#include <string>
+#include <vector>
+
+namespace fns {
+
+enum class TTaxCond {
+  Empty,    // the edit is empty after trimming
+  NoChoice, // no item of the combo box is chosen
+  Test,     // the step's own test
+};
+
+struct TTaxTitleStep {
+  std::string Field; // object name of the control tested (edits are trimmed first)
+  TTaxCond Cond = TTaxCond::Empty;
+  TCheckKind Kind = TCheckKind::Refusal;
+  std::string Text = {};
+  std::string Page = {};  // the tab shown; empty leaves the tab as it is
+  TCheckTest When = {};   // the step applies only while this holds
+  TCheckTest Test = {};   // TTaxCond::Test: true fails the step
+  TCheckText TextOf = {}; // composes the text from the window instead of Text
+  std::string Focus = {}; // the control focused; empty: Field
+};
+
+TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);
+
+// Guards and tests the rows use.
+// The code of the combo's chosen item is (or is not) Code.
+TCheckTest TaxIfCode(const std::string &Combo, const std::string &Code);
+TCheckTest TaxIfNotCode(const std::string &Combo, const std::string &Code);
+// The edit's text fails the INN check of 10 or 12 digits, or the KPP check.
+TCheckTest TaxInn10Fails(const std::string &Edit);
+TCheckTest TaxInn12Fails(const std::string &Edit);
+TCheckTest TaxKppFails(const std::string &Edit);
+// The code of the combo's chosen item is none of Codes.
+TCheckTest TaxCodeNotIn(const std::string &Combo, std::vector<std::string> Codes);
+
+} // namespace fns
