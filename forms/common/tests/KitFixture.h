@@ -5,6 +5,7 @@
 // settings as the register hands them.
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/modules/MyDll.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
@@ -43,6 +44,19 @@ protected:
   }
 
   static TScriptedUser &User() { return TScriptedUser::Get(); }
+  // The globals of a host that runs in the test program, set as the register sets a loaded
+  // plug-in's: log, folders, card file, document folder and the organisations module's name.
+  void HostGlobalsSet(THeadVar &g, const std::string &DocFolder, const std::string &DllFirm) const {
+    g.PathLog = Log;
+    g.LogLevel = 20;
+    g.PathApplication = App;
+    g.PathSystem = System;
+    g.PathARus = System;
+    g.PathSysDll = SysDll;
+    g.FileFirmLxB = Settings.FileFirm;
+    g.PathJobSet(DocFolder);
+    g.DllFirmSet(DllFirm);
+  }
   static void ModuleCopy(const std::string &FromTree, const std::string &To) {
     FileBytesWrite(To, FileBytes(TreeFolder() + FromTree));
   }

@@ -47,15 +47,7 @@ protected:
     OsFolderCreate(Doc);
     StampSourcesFix([this] { return GuidOf(++Guids); }, [this] { return Today; });
     THeadVar &g = TestHost().Globals();
-    g.PathLog = Log;
-    g.LogLevel = 20;
-    g.PathApplication = App;
-    g.PathSystem = System;
-    g.PathARus = System;
-    g.PathSysDll = SysDll;
-    g.FileFirmLxB = Settings.FileFirm;
-    g.PathJobSet(Doc);
-    g.DllFirmSet("Orgs07a.dll"); // whatever the register names, Orgs08a
+    HostGlobalsSet(g, Doc, "Orgs07a.dll"); // whatever the register names, Orgs08a
     g.PathShabl = Tmp / "Шаблоны/";
     g.Print.clear();
     // A stand-in of the barcode program that notes its arguments, one line a start.

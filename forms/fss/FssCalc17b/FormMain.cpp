@@ -1,0 +1,157 @@
+#include "forms/fss/FssCalc17b/FormMain.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/FssCalc17b/Split.h"
+#include "forms/fss/FssCalc17b/Tables.h"
+#include "forms/fss/common/FssNextPeriod.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fsscalc17b {
+
+namespace {
+
+const char *const CardCode = "Основные";
+
+fss::TFssEdition EditionMake() {
+  fss::TFssEdition e;
+  e.Caption = "Форма-4 ФСС";
+  e.Title = TitleKeys();
+  e.Ticks = TickKeys();
+  e.Periods = {"", "03", "06", "09", "12"};
+  e.Budgets = {"--- === НЕТ === ---", "1 - федеральный бюджет", "2 - бюджет субъекта РФ",
+               "3 - бюджет муниципального образования", "4 - смешанное финансирование"};
+  e.Signers = {"1 - страхователь", "2 - представитель страхователя", "3 - правопреемник"};
+  e.Cells = Cells();
+  e.Pages = Pages();
+  e.RowCalcs = RowCalcs();
+  e.RowCalcCaption = RowCalcCaption;
+  e.Razdel61 = true;
+  e.OwnButtons = {
+      {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun},
+      {"ButtonR2T7s19", "19", "TabSheetT2", SplitRun},
+  };
+  e.PeriodGate = [](fss::TFssReport &R) {
+    if (IntOfStr(R.Title("ГОД")) != 2017 || IntOfStr(R.PeriodCode()) > 6)
+      return false;
+    return MsgOKCancelTextLast(
+               "Внимание!", "Выполнить", "Отмена",
+               "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2017 "
+               "года!\r\rВ текущий момент установлен период: \r" +
+                   R.PeriodCode() + " / " + R.Title("ГОД") + ".\r" +
+                   "\rЕсли документ готовится на основе предыдущего"
+                   "\r(использовалась команда \"Копировать документ\"),"
+                   "\rто требуется установить следующий период"
+                   "\rнажмите \"Выполнить\" (следующий период "
+                   "\rбудет установлен автоматически).\r"
+                   "\rЕсли документ создается (новый документ)"
+                   "\r(использовалась команда \"Добавить документ\"),"
+                   "\rпросто нажмите \"Выполнить\".\r\r") == mrOK;
+  };
+  e.Check = CheckReport;
+  e.Xml = XmlRun;
+  e.NextPeriod = NextPeriodRun;
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+std::unique_ptr<TLxBUse> RecordMake() {
+  return kit::SettingsRecordMake(CardCode,
+                                 {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
+}
+
+bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  fss::TFssReport form(Host, ReportEdition(), static_cast<TLxIni &>(Record), Values);
+  return form.RunReport();
+}
+
+void SplitRun(fss::TFssReport &Report) {
+  const TSplit split =
+      SettlementSplit([&Report](const std::string &Key) { return Report.Cell(Key); });
+  for (const std::string &m : split.Messages)
+    MsgOKTextLast("Внимание!", "Продолжить", m);
+  for (const auto &[key, value] : split.Rows)
+    Report.CellPut(key, value);
+  Report.MarkModified();
+}
+
+bool CheckReport(fss::TFssReport &R, bool Show) {
+  (void)Show;
+  R.EditsNormalize();
+  const int year = IntOfStr(R.Title("ГОД"));
+  const int period = IntOfStr(R.PeriodCode());
+  if (year < 2017 || (year == 2017 && period <= 6)) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2017 "
+                      "года!\r\rПриказ ФСС России от 07.06.2017 №275.\r");
+    return false;
+  }
+  return true;
+}
+
+TXmlData XmlDataOf(const fss::TFssReport &Report) {
+  TXmlData d;
+  for (const auto &[key, value] : Report.ValuesByKey())
+    d.Values[key] = value;
+  if (Report.Razdel61)
+    for (const std::vector<std::string> &row : Report.Razdel61->Rows()) {
+      TXmlData item;
+      for (size_t i = 0; i < row.size(); ++i)
+        item.Values[fss::Razdel61Keys()[i].Key] = row[i];
+      d.Groups["П61"].push_back(std::move(item));
+    }
+  return d;
+}
+
+void XmlRun(fss::TFssReport &R) {
+  if (!CheckReport(R, false))
+    return;
+  LogWrite(0, "Формирование файла...");
+  fss::TSpisXml file(&R, F4Edition(), XmlDataOf(R),
+                     fss::F4FileName(R.Title("StrNum"), R.Title("ГОД"), R.PeriodCode()),
+                     R.Host.Globals().PathJob);
+  file.ModalShow();
+  LogWrite(0, "Формирование файла завершено");
+}
+
+void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
+  fss::TFssPeriodWindow w{.Window = &R,
+                          .Period = R.ComboBoxPeriod,
+                          .Year = R.EditYear,
+                          .Correction = R.EditNomKorr,
+                          .Cells = &ReportEdition().Cells};
+  w.After = [&R](const TPeriodMove &Move) {
+    // Table 1.1 carries its bases, or starts the year without them.
+    if (R.Razdel61) {
+      TRowStore &s = R.Razdel61->Store;
+      for (int r = 0; r < s.Count(); ++r) {
+        s.ValueSet(r, "П61_у", Move.NewYear ? "" : s.Value(r, "П61_У"));
+        s.ValueSet(r, "П61_и", Move.NewYear ? "" : s.Value(r, "П61_И"));
+      }
+      R.Razdel61->Show();
+    }
+    R.MarkModified();
+  };
+  if (!fss::FssNextPeriodRun(NextPeriod(), w, Automatic) || !Automatic)
+    return;
+  // Moved on opening: the window can be left only by saving.
+  R.BitBtnCancel->setEnabled(false);
+}
+
+} // namespace fsscalc17b
