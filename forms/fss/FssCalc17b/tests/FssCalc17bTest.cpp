@@ -15,7 +15,9 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -228,10 +230,13 @@ TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
 // A window over a record of its own, not shown: the next period and the XML data.
 class FssCalc17bWindowTest : public FssCalc17bTest {
 protected:
-  FssCalc17bWindowTest()
-      : Record(RecordMake()),
-        Form(std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                               static_cast<TLxIni &>(*Record), Values)) {}
+  // The window layer's message boxes, as the plug-in's window installs them.
+  FssCalc17bWindowTest() : Record(RecordMake()) {
+    UiAppEnsure();
+    LxMsgInstall();
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
   TDocValues Values = NewValues("");
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
