@@ -1,6 +1,7 @@
 #include "forms/fss/FssCalc17b/FormMain.h"
 
 #include "forms/common/Host.h"
+#include "forms/fss/FssCalc17b/Check.h"
 #include "forms/fss/FssCalc17b/Split.h"
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/FssNextPeriod.h"
@@ -92,17 +93,40 @@ void SplitRun(fss::TFssReport &Report) {
 }
 
 bool CheckReport(fss::TFssReport &R, bool Show) {
-  (void)Show;
   R.EditsNormalize();
+  R.TitleSet("ГОД", StrPadLeft(StrOfInt(IntOfStr(R.Title("ГОД"))), '0', 4));
+  R.Values[dvYear] = R.Title("ГОД");
+  for (const char *count : {"СТЦ", "ДКУ"})
+    if (!R.Title(count).empty())
+      R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
+  const int rows = R.Razdel61 ? R.Razdel61->Store.Count() : 0;
+  const int pages = PageCount(R.Ticked("R2T61ok"), rows, R.Ticked("R2T8ok") || R.Ticked("R2T9ok"),
+                              R.Ticked("R2T10ok"));
+  if (StrOfInt(pages) != R.Title("СТЦ")) {
+    R.TitleSet("СТЦ", StrOfInt(pages));
+    MsgOKTextLast("Внимание", "Продолжить",
+                  "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r");
+  }
+  if (IntOfStr(R.Title("НКР")) != 0)
+    MsgOKTextLast("Внимание!", "Продолжить",
+                  "\rКОРРЕКТИРУЮЩАЯ ОТЧЕТНОСТЬ!\r\rНомер корректировки =\"" + R.Title("НКР") +
+                      "\".\r");
   const int year = IntOfStr(R.Title("ГОД"));
-  const int period = IntOfStr(R.PeriodCode());
-  if (year < 2017 || (year == 2017 && period <= 6)) {
+  if (!ReportGateAllows(year, IntOfStr(R.PeriodCode()))) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2017 "
                       "года!\r\rПриказ ФСС России от 07.06.2017 №275.\r");
     return false;
   }
-  return true;
+  if (year > 2018)
+    MsgOKTextLast("Внимание!", "Продолжить",
+                  "\rДля 2019 и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
+                  "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r");
+  fss::TFssCheck check;
+  check.Run(Ratios(),
+            RatioValuesOf(R.ValuesByKey(), R.Razdel61 ? R.Razdel61->Rows()
+                                                      : std::vector<std::vector<std::string>>{}));
+  return check.Show(Show);
 }
 
 TXmlData XmlDataOf(const fss::TFssReport &Report) {

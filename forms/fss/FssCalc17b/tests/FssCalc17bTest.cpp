@@ -183,6 +183,8 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
     r.Razdel61->Store.Add({"0201234567", "7701234567", "01.11", "3", "1000"});
     ClickButton(d, "BitBtnOK");
   });
+  // The check before saving: the page count put right, then its errors passed over.
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
   ASSERT_TRUE(Execute(v));
   EXPECT_EQ(v[dvPeriod], "09 / ");
   EXPECT_EQ(v[dvStatus], "0");
