@@ -4,6 +4,7 @@
 #include "forms/fss/FssCalc17b/Check.h"
 #include "forms/fss/FssCalc17b/Split.h"
 #include "forms/fss/FssCalc17b/Tables.h"
+#include "forms/fss/common/FssImport.h"
 #include "forms/fss/common/FssNextPeriod.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBUse.h"
@@ -13,6 +14,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +63,7 @@ fss::TFssEdition EditionMake() {
   e.Check = CheckReport;
   e.Xml = XmlRun;
   e.NextPeriod = NextPeriodRun;
+  e.Import = ImportRun;
   return e;
 }
 
@@ -152,6 +155,81 @@ void XmlRun(fss::TFssReport &R) {
                      R.Host.Globals().PathJob);
   file.ModalShow();
   LogWrite(0, "Формирование файла завершено");
+}
+
+void ImportRun(fss::TFssReport &R) {
+  LogWrite(0, "Импорт...");
+  R.Values[dvYear] = R.Title("ГОД");
+  MsgOKTextLast("Внимание!", "Продолжить",
+                "\rИмпорт данных выполняется частично!\r\rИмпортируются следующие "
+                "сведения:\rТаблицы 1 (в части начислений),\rТаблица 2 (в части "
+                "начислений).\r\rОстальные сведения НЕ ИЗМЕНЯЮТСЯ.\r");
+  const bool previous = R.CheckBoxBefOK->isChecked();
+  const THeadVar &g = R.Host.Globals();
+  const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
+  const std::string year = R.Values[dvYear] + "/";
+  fss::TImportResult got;
+  const bool read =
+      !funds.empty() && fss::FssImportRead({},
+                                           {funds + year + "Init.LXB", funds + year + "DedUzav.LXB",
+                                            staff.empty() ? "" : staff + year + "Main.LXB"},
+                                           IntOfStr(R.PeriodCode()), previous, got);
+  if (!read) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
+    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+    LogWrite(0, "Импорт завершен");
+    return;
+  }
+  // The targets are emptied first, so that a second import gives the same.
+  for (const std::string r : {"1", "2", "3", "4"})
+    for (const std::string c : {"3", "4", "5", "6", "B"})
+      if (c != "B" || previous)
+        R.CellPut("T6s" + r + "k" + c, "");
+  for (const char *k : {"T7s2c1d2", "T7s2c1Sym1", "T7s2c1Sym2", "T7s2c1Sym3", "T7s2c3"})
+    R.CellPut(k, "");
+  if (previous)
+    R.CellPut("T7s2B", "");
+  for (const std::string &line : got.Log)
+    LogWrite(0, line);
+  for (const auto &[key, value] : got.Cells)
+    R.CellPut(key, value);
+  R.CellPut("T6s5k3", got.Rate);
+  fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T6s3c");
+  if (previous)
+    R.CellPut("T6s4kB", got.PrevDisabled);
+  R.CellPut("T7s2c1d1",
+            fss::FssAccrual(got.Rate, got.RateDisabled, got.PrevBase, got.PrevDisabled));
+  for (const std::string k : {"1", "2", "3"}) {
+    const std::string c = StrOfInt(3 + IntOfStr(k));
+    R.CellPut("T7s2c1Sym" + k, fss::FssAccrual(got.Rate, got.RateDisabled, R.Cell("T6s3k" + c),
+                                               R.Cell("T6s4k" + c)));
+  }
+  fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T7s2d2");
+  fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T7s2");
+  if (previous)
+    R.CellPut("T7s2B", R.Cell("T7s2c1d1"));
+  else if (NumStrCompareSigned(R.Cell("T7s2c1d1"), R.Cell("T7s2B")) != 0)
+    MsgOKTextLast(
+        "Внимание!", "Продолжить",
+        "\rОбнаружено различие между значениями\rТаб.2 стр.2 \"на начало отчетного периода\" "
+        "и\rТаб.2 стр.2 \"Предыдущий период\"\r(" +
+            R.Cell("T7s2c1d1") + " <> " + R.Cell("T7s2B") +
+            ").\r\rТакое может быть только в том случае,\rесли в предыдущем отчете значение "
+            "Таб.2 стр.2\rбыло исправлено вручную (было указано\rзначение, отличающееся от "
+            "расчетного).\rЕсли так и должно быть (должно отличаться\rот расчетного), то по "
+            "завершении \"Импорта\"\rнужно указать в стр.2 \"на начало...\" такое же "
+            "\rзначение, как и в стр.2 \"Предыдущий период\".\r\rЕсли включить расчет полей "
+            "\"Предыдущий период\",\rто ошибка исчезнет, но может быть нарушена\rсама "
+            "отчетность (в предыдущем отчете отражена\rдругое значение Таб.2 стр.2).\rСейчас "
+            "расчет полей \"Предыдущий период\" ОТКЛЮЧЕН!\r\r");
+  fss::RowCalcRun(&R, RowCalcs(), Cells(), "ButtonR2T7s8");
+  SplitRun(R);
+  R.EditsNormalize();
+  R.MarkModified();
+  MsgOKTextLast("Сообщение", "OK",
+                "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
+  LogWrite(0, "Импорт завершен");
 }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {

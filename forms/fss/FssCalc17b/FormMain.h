@@ -31,5 +31,6 @@ void SplitRun(fss::TFssReport &Report);
 bool CheckReport(fss::TFssReport &Report, bool Show);
 void XmlRun(fss::TFssReport &Report);
 void NextPeriodRun(fss::TFssReport &Report, bool Automatic);
+void ImportRun(fss::TFssReport &Report);
 
 } // namespace fsscalc17b

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 
 namespace fsscalc17b {
 namespace {
@@ -394,6 +395,109 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
   for (const char *gone : {"Budv", "T7s1_1c3", "T7s1_1B", "T7s14_1c3", "T7s14_1B"})
     EXPECT_EQ(card.count(gone), 0u) << gone;
   EXPECT_EQ(card.at("T7s1c3"), "5.00");
+}
+
+} // namespace
+} // namespace fsscalc17b
+
+namespace fsscalc17b {
+namespace {
+
+// The import over the funds product's files of 2017 beside the installation.
+class FssCalc17bImportTest : public FssCalc17bWindowTest {
+protected:
+  FssCalc17bImportTest() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2017");
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons, bool Init = true, bool Staffed = true) {
+    if (Init) {
+      ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    }
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
+    if (Staffed) {
+      ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                    {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+    }
+  }
+  // The import with its boxes answered: the notice, the difference of row 2 when it comes,
+  // then the end.
+  void Import(bool Difference) {
+    User().In("Внимание!").Answer(mrOK);
+    if (Difference)
+      User().In("Внимание!").Answer(mrOK);
+    User().In("Сообщение").Answer(mrOK);
+    ImportRun(*Form);
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2017/", Staff = Tmp / "Ordel/Data/2017/";
+};
+
+std::vector<std::string> Monthly(const std::string &Value, int Months) {
+  return std::vector<std::string>(size_t(Months), Value);
+}
+
+TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                    std::vector<std::string> Pays, std::vector<TFixtureGroup> Groups = {}) {
+  return {Code, Tariff, {{"ИТ", std::move(Pays)}}, std::move(Groups), {}};
+}
+
+TEST_F(FssCalc17bImportTest, SumsThePeriodsPaymentsAndTheirAccrual) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "01", Monthly("100", 6)),
+           Person("2", "03", Monthly("50", 6), {{"ТРк", "2010", "ТР", {"0", "0", "0", "10"}}})});
+  r.CheckBoxBefOK->setChecked(true);
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s1k3"), "900.00");
+  EXPECT_EQ(r.Cell("T6s1k4"), "150.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "450.00");
+  EXPECT_EQ(r.Cell("T6s2k4"), "10.00");
+  EXPECT_EQ(r.Cell("T6s3k4"), "140.00");
+  // Only the disabled person's base enters row 4.
+  EXPECT_EQ(r.Cell("T6s4k3"), "290.00");
+  EXPECT_EQ(r.Cell("T6s4k4"), "40.00");
+  EXPECT_EQ(r.Cell("T6s5k3"), "0.2");
+  // rnd(0.2 * (140 - 40 + 40 * 60 / 100) / 100) = 0.25
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.25");
+  // Twice: the same, the targets emptied first.
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s1k3"), "900.00");
+  EXPECT_EQ(r.Cell("T6s4k3"), "290.00");
+}
+
+TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "09");
+  std::vector<std::string> a(12, ""), b(12, "");
+  a[6] = "900";
+  b[6] = "100";
+  // Without the personnel file the import runs; the log names the card codes.
+  Sources({Person("1", "", a), Person("9", "03", b)}, true, false);
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s3k4"), "1000.00");
+  EXPECT_EQ(r.Cell("T6s4k4"), "100.00");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "1.92");
+  // Rows 8 and 19 follow from the accrual.
+  EXPECT_EQ(r.Cell("T7s8c3"), "1.92");
+  EXPECT_EQ(r.Cell("T7s19c3"), "1.92");
+}
+
+TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+    Sources({Person("1", "", Monthly("100", 6))});
+    std::filesystem::remove(OsNativePath(Year + missing));
+    r.CellPut("T6s1k3", "5.00");
+    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+      d->done(mrCancel);
+    });
+    ImportRun(r);
+    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
+  }
 }
 
 } // namespace
