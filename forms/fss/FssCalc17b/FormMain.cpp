@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc17b/Check.h"
+#include "forms/fss/FssCalc17b/Print.h"
 #include "forms/fss/FssCalc17b/Split.h"
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/FssImport.h"
@@ -64,6 +65,7 @@ fss::TFssEdition EditionMake() {
   e.Xml = XmlRun;
   e.NextPeriod = NextPeriodRun;
   e.Import = ImportRun;
+  e.Print = PrintRun;
   return e;
 }
 
