@@ -6,6 +6,7 @@
 // read by xmllint. Then the kind changes to the 2017 kind and back through the register.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
@@ -21,6 +22,15 @@ using namespace tolm::e2e;
 const char *const ReportWindow = "FormMain";
 const char *const DocName = "4-ФСС за 9 месяцев 2017 года";
 const char *const Kind17a = "4-ФСС (форма 2017)";
+
+// The text without blanks and line breaks, as the boxes' characters read one after another.
+std::string Packed(const std::string &Text) {
+  std::string packed;
+  for (char c : Text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+      packed += c;
+  return packed;
+}
 
 class FssCalc17bRoadTest : public TRoadTest {
 protected:
@@ -140,18 +150,22 @@ TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
   }
 
   std::string fileName;
+  const TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
           EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditR2T6s3k4"))->text()),
                     "900.00");
           ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })
         .In("Ошибки")
         .Answer(mrCancel)
-        .In("Ошибки")
+        .In("Ошибки") // before the print
+        .Answer(mrOK)
+        .In("Ошибки") // before the file
         .Answer(mrOK)
         .In("SpisXml")
         .Then([&fileName](QDialog *w) {
@@ -165,6 +179,15 @@ TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
           ClickButton(w, "BitBtnCancel");
         });
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::string packed = Packed(TOffice::Text(rtf));
+    for (const char *part :
+         {"Регистрационныйномерстрахователя0101234567Стр.001", "ООО Ромашка", "900.00", "Стр.003"})
+      EXPECT_NE(packed.find(Packed(part)), std::string::npos) << part;
+  }
   {
     SCOPED_TRACE("stage: the XML file read by xmllint");
     EXPECT_EQ(fileName, DocFolder() + "0101234567_2017_09.xml");
