@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 
@@ -330,6 +331,38 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   ASSERT_TRUE(file.FileSaveQuiet());
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
+}
+
+TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
+  fss::TFssReport &r = *Form;
+  fss::TRazdel61 &t = *r.Razdel61;
+  t.Store.Add({"0201234567", "7701234567", "01.11", "3", "100.00"});
+  t.Show();
+  // Delete with no row selected does nothing.
+  t.List->clearSelection();
+  t.Delete();
+  EXPECT_EQ(t.Store.Count(), 1);
+  t.List->selectRow(0);
+  // Add starts from the selected row; Отменить leaves the list and the mark alone.
+  User().In("FormRazdel61").Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditFSSNum")), "0201234567");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&r, "ButtonR2T61Add");
+  EXPECT_EQ(t.Store.Count(), 1);
+  EXPECT_FALSE(r.Modified);
+  // The tariff typed with a comma keeps one decimal.
+  User().In("FormRazdel61").Then([](QDialog *d) {
+    Type(d, "EditTarif", "1,25");
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditTarif")), "1.2");
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "ButtonR2T61Edit");
+  EXPECT_EQ(t.Store.Value(0, "П61_%"), "1.2");
+  EXPECT_TRUE(r.Modified);
+  User().In("Внимание!").Answer(mrOK);
+  ClickButton(&r, "ButtonR2T61Delete");
+  EXPECT_EQ(t.Store.Count(), 0);
 }
 
 TEST(FssCalc17bXml, FileNamesAndConversions) {
