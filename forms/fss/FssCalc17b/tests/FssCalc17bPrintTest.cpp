@@ -34,7 +34,13 @@ TEST(FssCalc17bPrint, PagesHeadedAndTablesFilled) {
                                                      {"R2T61ok", "1"},
                                                      {"R2T8ok", "1"},
                                                      {"R2T10ok", "1"},
-                                                     {"T7s16c1pd1", "05.10.2017"}};
+                                                     {"T7s16c1pd1", "05.10.2017"},
+                                                     {"INN", "7701234567"},
+                                                     {"НКР", "000"},
+                                                     {"ПЕР", "09"},
+                                                     {"Year", "2017"},
+                                                     {"Upoln", "1"},
+                                                     {"УЛЧ", "Доверенность"}};
   std::vector<std::vector<std::string>> rows;
   for (int n = 1; n <= 16; ++n)
     rows.push_back(
@@ -54,6 +60,13 @@ TEST(FssCalc17bPrint, PagesHeadedAndTablesFilled) {
   EXPECT_NE(text.find("Регистрационныйномерстрахователя0101234500"), std::string::npos) << text;
   EXPECT_NE(text.find("Кодподчиненности01100"), std::string::npos);
   EXPECT_NE(text.find("ООО\"Ромашка\"{и}\\Сын"), std::string::npos);
+  // The title page: correction, period with an empty request number, year; a 10-digit INN
+  // with two leading "0" boxes; the authority document only for a representative.
+  EXPECT_NE(text.find("Номеркорректировки000Отчетныйпериод(код)09/Календарныйгод2017"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ИНН007701234567"), std::string::npos);
+  EXPECT_EQ(text.find("Доверенность"), std::string::npos);
   EXPECT_NE(text.find("1234.56"), std::string::npos);
   EXPECT_NE(text.find("777.01"), std::string::npos);
   EXPECT_NE(text.find("1234.5"), std::string::npos);
