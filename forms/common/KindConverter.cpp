@@ -177,8 +177,11 @@ bool TKindConverter::VeveChange(const std::string &OldKind, const std::string &N
     for (const TKindAsk &ask : pair.Confirm)
       if (MsgOKCancelTextLast(ask.Caption, ask.OKButton, ask.CancelButton, ask.Text) != mrOK)
         return false;
-    if (pair.Work == TKindWork::Convert && !Convert(pair))
+    if (pair.Work == TKindWork::Convert && !Convert(pair)) {
+      for (const TKindBox &box : pair.Failures)
+        MsgOKTextLast(box.Caption, box.Button, box.Text);
       return false;
+    }
   } catch (...) {
     return false;
   }
@@ -210,6 +213,8 @@ bool TKindConverter::Convert(const TKindPair &Pair) const {
   // Held from here until the copy has replaced it or been removed.
   TLxBase source;
   source.FileNameSet(name);
+  if (Pair.NoFileKindOnly && !source.Exists())
+    return true;
   if (!source.Exists() || !source.BaseOpen())
     return false;
   TCopyGuard copy{CopyNameOf(name)};

@@ -89,6 +89,10 @@ struct TKindPair {
   bool NeedsRecord = false;
   // Shown after a change that succeeded, in order; for Refuse, shown before the false.
   std::vector<TKindBox> Notices{};
+  // Shown when the conversion failed (the kind stays), in order.
+  std::vector<TKindBox> Failures{};
+  // A document folder without the record file has nothing to convert: the kind changes.
+  bool NoFileKindOnly = false;
 };
 
 // The kinds a document of Kind may become, offered in this order.

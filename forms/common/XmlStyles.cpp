@@ -73,7 +73,7 @@ private:
     std::vector<std::pair<std::string, std::string>> attrs;
     for (const TXmlAttr &a : row.Attrs) {
       std::string value;
-      if (XmlValueOf(scope, a.Key, a.Rule, value))
+      if (a.Of ? a.Of(scope, value) : XmlValueOf(scope, a.Key, a.Rule, value))
         attrs.emplace_back(a.Name, value);
     }
     const bool open = row.KeepOpen || AnyWritten(at + 1, next, scope);

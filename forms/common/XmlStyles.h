@@ -45,10 +45,14 @@ enum class TXmlRule {
   Fixed,         // the key itself is the text
 };
 
+// A family's own rule: the value of the attribute in the scope; false leaves it out. When set,
+// it decides in place of Key and Rule.
+using TXmlAttrOf = std::function<bool(const TXmlScope &, std::string &Value)>;
 struct TXmlAttr {
   std::string Name{};
   std::string Key{};
   TXmlRule Rule = TXmlRule::Text;
+  TXmlAttrOf Of{};
 };
 
 using TXmlWhen = std::function<bool(const TXmlScope &)>;

@@ -45,8 +45,11 @@ protected:
 
   static TScriptedUser &User() { return TScriptedUser::Get(); }
   // The settings of this installation handed to a plug-in's globals as the register hands
-  // them, for a host that runs in the test program itself; Doc is the document folder.
-  void HostGlobalsSet(THeadVar &g, const std::string &Doc) const {
+  // them, for a host that runs in the test program itself: log, folders, card file, the
+  // document folder Doc, the organisations module the register names (whatever it names, the
+  // edition's rule holds), a templates folder of the test's own and no viewer.
+  void HostGlobalsSet(THeadVar &g, const std::string &Doc,
+                      const std::string &DllFirm = "Orgs07a.dll") const {
     g.PathLog = Log;
     g.LogLevel = 20;
     g.PathApplication = App;
@@ -55,7 +58,7 @@ protected:
     g.PathSysDll = SysDll;
     g.FileFirmLxB = Settings.FileFirm;
     g.PathJobSet(Doc);
-    g.DllFirmSet("Orgs07a.dll"); // whatever the register names, the edition's rule holds
+    g.DllFirmSet(DllFirm);
     g.PathShabl = Tmp / "Шаблоны/";
     g.Print.clear();
   }

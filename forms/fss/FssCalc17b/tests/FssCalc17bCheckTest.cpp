@@ -1,0 +1,146 @@
+// The control ratios of the 2017.07 edition over values by key: the title's digit counts, the
+// tariff of row 9, the accruals within a rouble, the first quarter, the page count, the gate
+// and the text of a small failing report against its golden text.
+#include "forms/fss/FssCalc17b/Check.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace fsscalc17b {
+namespace {
+
+using TValues = std::map<std::string, std::string>;
+
+// The one check of a section whose indicator and label begin as given.
+fss::TRatioCheck CheckOf(const TValues &Values, const std::string &Indicator,
+                         const std::string &Label = {}, const std::string &No = {}) {
+  const fss::TRatioValues v = RatioValuesOf(Values, {});
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios)
+      if (r.Indicator == Indicator && r.Label.starts_with(Label) && (No.empty() || r.No == No)) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule(v, c);
+        return c;
+      }
+  ADD_FAILURE() << "no ratio " << Indicator;
+  return {};
+}
+
+// The title's checks: the first three of the title section, by their place.
+fss::TRatioCheck TitleCheck(const TValues &Values, size_t At) {
+  const fss::TRatio &r = Ratios()[0].Ratios[At];
+  fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+  r.Rule(RatioValuesOf(Values, {}), c);
+  return c;
+}
+
+TEST(FssCalc17bCheck, RegistrationNumberAndCodeCountDigits) {
+  struct TCase {
+    const char *Number;
+    bool Passed;
+    const char *Expected;
+  };
+  for (const TCase &c :
+       {TCase{"0101234567", true, "ЗАПОЛНЕН (10 цифр)"},
+        TCase{" 1234567890 ", true, "ЗАПОЛНЕН (10 цифр)"}, TCase{"101234567", false, "НЕ 10 ЦИФР"},
+        TCase{"01012345A7", false, "НЕ 10 ЦИФР"}, TCase{"", false, "НЕ ЗАПОЛНЕН"}}) {
+    const fss::TRatioCheck check = TitleCheck({{"StrNum", c.Number}}, 0);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Number;
+    EXPECT_EQ(check.Values.at(0).Expected, c.Expected) << c.Number;
+  }
+  EXPECT_TRUE(TitleCheck({{"Kod_Podch", "01011"}}, 2).Passed);
+  EXPECT_FALSE(TitleCheck({{"Kod_Podch", "1011"}}, 2).Passed);
+  EXPECT_TRUE(TitleCheck({}, 1).Passed);
+  EXPECT_FALSE(TitleCheck({{"ОБСП", "1"}}, 1).Passed);
+}
+
+TEST(FssCalc17bCheck, RowNineIsTheTariffRounded) {
+  const TValues base = {{"T6s5k3", "0.2"}, {"T6s6k3", "0"}, {"T6s7k3", "0"}};
+  TValues v = base;
+  v["T6s9k3"] = "0.20";
+  EXPECT_TRUE(CheckOf(v, "Таблица 1 строка 9").Passed);
+  v["T6s9k3"] = "0.21";
+  EXPECT_FALSE(CheckOf(v, "Таблица 1 строка 9").Passed);
+  v = {{"T6s5k3", "1.5"}, {"T6s6k3", "10"}, {"T6s7k3", "0"}, {"T6s9k3", "1.35"}};
+  EXPECT_TRUE(CheckOf(v, "Таблица 1 строка 9").Passed);
+}
+
+TEST(FssCalc17bCheck, AccrualPassesWithinOneRouble) {
+  // Case а: the base of the second month at 1 % gives 1000.00.
+  for (const auto &[value, passed] : std::vector<std::pair<std::string, bool>>{
+           {"999.00", true}, {"1001.00", true}, {"998.99", false}, {"1001.01", false}}) {
+    const TValues v = {{"T6s3k5", "100000.00"}, {"T6s9k3", "1.00"}, {"T7s2c1Sym2", value}};
+    const fss::TRatioCheck c = CheckOf(v, "Табл.2 стр.2 гр.1 \"2 месяц\"", "а)");
+    EXPECT_EQ(c.Passed, passed) << value;
+    ASSERT_EQ(c.Values.size(), 2u);
+    EXPECT_EQ(c.Values[0].Expected, "999.00");
+    EXPECT_EQ(c.Values[1].Expected, "1001.00");
+  }
+  // With the relief ticked case а is no check and case б counts 60 %.
+  const TValues relief = {
+      {"T6s3k6", "100000.00"}, {"T6s9k3", "1.00"}, {"T6Inv", "1"}, {"T7s2c1Sym3", "600.00"}};
+  EXPECT_EQ(CheckOf(relief, "Табл.2 стр.2 гр.1 \"3 месяц\"", "а)").Values.at(0).Expected,
+            fss::RatioNoCheckText);
+  EXPECT_TRUE(CheckOf(relief, "Табл.2 стр.2 гр.1 \"3 месяц\"", "б)").Passed);
+}
+
+TEST(FssCalc17bCheck, AccrualWithTableOneOneAddsItsRows) {
+  // Case г: row 3 1000.00, row 4 100.00 of which 60 in table 1.1, base in 1.1 200.00 at 2 %.
+  const std::map<std::string, std::string> v = {{"T6s3k5", "1000.00"},
+                                                {"T6s4k5", "100.00"},
+                                                {"T6s9k3", "0.20"},
+                                                {"R2T61ok", "1"},
+                                                {"T7s2c1Sym2", "5.48"}};
+  std::vector<std::string> row(16);
+  row[10] = "200.00"; // П61_у2
+  row[11] = "60.00";  // П61_и2
+  row[15] = "2.00";   // П61_%%
+  const fss::TRatioValues values = RatioValuesOf(v, {row});
+  for (const fss::TRatio &r : Ratios()[3].Ratios)
+    if (r.Indicator == "Табл.2 стр.2 гр.1 \"2 месяц\"" && r.Label.starts_with("г)")) {
+      fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label};
+      r.Rule(values, c);
+      // rnd(((1000 - 100 - 200 + 60) + 0.6 * (100 - 60)) * 0.2 / 100) = 1.57;
+      // the row: rnd(((200 - 60) + rnd(0.6 * 60)) * 2 / 100) = 3.52.
+      EXPECT_EQ(c.Values.at(0).Expected, "4.09");
+      EXPECT_TRUE(c.Passed);
+    }
+}
+
+TEST(FssCalc17bCheck, FirstQuarterStartsFromZero) {
+  const char *start = "Табл.2 стр.2 гр.1 \"на начало отчетного периода\"";
+  EXPECT_TRUE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}}, start).Passed);
+  EXPECT_FALSE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}, {"T7s2c1d1", "100.00"}}, start).Passed);
+  EXPECT_TRUE(CheckOf({{"ПЕР", "06"}, {"T7s2B", "100.00"}, {"T7s2c1d1", "100.00"}}, start).Passed);
+}
+
+TEST(FssCalc17bCheck, PagesAndGate) {
+  EXPECT_EQ(PageCount(false, 0, false, false), 3);
+  EXPECT_EQ(PageCount(true, 0, false, false), 4);
+  EXPECT_EQ(PageCount(true, 15, false, false), 4);
+  EXPECT_EQ(PageCount(true, 16, true, true), 7);
+  EXPECT_FALSE(ReportGateAllows(2017, 6));
+  EXPECT_TRUE(ReportGateAllows(2017, 9));
+  EXPECT_TRUE(ReportGateAllows(2019, 3));
+  EXPECT_FALSE(ReportGateAllows(2016, 12));
+}
+
+TEST(FssCalc17bCheck, FailingReportTextMatchesItsGoldenText) {
+  fss::TFssCheck check;
+  check.Run(Ratios(), RatioValuesOf({{"StrNum", "0101234567"},
+                                     {"Kod_Podch", "01011"},
+                                     {"ГОД", "2017"},
+                                     {"ПЕР", "09"},
+                                     {"T6s5k3", "0.2"},
+                                     {"T6s9k3", "0.21"}},
+                                    {}));
+  EXPECT_EQ(check.FailedCount, 1);
+  std::string text;
+  for (const std::string &line : check.Failed)
+    text += line + "\r\n";
+  EXPECT_EQ(text, FileBytes(std::string(TOLM_SOURCE_DIR) +
+                            "/forms/fss/FssCalc17b/tests/data/CheckFailed.txt"));
+}
+
+} // namespace
+} // namespace fsscalc17b

@@ -1,0 +1,537 @@
+// The 2017.07 edition of Form-4 through the kit's host of this test program, over the real
+// organisations catalogue and a test card file: the settlement split, the cells' filters, the
+// record round trip, the next period, the kind change and the XML file against its golden file
+// and xmllint.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc17b/Edition.h"
+#include "forms/fss/FssCalc17b/FormMain.h"
+#include "forms/fss/FssCalc17b/Split.h"
+#include "forms/fss/FssCalc17b/Tables.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+namespace fsscalc17b {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+class FssCalc17bTest : public TKitFixture {
+protected:
+  FssCalc17bTest() {
+    // Whatever the register names, Orgs08a.
+    HostGlobalsSet(TestHost().Globals(), Job, "Orgs07a.dll");
+  }
+  bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  static TDocValues NewValues(const std::string &Ref) {
+    return {"4-ФСС", Ref, "2017", "09 / ", "0", "20171015", "1"};
+  }
+  std::string Organisation() {
+    const std::string ref = CardAdd("Ромашка");
+    CardFieldsSet(ref, {{"ФсН", "0101234567"},
+                        {"ФсК", "01011"},
+                        {"ДФ", "Петров"},
+                        {"ДИ", "Петр"},
+                        {"ДО", "Петрович"},
+                        {"ОТ", "495-1234567"}});
+    return ref;
+  }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Job + "Main.LXB", "Основные");
+  }
+  static fss::TFssReport &Report(QDialog *d) { return *static_cast<fss::TFssReport *>(d); }
+  // Typed as the user types: focus, keys, then the field left.
+  static void Type(QWidget *W, const std::string &Name, const std::string &Text) {
+    auto *e = W->findChild<QLineEdit *>(CpToQt(Name));
+    ASSERT_NE(e, nullptr) << Name;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, CpToQt(Text));
+    e->clearFocus();
+    QTest::qWait(0);
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/fss/FssCalc17b/tests/data/" + Name);
+  }
+};
+
+// The split over a few rows of table 2, the other rows empty.
+struct TSplitCase {
+  const char *Name;
+  std::map<std::string, std::string> Rows;
+  std::map<std::string, std::string> Expected; // rows 9, 10, 11, 19, 20 as shown
+  std::vector<std::string> Messages;           // beginnings of the boxes' texts
+};
+
+TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
+  const std::vector<TSplitCase> cases = {
+      {"balanced",
+       {{"T7s8c3", "500.00"}, {"T7s18c3", "500.00"}},
+       {{"T7s9c3", "0.00"},
+        {"T7s10c3", "0.00"},
+        {"T7s11c3", "0.00"},
+        {"T7s19c3", "0.00"},
+        {"T7s20c3", "0.00"}},
+       {}},
+      {"insurer owes",
+       {{"T7s8c3", "1000.00"}, {"T7s18c3", "600.00"}, {"T7s2c1Sym3", "150.00"}},
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "400.00"}, {"T7s20c3", "250.00"}},
+       {}},
+      {"arrears below zero",
+       {{"T7s8c3", "1000.00"}, {"T7s18c3", "600.00"}, {"T7s2c1Sym3", "500.00"}},
+       {{"T7s19c3", "400.00"}, {"T7s20c3", "0.00"}},
+       {}},
+      {"fund owes from expenses",
+       {{"T7s8c3", "0.00"}, {"T7s18c3", "300.00"}, {"T7s13c3", "200.00"}},
+       {{"T7s9c3", "300.00"}, {"T7s10c3", "200.00"}, {"T7s11c3", "0.00"}, {"T7s19c3", "0.00"}},
+       {"\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"}},
+      // A carry through rows 2 and 7: the overpayment falls short, the expenses' part goes
+      // below zero and the carry is taken off the paid contributions.
+      {"carry through rows 2 and 7",
+       {{"T7s8c3", "200.00"},
+        {"T7s18c3", "500.00"},
+        {"T7s13c3", "100.00"},
+        {"T7s14c3", "50.00"},
+        {"T7s1c3", "80.00"},
+        {"T7s2c3", "90.00"},
+        {"T7s16c3", "200.00"},
+        {"T7s7c3", "10.00"}},
+       {{"T7s9c3", "300.00"}, {"T7s10c3", "0.00"}, {"T7s11c3", "170.00"}},
+       {"\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 170.00"}},
+  };
+  for (const TSplitCase &c : cases) {
+    const TSplit s = SettlementSplit([&c](const std::string &Key) {
+      auto it = c.Rows.find(Key);
+      return it == c.Rows.end() ? std::string() : it->second;
+    });
+    std::map<std::string, std::string> shown;
+    for (const auto &[key, value] : s.Rows)
+      shown[key] = fss::CellNormalized(fss::TCellKind::Amount, value);
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(shown[key], value) << c.Name << " " << key;
+    ASSERT_EQ(s.Messages.size(), c.Messages.size()) << c.Name;
+    for (size_t i = 0; i < c.Messages.size(); ++i)
+      EXPECT_TRUE(s.Messages[i].starts_with(c.Messages[i])) << c.Name << ": " << s.Messages[i];
+  }
+}
+
+TEST(FssCalc17bCells, TariffTakesOneDecimalAndAPoint) {
+  struct TCase {
+    const char *Typed, *Shown;
+  };
+  for (const TCase &c : {TCase{"1,25", "1.2"}, TCase{"-2.5", "-2.5"}, TCase{"1-2", "12"},
+                         TCase{"3..4", "3.4"}, TCase{"a7", "7"}}) {
+    std::string text;
+    for (const char *p = c.Typed; *p; ++p) {
+      char key = *p;
+      fss::TariffKeyFilter(text, int(text.size()), 0, key);
+      if (key)
+        text += key;
+    }
+    EXPECT_EQ(text, c.Shown) << c.Typed;
+  }
+  EXPECT_EQ(fss::CellNormalized(fss::TCellKind::Tariff, "1.2"), "1.2");
+  EXPECT_EQ(fss::CellNormalized(fss::TCellKind::Amount, "12.5"), "12.50");
+  EXPECT_EQ(fss::CellNormalized(fss::TCellKind::Integer, ""), "0");
+  EXPECT_EQ(fss::CellNormalized(fss::TCellKind::FixedX, ""), "X");
+}
+
+TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
+  const std::string ref = Organisation();
+  TDocValues v = NewValues(ref);
+  User().In(Window).Then([](QDialog *d) {
+    fss::TFssReport &r = Report(d);
+    // The title from the organisation's card.
+    EXPECT_EQ(TextOf(r.Control("EditStrNum")), "0101234567");
+    EXPECT_EQ(TextOf(r.Control("EditNameRuk")), "Петров Петр Петрович");
+    EXPECT_EQ(r.Title("ПЕР"), "09");
+    EXPECT_FALSE(r.Modified);
+    Type(d, "EditR2T6s5k3", "1,25");
+    EXPECT_TRUE(r.Modified);
+    EXPECT_EQ(r.Cell("T6s5k3"), "1.2");
+    Type(d, "EditR2T6s1k4", "100");
+    Type(d, "EditR2T6s1k5", "200,5");
+    EXPECT_EQ(r.Cell("T6s1k5"), "200.50");
+    Type(d, "EditR2T7s2c1Sym1", "10");
+    Type(d, "EditR2T7s2c1Sym2", "20");
+    Type(d, "EditR2T7s2c1Sym3", "30.25");
+    ClickButton(d, "ButtonR2T7s2d2");
+    EXPECT_EQ(r.Cell("T7s2c1d2"), "60.25");
+    ClickButton(d, "ButtonR2T7s2");
+    EXPECT_EQ(r.Cell("T7s2c3"), "60.25");
+    ClickButton(d, "ButtonR2T6s1");
+    EXPECT_EQ(r.Cell("T6s1k3"), "300.50");
+    r.Razdel61->Store.Add({"0201234567", "7701234567", "01.11", "3", "1000"});
+    ClickButton(d, "BitBtnOK");
+  });
+  // The check before saving: the page count put right, then its errors passed over.
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(v[dvPeriod], "09 / ");
+  EXPECT_EQ(v[dvStatus], "0");
+  const auto card = MainCard();
+  EXPECT_EQ(card.at("T6s5k3"), "1.2");
+  EXPECT_EQ(card.at("T6s1k3"), "300.50");
+  EXPECT_EQ(card.at("T7s2c3"), "60.25");
+  EXPECT_EQ(card.at("ПЕР"), "09");
+  EXPECT_EQ(card.at("ГОД"), "2017");
+  EXPECT_EQ(card.at("Year"), "2017");
+  EXPECT_EQ(card.at("НКР"), "000");
+  EXPECT_EQ(card.at("T8s9c3"), "X");
+  EXPECT_EQ(card.at("П61_ФСС"), "0201234567");
+  EXPECT_EQ(card.count("Budv"), 0u);
+
+  TDocValues again = NewValues(ref);
+  again[dvStatus] = "2";
+  User().In(Window).Then([](QDialog *d) {
+    fss::TFssReport &r = Report(d);
+    EXPECT_EQ(r.Cell("T6s1k3"), "300.50");
+    EXPECT_EQ(r.Cell("T7s2c1Sym3"), "30.25");
+    // The document card's correction number wins over the stored one.
+    EXPECT_EQ(r.Title("НКР"), "002");
+    ASSERT_EQ(r.Razdel61->Store.Count(), 1);
+    EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_У"), "1000.00");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(again));
+}
+
+TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
+  TDocValues v = NewValues(Organisation());
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        Type(d, "EditR2T9s1c3", "4");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить": the typed value goes
+  EXPECT_FALSE(Execute(v));
+  EXPECT_FALSE(OsFileExists(Job + "Main.LXB") && MainCard().count("T9s1c3"));
+}
+
+// A window over a record of its own, not shown: the next period and the XML data.
+class FssCalc17bWindowTest : public FssCalc17bTest {
+protected:
+  // The window layer's message boxes, as the plug-in's window installs them.
+  FssCalc17bWindowTest() : Record(RecordMake()) {
+    UiAppEnsure();
+    LxMsgInstall();
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  TDocValues Values = NewValues("");
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("НКР", "003");
+  r.CellPut("T6s1k3", "600.00");
+  r.CellPut("T7s2c3", "150.00");
+  r.CellPut("T7s19c3", "77.00");
+  r.Razdel61->Store.Add({"1", "2", "3", "4", "500.00", "50.00"});
+  User().In("Внимание!").Answer(mrOK);
+  NextPeriodRun(r, false);
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  EXPECT_EQ(r.Cell("T6s1kB"), "600.00");
+  EXPECT_EQ(r.Cell("T7s2c1d1"), "150.00");
+  EXPECT_EQ(r.Cell("T7s2B"), "150.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
+
+  r.TitleSet("ГОД", "2018");
+  User().In("Внимание!").Answer(mrOK);
+  NextPeriodRun(r, true); // the turn of the year is asked even so
+  EXPECT_EQ(r.PeriodCode(), "03");
+  EXPECT_EQ(r.Title("ГОД"), "2019");
+  EXPECT_EQ(r.Cell("T6s1kB"), "0.00");
+  EXPECT_EQ(r.Cell("T7s1c3"), "77.00");
+  EXPECT_EQ(r.Cell("T7s1B"), "77.00");
+  EXPECT_EQ(r.Cell("T7s2c1d1"), "0.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "");
+
+  r.TitleSet("ПЕР", "12");
+  User().In("Сообщение").Answer(mrOK); // "Нет следующего отчетного периода!"
+  NextPeriodRun(r, false);
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(r.Title("ГОД"), "2019");
+}
+
+TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"StrNum", "1234567890"},
+                                                        {"Kod_Podch", "12345"},
+                                                        {"ГОД", "2017"},
+                                                        {"ПЕР", "09"},
+                                                        {"НКР", "000"},
+                                                        {"INN", "7701234567"},
+                                                        {"KPP", "012345678"},
+                                                        {"OGRN", "1027700000001"},
+                                                        {"ЧСЛ", "12"},
+                                                        {"ИНВ", "1"},
+                                                        {"Budv", "2"},
+                                                        {"Upoln", "2"},
+                                                        {"УЛЧ", "Доверенность № 1"},
+                                                        {"БОСС", "Петров Петр Петрович"}})
+    r.TitleSet(key, value);
+  TextSet(r.EditName, "ООО \"Ромашка & <Сын>\"");
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"T6s3k3", "1000"},
+                                                        {"T6s3k4", "300"},
+                                                        {"T6s5k3", "0.2"},
+                                                        {"T6s9k3", "0.20"},
+                                                        {"T7s2c1Sym1", "0.6"},
+                                                        {"T7s16c1pn2", "17"},
+                                                        {"T7s8c3", "-5"},
+                                                        {"T8s1c3", "3"},
+                                                        {"T8s1c4", "1500"},
+                                                        {"T10s1k3", "10"},
+                                                        {"T9s1c3", "2"}})
+    r.CellPut(key, value);
+  for (const char *tick : {"CheckBoxR2T8ok", "CheckBoxR2T10ok", "CheckBoxR2T61ok"})
+    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+  r.Razdel61->Store.Add(
+      fss::Razdel61Normalized({"0201234567", "7701234567", "01.11", "3", "1000", "0", "", "", "100",
+                               "", "", "", "", "", "1.5", "1.5"}));
+  r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234567", "", "1"}));
+  fss::TSpisXml file(nullptr, F4Edition(), XmlDataOf(r), "1234567890_2017_09.xml", Job);
+  file.FileBuild();
+  std::string text;
+  for (const std::string &line : file.Lines)
+    text += line + "\r\n";
+  EXPECT_EQ(text, Golden("1234567890_2017_09.xml"));
+  file.SaveDialogInit();
+  EXPECT_EQ(file.SaveDialog1.FileName, "1234567890_2017_09.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
+}
+
+TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
+  fss::TFssReport &r = *Form;
+  fss::TRazdel61 &t = *r.Razdel61;
+  t.Store.Add({"0201234567", "7701234567", "01.11", "3", "100.00"});
+  t.Show();
+  // Delete with no row selected does nothing.
+  t.List->clearSelection();
+  t.Delete();
+  EXPECT_EQ(t.Store.Count(), 1);
+  t.List->selectRow(0);
+  // Add starts from the selected row; Отменить leaves the list and the mark alone.
+  User().In("FormRazdel61").Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditFSSNum")), "0201234567");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&r, "ButtonR2T61Add");
+  EXPECT_EQ(t.Store.Count(), 1);
+  EXPECT_FALSE(r.Modified);
+  // The tariff typed with a comma keeps one decimal.
+  User().In("FormRazdel61").Then([](QDialog *d) {
+    Type(d, "EditTarif", "1,25");
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditTarif")), "1.2");
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "ButtonR2T61Edit");
+  EXPECT_EQ(t.Store.Value(0, "П61_%"), "1.2");
+  EXPECT_TRUE(r.Modified);
+  User().In("Внимание!").Answer(mrOK);
+  ClickButton(&r, "ButtonR2T61Delete");
+  EXPECT_EQ(t.Store.Count(), 0);
+}
+
+TEST(FssCalc17bXml, FileNamesAndConversions) {
+  EXPECT_EQ(fss::F4FileName(" 1234567890 ", "2017", "09"), "1234567890_2017_09.xml");
+  EXPECT_EQ(fss::F4FileName("1234567890", "2017", ""), "1234567890_2017_.xml");
+  EXPECT_EQ(fss::IntTextPadOf("012345678", 9), "012345678");
+  EXPECT_EQ(fss::DecTextOf("", 1), "0.0");
+  EXPECT_EQ(fss::DecTextOf("-0.001", 2), "0.00");
+  EXPECT_EQ(fss::IsoDateOfDMY(""), "--");
+  EXPECT_EQ(fss::IsoDateOfDMY("05.10.2017"), "2017-10-05");
+  EXPECT_EQ(fss::IsoDateOfYMD("20171015"), "2017-10-15");
+}
+
+// A Main.LXB with the card "Основные" holding Keys.
+void MainWrite(const std::string &File,
+               const std::vector<std::pair<std::string, std::string>> &Keys) {
+  auto record = RecordMake();
+  record->FileNameSet(File);
+  auto &ini = static_cast<TLxIni &>(*record);
+  ini.OnValuesWrite = [&Keys](TLxIni &, TLxBase &Card) {
+    for (const auto &[k, v] : Keys)
+      Card.FieldSet(k, v);
+  };
+  ASSERT_TRUE(ini.CardSaveCall());
+}
+
+TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc17a", "|", list));
+  EXPECT_EQ(list, "FssCalc17b|FssCalc16b");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc17b", "|", list));
+  EXPECT_EQ(list, "FssCalc17a");
+  list = "as was";
+  EXPECT_FALSE(TestHost().VeveChangePossible("FssCalc16b", "|", list));
+  EXPECT_EQ(list, "as was");
+  EXPECT_FALSE(TestHost().VeveChange("FssCalc17b", "FssCalc16b"));
+
+  // No record yet: nothing to convert, the kind changes.
+  User().In("Сообщение").Answer(mrOK);
+  EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
+
+  MainWrite(Job + "Main.LXB", {{"Budv", "1"},
+                               {"T7s1_1c3", "1.00"},
+                               {"T7s1_1B", "2.00"},
+                               {"T7s14_1c3", "3.00"},
+                               {"T7s14_1B", "4.00"},
+                               {"T7s1c3", "5.00"}});
+  {
+    // Held by another user: the conversion fails and the file stays as it was.
+    const std::string before = FileBytes(Job + "Main.LXB");
+    TLxBase held;
+    held.FileNameSet(Job + "Main.LXB");
+    ASSERT_TRUE(held.BaseOpen());
+    User().Answer(mrCancel); // the engine's retry box
+    User().In("Сообщение").Answer(mrOK);
+    EXPECT_FALSE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
+    held.BaseClose();
+    EXPECT_EQ(FileBytes(Job + "Main.LXB"), before);
+  }
+  User().In("Сообщение").Answer(mrOK);
+  EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
+  const auto card = MainCard();
+  for (const char *gone : {"Budv", "T7s1_1c3", "T7s1_1B", "T7s14_1c3", "T7s14_1B"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
+  EXPECT_EQ(card.at("T7s1c3"), "5.00");
+}
+
+} // namespace
+} // namespace fsscalc17b
+
+namespace fsscalc17b {
+namespace {
+
+// The import over the funds product's files of 2017 beside the installation.
+class FssCalc17bImportTest : public FssCalc17bWindowTest {
+protected:
+  FssCalc17bImportTest() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2017");
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons, bool Init = true, bool Staffed = true) {
+    if (Init) {
+      ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    }
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
+    if (Staffed) {
+      ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                    {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+    }
+  }
+  // The import with its boxes answered: the notice, the difference of row 2 when it comes,
+  // then the end.
+  void Import(bool Difference) {
+    User().In("Внимание!").Answer(mrOK);
+    if (Difference)
+      User().In("Внимание!").Answer(mrOK);
+    User().In("Сообщение").Answer(mrOK);
+    ImportRun(*Form);
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2017/", Staff = Tmp / "Ordel/Data/2017/";
+};
+
+std::vector<std::string> Monthly(const std::string &Value, int Months) {
+  return std::vector<std::string>(size_t(Months), Value);
+}
+
+TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                    std::vector<std::string> Pays, std::vector<TFixtureGroup> Groups = {}) {
+  return {Code, Tariff, {{"ИТ", std::move(Pays)}}, std::move(Groups), {}};
+}
+
+TEST_F(FssCalc17bImportTest, SumsThePeriodsPaymentsAndTheirAccrual) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "01", Monthly("100", 6)),
+           Person("2", "03", Monthly("50", 6), {{"ТРк", "2010", "ТР", {"0", "0", "0", "10"}}})});
+  r.CheckBoxBefOK->setChecked(true);
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s1k3"), "900.00");
+  EXPECT_EQ(r.Cell("T6s1k4"), "150.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "450.00");
+  EXPECT_EQ(r.Cell("T6s2k4"), "10.00");
+  EXPECT_EQ(r.Cell("T6s3k4"), "140.00");
+  // Only the disabled person's base enters row 4.
+  EXPECT_EQ(r.Cell("T6s4k3"), "290.00");
+  EXPECT_EQ(r.Cell("T6s4k4"), "40.00");
+  EXPECT_EQ(r.Cell("T6s5k3"), "0.2");
+  // rnd(0.2 * (140 - 40 + 40 * 60 / 100) / 100) = 0.25
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.25");
+  // Twice: the same, the targets emptied first.
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s1k3"), "900.00");
+  EXPECT_EQ(r.Cell("T6s4k3"), "290.00");
+}
+
+TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "09");
+  std::vector<std::string> a(12, ""), b(12, "");
+  a[6] = "900";
+  b[6] = "100";
+  // Without the personnel file the import runs; the log names the card codes.
+  Sources({Person("1", "", a), Person("9", "03", b)}, true, false);
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s3k4"), "1000.00");
+  EXPECT_EQ(r.Cell("T6s4k4"), "100.00");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "1.92");
+  // Rows 8 and 19 follow from the accrual.
+  EXPECT_EQ(r.Cell("T7s8c3"), "1.92");
+  EXPECT_EQ(r.Cell("T7s19c3"), "1.92");
+}
+
+TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+    Sources({Person("1", "", Monthly("100", 6))});
+    std::filesystem::remove(OsNativePath(Year + missing));
+    r.CellPut("T6s1k3", "5.00");
+    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+      d->done(mrCancel);
+    });
+    ImportRun(r);
+    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
+  }
+}
+
+} // namespace
+} // namespace fsscalc17b

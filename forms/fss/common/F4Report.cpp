@@ -1,0 +1,194 @@
+#include "forms/fss/common/F4Report.h"
+
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace fss {
+
+std::string IntTextOf(const std::string &Text) { return StrOfInt(IntOfStr(StrTrim(Text))); }
+
+std::string IntTextPadOf(const std::string &Text, int N) {
+  return StrPadLeft(IntTextOf(Text), '0', N);
+}
+
+std::string DecTextOf(const std::string &Text, int N) {
+  std::string s = StrOfFloat(N, FloatOfStr(StrTrim(Text)));
+  if (!s.empty() && s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
+    s.erase(0, 1);
+  return s;
+}
+
+std::string SumTextOf(const std::string &Text) { return DecTextOf(Text, 2); }
+
+std::string IsoDateOfYMD(const std::string &Text) {
+  const std::string t = Text + std::string(8, ' ');
+  return StrTrim(t.substr(0, 4)) + "-" + StrTrim(t.substr(4, 2)) + "-" + StrTrim(t.substr(6, 2));
+}
+
+std::string IsoDateOfDMY(const std::string &Text) {
+  const std::string t = Text + std::string(10, ' ');
+  return StrTrim(t.substr(6, 4)) + "-" + StrTrim(t.substr(3, 2)) + "-" + StrTrim(t.substr(0, 2));
+}
+
+namespace {
+
+using TConvert = std::string (*)(const std::string &);
+enum class TLeave { Never, Empty, Zero };
+
+TXmlAttr AttrOf(std::string Name, std::string Key,
+                std::function<std::string(const std::string &)> Of, TLeave Leave) {
+  TXmlAttr a{.Name = std::move(Name), .Key = Key};
+  a.Of = [Key, Of = std::move(Of), Leave](const TXmlScope &S, std::string &Value) {
+    const std::string t = StrTrim(S.Value(Key));
+    if (Leave == TLeave::Empty && t.empty())
+      return false;
+    if (Leave == TLeave::Zero && !NumStrNonZero(t))
+      return false;
+    Value = Of(t);
+    return true;
+  };
+  return a;
+}
+
+std::string Same(const std::string &T) { return T; }
+
+} // namespace
+
+TXmlAttr F4Text(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), Same, TLeave::Never);
+}
+TXmlAttr F4TextNonEmpty(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), Same, TLeave::Empty);
+}
+TXmlAttr F4Int(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Never);
+}
+TXmlAttr F4IntPad(std::string Name, std::string Key, int N) {
+  return AttrOf(
+      std::move(Name), std::move(Key), [N](const std::string &T) { return IntTextPadOf(T, N); },
+      TLeave::Never);
+}
+TXmlAttr F4IntNonZero(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Zero);
+}
+TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N) {
+  return AttrOf(
+      std::move(Name), std::move(Key), [N](const std::string &T) { return IntTextPadOf(T, N); },
+      TLeave::Zero);
+}
+TXmlAttr F4Sum(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), SumTextOf, TLeave::Zero);
+}
+TXmlAttr F4SumAlways(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), SumTextOf, TLeave::Never);
+}
+TXmlAttr F4Dec(std::string Name, std::string Key, int N) {
+  return AttrOf(
+      std::move(Name), std::move(Key), [N](const std::string &T) { return DecTextOf(T, N); },
+      TLeave::Never);
+}
+TXmlAttr F4DateYMD(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IsoDateOfYMD, TLeave::Never);
+}
+TXmlAttr F4DateDMY(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IsoDateOfDMY, TLeave::Never);
+}
+TXmlAttr F4DateDMYNonEmpty(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IsoDateOfDMY, TLeave::Empty);
+}
+TXmlAttr F4Tick(std::string Name, std::string Key) {
+  return AttrOf(
+      std::move(Name), std::move(Key), [](const std::string &) { return std::string("1"); },
+      TLeave::Empty);
+}
+TXmlAttr F4When(TXmlAttr Attr, std::string Key, std::string Value) {
+  TXmlAttrOf inner = Attr.Of;
+  Attr.Of = [inner, Key = std::move(Key), Value = std::move(Value)](const TXmlScope &S,
+                                                                    std::string &V) {
+    return S.Value(Key) == Value && inner(S, V);
+  };
+  return Attr;
+}
+
+TXmlRow F4Root() {
+  return {.Level = 0,
+          .Name = "F4REPORT",
+          .Attrs = {{"xmlns", F4Namespace, TXmlRule::Fixed},
+                    {"xmlns:xsd", XmlSchemaInstance, TXmlRule::Fixed}},
+          .KeepOpen = true};
+}
+
+TXmlRow F4Progress(std::string Label, int Level) {
+  return {.Level = Level, .Step = [Label = std::move(Label)](TFormEFFile &W, const TXmlScope &) {
+            W.LabelProgress->setText(CpToQt(Label));
+            W.GaugeProgress->setValue(W.GaugeProgress->value() + 1);
+            QCoreApplication::processEvents();
+          }};
+}
+
+std::string F4FileName(const std::string &RegNum, const std::string &Year,
+                       const std::string &Period) {
+  return StrTrim(RegNum) + "_" + StrTrim(Year) + "_" + StrTrim(Period) + ".xml";
+}
+
+TSpisXml::TSpisXml(QWidget *Owner, const TF4Edition &Edition, TXmlData Data, std::string FileName,
+                   std::string Folder)
+    : TFormEFFile(Owner), Edition(Edition), Data(std::move(Data)), FileName(std::move(FileName)),
+      Folder(std::move(Folder)) {
+  setObjectName(QStringLiteral("SpisXml"));
+  MemoFile->setReadOnly(true);
+}
+
+void TSpisXml::ProgressReset() {
+  TFormEFFile::ProgressReset();
+  GaugeProgress->setMaximum(Edition.Steps);
+}
+
+void TSpisXml::SaveDialogInit() {
+  TFormEFFile::SaveDialogInit();
+  SaveDialog1.Filter = "(*.xml) 4-ФСС отчеты|*.xml|(*.*) Все файлы|*.*";
+  SaveDialog1.InitialDir = Folder;
+  SaveDialog1.FileName = FileName;
+}
+
+void TSpisXml::BitBtnCancelClick() {
+  if (FFinished)
+    done(mrCancel);
+  else
+    FCancel = true;
+}
+
+void TSpisXml::FormCloseQuery(bool &CanClose) {
+  TFormEFFile::FormCloseQuery(CanClose);
+  FCancel = true;
+}
+
+void TSpisXml::FileBuild() {
+  LogWrite(0, "  Формирование сведений...");
+  FFinished = false;
+  FCancel = false;
+  struct TDone {
+    TSpisXml &W;
+    ~TDone() { W.FFinished = true; }
+  } finish{*this};
+  LabelProgress->setText(CpToQt("Заголовок файла"));
+  XmlFileWrite(*this, {XmlDeclPlain, TEFFileCodePage::Cp1251}, {}, Data);
+  LineAdd("<?F4FORM version=\"" + Edition.Version + "\"?>");
+  GaugeProgress->setValue(GaugeProgress->value() + 1);
+  XmlTableWrite(*this, Edition.Table, Data);
+  LabelProgress->clear();
+  if (FCancel) {
+    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+    MsgOKTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
+  }
+  LogWrite(0, "  Формирование сведений завершено");
+}
+
+} // namespace fss

@@ -1,0 +1,79 @@
+#pragma once
+// The fund's Form-4 XML file (root F4REPORT, the version in the F4FORM instruction,
+// windows-1251, attributes on the start lines): the value conversions and attribute writers of
+// the format, the file's frame and name, and the window that builds it from an edition's
+// element table over the report window's values.
+#include "forms/common/XmlStyles.h"
+#include "framework/output/EFFile.h"
+
+#include <string>
+
+namespace fss {
+
+// The fund's schema namespace; one setting of the family.
+inline constexpr char F4Namespace[] = "http://fz122.fss.ru";
+
+// Conversions; "trimmed" removes blanks only.
+std::string IntTextOf(const std::string &Text);
+std::string IntTextPadOf(const std::string &Text, int N);
+std::string DecTextOf(const std::string &Text, int N);
+std::string SumTextOf(const std::string &Text);
+std::string IsoDateOfYMD(const std::string &Text);
+std::string IsoDateOfDMY(const std::string &Text);
+
+// The attribute writers, each over the trimmed value of Key.
+TXmlAttr F4Text(std::string Name, std::string Key);         // always
+TXmlAttr F4TextNonEmpty(std::string Name, std::string Key); // left out when empty
+TXmlAttr F4Int(std::string Name, std::string Key);
+TXmlAttr F4IntPad(std::string Name, std::string Key, int N);
+TXmlAttr F4IntNonZero(std::string Name, std::string Key);
+TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N);
+TXmlAttr F4Sum(std::string Name, std::string Key); // left out when zero
+TXmlAttr F4SumAlways(std::string Name, std::string Key);
+TXmlAttr F4Dec(std::string Name, std::string Key, int N); // always
+TXmlAttr F4DateYMD(std::string Name, std::string Key);    // always
+TXmlAttr F4DateDMY(std::string Name, std::string Key);    // always
+TXmlAttr F4DateDMYNonEmpty(std::string Name, std::string Key);
+TXmlAttr F4Tick(std::string Name, std::string Key); // "1" when Key has a value
+// The attribute only when Key holds Value.
+TXmlAttr F4When(TXmlAttr Attr, std::string Key, std::string Value);
+
+// The root row (level 0) with the namespace declarations; the edition's rows follow with
+// greater levels.
+TXmlRow F4Root();
+// A progress step among the rows of that level: the label shown and the gauge one further.
+TXmlRow F4Progress(std::string Label, int Level);
+
+// The prescribed name: registration number, year and period, each trimmed, joined by "_".
+std::string F4FileName(const std::string &RegNum, const std::string &Year,
+                       const std::string &Period);
+
+// What an edition gives the file window.
+struct TF4Edition {
+  std::string Version; // of the F4FORM instruction: "0.93"
+  TXmlTable Table;     // from F4Root on
+  int Steps = 5;       // the gauge's maximum
+};
+
+// The file window ("Сформированный файл"): builds the file once it is shown; saving is the
+// base window's, under the prescribed name in the document folder.
+class TSpisXml : public TFormEFFile {
+public:
+  TSpisXml(QWidget *Owner, const TF4Edition &Edition, TXmlData Data, std::string FileName,
+           std::string Folder);
+  void FileBuild() override;
+  void SaveDialogInit() override;
+  void ProgressReset() override;
+  void BitBtnCancelClick() override;
+  void FormCloseQuery(bool &CanClose) override;
+  bool Finished() const { return FFinished; }
+
+private:
+  const TF4Edition &Edition;
+  TXmlData Data;
+  std::string FileName, Folder;
+  bool FFinished = true;
+  bool FCancel = false;
+};
+
+} // namespace fss

@@ -1,0 +1,165 @@
+#include "forms/fss/common/FssCells.h"
+
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QLineEdit>
+
+namespace fss {
+
+std::string CellName(const std::string &Key) { return "EditR2" + Key; }
+
+std::string CellNormalized(TCellKind Kind, const std::string &Text) {
+  const std::string t = StrTrim(Text);
+  switch (Kind) {
+  case TCellKind::Amount:
+    return StrOfFloat(2, FloatOfStr(t));
+  case TCellKind::Integer:
+    return StrOfInt(IntOfStr(t));
+  case TCellKind::Tariff:
+    return StrOfFloat(1, FloatOfStr(t));
+  case TCellKind::FixedX:
+    return t.empty() ? "X" : t;
+  case TCellKind::Date:
+  case TCellKind::Text:
+    break;
+  }
+  return t;
+}
+
+void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key) {
+  if (Key == KeyBackspace || Key == 0)
+    return;
+  if (Key == ',')
+    Key = '.';
+  // What stays of the text around the typed key.
+  const std::string before = Text.substr(0, size_t(Pos));
+  const std::string after = Text.substr(std::min(Text.size(), size_t(Pos + SelLength)));
+  const std::string rest = before + after;
+  if (Key == '-') {
+    if (Pos != 0 || rest.find('-') != std::string::npos)
+      Key = 0;
+    return;
+  }
+  if (Key == '.') {
+    if (rest.find('.') != std::string::npos)
+      Key = 0;
+    return;
+  }
+  if (Key < '0' || Key > '9') {
+    Key = 0;
+    return;
+  }
+  // At most one digit after the point.
+  const size_t point = rest.find('.');
+  if (point != std::string::npos && size_t(Pos) > point) {
+    const std::string decimals = rest.substr(point + 1);
+    if (!decimals.empty())
+      Key = 0;
+  }
+}
+
+TCellTable CellGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
+                    const std::string &Middle, const std::vector<std::string> &Columns,
+                    TCellKind Kind) {
+  TCellTable t;
+  for (const std::string &r : Rows)
+    for (const std::string &c : Columns)
+      t.push_back({Prefix + r + Middle + c, Kind});
+  return t;
+}
+
+TCellTable CellTables(const std::vector<TCellTable> &Tables) {
+  TCellTable t;
+  for (const TCellTable &part : Tables)
+    t.insert(t.end(), part.begin(), part.end());
+  return t;
+}
+
+QLineEdit *CellEdit(QWidget *Window, const std::string &Key) {
+  if (!Window)
+    return nullptr;
+  return Window->findChild<QLineEdit *>(CpToQt(CellName(Key)));
+}
+
+QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
+  auto *edit = new QLineEdit(Parent);
+  edit->setObjectName(CpToQt(CellName(Cell.Key)));
+  const TCellKind kind = Cell.Kind;
+  switch (kind) {
+  case TCellKind::Amount:
+    EditKeyPressSet(edit, EditKeyAmount);
+    break;
+  case TCellKind::Integer:
+    EditKeyPressSet(edit, EditKeyDigits);
+    break;
+  case TCellKind::Tariff:
+    EditKeyPressSet(edit, [edit](QWidget *, char &Key) {
+      const int sel = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+      const int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      TariffKeyFilter(TextOf(edit), pos, sel, Key);
+    });
+    break;
+  case TCellKind::Date:
+    EditKeyPressSet(edit, DateKeyFilter);
+    break;
+  case TCellKind::FixedX:
+    edit->setReadOnly(true);
+    edit->setText(QStringLiteral("X"));
+    break;
+  case TCellKind::Text:
+    break;
+  }
+  if (kind != TCellKind::Text && kind != TCellKind::Date)
+    EditExitSet(edit, [kind](QWidget *Edit) {
+      const std::string now = CellNormalized(kind, TextOf(Edit));
+      if (now != TextOf(Edit))
+        TextSet(Edit, now);
+    });
+  return edit;
+}
+
+std::string CellText(QWidget *Window, const std::string &Key) {
+  QLineEdit *edit = CellEdit(Window, Key);
+  return edit ? TextTrimmedOf(edit) : std::string();
+}
+
+TCellKind CellKindOf(const TCellTable &Table, const std::string &Key) {
+  for (const TCellKey &c : Table)
+    if (c.Key == Key)
+      return c.Kind;
+  return TCellKind::Text;
+}
+
+void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
+             const std::string &Text) {
+  if (QLineEdit *edit = CellEdit(Window, Key))
+    TextSet(edit, CellNormalized(CellKindOf(Table, Key), Text));
+}
+
+void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
+  for (const TCellKey &c : Table)
+    if (QLineEdit *edit = CellEdit(Window, c.Key))
+      TextSet(edit, StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : "")));
+}
+
+void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
+  for (const TCellKey &c : Table)
+    if (QLineEdit *edit = CellEdit(Window, c.Key))
+      Record.FieldSet(c.Key, TextTrimmedOf(edit));
+}
+
+void EditsNormalize(QWidget *Window, const TCellTable &Table) {
+  for (const TCellKey &c : Table)
+    if (c.Kind != TCellKind::Text && c.Kind != TCellKind::Date)
+      if (QLineEdit *edit = CellEdit(Window, c.Key)) {
+        const std::string now = CellNormalized(c.Kind, TextOf(edit));
+        if (now != TextOf(edit))
+          TextSet(edit, now);
+      }
+}
+
+} // namespace fss

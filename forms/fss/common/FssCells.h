@@ -1,0 +1,64 @@
+#pragma once
+// The cells of a Form-4 report window: every table cell is an edit named "EditR2" + its record
+// key, of one kind (amount, integer, one-decimal tariff, date, text, fixed "X") that gives it
+// its key filter and the normaliser run when the field is left. An edition lists its keys in a
+// table; loading, saving and normalising all walk that table.
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+class TLxBInfo;
+
+namespace fss {
+
+enum class TCellKind {
+  Amount,  // two decimals with a point, minus allowed
+  Integer, // digits, "0" when empty
+  Tariff,  // one decimal at most, one point, a minus only first
+  Date,    // DD.MM.YYYY as typed
+  Text,    // as typed, trimmed when stored
+  FixedX,  // read-only, "X" when the record has nothing
+};
+
+struct TCellKey {
+  std::string Key;
+  TCellKind Kind = TCellKind::Amount;
+};
+using TCellTable = std::vector<TCellKey>;
+
+// The control name of a cell's key.
+std::string CellName(const std::string &Key);
+// The text a cell of Kind shows after its field was left.
+std::string CellNormalized(TCellKind Kind, const std::string &Text);
+// Whether the key Key typed into Text at Pos passes the tariff filter, Key changed in place (a
+// comma becomes a point); NUL when refused.
+void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key);
+
+// A key table of numbered cells: Prefix + row + Middle + column for every row and column.
+TCellTable CellGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
+                    const std::string &Middle, const std::vector<std::string> &Columns,
+                    TCellKind Kind);
+// The tables one after another.
+TCellTable CellTables(const std::vector<TCellTable> &Tables);
+
+// The edit of a cell in the window; nullptr when the window has none.
+QLineEdit *CellEdit(QWidget *Window, const std::string &Key);
+// Makes the edit of a cell: name, filter, normaliser on leaving, and read-only for FixedX.
+QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell);
+
+// The cells from the record, the empty text (fixed cells "X") where it has none.
+void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
+// The cells into the record, trimmed; an empty one removes its key.
+void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
+// Runs every cell's normaliser, as leaving each field would.
+void EditsNormalize(QWidget *Window, const TCellTable &Table);
+// The trimmed text of a cell; empty for a missing one.
+std::string CellText(QWidget *Window, const std::string &Key);
+// Sets a cell's text and runs its normaliser.
+void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
+             const std::string &Text);
+// The kind of Key in Table; Text for a key the table lacks.
+TCellKind CellKindOf(const TCellTable &Table, const std::string &Key);
+
+} // namespace fss

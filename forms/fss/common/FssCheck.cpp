@@ -1,0 +1,181 @@
+#include "forms/fss/common/FssCheck.h"
+
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxInfo.h"
+#include "platform/prompt/Prompt.h"
+
+namespace fss {
+
+namespace {
+
+const char Bar = '\xA6';
+const std::string Rule(83, '-');
+// The cells: number, period, indicator, relation, compared with.
+const size_t Widths[] = {2, 7, 28, 2, 30};
+
+std::string PadRight(const std::string &T, size_t W) {
+  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
+}
+std::string PadLeft(const std::string &T, size_t W) {
+  return T.size() >= W ? T : std::string(W - T.size(), ' ') + T;
+}
+
+std::string HeadRow() {
+  return std::string("№№") + Bar + "Период " + Bar + " Показатели сопоставляемые  " + Bar + "  " +
+         Bar + "с котор.произв. сопоставление " + Bar + "Результат";
+}
+
+std::vector<std::string> CentredLines(const std::string &Text) {
+  std::vector<std::string> lines;
+  for (const std::string &l : TFssCheck::Wrap(Text, 73)) {
+    const size_t left = (73 - l.size()) / 2;
+    lines.push_back(PadRight(std::string(left, ' ') + l, 73) + Bar);
+  }
+  return lines;
+}
+
+} // namespace
+
+std::vector<std::string> TFssCheck::Wrap(const std::string &Text, size_t Width) {
+  std::vector<std::string> lines;
+  std::string rest = Text;
+  while (!rest.empty()) {
+    const size_t brk = rest.find('\r');
+    if (brk != std::string::npos && brk <= Width) {
+      lines.push_back(rest.substr(0, brk));
+      rest.erase(0, brk + 1);
+      continue;
+    }
+    if (rest.size() <= Width) {
+      lines.push_back(rest);
+      break;
+    }
+    size_t cut = rest.rfind(' ', Width);
+    if (cut == std::string::npos || cut == 0) {
+      lines.push_back(rest.substr(0, Width));
+      rest.erase(0, Width);
+    } else {
+      lines.push_back(rest.substr(0, cut));
+      rest.erase(0, cut + 1);
+    }
+  }
+  return lines;
+}
+
+bool RatioHolds(const std::string &Value, const std::string &Rel, const std::string &Expected) {
+  const int c = NumStrCompareSigned(Value, Expected);
+  if (Rel == "=")
+    return c == 0;
+  if (Rel == ">=")
+    return c >= 0;
+  if (Rel == "<=")
+    return c <= 0;
+  if (Rel == ">")
+    return c > 0;
+  if (Rel == "<")
+    return c < 0;
+  return true;
+}
+
+void RatioCompare(TRatioCheck &Check, const std::string &Value, const std::string &Expected) {
+  Check.Values = {{Value, Check.Rel, Expected}};
+  Check.Passed = RatioHolds(Value, Check.Rel, Expected);
+}
+
+void RatioNoCheck(TRatioCheck &Check, const std::string &Value) {
+  Check.Values = {{Value, Check.Rel, RatioNoCheckText}};
+  Check.Passed = true;
+}
+
+void RatioWithinRouble(TRatioCheck &Check, const std::string &Value, const std::string &E) {
+  const std::string low = NumStrSub(E, "1.00"), high = NumStrAdd(E, "1.00");
+  Check.Values = {{Value, ">=", low}, {Value, "<=", high}};
+  Check.Passed = RatioHolds(Value, ">=", low) && RatioHolds(Value, "<=", high);
+}
+
+TFssCheck::TFssCheck() {
+  Passed = {HeadRow(), Rule};
+  Failed = {HeadRow(), Rule};
+}
+
+std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) {
+  std::vector<std::string> rows = C.PreLabel;
+  if (rows.empty()) {
+    const std::vector<std::string> texts = {C.No, "", C.Indicator, C.Rel, C.Label};
+    std::vector<std::vector<std::string>> cells;
+    size_t height = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      cells.push_back(Wrap(texts[i], Widths[i]));
+      height = std::max(height, cells.back().size());
+    }
+    for (size_t r = 0; r < height; ++r) {
+      std::string row;
+      for (size_t i = 0; i < cells.size(); ++i)
+        row += PadRight(r < cells[i].size() ? cells[i][r] : "", Widths[i]) + Bar;
+      rows.push_back(row);
+    }
+  }
+  for (const TRatioValue &v : C.Values)
+    rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar + PadLeft(v.Value, 28) +
+                   Bar + PadRight(v.Rel, 2) + Bar + PadRight(v.Expected, 30) + Bar +
+                   (C.Passed ? "ВЕРНО" : "ОШИБКА"));
+  rows.push_back(Rule);
+  return rows;
+}
+
+void TFssCheck::SectionBegin(const TRatioSection &Section) {
+  FHeading.clear();
+  FHeadingIn = 0;
+  if (Section.Centred)
+    for (const std::string &h : Section.Heading) {
+      const std::vector<std::string> lines = CentredLines(h);
+      FHeading.insert(FHeading.end(), lines.begin(), lines.end());
+    }
+  else
+    FHeading = Section.Heading;
+}
+
+void TFssCheck::Add(const TRatioCheck &Check) {
+  std::vector<std::string> &list = Check.Passed ? Passed : Failed;
+  const unsigned bit = Check.Passed ? 1 : 2;
+  if (!FHeading.empty() && !(FHeadingIn & bit)) {
+    list.insert(list.end(), FHeading.begin(), FHeading.end());
+    list.push_back(Rule);
+    FHeadingIn |= bit;
+  }
+  const std::vector<std::string> rows = RowsOf(Check);
+  list.insert(list.end(), rows.begin(), rows.end());
+  ++(Check.Passed ? PassedCount : FailedCount);
+}
+
+void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValues &Values) {
+  for (const TRatioSection &s : Sections) {
+    if (s.When && !s.When(Values))
+      continue;
+    SectionBegin(s);
+    for (const TRatio &r : s.Ratios) {
+      if (r.Each) {
+        for (const TRatioCheck &c : r.Each(Values))
+          Add(c);
+        continue;
+      }
+      TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+      if (r.Rule)
+        r.Rule(Values, c);
+      Add(c);
+    }
+  }
+}
+
+bool TFssCheck::Show(bool Show) {
+  if (FailedCount == 0) {
+    if (PassedCount == 0)
+      Passed.push_back("Сообщений нет");
+    if (Show)
+      InfoWideShow("Результаты проверки", "Закрыть", Passed);
+    return true;
+  }
+  return InfoWideAsk("Ошибки", "Продолжить", "Отменить", Failed) == mrOK;
+}
+
+} // namespace fss

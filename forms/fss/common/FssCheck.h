@@ -1,0 +1,83 @@
+#pragma once
+// The control-ratio check of the Form-4 editions: every check is written as rows of a
+// fixed-width text table, into the list of the passed or of the failed checks, under the
+// heading of its section; the edition's ratios are rows of tables, each with its label cells
+// and a rule that gives the value rows and the outcome.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fss {
+
+// One value row: the compared value, the relation and what it is compared with.
+struct TRatioValue {
+  std::string Value = {}, Rel = {}, Expected = {};
+};
+
+// One check as it is written.
+struct TRatioCheck {
+  std::string No = {}, Indicator = {}, Rel = {}, Label = {};
+  std::vector<std::string> PreLabel = {}; // label rows as they stand, in place of the cells
+  std::vector<TRatioValue> Values = {};
+  bool Passed = true;
+};
+
+// What the rules read: cell texts by key and the table 1.1 rows.
+struct TRatioValues {
+  std::function<std::string(const std::string &Key)> Get;
+  std::vector<std::vector<std::string>> Rows = {};
+  std::function<std::string(const std::vector<std::string> &Row, const std::string &Key)> RowGet =
+      {};
+};
+
+// A row of an edition's table: its label cells and its rule, which fills the value rows and
+// the outcome (a rule that says no check leaves "ПРОВЕРКА НЕ ТРЕБУЕТСЯ" and passes). A row
+// with Each gives its checks itself (one for each table row, say).
+struct TRatio {
+  std::string No = {}, Indicator = {}, Rel = {}, Label = {};
+  std::function<void(const TRatioValues &, TRatioCheck &)> Rule = {};
+  std::function<std::vector<TRatioCheck>(const TRatioValues &)> Each = {};
+  std::vector<std::string> PreLabel = {};
+};
+
+struct TRatioSection {
+  std::vector<std::string> Heading; // pre-formatted lines; one text is centred
+  std::function<bool(const TRatioValues &)> When = {};
+  std::vector<TRatio> Ratios = {};
+  bool Centred = true;
+};
+
+// Rule helpers. Numbers compare exactly by value, an empty or non-numeric text as 0.
+bool RatioHolds(const std::string &Value, const std::string &Rel, const std::string &Expected);
+void RatioCompare(TRatioCheck &Check, const std::string &Value, const std::string &Expected);
+void RatioNoCheck(TRatioCheck &Check, const std::string &Value);
+// Passes within one rouble of E: two value rows, >= E - 1 and <= E + 1.
+void RatioWithinRouble(TRatioCheck &Check, const std::string &Value, const std::string &E);
+
+inline constexpr char RatioNoCheckText[] = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ";
+
+class TFssCheck {
+public:
+  TFssCheck();
+  // The rows of one check into its list, under its section's heading.
+  void Add(const TRatioCheck &Check);
+  void SectionBegin(const TRatioSection &Section);
+  void Run(const std::vector<TRatioSection> &Sections, const TRatioValues &Values);
+  // The outcome shown: the passed list when Show and nothing failed, the failed list as a
+  // question ("Продолжить"); true when the caller may go on.
+  bool Show(bool Show);
+
+  std::vector<std::string> Passed, Failed;
+  int PassedCount = 0, FailedCount = 0;
+
+  // The rows of a check as written (label rows, value rows, the rule).
+  static std::vector<std::string> RowsOf(const TRatioCheck &Check);
+  // A cell cut into lines of Width: at a line break, else after the last blank within it.
+  static std::vector<std::string> Wrap(const std::string &Text, size_t Width);
+
+private:
+  std::vector<std::string> FHeading;
+  unsigned FHeadingIn = 0; // 1 passed list, 2 failed list
+};
+
+} // namespace fss

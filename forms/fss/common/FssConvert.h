@@ -1,0 +1,22 @@
+#pragma once
+// The kind change of the Form-4 editions on the kit's converter: a change removes the keys of
+// the parts that the two editions do not share and tells the user what to look at; the
+// editions give their pairs and the line that names what to check.
+#include "forms/common/KindConverter.h"
+
+#include <string>
+#include <vector>
+
+namespace fss {
+
+struct TFssChange {
+  std::string From, To;
+  std::vector<std::string> Keys; // removed, every item of each
+  std::string SeeLine;           // "(см. ...)." of the notice
+};
+
+// The table of the pairs, the lists as given. A document folder without Main.LXB has nothing
+// to convert and changes its kind; a conversion that failed keeps the kind and says so.
+TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes);
+
+} // namespace fss

@@ -1,0 +1,24 @@
+#include "forms/fss/common/FssNextPeriod.h"
+
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+
+namespace fss {
+
+bool FssNextPeriodRun(const TNextPeriodEdition &Edition, const TFssPeriodWindow &Window,
+                      bool Automatic) {
+  TNextPeriodHost host = NextPeriodHostOf(Window.Period, Window.Year);
+  host.Values = CarryValuesOfEdits(Window.Window, "EditR2");
+  host.After = [&Window](const TPeriodMove &Move) {
+    // The year keeps four digits; the correction number is reset without its padding.
+    TextSet(Window.Year, StrPadLeft(StrOfInt(Move.To.Year), '0', 4));
+    TextSet(Window.Correction, "0");
+    if (Window.After)
+      Window.After(Move);
+    if (Window.Cells)
+      EditsNormalize(Window.Window, *Window.Cells);
+  };
+  return NextPeriodRun(Edition, host, Automatic);
+}
+
+} // namespace fss

@@ -1,0 +1,30 @@
+#pragma once
+// The next reporting period of a Form-4 window, on the kit's next-period command: the edition
+// gives its successor and carry tables; the window's period list, year and correction number
+// are moved, the cells named "EditR2" + key carried, and every cell normalised afterwards so
+// that an emptied amount shows "0.00".
+#include "forms/common/NextPeriod.h"
+#include "forms/fss/common/FssCells.h"
+
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+namespace fss {
+
+struct TFssPeriodWindow {
+  QWidget *Window = nullptr;
+  QComboBox *Period = nullptr;
+  QWidget *Year = nullptr;
+  QWidget *Correction = nullptr;
+  const TCellTable *Cells = nullptr;
+  // The edition's own carries (lists, stores) after the cells'.
+  std::function<void(const TPeriodMove &Move)> After = {};
+};
+
+// Whether the report was moved.
+bool FssNextPeriodRun(const TNextPeriodEdition &Edition, const TFssPeriodWindow &Window,
+                      bool Automatic);
+
+} // namespace fss

@@ -1,0 +1,84 @@
+#include "forms/fss/common/FssPrint.h"
+
+#include "framework/storage/LxDate.h"
+
+namespace fss {
+
+namespace {
+
+TRtfRun Label(int Width, const std::string &Text, int Sides) {
+  return {.Width = Width,
+          .Sides = Sides,
+          .Text = Text,
+          .Align = RtfAlignRight,
+          .Size = 16,
+          .Bold = false};
+}
+TRtfRun Boxes(int Count, int Value, int Sides = RtfSides) {
+  return {.Count = Count, .Sides = Sides, .Value = Value};
+}
+
+} // namespace
+
+TRtfPageHead FssPageHead(bool Portrait) {
+  const int w = Portrait ? 0 : 6067;
+  TRtfPageHead head;
+  head.Rows = {
+      {340,
+       {Label(2296, "Регистрационный номер страхователя", RtfRight),
+        Boxes(10, 0),
+        {.Sides = RtfLeft, .Text = ""},
+        Boxes(10, 1, RtfNoSides),
+        Label(567 + w, "Стр.", RtfRight),
+        Boxes(3, 2)},
+       12},
+      {340, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, 12},
+  };
+  // Registration number, separate subdivision's number, page, subordination code.
+  head.Fills = {{10, '0', false}, {10, ' ', false}, {3, '0', true}, {5, '0', false}};
+  head.PageValue = 2;
+  return head;
+}
+
+TRtfPageFoot FssPageFoot(bool Portrait) {
+  const int l = Portrait ? 2268 : 5103, t = Portrait ? 2268 : 5500;
+  TRtfPageFoot foot;
+  foot.Widths = {l + 28, 1701, 1701, 1701, t};
+  return foot;
+}
+
+void TFssPrint::HeadWrite(bool Portrait, bool First) {
+  if (First)
+    Page.PageCounter = 1;
+  else
+    ++Page.PageCounter;
+  Page.PageHeadWrite(FssPageHead(Portrait), {Values.RegNum, Values.Separate, Values.SubCode});
+}
+
+void TFssPrint::FootWrite(bool Portrait) {
+  Page.PageFootWrite(FssPageFoot(Portrait), YMDToDateText(Values.Date, ""));
+}
+
+void TFssPrint::CaptionWrite(const std::string &Number, const std::string &Title, bool Units) {
+  Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
+  Page.TextParWrite(Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  if (Units)
+    Page.TextParWrite("(руб. коп.)", {.Size = 16, .Align = RtfAlignRight});
+}
+
+void TFssPrint::RowsWrite(const std::vector<TPrintRow> &Rows) {
+  for (const TPrintRow &row : Rows) {
+    TRtfBoxRow box{row.Height, {}};
+    for (const TPrintCell &c : row.Cells)
+      box.Runs.push_back({.Width = c.Width,
+                          .Sides = c.Sides,
+                          .Text = c.Text,
+                          .Align = c.Align,
+                          .Size = c.Size,
+                          .Bold = c.Bold,
+                          .Merge = c.Merge});
+    Page.BoxRowWrite(box, {});
+  }
+}
+
+} // namespace fss

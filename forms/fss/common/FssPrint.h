@@ -1,0 +1,51 @@
+#pragma once
+// The print FSS4.RTF of the Form-4 editions on the kit's RTF page kit: the page head with the
+// registration number, the page number and the subordination code in boxes, the attestation
+// under every page, and table pages written from an edition's layout tables: each printed row
+// a list of cells with their widths, texts and formats.
+#include "forms/common/RtfPage.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fss {
+
+// What heads and closes every page.
+struct TFssPageValues {
+  std::string RegNum, Separate, SubCode; // as the window shows them
+  std::string Date;                      // the document's date, YYYYMMDD
+};
+
+TRtfPageHead FssPageHead(bool Portrait);
+TRtfPageFoot FssPageFoot(bool Portrait);
+
+// One cell of a printed row.
+struct TPrintCell {
+  int Width;
+  std::string Text = {};
+  int Align = RtfAlignLeft;
+  int Size = 16;
+  bool Bold = false;
+  int Sides = RtfSides;
+  int Merge = 0;
+};
+struct TPrintRow {
+  int Height = 284;
+  std::vector<TPrintCell> Cells;
+};
+
+class TFssPrint {
+public:
+  TFssPrint(TRtfPage &Page, TFssPageValues Values) : Page(Page), Values(std::move(Values)) {}
+  TRtfPage &Page;
+  TFssPageValues Values;
+  // The page head of the next page (the first: page 1).
+  void HeadWrite(bool Portrait, bool First = false);
+  void FootWrite(bool Portrait);
+  // A table caption: its number right-aligned in 8 pt, its title centred in bold 10 pt.
+  void CaptionWrite(const std::string &Number, const std::string &Title, bool Units = true);
+  void RowsWrite(const std::vector<TPrintRow> &Rows);
+};
+
+} // namespace fss

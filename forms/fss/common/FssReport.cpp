@@ -1,0 +1,691 @@
+#include "forms/fss/common/FssReport.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace fss {
+
+namespace {
+
+QString Q(const std::string &Name) { return CpToQt(Name); }
+
+std::string Joined(std::initializer_list<std::string> Parts) {
+  std::string s;
+  for (const std::string &p : Parts)
+    s += " " + StrTrim(p);
+  return StrTrim(s);
+}
+
+// The organisation card's fields of the title page.
+using TGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
+struct TCardField {
+  const char *Control;
+  TGetter Getter;
+};
+const TCardField CardFields[] = {
+    {"EditStrNum", &TDllOrgs08a::FindFSSNumOfCard},
+    {"EditStrNumObos", &TDllOrgs08a::FindFSSDopOfCard},
+    {"EditKod_Podch", &TDllOrgs08a::FindFSSKodOfCard},
+    {"EditINN", &TDllOrgs08a::FindINNOfCard},
+    {"EditKPP", &TDllOrgs08a::FindKPPOfCard},
+    {"EditOGRN", &TDllOrgs08a::FindOGRNOfCard},
+    {"EditR2OKVED", &TDllOrgs08a::FindOKVEDOfCard},
+    {"EditTelIsp", &TDllOrgs08a::FindSenderTelOfCard},
+};
+
+void RedIf(QWidget *W, bool Red) {
+  if (W)
+    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
+}
+
+} // namespace
+
+TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini,
+                       TDocValues &Values)
+    : Host(Host), Edition(Edition), Values(Values),
+      Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Ini(Ini) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(Q(Edition.Caption));
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  auto *title = new QWidget(PageControl1);
+  title->setObjectName(QStringLiteral("TabSheetTitle"));
+  PageControl1->addTab(title, Q("Титульный лист"));
+  TitlePageMake(title);
+  for (const TCellPage &p : Edition.Pages)
+    PageControl1->addTab(CellPageMake(p), Q(p.Caption));
+  if (Edition.Razdel61) {
+    auto *page = new QWidget(PageControl1);
+    page->setObjectName(QStringLiteral("TabSheetR2T61"));
+    auto *lay = new QVBoxLayout(page);
+    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick->setObjectName(QStringLiteral("CheckBoxR2T61ok"));
+    lay->addWidget(tick);
+    auto *panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("PanelR2T61"));
+    lay->addWidget(panel, 1);
+    Razdel61 = std::make_unique<TRazdel61>(panel);
+    Razdel61->OnModified = [this] { MarkModified(); };
+    connect(tick, &QCheckBox::toggled, this, [this] { TickShow("CheckBoxR2T61ok"); });
+    connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
+    // Table 1.1 stands after table 1.
+    PageControl1->insertTab(2, page, Q("Таблица 1.1"));
+  }
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", "Пров&ерить");
+  BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
+  BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
+  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "И&мпорт",
+                             "Импорт данных из программы \"Страхвес\"");
+  BitBtnNext =
+      LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");
+  bottom->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+  BitBtnOK->setDefault(true);
+  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run) {
+    B->setEnabled(Has);
+    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run)] {
+      B->setEnabled(false);
+      Run();
+      B->setEnabled(true);
+    });
+  };
+  hook(BitBtnCheck, bool(Edition.Check), [this] { this->Edition.Check(*this, true); });
+  hook(BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); });
+  hook(BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); });
+  hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
+  hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
+    BitBtnCancel->setFocus();
+    done(mrCancel);
+  });
+
+  // Every user change marks the report; what the program fills does not.
+  for (QLineEdit *e : findChildren<QLineEdit *>())
+    connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+  for (QComboBox *c : findChildren<QComboBox *>())
+    connect(c, &QComboBox::activated, this, [this] { MarkModified(); });
+  for (QCheckBox *c : findChildren<QCheckBox *>())
+    connect(c, &QCheckBox::clicked, this, [this] { MarkModified(); });
+  for (QRadioButton *r : findChildren<QRadioButton *>())
+    connect(r, &QRadioButton::clicked, this, [this] { MarkModified(); });
+
+  Ini.OnDefaultsSet = [this](TLxIni &) {
+    TLxBase empty;
+    LoadFields(empty);
+  };
+  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { LoadFields(Card); };
+  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { SaveFields(Card); };
+}
+
+TFssReport::~TFssReport() {
+  Ini.OnDefaultsSet = nullptr;
+  Ini.OnValuesRead = nullptr;
+  Ini.OnValuesWrite = nullptr;
+}
+
+void TFssReport::TitlePageMake(QWidget *Page) {
+  auto *lay = new QVBoxLayout(Page);
+  const kit::TOrgBar bar = kit::OrgBarMake(Page, lay, "Организаци&я");
+  EditFirm = bar.Edit;
+  connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
+  connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+  auto *grid = new QGridLayout;
+  lay->addLayout(grid);
+  int line = 0;
+  const auto place = [&](const std::string &Caption, QWidget *W, const std::string &Label = {}) {
+    auto *label = new QLabel(Q(Caption), Page);
+    if (!Label.empty())
+      label->setObjectName(Q(Label));
+    grid->addWidget(label, line, 0);
+    grid->addWidget(W, line, 1);
+    ++line;
+  };
+  const auto edit = [&](const std::string &Name) {
+    auto *e = new QLineEdit(Page);
+    e->setObjectName(Q(Name));
+    return e;
+  };
+  for (const TTitleKey &t : Edition.Title) {
+    const std::string caption = t.Caption.empty() ? t.Key : t.Caption;
+    switch (t.Kind) {
+    case TTitleKind::PayerUL: {
+      auto *box = new QWidget(Page);
+      auto *h = new QHBoxLayout(box);
+      RadioButtonUL = new QRadioButton(Q("Юридическое лицо"), box);
+      RadioButtonUL->setObjectName(QStringLiteral("RadioButtonUL"));
+      RadioButtonFL = new QRadioButton(Q("Физическое лицо"), box);
+      RadioButtonFL->setObjectName(QStringLiteral("RadioButtonFL"));
+      RadioButtonUL->setChecked(true);
+      h->addWidget(RadioButtonUL);
+      h->addWidget(RadioButtonFL);
+      place(caption, box);
+      for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
+        connect(r, &QRadioButton::toggled, this, [this] {
+          const bool ul = RadioButtonUL->isChecked();
+          for (const char *n : {"LabelKPP", "LabelKPPCheck", "EditKPP"})
+            if (QWidget *w = Control(n))
+              w->setEnabled(ul);
+          InnCheck();
+          KppCheck();
+        });
+      break;
+    }
+    case TTitleKind::Period:
+    case TTitleKind::Combo: {
+      auto *c = new QComboBox(Page);
+      c->setObjectName(Q(t.Control));
+      const auto &items = t.Kind == TTitleKind::Period
+                              ? Edition.Periods
+                              : (t.Key == "Budv" ? Edition.Budgets : Edition.Signers);
+      for (const std::string &i : items)
+        c->addItem(Q(i));
+      c->setCurrentIndex(t.Kind == TTitleKind::Period ? 0 : -1);
+      place(caption, c);
+      if (t.Kind == TTitleKind::Combo)
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { SignerChange(); });
+      break;
+    }
+    case TTitleKind::Tick:
+      break;
+    default: {
+      QLineEdit *e = edit(t.Control);
+      if (t.Kind != TTitleKind::Text)
+        EditKeyPressSet(e, EditKeyDigits);
+      const std::string label = t.Control == "EditINN"   ? "LabelINN"
+                                : t.Control == "EditKPP" ? "LabelKPP"
+                                                         : "";
+      place(caption, e, label);
+      if (!label.empty()) {
+        auto *check = new QLabel(Page);
+        check->setObjectName(Q(label + "Check"));
+        grid->addWidget(check, line - 1, 2);
+      }
+      if (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
+          t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer)
+        EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
+      break;
+    }
+    }
+  }
+  EditName = edit("EditName");
+  place("Наименование", EditName);
+  EditARus = edit("EditARus");
+  EditARus->setReadOnly(true);
+  place("Адрес", EditARus);
+  auto *addr = new QHBoxLayout;
+  grid->addLayout(addr, line++, 1);
+  auto *kladr = LxButtonAdd(Page, addr, "BitBtnARus", "Адрес по КЛАДР");
+  auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить");
+  connect(kladr, &QPushButton::clicked, this, [this] { BitBtnARusClick(); });
+  connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
+  ComboBoxLikvid = new QComboBox(Page);
+  ComboBoxLikvid->setObjectName(QStringLiteral("ComboBoxLikvid"));
+  ComboBoxLikvid->addItems({QString(), QStringLiteral("Л")});
+  place("Прекращение деятельности", ComboBoxLikvid);
+  CheckBoxBefOK = new QCheckBox(Q("Выполнять расчет полей \"Предыдущий период\" ..."), Page);
+  CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
+  grid->addWidget(CheckBoxBefOK, line++, 1);
+  lay->addStretch(1);
+  EditYear = findChild<QLineEdit *>(QStringLiteral("EditYear"));
+  EditNomKorr = findChild<QLineEdit *>(QStringLiteral("EditNomKorr"));
+  EditPromRas = findChild<QLineEdit *>(QStringLiteral("EditPromRas"));
+  EditINN = findChild<QLineEdit *>(QStringLiteral("EditINN"));
+  EditKPP = findChild<QLineEdit *>(QStringLiteral("EditKPP"));
+  ComboBoxPeriod = findChild<QComboBox *>(QStringLiteral("ComboBoxPeriod"));
+  if (EditINN)
+    connect(EditINN, &QLineEdit::textChanged, this, [this] { InnCheck(); });
+  if (EditKPP)
+    connect(EditKPP, &QLineEdit::textChanged, this, [this] { KppCheck(); });
+}
+
+QWidget *TFssReport::CellPageMake(const TCellPage &P) {
+  auto *page = new QWidget(PageControl1);
+  page->setObjectName(Q(P.Name));
+  auto *lay = new QVBoxLayout(page);
+  QWidget *host = page;
+  for (size_t i = 0; i + 1 < P.Ticks.size(); i += 2) {
+    auto *t = new QCheckBox(Q(P.Ticks[i + 1]), page);
+    t->setObjectName(Q(P.Ticks[i]));
+    lay->addWidget(t);
+  }
+  if (!P.Tick.empty()) {
+    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick->setObjectName(Q(P.Tick));
+    lay->addWidget(tick);
+    // CheckBoxR<x>ok shows PanelR<x>.
+    const std::string x = P.Tick.substr(9, P.Tick.size() - 11);
+    host = new QWidget(page);
+    host->setObjectName(Q("PanelR" + x));
+    host->hide();
+    connect(tick, &QCheckBox::toggled, this, [this, name = P.Tick] { TickShow(name); });
+  }
+  auto *scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  auto *inner = new QWidget;
+  auto *grid = new QGridLayout(inner);
+  for (size_t c = 0; c < P.Heads.size(); ++c)
+    grid->addWidget(new QLabel(Q(P.Heads[c]), inner), 0, int(c));
+  int line = 1;
+  std::vector<std::string> keys;
+  for (const TCellRow &row : P.Rows) {
+    grid->addWidget(new QLabel(Q(row.Caption), inner), line, 0);
+    for (size_t c = 0; c < row.Keys.size(); ++c)
+      if (!row.Keys[c].empty()) {
+        const TCellKey cell{row.Keys[c], CellKindOf(Edition.Cells, row.Keys[c])};
+        grid->addWidget(CellEditMake(inner, cell), line, int(c) + 1);
+        keys.push_back(row.Keys[c]);
+      }
+    ++line;
+  }
+  scroll->setWidget(inner);
+  auto *hostLay = host == page ? lay : new QVBoxLayout(host);
+  hostLay->addWidget(scroll, 1);
+  auto *buttons = new QHBoxLayout;
+  hostLay->addLayout(buttons);
+  for (const std::string &b : RowCalcButtons(Edition.RowCalcs)) {
+    const TRowCalc *first = nullptr;
+    for (const TRowCalc &r : Edition.RowCalcs)
+      if (r.Button == b) {
+        first = &r;
+        break;
+      }
+    if (std::find(keys.begin(), keys.end(), first->Target) == keys.end())
+      continue;
+    auto *button = LxButtonAdd(host, buttons, b.c_str(), Edition.RowCalcCaption(b), first->Hint);
+    connect(button, &QPushButton::clicked, this,
+            [this, b] { RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, b); });
+  }
+  for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
+    if (own.Page == P.Name) {
+      auto *button = LxButtonAdd(host, buttons, own.Name.c_str(), own.Caption);
+      connect(button, &QPushButton::clicked, this, [this, &own] { own.Run(*this); });
+    }
+  buttons->addStretch(1);
+  if (host != page)
+    lay->addWidget(host, 1);
+  return page;
+}
+
+QWidget *TFssReport::Control(const std::string &Name) const {
+  return findChild<QWidget *>(Q(Name));
+}
+
+std::string TFssReport::Title(const std::string &Key) const {
+  for (const TTitleKey &t : Edition.Title)
+    if (t.Key == Key) {
+      QWidget *w = Control(t.Control);
+      switch (t.Kind) {
+      case TTitleKind::PayerUL:
+        return RadioButtonFL->isChecked() ? "1" : "0";
+      case TTitleKind::Period:
+      case TTitleKind::Combo: {
+        std::string code;
+        ComboCodeGet(static_cast<QComboBox *>(w), "", code);
+        return code;
+      }
+      default:
+        return TextTrimmedOf(w);
+      }
+    }
+  return {};
+}
+
+void TFssReport::TitleSet(const std::string &Key, const std::string &Value) {
+  for (const TTitleKey &t : Edition.Title)
+    if (t.Key == Key) {
+      QWidget *w = Control(t.Control);
+      switch (t.Kind) {
+      case TTitleKind::PayerUL:
+        (IntOfStr(Value) != 0 ? RadioButtonFL : RadioButtonUL)->setChecked(true);
+        break;
+      case TTitleKind::Period: {
+        const int at = ComboCodeFind(static_cast<QComboBox *>(w), Value);
+        static_cast<QComboBox *>(w)->setCurrentIndex(at < 0 ? 0 : at);
+        break;
+      }
+      case TTitleKind::Combo:
+        static_cast<QComboBox *>(w)->setCurrentIndex(
+            Value.empty() ? -1 : ComboCodeFind(static_cast<QComboBox *>(w), Value));
+        break;
+      default:
+        TextSet(w, Value);
+      }
+    }
+}
+
+std::string TFssReport::Cell(const std::string &Key) const {
+  return CellText(const_cast<TFssReport *>(this), Key);
+}
+
+void TFssReport::CellPut(const std::string &Key, const std::string &Value) {
+  CellSet(this, Edition.Cells, Key, Value);
+}
+
+bool TFssReport::Ticked(const std::string &Key) const {
+  for (const TTitleKey &t : Edition.Ticks)
+    if (t.Key == Key)
+      if (auto *c = findChild<QCheckBox *>(Q(t.Control)))
+        return c->isChecked();
+  return false;
+}
+
+std::string TFssReport::PeriodCode() const { return Title("ПЕР"); }
+
+void TFssReport::TitleNormalize() {
+  for (const TTitleKey &t : Edition.Title) {
+    QWidget *w = Control(t.Control);
+    const std::string v = TextTrimmedOf(w);
+    std::string now = v;
+    switch (t.Kind) {
+    case TTitleKind::Integer:
+      now = StrOfInt(IntOfStr(v));
+      break;
+    case TTitleKind::Pad2OrEmpty:
+      now = v.empty() ? v : StrPadLeft(StrOfInt(IntOfStr(v)), '0', 2);
+      break;
+    case TTitleKind::Pad3:
+      now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 3);
+      break;
+    case TTitleKind::Pad4:
+      now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 4);
+      break;
+    default:
+      continue;
+    }
+    if (now != TextOf(w))
+      TextSet(w, now);
+  }
+}
+
+void TFssReport::EditsNormalize() {
+  TitleNormalize();
+  fss::EditsNormalize(this, Edition.Cells);
+}
+
+void TFssReport::LoadFields(TLxBInfo &Record) {
+  for (const TTitleKey &t : Edition.Title)
+    TitleSet(t.Key, StrTrim(Record.FieldGet(t.Key, Title(t.Key))));
+  SignerChange();
+  TitleNormalize();
+  InnCheck();
+  KppCheck();
+  for (int i = 0; i < AddressPartCount; ++i)
+    Address[size_t(i)] = Record.FieldGet(AddressPartKeys[size_t(i)], Address[size_t(i)]);
+  AddressShow();
+  CellsLoad(this, Edition.Cells, Record);
+  if (Razdel61)
+    Razdel61->Load(Record);
+  for (const TTitleKey &t : Edition.Ticks)
+    if (auto *c = findChild<QCheckBox *>(Q(t.Control))) {
+      c->setChecked(!Record.FieldGet(t.Key, "").empty());
+      TickShow(t.Control);
+    }
+}
+
+void TFssReport::SaveFields(TLxBInfo &Record) {
+  for (const TTitleKey &t : Edition.Title)
+    Record.FieldSet(t.Key, Title(t.Key));
+  Record.FieldSet("Year", Title("ГОД"));
+  for (int i = 0; i < AddressPartCount; ++i)
+    Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
+  CellsSave(this, Edition.Cells, Record);
+  if (Razdel61)
+    Razdel61->Save(Record);
+  for (const TTitleKey &t : Edition.Ticks)
+    Record.FieldSet(t.Key, Ticked(t.Key) ? "1" : "");
+}
+
+std::map<std::string, std::string> TFssReport::ValuesByKey() const {
+  std::map<std::string, std::string> v;
+  for (const TTitleKey &t : Edition.Title)
+    v[t.Key] = Title(t.Key);
+  v["Year"] = Title("ГОД");
+  for (const TTitleKey &t : Edition.Ticks)
+    v[t.Key] = Ticked(t.Key) ? "1" : "";
+  for (const TCellKey &c : Edition.Cells)
+    v[c.Key] = Cell(c.Key);
+  v["NAME"] = TextTrimmedOf(EditName);
+  v["CADDR"] = TextTrimmedOf(EditARus);
+  v["LIKV"] = ComboBoxLikvid->currentIndex() > 0 ? "1" : "";
+  v["DocDate"] = Values[dvDate];
+  return v;
+}
+
+void TFssReport::InnCheck() {
+  if (!EditINN)
+    return;
+  const std::string inn = TextTrimmedOf(EditINN);
+  const bool ul = RadioButtonUL && RadioButtonUL->isChecked();
+  const int32_t code = ul ? INN10Check(inn) : INN12Check(inn);
+  const std::string message = INNCheckMessage(inn, code);
+  QWidget *label = Control("LabelINNCheck");
+  if (auto *l = qobject_cast<QLabel *>(label))
+    l->setText(Q(code == 0 ? message : "Ошибка"));
+  HintSet(label, message);
+  HintSet(EditINN, code == 0 ? "Индивидуальный номер налогоплательщика" : message);
+  RedIf(label, code != 0);
+  RedIf(Control("LabelINN"), code != 0);
+}
+
+void TFssReport::KppCheck() {
+  if (!EditKPP)
+    return;
+  QWidget *label = Control("LabelKPPCheck");
+  auto *l = qobject_cast<QLabel *>(label);
+  if (RadioButtonFL && RadioButtonFL->isChecked()) {
+    HintSet(EditKPP, "Код причины постановки на учет");
+    if (l)
+      l->clear();
+    RedIf(label, false);
+    RedIf(Control("LabelKPP"), false);
+    return;
+  }
+  const std::string kpp = TextTrimmedOf(EditKPP);
+  const int32_t code = KPPCheck(kpp);
+  const std::string message = KPPCheckMessage(kpp, code);
+  if (l)
+    l->setText(Q(code == 0 ? message : "Ошибка"));
+  HintSet(label, message);
+  HintSet(EditKPP, code == 0 ? "Код причины постановки на учет" : message);
+  RedIf(label, code != 0);
+  RedIf(Control("LabelKPP"), code != 0);
+}
+
+void TFssReport::SignerChange() {
+  auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  const bool on = !c || c->currentIndex() <= 1;
+  if (QWidget *doc = Control("EditDocUpoln"))
+    doc->setEnabled(on);
+}
+
+void TFssReport::TickShow(const std::string &TickName) {
+  auto *tick = findChild<QCheckBox *>(Q(TickName));
+  if (!tick || TickName.size() < 12)
+    return;
+  const std::string x = TickName.substr(9, TickName.size() - 11);
+  QWidget *w = Control("PanelR" + x);
+  if (!w)
+    w = Control("ScrollBoxR" + x);
+  if (w)
+    w->setVisible(tick->isChecked());
+}
+
+void TFssReport::AddressShow() { TextSet(EditARus, AddressLine(Address)); }
+
+void TFssReport::OrganisationRequisitesFill(bool Full) {
+  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  if (!Full)
+    return;
+  TDllOrgs08a *orgs = Host.Orgs08a();
+  if (!orgs)
+    return;
+  const std::string code = Firm.Code();
+  const auto get = [&](TGetter G) {
+    std::string v;
+    (orgs->*G)(code, v);
+    return v;
+  };
+  std::string type;
+  orgs->FindTypeOfCard(Firm.Ref(), type);
+  const bool person = type == "1";
+  (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
+  std::string signer =
+      person
+          ? Joined({get(&TDllOrgs08a::FindFNameOfCard), get(&TDllOrgs08a::FindFName1OfCard),
+                    get(&TDllOrgs08a::FindFName2OfCard)})
+          : Joined({get(&TDllOrgs08a::FindBossNameOfCard), get(&TDllOrgs08a::FindBossName1OfCard),
+                    get(&TDllOrgs08a::FindBossName2OfCard)});
+  for (const TCardField &f : CardFields)
+    TextSet(Control(f.Control), get(f.Getter));
+  std::string name;
+  orgs->FindFirmNameCapOfCard(code, name);
+  TextSet(EditName, name);
+  // The sender signs when the card names one.
+  const std::string sender =
+      Joined({get(&TDllOrgs08a::FindSenderNameOfCard), get(&TDllOrgs08a::FindSenderName1OfCard),
+              get(&TDllOrgs08a::FindSenderName2OfCard)});
+  if (!sender.empty())
+    signer = sender;
+  TextSet(Control("EditNameRuk"), signer);
+  Address = {};
+  orgs->FindARusOfG(code, Address);
+  AddressShow();
+  InnCheck();
+  KppCheck();
+}
+
+void TFssReport::BitBtnFirmClick() {
+  if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
+        return Host.OrgsExecuteCard(Caption, Ref);
+      }) == kit::TOrgChosen::Other) {
+    MarkModified();
+    OrganisationRequisitesFill(true);
+  }
+}
+
+void TFssReport::BitBtnFirmClearClick() {
+  if (Firm.Clear()) {
+    MarkModified();
+    OrganisationRequisitesFill(false);
+  }
+}
+
+void TFssReport::BitBtnARusClick() {
+  TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll");
+  auto *dir = dynamic_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
+  if (!dir) {
+    if (bound)
+      bound->MissingMessageShow();
+    return;
+  }
+  bool ok = false;
+  if (dir->Alarm()) {
+    ok = dir->Execute("Адрес в России", "Адрес в России", "", Address);
+    dir->Retreat();
+  }
+  if (!ok)
+    return;
+  MarkModified();
+  AddressShow();
+  if (QWidget *w = Control("EditKolRab"))
+    w->setFocus();
+}
+
+void TFssReport::BitBtnARusClearClick() {
+  Address = {};
+  MarkModified();
+  AddressShow();
+}
+
+bool TFssReport::RunReport() {
+  Address = {};
+  if (IntOfStr(TextTrimmedOf(EditYear)) == 0)
+    OrganisationRequisitesFill(true);
+  Firm.Hold();
+  const auto documentValues = [this] {
+    TitleSet("НКР", Values[dvStatus]);
+    const std::string &period = Values[dvPeriod];
+    const size_t slash = period.find('/');
+    TitleSet("ПЕР", StrTrim(period.substr(0, slash)));
+    TitleSet("МЕЖ", slash == std::string::npos ? "" : StrTrim(period.substr(slash + 1)));
+    TitleSet("ГОД", Values[dvYear]);
+  };
+  documentValues();
+  Ini.CardLoadCall();
+  documentValues();
+  TitleNormalize();
+  if (Edition.PeriodGate && Edition.PeriodGate(*this) && Edition.NextPeriod)
+    Edition.NextPeriod(*this, true);
+  setWindowState(Qt::WindowMaximized);
+  PageControl1->setCurrentIndex(0);
+  if (QWidget *w = Control("EditStrNum"))
+    w->setFocus();
+  EditsNormalize();
+  // What the load and the program filled is no change of the user's.
+  Modified = false;
+  const bool saved = UiModalShow(this) == mrOK;
+  Firm.Release();
+  return saved;
+}
+
+void TFssReport::BitBtnOKClick() {
+  BitBtnOK->setFocus();
+  if (Edition.Check && !Edition.Check(*this, false))
+    return;
+  TDocValues back = Values;
+  back[dvFirm] = Firm.Ref();
+  back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
+  back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
+  back[dvYear] = Title("ГОД");
+  // Written while the window is open: a failed write keeps it with the values.
+  if (!Ini.CardSaveCall())
+    return;
+  Values = back;
+  Modified = false;
+  done(mrOK);
+}
+
+void TFssReport::done(int Result) {
+  if (Result != mrOK && Modified &&
+      MsgOKCancel("Внимание!",
+                  "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                  "сохранения?\r",
+                  "Вернуться", "Отменить") == mrOK) {
+    BitBtnOK->setFocus();
+    return;
+  }
+  TLxFormMain::done(Result);
+}
+
+} // namespace fss

@@ -1,0 +1,159 @@
+#pragma once
+// The report window frame of the Form-4 editions: the title page with the organisation's
+// requisites, one page of cells for each table, the row buttons, the presence ticks, the
+// bottom buttons, loading and saving the card "Основные" and the run of RunReport. An edition
+// gives its tables and hooks in TFssEdition; everything else is the same for every edition.
+//
+// Every change the user makes marks the report modified (the program's own fills do not), so
+// that Отменить asks before it drops typed values.
+#include "forms/common/HostEdition.h"
+#include "forms/common/OrgChoice.h"
+#include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssRowCalc.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TLxBInfo;
+class TLxIni;
+
+namespace kit {
+class THost;
+}
+
+namespace fss {
+
+class TFssReport;
+class TRazdel61;
+
+// How a title key's control is shown and stored.
+enum class TTitleKind {
+  Text,
+  Integer,
+  Pad2OrEmpty, // two digits, or empty
+  Pad3,
+  Pad4,
+  Period,  // the period list
+  Combo,   // a list stored by the code before its "-"
+  PayerUL, // the two radio buttons: "0" legal entity, "1" natural person
+  Tick,    // "1" when ticked, else absent
+};
+struct TTitleKey {
+  std::string Key;
+  std::string Control;
+  TTitleKind Kind = TTitleKind::Text;
+  std::string Caption = {};
+};
+
+// A page of cells: the tab's object name and caption, the presence tick (none: always
+// present), and its rows, each a caption and its cells' keys (an empty key leaves a gap).
+struct TCellRow {
+  std::string Caption;
+  std::vector<std::string> Keys;
+};
+struct TCellPage {
+  std::string Name, Caption;
+  std::string Tick = {}; // CheckBoxR<x>ok; shows PanelR<x> only while ticked
+  std::vector<std::string> Heads = {};
+  std::vector<TCellRow> Rows = {};
+  std::vector<std::string> Ticks = {}; // further check boxes of the page (key, caption pairs)
+};
+
+struct TFssEdition {
+  std::string Caption; // "Форма-4 ФСС"
+  std::vector<TTitleKey> Title;
+  std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
+  std::vector<std::string> Periods; // items of the period list
+  std::vector<std::string> Budgets; // items of the budget list; empty: none shown
+  std::vector<std::string> Signers; // items of the signatory kind list
+  TCellTable Cells;
+  std::vector<TCellPage> Pages;
+  TRowCalcTable RowCalcs;
+  std::function<std::string(const std::string &Button)> RowCalcCaption;
+  bool Razdel61 = false; // the table 1.1 page (PanelR2T61)
+  // Buttons of the edition's own beside the row buttons: name, caption, page, action.
+  struct TOwnButton {
+    std::string Name, Caption, Page;
+    std::function<void(TFssReport &)> Run;
+  };
+  std::vector<TOwnButton> OwnButtons;
+  // Before the window is shown: answers whether the edition's period gate asked for the
+  // next period (then run automatically).
+  std::function<bool(TFssReport &)> PeriodGate;
+  // The bottom buttons' work; a missing hook leaves its button disabled.
+  std::function<bool(TFssReport &, bool Show)> Check;
+  std::function<void(TFssReport &)> Print, Xml, Import;
+  std::function<void(TFssReport &, bool Automatic)> NextPeriod;
+};
+
+class TFssReport : public TLxFormMain {
+public:
+  TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini, TDocValues &Values);
+  ~TFssReport() override;
+
+  bool RunReport();
+  void LoadFields(TLxBInfo &Record);
+  void SaveFields(TLxBInfo &Record);
+  void EditsNormalize();
+  void OrganisationRequisitesFill(bool Full);
+  void AddressShow();
+  void InnCheck();
+  void KppCheck();
+  void SignerChange();
+  void TickShow(const std::string &TickName);
+  void BitBtnOKClick();
+  void BitBtnFirmClick();
+  void BitBtnFirmClearClick();
+  void BitBtnARusClick();
+  void BitBtnARusClearClick();
+  // The title exits: correction number, year, intermediate number.
+  void TitleNormalize();
+  void MarkModified() { Modified = true; }
+
+  // The controls of the title by object name, the cell texts by key.
+  QWidget *Control(const std::string &Name) const;
+  std::string Title(const std::string &Key) const;
+  void TitleSet(const std::string &Key, const std::string &Value);
+  std::string Cell(const std::string &Key) const;
+  void CellPut(const std::string &Key, const std::string &Value);
+  bool Ticked(const std::string &Key) const;
+  std::string PeriodCode() const;
+  // What the XML file and the print read: every title, tick and cell value by key.
+  std::map<std::string, std::string> ValuesByKey() const;
+
+  kit::THost &Host;
+  const TFssEdition &Edition;
+  TDocValues &Values;
+  kit::TOrgChoice Firm;
+  TAddressParts Address;
+  bool Modified = false;
+  std::unique_ptr<TRazdel61> Razdel61;
+  QTabWidget *PageControl1;
+  QLineEdit *EditFirm, *EditName, *EditARus, *EditYear, *EditNomKorr, *EditPromRas;
+  QLineEdit *EditINN, *EditKPP;
+  QComboBox *ComboBoxPeriod, *ComboBoxLikvid;
+  QCheckBox *CheckBoxBefOK;
+  QRadioButton *RadioButtonUL, *RadioButtonFL;
+  QPushButton *BitBtnOK, *BitBtnCancel, *BitBtnCheck, *BitBtnPrint, *BitBtnXml, *BitBtnImport,
+      *BitBtnNext;
+
+protected:
+  void done(int Result) override;
+
+private:
+  void TitlePageMake(QWidget *Page);
+  QWidget *CellPageMake(const TCellPage &Page);
+  TLxIni &Ini;
+};
+
+} // namespace fss

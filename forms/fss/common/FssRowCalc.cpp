@@ -1,0 +1,60 @@
+#include "forms/fss/common/FssRowCalc.h"
+
+#include "framework/storage/LxStr.h"
+
+#include <QCheckBox>
+#include <QWidget>
+#include <algorithm>
+
+namespace fss {
+
+std::string RowCalcValue(const TRowCalc &Row,
+                         const std::function<std::string(const std::string &Key)> &Get) {
+  if (Row.Float) {
+    long double sum = 0;
+    for (const TRowOperand &o : Row.Operands)
+      sum += (o.Minus ? -1 : 1) * FloatOfStr(Get(o.Key));
+    return StrOfFloat(2, sum);
+  }
+  std::string sum;
+  bool first = true;
+  for (const TRowOperand &o : Row.Operands) {
+    const std::string v = Get(o.Key);
+    if (first && !o.Minus)
+      sum = v.empty() ? "0" : v;
+    else
+      sum = o.Minus ? NumStrSub(first ? "0" : sum, v) : NumStrAdd(sum, v);
+    first = false;
+  }
+  return sum;
+}
+
+void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
+                const std::string &Button) {
+  const TRowCalc *last = nullptr;
+  for (const TRowCalc &row : Table)
+    if (row.Button == Button) {
+      if (!row.IfTicked.empty()) {
+        auto *tick = Window->findChild<QCheckBox *>(QString::fromStdString(row.IfTicked));
+        if (!tick || !tick->isChecked())
+          continue;
+      }
+      CellSet(Window, Cells, row.Target, RowCalcValue(row, [Window](const std::string &Key) {
+                return CellText(Window, Key);
+              }));
+      last = &row;
+    }
+  if (last && !last->Focus.empty())
+    if (auto *w = Window->findChild<QWidget *>(QString::fromStdString(last->Focus)))
+      w->setFocus();
+}
+
+std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table) {
+  std::vector<std::string> names;
+  for (const TRowCalc &row : Table)
+    if (std::find(names.begin(), names.end(), row.Button) == names.end())
+      names.push_back(row.Button);
+  return names;
+}
+
+} // namespace fss

@@ -1,0 +1,291 @@
+#include "forms/fss/common/Razdel61.h"
+
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace fss {
+
+const TCellTable &Razdel61Keys() {
+  static const TCellTable keys = {
+      {"П61_ФСС", TCellKind::Text},  {"П61_ИНН", TCellKind::Text},  {"П61_ОКВЭД", TCellKind::Text},
+      {"П61_Ч", TCellKind::Integer}, {"П61_У", TCellKind::Amount},  {"П61_И", TCellKind::Amount},
+      {"П61_у", TCellKind::Amount},  {"П61_и", TCellKind::Amount},  {"П61_у1", TCellKind::Amount},
+      {"П61_и1", TCellKind::Amount}, {"П61_у2", TCellKind::Amount}, {"П61_и2", TCellKind::Amount},
+      {"П61_у3", TCellKind::Amount}, {"П61_и3", TCellKind::Amount}, {"П61_%", TCellKind::Tariff},
+      {"П61_%%", TCellKind::Amount},
+  };
+  return keys;
+}
+
+const std::vector<std::string> &Razdel61Captions() {
+  static const std::vector<std::string> c = {"Рег.№ ФСС организации",
+                                             "ИНН организации",
+                                             "ОКВЭД организации",
+                                             "Численность",
+                                             "База",
+                                             "База(инв.)",
+                                             "Пред.",
+                                             "Пред.(инв.)",
+                                             "1 месяц",
+                                             "1 месяц(инв.)",
+                                             "2 месяц",
+                                             "2 месяц(инв.)",
+                                             "3 месяц",
+                                             "3 месяц(инв.)",
+                                             "%",
+                                             "% итог."};
+  return c;
+}
+
+namespace {
+
+// The dialog's field of each key, with its caption.
+struct TDialogField {
+  const char *Name;
+  const char *Caption;
+};
+const TDialogField DialogFields[] = {
+    {"EditFSSNum", "Рег. номер ФСС"},
+    {"EditINN", "ИНН"},
+    {"EditOKVED", "ОКВЭД"},
+    {"EditCount", "Численность временно направленных работников"},
+    {"EditSumVsego", "Всего с начала расчетного периода"},
+    {"EditInvVsego", "в т.ч. инвалиды"},
+    {"EditBefore", "Предыдущий период"},
+    {"EditInvBefore", "Предыдущий период (инв.)"},
+    {"EditMonth1", "1 месяц"},
+    {"EditInv1", "1 месяц (инв.)"},
+    {"EditMonth2", "2 месяц"},
+    {"EditInv2", "2 месяц (инв.)"},
+    {"EditMonth3", "3 месяц"},
+    {"EditInv3", "3 месяц (инв.)"},
+    {"EditTarif", "Размер страхового тарифа в соответствии с классом профессионального риска (%)"},
+    {"EditTarifAll", "Размер страхового тарифа с учетом скидки (надбавки) (%) (с двумя знаками "
+                     "после запятой)"},
+};
+
+void DigitsOrPoint(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
+  if (Key != KeyBackspace && Key != '.' && (Key < '0' || Key > '9'))
+    Key = 0;
+}
+
+} // namespace
+
+std::vector<std::string> Razdel61Normalized(const std::vector<std::string> &Row) {
+  std::vector<std::string> r = Row;
+  r.resize(Razdel61Keys().size());
+  for (size_t i = 0; i < r.size(); ++i)
+    r[i] = CellNormalized(Razdel61Keys()[i].Kind, r[i]);
+  return r;
+}
+
+TFormRazdel61::TFormRazdel61(QWidget *Owner) : TLxForm(Owner) {
+  setObjectName(QStringLiteral("FormRazdel61"));
+  setWindowTitle(CpToQt("Таблица 6.1"));
+  auto *layout = new QVBoxLayout(this);
+  auto *grid = new QGridLayout;
+  layout->addLayout(grid);
+  for (size_t i = 0; i < Razdel61Keys().size(); ++i) {
+    const TCellKey &key = Razdel61Keys()[i];
+    // Registration number, INN and count are digits; the OKVED digits and points.
+    QLineEdit *edit = CellEditMake(this, key);
+    edit->setObjectName(QString::fromLatin1(DialogFields[i].Name));
+    if (i <= 3)
+      EditKeyPressSet(edit, i == 2 ? TLxKeyFilter(DigitsOrPoint) : TLxKeyFilter(EditKeyDigits));
+    grid->addWidget(new QLabel(CpToQt(DialogFields[i].Caption), this), int(i), 0);
+    grid->addWidget(edit, int(i), 1);
+    Edits.push_back(edit);
+  }
+  auto *calc = LxButtonMake(this, "ButtonCalc", "<", "");
+  auto *inv = LxButtonMake(this, "ButtonInv", "<", "");
+  grid->addWidget(calc, 4, 2);
+  grid->addWidget(inv, 5, 2);
+  connect(calc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
+  connect(inv, &QPushButton::clicked, this, [this] { ButtonInvClick(); });
+  auto *bottom = new QHBoxLayout;
+  bottom->setSpacing(4);
+  bottom->addStretch(1);
+  layout->addLayout(bottom);
+  auto *ok = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+  auto *cancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  connect(ok, &QPushButton::clicked, this, [this] {
+    EditsNormalize();
+    done(mrOK);
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TFormRazdel61::ValuesSet(const std::vector<std::string> &Values) {
+  for (size_t i = 0; i < Edits.size(); ++i)
+    TextSet(Edits[i], i < Values.size() ? Values[i] : "");
+}
+
+std::vector<std::string> TFormRazdel61::Values() const {
+  std::vector<std::string> v;
+  for (QLineEdit *e : Edits)
+    v.push_back(TextTrimmedOf(e));
+  return v;
+}
+
+void TFormRazdel61::EditsNormalize() {
+  for (size_t i = 0; i < Edits.size(); ++i) {
+    const TCellKind kind = Razdel61Keys()[i].Kind;
+    if (kind != TCellKind::Text)
+      TextSet(Edits[i], CellNormalized(kind, TextOf(Edits[i])));
+  }
+}
+
+bool TFormRazdel61::Execute() {
+  EditsNormalize();
+  return UiModalShow(this) == mrOK;
+}
+
+void TFormRazdel61::ButtonCalcClick() {
+  const auto v = [this](int i) { return TextTrimmedOf(Edits[size_t(i)]); };
+  TextSet(Edits[4], CellNormalized(TCellKind::Amount, NumStrSum4(v(6), v(8), v(10), v(12))));
+  if (auto *next = findChild<QPushButton *>(QStringLiteral("ButtonInv")); next && next->isEnabled())
+    next->setFocus();
+  else
+    Edits[4]->setFocus();
+}
+
+void TFormRazdel61::ButtonInvClick() {
+  const auto v = [this](int i) { return TextTrimmedOf(Edits[size_t(i)]); };
+  TextSet(Edits[5], CellNormalized(TCellKind::Amount, NumStrSum4(v(7), v(9), v(11), v(13))));
+  Edits[14]->setFocus();
+}
+
+namespace {
+
+TRowGroup GroupOfKeys() {
+  TRowGroup g{.Keys = {}};
+  for (const TCellKey &k : Razdel61Keys())
+    g.Keys.push_back({k.Key});
+  return g;
+}
+
+} // namespace
+
+TRazdel61::TRazdel61(QWidget *Panel) : Store(GroupOfKeys()) {
+  auto *layout = new QVBoxLayout(Panel);
+  List = new QTableWidget(Panel);
+  List->setObjectName(QStringLiteral("ListR2T61"));
+  List->setColumnCount(int(Razdel61Captions().size()));
+  QStringList heads;
+  for (const std::string &c : Razdel61Captions())
+    heads << CpToQt(c);
+  List->setHorizontalHeaderLabels(heads);
+  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  List->setSelectionBehavior(QAbstractItemView::SelectRows);
+  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  layout->addWidget(List, 1);
+  auto *buttons = new QHBoxLayout;
+  layout->addLayout(buttons);
+  ButtonAdd = LxButtonAdd(Panel, buttons, "ButtonR2T61Add", "Добавить");
+  ButtonEdit = LxButtonAdd(Panel, buttons, "ButtonR2T61Edit", "Изменить");
+  ButtonDelete = LxButtonAdd(Panel, buttons, "ButtonR2T61Delete", "Удалить");
+  buttons->addStretch(1);
+  QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });
+  QObject::connect(ButtonEdit, &QPushButton::clicked, Panel, [this] { Edit(); });
+  QObject::connect(ButtonDelete, &QPushButton::clicked, Panel, [this] { Delete(); });
+  QObject::connect(List, &QTableWidget::itemSelectionChanged, Panel, [this] {
+    ButtonEdit->setEnabled(Selected() >= 0);
+    ButtonDelete->setEnabled(Selected() >= 0);
+  });
+  Show();
+}
+
+int TRazdel61::Selected() const {
+  const int r = List->currentRow();
+  return List->selectionModel()->hasSelection() && r >= 0 && r < Store.Count() ? r : -1;
+}
+
+void TRazdel61::Show() {
+  const int keep = Selected();
+  List->setRowCount(Store.Count());
+  for (int r = 0; r < Store.Count(); ++r) {
+    const std::vector<std::string> row = Store.Row(r);
+    for (size_t c = 0; c < row.size(); ++c)
+      List->setItem(r, int(c), new QTableWidgetItem(CpToQt(row[c])));
+  }
+  if (keep >= 0 && keep < Store.Count())
+    List->selectRow(keep);
+  ButtonEdit->setEnabled(Selected() >= 0);
+  ButtonDelete->setEnabled(Selected() >= 0);
+}
+
+void TRazdel61::Load(TLxBInfo &Record) {
+  Store.Load(Record);
+  for (int r = 0; r < Store.Count(); ++r) {
+    const std::vector<std::string> row = Razdel61Normalized(Store.Row(r));
+    Store.Replace(r, row);
+  }
+  Show();
+}
+
+void TRazdel61::Save(TLxBInfo &Record) const { Store.Save(Record); }
+
+std::vector<std::vector<std::string>> TRazdel61::Rows() const {
+  std::vector<std::vector<std::string>> rows;
+  for (int r : Store.Order())
+    rows.push_back(Store.Row(r));
+  return rows;
+}
+
+void TRazdel61::Add() {
+  TFormRazdel61 dialog(List->window());
+  const int at = Selected();
+  if (at >= 0)
+    dialog.ValuesSet(Store.Row(at));
+  if (!dialog.Execute())
+    return;
+  const int row = Store.Add(Razdel61Normalized(dialog.Values()));
+  Show();
+  List->selectRow(row);
+  if (OnModified)
+    OnModified();
+}
+
+void TRazdel61::Edit() {
+  const int at = Selected();
+  if (at < 0)
+    return;
+  TFormRazdel61 dialog(List->window());
+  dialog.ValuesSet(Store.Row(at));
+  if (!dialog.Execute())
+    return;
+  Store.Replace(at, Razdel61Normalized(dialog.Values()));
+  Show();
+  if (OnModified)
+    OnModified();
+}
+
+void TRazdel61::Delete() {
+  const int at = Selected();
+  if (at < 0)
+    return;
+  if (MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != mrOK)
+    return;
+  Store.Delete(at);
+  Show();
+  if (OnModified)
+    OnModified();
+}
+
+} // namespace fss

@@ -1,0 +1,64 @@
+#pragma once
+// Table 1.1 of Form-4, the organisations that received the insurer's workers: its rows on the
+// kit's repeated-group store, the list that shows them and the row dialog TFormRazdel61
+// ("Таблица 6.1"). Editions that carry the table link it.
+#include "forms/common/RowStore.h"
+#include "forms/fss/common/FssCells.h"
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTableWidget;
+class QPushButton;
+
+namespace fss {
+
+// The keys in storage order, each with its kind (the list's columns 1 to 16).
+const TCellTable &Razdel61Keys();
+// The list's column captions, 1 to 16.
+const std::vector<std::string> &Razdel61Captions();
+// The row values with their numbers formatted as their kinds.
+std::vector<std::string> Razdel61Normalized(const std::vector<std::string> &Row);
+
+class TFormRazdel61 : public TLxForm {
+public:
+  explicit TFormRazdel61(QWidget *Owner = nullptr);
+  // The sixteen values in key order.
+  void ValuesSet(const std::vector<std::string> &Values);
+  std::vector<std::string> Values() const;
+  // Normalises every field, shows the dialog; true on Сохранить.
+  bool Execute();
+  void ButtonCalcClick();
+  void ButtonInvClick();
+  void EditsNormalize();
+
+private:
+  std::vector<QLineEdit *> Edits;
+};
+
+// The rows, the list showing them and the add, edit and delete buttons.
+class TRazdel61 {
+public:
+  // The list and its buttons are placed on Panel.
+  explicit TRazdel61(QWidget *Panel);
+  TRowStore Store;
+  QTableWidget *List;
+  QPushButton *ButtonAdd, *ButtonEdit, *ButtonDelete;
+  // A row added, edited or deleted by the user.
+  std::function<void()> OnModified;
+  // Rows read from the record, numbers formatted; every row written back in list order.
+  void Load(TLxBInfo &Record);
+  void Save(TLxBInfo &Record) const;
+  void Add();
+  void Edit();
+  void Delete();
+  int Selected() const;
+  void Show();
+  // The store's rows in list order, values in key order.
+  std::vector<std::vector<std::string>> Rows() const;
+};
+
+} // namespace fss

@@ -1,0 +1,74 @@
+// The Form-4 import over 5,000 funds persons, each with a personnel card: the personnel file is
+// read once, so the import costs about what reading its two files costs. Prints
+// "<name>: <ratio>x", the import's time over the time of reading both files once with the
+// same readers (the best of a few runs each), and the same at 2,500 persons, whose ratio to
+// the first shows that the time grows with the persons, not with their square.
+#include "forms/common/FundsReaders.h"
+#include "forms/common/PersonnelReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/common/FssImport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+double Seconds(const std::function<void()> &Work) {
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    Work();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// The import's time for Persons persons, and the time of reading its two files once.
+std::pair<double, double> Run(const std::string &Folder, int Persons) {
+  std::vector<TFundsPerson> funds;
+  std::vector<TFixtureItems> cards;
+  for (int i = 0; i < Persons; ++i) {
+    const std::string code = std::to_string(100000 + i);
+    funds.push_back({code,
+                     i % 10 ? "01" : "03",
+                     {{"ИТ", std::vector<std::string>(12, "1000")}},
+                     {{"ТРк", "2010", "ТР", {"10", "10", "10"}}},
+                     {}});
+    cards.push_back({{"К", code}, {"ФН", std::to_string(i)}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}});
+  }
+  const fss::TImportSources s{Folder + "/Init.LXB", Folder + "/DedUzav.LXB", Folder + "/Main.LXB"};
+  FundsInitMake(s.Init, {{"ФСС", "0.2"}, {"ФССИНВ", "60"}});
+  DedUzavMake(s.DedUzav, funds);
+  PersonnelMainMake(s.Personnel, cards);
+  const double import = Seconds([&] {
+    fss::TImportResult out;
+    fss::FssImportRead({}, s, 9, true, out);
+  });
+  const double read = Seconds([&] {
+    TPersonnelCards staff(s.Personnel);
+    staff.Load();
+    TDedUzavFile(s.DedUzav).ForEachPerson([](const TDedUzavPerson &) { return true; });
+  });
+  return {import, read};
+}
+
+} // namespace
+
+int main() {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("fss_import_bench." + std::to_string(getpid())))
+          .string();
+  std::filesystem::create_directories(folder);
+  const auto [full, fullRead] = Run(folder, 5000);
+  const auto [half, halfRead] = Run(folder, 2500);
+  std::printf("import over reading, 5000 persons: %.1fx\n", full / std::max(fullRead, 1e-9));
+  std::printf("import over reading, 2500 persons: %.1fx\n", half / std::max(halfRead, 1e-9));
+  std::printf("5000 persons over 2500: %.1fx\n", full / std::max(half, 1e-9));
+  std::filesystem::remove_all(folder);
+  return 0;
+}
