@@ -17,6 +17,13 @@ const std::vector<TStarterKind> StarterKinds = {
     {"Headcount07a", "Среднесписочная численность (2007)", "Headcount07a.dll", "", "Orgs08a.dll",
      "", "", "", "SRED\\S", "2016", "", "", "Среднесписочная численность", "20070101", "",
      "Сведения о среднесписочной численности работников за предшествующий календарный год", ""},
+    // The 2017 certificates are their own change module: the register loads it to change the
+    // kind of a document.
+    {"IncomeCert17a", "Справки 2-НДФЛ (2017)", "IncomeCert17a.dll", "", "Orgs08a.dll", "",
+     "IncomeCert17a.dll", "", "NDFL2\\N17a", "2017", "", "", "2-НДФЛ", "20170101", "",
+     "Справка о доходах физического лица (форма 2-НДФЛ)",
+     "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@ (в ред. Приказа ФНС России от 17.01.2018 "
+     "№ММВ-7-11/19@)"},
 };
 
 namespace {
