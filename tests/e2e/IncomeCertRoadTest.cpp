@@ -42,16 +42,7 @@ protected:
   }
   // The certificate numbered Number, as People.LXB holds it.
   std::map<std::string, std::string> Certificate(const std::string &Number) const {
-    std::map<std::string, std::string> card;
-    TLxBase base;
-    base.FileNameSet(DocFolder() + "People.LXB");
-    if (base.BaseOpen()) {
-      if (base.RecordGo(1) && base.RecordFind("ФН", Number) && base.View())
-        for (const auto &item : base.Items())
-          card[item.Name] = item.Value;
-      base.BaseClose();
-    }
-    return card;
+    return FixtureCardRead(DocFolder() + "People.LXB", Number, "ФН");
   }
   // The kinds window of the launcher: the kind Ups lines above the last one chosen.
   void KindPick(int Ups, const std::string &Code) {

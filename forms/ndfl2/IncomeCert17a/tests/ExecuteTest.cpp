@@ -3,6 +3,7 @@
 // and saved into Init.LXB, then the list of certificates with the modules it needs.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -63,16 +64,7 @@ protected:
   }
   TDocValues NewValues() const { return {"Справки за 2017", Ref, "2017", "", "", "20180215", "1"}; }
   std::map<std::string, std::string> InitCard() const {
-    std::map<std::string, std::string> card;
-    TLxBase base;
-    base.FileNameSet(Job + "Init.LXB");
-    if (base.BaseOpen()) {
-      if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View())
-        for (const auto &item : base.Items())
-          card[item.Name] = item.Value;
-      base.BaseClose();
-    }
-    return card;
+    return FixtureCardRead(Job + "Init.LXB", "Основные");
   }
   std::string Ref;
 };
