@@ -26,13 +26,17 @@ std::vector<std::string> CertificatesInOrder(TLxBVisIt &List) {
 bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,
                           const std::function<void(size_t Done, size_t Count)> &Progress) {
   bool all = true;
-  int32_t next = Start;
-  for (size_t i = 0; i < Codes.size(); ++i) {
-    all = Use.CardValueUpdateCall(KindCard, Codes[i], "ФН", StrOfInt(next++)) && all;
-    if (Progress)
-      Progress(i + 1, Codes.size());
-  }
-  return all;
+  // Held once for the whole run: no other program renumbers or edits in between.
+  const bool held = Use.HoldRun([&] {
+    int32_t next = Start;
+    for (size_t i = 0; i < Codes.size(); ++i) {
+      all = Use.CardValueUpdateCall(KindCard, Codes[i], "ФН", StrOfInt(next++)) && all;
+      if (Progress)
+        Progress(i + 1, Codes.size());
+    }
+    return all;
+  });
+  return held && all;
 }
 
 } // namespace ndfl2
