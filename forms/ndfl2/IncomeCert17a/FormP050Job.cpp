@@ -4,6 +4,7 @@
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Recount.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
@@ -472,6 +473,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     finding(false, 7, "  Исправить! Гражданство России, а документ иностранца");
   if (Sections.empty() && k != "99")
     finding(true, 5, "  Ошибка! Нет разделов по ставкам");
+  const ndfl2::TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
+  const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
   for (size_t i = 0; i < Sections.size(); ++i) {
     const ndfl2::TSection &s = Sections[i];
     bool sectionHeaded = false;
@@ -492,8 +495,85 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     for (size_t j = i + 1; j < Sections.size(); ++j)
       if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
         sectionFinding(true, 10, "  Ошибка! Обнаружены разделы с одинаковыми ставками налога");
+    const auto fix = [&](int Code, const std::string &Text) {
+      sectionFinding(false, Code, "  Исправить! " + Text);
+    };
+    std::string incomes = "0.00", deductions = "0.00";
+    for (size_t r = 0; r < s.Lines.size(); ++r) {
+      const ndfl2::TSectionLine &l = s.Lines[r];
+      const bool monthly = IntOfStr(l.Month) < 13;
+      const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
+      if (monthly && l.IncomeCode.empty())
+        sectionFinding(true, 11,
+                       "  Ошибка! " + place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
+      if (monthly && !l.IncomeCode.empty() &&
+          !StrHasAnyChar(books.IncomeTax(l.IncomeCode), s.RateCode))
+        fix(10, place + "Код дохода (" + l.IncomeCode + ") не соответствует ставке налога");
+      if (!l.DeductionCode.empty() &&
+          !StrHasAnyChar(books.DeductionTax(l.DeductionCode), s.RateCode))
+        fix(10, place + "Код вычета (" + l.DeductionCode + ") не соответствует ставке налога");
+      if (monthly && !l.IncomeCode.empty() && !l.DeductionCode.empty() &&
+          !StrHasAnyChar(books.IncomeReduction(l.IncomeCode),
+                         books.DeductionReduction(l.DeductionCode)))
+        fix(10, place + "Код вычета (" + l.DeductionCode + ") не соответствует коду дохода (" +
+                    l.IncomeCode + ")");
+      if (StrLeft(l.IncomeSum, 1) == "-")
+        fix(10, place + "Обнаружена отрицательная сумма дохода (" + l.IncomeSum + ")");
+      if (StrLeft(l.DeductionSum, 1) == "-")
+        fix(10, place + "Обнаружена отрицательная сумма вычета (" + l.DeductionSum + ")");
+      if (!l.DeductionCode.empty() && NumStrIsZero(l.DeductionSum))
+        fix(10, place + "Обнаружен нулевой вычет");
+      if (monthly && NumStrNonZero(l.DeductionSum) &&
+          NumStrCompareSigned(l.IncomeSum, l.DeductionSum) < 0)
+        fix(10, place + "Обнаружен вычет, сумма которого (" + l.DeductionSum +
+                    ") превышает сумму дохода (" + l.IncomeSum + ")");
+      for (size_t q = r + 1; q < s.Lines.size(); ++q) {
+        const ndfl2::TSectionLine &o = s.Lines[q];
+        if (NumStrCompareSigned(l.Month, o.Month) == 0 &&
+            NumStrCompareSigned(l.IncomeCode, o.IncomeCode) == 0 &&
+            NumStrCompareSigned(l.DeductionCode, o.DeductionCode) == 0)
+          fix(10, place + "Обнаружено дублирование" +
+                      (l.IncomeCode.empty() ? "" : " Код дохода (" + l.IncomeCode + ")") +
+                      (l.DeductionCode.empty() ? "" : " Код вычета (" + l.DeductionCode + ")") +
+                      "!");
+      }
+      incomes = NumStrAdd(incomes, l.IncomeSum);
+      deductions = NumStrAdd(deductions, l.DeductionSum);
+    }
     if (s.Lines.empty())
       sectionFinding(true, 12, "  Ошибка! Не указаны \"Доходы и вычеты\"");
+    if (NumStrCompareSigned(incomes, deductions) < 0)
+      fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
+                  ") на (" + NumStrSub(deductions, incomes) + ")");
+    // The entered sums against the computed ones.
+    const ndfl2::TSectionComputed c = ndfl2::SectionRecount(s, books, sign);
+    const struct {
+      const char *Key;
+      const std::string &Computed;
+      int Code;
+      const char *Text;
+    } sums[] = {{"УУ", c.Full, 11, "Общая сумма дохода ("},
+                {"СИУс", c.Std, 12, "Сумма стандартных вычетов ("},
+                {"СИУц", c.Social, 13, "Сумма социальных вычетов ("},
+                {"СИУи", c.House, 13, "Сумма имущественных вычетов ("},
+                {"СИУп", c.Other, 20, "Сумма прочих вычетов ("}};
+    for (const auto &e : sums) {
+      const std::string entered = StrTrim(s.Value(e.Key));
+      if (entered != e.Computed)
+        fix(e.Code, e.Text + entered + ") отличается от расчетного значения (" + e.Computed + ")");
+    }
+    const std::string dedSum = NumStrSum3(s.Value("СИУс"), s.Value("СИУи"), s.Value("СИУп"));
+    if (NumStrCompareSigned(c.Free, dedSum) < 0)
+      fix(20, "Общая сумма вычетов (" + dedSum + ") превышает сумму дохода (" + c.Free + ")");
+    const auto whole = [](const std::string &A, const std::string &B) {
+      return StrOfInt(IntOfStr(A) - IntOfStr(B));
+    };
+    if (const std::string taxable = StrTrim(s.Value("УО")); taxable != c.Taxable)
+      fix(14, "Облагаемая сумма (" + taxable + ") отличается от расчетного значения (" + c.Taxable +
+                  ") на (" + whole(taxable, c.Taxable) + ")");
+    if (const std::string count = StrTrim(s.Value("НИ")); count != c.TaxCount)
+      fix(17, "Сумма исчисленного налога (" + count + ") отличается от расчетного значения (" +
+                  c.TaxCount + ") на (" + whole(count, c.TaxCount) + ")");
   }
   return Lines.empty();
 }

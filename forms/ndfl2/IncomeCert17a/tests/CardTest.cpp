@@ -148,3 +148,43 @@ TEST_F(CardTest, CheckFindsADuplicateNumber) {
 
 } // namespace
 } // namespace incomecert17a
+
+namespace incomecert17a {
+namespace {
+
+// A section against its recount; without the reference books no income code fits its rate.
+TEST_F(CardTest, CheckOfASection) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TFormP050Job editor(TestHost(), Params, Use);
+  TLxBase card;
+  CardOf(card, {{"ФН", "4"},
+                {"ФФ", "Орлов"},
+                {"ФИ", "Олег"},
+                {"ФО", "Олегович"},
+                {"СтавКол", "1"},
+                {"0_НСк", "П"},
+                {"0_НС%", "13"},
+                {"0_УУ", "1000.00"},
+                {"0_УО", "1000.00"},
+                {"0_НИ", "100"},
+                {"0_ДВМ", "1"},
+                {"0_ДВК", "2000"},
+                {"0_ДВУ", "1000.00"},
+                {"0_ДВк", ""},
+                {"0_ДВу", ""}});
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  EXPECT_FALSE(editor.CertificateCheck(lines, error, warning));
+  EXPECT_EQ(error, 0);
+  const std::vector<std::string> section(std::find(lines.begin(), lines.end(), "  Ставка 13% ()"),
+                                         lines.end());
+  EXPECT_EQ(section, (std::vector<std::string>{
+                         "  Ставка 13% ()",
+                         "  Исправить! Месяц (1) Код дохода (2000) не соответствует ставке налога",
+                         "  Исправить! Сумма исчисленного налога (100) отличается от расчетного "
+                         "значения (130) на (-30)"}));
+}
+
+} // namespace
+} // namespace incomecert17a
