@@ -1,12 +1,14 @@
 // The road of the 2017 certificates: a fresh data folder, a kind card of the 2015 form (its
 // change module IncomeCert17a), the starter kind, an organisation, a document opened from the
 // register in IncomeCert17a: the parameters window takes the organisation's card and the user
-// types what the card lacks; a cancelling certificate is added in the editor and saved; a
-// second one with the same number is refused by the check. Init.LXB and People.LXB hold the
+// types what the card lacks; a certificate is added in the editor with a section (the rate
+// from the reference books, a line, a notification, its sums and taxes) and saved; a second
+// one with the same number is refused by the check. Init.LXB and People.LXB hold the
 // values; the register changes the document's kind to IncomeCert15a and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <map>
@@ -110,8 +112,49 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
-        .Then(CertificateTyped("1", "Иванов"))
-        // A cancelling certificate without birth date and document: warnings only.
+        .Then([](QDialog *e) {
+          TypeInto(e, "EditNumber", "1");
+          TypeInto(e, "EditName", "Иванов");
+          TypeInto(e, "EditName1", "Иван");
+          TypeInto(e, "EditName2", "Иванович");
+          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          ClickButton(e, "BitBtnOK");
+        })
+        .In("FormStavka")
+        .Then([&](QDialog *s) {
+          ClickButton(s, "ButtonPDTax");
+          seen["rate"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditPDTax"))->text());
+          ClickButton(s, "PanelPDLxMasterBitBtnAdd");
+          ClickButton(s, "PanelUvedLxMasterBitBtnAdd");
+          for (const auto &[edit, text] :
+               {std::pair<const char *, const char *>{"EditSumFull", "1000.00"},
+                {"EditSum", "1000.00"}})
+            static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(text));
+          seen["tax"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditTaxCountCalc"))->text());
+          for (const char *edit : {"EditTaxCount", "EditTax"})
+            static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(QStringLiteral("130"));
+          ClickButton(s, "BitBtnOK");
+        })
+        .In("Ставки налога...")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditSearch", "П");
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormP050JPDJ")
+        .Then([](QDialog *l) {
+          TypeInto(l, "EditPro", "2000");
+          TypeInto(l, "EditProSum", "1000.00");
+          ClickButton(l, "BitBtnOK");
+        })
+        .In("FormStavUved")
+        .Then([](QDialog *d) {
+          static_cast<QComboBox *>(ChildNamed(d, "ComboBox1"))->setCurrentIndex(0);
+          TypeInto(d, "EditFNS", "7701");
+          TypeInto(d, "EditNum", "15");
+          TypeInto(d, "EditDate", "01.03.2017");
+          ClickButton(d, "BitBtnOK");
+        })
+        // Without birth date and document: warnings only.
         .In(Findings)
         .Then([&](QDialog *f) {
           seen["warnings"] =
@@ -132,7 +175,10 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
-  EXPECT_NE(seen["warnings"].find("АННУЛИРУЮЩЕЙ"), std::string::npos) << seen["warnings"];
+  EXPECT_EQ(seen["rate"], "13");
+  EXPECT_EQ(seen["tax"], "130");
+  EXPECT_NE(seen["warnings"].find("Не указан код документа"), std::string::npos)
+      << seen["warnings"];
   EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
   ASSERT_FALSE(DocFolder().empty());
   {
@@ -148,10 +194,18 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     auto card = Certificate("1");
     EXPECT_EQ(card["ФН"], "1");
     EXPECT_EQ(card["ФФ"], "Иванов");
-    EXPECT_EQ(card["Nk"], "99");
+    EXPECT_EQ(card["Nk"], "00");
     EXPECT_EQ(card["ФPr"], "1");
     EXPECT_EQ(card["ФГ"], "643");
-    EXPECT_EQ(card["СтавКол"], "0");
+    EXPECT_EQ(card["СтавКол"], "1");
+    EXPECT_EQ(card["0_НСк"], "П");
+    EXPECT_EQ(card["0_НС%"], "13");
+    EXPECT_EQ(card["0_ДВМ"], "1");
+    EXPECT_EQ(card["0_ДВК"], "2000");
+    EXPECT_EQ(card["0_ДВУ"], "1000.00");
+    EXPECT_EQ(card["0_УВЕт"], "1");
+    EXPECT_EQ(card["0_УВЕд"], "20170301");
+    EXPECT_EQ(card["0_НИ"], "130");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2017");
   }
   std::string answer;

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Recount.h"
@@ -174,10 +175,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TP0
   SectionList = std::make_unique<TLxMaster>(panel);
   SectionList->OnFill = [this](TLxMaster *, TLxColLi *) { SectionsFill(); };
   SectionList->OnDelete = [this](TLxMaster *) { SectionDelete(); };
-  // A section is edited in the section window of the family; until it is here only existing
-  // sections are listed and removed.
-  SectionList->BitBtnAdd->setVisible(false);
-  SectionList->BitBtnEdit->setVisible(false);
+  SectionList->OnAdd = [this](TLxMaster *) { SectionRun(-1); };
+  SectionList->OnEdit = [this](TLxMaster *) { SectionRun(SectionList->ColLi->RowSelected()); };
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
@@ -236,6 +235,22 @@ void TFormP050Job::SectionsFill() {
     l->RowAdd();
   }
   l->UpdateEnd();
+}
+
+void TFormP050Job::SectionRun(int Row) {
+  if (Row >= int(Sections.size()))
+    return;
+  ndfl2::TFormStavka section(Globals, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
+                             this);
+  if (Row >= 0)
+    section.SectionSet(Sections[size_t(Row)]);
+  if (!section.Execute())
+    return;
+  if (Row >= 0)
+    Sections[size_t(Row)] = section.Section();
+  else
+    Sections.push_back(section.Section());
+  SectionList->Fill();
 }
 
 void TFormP050Job::SectionDelete() {

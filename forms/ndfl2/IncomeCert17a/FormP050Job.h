@@ -56,6 +56,8 @@ public:
   void BitBtnMainLoadClick();
   void ButtonDocClick();
   void ButtonCitizenClick();
+  // The section of Row in the section window, or a new one for -1.
+  void SectionRun(int Row);
   void SectionDelete();
   // The displays that follow the loaded values.
   void DocNameShow();
