@@ -126,7 +126,8 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
   const int32_t d = IntOfStr(net) - IntOfStr(withheld);
   c.TaxPlus = d > 0 ? StrOfInt(d) : "0";
   c.TaxMinus = d < 0 ? StrOfInt(-d) : "0";
-  if (Sign == 1) {
+  // A legal successor (3) computes as the tax agent (1).
+  if (Sign == 1 || Sign == 3) {
     const bool plus = NumStrNonZero(Entered(S, "НД+", "0"));
     const bool minus = NumStrNonZero(Entered(S, "НД-", "0"));
     if (plus || minus)

@@ -54,7 +54,7 @@ std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
                           const std::string &Letter);
 
 // The whole chain over the section's lines and entered values; Sign is the certificate's
-// sign (the December notes are written for sign 1 only).
+// sign (the December notes are written for signs 1 and 3, the agent and its successor).
 TSectionComputed SectionRecount(const TSection &Section, const TCodeBooks &Books, int Sign);
 
 } // namespace ndfl2

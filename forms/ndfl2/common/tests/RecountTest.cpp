@@ -113,10 +113,12 @@ TEST(Ndfl2Recount, TaxBalance) {
     EXPECT_EQ(r.TaxPlus, c.Plus);
     EXPECT_EQ(r.TaxMinus, c.Minus);
   }
-  // The December notes, once each, for sign 1 only.
+  // The December notes, once each, for the agent and its successor.
   const TSection s = SectionOf("П", "13", {}, {{"НД+", "5"}, {"НД-", "7"}});
-  EXPECT_EQ(ndfl2::SectionRecount(s, books, 1).TaxNotes.size(), 3u);
-  EXPECT_TRUE(ndfl2::SectionRecount(s, books, 2).TaxNotes.empty());
+  for (const int sign : {1, 3})
+    EXPECT_EQ(ndfl2::SectionRecount(s, books, sign).TaxNotes.size(), 3u) << sign;
+  for (const int sign : {2, 4})
+    EXPECT_TRUE(ndfl2::SectionRecount(s, books, sign).TaxNotes.empty()) << sign;
 }
 
 } // namespace
