@@ -1,10 +1,10 @@
 // A certificate card through the editor and back: the person's items, the rate sections with
 // their lines and notifications, and the rules of the birth date, the correction number and
 // the passport number. The editor's check finds a number another certificate has.
-#include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -18,11 +18,6 @@
 
 namespace incomecert17a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 struct CardTest : ::testing::Test {
   CardTest() {

@@ -1,11 +1,11 @@
 // A document opened through the kit's host of this test program over the real organisations
 // catalogue and the outside stand-ins: the parameters window filled from the card, checked
 // and saved into Init.LXB, then the list of certificates with the modules it needs.
-#include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
+#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "framework/storage/LxBase.h"
@@ -22,11 +22,6 @@
 
 namespace incomecert17a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 const char *const Params = "FormI050Job";
 const char *const List = "FormP050";

@@ -1,9 +1,9 @@
 // The checks of the parameters window on what the user typed: a liquidation names no
 // successor, so its INN and KPP are neither tested nor required; a reorganisation needs them.
-#include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "framework/output/HeadVar.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
@@ -14,11 +14,6 @@
 
 namespace incomecert17a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 struct ParamsCheckTest : ::testing::Test {
   ParamsCheckTest() {
