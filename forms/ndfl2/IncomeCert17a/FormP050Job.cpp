@@ -589,6 +589,70 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     if (const std::string count = StrTrim(s.Value("НИ")); count != c.TaxCount)
       fix(17, "Сумма исчисленного налога (" + count + ") отличается от расчетного значения (" +
                   c.TaxCount + ") на (" + whole(count, c.TaxCount) + ")");
+    // The notifications against the deductions and advance payments they entitle to.
+    const auto notices = [&s](const char *Kind) {
+      return std::count_if(s.Notices.begin(), s.Notices.end(),
+                           [Kind](const ndfl2::TSectionNotice &n) { return n.Kind == Kind; });
+    };
+    const struct {
+      const char *Letter, *Kind, *Name;
+    } rights[] = {{"И", "1", "имущественные"}, {"Ц", "2", "социальные"}};
+    for (const auto &r : rights) {
+      const bool given = NumStrNonZero(ndfl2::NoMonthDedSum(s, books, r.Letter));
+      if (given && notices(r.Kind) == 0)
+        fix(16, std::string("Предоставлялись ") + r.Name +
+                    " вычеты, необходимо указать реквизиты уведомления о праве на эти вычеты.");
+      if (!given && notices(r.Kind) > 0)
+        fix(15, StrFirstUpper(r.Name) +
+                    " вычеты не предоставлялись, нет необходимости указывать реквизиты "
+                    "уведомления о праве на эти вычеты.");
+    }
+    // What a certificate of the tax agent's signs 1 and 3 shows, and what the others do not.
+    const std::string pr = StrOfInt(sign);
+    if (sign != 1 && sign != 3) {
+      const std::string head = "Признак=" + pr + ". ";
+      const struct {
+        bool Found;
+        int Code;
+        const char *Text;
+      } wrong[] = {
+          {NumStrNonZero(s.Value("НА")), 25, "\"Фиксированные авансовые платежи\" НЕ указываются."},
+          {NumStrNonZero(s.Value("НУ")), 18, "\"Налог удержанный\" НЕ указывается."},
+          {NumStrNonZero(s.Value("НП")), 26, "\"Налог перечисленный\" НЕ указывается."},
+          {NumStrNonZero(s.Value("НД-")), 23, "\"Налог, излишне удержанный\" НЕ указывается."},
+          {!NumStrNonZero(s.Value("НД+")), 24, "\"Налог, не удержанный\" ДОЛЖЕН быть указан."},
+          {!s.Notices.empty(), 15,
+           "Реквизиты уведомления о праве на имущественные или социальные вычеты или на "
+           "уменьшение налога НЕ указываются."}};
+      for (const auto &w : wrong)
+        if (w.Found)
+          fix(w.Code, head + w.Text);
+      continue;
+    }
+    const std::string tax = StrTrim(s.Value("НУ"));
+    if (tax != c.Tax)
+      sectionFinding(false, 18,
+                     "  Сообщение. Сумма удержанного налога (" + tax +
+                         ") отличается от расчетного значения (" + c.Tax + ") на (" +
+                         whole(tax, c.Tax) + ")");
+    const bool advance = NumStrNonZero(s.Value("НА"));
+    if (advance && notices("3") == 0)
+      fix(16, "Указаны фиксированные авансовые платежи, необходимо указать реквизиты уведомления "
+              "о праве на уменьшение налога на эти платежи.");
+    if (!advance && notices("3") > 0)
+      sectionFinding(false, 15,
+                     "  Сообщение. Фиксированные авансовые платежи не указаны, нет необходимости "
+                     "указывать реквизиты уведомления о праве на уменьшение налога на эти "
+                     "платежи.");
+    if (notices("3") > 1)
+      fix(15, "Уведомление о праве на уменьшение налога на фиксированные авансовые платежи "
+              "должно быть одно.");
+    if (NumStrNonZero(s.Value("НД-")))
+      sectionFinding(false, 23,
+                     "  Сообщение. Указан \"Налог, излишне удержанный\", возможно не требуется.");
+    if (NumStrNonZero(s.Value("НД+")))
+      sectionFinding(false, 24,
+                     "  Сообщение. Указан \"Налог, не удержанный\", возможно не требуется.");
   }
   return Lines.empty();
 }

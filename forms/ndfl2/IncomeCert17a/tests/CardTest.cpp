@@ -178,7 +178,24 @@ TEST_F(CardTest, CheckOfASection) {
                          "  Ставка 13% ()",
                          "  Исправить! Месяц (1) Код дохода (2000) не соответствует ставке налога",
                          "  Исправить! Сумма исчисленного налога (100) отличается от расчетного "
-                         "значения (130) на (-30)"}));
+                         "значения (130) на (-30)",
+                         "  Сообщение. Сумма удержанного налога (0) отличается от расчетного "
+                         "значения (100) на (-100)"}));
+
+  // The sign 2 shows no tax withheld and needs the tax not withheld.
+  Params.SetInt("Priznak", 2);
+  card.FieldSet("ФPr", "2");
+  card.FieldSet("0_НУ", "100");
+  card.FieldSet("0_НД+", "30");
+  editor.RecordToForm(card);
+  lines.clear();
+  editor.CertificateCheck(lines, error, warning);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "  Исправить! Признак=2. \"Налог удержанный\" НЕ указывается."),
+            lines.end());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string &l) { return l.find("Признак=2") != l.npos; }),
+            1);
 }
 
 } // namespace
