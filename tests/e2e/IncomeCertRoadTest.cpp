@@ -2,7 +2,8 @@
 // change module IncomeCert17a), the starter kind, an organisation, a document opened from the
 // register in IncomeCert17a: the parameters window takes the organisation's card and the user
 // types what the card lacks; a certificate is added in the editor with a section (the rate
-// from the reference books, a line, a notification, its sums and taxes) and saved; a second
+// from the reference books, a line, twelve months from the grid, a notification, its sums and
+// taxes) and saved; a second
 // one with the same number is refused by the check. Init.LXB and People.LXB hold the
 // values; the register changes the document's kind to IncomeCert15a and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -125,14 +126,15 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           ClickButton(s, "ButtonPDTax");
           seen["rate"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditPDTax"))->text());
           ClickButton(s, "PanelPDLxMasterBitBtnAdd");
+          ClickButton(s, "BitBtnPDAddMonth");
           ClickButton(s, "PanelUvedLxMasterBitBtnAdd");
           for (const auto &[edit, text] :
-               {std::pair<const char *, const char *>{"EditSumFull", "1000.00"},
-                {"EditSum", "1000.00"}})
+               {std::pair<const char *, const char *>{"EditSumFull", "13000.00"},
+                {"EditSum", "13000.00"}})
             static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(text));
           seen["tax"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditTaxCountCalc"))->text());
           for (const char *edit : {"EditTaxCount", "EditTax"})
-            static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(QStringLiteral("130"));
+            static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(QStringLiteral("1690"));
           ClickButton(s, "BitBtnOK");
         })
         .In("Ставки налога...")
@@ -145,6 +147,14 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           TypeInto(l, "EditPro", "2000");
           TypeInto(l, "EditProSum", "1000.00");
           ClickButton(l, "BitBtnOK");
+        })
+        // A salary of 1000.00 in every month of the year, by the grid's function.
+        .In("FormP050JM12")
+        .Then([](QDialog *g) {
+          TypeInto(g, "EditPro", "2000");
+          TypeInto(g, "EditFun", "1000");
+          ClickButton(g, "BitBtnFunSet");
+          ClickButton(g, "BitBtnOK");
         })
         .In("FormStavUved")
         .Then([](QDialog *d) {
@@ -176,7 +186,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
   EXPECT_EQ(seen["rate"], "13");
-  EXPECT_EQ(seen["tax"], "130");
+  EXPECT_EQ(seen["tax"], "1690");
   EXPECT_NE(seen["warnings"].find("Не указан код документа"), std::string::npos)
       << seen["warnings"];
   EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
@@ -200,12 +210,13 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(card["СтавКол"], "1");
     EXPECT_EQ(card["0_НСк"], "П");
     EXPECT_EQ(card["0_НС%"], "13");
-    EXPECT_EQ(card["0_ДВМ"], "1");
+    EXPECT_EQ(card["0_ДВМ"], "12"); // the last of the grid's twelve lines
     EXPECT_EQ(card["0_ДВК"], "2000");
     EXPECT_EQ(card["0_ДВУ"], "1000.00");
+    EXPECT_EQ(card["0_УУ"], "13000.00");
     EXPECT_EQ(card["0_УВЕт"], "1");
     EXPECT_EQ(card["0_УВЕд"], "20170301");
-    EXPECT_EQ(card["0_НИ"], "130");
+    EXPECT_EQ(card["0_НИ"], "1690");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2017");
   }
   std::string answer;

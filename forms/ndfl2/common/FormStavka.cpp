@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/FormStavka.h"
 
+#include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormStavUved.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/LineRules.h"
@@ -198,6 +199,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Si
   rate->addWidget(EditPDTax);
   rate->addWidget(EditPDTaxRem, 1);
   linesLayout->addLayout(rate);
+  auto *lineButtons = new QHBoxLayout;
+  QPushButton *byMonths = LxButtonAdd(lines, lineButtons, "BitBtnPDAddMonth", "&3 По месяцам");
+  lineButtons->addStretch(1);
+  linesLayout->addLayout(lineButtons);
+  connect(byMonths, &QPushButton::clicked, this, [this] { BitBtnPDAddMonthClick(); });
   auto *panelPD = new QWidget(lines);
   panelPD->setObjectName(QStringLiteral("PanelPD"));
   linesLayout->addWidget(panelPD, 1);
@@ -382,6 +388,20 @@ void TFormStavka::ButtonPDTaxClick() {
     MsgOKTextLast("Внимание!", "OK",
                   "\rСтавка налога изменена!\rКоды доходов и вычетов могут\rне соответствовать "
                   "этой ставке.\r\rПроверьте доходы и вычеты.\r");
+}
+
+void TFormStavka::BitBtnPDAddMonthClick() {
+  if (FSection.RateCode.empty()) {
+    MsgOK("Внимание!", "\rНужно определить ставку налога!\r", "OK");
+    return;
+  }
+  TFormP050JM12 grid(Books, this);
+  if (grid.Execute("Добавление доходов и вычетов по месяцам", FSection.RateCode)) {
+    const std::vector<TSectionLine> months = grid.Lines();
+    FSection.Lines.insert(FSection.Lines.end(), months.begin(), months.end());
+    Lines->Fill();
+  }
+  Recount();
 }
 
 void TFormStavka::LinesFill() {

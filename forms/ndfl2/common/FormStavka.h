@@ -53,6 +53,8 @@ public:
   // The rate from the rates book by its code: its name and remark.
   void RateApply();
   void ButtonPDTaxClick();
+  // Lines of the twelve months at once, from the grid.
+  void BitBtnPDAddMonthClick();
   // The computed values again, after any change of the lines or the entered values.
   void Recount();
   const TSectionComputed &Computed() const { return FComputed; }

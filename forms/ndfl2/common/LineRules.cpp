@@ -27,6 +27,27 @@ void LineNormalize(TSectionLine &Line) {
   Line.DeductionSum = SumNormalize(Line.DeductionSum);
 }
 
+std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
+                                       const std::string &DeductionCode, const std::string &Rate,
+                                       const TCodeBooks &Books) {
+  std::vector<TLineFinding> out;
+  const bool income = !IncomeCode.empty(), deduction = !DeductionCode.empty();
+  if (income && !StrHasAnyChar(Books.IncomeTax(IncomeCode), Rate))
+    out.push_back({3, "\rКод дохода (" + IncomeCode + ")\rне соответствует ставке налога!\r" + Sure,
+                   true, "ButtonPro"});
+  if (deduction && !StrHasAnyChar(Books.DeductionTax(DeductionCode), Rate))
+    out.push_back({4,
+                   "\rКод вычета (" + DeductionCode + ")\rне соответствует ставке налога!\r" + Sure,
+                   true, "ButtonDed"});
+  if (income && deduction &&
+      !StrHasAnyChar(Books.IncomeReduction(IncomeCode), Books.DeductionReduction(DeductionCode)))
+    out.push_back({5,
+                   "\rКод дохода (" + IncomeCode + ") и код вычета (" + DeductionCode +
+                       ")\rне соответствуют друг другу!\r" + Sure,
+                   true, "ButtonDed"});
+  return out;
+}
+
 std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string &Rate,
                                        const TCodeBooks &Books) {
   std::vector<TLineFinding> out;
@@ -41,19 +62,8 @@ std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string 
   if (!monthly && !deduction)
     add(2, "\rНе указан код вычета!\r\rЕсли месяц не указан,\rто должен быть и код вычета.\r",
         false, "ButtonDed");
-  if (income && !StrHasAnyChar(Books.IncomeTax(L.IncomeCode), Rate))
-    add(3, "\rКод дохода (" + L.IncomeCode + ")\rне соответствует ставке налога!\r" + Sure, true,
-        "ButtonPro");
-  if (deduction && !StrHasAnyChar(Books.DeductionTax(L.DeductionCode), Rate))
-    add(4, "\rКод вычета (" + L.DeductionCode + ")\rне соответствует ставке налога!\r" + Sure, true,
-        "ButtonDed");
-  if (income && deduction &&
-      !StrHasAnyChar(Books.IncomeReduction(L.IncomeCode),
-                     Books.DeductionReduction(L.DeductionCode)))
-    add(5,
-        "\rКод дохода (" + L.IncomeCode + ") и код вычета (" + L.DeductionCode +
-            ")\rне соответствуют друг другу!\r" + Sure,
-        true, "ButtonDed");
+  const std::vector<TLineFinding> codes = CodeFindings(L.IncomeCode, L.DeductionCode, Rate, Books);
+  out.insert(out.end(), codes.begin(), codes.end());
   if (income && L.IncomeSum.empty())
     add(6, "\rНе указана сумма дохода!\r\rУкажите сумму дохода или удалите код.\r", false,
         "EditProSum");

@@ -24,6 +24,11 @@ struct TLineFinding {
   const char *Focus; // the control the user is sent to
 };
 
+// The rules of the codes against the rate and each other (3 to 5), which every editor of
+// codes keeps; each asks.
+std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
+                                       const std::string &DeductionCode, const std::string &Rate,
+                                       const TCodeBooks &Books);
 // Every rule the normalised line fails, in the order of the rules.
 std::vector<TLineFinding> LineFindings(const TSectionLine &Line, const std::string &Rate,
                                        const TCodeBooks &Books);

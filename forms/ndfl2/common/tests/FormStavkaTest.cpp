@@ -87,4 +87,48 @@ TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
   EXPECT_EQ(s.Value("НУ"), "100");
 }
 
+// Twelve months of a salary at once: the grid's sums set by its function, one line a month.
+TEST_F(FormStavkaTest, MonthsFromTheGrid) {
+  TFormStavka form(Globals, "2017", 1);
+  std::string total;
+  User()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDAddMonth"); // no rate yet
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([](QDialog *b) { b->done(mrOK); });
+  EXPECT_FALSE(form.Execute());
+
+  ndfl2::TSection section;
+  section.RateCode = "П";
+  section.ValueSet("НС%", "13");
+  form.SectionSet(section);
+  User()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDAddMonth");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050JM12")
+      .Then([&total](QDialog *g) {
+        Type(g, "EditPro", "2000");
+        Type(g, "EditFun", "1000");
+        ClickButton(g, "BitBtnFunSet");
+        Type(g, "EditProSum12", "1500");
+        total = Text(g, "EditProSumResult");
+        ClickButton(g, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then([](QDialog *b) { b->done(mrCancel); }); // Оставить так: the books are missing
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(total, "12500.00");
+  const auto &lines = form.Section().Lines;
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], (ndfl2::TSectionLine{"1", "2000", "1000.00", "", ""}));
+  EXPECT_EQ(lines[11], (ndfl2::TSectionLine{"12", "2000", "1500.00", "", ""}));
+  EXPECT_EQ(form.Computed().Full, "12500.00");
+}
+
 } // namespace
