@@ -34,8 +34,9 @@ const int Olive = 0x008080; // the pictures' transparent colour (blue, green, re
 const char *const PeriodFields[] = {"С1",  "С2", "СТ",  "СО",  "СС",  "СС1", "СС2",
                                     "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
 
-// A 16-pixel picture on the transparent colour.
-QPixmap PictureMake(int Picture) {
+} // namespace
+
+QPixmap PeopPictureMake(int Picture) {
   QPixmap pm(16, 16);
   pm.fill(QColor(0x80, 0x80, 0x00));
   QPainter p(&pm);
@@ -74,8 +75,6 @@ QPixmap PictureMake(int Picture) {
   }
   return pm;
 }
-
-} // namespace
 
 std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card) {
   std::string names;
@@ -391,7 +390,7 @@ TFormPeop_::TFormPeop_(TFormPeopDescriptor Descriptor_, const THeadVar &Globals,
   static const char *const PictureNames[] = {"Image09",   "Image90",   "ImageNormal", "ImageEdit",
                                              "ImageBusy", "ImagePlus", "ImageMinus"};
   for (int i = 0; i < 7; ++i) {
-    Bitmaps[size_t(i)] = PictureMake(i);
+    Bitmaps[size_t(i)] = PeopPictureMake(i);
     Pictures[size_t(i)] = new QLabel(PanelMain);
     Pictures[size_t(i)]->setObjectName(QString::fromLatin1(PictureNames[i]));
     Pictures[size_t(i)]->setPixmap(Bitmaps[size_t(i)]);

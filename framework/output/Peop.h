@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QPixmap;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -39,6 +40,10 @@ struct TFormPeopDescriptor;
 
 // The pictures of the picker's list.
 enum TPeopPicture : int { ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppPlus, ppMinus };
+// A 16-pixel picture on the transparent colour olive (PeopPictureOlive): the lists of persons
+// and of certificates draw their cards and sort marks with them.
+QPixmap PeopPictureMake(int Picture);
+inline constexpr int PeopPictureOlive = 0x008080; // blue, green, red bytes
 
 // The person cards of the report year, listed as the descriptor says.
 class TPeopVisIt : public TLxBVisIt {

@@ -1,0 +1,22 @@
+#pragma once
+// What the 2017 certificates' entry points differ in: their row of the kit's host, the kind
+// changes they offer and the run of one document.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+
+namespace kit {
+class THost;
+}
+
+namespace incomecert17a {
+
+// HostOf gives the host that runs the edition's windows: the module's own one, or a test's.
+kit::THostEdition Edition(kit::THost &(*HostOf)());
+// The changes between the 2013, 2015 and 2017 forms that this module, the change module of
+// the 2015 and 2017 kinds, runs.
+TKindTable KindTable();
+// The parameters window and, once they are accepted, the list of certificates; true when the
+// parameters were accepted, whatever the list did.
+bool RunDocument(kit::THost &Host, TLxBUse &Record, TDocValues &Values, bool IsNew);
+
+} // namespace incomecert17a

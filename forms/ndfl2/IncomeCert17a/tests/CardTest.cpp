@@ -1,0 +1,202 @@
+// A certificate card through the editor and back: the person's items, the rate sections with
+// their lines and notifications, and the rules of the birth date, the correction number and
+// the passport number. The editor's check finds a number another certificate has.
+#include "forms/ndfl2/IncomeCert17a/Edition.h"
+#include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
+#include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace incomecert17a {
+namespace {
+
+struct CardTest : ::testing::Test {
+  CardTest() {
+    TestHost().Globals().Year = "2017";
+    Use.FileNameSet(Tmp / "People.LXB");
+    Params.ParamsLoad();
+  }
+  static void CardOf(TLxBase &Card, const TItems &Items) {
+    for (const auto &[name, value] : Items)
+      Card.ItemAdd(name, value);
+  }
+  TTempFolder Tmp;
+  TScriptedPrompt User;
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{PeopleDictionary};
+};
+
+TEST_F(CardTest, CardThroughTheEditorAndBack) {
+  TLxBase card;
+  CardOf(card, {{"К", "7"},       {"ФН", "12"},           {"ФФ", "Иванов"},     {"ФИ", "Иван"},
+                {"ФPr", "1"},     {"ФДр", "19900215"},    {"ФГ", "643"},        {"ЖИНН", "X-1"},
+                {"СтавКол", "3"}, {"0_НСк", "п"},         {"0_НС%", "13"},      {"0_УУ", "1000.00"},
+                {"0_ДВМ", "1"},   {"0_ДВК", "2000"},      {"0_ДВУ", "1000.00"}, {"0_ДВк", ""},
+                {"0_ДВу", ""},    {"0_ДВМ", "13"},        {"0_ДВК", " "},       {"0_ДВУ", " "},
+                {"0_ДВк", "311"}, {"0_ДВу", "500.00"},    {"0_УВЕт", "1"},      {"0_УВЕф", "7701"},
+                {"0_УВЕн", "15"}, {"0_УВЕд", "20170301"}, {"1_НСк", "Д"},       {"1_НА", "300"},
+                {"2_НСк", "В"},   {"2_НА", "100"},        {"2_СИн", "old"},     {"2_ДВМ", "2"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  EXPECT_EQ(editor.CardCode, "7");
+  EXPECT_EQ(TextOf(editor.Edit("EditDateBorn")), "15.02.1990");
+  EXPECT_EQ(TextOf(editor.Edit("EditKorr")), "00");
+  ASSERT_EQ(editor.Sections.size(), 3u);
+  EXPECT_EQ(editor.Sections[0].RateCode, "Н");
+  ASSERT_EQ(editor.Sections[0].Lines.size(), 2u);
+  EXPECT_EQ(editor.Sections[0].Lines[1], (ndfl2::TSectionLine{"13", "", "", "311", "500.00"}));
+  const std::vector<ndfl2::TSectionNotice> notices = {{"1", "7701", "15", "20170301"}};
+  EXPECT_EQ(editor.Sections[0].Notices, notices);
+  EXPECT_EQ(editor.Sections[1].Value("НА"), "300");
+  EXPECT_EQ(editor.Sections[1].Value("УУ"), "0.00");
+
+  // The third section is cut away: nothing of it may stay, its advance payment included.
+  editor.Sections.pop_back();
+  editor.FormToRecord(card);
+  EXPECT_EQ(card.FieldGet("СтавКол", ""), "2");
+  EXPECT_EQ(card.FieldGet("0_НСк", ""), "Н");
+  EXPECT_EQ(card.FieldGet("ФДр", ""), "19900215");
+  EXPECT_EQ(card.FieldGet("ЖИНН", "-"), "-"); // a Russian citizen has no foreign INN
+  for (const auto &item : card.Items())
+    EXPECT_NE(item.Name.rfind("2_", 0), 0u) << item.Name;
+  std::vector<std::string> months, codes;
+  for (const auto &item : card.Items()) {
+    if (item.Name == "0_ДВМ")
+      months.push_back(item.Value);
+    if (item.Name == "0_ДВК")
+      codes.push_back(item.Value);
+  }
+  EXPECT_EQ(months, (std::vector<std::string>{"1", "13"}));
+  EXPECT_EQ(codes.size(), 2u);
+  EXPECT_EQ(card.FieldGet("1_НА", ""), "300");
+  EXPECT_TRUE(User.Calls.empty());
+}
+
+TEST_F(CardTest, SignFollowsTheParameters) {
+  Params.SetInt("Priznak", 2);
+  TLxBase card;
+  CardOf(card, {{"К", "1"}, {"ФН", "3"}, {"ФФ", "Петров"}, {"ФPr", "1"}, {"ФTN", "9"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  User.Answer(mrOK);
+  editor.RecordToForm(card);
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Text, "\rДля справки\r(3) Петров (TN=9) \r\rЗначение поля \"Признак\" "
+                                "исправлено!\r\rВ параметрах отчета для всех справок\rустановлено "
+                                "значение \"Признак=2\"\r");
+  editor.FormToRecord(card);
+  EXPECT_EQ(card.FieldGet("ФPr", ""), "2");
+  EXPECT_EQ(card.FieldGet("СтавКол", ""), "0");
+}
+
+TEST(CardRules, BirthDateCorrectionAndPassport) {
+  const std::pair<const char *, const char *> shown[] = {
+      {"19900215", "15.02.1990"}, {"19900231", "31.02.1990"}, {"1990021", ""}, {"", ""}};
+  for (const auto &[stored, text] : shown)
+    EXPECT_EQ(BirthDateShown(stored), text) << stored;
+  const std::pair<const char *, const char *> stored[] = {
+      {"15.02.1990", "19900215"}, {"31.02.1990", "19900231"}, {"1.2.1990", ""}, {"", ""}};
+  for (const auto &[text, value] : stored)
+    EXPECT_EQ(BirthDateStored(text), value) << text;
+  const std::pair<const char *, const char *> korr[] = {
+      {"7", "07"}, {"123", "23"}, {"", "00"}, {"99", "99"}};
+  for (const auto &[typed, kept] : korr)
+    EXPECT_EQ(CorrectionNormalize(typed), kept) << typed;
+  const std::pair<const char *, bool> passports[] = {{"45 01 123456", true},
+                                                     {"4501 123456", false},
+                                                     {"45 01 12345", false},
+                                                     {"45 01  123456", false},
+                                                     {"4a 01 123456", false}};
+  for (const auto &[number, valid] : passports)
+    EXPECT_EQ(PassportNumberValid(number), valid) << number;
+}
+
+// The number of another certificate is refused; the card's own number is not.
+TEST_F(CardTest, CheckFindsADuplicateNumber) {
+  RecordsAppend(Use.FileName(), {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "5"}}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  TLxBase card;
+  CardOf(card, {{"ФН", "5"}, {"ФФ", "Сидоров"}, {"ФИ", "Петр"}, {"ФО", "Ильич"}});
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  EXPECT_FALSE(editor.CertificateCheck(lines, error, warning));
+  EXPECT_EQ(error, 3);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "(5) Сидоров Петр Ильич");
+  EXPECT_EQ(lines[1], "  Ошибка! Дублируется номер справки");
+
+  editor.CardCode = "1";
+  lines.clear();
+  editor.CertificateCheck(lines, error, warning);
+  EXPECT_EQ(error, 5); // no rate sections
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "  Ошибка! Дублируется номер справки"), 0);
+}
+
+} // namespace
+} // namespace incomecert17a
+
+namespace incomecert17a {
+namespace {
+
+// A section against its recount; without the reference books no income code fits its rate.
+TEST_F(CardTest, CheckOfASection) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TFormP050Job editor(TestHost(), Params, Use);
+  TLxBase card;
+  CardOf(card, {{"ФН", "4"},
+                {"ФФ", "Орлов"},
+                {"ФИ", "Олег"},
+                {"ФО", "Олегович"},
+                {"СтавКол", "1"},
+                {"0_НСк", "П"},
+                {"0_НС%", "13"},
+                {"0_УУ", "1000.00"},
+                {"0_УО", "1000.00"},
+                {"0_НИ", "100"},
+                {"0_ДВМ", "1"},
+                {"0_ДВК", "2000"},
+                {"0_ДВУ", "1000.00"},
+                {"0_ДВк", ""},
+                {"0_ДВу", ""}});
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  EXPECT_FALSE(editor.CertificateCheck(lines, error, warning));
+  EXPECT_EQ(error, 0);
+  const std::vector<std::string> section(std::find(lines.begin(), lines.end(), "  Ставка 13% ()"),
+                                         lines.end());
+  EXPECT_EQ(section, (std::vector<std::string>{
+                         "  Ставка 13% ()",
+                         "  Исправить! Месяц (1) Код дохода (2000) не соответствует ставке налога",
+                         "  Исправить! Сумма исчисленного налога (100) отличается от расчетного "
+                         "значения (130) на (-30)",
+                         "  Сообщение. Сумма удержанного налога (0) отличается от расчетного "
+                         "значения (100) на (-100)"}));
+
+  // The sign 2 shows no tax withheld and needs the tax not withheld.
+  Params.SetInt("Priznak", 2);
+  card.FieldSet("ФPr", "2");
+  card.FieldSet("0_НУ", "100");
+  card.FieldSet("0_НД+", "30");
+  editor.RecordToForm(card);
+  lines.clear();
+  editor.CertificateCheck(lines, error, warning);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "  Исправить! Признак=2. \"Налог удержанный\" НЕ указывается."),
+            lines.end());
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string &l) { return l.find("Признак=2") != l.npos; }),
+            1);
+}
+
+} // namespace
+} // namespace incomecert17a

@@ -1,0 +1,202 @@
+// A document opened through the kit's host of this test program over the real organisations
+// catalogue and the outside stand-ins: the parameters window filled from the card, checked
+// and saved into Init.LXB, then the list of certificates with the modules it needs.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert17a/Edition.h"
+#include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
+#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <map>
+
+namespace incomecert17a {
+namespace {
+
+const char *const Params = "FormI050Job";
+const char *const List = "FormP050";
+
+std::string BoxText(QDialog *d) {
+  auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+  return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
+}
+std::string EditText(QWidget *w, const char *Name) {
+  return TextOf(static_cast<QLineEdit *>(ChildNamed(w, Name)));
+}
+
+class ExecuteTest : public TKitFixture {
+protected:
+  ExecuteTest() {
+    ModuleCopy("SysDll/DbfAccess08a.so", SysDll + "DbfAccess08a.so");
+    THeadVar &g = TestHost().Globals();
+    g.PathLog = Log;
+    g.LogLevel = 20;
+    g.PathApplication = App;
+    g.PathSystem = System;
+    g.PathARus = System;
+    g.PathSysDll = SysDll;
+    g.FileFirmLxB = Settings.FileFirm;
+    g.PathJobSet(Job);
+    Ref = CardAdd("Ромашка");
+    CardFieldsSet(Ref, {{"ЮН", "ООО Ромашка"},
+                        {"ИНН", "7707083893"},
+                        {"КПП", "770701001"},
+                        {"ФНС", "7701"},
+                        {"ОКТМО", "45382000"},
+                        {"ДФ", "Петров"},
+                        {"ДИ", "Петр"},
+                        {"ДО", "Петрович"}});
+  }
+  TDocValues NewValues() const { return {"Справки за 2017", Ref, "2017", "", "", "20180215", "1"}; }
+  std::map<std::string, std::string> InitCard() const {
+    return FixtureCardRead(Job + "Init.LXB", "Основные");
+  }
+  std::string Ref;
+};
+
+TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
+  TDocValues values = NewValues();
+  std::map<std::string, std::string> seen;
+  User()
+      .In(Params)
+      .Then([&](QDialog *w) {
+        seen["caption"] = QtToCp(w->windowTitle());
+        for (const char *e : {"EditFirm", "EditFNSA", "EditFNSK", "EditINN", "EditKPP",
+                              "EditFirmName", "EditOKTMO", "EditPodpisant1Name0", "EditYear"})
+          seen[e] = EditText(w, e);
+        seen["claim"] = Counter(Ref, "В");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In(List)
+      .Then([&](QDialog *w) {
+        seen["list"] = QtToCp(w->windowTitle());
+        seen["renum"] = EditText(w, "EditRenum");
+        ClickButton(w, "BitBtnCancel");
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["caption"], "Параметры отчета: Справки за 2017");
+  EXPECT_EQ(seen["EditFirm"], "Ромашка");
+  EXPECT_EQ(seen["EditFNSA"], "7701");
+  EXPECT_EQ(seen["EditFNSK"], "7701");
+  EXPECT_EQ(seen["EditINN"], "7707083893");
+  EXPECT_EQ(seen["EditFirmName"], "ООО Ромашка");
+  EXPECT_EQ(seen["EditPodpisant1Name0"], "Петров");
+  EXPECT_EQ(seen["EditYear"], "2017");
+  EXPECT_EQ(seen["claim"], "1");
+  EXPECT_EQ(Counter(Ref, "В"), "");
+  EXPECT_EQ(seen["list"], "Отчет: Справки за 2017");
+  EXPECT_EQ(seen["renum"], "1");
+  auto card = InitCard();
+  EXPECT_EQ(card["ГО"], "2017");
+  EXPECT_EQ(card["FNSA"], "7701");
+  EXPECT_EQ(card["ПИНН"], "7707083893");
+  EXPECT_EQ(card["ПКПП"], "770701001");
+  EXPECT_EQ(card["ПОКТМО"], "45382000");
+  EXPECT_EQ(card["Priznak"], "0");
+  EXPECT_EQ(card["Ф_П"], "1");
+  EXPECT_EQ(card["Ф_П1И"], "Петр");
+  EXPECT_EQ(values[dvYear], "2017");
+  EXPECT_EQ(values[dvFirm], Ref);
+  const auto &g = TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>();
+  EXPECT_EQ(StrLeft(g.FileXmlStem, 48), "NO_NDFL2_7701_7701_7707083893770701001_20180215_");
+  EXPECT_EQ(g.FileXml, g.FileXmlStem + ".xml");
+  EXPECT_TRUE(OsFileExists(Job + "People.LXB"));
+}
+
+// Each road that does not accept the parameters answers false and gives nothing back; a
+// missing module the list needs keeps the list shut, but the parameters stand.
+TEST_F(ExecuteTest, RefusedRoads) {
+  struct TCase {
+    const char *Name;
+    std::string Missing; // the module left out, as the tree has it
+
+    std::function<void(TScriptedUser &)> Script;
+    bool Result;
+  };
+  const std::string stop = "\rВыполнение невозможно!\rНеобходим модуль ";
+  std::vector<std::string> boxes;
+  auto box = [&boxes](QDialog *d) {
+    boxes.push_back(BoxText(d));
+    d->done(mrCancel);
+  };
+  auto accept = [](TScriptedUser &U) { U.In(Params).Press("BitBtnOK"); };
+  const TCase cases[] = {
+      {"parameters cancelled", "", [](TScriptedUser &U) { U.In(Params).Press("BitBtnCancel"); },
+       false},
+      {"year before 2017 refused, then cancelled", "",
+       [&](TScriptedUser &U) {
+         U.In(Params)
+             .Then([](QDialog *w) {
+               auto *year = static_cast<QLineEdit *>(ChildNamed(w, "EditYear"));
+               year->setText(QStringLiteral("2016"));
+               ClickButton(w, "BitBtnOK");
+               ClickButton(w, "BitBtnCancel");
+             })
+             .In("Внимание!")
+             .Then(box);
+       },
+       false},
+      {"organisations module missing", "Tolm/Dll/Orgs08a.so",
+       [&](TScriptedUser &U) { U.Then(box); }, false},
+      {"reference books missing", "SysDll/RefBooks10a.so",
+       [&](TScriptedUser &U) {
+         accept(U);
+         U.Then(box);
+       },
+       true},
+      {"address directory missing", "SysDll/AddrDir08a.so",
+       [&](TScriptedUser &U) {
+         accept(U);
+         U.Then(box);
+       },
+       true},
+      {"DBF access missing: the list opens", "SysDll/DbfAccess08a.so",
+       [&](TScriptedUser &U) {
+         accept(U);
+         U.In(List).Press("BitBtnCancel");
+       },
+       true},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    boxes.clear();
+    // A module file is only ever removed and made anew: one the process has mapped is never
+    // written over.
+    const std::string installed = c.Missing.empty()
+                                      ? ""
+                                      : (c.Missing.rfind("Tolm/", 0) == 0 ? App + "Dll/" : SysDll) +
+                                            StrAfterLastChar(c.Missing, '/');
+    if (!installed.empty())
+      OsFileDelete(installed);
+    OsFileDelete(Job + "Init.LXB"); // a new document each time
+    TDocValues values = NewValues();
+    values[dvYear] = "2018";
+    const TDocValues before = values;
+    c.Script(User());
+    EXPECT_EQ(TestHost().Execute(values), c.Result);
+    EXPECT_EQ(User().Pending(), 0u);
+    if (!c.Result) {
+      EXPECT_EQ(values, before);
+    }
+    for (const std::string &b : boxes) {
+      if (b.find("Необходим") != std::string::npos) {
+        EXPECT_EQ(b.rfind(stop, 0), 0u) << b;
+      }
+    }
+    if (!installed.empty())
+      ModuleCopy(c.Missing, installed);
+  }
+}
+
+} // namespace
+} // namespace incomecert17a

@@ -1,0 +1,102 @@
+// The checks of the parameters window on what the user typed: a liquidation names no
+// successor, so its INN and KPP are neither tested nor required; a reorganisation needs them.
+#include "forms/ndfl2/IncomeCert17a/Edition.h"
+#include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
+#include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
+#include "framework/output/HeadVar.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace incomecert17a {
+namespace {
+
+struct ParamsCheckTest : ::testing::Test {
+  ParamsCheckTest() {
+    const std::pair<const char *, const char *> typed[] = {{"EditYear", "2017"},
+                                                           {"EditFNSA", "7701"},
+                                                           {"EditFNSK", "7701"},
+                                                           {"EditReestr", "1"},
+                                                           {"EditFirmName", "ООО Ромашка"},
+                                                           {"EditINN", "7707083893"},
+                                                           {"EditKPP", "770701001"},
+                                                           {"EditOKTMO", "45382000"},
+                                                           {"EditPodpisant1Name0", "Петров"},
+                                                           {"EditPodpisant1Name1", "Петр"},
+                                                           {"EditPodpisant1Name2", "Петрович"}};
+    for (const auto &[edit, text] : typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    Form.Combo("ComboBoxPriznak")->setCurrentIndex(2); // a legal successor
+    Form.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
+  }
+  void Reorganisation(const std::string &Code) {
+    Form.Combo("ComboBoxReorg")->setCurrentIndex(ComboCodeFind(Form.Combo("ComboBoxReorg"), Code));
+    Form.RefreshAll();
+  }
+  TScriptedPrompt User;
+  ndfl2::TI050Use Params{ParamsTable};
+  TFormI050Job Form{TestHost(), Params, "Параметры отчета: тест"};
+};
+
+TEST_F(ParamsCheckTest, LiquidationNeedsNoSuccessor) {
+  Reorganisation("0");
+  EXPECT_TRUE(Form.Edit("EditReorgINN")->isReadOnly());
+  EXPECT_TRUE(Form.ParamsCheck());
+  EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+TEST_F(ParamsCheckTest, ReorganisationNeedsItsINN) {
+  Reorganisation("1");
+  EXPECT_FALSE(Form.Edit("EditReorgINN")->isReadOnly());
+  User.Answer(mrCancel);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Text, "\rЕсли указан реквизит\r\"Форма реорганизации (ликвидация) "
+                                "(код)\",\rто реквизит \"ИНН\" должен быть заполнен.\r");
+  // A sign of the tax agent with a reorganisation is refused before.
+  Form.Combo("ComboBoxPriznak")->setCurrentIndex(0);
+  User.Calls.clear();
+  User.Answer(mrCancel);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_NE(User.Calls[0].Text.find("не может иметь значение \"1\" или \"2\""), std::string::npos);
+}
+
+TEST_F(ParamsCheckTest, YearAndOfficesOfTheFileName) {
+  Reorganisation("0");
+  struct TCase {
+    const char *Edit, *Text, *Message;
+  };
+  const TCase cases[] = {
+      {"EditYear", "2016", "\"Отчетный год\" не может быть меньше \"2017\"!"},
+      {"EditYear", "20170", "\"Отчетный год\" не может быть меньше \"2017\"!"},
+      {"EditFNSA", "77", "номер инспекции ФНС (промежуточной)"},
+      {"EditFNSK", "", "агент состоит на учете"},
+      {"EditOKTMO", "4538200000", "должно быть 8 или 11 цифр"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Edit);
+    const QString before = Form.Edit(c.Edit)->text();
+    Form.Edit(c.Edit)->setText(CpToQt(c.Text));
+    User.Calls.clear();
+    User.Answer(mrCancel);
+    EXPECT_FALSE(Form.ParamsCheck());
+    ASSERT_EQ(User.Calls.size(), 1u);
+    EXPECT_NE(User.Calls[0].Text.find(c.Message), std::string::npos) << User.Calls[0].Text;
+    Form.Edit(c.Edit)->setText(before);
+  }
+  Form.Edit("EditSprav")->setText(QStringLiteral("007"));
+  Form.Edit("EditOKTMO")->setText(QStringLiteral("45382000123"));
+  EXPECT_TRUE(Form.ParamsCheck());
+  EXPECT_EQ(QtToCp(Form.Edit("EditSprav")->text()), "7");
+  Form.Edit("EditSprav")->setText(QStringLiteral("0"));
+  EXPECT_TRUE(Form.ParamsCheck());
+  EXPECT_EQ(QtToCp(Form.Edit("EditSprav")->text()), "1");
+}
+
+} // namespace
+} // namespace incomecert17a

@@ -1,0 +1,20 @@
+#pragma once
+// The certificates of a list in the order the user sees them, each once, at its first line:
+// a certificate shows one line a tax rate, and a sort may separate them.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TLxBVisIt;
+class TLxBUseIt;
+
+namespace ndfl2 {
+
+std::vector<std::string> CertificatesInOrder(TLxBVisIt &List);
+
+// Numbers the certificates Start, Start + 1, ... in that order (field ФН); Progress hears
+// each one done and the count. False when a card could not be written.
+bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,
+                          const std::function<void(size_t Done, size_t Count)> &Progress);
+
+} // namespace ndfl2

@@ -1,0 +1,338 @@
+#include "forms/ndfl2/common/FormP050.h"
+
+#include "forms/common/Host.h"
+#include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <array>
+
+namespace ndfl2 {
+
+namespace {
+
+const char *const Caution = "Внимание";
+
+// One outside module of the list: its wrapper shared through the globals and what its log
+// names it.
+struct TListModule {
+  TLxDllFrm *Dll;
+  const char *FileName, *LogName;
+};
+
+} // namespace
+
+TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::string &Caption)
+    : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
+      Edition(Edition) {
+  setObjectName(QStringLiteral("FormP050"));
+  setWindowTitle(CpToQt(Caption));
+  BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
+  BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
+  BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
+  BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
+  ComboBoxMonthMax = new QComboBox(PanelEdit);
+  ComboBoxMonthMax->setObjectName(QStringLiteral("ComboBoxMonthMax"));
+  ComboBoxMonthMax->setGeometry(4, 132, 120, 25);
+  for (int m = 1; m <= 12; ++m)
+    ComboBoxMonthMax->addItem(CpToQt(MonthNameOfNumber(m)));
+  ComboBoxMonthMax->setCurrentIndex(11);
+  BitBtnImpRur = EditButtonAdd("BitBtnImpRur", "И&мпорт", 160);
+  BitBtnZero = EditButtonAdd("BitBtnZero", "Обнуление", 196);
+  LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
+  LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
+  LabelRenum->setGeometry(4, 232, 120, 16);
+  EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
+  EditRenum->setObjectName(QStringLiteral("EditRenum"));
+  EditRenum->setGeometry(4, 250, 120, 21);
+  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 276);
+
+  LabelProgress = new QLabel(PanelResult);
+  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  BitBtnFile = LxButtonMake(PanelResult, "BitBtnFile", "Фа&йл", "");
+  BitBtnReestr = LxButtonMake(PanelResult, "BitBtnReestr", "Р&еестр", "");
+  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Пе&чать", "");
+  int at = 0;
+  for (QWidget *w : {static_cast<QWidget *>(BitBtnFile), static_cast<QWidget *>(BitBtnReestr),
+                     static_cast<QWidget *>(BitBtnPrint), static_cast<QWidget *>(LabelProgress)})
+    ResultLayout->insertWidget(at++, w);
+
+  const TP050Commands &c = Edition.Commands;
+  auto run = [this](const std::function<void(TFormP050 &)> &Command) {
+    return [this, Command] {
+      if (Command)
+        Command(*this);
+    };
+  };
+  auto logged = [this](const char *Begin, const char *End, auto Work) {
+    return [this, Begin, End, Work] {
+      LogWrite(0, Begin);
+      int32_t kind = KindNone, error = 0;
+      std::string code;
+      (View->*Work)(kind, code, error);
+      if (!code.empty())
+        CardCode = code;
+      LogWrite(0, End);
+    };
+  };
+  CommandMake(CmdAdd, "MenuEditAdd", "Добавить карточку", BitBtnAdd, [this] {
+    LogWrite(0, "  Добавление карточки ...");
+    int32_t error = 0;
+    std::string code;
+    if (View->ItemAdd(KindCard, code, false, error))
+      CardCode = code;
+    LogWrite(0, "  Добавление карточки завершено");
+  });
+  CommandMake(CmdEdit, "MenuEditEdit", "Исправить карточку", BitBtnEdit,
+              logged("  Исправление карточки ...", "  Исправление карточки завершено",
+                     &TLxBVisIt::ItemEdit));
+  CommandMake(CmdDel, "MenuEditDel", "Удалить карточку", BitBtnDel, [this] { MenuEditDelClick(); });
+  CommandMake(CmdUnlock, "MenuEditUnlock", "Разблокировать карточку", BitBtnUnlock,
+              logged("  Разблокирование карточки ...", "  Разблокирование карточки завершено",
+                     &TLxBVisIt::ItemUnlock));
+  CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, run(c.File));
+  CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
+  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
+  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
+  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
+  CmdAdd.Popup->setShortcut(QKeySequence(Qt::Key_F2));
+  CmdEdit.Popup->setShortcut(QKeySequence(Qt::Key_F4));
+  CmdDel.Popup->setShortcut(QKeySequence(Qt::Key_F8));
+  connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
+  connect(BitBtnZero, &QPushButton::clicked, this, run(c.Zero));
+  connect(BitBtnPrint, &QPushButton::clicked, this, run(c.Print));
+  connect(BitBtnReestr, &QPushButton::clicked, this, run(c.Reestr));
+  // The commands of the edition's files and imports show only where it has them.
+  BitBtnFile->setVisible(bool(c.File));
+  CmdFile.Menu->setVisible(bool(c.File));
+  BitBtnImpRur->setVisible(bool(c.Import));
+  ComboBoxMonthMax->setVisible(bool(c.Import));
+  CmdImpRur.Menu->setVisible(bool(c.Import));
+  BitBtnZero->setVisible(bool(c.Zero));
+  BitBtnPrint->setVisible(bool(c.Print));
+  BitBtnReestr->setVisible(bool(c.Reestr));
+
+  ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
+  ActionsAdd(MenuEdit,
+             {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr, CmdImpRur.Menu});
+  ActionsAdd(PopupMenu,
+             {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
+  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
+                       CmdDel.Tool, CmdUnlock.Tool, nullptr, CmdImpRur.Tool});
+  QMenu *service = MainMenu->addMenu(CpToQt("Сервис"));
+  service->setObjectName(QStringLiteral("MenuService"));
+  const struct {
+    const char *Name, *Caption;
+    const std::function<void(TFormP050 &)> &Command;
+  } items[] = {
+      {"MenuServiceSave", "Выгрузить файл данных для последующей загрузки", c.ServiceSave},
+      {"MenuServiceLoad", "Загрузить ранее выгруженный файл данных (без удаления текущих сведений)",
+       c.ServiceLoad},
+      {"MenuServiceTaxPerechZero",
+       "Обнулить реквизит \"Сумма налога перечисленная\" во всех справках", c.TaxPerechZero},
+      {"MenuServiceTaxPerechStuff",
+       "Скопировать значение \"Сумма налога удержанная\" в \"Сумма налога перечисленная\" во "
+       "всех справках",
+       c.TaxPerechStuff},
+  };
+  for (const auto &i : items)
+    if (i.Command) {
+      QAction *a = service->addAction(CpToQt(i.Caption));
+      a->setObjectName(QString::fromLatin1(i.Name));
+      connect(a, &QAction::triggered, this, run(i.Command));
+    }
+  service->menuAction()->setVisible(!service->actions().isEmpty());
+
+  View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake);
+  TLxImageList::ImageEntry *chain = nullptr;
+  const int sources[] = {ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppMinus};
+  for (int i = 5; i >= 0; --i) {
+    Pictures[size_t(i)] = PeopPictureMake(sources[i]);
+    chain = View->Images.ImageAdd(i, &Pictures[size_t(i)], false, PeopPictureOlive, chain);
+  }
+  View->Images.Head.Next = chain;
+  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  Globals.DllAddrDir08aAlarm();
+  Globals.DllDbfAccess08aAlarm();
+  Globals.DllRefBooks10aAlarm();
+}
+
+TFormP050::~TFormP050() {
+  Globals.DllRefBooks10aRetreat();
+  Globals.DllDbfAccess08aRetreat();
+  Globals.DllAddrDir08aRetreat();
+}
+
+void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TLxListWindow::ButtonsRefresh(Kind, FromList);
+  const bool e = isEnabled();
+  const bool s = e && Kind != KindNone;
+  auto word = [this](int32_t K, int Form) { return View->Use().WordFormGetCall(K, Form); };
+  CommandSet(CmdAdd, e && View->AddAllowed(KindCard), "Добавить " + word(KindCard, 3), false,
+             FromList);
+  CommandSet(CmdEdit, s && View->EditAllowed(Kind), "Исправить " + word(Kind, 3), true, FromList);
+  CommandSet(CmdDel, s && View->DeleteAllowed(Kind), "Удалить " + word(Kind, 3), true, FromList);
+  CommandSet(CmdUnlock, s && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(Kind, 2), true,
+             FromList);
+  CommandSet(CmdOK, s && View->ChooseAllowed(Kind), "Выбрать " + word(Kind, 3), true, FromList);
+  for (QWidget *w : {static_cast<QWidget *>(BitBtnImpRur), static_cast<QWidget *>(LabelRenum),
+                     static_cast<QWidget *>(EditRenum), static_cast<QWidget *>(BitBtnRenum),
+                     static_cast<QWidget *>(BitBtnZero), static_cast<QWidget *>(BitBtnFile),
+                     static_cast<QWidget *>(BitBtnPrint), static_cast<QWidget *>(BitBtnReestr)})
+    w->setEnabled(e);
+}
+
+bool TFormP050::ListPrepare() {
+  const std::string file = Globals.FilePeople();
+  View->Use().FileNameSet(file);
+  LogWrite(1, "Подготовка БД \"" + file + "\" к работе...");
+  if (file.empty() || !View->Use().BaseControl(true, true, true))
+    return false;
+  LogWrite(1, "Подготовка БД \"" + file + "\" к работе выполнена");
+  View->UpdateBegin();
+  View->ListLoad(false, true, true, true);
+  View->RowSelect(View->ItemCode.EntryFind(KindCard, CardCode));
+  View->UpdateEnd();
+  LogWrite(0, "Работа с картотекой...");
+  return true;
+}
+
+bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
+  View->Choose = false;
+  LogWrite(0, "Загрузка модулей...");
+  const std::array<TListModule, 3> modules = {
+      TListModule{Globals.DllRefBooks10a(), "RefBooks10a.dll", "- LxB-Справочники"},
+      TListModule{Globals.DllDbfAccess08a(), "DbfAccess08a.dll", "- DBF-Справочники"},
+      TListModule{Globals.DllAddrDir08a(), "AddrDir08a.dll", "- Адрес в России"}};
+  std::vector<TLxDllFrm *> loaded;
+  bool ready = true;
+  for (const TListModule &m : modules) {
+    if (m.Dll->Candidates.empty())
+      m.Dll->CandidatesSysAdd(Globals.PathSysDll, Globals.PathApplication, m.FileName);
+    // No command calls the DBF access module: the list opens without it.
+    const bool optional = m.Dll == static_cast<TLxDllFrm *>(Globals.DllDbfAccess08a());
+    if (!(optional ? m.Dll->LoadQuiet() : m.Dll->LoadWarn())) {
+      if (optional) {
+        LogWrite(0, "  Модуль не найден: " + std::string(m.FileName));
+        continue;
+      }
+      ready = false;
+      break;
+    }
+    LogWrite(0, m.LogName);
+    loaded.push_back(m.Dll);
+  }
+  bool shown = false;
+  if (ready) {
+    for (TLxDllFrm *dll : loaded) {
+      dll->CloneParamSet("");
+      Host.ModuleLogHandOn(*dll);
+    }
+    if (TDllRefBooks10a *r = Globals.DllRefBooks10a(); r && !r->NotLoaded()) {
+      r->PathSystemSet(Globals.PathSystem);
+      r->PathARusSet(Globals.PathARus);
+      r->PathSysDllSet(Globals.PathSysDll);
+    }
+    if (TDllAddrDir08a *a = Globals.DllAddrDir08a(); a && !a->NotLoaded()) {
+      a->PathSystemSet(Globals.PathSystem);
+      a->PathARusSet(Globals.PathARus);
+      a->PathSysDllSet(Globals.PathSysDll);
+    }
+    std::vector<TLxDllFrm *> active;
+    for (TLxDllFrm *dll : loaded)
+      if (dll->Alarm() != 0)
+        active.push_back(dll);
+    LogWrite(0, "Загрузка модулей завершена");
+    shown = ListShow(ToolBarOn, ResultOn, EditOn) != 0;
+    LogWrite(0, "Работа с картотекой завершена");
+    LogWrite(0, "Выгрузка модулей...");
+    for (auto it = active.rbegin(); it != active.rend(); ++it)
+      (*it)->Retreat();
+  }
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    (*it)->LogDisable();
+    (*it)->Unload();
+  }
+  if (ready)
+    LogWrite(0, "Выгрузка модулей завершена");
+  return shown;
+}
+
+void TFormP050::ListHold() {
+  View->SearchClose();
+  View->TimerDisable();
+  View->FormDisable();
+}
+
+void TFormP050::ListRelease() {
+  LabelProgress->clear();
+  View->FormEnable();
+  View->TimerEnable();
+  View->Use().StampSeen.Clear();
+  View->ChangesCheck();
+}
+
+void TFormP050::MenuEditDelClick() {
+  std::string code;
+  if (SelectedKind(code) != KindNone) {
+    std::string count;
+    View->Use().CardValueDefGetCall(KindCard, code, "СтавКол", "", count);
+    if (IntOfStr(count) > 1 &&
+        MsgOKCancelTextLast(Caution, "Продолжить", "Отменить",
+                            "\rВ данной справке о доходах\rотражены несколько ставок налога.\rВСЕ "
+                            "ОНИ БУДУТ УДАЛЕНЫ!\r\rЕсли требуется удалить только одну из "
+                            "ставок,\rнужно открыть справку и на вкладке\r\"Разделы по "
+                            "ставкам\" удалить ненужную ставку.\r") != 1)
+      return;
+  }
+  LogWrite(0, "  Удаление карточки ...");
+  int32_t kind = KindNone, error = 0;
+  View->ItemDelete(kind, code, error);
+  LogWrite(0, "  Удаление карточки завершено");
+}
+
+void TFormP050::BitBtnRenumClick() {
+  ListHold();
+  const int32_t start = IntOfStr(TextOf(EditRenum));
+  if (MsgOKCancelTextLast(Caution, "Выполнить", "Отменить",
+                          "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с "
+                          "\"" +
+                              StrOfInt(start) +
+                              "\".\rНумерация будет выполняться в том порядке,\rв каком сейчас "
+                              "расположены справки\r(с учетом текущей установленной "
+                              "сортировки).\r") == 1) {
+    LogWrite(0, "  Перенумерация справок ...");
+    const std::vector<std::string> codes = CertificatesInOrder(*View);
+    const bool all = CertificatesRenumber(View->Use(), codes, start, [this](size_t Done, size_t N) {
+      LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));
+      QApplication::processEvents();
+    });
+    LogWrite(0, "  Перенумерация справок завершена");
+    if (all)
+      MsgOKTextLast("Сообщение", "Продолжить", "\rПеренумерация справок завершена.\r");
+    else
+      MsgCancelTextLast(Caution, "Отмена",
+                        "\rПеренумерация справок выполнена не полностью:\rне все справки "
+                        "удалось изменить.\r");
+  }
+  ListRelease();
+}
+
+} // namespace ndfl2

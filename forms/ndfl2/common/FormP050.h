@@ -1,0 +1,76 @@
+#pragma once
+// The list window of a 2-NDFL document: its certificates with the commands to add, edit,
+// delete and unlock them, renumber them and, through the edition's commands, write the
+// electronic file, print, import from the payroll product and exchange the certificate file.
+// It loads the outside modules the editor needs for the time it is shown.
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/ui/LxListWindow.h"
+
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace kit {
+class THost;
+}
+
+namespace ndfl2 {
+
+class TFormP050;
+class THeadVarNdfl2;
+
+// The commands an edition fills in; a command it leaves empty has no button.
+struct TP050Commands {
+  std::function<void(TFormP050 &)> File, Print, Reestr, Import, Zero;
+  std::function<void(TFormP050 &)> ServiceSave, ServiceLoad, TaxPerechZero, TaxPerechStuff;
+};
+
+struct TP050Edition {
+  const TP050Dictionary *Dictionary = nullptr;
+  TP050EditorMake EditorMake;
+  TP050Commands Commands;
+};
+
+class TFormP050 : public TLxListWindow {
+public:
+  TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::string &Caption);
+  ~TFormP050() override;
+
+  // Loads the modules and, when those the certificates need are there, shows the list.
+  // False when the list was not shown.
+  bool WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn);
+
+  // Holds the list for a command that works on it, and gives it back reread.
+  void ListHold();
+  void ListRelease();
+
+  void MenuEditDelClick();
+  void BitBtnRenumClick();
+
+  TP050View *View;
+  QComboBox *ComboBoxMonthMax;
+  QLabel *LabelRenum, *LabelProgress;
+  QLineEdit *EditRenum;
+  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImpRur, *BitBtnZero,
+      *BitBtnRenum, *BitBtnFile, *BitBtnReestr, *BitBtnPrint;
+  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImpRur;
+  // The card last chosen or edited, selected again when the list is loaded.
+  std::string CardCode;
+
+  kit::THost &Host;
+  THeadVarNdfl2 &Globals;
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  bool ListPrepare() override;
+
+private:
+  const TP050Edition &Edition;
+  std::array<QPixmap, 6> Pictures;
+};
+
+} // namespace ndfl2

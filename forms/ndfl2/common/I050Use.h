@@ -1,0 +1,95 @@
+#pragma once
+// The report parameters of a 2-NDFL document: the one card "Основные" of Init.LXB in its
+// folder. Every edition keeps the same kinds of values; what differs is its key table: the
+// field dictionary of the system record and the parameters in the order they are written.
+// Windows load, change their own keys and save, so the values other windows keep are not lost.
+#include "framework/storage/LxBUse.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TLxBase;
+
+namespace ndfl2 {
+
+// How a parameter is read from its item and written back.
+enum class TI050Kind {
+  Text,  // trimmed both ways
+  Int,   // the integer of the text (no digits: 0), written as its decimal text
+  Sign,  // stored as the sign minus one
+  Raw,   // read as stored, written trimmed
+  Flag,  // on while its item is not empty, written "1" or removed
+  Lines, // the remembered income and deduction lines: one item per line
+  Items, // a list: one item per entry, as it stands
+  Gone,  // an earlier edition's key: read by a fallback, removed on writing
+};
+
+struct TI050Param {
+  const char *Key;
+  TI050Kind Kind;
+  const char *Default; // also the value of a new document
+};
+
+// Three keys that take the values of three others when all three are empty.
+struct TI050Fallback {
+  std::vector<std::string> Keys, From;
+};
+
+struct TI050Table {
+  // The field dictionary of the system record: key and caption, in order.
+  std::vector<std::pair<const char *, const char *>> Dictionary;
+  // The parameters in the order they are written.
+  std::vector<TI050Param> Params;
+  std::vector<TI050Fallback> Fallbacks;
+};
+
+// One remembered line of a rate section.
+struct TI050Line {
+  std::string Rate, Month, IncomeCode, IncomeSum, DeductionCode, DeductionSum;
+  friend bool operator==(const TI050Line &, const TI050Line &) = default;
+};
+
+// A line as ХЫ stores it: "\" before each of its six fields.
+std::string I050LineText(const TI050Line &Line);
+// A stored line: the first character of the trimmed text separates six fields; fields
+// that are not there are empty.
+TI050Line I050LineOf(const std::string &Text);
+
+class TI050Use : public TLxBUse {
+public:
+  explicit TI050Use(const TI050Table &Table);
+
+  void SysRecordDefine(TLxBase &Base, int32_t N) override;
+
+  // Every parameter to its default and a new GUID, then the values of the card; true when
+  // the card was found and read.
+  bool ParamsLoad();
+  // Writes every parameter into the card, making it when it is missing.
+  bool ParamsSave();
+
+  std::string Text(const std::string &Key) const;
+  int32_t Int(const std::string &Key) const;
+  bool Flag(const std::string &Key) const { return !Text(Key).empty(); }
+  void Set(const std::string &Key, const std::string &Value) { FValues[Key] = Value; }
+  void SetInt(const std::string &Key, int32_t Value);
+  void SetFlag(const std::string &Key, bool On) { FValues[Key] = On ? "1" : ""; }
+
+  // The ХЫ lines and the Х12 grids.
+  std::vector<TI050Line> Lines;
+  std::vector<std::string> Grids;
+  // The identifier of the electronic file: new at every load, never stored.
+  std::string Guid;
+
+  const TI050Table &Table() const { return FTable; }
+
+private:
+  void Defaults();
+  void Read(TLxBase &Card);
+  void Write(TLxBase &Card) const;
+
+  const TI050Table &FTable;
+  std::map<std::string, std::string> FValues;
+};
+
+} // namespace ndfl2

@@ -1,0 +1,92 @@
+#include "forms/ndfl2/common/LineRules.h"
+
+#include "framework/storage/LxStr.h"
+
+namespace ndfl2 {
+
+namespace {
+
+const char *const Sure = "\rЕсли уверены в правильности,\rнажмите \"Оставить так\".\r";
+
+} // namespace
+
+std::string CodeNormalize(const std::string &Text, int Width) {
+  const int32_t n = IntOfStr(StrTrim(Text));
+  return n == 0 ? std::string() : StrPadLeft(StrOfInt(n), '0', Width);
+}
+
+std::string SumNormalize(const std::string &Text) {
+  const std::string sum = StrOfFloat(2, FloatOfStr(StrTrim(Text)));
+  return sum == StrOfMoney(0) ? std::string() : sum;
+}
+
+void LineNormalize(TSectionLine &Line) {
+  Line.IncomeCode = CodeNormalize(Line.IncomeCode, 4);
+  Line.DeductionCode = CodeNormalize(Line.DeductionCode, 3);
+  Line.IncomeSum = SumNormalize(Line.IncomeSum);
+  Line.DeductionSum = SumNormalize(Line.DeductionSum);
+}
+
+std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
+                                       const std::string &DeductionCode, const std::string &Rate,
+                                       const TCodeBooks &Books) {
+  std::vector<TLineFinding> out;
+  const bool income = !IncomeCode.empty(), deduction = !DeductionCode.empty();
+  if (income && !StrHasAnyChar(Books.IncomeTax(IncomeCode), Rate))
+    out.push_back({3, "\rКод дохода (" + IncomeCode + ")\rне соответствует ставке налога!\r" + Sure,
+                   true, "ButtonPro"});
+  if (deduction && !StrHasAnyChar(Books.DeductionTax(DeductionCode), Rate))
+    out.push_back({4,
+                   "\rКод вычета (" + DeductionCode + ")\rне соответствует ставке налога!\r" + Sure,
+                   true, "ButtonDed"});
+  if (income && deduction &&
+      !StrHasAnyChar(Books.IncomeReduction(IncomeCode), Books.DeductionReduction(DeductionCode)))
+    out.push_back({5,
+                   "\rКод дохода (" + IncomeCode + ") и код вычета (" + DeductionCode +
+                       ")\rне соответствуют друг другу!\r" + Sure,
+                   true, "ButtonDed"});
+  return out;
+}
+
+std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string &Rate,
+                                       const TCodeBooks &Books) {
+  std::vector<TLineFinding> out;
+  const bool monthly = L.Month != "13";
+  const bool income = !L.IncomeCode.empty(), deduction = !L.DeductionCode.empty();
+  auto add = [&out](int Rule, std::string Text, bool Ask, const char *Focus) {
+    out.push_back({Rule, std::move(Text), Ask, Focus});
+  };
+  if (monthly && !income)
+    add(1, "\rНе указан код дохода!\r\rЕсли указан месяц,\rто должен быть и код дохода.\r", false,
+        "ButtonPro");
+  if (!monthly && !deduction)
+    add(2, "\rНе указан код вычета!\r\rЕсли месяц не указан,\rто должен быть и код вычета.\r",
+        false, "ButtonDed");
+  const std::vector<TLineFinding> codes = CodeFindings(L.IncomeCode, L.DeductionCode, Rate, Books);
+  out.insert(out.end(), codes.begin(), codes.end());
+  if (income && L.IncomeSum.empty())
+    add(6, "\rНе указана сумма дохода!\r\rУкажите сумму дохода или удалите код.\r", false,
+        "EditProSum");
+  if (income && MoneyOfStr(L.IncomeSum) < 0)
+    add(7, "\rУказана отрицательная сумма дохода!\r\rСумма дохода не может быть отрицательной.\r",
+        true, "EditProSum");
+  if (!income && !L.IncomeSum.empty())
+    add(8, "\rНе указан код дохода!\r\rЕсли указана сумма дохода, \rто должен быть указан и код.\r",
+        false, "ButtonPro");
+  if (deduction && L.DeductionSum.empty())
+    add(9, "\rНе указана сумма вычета!\r\rУкажите сумму вычета или удалите код.\r", false,
+        "EditDedSum");
+  if (deduction && MoneyOfStr(L.DeductionSum) < 0)
+    add(10, "\rУказана отрицательная сумма вычета!\r\rСумма вычета не может быть отрицательной.\r",
+        true, "EditDedSum");
+  if (!deduction && !L.DeductionSum.empty())
+    add(11,
+        "\rНе указан код вычета!\r\rЕсли указана сумма вычета, \rто должен быть указан и код.\r",
+        false, "ButtonDed");
+  if (income && deduction && MoneyOfStr(L.DeductionSum) > MoneyOfStr(L.IncomeSum))
+    add(12, "\rСумма вычета не может быть больше суммы дохода!\r\rУкажите суммы правильно.\r",
+        false, "EditDedSum");
+  return out;
+}
+
+} // namespace ndfl2

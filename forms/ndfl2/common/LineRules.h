@@ -1,0 +1,36 @@
+#pragma once
+// The rules of one income and deduction line as its editor accepts it: the codes and sums
+// normalised, then twelve rules in order. The editor shows the first finding and stops there;
+// a finding that asks fails only when the user goes back.
+#include "forms/ndfl2/common/Recount.h"
+
+#include <string>
+#include <vector>
+
+namespace ndfl2 {
+
+// A code as the books write it: its integer in Width digits with leading zeros (the last
+// Width of a longer one); empty for 0 or no digits. Income codes have 4, deduction codes 3.
+std::string CodeNormalize(const std::string &Text, int Width);
+// A sum with two decimals; empty for nothing.
+std::string SumNormalize(const std::string &Text);
+// The codes and sums of the line normalised.
+void LineNormalize(TSectionLine &Line);
+
+struct TLineFinding {
+  int Rule;
+  std::string Text;
+  bool Ask;          // "Вернуться" / "Оставить так"
+  const char *Focus; // the control the user is sent to
+};
+
+// The rules of the codes against the rate and each other (3 to 5), which every editor of
+// codes keeps; each asks.
+std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
+                                       const std::string &DeductionCode, const std::string &Rate,
+                                       const TCodeBooks &Books);
+// Every rule the normalised line fails, in the order of the rules.
+std::vector<TLineFinding> LineFindings(const TSectionLine &Line, const std::string &Rate,
+                                       const TCodeBooks &Books);
+
+} // namespace ndfl2

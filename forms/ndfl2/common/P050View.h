@@ -1,0 +1,64 @@
+#pragma once
+// The certificates of a document in a list: one row a certificate and tax rate, its person,
+// the rate's sums and the tax still owed. The card job behind it runs the edition's
+// certificate editor.
+#include "forms/ndfl2/common/P050Use.h"
+#include "framework/ui/LxBVisIt.h"
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+#include <memory>
+
+namespace ndfl2 {
+
+// The certificate editor of an edition, as the job drives it: a new card's defaults, a card
+// into the window and the window back into the card.
+class TP050Editor : public TLxFormMain {
+public:
+  using TLxFormMain::TLxFormMain;
+  virtual void RecordNew(TLxBase &Record) = 0;
+  virtual void RecordToForm(TLxBase &Record) = 0;
+  virtual void FormToRecord(TLxBase &Record) = 0;
+};
+
+using TP050EditorMake = std::function<TP050Editor *()>;
+
+class TP050Job : public TLxBVisItJobIt {
+public:
+  void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+};
+
+// The tax still owed by a rate: computed less the advance payments (never below nothing),
+// less what was withheld.
+std::string P050Debt(const std::string &Computed, const std::string &Advance,
+                     const std::string &Withheld);
+
+// The pictures of the list, in the order of its image list.
+enum TP050Picture : int { p5Asc, p5Desc, p5Normal, p5Edit, p5Busy, p5Minus };
+
+class TP050View : public TLxBVisIt {
+public:
+  TP050View(QWidget *Panel, const TP050Dictionary &Dictionary, TP050EditorMake EditorMake);
+  ~TP050View() override;
+
+  // Rows may be chosen; the list window of a document clears it.
+  bool Choose = true;
+  TP050Use &Use() { return *FUse; }
+
+  void ColumnsDefine() override;
+  void RecordLoad(TLxBase &Record) override;
+  void CellImageGet(int Col, int Row, int &Image) override;
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  bool ChooseAllowed(int32_t Kind) override;
+  void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
+  void EditFormFree(int32_t Kind, TLxForm *&EditForm) override;
+
+private:
+  std::unique_ptr<TP050Use> FUse;
+  std::unique_ptr<TP050Job> FJob;
+  TP050EditorMake FEditorMake;
+};
+
+} // namespace ndfl2

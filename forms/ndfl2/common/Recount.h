@@ -1,0 +1,60 @@
+#pragma once
+// The recount of a rate section: the computed sums that follow its lines and its entered
+// values stage by stage, from the income to the balance of the tax. The code attributes come
+// through one interface, over the reference books module here and over the code files of the
+// older editions there.
+#include "forms/ndfl2/common/Sections.h"
+
+#include <string>
+#include <vector>
+
+class TDllRefBooks10a;
+
+namespace ndfl2 {
+
+// What the books say of an income or deduction code: its tax attribute (the rate codes it may
+// be taxed at, "Д" for dividends) and its reduction attribute (the classes of deduction:
+// "С" standard, "Ц" social, "И" property, "Ф" other). Empty when a book does not hold it.
+class TCodeBooks {
+public:
+  virtual ~TCodeBooks() = default;
+  virtual std::string IncomeTax(const std::string &Code) const = 0;
+  virtual std::string IncomeReduction(const std::string &Code) const = 0;
+  virtual std::string DeductionTax(const std::string &Code) const = 0;
+  virtual std::string DeductionReduction(const std::string &Code) const = 0;
+};
+
+// The books of the reference books module at a date (YYYYMMDD); empty answers while the
+// module is missing.
+class TRefBooksCodes : public TCodeBooks {
+public:
+  TRefBooksCodes(TDllRefBooks10a *Books, std::string Date);
+  std::string IncomeTax(const std::string &Code) const override;
+  std::string IncomeReduction(const std::string &Code) const override;
+  std::string DeductionTax(const std::string &Code) const override;
+  std::string DeductionReduction(const std::string &Code) const override;
+
+private:
+  std::string Field(bool Income, bool Tax, const std::string &Code) const;
+  TDllRefBooks10a *FBooks;
+  std::string FDate;
+};
+
+// The computed values of a section ("расчетные"), beside the entered ones the section keeps.
+struct TSectionComputed {
+  std::string Full, Free, Std, Social, House, Other, Taxable; // two decimals
+  std::string Dividends;
+  std::string TaxCount, Tax, TaxPerech, TaxPlus, TaxMinus; // whole roubles
+  std::vector<std::string> SumNotes, TaxNotes;
+};
+
+// The sum of the deduction sums of the lines without month whose deduction code's reduction
+// attribute holds Letter (for an empty Letter: whose attribute is empty); "0.00" for none.
+std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
+                          const std::string &Letter);
+
+// The whole chain over the section's lines and entered values; Sign is the certificate's
+// sign (the December notes are written for signs 1 and 3, the agent and its successor).
+TSectionComputed SectionRecount(const TSection &Section, const TCodeBooks &Books, int Sign);
+
+} // namespace ndfl2

@@ -1,0 +1,98 @@
+#include "forms/ndfl2/common/Sections.h"
+
+#include "forms/ndfl2/common/P050Use.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+
+namespace ndfl2 {
+
+namespace {
+
+// The values of each key of a group, in record order; groups are read by position.
+std::vector<std::vector<std::string>> GroupsOf(TLxBInfo &Card, int32_t Section,
+                                               const std::vector<const char *> &Keys) {
+  std::vector<std::vector<std::string>> columns;
+  size_t rows = 0;
+  for (const char *key : Keys) {
+    const std::string name = SectionKey(Section, key);
+    std::vector<std::string> values;
+    for (const auto &item : Card.Items())
+      if (item.Name == name)
+        values.push_back(StrTrim(item.Value));
+    rows = std::max(rows, values.size());
+    columns.push_back(std::move(values));
+  }
+  std::vector<std::vector<std::string>> out(rows, std::vector<std::string>(Keys.size()));
+  for (size_t k = 0; k < columns.size(); ++k)
+    for (size_t r = 0; r < columns[k].size(); ++r)
+      out[r][k] = columns[k][r];
+  return out;
+}
+
+} // namespace
+
+std::string TSection::Value(const std::string &Key) const {
+  for (const auto &[k, v] : Values)
+    if (k == Key)
+      return v;
+  return "";
+}
+
+void TSection::ValueSet(const std::string &Key, const std::string &Text) {
+  for (auto &[k, v] : Values)
+    if (k == Key) {
+      v = Text;
+      return;
+    }
+  Values.emplace_back(Key, Text);
+}
+
+std::string RateCodeOf(const std::string &Stored) {
+  return Stored == "д" ? "Ы" : Stored == "п" ? "Н" : Stored;
+}
+
+std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {
+  const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
+  std::vector<TSection> sections;
+  for (int32_t n = 0; n < count; ++n) {
+    TSection s;
+    s.RateCode = RateCodeOf(StrTrim(Card.FieldGet(SectionKey(n, "НСк"), "")));
+    for (const TSectionKey &k : Table.Singles)
+      s.Values.emplace_back(k.Key, StrTrim(Card.FieldGet(SectionKey(n, k.Key), k.Default)));
+    for (const auto &g : GroupsOf(Card, n, Table.LineKeys))
+      s.Lines.push_back({g[0], g[1], g[2], g[3], g[4]});
+    for (const auto &g : GroupsOf(Card, n, Table.NoticeKeys))
+      s.Notices.push_back({g[0], g[1], g[2], g[3]});
+    sections.push_back(std::move(s));
+  }
+  return sections;
+}
+
+void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
+                  const std::vector<TSection> &Sections) {
+  for (int32_t n = 0; n < std::max<int32_t>(Loaded, int32_t(Sections.size())); ++n)
+    for (const char *key : Table.Removed)
+      Card.FieldLimit(SectionKey(n, key), 0);
+  Card.FieldSet("СтавКол", StrOfInt(int32_t(Sections.size())));
+  for (int32_t n = 0; n < int32_t(Sections.size()); ++n) {
+    const TSection &s = Sections[size_t(n)];
+    Card.FieldSet(SectionKey(n, "НСк"), s.RateCode);
+    for (const TSectionKey &k : Table.Singles)
+      Card.FieldSet(SectionKey(n, k.Key), StrTrim(s.Value(k.Key)));
+    for (const TSectionLine &l : s.Lines) {
+      const std::string *values[] = {&l.Month, &l.IncomeCode, &l.IncomeSum, &l.DeductionCode,
+                                     &l.DeductionSum};
+      for (size_t k = 0; k < Table.LineKeys.size() && k < 5; ++k)
+        Card.ItemAdd(SectionKey(n, Table.LineKeys[k]), StrTrim(*values[k]));
+    }
+    for (const TSectionNotice &t : s.Notices) {
+      const std::string *values[] = {&t.Kind, &t.Office, &t.Number, &t.Date};
+      for (size_t k = 0; k < Table.NoticeKeys.size() && k < 4; ++k)
+        Card.ItemAdd(SectionKey(n, Table.NoticeKeys[k]), StrTrim(*values[k]));
+    }
+  }
+}
+
+} // namespace ndfl2

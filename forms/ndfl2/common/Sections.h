@@ -1,0 +1,60 @@
+#pragma once
+// The rate sections of a certificate card: each under the prefix of its number and "_", with
+// its lines and notifications as repeated groups. What an edition reads and writes of a
+// section is its table of single keys; the removal list names every key a section may have
+// held, this edition's and the earlier ones', so a section cut away leaves nothing behind.
+#include <string>
+#include <vector>
+
+class TLxBInfo;
+
+namespace ndfl2 {
+
+// One income or deduction line: month "1" to "12", or "13" for a deduction of no month.
+struct TSectionLine {
+  std::string Month, IncomeCode, IncomeSum, DeductionCode, DeductionSum;
+  friend bool operator==(const TSectionLine &, const TSectionLine &) = default;
+};
+
+// A notification of the tax office: kind "1" property, "2" social deduction, "3" reduction
+// by fixed advance payments; the date YYYYMMDD.
+struct TSectionNotice {
+  std::string Kind, Office, Number, Date;
+  friend bool operator==(const TSectionNotice &, const TSectionNotice &) = default;
+};
+
+// A single key of a section and its value when the card lacks it.
+struct TSectionKey {
+  const char *Key;
+  const char *Default;
+};
+
+struct TSectionTable {
+  std::vector<TSectionKey> Singles;
+  // The names of the repeated groups of lines and notifications, in their order in a group.
+  std::vector<const char *> LineKeys, NoticeKeys;
+  // Every key a section may hold, removed before the sections are written.
+  std::vector<const char *> Removed;
+};
+
+struct TSection {
+  std::string RateCode;
+  // The single values by key (the rate's name and remark, the sums and the taxes).
+  std::vector<std::pair<std::string, std::string>> Values;
+  std::vector<TSectionLine> Lines;
+  std::vector<TSectionNotice> Notices;
+
+  std::string Value(const std::string &Key) const;
+  void ValueSet(const std::string &Key, const std::string &Text);
+};
+
+// The rate code as this edition keeps it: the earlier "д" is "Ы" and "п" is "Н".
+std::string RateCodeOf(const std::string &Stored);
+
+// The card's sections (СтавКол of them).
+std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
+// Removes what the Loaded sections held and writes Sections with their count.
+void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
+                  const std::vector<TSection> &Sections);
+
+} // namespace ndfl2

@@ -1,0 +1,124 @@
+#include "forms/ndfl2/common/Recount.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using ndfl2::TSection;
+
+// A few codes of the books: income 2000 at any resident rate, dividends 1010, and the
+// deductions 126 (standard), 311 (property), 320 (social), 601 (other) and 999 (no class).
+class TBooks : public ndfl2::TCodeBooks {
+public:
+  std::string IncomeTax(const std::string &Code) const override {
+    return Code == "1010" ? "ДЫ" : Code == "2000" ? "ПНЦВ" : "";
+  }
+  std::string IncomeReduction(const std::string &) const override { return ""; }
+  std::string DeductionTax(const std::string &) const override { return "П"; }
+  std::string DeductionReduction(const std::string &Code) const override {
+    static const std::map<std::string, std::string> red = {
+        {"126", "С"}, {"311", "И"}, {"320", "Ц"}, {"601", "Ф"}};
+    const auto it = red.find(Code);
+    return it == red.end() ? "" : it->second;
+  }
+};
+
+TSection SectionOf(const std::string &Rate, const std::string &Percent,
+                   std::vector<ndfl2::TSectionLine> Lines,
+                   std::vector<std::pair<std::string, std::string>> Values = {}) {
+  TSection s;
+  s.RateCode = Rate;
+  s.Values = std::move(Values);
+  s.ValueSet("НС%", Percent);
+  s.Lines = std::move(Lines);
+  return s;
+}
+
+TEST(Ndfl2Recount, TaxRoundedOnTheBaseOrLineByLine) {
+  struct TCase {
+    const char *Name;
+    TSection Section;
+    const char *Tax;
+  };
+  const TCase cases[] = {
+      {"13000.065 on the taxable sum", SectionOf("П", "13", {}, {{"УО", "100000.50"}}), "13000"},
+      {"130.5005 rounds up", SectionOf("П", "13", {}, {{"УО", "1003.85"}}), "131"},
+      {"non-resident at 13 on the sum", SectionOf("Н", "13", {}, {{"УО", "1003.85"}}), "131"},
+      {"dividends line by line",
+       SectionOf("Д", "13",
+                 {{"1", "1010", "3.85", "", ""},
+                  {"2", "1010", "3.85", "", ""},
+                  {"13", "", "", "126", "1400.00"}}),
+       "2"},
+      {"no rate name", SectionOf("П", "", {}, {{"УО", "1000.00"}}), "0"},
+  };
+  const TBooks books;
+  for (const TCase &c : cases)
+    EXPECT_EQ(ndfl2::SectionRecount(c.Section, books, 1).TaxCount, c.Tax) << c.Name;
+}
+
+TEST(Ndfl2Recount, DeductionsCappedByTheIncomeLeft) {
+  const TBooks books;
+  // Standard 5000 against a free income of 3000.
+  TSection s =
+      SectionOf("П", "13", {{"1", "2000", "3000.00", "", ""}, {"13", "", "", "126", "5000.00"}},
+                {{"УУ", "3000.00"}});
+  auto c = ndfl2::SectionRecount(s, books, 1);
+  EXPECT_EQ(c.Full, "3000.00");
+  EXPECT_EQ(c.Free, "3000.00");
+  EXPECT_EQ(c.Std, "3000.00");
+  EXPECT_TRUE(c.SumNotes.empty());
+  // With dividends of 1000 the room is 2000; the dividends stay in the taxable sum.
+  s.Lines = {{"1", "2000", "2000.00", "", ""},
+             {"2", "1010", "1000.00", "", ""},
+             {"13", "", "", "126", "5000.00"}};
+  s.ValueSet("СИУс", "2000.00");
+  c = ndfl2::SectionRecount(s, books, 1);
+  EXPECT_EQ(c.Std, "2000.00");
+  EXPECT_EQ(c.Taxable, "1000.00");
+  EXPECT_EQ(c.SumNotes, std::vector<std::string>{"ВНИМАНИЕ! Дивиденды=1000.00"});
+  // An entered standard deduction narrows the room of the others; an unknown class is other.
+  s.Lines = {{"1", "2000", "1000.00", "", ""},
+             {"13", "", "", "320", "300.00"},
+             {"13", "", "", "311", "300.00"},
+             {"13", "", "", "999", "300.00"},
+             {"13", "", "", "601", "50.00"}};
+  s.ValueSet("УУ", "1000.00");
+  s.ValueSet("СИУс", "800.00");
+  s.ValueSet("СИУц", "200.00");
+  c = ndfl2::SectionRecount(s, books, 1);
+  EXPECT_EQ(c.Social, "200.00");
+  EXPECT_EQ(c.House, "0.00");
+  EXPECT_EQ(c.Other, "0.00");
+  EXPECT_EQ(ndfl2::NoMonthDedSum(s, books, ""), "300.00");
+  EXPECT_EQ(ndfl2::NoMonthDedSum(s, books, "Ф"), "50.00");
+}
+
+TEST(Ndfl2Recount, TaxBalance) {
+  struct TCase {
+    const char *Count, *Advance, *Withheld, *Tax, *Plus, *Minus;
+    size_t Notes;
+  };
+  const TCase cases[] = {{"1000", "1200", "0", "0", "0", "0", 0},
+                         {"1000", "0", "1100", "1000", "0", "100", 0},
+                         {"1000", "200", "500", "800", "300", "0", 0}};
+  const TBooks books;
+  for (const TCase &c : cases) {
+    const TSection s =
+        SectionOf("П", "13", {}, {{"НИ", c.Count}, {"НА", c.Advance}, {"НУ", c.Withheld}});
+    const auto r = ndfl2::SectionRecount(s, books, 1);
+    EXPECT_EQ(r.Tax, c.Tax) << c.Count << "/" << c.Advance;
+    EXPECT_EQ(r.TaxPerech, c.Withheld);
+    EXPECT_EQ(r.TaxPlus, c.Plus);
+    EXPECT_EQ(r.TaxMinus, c.Minus);
+  }
+  // The December notes, once each, for the agent and its successor.
+  const TSection s = SectionOf("П", "13", {}, {{"НД+", "5"}, {"НД-", "7"}});
+  for (const int sign : {1, 3})
+    EXPECT_EQ(ndfl2::SectionRecount(s, books, sign).TaxNotes.size(), 3u) << sign;
+  for (const int sign : {2, 4})
+    EXPECT_TRUE(ndfl2::SectionRecount(s, books, sign).TaxNotes.empty()) << sign;
+}
+
+} // namespace

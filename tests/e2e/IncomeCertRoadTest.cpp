@@ -1,0 +1,248 @@
+// The road of the 2017 certificates: a fresh data folder, a kind card of the 2015 form (its
+// change module IncomeCert17a), the starter kind, an organisation, a document opened from the
+// register in IncomeCert17a: the parameters window takes the organisation's card and the user
+// types what the card lacks; a certificate is added in the editor with a section (the rate
+// from the reference books, a line, twelve months from the grid, a notification, its sums and
+// taxes) and saved; a second
+// one with the same number is refused by the check. Init.LXB and People.LXB hold the
+// values; the register changes the document's kind to IncomeCert15a and back.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "Справки за 2017 год";
+const char *const Params = "FormI050Job";
+const char *const List = "FormP050";
+const char *const Editor = "FormP050Job";
+const char *const Findings = "Результаты проверки";
+
+class IncomeCertRoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const {
+    const auto docs = OsFolderList(Work + "Data/NDFL2/", true, false);
+    return docs.empty() ? std::string() : Work + "Data/NDFL2/" + docs[0] + "/";
+  }
+  // A certificate typed into the editor: its number, the person and a correction number.
+  static TScriptedUser::TStep CertificateTyped(const std::string &Number,
+                                               const std::string &Surname) {
+    return [Number, Surname](QDialog *e) {
+      TypeInto(e, "EditNumber", Number);
+      TypeInto(e, "EditName", Surname);
+      TypeInto(e, "EditName1", "Иван");
+      TypeInto(e, "EditName2", "Иванович");
+      TypeInto(e, "EditKorr", "99");
+      ClickButton(e, "BitBtnOK");
+    };
+  }
+  // The certificate numbered Number, as People.LXB holds it.
+  std::map<std::string, std::string> Certificate(const std::string &Number) const {
+    return FixtureCardRead(DocFolder() + "People.LXB", Number, "ФН");
+  }
+  // The kinds window of the launcher: the kind Ups lines above the last one chosen.
+  void KindPick(int Ups, const std::string &Code) {
+    User().In(KindsWindow).Then([Ups](QDialog *w) {
+      QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
+      QTest::keyClick(list, Qt::Key_End);
+      for (int k = 0; k < Ups; ++k)
+        QTest::keyClick(list, Qt::Key_Up);
+      ClickButton(w, "BitBtnOK");
+    });
+    ClickButton(Lord.get(), "BitBtnVeve");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    ASSERT_EQ(Lord->CardVeve, "\\ \\" + Code);
+  }
+  // Изменить вид in the register's card, with the boxes of the conversion between.
+  void KindChange(const std::function<void(TScriptedUser &)> &Conversion, std::string &Answer) {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    User().In("Внимание").Answer(mrYes);
+    Conversion(User());
+    User().In("Сообщение").Then([&Answer](QDialog *b) {
+      Answer = BoxText(b);
+      b->done(mrOK);
+    });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    std::string seen;
+    for (const std::string &c : User().Captions)
+      seen += c + "|";
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left; " << seen;
+  }
+};
+
+TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2015)", "IncomeCert15a", "NDFL2\\N15a",
+                                     "IncomeCert15a.dll",
+                                     {{"EditDllChange", "IncomeCert17a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert17a"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  std::map<std::string, std::string> seen;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+    U.In(Params)
+        .Then([&](QDialog *w) {
+          SaveScreenshot(w, "e2e-ndfl2-params");
+          seen["inn"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditINN"))->text());
+          seen["name"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditFirmName"))->text());
+          for (const auto &[edit, text] :
+               {std::pair<const char *, const char *>{"EditFNSA", "7701"},
+                {"EditFNSK", "7702"},
+                {"EditKPP", "770701001"},
+                {"EditOKTMO", "45382000"},
+                {"EditPodpisant1Name0", "Петров"},
+                {"EditPodpisant1Name1", "Петр"},
+                {"EditPodpisant1Name2", "Петрович"}})
+            TypeInto(w, edit, text);
+          ClickButton(w, "BitBtnOK");
+        })
+        .In(List)
+        .Then([](QDialog *l) {
+          SaveScreenshot(l, "e2e-ndfl2-list");
+          ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In(Editor)
+        .Then([](QDialog *e) {
+          TypeInto(e, "EditNumber", "1");
+          TypeInto(e, "EditName", "Иванов");
+          TypeInto(e, "EditName1", "Иван");
+          TypeInto(e, "EditName2", "Иванович");
+          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          ClickButton(e, "BitBtnOK");
+        })
+        .In("FormStavka")
+        .Then([&](QDialog *s) {
+          ClickButton(s, "ButtonPDTax");
+          seen["rate"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditPDTax"))->text());
+          ClickButton(s, "PanelPDLxMasterBitBtnAdd");
+          ClickButton(s, "BitBtnPDAddMonth");
+          ClickButton(s, "PanelUvedLxMasterBitBtnAdd");
+          for (const auto &[edit, text] :
+               {std::pair<const char *, const char *>{"EditSumFull", "13000.00"},
+                {"EditSum", "13000.00"}})
+            static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(text));
+          seen["tax"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditTaxCountCalc"))->text());
+          for (const char *edit : {"EditTaxCount", "EditTax"})
+            static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(QStringLiteral("1690"));
+          ClickButton(s, "BitBtnOK");
+        })
+        .In("Ставки налога...")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditSearch", "П");
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormP050JPDJ")
+        .Then([](QDialog *l) {
+          TypeInto(l, "EditPro", "2000");
+          TypeInto(l, "EditProSum", "1000.00");
+          ClickButton(l, "BitBtnOK");
+        })
+        // A salary of 1000.00 in every month of the year, by the grid's function.
+        .In("FormP050JM12")
+        .Then([](QDialog *g) {
+          TypeInto(g, "EditPro", "2000");
+          TypeInto(g, "EditFun", "1000");
+          ClickButton(g, "BitBtnFunSet");
+          ClickButton(g, "BitBtnOK");
+        })
+        .In("FormStavUved")
+        .Then([](QDialog *d) {
+          static_cast<QComboBox *>(ChildNamed(d, "ComboBox1"))->setCurrentIndex(0);
+          TypeInto(d, "EditFNS", "7701");
+          TypeInto(d, "EditNum", "15");
+          TypeInto(d, "EditDate", "01.03.2017");
+          ClickButton(d, "BitBtnOK");
+        })
+        // Without birth date and document: warnings only.
+        .In(Findings)
+        .Then([&](QDialog *f) {
+          seen["warnings"] =
+              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
+          ClickButton(f, "BitBtnCancel"); // Оставить так
+        })
+        .In(Editor)
+        .Then([](QDialog *e) {
+          CertificateTyped("1", "Сидоров")(e);
+          ClickButton(e, "BitBtnCancel");
+        })
+        .In(Findings)
+        .Then([&](QDialog *f) {
+          seen["errors"] =
+              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
+          ClickButton(f, "BitBtnCancel"); // Вернуться, the only button of the errors
+        });
+  }));
+  EXPECT_EQ(seen["inn"], "7707083893");
+  EXPECT_EQ(seen["name"], "ООО Ромашка");
+  EXPECT_EQ(seen["rate"], "13");
+  EXPECT_EQ(seen["tax"], "1690");
+  EXPECT_NE(seen["warnings"].find("Не указан код документа"), std::string::npos)
+      << seen["warnings"];
+  EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
+  ASSERT_FALSE(DocFolder().empty());
+  {
+    SCOPED_TRACE("stage: the parameters and the certificate read back");
+    auto init = FixtureCardRead(DocFolder() + "Init.LXB", "Основные");
+    EXPECT_EQ(init["ГО"], "2017");
+    EXPECT_EQ(init["FNSA"], "7701");
+    EXPECT_EQ(init["FNSK"], "7702");
+    EXPECT_EQ(init["ПИНН"], "7707083893");
+    EXPECT_EQ(init["ПН"], "ООО Ромашка");
+    EXPECT_EQ(init["ПОКТМО"], "45382000");
+    EXPECT_EQ(init["Ф_П1Ф"], "Петров");
+    auto card = Certificate("1");
+    EXPECT_EQ(card["ФН"], "1");
+    EXPECT_EQ(card["ФФ"], "Иванов");
+    EXPECT_EQ(card["Nk"], "00");
+    EXPECT_EQ(card["ФPr"], "1");
+    EXPECT_EQ(card["ФГ"], "643");
+    EXPECT_EQ(card["СтавКол"], "1");
+    EXPECT_EQ(card["0_НСк"], "П");
+    EXPECT_EQ(card["0_НС%"], "13");
+    EXPECT_EQ(card["0_ДВМ"], "12"); // the last of the grid's twelve lines
+    EXPECT_EQ(card["0_ДВК"], "2000");
+    EXPECT_EQ(card["0_ДВУ"], "1000.00");
+    EXPECT_EQ(card["0_УУ"], "13000.00");
+    EXPECT_EQ(card["0_УВЕт"], "1");
+    EXPECT_EQ(card["0_УВЕд"], "20170301");
+    EXPECT_EQ(card["0_НИ"], "1690");
+    EXPECT_EQ(DocCardField(DocName, "ДГ"), "2017");
+  }
+  std::string answer;
+  {
+    SCOPED_TRACE("stage: the kind changed to the 2015 form");
+    ASSERT_NO_FATAL_FAILURE(
+        KindChange([](TScriptedUser &U) { U.In("Внимание!").Answer(mrOK); }, answer));
+    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert15a");
+    auto card = Certificate("1");
+    EXPECT_EQ(card["Nk"], "00");
+    EXPECT_EQ(card["ФPr"], "1");
+  }
+  {
+    SCOPED_TRACE("stage: the kind changed back, asked first");
+    ASSERT_NO_FATAL_FAILURE(KindPick(2, "IncomeCert15a"));
+    ASSERT_NO_FATAL_FAILURE(KindChange(
+        [](TScriptedUser &U) {
+          U.In("Внимание!").Answer(mrOK); // Выполнить
+          U.In("Внимание!").Answer(mrOK); // the fields to check
+        },
+        answer));
+    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert17a");
+    EXPECT_EQ(Certificate("1")["Nk"], "00");
+  }
+}
+
+} // namespace
