@@ -77,14 +77,14 @@ QPixmap PictureMake(int Picture) {
 
 } // namespace
 
-std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card) {
+std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card) {
   std::string names;
   for (const char *f : PeriodFields)
     names += std::string(f) + '\0';
   Card.TabsDefine(names);
-  std::vector<TServicePeriod> periods;
+  std::vector<TPeopPeriod> periods;
   for (bool more = Card.TabsLink(); more; more = Card.TabsLinkNext()) {
-    TServicePeriod p;
+    TPeopPeriod p;
     p.Start = StrTrim(Card.TabFieldGet(PeriodFields[0], ""));
     p.End = StrTrim(Card.TabFieldGet(PeriodFields[1], ""));
     for (size_t i = 2; i < std::size(PeriodFields); ++i)
@@ -97,10 +97,10 @@ std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card) {
 
 // ---- TPeopCard, the descriptors --------------------------------------------------------------
 
-const std::vector<TServicePeriod> &TPeopCard::PeriodsCounted() {
+const std::vector<TPeopPeriod> &TPeopCard::PeriodsCounted() {
   if (!FRead) {
     FRead = true;
-    for (const TServicePeriod &p : ServicePeriodsOf(Record))
+    for (const TPeopPeriod &p : ServicePeriodsOf(Record))
       if (List.PeriodCounts(p))
         FPeriods.push_back(p);
   }
@@ -212,7 +212,7 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
                                      .CellAlign = TLxAlign::Center}),
                .Value =
                    [](TPeopCard &Card) {
-                     for (const TServicePeriod &p : Card.PeriodsCounted())
+                     for (const TPeopPeriod &p : Card.PeriodsCounted())
                        if (p.Special)
                          return std::string("1");
                      return std::string();
@@ -279,7 +279,7 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
 
 // ---- TPeopVisIt -------------------------------------------------------------------------------
 
-bool TPeopVisIt::PeriodCounts(const TServicePeriod &Period) const {
+bool TPeopVisIt::PeriodCounts(const TPeopPeriod &Period) const {
   const std::string &s = Period.Start;
   const std::string e = Period.End.empty() ? PeriodEnd : Period.End;
   auto within = [](const std::string &d, const std::string &from, const std::string &to) {
@@ -707,7 +707,7 @@ void TFormPeop_::BitBtnStagClick() {
     return;
   std::vector<std::string> lines;
   int n = 0;
-  for (const TServicePeriod &p : ServicePeriodsOf(card)) {
+  for (const TPeopPeriod &p : ServicePeriodsOf(card)) {
     std::string line = StrPadLeft(StrOfInt(++n), '0', 3) + ": " + Q + YMDToDateText(p.Start, "") +
                        Q + " - " + Q + YMDToDateText(p.End, "") + Q;
     if (p.Special)

@@ -27,13 +27,13 @@ class TLxBInfo;
 class TLxBUseIt;
 
 // One service period of a person card, its values trimmed.
-struct TServicePeriod {
+struct TPeopPeriod {
   std::string Start, End; // YYYYMMDD; an empty end: still running
   bool Special = false;   // special conditions recorded
 };
 
 // The service periods of a person card, in the order of its values.
-std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card);
+std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card);
 
 struct TFormPeopDescriptor;
 
@@ -57,7 +57,7 @@ public:
   std::vector<std::string> RowValues;
 
   // The period overlaps the report period; an open end runs to the period's end.
-  bool PeriodCounts(const TServicePeriod &Period) const;
+  bool PeriodCounts(const TPeopPeriod &Period) const;
   void ColumnsDefine() override;
   // Keeps the persons marked so far across a reload.
   void ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords) override;
@@ -76,12 +76,12 @@ struct TPeopCard {
   const TPeopVisIt &List;
   std::string RowValue; // the value of this row when the card gives several
   // The card's service periods that overlap the report period, in the card's order.
-  const std::vector<TServicePeriod> &PeriodsCounted();
+  const std::vector<TPeopPeriod> &PeriodsCounted();
   std::string Field(const std::string &Name);
 
 private:
   bool FRead = false;
-  std::vector<TServicePeriod> FPeriods;
+  std::vector<TPeopPeriod> FPeriods;
 };
 
 // One column of the picker: how it looks, and what its cell holds, shows and pictures.

@@ -18,7 +18,8 @@ const TXmlStyle EdPfrStyle{XmlDeclUtf8, TEFFileCodePage::Utf8Bom};
 TXmlRow EdPfrRoot(const TEdPfrForm &Form) {
   TXmlRow root{0, "ЭДПФР"};
   for (const TEdPfrNamespace &n : Form.Namespaces)
-    root.Attrs.push_back({n.Attr, std::string(NamespaceHost) + n.Path, TXmlRule::Fixed});
+    root.Attrs.push_back({n.Attr, (n.OnHost ? std::string(NamespaceHost) : std::string()) + n.Path,
+                          TXmlRule::Fixed});
   return root;
 }
 

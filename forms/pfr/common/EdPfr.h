@@ -16,10 +16,12 @@ namespace pfr {
 // port.
 inline constexpr char NamespaceHost[] = "http://пф.рф";
 
-// One namespace attribute of the root: its name and the path after the host.
+// One namespace attribute of the root: its name and the path after the host, or a namespace
+// of its own (another body's, as XML Schema) named in full.
 struct TEdPfrNamespace {
   const char *Attr;
   const char *Path;
+  bool OnHost = true;
 };
 
 // What a form declares of its envelope.
