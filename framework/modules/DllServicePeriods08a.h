@@ -28,6 +28,13 @@ enum TServicePeriodValue : int {
 inline constexpr const char *ServicePeriodNames[ServicePeriodValueCount] = {
     "Start", "Finish", "Ter",   "Work",  "Stav",   "St_M",   "St_D",
     "St_Pr", "Vys",    "Vys_M", "Vys_D", "Vys_St", "Vys_Kod"};
+// Any value beyond the two dates filled in: the period has special conditions.
+inline bool ServicePeriodSpecial(const TServicePeriod &Period) {
+  for (int i = spTer; i < ServicePeriodValueCount; ++i)
+    if (!Period[size_t(i)].empty())
+      return true;
+  return false;
+}
 
 class TDllServicePeriods08a : public TLxDllFrm {
 public:

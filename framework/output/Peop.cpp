@@ -77,21 +77,27 @@ QPixmap PictureMake(int Picture) {
 
 } // namespace
 
-std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card) {
+std::vector<TServicePeriod> ServicePeriodValuesOf(TLxBInfo &Card) {
+  static_assert(std::size(PeriodFields) == ServicePeriodValueCount);
   std::string names;
   for (const char *f : PeriodFields)
     names += std::string(f) + '\0';
   Card.TabsDefine(names);
-  std::vector<TPeopPeriod> periods;
+  std::vector<TServicePeriod> periods;
   for (bool more = Card.TabsLink(); more; more = Card.TabsLinkNext()) {
-    TPeopPeriod p;
-    p.Start = StrTrim(Card.TabFieldGet(PeriodFields[0], ""));
-    p.End = StrTrim(Card.TabFieldGet(PeriodFields[1], ""));
-    for (size_t i = 2; i < std::size(PeriodFields); ++i)
-      p.Special = p.Special || !StrTrim(Card.TabFieldGet(PeriodFields[i], "")).empty();
+    TServicePeriod p;
+    for (int i = 0; i < ServicePeriodValueCount; ++i)
+      p[i] = StrTrim(Card.TabFieldGet(PeriodFields[i], ""));
     periods.push_back(p);
   }
   Card.TabsClear();
+  return periods;
+}
+
+std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card) {
+  std::vector<TPeopPeriod> periods;
+  for (const TServicePeriod &v : ServicePeriodValuesOf(Card))
+    periods.push_back({v[spStart], v[spFinish], ServicePeriodSpecial(v)});
   return periods;
 }
 

@@ -5,6 +5,7 @@
 // kind of import: the insured persons picker of the pension and social insurance reports
 // (persons with an insurance number and a service period in the report period can be marked
 // at once, others only through "Разрешить") and the income certificates' picker are two.
+#include "framework/modules/DllServicePeriods08a.h"
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
@@ -34,6 +35,9 @@ struct TPeopPeriod {
 
 // The service periods of a person card, in the order of its values.
 std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card);
+// The same with all 13 values of each period, trimmed, in exchange order ("С1" start ... "СДк"
+// position code).
+std::vector<TServicePeriod> ServicePeriodValuesOf(TLxBInfo &Card);
 
 struct TFormPeopDescriptor;
 

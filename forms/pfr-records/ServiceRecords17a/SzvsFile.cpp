@@ -52,7 +52,7 @@ TXmlData PeriodItem(const TServicePeriod &Raw, const TYearBounds &Year) {
   v["С"] = YMDDelimit(c.Start, "-");
   v["По"] = YMDDelimit(c.Finish, "-");
   v["ДатаУвольнения"] = c.Dismissed ? YMDDelimit(c.Finish, "-") : "";
-  v["Особый"] = Yes(pfrrecords::ServicePeriodSpecial(p));
+  v["Особый"] = Yes(ServicePeriodSpecial(p));
   v["ТУ"] = p[spTer];
   v["ОУТ"] = Yes(!p[spWork].empty() || !p[spVysKod].empty());
   v["ОУТКод"] = p[spWork];

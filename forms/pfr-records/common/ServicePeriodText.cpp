@@ -76,11 +76,6 @@ std::string ServicePeriodsText(const std::vector<TServicePeriod> &Periods) {
   return "\r" + text;
 }
 
-bool ServicePeriodSpecial(const TServicePeriod &Period) {
-  return std::any_of(Period.begin() + spTer, Period.end(),
-                     [](const std::string &v) { return !v.empty(); });
-}
-
 std::string ServicePeriodsShown(const std::string &Text) {
   const std::vector<std::string> pieces = Pieces(Text);
   if (pieces.empty())

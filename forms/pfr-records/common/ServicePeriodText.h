@@ -23,8 +23,6 @@ std::vector<TServicePeriod> ServicePeriodsRead(const std::string &Text);
 // separating names and values.
 std::string ServicePeriodsText(const std::vector<TServicePeriod> &Periods);
 
-// Any value beyond the two dates filled in.
-bool ServicePeriodSpecial(const TServicePeriod &Period);
 // The person list's cell: "Несколько записей..." for more than one period, else
 // "DD.MM.YYYY-DD.MM.YYYY" ("<Открыт>" for an end that is no date) and " Особый".
 std::string ServicePeriodsShown(const std::string &Text);
