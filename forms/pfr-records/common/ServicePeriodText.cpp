@@ -120,6 +120,34 @@ TServicePeriod ServicePeriodProposal(const std::vector<TServicePeriod> &Periods,
   return p;
 }
 
+std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod> &Periods,
+                                                const TServicePeriod &Period, int Skip,
+                                                const TYearBounds &Year) {
+  auto shown = [](const std::string &Ymd) { return YMDToDateText(Ymd, Ymd); };
+  const std::string &start = Period[spStart], &finish = Period[spFinish];
+  const std::string range = "(" + shown(Year.Start) + "-" + shown(Year.End) + ")\r";
+  std::vector<std::string> questions;
+  if (start < Year.Start || start > Year.End)
+    questions.push_back("\rНачальная дата стажа (" + shown(start) +
+                        ")\rнаходится вне отчетного периода\r" + range);
+  if (!finish.empty() && (finish < Year.Start || finish > Year.End))
+    questions.push_back("\rКонечная дата стажа (" + shown(finish) +
+                        ")\rнаходится вне отчетного периода\r" + range);
+  for (size_t i = 0; i < Periods.size(); ++i) {
+    if (int(i) == Skip)
+      continue;
+    const std::string rs = Periods[i][spStart].empty() ? Year.Start : Periods[i][spStart];
+    const std::string re = Periods[i][spFinish].empty() ? Year.End : Periods[i][spFinish];
+    const std::string other =
+        "\rпринадлежит периоду другого стажа\r(" + shown(rs) + "-" + shown(re) + ")\r";
+    if (rs <= start && start <= re)
+      questions.push_back("\rНачальная дата стажа (" + shown(start) + ")" + other);
+    if (!finish.empty() && rs <= finish && finish <= re)
+      questions.push_back("\rКонечная дата стажа (" + shown(finish) + ")" + other);
+  }
+  return questions;
+}
+
 std::vector<TServicePeriod> ServicePeriodsOfYear(const std::vector<TServicePeriod> &Card,
                                                  const TYearBounds &Year) {
   const std::string nextYear = YMDPlusDays(Year.End, 1, "");

@@ -48,6 +48,15 @@ TPeriodClipped ServicePeriodClip(const TServicePeriod &Period, const TYearBounds
 TServicePeriod ServicePeriodProposal(const std::vector<TServicePeriod> &Periods,
                                      const TServicePeriod *Selected, const TYearBounds &Year);
 
+// The questions a new or edited period raises before it is taken, in the order they are
+// asked: a start or a (filled) end outside the year, then for each other listed period
+// (Skip: the edited one's index, -1 none) a start, then an end, lying within it (an empty
+// start of a listed period counting as 1 January, an empty end as 31 December). Dates are
+// shown DD.MM.YYYY, a text that is no date as it stands.
+std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod> &Periods,
+                                                const TServicePeriod &Period, int Skip,
+                                                const TYearBounds &Year);
+
 // The periods of a personnel card (card order) that count for the year: those starting in
 // it or covering its first day. A period ending after the year is open; one ending on
 // 31 December stays closed (the person was dismissed) unless the person goes on working:

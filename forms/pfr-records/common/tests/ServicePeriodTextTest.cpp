@@ -105,6 +105,37 @@ TEST(ServicePeriodTextTest, ProposalOfANewPeriod) {
     EXPECT_EQ(ServicePeriodProposal(c.Periods, c.Selected, Y2017), c.Proposed) << c.Name;
 }
 
+TEST(ServicePeriodTextTest, QuestionsBeforeAPeriodIsTaken) {
+  const std::string out = "\rнаходится вне отчетного периода\r(01.01.2017-31.12.2017)\r";
+  const std::vector<TServicePeriod> listed = {P("20170615", ""), P("", "20170131")};
+  struct {
+    const char *Name;
+    TServicePeriod Period;
+    int Skip;
+    std::vector<std::string> Questions;
+  } cases[] = {
+      {"inside the year, alone", P("20170201", "20170610"), -1, {}},
+      {"starts in the open period",
+       P("20170620", ""),
+       -1,
+       {"\rНачальная дата стажа (20.06.2017)\rпринадлежит периоду другого стажа\r(15.06.2017-"
+        "31.12.2017)\r"}},
+      {"the edited period is not its own overlap", P("20170620", ""), 0, {}},
+      {"both ends outside, and an end in an empty-started period",
+       P("20161201", "20170115"),
+       -1,
+       {"\rНачальная дата стажа (01.12.2016)" + out,
+        "\rКонечная дата стажа (15.01.2017)\rпринадлежит периоду другого стажа\r(01.01.2017-"
+        "31.01.2017)\r"}},
+      {"no date at all",
+       P("2017", "20180110"),
+       0,
+       {"\rНачальная дата стажа (2017)" + out, "\rКонечная дата стажа (10.01.2018)" + out}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ServicePeriodQuestions(listed, c.Period, c.Skip, Y2017), c.Questions) << c.Name;
+}
+
 TEST(ServicePeriodTextTest, PeriodsOfACardForTheYear) {
   struct {
     const char *Name;
