@@ -14,6 +14,8 @@ extern const pfr::TEdPfrForm SzvsForm;
 const TXmlTable &SzvsTable();
 TXmlData SzvsData(const TSzvsReport &Report, const std::string &Module, const std::string &Version);
 std::string SzvsFileName(const TSzvsReport &Report);
+// The parts of the document the file window's gauge counts besides the persons.
+inline constexpr int SzvsFileParts = 3;
 // The document's lines, the window's progress telling the part and the person written.
 void SzvsWrite(TFormEFFile &Window, const TSzvsReport &Report, const std::string &Module,
                const std::string &Version);

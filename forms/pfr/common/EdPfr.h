@@ -72,7 +72,9 @@ std::string EdPfrFileName(const std::string &RegNum, const std::string &PfrCode,
 class TSpisXml : public TFormEFFile {
 public:
   using TWrite = std::function<void(TSpisXml &Window)>;
-  TSpisXml(QWidget *Owner, std::string FileName, std::string Folder, int Persons, TWrite Write);
+  // The gauge runs over the persons and Parts steps besides (the parts of the document).
+  TSpisXml(QWidget *Owner, std::string FileName, std::string Folder, int Persons, TWrite Write,
+           int Parts = 1);
 
   void FormCloseQuery(bool &CanClose) override;
   void BitBtnCancelClick() override;
@@ -89,6 +91,7 @@ private:
   std::string FFileName, FFolder;
   int FPersons;
   TWrite FWrite;
+  int FParts;
   bool FMayClose = true;
   bool FCancelAsked = false;
 };

@@ -8,6 +8,9 @@
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <QLabel>
+#include <QProgressBar>
+
 namespace {
 
 using namespace servicerecords17a;
@@ -80,8 +83,14 @@ protected:
   std::string Saved(const TSzvsReport &Report) {
     pfr::TSpisXml window(
         nullptr, SzvsFileName(Report), Dir / "", int(Report.Persons.size()),
-        [&](pfr::TSpisXml &W) { SzvsWrite(W, Report, "ServiceRecords17a", "20180214"); });
+        [&](pfr::TSpisXml &W) { SzvsWrite(W, Report, "ServiceRecords17a", "20180214"); },
+        SzvsFileParts);
+    window.ProgressReset();
     window.FileBuild();
+    // The service information, ODV-1, the report's head and every person moved the gauge on.
+    EXPECT_EQ(window.GaugeProgress->maximum(), int(Report.Persons.size()) + SzvsFileParts);
+    EXPECT_EQ(window.GaugeProgress->value(), window.GaugeProgress->maximum());
+    EXPECT_TRUE(window.LabelProgress->text().isEmpty());
     window.SaveDialogInit();
     EXPECT_TRUE(window.FileSaveQuiet());
     return window.SaveDialog1.FileName;
