@@ -40,21 +40,25 @@ private:
       const TXmlRow &row = Table[at];
       if (row.Step)
         continue;
+      const size_t next = SubtreeEnd(Table, at, end);
       if (row.Each.empty()) {
-        if (Written(row, scope))
+        if (Written(at, next, scope))
           return true;
         continue;
       }
       for (const TXmlData &item : scope.Group(row.Each))
-        if (Written(row, TXmlScope(item, &scope)))
+        if (Written(at, next, TXmlScope(item, &scope)))
           return true;
     }
     return false;
   }
 
-  static bool Written(const TXmlRow &row, const TXmlScope &scope) {
+  bool Written(size_t at, size_t next, const TXmlScope &scope) const {
+    const TXmlRow &row = Table[at];
     if (row.When && !row.When(scope))
       return false;
+    if (row.Name.empty())
+      return AnyWritten(at + 1, next, scope);
     std::string value;
     return row.Text.empty() || XmlValueOf(scope, row.Text, row.TextRule, value);
   }
@@ -63,6 +67,10 @@ private:
     const TXmlRow &row = Table[at];
     if (row.When && !row.When(scope))
       return;
+    if (row.Name.empty()) {
+      RowsWrite(at + 1, next, scope);
+      return;
+    }
     const int level = row.Level;
     if (!row.Text.empty()) {
       std::string value;

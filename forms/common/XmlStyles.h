@@ -60,7 +60,8 @@ using TXmlWhen = std::function<bool(const TXmlScope &)>;
 using TXmlStep = std::function<void(TFormEFFile &, const TXmlScope &)>;
 
 // One element of a table. The rows that follow with a greater level, up to the next row of
-// this level or less, are its children.
+// this level or less, are its children. A row without a name writes only its children: the
+// items of a group of which each gives more than one element, in item order.
 struct TXmlRow {
   int Level = 0;
   std::string Name{};
@@ -85,6 +86,8 @@ inline constexpr char XmlDeclPlain[] = "<?xml version=\"1.0\" encoding=\"windows
 inline constexpr char XmlDeclFunds[] = "<?xml version=\"1.0\" encoding=\"Windows-1251\" ?>";
 inline constexpr char XmlDeclUtf8[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
+// The namespace name of XML Schema, as the XML Schema standard publishes it.
+inline constexpr char XmlSchema[] = "http://www.w3.org/2001/XMLSchema";
 // The namespace name of XML Schema instances, as the XML Schema standard publishes it.
 inline constexpr char XmlSchemaInstance[] = "http://www.w3.org/2001/XMLSchema-instance";
 

@@ -9,6 +9,32 @@
 
 inline constexpr int ServicePeriodValueCount = 13;
 using TServicePeriod = std::array<std::string, ServicePeriodValueCount>;
+// The values' names in exchange order, as a stored period names them.
+enum TServicePeriodValue : int {
+  spStart,
+  spFinish,
+  spTer,
+  spWork,
+  spStav,
+  spStM,
+  spStD,
+  spStPr,
+  spVys,
+  spVysM,
+  spVysD,
+  spVysSt,
+  spVysKod
+};
+inline constexpr const char *ServicePeriodNames[ServicePeriodValueCount] = {
+    "Start", "Finish", "Ter",   "Work",  "Stav",   "St_M",   "St_D",
+    "St_Pr", "Vys",    "Vys_M", "Vys_D", "Vys_St", "Vys_Kod"};
+// Any value beyond the two dates filled in: the period has special conditions.
+inline bool ServicePeriodSpecial(const TServicePeriod &Period) {
+  for (int i = spTer; i < ServicePeriodValueCount; ++i)
+    if (!Period[size_t(i)].empty())
+      return true;
+  return false;
+}
 
 class TDllServicePeriods08a : public TLxDllFrm {
 public:

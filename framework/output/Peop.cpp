@@ -76,7 +76,8 @@ QPixmap PeopPictureMake(int Picture) {
   return pm;
 }
 
-std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card) {
+std::vector<TServicePeriod> ServicePeriodValuesOf(TLxBInfo &Card) {
+  static_assert(std::size(PeriodFields) == ServicePeriodValueCount);
   std::string names;
   for (const char *f : PeriodFields)
     names += std::string(f) + '\0';
@@ -84,22 +85,27 @@ std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card) {
   std::vector<TServicePeriod> periods;
   for (bool more = Card.TabsLink(); more; more = Card.TabsLinkNext()) {
     TServicePeriod p;
-    p.Start = StrTrim(Card.TabFieldGet(PeriodFields[0], ""));
-    p.End = StrTrim(Card.TabFieldGet(PeriodFields[1], ""));
-    for (size_t i = 2; i < std::size(PeriodFields); ++i)
-      p.Special = p.Special || !StrTrim(Card.TabFieldGet(PeriodFields[i], "")).empty();
+    for (int i = 0; i < ServicePeriodValueCount; ++i)
+      p[i] = StrTrim(Card.TabFieldGet(PeriodFields[i], ""));
     periods.push_back(p);
   }
   Card.TabsClear();
   return periods;
 }
 
+std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card) {
+  std::vector<TPeopPeriod> periods;
+  for (const TServicePeriod &v : ServicePeriodValuesOf(Card))
+    periods.push_back({v[spStart], v[spFinish], ServicePeriodSpecial(v)});
+  return periods;
+}
+
 // ---- TPeopCard, the descriptors --------------------------------------------------------------
 
-const std::vector<TServicePeriod> &TPeopCard::PeriodsCounted() {
+const std::vector<TPeopPeriod> &TPeopCard::PeriodsCounted() {
   if (!FRead) {
     FRead = true;
-    for (const TServicePeriod &p : ServicePeriodsOf(Record))
+    for (const TPeopPeriod &p : ServicePeriodsOf(Record))
       if (List.PeriodCounts(p))
         FPeriods.push_back(p);
   }
@@ -211,7 +217,7 @@ TFormPeopDescriptor PeopInsuredDescriptor() {
                                      .CellAlign = TLxAlign::Center}),
                .Value =
                    [](TPeopCard &Card) {
-                     for (const TServicePeriod &p : Card.PeriodsCounted())
+                     for (const TPeopPeriod &p : Card.PeriodsCounted())
                        if (p.Special)
                          return std::string("1");
                      return std::string();
@@ -278,7 +284,7 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
 
 // ---- TPeopVisIt -------------------------------------------------------------------------------
 
-bool TPeopVisIt::PeriodCounts(const TServicePeriod &Period) const {
+bool TPeopVisIt::PeriodCounts(const TPeopPeriod &Period) const {
   const std::string &s = Period.Start;
   const std::string e = Period.End.empty() ? PeriodEnd : Period.End;
   auto within = [](const std::string &d, const std::string &from, const std::string &to) {
@@ -706,7 +712,7 @@ void TFormPeop_::BitBtnStagClick() {
     return;
   std::vector<std::string> lines;
   int n = 0;
-  for (const TServicePeriod &p : ServicePeriodsOf(card)) {
+  for (const TPeopPeriod &p : ServicePeriodsOf(card)) {
     std::string line = StrPadLeft(StrOfInt(++n), '0', 3) + ": " + Q + YMDToDateText(p.Start, "") +
                        Q + " - " + Q + YMDToDateText(p.End, "") + Q;
     if (p.Special)

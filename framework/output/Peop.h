@@ -5,6 +5,7 @@
 // kind of import: the insured persons picker of the pension and social insurance reports
 // (persons with an insurance number and a service period in the report period can be marked
 // at once, others only through "Разрешить") and the income certificates' picker are two.
+#include "framework/modules/DllServicePeriods08a.h"
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
@@ -28,13 +29,16 @@ class TLxBInfo;
 class TLxBUseIt;
 
 // One service period of a person card, its values trimmed.
-struct TServicePeriod {
+struct TPeopPeriod {
   std::string Start, End; // YYYYMMDD; an empty end: still running
   bool Special = false;   // special conditions recorded
 };
 
 // The service periods of a person card, in the order of its values.
-std::vector<TServicePeriod> ServicePeriodsOf(TLxBInfo &Card);
+std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card);
+// The same with all 13 values of each period, trimmed, in exchange order ("С1" start ... "СДк"
+// position code).
+std::vector<TServicePeriod> ServicePeriodValuesOf(TLxBInfo &Card);
 
 struct TFormPeopDescriptor;
 
@@ -62,7 +66,7 @@ public:
   std::vector<std::string> RowValues;
 
   // The period overlaps the report period; an open end runs to the period's end.
-  bool PeriodCounts(const TServicePeriod &Period) const;
+  bool PeriodCounts(const TPeopPeriod &Period) const;
   void ColumnsDefine() override;
   // Keeps the persons marked so far across a reload.
   void ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords) override;
@@ -81,12 +85,12 @@ struct TPeopCard {
   const TPeopVisIt &List;
   std::string RowValue; // the value of this row when the card gives several
   // The card's service periods that overlap the report period, in the card's order.
-  const std::vector<TServicePeriod> &PeriodsCounted();
+  const std::vector<TPeopPeriod> &PeriodsCounted();
   std::string Field(const std::string &Name);
 
 private:
   bool FRead = false;
-  std::vector<TServicePeriod> FPeriods;
+  std::vector<TPeopPeriod> FPeriods;
 };
 
 // One column of the picker: how it looks, and what its cell holds, shows and pictures.

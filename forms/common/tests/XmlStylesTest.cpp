@@ -333,6 +333,26 @@ TEST(XmlStyles, ChildrenDecideHowAnElementCloses) {
   EXPECT_EQ(steps, 1);
 }
 
+// A row without a name gives each item's elements in item order; its children decide whether
+// the element around it is open.
+TEST(XmlStyles, ANamelessRowWritesEachItemsElementsTogether) {
+  TXmlData d;
+  d.Groups["P"] = {{{{"s", "1"}, {"e", "31"}}, {}}, {{{"s", "2"}, {"e", ""}}, {}}};
+  const TXmlTable table = {
+      {0, "A"},
+      {.Level = 1, .Each = "P"},
+      {.Level = 2, .Name = "S", .Text = "s"},
+      {.Level = 2, .Name = "E", .Text = "e", .TextRule = TXmlRule::IfText},
+      {0, "B"},
+      {.Level = 1, .Each = "none"},
+      {2, "C"},
+  };
+  TFormEFFile w;
+  XmlTableWrite(w, table, d);
+  EXPECT_EQ(w.Lines, (std::vector<std::string>{"<A>", "  <S>1</S>", "  <E>31</E>", "  <S>2</S>",
+                                               "</A>", "<B/>"}));
+}
+
 } // namespace
 
 namespace {

@@ -68,7 +68,7 @@ std::string PfrCodeOfRegNum(const std::string &RegNum) {
   return Group3(one) + Group3(two);
 }
 
-TPersonsReport PersonsReport(const std::vector<TPerson> &Shown) {
+TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
   TPersonsReport report;
   report.Text = "\r";
   const TValueLines snils = LinesOfValue(Shown, pfSnils);
@@ -96,13 +96,14 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown) {
       RepeatsAdd(f, "СНИЛС", sameSnils, int(i), Shown);
       any = error = true;
     }
-    if (p[pfInn].empty())
+    if (!WithInn) {
+    } else if (p[pfInn].empty())
       add("  \"ИНН\" не указан", "    \"ИНН\" указывается при наличии данных у страхователя.\r",
           false);
     else if (INN12Check(p[pfInn]) != 0)
       add("  \"ИНН\" указан неверно",
           "    \"ИНН\" должен быть указан правильно, если указывается.\r", true);
-    if (!p[pfInn].empty()) {
+    if (WithInn && !p[pfInn].empty()) {
       const std::vector<int> &sameInn = inn.at(p[pfInn]);
       if (sameInn.size() > 1) {
         RepeatsAdd(f, "ИНН", sameInn, int(i), Shown);
@@ -123,9 +124,11 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown) {
   return report;
 }
 
-TCheckTable SzvTitleChecks(const TSzvCheckWindow &W) {
+namespace {
+
+// The insurer's checks of both reports: registration number, PFR code, type, name, INN, KPP.
+void InsurerChecks(TCheckTable &t) {
   auto text = [](const char *Name) { return [Name](TCheckRun &Run) { return Run.Text(Name); }; };
-  TCheckTable t;
   t.push_back(Refusal("EditNumPFR", CheckEmpty("EditNumPFR"),
                       "Не указан \"Регистрационный номер в ПФР\"!"));
   t.push_back(Refusal("EditPFR", CheckEmpty("EditPFR"), "Не указан \"Код ПФР\"!"));
@@ -166,6 +169,10 @@ TCheckTable SzvTitleChecks(const TSzvCheckWindow &W) {
       "Поле \"КПП\" заполнено неверно!");
   kppWrong.When = IsType("1");
   t.push_back(kppWrong);
+}
+
+// The year trimmed and brought to four digits, then not below Min; a period chosen.
+void YearPeriodChecks(TCheckTable &t, const TSzvCheckWindow &W, int Min) {
   TCheckRule yearEmpty = Refusal("EditYear", CheckEmpty("EditYear"), "Не указан \"Год\"!");
   yearEmpty.Before = [W](TCheckRun &Run) {
     Run.Trim("EditYear");
@@ -173,13 +180,22 @@ TCheckTable SzvTitleChecks(const TSzvCheckWindow &W) {
       W.YearNormalise();
   };
   t.push_back(yearEmpty);
+  const std::string min = StrOfInt(Min);
   TCheckRule yearLow = Refusal(
-      "EditYear", [](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < 2016; },
-      "\"Год\" не может быть меньше \"2016\"!");
+      "EditYear", [Min](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < Min; }, "");
+  yearLow.Text = "\"Год\" не может быть меньше \"" + min + "\"!";
   yearLow.Caption = "Внимание!";
   t.push_back(yearLow);
   t.push_back(Refusal("ComboBoxPeriod", CheckNoSelection("ComboBoxPeriod"),
                       "Не указан \"Отчетный период\"!"));
+}
+
+} // namespace
+
+TCheckTable SzvTitleChecks(const TSzvCheckWindow &W) {
+  TCheckTable t;
+  InsurerChecks(t);
+  YearPeriodChecks(t, W, 2016);
   t.push_back(Refusal(
       "ComboBoxPeriod",
       [](TCheckRun &Run) {
@@ -199,25 +215,54 @@ TCheckTable SzvTitleChecks(const TSzvCheckWindow &W) {
       "пустым,\rнажмите \"Оставить так\".\rЧтобы вернуться к работе с "
       "документом,\rнажмите \"Вернуться\".";
   empty.Fails = [W](TCheckRun &) { return W.Persons().empty(); };
-  empty.Target.Pages = {PagePersons};
+  empty.Target.Pages = {W.PersonsPage};
   empty.Target.List = W.List;
   t.push_back(empty);
   return t;
 }
 
-bool SzvReportCheck(const TSzvCheckWindow &W) {
+TCheckTable SzvsTitleChecks(const TSzvCheckWindow &W) {
+  TCheckTable t;
+  InsurerChecks(t);
+  YearPeriodChecks(t, W, 2017);
+  t.push_back(Refusal("ComboBoxTipForm", CheckNoSelection("ComboBoxTipForm"),
+                      "Не указан \"Тип формы\" ОДВ-1!"));
+  const char *const manager[][2] = {{"EditBossJob", "Должность руководителя"},
+                                    {"EditBossName", "Фамилия руководителя"},
+                                    {"EditBossName1", "Имя руководителя"},
+                                    {"EditBossName2", "Отчество руководителя"}};
+  for (const auto &[name, caption] : manager) {
+    TCheckRule rule = Refusal(name, CheckEmpty(name), "");
+    rule.Text = std::string("Не заполнено поле \"") + caption + "\"!";
+    t.push_back(rule);
+  }
+  t.push_back(Refusal("EditDate", CheckEmpty("EditDate"), "Не заполнено поле \"Дата\"!"));
+  TCheckRule type = Refusal("ComboBoxR2TipForm", CheckNoSelection("ComboBoxR2TipForm"),
+                            "Не указан \"Тип формы\" СЗВ-СТАЖ!");
+  type.Target = CheckAt(W.PersonsPage, "ComboBoxR2TipForm");
+  t.push_back(type);
+  type.Fails = [](TCheckRun &Run) { return Run.Code("ComboBoxR2TipForm") == "2"; };
+  type.Text = "В реквизите \"Тип формы\" СЗВ-СТАЖ\rуказано \"Назначение "
+              "пенсии\".\r\rФОРМА НАХОДИТСЯ В РАЗРАБОТКЕ!";
+  t.push_back(type);
+  return t;
+}
+
+bool SzvReportCheck(const TSzvCheckWindow &W) { return SzvReportCheck(W, SzvTitleChecks(W), true); }
+
+bool SzvReportCheck(const TSzvCheckWindow &W, const TCheckTable &Title, bool WithInn) {
   TCheckRun run(W.Window, {.Caption = "Внимание"});
   run.Quietly = W.Quietly;
-  run.Area(SzvTitleChecks(W));
+  run.Area(Title);
   if (!run.Ok())
     return false;
   const std::vector<TPerson> persons = W.Persons();
-  const TPersonsReport report = PersonsReport(persons);
+  const TPersonsReport report = PersonsReport(persons, WithInn);
   if (!report.Any)
     return true;
   TCheckFinding finding;
   finding.List = true;
-  finding.Target.Pages = {PagePersons};
+  finding.Target.Pages = {W.PersonsPage};
   finding.Target.List = W.List;
   const std::string body = std::string(34, '-') + report.Text + std::string(20, '=');
   if (report.Error) {

@@ -27,11 +27,13 @@ struct TPersonsReport {
 };
 // At most this many repeat lines of one value per person.
 inline constexpr int RepeatLinesMax = 10;
-TPersonsReport PersonsReport(const std::vector<TPerson> &Shown);
+// Without INN the fifth value is not the person's INN and is not looked at.
+TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn = true);
 
 // The names the check finds on the report window.
 inline constexpr char PageTitle[] = "TabSheet1";
 inline constexpr char PagePersons[] = "TabSheet2";
+inline constexpr char PageSzvsPersons[] = "TabSheet3";
 
 // What the check needs of the window beyond its controls.
 struct TSzvCheckWindow {
@@ -41,11 +43,16 @@ struct TSzvCheckWindow {
   TLxColLi *List = nullptr;
   std::function<std::vector<TPerson>()> Persons;
   std::function<void(const std::function<void()> &)> Quietly;
+  const char *PersonsPage = PagePersons;
 };
 
 // The title checks of the SZV-M report, in order.
 TCheckTable SzvTitleChecks(const TSzvCheckWindow &Window);
+// The title checks of the SZV-STAZH report: its year from 2017, the ODV-1 form type, the
+// manager, the SZV-STAZH form type on the persons page (the pension form not offered yet).
+TCheckTable SzvsTitleChecks(const TSzvCheckWindow &Window);
 // Title checks, then the persons' findings; true when the report may go on.
 bool SzvReportCheck(const TSzvCheckWindow &Window);
+bool SzvReportCheck(const TSzvCheckWindow &Window, const TCheckTable &Title, bool WithInn);
 
 } // namespace pfrrecords

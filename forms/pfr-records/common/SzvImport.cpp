@@ -29,13 +29,6 @@ std::string PersonLogText(const std::vector<std::string> &F) {
          F[pfPatronymic] + "\"";
 }
 
-void ProgressShow(QLabel *Label, size_t I, size_t Count) {
-  if (!Label)
-    return;
-  Label->setText(CpToQt(StrOfInt(int(I)) + " / " + StrOfInt(int(Count) - 1)));
-  ProcessMessages();
-}
-
 void FocusBack(QWidget *Focused, QWidget *Otherwise) {
   if (Focused && Focused->isVisible() && Focused->isEnabled())
     Focused->setFocus();
@@ -44,6 +37,29 @@ void FocusBack(QWidget *Focused, QWidget *Otherwise) {
 }
 
 } // namespace
+
+void ProgressShow(QLabel *Label, size_t I, size_t Count) {
+  if (!Label)
+    return;
+  Label->setText(CpToQt(StrOfInt(int(I)) + " / " + StrOfInt(int(Count) - 1)));
+  ProcessMessages();
+}
+
+void CardsImportNotice() {
+  MsgOKTextLast("Внимание!", "Продолжить",
+                "\rДоступны для импорта только сведения о\rзастрахованных лицах, у которых:\r- "
+                "корректно указан СНИЛС;\r- имеется запись о стаже в отчетном периоде.\r\rЕсли "
+                "требуется выбрать иного сотрудника,\rнапример без записей о стаже,\rто нужно "
+                "выделить строку с этим сотрудником\rи нажать кнопку \"Разрешить\".\r");
+}
+
+void PersonsPut(const TSzvImportWindow &W, const std::vector<TPerson> &Rows) {
+  W.List->Store().Clear();
+  W.List->RowsAppend(Rows);
+  if (W.Progress)
+    W.Progress->clear();
+  W.Modified();
+}
 
 std::vector<std::string> TextLineFields(const std::string &Line) {
   if (Line.empty())
@@ -128,11 +144,7 @@ void PersonsImport(const TSzvImportWindow &W, const THeadVarFss &Globals, const 
     LogWrite(0, "  \"Удалить уже имеющиеся сведения?\" = \"УДАЛИТЬ\"");
     empty = true;
   }
-  MsgOKTextLast("Внимание!", "Продолжить",
-                "\rДоступны для импорта только сведения о\rзастрахованных лицах, у которых:\r- "
-                "корректно указан СНИЛС;\r- имеется запись о стаже в отчетном периоде.\r\rЕсли "
-                "требуется выбрать иного сотрудника,\rнапример без записей о стаже,\rто нужно "
-                "выделить строку с этим сотрудником\rи нажать кнопку \"Разрешить\".\r");
+  CardsImportNotice();
   std::string notes = "\r";
   {
     TFormPeop peop(Globals, W.Window);
@@ -160,11 +172,7 @@ void PersonsImport(const TSzvImportWindow &W, const THeadVarFss &Globals, const 
         }
         ProgressShow(W.Progress, i, n);
       }
-      W.List->Store().Clear();
-      W.List->RowsAppend(rows);
-      if (W.Progress)
-        W.Progress->clear();
-      W.Modified();
+      PersonsPut(W, rows);
     }
   }
   notes.pop_back();
@@ -213,11 +221,7 @@ void PersonsTextLoad(const TSzvImportWindow &W, QWidget *Button, const std::stri
     LogWrite(0, log[i]);
     ProgressShow(W.Progress, i, log.size());
   }
-  W.List->Store().Clear();
-  W.List->RowsAppend(listed);
-  if (W.Progress)
-    W.Progress->clear();
-  W.Modified();
+  PersonsPut(W, listed);
 }
 
 } // namespace pfrrecords

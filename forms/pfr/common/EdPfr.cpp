@@ -18,7 +18,8 @@ const TXmlStyle EdPfrStyle{XmlDeclUtf8, TEFFileCodePage::Utf8Bom};
 TXmlRow EdPfrRoot(const TEdPfrForm &Form) {
   TXmlRow root{0, "ЭДПФР"};
   for (const TEdPfrNamespace &n : Form.Namespaces)
-    root.Attrs.push_back({n.Attr, std::string(NamespaceHost) + n.Path, TXmlRule::Fixed});
+    root.Attrs.push_back({n.Attr, (n.OnHost ? std::string(NamespaceHost) : std::string()) + n.Path,
+                          TXmlRule::Fixed});
   return root;
 }
 
@@ -67,9 +68,9 @@ std::string EdPfrFileName(const std::string &RegNum, const std::string &PfrCode,
 }
 
 TSpisXml::TSpisXml(QWidget *Owner, std::string FileName, std::string Folder, int Persons,
-                   TWrite Write)
+                   TWrite Write, int Parts)
     : TFormEFFile(Owner), FFileName(std::move(FileName)), FFolder(std::move(Folder)),
-      FPersons(Persons), FWrite(std::move(Write)) {
+      FPersons(Persons), FWrite(std::move(Write)), FParts(Parts) {
   setObjectName(QStringLiteral("SpisXml"));
   MemoFile->setReadOnly(true);
   FileCodePage = EdPfrStyle.CodePage;
@@ -95,7 +96,7 @@ void TSpisXml::SaveDialogInit() {
 
 void TSpisXml::ProgressReset() {
   TFormEFFile::ProgressReset();
-  GaugeProgress->setRange(0, FPersons + 1);
+  GaugeProgress->setRange(0, FPersons + FParts);
 }
 
 void TSpisXml::MessagesLet() { ProcessMessages(); }

@@ -16,10 +16,12 @@ namespace pfr {
 // port.
 inline constexpr char NamespaceHost[] = "http://пф.рф";
 
-// One namespace attribute of the root: its name and the path after the host.
+// One namespace attribute of the root: its name and the path after the host, or a namespace
+// of its own (another body's, as XML Schema) named in full.
 struct TEdPfrNamespace {
   const char *Attr;
   const char *Path;
+  bool OnHost = true;
 };
 
 // What a form declares of its envelope.
@@ -70,7 +72,9 @@ std::string EdPfrFileName(const std::string &RegNum, const std::string &PfrCode,
 class TSpisXml : public TFormEFFile {
 public:
   using TWrite = std::function<void(TSpisXml &Window)>;
-  TSpisXml(QWidget *Owner, std::string FileName, std::string Folder, int Persons, TWrite Write);
+  // The gauge runs over the persons and Parts steps besides (the parts of the document).
+  TSpisXml(QWidget *Owner, std::string FileName, std::string Folder, int Persons, TWrite Write,
+           int Parts = 1);
 
   void FormCloseQuery(bool &CanClose) override;
   void BitBtnCancelClick() override;
@@ -87,6 +91,7 @@ private:
   std::string FFileName, FFolder;
   int FPersons;
   TWrite FWrite;
+  int FParts;
   bool FMayClose = true;
   bool FCancelAsked = false;
 };

@@ -1,5 +1,5 @@
-// The SZV-M report check: the title page's findings as a table of cases over a window of
-// the named fields, and the persons' report with its repeats found through the index.
+// The SZV-M and SZV-STAZH report checks: the title page's findings as a table of cases over a
+// window of the named fields, and the persons' report with its repeats found through the index.
 #include "forms/pfr-records/common/SzvCheck.h"
 #include "forms/pfr-records/common/SzvMain.h"
 #include "framework/output/HeadVar.h"
@@ -31,14 +31,19 @@ public:
     persons->setObjectName(QString::fromLatin1(PagePersons));
     tabs->addTab(title, QStringLiteral("1"));
     tabs->addTab(persons, QStringLiteral("2"));
+    auto *szvs = new QWidget(tabs);
+    szvs->setObjectName(QString::fromLatin1(PageSzvsPersons));
+    tabs->addTab(szvs, QStringLiteral("3"));
     for (const char *name :
-         {"EditNumPFR", "EditPFR", "EditNameK", "EditINN", "EditKPP", "EditYear", "EditDate"}) {
+         {"EditNumPFR", "EditPFR", "EditNameK", "EditINN", "EditKPP", "EditYear", "EditDate",
+          "EditBossJob", "EditBossName", "EditBossName1", "EditBossName2"}) {
       auto *edit = new QLineEdit(title);
       edit->setObjectName(QString::fromLatin1(name));
     }
     Combo("ComboBoxType", {"1 - Юридическое лицо", "2 - Физическое лицо"});
     Combo("ComboBoxPeriod", {"01 - январь", "02 - февраль", "03 - март", "04 - апрель"});
     Combo("ComboBoxTipForm", {"1 - Исходная", "2 - Дополняющая", "3 - Отменяющая"});
+    Combo("ComboBoxR2TipForm", {"0 - исходная", "1 - дополняющая", "2 - назначение пенсии"});
     persons->setObjectName(QString::fromLatin1(PagePersons));
     List = std::make_unique<TLxMaster>(persons);
     Set({{"EditNumPFR", "087-001-123456"},
@@ -50,7 +55,12 @@ public:
          {"EditYear", "2017"},
          {"ComboBoxPeriod", "01"},
          {"ComboBoxTipForm", "1"},
-         {"EditDate", "01.02.2018"}});
+         {"EditDate", "01.02.2018"},
+         {"EditBossJob", "Директор"},
+         {"EditBossName", "Сидоров"},
+         {"EditBossName1", "Петр"},
+         {"EditBossName2", "Ильич"},
+         {"ComboBoxR2TipForm", "0"}});
     Persons = {Ivanov, Petrova};
   }
   void Combo(const char *Name, std::initializer_list<const char *> Items) {
@@ -80,8 +90,12 @@ public:
     };
     w.List = List->ColLi;
     w.Persons = [this] { return Persons; };
-    return SzvReportCheck(w);
+    if (!Szvs)
+      return SzvReportCheck(w);
+    w.PersonsPage = PageSzvsPersons;
+    return SzvReportCheck(w, SzvsTitleChecks(w), false);
   }
+  bool Szvs = false; // the SZV-STAZH check, its persons' fifth value their periods
   std::unique_ptr<TLxMaster> List;
   std::vector<TPerson> Persons;
 };
@@ -99,11 +113,23 @@ struct TTitleCase {
   std::vector<TPerson> Persons = {Ivanov, Petrova};
 };
 
-class SzvTitleCheckTest : public TLxMsgTest, public testing::WithParamInterface<TTitleCase> {};
+class SzvTitleCheckTest : public TLxMsgTest, public testing::WithParamInterface<TTitleCase> {
+protected:
+  void Run(bool Szvs);
+};
 
-TEST_P(SzvTitleCheckTest, StopsAtItsFindingOrPasses) {
+TEST_P(SzvTitleCheckTest, StopsAtItsFindingOrPasses) { Run(false); }
+
+class SzvsTitleCheckTest : public SzvTitleCheckTest {};
+
+TEST_P(SzvsTitleCheckTest, StopsAtItsFindingOrPasses) { Run(true); }
+
+void SzvTitleCheckTest::Run(bool Szvs) {
   const TTitleCase &c = GetParam();
   TTitleWindow window;
+  window.Szvs = Szvs;
+  if (Szvs)
+    window.Set({{"ComboBoxPeriod", "01"}}); // the single "0 - год" stands first
   window.Set(c.Values);
   window.Persons = c.Persons;
   std::string shown;
@@ -204,6 +230,67 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    NoInn}),
     [](const testing::TestParamInfo<TTitleCase> &Info) { return std::string(Info.param.Name); });
+
+const std::vector<TPerson> PeriodsNotInns{
+    {"Иванов", "Иван", "Иванович", "112-233-445 95", "\r\tStart\t20170101"},
+    {"Петрова", "Анна", "", "123-456-789 64", "\r\tStart\t20170101"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SzvsTitleCheckTest,
+                         testing::Values(TTitleCase{"Passes", {}, nullptr, "", 0, true, NoInn},
+                                         TTitleCase{"Year2016",
+                                                    {{"EditYear", "2016"}},
+                                                    "Внимание!",
+                                                    "\"Год\" не может быть меньше \"2017\"!",
+                                                    mrOK,
+                                                    false},
+                                         TTitleCase{"NoOdvFormType",
+                                                    {{"ComboBoxTipForm", "9"}},
+                                                    "Внимание",
+                                                    "Не указан \"Тип формы\" ОДВ-1!",
+                                                    mrOK,
+                                                    false},
+                                         TTitleCase{"NoPosition",
+                                                    {{"EditBossJob", " "}},
+                                                    "Внимание",
+                                                    "Не заполнено поле \"Должность руководителя\"!",
+                                                    mrOK,
+                                                    false},
+                                         TTitleCase{"NoManagersPatronymic",
+                                                    {{"EditBossName2", ""}},
+                                                    "Внимание",
+                                                    "Не заполнено поле \"Отчество руководителя\"!",
+                                                    mrOK,
+                                                    false},
+                                         TTitleCase{"NoSzvsFormType",
+                                                    {{"ComboBoxR2TipForm", "9"}},
+                                                    "Внимание",
+                                                    "Не указан \"Тип формы\" СЗВ-СТАЖ!",
+                                                    mrOK,
+                                                    false},
+                                         TTitleCase{"PensionFormNotOffered",
+                                                    {{"ComboBoxR2TipForm", "2"}},
+                                                    "Внимание",
+                                                    "ФОРМА НАХОДИТСЯ В РАЗРАБОТКЕ!",
+                                                    mrOK,
+                                                    false},
+                                         TTitleCase{"NoPersonsPass", {}, nullptr, "", 0, true, {}},
+                                         TTitleCase{"PeriodsAreNoInns",
+                                                    {},
+                                                    "Внимание!",
+                                                    "\"Отчество\" не указано",
+                                                    mrCancel,
+                                                    true,
+                                                    PeriodsNotInns},
+                                         TTitleCase{"RepeatedEmptySnilsIsAnError",
+                                                    {},
+                                                    "Внимание! Ошибки!",
+                                                    "\"СНИЛС\" совпадает со строкой 2",
+                                                    mrOK,
+                                                    false,
+                                                    NoSnils}),
+                         [](const testing::TestParamInfo<TTitleCase> &Info) {
+                           return std::string(Info.param.Name);
+                         });
 
 TEST(SzvPfrCodeTest, GroupsFilledOrCutToThree) {
   EXPECT_EQ(PfrCodeOfRegNum("087-001-123456"), "087001");
