@@ -47,19 +47,6 @@ protected:
   std::map<std::string, std::string> Certificate(const std::string &Number) const {
     return FixtureCardRead(DocFolder() + "People.LXB", Number, "ФН");
   }
-  // The kinds window of the launcher: the kind Ups lines above the last one chosen.
-  void KindPick(int Ups, const std::string &Code) {
-    User().In(KindsWindow).Then([Ups](QDialog *w) {
-      QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
-      QTest::keyClick(list, Qt::Key_End);
-      for (int k = 0; k < Ups; ++k)
-        QTest::keyClick(list, Qt::Key_Up);
-      ClickButton(w, "BitBtnOK");
-    });
-    ClickButton(Lord.get(), "BitBtnVeve");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    ASSERT_EQ(Lord->CardVeve, "\\ \\" + Code);
-  }
   // Изменить вид in the register's card, with the boxes of the conversion between.
   void KindChange(const std::function<void(TScriptedUser &)> &Conversion, std::string &Answer) {
     DocumentCard([](QDialog *c) {
@@ -232,7 +219,8 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   }
   {
     SCOPED_TRACE("stage: the kind changed back, asked first");
-    ASSERT_NO_FATAL_FAILURE(KindPick(2, "IncomeCert15a"));
+    ASSERT_NO_FATAL_FAILURE(
+        KindListChoose("IncomeCert15a", "Справки 2-НДФЛ (2015)", {"Справки 2-НДФЛ (2015)"}));
     ASSERT_NO_FATAL_FAILURE(KindChange(
         [](TScriptedUser &U) {
           U.In("Внимание!").Answer(mrOK); // Выполнить
