@@ -63,27 +63,7 @@ const TLayout Layout2011{
     false, "Общая сумма перечисленных средств", ""};
 // clang-format on
 
-std::string Escaped(const std::string &Text) {
-  std::string r;
-  RtfTextEscape(Text, r);
-  return r;
-}
-
-// The text escaped, each "\n" a paragraph break.
-std::string Broken(const std::string &Text) {
-  std::string r;
-  size_t from = 0;
-  for (;;) {
-    const size_t end = Text.find('\n', from);
-    r += Escaped(Text.substr(from, end == std::string::npos ? end : end - from));
-    if (end == std::string::npos)
-      return r;
-    r += "\\par ";
-    from = end + 1;
-  }
-}
-
-std::string Value(const std::string &Text) { return "{\\b\\fs18\\ul " + Escaped(Text) + "}"; }
+std::string Value(const std::string &Text) { return "{\\b\\fs18\\ul " + RtfEscaped(Text) + "}"; }
 
 class TRegisterPrint {
 public:
@@ -113,7 +93,7 @@ public:
       std::string begin, format;
       RtfParBegin(true, c.Align, 0, 0, true, begin);
       RtfCharFormat(true, c.Bold, true, 1, true, c.Size * 2, format);
-      const std::string text = Broken(c.Text);
+      const std::string text = RtfLinesEscaped(c.Text);
       Page.Put(begin + format + (c.Underline ? "\\ul " + text + "\\ulnone " : text) + "\\cell }");
     }
     std::string end;
@@ -212,14 +192,14 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
   print.Par(L, 8, "Форма ДСВ-3\\par \\par ");
   std::string title;
   for (const char *line : layout.Title)
-    title += Escaped(line) + "\\par ";
+    title += RtfEscaped(line) + "\\par ";
   print.Par(C, 10, title);
   print.Par(L, 9,
-            Escaped(layout.RequisitesHeading) + "\\par Регистрационный номер ПФР " +
+            RtfEscaped(layout.RequisitesHeading) + "\\par Регистрационный номер ПФР " +
                 Value(q.RegNumber) + "\\par ИНН " + Value(q.Inn) + "  КПП " + Value(q.Kpp) +
                 "\\par Наименование организации (краткое) " + Value(q.ShortName) +
                 "\\par Платежное поручение № " + Value(q.OrderNumber) + " от " +
-                Value(q.OrderDate) + "\\par " + Escaped(layout.OrderDoneLabel) + " " +
+                Value(q.OrderDate) + "\\par " + RtfEscaped(layout.OrderDoneLabel) + " " +
                 Value(q.OrderDone) + "\\par Период уплаты " + Value(q.PaymentYear) + "\\par ");
 
   const std::vector<int> boxed(5, RtfSides);
@@ -273,7 +253,7 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
                                  : StrOfFloat(2, FloatOfStr(employee) + FloatOfStr(employer));
   Page.ParWrite(18);
   print.Par(L, 9,
-            Escaped(layout.AmountLabel) + " " + Value(amount) + Escaped(layout.AmountWord) +
+            RtfEscaped(layout.AmountLabel) + " " + Value(amount) + RtfEscaped(layout.AmountWord) +
                 "\\par ");
 
   if (layout.Rounded)
