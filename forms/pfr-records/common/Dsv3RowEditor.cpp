@@ -76,20 +76,7 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
   layout->addWidget(page, 1);
   Fields->InfoText = "___";
   Fields->Build(Rows, {page});
-  auto *bottom = new QWidget(this);
-  auto *buttons = new QHBoxLayout(bottom);
-  QPushButton *ok =
-      LxButtonAdd(bottom, buttons, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  buttons->addStretch(1);
-  QPushButton *cancel = LxButtonAdd(bottom, buttons, "BitBtnCancel", "Отменить",
-                                    "Завершить с отменой всех изменений");
-  ok->setDefault(true);
-  layout->addWidget(bottom);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    if (SaveCheck())
-      done(mrOK);
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return SaveCheck(); }));
   connect(Edit(dfSnils), &QLineEdit::textChanged, this, [this] { PfnInfoUpdate(); });
   for (TDsv3Field f : {dfEmployeeSum, dfEmployerSum}) {
     QLineEdit *edit = Edit(f);
