@@ -52,6 +52,21 @@ std::string Escaped(const std::string &text, bool hex) {
 
 void RtfTextEscape(const std::string &Text, std::string &Result) { Result = Escaped(Text, false); }
 
+std::string RtfEscaped(const std::string &Text) { return Escaped(Text, false); }
+
+std::string RtfLinesEscaped(const std::string &Text) {
+  std::string r;
+  size_t from = 0;
+  for (;;) {
+    const size_t end = Text.find('\n', from);
+    r += Escaped(Text.substr(from, end == std::string::npos ? end : end - from), false);
+    if (end == std::string::npos)
+      return r;
+    r += "\\par ";
+    from = end + 1;
+  }
+}
+
 void RtfTextHexEscape(const std::string &Text, std::string &Result) {
   Result = Escaped(Text, true);
 }

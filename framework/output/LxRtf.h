@@ -5,6 +5,9 @@
 
 // A backslash before each "\", "{" and "}"; every other byte, cp1251 letters included, as is.
 void RtfTextEscape(const std::string &Text, std::string &Result);
+// The same as a value; and with each "\n" of the text written as a paragraph break "\par ".
+std::string RtfEscaped(const std::string &Text);
+std::string RtfLinesEscaped(const std::string &Text);
 // As RtfTextEscape, with every byte above 127 written as the escape \'xx of its code, for the
 // fixed captions that documents hold in that form.
 void RtfTextHexEscape(const std::string &Text, std::string &Result);

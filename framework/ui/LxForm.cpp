@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
@@ -123,6 +124,26 @@ QPushButton *LxButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
   QPushButton *b = LxButtonMake(Parent, Name, Caption, Hint);
   Layout->addWidget(b);
   return b;
+}
+
+QWidget *LxSaveCancelPanel(QDialog *Form, std::function<bool()> Save) {
+  auto *panel = new QWidget(Form);
+  panel->setObjectName(QStringLiteral("PanelButtons"));
+  HintSet(panel, "Кнопки завершения");
+  auto *buttons = new QHBoxLayout(panel);
+  buttons->setContentsMargins(4, 4, 4, 4);
+  QPushButton *ok =
+      LxButtonAdd(panel, buttons, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
+  buttons->addStretch(1);
+  QPushButton *cancel =
+      LxButtonAdd(panel, buttons, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, Form, [Form, Save = std::move(Save)] {
+    if (Save())
+      Form->done(mrOK);
+  });
+  QObject::connect(cancel, &QPushButton::clicked, Form, [Form] { Form->done(mrCancel); });
+  return panel;
 }
 
 QStringList LxFileFilters(const std::string &Filter) {

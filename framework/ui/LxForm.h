@@ -80,6 +80,10 @@ QPushButton *LxButtonMake(QWidget *Parent, const char *Name, const std::string &
 QPushButton *LxButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
                          const std::string &Caption, const std::string &Hint = {});
 
+// The bottom panel of a card editor, "PanelButtons": "Сохранить" (BitBtnOK, the default)
+// closes Form with OK when Save answers true, "Отменить" (BitBtnCancel) closes it with Cancel.
+QWidget *LxSaveCancelPanel(QDialog *Form, std::function<bool()> Save);
+
 // "Description|patterns|..." as the name filters of a file dialog. The patterns, separated by
 // ";", go without blanks into the last brackets, where the dialog reads them.
 QStringList LxFileFilters(const std::string &Filter);

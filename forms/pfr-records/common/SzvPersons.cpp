@@ -142,23 +142,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules)
   for (const TLxField &f : Fields->Fields())
     if (f.Label)
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto *bottom = new QWidget(this);
-  bottom->setObjectName(QStringLiteral("PanelButtons"));
-  HintSet(bottom, "Кнопки завершения");
-  auto *buttons = new QHBoxLayout(bottom);
-  buttons->setContentsMargins(4, 4, 4, 4);
-  QPushButton *ok =
-      LxButtonAdd(bottom, buttons, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  buttons->addStretch(1);
-  QPushButton *cancel = LxButtonAdd(bottom, buttons, "BitBtnCancel", "Отменить",
-                                    "Завершить с отменой всех изменений");
-  ok->setDefault(true);
-  layout->addWidget(bottom);
-  connect(ok, &QPushButton::clicked, this, [this] {
-    if (Validate())
-      done(mrOK);
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
 
 TFormSmallRaschet::~TFormSmallRaschet() = default;

@@ -155,9 +155,9 @@ public:
       std::string begin, format;
       RtfParBegin(true, c.Align, 0, 0, true, begin);
       RtfCharFormat(true, c.Bold, true, 1, true, c.Size * 2, format);
-      const std::string text = k < Texts.size()   ? Escaped(Texts[k])
-                               : c.Value != vNone ? Escaped(Values[c.Value])
-                                                  : Broken(c.Text);
+      const std::string text = k < Texts.size()   ? RtfEscaped(Texts[k])
+                               : c.Value != vNone ? RtfEscaped(Values[c.Value])
+                                                  : RtfLinesEscaped(c.Text);
       Page.Put(begin + format + text + "\\cell }");
     }
     std::string end;
@@ -175,27 +175,8 @@ private:
     else
       RtfParBegin(true, Par.Align, 0, 0, false, begin);
     RtfCharFormat(true, Par.Bold, true, 1, true, Par.Size * 2, format);
-    const std::string text = Broken(Par.Text);
+    const std::string text = RtfLinesEscaped(Par.Text);
     Page.Put(begin + format + (Par.Underline ? "\\ul " + text + "\\ulnone " : text) + "\\par }");
-  }
-
-  static std::string Escaped(const std::string &Text) {
-    std::string r;
-    RtfTextEscape(Text, r);
-    return r;
-  }
-  // The text escaped, each "\n" a paragraph break.
-  static std::string Broken(const std::string &Text) {
-    std::string r;
-    size_t from = 0;
-    for (;;) {
-      const size_t end = Text.find('\n', from);
-      r += Escaped(Text.substr(from, end == std::string::npos ? end : end - from));
-      if (end == std::string::npos)
-        return r;
-      r += "\\par ";
-      from = end + 1;
-    }
   }
 
   std::string Values[vCount];

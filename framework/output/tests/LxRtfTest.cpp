@@ -19,6 +19,8 @@ TEST(LxRtf, Pieces) {
       {"escape", Of([](auto &r) { RtfTextEscape("a\\b{c}", r); }), "a\\\\b\\{c\\}"},
       {"escape keeps cp1251 and line breaks", Of([](auto &r) { RtfTextEscape("Итог:\r\n№ 5", r); }),
        "Итог:\r\n№ 5"},
+      {"lines: each line feed a paragraph break", RtfLinesEscaped("a{\n\nб}\n"),
+       "a\\{\\par \\par б\\}\\par "},
       {"hex escape: letters above 127 as codes, the specials as in text",
        Of([](auto &r) { RtfTextHexEscape("год № {a}\\", r); }),
        "\\'e3\\'ee\\'e4 \\'b9 \\{a\\}\\\\"},
