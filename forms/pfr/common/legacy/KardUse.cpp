@@ -62,17 +62,19 @@ int32_t PackKindOfText(const std::string &Text) {
   return -1;
 }
 
-void TKardUse::SysRecordDefine(TLxBase &base, int32_t n) {
+void TPackTableUse::SysRecordDefine(TLxBase &base, int32_t n) {
   TLxBUseIt::SysRecordDefine(base, n);
   if (n == 1)
-    for (const TPackField &f : Fields)
+    for (const TPackField &f : Keys)
       base.FieldSet(f.Key, f.Caption);
 }
 
-void TKardUse::SysFieldsDefine(TLxBase &base, int32_t n) {
+void TPackTableUse::SysFieldsDefine(TLxBase &base, int32_t n) {
   if (n == 1)
     base.FieldSet("К", "Код");
 }
+
+std::string TPackTableUse::CodeKeyGet(int32_t) { return "К"; }
 
 std::string TKardUse::WordFormGet(int32_t, int32_t form) {
   if (form >= 0 && form < 6)
@@ -81,8 +83,6 @@ std::string TKardUse::WordFormGet(int32_t, int32_t form) {
     return WordsPlural[size_t(form - 256)];
   return "";
 }
-
-std::string TKardUse::CodeKeyGet(int32_t) { return "К"; }
 
 std::string TKardUse::CardTitleGet(int32_t, TLxBInfo &record) {
   return record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", "");

@@ -23,12 +23,22 @@ std::span<const TPackField> PackFields();
 inline constexpr const char *PackKindTexts[] = {"исходные", "корректирующие", "отменяющие"};
 int32_t PackKindOfText(const std::string &Text);
 
-class TKardUse : public TLxBUseIt {
+// A record file of the packs whose cards are coded by К and whose dictionary is a key table.
+class TPackTableUse : public TLxBUseIt {
 public:
+  explicit TPackTableUse(std::span<const TPackField> Keys) : Keys(Keys) {}
+  // The keys of system record 1 after К and the counters, in order.
+  const std::span<const TPackField> Keys;
+
   void SysRecordDefine(TLxBase &base, int32_t n) override;
   void SysFieldsDefine(TLxBase &base, int32_t n) override;
-  std::string WordFormGet(int32_t kind, int32_t form) override;
   std::string CodeKeyGet(int32_t kind) override;
+};
+
+class TKardUse : public TPackTableUse {
+public:
+  TKardUse() : TPackTableUse(PackFields()) {}
+  std::string WordFormGet(int32_t kind, int32_t form) override;
   // ПАЧ + " " + ФРМ.
   std::string CardTitleGet(int32_t kind, TLxBInfo &record) override;
 };

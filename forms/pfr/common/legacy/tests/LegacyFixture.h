@@ -1,6 +1,7 @@
 #pragma once
 // An edition of the legacy packs over a fresh document folder and a report of its own, as a
 // plug-in's edition hands them over.
+#include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "testkit/TestKit.h"
 
@@ -17,5 +18,16 @@ public:
   std::string OrdelData() const override { return ""; }
   std::string Vesk10Data() const override { return ""; }
 };
+
+// A plain SZV-6-1 pack of category НР for 2012 in the register of Use; its code, empty when
+// it could not be added.
+inline std::string RegisterPackAdd(TKardUse &Use, const std::string &Number) {
+  int32_t kind = -1;
+  std::string code;
+  if (!PackRecordAdd(Use, kind, code,
+                     {.Pach = Number, .Kat = "НР", .Frm = "СЗВ-6-1", .God = "2012", .Per = "12"}))
+    code.clear();
+  return code;
+}
 
 } // namespace pfrlegacy::test
