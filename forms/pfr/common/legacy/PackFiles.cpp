@@ -1,0 +1,162 @@
+#include "forms/pfr/common/legacy/PackFiles.h"
+
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+namespace pfrlegacy {
+
+namespace {
+
+const std::string CR = "\r";
+
+bool FormKnown(const std::string &Form) {
+  return Form == "СЗВ-6-1" || Form == "СЗВ-6-2" || Form == "СЗВ-6-4";
+}
+
+void NotCreatedShow(const char *Stopped) {
+  MsgCancel("Внимание",
+            CR + "Новая пачка не была создана!" + CR + CR + Stopped + CR +
+                "Сообщите об этом обслуживающему персоналу!" + CR,
+            "Отмена");
+}
+
+// Moves up to PackCardsMax cards that follow the current record of Source into Target; the
+// source stays on its record. A card is removed only after its copy was appended; false when
+// a card could not be taken, appended or removed.
+bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
+  Moved = 0;
+  Source.PosSave();
+  bool ok = true;
+  while (Moved < PackCardsMax && Source.RecordNext()) {
+    if (!Source.Edit()) {
+      ok = false;
+      break;
+    }
+    Source.ItemsMoveTo(Target);
+    if (!Target.Append()) {
+      Target.ItemsMoveTo(Source); // the card stays where it was
+      ok = false;
+      break;
+    }
+    if (!Source.Update()) {
+      ok = false;
+      break;
+    }
+    ++Moved;
+    Source.PosPeek();
+  }
+  Source.PosRestore();
+  return ok;
+}
+
+} // namespace
+
+std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber) {
+  return Edition.PathJob() + PackNumber + "Spis.LXB";
+}
+
+std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) {
+  pfr::TPfrReport &report = Edition.Report();
+  Number = IntOfStr(Debt ? report.DebtPackNumberMax : report.PackNumberMax);
+  std::string name;
+  do {
+    ++Number;
+    name = Debt ? pfr::DebtPackName(Number) : pfr::PackNumberFormat(Number);
+  } while (OsFileExists(PackFileName(Edition, name)));
+  return name;
+}
+
+std::unique_ptr<TPackUse> PackUseMake(const std::string &Form) {
+  if (PackIsNova(Form))
+    return std::make_unique<TNovaUse>();
+  return std::make_unique<TSpisUse>();
+}
+
+std::string PackKindTextOfCell(const std::string &KindCell) {
+  const int32_t kind = IntOfStr(KindCell);
+  return PackKindTexts[kind == 1 || kind == 2 ? kind : 0];
+}
+
+bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+               std::vector<std::string> &New) {
+  New.clear();
+  if (Source.Code.empty())
+    return false;
+  if (!FormKnown(Source.Form) || Source.Debt) {
+    MsgCancel("Внимание!", CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR, "Отменить");
+    return false;
+  }
+  std::unique_ptr<TPackUse> use = PackUseMake(Source.Form);
+  use->FileNameSet(PackFileName(Edition, Source.PackNumber));
+  if (!OsFileExists(use->FileName()))
+    return false;
+  if (use->CardCountGet() <= PackCardsMax) {
+    MsgOK("Сообщение",
+          CR + "Документов в пачке не больше " + StrOfInt(PackCardsMax) + CR +
+              "Разделять ее не нужно!" + CR,
+          "OK");
+    return false;
+  }
+  std::string god, per, dgv;
+  Kard.CardValueDefGet(0, Source.Code, "ГОД", "", god);
+  Kard.CardValueDefGet(0, Source.Code, "ПЕР", "", per);
+  Kard.CardValueDefGet(0, Source.Code, "ДГВ", "", dgv);
+
+  TLxBase source;
+  source.FileNameSet(use->FileName());
+  if (!source.BaseOpen())
+    return false;
+  bool ok = source.RecordGo(use->SysRecordCount);
+  for (int32_t i = 0; ok && i < PackCardsMax; ++i)
+    ok = source.RecordNext();
+  // Source stands on the last card that stays; each round moves the next 200.
+  while (ok && source.RecordNext() && source.RecordPrior()) {
+    int32_t number = 0, kind = 0;
+    std::string code;
+    const std::string pack = PackNumberFree(Edition, false, number);
+    const TPackRecordNew record = {.Pach = pack,
+                                   .Kat = Source.Category,
+                                   .Frm = Source.Form,
+                                   .Svd = PackKindTextOfCell(Source.KindCell),
+                                   .Npp = StrOfInt(Kard.ItemCount(0) + 1),
+                                   .God = god,
+                                   .Per = per,
+                                   .Dgv = dgv};
+    if (!PackRecordAdd(Kard, kind, code, record)) {
+      NotCreatedShow("Разделение пачки прекращено.");
+      break;
+    }
+    Edition.Report().PackNumberMax = StrOfInt(number);
+    std::unique_ptr<TPackUse> target = PackUseMake(Source.Form);
+    target->FileNameSet(PackFileName(Edition, pack));
+    TLxBase file;
+    file.FileNameSet(target->FileName());
+    if (!target->BaseControl(true, true, true) || !file.BaseOpen()) {
+      // No pack without its person file.
+      Kard.CardDelete(0, code);
+      NotCreatedShow("Разделение пачки прекращено.");
+      break;
+    }
+    int32_t moved = 0;
+    ok = CardsMove(source, file, moved);
+    ok = file.BaseClose() && ok;
+    if (moved == 0) {
+      // Nothing moved: neither an empty pack nor its file stays behind.
+      Kard.CardDelete(0, code);
+      OsFileDelete(target->FileName());
+    } else
+      New.push_back(pack);
+    if (!ok)
+      MsgCancel("Внимание",
+                CR + "Карточку пачки " + Source.PackNumber + " не удалось перенести!" + CR + CR +
+                    "Разделение пачки прекращено." + CR,
+                "Отмена");
+  }
+  source.BaseClose();
+  return !New.empty() && ok;
+}
+
+} // namespace pfrlegacy

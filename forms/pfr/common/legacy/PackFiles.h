@@ -1,0 +1,40 @@
+#pragma once
+// The file operations of the legacy packs register that work on a pack's person file: new
+// pack numbers that never land on an existing person file, and the split of a pack into
+// packs of at most 200 cards. None replaces or deletes a file it did not make.
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pfrlegacy {
+
+inline constexpr int32_t PackCardsMax = 200;
+
+// The person file of a pack number in the document folder.
+std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber);
+// The first number above the plain (or debt) counter whose person file does not exist, as
+// its pack name; the counter itself is left for the caller to raise once the pack exists.
+std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number);
+// A person file object of the class that keeps packs of the form.
+std::unique_ptr<TPackUse> PackUseMake(const std::string &Form);
+
+// The register row of the pack an operation starts from.
+struct TPackSource {
+  std::string Code, PackNumber, Form, Category, KindCell;
+  bool Debt = false;
+};
+// The information type of a new pack made from a listed one: by column 1 of the list.
+std::string PackKindTextOfCell(const std::string &KindCell);
+
+// Splits the pack into packs of at most 200 cards: the first 200 stay, each further 200 go
+// to a new pack with the next free plain number, in their order. A box says why it did
+// not split or where it stopped. New receives the numbers of the packs made.
+bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+               std::vector<std::string> &New);
+
+} // namespace pfrlegacy
