@@ -14,6 +14,7 @@ public:
   pfr::TPfrReport &Report() override;
   std::string PathJob() const override { return Head.PathJob; }
   std::string PathSystem() const override { return Head.PathSystem; }
+  std::string PathLog() const override { return Head.PathLog; }
   std::string Print() const override { return Head.Print; }
   std::string OrdelData() const override { return Head.PathOrdelData; }
   std::string Vesk10Data() const override { return Head.PathVesk10Data; }

@@ -19,6 +19,8 @@ public:
   // The document folder, ending with the separator; the packs keep their files there.
   virtual std::string PathJob() const = 0;
   virtual std::string PathSystem() const = 0;
+  // The log folder; saved packs go to the Temp folder beside it.
+  virtual std::string PathLog() const = 0;
   // The viewer program of printed files; empty when the desktop opens them.
   virtual std::string Print() const = 0;
   // The data folders of the personnel and funds products; empty when not installed.

@@ -2,6 +2,9 @@
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDir.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -21,6 +24,22 @@ void NotCreatedShow(const char *Stopped) {
             CR + "Новая пачка не была создана!" + CR + CR + Stopped + CR +
                 "Сообщите об этом обслуживающему персоналу!" + CR,
             "Отмена");
+}
+
+// A new pack record made from the listed pack: its category, form and type from the list,
+// its year, period and contract from the pack record.
+TPackRecordNew PackRecordFrom(TKardUse &Kard, const TPackSource &Source, const std::string &Pack,
+                              bool Debt) {
+  TPackRecordNew record = {.Pach = Pack,
+                           .Kat = Source.Category,
+                           .Frm = Source.Form,
+                           .Svd = PackKindTextOfCell(Source.KindCell),
+                           .Npp = StrOfInt(Kard.ItemCount(0) + 1),
+                           .Debt = Debt};
+  Kard.CardValueDefGet(0, Source.Code, "ГОД", "", record.God);
+  Kard.CardValueDefGet(0, Source.Code, "ПЕР", "", record.Per);
+  Kard.CardValueDefGet(0, Source.Code, "ДГВ", "", record.Dgv);
+  return record;
 }
 
 // Moves up to PackCardsMax cards that follow the current record of Source into Target; the
@@ -100,11 +119,6 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
           "OK");
     return false;
   }
-  std::string god, per, dgv;
-  Kard.CardValueDefGet(0, Source.Code, "ГОД", "", god);
-  Kard.CardValueDefGet(0, Source.Code, "ПЕР", "", per);
-  Kard.CardValueDefGet(0, Source.Code, "ДГВ", "", dgv);
-
   TLxBase source;
   source.FileNameSet(use->FileName());
   if (!source.BaseOpen())
@@ -117,14 +131,7 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
     int32_t number = 0, kind = 0;
     std::string code;
     const std::string pack = PackNumberFree(Edition, false, number);
-    const TPackRecordNew record = {.Pach = pack,
-                                   .Kat = Source.Category,
-                                   .Frm = Source.Form,
-                                   .Svd = PackKindTextOfCell(Source.KindCell),
-                                   .Npp = StrOfInt(Kard.ItemCount(0) + 1),
-                                   .God = god,
-                                   .Per = per,
-                                   .Dgv = dgv};
+    const TPackRecordNew record = PackRecordFrom(Kard, Source, pack, false);
     if (!PackRecordAdd(Kard, kind, code, record)) {
       NotCreatedShow("Разделение пачки прекращено.");
       break;
@@ -157,6 +164,97 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
   }
   source.BaseClose();
   return !New.empty() && ok;
+}
+
+bool FileCopyNew(const std::string &File, const std::string &Target) {
+  if (OsFileExists(Target) || OsFolderExists(Target))
+    return false;
+  TLxFile source;
+  source.FileNameSet(File);
+  int32_t bits = 0;
+  return source.CopyTo(Target, bits);
+}
+
+bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+              std::string &NewNumber) {
+  NewNumber.clear();
+  LogWrite(0, "Копирование карточек в новую пачку...");
+  if (Source.Code.empty())
+    return false;
+  if (!FormKnown(Source.Form)) {
+    MsgCancel("Внимание!", CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR, "Отменить");
+    return false;
+  }
+  const std::string file = PackFileName(Edition, Source.PackNumber);
+  LogWrite(0, " Пачка:" + Source.PackNumber);
+  if (!OsFileExists(file) || MsgOKCancel("Внимание",
+                                         CR + "Выполнить копирование пачки (" + Source.PackNumber +
+                                             ")" + CR + "в новую пачку?" + CR,
+                                         "Выполнить", "Отменить") != mrOK)
+    return false;
+  int32_t number = 0, kind = 0;
+  std::string code;
+  const std::string pack = PackNumberFree(Edition, Source.Debt, number);
+  if (!PackRecordAdd(Kard, kind, code, PackRecordFrom(Kard, Source, pack, Source.Debt))) {
+    NotCreatedShow("Копирование отменено.");
+    LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
+    return false;
+  }
+  LogWrite(0, " Пачка (" + pack + ") создана");
+  (Source.Debt ? Edition.Report().DebtPackNumberMax : Edition.Report().PackNumberMax) =
+      StrOfInt(number);
+  const bool copied = FileCopyNew(file, PackFileName(Edition, pack));
+  LogWrite(0, std::string(" Копирование ") + (copied ? "" : "НЕ ") + "выполнено");
+  if (!copied) {
+    Kard.CardDelete(0, code); // no pack without its cards
+    MsgCancel("Внимание", CR + "Копирование НЕ выполнено" + CR, "Отмена");
+  } else {
+    NewNumber = pack;
+    MsgOK("Сообщение", CR + "Копирование в пачку \"" + pack + "\" выполнено." + CR, "Продолжить");
+  }
+  LogWrite(0, "Копирование карточек в новую пачку завершено");
+  return copied;
+}
+
+std::string PackSaveFolder(const TLegacyEdition &Edition) {
+  std::string folder = Edition.PathLog();
+  if (folder.empty() || !FolderResolve(folder, "../Temp", true, true))
+    return "";
+  return folder;
+}
+
+bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber) {
+  const std::string folder = PackSaveFolder(Edition);
+  if (folder.empty() || PackNumber.empty())
+    return false;
+  LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\"...");
+  const std::string job = Edition.PathJob();
+  const std::pair<std::string, std::string> copies[] = {
+      {job + PackNumber + "Spis.LXB", PackNumber + "Spis.LXB"},
+      {job + "Pachki.LXB", PackNumber + "Pachki.LXB"},
+      {job + "Rekv.LXB", PackNumber + "Rekv.LXB"}};
+  // The save folder is shared by every document: a saved pack of this number is replaced
+  // only with the user's consent.
+  bool ok = true;
+  for (const auto &[from, to] : copies)
+    if (OsFileExists(folder + to)) {
+      ok = MsgOKCancel("Внимание",
+                       CR + "В каталоге \"" + folder + "\"" + CR + "уже сохранена пачка " +
+                           PackNumber + "!" + CR + CR + "Заменить ее?" + CR,
+                       "Заменить", "Отменить") == mrOK;
+      break;
+    }
+  for (const auto &[from, to] : copies) {
+    if (!ok)
+      break;
+    OsFileDelete(folder + to);
+    ok = FileCopyNew(from, folder + to);
+    LogWrite(0, " \"" + to + "\" <= \"" + from + "\"" + (ok ? "" : " НЕ скопирован"));
+  }
+  MsgOK("Сообщение", CR + "Сохранение пачки " + (ok ? "" : "НЕ ") + "выполнено!" + CR,
+        "Продолжить");
+  LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");
+  return ok;
 }
 
 } // namespace pfrlegacy

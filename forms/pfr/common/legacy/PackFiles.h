@@ -37,4 +37,20 @@ std::string PackKindTextOfCell(const std::string &KindCell);
 bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                std::vector<std::string> &New);
 
+// Copies File to a new file Target; false, nothing written, when Target exists already.
+bool FileCopyNew(const std::string &File, const std::string &Target);
+
+// Copies the pack's person file into a new pack (a debt pack into the next debt number) after
+// the user's consent. A copy that fails takes its new pack record away again.
+bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+              std::string &NewNumber);
+
+// The folder saved packs go to: Temp beside the log folder, made when missing; empty when it
+// cannot be made.
+std::string PackSaveFolder(const TLegacyEdition &Edition);
+// Saves the pack's person file, the register and Rekv.LXB into the save folder, named by the
+// pack number; a saved pack of that number (of any document) is replaced only when the user
+// agrees. The box says whether all three were saved.
+bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber);
+
 } // namespace pfrlegacy

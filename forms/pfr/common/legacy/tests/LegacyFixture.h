@@ -3,6 +3,7 @@
 // plug-in's edition hands them over.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
 namespace pfrlegacy::test {
@@ -10,10 +11,13 @@ namespace pfrlegacy::test {
 class TTestEdition : public TLegacyEdition {
 public:
   TTempFolder Folder;
+  TTestEdition() { OsFolderCreate(PathLog()); }
   pfr::TPfrReport Values;
   pfr::TPfrReport &Report() override { return Values; }
   std::string PathJob() const override { return Folder.Path(); }
   std::string PathSystem() const override { return Folder.Path(); }
+  // The log folder lies below the document folder, so the save folder does too.
+  std::string PathLog() const override { return Folder.Path() + "Log/"; }
   std::string Print() const override { return ""; }
   std::string OrdelData() const override { return ""; }
   std::string Vesk10Data() const override { return ""; }

@@ -135,3 +135,89 @@ TEST(PackSplit, Refusals) {
 
 } // namespace
 } // namespace pfrlegacy::test
+
+namespace pfrlegacy::test {
+namespace {
+
+TEST(PackCopy, IntoTheNextFreeNumberOfItsKind) {
+  const struct {
+    const char *Name;
+    bool Debt;
+    const char *Orphan, *Number, *PlainMax, *DebtMax;
+  } cases[] = {
+      {"plain", false, "00002Spis.LXB", "00003", "3", "4"},
+      {"debt", true, "Dolg5Spis.LXB", "Dolg6", "1", "6"},
+  };
+  for (const auto &c : cases) {
+    TSplitFixture f(3);
+    f.Source.Debt = c.Debt;
+    f.Ed.Values.DebtPackNumberMax = "4";
+    FileBytesWrite(f.Ed.Folder / c.Orphan, "orphan");
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK).Answer(mrOK);
+    std::string number;
+    ASSERT_TRUE(PackCopy(f.Kard, f.Ed, f.Source, number)) << c.Name;
+    EXPECT_EQ(number, c.Number) << c.Name;
+    EXPECT_EQ(FileBytes(PackFileName(f.Ed, number)), FileBytes(f.Use.FileName())) << c.Name;
+    EXPECT_EQ(FileBytes(f.Ed.Folder / c.Orphan), "orphan") << c.Name;
+    EXPECT_EQ(f.Ed.Values.PackNumberMax, c.PlainMax) << c.Name;
+    EXPECT_EQ(f.Ed.Values.DebtPackNumberMax, c.DebtMax) << c.Name;
+    std::string code, debt;
+    ASSERT_TRUE(f.Kard.CodeOfValueFind(0, "ПАЧ", number, code)) << c.Name;
+    f.Kard.CardValueDefGet(0, code, "Долг", "", debt);
+    EXPECT_EQ(debt, c.Debt ? "1" : "") << c.Name;
+    ASSERT_EQ(prompt.Calls.size(), 2u);
+    EXPECT_EQ(prompt.Calls[1].Text,
+              "\rКопирование в пачку \"" + std::string(c.Number) + "\" выполнено.\r");
+  }
+}
+
+TEST(PackCopy, RefusedOrCancelledAddsNothing) {
+  TSplitFixture f(3);
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  std::string number;
+  EXPECT_FALSE(PackCopy(f.Kard, f.Ed, f.Source, number));
+  f.Source.Form = "СЗВ-4";
+  prompt.Answer(mrCancel);
+  EXPECT_FALSE(PackCopy(f.Kard, f.Ed, f.Source, number));
+  EXPECT_NE(prompt.Calls.back().Text.find("Только для пачек"), std::string::npos);
+  EXPECT_EQ(f.Kard.ItemCount(0), 1);
+  EXPECT_FALSE(OsFileExists(PackFileName(f.Ed, "00002")));
+}
+
+TEST(PackSave, ThreeFilesAndTheSharedFolder) {
+  TSplitFixture f(3);
+  FileBytesWrite(f.Ed.Folder / "Rekv.LXB", "rekv");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  ASSERT_TRUE(PackSave(f.Ed, "00001"));
+  const std::string saved = PackSaveFolder(f.Ed);
+  EXPECT_EQ(saved, f.Ed.Folder / "Temp/");
+  EXPECT_EQ(FileBytes(saved + "00001Spis.LXB"), FileBytes(f.Use.FileName()));
+  EXPECT_EQ(FileBytes(saved + "00001Pachki.LXB"), FileBytes(f.Kard.FileName()));
+  EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "rekv");
+  EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки выполнено!\r");
+
+  // Another document's pack of the same number lies there now: kept unless replaced.
+  FileBytesWrite(f.Ed.Folder / "Rekv.LXB", "other rekv");
+  prompt.Answer(mrCancel).Answer(mrOK);
+  EXPECT_FALSE(PackSave(f.Ed, "00001"));
+  EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "rekv");
+  EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
+  prompt.Answer(mrOK).Answer(mrOK);
+  EXPECT_TRUE(PackSave(f.Ed, "00001"));
+  EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "other rekv");
+
+  OsFileDelete(f.Ed.Folder / "Rekv.LXB");
+  OsFileDelete(saved + "00001Rekv.LXB");
+  OsFileDelete(saved + "00001Spis.LXB");
+  OsFileDelete(saved + "00001Pachki.LXB");
+  prompt.Answer(mrOK);
+  EXPECT_FALSE(PackSave(f.Ed, "00001")); // no Rekv.LXB in the document folder
+  EXPECT_TRUE(OsFileExists(saved + "00001Pachki.LXB"));
+  EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
+}
+
+} // namespace
+} // namespace pfrlegacy::test
