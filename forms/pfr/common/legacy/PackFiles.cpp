@@ -88,6 +88,30 @@ std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) 
   return name;
 }
 
+TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
+                           const std::string &NewNumber) {
+  const std::string from = PackFileName(Edition, OldNumber), to = PackFileName(Edition, NewNumber);
+  if (from == to)
+    return TPackRename::Same;
+  if (!OsFileExists(from)) {
+    LogWrite(0, "- \"" + from + "\" НЕ существует");
+    return TPackRename::NoFile;
+  }
+  if (OsFileExists(to) || OsFolderExists(to)) {
+    LogWrite(0, "- \"" + to + "\" существует");
+    return TPackRename::TargetExists;
+  }
+  // Held while it moves: a file another user has open is refused.
+  TLxFile held;
+  held.FileNameSet(from);
+  held.Open();
+  const bool renamed = held.Opened() && OsFileRename(from, to);
+  held.Close();
+  LogWrite(renamed ? 1 : 0,
+           "- \"" + to + "\" <= \"" + OldNumber + "Spis.LXB\"" + (renamed ? "" : " ошибка"));
+  return renamed ? TPackRename::Renamed : TPackRename::Failed;
+}
+
 std::unique_ptr<TPackUse> PackUseMake(const std::string &Form) {
   if (PackIsNova(Form))
     return std::make_unique<TNovaUse>();

@@ -20,6 +20,15 @@ std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackN
 // The first number above the plain (or debt) counter whose person file does not exist, as
 // its pack name; the counter itself is left for the caller to raise once the pack exists.
 std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number);
+// What became of a pack's person file when its number changed.
+enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
+// Renames the person file of OldNumber to that of NewNumber. It never replaces a file (a
+// person file at the new number refuses the new number) and never moves a file another user
+// holds; Failed and TargetExists leave both files as they were, so the pack keeps its old
+// number. Logs what it did.
+TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
+                           const std::string &NewNumber);
+
 // A person file object of the class that keeps packs of the form.
 std::unique_ptr<TPackUse> PackUseMake(const std::string &Form);
 

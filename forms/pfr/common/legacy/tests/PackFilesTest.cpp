@@ -2,6 +2,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
@@ -217,6 +218,38 @@ TEST(PackSave, ThreeFilesAndTheSharedFolder) {
   EXPECT_FALSE(PackSave(f.Ed, "00001")); // no Rekv.LXB in the document folder
   EXPECT_TRUE(OsFileExists(saved + "00001Pachki.LXB"));
   EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
+}
+
+} // namespace
+} // namespace pfrlegacy::test
+
+namespace pfrlegacy::test {
+namespace {
+
+TEST(PackFileRename, NeverReplacesOrMovesAHeldFile) {
+  TTestEdition ed;
+  const std::string from = PackFileName(ed, "00001"), to = PackFileName(ed, "00002");
+  EXPECT_EQ(PackFileRename(ed, "00001", "00001"), TPackRename::Same);
+  EXPECT_EQ(PackFileRename(ed, "00001", "00002"), TPackRename::NoFile);
+
+  FileBytesWrite(from, "pack 1");
+  FileBytesWrite(to, "pack 2");
+  EXPECT_EQ(PackFileRename(ed, "00001", "00002"), TPackRename::TargetExists);
+  EXPECT_EQ(FileBytes(from), "pack 1");
+  EXPECT_EQ(FileBytes(to), "pack 2");
+
+  OsFileDelete(to);
+  {
+    TLxFile other; // another user works in the pack
+    other.FileNameSet(from);
+    other.Open();
+    ASSERT_TRUE(other.Opened());
+    EXPECT_EQ(PackFileRename(ed, "00001", "00002"), TPackRename::Failed);
+    EXPECT_FALSE(OsFileExists(to));
+  }
+  EXPECT_EQ(PackFileRename(ed, "00001", "00002"), TPackRename::Renamed);
+  EXPECT_FALSE(OsFileExists(from));
+  EXPECT_EQ(FileBytes(to), "pack 1");
 }
 
 } // namespace
