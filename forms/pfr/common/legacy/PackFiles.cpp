@@ -9,6 +9,10 @@
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
+#include <array>
+#include <map>
+#include <span>
+
 namespace pfrlegacy {
 
 namespace {
@@ -219,7 +223,8 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
   int32_t number = 0, kind = 0;
   std::string code;
   const std::string pack = PackNumberFree(Edition, Source.Debt, number);
-  if (!PackRecordAdd(Kard, kind, code, PackRecordFrom(Kard, Source, pack, Source.Debt))) {
+  if (!Kard.BaseControl(false, false, false) ||
+      !PackRecordAdd(Kard, kind, code, PackRecordFrom(Kard, Source, pack, Source.Debt))) {
     NotCreatedShow("Копирование отменено.");
     LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
     return false;
@@ -279,6 +284,219 @@ bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber) {
         "Продолжить");
   LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");
   return ok;
+}
+
+namespace {
+
+// The sums a restore carries from the saved files into the pack record.
+constexpr const char *RestoreSums[] = {"СН",  "СУ",  "НН",  "НУ",  "ПС",  "ПН",  "СНд",
+                                       "СУд", "ННд", "НУд", "ПСд", "ПНд", "СПп", "СУп",
+                                       "НПп", "НУп", "УСп", "УНп", "ОСп", "ОНп"};
+// A card's amounts and the previous-report fields that take them.
+constexpr std::pair<const char *, const char *> CardOldSums[] = {
+    {"ССЧ", "ыССЧ"}, {"СНЧ", "ыСНЧ"}, {"УСЧ", "ыУСЧ"}, {"УНЧ", "ыУНЧ"}, {"ДСЧ", "ыДСЧ"},
+    {"ДНЧ", "ыДНЧ"}, {"уСЧ", "ыуСЧ"}, {"уНЧ", "ыуНЧ"}, {"дСЧ", "ыдСЧ"}, {"дНЧ", "ыдНЧ"}};
+// What a cancelling pack zeroes, and the differences every card gets.
+constexpr const char *CancelZeroed[] = {"ССЧ", "СНЧ", "УСЧ", "УНЧ", "уСЧ", "уНЧ", "дСЧ", "дНЧ"};
+constexpr std::array<const char *, 3> CardDiffs[] = {{"донС", "ССЧ", "ыССЧ"},
+                                                     {"донН", "СНЧ", "ыСНЧ"},
+                                                     {"доуС", "УСЧ", "ыУСЧ"},
+                                                     {"доуН", "УНЧ", "ыУНЧ"}};
+
+using TValues = std::map<std::string, std::string>;
+
+// The first record after the system record whose Key is Value, read into Values for Keys.
+void SavedValuesRead(const std::string &File, const char *Key, const std::string &Value,
+                     std::span<const char *const> Keys, bool Trim, TValues &Values) {
+  if (!OsFileExists(File))
+    return;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+    if (base.View() && base.FieldGet(Key, "") == Value) {
+      for (const char *k : Keys) {
+        const std::string v = base.FieldGet(k, Values[k]);
+        Values[k] = Trim ? StrTrim(v) : v;
+      }
+      break;
+    }
+  base.BaseClose();
+}
+
+// Carries every card's amounts into its previous-report fields (and zeroes a cancelling
+// pack's current ones); false when a card could not be taken or written.
+bool CardSumsPass(const std::string &File, bool Cancel) {
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return false;
+  bool ok = base.RecordGo(1);
+  while (ok && base.RecordNext()) {
+    if (!base.Edit()) {
+      LogWrite(0, " ОШИБКА чтения БД \"" + File + "\"");
+      ok = false;
+      break;
+    }
+    for (const auto &[now, old] : CardOldSums)
+      base.FieldSet(old, StrTrim(base.FieldGet(now, "")));
+    if (Cancel)
+      for (const char *k : CancelZeroed)
+        base.FieldSet(k, "0.00");
+    for (const auto &d : CardDiffs)
+      base.FieldSet(d[0],
+                    NumStrSub(StrTrim(base.FieldGet(d[1], "")), StrTrim(base.FieldGet(d[2], ""))));
+    ok = base.Update();
+  }
+  ok = base.BaseClose() && ok && base.Error.Ok();
+  return ok;
+}
+
+} // namespace
+
+bool SavedPackOf(const std::string &Chosen, std::string &Folder, std::string &Prefix) {
+  const size_t slash = Chosen.find_last_of('/');
+  const std::string name = slash == std::string::npos ? Chosen : Chosen.substr(slash + 1);
+  Folder = slash == std::string::npos ? "" : Chosen.substr(0, slash + 1);
+  for (const char *end : {"Spis.LXB", "Rekv.LXB", "Pachki.LXB"}) {
+    const size_t n = std::string(end).size();
+    if (name.size() >= n && name.compare(name.size() - n, n, end) == 0) {
+      Prefix = name.substr(0, name.size() - n);
+      return true;
+    }
+  }
+  MsgCancel("Внимание!",
+            CR + "Выбирать нужно файл, заканчивающийся" + CR +
+                "\"Spis.LXB\", \"Rekv.LXB\" или \"Pachki.LXB\"!" + CR,
+            "Отмена");
+  return false;
+}
+
+bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Chosen,
+                 std::string &NewNumber) {
+  NewNumber.clear();
+  std::string folder, prefix;
+  if (!SavedPackOf(Chosen, folder, prefix))
+    return false;
+  TValues v = {{"КАТ", "НР"}, {"ФРМ", "СЗВ-6-1"}, {"ГОД", "2011"}, {"ПЕР", "3"}, {"ДГВ", ""}};
+  for (const char *k : RestoreSums)
+    v[k] = "0";
+  for (const char *k : {"ПС", "ПСд", "ПНд"})
+    v[k] = "";
+  const char *const periodKeys[] = {"ГОД", "ПЕР", "ДГВ"};
+  const char *const packKeys[] = {"КАТ", "ФРМ", "ГОД", "ПЕР", "ДГВ"};
+  SavedValuesRead(folder + prefix + "Rekv.LXB", "К", "Реквизиты и параметры", periodKeys, false, v);
+  SavedValuesRead(folder + prefix + "Rekv.LXB", "К", "Реквизиты и параметры", RestoreSums, true, v);
+  SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, packKeys, false, v);
+  SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, RestoreSums, true, v);
+
+  const pfr::TPfrReport &report = Edition.Report();
+  if (NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
+      NumStrCompare(v["ПЕР"], report.ReportPeriod) == 0) {
+    MsgCancel("Внимание!",
+              CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
+                  "может быть только за предыдущие периоды," + CR + CR + "а указан Год=\"" +
+                  v["ГОД"] + "\" Период=\"" + v["ПЕР"] + "\"." + CR,
+              "Отменить");
+    return false;
+  }
+  if (NumStrCompare(v["ГОД"], "2013") > 0) {
+    MsgCancel("Внимание!",
+              CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
+                  "может быть только за предыдущие периоды" + CR + CR +
+                  "2013-го и предыдущих годов," + CR + CR + "а указан Год=\"" + v["ГОД"] + "\"." +
+                  CR + CR + "Для " + v["ГОД"] + " года нужно воспользоваться кнопкой" + CR +
+                  "\"2.5.2. Перечень пачек... (с 2014 года)\"!" + CR,
+              "Отменить");
+    return false;
+  }
+  int32_t kind = -1;
+  if (MsgYesNo("Внимание", CR + "Восстановить пачку в виде \"Корректирующей\"?" + CR, "Да",
+               "Нет") == mrYes)
+    kind = 1;
+  else if (MsgYesNo("Внимание", CR + "Восстановить пачку в виде \"Отменяющей\"?" + CR, "Да",
+                    "Нет") == mrYes)
+    kind = 2;
+  else {
+    MsgCancel("Внимание",
+              CR + "Пачка может быть восстановлена только" + CR +
+                  "в виде \"Корректирующей\" или \"Отменяющей\"!" + CR,
+              "Отмена");
+    LogWrite(0, " Не указано \"Корректирующая\" или \"Отменяющая\". Восстановление пачки "
+                "ОТМЕНЕНО.");
+    return false;
+  }
+  if (kind == 2 && v["ФРМ"] == "СЗВ-6-1")
+    v["ФРМ"] = "СЗВ-6-2";
+
+  int32_t number = 0, added = 0;
+  std::string code;
+  const std::string pack = PackNumberFree(Edition, false, number);
+  if (!Kard.BaseControl(false, false, false) ||
+      !PackRecordAdd(Kard, added, code,
+                     {.Pach = pack,
+                      .Kat = v["КАТ"],
+                      .Frm = v["ФРМ"],
+                      .Svd = PackKindTexts[kind],
+                      .Npp = StrOfInt(Kard.ItemCount(0) + 1),
+                      .God = v["ГОД"],
+                      .Per = v["ПЕР"],
+                      .Dgv = v["ДГВ"]})) {
+    NotCreatedShow("Восстановление отменено.");
+    LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
+    return false;
+  }
+  LogWrite(0, " Пачка (" + pack + ") создана");
+  Edition.Report().PackNumberMax = StrOfInt(number);
+  const std::string file = PackFileName(Edition, pack);
+  bool ok = FileCopyNew(folder + prefix + "Spis.LXB", file);
+  LogWrite(0, std::string(" Копирование ") + (ok ? "" : "НЕ ") + "выполнено");
+  if (ok) {
+    for (const char *k : RestoreSums) {
+      if (kind == 1)
+        Kard.CardValueUpdate(0, code, k, v[k]);
+      Kard.CardValueUpdate(0, code, std::string("ы") + k, v[k]);
+    }
+    const std::string tail = kind == 2 ? CR + "А для \"отменяющих\" сведений текущие суммы" + CR +
+                                             "начислений и уплаты нужно еще и обнулить." + CR + CR +
+                                             "Выполнить указанные операции?" + CR
+                                       : CR + CR + "Выполнить копирование сумм?" + CR;
+    if (MsgOKCancel("Внимание",
+                    CR + "Суммы начислений и уплаты \"исходных\" сведений" + CR +
+                        "нужно скопировать в поля \"предыдущего отчета\"." + tail,
+                    "Выполнить", "Отменить") == mrOK) {
+      LogWrite(0, " Корректировка/копирование сумм...");
+      ok = CardSumsPass(file, kind == 2);
+      LogWrite(0,
+               std::string(" Корректировка/копирование сумм ") + (ok ? "" : "НЕ ") + "выполнено");
+      if (!ok)
+        MsgCancel("Внимание", CR + "Корректировка/копирование сумм НЕ выполнено!" + CR, "Отмена");
+    }
+  }
+  if (!ok) {
+    // A half-restored pack is taken away again.
+    Kard.CardDelete(0, code);
+    OsFileDelete(file);
+    LogWrite(0, " Восстановление пачки НЕ выполнено");
+    MsgCancel("Внимание", CR + "Восстановление НЕ выполнено." + CR, "Отмена");
+    return false;
+  }
+  NewNumber = pack;
+  LogWrite(0, " Восстановление пачки \"" + pack + "\" выполнено");
+  MsgOK("Сообщение", CR + "Восстановление пачки \"" + pack + "\" выполнено." + CR, "Продолжить");
+  if (MsgOKCancel("Внимание",
+                  CR + "Удалить сохраненную пачку \"" + prefix + "\"?" + CR + CR +
+                      "Рекомендуется \"Удалить\", кроме ситуации," + CR +
+                      "когда пачку нужно будет восстанавливать еще раз" + CR +
+                      "(например, в качестве \"" + (kind == 2 ? "Корректирующей" : "Отменяющей") +
+                      "\")." + CR + "В этом случае нажмите \"Не удалять\"." + CR,
+                  "Удалить", "Не удалять") != mrOK)
+    LogWrite(0, " Выбрано пользователем: \"Не удалять\" сохраненные пачки");
+  else if (folder == PackSaveFolder(Edition)) // never a file of a document folder
+    for (const char *end : {"Spis.LXB", "Rekv.LXB", "Pachki.LXB"})
+      OsFileDelete(folder + prefix + end);
+  return true;
 }
 
 } // namespace pfrlegacy

@@ -62,4 +62,16 @@ std::string PackSaveFolder(const TLegacyEdition &Edition);
 // agrees. The box says whether all three were saved.
 bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber);
 
+// The saved pack a chosen file belongs to: the file's folder and the pack number before
+// "Spis.LXB", "Rekv.LXB" or "Pachki.LXB"; false for another file.
+bool SavedPackOf(const std::string &Chosen, std::string &Folder, std::string &Prefix);
+
+// Restores the saved pack of the chosen file as a corrective or cancelling pack (the user
+// picks which) under the next free plain number: its values from the saved Rekv and Pachki
+// files, its cards with their sums carried into the previous-report fields. A failed copy
+// or sums pass takes the new pack away again. The saved files are deleted on request, and
+// only when they lie in the save folder.
+bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Chosen,
+                 std::string &NewNumber);
+
 } // namespace pfrlegacy

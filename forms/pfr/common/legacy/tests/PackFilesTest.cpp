@@ -254,3 +254,147 @@ TEST(PackFileRename, NeverReplacesOrMovesAHeldFile) {
 
 } // namespace
 } // namespace pfrlegacy::test
+
+namespace pfrlegacy::test {
+namespace {
+
+// A saved pack 00001 in Folder: two cards and the register with its record of Year and Period.
+void SavedPackMake(const std::string &Folder, const char *Year, const char *Period) {
+  TSpisUse cards;
+  cards.FileNameSet(Folder + "00001Spis.LXB");
+  ASSERT_TRUE(cards.BaseControl(false, false, false));
+  TLxBase base;
+  base.FileNameSet(cards.FileName());
+  ASSERT_TRUE(base.BaseOpen());
+  for (const char *sum : {"100.00", "50.50"}) {
+    base.ItemsClear();
+    base.FieldSet("К", sum);
+    base.FieldSet("ССЧ", sum);
+    base.FieldSet("УСЧ", "10.00");
+    ASSERT_TRUE(base.Append());
+  }
+  base.BaseClose();
+  TKardUse register_;
+  register_.FileNameSet(Folder + "00001Pachki.LXB");
+  const std::string code = RegisterPackAdd(register_, "00001");
+  ASSERT_FALSE(code.empty());
+  for (const auto &[key, value] :
+       {std::pair<const char *, const char *>{"ГОД", Year}, {"ПЕР", Period}, {"СН", " 150.50 "}})
+    ASSERT_TRUE(register_.CardValueUpdate(0, code, key, value));
+}
+
+TEST(PackRestore, CancellingSzv61BecomesSzv62WithTheOldSums) {
+  TTestEdition ed;
+  ed.Values.ReportYear = "2015";
+  ed.Values.ReportPeriod = "03";
+  ed.Values.PackNumberMax = "1";
+  TKardUse kard;
+  kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  const std::string saved = PackSaveFolder(ed);
+  SavedPackMake(saved, "2012", "12");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrNo).Answer(mrYes).Answer(mrOK).Answer(mrOK).Answer(mrOK);
+  std::string number;
+  ASSERT_TRUE(PackRestore(kard, ed, saved + "00001Pachki.LXB", number));
+  EXPECT_EQ(number, "00002");
+  EXPECT_EQ(ed.Values.PackNumberMax, "2");
+  std::string code, v;
+  ASSERT_TRUE(kard.CodeOfValueFind(0, "ПАЧ", "00002", code));
+  const std::pair<const char *, const char *> fields[] = {{"ФРМ", "СЗВ-6-2"}, {"СВД", "отменяющие"},
+                                                          {"ГОД", "2012"},    {"ПЕР", "12"},
+                                                          {"ыСН", "150.50"},  {"СН", "absent"}};
+  for (const auto &[key, value] : fields) {
+    kard.CardValueDefGet(0, code, key, "absent", v);
+    EXPECT_EQ(v, value) << key;
+  }
+  TLxBase cards;
+  cards.FileNameSet(PackFileName(ed, "00002"));
+  ASSERT_TRUE(cards.BaseOpen());
+  ASSERT_TRUE(cards.RecordGo(1) && cards.RecordNext() && cards.View());
+  EXPECT_EQ(cards.FieldGet("ыССЧ", ""), "100.00");
+  EXPECT_EQ(cards.FieldGet("ССЧ", ""), "0.00");
+  EXPECT_EQ(cards.FieldGet("донС", ""), "-100.00");
+  EXPECT_EQ(cards.FieldGet("доуС", ""), "-10.00");
+  cards.BaseClose();
+  EXPECT_FALSE(OsFileExists(saved + "00001Spis.LXB")); // "Удалить" in the save folder
+  EXPECT_FALSE(OsFileExists(saved + "00001Pachki.LXB"));
+}
+
+TEST(PackRestore, RefusalsAndFailuresLeaveNoPack) {
+  const struct {
+    const char *Name, *Year, *Period, *Chosen;
+    bool SpisRemoved;
+    std::vector<int> Answers;
+    const char *LastText;
+  } cases[] = {
+      {"the report's own period",
+       "2015",
+       "03",
+       "00001Spis.LXB",
+       false,
+       {mrCancel},
+       "а указан Год=\"2015\" Период=\"03\"."},
+      {"a year of the 2014 form", "2014", "6", "00001Rekv.LXB", false, {mrCancel}, "(с 2014 года)"},
+      {"no type chosen",
+       "2012",
+       "6",
+       "00001Spis.LXB",
+       false,
+       {mrNo, mrNo, mrCancel},
+       "в виде \"Корректирующей\" или \"Отменяющей\"!"},
+      {"another file", "2012", "6", "00001.LXB", false, {mrCancel}, "Выбирать нужно файл"},
+      {"no saved cards",
+       "2012",
+       "6",
+       "00001Pachki.LXB",
+       true,
+       {mrYes, mrCancel},
+       "Восстановление НЕ выполнено."},
+  };
+  for (const auto &c : cases) {
+    TTestEdition ed;
+    ed.Values.ReportYear = "2015";
+    ed.Values.ReportPeriod = "03";
+    TKardUse kard;
+    kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+    const std::string saved = PackSaveFolder(ed);
+    SavedPackMake(saved, c.Year, c.Period);
+    if (c.SpisRemoved)
+      OsFileDelete(saved + "00001Spis.LXB");
+    TScriptedPrompt prompt;
+    for (int a : c.Answers)
+      prompt.Answer(a);
+    std::string number;
+    EXPECT_FALSE(PackRestore(kard, ed, saved + c.Chosen, number)) << c.Name;
+    EXPECT_EQ(OsFileExists(kard.FileName()) ? kard.ItemCount(0) : 0, 0) << c.Name;
+    EXPECT_FALSE(OsFileExists(PackFileName(ed, "00001"))) << c.Name;
+    ASSERT_FALSE(prompt.Calls.empty()) << c.Name;
+    EXPECT_NE(prompt.Calls.back().Text.find(c.LastText), std::string::npos) << c.Name;
+    EXPECT_EQ(prompt.Pending(), 0u) << c.Name;
+  }
+}
+
+TEST(PackRestore, AFileOutsideTheSaveFolderIsNeverDeleted) {
+  TTestEdition ed;
+  ed.Values.ReportYear = "2015";
+  ed.Values.ReportPeriod = "03";
+  TKardUse kard;
+  kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  const std::string elsewhere = ed.Folder / "Other/";
+  ASSERT_TRUE(OsFolderCreate(elsewhere));
+  SavedPackMake(elsewhere, "2013", "9");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrYes).Answer(mrCancel).Answer(mrOK).Answer(mrOK); // corrective, sums kept
+  std::string number;
+  ASSERT_TRUE(PackRestore(kard, ed, elsewhere + "00001Spis.LXB", number));
+  EXPECT_EQ(number, "00001");
+  std::string code, v;
+  ASSERT_TRUE(kard.CodeOfValueFind(0, "ПАЧ", "00001", code));
+  kard.CardValueDefGet(0, code, "СН", "", v);
+  EXPECT_EQ(v, "150.50"); // a corrective pack keeps the current sums too
+  EXPECT_TRUE(OsFileExists(elsewhere + "00001Spis.LXB"));
+  EXPECT_TRUE(OsFileExists(elsewhere + "00001Pachki.LXB"));
+}
+
+} // namespace
+} // namespace pfrlegacy::test
