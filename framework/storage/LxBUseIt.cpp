@@ -476,3 +476,7 @@ std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {
   std::string free = generator.CodeFreeGet();
   return free.empty() ? free : AccessCode + free;
 }
+
+std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
+  return !Record.FieldGet("И", "").empty() ? "И" : !Record.FieldGet("З", "").empty() ? "З" : None;
+}

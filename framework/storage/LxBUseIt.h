@@ -171,3 +171,7 @@ private:
   bool CardChange(int32_t kind, const std::string &code,
                   const std::function<bool(TLxBase &, const std::string &)> &change);
 };
+
+// The lock letter of a card in the lists: "И" while it is being edited, else "З" while it is
+// busy, else None.
+std::string CardLockLetter(TLxBInfo &Record, const std::string &None);

@@ -133,10 +133,6 @@ std::string TEntryUse::CardTitleGet(int32_t, TLxBInfo &record) {
 
 // ---- Checks and steps ---------------------------------------------------------------------
 
-std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
-  return !Record.FieldGet("И", "").empty() ? "И" : !Record.FieldGet("З", "").empty() ? "З" : None;
-}
-
 void CardButtonsAdd(TLxForm *Form, QBoxLayout *Layout, const std::string &OKHint,
                     const std::string &CancelHint, std::function<bool()> Check) {
   auto *buttons = new QHBoxLayout;

@@ -91,9 +91,6 @@ public:
   TRaz4Use() : TEntryUse(Raz4Section()) {}
 };
 
-// The lock letter of a card in the lists: "И" while it is being edited, else "З" while it
-// is busy, else None.
-std::string CardLockLetter(TLxBInfo &Record, const std::string &None);
 // The card forms' "Сохранить" (default; closes with OK when Check passes) and "Отменить".
 void CardButtonsAdd(TLxForm *Form, QBoxLayout *Layout, const std::string &OKHint,
                     const std::string &CancelHint, std::function<bool()> Check);

@@ -1,0 +1,152 @@
+#include "forms/pfr/common/legacy/KardUse.h"
+
+#include "framework/modules/LxDllShared.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+
+#include <array>
+
+namespace pfrlegacy {
+
+namespace {
+
+// clang-format off
+constexpr TPackField Fields[] = {
+    {"ПАЧ", "Пачка"}, {"КАТ", "Категория"}, {"ФРМ", "Форма"}, {"СВД", "Сведения"},
+    {"ДГВ", "Договор"}, {"Долг", "Неоплаченные долги"}, {"НПП", "Номер п/п"},
+    {"СНЧ", "Стр.часть начисленная"}, {"СУП", "Стр.часть уплаченная"},
+    {"ННЧ", "Нак.часть начисленная"}, {"НУП", "Нак.часть уплаченная"}, {"КОЛ", "Количество"},
+    {"РНРкп", "Регистрационный номер работодателя (корр. период)"}, {"ГОД", "Год"},
+    {"ПЕР", "Период"}, {"ЧК", "Сумма дохода (квартал)"},
+    {"ЧдК", "Сумма дохода до предела (квартал)"}, {"ЧхК", "Сумма дохода сверх предела (квартал)"},
+    {"СН", "Стр.нач"}, {"СУ", "Стр.упл"}, {"НН", "Нак.нач"}, {"НУ", "Нак.упл"},
+    {"ПС", "% стр"}, {"ПН", "% нак"},
+    {"СНд", "Стр.нач (долг)"}, {"СУд", "Стр.упл (долг)"}, {"ННд", "Нак.нач (долг)"},
+    {"НУд", "Нак.упл (долг)"}, {"ПСд", "% стр (долг)"}, {"ПНд", "% нак (долг)"},
+    {"СПп", "Стр. переплата (платеж)"}, {"СУп", "Стр. уплачено (платеж)"},
+    {"НПп", "Нак. переплата (платеж)"}, {"НУп", "Нак. уплачено (платеж)"},
+    {"УСп", "Сумма стр. (платеж)"}, {"УНп", "Сумма нак. (платеж)"},
+    {"ОСп", "Остаток стр. (платеж)"}, {"ОНп", "Остаток нак. (платеж)"},
+    {"дСп", "Долг стр. (платеж)"}, {"дНп", "Долг нак. (платеж)"},
+    // The same values as the corrected report stated them.
+    {"ыСН", "(старый) Стр.нач"}, {"ыСУ", "(старый) Стр.упл"}, {"ыНН", "(старый) Нак.нач"},
+    {"ыНУ", "(старый) Нак.упл"}, {"ыПС", "(старый) % стр"}, {"ыПН", "(старый) % нак"},
+    {"ыСНд", "(старый) Стр.нач (долг)"}, {"ыСУд", "(старый) Стр.упл (долг)"},
+    {"ыННд", "(старый) Нак.нач (долг)"}, {"ыНУд", "(старый) Нак.упл (долг)"},
+    {"ыПСд", "(старый) % стр (долг)"}, {"ыПНд", "(старый) % нак (долг)"},
+    {"ыСПп", "(старый) Стр. переплата (платеж)"}, {"ыСУп", "(старый) Стр. уплачено (платеж)"},
+    {"ыНПп", "(старый) Нак. переплата (платеж)"}, {"ыНУп", "(старый) Нак. уплачено (платеж)"},
+    {"ыУСп", "(старый) Сумма стр. (платеж)"}, {"ыУНп", "(старый) Сумма нак. (платеж)"},
+    {"ыОСп", "(старый) Остаток стр. (платеж)"}, {"ыОНп", "(старый) Остаток нак. (платеж)"},
+    {"ыдСп", "(старый) Долг стр. (платеж)"}, {"ыдНп", "(старый) Долг нак. (платеж)"},
+};
+
+constexpr std::array<const char *, 6> Words = {"пачка", "пачки", "пачке", "пачку", "пачкой", "пачке"};
+constexpr std::array<const char *, 6> WordsPlural = {"пачки", "пачек", "пачкам", "пачки", "пачками", "пачках"};
+// clang-format on
+
+TLxDllShared<TKardUse> &Shared() {
+  static TLxDllShared<TKardUse> shared;
+  return shared;
+}
+
+} // namespace
+
+std::span<const TPackField> PackFields() { return Fields; }
+
+int32_t PackKindOfText(const std::string &Text) {
+  const std::string t = StrTrim(Text);
+  for (int32_t i = 0; i < 3; ++i)
+    if (t == PackKindTexts[i])
+      return i;
+  return -1;
+}
+
+void TPackTableUse::SysRecordDefine(TLxBase &base, int32_t n) {
+  TLxBUseIt::SysRecordDefine(base, n);
+  if (n == 1)
+    for (const TPackField &f : Keys)
+      base.FieldSet(f.Key, f.Caption);
+}
+
+void TPackTableUse::SysFieldsDefine(TLxBase &base, int32_t n) {
+  if (n == 1)
+    base.FieldSet("К", "Код");
+}
+
+std::string TPackTableUse::CodeKeyGet(int32_t) { return "К"; }
+
+std::string TKardUse::WordFormGet(int32_t, int32_t form) {
+  if (form >= 0 && form < 6)
+    return Words[size_t(form)];
+  if (form >= 256 && form < 262)
+    return WordsPlural[size_t(form - 256)];
+  return "";
+}
+
+std::string TKardUse::CardTitleGet(int32_t, TLxBInfo &record) {
+  return record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", "");
+}
+
+bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackRecordNew &Pack) {
+  if (Use.FileName().empty() || Pack.Pach.empty() || Pack.Kat.empty() || Pack.Frm.empty() ||
+      Pack.God.empty() || Pack.Per.empty())
+    return false;
+  if (!Use.BaseControl(false, false, false))
+    return false;
+  TLxBase base;
+  base.FileNameSet(Use.FileName());
+  if (!base.BaseOpen())
+    return false;
+  const std::string debt = Pack.Debt ? "1" : "";
+  // The eight fields that tell packs apart, an absent field reading as empty.
+  const std::array<std::pair<const char *, const std::string *>, 8> same = {{{"ПАЧ", &Pack.Pach},
+                                                                             {"КАТ", &Pack.Kat},
+                                                                             {"ФРМ", &Pack.Frm},
+                                                                             {"СВД", &Pack.Svd},
+                                                                             {"Долг", &debt},
+                                                                             {"ГОД", &Pack.God},
+                                                                             {"ПЕР", &Pack.Per},
+                                                                             {"ДГВ", &Pack.Dgv}}};
+  bool exists = false;
+  for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more && !exists;
+       more = base.RecordNext()) {
+    if (!base.View())
+      break;
+    exists = true;
+    for (const auto &[key, value] : same)
+      if (base.FieldGet(key, "") != *value) {
+        exists = false;
+        break;
+      }
+  }
+  bool added = false;
+  if (!exists && base.Error.Ok()) {
+    Kind = 0;
+    Code = Use.CodeNewGetCall(0, base);
+    if (!Code.empty() && base.RecordGo(Use.SysRecordCount)) {
+      base.ItemsClear();
+      base.FieldSet("К", Code);
+      base.FieldSet("ПАЧ", Pack.Pach);
+      base.FieldSet("КАТ", Pack.Kat);
+      base.FieldSet("ФРМ", Pack.Frm);
+      if (!Pack.Svd.empty())
+        base.FieldSet("СВД", Pack.Svd);
+      base.FieldSet("НПП", Pack.Npp.empty() ? " " : Pack.Npp);
+      if (Pack.Debt)
+        base.FieldSet("Долг", "1");
+      base.FieldSet("ГОД", Pack.God);
+      base.FieldSet("ПЕР", Pack.Per);
+      base.FieldSet("ДГВ", Pack.Dgv.empty() ? " " : Pack.Dgv);
+      added = base.Append();
+    }
+  }
+  const bool closed = base.BaseClose();
+  return added && closed && !Code.empty();
+}
+
+TKardUse *KardUseAlarm() { return Shared().Alarm(); }
+void KardUseRetreat() { Shared().Retreat(); }
+TKardUse *KardUseShared() { return Shared().Dll(); }
+
+} // namespace pfrlegacy

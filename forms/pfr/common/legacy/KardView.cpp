@@ -1,0 +1,235 @@
+#include "forms/pfr/common/legacy/KardView.h"
+
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+
+#include <algorithm>
+#include <span>
+
+namespace pfrlegacy {
+
+void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &Report) {
+  int32_t plain = 0, debt = 0;
+  for (const std::string &n : Numbers)
+    if (n.compare(0, 4, pfr::DebtPackPrefix) != 0)
+      plain = std::max(plain, IntOfStr(n));
+    else
+      debt = std::max(debt, IntOfStr(n.substr(4)));
+  Report.PackNumberMax = StrOfInt(std::max(IntOfStr(Report.PackNumberBase), plain));
+  Report.DebtPackNumberMax = StrOfInt(debt);
+}
+
+TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
+    : TLxBVisIt(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
+      KardJob(std::make_unique<TLxBVisItJobIt>()) {
+  KardJob->Use = Use.get();
+  KardJob->VisIt = this;
+  Job = KardJob.get();
+}
+
+TKardView::~TKardView() { Job = nullptr; }
+
+void TKardView::ColumnsDefine() {
+  const auto sum = [](const char *Header) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
+                          .Width = 10,
+                          .Caption = " 999999.99 ",
+                          .ValueType = vtDecimal,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .TotalMode = TLxTotalMode::DecimalSum,
+                          .TotalAlign = TLxAlign::Right,
+                          .Storage = TLxStorage::Shown,
+                          .CellAlign = TLxAlign::Right};
+  };
+  const auto hidden = [](const char *Header, TLxSortMode Mode, TLxSortOrder Order) {
+    return TLxColLiColumn{.SortMode = Mode,
+                          .ValueType = vtInteger,
+                          .SortOrder = Order,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .TotalMode = TLxTotalMode::IntegerSum,
+                          .Storage = TLxStorage::Shown,
+                          .CellAlign = TLxAlign::Center};
+  };
+  const auto caption = [](const char *Header, const char *Sample) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::Caption,
+                          .Caption = Sample,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .Storage = TLxStorage::Shown,
+                          .CellAlign = TLxAlign::Center};
+  };
+  const std::vector<TLxColLiColumn> table = {
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = KardImageNormal},
+      {.WidthKind = TLxWidthKind::Caption,
+       .Caption = "ШШШШШ",
+       .TotalMode = TLxTotalMode::Rows,
+       .Storage = TLxStorage::Hooked},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 10,
+       .Caption = "ШШШШШ",
+       .SortMode = TLxSortMode::Ascending,
+       .ImageAsc = KardImageAsc,
+       .ImageDesc = KardImageDesc,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Категория",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      caption("Тип формы", "ШШШШШШ"),
+      caption("Тип договора", "гражданско-правовой"),
+      hidden("исх.", TLxSortMode::Ascending, TLxSortOrder::None),
+      hidden("кор.", TLxSortMode::Ascending, TLxSortOrder::Ascending),
+      sum("Стр.н"),
+      sum("Стр.у"),
+      sum("Нак.н"),
+      sum("Нак.у"),
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 5,
+       .Caption = "999",
+       .ValueType = vtInteger,
+       .HeaderText = "Кол.застр.",
+       .HeaderAlign = TLxAlign::Center,
+       .TotalMode = TLxTotalMode::IntegerSum,
+       .TotalAlign = TLxAlign::Right,
+       .Storage = TLxStorage::Shown,
+       .CellAlign = TLxAlign::Right},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 5,
+       .Caption = "999999",
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .ImageAsc = KardImageAsc,
+       .ImageDesc = KardImageDesc,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Пачка",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown,
+       .CellAlign = TLxAlign::Center},
+      {.WidthKind = TLxWidthKind::Caption,
+       .Caption = "долг",
+       .HeaderText = "долг",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Hooked,
+       .CellAlign = TLxAlign::Center},
+      sum("Сумма"),
+      sum("До предела"),
+      sum("Сверх предела"),
+      {.Width = 10},
+  };
+  TextShow("Ожидайте...");
+  UpdateBegin();
+  ColumnsSet(std::span<const TLxColLiColumn>(table));
+  UpdateEnd();
+}
+
+void TKardView::RecordLoad(TLxBase &Record) {
+  const std::string code = Record.FieldGet("К", "");
+  if (code.empty())
+    return;
+  const int32_t kind = PackKindOfText(Record.FieldGet("СВД", ""));
+  ItemCode.EntryAdd(0, code);
+  CellAdd(KardColLock, CardLockLetter(Record, ""));
+  CellAdd(KardColKind, StrOfInt(kind));
+  CellAdd(KardColCategory, Record.FieldGet("КАТ", ""));
+  CellAdd(KardColForm, Record.FieldGet("ФРМ", ""));
+  CellAdd(KardColContract, Record.FieldGet("ДГВ", ""));
+  CellAdd(KardColInitial, kind == 0 ? "1" : " ");
+  CellAdd(KardColCorrective, kind > 0 ? "1" : " ");
+  CellAdd(KardColInsAccrued, Record.FieldGet("СНЧ", ""));
+  CellAdd(KardColInsPaid, Record.FieldGet("СУП", ""));
+  CellAdd(KardColFundAccrued, Record.FieldGet("ННЧ", ""));
+  CellAdd(KardColFundPaid, Record.FieldGet("НУП", ""));
+  CellAdd(KardColCount, Record.FieldGet("КОЛ", ""));
+  CellAdd(KardColPack, Record.FieldGet("ПАЧ", ""));
+  CellAdd(KardColDebt, Record.FieldGet("Долг", ""));
+  CellAdd(KardColIncome, Record.FieldGet("ЧК", ""));
+  CellAdd(KardColIncomeBelow, Record.FieldGet("ЧдК", ""));
+  CellAdd(KardColIncomeAbove, Record.FieldGet("ЧхК", ""));
+  RowAdd();
+}
+
+std::string TKardView::Cell(int Col, int Row) {
+  std::string text;
+  CellGet(Col, Row, "", text);
+  return text;
+}
+
+void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
+  Text.clear();
+  if (Col != KardColKind)
+    return;
+  static const char *const shown[] = {"ИСХ", "КОР", "ОТМ"};
+  const int32_t kind = IntOfStr(Cell(KardColKind, Row));
+  if (kind >= 0 && kind <= 2)
+    Text = shown[kind];
+}
+
+void TKardView::CellImageGet(int Col, int Row, int &Image) {
+  TLxBVisIt::CellImageGet(Col, Row, Image);
+  if (Col == KardColLock) {
+    const std::string lock = Cell(KardColLock, Row);
+    Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
+  } else if (Col == KardColKind) {
+    const int32_t kind = IntOfStr(Cell(KardColKind, Row));
+    Image = kind >= 0 && kind <= 2 ? KardImageInitial + kind : -1;
+  } else if (Col == KardColDebt)
+    Image = Cell(KardColDebt, Row).empty() ? -1 : KardImageDebt;
+}
+
+void TKardView::ListBoxDblClick() {
+  TLxBVisIt::ListBoxDblClick();
+  CardChoose();
+}
+
+bool TKardView::ChooseAllowed(int32_t Kind) { return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode; }
+
+std::vector<std::string> TKardView::PackNumbers() {
+  std::vector<std::string> numbers;
+  const int lines = ListBox->Lines.Count();
+  for (int row = 0; row < lines; ++row)
+    numbers.push_back(Cell(KardColPack, row));
+  return numbers;
+}
+
+void TKardView::PackNumberMaxSet() { PackNumbersScan(PackNumbers(), Edition.Report()); }
+
+void TKardView::Remember(int32_t Kind, const std::string &Code) {
+  if (Form) {
+    Form->Kind = Kind;
+    Form->Code = Code;
+  }
+}
+
+void TKardView::CardChoose() {
+  int32_t kind = -1;
+  std::string code;
+  ItemChoose(kind, code);
+  Remember(kind, code);
+  Use->StampSeen.Clear();
+  ChangesCheck();
+  PackNumberMaxSet();
+}
+
+void TKardView::CardAdd() {
+  std::string code;
+  int32_t error = 0;
+  if (ItemAddForm(0, code, error))
+    Remember(0, code);
+  PackNumberMaxSet();
+}
+
+void TKardView::CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &)) {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  (this->*Action)(kind, code, error);
+  Remember(kind, code);
+  PackNumberMaxSet();
+}
+
+void TKardView::CardEdit() { CardRun(&TLxBVisIt::ItemEdit); }
+void TKardView::CardDelete() { CardRun(&TLxBVisIt::ItemDelete); }
+void TKardView::CardUnlock() { CardRun(&TLxBVisIt::ItemUnlock); }
+
+} // namespace pfrlegacy

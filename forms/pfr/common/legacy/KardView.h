@@ -1,0 +1,90 @@
+#pragma once
+// The list of the legacy packs register: 18 columns over Pachki.LXB, the pack counters kept
+// up to date after every card operation. The RSV-1 window reads columns 3, 7, 9, 11 and 12.
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "framework/ui/LxBVisIt.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pfrlegacy {
+
+// The columns that other units read by number.
+enum TKardColumn : int {
+  KardColLock = 0,
+  KardColKind = 1,
+  KardColCategory = 2,
+  KardColForm = 3,
+  KardColContract = 4,
+  KardColInitial = 5,
+  KardColCorrective = 6,
+  KardColInsAccrued = 7,
+  KardColInsPaid = 8,
+  KardColFundAccrued = 9,
+  KardColFundPaid = 10,
+  KardColCount = 11,
+  KardColPack = 12,
+  KardColDebt = 13,
+  KardColIncome = 14,
+  KardColIncomeBelow = 15,
+  KardColIncomeAbove = 16,
+};
+
+// Pictures of the register's image list, by index.
+enum TKardImage : int {
+  KardImageAsc = 0,
+  KardImageDesc = 1,
+  KardImageNormal = 2,
+  KardImageEdit = 3,
+  KardImageBusy = 4,
+  KardImageDebt = 5,
+  KardImageInitial = 6,
+};
+
+// The highest-number scan over the pack numbers of a register: PackNumberMax becomes the
+// larger of PackNumberBase and the highest plain number, DebtPackNumberMax the highest N of
+// the debt packs "Dolg" + N (case-sensitive: "dolg3" is a plain pack numbered 0).
+void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &Report);
+
+class TKardView : public TLxBVisIt {
+public:
+  TKardView(QWidget *Panel, TLegacyEdition &Edition);
+  ~TKardView() override;
+
+  TLegacyEdition &Edition;
+  std::unique_ptr<TKardUse> Use;
+  std::unique_ptr<TLxBVisItJobIt> KardJob;
+  // Choosing a pack is allowed only in choose mode; the special mode opens the header
+  // editor's fixed fields.
+  bool ChooseMode = true;
+  bool SpecMode = false;
+
+  void ColumnsDefine() override;
+  void RecordLoad(TLxBase &Record) override;
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  void CellImageGet(int Col, int Row, int &Image) override;
+  void ListBoxDblClick() override;
+  bool ChooseAllowed(int32_t Kind) override;
+
+  // The pack numbers of every row, in row order.
+  std::vector<std::string> PackNumbers();
+  void PackNumberMaxSet();
+  // The cell of a column as the list holds it.
+  std::string Cell(int Col, int Row);
+
+  // The card operations; each remembers the pack in the owning form and rescans the numbers.
+  void CardChoose();
+  void CardAdd();
+  void CardEdit();
+  void CardDelete();
+  void CardUnlock();
+
+private:
+  void Remember(int32_t Kind, const std::string &Code);
+  // One card operation on the selected pack (kind and code chosen by the list).
+  void CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &));
+};
+
+} // namespace pfrlegacy

@@ -1,0 +1,38 @@
+#pragma once
+// What the plug-ins that keep the legacy SZV-6 packs of 2010 to 2013 do differently: where
+// the report's values and the pack counters live, the folders, the viewer and the years a
+// pack may report. Each plug-in hands its one edition object to the packs' units.
+#include "forms/pfr/common/PfrReport.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pfrlegacy {
+
+class TLegacyEdition {
+public:
+  virtual ~TLegacyEdition() = default;
+
+  // The report's values (year, period, registration number, INN, KPP, names, date, head) and
+  // the pack counters shared with the plug-in's other pack registers.
+  virtual pfr::TPfrReport &Report() = 0;
+  // The document folder, ending with the separator; the packs keep their files there.
+  virtual std::string PathJob() const = 0;
+  virtual std::string PathSystem() const = 0;
+  // The log folder; saved packs go to the Temp folder beside it.
+  virtual std::string PathLog() const = 0;
+  // The viewer program of printed files; empty when the desktop opens them.
+  virtual std::string Print() const = 0;
+  // The data folders of the personnel and funds products; empty when not installed.
+  virtual std::string OrdelData() const = 0;
+  virtual std::string Vesk10Data() const = 0;
+
+  // The years a legacy pack may report.
+  int32_t YearFirst = 2010, YearLast = 2013;
+
+  // Between the highest-number scans of the plug-in's registers: the highest number found so
+  // far becomes the base of the next scan.
+  void PackNumberChain() { Report().PackNumberBase = Report().PackNumberMax; }
+};
+
+} // namespace pfrlegacy

@@ -1,0 +1,502 @@
+#include "forms/pfr/common/legacy/PackFiles.h"
+
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDir.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <array>
+#include <map>
+#include <span>
+
+namespace pfrlegacy {
+
+namespace {
+
+const std::string CR = "\r";
+
+bool FormKnown(const std::string &Form) {
+  return Form == "СЗВ-6-1" || Form == "СЗВ-6-2" || Form == "СЗВ-6-4";
+}
+
+void NotCreatedShow(const char *Stopped) {
+  MsgCancel("Внимание",
+            CR + "Новая пачка не была создана!" + CR + CR + Stopped + CR +
+                "Сообщите об этом обслуживающему персоналу!" + CR,
+            "Отмена");
+}
+
+// A new pack record made from the listed pack: its category, form and type from the list,
+// its year, period and contract from the pack record.
+TPackRecordNew PackRecordFrom(TKardUse &Kard, const TPackSource &Source, const std::string &Pack,
+                              bool Debt) {
+  TPackRecordNew record = {.Pach = Pack,
+                           .Kat = Source.Category,
+                           .Frm = Source.Form,
+                           .Svd = PackKindTextOfCell(Source.KindCell),
+                           .Npp = StrOfInt(Kard.ItemCount(0) + 1),
+                           .Debt = Debt};
+  Kard.CardValueDefGet(0, Source.Code, "ГОД", "", record.God);
+  Kard.CardValueDefGet(0, Source.Code, "ПЕР", "", record.Per);
+  Kard.CardValueDefGet(0, Source.Code, "ДГВ", "", record.Dgv);
+  return record;
+}
+
+// Moves up to PackCardsMax cards that follow the current record of Source into Target; the
+// source stays on its record. A card is removed only after its copy was appended; false when
+// a card could not be taken, appended or removed.
+bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
+  Moved = 0;
+  Source.PosSave();
+  bool ok = true;
+  while (Moved < PackCardsMax && Source.RecordNext()) {
+    if (!Source.Edit()) {
+      ok = false;
+      break;
+    }
+    Source.ItemsMoveTo(Target);
+    if (!Target.Append()) {
+      Target.ItemsMoveTo(Source); // the card stays where it was
+      ok = false;
+      break;
+    }
+    if (!Source.Update()) {
+      ok = false;
+      break;
+    }
+    ++Moved;
+    Source.PosPeek();
+  }
+  Source.PosRestore();
+  return ok;
+}
+
+} // namespace
+
+std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber) {
+  return Edition.PathJob() + PackNumber + "Spis.LXB";
+}
+
+std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) {
+  pfr::TPfrReport &report = Edition.Report();
+  Number = IntOfStr(Debt ? report.DebtPackNumberMax : report.PackNumberMax);
+  std::string name;
+  do {
+    ++Number;
+    name = Debt ? pfr::DebtPackName(Number) : pfr::PackNumberFormat(Number);
+  } while (OsFileExists(PackFileName(Edition, name)));
+  return name;
+}
+
+TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
+                           const std::string &NewNumber) {
+  const std::string from = PackFileName(Edition, OldNumber), to = PackFileName(Edition, NewNumber);
+  if (from == to)
+    return TPackRename::Same;
+  if (!OsFileExists(from)) {
+    LogWrite(0, "- \"" + from + "\" НЕ существует");
+    return TPackRename::NoFile;
+  }
+  if (OsFileExists(to) || OsFolderExists(to)) {
+    LogWrite(0, "- \"" + to + "\" существует");
+    return TPackRename::TargetExists;
+  }
+  // Held while it moves: a file another user has open is refused.
+  TLxFile held;
+  held.FileNameSet(from);
+  held.Open();
+  const bool renamed = held.Opened() && OsFileRename(from, to);
+  held.Close();
+  LogWrite(renamed ? 1 : 0,
+           "- \"" + to + "\" <= \"" + OldNumber + "Spis.LXB\"" + (renamed ? "" : " ошибка"));
+  return renamed ? TPackRename::Renamed : TPackRename::Failed;
+}
+
+std::unique_ptr<TPackUse> PackUseMake(const std::string &Form) {
+  if (PackIsNova(Form))
+    return std::make_unique<TNovaUse>();
+  return std::make_unique<TSpisUse>();
+}
+
+std::string PackKindTextOfCell(const std::string &KindCell) {
+  const int32_t kind = IntOfStr(KindCell);
+  return PackKindTexts[kind == 1 || kind == 2 ? kind : 0];
+}
+
+bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+               std::vector<std::string> &New) {
+  New.clear();
+  if (Source.Code.empty())
+    return false;
+  if (!FormKnown(Source.Form) || Source.Debt) {
+    MsgCancel("Внимание!", CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR, "Отменить");
+    return false;
+  }
+  std::unique_ptr<TPackUse> use = PackUseMake(Source.Form);
+  use->FileNameSet(PackFileName(Edition, Source.PackNumber));
+  if (!OsFileExists(use->FileName()))
+    return false;
+  if (use->CardCountGet() <= PackCardsMax) {
+    MsgOK("Сообщение",
+          CR + "Документов в пачке не больше " + StrOfInt(PackCardsMax) + CR +
+              "Разделять ее не нужно!" + CR,
+          "OK");
+    return false;
+  }
+  TLxBase source;
+  source.FileNameSet(use->FileName());
+  if (!source.BaseOpen())
+    return false;
+  bool ok = source.RecordGo(use->SysRecordCount);
+  for (int32_t i = 0; ok && i < PackCardsMax; ++i)
+    ok = source.RecordNext();
+  // Source stands on the last card that stays; each round moves the next 200.
+  while (ok && source.RecordNext() && source.RecordPrior()) {
+    int32_t number = 0, kind = 0;
+    std::string code;
+    const std::string pack = PackNumberFree(Edition, false, number);
+    const TPackRecordNew record = PackRecordFrom(Kard, Source, pack, false);
+    if (!PackRecordAdd(Kard, kind, code, record)) {
+      NotCreatedShow("Разделение пачки прекращено.");
+      break;
+    }
+    Edition.Report().PackNumberMax = StrOfInt(number);
+    std::unique_ptr<TPackUse> target = PackUseMake(Source.Form);
+    target->FileNameSet(PackFileName(Edition, pack));
+    TLxBase file;
+    file.FileNameSet(target->FileName());
+    if (!target->BaseControl(true, true, true) || !file.BaseOpen()) {
+      // No pack without its person file.
+      Kard.CardDelete(0, code);
+      NotCreatedShow("Разделение пачки прекращено.");
+      break;
+    }
+    int32_t moved = 0;
+    ok = CardsMove(source, file, moved);
+    ok = file.BaseClose() && ok;
+    if (moved == 0) {
+      // Nothing moved: neither an empty pack nor its file stays behind.
+      Kard.CardDelete(0, code);
+      OsFileDelete(target->FileName());
+    } else
+      New.push_back(pack);
+    if (!ok)
+      MsgCancel("Внимание",
+                CR + "Карточку пачки " + Source.PackNumber + " не удалось перенести!" + CR + CR +
+                    "Разделение пачки прекращено." + CR,
+                "Отмена");
+  }
+  source.BaseClose();
+  return !New.empty() && ok;
+}
+
+bool FileCopyNew(const std::string &File, const std::string &Target) {
+  if (OsFileExists(Target) || OsFolderExists(Target))
+    return false;
+  TLxFile source;
+  source.FileNameSet(File);
+  int32_t bits = 0;
+  return source.CopyTo(Target, bits);
+}
+
+bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+              std::string &NewNumber) {
+  NewNumber.clear();
+  LogWrite(0, "Копирование карточек в новую пачку...");
+  if (Source.Code.empty())
+    return false;
+  if (!FormKnown(Source.Form)) {
+    MsgCancel("Внимание!", CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR, "Отменить");
+    return false;
+  }
+  const std::string file = PackFileName(Edition, Source.PackNumber);
+  LogWrite(0, " Пачка:" + Source.PackNumber);
+  if (!OsFileExists(file) || MsgOKCancel("Внимание",
+                                         CR + "Выполнить копирование пачки (" + Source.PackNumber +
+                                             ")" + CR + "в новую пачку?" + CR,
+                                         "Выполнить", "Отменить") != mrOK)
+    return false;
+  int32_t number = 0, kind = 0;
+  std::string code;
+  const std::string pack = PackNumberFree(Edition, Source.Debt, number);
+  if (!Kard.BaseControl(false, false, false) ||
+      !PackRecordAdd(Kard, kind, code, PackRecordFrom(Kard, Source, pack, Source.Debt))) {
+    NotCreatedShow("Копирование отменено.");
+    LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
+    return false;
+  }
+  LogWrite(0, " Пачка (" + pack + ") создана");
+  (Source.Debt ? Edition.Report().DebtPackNumberMax : Edition.Report().PackNumberMax) =
+      StrOfInt(number);
+  const bool copied = FileCopyNew(file, PackFileName(Edition, pack));
+  LogWrite(0, std::string(" Копирование ") + (copied ? "" : "НЕ ") + "выполнено");
+  if (!copied) {
+    Kard.CardDelete(0, code); // no pack without its cards
+    MsgCancel("Внимание", CR + "Копирование НЕ выполнено" + CR, "Отмена");
+  } else {
+    NewNumber = pack;
+    MsgOK("Сообщение", CR + "Копирование в пачку \"" + pack + "\" выполнено." + CR, "Продолжить");
+  }
+  LogWrite(0, "Копирование карточек в новую пачку завершено");
+  return copied;
+}
+
+std::string PackSaveFolder(const TLegacyEdition &Edition) {
+  std::string folder = Edition.PathLog();
+  if (folder.empty() || !FolderResolve(folder, "../Temp", true, true))
+    return "";
+  return folder;
+}
+
+bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber) {
+  const std::string folder = PackSaveFolder(Edition);
+  if (folder.empty() || PackNumber.empty())
+    return false;
+  LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\"...");
+  const std::string job = Edition.PathJob();
+  const std::pair<std::string, std::string> copies[] = {
+      {job + PackNumber + "Spis.LXB", PackNumber + "Spis.LXB"},
+      {job + "Pachki.LXB", PackNumber + "Pachki.LXB"},
+      {job + "Rekv.LXB", PackNumber + "Rekv.LXB"}};
+  // The save folder is shared by every document: a saved pack of this number is replaced
+  // only with the user's consent.
+  bool ok = true;
+  for (const auto &[from, to] : copies)
+    if (OsFileExists(folder + to)) {
+      ok = MsgOKCancel("Внимание",
+                       CR + "В каталоге \"" + folder + "\"" + CR + "уже сохранена пачка " +
+                           PackNumber + "!" + CR + CR + "Заменить ее?" + CR,
+                       "Заменить", "Отменить") == mrOK;
+      break;
+    }
+  for (const auto &[from, to] : copies) {
+    if (!ok)
+      break;
+    OsFileDelete(folder + to);
+    ok = FileCopyNew(from, folder + to);
+    LogWrite(0, " \"" + to + "\" <= \"" + from + "\"" + (ok ? "" : " НЕ скопирован"));
+  }
+  MsgOK("Сообщение", CR + "Сохранение пачки " + (ok ? "" : "НЕ ") + "выполнено!" + CR,
+        "Продолжить");
+  LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");
+  return ok;
+}
+
+namespace {
+
+// The sums a restore carries from the saved files into the pack record.
+constexpr const char *RestoreSums[] = {"СН",  "СУ",  "НН",  "НУ",  "ПС",  "ПН",  "СНд",
+                                       "СУд", "ННд", "НУд", "ПСд", "ПНд", "СПп", "СУп",
+                                       "НПп", "НУп", "УСп", "УНп", "ОСп", "ОНп"};
+// A card's amounts and the previous-report fields that take them.
+constexpr std::pair<const char *, const char *> CardOldSums[] = {
+    {"ССЧ", "ыССЧ"}, {"СНЧ", "ыСНЧ"}, {"УСЧ", "ыУСЧ"}, {"УНЧ", "ыУНЧ"}, {"ДСЧ", "ыДСЧ"},
+    {"ДНЧ", "ыДНЧ"}, {"уСЧ", "ыуСЧ"}, {"уНЧ", "ыуНЧ"}, {"дСЧ", "ыдСЧ"}, {"дНЧ", "ыдНЧ"}};
+// What a cancelling pack zeroes, and the differences every card gets.
+constexpr const char *CancelZeroed[] = {"ССЧ", "СНЧ", "УСЧ", "УНЧ", "уСЧ", "уНЧ", "дСЧ", "дНЧ"};
+constexpr std::array<const char *, 3> CardDiffs[] = {{"донС", "ССЧ", "ыССЧ"},
+                                                     {"донН", "СНЧ", "ыСНЧ"},
+                                                     {"доуС", "УСЧ", "ыУСЧ"},
+                                                     {"доуН", "УНЧ", "ыУНЧ"}};
+
+using TValues = std::map<std::string, std::string>;
+
+// The first record after the system record whose Key is Value, read into Values for Keys.
+void SavedValuesRead(const std::string &File, const char *Key, const std::string &Value,
+                     std::span<const char *const> Keys, bool Trim, TValues &Values) {
+  if (!OsFileExists(File))
+    return;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+    if (base.View() && base.FieldGet(Key, "") == Value) {
+      for (const char *k : Keys) {
+        const std::string v = base.FieldGet(k, Values[k]);
+        Values[k] = Trim ? StrTrim(v) : v;
+      }
+      break;
+    }
+  base.BaseClose();
+}
+
+// Carries every card's amounts into its previous-report fields (and zeroes a cancelling
+// pack's current ones); false when a card could not be taken or written.
+bool CardSumsPass(const std::string &File, bool Cancel) {
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return false;
+  bool ok = base.RecordGo(1);
+  while (ok && base.RecordNext()) {
+    if (!base.Edit()) {
+      LogWrite(0, " ОШИБКА чтения БД \"" + File + "\"");
+      ok = false;
+      break;
+    }
+    for (const auto &[now, old] : CardOldSums)
+      base.FieldSet(old, StrTrim(base.FieldGet(now, "")));
+    if (Cancel)
+      for (const char *k : CancelZeroed)
+        base.FieldSet(k, "0.00");
+    for (const auto &d : CardDiffs)
+      base.FieldSet(d[0],
+                    NumStrSub(StrTrim(base.FieldGet(d[1], "")), StrTrim(base.FieldGet(d[2], ""))));
+    ok = base.Update();
+  }
+  ok = base.BaseClose() && ok && base.Error.Ok();
+  return ok;
+}
+
+} // namespace
+
+bool SavedPackOf(const std::string &Chosen, std::string &Folder, std::string &Prefix) {
+  const size_t slash = Chosen.find_last_of('/');
+  const std::string name = slash == std::string::npos ? Chosen : Chosen.substr(slash + 1);
+  Folder = slash == std::string::npos ? "" : Chosen.substr(0, slash + 1);
+  for (const char *end : {"Spis.LXB", "Rekv.LXB", "Pachki.LXB"}) {
+    const size_t n = std::string(end).size();
+    if (name.size() >= n && name.compare(name.size() - n, n, end) == 0) {
+      Prefix = name.substr(0, name.size() - n);
+      return true;
+    }
+  }
+  MsgCancel("Внимание!",
+            CR + "Выбирать нужно файл, заканчивающийся" + CR +
+                "\"Spis.LXB\", \"Rekv.LXB\" или \"Pachki.LXB\"!" + CR,
+            "Отмена");
+  return false;
+}
+
+bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Chosen,
+                 std::string &NewNumber) {
+  NewNumber.clear();
+  std::string folder, prefix;
+  if (!SavedPackOf(Chosen, folder, prefix))
+    return false;
+  TValues v = {{"КАТ", "НР"}, {"ФРМ", "СЗВ-6-1"}, {"ГОД", "2011"}, {"ПЕР", "3"}, {"ДГВ", ""}};
+  for (const char *k : RestoreSums)
+    v[k] = "0";
+  for (const char *k : {"ПС", "ПСд", "ПНд"})
+    v[k] = "";
+  const char *const periodKeys[] = {"ГОД", "ПЕР", "ДГВ"};
+  const char *const packKeys[] = {"КАТ", "ФРМ", "ГОД", "ПЕР", "ДГВ"};
+  SavedValuesRead(folder + prefix + "Rekv.LXB", "К", "Реквизиты и параметры", periodKeys, false, v);
+  SavedValuesRead(folder + prefix + "Rekv.LXB", "К", "Реквизиты и параметры", RestoreSums, true, v);
+  SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, packKeys, false, v);
+  SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, RestoreSums, true, v);
+
+  const pfr::TPfrReport &report = Edition.Report();
+  if (NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
+      NumStrCompare(v["ПЕР"], report.ReportPeriod) == 0) {
+    MsgCancel("Внимание!",
+              CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
+                  "может быть только за предыдущие периоды," + CR + CR + "а указан Год=\"" +
+                  v["ГОД"] + "\" Период=\"" + v["ПЕР"] + "\"." + CR,
+              "Отменить");
+    return false;
+  }
+  if (NumStrCompare(v["ГОД"], "2013") > 0) {
+    MsgCancel("Внимание!",
+              CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
+                  "может быть только за предыдущие периоды" + CR + CR +
+                  "2013-го и предыдущих годов," + CR + CR + "а указан Год=\"" + v["ГОД"] + "\"." +
+                  CR + CR + "Для " + v["ГОД"] + " года нужно воспользоваться кнопкой" + CR +
+                  "\"2.5.2. Перечень пачек... (с 2014 года)\"!" + CR,
+              "Отменить");
+    return false;
+  }
+  int32_t kind = -1;
+  if (MsgYesNo("Внимание", CR + "Восстановить пачку в виде \"Корректирующей\"?" + CR, "Да",
+               "Нет") == mrYes)
+    kind = 1;
+  else if (MsgYesNo("Внимание", CR + "Восстановить пачку в виде \"Отменяющей\"?" + CR, "Да",
+                    "Нет") == mrYes)
+    kind = 2;
+  else {
+    MsgCancel("Внимание",
+              CR + "Пачка может быть восстановлена только" + CR +
+                  "в виде \"Корректирующей\" или \"Отменяющей\"!" + CR,
+              "Отмена");
+    LogWrite(0, " Не указано \"Корректирующая\" или \"Отменяющая\". Восстановление пачки "
+                "ОТМЕНЕНО.");
+    return false;
+  }
+  if (kind == 2 && v["ФРМ"] == "СЗВ-6-1")
+    v["ФРМ"] = "СЗВ-6-2";
+
+  int32_t number = 0, added = 0;
+  std::string code;
+  const std::string pack = PackNumberFree(Edition, false, number);
+  if (!Kard.BaseControl(false, false, false) ||
+      !PackRecordAdd(Kard, added, code,
+                     {.Pach = pack,
+                      .Kat = v["КАТ"],
+                      .Frm = v["ФРМ"],
+                      .Svd = PackKindTexts[kind],
+                      .Npp = StrOfInt(Kard.ItemCount(0) + 1),
+                      .God = v["ГОД"],
+                      .Per = v["ПЕР"],
+                      .Dgv = v["ДГВ"]})) {
+    NotCreatedShow("Восстановление отменено.");
+    LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
+    return false;
+  }
+  LogWrite(0, " Пачка (" + pack + ") создана");
+  Edition.Report().PackNumberMax = StrOfInt(number);
+  const std::string file = PackFileName(Edition, pack);
+  bool ok = FileCopyNew(folder + prefix + "Spis.LXB", file);
+  LogWrite(0, std::string(" Копирование ") + (ok ? "" : "НЕ ") + "выполнено");
+  if (ok) {
+    for (const char *k : RestoreSums) {
+      if (kind == 1)
+        Kard.CardValueUpdate(0, code, k, v[k]);
+      Kard.CardValueUpdate(0, code, std::string("ы") + k, v[k]);
+    }
+    const std::string tail = kind == 2 ? CR + "А для \"отменяющих\" сведений текущие суммы" + CR +
+                                             "начислений и уплаты нужно еще и обнулить." + CR + CR +
+                                             "Выполнить указанные операции?" + CR
+                                       : CR + CR + "Выполнить копирование сумм?" + CR;
+    if (MsgOKCancel("Внимание",
+                    CR + "Суммы начислений и уплаты \"исходных\" сведений" + CR +
+                        "нужно скопировать в поля \"предыдущего отчета\"." + tail,
+                    "Выполнить", "Отменить") == mrOK) {
+      LogWrite(0, " Корректировка/копирование сумм...");
+      ok = CardSumsPass(file, kind == 2);
+      LogWrite(0,
+               std::string(" Корректировка/копирование сумм ") + (ok ? "" : "НЕ ") + "выполнено");
+      if (!ok)
+        MsgCancel("Внимание", CR + "Корректировка/копирование сумм НЕ выполнено!" + CR, "Отмена");
+    }
+  }
+  if (!ok) {
+    // A half-restored pack is taken away again.
+    Kard.CardDelete(0, code);
+    OsFileDelete(file);
+    LogWrite(0, " Восстановление пачки НЕ выполнено");
+    MsgCancel("Внимание", CR + "Восстановление НЕ выполнено." + CR, "Отмена");
+    return false;
+  }
+  NewNumber = pack;
+  LogWrite(0, " Восстановление пачки \"" + pack + "\" выполнено");
+  MsgOK("Сообщение", CR + "Восстановление пачки \"" + pack + "\" выполнено." + CR, "Продолжить");
+  if (MsgOKCancel("Внимание",
+                  CR + "Удалить сохраненную пачку \"" + prefix + "\"?" + CR + CR +
+                      "Рекомендуется \"Удалить\", кроме ситуации," + CR +
+                      "когда пачку нужно будет восстанавливать еще раз" + CR +
+                      "(например, в качестве \"" + (kind == 2 ? "Корректирующей" : "Отменяющей") +
+                      "\")." + CR + "В этом случае нажмите \"Не удалять\"." + CR,
+                  "Удалить", "Не удалять") != mrOK)
+    LogWrite(0, " Выбрано пользователем: \"Не удалять\" сохраненные пачки");
+  else if (folder == PackSaveFolder(Edition)) // never a file of a document folder
+    for (const char *end : {"Spis.LXB", "Rekv.LXB", "Pachki.LXB"})
+      OsFileDelete(folder + prefix + end);
+  return true;
+}
+
+} // namespace pfrlegacy

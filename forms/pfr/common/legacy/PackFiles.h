@@ -1,0 +1,77 @@
+#pragma once
+// The file operations of the legacy packs register that work on a pack's person file: new
+// pack numbers that never land on an existing person file, and the split of a pack into
+// packs of at most 200 cards. None replaces or deletes a file it did not make.
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pfrlegacy {
+
+inline constexpr int32_t PackCardsMax = 200;
+
+// The person file of a pack number in the document folder.
+std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber);
+// The first number above the plain (or debt) counter whose person file does not exist, as
+// its pack name; the counter itself is left for the caller to raise once the pack exists.
+std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number);
+// What became of a pack's person file when its number changed.
+enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
+// Renames the person file of OldNumber to that of NewNumber. It never replaces a file (a
+// person file at the new number refuses the new number) and never moves a file another user
+// holds; Failed and TargetExists leave both files as they were, so the pack keeps its old
+// number. Logs what it did.
+TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
+                           const std::string &NewNumber);
+
+// A person file object of the class that keeps packs of the form.
+std::unique_ptr<TPackUse> PackUseMake(const std::string &Form);
+
+// The register row of the pack an operation starts from.
+struct TPackSource {
+  std::string Code, PackNumber, Form, Category, KindCell;
+  bool Debt = false;
+};
+// The information type of a new pack made from a listed one: by column 1 of the list.
+std::string PackKindTextOfCell(const std::string &KindCell);
+
+// Splits the pack into packs of at most 200 cards: the first 200 stay, each further 200 go
+// to a new pack with the next free plain number, in their order. A box says why it did
+// not split or where it stopped. New receives the numbers of the packs made.
+bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+               std::vector<std::string> &New);
+
+// Copies File to a new file Target; false, nothing written, when Target exists already.
+bool FileCopyNew(const std::string &File, const std::string &Target);
+
+// Copies the pack's person file into a new pack (a debt pack into the next debt number) after
+// the user's consent. A copy that fails takes its new pack record away again.
+bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+              std::string &NewNumber);
+
+// The folder saved packs go to: Temp beside the log folder, made when missing; empty when it
+// cannot be made.
+std::string PackSaveFolder(const TLegacyEdition &Edition);
+// Saves the pack's person file, the register and Rekv.LXB into the save folder, named by the
+// pack number; a saved pack of that number (of any document) is replaced only when the user
+// agrees. The box says whether all three were saved.
+bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber);
+
+// The saved pack a chosen file belongs to: the file's folder and the pack number before
+// "Spis.LXB", "Rekv.LXB" or "Pachki.LXB"; false for another file.
+bool SavedPackOf(const std::string &Chosen, std::string &Folder, std::string &Prefix);
+
+// Restores the saved pack of the chosen file as a corrective or cancelling pack (the user
+// picks which) under the next free plain number: its values from the saved Rekv and Pachki
+// files, its cards with their sums carried into the previous-report fields. A failed copy
+// or sums pass takes the new pack away again. The saved files are deleted on request, and
+// only when they lie in the save folder.
+bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Chosen,
+                 std::string &NewNumber);
+
+} // namespace pfrlegacy

@@ -1,0 +1,166 @@
+#include "forms/pfr/common/legacy/Rates.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <span>
+
+namespace pfrlegacy {
+
+namespace {
+
+struct TRateRow {
+  const char *Category, *Code, *R66, *S67, *N67;
+};
+
+// clang-format off
+// The last row of each table is the general one for any other category.
+constexpr TRateRow Rates2010[] = {
+    {"СХ", "02", "15.8", "9.8", "6"},   {"ОЗОИ", "03", "14", "8", "6"},
+    {"ЕСХН", "04", "10.3", "4.3", "6"}, {"УСЕН", "05", "14", "8", "6"},
+    {"", "01", "20", "14", "6"},
+};
+constexpr TRateRow Rates2011[] = {
+    {"СХ", "02", "16", "10", "6"},  {"ХМН", "02", "16", "10", "6"}, {"ООИ", "03", "16", "10", "6"},
+    {"ЕСХН", "04", "16", "10", "6"}, {"ОДИТ", "06", "8", "2", "6"},  {"ПНЭД", "07", "18", "12", "6"},
+    {"ХО", "08", "8", "2", "6"},     {"СМИ", "09", "20", "14", "6"}, {"ИЦС", "10", "14", "8", "6"},
+    {"ТВЭЗ", "36", "8", "2", "6"},   {"", "01", "26", "20", "6"},
+};
+// 2012 and 2013 share their codes; where the rates differ, 2012's come first.
+struct TRateRow1213 {
+  const char *Category, *Code, *R66[2], *S67[2], *N67;
+};
+constexpr TRateRow1213 Rates2012And2013[] = {
+    {"ООИ", "03", {"16", "21"}, {"10", "15"}, "6"},      {"ЕСХН", "04", {"16", "21"}, {"10", "15"}, "6"},
+    {"СХ", "18", {"16", "21"}, {"10", "15"}, "6"},       {"ХМН", "19", {"16", "21"}, {"10", "15"}, "6"},
+    {"ОДИТ", "06", {"8", "8"}, {"2", "2"}, "6"},         {"ХО", "08", {"8", "8"}, {"2", "2"}, "6"},
+    {"ТВЭЗ", "36", {"8", "8"}, {"2", "2"}, "6"},         {"ПНЭД", "07", {"20", "20"}, {"14", "14"}, "6"},
+    {"АСБ", "11", {"20", "20"}, {"14", "14"}, "6"},      {"СМИ", "09", {"20.8", "21.6"}, {"14.8", "15.6"}, "6"},
+    {"ИЦС", "10", {"14", "14"}, {"8", "8"}, "6"},        {"ИНЖУ", "14", {"22", "22"}, {"16", "16"}, "6"},
+    {"ЧЭС", "15", {"0", "0"}, {"0", "0"}, "0"},          {"", "01", {"22", "22"}, {"16", "16"}, "6"},
+};
+// From 2012 the categories ВЖ.. and ВП.. take their counterpart's row ("" the general one).
+constexpr std::pair<const char *, const char *> Counterparts[] = {
+    {"ИЖ", "ИНЖУ"}, {"НР", ""},    {"СХ", "СХ"},  {"ЕН", "ЕСХН"}, {"МН", "ХМН"},
+    {"ОИ", "ООИ"},  {"ХО", "ХО"},  {"ТЗ", "ТВЭЗ"}, {"ИТ", "ОДИТ"}, {"СИ", "СМИ"},
+    {"ЭД", "ПНЭД"}, {"ЦС", "ИЦС"}, {"СБ", "АСБ"}, {"ЭС", "ЧЭС"},
+};
+// clang-format on
+
+template <class TRow> const TRow &RowOf(std::span<const TRow> Table, const std::string &Category) {
+  for (const TRow &r : Table)
+    if (Category == r.Category)
+      return r;
+  return Table.back();
+}
+
+std::string Two(long double X) { return StrTrim(StrOfFloat(2, X)); }
+
+} // namespace
+
+bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates) {
+  const int32_t year = IntOfStr(Year);
+  if (year < 2010 || year > 2013) {
+    MsgCancel("Сообщение", "\rОтключено для 2014 и последующих годов!\r", "Отменить");
+    return false;
+  }
+  std::string category = Category;
+  bool foreign = false; // ВЖ.. and ВП.. categories
+  if (year >= 2012 && (category.rfind("ВЖ", 0) == 0 || category.rfind("ВП", 0) == 0))
+    for (const auto &[suffix, counterpart] : Counterparts)
+      if (category.substr(2) == suffix) {
+        category = counterpart;
+        foreign = true;
+        break;
+      }
+  if (year < 2012) {
+    const std::span<const TRateRow> table(year == 2010 ? std::span<const TRateRow>(Rates2010)
+                                                       : std::span<const TRateRow>(Rates2011));
+    const TRateRow &r = RowOf(table, category);
+    Rates = {r.R66, r.S67, r.N67, r.Code};
+    return true;
+  }
+  const TRateRow1213 &r = RowOf(std::span<const TRateRow1213>(Rates2012And2013), category);
+  const int y = year - 2012;
+  Rates = {r.R66[y], r.S67[y], r.N67, r.Code};
+  if (foreign && year == 2013) {
+    Rates.S67 = Rates.R66;
+    Rates.N67 = "0";
+  }
+  return true;
+}
+
+bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
+                  const std::string &Date, const std::string &Tariff, TVozPfRow &Row) {
+  if (!OsFileExists(File))
+    return false;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return false;
+  bool found = false;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more && !found;
+       more = base.RecordNext()) {
+    if (!base.View())
+      break;
+    const std::string max = base.FieldGet("МАКС", "");
+    found = StrPadRight(base.FieldGet("СТР", ""), '0', 8) <= Date &&
+            Date <= StrPadRight(base.FieldGet("КОН", ""), '9', 8) &&
+            NumStrCompare(base.FieldGet("МИНС", ""), Base) <= 0 &&
+            (!NumStrNonZero(max) || NumStrCompare(Base, max) <= 0) &&
+            StrPadRight(base.FieldGet("РНЧ", ""), '0', 4) <= BirthYear &&
+            BirthYear <= StrPadRight(base.FieldGet("РКН", ""), '9', 4) &&
+            base.FieldGet("ПРД", "") == Tariff;
+    if (found)
+      Row = {base.FieldGet("МИНС", ""), base.FieldGet("СХВ", ""), base.FieldGet("НАК", ""),
+             base.FieldGet("ССХВ", ""), base.FieldGet("СНАК", "")};
+  }
+  base.BaseClose();
+  return found;
+}
+
+void VozPfContrib(const std::string &File, const std::string &Date, const std::string &BirthYear,
+                  const std::string &Base, const std::string &Tariff, std::string &Insurance,
+                  std::string &Funded) {
+  TVozPfRow row;
+  if (!VozPfRowFind(File, Base, BirthYear, Date, Tariff, row)) {
+    Insurance = Funded = "0";
+    return;
+  }
+  const long double b = NumStrNonZero(row.Mins) ? 0 : FloatOfStr(Base);
+  Insurance = NumStrAdd(row.Sshv.empty() ? "0" : row.Sshv, Two(b * FloatOfStr(row.Shv) / 100));
+  Funded = NumStrAdd(row.Snak.empty() ? "0" : row.Snak, Two(b * FloatOfStr(row.Nak) / 100));
+}
+
+TPayrollContrib PayrollContribCalc(const std::string &File, const TPackContext &Pack,
+                                   TLxBInfo &Payroll, const std::string &BirthYear) {
+  TPayrollContrib c;
+  const int32_t period = IntOfStr(Pack.PackPeriod);
+  int first = 10;
+  if (IntOfStr(Pack.PackYear) == 2010)
+    first = period == 3 || period == 6 ? 1 : 7;
+  else
+    first = period == 3 ? 1 : period == 6 ? 4 : period == 9 ? 7 : 10;
+  const int last = IntOfStr(Pack.PackYear) == 2010 ? first + 5 : first + 2;
+  const std::string tariff = Payroll.FieldGet("ТРФ", "");
+  long double paid = 0, listed = 0;
+  for (int m = first; m <= last; ++m) {
+    const std::string mm = StrPadLeft(StrOfInt(m), '0', 2);
+    const long double p = FloatOfStr(Payroll.FieldGet("ИТ" + mm, ""));
+    long double e = 0;
+    for (bool more = Payroll.ItemFind("ПФРФ" + mm); more; more = Payroll.ItemFindNext("ПФРФ" + mm))
+      e += FloatOfStr(Payroll.ItemValueGet());
+    paid += p;
+    listed += e;
+    c.Months.push_back(m);
+    c.P.push_back(Two(p));
+    c.E.push_back(Two(e));
+    c.S.push_back(Two(paid - listed));
+    VozPfContrib(File, Pack.PeriodBegin, BirthYear, c.S.back(), tariff, c.Insurance, c.Funded);
+  }
+  return c;
+}
+
+} // namespace pfrlegacy

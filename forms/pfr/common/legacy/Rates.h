@@ -1,0 +1,46 @@
+#pragma once
+// The contribution rates of the legacy person cards: the tariff of a year and payer category
+// that the editors' calculation applies, and the payroll contributions of a pack's period
+// worked out over the rate rows of VozPf.LXB.
+#include "forms/pfr/common/legacy/PackUse.h"
+
+#include <string>
+#include <vector>
+
+class TLxBInfo;
+
+namespace pfrlegacy {
+
+// Percent texts: the whole rate of persons born in 1966 or earlier, the insurance and funded
+// rates of the younger ones; the tariff code of two digits.
+struct TRates {
+  std::string R66, S67, N67, Code;
+};
+// The rates of 2010 to 2013; any other year is refused with a box and Rates unchanged.
+bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates);
+
+// The first row of the rate book valid on Date (YYYYMMDD) for the year of birth, the base and
+// the tariff code.
+struct TVozPfRow {
+  std::string Mins, Shv, Nak, Sshv, Snak;
+};
+bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
+                  const std::string &Date, const std::string &Tariff, TVozPfRow &Row);
+// The insurance and funded part on a base: the fixed sums of the row plus its rates on the
+// base, the rates only for a row without a lower bound; "0" for both without a row.
+void VozPfContrib(const std::string &File, const std::string &Date, const std::string &BirthYear,
+                  const std::string &Base, const std::string &Tariff, std::string &Insurance,
+                  std::string &Funded);
+
+// The contributions of the pack's period from a person's payroll record: per month of the
+// period its payments P, the payments under accrual codes E and the running base S, and the
+// parts on the whole period's base.
+struct TPayrollContrib {
+  std::vector<int> Months;
+  std::vector<std::string> P, E, S;
+  std::string Insurance = "0", Funded = "0";
+};
+TPayrollContrib PayrollContribCalc(const std::string &File, const TPackContext &Pack,
+                                   TLxBInfo &Payroll, const std::string &BirthYear);
+
+} // namespace pfrlegacy

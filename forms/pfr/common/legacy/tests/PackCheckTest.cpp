@@ -1,0 +1,87 @@
+// The seventeen checks of a pack header, each failing on its own.
+#include "forms/pfr/common/legacy/PackCheck.h"
+#include "forms/pfr/common/legacy/tests/LegacyFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace pfrlegacy::test {
+namespace {
+
+TEST(PackHeaderCheck, TheFirstFailingCheckNamesItsTextAndFocus) {
+  // A header that passes: a corrective SZV-6-1 pack of the fourth quarter of 2012.
+  const TPackHeader good = {.PackNumber = "00005",
+                            .InfoType = "корректирующие",
+                            .Year = "2012",
+                            .Category = "НР",
+                            .Form = "СЗВ-6-1",
+                            .Period = 12};
+  const auto with = [&](auto change) {
+    TPackHeader h = good;
+    change(h);
+    return h;
+  };
+  const struct {
+    TPackHeader Header;
+    int No;
+    const char *Text, *Focus;
+    const char *ReportYear = "2015"; // of a report of the first half-year
+  } cases[] = {
+      {good, 0, "", ""},
+      {with([](auto &h) { h.PackNumber = "00000"; }), 1,
+       "\rНомер пачки должен быть указан обязательно!\r", "EditPach"},
+      {with([](auto &h) { h.PackNumber = "00001"; }), 2,
+       "\rПачка с номером 00001 уже существует!\r\rНомера пачек не должны совпадать!\r",
+       "EditPach"},
+      {with([](auto &h) { h.PackNumber = "00001", h.Code = "0"; }), 0, "", ""}, // its own number
+      {with([](auto &h) { h.InfoType.clear(); }), 3, "\r\"Тип сведений\" не указан!\r",
+       "ComboBoxSv"},
+      {with([](auto &h) { h.InfoType = "исходные"; }), 4, "можут быть только", "ComboBoxSv"},
+      {with([](auto &h) { h.Year = "2009"; }), 5, "\rГод не может быть меньше 2010!\r", "EditYear"},
+      {with([](auto &h) { h.Year = "2014"; }), 6, "\rГод не может быть больше 2013!\r", "EditYear"},
+      {with([](auto &h) { h.Category.clear(); }), 7, "Не указана \"Категория плательщика\"",
+       "ButtonKt"},
+      {with([](auto &h) { h.Category = "ЧЭС"; }), 8,
+       "\rВыбранная категория плательщика (ЧЭС)\rВ 2012 году не действует!\r", "ButtonKt"},
+      {with([](auto &h) { h.Form.clear(); }), 9, "\"Тип формы\" не указан!", "ComboBoxForm"},
+      {with([](auto &h) { h.Form = "СЗВ-6-4"; }), 10,
+       "\r\"Тип формы\" для \"2012\" года\rможет быть  только \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r",
+       "ComboBoxForm"},
+      {with([](auto &h) { h.Year = "2013"; }), 11, "только \"СЗВ-6-4\"!", "ComboBoxForm"},
+      {with([](auto &h) { h.Year = "2013", h.Form = "СЗВ-6-4"; }), 12,
+       "\"Тип договора\" не указан!", "ComboBoxDgv"},
+      {with([](auto &h) { h.Period = 0; }), 13, "\rПериод не указан!\r", "CheckBox3"},
+      {with([](auto &h) { h.Year = "2013", h.Form = "СЗВ-6-4", h.Contract = "трудовой"; }), 14,
+       "могут быть только за текущий или предыдущие годы!", "EditYear", "2012"},
+      {with([](auto &h) { h.Period = 6; }), 15,
+       "\rПериод указан неверно: \"06\"!\r\r\"Корректирующие\" и \"Отменяющие\" сведения\r"
+       "могут быть только за какой-либо предыдущий период!\r",
+       "CheckBox6", "2012"},
+      {with([](auto &h) { h.Year = "2010", h.Period = 9; }), 16,
+       "\rДля 2010 года период может быть только\r\"06\" или \"12\"!\r", "CheckBox12"},
+      {with([](auto &h) { h.InfoType = "отменяющие"; }), 17,
+       "\"Тип формы\" должен быть \"СЗВ-6-2\" или \"СЗВ-6-4\"!", "ComboBoxForm"},
+  };
+  TTestEdition ed;
+  ed.Values.ReportPeriod = "06";
+  TKardUse kard;
+  kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  ASSERT_EQ(RegisterPackAdd(kard, "00001"), "0");
+  int asked = 0;
+  const TCategoryValid valid = [&](const std::string &, const std::string &Category) {
+    ++asked;
+    return Category != "ЧЭС";
+  };
+  for (const auto &c : cases) {
+    ed.Values.ReportYear = c.ReportYear;
+    const TPackCheckFailure f = PackHeaderCheck(c.Header, ed, kard, valid);
+    EXPECT_EQ(f.No, c.No) << c.Text;
+    EXPECT_NE(f.Text.find(c.Text), std::string::npos) << c.No << ": " << f.Text;
+    EXPECT_EQ(f.Focus, c.Focus) << c.No;
+  }
+  asked = 0;
+  EXPECT_EQ(PackHeaderCheck(with([](auto &h) { h.Year = "2009"; }), ed, kard, valid).No, 5);
+  EXPECT_EQ(asked, 0); // the book is not asked before its turn
+}
+
+} // namespace
+} // namespace pfrlegacy::test

@@ -1,0 +1,136 @@
+// The tariffs of 2010 to 2013 by category, the rate rows of VozPf.LXB and the payroll
+// contributions of a pack's period.
+#include "forms/pfr/common/legacy/Rates.h"
+#include "forms/pfr/common/legacy/tests/LegacyFixture.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxBase.h"
+
+#include <gtest/gtest.h>
+
+namespace pfrlegacy::test {
+namespace {
+
+TEST(RatesGet, TariffsOfTheYearsAndTheirCounterparts) {
+  const struct {
+    const char *Year, *Category, *Code, *R66, *S67, *N67;
+  } cases[] = {
+      {"2010", "СХ", "02", "15.8", "9.8", "6"},   {"2010", "НР", "01", "20", "14", "6"},
+      {"2011", "ХМН", "02", "16", "10", "6"},     {"2011", "ТВЭЗ", "36", "8", "2", "6"},
+      {"2011", "ВПСХ", "01", "26", "20", "6"},    {"2012", "СХ", "18", "16", "10", "6"},
+      {"2012", "СМИ", "09", "20.8", "14.8", "6"}, {"2013", "СМИ", "09", "21.6", "15.6", "6"},
+      {"2012", "ВПСХ", "18", "16", "10", "6"},    {"2013", "ВПСХ", "18", "21", "21", "0"},
+      {"2013", "ВЖНР", "01", "22", "22", "0"},    {"2013", "ЧЭС", "15", "0", "0", "0"},
+      {"2013", "СДП", "01", "22", "16", "6"},     {"2012", "ВПXX", "01", "22", "16", "6"},
+  };
+  for (const auto &c : cases) {
+    TRates r;
+    ASSERT_TRUE(RatesGet(c.Year, c.Category, r)) << c.Year << c.Category;
+    EXPECT_EQ(r.Code, c.Code) << c.Year << " " << c.Category;
+    EXPECT_EQ(r.R66, c.R66) << c.Year << " " << c.Category;
+    EXPECT_EQ(r.S67, c.S67) << c.Year << " " << c.Category;
+    EXPECT_EQ(r.N67, c.N67) << c.Year << " " << c.Category;
+  }
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  TRates kept = {"1", "2", "3", "04"};
+  EXPECT_FALSE(RatesGet("2014", "НР", kept));
+  EXPECT_EQ(kept.Code, "04");
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Text, "\rОтключено для 2014 и последующих годов!\r");
+}
+
+// A rate book of rows given as key/value pairs.
+void VozPfMake(const std::string &File,
+               const std::vector<std::vector<std::pair<const char *, const char *>>> &Rows) {
+  TLxBUse book;
+  book.FileNameSet(File);
+  ASSERT_TRUE(book.BaseControl(false, false, false));
+  TLxBase base;
+  base.FileNameSet(File);
+  ASSERT_TRUE(base.BaseOpen());
+  for (const auto &row : Rows) {
+    base.ItemsClear();
+    for (const auto &[key, value] : row)
+      base.FieldSet(key, value);
+    ASSERT_TRUE(base.Append());
+  }
+  base.BaseClose();
+}
+
+TEST(VozPf, RowsByDateBirthBaseAndTariff) {
+  TTestEdition ed;
+  const std::string file = ed.Folder / "VozPf.LXB";
+  VozPfMake(file, {
+                      // regressive: up to the limit by rates, above it a fixed sum
+                      {{"СТР", "2012"},
+                       {"КОН", "2012"},
+                       {"РНЧ", "1967"},
+                       {"МИНС", "0"},
+                       {"МАКС", "512000.00"},
+                       {"ПРД", "01"},
+                       {"СХВ", "16"},
+                       {"НАК", "6"}},
+                      {{"СТР", "2012"},
+                       {"КОН", "2012"},
+                       {"РНЧ", "1967"},
+                       {"МИНС", "512000.00"},
+                       {"МАКС", "0"},
+                       {"ПРД", "01"},
+                       {"ССХВ", "81920.00"},
+                       {"СНАК", "30720.00"}},
+                      // flat and without bounds
+                      {{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}},
+                  });
+  const struct {
+    const char *Name, *Date, *Birth, *Base, *Tariff, *Insurance, *Funded;
+  } cases[] = {
+      {"below the limit", "20120401", "1970", "1000.00", "01", "160.00", "60.00"},
+      {"above the limit", "20120401", "1970", "600000.00", "01", "81920.00", "30720.00"},
+      {"born before the row's years", "20120401", "1960", "1000.00", "01", "0", "0"},
+      {"another year", "20130101", "1970", "1000.00", "01", "0", "0"},
+      {"a row without bounds", "20100101", "1940", "100.50", "03", "10.05", "6.03"},
+      {"no row of the tariff", "20120401", "1970", "1000.00", "09", "0", "0"},
+  };
+  for (const auto &c : cases) {
+    std::string i = "x", f = "x";
+    VozPfContrib(file, c.Date, c.Birth, c.Base, c.Tariff, i, f);
+    EXPECT_EQ(i, c.Insurance) << c.Name;
+    EXPECT_EQ(f, c.Funded) << c.Name;
+  }
+  std::string i, f;
+  VozPfContrib(ed.Folder / "none.LXB", "20120401", "1970", "1.00", "01", i, f);
+  EXPECT_EQ(i + f, "00");
+}
+
+TEST(VozPf, PayrollContributionsOfThePeriod) {
+  TTestEdition ed;
+  const std::string file = ed.Folder / "VozPf.LXB";
+  VozPfMake(file, {{{"ПРД", "01"}, {"СХВ", "22"}, {"НАК", "0"}}});
+  TPackContext pack;
+  pack.PackYear = "2013";
+  pack.PackPeriod = "3";
+  pack.PeriodBegin = "20130101";
+  TLxBInfo payroll;
+  payroll.FieldSet("ТРФ", "01");
+  payroll.FieldSet("ИТ01", "50000.00");
+  payroll.FieldSet("ИТ02", "1000.00");
+  payroll.FieldSet("ИТ04", "7777.00"); // outside the quarter
+  payroll.ItemAdd("ПФРФк", "9.1.01.1");
+  payroll.ItemAdd("ПФРФ01", "10000.00");
+  payroll.ItemAdd("ПФРФк", "9.1.01.2");
+  payroll.ItemAdd("ПФРФ01", "500.00");
+  const TPayrollContrib c = PayrollContribCalc(file, pack, payroll, "1970");
+  EXPECT_EQ(c.Months, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(c.E, (std::vector<std::string>{"10500.00", "0.00", "0.00"}));
+  EXPECT_EQ(c.S, (std::vector<std::string>{"39500.00", "40500.00", "40500.00"}));
+  EXPECT_EQ(c.Insurance, "8910.00");
+  EXPECT_EQ(c.Funded, "0.00");
+
+  pack.PackYear = "2010";
+  pack.PackPeriod = "12";
+  EXPECT_EQ(PayrollContribCalc(file, pack, payroll, "1970").Months,
+            (std::vector<int>{7, 8, 9, 10, 11, 12}));
+}
+
+} // namespace
+} // namespace pfrlegacy::test
