@@ -111,8 +111,8 @@ protected:
     return FileBytes(std::string(TOLM_SOURCE_DIR) +
                      "/forms/pfr-records/PersQuestionnaire06a/tests/data/" + Name);
   }
-  static int Count(const std::vector<std::string> &Lines, const std::string &Line) {
-    return int(std::count(Lines.begin(), Lines.end(), Line));
+  static long Count(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::count(Lines.begin(), Lines.end(), Line);
   }
   TTempFolder Dir;
   TDBF_Use Documents;
