@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -335,7 +336,8 @@ TEST_F(EFFileTest, OlderWindowSavesToTheDisketteWhatItsWriterSupplies) {
       ASSERT_NE(dialog, nullptr);
       const std::vector<std::string> removable = OsRemovableMounts();
       EXPECT_EQ(QtToCp(dialog->directory().absolutePath()) + "/",
-                removable.empty() ? home.Path() + "/" : removable.front());
+                removable.empty() ? QtToCp(QDir(CpToQt(home.Path())).absolutePath()) + "/"
+                                  : removable.front());
       dialog->selectFile(CpToQt(dir / "PFR-700-Y-2004.XML"));
       static_cast<QDialog *>(dialog)->accept();
     });
