@@ -155,4 +155,19 @@ bool CardCheck(TQuestionnaireForm &Form, const TQuestionnaireCheckContext &Conte
   return f.None();
 }
 
+std::function<void(const TQuestionnaire &, std::vector<std::string> &, bool &, bool &)>
+QuestionnaireCheckOfCard(TQuestionnaireCheckContext Context, TDBF_Use *Countries,
+                         TDBF_Use *Documents) {
+  return
+      [=](const TQuestionnaire &Card, std::vector<std::string> &Lines, bool &Errors, bool &Notes) {
+        TQuestionnaireForm form = QuestionnaireFormOf(Card, Countries, Documents);
+        TQuestionnaireCheckContext own = Context;
+        own.OwnCode = QValue(Card, "К");
+        int32_t error = 0, note = 0;
+        CardCheck(form, own, Lines, error, note);
+        Errors = error != 0;
+        Notes = note != 0;
+      };
+}
+
 } // namespace adv1

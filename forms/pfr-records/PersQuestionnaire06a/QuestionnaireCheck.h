@@ -41,6 +41,12 @@ struct TQuestionnaireCheckContext {
 bool CardCheck(TQuestionnaireForm &Form, const TQuestionnaireCheckContext &Context,
                std::vector<std::string> &Lines, int32_t &ErrorCode, int32_t &NoteCode);
 
+// The check of a card as the XML file runs it on every questionnaire it writes: the card's
+// editor values, then CardCheck; it tells whether it found errors and whether notes.
+std::function<void(const TQuestionnaire &, std::vector<std::string> &, bool &, bool &)>
+QuestionnaireCheckOfCard(TQuestionnaireCheckContext Context, TDBF_Use *Countries,
+                         TDBF_Use *Documents);
+
 // Why a DD.MM.YYYY text is no date: the reasons run together, empty for a valid date.
 std::string DateReasons(const std::string &Text);
 

@@ -5,6 +5,7 @@
 // read failing the build.
 #include "forms/pfr-records/PersQuestionnaire06a/AdvFiles.h"
 #include "forms/common/Dbf.h"
+#include "forms/pfr-records/PersQuestionnaire06a/QuestionnaireCheck.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
@@ -12,6 +13,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -217,24 +219,28 @@ TEST_F(AdvFilesTest, AnUnreadableCardFailsTheBuild) {
   }
 }
 
-// The editor's check runs on every questionnaire written; its findings come in one window at
-// the end and never stop the file.
+// The questionnaire check runs on every questionnaire written; its findings come in one
+// window at the end and never stop the file.
 TEST_F(AdvFilesTest, XmlRunsTheCheckAndShowsItsFindings) {
   TOutXml window;
   window.Input = Input(3);
-  int checked = 0;
-  window.Check = [&](const TQuestionnaire &Card, std::vector<std::string> &Messages, bool &,
-                     bool &Notes) {
-    ++checked;
-    if (QValue(Card, "ОТЧ").empty()) {
-      Messages.push_back("  - Не указано отчество физического лица");
-      Notes = true;
-    }
-  };
-  TScriptedUser::Get().In("Сообщения").Press("BitBtnCancel");
+  window.Check = QuestionnaireCheckOfCard({}, nullptr, &Documents);
+  std::vector<std::string> shown;
+  TScriptedUser::Get().In("Сообщения").Then([&](QDialog *d) {
+    const QString text = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText();
+    for (const QString &line : text.split(QLatin1Char('\n')))
+      shown.push_back(QtToCp(line));
+    ClickButton(d, "BitBtnCancel");
+  });
   window.FileBuild();
-  EXPECT_EQ(checked, 3);
   EXPECT_EQ(window.Lines.back(), "</ФайлПФР>");
+  EXPECT_EQ(std::count(window.Lines.begin(), window.Lines.end(), "<АНКЕТА_ЗЛ>"), 3);
+  // Without a country table every citizenship is missing; the third has no patronymic.
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "  - Не указано гражданство"), 3)
+      << shown.size();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "(17) ДЖОНС & <СМИТ> ДЖОН "), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "  - Нет такого кода документа в справочнике"),
+            1);
 }
 
 } // namespace
