@@ -55,6 +55,14 @@ std::string FileBytes(const std::string &name) {
   return s.str();
 }
 
+size_t TextCount(const std::string &Text, const std::string &Part) {
+  size_t n = 0;
+  for (size_t at = Text.find(Part); !Part.empty() && at != std::string::npos;
+       at = Text.find(Part, at + 1))
+    ++n;
+  return n;
+}
+
 void FileBytesWrite(const std::string &name, const std::string &bytes) {
   std::ofstream out(OsNativePath(name), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -25,6 +25,8 @@ std::string FileBytes(const std::string &name);
 void FileBytesWrite(const std::string &name, const std::string &bytes);
 // Hex dump "7D 7B 63" of bytes, for readable failures.
 std::string HexOf(const std::string &bytes);
+// How many times Part stands in Text (overlapping ones counted).
+size_t TextCount(const std::string &Text, const std::string &Part);
 // Each of Texts found in Text after the one before (a printed document read back in its
 // order): the first one missing, or empty when all are there.
 std::string TextsMissingInOrder(const std::string &Text, const std::vector<std::string> &Texts);

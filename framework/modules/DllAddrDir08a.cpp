@@ -90,27 +90,31 @@ void AddressTextBuild(const std::string &Separator, bool KeepEmpty,
   }
 }
 
-std::string AddressLine(const TAddressParts &Parts) {
-  // Which parts make the line: Whole, Value and Abbrev by their indices in the 21 parts (-1:
-  // none), with the fixed abbreviations of house, building and flat.
-  struct TRow {
-    int Position, Placement, Whole, Value, Abbrev;
-    const char *Fixed;
-  };
-  static const TRow rows[10] = {{0, 1, 0, 1, -1, ""},         {1, 0, -1, 2, -1, ""},
-                                {2, 2, 3, 4, 5, ""},          {3, 2, 6, 7, 8, ""},
-                                {4, 2, 9, 10, 11, ""},        {5, 2, 12, 13, 14, ""},
-                                {6, 2, 15, 16, 17, ""},       {7, -2, -1, 18, -1, "Д."},
-                                {8, -2, -1, 19, -1, "КОРП."}, {9, -2, -1, 20, -1, "КВ."}};
+std::string AddressLineOf(const TAddressParts &Parts, const std::string &Separator, bool KeepEmpty,
+                          const TAddressLineRows &Rows) {
   auto at = [&](int i) { return i < 0 ? std::string() : Parts[i]; };
   std::array<TAddressLinePart, 10> line;
-  for (int i = 0; i < 10; ++i) {
-    const TRow &r = rows[i];
+  for (size_t i = 0; i < Rows.size(); ++i) {
+    const TAddressLineRow &r = Rows[i];
     line[i] = {!at(r.Value).empty(), r.Position,
                r.Placement,          at(r.Whole),
                at(r.Value),          r.Abbrev < 0 ? std::string(r.Fixed) : at(r.Abbrev)};
   }
   std::string result;
-  AddressTextBuild(", ", false, line, result);
+  AddressTextBuild(Separator, KeepEmpty, line, result);
   return result;
+}
+
+std::string AddressLine(const TAddressParts &Parts) {
+  static const TAddressLineRows rows = {{{0, 1, 0, 1, -1, ""},
+                                         {1, 0, -1, 2, -1, ""},
+                                         {2, 2, 3, 4, 5, ""},
+                                         {3, 2, 6, 7, 8, ""},
+                                         {4, 2, 9, 10, 11, ""},
+                                         {5, 2, 12, 13, 14, ""},
+                                         {6, 2, 15, 16, 17, ""},
+                                         {7, -2, -1, 18, -1, "Д."},
+                                         {8, -2, -1, 19, -1, "КОРП."},
+                                         {9, -2, -1, 20, -1, "КВ."}}};
+  return AddressLineOf(Parts, ", ", false, rows);
 }

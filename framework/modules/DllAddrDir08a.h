@@ -48,5 +48,18 @@ struct TAddressLinePart {
 // second part contributes only its Value.
 void AddressTextBuild(const std::string &Separator, bool KeepEmpty,
                       const std::array<TAddressLinePart, 10> &Parts, std::string &Result);
+// How one of the ten parts of a line is taken from the 21 address parts: its slot and
+// placement, the indices of its whole text, value and abbreviation in the 21 (-1: none) and
+// the fixed abbreviation used when it has no abbreviation index. A part shows when its value
+// is not empty.
+struct TAddressLineRow {
+  int32_t Position, Placement;
+  int Whole, Value, Abbrev;
+  const char *Fixed;
+};
+using TAddressLineRows = std::array<TAddressLineRow, 10>;
+// The line of the 21 parts that the rows describe.
+std::string AddressLineOf(const TAddressParts &Parts, const std::string &Separator, bool KeepEmpty,
+                          const TAddressLineRows &Rows);
 // The address line the suite shows for the 21 parts.
 std::string AddressLine(const TAddressParts &Parts);

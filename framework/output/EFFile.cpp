@@ -432,10 +432,13 @@ TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
   HintSet(BitBtnSave, "Записать сформированный файл на диск (сохранить файл)");
 }
 
-// Drive letters do not exist here: the diskette's root is the root folder.
+// Drive letters do not exist here: the diskette is the first removable medium mounted, and
+// without one the user's home folder.
 void TFormEFFileFloppy::BitBtnSaveAClick() {
   SaveDialogInit();
-  SaveDialog1.InitialDir = std::string(1, OsPathSep);
+  const std::vector<std::string> removable = OsRemovableMounts();
+  SaveDialog1.InitialDir =
+      removable.empty() ? QtToCp(QDir::homePath()) + OsPathSep : removable.front();
   FileSaveDialog();
 }
 

@@ -66,9 +66,9 @@ std::string Unescape(const std::string &s) {
 
 std::vector<std::string> OsWritableMounts() {
   static const std::set<std::string> pseudo = {
-      "proc",     "sysfs",   "devtmpfs",  "devpts",     "cgroup",  "cgroup2", "securityfs",
-      "pstore",   "debugfs", "tracefs",   "mqueue",     "hugetlbfs", "bpf",   "configfs",
-      "fusectl",  "binfmt_misc", "autofs", "efivarfs",  "rpc_pipefs", "nsfs", "ramfs"};
+      "proc",    "sysfs",       "devtmpfs", "devpts",   "cgroup",     "cgroup2", "securityfs",
+      "pstore",  "debugfs",     "tracefs",  "mqueue",   "hugetlbfs",  "bpf",     "configfs",
+      "fusectl", "binfmt_misc", "autofs",   "efivarfs", "rpc_pipefs", "nsfs",    "ramfs"};
   std::set<std::string> found;
   std::ifstream in("/proc/self/mounts");
   std::string line;
@@ -96,6 +96,17 @@ std::vector<std::string> OsWritableMounts() {
       return a == "/" && b != "/";
     return a < b;
   });
+  return out;
+}
+
+std::vector<std::string> OsRemovableMounts() {
+  std::vector<std::string> out;
+  for (const std::string &m : OsWritableMounts())
+    for (const char *root : {"/media/", "/run/media/", "/mnt/"})
+      if (m.rfind(root, 0) == 0 && m.size() > std::string(root).size()) {
+        out.push_back(m);
+        break;
+      }
   return out;
 }
 

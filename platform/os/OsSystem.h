@@ -19,5 +19,8 @@ std::string OsGuidText(const TOsGuid &guid);
 // Mount points a user can write to (in place of the logical drives), each with a trailing
 // separator, sorted; the root folder first when it is writable.
 std::vector<std::string> OsWritableMounts();
+// Those of them where removable media are mounted (under /media, /run/media or /mnt), in
+// place of the diskette and flash drives.
+std::vector<std::string> OsRemovableMounts();
 // In place of the Windows system folder: the root folder.
 std::string OsSystemFolder();

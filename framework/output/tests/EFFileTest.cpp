@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -306,7 +307,13 @@ public:
 };
 
 TEST_F(EFFileTest, OlderWindowSavesToTheDisketteWhatItsWriterSupplies) {
-  TTempFolder dir;
+  TTempFolder dir, home;
+  const QByteArray homeWas = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(home.Path()));
+  struct THomeBack {
+    QByteArray Was;
+    ~THomeBack() { qputenv("HOME", Was); }
+  } homeBack{homeWas};
   for (bool supplies : {true, false}) {
     TFlatFile form;
     form.Supplies = supplies;
@@ -322,11 +329,15 @@ TEST_F(EFFileTest, OlderWindowSavesToTheDisketteWhatItsWriterSupplies) {
       ClickButton(d, "BitBtnSaveA");
       d->done(mrCancel);
     });
-    // The diskette's root is the root folder; the file goes where the user points.
+    // The diskette is the first removable medium, else the home folder; the file goes where
+    // the user points.
     user.Then([&](QDialog *d) {
       auto *dialog = qobject_cast<QFileDialog *>(d);
       ASSERT_NE(dialog, nullptr);
-      EXPECT_EQ(dialog->directory().absolutePath(), QStringLiteral("/"));
+      const std::vector<std::string> removable = OsRemovableMounts();
+      EXPECT_EQ(QtToCp(dialog->directory().absolutePath()) + "/",
+                removable.empty() ? QtToCp(QDir(CpToQt(home.Path())).absolutePath()) + "/"
+                                  : removable.front());
       dialog->selectFile(CpToQt(dir / "PFR-700-Y-2004.XML"));
       static_cast<QDialog *>(dialog)->accept();
     });

@@ -1,0 +1,246 @@
+// The XML and flat files of a pack of three questionnaires against their golden files written
+// from the formats: a passport of Russia with both addresses, a kind named by Document.cod with
+// the series IV-ЛО and an actual address without index, and a surname holding "&" and "<"
+// with a kind the table lacks. Then the cut at 200 with its notice, and a card that cannot be
+// read failing the build.
+#include "forms/pfr-records/PersQuestionnaire06a/AdvFiles.h"
+#include "forms/common/Dbf.h"
+#include "forms/pfr-records/PersQuestionnaire06a/QuestionnaireCheck.h"
+#include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/Cp1251.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace adv1;
+
+const std::vector<TQuestionnaire> Pack = {
+    {{"ТАБ", "12"},       {"ФАМ", "ИВАНОВ"},
+     {"ИМЯ", "ИВАН"},     {"ОТЧ", "ИВАНОВИЧ"},
+     {"ПОЛ", "0"},        {"ДРЖ", "19800315"},
+     {"ГРЖ", "643"},      {"ДОК", "21"},
+     {"СЕР", "45 06"},    {"НОМ", "123456"},
+     {"ДВД", "20050110"}, {"КЕМ", "ОВД Ё-СКОГО Р-НА"},
+     {"ЗПЛ", "20091001"}, {"ТЕЛ", "8(495)123-45-67"},
+     {"ПМПН", "МОСКВА"},  {"РИ", "101000"},
+     {"РРН", "МОСКВА"},   {"РРС", "Г"},
+     {"РУН", "ТВЕРСКАЯ"}, {"РУС", "УЛ"},
+     {"РД", "1"},         {"РК", "5"},
+     {"ПРИ", "142100"},   {"ПРРН", "МОСКОВСКАЯ"},
+     {"ПРРС", "ОБЛ"},     {"ПРГН", "ПОДОЛЬСК"},
+     {"ПРГС", "Г"},       {"ПРД", "3"},
+     {"ПРО", "2"}},
+    {{"ТАБ", "15"},
+     {"ФАМ", "ПЕТРОВА"},
+     {"ИМЯ", "МАРИЯ"},
+     {"ОТЧ", "СЕРГЕЕВНА"},
+     {"ПОЛ", "1"},
+     {"ДРЖ", "19851120"},
+     {"ДОК", "03"},
+     {"СЕР", "IV-ЛО"},
+     {"НОМ", "654321"},
+     {"ДВД", "19951201"},
+     {"КЕМ", "ЗАГС Г. ТУЛЫ"},
+     {"ЗПЛ", "20091015"},
+     {"ПМПН", "ТУЛА"},
+     {"ПМРН", "ТУЛЬСКАЯ ОБЛ"},
+     {"РИ", "300000"},
+     {"РРН", "ТУЛЬСКАЯ"},
+     {"РРС", "ОБЛ"},
+     {"РГН", "ТУЛА"},
+     {"РГС", "Г"},
+     {"РУН", "ЛЕНИНА"},
+     {"РУС", "ПР-КТ"},
+     {"РД", "10"},
+     {"ПРУН", "МИРА"},
+     {"ПРУС", "УЛ"},
+     {"ПРД", "7"}},
+    {{"ТАБ", "17"},
+     {"ФАМ", "ДЖОНС & <СМИТ>"},
+     {"ИМЯ", "ДЖОН"},
+     {"ДРЖ", "19700230"},
+     {"ДОК", "99"},
+     {"СЕР", "XX"},
+     {"НОМ", "1"},
+     {"КЕМ", "ОВД \"ЦЕНТР\""}},
+};
+
+class AdvFilesTest : public TLxMsgTest {
+protected:
+  void SetUp() override {
+    TLxMsgTest::SetUp();
+    TDbfWriter table;
+    table.FieldAdd("CODE", 'C', 2);
+    table.FieldAdd("NAME", 'C', 60);
+    table.RowAdd({"21", "ПАСПОРТ РОССИИ"});
+    table.RowAdd({"03", "СВИДЕТЕЛЬСТВО О РОЖДЕНИИ"});
+    ASSERT_TRUE(table.Write(Dir / "Document.cod"));
+    Documents.FileNameSet(Dir / "Document.cod");
+  }
+  // The input of a list of Rows lines cycling through the pack; Unreadable names a line
+  // whose card cannot be read.
+  TAdvFileInput Input(int32_t Rows, int32_t Unreadable = -1) {
+    TAdvFileInput in;
+    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", " 102770013219",
+                     "ооо",  "ООО \"Ромашка\"", "Ромашка",    "12"};
+    in.ReportDateYMD = "20091001";
+    in.DocumentCount = Rows;
+    in.DocumentFolder = Dir / "";
+    in.LineCount = [Rows] { return Rows; };
+    in.LineRead = [Unreadable](int32_t Line, TQuestionnaire &Card) {
+      if (Line == Unreadable)
+        return TLineRead::Unreadable;
+      Card = Pack[size_t(Line) % Pack.size()];
+      return TLineRead::Card;
+    };
+    in.Documents = &Documents;
+    return in;
+  }
+  std::string Saved(TAdvFileWindow &Window) {
+    Window.FileBuild();
+    Window.SaveDialogInit();
+    EXPECT_TRUE(Window.FileSaveQuiet());
+    return Window.SaveDialog1.FileName;
+  }
+  static std::string Golden(const char *Name) {
+    return FileBytes(std::string(TOLM_SOURCE_DIR) +
+                     "/forms/pfr-records/PersQuestionnaire06a/tests/data/" + Name);
+  }
+  static long Count(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::count(Lines.begin(), Lines.end(), Line);
+  }
+  TTempFolder Dir;
+  TDBF_Use Documents;
+};
+
+TEST_F(AdvFilesTest, XmlFileOfThreeQuestionnaires) {
+  TOutXml window;
+  window.Input = Input(3);
+  const std::string file = Saved(window);
+  EXPECT_EQ(file, Dir / "PFR-700-Y-2009-ORG-087-001-123456-DCK-00012-DPT-000000-DCK-00000.XML");
+  EXPECT_EQ(FileBytes(file), Golden("adv1-pack12.xml"));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+  // xmllint reads it in the declared windows-1251: the Cyrillic letters come back as such.
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//АНКЕТА_ЗЛ[1]//Фамилия)", file}, out), 0);
+  EXPECT_EQ(out, Utf8OfCp1251("ИВАНОВ") + "\n");
+}
+
+TEST_F(AdvFilesTest, FlatFileOfThreeQuestionnaires) {
+  TOutFile window;
+  window.Input = Input(3);
+  EXPECT_EQ(Saved(window), Dir / "12345600.012");
+  EXPECT_EQ(FileBytes(Dir / "12345600.012"), Golden("12345600.012"));
+}
+
+// The file name and the pack element hold the same five characters, also for a longer pack.
+TEST_F(AdvFilesTest, LongPackNumberIsOneNameInTheFileAndOnDisk) {
+  TOutXml window;
+  window.Input = Input(1);
+  window.Input.Requisites.Pack = "123456";
+  const std::string file = Saved(window);
+  const std::string name = "PFR-700-Y-2009-ORG-087-001-123456-DCK-23456-DPT-000000-DCK-00000.XML";
+  EXPECT_EQ(file, Dir / name);
+  EXPECT_EQ(Count(window.Lines, "<ИмяФайла>" + name + "</ИмяФайла>"), 1);
+  EXPECT_EQ(Count(window.Lines, "<Основной>23456</Основной>"), 1);
+  TOutFile flat;
+  flat.Input = window.Input;
+  EXPECT_EQ(Saved(flat), Dir / "12345623.456");
+}
+
+// A list longer than a pack: both files take the first 200 and say before the build how many
+// stay out.
+TEST_F(AdvFilesTest, MoreThanAPackIsCutWithANotice) {
+  for (bool xml : {true, false}) {
+    std::unique_ptr<TAdvFileWindow> window;
+    if (xml)
+      window = std::make_unique<TOutXml>();
+    else
+      window = std::make_unique<TOutFile>();
+    window->Input = Input(250);
+    BoxExpect("Внимание!",
+              "\nВ пачку входят не более 200 анкет.\nВ файл не войдут 50 из 250 (последние в "
+              "списке).\n",
+              {"OK"}, "OKButton");
+    window->FileBuild();
+    const std::vector<std::string> &lines = window->Lines;
+    if (xml) {
+      EXPECT_EQ(Count(lines, "<АНКЕТА_ЗЛ>"), 200);
+      EXPECT_EQ(Count(lines, "<Количество>200</Количество>"), 1);
+      EXPECT_EQ(Count(lines, "<НомерВпачке>201</НомерВпачке>"), 1);
+      EXPECT_EQ(Count(lines, "<НомерВпачке>202</НомерВпачке>"), 0);
+      EXPECT_EQ(lines.back(), "</ФайлПФР>");
+    } else {
+      EXPECT_EQ(lines.size(), 204u);
+      EXPECT_EQ(lines[3], "\"ТИПД\",\"АНКТ\",200");
+      EXPECT_EQ(lines.back().substr(0, 11), "\"АНКТ\",200,");
+    }
+  }
+}
+
+// A card that cannot be read: the Part writes the XML document of empty reads and leaves the
+// flat record out while ТИПД still counts it; here the build fails and cannot be saved.
+TEST_F(AdvFilesTest, AnUnreadableCardFailsTheBuild) {
+  for (bool xml : {true, false}) {
+    std::unique_ptr<TAdvFileWindow> window;
+    if (xml)
+      window = std::make_unique<TOutXml>();
+    else
+      window = std::make_unique<TOutFile>();
+    window->Input = Input(3, 1);
+    auto &user = TScriptedUser::Get();
+    bool saved = true;
+    user.Then([&](QDialog *d) {
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return window->BuildState() != TFormEFFile::TBuild::Pending; }, 5000));
+      EXPECT_EQ(window->BuildState(), TFormEFFile::TBuild::Failed);
+      EXPECT_FALSE(window->BitBtnSave->isEnabled());
+      EXPECT_FALSE(window->BitBtnSaveA->isEnabled());
+      window->SaveDialogInit();
+      saved = window->FileSaveQuiet();
+      ClickButton(d, "BitBtnCancel");
+    });
+    user.Then([](QDialog *d) {
+      EXPECT_EQ(LabelText(d, "Label1"),
+                "\nОшибка формирования файла!\nАнкета строки 2 списка не прочитана.\n");
+      ClickButton(d, "OKButton");
+    });
+    user.Press("CancelButton"); // the box that refuses the save
+    EXPECT_EQ(window->ModalShow(), mrCancel);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(OsFileExists(window->SaveDialog1.FileName));
+  }
+}
+
+// The questionnaire check runs on every questionnaire written; its findings come in one
+// window at the end and never stop the file.
+TEST_F(AdvFilesTest, XmlRunsTheCheckAndShowsItsFindings) {
+  TOutXml window;
+  window.Input = Input(3);
+  window.Check = QuestionnaireCheckOfCard({}, nullptr, &Documents);
+  std::vector<std::string> shown;
+  TScriptedUser::Get().In("Сообщения").Then([&](QDialog *d) {
+    const QString text = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText();
+    for (const QString &line : text.split(QLatin1Char('\n')))
+      shown.push_back(QtToCp(line));
+    ClickButton(d, "BitBtnCancel");
+  });
+  window.FileBuild();
+  EXPECT_EQ(window.Lines.back(), "</ФайлПФР>");
+  EXPECT_EQ(std::count(window.Lines.begin(), window.Lines.end(), "<АНКЕТА_ЗЛ>"), 3);
+  // Without a country table every citizenship is missing; the third has no patronymic.
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "  - Не указано гражданство"), 3)
+      << shown.size();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "(17) ДЖОНС & <СМИТ> ДЖОН "), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "  - Нет такого кода документа в справочнике"),
+            1);
+}
+
+} // namespace

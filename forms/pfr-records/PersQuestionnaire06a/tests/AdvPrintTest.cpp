@@ -1,0 +1,123 @@
+// The printed questionnaires: cell texts as case tables, the print's file name, and the
+// document read back through LibreOffice for all questionnaires and for chosen personnel
+// numbers, started through the viewer with the file's name as one argument.
+#include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace adv1;
+
+TEST(AdvPrintTest, CellTexts) {
+  const std::string tenEmpty = "." + StrRepeat(" .", 10);
+  const std::string emptyDate = StrCharsSeparate("\"  \"" + std::string(14, ' '), ".");
+  struct TCase {
+    std::string Got, Expected;
+  } cases[] = {
+      {StrCharsSeparate("АБ", "."), ".А.Б."},
+      {StrCharsSeparate("", "."), ""},
+      {FormCellText(" ИВАНОВ "), ".И.В.А.Н.О.В."},
+      {FormCellText("   "), tenEmpty},
+      {FormCellDateText(""), emptyDate},
+      {FormCellDateText("01"), ".0.1."},
+      {FormCellDateOfYMD("19800315"), FormCellText("\"15\" МАРТА 1980")},
+      {FormCellDateOfYMD("20091201"), FormCellText("\"01\" ДЕКАБРЯ 2009")},
+      {FormCellDateOfYMD("19800230"), emptyDate},
+      {FormCellDateOfYMD(""), emptyDate},
+      {PackPrintFileName("/d/", " 12 ", "ADV1.rtf"), "/d/0012ADV1.rtf"},
+      {PackPrintFileName("/d/", "123456", "ADV6.rtf"), "/d/3456ADV6.rtf"},
+  };
+  for (const TCase &c : cases)
+    EXPECT_EQ(c.Got, c.Expected);
+}
+
+const std::vector<TQuestionnaire> Rows = {
+    {{"ТАБ", "12"},
+     {"ФАМ", "ИВАНОВ"},
+     {"ИМЯ", "ИВАН"},
+     {"ДРЖ", "19800315"},
+     {"ДОК", "21"},
+     {"СЕР", "45 06"},
+     {"НОМ", "123456"},
+     {"РИ", "101000"},
+     {"РРН", "МОСКВА"},
+     {"РРС", "Г"},
+     {"РУН", "ТВЕРСКАЯ"},
+     {"РУС", "УЛ"},
+     {"РД", "1"},
+     {"РК", "5"},
+     {"ЗПЛ", "20091001"}},
+    {{"ТАБ", "15"}, {"ФАМ", "ПЕТРОВА {Ф}"}, {"ИМЯ", "МАРИЯ"}, {"ПОЛ", "1"}, {"ДОК", "07"}},
+    {{"ТАБ", " 15"}, {"ФАМ", "СИДОРОВ"}, {"ИМЯ", "ПЁТР"}},
+};
+
+class AdvPrintRun : public ::testing::Test {
+protected:
+  // Prints into a folder with a blank through a viewer that notes its arguments; answers the
+  // document's text.
+  std::string Printed(std::string *Numbers) {
+    const std::string folder = Dir / "Пачка 12";
+    if (!OsFolderExists(folder)) {
+      EXPECT_TRUE(OsFolderCreate(folder));
+    }
+    const std::string viewer = Dir / "view";
+    FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    ::chmod(OsNativePath(viewer).c_str(), 0755);
+    TRtfPrint print;
+    print.FileName = PackPrintFileName(folder + "/", "12", "ADV1.rtf");
+    print.Viewer = viewer;
+    EXPECT_TRUE(QuestionnairesPrint(print, Rows, Numbers));
+    EXPECT_EQ(FileBytes(viewer + ".args"), OsNativePath(print.FileName) + "\n");
+    return TOffice::Text(print.FileName);
+  }
+  TTempFolder Dir;
+};
+
+TEST_F(AdvPrintRun, AllQuestionnaires) {
+  const std::string text = Printed(nullptr);
+  EXPECT_EQ(TextCount(text, "Анкета застрахованного лица"), 3u);
+  for (const char *part : {"Форма АДВ-1", "Заполняется застрахованным лицом печатными буквами.",
+                           "Место рождения:", "Адрес постоянного места жительства",
+                           "Документ, удостоверяющий личность", "Личная подпись"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  for (const std::string &cells :
+       {FormCellText("ИВАНОВ"), FormCellDateOfYMD("19800315"), FormCellText("101000"),
+        FormCellText("МОСКВА Г, УЛ ТВЕРСКАЯ, Д. 1, КВ. 5"), FormCellText("ПАСПОРТ РОССИИ"),
+        FormCellText("45 06") + "  " + FormCellText("123456"), FormCellText("ПЕТРОВА {Ф}"),
+        FormCellText("ПРОЧЕЕ")})
+    EXPECT_NE(text.find(cells), std::string::npos) << cells;
+  // ПОЛ 1 prints Ж; none prints the Latin M.
+  EXPECT_EQ(TextCount(text, FormCellText("Ж") + " (м / ж)"), 1u);
+  EXPECT_EQ(TextCount(text, FormCellText("M") + " (м / ж)"), 2u);
+  EXPECT_LT(text.find(FormCellText("ИВАНОВ")), text.find(FormCellText("СИДОРОВ")));
+}
+
+TEST_F(AdvPrintRun, ChosenPersonnelNumbers) {
+  struct TCase {
+    const char *Numbers;
+    std::vector<std::string> Surnames; // in print order
+  } cases[] = {
+      {"15,12", {"ПЕТРОВА {Ф}", "ИВАНОВ"}},
+      {"12, 15", {"ИВАНОВ", "СИДОРОВ"}}, // the second number keeps its blank
+      {"12,12", {"ИВАНОВ", "ИВАНОВ"}},
+      {"99", {}},
+  };
+  for (const TCase &c : cases) {
+    std::string numbers = c.Numbers;
+    const std::string text = Printed(&numbers);
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_EQ(TextCount(text, "Анкета застрахованного лица"), c.Surnames.size()) << c.Numbers;
+    std::vector<std::string> cells;
+    for (const std::string &surname : c.Surnames)
+      cells.push_back(FormCellText(surname));
+    EXPECT_EQ(TextsMissingInOrder(text, cells), "") << c.Numbers;
+  }
+}
+
+} // namespace
