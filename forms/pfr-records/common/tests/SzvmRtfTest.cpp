@@ -27,12 +27,6 @@ protected:
     f.Close();
     return file;
   }
-  static size_t Count(const std::string &Text, const std::string &What) {
-    size_t n = 0;
-    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1))
-      ++n;
-    return n;
-  }
   TTempFolder Dir;
 };
 
@@ -57,7 +51,7 @@ TEST_F(SzvmRtfTest, TheFormReadsBackWithItsValues) {
     EXPECT_NE(text.find(value), std::string::npos) << value;
   EXPECT_EQ(text.find("-Петров"), std::string::npos) << "the list mark stays in the list";
   EXPECT_EQ(text.find("770701001"), std::string::npos) << "a person insurer prints no KPP";
-  EXPECT_EQ(Count(FileBytes(file), "\\page "), 0u);
+  EXPECT_EQ(TextCount(FileBytes(file), "\\page "), 0u);
 }
 
 TEST_F(SzvmRtfTest, PagesOf15ThenOf27Persons) {
@@ -68,10 +62,10 @@ TEST_F(SzvmRtfTest, PagesOf15ThenOf27Persons) {
     for (int i = 0; i < persons; ++i)
       r.Persons.push_back({"Лицо" + std::to_string(i), "Имя", "", "", ""});
     const std::string bytes = FileBytes(Written(r, "P" + std::to_string(persons) + ".RTF"));
-    EXPECT_EQ(Count(bytes, "\\page "), breaks) << persons;
+    EXPECT_EQ(TextCount(bytes, "\\page "), breaks) << persons;
     // A head row on each page, a signature block at the foot of each.
-    EXPECT_EQ(Count(bytes, "№ п/п"), breaks + 1) << persons;
-    EXPECT_EQ(Count(bytes, "(Подпись)"), breaks + 1) << persons;
+    EXPECT_EQ(TextCount(bytes, "№ п/п"), breaks + 1) << persons;
+    EXPECT_EQ(TextCount(bytes, "(Подпись)"), breaks + 1) << persons;
   }
 }
 
