@@ -1,83 +1,12 @@
 // The SZV-M plug-ins opened through Execute as the register opens them, over the real
 // organisations catalogue: a new document filled from the card, its card of Main.LXB read
 // back, the values given back to the register, the modified mark, a save that fails, the
-// kinds each edition converts, and the 2016 edition's own validation and program line.
-#include "forms/common/tests/KitFixture.h"
-#include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "framework/storage/LxBUse.h"
-#include "framework/storage/LxDate.h"
-#include "platform/ui/UiText.h"
-
-#include <QComboBox>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QTest>
-#include <filesystem>
-#include <set>
+// kinds each edition converts.
+#include "forms/pfr-records/common/tests/MonthlyRecordsFixture.h"
 
 namespace {
 
-const char *const Window = "FormMain";
-
-class MonthlyRecordsWindowTest : public TKitFixture {
-protected:
-  MonthlyRecordsWindowTest() {
-    OsFolderCreate(Data + "SZVM/");
-    OsFolderCreate(Doc);
-    Settings.PathJob = Doc;
-  }
-  void Load(const std::string &Module) {
-    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
-    ASSERT_TRUE(Form.LoadQuiet()) << Module;
-    Form.SettingsHand(Settings);
-  }
-  // An organisation with its registration number in the fund.
-  std::string Insurer() {
-    const std::string ref = CardAdd("ООО \"Ромашка\"");
-    TLxBUse base;
-    base.FileNameSet(Settings.FileFirm);
-    EXPECT_TRUE(base.RecordWrite("К", ref.substr(ref.rfind('\\') + 1), false, [](TLxBase &r) {
-      r.FieldSet("РНР", "087-001-123456");
-      r.FieldSet("ИНН", "7707083893");
-    }));
-    return ref;
-  }
-  std::map<std::string, std::string> MainCard() {
-    return FixtureCardRead(Doc + "Main.LXB", "Основные");
-  }
-  // Every item of a key of the card "Основные".
-  std::set<std::string> Items(const std::string &Key) {
-    std::set<std::string> items;
-    TLxBase base;
-    base.FileNameSet(Doc + "Main.LXB");
-    if (!base.BaseOpen())
-      return items;
-    if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View() && base.ItemFind(Key))
-      do
-        items.insert(base.ItemValueGet());
-      while (base.ItemFindNext(Key));
-    base.BaseClose();
-    return items;
-  }
-  static std::string Text(QDialog *f, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  static std::string Item(QDialog *f, const char *Name) {
-    return QtToCp(static_cast<QComboBox *>(ChildNamed(f, Name))->currentText());
-  }
-  // A person added through the editor of the persons page.
-  static void PersonAdd(QDialog *f, const std::vector<std::string> &Values) {
-    TScriptedUser::Get().In("FormSmallRaschet").Then([Values](QDialog *e) {
-      const char *names[] = {"EditF", "EditI", "EditO", "EditSNILS", "EditINN"};
-      for (size_t k = 0; k < Values.size(); ++k)
-        TypeInto(e, names[k], Values[k]);
-      ClickButton(e, "BitBtnOK");
-    });
-    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
-  }
-
-  const std::string Doc = Data + "SZVM/M0000001/";
-};
+using namespace monthlyrecordstest;
 
 TEST_F(MonthlyRecordsWindowTest, ANewDocumentFromTheCardSavedAndGivenBack) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
@@ -228,30 +157,6 @@ TEST_F(MonthlyRecordsWindowTest, KindsConvertedAndTheOrganisationsModuleKept) {
   });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(firm, "ООО \"Ромашка\"");
-}
-
-TEST_F(MonthlyRecordsWindowTest, The2016EditionRefusesAPersonWithoutPatronymic) {
-  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords16a"));
-  TDocValues values = {"СЗВ-М", Insurer(), "2016", "04", "1", "20160510", ""};
-  int persons = -1;
-  User().In(Window).Then([&](QDialog *f) {
-    TScriptedUser::Get()
-        .In("FormSmallRaschet")
-        .Then([](QDialog *e) {
-          TypeInto(e, "EditF", "Петров");
-          TypeInto(e, "EditI", "Пётр");
-          ClickButton(e, "BitBtnOK");
-          ClickButton(e, "BitBtnCancel");
-        })
-        .In("Внимание")
-        .Answer(mrOK);
-    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
-    persons = 0;
-    ClickButton(f, "BitBtnCancel");
-  });
-  EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(persons, 0);
-  EXPECT_NE(LogText().find("MonthlyRecords16a: (0) Отчет..."), std::string::npos);
 }
 
 TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadableFile) {

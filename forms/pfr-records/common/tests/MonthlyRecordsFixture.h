@@ -1,0 +1,80 @@
+#pragma once
+// The SZV-M plug-ins opened through Execute as the register opens them, over the real
+// organisations catalogue: the fixture both editions' tests share.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxDate.h"
+#include "platform/ui/UiText.h"
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <set>
+
+namespace monthlyrecordstest {
+
+const char *const Window = "FormMain";
+
+class MonthlyRecordsWindowTest : public TKitFixture {
+protected:
+  MonthlyRecordsWindowTest() {
+    OsFolderCreate(Data + "SZVM/");
+    OsFolderCreate(Doc);
+    Settings.PathJob = Doc;
+  }
+  void Load(const std::string &Module) {
+    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
+    ASSERT_TRUE(Form.LoadQuiet()) << Module;
+    Form.SettingsHand(Settings);
+  }
+  // An organisation with its registration number in the fund.
+  std::string Insurer() {
+    const std::string ref = CardAdd("ООО \"Ромашка\"");
+    TLxBUse base;
+    base.FileNameSet(Settings.FileFirm);
+    EXPECT_TRUE(base.RecordWrite("К", ref.substr(ref.rfind('\\') + 1), false, [](TLxBase &r) {
+      r.FieldSet("РНР", "087-001-123456");
+      r.FieldSet("ИНН", "7707083893");
+    }));
+    return ref;
+  }
+  std::map<std::string, std::string> MainCard() {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  // Every item of a key of the card "Основные".
+  std::set<std::string> Items(const std::string &Key) {
+    std::set<std::string> items;
+    TLxBase base;
+    base.FileNameSet(Doc + "Main.LXB");
+    if (!base.BaseOpen())
+      return items;
+    if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View() && base.ItemFind(Key))
+      do
+        items.insert(base.ItemValueGet());
+      while (base.ItemFindNext(Key));
+    base.BaseClose();
+    return items;
+  }
+  static std::string Text(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  static std::string Item(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QComboBox *>(ChildNamed(f, Name))->currentText());
+  }
+  // A person added through the editor of the persons page.
+  static void PersonAdd(QDialog *f, const std::vector<std::string> &Values) {
+    TScriptedUser::Get().In("FormSmallRaschet").Then([Values](QDialog *e) {
+      const char *names[] = {"EditF", "EditI", "EditO", "EditSNILS", "EditINN"};
+      for (size_t k = 0; k < Values.size(); ++k)
+        TypeInto(e, names[k], Values[k]);
+      ClickButton(e, "BitBtnOK");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+  }
+
+  const std::string Doc = Data + "SZVM/M0000001/";
+};
+
+} // namespace monthlyrecordstest

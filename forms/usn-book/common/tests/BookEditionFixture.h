@@ -1,0 +1,84 @@
+#pragma once
+// An edition of the book loaded through its entry points as the register loads it.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/usn-book/common/BookMain.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace usnbooktest {
+
+class BookEditionTest : public TKitFixture {
+protected:
+  BookEditionTest() {
+    LxMsgInstall();
+    Firm = CardAdd("Ромашка");
+  }
+  void BookLoad(const std::string &Module) {
+    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
+    ASSERT_TRUE(Form.LoadQuiet()) << Module;
+    Form.SettingsHand(Settings);
+  }
+  TDocValues ValuesOf(const std::string &Year) const {
+    return {"Книга учета доходов и расходов", Firm, Year, "34", "0", "20170110", "5"};
+  }
+  static std::string BoxText(QDialog *d) {
+    auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+    return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
+  }
+  // One case of the year gate: the box the gate shows with its answer, and whether the
+  // window opens.
+  void GateRun(const char *Module, const char *Year, const char *Box, int Answer, bool Shown) {
+    SCOPED_TRACE(std::string(Module) + " " + Year);
+    BookLoad(Module);
+    std::string box;
+    if (Box)
+      User().In("Внимание!").Then([&box, Answer](QDialog *d) {
+        box = BoxText(d);
+        d->done(Answer);
+      });
+    if (Shown)
+      User().In("FormMain").Press("BitBtnCancel");
+    TDocValues values = ValuesOf(Year);
+    values[dvFirm] = "unchanged";
+    EXPECT_EQ(Form.Execute(values), Shown);
+    EXPECT_EQ(box, Box ? Box : "");
+    EXPECT_EQ(values[dvFirm], "unchanged");
+    Form.Unload();
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  // The window an edition shows: its caption, the working-year label and the Section 5 button;
+  // nothing changed, everything given back, and the version.
+  void ButtonsRun(const char *Module, const char *Caption, bool Label, bool Torg) {
+    BookLoad(Module);
+    std::string caption, label;
+    bool torg = false;
+    User().In("FormMain").Then([&](QDialog *f) {
+      caption = QtToCp(f->windowTitle());
+      if (auto *l = f->findChild<QLabel *>(QStringLiteral("LabelYear")))
+        label = QtToCp(l->text());
+      torg = f->findChild<QPushButton *>(QStringLiteral("BitBtnTorg")) != nullptr;
+      ClickButton(f, "BitBtnCancel");
+    });
+    TDocValues values = ValuesOf("2017");
+    ASSERT_TRUE(Form.Execute(values));
+    EXPECT_EQ(caption, Caption);
+    EXPECT_EQ(label, Label ? "Рабочий год: 2017" : "");
+    EXPECT_EQ(torg, Torg);
+    EXPECT_EQ(values, ValuesOf("2017")) << "nothing changed, everything given back";
+    std::string version;
+    auto get = Form.Entry<void (*)(char *)>("VersionYYYYMMDD");
+    char buf[9] = {};
+    ASSERT_TRUE(get);
+    get(buf);
+    version = buf;
+    EXPECT_EQ(version, "20170530");
+    Form.Unload();
+  }
+  std::string Firm;
+};
+
+} // namespace usnbooktest
