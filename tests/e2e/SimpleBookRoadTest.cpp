@@ -4,7 +4,8 @@
 // it, adds entries of 31.03 and 01.04 to Section 1, a trade fee payment to Section 5, a Section 4
 // document started from a total row, a Section 2 object, types the reference and Section 3,
 // prints each part and closes the book: the register gets the title page's organisation and
-// date, and the period, status and number as they came.
+// date, and the period, status and number as they came. The 2013 book opens from the register
+// too, without the 2017 book's Section 5, and prints its Section 1 under its working year.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
@@ -22,9 +23,10 @@ const char *const CardWindow = "FormBookJob";
 
 class SimpleBookRoadTest : public TRoadTest {
 protected:
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/KUDR17/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/KUDR17/" + docs[0] + "/";
+  // The document's folder below the kind's folder ("KUDR17/").
+  std::string DocFolder(const std::string &Kind = "KUDR17/") const {
+    const auto docs = OsFolderList(Work + "Data/" + Kind, true, false);
+    return docs.empty() ? std::string() : Work + "Data/" + Kind + docs[0] + "/";
   }
   // The viewer: a script that notes the file it is given.
   void ViewerSet() {
@@ -200,6 +202,36 @@ TEST_F(SimpleBookRoadTest, BookFilledPrintedAndClosed) {
       "");
   EXPECT_EQ(TextsMissingInOrder(TOffice::Text(folder + "2017_T.rtf"),
                                 {"Иванов Иван Иванович", "500100732259", "Доходы", "Москва"}),
+            "");
+}
+
+TEST_F(SimpleBookRoadTest, The2013BookOpenedFromTheRegister) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("SimpleBook13a"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  ViewerSet();
+  bool torg = true;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In("FormMain").Then([&torg](QDialog *m) {
+      torg = m->findChild<QWidget *>(QStringLiteral("BitBtnTorg")) != nullptr;
+      ClickButton(m, "BitBtnBook");
+      ClickButton(m, "BitBtnCancel");
+    });
+    User.In("FormBook")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnAdd");
+          PrintAndClose(w);
+        })
+        .In(CardWindow)
+        .Then(EntryCard("15.03.2016", "5", "Выручка", {{"EditPlusOK", "1500"}}));
+  }));
+  EXPECT_FALSE(torg) << "the 2013 book has no Section 5";
+  const std::string folder = DocFolder("KUDR13/");
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(Viewed().find(OsNativePath(folder + "2016_R1.rtf")), std::string::npos) << Viewed();
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(folder + "2016_R1.rtf"),
+                                {"15.03.2016 5", "Выручка", "1500.00", "Итого за Март", "1500.00",
+                                 "ИТОГО ЗА ГОД", "1500.00"}),
             "");
 }
 
