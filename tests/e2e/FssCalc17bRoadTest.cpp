@@ -35,10 +35,7 @@ std::string Packed(const std::string &Text) {
 class FssCalc17bRoadTest : public TRoadTest {
 protected:
   // The document's folder in the data folder, by the kind's pattern "FSS4\F17b".
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/FSS4/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/FSS4/" + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("FSS4/"); }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
   }

@@ -27,10 +27,7 @@ const char *const DocName = "Сведения за 2015 год";
 class HeadcountRoadTest : public TRoadTest {
 protected:
   // The document's folder in the data folder, by the kind's pattern "SRED\S".
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/SRED/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/SRED/" + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("SRED/"); }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
   }
@@ -82,8 +79,7 @@ TEST_F(HeadcountRoadTest, ReturnFilledSavedPrintedAndFiled) {
 
   // The barcode printer of the installation, and the desktop's opener that shows the print
   // and the printed PDF.
-  FileBytesWrite(Prog + "TolmTDP", FileBytes(TreeFolder() + "Tolm/TolmTDP"));
-  ::chmod(OsNativePath(Prog + "TolmTDP").c_str(), 0755);
+  BarcodeProgramLay();
   const TOpenerStandIn opener;
   std::string fileName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {

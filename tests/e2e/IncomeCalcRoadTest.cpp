@@ -26,10 +26,7 @@ const char *const DocName = "6-НДФЛ за 1 квартал";
 
 class IncomeCalcRoadTest : public TRoadTest {
 protected:
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/NDFL6/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/NDFL6/" + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("NDFL6/"); }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
   }
@@ -152,8 +149,7 @@ TEST_F(IncomeCalcRoadTest, CalculationFilledSavedCheckedAndFiled) {
     EXPECT_FALSE(OsFolderExists(Install + "Mirvan"));
   }
 
-  FileBytesWrite(Prog + "TolmTDP", FileBytes(TreeFolder() + "Tolm/TolmTDP"));
-  ::chmod(OsNativePath(Prog + "TolmTDP").c_str(), 0755);
+  BarcodeProgramLay();
   const TOpenerStandIn opener;
   std::string fileName;
   std::map<std::string, std::string> again;

@@ -27,10 +27,7 @@ const char *const Findings = "Результаты проверки";
 
 class IncomeCertRoadTest : public TRoadTest {
 protected:
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/NDFL2/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/NDFL2/" + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("NDFL2/"); }
   // A certificate typed into the editor: its number, the person and a correction number.
   static TScriptedUser::TStep CertificateTyped(const std::string &Number,
                                                const std::string &Surname) {

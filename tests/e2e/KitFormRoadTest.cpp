@@ -181,8 +181,7 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
 
   // The barcode printer of the installation, and the desktop's opener that shows the print
   // and the printed PDF.
-  FileBytesWrite(Prog + "TolmTDP", FileBytes(TreeFolder() + "Tolm/TolmTDP"));
-  ::chmod(OsNativePath(Prog + "TolmTDP").c_str(), 0755);
+  BarcodeProgramLay();
   const TOpenerStandIn opener;
   std::vector<std::string> boxes;
   ASSERT_NO_FATAL_FAILURE(KitCommandsRun(boxes));

@@ -27,10 +27,7 @@ const char *const DocName = "СЗВ-М за январь";
 
 class MonthlyRecordsRoadTest : public TRoadTest {
 protected:
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/SZVM/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/SZVM/" + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("SZVM/"); }
   static std::string Text(QDialog *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }

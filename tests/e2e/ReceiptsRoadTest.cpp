@@ -24,10 +24,7 @@ const char *const TemplateName = "Мой взнос";
 class ReceiptsRoadTest : public TRoadTest {
 protected:
   // The document's folder in the data folder, by the kind's pattern "KVIT\K".
-  std::string DocFolder() const {
-    const auto docs = OsFolderList(Work + "Data/KVIT/", true, false);
-    return docs.empty() ? std::string() : Work + "Data/KVIT/" + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("KVIT/"); }
   static std::string Text(QDialog *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }

@@ -197,6 +197,18 @@ protected:
     KindListChoose(Code, kind->Name);
   }
 
+  // The folder of the first document below the kind's folder Kind ("SRED/") of the data
+  // folder; empty when there is none.
+  std::string DocFolderOf(const std::string &Kind) const {
+    const auto docs = OsFolderList(Work + "Data/" + Kind, true, false);
+    return docs.empty() ? std::string() : Work + "Data/" + Kind + docs[0] + "/";
+  }
+  // The barcode program laid into the program folder, as an installation holds it.
+  void BarcodeProgramLay() const {
+    FileBytesWrite(Prog + "TolmTDP", FileBytes(TreeFolder() + "Tolm/TolmTDP"));
+    ::chmod(OsNativePath(Prog + "TolmTDP").c_str(), 0755);
+  }
+
   // An organisation, added in the organisations window and chosen.
   void FirmChoose() {
     SCOPED_TRACE("stage: an organisation added and chosen in the organisations window");

@@ -23,11 +23,7 @@ const char *const CardWindow = "FormBookJob";
 
 class SimpleBookRoadTest : public TRoadTest {
 protected:
-  // The document's folder below the kind's folder ("KUDR17/").
-  std::string DocFolder(const std::string &Kind = "KUDR17/") const {
-    const auto docs = OsFolderList(Work + "Data/" + Kind, true, false);
-    return docs.empty() ? std::string() : Work + "Data/" + Kind + docs[0] + "/";
-  }
+  std::string DocFolder() const { return DocFolderOf("KUDR17/"); }
   // The viewer: a script that notes the file it is given.
   void ViewerSet() {
     Viewer = Tmp / "viewer.sh";
@@ -226,7 +222,7 @@ TEST_F(SimpleBookRoadTest, The2013BookOpenedFromTheRegister) {
         .Then(EntryCard("15.03.2016", "5", "Выручка", {{"EditPlusOK", "1500"}}));
   }));
   EXPECT_FALSE(torg) << "the 2013 book has no Section 5";
-  const std::string folder = DocFolder("KUDR13/");
+  const std::string folder = DocFolderOf("KUDR13/");
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(Viewed().find(OsNativePath(folder + "2016_R1.rtf")), std::string::npos) << Viewed();
   EXPECT_EQ(TextsMissingInOrder(TOffice::Text(folder + "2016_R1.rtf"),
