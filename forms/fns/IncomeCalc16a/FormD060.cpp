@@ -3,6 +3,7 @@
 #include "forms/common/DataRoots.h"
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
+#include "forms/common/ReportClose.h"
 #include "forms/common/Stamps.h"
 #include "forms/fns/IncomeCalc16a/D060File.h"
 #include "forms/fns/IncomeCalc16a/Dialogs.h"
@@ -437,10 +438,7 @@ void TFormD060::BitBtnOKClick() {
 }
 
 void TFormD060::done(int Result) {
-  if (Result != mrOK && Modified &&
-      MsgOKCancelTextLast("Внимание!", "Вернуться", "Отменить",
-                          "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
-                          "сохранения?\r") == mrOK) {
+  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
     BitBtnOK->setFocus();
     return;
   }

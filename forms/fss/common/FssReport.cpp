@@ -1,6 +1,7 @@
 #include "forms/fss/common/FssReport.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/ReportClose.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -677,11 +678,7 @@ void TFssReport::BitBtnOKClick() {
 }
 
 void TFssReport::done(int Result) {
-  if (Result != mrOK && Modified &&
-      MsgOKCancel("Внимание!",
-                  "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
-                  "сохранения?\r",
-                  "Вернуться", "Отменить") == mrOK) {
+  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
     BitBtnOK->setFocus();
     return;
   }

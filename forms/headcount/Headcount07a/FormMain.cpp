@@ -1,6 +1,7 @@
 #include "forms/headcount/Headcount07a/FormMain.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/ReportClose.h"
 #include "forms/common/RtfPage.h"
 #include "forms/common/Stamps.h"
 #include "forms/headcount/Headcount07a/FormMainFile.h"
@@ -309,10 +310,7 @@ void TFormMain::showEvent(QShowEvent *event) {
 }
 
 void TFormMain::done(int Result) {
-  if (Result != mrOK && Modified &&
-      MsgOKCancelTextLast("Внимание!", "Вернуться", "Отменить",
-                          "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
-                          "сохранения?\r") == mrOK) {
+  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
     BitBtnOK->setFocus();
     return;
   }

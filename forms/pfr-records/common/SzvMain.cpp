@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/OrgChoice.h"
+#include "forms/common/ReportClose.h"
 #include "forms/common/RtfPage.h"
 #include "forms/pfr-records/common/SzvCheck.h"
 #include "forms/pfr-records/common/SzvGlobals.h"
@@ -182,11 +183,7 @@ public:
 
 protected:
   void done(int Result) override {
-    if (Result != mrOK && Modified &&
-        MsgOKCancel("Внимание!",
-                    "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
-                    "сохранения?\r",
-                    "Вернуться", "Отменить") == mrOK) {
+    if (Result != mrOK && Modified && kit::ReportChangesBack()) {
       BitBtnOK->setFocus();
       return;
     }
