@@ -259,12 +259,14 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {
-    Put(ParBegin(run.Align, true));
+    std::string par;
+    RtfParBegin(true, run.Align, run.Indent, 0, true, par);
+    Put(par);
     Put(CharFormat(run.Bold, run.Font, run.Size));
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
-      content = Escaped(run.Text) + "\\cell ";
+      content = (run.Lines ? RtfLinesEscaped(run.Text) : Escaped(run.Text)) + "\\cell ";
       for (int i = 1; i < run.Count; ++i)
         content += "\\cell ";
     } else {

@@ -95,6 +95,10 @@ struct TRtfRun {
   int Merge = 0;
   bool Shaded = false;
   int VAlign = 2;
+  // Of a label: the left indent of its paragraph, and whether each "\n" of it starts a new
+  // paragraph of the cell.
+  int Indent = 0;
+  bool Lines = false;
 };
 struct TRtfBoxRow {
   int Height = 340;

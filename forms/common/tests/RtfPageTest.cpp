@@ -370,8 +370,9 @@ TEST(RtfPage, PageHeadValuesAreBroughtToTheirBoxes) {
   EXPECT_EQ(RtfBarcodeOf(Barcodes, 0, NoBarcode).Text, "");
 }
 
-// Marker squares, a merged barcode cell, boxes of two widths, a label over several empty cells
-// and a row placed on the page, as the row definition and its cells hold them.
+// Marker squares, a merged barcode cell, boxes of two widths, a label over several empty cells,
+// an indented label of two lines and a row placed on the page, as the row definition and its
+// cells hold them.
 TEST(RtfPage, BoxRowsOfMachineReadForms) {
   TTempFolder dir;
   const std::string rtf = Written(
@@ -380,7 +381,9 @@ TEST(RtfPage, BoxRowsOfMachineReadForms) {
                        {RtfMarker(312),
                         {.Width = 1985, .Sides = RtfNoSides, .Text = "!1110!", .Merge = 1},
                         {.Count = 4, .Width = 198, .Pairs = true, .Second = 199, .Value = 0},
-                        {.Count = 3, .Width = 227, .Text = "{x}"}},
+                        {.Count = 3, .Width = 227, .Text = "{x}"},
+                        {.Width = 567, .Text = "из них:\nв т.ч.", .Indent = 284, .Lines = true},
+                        {.Width = 567, .Text = "a\nb"}},
                        0,
                        539};
         row.PageX = 567;
@@ -395,7 +398,8 @@ TEST(RtfPage, BoxRowsOfMachineReadForms) {
         "\\clcbpat1\\clvertalc", "\\clwWidth312\\cellx284 ", "\\clvmgf \\clvertalc",
         "\\clwWidth1985\\cellx2269 ", "\\clwWidth198\\cellx2467 ", "\\clwWidth199\\cellx2666 ",
         "\\clwWidth198\\cellx2864 ", "\\clwWidth199\\cellx3063 ", "1\\cell 2\\cell \\cell \\cell }",
-        "\\{x\\}\\cell \\cell \\cell }", "\\li567\\ri0\\fi283", "\\b\\fs14 Сноска\\par }"})
+        "\\{x\\}\\cell \\cell \\cell }", "\\li284\\ri0", "из них:\\par в т.ч.\\cell }",
+        "a\nb\\cell }", "\\li567\\ri0\\fi283", "\\b\\fs14 Сноска\\par }"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
 }
 

@@ -40,6 +40,7 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = RowCalcCaption;
   e.Razdel61 = true;
+  e.Headings = Headings();
   e.OwnButtons = {
       {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun},
       {"ButtonR2T7s19", "19", "TabSheetT2", SplitRun},

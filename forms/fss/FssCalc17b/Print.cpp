@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc17b/FormMain.h"
+#include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/FssPrint.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/Razdel61.h"
@@ -21,12 +22,10 @@ std::string V(const TValues &Values, const std::string &Key) {
   return it == Values.end() ? std::string() : it->second;
 }
 
-TPrintCell Name(int Width, const std::string &Text) { return {Width, Text}; }
-TPrintCell Mid(int Width, const std::string &Text, int Size = 16) {
-  return {Width, Text, RtfAlignCentre, Size};
-}
+// A heading label's caption on the report window.
+std::string H(const char *Name) { return fss::HeadingOf(Headings(), Name); }
 
-// Table 1: the rows with their captions; rows 1 to 4 have the quarter's months.
+// Table 1: the rows' captions; rows 1 to 4 have the quarter's months.
 const std::pair<const char *, const char *> Table1Rows[] = {
     {"1", "Сумма выплат и иных вознаграждений"},
     {"2", "Суммы, не подлежащие начислению страховых взносов"},
@@ -39,70 +38,28 @@ const std::pair<const char *, const char *> Table1Rows[] = {
     {"9", "Размер страхового тарифа с учетом скидки (надбавки) (%)"},
 };
 
-// Table 2: the left half rows 1 to 11, the right half rows 12 to 20, each a caption and a key.
-struct TSide {
-  const char *Code, *Caption, *Key;
+// Table 3: the rows' captions ("\n" starts the caption's second line) and whether they stand
+// indented.
+const std::pair<const char *, bool> Table3Rows[] = {
+    {"Временная нетрудоспособность", false},
+    {"из них:\nв пользу работающих по внешнему совместительству", true},
+    {"Отпуск для санаторно-курортного лечения", true},
+    {"Единовременные страховые выплаты", false},
+    {"из них:\nв пользу работающих по внешнему совместительству", true},
+    {"Ежемесячные страховые выплаты", true},
+    {"Оплата дополнительных расходов на медицинскую, социальную и профессиональную реабилитацию",
+     false},
+    {"из них:\nв пользу работающих по внешнему совместительству", true},
+    {"Финансирование предупредительных мер", false},
+    {"Всего", false},
+    {"Кроме того: не принятые к зачету расходы", false},
 };
-const TSide Table2Left[] = {
-    {"1", "Задолженность за плательщиком страховых взносов на начало расчетного периода", "T7s1c3"},
-    {"1.1", "Задолженность за территориальным органом Фонда на начало расчетного периода",
-     "T7s1_1c3"},
-    {"2", "Начислено страховых взносов", "T7s2c3"},
-    {"", "на начало отчетного периода", "T7s2c1d1"},
-    {"", "за последние три месяца отчетного периода", "T7s2c1d2"},
-    {"", "1 месяц", "T7s2c1Sym1"},
-    {"", "2 месяц", "T7s2c1Sym2"},
-    {"", "3 месяц", "T7s2c1Sym3"},
-    {"3", "Начислено страховых взносов по актам проверок", "T7s3c3"},
-    {"4", "Начислено страховых взносов по решениям", "T7s4c3"},
-    {"5", "Не принятые к зачету расходы", "T7s5c3"},
-    {"6", "Получено от территориального органа Фонда", "T7s6c3"},
-    {"7", "Возврат излишне уплаченных страховых взносов", "T7s7c3"},
-    {"8", "Всего", "T7s8c3"},
-    {"9", "Задолженность за территориальным органом Фонда на конец отчетного периода", "T7s9c3"},
-    {"10", "в том числе за счет превышения расходов", "T7s10c3"},
-    {"11", "за счет переплаты страховых взносов", "T7s11c3"},
-};
-const TSide Table2Right[] = {
-    {"12", "Задолженность за территориальным органом Фонда на начало расчетного периода",
-     "T7s12c3"},
-    {"13", "в том числе за счет превышения расходов", "T7s13c3"},
-    {"14", "за счет переплаты страховых взносов", "T7s14c3"},
-    {"14.1", "Задолженность за плательщиком на начало расчетного периода", "T7s14_1c3"},
-    {"15", "Расходы по обязательному социальному страхованию", "T7s15c3"},
-    {"", "на начало отчетного периода", "T7s15c1d1"},
-    {"", "за последние три месяца отчетного периода", "T7s15c1d2"},
-    {"", "1 месяц", "T7s15c1Sym1"},
-    {"", "2 месяц", "T7s15c1Sym2"},
-    {"", "3 месяц", "T7s15c1Sym3"},
-    {"16", "Уплачено страховых взносов", "T7s16c3"},
-    {"", "на начало отчетного периода", "T7s16c1d1"},
-    {"", "за последние три месяца отчетного периода", "T7s16c1d2"},
-    {"17", "Списанная сумма задолженности плательщика", "T7s17c3"},
-    {"18", "Всего", "T7s18c3"},
-    {"19", "Задолженность за плательщиком на конец отчетного периода", "T7s19c3"},
-    {"20", "в том числе недоимка", "T7s20c3"},
-};
-
-const char *const Table3Rows[] = {
-    "Временная нетрудоспособность",
-    "из них: в пользу работающих по внешнему совместительству",
-    "Отпуск для санаторно-курортного лечения",
-    "Единовременные страховые выплаты",
-    "из них: в пользу работающих по внешнему совместительству",
-    "Ежемесячные страховые выплаты",
-    "Оплата дополнительных расходов на медицинскую, социальную и профессиональную реабилитацию",
-    "из них: в пользу работающих по внешнему совместительству",
-    "Финансирование предупредительных мер",
-    "Всего",
-    "Кроме того: не принятые к зачету расходы",
-};
-const char *const Table4Rows[] = {
-    "Количество страховых случаев",
-    "из них: со смертельным исходом",
-    "Количество случаев, связанных только с временной нетрудоспособностью",
-    "Всего пострадавших (застрахованных)",
-    "из них: со смертельным исходом",
+const std::pair<const char *, bool> Table4Rows[] = {
+    {"Количество страховых случаев", false},
+    {"из них: со смертельным исходом", true},
+    {"Количество случаев, связанных только с временной нетрудоспособностью", false},
+    {"Всего пострадавших (застрахованных)", false},
+    {"из них: со смертельным исходом", true},
 };
 
 // The title page's values, in the order the rows below name them.
@@ -225,12 +182,8 @@ void TitlePageWrite(fss::TFssPrint &P, const TValues &Values) {
     page.TextParWrite(line, {.Size = 12});
   page.TextParWrite("Форма-4 ФСС", {.Size = 18, .Bold = true, .Align = RtfAlignRight});
   P.HeadWrite(true, true);
-  page.TextParWrite("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
-  page.TextParWrite(
-      "по начисленным и уплаченным страховым взносам на обязательное социальное страхование "
-      "от несчастных случаев на производстве и профессиональных заболеваний, а также по "
-      "расходам на выплату страхового обеспечения",
-      {.Size = 16, .Bold = true, .Align = RtfAlignCentre});
+  page.TextParWrite(H("LabelTop0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  page.TextParWrite(H("LabelTop1"), {.Size = 16, .Bold = true, .Align = RtfAlignCentre});
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -353,25 +306,46 @@ void TitlePageWrite(fss::TFssPrint &P, const TValues &Values) {
           Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), Gap(283)});
 }
 
+// Cells of the table pages: a name left-aligned, a code or value centred.
+TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0) {
+  return {Width, Text, RtfAlignLeft, Size, false, RtfSides, 0, 2, Indent};
+}
+TPrintCell Mid(int Width, const std::string &Text, int Size = 16, int Merge = 0) {
+  return {Width, Text, RtfAlignCentre, Size, false, RtfSides, Merge};
+}
+// A head cell in Size of a column that merges down: first, or continuing with no text.
+TPrintCell Down(int Width, const std::string &Text, int Size) { return Mid(Width, Text, Size, 1); }
+TPrintCell On(int Width) { return Mid(Width, "", 16, 2); }
+TPrintRow Numbers(int Height, const std::vector<int> &Widths, int Size) {
+  TPrintRow row{Height, {}};
+  for (size_t c = 0; c < Widths.size(); ++c)
+    row.Cells.push_back(Mid(Widths[c], StrOfInt(int(c + 1)), Size));
+  return row;
+}
+
 void Table1Write(fss::TFssPrint &P, const TValues &Values) {
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 1", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  P.Page.TextParWrite(H("LabelR2T6_Top0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.ParWrite();
+  P.CaptionWrite(H("LabelR2T6_Top2"), H("LabelR2T6_Top1"));
+  const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
   std::vector<TPrintRow> rows = {
       {0,
-       {Mid(3430, "Наименование показателя", 12), Mid(567, "Код строки", 12),
-        Mid(1417, "Всего с начала расчетного периода", 12), Mid(1418, "1 месяц", 12),
-        Mid(1417, "2 месяц", 12), Mid(1418, "3 месяц", 12)}},
+       {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
+        Down(w[2], "Всего с начала расчетного периода", 12),
+        Mid(w[3] + w[4] + w[5], "в том числе за последние три месяца отчетного периода", 12)}},
       {0,
-       {Mid(3430, "1", 12), Mid(567, "2", 12), Mid(1417, "3", 12), Mid(1418, "4", 12),
-        Mid(1417, "5", 12), Mid(1418, "6", 12)}}};
+       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
+        Mid(w[5], "3 месяц", 12)}},
+      Numbers(0, w, 12)};
   for (const auto &[code, caption] : Table1Rows) {
     const std::string p = std::string("T6s") + code + "k";
-    TPrintRow row{992, {Name(3430, caption), Mid(567, code)}};
+    TPrintRow row{992, {Name(w[0], caption), Mid(w[1], code)}};
     if (IntOfStr(code) <= 4)
-      for (const auto &[c, w] : {std::pair{"3", 1417}, {"4", 1418}, {"5", 1417}, {"6", 1418}})
-        row.Cells.push_back(Mid(w, V(Values, p + c), 20));
+      for (size_t c = 2; c < 6; ++c)
+        row.Cells.push_back(Mid(w[c], V(Values, p + StrOfInt(int(c + 1))), 20));
     else
-      row.Cells.push_back(Mid(5670, V(Values, p + "3"), 20));
+      row.Cells.push_back(Mid(w[2] + w[3] + w[4] + w[5], V(Values, p + "3"), 20));
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -380,33 +354,56 @@ void Table1Write(fss::TFssPrint &P, const TValues &Values) {
   P.FootWrite(true);
 }
 
+// Table 1.1: 15 rows a page; the list's columns that the printed columns 2 to 15 show (the
+// previous period's are not printed).
 void Table11Write(fss::TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
   const int count = int(Rows.size());
   const int pages = count > 0 ? (count - 1) / 15 + 1 : 1;
-  const int widths[] = {425,  1134, 1417, 1134, 851,  1134, 1134, 1134,
-                        1134, 1134, 1134, 1134, 1134, 850,  851};
-  // The list's columns that the printed columns 2 to 15 show (the previous period's are not).
+  const std::vector<int> w = {425,  1134, 1417, 1134, 851,  1134, 1134, 1134,
+                              1134, 1134, 1134, 1134, 1134, 850,  851};
   const int columns[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15};
+  const std::string tariff =
+      "Размер страхового тарифа в соответствии с классом профессионального риска (%)";
+  const std::string tariffWith = "Размер страхового тарифа с учетом скидки (надбавки) (%) "
+                                 "(заполняется с двумя десятичными знаками после запятой)";
+  std::vector<TPrintRow> head = {
+      {284,
+       {Down(w[0], "N п/п", 12),
+        Down(w[1], "Регистрационный номер принимающей организации в ФСС РФ", 12),
+        Down(w[2], "ИНН принимающей организации", 12),
+        Down(w[3], "ОКВЭД принимающей организации", 12),
+        Down(w[4], "Численность временно направленных работников", 12),
+        Mid(9072, "База для начисления страховых взносов", 12), Down(w[13], tariff, 12),
+        Down(w[14], tariffWith, 12)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), On(w[4]),
+        Down(w[5], "всего с начала расчетного периода", 12), Down(w[6], "в т.ч. инвалиды", 12),
+        Mid(6804, "В том числе за последние три месяца отчетного периода", 12), On(w[13]),
+        On(w[14])}},
+      {284, {On(w[0]), On(w[1]), On(w[2]), On(w[3]), On(w[4]), On(w[5]), On(w[6])}},
+      {284, {On(w[0]), On(w[1]), On(w[2]), On(w[3]), On(w[4]), On(w[5]), On(w[6])}},
+      Numbers(284, w, 12)};
+  for (const char *month : {"1 месяц", "2 месяц", "3 месяц"})
+    head[2].Cells.push_back(Mid(2268, month, 12));
+  for (int m = 0; m < 3; ++m)
+    for (const char *part : {"всего", "в т.ч. инвалиды"})
+      head[3].Cells.push_back(Mid(1134, part, 12));
+  for (size_t r : {2u, 3u})
+    head[r].Cells.insert(head[r].Cells.end(), {On(w[13]), On(w[14])});
   for (int page = 0; page < pages; ++page) {
     if (page > 0)
       P.Page.PageWrite();
     P.HeadWrite(false);
-    P.CaptionWrite("Таблица 1.1",
-                   "СВЕДЕНИЯ НЕОБХОДИМЫЕ ДЛЯ ИСЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ СТРАХОВАТЕЛЯМИ, "
-                   "УКАЗАННЫМИ В ПУНКТЕ 2.1 СТАТЬИ 22 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 1998 Г. "
-                   "№125-ФЗ");
-    TPrintRow numbers{284, {}};
-    for (int c = 0; c < 15; ++c)
-      numbers.Cells.push_back(Mid(widths[c], StrOfInt(c + 1), 12));
-    std::vector<TPrintRow> rows = {numbers};
+    P.CaptionWrite(H("LabelR2T61_Top0"), H("LabelR2T61_Top1"));
+    std::vector<TPrintRow> rows = head;
     for (int n = page * 15; n < std::min(page * 15 + 15, count); ++n) {
-      TPrintRow row{284, {Mid(widths[0], StrOfInt(n + 1), 18)}};
+      TPrintRow row{284, {Mid(w[0], StrOfInt(n + 1), 18)}};
       for (int c = 0; c < 14; ++c) {
         const size_t from = size_t(columns[c]);
         const std::string text =
             from < Rows[size_t(n)].size() ? StrTrim(Rows[size_t(n)][from]) : "";
         row.Cells.push_back(
-            {widths[c + 1], text, c >= 3 && c < 12 ? RtfAlignRight : RtfAlignCentre, 18});
+            {w[size_t(c) + 1], text, c >= 3 && c < 12 ? RtfAlignRight : RtfAlignCentre, 18});
       }
       rows.push_back(row);
     }
@@ -416,53 +413,113 @@ void Table11Write(fss::TFssPrint &P, const std::vector<std::vector<std::string>>
   }
 }
 
+// Table 2, the halves side by side: rows 1 to 11 on the left, 12 to 20 on the right. A row's
+// code and sum stand once beside its sub-lines, in cells merged down over them.
 void Table2Write(fss::TFssPrint &P, const TValues &Values) {
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 2", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ "
-                              "СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ");
-  const auto half = [](const char *Name, const char *Code, const char *Sum) {
-    return std::vector<TPrintCell>{Name ? TPrintCell{3147, Name, RtfAlignLeft, 12}
-                                        : TPrintCell{3147, "", RtfAlignLeft, 12, false, 0},
-                                   Mid(425, Code, 12), Mid(1134, Sum, 12)};
+  P.CaptionWrite(H("LabelR2T7_Top1"), H("LabelR2T7_Top0"));
+  using TCells = std::vector<TPrintCell>;
+  // The widths of the left and the right half: name, its label and value parts, code, sum.
+  struct THalf {
+    int Name, Label, Part, Code, Sum;
+  };
+  const THalf left{3147, 2013, 1134, 425, 1134}, right{3119, 1985, 1134, 425, 1134};
+  const auto val = [&Values](const std::string &Key) { return V(Values, Key); };
+  const auto code = [](int W, const std::string &Text, int Merge = 0) {
+    return TPrintCell{W, Text, RtfAlignCentre, 16, false, RtfSides, Merge, 5};
+  };
+  // A whole row: name, code, sum; Merge 1 starts merges of all three, Merge 3 of code and sum.
+  const auto row = [&](const THalf &S, const std::string &Caption, const std::string &Code,
+                       const std::string &Key, int Merge = 0) {
+    return TCells{{S.Name, Caption, RtfAlignLeft, 16, false, RtfSides, Merge == 1 ? 1 : 0},
+                  code(S.Code, Code, Merge ? 1 : 0),
+                  code(S.Sum, val(Key), Merge ? 1 : 0)};
+  };
+  // The three cells of a whole row merged with the one above.
+  const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
+  // A sub-line: its label and value beside the merged code and sum.
+  const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
+                       int Indent = 0) {
+    return TCells{Name(S.Label, Label, 16, Indent), Mid(S.Part, val(Key)), On(S.Code), On(S.Sum)};
+  };
+  // "в том числе" beside the first of two rows and merged down to the second.
+  const auto among = [&](const THalf &S, int Lead, int Merge, const std::string &Caption,
+                         const std::string &Code, const std::string &Key) {
+    return TCells{{Lead, "в том числе", RtfAlignLeft, 16, false, RtfSides, Merge},
+                  Name(S.Name - Lead, Caption),
+                  code(S.Code, Code),
+                  code(S.Sum, val(Key))};
+  };
+  // The payment orders: date, number and sum in the right name column.
+  const auto order = [&](const std::string &K) {
+    return TCells{Mid(1134, val("T7s16c1pd" + K)), Mid(851, val("T7s16c1pn" + K)),
+                  Mid(1134, val("T7s16c1Sym" + K)), On(right.Code), On(right.Sum)};
+  };
+  const TCells none = {
+      {right.Name, "", RtfAlignLeft, 16, false, RtfNoSides},
+      {right.Code, "", RtfAlignLeft, 16, false, RtfNoSides},
+      {right.Sum, "", RtfAlignLeft, 16, false, RtfNoSides},
+  };
+  const std::string start = "на начало отчетного периода",
+                    last = "за последние три месяца отчетного периода";
+  const auto head = [](int Width, const std::string &A, const std::string &B,
+                       const std::string &C) {
+    return TCells{Mid(Width, A, 12), Mid(425, B, 12), Mid(1134, C, 12)};
+  };
+  struct TLine {
+    TCells Left, Right;
+    bool Gap = true; // the gap between the halves keeps both its lines
+  };
+  const std::vector<TLine> lines = {
+      {head(left.Name, "Наименование показателя", "Код строки", "Сумма"),
+       head(right.Name, "Наименование показателя", "Код строки", "Сумма")},
+      {head(left.Name, "1", "2", "3"), head(right.Name, "1", "2", "3")},
+      {row(left, "Задолженность за плательщиком страховых взносов на начало расчетного периода",
+           "1", "T7s1c3", 1),
+       row(right, "Задолженность за территориальным органом Фонда на начало расчетного периода",
+           "12", "T7s12c3")},
+      {merged(left), among(right, 851, 1, "за счет превышения расходов", "13", "T7s13c3")},
+      {merged(left), among(right, 851, 2, "за счет переплаты страховых взносов", "14", "T7s14c3")},
+      {row(left, "Задолженность за территориальным органом Фонда на начало расчетного периода",
+           "1.1", "T7s1_1c3"),
+       row(right, "Задолженность за плательщиком на начало расчетного периода", "14.1",
+           "T7s14_1c3")},
+      {row(left, "Начислено страховых взносов", "2", "T7s2c3", 3),
+       row(right, "Расходы по обязательному социальному страхованию", "15", "T7s15c3", 3)},
+      {sub(left, start, "T7s2c1d1"), sub(right, start, "T7s15c1d1")},
+      {sub(left, last, "T7s2c1d2"), sub(right, last, "T7s15c1d2")},
+      {sub(left, "1 месяц", "T7s2c1Sym1", 284), sub(right, "1 месяц", "T7s15c1Sym1", 284)},
+      {sub(left, "2 месяц", "T7s2c1Sym2", 284), sub(right, "2 месяц", "T7s15c1Sym2", 284)},
+      {sub(left, "3 месяц", "T7s2c1Sym3", 284), sub(right, "3 месяц", "T7s15c1Sym3", 284)},
+      {row(left, "Начислено страховых взносов по актам проверок", "3", "T7s3c3"),
+       row(right, "Уплачено страховых взносов", "16", "T7s16c3", 3)},
+      {row(left, "Начислено страховых взносов по решениям", "4", "T7s4c3"),
+       sub(right, start, "T7s16c1d1")},
+      {row(left, "Не принятые к зачету расходы", "5", "T7s5c3", 1), sub(right, last, "T7s16c1d2")},
+      {merged(left),
+       {Mid(1134, "дата"), Mid(1985, "№ плат. поруч."), On(right.Code), On(right.Sum)}},
+      {merged(left), order("1")},
+      {row(left, "Получено от территориального органа Фонда", "6", "T7s6c3", 1), order("2")},
+      {merged(left), order("3")},
+      {merged(left), row(right, "Списанная сумма задолженности плательщика", "17", "T7s17c3")},
+      {row(left, "Возврат излишне уплаченных страховых взносов", "7", "T7s7c3"),
+       row(right, "Всего", "18", "T7s18c3")},
+      {row(left, "Всего", "8", "T7s8c3"),
+       row(right, "Задолженность за плательщиком на конец отчетного периода", "19", "T7s19c3")},
+      {row(left, "Задолженность за территориальным органом Фонда на конец отчетного периода", "9",
+           "T7s9c3"),
+       row(right, "в том числе недоимка", "20", "T7s20c3")},
+      {among(left, 879, 1, "за счет превышения расходов", "10", "T7s10c3"), none, false},
+      {among(left, 879, 2, "за счет переплаты страховых взносов", "11", "T7s11c3"), none, false},
   };
   std::vector<TPrintRow> rows;
-  const auto pair = [&](std::vector<TPrintCell> L, std::vector<TPrintCell> R) {
-    TPrintRow row{284, L};
-    row.Cells.push_back({283, "", RtfAlignLeft, 16, false, RtfSideLines});
-    row.Cells.insert(row.Cells.end(), R.begin(), R.end());
-    rows.push_back(row);
-  };
-  pair(half("Наименование показателя", "Код строки", "Сумма"),
-       half("Наименование показателя", "Код строки", "Сумма"));
-  pair(half("1", "2", "3"), half("1", "2", "3"));
-  const size_t lines = std::max(std::size(Table2Left), std::size(Table2Right));
-  for (size_t i = 0; i < lines; ++i) {
-    const auto side = [&](const TSide *S, size_t N) {
-      if (i >= N)
-        return std::vector<TPrintCell>{{3147, "", RtfAlignLeft, 16, false, RtfNoSides},
-                                       {425, "", RtfAlignLeft, 16, false, RtfNoSides},
-                                       {1134, "", RtfAlignLeft, 16, false, RtfNoSides}};
-      return std::vector<TPrintCell>{
-          {3147, S[i].Caption, RtfAlignLeft, 16, false, RtfSides},
-          {425, S[i].Code, RtfAlignCentre, 16, false, RtfSides},
-          {1134, V(Values, S[i].Key), RtfAlignCentre, 16, false, RtfSides}};
-    };
-    pair(side(Table2Left, std::size(Table2Left)), side(Table2Right, std::size(Table2Right)));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    TPrintRow r{284, lines[i].Left};
+    // The head in 6 pt, the rest in 8 pt.
+    r.Cells.push_back({283, "", RtfAlignLeft, 16, false, lines[i].Gap ? RtfSideLines : RtfLeft});
+    r.Cells.insert(r.Cells.end(), lines[i].Right.begin(), lines[i].Right.end());
+    rows.push_back(r);
   }
-  const auto order = [&](int K) {
-    const std::string k = StrOfInt(K);
-    return TPrintRow{284,
-                     {{3147 + 425 + 1134 + 283, "", RtfAlignLeft, 16, false, RtfNoSides},
-                      Mid(1134, V(Values, "T7s16c1pd" + k)),
-                      Mid(851, V(Values, "T7s16c1pn" + k)),
-                      Mid(1134 + 425 + 559, V(Values, "T7s16c1Sym" + k))}};
-  };
-  rows.push_back({284,
-                  {{3147 + 425 + 1134 + 283, "", RtfAlignLeft, 16, false, RtfNoSides},
-                   Mid(1134, "дата"),
-                   Mid(1985 + 559 + 425, "№ плат. поруч.")}});
-  for (int k = 1; k <= 3; ++k)
-    rows.push_back(order(k));
   P.RowsWrite(rows);
   for (int i = 0; i < 4; ++i)
     P.Page.ParWrite();
@@ -471,32 +528,35 @@ void Table2Write(fss::TFssPrint &P, const TValues &Values) {
 
 void Table34Write(fss::TFssPrint &P, const TValues &Values) {
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 3", "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ "
-                              "СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ");
+  P.CaptionWrite(H("LabelR2T8_Top1"), H("LabelR2T8_Top0"));
+  const std::vector<int> w3 = {4848, 850, 1701, 2268};
   std::vector<TPrintRow> rows = {
       {284,
-       {Mid(4848, "Наименование статей", 12), Mid(850, "Код строки", 12),
-        Mid(1701, "Количество дней", 12), Mid(2268, "Сумма (руб., коп.)", 12)}}};
+       {Mid(w3[0], "Наименование статей", 12), Mid(w3[1], "Код строки", 12),
+        Mid(w3[2], "Количество дней", 12), Mid(w3[3], "Сумма (руб., коп.)", 12)}},
+      Numbers(284, w3, 12)};
   for (size_t r = 0; r < std::size(Table3Rows); ++r) {
-    const std::string p = "T8s" + StrOfInt(int(r + 1)) + "c";
-    rows.push_back({284,
-                    {Name(4848, Table3Rows[r]), Mid(850, StrOfInt(int(r + 1))),
-                     Mid(1701, V(Values, p + "3"), 20), Mid(2268, V(Values, p + "4"), 20)}});
+    const std::string n = StrOfInt(int(r + 1)), p = "T8s" + n + "c";
+    rows.push_back(
+        {284,
+         {Name(w3[0], Table3Rows[r].first, 16, Table3Rows[r].second ? 284 : 0), Mid(w3[1], n),
+          Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
   }
   P.RowsWrite(rows);
   P.Page.ParWrite();
   P.Page.ParWrite();
-  P.CaptionWrite("Таблица 4",
-                 "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) В СВЯЗИ СО СТРАХОВЫМИ "
-                 "СЛУЧАЯМИ В ОТЧЕТНОМ ПЕРИОДЕ ",
-                 false);
+  P.CaptionWrite(H("LabelR2T9_Top1"), H("LabelR2T9_Top0"), false);
+  const std::vector<int> w4 = {4848, 850, 3969};
   rows = {{284,
-           {Mid(4848, "Наименование показателя", 12), Mid(850, "Код строки", 12),
-            Mid(3969, "Численность пострадавших человек", 12)}}};
-  for (size_t r = 0; r < std::size(Table4Rows); ++r)
+           {Mid(w4[0], "Наименование показателя", 12), Mid(w4[1], "Код строки", 12),
+            Mid(w4[2], "Численность пострадавших человек", 12)}},
+          Numbers(284, w4, 12)};
+  for (size_t r = 0; r < std::size(Table4Rows); ++r) {
+    const std::string n = StrOfInt(int(r + 1));
     rows.push_back({284,
-                    {Name(4848, Table4Rows[r]), Mid(850, StrOfInt(int(r + 1))),
-                     Mid(3969, V(Values, "T9s" + StrOfInt(int(r + 1)) + "c3"), 20)}});
+                    {Name(w4[0], Table4Rows[r].first, 16, Table4Rows[r].second ? 284 : 0),
+                     Mid(w4[1], n), Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
+  }
   P.RowsWrite(rows);
   for (int i = 0; i < 4; ++i)
     P.Page.ParWrite();
@@ -505,23 +565,40 @@ void Table34Write(fss::TFssPrint &P, const TValues &Values) {
 
 void Table5Write(fss::TFssPrint &P, const TValues &Values) {
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 5",
-                 "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ ПРОВЕДЕННОЙ СПЕЦИАЛЬНОЙ ОЦЕНКИ УСЛОВИЙ ТРУДА И "
-                 "ПРОВЕДЕННЫХ ОБЯЗАТЕЛЬНЫХ ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ "
-                 "РАБОТНИКОВ НА НАЧАЛО ГОДА",
-                 false);
-  const int widths[] = {2296, 567, 992, 992, 992, 993, 1418, 1417};
-  TPrintRow numbers{284, {}};
-  for (int c = 0; c < 8; ++c)
-    numbers.Cells.push_back(Mid(widths[c], StrOfInt(c + 1), 14));
-  std::vector<TPrintRow> rows = {numbers};
+  P.CaptionWrite(H("LabelR2T10_Top1"), H("LabelR2T10_Top0"), false);
+  const std::vector<int> w = {2296, 567, 992, 992, 992, 993, 1418, 1417};
+  const std::string examined = "Количество работников, занятых на работах с вредными и (или) "
+                               "опасными производственными факторами, подлежащих обязательным "
+                               "предварительным и периодическим медицинским осмотрам";
+  const std::vector<TPrintRow> head = {
+      {284,
+       {Down(w[0], "Наименование показателя", 14), Down(w[1], "Код строки", 14),
+        Down(w[2], "Общее количество рабочих мест страхователя", 14),
+        Mid(w[3] + w[4] + w[5],
+            "Количество рабочих мест, в отношении которых проведена специальная оценка условий "
+            "труда (аттестация рабочих мест по условиям труда) *",
+            14),
+        Down(w[6], examined, 14),
+        Down(w[7],
+             "Количество работников, прошедших обязательные предварительные и периодические "
+             "медицинские осмотры",
+             14)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], "всего", 14),
+        Mid(w[4] + w[5], "из них отнесенных к вредным и (или) опасным условиям труда", 14),
+        On(w[6]), On(w[7])}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
+        On(w[6]), On(w[7])}},
+      Numbers(284, w, 14)};
+  std::vector<TPrintRow> rows = head;
   const char *names[] = {"Специальная оценка условий труда", "Медицинские осмотры"};
   for (int r = 1; r <= 2; ++r) {
-    TPrintRow row{1701, {Name(widths[0], names[r - 1]), Mid(widths[1], StrOfInt(r))}};
+    TPrintRow row{1701, {Name(w[0], names[r - 1]), Mid(w[1], StrOfInt(r))}};
     for (int c = 3; c <= 8; ++c) {
       const std::string key = "T10s" + StrOfInt(r) + "k" + StrOfInt(c);
       const bool kept = (r == 1 && c <= 6) || (r == 2 && c >= 7);
-      row.Cells.push_back(Mid(widths[c - 1], kept ? V(Values, key) : "X", 20));
+      row.Cells.push_back(Mid(w[size_t(c) - 1], kept ? V(Values, key) : "X", 20));
     }
     rows.push_back(row);
   }
@@ -530,6 +607,7 @@ void Table5Write(fss::TFssPrint &P, const TValues &Values) {
     P.Page.ParWrite();
   P.FootWrite(true);
   P.Page.ParWrite();
+  P.Page.TextParWrite(H("LabelR2T10down0"), {.Size = 12});
 }
 
 } // namespace

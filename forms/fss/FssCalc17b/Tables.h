@@ -29,6 +29,9 @@ const std::vector<std::string> &AddressKeys();
 // The pages of tables 1 to 5.
 const std::vector<fss::TCellPage> &Pages();
 
+// The heading labels of the pages, whose captions the print takes too.
+const std::vector<fss::THeading> &Headings();
+
 // The row buttons of tables 1 to 4, their captions.
 const fss::TRowCalcTable &RowCalcs();
 std::string RowCalcCaption(const std::string &Button);

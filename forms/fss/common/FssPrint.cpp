@@ -72,11 +72,14 @@ void TFssPrint::RowsWrite(const std::vector<TPrintRow> &Rows) {
     for (const TPrintCell &c : row.Cells)
       box.Runs.push_back({.Width = c.Width,
                           .Sides = c.Sides,
-                          .Text = c.Text,
+                          .Text = c.Merge == 2 ? std::string() : c.Text,
                           .Align = c.Align,
                           .Size = c.Size,
                           .Bold = c.Bold,
-                          .Merge = c.Merge});
+                          .Merge = c.Merge,
+                          .VAlign = c.VAlign,
+                          .Indent = c.Indent,
+                          .Lines = true});
     Page.BoxRowWrite(box, {});
   }
 }

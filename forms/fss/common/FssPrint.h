@@ -20,7 +20,8 @@ struct TFssPageValues {
 TRtfPageHead FssPageHead(bool Portrait);
 TRtfPageFoot FssPageFoot(bool Portrait);
 
-// One cell of a printed row.
+// One cell of a printed row; each "\n" of its text starts a new line of the cell. A cell that
+// continues a vertical merge (Merge 2) prints nothing of its own.
 struct TPrintCell {
   int Width;
   std::string Text = {};
@@ -29,6 +30,8 @@ struct TPrintCell {
   bool Bold = false;
   int Sides = RtfSides;
   int Merge = 0;
+  int VAlign = 2;
+  int Indent = 0;
 };
 struct TPrintRow {
   int Height = 284;

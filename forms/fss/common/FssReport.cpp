@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace fss {
 
 namespace {
@@ -98,6 +100,20 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     // Table 1.1 stands after table 1.
     PageControl1->insertTab(2, page, Q("Таблица 1.1"));
   }
+
+  // Each page's heading labels stand above its fields, in the table's order.
+  std::map<std::string, int> placed;
+  for (const THeading &h : Edition.Headings) {
+    auto *page = PageControl1->findChild<QWidget *>(Q(h.Page));
+    auto *lay = page ? qobject_cast<QBoxLayout *>(page->layout()) : nullptr;
+    if (!lay)
+      continue;
+    auto *label = new QLabel(Q(h.Caption), page);
+    label->setObjectName(Q(h.Name));
+    label->setWordWrap(true);
+    lay->insertWidget(placed[h.Page]++, label);
+  }
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { HeadingsRewrap(); });
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
@@ -675,6 +691,26 @@ void TFssReport::BitBtnOKClick() {
   Values = back;
   Modified = false;
   done(mrOK);
+}
+
+std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name) {
+  for (const THeading &h : Headings)
+    if (h.Name == Name)
+      return h.Caption;
+  return {};
+}
+
+void TFssReport::HeadingsRewrap() {
+  // A tab page does not pass the height a wrapped label needs for its width on to the window's
+  // layout, so the label asks for it itself.
+  for (const THeading &h : Edition.Headings)
+    if (auto *label = findChild<QLabel *>(Q(h.Name)); label && label->width() > 0)
+      label->setMinimumHeight(label->heightForWidth(label->width()));
+}
+
+void TFssReport::resizeEvent(QResizeEvent *Event) {
+  TLxFormMain::resizeEvent(Event);
+  HeadingsRewrap();
 }
 
 void TFssReport::done(int Result) {

@@ -23,6 +23,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QTabWidget;
 class TLxBInfo;
 class TLxIni;
@@ -69,6 +70,14 @@ struct TCellPage {
   std::vector<std::string> Ticks = {}; // further check boxes of the page (key, caption pairs)
 };
 
+// A word-wrapped heading label at the top of a page: the tab's object name, the label's name,
+// its caption. The print takes its table captions from the same labels.
+struct THeading {
+  std::string Page, Name, Caption;
+};
+// The caption of the label Name; empty when the table has none.
+std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name);
+
 struct TFssEdition {
   std::string Caption; // "Форма-4 ФСС"
   std::vector<TTitleKey> Title;
@@ -81,6 +90,7 @@ struct TFssEdition {
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
   bool Razdel61 = false; // the table 1.1 page (PanelR2T61)
+  std::vector<THeading> Headings;
   // Buttons of the edition's own beside the row buttons: name, caption, page, action.
   struct TOwnButton {
     std::string Name, Caption, Page;
@@ -119,6 +129,8 @@ public:
   // The title exits: correction number, year, intermediate number.
   void TitleNormalize();
   void MarkModified() { Modified = true; }
+  // The heading labels measure their wrapped height again, for the page's width now.
+  void HeadingsRewrap();
 
   // The controls of the title by object name, the cell texts by key.
   QWidget *Control(const std::string &Name) const;
@@ -149,6 +161,7 @@ public:
 
 protected:
   void done(int Result) override;
+  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void TitlePageMake(QWidget *Page);

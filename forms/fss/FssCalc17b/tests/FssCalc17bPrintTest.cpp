@@ -1,6 +1,7 @@
 // FSS4.RTF of the 2017.07 edition as LibreOffice reads it: the page heads with the
-// registration number and the page number in boxes, the name, table 2's values, and table 1.1
-// spread over landscape pages of 15 rows.
+// registration number and the page number in boxes, the name, table 1.1 spread over landscape
+// pages of 15 rows, and each table's text in the order of its layout, a merged cell's caption
+// standing once beside the sub-lines it spans.
 #include "forms/fss/FssCalc17b/Print.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
@@ -12,6 +13,57 @@
 namespace fsscalc17b {
 namespace {
 
+const std::map<std::string, std::string> Values = {
+    {"StrNum", "01012345"},  {"Kod_Podch", "011"},     {"NAME", "ООО \"Ромашка\" {и} \\Сын"},
+    {"DocDate", "20171015"}, {"T7s2c3", "1234.56"},    {"T7s19c3", "777.01"},
+    {"T7s13c3", "13.00"},    {"T7s15c1Sym1", "15.01"}, {"T7s16c1pn1", "42"},
+    {"T7s11c3", "11.00"},    {"T6s1k3", "1234.5"},     {"T6s1k6", "66.00"},
+    {"T6s9k3", "0.20"},      {"T8s2c4", "8.02"},       {"T9s2c3", "1"},
+    {"T10s1k3", "5"},        {"T10s2k8", "4"},         {"R2T61ok", "1"},
+    {"R2T8ok", "1"},         {"R2T10ok", "1"},         {"T7s16c1pd1", "05.10.2017"},
+    {"INN", "7701234567"},   {"НКР", "000"},           {"ПЕР", "09"},
+    {"Year", "2017"},        {"Upoln", "1"},           {"УЛЧ", "Доверенность"}};
+
+// The document of Values with 16 rows of table 1.1, as LibreOffice's text, one cell or
+// paragraph a line ("\n" between them).
+class FssCalc17bPrint : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Folder = new TTempFolder;
+    Rtf = *Folder / "FSS4.RTF";
+    std::vector<std::vector<std::string>> rows;
+    for (int n = 1; n <= 16; ++n)
+      rows.push_back(
+          {"02000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234567", "01.11", "3", "100.00"});
+    TLxFile file;
+    file.FileAssign(Rtf);
+    file.Rewrite();
+    file.Open();
+    ASSERT_TRUE(file.Error.Ok());
+    TRtfPage page(file);
+    Fss4Write(page, Values, rows);
+    file.Close();
+    Text = new std::string;
+    for (char c : TOffice::Text(Rtf))
+      if (c != '\r')
+        *Text += c;
+  }
+  static void TearDownTestSuite() {
+    delete Text;
+    delete Folder;
+  }
+  // The text of a table's page: from its number to the attestation under it.
+  static std::string PageOf(const std::string &Number) {
+    const size_t from = Text->find("\n" + Number + "\n");
+    EXPECT_NE(from, std::string::npos) << Number;
+    const size_t to = Text->find("Достоверность и полноту", from);
+    return from == std::string::npos ? std::string() : Text->substr(from, to - from);
+  }
+  static inline TTempFolder *Folder = nullptr;
+  static inline std::string Rtf;
+  static inline std::string *Text = nullptr;
+};
+
 // The text without blanks and line breaks, as the boxes' characters read one after another.
 std::string Packed(const std::string &Text) {
   std::string packed;
@@ -21,41 +73,22 @@ std::string Packed(const std::string &Text) {
   return packed;
 }
 
-TEST(FssCalc17bPrint, PagesHeadedAndTablesFilled) {
-  TTempFolder tmp;
-  const std::string rtf = tmp / "FSS4.RTF";
-  const std::map<std::string, std::string> values = {{"StrNum", "01012345"},
-                                                     {"Kod_Podch", "011"},
-                                                     {"NAME", "ООО \"Ромашка\" {и} \\Сын"},
-                                                     {"DocDate", "20171015"},
-                                                     {"T7s2c3", "1234.56"},
-                                                     {"T7s19c3", "777.01"},
-                                                     {"T6s1k3", "1234.5"},
-                                                     {"R2T61ok", "1"},
-                                                     {"R2T8ok", "1"},
-                                                     {"R2T10ok", "1"},
-                                                     {"T7s16c1pd1", "05.10.2017"},
-                                                     {"INN", "7701234567"},
-                                                     {"НКР", "000"},
-                                                     {"ПЕР", "09"},
-                                                     {"Year", "2017"},
-                                                     {"Upoln", "1"},
-                                                     {"УЛЧ", "Доверенность"}};
-  std::vector<std::vector<std::string>> rows;
-  for (int n = 1; n <= 16; ++n)
-    rows.push_back(
-        {"02000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234567", "01.11", "3", "100.00"});
-  {
-    TLxFile file;
-    file.FileAssign(rtf);
-    file.Rewrite();
-    file.Open();
-    ASSERT_TRUE(file.Error.Ok());
-    TRtfPage page(file);
-    Fss4Write(page, values, rows);
-    file.Close();
-  }
-  const std::string text = Packed(TOffice::Text(rtf));
+// Texts found in Text one after another; each may begin with the line break that the one before
+// ends with.
+std::string Follow(const std::string &Text, std::vector<std::string> Texts) {
+  for (size_t i = 0; i + 1 < Texts.size(); ++i)
+    if (Texts[i].ends_with('\n') && Texts[i + 1].starts_with('\n'))
+      Texts[i].pop_back();
+  return TextsMissingInOrder(Text, Texts);
+}
+
+// Lines of Text equal to Line.
+size_t LinesOf(const std::string &Text, const std::string &Line) {
+  return TextCount("\n" + Text + "\n", "\n" + Line + "\n");
+}
+
+TEST_F(FssCalc17bPrint, PagesHeadedAndTitleFilled) {
+  const std::string text = Packed(*Text);
   // Short numbers are filled with "0" boxes.
   EXPECT_NE(text.find("Регистрационныйномерстрахователя0101234500"), std::string::npos) << text;
   EXPECT_NE(text.find("Кодподчиненности01100"), std::string::npos);
@@ -67,22 +100,119 @@ TEST(FssCalc17bPrint, PagesHeadedAndTablesFilled) {
       << text;
   EXPECT_NE(text.find("ИНН007701234567"), std::string::npos);
   EXPECT_EQ(text.find("Доверенность"), std::string::npos);
-  EXPECT_NE(text.find("1234.56"), std::string::npos);
-  EXPECT_NE(text.find("777.01"), std::string::npos);
-  EXPECT_NE(text.find("1234.5"), std::string::npos);
   EXPECT_NE(text.find("15.10.2017"), std::string::npos);
-  EXPECT_NE(text.find("05.10.2017"), std::string::npos);
   // Seven pages: title, table 1, two of table 1.1, table 2, tables 3 and 4, table 5.
   for (int p = 1; p <= 7; ++p)
     EXPECT_NE(text.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;
   EXPECT_EQ(text.find("Стр.008"), std::string::npos);
-  // Rows 1 to 15 stand on page 3, row 16 on page 4.
+  // Rows 1 to 15 stand on page 3, row 16 on page 4, numbered on.
   const size_t page4 = text.find("Стр.004"), row15 = text.find("0200000015"),
-               row16 = text.find("0200000016");
+               row16 = text.find("160200000016");
   ASSERT_NE(row16, std::string::npos);
   EXPECT_LT(row15, page4);
   EXPECT_GT(row16, page4);
   EXPECT_LT(row16, text.find("Стр.005"));
+}
+
+TEST_F(FssCalc17bPrint, TableOneWithItsMergedHead) {
+  const std::string t = PageOf("Таблица 1");
+  EXPECT_EQ(Follow(*Text, {"РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ", "\nТаблица 1\n"}),
+            "");
+  // The first three columns stand once beside both head rows; row 1 as typed.
+  EXPECT_EQ(Follow(t, {"\nНаименование показателя\nКод строки\nВсего с начала расчетного периода\n"
+                       "в том числе за последние три месяца отчетного периода\n\n\n\n1 месяц\n"
+                       "2 месяц\n3 месяц\n1\n2\n3\n4\n5\n6\n",
+                       "\nСумма выплат и иных вознаграждений\n1\n1234.5\n\n\n66.00\n",
+                       "Размер страхового тарифа с учетом скидки (надбавки) (%)\n9\n0.20\n"}),
+            "");
+  EXPECT_EQ(LinesOf(t, "Код строки"), 1u);
+}
+
+TEST_F(FssCalc17bPrint, TableOneOneHeadSpansItsColumns) {
+  const std::string t = PageOf("Таблица 1.1");
+  const std::string five(5, '\n'), seven(7, '\n');
+  EXPECT_EQ(
+      Follow(t, {"\nN п/п\nРегистрационный номер принимающей организации в ФСС РФ\n"
+                 "ИНН принимающей организации\nОКВЭД принимающей организации\n"
+                 "Численность временно направленных работников\n"
+                 "База для начисления страховых взносов\n",
+                 "(заполняется с двумя десятичными знаками после запятой)\n" + five +
+                     "всего с начала расчетного периода\nв т.ч. инвалиды\n"
+                     "В том числе за последние три месяца отчетного периода\n\n\n" +
+                     seven + "1 месяц\n2 месяц\n3 месяц\n\n\n" + seven +
+                     "всего\nв т.ч. инвалиды\nвсего\nв т.ч. инвалиды\nвсего\nв т.ч. инвалиды\n"
+                     "\n\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n",
+                 "\n1\n0200000001\n7701234567\n01.11\n3\n100.00\n"}),
+      "");
+  EXPECT_EQ(LinesOf(t, "N п/п"), 1u);
+  EXPECT_EQ(LinesOf(t, "в т.ч. инвалиды"), 4u);
+}
+
+TEST_F(FssCalc17bPrint, TableTwoSubLinesBesideTheirMergedRows) {
+  const std::string t = PageOf("Таблица 2");
+  EXPECT_EQ(
+      Follow(
+          t,
+          {"\nНаименование показателя\nКод строки\nСумма\n\nНаименование показателя\nКод строки\n"
+           "Сумма\n1\n2\n3\n\n1\n2\n3\n",
+           // Rows 1 and 12, then 13 and 14 beside row 1's merged cells.
+           "\nЗадолженность за плательщиком страховых взносов на начало расчетного периода\n1\n\n"
+           "\nЗадолженность за территориальным органом Фонда на начало расчетного периода\n12\n\n"
+           "\n\n\n\nв том числе\nза счет превышения расходов\n13\n13.00\n\n\n\n\n\n"
+           "за счет переплаты страховых взносов\n14\n\n",
+           "\n1.1\n", "\n14.1\n",
+           // Rows 2 and 15 with their code and sum once, the sub-lines beside them.
+           "\nНачислено страховых взносов\n2\n1234.56\n\n"
+           "Расходы по обязательному социальному страхованию\n15\n\n"
+           "на начало отчетного периода\n\n\n\n\nна начало отчетного периода\n\n",
+           "\n1 месяц\n\n\n\n\n1 месяц\n15.01\n",
+           // Row 16's payment orders beside rows 5 and 6.
+           "\nУплачено страховых взносов\n16\n\n",
+           "\nНе принятые к зачету расходы\n5\n\n\nза последние три месяца отчетного периода\n\n",
+           "\nдата\n№ плат. поруч.\n\n\n\n\n\n\n05.10.2017\n42\n\n",
+           "\nПолучено от территориального органа Фонда\n6\n\n", "\nСписанная сумма задолженности",
+           "\n17\n", "\n18\n", "\n19\n777.01\n", "\nв том числе недоимка\n20\n",
+           // Rows 10 and 11 under one "в том числе", nothing on their right.
+           "\nв том числе\nза счет превышения расходов\n10\n\n\n\n\n\n\n"
+           "за счет переплаты страховых взносов\n11\n11.00\n"}),
+      "");
+  // As laid out: the code and sum of rows 2 and 15 span their six lines, those of row 16 its
+  // seven.
+  const std::string flat = TOffice::Flat(Rtf);
+  EXPECT_EQ(TextCount(flat, "table:number-rows-spanned=\"6\""), 4u);
+  EXPECT_EQ(TextCount(flat, "table:number-rows-spanned=\"7\""), 2u);
+  EXPECT_EQ(LinesOf(t, "в том числе"), 2u);
+  EXPECT_EQ(LinesOf(t, "Начислено страховых взносов"), 1u);
+  EXPECT_EQ(LinesOf(t, "Уплачено страховых взносов"), 1u);
+}
+
+TEST_F(FssCalc17bPrint, TablesThreeToFiveWithTheirNumbersAndFootnote) {
+  const std::string t3 = PageOf("Таблица 3");
+  EXPECT_EQ(Follow(t3, {"\nНаименование статей\nКод строки\nКоличество дней\n"
+                        "Сумма (руб., коп.)\n1\n2\n3\n4\n",
+                        "\nВременная нетрудоспособность\n1\n",
+                        "\nиз них:\nв пользу работающих по внешнему совместительству"
+                        "\n2\n\n8.02\n",
+                        "\nТаблица 4\n", "\nЧисленность пострадавших человек\n1\n2\n3\n",
+                        "\nиз них: со смертельным исходом\n2\n1\n"}),
+            "");
+  const std::string t5 = PageOf("Таблица 5");
+  EXPECT_EQ(
+      Follow(t5,
+             {"\nНаименование показателя\nКод строки\nОбщее количество рабочих мест страхователя\n"
+              "Количество рабочих мест, в отношении которых проведена специальная оценка",
+              "\nКоличество работников, прошедших обязательные предварительные и периодические "
+              "медицинские осмотры\n\n\n\nвсего\nиз них отнесенных к вредным",
+              "\n\n\n\n\n3 класс\n4 класс\n\n\n1\n2\n3\n4\n5\n6\n7\n8\n",
+              "\nСпециальная оценка условий труда\n1\n5\n\n\n\nX\nX\n",
+              "\nМедицинские осмотры\n2\nX\nX\nX\nX\n\n4\n"}),
+      "");
+  EXPECT_EQ(LinesOf(t5, "Код строки"), 1u);
+  EXPECT_EQ(LinesOf(t5, "всего"), 1u);
+  EXPECT_EQ(Follow(*Text, {"\nТаблица 5\n", "Достоверность и полноту",
+                           "* В соответствии со статьей 27 Федерального закона от "
+                           "28 декабря 2013 г. №426-ФЗ"}),
+            "");
 }
 
 } // namespace
