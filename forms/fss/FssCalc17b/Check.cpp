@@ -45,12 +45,16 @@ std::string TariffWith(const TRatioValues &V) {
   return Rnd(F(V, "T6s5k3") * (1 - F(V, "T6s6k3") / 100 + F(V, "T6s7k3") / 100));
 }
 
-void ZeroWhenBothZero(const TRatioValues &V, TRatioCheck &C, const char *Key, const char *A,
-                      const char *B) {
-  if (NumStrNonZero(V.Get(A)) || NumStrNonZero(V.Get(B)))
-    RatioNoCheck(C, V.Get(Key));
+// Table 2 row Row is 0 when rows A and B both are, else no check; the check shows those rows.
+void ZeroWhenBothZero(const TRatioValues &V, TRatioCheck &C, const std::string &Row,
+                      const std::string &A, const std::string &B) {
+  const auto key = [](const std::string &R) { return "T7s" + R + "c3"; };
+  C.Shown = {{"Табл.2 стр." + A + " гр.3", V.Get(key(A))},
+             {"Табл.2 стр." + B + " гр.3", V.Get(key(B))}};
+  if (NumStrNonZero(V.Get(key(A))) || NumStrNonZero(V.Get(key(B))))
+    RatioNoCheck(C, V.Get(key(Row)));
   else
-    RatioCompare(C, V.Get(Key), "0");
+    RatioCompare(C, V.Get(key(Row)), "0");
 }
 
 // The accrual of table 2 row 2 for a month or the year, by the case of the relief and table 1.1.
@@ -241,8 +245,8 @@ std::vector<fss::TRatioSection> SectionsMake() {
       {"6", "Табл.2 стр.8 гр.3", "=", "Табл.2 по гр.3 сумма стр.(1..7)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s8c3"), Sum(v, {"T7s1c3", "T7s1_1c3", "T7s2c3", "T7s3c3", "T7s4c3", "T7s5c3", "T7s6c3", "T7s7c3"})); }},
       {"7", "Табл.2 стр.9 гр.3", "=", "а) если в Табл.2 по гр.3 (стр.18 > стр.8)\rТабл.2 гр.3 (стр.18 - стр.8)\rб) если в Табл.2 по гр.3 (стр.18 <= стр.8)\r0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s9c3"), Excess(v.Get("T7s18c3"), v.Get("T7s8c3"))); }},
       {"8", "Табл.2 стр.9 гр.3", "=", "Табл.2 по гр.3 (стр.10 + стр.11)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s9c3"), Sum(v, {"T7s10c3", "T7s11c3"})); }},
-      {"9", "Табл.2 стр.10 гр.3", "=", "0, если в Табл.2 по гр.3 стр.13=0 и стр.15=0", [](const TRatioValues &v, TRatioCheck &c) { ZeroWhenBothZero(v, c, "T7s10c3", "T7s13c3", "T7s15c3"); }},
-      {"10", "Табл.2 стр.11 гр.3", "=", "0, если в Табл.2 по гр.3 стр.14=0 и стр.16=0", [](const TRatioValues &v, TRatioCheck &c) { ZeroWhenBothZero(v, c, "T7s11c3", "T7s14c3", "T7s16c3"); }},
+      {"9", "Табл.2 стр.10 гр.3", "=", "0, если в Табл.2 по гр.3 стр.13=0 и стр.15=0", [](const TRatioValues &v, TRatioCheck &c) { ZeroWhenBothZero(v, c, "10", "13", "15"); }},
+      {"10", "Табл.2 стр.11 гр.3", "=", "0, если в Табл.2 по гр.3 стр.14=0 и стр.16=0", [](const TRatioValues &v, TRatioCheck &c) { ZeroWhenBothZero(v, c, "11", "14", "16"); }},
       {"11", "Табл.2 стр.12 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.9 гр.3 за предыдущий расчетный период\rб) Если за другой период:\rТабл.2 стр.12 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s12c3"), v.Get("T7s12B")); }},
       {"12", "Табл.2 стр.12 гр.3", "=", "Табл.2 по гр.3 (стр.13 + стр.14)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s12c3"), Sum(v, {"T7s13c3", "T7s14c3"})); }},
       {"13", "Табл.2 стр.13 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.10 \"за счет превышения расходов\" гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.13 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s13c3"), v.Get("T7s13B")); }},

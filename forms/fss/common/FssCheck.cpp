@@ -98,23 +98,32 @@ TFssCheck::TFssCheck() {
   Failed = {HeadRow(), Rule};
 }
 
+namespace {
+
+// Label rows of five cells, each wrapped in its width, until every cell is used up.
+void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string> &Rows) {
+  std::vector<std::vector<std::string>> cells;
+  size_t height = 0;
+  for (size_t i = 0; i < Texts.size(); ++i) {
+    cells.push_back(TFssCheck::Wrap(Texts[i], Widths[i]));
+    height = std::max(height, cells.back().size());
+  }
+  for (size_t r = 0; r < height; ++r) {
+    std::string row;
+    for (size_t i = 0; i < cells.size(); ++i)
+      row += PadRight(r < cells[i].size() ? cells[i][r] : "", Widths[i]) + Bar;
+    Rows.push_back(row);
+  }
+}
+
+} // namespace
+
 std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) {
   std::vector<std::string> rows = C.PreLabel;
-  if (rows.empty()) {
-    const std::vector<std::string> texts = {C.No, "", C.Indicator, C.Rel, C.Label};
-    std::vector<std::vector<std::string>> cells;
-    size_t height = 0;
-    for (size_t i = 0; i < texts.size(); ++i) {
-      cells.push_back(Wrap(texts[i], Widths[i]));
-      height = std::max(height, cells.back().size());
-    }
-    for (size_t r = 0; r < height; ++r) {
-      std::string row;
-      for (size_t i = 0; i < cells.size(); ++i)
-        row += PadRight(r < cells[i].size() ? cells[i][r] : "", Widths[i]) + Bar;
-      rows.push_back(row);
-    }
-  }
+  if (rows.empty())
+    LabelRowsAdd({C.No, "", C.Indicator, C.Rel, C.Label}, rows);
+  for (const auto &[indicator, value] : C.Shown)
+    LabelRowsAdd({"", "", indicator, "=", value}, rows);
   for (const TRatioValue &v : C.Values)
     rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar + PadLeft(v.Value, 28) +
                    Bar + PadRight(v.Rel, 2) + Bar + PadRight(v.Expected, 30) + Bar +

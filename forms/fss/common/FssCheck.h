@@ -5,6 +5,7 @@
 // and a rule that gives the value rows and the outcome.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fss {
@@ -18,6 +19,9 @@ struct TRatioValue {
 struct TRatioCheck {
   std::string No = {}, Indicator = {}, Rel = {}, Label = {};
   std::vector<std::string> PreLabel = {}; // label rows as they stand, in place of the cells
+  // Further label rows after the check's own: an indicator that the rule looked at and its
+  // value.
+  std::vector<std::pair<std::string, std::string>> Shown = {};
   std::vector<TRatioValue> Values = {};
   bool Passed = true;
 };

@@ -2,6 +2,7 @@
 // tariff of row 9, the accruals within a rouble, the first quarter, the page count, the gate
 // and the text of a small failing report against its golden text.
 #include "forms/fss/FssCalc17b/Check.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,58 @@ TEST(FssCalc17bCheck, AccrualWithTableOneOneAddsItsRows) {
       EXPECT_EQ(c.Values.at(0).Expected, "4.09");
       EXPECT_TRUE(c.Passed);
     }
+}
+
+// Checks 9 and 10 of table 2 show the two rows they depend on under their own label.
+TEST(FssCalc17bCheck, RowsTenAndElevenShowTheRowsTheyDependOn) {
+  const std::string bar = "\xA6";
+  const auto row = [&bar](const std::string &No, const std::string &Indicator,
+                          const std::string &Rel, const std::string &Label) {
+    return StrPadRight(No, ' ', 2) + bar + std::string(7, ' ') + bar +
+           StrPadRight(Indicator, ' ', 28) + bar + StrPadRight(Rel, ' ', 2) + bar +
+           StrPadRight(Label, ' ', 30) + bar;
+  };
+  const auto value = [&bar](const std::string &Value, const std::string &Expected,
+                            const std::string &Result) {
+    return "  " + bar + std::string(7, ' ') + bar + StrPadLeft(Value, ' ', 28) + bar + "= " + bar +
+           StrPadRight(Expected, ' ', 30) + bar + Result;
+  };
+  struct TCase {
+    TValues Values;
+    const char *Indicator, *Expected, *Result;
+    std::vector<std::string> Shown; // rows and values
+  };
+  const TCase cases[] = {
+      {{{"T7s10c3", "5.00"}, {"T7s15c3", "12.50"}},
+       "Табл.2 стр.10 гр.3",
+       fss::RatioNoCheckText,
+       "ВЕРНО",
+       {"13", "", "15", "12.50"}},
+      {{{"T7s10c3", "5.00"}, {"T7s13c3", "0.00"}, {"T7s15c3", "0"}},
+       "Табл.2 стр.10 гр.3",
+       "0",
+       "ОШИБКА",
+       {"13", "0.00", "15", "0"}},
+      {{{"T7s11c3", "0.00"}, {"T7s14c3", "0.00"}, {"T7s16c3", "0.00"}},
+       "Табл.2 стр.11 гр.3",
+       "0",
+       "ВЕРНО",
+       {"14", "0.00", "16", "0.00"}},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = CheckOf(c.Values, c.Indicator);
+    const bool nine = std::string(c.Indicator).find("10") != std::string::npos;
+    const std::string key = nine ? "T7s10c3" : "T7s11c3";
+    // The label wraps at its last blank within the cell.
+    const std::vector<std::string> wanted = {
+        row(nine ? "9" : "10", c.Indicator, "=", "0, если в Табл.2 по гр.3"),
+        row("", "", "", "стр." + c.Shown[0] + "=0 и стр." + c.Shown[2] + "=0"),
+        row("", "Табл.2 стр." + c.Shown[0] + " гр.3", "=", c.Shown[1]),
+        row("", "Табл.2 стр." + c.Shown[2] + " гр.3", "=", c.Shown[3]),
+        value(c.Values.count(key) ? c.Values.at(key) : "", c.Expected, c.Result),
+        std::string(83, '-')};
+    EXPECT_EQ(fss::TFssCheck::RowsOf(check), wanted) << c.Indicator << " " << c.Result;
+  }
 }
 
 TEST(FssCalc17bCheck, FirstQuarterStartsFromZero) {
