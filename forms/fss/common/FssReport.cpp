@@ -101,7 +101,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     PageControl1->insertTab(2, page, Q("Таблица 1.1"));
   }
 
-  // Each page's heading labels stand above its fields, in the table's order.
+  // Each page's heading labels stand above its fields, in the table's order; word-wrapped in
+  // the page's layout, they take the height of their text at the page's width whenever the
+  // window is resized or another page is shown.
   std::map<std::string, int> placed;
   for (const THeading &h : Edition.Headings) {
     auto *page = PageControl1->findChild<QWidget *>(Q(h.Page));
@@ -113,7 +115,6 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     label->setWordWrap(true);
     lay->insertWidget(placed[h.Page]++, label);
   }
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { HeadingsRewrap(); });
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
@@ -698,19 +699,6 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
     if (h.Name == Name)
       return h.Caption;
   return {};
-}
-
-void TFssReport::HeadingsRewrap() {
-  // A tab page does not pass the height a wrapped label needs for its width on to the window's
-  // layout, so the label asks for it itself.
-  for (const THeading &h : Edition.Headings)
-    if (auto *label = findChild<QLabel *>(Q(h.Name)); label && label->width() > 0)
-      label->setMinimumHeight(label->heightForWidth(label->width()));
-}
-
-void TFssReport::resizeEvent(QResizeEvent *Event) {
-  TLxFormMain::resizeEvent(Event);
-  HeadingsRewrap();
 }
 
 void TFssReport::done(int Result) {

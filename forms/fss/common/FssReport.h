@@ -23,7 +23,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QResizeEvent;
 class QTabWidget;
 class TLxBInfo;
 class TLxIni;
@@ -129,8 +128,6 @@ public:
   // The title exits: correction number, year, intermediate number.
   void TitleNormalize();
   void MarkModified() { Modified = true; }
-  // The heading labels measure their wrapped height again, for the page's width now.
-  void HeadingsRewrap();
 
   // The controls of the title by object name, the cell texts by key.
   QWidget *Control(const std::string &Name) const;
@@ -161,7 +158,6 @@ public:
 
 protected:
   void done(int Result) override;
-  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void TitlePageMake(QWidget *Page);

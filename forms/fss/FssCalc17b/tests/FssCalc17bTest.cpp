@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -245,6 +246,45 @@ protected:
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
 };
+
+// Each page's headings stand at its top, word-wrapped; after the window narrows and the page
+// changes they take the height their text needs at the new width.
+TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
+  fss::TFssReport &r = *Form;
+  for (const fss::THeading &h : Headings()) {
+    auto *page = r.PageControl1->findChild<QWidget *>(CpToQt(h.Page));
+    ASSERT_NE(page, nullptr) << h.Page;
+    auto *label = page->findChild<QLabel *>(CpToQt(h.Name));
+    ASSERT_NE(label, nullptr) << h.Name;
+    EXPECT_EQ(QtToCp(label->text()), h.Caption);
+    EXPECT_TRUE(label->wordWrap());
+  }
+  const auto label = [&r](const char *Name) { return r.findChild<QLabel *>(CpToQt(Name)); };
+  const auto page = [&r](const char *Name) {
+    r.PageControl1->setCurrentWidget(r.findChild<QWidget *>(CpToQt(Name)));
+    QTest::qWait(20);
+  };
+  r.resize(3600, 700);
+  r.show();
+  page("TabSheetT5");
+  QLabel *note = label("LabelR2T10down0");
+  const int wide = note->heightForWidth(note->width());
+  EXPECT_GE(note->height(), wide);
+  const int narrow = r.minimumSizeHint().width();
+  r.resize(narrow, 700);
+  QTest::qWait(20);
+  EXPECT_LT(note->width(), narrow);
+  // More lines at the narrow width, all of them shown.
+  EXPECT_GT(note->heightForWidth(note->width()), wide);
+  EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+  page("TabSheetR2T61");
+  for (const char *name : {"LabelR2T61_Top0", "LabelR2T61_Top1"}) {
+    QLabel *l = label(name);
+    EXPECT_LT(l->width(), narrow) << name;
+    EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name;
+  }
+  r.hide();
+}
 
 TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {
   fss::TFssReport &r = *Form;
