@@ -1,0 +1,650 @@
+#include "forms/fss/common/FssPages2017.h"
+
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+namespace fss {
+
+namespace {
+
+using TValues = std::map<std::string, std::string>;
+
+std::string V(const TValues &Values, const std::string &Key) {
+  auto it = Values.find(Key);
+  return it == Values.end() ? std::string() : it->second;
+}
+
+// A heading label's caption on the report window.
+std::string H(const TFss2017Pages &E, const char *Name) { return HeadingOf(E.Headings, Name); }
+
+// Table 1: the rows' captions; rows 1 to 4 have the quarter's months.
+const std::pair<const char *, const char *> Table1Rows[] = {
+    {"1", "Сумма выплат и иных вознаграждений"},
+    {"2", "Суммы, не подлежащие начислению страховых взносов"},
+    {"3", "База для начисления страховых взносов"},
+    {"4", "в том числе: сумма выплат в пользу работающих инвалидов"},
+    {"5", "Размер страхового тарифа в соответствии с классом профессионального риска (%)"},
+    {"6", "Размер скидки к страховому тарифу (%)"},
+    {"7", "Размер надбавки к страховому тарифу (%)"},
+    {"8", "Дата установления надбавки (скидки) к страховому тарифу"},
+    {"9", "Размер страхового тарифа с учетом скидки (надбавки) (%)"},
+};
+
+// Table 3: the rows' captions ("\n" starts the caption's second line) and whether they stand
+// indented.
+const std::pair<const char *, bool> Table3Rows[] = {
+    {"Временная нетрудоспособность", false},
+    {"из них:\nв пользу работающих по внешнему совместительству", true},
+    {"Отпуск для санаторно-курортного лечения", true},
+    {"Единовременные страховые выплаты", false},
+    {"из них:\nв пользу работающих по внешнему совместительству", true},
+    {"Ежемесячные страховые выплаты", true},
+    {"Оплата дополнительных расходов на медицинскую, социальную и профессиональную реабилитацию",
+     false},
+    {"из них:\nв пользу работающих по внешнему совместительству", true},
+    {"Финансирование предупредительных мер", false},
+    {"Всего", false},
+    {"Кроме того: не принятые к зачету расходы", false},
+};
+const std::pair<const char *, bool> Table4Rows[] = {
+    {"Количество страховых случаев", false},
+    {"из них: со смертельным исходом", true},
+    {"Количество случаев, связанных только с временной нетрудоспособностью", false},
+    {"Всего пострадавших (застрахованных)", false},
+    {"из них: со смертельным исходом", true},
+};
+
+// The title page's values, in the order the rows below name them.
+enum TTitleValue : int {
+  tvCorrection,
+  tvPeriod, // period code, "/", request number
+  tvYear,
+  tvLiquidation,
+  tvName,
+  tvINN,
+  tvOKVED,
+  tvKPP,
+  tvBudget,
+  tvOGRN,
+  tvPhone,
+  tvPostal,
+  tvRegion,
+  tvDistrict,
+  tvCity,
+  tvStreet,
+  tvHouse,
+  tvBuilding,
+  tvFlat,
+  tvHeadcount,
+  tvPages,
+  tvDisabled,
+  tvSheets,
+  tvHarmful,
+  tvSigner,
+  tvBoss,
+  tvDate,
+  tvAuthority,
+  tvCount
+};
+
+std::string Trim(const TValues &Values, const std::string &Key) { return StrTrim(V(Values, Key)); }
+std::string Int(const TValues &Values, const std::string &Key) {
+  return StrOfInt(IntOfStr(Trim(Values, Key)));
+}
+std::string Joined(const std::string &A, const std::string &B) { return A + " " + StrTrim(B); }
+
+std::vector<std::string> TitleValuesOf(const TValues &Values) {
+  std::vector<std::string> v(tvCount);
+  const std::string request = Trim(Values, "МЕЖ");
+  v[tvCorrection] = StrPadLeft(Int(Values, "НКР"), '0', 3);
+  v[tvPeriod] = StrPadLeft(Int(Values, "ПЕР"), '0', 2) + "/" +
+                (request.empty() ? "  " : StrPadLeft(Int(Values, "МЕЖ"), '0', 2));
+  v[tvYear] = StrPadLeft(Int(Values, "Year"), '0', 4);
+  v[tvLiquidation] = V(Values, "LIKV").empty() ? "" : "Л";
+  v[tvName] = Trim(Values, "NAME");
+  std::string inn = Trim(Values, "INN");
+  if (inn.size() < 10)
+    inn += std::string(10 - inn.size(), ' ');
+  v[tvINN] = StrPadLeft(inn, '0', 12);
+  v[tvOKVED] = (Trim(Values, "R2OKVED") + std::string(8, ' ')).substr(0, 8);
+  v[tvKPP] = (Trim(Values, "KPP") + std::string(9, ' ')).substr(0, 9);
+  v[tvBudget] = Trim(Values, "Budv");
+  std::string ogrn = Trim(Values, "OGRN");
+  if (ogrn.size() < 13)
+    ogrn += std::string(13 - ogrn.size(), ' ');
+  v[tvOGRN] = StrPadLeft(ogrn, '0', 15);
+  v[tvPhone] = (Trim(Values, "TelIsp") + std::string(15, ' ')).substr(0, 15);
+  v[tvPostal] = Trim(Values, "РИ");
+  v[tvRegion] = Joined(V(Values, "РРН"), V(Values, "РРС"));
+  v[tvDistrict] = Joined(V(Values, "РЙН"), V(Values, "РЙС"));
+  v[tvCity] = Joined(Joined(V(Values, "РГН"), V(Values, "РГС")),
+                     Joined(V(Values, "РПН"), V(Values, "РПС")));
+  v[tvStreet] = Joined(V(Values, "РУН"), V(Values, "РУС"));
+  v[tvHouse] = Trim(Values, "РД");
+  v[tvBuilding] = Trim(Values, "РО");
+  v[tvFlat] = Trim(Values, "РК");
+  v[tvHeadcount] = Int(Values, "ЧСЛ");
+  v[tvPages] = StrPadLeft(Int(Values, "СТЦ"), '0', 3);
+  v[tvDisabled] = Int(Values, "ИНВ");
+  v[tvSheets] = StrPadLeft(Int(Values, "ДКУ"), '0', 3);
+  v[tvHarmful] = Int(Values, "ВРУС");
+  v[tvSigner] = Trim(Values, "Upoln");
+  v[tvBoss] = Trim(Values, "БОСС");
+  v[tvDate] = (YMDToDateText(V(Values, "DocDate"), "") + std::string(10, ' ')).substr(0, 10);
+  v[tvAuthority] = v[tvSigner] == "2" ? Trim(Values, "УЛЧ") : "";
+  return v;
+}
+
+// Runs of the title page's rows.
+TRtfRun Lab(int Width, const std::string &Text, int Sides = RtfNoSides, int Align = RtfAlignRight,
+            int Size = 16) {
+  return {.Width = Width,
+          .Sides = Sides,
+          .Text = Text,
+          .Align = Align,
+          .Size = Size,
+          .Bold = false,
+          .Lines = true};
+}
+TRtfRun Gap(int Width, int Sides = RtfNoSides) { return {.Width = Width, .Sides = Sides}; }
+TRtfRun Box(int Count, int Value, int Width = 284, int Sides = RtfSides) {
+  return {.Count = Count, .Width = Width, .Sides = Sides, .Value = Value};
+}
+TRtfRun Field(int Width, int Value) { return {.Width = Width, .Sides = RtfSides, .Value = Value}; }
+// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells.
+std::vector<TRtfRun> DateCells(int Value) {
+  const TRtfRun open{.Sides = RtfSideLines, .Value = Value};
+  return {Box(2, Value), open, Box(2, Value), open, Box(4, Value)};
+}
+std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts) {
+  std::vector<TRtfRun> all;
+  for (const auto &p : Parts)
+    all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLines;
+
+void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
+  TRtfPage &page = P.Page;
+  std::vector<std::string> v = TitleValuesOf(Values);
+  if (!E.Budget)
+    v[tvBudget].clear();
+  for (const char *line :
+       {"Приложение 1", "к приказу Фонда социального страхования",
+        "Российской Федерации от 26.09.2016 №381", "(в ред. приказа ФСС РФ от 07.06.2017 №275)"})
+    page.TextParWrite(line, {.Size = 12, .Align = RtfAlignRight});
+  for (const char *line :
+       {"Представляется на бумажном носителе не позднее 20-го числа календарного",
+        "месяца, следующего за отчетным периодом, в территориальный орган",
+        "Фонда социального страхования Российской Федерации"})
+    page.TextParWrite(line, {.Size = 12});
+  page.TextParWrite("Форма-4 ФСС", {.Size = 18, .Bold = true, .Align = RtfAlignRight});
+  P.HeadWrite(true, true);
+  page.TextParWrite(H(E, "LabelTop0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  page.TextParWrite(H(E, "LabelTop1"), {.Size = 16, .Bold = true, .Align = RtfAlignCentre});
+  const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
+    page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
+  };
+  row(340, {Lab(1729, "Номер корректировки", R), Box(3, tvCorrection),
+            Lab(2835, "Отчетный период (код)", LR), Box(5, tvPeriod),
+            Lab(1701, "Календарный год", LR), Box(4, tvYear)});
+  row(0,
+      {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
+       Gap(283),
+       Lab(4536,
+           "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+           "обращении за выделением необходимых средств на выплату страхового обеспечения)",
+           RtfNoSides, RtfAlignCentre, 12)});
+  row(284, {Lab(9384, "Прекращение деятельности", R), Box(1, tvLiquidation, 283)}, 12);
+  row(340, {{.Width = 9667, .Sides = RtfSides, .Text = v[tvName]}});
+  page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
+                    "индивидуального предпринимателя, физического лица)",
+                    {.Size = 12, .Align = RtfAlignCentre});
+  page.ParWrite();
+  const TRtfRun okvedOpen{.Sides = LR, .Value = tvOKVED};
+  row(340,
+      {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tvINN), Gap(1135, L),
+       Lab(1701, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED),
+       okvedOpen, Box(2, tvOKVED)},
+      12);
+  // The budget box and its legend, where the edition has them.
+  const auto budget = [&E](const char *Text) { return E.Budget ? Text : ""; };
+  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tvKPP), Gap(1987, L), Gap(1134),
+            Lab(2271, budget("Бюджетная организация"), E.Budget ? R : RtfNoSides, RtfAlignLeft),
+            Box(1, tvBudget, 284, E.Budget ? RtfSides : RtfNoSides), Gap(284, E.Budget ? L : 0)});
+  row(0, {Gap(5705), Gap(1134),
+          Lab(2839, budget("1 - Федеральный бюджет;"), RtfNoSides, RtfAlignLeft, 12)});
+  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tvOGRN), Gap(283, L), Gap(1134),
+            Lab(2839,
+                budget("2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
+                       "образования;"),
+                RtfNoSides, RtfAlignLeft, 12)});
+  row(0, {Gap(5705), Gap(1134),
+          Lab(2839, budget("4 - Смешанное финансирование."), RtfNoSides, RtfAlignLeft, 12)});
+  row(340,
+      {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tvPhone),
+       Gap(283, L), Gap(3974)},
+      12);
+  row(340,
+      {Gap(595, R), Field(1701, tvPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
+       Gap(283), Gap(1417)},
+      12);
+  for (const auto &[label, value] : {std::pair{"субъект", tvRegion},
+                                     {"район", tvDistrict},
+                                     {"город", tvCity},
+                                     {"улица", tvStreet}})
+    row(340, {Lab(1162, label, R, RtfAlignCentre, 20), Field(8505, value)}, 12);
+  row(283,
+      {Lab(1162, "дом", R, RtfAlignCentre, 20), Field(1701, tvHouse),
+       Lab(1984, "корпус (строение)", LR, RtfAlignRight, 20), Field(1701, tvBuilding),
+       Lab(1701, "квартира (офис)", LR, RtfAlignRight, 20), Field(1418, tvFlat)},
+      12);
+  row(284,
+      {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
+       Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tvPages), Box(1, tvPages, 283),
+       Box(1, tvPages), Lab(567, "стр.", L, RtfAlignLeft)},
+      12);
+  row(0, {Gap(3997), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"), Gap(1418)});
+  row(284,
+      {Lab(3997, "Численность работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L),
+       Lab(2835, "документов или их копий на", R), Box(1, tvSheets), Box(1, tvSheets, 283),
+       Box(1, tvSheets), Lab(567, "листах", L, RtfAlignLeft)},
+      12);
+  row(0, {Lab(3997, "Численность работников, занятых на"), Gap(1134), Gap(283), Gap(4252)});
+  row(284, {Lab(3997, "работах с вредными и (или) опасными", R), Field(1134, tvHarmful),
+            Gap(283, L), Gap(4252)});
+  row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, 12);
+  row(0, {{.Width = 5131,
+           .Sides = T | R,
+           .Text = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+           .Size = 16},
+          {.Width = 4536,
+           .Sides = T | L,
+           .Text = "Заполняется работником фонда\nСведения о представлении расчета",
+           .Size = 16,
+           .Lines = true}});
+  page.SpacerRowWrite();
+  row(0, {Gap(595, R), Box(1, tvSigner),
+          Lab(4252,
+              "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
+              LR, RtfAlignLeft, 12),
+          Lab(3118, "Данный расчет представлен (код)", LR), Box(2, -1), Gap(851, L)});
+  page.SpacerRowWrite();
+  row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
+  row(0, {Gap(312, R),
+          {.Width = 4536, .Sides = RtfSides, .Text = v[tvBoss]},
+          Gap(283, LR),
+          Lab(3118, "документов или их копий на", LR),
+          Box(1, -1),
+          Box(1, -1, 283),
+          Box(1, -1),
+          Lab(567, "листах", L, RtfAlignLeft)});
+  row(0, {Lab(5131,
+              "(Ф.И.О. руководителя организации, индивидуального предпринимателя, физического "
+              "лица, представителя страхователя)",
+              R, RtfAlignCentre, 12),
+          Gap(4536, L)});
+  page.SpacerRowWrite();
+  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt), Lab(567, "Дата", R)},
+               DateCells(tvDate),
+               {Gap(141, LR), Gap(4536, L)}}));
+  row(0, {Gap(737), Lab(851, "М.П.", T, RtfAlignCentre), Gap(3543, R),
+          Lab(1701, "Дата представления", L), Gap(2835)});
+  v.push_back("  .  .    ");
+  const int fixedDate = int(v.size()) - 1;
+  row(0, Runs({{Gap(170),
+                Lab(4820, "Документ, подтверждающий полномочия представителя", RtfNoSides,
+                    RtfAlignCentre),
+                Gap(141, R), Lab(1701, "расчета", LR)},
+               DateCells(fixedDate)}));
+  row(0, {Gap(170, R),
+          {.Width = 4820, .Sides = RtfSides, .Text = v[tvAuthority]},
+          Gap(141, LR),
+          Gap(284, L),
+          Gap(1701, Bt),
+          Gap(567),
+          Gap(1701, Bt),
+          Gap(283)});
+  row(0, {Gap(5131, R), Gap(284, L), Lab(1701, "(Ф.И.О.)", T, RtfAlignCentre, 12), Gap(567),
+          Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), Gap(283)});
+}
+
+// Cells of the table pages: a name left-aligned, a code or value centred.
+TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0) {
+  return {Width, Text, RtfAlignLeft, Size, false, RtfSides, 0, 2, Indent};
+}
+TPrintCell Mid(int Width, const std::string &Text, int Size = 16, int Merge = 0) {
+  return {Width, Text, RtfAlignCentre, Size, false, RtfSides, Merge};
+}
+// A head cell in Size of a column that merges down: first, or continuing with no text.
+TPrintCell Down(int Width, const std::string &Text, int Size) { return Mid(Width, Text, Size, 1); }
+TPrintCell On(int Width) { return Mid(Width, "", 16, 2); }
+TPrintRow Numbers(int Height, const std::vector<int> &Widths, int Size) {
+  TPrintRow row{Height, {}};
+  for (size_t c = 0; c < Widths.size(); ++c)
+    row.Cells.push_back(Mid(Widths[c], StrOfInt(int(c + 1)), Size));
+  return row;
+}
+
+// Four empty paragraphs and the attestation close a portrait page.
+void PortraitClose(TFssPrint &P) {
+  for (int i = 0; i < 4; ++i)
+    P.Page.ParWrite();
+  P.FootWrite(true);
+}
+
+void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
+  P.HeadWrite(true);
+  P.Page.TextParWrite(H(E, "LabelR2T6_Top0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.ParWrite();
+  P.CaptionWrite(H(E, "LabelR2T6_Top2"), H(E, "LabelR2T6_Top1"));
+  const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
+  std::vector<TPrintRow> rows = {
+      {0,
+       {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
+        Down(w[2], "Всего с начала расчетного периода", 12),
+        Mid(w[3] + w[4] + w[5], "в том числе за последние три месяца отчетного периода", 12)}},
+      {0,
+       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
+        Mid(w[5], "3 месяц", 12)}},
+      Numbers(0, w, 12)};
+  for (const auto &[code, caption] : Table1Rows) {
+    const std::string p = std::string("T6s") + code + "k";
+    TPrintRow row{992, {Name(w[0], caption), Mid(w[1], code)}};
+    if (IntOfStr(code) <= 4)
+      for (size_t c = 2; c < 6; ++c)
+        row.Cells.push_back(Mid(w[c], V(Values, p + StrOfInt(int(c + 1))), 20));
+    else
+      row.Cells.push_back(Mid(w[2] + w[3] + w[4] + w[5], V(Values, p + "3"), 20));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+  PortraitClose(P);
+}
+
+// Table 1.1: 15 rows a page; the list's columns that the printed columns 2 to 15 show (the
+// previous period's are not printed).
+void Table11Write(TFssPrint &P, const TFss2017Pages &E,
+                  const std::vector<std::vector<std::string>> &Rows) {
+  const int count = int(Rows.size());
+  const int pages = count > 0 ? (count - 1) / 15 + 1 : 1;
+  const std::vector<int> w = {425,  1134, 1417, 1134, 851,  1134, 1134, 1134,
+                              1134, 1134, 1134, 1134, 1134, 850,  851};
+  const int columns[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15};
+  const std::string tariff =
+      "Размер страхового тарифа в соответствии с классом профессионального риска (%)";
+  const std::string tariffWith = "Размер страхового тарифа с учетом скидки (надбавки) (%) "
+                                 "(заполняется с двумя десятичными знаками после запятой)";
+  std::vector<TPrintRow> head = {
+      {284,
+       {Down(w[0], "N п/п", 12),
+        Down(w[1], "Регистрационный номер принимающей организации в ФСС РФ", 12),
+        Down(w[2], "ИНН принимающей организации", 12),
+        Down(w[3], "ОКВЭД принимающей организации", 12),
+        Down(w[4], "Численность временно направленных работников", 12),
+        Mid(9072, "База для начисления страховых взносов", 12), Down(w[13], tariff, 12),
+        Down(w[14], tariffWith, 12)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), On(w[4]),
+        Down(w[5], "всего с начала расчетного периода", 12), Down(w[6], "в т.ч. инвалиды", 12),
+        Mid(6804, "В том числе за последние три месяца отчетного периода", 12), On(w[13]),
+        On(w[14])}},
+      {284, {On(w[0]), On(w[1]), On(w[2]), On(w[3]), On(w[4]), On(w[5]), On(w[6])}},
+      {284, {On(w[0]), On(w[1]), On(w[2]), On(w[3]), On(w[4]), On(w[5]), On(w[6])}},
+      Numbers(284, w, 12)};
+  for (const char *month : {"1 месяц", "2 месяц", "3 месяц"})
+    head[2].Cells.push_back(Mid(2268, month, 12));
+  for (int m = 0; m < 3; ++m)
+    for (const char *part : {"всего", "в т.ч. инвалиды"})
+      head[3].Cells.push_back(Mid(1134, part, 12));
+  for (size_t r : {2u, 3u})
+    head[r].Cells.insert(head[r].Cells.end(), {On(w[13]), On(w[14])});
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0)
+      P.Page.PageWrite();
+    P.HeadWrite(false);
+    P.CaptionWrite(H(E, "LabelR2T61_Top0"), H(E, "LabelR2T61_Top1"));
+    std::vector<TPrintRow> rows = head;
+    for (int n = page * 15; n < std::min(page * 15 + 15, count); ++n) {
+      TPrintRow row{284, {Mid(w[0], StrOfInt(n + 1), 18)}};
+      for (int c = 0; c < 14; ++c) {
+        const size_t from = size_t(columns[c]);
+        const std::string text =
+            from < Rows[size_t(n)].size() ? StrTrim(Rows[size_t(n)][from]) : "";
+        row.Cells.push_back(
+            {w[size_t(c) + 1], text, c >= 3 && c < 12 ? RtfAlignRight : RtfAlignCentre, 18});
+      }
+      rows.push_back(row);
+    }
+    P.RowsWrite(rows);
+    P.Page.ParWrite();
+    P.FootWrite(false);
+  }
+}
+
+// Table 2, the halves side by side: rows 1 to 11 on the left, 12 to 20 on the right. A row's
+// code and sum stand once beside its sub-lines, in cells merged down over them.
+void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
+  P.HeadWrite(true);
+  P.CaptionWrite(H(E, "LabelR2T7_Top1"), H(E, "LabelR2T7_Top0"));
+  using TCells = std::vector<TPrintCell>;
+  // The widths of the left and the right half: name, its label and value parts, code, sum.
+  struct THalf {
+    int Name, Label, Part, Code, Sum;
+  };
+  const THalf left{3147, 2013, 1134, 425, 1134}, right{3119, 1985, 1134, 425, 1134};
+  const auto val = [&Values](const std::string &Key) { return V(Values, Key); };
+  const auto code = [](int W, const std::string &Text, int Merge = 0) {
+    return TPrintCell{W, Text, RtfAlignCentre, 16, false, RtfSides, Merge, 5};
+  };
+  // A whole row: name, code, sum; Merge 1 starts merges of all three, Merge 3 of code and sum.
+  const auto row = [&](const THalf &S, const std::string &Caption, const std::string &Code,
+                       const std::string &Key, int Merge = 0) {
+    return TCells{{S.Name, Caption, RtfAlignLeft, 16, false, RtfSides, Merge == 1 ? 1 : 0},
+                  code(S.Code, Code, Merge ? 1 : 0),
+                  code(S.Sum, val(Key), Merge ? 1 : 0)};
+  };
+  // The three cells of a whole row merged with the one above.
+  const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
+  // A sub-line: its label and value beside the merged code and sum.
+  const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
+                       int Indent = 0) {
+    return TCells{Name(S.Label, Label, 16, Indent), Mid(S.Part, val(Key)), On(S.Code), On(S.Sum)};
+  };
+  // "в том числе" beside the first of two rows and merged down to the second.
+  const auto among = [&](const THalf &S, int Lead, int Merge, const std::string &Caption,
+                         const std::string &Code, const std::string &Key) {
+    return TCells{{Lead, "в том числе", RtfAlignLeft, 16, false, RtfSides, Merge},
+                  Name(S.Name - Lead, Caption),
+                  code(S.Code, Code),
+                  code(S.Sum, val(Key))};
+  };
+  // The payment orders: date, number and sum in the right name column.
+  const auto order = [&](const std::string &K) {
+    return TCells{Mid(1134, val("T7s16c1pd" + K)), Mid(851, val("T7s16c1pn" + K)),
+                  Mid(1134, val("T7s16c1Sym" + K)), On(right.Code), On(right.Sum)};
+  };
+  const TCells none = {
+      {right.Name, "", RtfAlignLeft, 16, false, RtfNoSides},
+      {right.Code, "", RtfAlignLeft, 16, false, RtfNoSides},
+      {right.Sum, "", RtfAlignLeft, 16, false, RtfNoSides},
+  };
+  const std::string start = "на начало отчетного периода",
+                    last = "за последние три месяца отчетного периода";
+  const auto head = [](int Width, const std::string &A, const std::string &B,
+                       const std::string &C) {
+    return TCells{Mid(Width, A, 12), Mid(425, B, 12), Mid(1134, C, 12)};
+  };
+  struct TLine {
+    TCells Left, Right;
+    bool Gap = true; // the gap between the halves keeps both its lines
+  };
+  // The line of rows 1.1 and 14.1, which not every edition has.
+  const size_t RowsOneOneLine = 5;
+  const std::vector<TLine> lines = {
+      {head(left.Name, "Наименование показателя", "Код строки", "Сумма"),
+       head(right.Name, "Наименование показателя", "Код строки", "Сумма")},
+      {head(left.Name, "1", "2", "3"), head(right.Name, "1", "2", "3")},
+      {row(left, "Задолженность за плательщиком страховых взносов на начало расчетного периода",
+           "1", "T7s1c3", 1),
+       row(right, "Задолженность за территориальным органом Фонда на начало расчетного периода",
+           "12", "T7s12c3")},
+      {merged(left), among(right, 851, 1, "за счет превышения расходов", "13", "T7s13c3")},
+      {merged(left), among(right, 851, 2, "за счет переплаты страховых взносов", "14", "T7s14c3")},
+      {row(left, "Задолженность за территориальным органом Фонда на начало расчетного периода",
+           "1.1", "T7s1_1c3"),
+       row(right, "Задолженность за плательщиком на начало расчетного периода", "14.1",
+           "T7s14_1c3")},
+      {row(left, "Начислено страховых взносов", "2", "T7s2c3", 3),
+       row(right, "Расходы по обязательному социальному страхованию", "15", "T7s15c3", 3)},
+      {sub(left, start, "T7s2c1d1"), sub(right, start, "T7s15c1d1")},
+      {sub(left, last, "T7s2c1d2"), sub(right, last, "T7s15c1d2")},
+      {sub(left, "1 месяц", "T7s2c1Sym1", 284), sub(right, "1 месяц", "T7s15c1Sym1", 284)},
+      {sub(left, "2 месяц", "T7s2c1Sym2", 284), sub(right, "2 месяц", "T7s15c1Sym2", 284)},
+      {sub(left, "3 месяц", "T7s2c1Sym3", 284), sub(right, "3 месяц", "T7s15c1Sym3", 284)},
+      {row(left, "Начислено страховых взносов по актам проверок", "3", "T7s3c3"),
+       row(right, "Уплачено страховых взносов", "16", "T7s16c3", 3)},
+      {row(left, "Начислено страховых взносов по решениям", "4", "T7s4c3"),
+       sub(right, start, "T7s16c1d1")},
+      {row(left, "Не принятые к зачету расходы", "5", "T7s5c3", 1), sub(right, last, "T7s16c1d2")},
+      {merged(left),
+       {Mid(1134, "дата"), Mid(1985, "№ плат. поруч."), On(right.Code), On(right.Sum)}},
+      {merged(left), order("1")},
+      {row(left, "Получено от территориального органа Фонда", "6", "T7s6c3", 1), order("2")},
+      {merged(left), order("3")},
+      {merged(left), row(right, "Списанная сумма задолженности плательщика", "17", "T7s17c3")},
+      {row(left, "Возврат излишне уплаченных страховых взносов", "7", "T7s7c3"),
+       row(right, "Всего", "18", "T7s18c3")},
+      {row(left, "Всего", "8", "T7s8c3"),
+       row(right, "Задолженность за плательщиком на конец отчетного периода", "19", "T7s19c3")},
+      {row(left, "Задолженность за территориальным органом Фонда на конец отчетного периода", "9",
+           "T7s9c3"),
+       row(right, "в том числе недоимка", "20", "T7s20c3")},
+      {among(left, 879, 1, "за счет превышения расходов", "10", "T7s10c3"), none, false},
+      {among(left, 879, 2, "за счет переплаты страховых взносов", "11", "T7s11c3"), none, false},
+  };
+  std::vector<TPrintRow> rows;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == RowsOneOneLine && !E.Rows11)
+      continue;
+    TPrintRow r{284, lines[i].Left};
+    // The head in 6 pt, the rest in 8 pt.
+    r.Cells.push_back({283, "", RtfAlignLeft, 16, false, lines[i].Gap ? RtfSideLines : RtfLeft});
+    r.Cells.insert(r.Cells.end(), lines[i].Right.begin(), lines[i].Right.end());
+    rows.push_back(r);
+  }
+  P.RowsWrite(rows);
+  PortraitClose(P);
+}
+
+void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
+  P.HeadWrite(true);
+  P.CaptionWrite(H(E, "LabelR2T8_Top1"), H(E, "LabelR2T8_Top0"));
+  const std::vector<int> w3 = {4848, 850, 1701, 2268};
+  std::vector<TPrintRow> rows = {
+      {284,
+       {Mid(w3[0], "Наименование статей", 12), Mid(w3[1], "Код строки", 12),
+        Mid(w3[2], "Количество дней", 12), Mid(w3[3], "Сумма (руб., коп.)", 12)}},
+      Numbers(284, w3, 12)};
+  for (size_t r = 0; r < std::size(Table3Rows); ++r) {
+    const std::string n = StrOfInt(int(r + 1)), p = "T8s" + n + "c";
+    rows.push_back(
+        {284,
+         {Name(w3[0], Table3Rows[r].first, 16, Table3Rows[r].second ? 284 : 0), Mid(w3[1], n),
+          Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
+  }
+  P.RowsWrite(rows);
+  P.Page.ParWrite();
+  P.Page.ParWrite();
+  P.CaptionWrite(H(E, "LabelR2T9_Top1"), H(E, "LabelR2T9_Top0"), false);
+  const std::vector<int> w4 = {4848, 850, 3969};
+  rows = {{284,
+           {Mid(w4[0], "Наименование показателя", 12), Mid(w4[1], "Код строки", 12),
+            Mid(w4[2], "Численность пострадавших человек", 12)}},
+          Numbers(284, w4, 12)};
+  for (size_t r = 0; r < std::size(Table4Rows); ++r) {
+    const std::string n = StrOfInt(int(r + 1));
+    rows.push_back({284,
+                    {Name(w4[0], Table4Rows[r].first, 16, Table4Rows[r].second ? 284 : 0),
+                     Mid(w4[1], n), Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
+  }
+  P.RowsWrite(rows);
+  PortraitClose(P);
+}
+
+void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
+  P.HeadWrite(true);
+  P.CaptionWrite(H(E, "LabelR2T10_Top1"), H(E, "LabelR2T10_Top0"), false);
+  const std::vector<int> w = {2296, 567, 992, 992, 992, 993, 1418, 1417};
+  const std::string examined = "Количество работников, занятых на работах с вредными и (или) "
+                               "опасными производственными факторами, подлежащих обязательным "
+                               "предварительным и периодическим медицинским осмотрам";
+  const std::vector<TPrintRow> head = {
+      {284,
+       {Down(w[0], "Наименование показателя", 14), Down(w[1], "Код строки", 14),
+        Down(w[2], "Общее количество рабочих мест страхователя", 14),
+        Mid(w[3] + w[4] + w[5],
+            "Количество рабочих мест, в отношении которых проведена специальная оценка условий "
+            "труда (аттестация рабочих мест по условиям труда) *",
+            14),
+        Down(w[6], examined, 14),
+        Down(w[7],
+             "Количество работников, прошедших обязательные предварительные и периодические "
+             "медицинские осмотры",
+             14)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], "всего", 14),
+        Mid(w[4] + w[5], "из них отнесенных к вредным и (или) опасным условиям труда", 14),
+        On(w[6]), On(w[7])}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
+        On(w[6]), On(w[7])}},
+      Numbers(284, w, 14)};
+  std::vector<TPrintRow> rows = head;
+  const char *names[] = {"Специальная оценка условий труда", "Медицинские осмотры"};
+  for (int r = 1; r <= 2; ++r) {
+    TPrintRow row{1701, {Name(w[0], names[r - 1]), Mid(w[1], StrOfInt(r))}};
+    for (int c = 3; c <= 8; ++c) {
+      const std::string key = "T10s" + StrOfInt(r) + "k" + StrOfInt(c);
+      const bool kept = (r == 1 && c <= 6) || (r == 2 && c >= 7);
+      row.Cells.push_back(Mid(w[size_t(c) - 1], kept ? V(Values, key) : "X", 20));
+    }
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+  PortraitClose(P);
+  P.Page.ParWrite();
+  P.Page.TextParWrite(H(E, "LabelR2T10down0"), {.Size = 12});
+}
+
+} // namespace
+
+void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
+                  const std::vector<std::vector<std::string>> &Rows11) {
+  TFssPrint p(
+      Page, {V(Values, "StrNum"), V(Values, "ОБСП"), V(Values, "Kod_Podch"), V(Values, "DocDate")});
+  Page.HeadWrite({});
+  TitlePageWrite(p, E, Values);
+  Page.PageWrite();
+  Table1Write(p, E, Values);
+  if (!V(Values, "R2T61ok").empty()) {
+    Page.LandscapeBeginWrite();
+    Table11Write(p, E, Rows11);
+    Page.LandscapeEndWrite();
+  } else {
+    Page.PageWrite();
+  }
+  Table2Write(p, E, Values);
+  if (!V(Values, "R2T8ok").empty() || !V(Values, "R2T9ok").empty()) {
+    Page.PageWrite();
+    Table34Write(p, E, Values);
+  }
+  if (!V(Values, "R2T10ok").empty()) {
+    Page.PageWrite();
+    Table5Write(p, E, Values);
+  }
+  Page.EndWrite();
+}
+
+} // namespace fss

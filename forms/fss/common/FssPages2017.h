@@ -1,0 +1,27 @@
+#pragma once
+// The pages of FSS4.RTF of the 2017 forms as layout tables: the title page, table 1, table 1.1
+// on landscape pages of 15 rows, table 2 with its halves side by side, tables 3 and 4 on one
+// page and table 5. The editions differ in the budget box of the title page and in rows 1.1 and
+// 14.1 of table 2.
+#include "forms/common/RtfPage.h"
+#include "forms/fss/common/FssPrint.h"
+#include "forms/fss/common/FssReport.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fss {
+
+struct TFss2017Pages {
+  bool Budget = true;             // the budget organisation box and its legend
+  bool Rows11 = true;             // table 2 rows 1.1 and 14.1
+  std::vector<THeading> Headings; // the pages' heading labels, whose captions head the tables
+};
+
+// The whole document over the values by key and the table 1.1 rows in key order.
+void Fss2017Write(TRtfPage &Page, const TFss2017Pages &Pages,
+                  const std::map<std::string, std::string> &Values,
+                  const std::vector<std::vector<std::string>> &Rows11);
+
+} // namespace fss

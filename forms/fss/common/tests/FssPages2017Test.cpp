@@ -1,0 +1,58 @@
+// The 2017 pages of FSS4.RTF as an edition without the budget box and without rows 1.1 and
+// 14.1 of table 2 has them, read back by LibreOffice.
+#include "forms/fss/common/FssPages2017.h"
+#include "framework/storage/LxFile.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace fss {
+namespace {
+
+std::string Printed(const TTempFolder &Folder, const TFss2017Pages &Pages) {
+  const std::string rtf = Folder / "FSS4.RTF";
+  TLxFile file;
+  file.FileAssign(rtf);
+  file.Rewrite();
+  file.Open();
+  EXPECT_TRUE(file.Error.Ok());
+  TRtfPage page(file);
+  Fss2017Write(page, Pages,
+               {{"Budv", "2"},
+                {"OGRN", "1027700000000"},
+                {"T7s1_1c3", "11.11"},
+                {"T7s14_1c3", "14.14"},
+                {"T7s2c3", "22.22"}},
+               {});
+  file.Close();
+  std::string text;
+  for (char c : TOffice::Text(rtf))
+    if (c != '\r')
+      text += c;
+  return text;
+}
+
+TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
+  TTempFolder folder;
+  const std::string full = Printed(folder, {.Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}}});
+  EXPECT_EQ(TextsMissingInOrder(full, {"Бюджетная организация\n2\n", "\n1 - Федеральный бюджет;\n",
+                                       "\n2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет "
+                                       "муниципального образования;\n",
+                                       "\nТаблица 2\n", "\n1.1\n11.11\n", "\n14.1\n14.14\n",
+                                       "\n2\n22.22\n"}),
+            "");
+  const std::string without = Printed(
+      folder,
+      {.Budget = false, .Rows11 = false, .Headings = {{"", "LabelR2T7_Top1", "Таблица 2"}}});
+  for (const char *gone :
+       {"Бюджетная организация", "Федеральный бюджет", "\n1.1\n", "11.11", "\n14.1\n", "14.14"})
+    EXPECT_EQ(without.find(gone), std::string::npos) << gone;
+  // The OGRN's boxes stand on, and so does the rest of table 2.
+  EXPECT_EQ(TextsMissingInOrder(
+                without, {"ОГРН (ОГРНИП)\n0\n0\n1\n0\n2\n7", "\nТаблица 2\n", "\n2\n22.22\n"}),
+            "");
+}
+
+} // namespace
+} // namespace fss
