@@ -47,8 +47,10 @@ protected:
     for (char c : TOffice::Text(Rtf))
       if (c != '\r')
         *Text += c;
+    Flat = new std::string(TOffice::Flat(Rtf));
   }
   static void TearDownTestSuite() {
+    delete Flat;
     delete Text;
     delete Folder;
   }
@@ -62,6 +64,7 @@ protected:
   static inline TTempFolder *Folder = nullptr;
   static inline std::string Rtf;
   static inline std::string *Text = nullptr;
+  static inline std::string *Flat = nullptr; // LibreOffice's own document, as laid out
 };
 
 // The text without blanks and line breaks, as the boxes' characters read one after another.
@@ -105,6 +108,9 @@ TEST_F(FssCalc17bPrint, PagesHeadedAndTitleFilled) {
   for (int p = 1; p <= 7; ++p)
     EXPECT_NE(text.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;
   EXPECT_EQ(text.find("Стр.008"), std::string::npos);
+  // As laid out, the pages of table 1.1 lie on their side.
+  EXPECT_EQ(TextCount(*Flat, "style:print-orientation=\"landscape\""), 1u);
+  EXPECT_EQ(TextCount(*Flat, "style:print-orientation=\"portrait\""), 1u);
   // Rows 1 to 15 stand on page 3, row 16 on page 4, numbered on.
   const size_t page4 = text.find("Стр.004"), row15 = text.find("0200000015"),
                row16 = text.find("160200000016");
@@ -178,9 +184,8 @@ TEST_F(FssCalc17bPrint, TableTwoSubLinesBesideTheirMergedRows) {
       "");
   // As laid out: the code and sum of rows 2 and 15 span their six lines, those of row 16 its
   // seven.
-  const std::string flat = TOffice::Flat(Rtf);
-  EXPECT_EQ(TextCount(flat, "table:number-rows-spanned=\"6\""), 4u);
-  EXPECT_EQ(TextCount(flat, "table:number-rows-spanned=\"7\""), 2u);
+  EXPECT_EQ(TextCount(*Flat, "table:number-rows-spanned=\"6\""), 4u);
+  EXPECT_EQ(TextCount(*Flat, "table:number-rows-spanned=\"7\""), 2u);
   EXPECT_EQ(LinesOf(t, "в том числе"), 2u);
   EXPECT_EQ(LinesOf(t, "Начислено страховых взносов"), 1u);
   EXPECT_EQ(LinesOf(t, "Уплачено страховых взносов"), 1u);

@@ -540,6 +540,21 @@ TEST_F(FssCalc17bImportTest, SumsThePeriodsPaymentsAndTheirAccrual) {
   EXPECT_EQ(r.Cell("T6s4k3"), "290.00");
 }
 
+// With the tick off the previous-period fields stay as typed, and a start of row 2 that
+// differs from its previous period is told.
+TEST_F(FssCalc17bImportTest, WithoutTheTickThePreviousPeriodStays) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "01", Monthly("100", 6))});
+  r.CheckBoxBefOK->setChecked(false);
+  r.CellPut("T6s1kB", "7.00");
+  r.CellPut("T7s2B", "1.00");
+  Import(true);
+  EXPECT_EQ(r.Cell("T6s1k3"), "600.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "7.00");
+  EXPECT_EQ(r.Cell("T7s2B"), "1.00");
+}
+
 TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "09");
