@@ -529,7 +529,7 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     if (i == RowsOneOneLine && !E.Rows11)
       continue;
     TPrintRow r{284, lines[i].Left};
-    // The head in 6 pt, the rest in 8 pt.
+    // The gap between the halves.
     r.Cells.push_back({283, "", RtfAlignLeft, 16, false, lines[i].Gap ? RtfSideLines : RtfLeft});
     r.Cells.insert(r.Cells.end(), lines[i].Right.begin(), lines[i].Right.end());
     rows.push_back(r);
