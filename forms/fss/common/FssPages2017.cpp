@@ -93,6 +93,14 @@ std::string Int(const TValues &Values, const std::string &Key) {
 }
 std::string Joined(const std::string &A, const std::string &B) { return A + " " + StrTrim(B); }
 
+// A number of an organisation or a person: a shorter one than the organisation's filled with
+// blanks on the right to Short, then with "0" on the left to Long.
+std::string LongNumber(std::string Number, size_t Short, int Long) {
+  if (Number.size() < Short)
+    Number += std::string(Short - Number.size(), ' ');
+  return StrPadLeft(Number, '0', Long);
+}
+
 std::vector<std::string> TitleValuesOf(const TValues &Values) {
   std::vector<std::string> v(tvCount);
   const std::string request = Trim(Values, "МЕЖ");
@@ -102,17 +110,11 @@ std::vector<std::string> TitleValuesOf(const TValues &Values) {
   v[tvYear] = StrPadLeft(Int(Values, "Year"), '0', 4);
   v[tvLiquidation] = V(Values, "LIKV").empty() ? "" : "Л";
   v[tvName] = Trim(Values, "NAME");
-  std::string inn = Trim(Values, "INN");
-  if (inn.size() < 10)
-    inn += std::string(10 - inn.size(), ' ');
-  v[tvINN] = StrPadLeft(inn, '0', 12);
+  v[tvINN] = LongNumber(Trim(Values, "INN"), 10, 12);
   v[tvOKVED] = (Trim(Values, "R2OKVED") + std::string(8, ' ')).substr(0, 8);
   v[tvKPP] = (Trim(Values, "KPP") + std::string(9, ' ')).substr(0, 9);
   v[tvBudget] = Trim(Values, "Budv");
-  std::string ogrn = Trim(Values, "OGRN");
-  if (ogrn.size() < 13)
-    ogrn += std::string(13 - ogrn.size(), ' ');
-  v[tvOGRN] = StrPadLeft(ogrn, '0', 15);
+  v[tvOGRN] = LongNumber(Trim(Values, "OGRN"), 13, 15);
   v[tvPhone] = (Trim(Values, "TelIsp") + std::string(15, ' ')).substr(0, 15);
   v[tvPostal] = Trim(Values, "РИ");
   v[tvRegion] = Joined(V(Values, "РРН"), V(Values, "РРС"));
