@@ -189,7 +189,8 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   std::string par;
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
   Put(par);
-  Put(CharFormat(Format.Bold, -1, Format.Size) + Escaped(Text) + "\\par }");
+  const std::string text = Format.Underline ? "\\ul " + Escaped(Text) + "\\ulnone " : Escaped(Text);
+  Put(CharFormat(Format.Bold, -1, Format.Size) + text + "\\par }");
 }
 
 void TRtfPage::PageWrite(int Size) {

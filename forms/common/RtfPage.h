@@ -163,6 +163,7 @@ struct TRtfText {
   bool Bold = false;
   int Align = RtfAlignLeft;
   int Left = 0, Right = 0, First = 0;
+  bool Underline = false;
 };
 
 class TRtfPage {
