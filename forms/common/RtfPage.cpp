@@ -271,6 +271,10 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     } else {
       const std::string value =
           static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();
+      if (run.Whole) {
+        Put(Escaped(value) + "\\cell }");
+        continue;
+      }
       size_t &next = taken[run.Value];
       for (int i = 0; i < run.Count; ++i, ++next)
         content +=

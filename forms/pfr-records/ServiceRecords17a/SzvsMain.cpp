@@ -164,6 +164,13 @@ protected:
     layout->addStretch(1);
   }
 
+  // Neither the next period nor the text file's load is offered here.
+  void BuildDone() override {
+    BitBtnNext->hide();
+    BitBtnNext->setEnabled(false);
+    BitBtnLoad->setEnabled(false);
+  }
+
   void PersonsBarBuild(QWidget *Page, QHBoxLayout *Bar) override {
     auto *caption = new QLabel(CpToQt("Тип формы"), Page);
     caption->setObjectName(QStringLiteral("LabelR2TipForm"));

@@ -58,8 +58,13 @@ TRtfRun Lab(int Width, int Sides, std::string Text = {}, int Align = L, int Size
 }
 // A cell with a value, bold 10 pt unless told.
 TRtfRun Val(int Width, int Sides, int Value, int Align = C, int Size = 20, bool Bold = true) {
-  return {
-      .Width = Width, .Sides = Sides, .Value = Value, .Align = Align, .Size = Size, .Bold = Bold};
+  return {.Width = Width,
+          .Sides = Sides,
+          .Value = Value,
+          .Whole = true,
+          .Align = Align,
+          .Size = Size,
+          .Bold = Bold};
 }
 // Count boxes of a value, alternately 284 and 283 wide from the box At of its run of boxes.
 TRtfRun Boxes(int Count, int Value, int At = 0, int Sides = All) {

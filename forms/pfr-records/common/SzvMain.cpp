@@ -158,6 +158,7 @@ void TSzvFormMain::Build() {
   PagesBuild();
   PersonsBuild();
   BottomBuild(FLayout);
+  BuildDone();
 }
 
 bool TSzvFormMain::Run() {

@@ -52,6 +52,8 @@ protected:
   virtual std::span<const TLxFieldRow> TitleRows() const;
   // Pages between the title and the persons.
   virtual void PagesBuild() {}
+  // Once every page and the bottom bar stand.
+  virtual void BuildDone() {}
   virtual const char *PersonsPageName() const;
   virtual const char *PersonsPageCaption() const { return "&2. Застрахованные лица"; }
   // Controls of the persons page's bar before the import button.
