@@ -1,0 +1,168 @@
+// The road of the yearly SZV-STAZH report: a fresh data folder, the starter kind, an
+// organisation with its registration number and manager, a new document from the register in
+// ServiceRecords17a; the user types the manager's position and adds a person with two periods
+// entered in the periods module's window (the overlap warning answered once) and saves.
+// Opened again, the manager, the periods and the count are back; the check, the print and the
+// file run. Without the periods module the window opens silently and adding a person shows
+// the module's box only.
+#include "framework/modules/LxDll.h"
+#include "testkit/Office.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QFileDialog>
+#include <QTabWidget>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const SzvsWindow = "FormMain";
+const char *const Editor = "FormSmallRaschet";
+const char *const PeriodWindow = "FormPeriod";
+const char *const DocName = "СЗВ-СТАЖ за 2017 год";
+const char *const Guid = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+
+class ServiceRecordsRoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("SZVSTAZH/"); }
+  static std::string Text(QDialog *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  void InsurerChoose() {
+    SCOPED_TRACE("stage: the insurer added and chosen in the organisations window");
+    CardAddAndChoose(OrgsWindow, OrgAdd, "e2e-szvs-orgs",
+                     {{"EditName", "Ромашка"},
+                      {"EditUName", "ООО Ромашка"},
+                      {"EditINN", "7707083893"},
+                      {"EditKPP", "770701001"},
+                      {"EditRNR", "087-001-123456"},
+                      {"EditBossName", "Сидоров"},
+                      {"EditBossName1", "Петр"},
+                      {"EditBossName2", "Ильич"}},
+                     "BitBtnFirm");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+  static void PeriodTyped(TScriptedUser &User,
+                          const std::vector<std::pair<const char *, std::string>> &Values) {
+    User.In(PeriodWindow).Then([Values](QDialog *p) {
+      for (const auto &[name, value] : Values)
+        TypeInto(p, name, value);
+      ClickButton(p, "BitBtnOK");
+    });
+  }
+};
+
+TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFiled) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ServiceRecords17a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose());
+  TOpenerStandIn opener;
+
+  std::string overlap;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(SzvsWindow).Then([](QDialog *f) {
+      SaveScreenshot(f, "e2e-szvs");
+      TypeInto(f, "EditBossJob", "Генеральный директор");
+      TypeInto(f, "EditGUID", Guid);
+      ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+      ClickButton(f, "BitBtnOK");
+    });
+    User.In(Editor).Then([](QDialog *e) {
+      TypeInto(e, "EditF", "Иванов");
+      TypeInto(e, "EditI", "Иван");
+      TypeInto(e, "EditO", "Иванович");
+      TypeInto(e, "EditSNILS", "112-233-445 95");
+      ClickButton(e, "PanelPeriodsLxMasterBitBtnAdd");
+      ClickButton(e, "PanelPeriodsLxMasterBitBtnAdd");
+      SaveScreenshot(e, "e2e-szvs-person");
+      ClickButton(e, "BitBtnOK");
+    });
+    PeriodTyped(User, {{"EditFinish", "31.03.2017"}});
+    PeriodTyped(User, {{"EditStart", "15.03.2017"}, {"EditTer", "РКС"}});
+    User.In("Внимание!").Then([&overlap](QDialog *d) {
+      overlap = BoxText(d);
+      d->done(mrCancel); // "Оставить так"
+    });
+  }));
+  EXPECT_NE(overlap.find("принадлежит периоду другого стажа"), std::string::npos) << overlap;
+  ASSERT_FALSE(DocFolder().empty());
+  EXPECT_EQ(DocCardField(DocName, "ДС"), "0");
+  EXPECT_EQ(DocCardField(DocName, "ДП"), "0");
+
+  std::map<std::string, std::string> again;
+  std::string xml;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(SzvsWindow).Then([&](QDialog *f) {
+      for (const char *name : {"EditBossJob", "EditBossName", "EditSTJD", "EditDate"})
+        again[name] = Text(f, name);
+      ClickButton(f, "BitBtnPrint");
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User.In("SpisXml")
+        .Then([](QDialog *w) {
+          QTest::qWait(300); // the lines are built once the window shows
+          ClickButton(w, "BitBtnSave");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("SaveDialog1")
+        .Then([&xml](QDialog *d) {
+          auto *dialog = static_cast<QFileDialog *>(d);
+          xml = QtToCp(dialog->directory().absolutePath()) + "/" +
+                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          d->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
+  }));
+  EXPECT_EQ(again["EditBossJob"], "Генеральный директор");
+  EXPECT_EQ(again["EditBossName"], "Сидоров");
+  EXPECT_EQ(again["EditSTJD"], "1");
+
+  {
+    SCOPED_TRACE("stage: the print read by LibreOffice, the file by xmllint");
+    EXPECT_TRUE(opener.WasOpened(DocFolder() + "SZVS.RTF"));
+    const std::string text = TOffice::Text(DocFolder() + "SZVS.RTF");
+    for (const char *value : {"Форма ОДВ-1", "Форма СЗВ-СТАЖ", "Сидоров П. И.", "Иванов",
+                              "112-233-445 95", "15.03.2017", "31.03.2017", "РКС"})
+      EXPECT_NE(text.find(value), std::string::npos) << value;
+    const std::string date = again["EditDate"];
+    EXPECT_EQ(xml, DocFolder() + "ПФР_087-001-123456_087001_СЗВ-СТАЖ_" + date.substr(6) +
+                       date.substr(3, 2) + date.substr(0, 2) + "_" + Guid + ".XML");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    const std::string bytes = FileBytes(xml);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    for (const char *value :
+         {"<Должность>Генеральный директор</Должность>", "<УТ:Фамилия>СИДОРОВ</УТ:Фамилия>",
+          "<КоличествоЗЛ>1</КоличествоЗЛ>", "<УТ:С>2017-03-15</УТ:С>", "<УТ:По>2017-12-31</УТ:По>",
+          "<ИС:Основание>РКС</ИС:Основание>"})
+      EXPECT_NE(bytes.find(Utf8(value)), std::string::npos) << value;
+  }
+
+  {
+    SCOPED_TRACE("stage: without the periods module the window opens silently");
+    ASSERT_TRUE(OsFileDelete(Install + "SysDll/ServicePeriods08a.so"));
+    std::string box, count;
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In(SzvsWindow)
+          .Then([&](QDialog *f) {
+            TypeInto(f, "EditSTJD", "7");
+            ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+            count = Text(f, "EditSTJD");
+            ClickButton(f, "BitBtnCancel");
+          })
+          .In("Внимание!")
+          .Then([&box](QDialog *d) {
+            box = BoxText(d);
+            d->done(mrCancel);
+          });
+    }));
+    EXPECT_EQ(box, LxDllMissingText("ServicePeriods08a.dll"));
+    EXPECT_EQ(count, "1") << "the count follows the list";
+  }
+}
+
+} // namespace
