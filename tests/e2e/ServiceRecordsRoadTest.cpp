@@ -9,7 +9,6 @@
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
-#include <QFileDialog>
 #include <QTabWidget>
 #include <map>
 
@@ -101,21 +100,7 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
       ClickButton(f, "BitBtnFile");
       ClickButton(f, "BitBtnCancel");
     });
-    User.In("SpisXml")
-        .Then([](QDialog *w) {
-          QTest::qWait(300); // the lines are built once the window shows
-          ClickButton(w, "BitBtnSave");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("SaveDialog1")
-        .Then([&xml](QDialog *d) {
-          auto *dialog = static_cast<QFileDialog *>(d);
-          xml = QtToCp(dialog->directory().absolutePath()) + "/" +
-                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          d->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK);
+    PfrFileSave(User, xml);
   }));
   EXPECT_EQ(again["EditBossJob"], "Генеральный директор");
   EXPECT_EQ(again["EditBossName"], "Сидоров");

@@ -83,17 +83,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const std::string &Year)
   m.OnAdd = [this](TLxMaster *) { PeriodAdd(); };
   m.OnEdit = [this](TLxMaster *) { PeriodEdit(); };
   m.OnDelete = [this](TLxMaster *) { PeriodDelete(); };
-  m.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
-    if (Shift != Qt::NoModifier)
-      return 0;
-    const int action = Key == Qt::Key_Insert   ? 1
-                       : Key == Qt::Key_Space  ? 2
-                       : Key == Qt::Key_Delete ? 3
-                                               : 0;
-    if (action != 0)
-      Key = 0;
-    return action;
-  };
+  pfrrecords::MasterKeysBind(m);
   m.ColLi->OnSelectionChange = [this](TLxColLi *) { ButtonsUpdate(); };
   ButtonsUpdate();
 }
@@ -103,12 +93,7 @@ TFormSmallRaschet::~TFormSmallRaschet() {
   FStore.reset();
 }
 
-void TFormSmallRaschet::ButtonsUpdate() {
-  const bool selected = FMaster->ColLi->RowSelected() >= 0;
-  FMaster->BitBtnAdd->setEnabled(true);
-  FMaster->BitBtnEdit->setEnabled(selected);
-  FMaster->BitBtnDel->setEnabled(selected);
-}
+void TFormSmallRaschet::ButtonsUpdate() { pfrrecords::MasterButtonsUpdate(*FMaster); }
 
 void TFormSmallRaschet::PeriodsLoad(const std::string &Text) {
   std::vector<std::vector<std::string>> rows;

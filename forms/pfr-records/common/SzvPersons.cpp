@@ -243,17 +243,7 @@ TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::functio
   m.OnAdd = [this](TLxMaster *) { PersonAdd(); };
   m.OnEdit = [this](TLxMaster *) { PersonEdit(); };
   m.OnDelete = [this](TLxMaster *) { PersonDelete(); };
-  m.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
-    if (Shift != Qt::NoModifier)
-      return 0;
-    const int action = Key == Qt::Key_Insert   ? 1
-                       : Key == Qt::Key_Space  ? 2
-                       : Key == Qt::Key_Delete ? 3
-                                               : 0;
-    if (action != 0)
-      Key = 0;
-    return action;
-  };
+  MasterKeysBind(m);
   m.ColLi->OnSelectionChange = [this](TLxColLi *) { ButtonsUpdate(); };
 
   // The surname marks.
@@ -293,12 +283,28 @@ TPersonList::~TPersonList() {
   FStore.reset();
 }
 
-void TPersonList::ButtonsUpdate() {
-  const bool selected = FMaster->ColLi->RowSelected() >= 0;
-  FMaster->BitBtnAdd->setEnabled(true);
-  FMaster->BitBtnEdit->setEnabled(selected);
-  FMaster->BitBtnDel->setEnabled(selected);
+void MasterKeysBind(TLxMaster &Master) {
+  Master.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
+    if (Shift != Qt::NoModifier)
+      return 0;
+    const int action = Key == Qt::Key_Insert   ? 1
+                       : Key == Qt::Key_Space  ? 2
+                       : Key == Qt::Key_Delete ? 3
+                                               : 0;
+    if (action != 0)
+      Key = 0;
+    return action;
+  };
 }
+
+void MasterButtonsUpdate(TLxMaster &Master) {
+  const bool selected = Master.ColLi->RowSelected() >= 0;
+  Master.BitBtnAdd->setEnabled(true);
+  Master.BitBtnEdit->setEnabled(selected);
+  Master.BitBtnDel->setEnabled(selected);
+}
+
+void TPersonList::ButtonsUpdate() { MasterButtonsUpdate(*FMaster); }
 
 bool TPersonList::PersonEdited(TPerson &Person) {
   if (Kind.Edit)

@@ -5,8 +5,7 @@
 // adding a person only shows the module's box.
 #include "forms/pfr-records/common/tests/MonthlyRecordsFixture.h"
 
-#include "framework/ui/LxColLi.h"
-
+#include <QAbstractScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -114,7 +113,8 @@ TEST_F(ServiceRecordsWindowTest, APersonWithTwoPeriodsAndTheTypedManagerSavedAnd
     seen["again job"] = Text(f, "EditBossJob");
     seen["again count"] = Text(f, "EditSTJD");
     static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))->setCurrentIndex(2);
-    auto *list = ChildNamed(f, "PanelPersons")->findChild<TLxListBox *>();
+    auto *list = static_cast<QAbstractScrollArea *>(
+        ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 6));
     ClickButton(f, "PanelPersonsLxMasterBitBtnEdit");
     ClickButton(f, "BitBtnCancel");

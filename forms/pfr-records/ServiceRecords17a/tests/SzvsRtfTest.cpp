@@ -3,6 +3,7 @@
 // period, seven lines on the first page and sixteen on each later one.
 #include "forms/pfr-records/ServiceRecords17a/SzvsRtf.h"
 #include "forms/common/RtfPage.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr-records/common/ServicePeriodText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -19,15 +20,7 @@ class SzvsRtfTest : public testing::Test {
 protected:
   std::string Written(const TSzvsReport &Report, const std::string &Name = "SZVS.RTF") {
     const std::string file = Dir / Name;
-    TLxFile f;
-    f.FileNameSet(file);
-    f.Rewrite();
-    f.Open();
-    TRtfPage page(f);
-    SzvsRtf(page, Report);
-    f.CloseOk();
-    EXPECT_TRUE(f.Error.Ok());
-    f.Close();
+    EXPECT_TRUE(RtfFileWrite(file, [&Report](TRtfPage &Page) { SzvsRtf(Page, Report); }));
     return file;
   }
   static std::string Periods(std::vector<std::pair<const char *, const char *>> Dates) {
