@@ -38,8 +38,9 @@ std::vector<std::string> RowOf(const TServicePeriod &Period) {
 
 } // namespace
 
-TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const std::string &Year)
-    : pfrrecords::TFormSmallRaschet(Owner, pfrrecords::PersonRules2017, false), Year(Year) {
+TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const std::string &ReportYear)
+    : pfrrecords::TFormSmallRaschet(Owner, pfrrecords::PersonRules2017, false) {
+  Year = ReportYear;
   setMinimumSize(400, 240);
   setMaximumHeight(QWIDGETSIZE_MAX);
   resize(621, 390);

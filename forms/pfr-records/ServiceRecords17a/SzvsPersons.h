@@ -18,8 +18,8 @@ namespace servicerecords17a {
 
 class TFormSmallRaschet : public pfrrecords::TFormSmallRaschet {
 public:
-  // Year: the report's year, four digits.
-  TFormSmallRaschet(QWidget *Owner, const std::string &Year);
+  // ReportYear: the report's year, four digits, kept as the editor's Year.
+  TFormSmallRaschet(QWidget *Owner, const std::string &ReportYear);
   ~TFormSmallRaschet() override;
 
   // The module's editor of one period; true when it gave back edited values.
@@ -43,7 +43,6 @@ private:
   // The module's editor over Period until its values are accepted (or it is cancelled).
   bool PeriodAsk(TServicePeriod &Period, int Skip);
   void ButtonsUpdate();
-  std::string Year;
   std::unique_ptr<TLxMaster> FMaster;
   std::unique_ptr<TRowStore> FStore;
 };

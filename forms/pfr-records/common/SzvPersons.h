@@ -77,7 +77,7 @@ public:
   TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, bool WithInn = true);
   ~TFormSmallRaschet() override;
 
-  std::string Year; // handed over, not used
+  std::string Year; // the report's; the SZV-M editor does not use it
   TPerson Values() const;
   void ValuesSet(const TPerson &Person);
   // Refreshes the information labels, shows the editor; true when it closed with OK.
