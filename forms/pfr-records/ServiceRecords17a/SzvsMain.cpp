@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -96,9 +97,14 @@ protected:
   const char *PersonsPageCaption() const override { return "&3. СЗВ-СТАЖ"; }
 
   void PagesBuild() override {
-    auto *page = new QWidget(PageControl);
-    page->setObjectName(QString::fromLatin1(pfrrecords::PagePersons));
-    PageControl->addTab(page, CpToQt("&2. ОДВ-1"));
+    // The statement is taller than the window: its page scrolls.
+    auto *scroll = new QScrollArea(PageControl);
+    scroll->setObjectName(QString::fromLatin1(pfrrecords::PagePersons));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    PageControl->addTab(scroll, CpToQt("&2. ОДВ-1"));
+    auto *page = new QWidget(scroll);
+    scroll->setWidget(page);
     auto *layout = new QVBoxLayout(page);
     auto edit = [this, page](const char *Key) {
       auto *e = new QLineEdit(page);
@@ -158,9 +164,11 @@ protected:
       sg->addWidget(edit((std::string("В") + OdvSumSuffixes[r]).c_str()), 6, r + 1);
     layout->addWidget(sums);
     layout->addWidget(label("5. Основание для отражения данных о периодах работы "
-                            "застрахованного лица в условиях, дающих право на досрочное"));
+                            "застрахованного лица в условиях, дающих право на досрочное",
+                            true));
     layout->addWidget(label("назначение пенсии в соответствии со статьей 30 ФЗ от 28.12.2013 г. "
-                            "№ 400-ФЗ \"О страховых петсиях\""));
+                            "№ 400-ФЗ \"О страховых петсиях\"",
+                            true));
     layout->addStretch(1);
   }
 

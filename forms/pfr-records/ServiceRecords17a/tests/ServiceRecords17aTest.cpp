@@ -165,6 +165,7 @@ TEST_F(ServiceRecordsWindowTest, TypingMarksTheReportAndThePensionFormIsRefused)
         .Then([&, field](QDialog *f) {
           static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))
               ->setCurrentIndex(std::string(field) == "EditSTJD" ? 1 : 0);
+          SaveScreenshot(f, std::string("szvs-") + field);
           QTest::keyClicks(ChildNamed(f, field), QStringLiteral("1"));
           ClickButton(f, "BitBtnCancel");
           seen[field] = f->isVisible() ? "stayed" : "closed";
