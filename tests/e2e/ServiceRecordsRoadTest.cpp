@@ -51,12 +51,12 @@ protected:
     TProductsRoot root(Install, {"2017"}, {"Ordel"});
     ASSERT_TRUE(root.Made);
     ASSERT_TRUE(PersonnelMainMake(root.YearFolder("Ordel", "2017") + "Main.LXB",
-                                  {{{"К", "1"},
-                                    {"ФН", "1"},
-                                    {"ФФ", "Кузнецов"},
-                                    {"ФИ", "Олег"},
-                                    {"ФО", "Игоревич"},
-                                    {"ФПФН", "087-654-321 02"},
+                                  {{{"К", "7"},
+                                    {"ФН", "12"},
+                                    {"ФФ", "Смирнова"},
+                                    {"ФИ", "Анна"},
+                                    {"ФО", "Олеговна"},
+                                    {"ФПФН", "123-456-789 64"},
                                     {"С1", "20160101"},
                                     {"С2", "20171231"},
                                     {"СТ", "МКС"},
@@ -148,7 +148,7 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
     const std::string text = TOffice::Text(DocFolder() + "SZVS.RTF");
     for (const char *value :
          {"Форма ОДВ-1", "Форма СЗВ-СТАЖ", "Сидоров П. И.", "Иванов", "112-233-445 95",
-          "15.03.2017", "31.03.2017", "РКС", "Кузнецов", "МКС"})
+          "15.03.2017", "31.03.2017", "РКС", "Смирнова", "МКС"})
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(TextCount(text, "Уволен"), 1u) << "the person taken on again in March left";
     const std::string date = again["EditDate"];
