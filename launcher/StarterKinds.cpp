@@ -37,6 +37,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"MonthlyRecords16a", "СЗВ-М (2016)", "MonthlyRecords16a.dll", "", "Orgs08a.dll", "",
      "MonthlyRecords17a.dll", "", "SZVM16\\M", "2016", "04", "1", "СЗВ-М", "20160401", "20161231",
      "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
+    // The yearly SZV-STAZH report with its ODV-1 statement; it converts no kind.
+    {"ServiceRecords17a", "СЗВ-СТАЖ (2017)", "ServiceRecords17a.dll", "", "Orgs08a.dll", "", "", "",
+     "SZVSTAZH\\S", "2017", "0", "0", "СЗВ-СТАЖ", "20170101", "",
+     "Сведения о страховом стаже застрахованных лиц (форма СЗВ-СТАЖ)", ""},
     {"IncomeCalc16a", "6-НДФЛ (форма 2016 г.)", "IncomeCalc16a.dll", "", "Orgs08a.dll", "", "", "",
      "NDFL6\\N", "2017", "21", "0", "6-НДФЛ", "20160101", "20171231",
      "Расчет сумм налога на доходы физических лиц, исчисленных и удержанных налоговым агентом "

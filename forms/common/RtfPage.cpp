@@ -189,7 +189,8 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   std::string par;
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
   Put(par);
-  Put(CharFormat(Format.Bold, -1, Format.Size) + Escaped(Text) + "\\par }");
+  const std::string text = Format.Underline ? "\\ul " + Escaped(Text) + "\\ulnone " : Escaped(Text);
+  Put(CharFormat(Format.Bold, -1, Format.Size) + text + "\\par }");
 }
 
 void TRtfPage::PageWrite(int Size) {
@@ -272,6 +273,10 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     } else {
       const std::string value =
           static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();
+      if (run.Whole) {
+        Put(Escaped(value) + "\\cell }");
+        continue;
+      }
       size_t &next = taken[run.Value];
       for (int i = 0; i < run.Count; ++i, ++next)
         content +=

@@ -86,6 +86,7 @@ struct TRtfRun {
   int Second = 0;
   int Sides = RtfSides;
   int Value = -1;     // index of the value whose characters fill the run; -1: Text
+  bool Whole = false; // the value stands whole in the run's one cell
   std::string Text{}; // label of a run without a value
   int Align = RtfAlignCentre;
   int Size = 20;
@@ -167,6 +168,7 @@ struct TRtfText {
   bool Bold = false;
   int Align = RtfAlignLeft;
   int Left = 0, Right = 0, First = 0;
+  bool Underline = false;
 };
 
 class TRtfPage {

@@ -152,21 +152,7 @@ TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndCo
       ClickButton(f, "BitBtnFile");
       ClickButton(f, "BitBtnCancel");
     });
-    User.In("SpisXml")
-        .Then([](QDialog *w) {
-          QTest::qWait(300); // the lines are built once the window shows
-          ClickButton(w, "BitBtnSave");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("SaveDialog1")
-        .Then([&xml](QDialog *d) {
-          auto *dialog = static_cast<QFileDialog *>(d);
-          xml = QtToCp(dialog->directory().absolutePath()) + "/" +
-                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          d->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK);
+    PfrFileSave(User, xml);
   }));
   for (const char *name : {"EditNameK", "EditGUID", "EditPFR", "EditINN", "EditKPP", "EditYear",
                            "EditDate", "EditTime"})

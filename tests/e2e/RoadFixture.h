@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -280,6 +281,26 @@ protected:
         })
         .In(DocEdit)
         .Then(std::move(Card));
+  }
+
+  // The pension fund's file window: its lines built and saved under the name the save dialog
+  // proposes, in its folder (Path takes both), the notice after it answered.
+  static void PfrFileSave(TScriptedUser &User, std::string &Path) {
+    User.In("SpisXml")
+        .Then([](QDialog *w) {
+          QTest::qWait(300); // the lines are built once the window shows
+          ClickButton(w, "BitBtnSave");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("SaveDialog1")
+        .Then([&Path](QDialog *d) {
+          auto *dialog = static_cast<QFileDialog *>(d);
+          Path = QtToCp(dialog->directory().absolutePath()) + "/" +
+                 QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          d->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
   }
 
   // A field of the register's card of the document named DocName; "-" when there is none.

@@ -25,4 +25,19 @@ struct TSzvsReport : pfrrecords::TSzvmReport {
 
 inline constexpr char KeySzvsCount[] = "СТЖД";
 
+// The captions of the ODV-1 page that its print repeats: the incoming documents, and the rows
+// of the amounts with the suffix of their keys ("НСТХ" is the debt at the start of the first).
+inline constexpr char OdvSzvsCaption[] =
+    "Форма \"Сведения о страховом стаже застрахованных лиц (СЗВ-СТАЖ)\"";
+inline constexpr char OdvIshCaption[] =
+    "Форма \"Сведения о заработке (вознаграждении), доходе, сумме выплат и иных вознаграждений, "
+    "начисленных и уплаченных страховых взносах, о периодах трудовой и иной деятельности, "
+    "засчитываемых в страховой стаж застрахованного лица (СЗВ-ИСХ)\"";
+inline constexpr char OdvKorrCaption[] =
+    "Форма \"Данные о корректировке сведений, учтенных на индивидуальном лицевом счете "
+    "застрахованного лица (СЗВ-КОРР)\"";
+inline constexpr const char *OdvSumCaptions[3] = {"На страховую пенсию", "На накопительную пенсию",
+                                                  "По тарифу страховых взносов"};
+inline constexpr const char *OdvSumSuffixes[3] = {"СТХ", "НАК", "ТРФ"};
+
 } // namespace servicerecords17a

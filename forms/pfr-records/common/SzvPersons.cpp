@@ -22,9 +22,8 @@ namespace pfrrecords {
 
 namespace {
 
-// The record keys of a person, in the order of TPersonField.
-const std::array<const char *, pfCount> PersonKeys = {"R2_И0", "R2_И1", "R2_И2", "R2_СНИЛС",
-                                                      "R2_ИНН"};
+// The record keys of a person before the fifth, in the order of TPersonField.
+const std::array<const char *, pfInn> PersonKeys = {"R2_И0", "R2_И1", "R2_И2", "R2_СНИЛС"};
 const char *const EditorNames[pfCount] = {"EditF", "EditI", "EditO", "EditSNILS", "EditINN"};
 
 // The SNILS label: the pattern for a number of the wrong length, else the check's message.
@@ -90,13 +89,21 @@ const TPersonRules PersonRules2016 = {
 };
 // clang-format on
 
-TRowGroup PersonGroup() {
+TRowGroup PersonGroup(const TPersonListKind &Kind) {
   TRowGroup group;
   group.Cells.push_back({}); // the image column
   for (const char *key : PersonKeys) {
     group.Keys.push_back({key});
     group.Cells.push_back({key});
   }
+  const std::string fifth = Kind.FifthKey;
+  group.Keys.push_back({fifth});
+  if (Kind.FifthShown)
+    group.Cells.push_back({.Of = [fifth, shown = Kind.FifthShown](const TRowStore &S, int Row) {
+      return shown(S.Value(Row, fifth));
+    }});
+  else
+    group.Cells.push_back({fifth});
   return group;
 }
 
@@ -128,8 +135,9 @@ bool PersonRuleBroken(const TPersonRule &Rule, const TPerson &Person) {
   return (Rule.Field == pfSnils ? SNILSCheck(value) : INN12Check(value)) != 0;
 }
 
-TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules)
-    : TLxFormMain(Owner), Rules(Rules), Fields(std::make_unique<TLxFieldRows>(this)) {
+TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, bool WithInn)
+    : TLxFormMain(Owner), Rules(Rules), FieldCount(WithInn ? pfCount : pfInn),
+      Fields(std::make_unique<TLxFieldRows>(this)) {
   setObjectName(QStringLiteral("FormSmallRaschet"));
   setWindowTitle(CpToQt("Сведения о застрахованном лице"));
   resize(400, 240);
@@ -138,7 +146,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules)
   auto *layout = new QVBoxLayout(this);
   auto *card = new QWidget(this);
   layout->addWidget(card, 1);
-  Fields->Build(EditorRows, {card});
+  Fields->Build(std::span<const TLxFieldRow>(EditorRows, size_t(FieldCount)), {card});
   for (const TLxField &f : Fields->Fields())
     if (f.Label)
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -153,13 +161,13 @@ QLineEdit *TFormSmallRaschet::Edit(TPersonField Field) const {
 
 TPerson TFormSmallRaschet::Values() const {
   TPerson person(pfCount);
-  for (int f = 0; f < pfCount; ++f)
+  for (int f = 0; f < FieldCount; ++f)
     person[size_t(f)] = TextTrimmedOf(Edit(TPersonField(f)));
   return person;
 }
 
 void TFormSmallRaschet::ValuesSet(const TPerson &Person) {
-  for (int f = 0; f < pfCount; ++f)
+  for (int f = 0; f < FieldCount; ++f)
     TextSet(Edit(TPersonField(f)), size_t(f) < Person.size() ? Person[size_t(f)] : "");
 }
 
@@ -169,11 +177,11 @@ bool TFormSmallRaschet::Run() {
 }
 
 bool TFormSmallRaschet::Validate() {
-  for (int f = 0; f < pfCount; ++f)
+  for (int f = 0; f < FieldCount; ++f)
     TextTrim(Edit(TPersonField(f)));
   const TPerson person = Values();
   for (const TPersonRule &rule : Rules) {
-    if (!PersonRuleBroken(rule, person))
+    if (rule.Field >= FieldCount || !PersonRuleBroken(rule, person))
       continue;
     if (rule.Box == TPersonBox::Refusal)
       MsgOKTextLast(rule.Caption, "Вернуться", rule.Text);
@@ -186,11 +194,11 @@ bool TFormSmallRaschet::Validate() {
 }
 
 TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::function<void()> Modified,
-                         std::function<std::string()> Year)
+                         std::function<std::string()> Year, TPersonListKind Kind)
     : FPanel(Panel), Rules(Rules), Modified(std::move(Modified)), Year(std::move(Year)),
-      FMaster(std::make_unique<TLxMaster>(Panel)) {
+      Kind(std::move(Kind)), FMaster(std::make_unique<TLxMaster>(Panel)) {
   TLxMaster &m = *FMaster;
-  m.OnFill = [](TLxMaster *, TLxColLi *l) {
+  m.OnFill = [this](TLxMaster *, TLxColLi *l) {
     l->TextShow("Ожидайте...");
     auto name = [](const char *Header, const char *Least) {
       return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
@@ -213,34 +221,29 @@ TPersonList::TPersonList(QWidget *Panel, const TPersonRules &Rules, std::functio
     };
     TLxColLiColumn surname = name(" Фамилия ", " ШШШШШШШШШ ");
     surname.TotalMode = TLxTotalMode::Rows;
+    TLxColLiColumn fifth = number(this->Kind.FifthCaption, this->Kind.FifthSample);
+    if (this->Kind.FifthShown) {
+      fifth.HeaderAlign = TLxAlign::Left;
+      fifth.CellAlign = TLxAlign::Left;
+    }
     l->ColumnsSet({
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2},
         surname,
         name(" Имя ", " ШШШШШШ "),
         name(" Отчество ", " ШШШШШШШШШ "),
         number(" СНИЛС ", " 000-000-000 00 "),
-        number(" ИНН ", " 999999999999 "),
+        fifth,
         {.Width = 10},
     });
   };
   m.Fill();
   m.ColLi->HeaderDown->show();
   m.ColLi->HeaderDown->setEnabled(true);
-  FStore = std::make_unique<TRowStore>(PersonGroup(), FMaster.get());
+  FStore = std::make_unique<TRowStore>(PersonGroup(this->Kind), FMaster.get());
   m.OnAdd = [this](TLxMaster *) { PersonAdd(); };
   m.OnEdit = [this](TLxMaster *) { PersonEdit(); };
   m.OnDelete = [this](TLxMaster *) { PersonDelete(); };
-  m.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
-    if (Shift != Qt::NoModifier)
-      return 0;
-    const int action = Key == Qt::Key_Insert   ? 1
-                       : Key == Qt::Key_Space  ? 2
-                       : Key == Qt::Key_Delete ? 3
-                                               : 0;
-    if (action != 0)
-      Key = 0;
-    return action;
-  };
+  MasterKeysBind(m);
   m.ColLi->OnSelectionChange = [this](TLxColLi *) { ButtonsUpdate(); };
 
   // The surname marks.
@@ -280,45 +283,74 @@ TPersonList::~TPersonList() {
   FStore.reset();
 }
 
-void TPersonList::ButtonsUpdate() {
-  const bool selected = FMaster->ColLi->RowSelected() >= 0;
-  FMaster->BitBtnAdd->setEnabled(true);
-  FMaster->BitBtnEdit->setEnabled(selected);
-  FMaster->BitBtnDel->setEnabled(selected);
+void MasterKeysBind(TLxMaster &Master) {
+  Master.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
+    if (Shift != Qt::NoModifier)
+      return 0;
+    const int action = Key == Qt::Key_Insert   ? 1
+                       : Key == Qt::Key_Space  ? 2
+                       : Key == Qt::Key_Delete ? 3
+                                               : 0;
+    if (action != 0)
+      Key = 0;
+    return action;
+  };
+}
+
+void MasterButtonsUpdate(TLxMaster &Master) {
+  const bool selected = Master.ColLi->RowSelected() >= 0;
+  Master.BitBtnAdd->setEnabled(true);
+  Master.BitBtnEdit->setEnabled(selected);
+  Master.BitBtnDel->setEnabled(selected);
+}
+
+void TPersonList::ButtonsUpdate() { MasterButtonsUpdate(*FMaster); }
+
+bool TPersonList::PersonEdited(TPerson &Person) {
+  if (Kind.Edit)
+    return Kind.Edit(FPanel->window(), Person);
+  TFormSmallRaschet editor(FPanel->window(), Rules);
+  editor.Year = Year();
+  editor.ValuesSet(Person);
+  if (!editor.Run())
+    return false;
+  Person = editor.Values();
+  return true;
 }
 
 void TPersonList::PersonAdd() {
-  TFormSmallRaschet editor(FPanel->window(), Rules);
-  editor.Year = Year();
   const int row = FMaster->ColLi->RowSelected();
-  if (row >= 0)
-    editor.ValuesSet(FStore->Row(row));
-  if (!editor.Run())
-    return;
-  Modified();
-  FStore->Add(editor.Values());
+  TPerson person = row >= 0 ? FStore->Row(row) : TPerson(pfCount);
+  if (PersonEdited(person)) {
+    Modified();
+    FStore->Add(person);
+  }
+  if (Kind.Changed)
+    Kind.Changed();
 }
 
 void TPersonList::PersonEdit() {
   const int row = FMaster->ColLi->RowSelected();
   if (row < 0)
     return;
-  TFormSmallRaschet editor(FPanel->window(), Rules);
-  editor.Year = Year();
-  editor.ValuesSet(FStore->Row(row));
-  if (!editor.Run())
-    return;
-  Modified();
-  FStore->Replace(row, editor.Values());
+  TPerson person = FStore->Row(row);
+  if (PersonEdited(person)) {
+    Modified();
+    FStore->Replace(row, person);
+  }
+  if (Kind.Changed)
+    Kind.Changed();
 }
 
 void TPersonList::PersonDelete() {
   const int row = FMaster->ColLi->RowSelected();
-  if (row < 0 || MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != mrOK)
-    return;
-  Modified();
-  FStore->Delete(row);
-  ButtonsUpdate();
+  if (row >= 0 && MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") == mrOK) {
+    Modified();
+    FStore->Delete(row);
+    ButtonsUpdate();
+  }
+  if (Kind.Changed)
+    Kind.Changed();
 }
 
 void TPersonList::MarksChange(const std::function<std::string(const std::string &)> &Change) {

@@ -21,8 +21,23 @@ namespace pfrrecords {
 enum TPersonField : int { pfSurname, pfName, pfPatronymic, pfSnils, pfInn, pfCount };
 using TPerson = TRowStore::TRow;
 
+// What the person lists of the family differ in: the fifth value of a person (the SZV-M
+// person's INN, the SZV-STAZH person's periods text), its column, and the editor of a person.
+struct TPersonListKind {
+  const char *FifthKey = "R2_ИНН";
+  const char *FifthCaption = " ИНН ";
+  const char *FifthSample = " 999999999999 "; // the column is as wide as this text
+  // The cell of the fifth value; none: the value as it stands, centred.
+  std::function<std::string(const std::string &Value)> FifthShown = {};
+  // Edits Person (for an add, a copy of the selected person or empty) and answers whether it
+  // is to be taken; none: the person editor with the list's validation.
+  std::function<bool(QWidget *Owner, TPerson &Person)> Edit = {};
+  // After every add, edit or delete of a person, whatever came of it.
+  std::function<void()> Changed = {};
+};
+
 // The person group of the record: one item of each key per person.
-TRowGroup PersonGroup();
+TRowGroup PersonGroup(const TPersonListKind &Kind = {});
 
 // trim(surname + " " + trim(first name + " " + trim(patronymic))).
 std::string PersonFullName(const TPerson &Person);
@@ -50,13 +65,19 @@ extern const TPersonRules PersonRules2016;
 // Whether the values break the rule.
 bool PersonRuleBroken(const TPersonRule &Rule, const TPerson &Person);
 
-// The person editor.
+// The keys of the family's master lists: Insert adds, Space edits, Delete deletes, each
+// pressed without Shift, Ctrl or Alt and consumed.
+void MasterKeysBind(TLxMaster &Master);
+// Adding is always offered; editing and deleting while a row is selected.
+void MasterButtonsUpdate(TLxMaster &Master);
+
+// The person editor; without INN it has no INN field and skips the INN rules.
 class TFormSmallRaschet : public TLxFormMain {
 public:
-  TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules);
+  TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, bool WithInn = true);
   ~TFormSmallRaschet() override;
 
-  std::string Year; // handed over, not used
+  std::string Year; // the report's; the SZV-M editor does not use it
   TPerson Values() const;
   void ValuesSet(const TPerson &Person);
   // Refreshes the information labels, shows the editor; true when it closed with OK.
@@ -67,6 +88,7 @@ public:
 private:
   QLineEdit *Edit(TPersonField Field) const;
   const TPersonRules &Rules;
+  const int FieldCount;
   std::unique_ptr<TLxFieldRows> Fields;
 };
 
@@ -75,7 +97,7 @@ class TPersonList {
 public:
   // Modified is told of every change the user makes; Year gives the report's year.
   TPersonList(QWidget *Panel, const TPersonRules &Rules, std::function<void()> Modified,
-              std::function<std::string()> Year);
+              std::function<std::string()> Year, TPersonListKind Kind = {});
   ~TPersonList();
   TPersonList(const TPersonList &) = delete;
   TPersonList &operator=(const TPersonList &) = delete;
@@ -94,6 +116,8 @@ public:
 
 private:
   void ButtonsUpdate();
+  // The person through the kind's editor, else the person editor.
+  bool PersonEdited(TPerson &Person);
   void MarksChange(const std::function<std::string(const std::string &)> &Change);
   // The question of a mark change, the change on its first button.
   void MarksAsk(const std::string &Verb, const std::string &Question,
@@ -103,6 +127,7 @@ private:
   const TPersonRules &Rules;
   std::function<void()> Modified;
   std::function<std::string()> Year;
+  TPersonListKind Kind;
   std::unique_ptr<TLxMaster> FMaster;
   std::unique_ptr<TRowStore> FStore;
 };

@@ -2,6 +2,7 @@
 // 27 on each later one, every page closed by the signature block.
 #include "forms/pfr-records/common/SzvmRtf.h"
 #include "forms/common/RtfPage.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -16,15 +17,7 @@ class SzvmRtfTest : public testing::Test {
 protected:
   std::string Written(const TSzvmReport &Report, const std::string &Name) {
     const std::string file = Dir / Name;
-    TLxFile f;
-    f.FileNameSet(file);
-    f.Rewrite();
-    f.Open();
-    TRtfPage page(f);
-    SzvmRtf(page, Report);
-    f.CloseOk();
-    EXPECT_TRUE(f.Error.Ok());
-    f.Close();
+    EXPECT_TRUE(RtfFileWrite(file, [&Report](TRtfPage &Page) { SzvmRtf(Page, Report); }));
     return file;
   }
   TTempFolder Dir;

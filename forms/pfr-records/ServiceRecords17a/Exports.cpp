@@ -1,0 +1,22 @@
+// ServiceRecords17a: the pension fund's yearly SZV-STAZH report with its ODV-1 statement, 2017
+// form. It converts no kind: both kind change entries answer false.
+#include "forms/common/Host.h"
+#include "forms/pfr-records/ServiceRecords17a/SzvsMain.h"
+
+namespace servicerecords17a {
+
+kit::THost &Host() {
+  static const pfrrecords::TSzvEdition table = {.Name = "ServiceRecords17a",
+                                                .Version = "20180214",
+                                                .Caption =
+                                                    "ПФР СЗВ-СТАЖ (2017) (Версия 2018.02.14)",
+                                                .PrintFile = "SZVS.RTF",
+                                                .Changes = {},
+                                                .Window = SzvsWindowRun};
+  static kit::THost host(pfrrecords::SzvHostEdition(table, Host));
+  return host;
+}
+
+} // namespace servicerecords17a
+
+KIT_HOST_EXPORTS(servicerecords17a::Host());

@@ -1,0 +1,209 @@
+// The SZV-STAZH plug-in opened through Execute as the register opens it, over the real
+// organisations catalogue and the periods module's stand-in: a new report with its manager
+// from the card, a person with two periods entered in the module's window, saved and read
+// back with the manager typed; without the periods module the window opens silently and
+// adding a person only shows the module's box.
+#include "forms/pfr-records/common/tests/MonthlyRecordsFixture.h"
+
+#include <QAbstractScrollArea>
+#include <QTabWidget>
+
+namespace {
+
+using namespace monthlyrecordstest;
+
+const char *const Editor = "FormSmallRaschet";
+const char *const PeriodWindow = "FormPeriod";
+
+class ServiceRecordsWindowTest : public MonthlyRecordsWindowTest {
+protected:
+  void PeriodsModuleAdd() {
+    ModuleCopy("SysDll/ServicePeriods08a.so", SysDll + "ServicePeriods08a.so");
+  }
+  std::string Manager() {
+    const std::string ref = Insurer();
+    CardFieldsSet(ref, {{"ДД", "Директор"}, {"ДФ", "Сидоров"}, {"ДИ", "Петр"}, {"ДО", "Ильич"}});
+    return ref;
+  }
+};
+
+TEST_F(ServiceRecordsWindowTest, APersonWithTwoPeriodsAndTheTypedManagerSavedAndReadBack) {
+  PeriodsModuleAdd();
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    seen["caption"] = QtToCp(f->windowTitle());
+    for (const char *name : {"EditBossJob", "EditBossName", "EditBossName1", "EditBossName2"})
+      seen[name] = Text(f, name);
+    seen["period"] = Item(f, "ComboBoxPeriod");
+    seen["form"] = Item(f, "ComboBoxTipForm");
+    seen["szvs form"] = Item(f, "ComboBoxR2TipForm");
+    TypeInto(f, "EditBossJob", "Генеральный директор");
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    seen["count"] = Text(f, "EditSTJD");
+    ClickButton(f, "BitBtnOK");
+  });
+  User().In(Editor).Then([&](QDialog *e) {
+    seen["inn field"] = e->findChild<QWidget *>(QStringLiteral("EditINN")) ? "yes" : "no";
+    TypeInto(e, "EditF", "Иванов");
+    TypeInto(e, "EditI", "Иван");
+    TypeInto(e, "EditO", "Иванович");
+    TypeInto(e, "EditSNILS", "112-233-445 95");
+    ClickButton(e, "PanelPeriodsLxMasterBitBtnAdd");
+    ClickButton(e, "PanelPeriodsLxMasterBitBtnAdd");
+    ClickButton(e, "BitBtnOK");
+  });
+  User()
+      .In(PeriodWindow)
+      .Then([&](QDialog *p) {
+        seen["first start"] = Text(p, "EditStart");
+        seen["reporting"] = LabelText(p, "LabelPeriod");
+        TypeInto(p, "EditFinish", "31.03.2017");
+        ClickButton(p, "BitBtnOK");
+      })
+      .In(PeriodWindow)
+      .Then([&](QDialog *p) {
+        seen["second start"] = Text(p, "EditStart");
+        seen["second finish"] = Text(p, "EditFinish");
+        TypeInto(p, "EditStart", "15.03.2017");
+        TypeInto(p, "EditTer", "РКС");
+        ClickButton(p, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        seen["overlap"] = LabelText(d, "Label1");
+        d->done(mrCancel); // "Оставить так"
+      });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(seen["caption"], "ПФР СЗВ-СТАЖ (2017) (Версия 2018.02.14)");
+  EXPECT_EQ(seen["EditBossJob"], "Директор");
+  EXPECT_EQ(seen["EditBossName"], "Сидоров");
+  EXPECT_EQ(seen["EditBossName2"], "Ильич");
+  EXPECT_EQ(seen["period"], "0 - год");
+  EXPECT_EQ(seen["form"], "0 - Исходная");
+  EXPECT_EQ(seen["szvs form"], "0 - исходная");
+  EXPECT_EQ(seen["inn field"], "no");
+  EXPECT_EQ(seen["first start"], "01.01.2017");
+  EXPECT_EQ(seen["reporting"], "Отчетный период с 01.01.2017");
+  EXPECT_EQ(seen["second start"], "01.04.2017");
+  EXPECT_EQ(seen["second finish"], "");
+  EXPECT_EQ(seen["overlap"], "\nНачальная дата стажа (15.03.2017)\nпринадлежит периоду другого "
+                             "стажа\n(01.01.2017-31.03.2017)\n");
+  EXPECT_EQ(seen["count"], "1");
+  EXPECT_EQ(values[dvStatus], "0");
+  EXPECT_EQ(values[dvPeriod], "0");
+  auto card = MainCard();
+  for (const auto &[key, value] :
+       std::map<std::string, std::string>{{"TipForm", "0"},
+                                          {"Period", "0"},
+                                          {"R2TipForm", "0"},
+                                          {"СТЖД", "1"},
+                                          {"РДЛЖ", "Генеральный директор"},
+                                          {"РФАМ", "Сидоров"},
+                                          {"РОТЧ", "Ильич"},
+                                          {"R2_СНИЛС", "112-233-445 95"}})
+    EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(card.count("R2_ИНН"), 0u);
+  EXPECT_EQ(card["R2_qStag"], "\r\tStart\t20170101\tFinish\t20170331\r\tStart\t20170315\tTer\tРКС");
+
+  // Read back: the typed manager, the count and the periods are the stored ones.
+  CardFieldsSet(values[dvFirm], {{"ДД", "Бухгалтер"}});
+  User().In(Window).Then([&](QDialog *f) {
+    seen["again job"] = Text(f, "EditBossJob");
+    seen["again count"] = Text(f, "EditSTJD");
+    static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))->setCurrentIndex(2);
+    auto *list = static_cast<QAbstractScrollArea *>(
+        ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 6));
+    ClickButton(f, "PanelPersonsLxMasterBitBtnEdit");
+    ClickButton(f, "BitBtnCancel");
+  });
+  User().In(Editor).Then([&](QDialog *e) {
+    seen["again surname"] = Text(e, "EditF");
+    ClickButton(e, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(seen["again job"], "Генеральный директор");
+  EXPECT_EQ(seen["again count"], "1");
+  EXPECT_EQ(seen["again surname"], "Иванов");
+}
+
+TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddingAPersonShowsItsBoxOnly) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::map<std::string, std::string> seen;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        seen["before"] = Text(f, "EditSTJD");
+        ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+        seen["after"] = Text(f, "EditSTJD");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        seen["box"] = LabelText(d, "Label1");
+        d->done(mrCancel);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(seen["before"], "");
+  EXPECT_EQ(seen["box"], "\nВыполнение невозможно!\nНеобходим модуль \"ServicePeriods08a.dll\"."
+                         "\n\nОбратитесь к обслуживающему персоналу.\n");
+  EXPECT_EQ(seen["after"], "0");
+}
+
+// Typing into a manager field or the ODV-1 count marks the report, so closing asks; the
+// pension form type stops the save's check; the next period is not offered.
+TEST_F(ServiceRecordsWindowTest, TypingMarksTheReportAndThePensionFormIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::map<std::string, std::string> seen;
+  for (const char *field : {"EditBossName1", "EditSTJD"}) {
+    User()
+        .In(Window)
+        .Then([&, field](QDialog *f) {
+          static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))
+              ->setCurrentIndex(std::string(field) == "EditSTJD" ? 1 : 0);
+          SaveScreenshot(f, std::string("szvs-") + field);
+          QTest::keyClicks(ChildNamed(f, field), QStringLiteral("1"));
+          ClickButton(f, "BitBtnCancel");
+          seen[field] = f->isVisible() ? "stayed" : "closed";
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrOK) // "Вернуться"
+        .In("Внимание!")
+        .Answer(mrCancel); // "Отменить"
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_EQ(seen[field], "stayed") << field;
+  }
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        seen["next"] = ChildNamed(f, "BitBtnNext")->isVisibleTo(f) ? "shown" : "hidden";
+        auto *type = static_cast<QComboBox *>(ChildNamed(f, "ComboBoxR2TipForm"));
+        type->setCurrentIndex(2);
+        ClickButton(f, "BitBtnPrint");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        seen["pension"] = LabelText(d, "Label1");
+        d->done(mrOK);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(seen["pension"], "\nВ реквизите \"Тип формы\" СЗВ-СТАЖ\nуказано \"Назначение "
+                             "пенсии\".\n\nФОРМА НАХОДИТСЯ В РАЗРАБОТКЕ!\n");
+  EXPECT_EQ(seen["next"], "hidden");
+  EXPECT_FALSE(OsFileExists(Doc + "SZVS.RTF"));
+
+  std::string version, list = "x";
+  Form.ProcBufCall("VersionYYYYMMDD", version, 1023);
+  EXPECT_EQ(version, "20180214");
+  EXPECT_FALSE(Form.VeveChangePossible("ServiceRecords17a", ";", list));
+  EXPECT_EQ(list, "x");
+  EXPECT_FALSE(Form.VeveChange("ServiceRecords17a", "ServiceRecords17a"));
+}
+
+} // namespace
