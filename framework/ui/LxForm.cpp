@@ -60,6 +60,11 @@ void TLxForm::KeyPreviewEnable() {
 
 bool TLxForm::KeyPreview(QWidget *, QKeyEvent *) { return false; }
 
+void TLxForm::FocusRelease() {
+  if (QWidget *f = focusWidget())
+    f->clearFocus();
+}
+
 void TLxForm::FocusNext(QWidget *Control) {
   if (Control && Control != this && !Control->hasFocus())
     Control->setFocus(Qt::OtherFocusReason);

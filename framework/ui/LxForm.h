@@ -39,6 +39,9 @@ protected:
   virtual bool KeyPreview(QWidget *Control, QKeyEvent *Event);
   // The focus to the control after Control in tab order.
   void FocusNext(QWidget *Control);
+  // The control with the focus leaves it; a destructor calls it first, while every control
+  // that the leave handlers touch is still there.
+  void FocusRelease();
 
 private:
   QObject *FKeyPreview = nullptr;

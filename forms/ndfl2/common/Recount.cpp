@@ -32,9 +32,11 @@ std::string Entered(const TSection &S, const char *Key, const char *Default) {
 TRefBooksCodes::TRefBooksCodes(TDllRefBooks10a *Books, std::string Date)
     : FBooks(Books), FDate(std::move(Date)) {}
 
-std::string TRefBooksCodes::Field(bool Income, bool Tax, const std::string &Code) const {
+bool TRefBooksCodes::Loaded() const { return FBooks && !FBooks->NotLoaded(); }
+
+std::string TRefBooksCodes::Field(bool Income, TField Which, const std::string &Code) const {
   std::string value;
-  if (!FBooks || FBooks->NotLoaded() || Code.empty())
+  if (!Loaded() || Code.empty())
     return value;
   std::string file, k;
   if (Income)
@@ -43,24 +45,47 @@ std::string TRefBooksCodes::Field(bool Income, bool Tax, const std::string &Code
     FBooks->FileNDFLDedGet(file);
   if (!FBooks->FindKOfPeriodKod(file, FDate, Code, "", k) || k.empty())
     return value;
-  if (Tax)
+  switch (Which) {
+  case TField::Tax:
     FBooks->FindTaxOf(file, k, "", value);
-  else
+    break;
+  case TField::Reduction:
     FBooks->FindRedOf(file, k, "", value);
+    break;
+  case TField::Name:
+    FBooks->FindNameOf(file, k, "", value);
+    break;
+  }
   return value;
 }
 
 std::string TRefBooksCodes::IncomeTax(const std::string &Code) const {
-  return Field(true, true, Code);
+  return Field(true, TField::Tax, Code);
 }
 std::string TRefBooksCodes::IncomeReduction(const std::string &Code) const {
-  return Field(true, false, Code);
+  return Field(true, TField::Reduction, Code);
 }
 std::string TRefBooksCodes::DeductionTax(const std::string &Code) const {
-  return Field(false, true, Code);
+  return Field(false, TField::Tax, Code);
 }
 std::string TRefBooksCodes::DeductionReduction(const std::string &Code) const {
-  return Field(false, false, Code);
+  return Field(false, TField::Reduction, Code);
+}
+std::string TRefBooksCodes::IncomeName(const std::string &Code) const {
+  return Field(true, TField::Name, Code);
+}
+std::string TRefBooksCodes::DeductionName(const std::string &Code) const {
+  return Field(false, TField::Name, Code);
+}
+
+bool TRefBooksCodes::IncomeChoose(const std::string &Caption, const std::string &Rate,
+                                  std::string &Code) const {
+  return Loaded() && FBooks->NDFLProExecuteKod(Caption, FDate, Rate, Code);
+}
+
+bool TRefBooksCodes::DeductionChoose(const std::string &Caption, const std::string &Rate,
+                                     const std::string &Filter, std::string &Code) const {
+  return Loaded() && FBooks->NDFLDedExecuteKod(Caption, FDate, Rate, Filter, Code);
 }
 
 std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,

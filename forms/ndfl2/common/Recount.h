@@ -22,6 +22,19 @@ public:
   virtual std::string IncomeReduction(const std::string &Code) const = 0;
   virtual std::string DeductionTax(const std::string &Code) const = 0;
   virtual std::string DeductionReduction(const std::string &Code) const = 0;
+  // The names of the codes; books that keep none answer empty.
+  virtual std::string IncomeName(const std::string &) const { return {}; }
+  virtual std::string DeductionName(const std::string &) const { return {}; }
+  // The choosers opening on Code: the income codes taxed at Rate, the deduction codes of Rate
+  // whose reduction attribute holds a letter of Filter. True with the chosen Code; books
+  // without a chooser choose nothing.
+  virtual bool IncomeChoose(const std::string &, const std::string &, std::string &) const {
+    return false;
+  }
+  virtual bool DeductionChoose(const std::string &, const std::string &, const std::string &,
+                               std::string &) const {
+    return false;
+  }
 };
 
 // The books of the reference books module at a date (YYYYMMDD); empty answers while the
@@ -33,9 +46,17 @@ public:
   std::string IncomeReduction(const std::string &Code) const override;
   std::string DeductionTax(const std::string &Code) const override;
   std::string DeductionReduction(const std::string &Code) const override;
+  std::string IncomeName(const std::string &Code) const override;
+  std::string DeductionName(const std::string &Code) const override;
+  bool IncomeChoose(const std::string &Caption, const std::string &Rate,
+                    std::string &Code) const override;
+  bool DeductionChoose(const std::string &Caption, const std::string &Rate,
+                       const std::string &Filter, std::string &Code) const override;
 
 private:
-  std::string Field(bool Income, bool Tax, const std::string &Code) const;
+  enum class TField { Tax, Reduction, Name };
+  std::string Field(bool Income, TField Which, const std::string &Code) const;
+  bool Loaded() const;
   TDllRefBooks10a *FBooks;
   std::string FDate;
 };
