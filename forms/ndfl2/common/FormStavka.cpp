@@ -541,6 +541,7 @@ void TFormStavka::BitBtnPDAddMonthClick() {
     const std::vector<TSectionLine> months = grid.Lines();
     FSection.Lines.insert(FSection.Lines.end(), months.begin(), months.end());
     Lines->Fill();
+    Lines->ColLi->RowSelect(int(FSection.Lines.size()) - 1);
   }
   Recount();
 }
@@ -640,6 +641,7 @@ void TFormStavka::LineRun(int Row) {
   else
     FSection.Lines.push_back(editor.Line());
   Lines->Fill();
+  Lines->ColLi->RowSelect(Row >= 0 ? Row : int(FSection.Lines.size()) - 1);
   Recount();
 }
 
