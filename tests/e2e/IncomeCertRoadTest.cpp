@@ -115,7 +115,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         .Then([&](QDialog *s) {
           ClickButton(s, "ButtonPDTax");
           seen["rate"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditPDTax"))->text());
-          ClickButton(s, "PanelPDLxMasterBitBtnAdd");
+          ClickButton(s, "BitBtnPDAdd");
           ClickButton(s, "BitBtnPDAddMonth");
           seen["memo"] =
               QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(s, "MemoPD"))->toPlainText());

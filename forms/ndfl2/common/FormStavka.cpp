@@ -71,16 +71,6 @@ const TValueRow ValueRows[] = {
     {"НД+", "Налог, не удержанный налоговым агентом", "EditTaxPlus", true, false},
 };
 
-// A column of codes or sums of the lines, right-aligned, sharing the width by Weight.
-TLxColLiColumn Amount(int Weight, const char *Header) {
-  return {.WidthKind = TLxWidthKind::Weight,
-          .Width = Weight,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = TLxAlign::Right};
-}
-
 QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(CpToQt(Name));
@@ -291,6 +281,96 @@ bool TFormP050JPDJ::ValuesCheck() {
   return true;
 }
 
+// ---- TP050JPDColLi ---------------------------------------------------------------------------
+
+TP050JPDColLi::TP050JPDColLi(QWidget *Panel, TFormStavka &Section)
+    : TLxColLi(Panel), Section(Section) {}
+
+void TP050JPDColLi::ColumnsDefine() {
+  TextShow("Ожидайте...");
+  const auto amount = [](int Weight, const char *Header, int Type, TLxTotalMode Total) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
+                          .Width = Weight,
+                          .SortMode = TLxSortMode::Cycle,
+                          .ValueType = Type,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .TotalMode = Total,
+                          .TotalAlign = TLxAlign::Right,
+                          .Storage = TLxStorage::Shown,
+                          .CellAlign = TLxAlign::Right};
+  };
+  ColumnsSet({
+      {.Width = 16, .CellImage = 2},
+      {.WidthKind = TLxWidthKind::Caption,
+       .Caption = " 00: Сентябрь ",
+       .SortMode = TLxSortMode::Cycle,
+       .ValueType = vtInteger,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Месяц",
+       .HeaderAlign = TLxAlign::Center,
+       .TotalMode = TLxTotalMode::Rows,
+       .TotalAlign = TLxAlign::Right,
+       .Storage = TLxStorage::Hooked},
+      amount(20, "Доход", vtInteger, TLxTotalMode::None),
+      amount(30, "Сумма", vtDecimal, TLxTotalMode::AmountSum),
+      amount(20, "Вычет", vtInteger, TLxTotalMode::None),
+      amount(30, "Сумма", vtDecimal, TLxTotalMode::AmountSum),
+      {.Width = 10},
+  });
+}
+
+void TP050JPDColLi::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+  TLxColLi::CellTextGet(Col, Row, Text, Default);
+  if (Col == 0)
+    Text.clear();
+  else if (Col == 1) {
+    // A month of the year by its number and name; no month shows nothing.
+    const int32_t m = IntOfStr(Text);
+    Text = m >= 1 && m <= 12 ? StrPadLeft(StrOfInt(m), '0', 2) + ": " + MonthNameOfNumber(m) : "";
+  }
+}
+
+void TP050JPDColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+  if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    return;
+  void (TP050JPDColLi::*command)() = nullptr;
+  if (Key == Qt::Key_Insert || Key == Qt::Key_F2)
+    command = &TP050JPDColLi::ItemAdd;
+  else if (Key == Qt::Key_Space || Key == Qt::Key_F4)
+    command = &TP050JPDColLi::ItemEdit;
+  else if (Key == Qt::Key_Delete || Key == Qt::Key_F8)
+    command = &TP050JPDColLi::ItemDelete;
+  if (!command)
+    return;
+  Key = 0;
+  if (KeyDepth > 0)
+    return;
+  ++KeyDepth;
+  (this->*command)();
+  --KeyDepth;
+}
+
+void TP050JPDColLi::SelectionChange(TLxColLi *Sender) {
+  TLxColLi::SelectionChange(Sender);
+  Section.ButtonsUpdate(0);
+  Section.MemoPDShow();
+}
+
+bool TP050JPDColLi::EditAllowed() { return LineSelected() >= 0; }
+
+void TP050JPDColLi::ItemAdd() { Section.LineRun(-1); }
+
+void TP050JPDColLi::ItemEdit() {
+  if (EditAllowed())
+    Section.LineRun(RowSelected());
+}
+
+void TP050JPDColLi::ItemDelete() {
+  if (DeleteAllowed())
+    Section.LineDelete();
+}
+
 // ---- TFormStavka ------------------------------------------------------------------------------
 
 TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year,
@@ -317,6 +397,9 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   BitBtnPDLoad = LxButtonAdd(lines, lineButtons, "BitBtnPDLoad", "&2. Восстановить");
   BitBtnPDAddMonth = LxButtonAdd(lines, lineButtons, "BitBtnPDAddMonth", "&3 По месяцам");
   BitBtnPDLoadAdd = LxButtonAdd(lines, lineButtons, "BitBtnPDLoadAdd", "&4. Присоединить");
+  BitBtnPDAdd = LxButtonAdd(lines, lineButtons, "BitBtnPDAdd", "Добавить");
+  BitBtnPDEdit = LxButtonAdd(lines, lineButtons, "BitBtnPDEdit", "Исправить");
+  BitBtnPDDel = LxButtonAdd(lines, lineButtons, "BitBtnPDDel", "Удалить");
   BitBtnPDJoin = LxButtonAdd(lines, lineButtons, "BitBtnPDJoin", "&7. Объединить",
                              "Объединить однотипные доходы и вычеты");
   BitBtnPDSave = LxButtonAdd(lines, lineButtons, "BitBtnPDSave", "&0. Запомнить");
@@ -336,6 +419,9 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   connect(BitBtnPDAddMonth, &QPushButton::clicked, this, [this] { BitBtnPDAddMonthClick(); });
   connect(BitBtnPDLoadAdd, &QPushButton::clicked, this, [this] { BitBtnPDLoadAddClick(); });
   connect(BitBtnPDJoin, &QPushButton::clicked, this, [this] { BitBtnPDJoinClick(); });
+  connect(BitBtnPDAdd, &QPushButton::clicked, this, [this] { Lines->ItemAdd(); });
+  connect(BitBtnPDEdit, &QPushButton::clicked, this, [this] { Lines->ItemEdit(); });
+  connect(BitBtnPDDel, &QPushButton::clicked, this, [this] { Lines->ItemDelete(); });
   connect(BitBtnPDSave, &QPushButton::clicked, this, [this] { BitBtnPDSaveClick(); });
 
   auto *sums = new QWidget;
@@ -395,20 +481,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
 
-  Lines = std::make_unique<TLxMaster>(panelPD);
-  Lines->OnFill = [this](TLxMaster *, TLxColLi *) { LinesFill(); };
-  Lines->OnAdd = [this](TLxMaster *) { LineRun(-1); };
-  Lines->OnEdit = [this](TLxMaster *) { LineRun(Lines->ColLi->RowSelected()); };
-  Lines->OnDelete = [this](TLxMaster *) {
-    const int row = Lines->ColLi->RowSelected();
-    if (row < 0 || size_t(row) >= FSection.Lines.size() ||
-        MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
-      return;
-    FSection.Lines.erase(FSection.Lines.begin() + row);
-    Lines->Fill();
-    Recount();
-  };
-  Lines->ColLi->OnSelectionChange = [this](TLxColLi *) { MemoPDShow(); };
+  Lines = std::make_unique<TP050JPDColLi>(panelPD, *this);
   Notices = std::make_unique<TLxMaster>(panelUved);
   Notices->OnFill = [this](TLxMaster *, TLxColLi *) { NoticesFill(); };
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
@@ -455,7 +528,7 @@ void TFormStavka::SectionSet(const TSection &Section) {
   TextSet(EditPDTaxRem, FSection.Value("НС%й"));
   BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   FFilling = false;
-  Lines->Fill();
+  LinesFill();
   Notices->Fill();
   Recount();
 }
@@ -540,38 +613,27 @@ void TFormStavka::BitBtnPDAddMonthClick() {
   if (grid.Execute("Добавление доходов и вычетов по месяцам", FSection.RateCode)) {
     const std::vector<TSectionLine> months = grid.Lines();
     FSection.Lines.insert(FSection.Lines.end(), months.begin(), months.end());
-    Lines->Fill();
-    Lines->ColLi->RowSelect(int(FSection.Lines.size()) - 1);
+    LinesFill();
+    Lines->RowSelect(int(FSection.Lines.size()) - 1);
   }
   Recount();
 }
 
 void TFormStavka::LinesFill() {
-  TLxColLi *l = Lines->ColLi;
+  TP050JPDColLi *l = Lines.get();
   l->UpdateBegin();
-  l->ColumnsSet({
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = " 00: Сентябрь ",
-       .HeaderText = "Месяц",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      Amount(20, "Доход"),
-      Amount(30, "Сумма"),
-      Amount(20, "Вычет"),
-      Amount(30, "Сумма"),
-  });
-  l->Clear();
+  l->ColumnsDefine();
   for (const TSectionLine &line : FSection.Lines) {
-    const int32_t m = IntOfStr(line.Month);
-    l->CellAdd(0, m >= 1 && m <= 12 ? StrPadLeft(line.Month, '0', 2) + ": " + MonthNameOfNumber(m)
-                                    : "");
-    l->CellAdd(1, line.IncomeCode);
-    l->CellAdd(2, line.IncomeSum);
-    l->CellAdd(3, line.DeductionCode);
-    l->CellAdd(4, line.DeductionSum);
+    l->CellAdd(1, line.Month);
+    l->CellAdd(2, line.IncomeCode);
+    l->CellAdd(3, line.IncomeSum);
+    l->CellAdd(4, line.DeductionCode);
+    l->CellAdd(5, line.DeductionSum);
     l->RowAdd();
   }
+  l->Sort();
   l->UpdateEnd();
+  l->SelectionChangeCall();
 }
 
 void TFormStavka::NoticesFill() {
@@ -625,8 +687,7 @@ void TFormStavka::LineRun(int Row) {
   TSectionLine line;
   if (Row >= 0)
     line = FSection.Lines[size_t(Row)];
-  else if (const int sel = Lines->ColLi->RowSelected();
-           sel >= 0 && size_t(sel) < FSection.Lines.size()) {
+  else if (const int sel = Lines->RowSelected(); sel >= 0 && size_t(sel) < FSection.Lines.size()) {
     // A new line starts at the month after the one selected.
     line = FSection.Lines[size_t(sel)];
     line.Month = StrOfInt(std::min(12, IntOfStr(line.Month)) + 1);
@@ -640,9 +701,26 @@ void TFormStavka::LineRun(int Row) {
     FSection.Lines[size_t(Row)] = editor.Line();
   else
     FSection.Lines.push_back(editor.Line());
-  Lines->Fill();
-  Lines->ColLi->RowSelect(Row >= 0 ? Row : int(FSection.Lines.size()) - 1);
+  LinesFill();
+  Lines->RowSelect(Row >= 0 ? Row : int(FSection.Lines.size()) - 1);
   Recount();
+}
+
+void TFormStavka::LineDelete() {
+  const int line = Lines->LineSelected(), row = Lines->RowSelected();
+  if (row < 0 || size_t(row) >= FSection.Lines.size() ||
+      MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
+    return;
+  FSection.Lines.erase(FSection.Lines.begin() + row);
+  LinesFill();
+  Lines->LineSelectInRange(line);
+  Recount();
+}
+
+void TFormStavka::ButtonsUpdate(int) {
+  BitBtnPDAdd->setEnabled(Lines->AddAllowed());
+  BitBtnPDEdit->setEnabled(Lines->EditAllowed());
+  BitBtnPDDel->setEnabled(Lines->DeleteAllowed());
 }
 
 void TFormStavka::NoticeRun(int Row) {
@@ -681,7 +759,7 @@ void TFormStavka::NoticeRun(int Row) {
 
 void TFormStavka::MemoPDShow() {
   MemoPD->clear();
-  const int row = Lines->ColLi->RowSelected();
+  const int row = Lines->RowSelected();
   if (row < 0 || size_t(row) >= FSection.Lines.size())
     return;
   const TSectionLine &l = FSection.Lines[size_t(row)];
@@ -697,9 +775,9 @@ void TFormStavka::RememberedAppend() {
     if (r.Rate == FSection.RateCode)
       FSection.Lines.push_back(
           {r.Month, r.IncomeCode, r.IncomeSum, r.DeductionCode, r.DeductionSum});
-  Lines->Fill();
+  LinesFill();
   if (!FSection.Lines.empty())
-    Lines->ColLi->LineSelect(0);
+    Lines->LineSelect(0);
 }
 
 void TFormStavka::BitBtnPDSaveClick() {
@@ -741,7 +819,7 @@ void TFormStavka::BitBtnPDJoinClick() {
     return;
   std::vector<size_t> order;
   for (int i = 0; i < int(FSection.Lines.size()); ++i) {
-    const int row = Lines->ColLi->RowOfLine(i);
+    const int row = Lines->RowOfLine(i);
     order.push_back(row >= 0 && size_t(row) < FSection.Lines.size() ? size_t(row) : size_t(i));
   }
   std::vector<bool> joined(FSection.Lines.size());
@@ -765,7 +843,7 @@ void TFormStavka::BitBtnPDJoinClick() {
   for (size_t r = FSection.Lines.size(); r-- > 0;)
     if (joined[r])
       FSection.Lines.erase(FSection.Lines.begin() + std::ptrdiff_t(r));
-  Lines->Fill();
+  LinesFill();
   Recount();
 }
 
@@ -792,8 +870,8 @@ bool TFormStavka::PageJump(QWidget *Focus) {
   int page = -1;
   QWidget *to = nullptr;
   if (isAny({ButtonPDTax, EditPDTax, EditPDTaxRem}))
-    page = 0, to = Lines->ColLi->ListBox;
-  else if (isAny({MemoPD, Lines->ColLi->ListBox}))
+    page = 0, to = Lines->ListBox;
+  else if (isAny({MemoPD, Lines->ListBox}))
     page = 1, to = Entered("УУ");
   else if (isAny({MemoSum}))
     page = 2, to = Notices->ColLi->ListBox;

@@ -5,6 +5,7 @@
 // section; the caller takes it back on "Принять".
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 
 #include <memory>
@@ -55,7 +56,33 @@ private:
   std::string Rate;
 };
 
+class TFormStavka;
+
+// The lines of a section in their list: the month (sorted by at first, with the row count
+// below), the income code and sum, the deduction code and sum (with their totals). Its keys,
+// like the section window's buttons, add, edit and delete lines through the section window.
+class TP050JPDColLi : public TLxColLi {
+public:
+  TP050JPDColLi(QWidget *Panel, TFormStavka &Section);
+  void ColumnsDefine();
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+  void SelectionChange(TLxColLi *Sender) override;
+  void ItemAdd();
+  void ItemEdit();
+  void ItemDelete();
+  bool AddAllowed() const { return true; }
+  bool EditAllowed();
+  bool DeleteAllowed() { return EditAllowed(); }
+
+private:
+  TFormStavka &Section;
+  int KeyDepth = 0; // a command runs: further keys wait
+};
+
 class TFormStavka : public TLxFormMain {
+  friend class TP050JPDColLi;
+
 public:
   // Year: the document's year, whose 1 January dates the books; Sign: the certificate's sign.
   // Params keep the remembered lines.
@@ -93,14 +120,18 @@ public:
   QTabWidget *PageControl1;
   QLineEdit *EditPDTax, *EditPDTaxRem;
   QPlainTextEdit *MemoPD, *MemoSum, *MemoTax;
-  QPushButton *ButtonPDTax, *BitBtnPDLoad, *BitBtnPDAddMonth, *BitBtnPDLoadAdd, *BitBtnPDJoin,
-      *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
-  std::unique_ptr<TLxMaster> Lines, Notices;
+  QPushButton *ButtonPDTax, *BitBtnPDLoad, *BitBtnPDAddMonth, *BitBtnPDLoadAdd, *BitBtnPDAdd,
+      *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
+  std::unique_ptr<TP050JPDColLi> Lines;
+  std::unique_ptr<TLxMaster> Notices;
   TRefBooksCodes Books;
 
   // The edit of an entered value by its key, and its computed twin (none for the advance).
   QLineEdit *Entered(const std::string &Key) const;
   QLineEdit *ComputedEdit(const std::string &Key) const;
+
+  // The line buttons follow what the lines list allows.
+  void ButtonsUpdate(int ListTag) override;
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
@@ -110,6 +141,7 @@ private:
   void LinesFill();
   void NoticesFill();
   void LineRun(int Row);
+  void LineDelete();
   void NoticeRun(int Row);
   // The names of the selected line's codes.
   void MemoPDShow();

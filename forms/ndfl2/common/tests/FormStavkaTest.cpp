@@ -45,7 +45,7 @@ TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
   User()
       .In("FormStavka")
       .Then([&](QDialog *w) {
-        ClickButton(w, "PanelPDLxMasterBitBtnAdd");
+        ClickButton(w, "BitBtnPDAdd");
         seen["full"] = Text(w, "EditSumFullCalc");
         ClickButton(w, "PanelUvedLxMasterBitBtnAdd");
         Type(w, "EditSumFull", "1003.85");
@@ -248,7 +248,7 @@ TEST_F(FormStavkaTest, JoinOfLinesOfOneKind) {
 TEST_F(FormStavkaTest, PageKeys) {
   TFormStavka form(Globals, Params, "2017", 1);
   form.SectionSet(RateSection("П", {{"5", "2000", "1000.00", "", ""}}));
-  QWidget *lines = form.Lines->ColLi->ListBox, *notices = form.Notices->ColLi->ListBox;
+  QWidget *lines = form.Lines->ListBox, *notices = form.Notices->ColLi->ListBox;
   User().In("FormStavka").Then([&](QDialog *w) {
     const struct {
       int Page;
@@ -324,11 +324,67 @@ TEST_F(FormStavkaTest, MemoOfTheSelectedLine) {
   form.SectionSet(
       RateSection("П", {{"5", "2000", "100.00", "", ""}, {"13", "", "", "126", "5.00"}}));
   const auto memo = [&form](int Row) {
-    form.Lines->ColLi->RowSelect(Row);
+    form.Lines->RowSelect(Row);
     return QtToCp(form.MemoPD->toPlainText());
   };
   EXPECT_EQ(memo(0), "Доход: 2000 - ");
   EXPECT_EQ(memo(1), "Вычет: 126 - ");
+}
+
+// The lines list: sorted by month, a month shown by its name, and its keys and the window's
+// buttons for a selected line only; a deleted line leaves the selection at its place.
+TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"13", "", "", "126", "5.00"},
+                                    {"3", "2000", "100.00", "", ""},
+                                    {"12", "2000", "50.00", "", ""}}));
+  ndfl2::TP050JPDColLi &l = *form.Lines;
+  const auto month = [&l](int Line) {
+    std::string text;
+    l.ItemCellGet(l.ColumnGet(1), l.RowOfLine(Line), "", text);
+    return text;
+  };
+  EXPECT_EQ(month(0) + "|" + month(1) + "|" + month(2), "03: Март|12: Декабрь|");
+  std::vector<std::string> seen;
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        l.LineSelect(-1);
+        seen.push_back(form.BitBtnPDEdit->isEnabled() ? "edit" : "no edit");
+        l.ListBox->setFocus();
+        for (int key : {Qt::Key_Space, Qt::Key_F4, Qt::Key_Delete, Qt::Key_F8})
+          QTest::keyClick(l.ListBox, Qt::Key(key)); // nothing without a line
+        l.LineSelect(1);
+        seen.push_back(form.BitBtnPDEdit->isEnabled() ? "edit" : "no edit");
+        for (int key :
+             {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Space, Qt::Key_F4, Qt::Key_Delete, Qt::Key_F8})
+          QTest::keyClick(l.ListBox, Qt::Key(key));
+        seen.push_back(std::to_string(l.LineSelected()) + " " + month(l.LineSelected()));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Добавление дохода/вычета")
+      .Then([&](QDialog *e) {
+        seen.push_back(QtToCp(static_cast<QComboBox *>(ChildNamed(e, "ComboBoxMonth"))
+                                  ->currentText())); // after December: no month
+        e->done(mrCancel);
+      })
+      .In("Добавление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Исправление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Исправление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel) // Нет
+      .In("Внимание!")
+      .Answer(mrOK);
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "no edit", "edit",
+                      "00 - Нет (для стандартных, социальных, имущественных вычетов)", "1 "}));
+  EXPECT_EQ(form.Section().Lines,
+            (std::vector<ndfl2::TSectionLine>{{"13", "", "", "126", "5.00"},
+                                              {"3", "2000", "100.00", "", ""}}));
 }
 
 } // namespace
