@@ -167,4 +167,41 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
   return c;
 }
 
+TSection SectionFromImport(const TImportSource &Source, const std::vector<TSectionNotice> &Card,
+                           const std::string &RateName, const std::string &RateRemark,
+                           const std::string &Year, const TCodeBooks &Books, int Sign) {
+  TSection s;
+  s.RateCode = Source.RateCode;
+  s.ValueSet("НС%", RateName);
+  s.ValueSet("НС%й", RateRemark);
+  for (TSectionNotice n : Card) {
+    n.Kind = StrTrim(n.Kind);
+    n.Date = StrTrim(n.Date);
+    const bool inYear = NumStrCompareSigned(StrLeft(n.Date, 4), Year) <= 0;
+    if (inYear && (n.Kind == "3" || ((n.Kind == "1" || n.Kind == "2") && s.RateCode == "П")))
+      s.Notices.push_back(n);
+  }
+  s.Lines = Source.Lines;
+  for (const auto &[code, sum] : Source.NoMonth)
+    s.Lines.push_back({"13", "", "", code, sum});
+  // Each entered value takes its computed one, the later ones computed after the earlier.
+  const std::pair<const char *, std::string TSectionComputed::*> taken[] = {
+      {"УУ", &TSectionComputed::Full},     {"СИУс", &TSectionComputed::Std},
+      {"СИУц", &TSectionComputed::Social}, {"СИУи", &TSectionComputed::House},
+      {"СИУп", &TSectionComputed::Other},  {"УО", &TSectionComputed::Taxable},
+      {"НИ", &TSectionComputed::TaxCount}};
+  for (const auto &[key, computed] : taken)
+    s.ValueSet(key, SectionRecount(s, Books, Sign).*computed);
+  const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(Text)); };
+  if (!Source.TaxCount.empty())
+    s.ValueSet("НИ", whole(Source.TaxCount));
+  const std::string advance = whole(Source.Advance);
+  s.ValueSet("НА", NumStrCompareSigned(s.Value("НИ"), advance) < 0 ? s.Value("НИ") : advance);
+  s.ValueSet("НУ", whole(Source.Withheld));
+  s.ValueSet("НП", Source.Withheld.empty() ? "0" : whole(Source.Withheld));
+  for (const char *key : {"НД-", "НД+"})
+    s.ValueSet(key, "0");
+  return s;
+}
+
 } // namespace ndfl2

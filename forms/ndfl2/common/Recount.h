@@ -78,4 +78,22 @@ std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
 // sign (the December notes are written for signs 1 and 3, the agent and its successor).
 TSectionComputed SectionRecount(const TSection &Section, const TCodeBooks &Books, int Sign);
 
+// What the payroll import hands over for one rate of a person: the monthly lines, the
+// deductions without month (code and sum) and the tax figures.
+struct TImportSource {
+  std::string RateCode;
+  std::vector<TSectionLine> Lines;
+  std::vector<std::pair<std::string, std::string>> NoMonth;
+  std::string TaxCount, Advance, Withheld;
+};
+
+// The section an imported certificate gets for one rate (RateName and RateRemark from the
+// rates book): the payroll card's notifications that fit the rate and the year (property and
+// social ones for the resident rate only, none dated after Year), the lines, every entered sum
+// its computed value in turn, and the tax figures of the import, the advance payments never
+// above the tax.
+TSection SectionFromImport(const TImportSource &Source, const std::vector<TSectionNotice> &Card,
+                           const std::string &RateName, const std::string &RateRemark,
+                           const std::string &Year, const TCodeBooks &Books, int Sign);
+
 } // namespace ndfl2
