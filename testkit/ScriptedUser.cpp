@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #ifndef TOLM_TEST_OUTPUT
@@ -140,6 +141,13 @@ void TypeInto(QWidget *parent, const std::string &name, const std::string &text)
     e->setText(CpToQt(text));
   else
     ADD_FAILURE() << name << " is not an edit";
+}
+
+std::string BoxText(QWidget *box) {
+  auto *label = box->findChild<QLabel *>(QStringLiteral("Label1"));
+  std::string text = label ? QtToCp(label->text()) : std::string();
+  std::replace(text.begin(), text.end(), '\n', '\r');
+  return text;
 }
 
 std::string LabelText(QWidget *parent, const std::string &name) {

@@ -58,5 +58,7 @@ void ClickButton(QWidget *parent, const std::string &name);
 void TypeInto(QWidget *parent, const std::string &name, const std::string &cp1251Text);
 // The text of a label child (cp1251).
 std::string LabelText(QWidget *parent, const std::string &name);
+// The text of a message box (cp1251), its line breaks "\r" as the system writes them.
+std::string BoxText(QWidget *box);
 // Saves a picture of a window into the test-output folder, answering the file name.
 std::string SaveScreenshot(QWidget *window, const std::string &name);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,11 +17,59 @@
 
 TLxForm::TLxForm(QWidget *Owner) : QDialog(Owner) {}
 
-TLxForm::~TLxForm() { Code.clear(); }
+TLxForm::~TLxForm() {
+  delete FKeyPreview;
+  Code.clear();
+}
 
 void TLxForm::ButtonsUpdate(int) {}
 
 void TLxForm::reject() { done(mrCancel); }
+
+namespace {
+
+// The application's key presses for the controls of one window, handed to the window first.
+class TLxKeyPreviewHook : public QObject {
+public:
+  TLxKeyPreviewHook(TLxForm *Form, std::function<bool(QWidget *, QKeyEvent *)> Preview)
+      : QObject(Form), Form(Form), Preview(std::move(Preview)) {
+    qApp->installEventFilter(this);
+  }
+  ~TLxKeyPreviewHook() override { qApp->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
+      return false;
+    auto *control = static_cast<QWidget *>(Watched);
+    return control->window() == Form && Preview(control, static_cast<QKeyEvent *>(Event));
+  }
+
+private:
+  TLxForm *Form;
+  std::function<bool(QWidget *, QKeyEvent *)> Preview;
+};
+
+} // namespace
+
+void TLxForm::KeyPreviewEnable() {
+  if (!FKeyPreview && qApp)
+    FKeyPreview = new TLxKeyPreviewHook(
+        this, [this](QWidget *Control, QKeyEvent *Event) { return KeyPreview(Control, Event); });
+}
+
+bool TLxForm::KeyPreview(QWidget *, QKeyEvent *) { return false; }
+
+void TLxForm::FocusRelease() {
+  if (QWidget *f = focusWidget())
+    f->clearFocus();
+}
+
+void TLxForm::FocusNext(QWidget *Control) {
+  if (Control && Control != this && !Control->hasFocus())
+    Control->setFocus(Qt::OtherFocusReason);
+  focusNextChild();
+}
 
 TLxApplicationEvents::TLxApplicationEvents(QObject *Owner) : QObject(Owner) {
   setObjectName(QStringLiteral("ApplicationEventsLx"));
@@ -103,6 +152,11 @@ void TLxFormMain::resizeEvent(QResizeEvent *event) {
   TLxForm::resizeEvent(event);
   const int h = StatusBarLx->sizeHint().height();
   StatusBarLx->setGeometry(0, height() - h, width(), h);
+}
+
+bool KeyTyped(const QKeyEvent *Event, char Key) {
+  return Event->text() == QString(QLatin1Char(Key)) &&
+         !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 void HintSet(QWidget *control, const std::string &hint) {

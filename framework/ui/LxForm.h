@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QPixmap;
 class QLayout;
 class QPushButton;
@@ -26,9 +27,24 @@ public:
   // Card list views call it after each change of selection, with the list's tag.
   virtual void ButtonsUpdate(int ListTag);
 
+  // From now on the window sees every key pressed in its controls before they do: KeyPreview
+  // gets the control and the key and answers true when it took the key.
+  void KeyPreviewEnable();
+
 protected:
   // Esc and the window frame answer Cancel, the platform's result for a window closed so.
   void reject() override;
+  // A key that a control did not take goes on to its parents and is previewed again there,
+  // so a preview that leaves a key must leave everything as it found it.
+  virtual bool KeyPreview(QWidget *Control, QKeyEvent *Event);
+  // The focus to the control after Control in tab order.
+  void FocusNext(QWidget *Control);
+  // The control with the focus leaves it; a destructor calls it first, while every control
+  // that the leave handlers touch is still there.
+  void FocusRelease();
+
+private:
+  QObject *FKeyPreview = nullptr;
 };
 
 // Hands the application's hint (the status tip of the control under the mouse) to OnHint.
@@ -69,6 +85,9 @@ extern const std::vector<std::string> LxFormFontNames;
 std::string LxFormFontChoose(const std::vector<std::string> &installed);
 // Gives a window that font, 8 points and bold; it keeps its own when none is installed.
 void LxFormFontSet(QWidget *form);
+
+// Whether the key press types Key (no Ctrl or Alt held), as a preview tells its keys apart.
+bool KeyTyped(const QKeyEvent *Event, char Key);
 
 // Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.
 void HintSet(QWidget *control, const std::string &hint);

@@ -97,9 +97,15 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
-        .Then([](QDialog *e) {
+        .Then([&](QDialog *e) {
           TypeInto(e, "EditNumber", "1");
           TypeInto(e, "EditName", "Иванов");
+          // "+" moves on instead of being typed.
+          QWidget *name = ChildNamed(e, "EditName");
+          name->setFocus();
+          QTest::keyClicks(name, QStringLiteral("+"));
+          seen["plus"] = QtToCp(static_cast<QLineEdit *>(name)->text()) +
+                         (e->focusWidget() == name ? " stays" : " moved");
           TypeInto(e, "EditName1", "Иван");
           TypeInto(e, "EditName2", "Иванович");
           ClickButton(e, "PanelStavLxMasterBitBtnAdd");
@@ -109,8 +115,10 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         .Then([&](QDialog *s) {
           ClickButton(s, "ButtonPDTax");
           seen["rate"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(s, "EditPDTax"))->text());
-          ClickButton(s, "PanelPDLxMasterBitBtnAdd");
+          ClickButton(s, "BitBtnPDAdd");
           ClickButton(s, "BitBtnPDAddMonth");
+          seen["memo"] =
+              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(s, "MemoPD"))->toPlainText());
           ClickButton(s, "PanelUvedLxMasterBitBtnAdd");
           for (const auto &[edit, text] :
                {std::pair<const char *, const char *>{"EditSumFull", "13000.00"},
@@ -126,11 +134,19 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           TypeInto(d, "EditSearch", "П");
           ClickButton(d, "BitBtnOK");
         })
+        // The income code from the reference books' chooser of the rate's codes.
         .In("FormP050JPDJ")
-        .Then([](QDialog *l) {
-          TypeInto(l, "EditPro", "2000");
+        .Then([&](QDialog *l) {
+          ClickButton(l, "ButtonPro");
+          seen["pro"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditPro"))->text()) + " " +
+                        QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditProInfo"))->text());
           TypeInto(l, "EditProSum", "1000.00");
           ClickButton(l, "BitBtnOK");
+        })
+        .In("Виды доходов...")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditSearch", "2000");
+          ClickButton(d, "BitBtnOK");
         })
         // A salary of 1000.00 in every month of the year, by the grid's function.
         .In("FormP050JM12")
@@ -170,6 +186,12 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
   EXPECT_EQ(seen["rate"], "13");
+  EXPECT_EQ(seen["plus"], "Иванов moved");
+  const std::string salary = "Вознаграждение, получаемое налогоплательщиком за выполнение "
+                             "трудовых или иных обязанностей, выполненную работу, оказанную "
+                             "услугу, совершение действия";
+  EXPECT_EQ(seen["pro"], "2000 " + salary);
+  EXPECT_EQ(seen["memo"], "Доход: 2000 - " + salary);
   EXPECT_EQ(seen["tax"], "1690");
   EXPECT_NE(seen["warnings"].find("Не указан код документа"), std::string::npos)
       << seen["warnings"];

@@ -253,6 +253,7 @@ TFormI050Job::TFormI050Job(kit::THost &Host, ndfl2::TI050Use &Params, const std:
     : Fields(this), Host(Host), Globals(Host.GlobalsAs<ndfl2::THeadVarNdfl2>()), Params(Params),
       Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Claim, Host.Globals().FirmRef) {
   setObjectName(QStringLiteral("FormI050Job"));
+  KeyPreviewEnable();
   setWindowTitle(CpToQt(Caption));
   QFont bold = font();
   bold.setBold(true);
@@ -716,10 +717,10 @@ void TFormI050Job::BitBtnRemClick() {
                  "   информация об адресе."});
 }
 
-void TFormI050Job::keyPressEvent(QKeyEvent *Event) {
+bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
   // "+" moves on as Tab does, across the pages at their ends.
-  if (Event->text() == QStringLiteral("+")) {
-    QWidget *focus = focusWidget();
+  if (KeyTyped(Event, '+')) {
+    QWidget *focus = Control;
     if (focus == Edit("EditReestr")) {
       PageControlMain->setCurrentWidget(TabSheetProperty);
       Fields.Find("RadioGroupFace")->Control->setFocus();
@@ -727,10 +728,10 @@ void TFormI050Job::keyPressEvent(QKeyEvent *Event) {
       PageControlMain->setCurrentWidget(TabSheetMain);
       Edit("EditFNSA")->setFocus();
     } else
-      focusNextChild();
-    return;
+      FocusNext(Control);
+    return true;
   }
-  TLxFormMain::keyPressEvent(Event);
+  return false;
 }
 
 } // namespace incomecert17a

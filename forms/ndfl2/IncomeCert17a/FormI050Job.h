@@ -66,7 +66,7 @@ public:
   std::string CodeOf(const char *Combo);
 
 protected:
-  void keyPressEvent(QKeyEvent *Event) override;
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
   void ToControls();

@@ -195,6 +195,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TP0
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
   SectionList->Fill();
+  KeyPreviewEnable();
 }
 
 TFormP050Job::~TFormP050Job() = default;
@@ -240,8 +241,8 @@ void TFormP050Job::SectionsFill() {
 void TFormP050Job::SectionRun(int Row) {
   if (Row >= int(Sections.size()))
     return;
-  ndfl2::TFormStavka section(Globals, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
-                             this);
+  ndfl2::TFormStavka section(Globals, Params, Host.Globals().Year,
+                             Combo("ComboBoxPr")->currentIndex() + 1, this);
   if (Row >= 0)
     section.SectionSet(Sections[size_t(Row)]);
   if (!section.Execute())
@@ -366,7 +367,6 @@ void TFormP050Job::ButtonCitizenClick() {
 }
 
 void TFormP050Job::BitBtnMainSaveClick() {
-  Params.ParamsLoad();
   const std::pair<const char *, std::string> values[] = {
       {"ХФФ", TextTrimmedOf(Edit("EditName"))},
       {"ХФИ", TextTrimmedOf(Edit("EditName1"))},
@@ -379,9 +379,10 @@ void TFormP050Job::BitBtnMainSaveClick() {
       {"ХФС", StrOfInt(Combo("ComboBoxStatus")->currentIndex())},
       {"ХФГ", CitizenCode},
       {"ХЖС", ResidenceCountry}};
-  for (const auto &[key, value] : values)
-    Params.Set(key, value);
-  if (Params.ParamsSave())
+  if (Params.ParamsChange([&] {
+        for (const auto &[key, value] : values)
+          Params.Set(key, value);
+      }))
     MsgOK("Сообщение", "\rОсновные сведения запомнены!\r", "OK");
   else
     MsgCancel("Сообщение", "\rОсновные сведения НЕ запомнены!\r", "Отмена");
@@ -701,13 +702,12 @@ void TFormP050Job::BitBtnOKClick() {
     done(1);
 }
 
-void TFormP050Job::keyPressEvent(QKeyEvent *Event) {
-  // "+" moves to the next field, as the form has always done.
-  if (Event->text() == QStringLiteral("+")) {
-    focusNextChild();
-    return;
-  }
-  ndfl2::TP050Editor::keyPressEvent(Event);
+bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  // "+" moves to the next field instead of being typed.
+  if (!KeyTyped(Event, '+'))
+    return false;
+  FocusNext(Control);
+  return true;
 }
 
 } // namespace incomecert17a

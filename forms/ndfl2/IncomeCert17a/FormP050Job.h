@@ -79,7 +79,7 @@ public:
   QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }
 
 protected:
-  void keyPressEvent(QKeyEvent *Event) override;
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
   std::string DocBook() const;

@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/FormP050JM12.h"
 
+#include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -11,9 +12,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace ndfl2 {
 
@@ -36,62 +39,123 @@ bool Back(QWidget *Focus, const std::string &Text, bool Ask) {
   return back;
 }
 
+const char Separator = '\\';
+
 } // namespace
 
-TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, QWidget *Owner)
-    : TLxFormMain(Owner), Books(Books) {
+std::string GridText(const std::string &Rate, const std::string &IncomeCode,
+                     const std::string &DeductionCode, const std::vector<std::string> &Sums) {
+  std::string text(1, Separator);
+  for (const std::string *f : {&Rate, &IncomeCode, &DeductionCode})
+    text += *f + Separator;
+  for (const std::string &sum : Sums)
+    text += sum + Separator;
+  return text;
+}
+
+std::vector<std::string> GridFields(const std::string &Text) {
+  std::vector<std::string> fields;
+  if (Text.empty())
+    return fields;
+  std::string rest = Text.substr(1), field;
+  while (!rest.empty()) {
+    StrSplitChar(field, rest, Text[0]);
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner)
+    : TLxFormMain(Owner), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JM12"));
   auto *grid = new QGridLayout(this);
+  ButtonPro = LxButtonMake(this, "ButtonPro", "Доход", "");
+  ButtonDed = LxButtonMake(this, "ButtonDed", "Вычет", "");
   EditPro = EditOf(this, "EditPro");
   EditDed = EditOf(this, "EditDed");
+  EditProInfo = EditOf(this, "EditProInfo");
+  EditDedInfo = EditOf(this, "EditDedInfo");
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
-  grid->addWidget(new QLabel(CpToQt("Доход"), this), 0, 0);
-  grid->addWidget(EditPro, 0, 1);
-  grid->addWidget(new QLabel(CpToQt("Вычет"), this), 0, 2);
-  grid->addWidget(EditDed, 0, 3);
+  grid->addWidget(new QLabel(CpToQt(" &3. Коды "), this), 0, 0);
+  grid->addWidget(ButtonPro, 1, 0);
+  grid->addWidget(EditPro, 1, 1);
+  grid->addWidget(EditProInfo, 1, 2, 1, 2);
+  grid->addWidget(ButtonDed, 2, 0);
+  grid->addWidget(EditDed, 2, 1);
+  grid->addWidget(EditDedInfo, 2, 2, 1, 2);
+  const int first = 3;
   for (int m = 0; m < 12; ++m) {
-    grid->addWidget(new QLabel(CpToQt(MonthNameOfNumber(m + 1)), this), m + 1, 0);
+    grid->addWidget(new QLabel(CpToQt(MonthNameOfNumber(m + 1)), this), first + m, 0);
     EditProSum[size_t(m)] = EditOf(this, "EditProSum" + StrOfInt(m + 1));
     EditDedSum[size_t(m)] = EditOf(this, "EditDedSum" + StrOfInt(m + 1));
-    grid->addWidget(EditProSum[size_t(m)], m + 1, 1);
-    grid->addWidget(EditDedSum[size_t(m)], m + 1, 3);
+    HintSet(EditProSum[size_t(m)], "Сумма дохода за месяц");
+    HintSet(EditDedSum[size_t(m)], "Сумма вычета за месяц");
+    grid->addWidget(EditProSum[size_t(m)], first + m, 1);
+    grid->addWidget(EditDedSum[size_t(m)], first + m, 3);
+  }
+  // Tab goes down the income months, then down the deduction months.
+  for (size_t m = 1; m < 12; ++m) {
+    setTabOrder(EditProSum[m - 1], EditProSum[m]);
+    setTabOrder(EditDedSum[m - 1], EditDedSum[m]);
   }
   EditProSumResult = EditOf(this, "EditProSumResult");
   EditDedSumResult = EditOf(this, "EditDedSumResult");
-  grid->addWidget(new QLabel(CpToQt("ИТОГО"), this), 13, 0);
-  grid->addWidget(EditProSumResult, 13, 1);
-  grid->addWidget(EditDedSumResult, 13, 3);
+  HintSet(EditProSumResult, "Сумма дохода всего");
+  HintSet(EditDedSumResult, "Сумма вычета всего");
+  grid->addWidget(new QLabel(CpToQt("ИТОГО"), this), first + 12, 0);
+  grid->addWidget(EditProSumResult, first + 12, 1);
+  grid->addWidget(EditDedSumResult, first + 12, 3);
+  const char *const legend[] = {"* (знак \"умножить\")", "повтор суммы предыдущего месяца",
+                                "/ (знак \"разделить\") (только для \"вычета\")",
+                                "повтор суммы дохода этого же месяца"};
+  for (int i = 0; i < 4; ++i) {
+    auto *l = new QLabel(CpToQt(legend[i]), this);
+    l->setObjectName(QStringLiteral("LabelSumRem%1").arg(i));
+    grid->addWidget(l, first + 13 + i / 2, (i % 2) * 2, 1, 2);
+  }
   EditFun = EditOf(this, "EditFun");
-  grid->addWidget(EditFun, 14, 0);
+  HintSet(EditFun, "Число-значение, используемая в дополнительных функциях");
+  grid->addWidget(EditFun, first + 15, 0);
   auto *fun = new QHBoxLayout;
   BitBtnFunSet = LxButtonAdd(this, fun, "BitBtnFunSet", "Установить");
   BitBtnFunAdd = LxButtonAdd(this, fun, "BitBtnFunAdd", "Прибавить");
   BitBtnFunMul = LxButtonAdd(this, fun, "BitBtnFunMul", "Умножить");
-  grid->addLayout(fun, 14, 1, 1, 3);
+  grid->addLayout(fun, first + 15, 1, 1, 3);
+  auto *memory = new QHBoxLayout;
+  BitBtnLoad = LxButtonAdd(this, memory, "BitBtnLoad", "&1. Восстановить значения");
+  BitBtnSave = LxButtonAdd(this, memory, "BitBtnSave", "&0. Запомнить значения");
+  grid->addLayout(memory, first + 16, 0, 1, 4);
   auto *down = new QHBoxLayout;
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить",
                          "Завершить и сохранить суммы доходов и вычетов в таблице");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить",
                              "Отказаться от ввода доходов и вычетов по месяцам");
-  grid->addLayout(down, 15, 0, 1, 4);
-  for (QLineEdit *e : {EditProSumResult, EditDedSumResult})
+  grid->addLayout(down, first + 17, 0, 1, 4);
+  for (QLineEdit *e : {EditProSumResult, EditDedSumResult, EditProInfo, EditDedInfo})
     e->setReadOnly(true);
   for (QLineEdit *e : {EditPro, EditDed})
     EditKeyPressSet(e, EditKeyDigits);
   EditKeyPressSet(EditFun, EditKeyDecimal);
-  EditExitSet(EditPro, [](QWidget *E) { TextSet(E, CodeNormalize(TextOf(E), 4)); });
-  EditExitSet(EditDed, [](QWidget *E) { TextSet(E, CodeNormalize(TextOf(E), 3)); });
+  EditExitSet(EditPro, [this](QWidget *) { CodeExit(true); });
+  EditExitSet(EditDed, [this](QWidget *) { CodeExit(false); });
   for (int m = 0; m < 12; ++m)
     for (QLineEdit *e : {EditProSum[size_t(m)], EditDedSum[size_t(m)]}) {
       e->setText(QString::fromLatin1(Zero));
       EditKeyPressSet(e, EditKeyAmount);
-      EditExitSet(e, EditAmountNormalize);
+      EditExitSet(e, [this](QWidget *E) {
+        EditAmountNormalize(E);
+        TotalsRecalc();
+      });
       connect(e, &QLineEdit::textChanged, this, [this] { TotalsRecalc(); });
     }
   connect(EditPro, &QLineEdit::textChanged, this, [this] { ProStateUpdate(); });
-  connect(EditDed, &QLineEdit::textChanged, this, [this] { ProStateUpdate(); });
+  connect(EditDed, &QLineEdit::textChanged, this, [this] { DedStateUpdate(); });
+  connect(ButtonPro, &QPushButton::clicked, this, [this] { ButtonProClick(); });
+  connect(ButtonDed, &QPushButton::clicked, this, [this] { ButtonDedClick(); });
+  connect(BitBtnSave, &QPushButton::clicked, this, [this] { BitBtnSaveClick(); });
+  connect(BitBtnLoad, &QPushButton::clicked, this, [this] { BitBtnLoadClick(); });
   connect(EditFun, &QLineEdit::textChanged, this, [this] {
     for (QPushButton *b : {BitBtnFunSet, BitBtnFunAdd, BitBtnFunMul})
       b->setEnabled(!EditFun->text().isEmpty());
@@ -105,31 +169,166 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, QWidget *Owner)
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   ProStateUpdate();
+  KeyPreviewEnable();
 }
+
+TFormP050JM12::~TFormP050JM12() { FocusRelease(); }
 
 bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
   Rate = RateCode;
   ProStateUpdate();
+  ButtonPro->setFocus();
   return UiModalShow(this) == 1;
 }
 
 void TFormP050JM12::ProStateUpdate() {
   const bool income = IntOfStr(TextOf(EditPro)) != 0;
-  const bool deduction = income && IntOfStr(TextOf(EditDed)) != 0;
-  for (size_t m = 0; m < 12; ++m) {
-    EditProSum[m]->setEnabled(income);
-    EditDedSum[m]->setEnabled(deduction);
-    if (!income && EditProSum[m]->text() != QString::fromLatin1(Zero))
-      EditProSum[m]->setText(QString::fromLatin1(Zero));
-    if (!deduction && EditDedSum[m]->text() != QString::fromLatin1(Zero))
-      EditDedSum[m]->setText(QString::fromLatin1(Zero));
+  for (QLineEdit *e : EditProSum) {
+    e->setEnabled(income);
+    if (!income && e->text() != QString::fromLatin1(Zero))
+      e->setText(QString::fromLatin1(Zero));
   }
-  for (QWidget *w : {static_cast<QWidget *>(EditDed), static_cast<QWidget *>(EditFun)})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{EditProSumResult, EditFun, ButtonDed, EditDed, EditDedInfo})
     w->setEnabled(income);
   for (QPushButton *b : {BitBtnFunSet, BitBtnFunAdd, BitBtnFunMul})
     b->setEnabled(income && !EditFun->text().isEmpty());
+  DedStateUpdate();
+}
+
+void TFormP050JM12::DedStateUpdate() {
+  const bool deduction = ButtonDed->isEnabled() && IntOfStr(TextOf(EditDed)) != 0;
+  for (QLineEdit *e : EditDedSum) {
+    e->setEnabled(deduction);
+    if (!deduction && e->text() != QString::fromLatin1(Zero))
+      e->setText(QString::fromLatin1(Zero));
+  }
+  EditDedSumResult->setEnabled(deduction);
   TotalsRecalc();
+}
+
+void TFormP050JM12::CodeExit(bool Income) {
+  QLineEdit *code = Income ? EditPro : EditDed;
+  TextSet(code, CodeNormalize(TextOf(code), Income ? 4 : 3));
+  TextSet(Income ? EditProInfo : EditDedInfo,
+          Income ? Books.IncomeName(TextOf(code)) : Books.DeductionName(TextOf(code)));
+}
+
+bool IncomeCodePick(const TCodeBooks &Books, const std::string &Rate, QLineEdit *Pro,
+                    QLineEdit *ProInfo, const QLineEdit *Ded) {
+  const std::string before = TextTrim(Pro);
+  std::string code = before;
+  if (!Books.IncomeChoose("Виды доходов...", Rate, code))
+    return false;
+  TextSet(Pro, code);
+  TextSet(ProInfo, Books.IncomeName(code));
+  if (!before.empty() && before != code && !TextTrimmedOf(Ded).empty())
+    MsgOK("Внимание!",
+          "\rКод дохода изменен!\rКод дохода и вычета могут\rне соответствовать друг "
+          "другу.\r\rПроверьте вычет.\r",
+          "OK");
+  return true;
+}
+
+bool DeductionCodePick(const TCodeBooks &Books, const std::string &Rate, const std::string &Filter,
+                       QLineEdit *Ded, QLineEdit *DedInfo) {
+  std::string code = TextTrim(Ded);
+  if (!Books.DeductionChoose("Виды вычетов...", Rate, Filter, code))
+    return false;
+  TextSet(Ded, code);
+  TextSet(DedInfo, Books.DeductionName(code));
+  return true;
+}
+
+std::string DeductionFilterOf(const TCodeBooks &Books, const std::string &IncomeCode) {
+  const std::string red = Books.IncomeReduction(CodeNormalize(IncomeCode, 4));
+  return red.empty() ? "?" : red;
+}
+
+void TFormP050JM12::ButtonProClick() {
+  IncomeCodePick(Books, Rate, EditPro, EditProInfo, EditDed);
+  ButtonDed->setFocus();
+}
+
+void TFormP050JM12::ButtonDedClick() {
+  if (DeductionCodePick(Books, Rate, DeductionFilterOf(Books, TextOf(EditPro)), EditDed,
+                        EditDedInfo))
+    EditProSum[0]->setFocus();
+}
+
+void TFormP050JM12::BitBtnSaveClick() {
+  if (!ValuesCheck())
+    return;
+  const bool saved = Params.ParamsChange([this] {
+    const auto same =
+        std::find_if(Params.Grids.begin(), Params.Grids.end(), [this](const std::string &G) {
+          const std::vector<std::string> f = GridFields(G);
+          return !f.empty() && f[0] == Rate;
+        });
+    if (same != Params.Grids.end())
+      Params.Grids.erase(same);
+    std::vector<std::string> sums;
+    for (size_t m = 0; m < 12; ++m) {
+      sums.push_back(TextOf(EditProSum[m]));
+      sums.push_back(TextOf(EditDedSum[m]));
+    }
+    Params.Grids.push_back(GridText(Rate, TextOf(EditPro), TextOf(EditDed), sums));
+  });
+  if (saved)
+    MsgOK("Сообщение", "\rСуммы доходов и вычетов по месяцам запомнены!\r", "OK");
+  else
+    MsgCancel("Сообщение", "\rСуммы доходов и вычетов по месяцам НЕ запомнены!\r", "Отмена");
+}
+
+void TFormP050JM12::BitBtnLoadClick() {
+  for (const std::string &g : Params.Grids) {
+    const std::vector<std::string> f = GridFields(g);
+    if (f.empty() || f[0] != Rate)
+      continue;
+    const auto field = [&f](size_t I) { return I < f.size() ? f[I] : std::string(); };
+    TextSet(EditPro, field(1));
+    TextSet(EditDed, field(2));
+    for (size_t m = 0; m < 12; ++m) {
+      TextSet(EditProSum[m], field(3 + 2 * m));
+      TextSet(EditDedSum[m], field(4 + 2 * m));
+      EditAmountNormalize(EditProSum[m]);
+      EditAmountNormalize(EditDedSum[m]);
+    }
+    CodeExit(true);
+    CodeExit(false);
+    ProStateUpdate();
+    break;
+  }
+  if (EditProSum[0]->isEnabled())
+    EditProSum[0]->setFocus();
+}
+
+bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  if (KeyTyped(Event, '+')) {
+    FocusNext(Control);
+    return true;
+  }
+  const bool star = KeyTyped(Event, '*'), slash = KeyTyped(Event, '/');
+  if (!star && !slash)
+    return false;
+  for (size_t m = 0; m < 12; ++m) {
+    const bool income = Control == EditProSum[m], deduction = Control == EditDedSum[m];
+    if (!income && !deduction)
+      continue;
+    // "*" repeats the month before (nothing in January); "/" takes the month's income.
+    QLineEdit *from = nullptr;
+    if (star && m > 0)
+      from = income ? EditProSum[m - 1] : EditDedSum[m - 1];
+    else if (slash && deduction)
+      from = EditProSum[m];
+    if (from) {
+      TextSet(Control, TextOf(from));
+      FocusNext(Control);
+    }
+    return star || deduction;
+  }
+  return false;
 }
 
 void TFormP050JM12::TotalsRecalc() {
@@ -171,11 +370,11 @@ bool TFormP050JM12::ValuesCheck() {
   TotalsRecalc();
   const std::string pro = TextOf(EditPro), ded = TextOf(EditDed);
   if (pro.empty())
-    return !Back(EditPro,
+    return !Back(ButtonPro,
                  "\rНе указан код дохода!\r\rУкажите код или выберите его из справочника.\r",
                  false);
   for (const TLineFinding &f : CodeFindings(pro, ded, Rate, Books))
-    if (Back(std::string(f.Focus) == "ButtonPro" ? EditPro : EditDed, f.Text, f.Ask))
+    if (Back(std::string(f.Focus) == "ButtonPro" ? ButtonPro : ButtonDed, f.Text, f.Ask))
       return false;
   for (QLineEdit *e : EditProSum)
     if (StrLeft(TextOf(e), 1) == "-" &&

@@ -14,9 +14,32 @@ class QLineEdit;
 
 namespace ndfl2 {
 
+class TI050Use;
+
+// A remembered grid as the report parameters keep it, one per rate: "\" before the rate
+// code, then each field followed by "\": the two codes and the income and deduction sums of
+// January to December.
+std::string GridText(const std::string &Rate, const std::string &IncomeCode,
+                     const std::string &DeductionCode, const std::vector<std::string> &Sums);
+// The fields of a remembered grid, the rate code first; a text splits at its own first
+// character.
+std::vector<std::string> GridFields(const std::string &Text);
+
+// The code pickers of a line and of the grid. The income codes of Rate: the chosen one and its
+// name into Pro and ProInfo, and a changed code while a deduction is present asks to check it.
+bool IncomeCodePick(const TCodeBooks &Books, const std::string &Rate, QLineEdit *Pro,
+                    QLineEdit *ProInfo, const QLineEdit *Ded);
+// The deduction codes of Rate whose classes hold a letter of Filter: into Ded and DedInfo.
+bool DeductionCodePick(const TCodeBooks &Books, const std::string &Rate, const std::string &Filter,
+                       QLineEdit *Ded, QLineEdit *DedInfo);
+// The classes of the deductions that may go with an income: its reduction attribute, "?"
+// (none of them) when it has none.
+std::string DeductionFilterOf(const TCodeBooks &Books, const std::string &IncomeCode);
+
 class TFormP050JM12 : public TLxFormMain {
 public:
-  explicit TFormP050JM12(const TCodeBooks &Books, QWidget *Owner = nullptr);
+  TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner = nullptr);
+  ~TFormP050JM12() override;
 
   bool Execute(const std::string &Caption, const std::string &Rate);
   bool ValuesCheck();
@@ -29,14 +52,27 @@ public:
   void FunMul();
   // The lines of the months that hold a sum of a present code.
   std::vector<TSectionLine> Lines() const;
+  void ButtonProClick();
+  void ButtonDedClick();
+  // The grid of the rate: remembered after the checks, restored from what the parameters hold.
+  void BitBtnSaveClick();
+  void BitBtnLoadClick();
 
-  QLineEdit *EditPro, *EditDed, *EditFun, *EditProSumResult, *EditDedSumResult;
+  QLineEdit *EditPro, *EditProInfo, *EditDed, *EditDedInfo, *EditFun, *EditProSumResult,
+      *EditDedSumResult;
   std::array<QLineEdit *, 12> EditProSum, EditDedSum;
-  QPushButton *BitBtnFunSet, *BitBtnFunAdd, *BitBtnFunMul, *BitBtnOK, *BitBtnCancel;
+  QPushButton *ButtonPro, *ButtonDed, *BitBtnFunSet, *BitBtnFunAdd, *BitBtnFunMul, *BitBtnLoad,
+      *BitBtnSave, *BitBtnOK, *BitBtnCancel;
+
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
   void Fun(long double (*Of)(long double Value, long double F));
+  void DedStateUpdate();
+  void CodeExit(bool Income);
   const TCodeBooks &Books;
+  TI050Use &Params;
   std::string Rate;
 };
 

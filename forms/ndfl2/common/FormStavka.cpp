@@ -3,6 +3,7 @@
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormStavUved.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -14,15 +15,20 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 namespace ndfl2 {
 
@@ -43,13 +49,15 @@ const char *const MonthItems[] = {"01 - Январь",
                                   "00 - Нет (для стандартных, социальных, имущественных вычетов)"};
 
 // The sums and taxes of the section: key, caption, the entered edit's name, whether it has a
-// computed twin, and whether it is a sum (two decimals) or a tax (whole roubles).
+// computed twin, whether it is a sum (two decimals) or a tax (whole roubles), and whether the
+// section keeps an entered value (the income less the month deductions is only computed).
 struct TValueRow {
   const char *Key, *Caption, *Edit;
-  bool Twin, Sum;
+  bool Twin, Sum, Kept = true;
 };
 const TValueRow ValueRows[] = {
     {"УУ", "Общая сумма дохода", "EditSumFull", true, true},
+    {"Free", "Сумма дохода за минусом скидок (прим. вычетов)", "EditSumFree", true, true, false},
     {"СИУс", "Сумма стандартных вычетов", "EditSumStd", true, true},
     {"СИУц", "Сумма социальных вычетов", "EditSumSocial", true, true},
     {"СИУи", "Сумма имущественных вычетов", "EditSumHouse", true, true},
@@ -63,16 +71,6 @@ const TValueRow ValueRows[] = {
     {"НД+", "Налог, не удержанный налоговым агентом", "EditTaxPlus", true, false},
 };
 
-// A column of codes or sums of the lines, right-aligned, sharing the width by Weight.
-TLxColLiColumn Amount(int Weight, const char *Header) {
-  return {.WidthKind = TLxWidthKind::Weight,
-          .Width = Weight,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = TLxAlign::Right};
-}
-
 QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(CpToQt(Name));
@@ -81,63 +79,110 @@ QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   return e;
 }
 
+// A control or a part of it (a list's or a memo's viewport).
+bool Within(const QWidget *Control, const QWidget *Part) {
+  return Control == Part || Control->isAncestorOf(Part);
+}
+
+QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
+  auto *m = new QPlainTextEdit(Parent);
+  m->setObjectName(QString::fromLatin1(Name));
+  m->setReadOnly(true);
+  return m;
+}
+
 } // namespace
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
-TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, QWidget *Owner)
-    : TLxFormMain(Owner), Books(Books) {
+TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner)
+    : TLxFormMain(Owner), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JPDJ"));
-  auto *layout = new QFormLayout(this);
+  auto *layout = new QGridLayout(this);
+  BitBtnLoad = LxButtonMake(this, "BitBtnLoad", "&1. Восстановить значения", "");
+  layout->addWidget(BitBtnLoad, 0, 0, 1, 3);
   ComboBoxMonth = new QComboBox(this);
   ComboBoxMonth->setObjectName(QStringLiteral("ComboBoxMonth"));
   for (const char *m : MonthItems)
     ComboBoxMonth->addItem(CpToQt(m));
-  auto edit = [this](const char *Name) {
+  layout->addWidget(new QLabel(CpToQt("&6. Месяц"), this), 1, 0);
+  layout->addWidget(ComboBoxMonth, 1, 1, 1, 2);
+  auto edit = [this](const char *Name, bool ReadOnly) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
+    e->setReadOnly(ReadOnly);
     return e;
   };
-  EditPro = edit("EditPro");
-  EditProSum = edit("EditProSum");
-  EditDed = edit("EditDed");
-  EditDedSum = edit("EditDedSum");
+  ButtonPro = LxButtonMake(this, "ButtonPro", "&2. Код", "");
+  EditPro = edit("EditPro", false);
+  EditProInfo = edit("EditProInfo", true);
+  EditProSum = edit("EditProSum", false);
+  ButtonDed = LxButtonMake(this, "ButtonDed", "&4. Код", "");
+  EditDed = edit("EditDed", false);
+  EditDedInfo = edit("EditDedInfo", true);
+  EditDedSum = edit("EditDedSum", false);
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
-  layout->addRow(CpToQt("&6. Месяц"), ComboBoxMonth);
-  layout->addRow(CpToQt("Доход: &2. Код"), EditPro);
-  layout->addRow(CpToQt("&3. Сумма"), EditProSum);
-  layout->addRow(CpToQt("Вычет: &4. Код"), EditDed);
-  layout->addRow(CpToQt("&5. Сумма"), EditDedSum);
+  int row = 2;
+  for (const auto &[caption, button, code, info, sumCaption, sum] :
+       {std::tuple{"Доход", ButtonPro, EditPro, EditProInfo, "&3. Сумма", EditProSum},
+        std::tuple{"Вычет", ButtonDed, EditDed, EditDedInfo, "&5. Сумма", EditDedSum}}) {
+    layout->addWidget(new QLabel(CpToQt(caption), this), row++, 0);
+    layout->addWidget(button, row, 0);
+    layout->addWidget(code, row, 1);
+    layout->addWidget(info, row++, 2);
+    layout->addWidget(new QLabel(CpToQt(sumCaption), this), row, 0);
+    layout->addWidget(sum, row++, 1);
+  }
+  BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
+  layout->addWidget(BitBtnSave, row++, 0, 1, 3);
   auto *down = new QHBoxLayout;
+  down->addStretch(1);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить");
-  layout->addRow(down);
+  layout->addLayout(down, row, 0, 1, 3);
   for (QLineEdit *e : {EditPro, EditDed})
     EditKeyPressSet(e, EditKeyDigits);
   for (QLineEdit *e : {EditProSum, EditDedSum})
     EditKeyPressSet(e, EditKeyAmount);
-  EditExitSet(EditPro, [](QWidget *E) { TextSet(E, CodeNormalize(TextOf(E), 4)); });
-  EditExitSet(EditDed, [](QWidget *E) { TextSet(E, CodeNormalize(TextOf(E), 3)); });
+  EditExitSet(EditPro, [this](QWidget *) { ProExit(); });
+  EditExitSet(EditDed, [this](QWidget *) { DedExit(); });
   for (QLineEdit *e : {EditProSum, EditDedSum})
     EditExitSet(e, [](QWidget *E) { TextSet(E, SumNormalize(TextOf(E))); });
   connect(ComboBoxMonth, &QComboBox::currentIndexChanged, this, [this] { MonthChange(); });
+  connect(ButtonPro, &QPushButton::clicked, this, [this] { ButtonProClick(); });
+  connect(ButtonDed, &QPushButton::clicked, this, [this] { ButtonDedClick(); });
+  connect(BitBtnSave, &QPushButton::clicked, this, [this] { BitBtnSaveClick(); });
+  connect(BitBtnLoad, &QPushButton::clicked, this, [this] { BitBtnLoadClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {
     if (ValuesCheck())
       done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  KeyPreviewEnable();
 }
+
+TFormP050JPDJ::~TFormP050JPDJ() { FocusRelease(); }
 
 void TFormP050JPDJ::MonthChange() {
   // A deduction of no month has no income.
   const bool monthly = ComboBoxMonth->currentIndex() != 12;
-  for (QLineEdit *e : {EditPro, EditProSum}) {
-    e->setEnabled(monthly);
-    if (!monthly)
+  for (QWidget *w : std::initializer_list<QWidget *>{ButtonPro, EditPro, EditProInfo, EditProSum})
+    w->setEnabled(monthly);
+  if (!monthly)
+    for (QLineEdit *e : {EditPro, EditProInfo, EditProSum})
       e->clear();
-  }
+}
+
+void TFormP050JPDJ::ProExit() {
+  TextSet(EditPro, CodeNormalize(TextOf(EditPro), 4));
+  TextSet(EditProInfo, Books.IncomeName(TextOf(EditPro)));
+}
+
+void TFormP050JPDJ::DedExit() {
+  TextSet(EditDed, CodeNormalize(TextOf(EditDed), 3));
+  TextSet(EditDedInfo, Books.DeductionName(TextOf(EditDed)));
 }
 
 void TFormP050JPDJ::LineSet(const TSectionLine &L) {
@@ -147,6 +192,8 @@ void TFormP050JPDJ::LineSet(const TSectionLine &L) {
   TextSet(EditDed, L.DeductionCode);
   TextSet(EditDedSum, L.DeductionSum);
   MonthChange();
+  ProExit();
+  DedExit();
 }
 
 TSectionLine TFormP050JPDJ::Line() const {
@@ -156,10 +203,66 @@ TSectionLine TFormP050JPDJ::Line() const {
   return l;
 }
 
-bool TFormP050JPDJ::Execute(const std::string &Caption, const std::string &RateCode) {
+bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
   Rate = RateCode;
+  MonthChange();
+  ProExit();
+  DedExit();
+  if (Mode == 2) {
+    QLineEdit *sum = EditProSum->isEnabled() ? EditProSum : EditDedSum;
+    sum->setFocus();
+    sum->selectAll();
+  } else
+    ComboBoxMonth->setFocus();
   return UiModalShow(this) == 1;
+}
+
+void TFormP050JPDJ::ButtonProClick() {
+  if (IncomeCodePick(Books, Rate, EditPro, EditProInfo, EditDed))
+    EditProSum->setFocus();
+}
+
+void TFormP050JPDJ::ButtonDedClick() {
+  // A deduction of no month is of the standard, property, other or social classes.
+  const std::string filter = ComboBoxMonth->currentIndex() == 12
+                                 ? std::string("СИФЦ")
+                                 : DeductionFilterOf(Books, TextOf(EditPro));
+  if (DeductionCodePick(Books, Rate, filter, EditDed, EditDedInfo))
+    EditDedSum->setFocus();
+}
+
+void TFormP050JPDJ::BitBtnSaveClick() {
+  Params.ParamsChange([this] {
+    Params.SetInt("ХМ", ComboBoxMonth->currentIndex());
+    Params.Set("ХК", TextTrimmedOf(EditPro));
+    Params.Set("ХУ", TextTrimmedOf(EditProSum));
+    Params.Set("Хк", TextTrimmedOf(EditDed));
+    Params.Set("Ху", TextTrimmedOf(EditDedSum));
+  });
+}
+
+void TFormP050JPDJ::BitBtnLoadClick() {
+  ComboBoxMonth->setCurrentIndex(std::clamp(Params.Int("ХМ"), 0, 12));
+  MonthChange();
+  TextSet(EditPro, Params.Text("ХК"));
+  ProExit();
+  TextSet(EditProSum, Params.Text("ХУ"));
+  TextSet(EditDed, Params.Text("Хк"));
+  DedExit();
+  TextSet(EditDedSum, Params.Text("Ху"));
+}
+
+bool TFormP050JPDJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  if (KeyTyped(Event, '*') && Control == EditDedSum) {
+    TextSet(EditDedSum, TextOf(EditProSum));
+    FocusNext(Control);
+    return true;
+  }
+  if (!KeyTyped(Event, '+'))
+    return false;
+  FocusNext(Control);
+  return true;
 }
 
 bool TFormP050JPDJ::ValuesCheck() {
@@ -178,11 +281,102 @@ bool TFormP050JPDJ::ValuesCheck() {
   return true;
 }
 
+// ---- TP050JPDColLi ---------------------------------------------------------------------------
+
+TP050JPDColLi::TP050JPDColLi(QWidget *Panel, TFormStavka &Section)
+    : TLxColLi(Panel), Section(Section) {}
+
+void TP050JPDColLi::ColumnsDefine() {
+  TextShow("Ожидайте...");
+  const auto amount = [](int Weight, const char *Header, int Type, TLxTotalMode Total) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
+                          .Width = Weight,
+                          .SortMode = TLxSortMode::Cycle,
+                          .ValueType = Type,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .TotalMode = Total,
+                          .TotalAlign = TLxAlign::Right,
+                          .Storage = TLxStorage::Shown,
+                          .CellAlign = TLxAlign::Right};
+  };
+  ColumnsSet({
+      {.Width = 16, .CellImage = 2},
+      {.WidthKind = TLxWidthKind::Caption,
+       .Caption = " 00: Сентябрь ",
+       .SortMode = TLxSortMode::Cycle,
+       .ValueType = vtInteger,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Месяц",
+       .HeaderAlign = TLxAlign::Center,
+       .TotalMode = TLxTotalMode::Rows,
+       .TotalAlign = TLxAlign::Right,
+       .Storage = TLxStorage::Hooked},
+      amount(20, "Доход", vtInteger, TLxTotalMode::None),
+      amount(30, "Сумма", vtDecimal, TLxTotalMode::AmountSum),
+      amount(20, "Вычет", vtInteger, TLxTotalMode::None),
+      amount(30, "Сумма", vtDecimal, TLxTotalMode::AmountSum),
+      {.Width = 10},
+  });
+}
+
+void TP050JPDColLi::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+  TLxColLi::CellTextGet(Col, Row, Text, Default);
+  if (Col == 0)
+    Text.clear();
+  else if (Col == 1) {
+    // A month of the year by its number and name; no month shows nothing.
+    const int32_t m = IntOfStr(Text);
+    Text = m >= 1 && m <= 12 ? StrPadLeft(StrOfInt(m), '0', 2) + ": " + MonthNameOfNumber(m) : "";
+  }
+}
+
+void TP050JPDColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+  if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    return;
+  void (TP050JPDColLi::*command)() = nullptr;
+  if (Key == Qt::Key_Insert || Key == Qt::Key_F2)
+    command = &TP050JPDColLi::ItemAdd;
+  else if (Key == Qt::Key_Space || Key == Qt::Key_F4)
+    command = &TP050JPDColLi::ItemEdit;
+  else if (Key == Qt::Key_Delete || Key == Qt::Key_F8)
+    command = &TP050JPDColLi::ItemDelete;
+  if (!command)
+    return;
+  Key = 0;
+  if (KeyDepth > 0)
+    return;
+  ++KeyDepth;
+  (this->*command)();
+  --KeyDepth;
+}
+
+void TP050JPDColLi::SelectionChange(TLxColLi *Sender) {
+  TLxColLi::SelectionChange(Sender);
+  Section.ButtonsUpdate(0);
+  Section.MemoPDShow();
+}
+
+bool TP050JPDColLi::EditAllowed() { return LineSelected() >= 0; }
+
+void TP050JPDColLi::ItemAdd() { Section.LineRun(-1); }
+
+void TP050JPDColLi::ItemEdit() {
+  if (EditAllowed())
+    Section.LineRun(RowSelected());
+}
+
+void TP050JPDColLi::ItemDelete() {
+  if (DeleteAllowed())
+    Section.LineDelete();
+}
+
 // ---- TFormStavka ------------------------------------------------------------------------------
 
-TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Sign, QWidget *Owner)
+TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year,
+                         int Sign, QWidget *Owner)
     : TLxFormMain(Owner), Books(Globals.DllRefBooks10a(), Year + "0101"), Globals(Globals),
-      Date(Year + "0101"), Sign(Sign) {
+      Params(Params), Date(Year + "0101") {
   setObjectName(QStringLiteral("FormStavka"));
   setWindowTitle(CpToQt("Разделы справки по одной ставке налога"));
   auto *layout = new QVBoxLayout(this);
@@ -200,14 +394,35 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Si
   rate->addWidget(EditPDTaxRem, 1);
   linesLayout->addLayout(rate);
   auto *lineButtons = new QHBoxLayout;
-  QPushButton *byMonths = LxButtonAdd(lines, lineButtons, "BitBtnPDAddMonth", "&3 По месяцам");
+  BitBtnPDLoad = LxButtonAdd(lines, lineButtons, "BitBtnPDLoad", "&2. Восстановить");
+  BitBtnPDAddMonth = LxButtonAdd(lines, lineButtons, "BitBtnPDAddMonth", "&3 По месяцам");
+  BitBtnPDLoadAdd = LxButtonAdd(lines, lineButtons, "BitBtnPDLoadAdd", "&4. Присоединить");
+  BitBtnPDAdd = LxButtonAdd(lines, lineButtons, "BitBtnPDAdd", "Добавить");
+  BitBtnPDEdit = LxButtonAdd(lines, lineButtons, "BitBtnPDEdit", "Исправить");
+  BitBtnPDDel = LxButtonAdd(lines, lineButtons, "BitBtnPDDel", "Удалить");
+  BitBtnPDJoin = LxButtonAdd(lines, lineButtons, "BitBtnPDJoin", "&7. Объединить",
+                             "Объединить однотипные доходы и вычеты");
+  BitBtnPDSave = LxButtonAdd(lines, lineButtons, "BitBtnPDSave", "&0. Запомнить");
   lineButtons->addStretch(1);
   linesLayout->addLayout(lineButtons);
-  connect(byMonths, &QPushButton::clicked, this, [this] { BitBtnPDAddMonthClick(); });
   auto *panelPD = new QWidget(lines);
   panelPD->setObjectName(QStringLiteral("PanelPD"));
   linesLayout->addWidget(panelPD, 1);
+  MemoPD = MemoMake(lines, "MemoPD");
+  MemoPD->setFixedHeight(QGuiApplication::primaryScreen() &&
+                                 QGuiApplication::primaryScreen()->size().height() > 600
+                             ? 100
+                             : 60);
+  linesLayout->addWidget(MemoPD);
   PageControl1->addTab(lines, CpToQt("Доход&ы и вычеты"));
+  connect(BitBtnPDLoad, &QPushButton::clicked, this, [this] { BitBtnPDLoadClick(); });
+  connect(BitBtnPDAddMonth, &QPushButton::clicked, this, [this] { BitBtnPDAddMonthClick(); });
+  connect(BitBtnPDLoadAdd, &QPushButton::clicked, this, [this] { BitBtnPDLoadAddClick(); });
+  connect(BitBtnPDJoin, &QPushButton::clicked, this, [this] { BitBtnPDJoinClick(); });
+  connect(BitBtnPDAdd, &QPushButton::clicked, this, [this] { Lines->ItemAdd(); });
+  connect(BitBtnPDEdit, &QPushButton::clicked, this, [this] { Lines->ItemEdit(); });
+  connect(BitBtnPDDel, &QPushButton::clicked, this, [this] { Lines->ItemDelete(); });
+  connect(BitBtnPDSave, &QPushButton::clicked, this, [this] { BitBtnPDSaveClick(); });
 
   auto *sums = new QWidget;
   auto *sumsGrid = new QGridLayout(sums);
@@ -224,6 +439,10 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Si
       grid->addWidget(c, row, 1);
       FComputedEdits.emplace_back(r.Key, c);
     }
+    if (!r.Kept) {
+      ++row;
+      continue;
+    }
     QLineEdit *e = EditMake(page, r.Edit, false);
     grid->addWidget(e, row, 2);
     FEntered.emplace_back(r.Key, e);
@@ -235,13 +454,9 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Si
     });
     ++row;
   }
-  MemoSum = new QPlainTextEdit(sums);
-  MemoSum->setObjectName(QStringLiteral("MemoSum"));
-  MemoSum->setReadOnly(true);
+  MemoSum = MemoMake(sums, "MemoSum");
   sumsGrid->addWidget(MemoSum, sumRow, 0, 1, 3);
-  MemoTax = new QPlainTextEdit(taxes);
-  MemoTax->setObjectName(QStringLiteral("MemoTax"));
-  MemoTax->setReadOnly(true);
+  MemoTax = MemoMake(taxes, "MemoTax");
   taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
   PageControl1->addTab(sums, CpToQt("Су&ммы"));
   auto *notices = new QWidget;
@@ -266,19 +481,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Si
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
 
-  Lines = std::make_unique<TLxMaster>(panelPD);
-  Lines->OnFill = [this](TLxMaster *, TLxColLi *) { LinesFill(); };
-  Lines->OnAdd = [this](TLxMaster *) { LineRun(-1); };
-  Lines->OnEdit = [this](TLxMaster *) { LineRun(Lines->ColLi->RowSelected()); };
-  Lines->OnDelete = [this](TLxMaster *) {
-    const int row = Lines->ColLi->RowSelected();
-    if (row < 0 || size_t(row) >= FSection.Lines.size() ||
-        MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
-      return;
-    FSection.Lines.erase(FSection.Lines.begin() + row);
-    Lines->Fill();
-    Recount();
-  };
+  Lines = std::make_unique<TP050JPDColLi>(panelPD, *this);
   Notices = std::make_unique<TLxMaster>(panelUved);
   Notices->OnFill = [this](TLxMaster *, TLxColLi *) { NoticesFill(); };
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
@@ -292,9 +495,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Si
     Notices->Fill();
   };
   SectionSet({});
+  TaxInputModeSet(Sign);
+  KeyPreviewEnable();
 }
 
-TFormStavka::~TFormStavka() = default;
+TFormStavka::~TFormStavka() { FocusRelease(); }
 
 QLineEdit *TFormStavka::Entered(const std::string &Key) const {
   for (const auto &[k, e] : FEntered)
@@ -314,13 +519,16 @@ void TFormStavka::SectionSet(const TSection &Section) {
   FSection = Section;
   FFilling = true;
   for (const TValueRow &r : ValueRows) {
+    if (!r.Kept)
+      continue;
     const std::string v = FSection.Value(r.Key);
     TextSet(Entered(r.Key), v.empty() ? (r.Sum ? "0.00" : "0") : v);
   }
   TextSet(EditPDTax, FSection.Value("НС%"));
   TextSet(EditPDTaxRem, FSection.Value("НС%й"));
+  BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   FFilling = false;
-  Lines->Fill();
+  LinesFill();
   Notices->Fill();
   Recount();
 }
@@ -338,12 +546,12 @@ void TFormStavka::ValuesFromEdits() {
 
 void TFormStavka::Recount() {
   ValuesFromEdits();
-  FComputed = SectionRecount(FSection, Books, Sign);
+  FComputed = SectionRecount(FSection, Books, FTaxInputMode);
   const std::pair<const char *, const std::string *> shown[] = {
-      {"УУ", &FComputed.Full},      {"СИУс", &FComputed.Std},   {"СИУц", &FComputed.Social},
-      {"СИУи", &FComputed.House},   {"СИУп", &FComputed.Other}, {"УО", &FComputed.Taxable},
-      {"НИ", &FComputed.TaxCount},  {"НУ", &FComputed.Tax},     {"НП", &FComputed.TaxPerech},
-      {"НД-", &FComputed.TaxMinus}, {"НД+", &FComputed.TaxPlus}};
+      {"УУ", &FComputed.Full},      {"Free", &FComputed.Free},    {"СИУс", &FComputed.Std},
+      {"СИУц", &FComputed.Social},  {"СИУи", &FComputed.House},   {"СИУп", &FComputed.Other},
+      {"УО", &FComputed.Taxable},   {"НИ", &FComputed.TaxCount},  {"НУ", &FComputed.Tax},
+      {"НП", &FComputed.TaxPerech}, {"НД-", &FComputed.TaxMinus}, {"НД+", &FComputed.TaxPlus}};
   for (const auto &[key, value] : shown)
     TextSet(ComputedEdit(key), *value);
   auto notes = [](QPlainTextEdit *Memo, const std::vector<std::string> &Lines) {
@@ -369,6 +577,7 @@ void TFormStavka::RateApply() {
   FSection.ValueSet("НС%й", remark);
   TextSet(EditPDTax, name);
   TextSet(EditPDTaxRem, remark);
+  BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   Recount();
 }
 
@@ -390,46 +599,41 @@ void TFormStavka::ButtonPDTaxClick() {
                   "этой ставке.\r\rПроверьте доходы и вычеты.\r");
 }
 
+bool TFormStavka::RateNeeded() {
+  if (!FSection.RateCode.empty())
+    return true;
+  MsgOK("Внимание!", "\rНужно определить ставку налога!\r", "OK");
+  return false;
+}
+
 void TFormStavka::BitBtnPDAddMonthClick() {
-  if (FSection.RateCode.empty()) {
-    MsgOK("Внимание!", "\rНужно определить ставку налога!\r", "OK");
+  if (!RateNeeded())
     return;
-  }
-  TFormP050JM12 grid(Books, this);
+  TFormP050JM12 grid(Books, Params, this);
   if (grid.Execute("Добавление доходов и вычетов по месяцам", FSection.RateCode)) {
     const std::vector<TSectionLine> months = grid.Lines();
     FSection.Lines.insert(FSection.Lines.end(), months.begin(), months.end());
-    Lines->Fill();
+    LinesFill();
+    Lines->RowSelect(int(FSection.Lines.size()) - 1);
   }
   Recount();
 }
 
 void TFormStavka::LinesFill() {
-  TLxColLi *l = Lines->ColLi;
+  TP050JPDColLi *l = Lines.get();
   l->UpdateBegin();
-  l->ColumnsSet({
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = " 00: Сентябрь ",
-       .HeaderText = "Месяц",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      Amount(20, "Доход"),
-      Amount(30, "Сумма"),
-      Amount(20, "Вычет"),
-      Amount(30, "Сумма"),
-  });
-  l->Clear();
+  l->ColumnsDefine();
   for (const TSectionLine &line : FSection.Lines) {
-    const int32_t m = IntOfStr(line.Month);
-    l->CellAdd(0, m >= 1 && m <= 12 ? StrPadLeft(line.Month, '0', 2) + ": " + MonthNameOfNumber(m)
-                                    : "");
-    l->CellAdd(1, line.IncomeCode);
-    l->CellAdd(2, line.IncomeSum);
-    l->CellAdd(3, line.DeductionCode);
-    l->CellAdd(4, line.DeductionSum);
+    l->CellAdd(1, line.Month);
+    l->CellAdd(2, line.IncomeCode);
+    l->CellAdd(3, line.IncomeSum);
+    l->CellAdd(4, line.DeductionCode);
+    l->CellAdd(5, line.DeductionSum);
     l->RowAdd();
   }
+  l->Sort();
   l->UpdateEnd();
+  l->SelectionChangeCall();
 }
 
 void TFormStavka::NoticesFill() {
@@ -479,12 +683,11 @@ void TFormStavka::NoticesFill() {
 void TFormStavka::LineRun(int Row) {
   if (Row >= int(FSection.Lines.size()))
     return;
-  TFormP050JPDJ editor(Books, this);
+  TFormP050JPDJ editor(Books, Params, this);
   TSectionLine line;
   if (Row >= 0)
     line = FSection.Lines[size_t(Row)];
-  else if (const int sel = Lines->ColLi->RowSelected();
-           sel >= 0 && size_t(sel) < FSection.Lines.size()) {
+  else if (const int sel = Lines->RowSelected(); sel >= 0 && size_t(sel) < FSection.Lines.size()) {
     // A new line starts at the month after the one selected.
     line = FSection.Lines[size_t(sel)];
     line.Month = StrOfInt(std::min(12, IntOfStr(line.Month)) + 1);
@@ -492,14 +695,32 @@ void TFormStavka::LineRun(int Row) {
     line.Month = "1";
   editor.LineSet(line);
   if (!editor.Execute(Row >= 0 ? "Исправление дохода/вычета" : "Добавление дохода/вычета",
-                      FSection.RateCode))
+                      Row >= 0 ? 2 : 1, FSection.RateCode))
     return;
   if (Row >= 0)
     FSection.Lines[size_t(Row)] = editor.Line();
   else
     FSection.Lines.push_back(editor.Line());
-  Lines->Fill();
+  LinesFill();
+  Lines->RowSelect(Row >= 0 ? Row : int(FSection.Lines.size()) - 1);
   Recount();
+}
+
+void TFormStavka::LineDelete() {
+  const int line = Lines->LineSelected(), row = Lines->RowSelected();
+  if (row < 0 || size_t(row) >= FSection.Lines.size() ||
+      MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
+    return;
+  FSection.Lines.erase(FSection.Lines.begin() + row);
+  LinesFill();
+  Lines->LineSelectInRange(line);
+  Recount();
+}
+
+void TFormStavka::ButtonsUpdate(int) {
+  BitBtnPDAdd->setEnabled(Lines->AddAllowed());
+  BitBtnPDEdit->setEnabled(Lines->EditAllowed());
+  BitBtnPDDel->setEnabled(Lines->DeleteAllowed());
 }
 
 void TFormStavka::NoticeRun(int Row) {
@@ -534,6 +755,161 @@ void TFormStavka::NoticeRun(int Row) {
     Notices->Fill();
     return;
   }
+}
+
+void TFormStavka::MemoPDShow() {
+  MemoPD->clear();
+  const int row = Lines->RowSelected();
+  if (row < 0 || size_t(row) >= FSection.Lines.size())
+    return;
+  const TSectionLine &l = FSection.Lines[size_t(row)];
+  if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
+    MemoPD->appendPlainText(CpToQt("Доход: " + code + " - " + Books.IncomeName(code)));
+  if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
+    MemoPD->appendPlainText(CpToQt("Вычет: " + code + " - " + Books.DeductionName(code)));
+  MemoPD->moveCursor(QTextCursor::Start);
+}
+
+void TFormStavka::RememberedAppend() {
+  for (const TI050Line &r : Params.Lines)
+    if (r.Rate == FSection.RateCode)
+      FSection.Lines.push_back(
+          {r.Month, r.IncomeCode, r.IncomeSum, r.DeductionCode, r.DeductionSum});
+  LinesFill();
+  if (!FSection.Lines.empty())
+    Lines->LineSelect(0);
+}
+
+void TFormStavka::BitBtnPDSaveClick() {
+  if (!RateNeeded())
+    return;
+  const bool saved = Params.ParamsChange([this] {
+    std::erase_if(Params.Lines, [this](const TI050Line &r) { return r.Rate == FSection.RateCode; });
+    for (const TSectionLine &l : FSection.Lines)
+      Params.Lines.push_back(
+          {FSection.RateCode, l.Month, l.IncomeCode, l.IncomeSum, l.DeductionCode, l.DeductionSum});
+  });
+  if (saved)
+    MsgOK("Сообщение", "\rДоходы и вычеты запомнены!\r", "OK");
+  else
+    MsgCancel("Сообщение", "\rДоходы и вычеты НЕ запомнены!\r", "Отмена");
+}
+
+void TFormStavka::BitBtnPDLoadClick() {
+  if (!RateNeeded())
+    return;
+  if (FSection.Lines.empty() ||
+      MsgOKCancel("Внимание!", "\rЗаменить имеющиеся доходы/вычеты\rна ранее запомненные?\r",
+                  "Заменить", "Отмена") == 1) {
+    FSection.Lines.clear();
+    RememberedAppend();
+  }
+  Recount();
+}
+
+void TFormStavka::BitBtnPDLoadAddClick() {
+  if (!RateNeeded())
+    return;
+  RememberedAppend();
+  Recount();
+}
+
+void TFormStavka::BitBtnPDJoinClick() {
+  if (FSection.RateCode != "П")
+    return;
+  std::vector<size_t> order;
+  for (int i = 0; i < int(FSection.Lines.size()); ++i) {
+    const int row = Lines->RowOfLine(i);
+    order.push_back(row >= 0 && size_t(row) < FSection.Lines.size() ? size_t(row) : size_t(i));
+  }
+  std::vector<bool> joined(FSection.Lines.size());
+  const auto sum = [](const std::string &A, const std::string &B) {
+    return StrOfMoney(MoneyOfStr(A) + MoneyOfStr(B));
+  };
+  for (size_t a = 0; a < order.size(); ++a) {
+    TSectionLine &l = FSection.Lines[order[a]];
+    for (size_t b = a + 1; b < order.size(); ++b) {
+      const TSectionLine &o = FSection.Lines[order[b]];
+      if (joined[order[b]] || order[b] == order[a] || o.Month != l.Month ||
+          o.IncomeCode != l.IncomeCode || o.DeductionCode != l.DeductionCode)
+        continue;
+      if (!l.IncomeCode.empty())
+        l.IncomeSum = sum(l.IncomeSum, o.IncomeSum);
+      if (!l.DeductionCode.empty())
+        l.DeductionSum = sum(l.DeductionSum, o.DeductionSum);
+      joined[order[b]] = true;
+    }
+  }
+  for (size_t r = FSection.Lines.size(); r-- > 0;)
+    if (joined[r])
+      FSection.Lines.erase(FSection.Lines.begin() + std::ptrdiff_t(r));
+  LinesFill();
+  Recount();
+}
+
+void TFormStavka::TaxInputModeSet(int Sign) {
+  // The successors (3, 4) enter their taxes as the agents they succeed (1, 2).
+  FTaxInputMode = Sign == 3 ? 1 : Sign == 4 ? 2 : Sign;
+  const QPalette standard = style()->standardPalette();
+  for (const char *key : {"НУ", "НП", "НД-"}) {
+    QLineEdit *e = Entered(key);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base,
+               standard.color(FTaxInputMode == 2 ? QPalette::Button : QPalette::Base));
+    e->setPalette(p);
+    if (FTaxInputMode == 2)
+      TextSet(e, "0");
+  }
+}
+
+bool TFormStavka::PageJump(QWidget *Focus) {
+  const auto isAny = [Focus](std::initializer_list<const QWidget *> Controls) {
+    return std::any_of(Controls.begin(), Controls.end(),
+                       [Focus](const QWidget *C) { return Within(C, Focus); });
+  };
+  int page = -1;
+  QWidget *to = nullptr;
+  if (isAny({ButtonPDTax, EditPDTax, EditPDTaxRem}))
+    page = 0, to = Lines->ListBox;
+  else if (isAny({MemoPD, Lines->ListBox}))
+    page = 1, to = Entered("УУ");
+  else if (isAny({MemoSum}))
+    page = 2, to = Notices->ColLi->ListBox;
+  else if (isAny({Notices->ColLi->ListBox, Notices->BitBtnDel}))
+    page = 3, to = Entered("НИ");
+  else if (isAny({MemoTax}))
+    page = 0, to = ButtonPDTax;
+  if (!to)
+    return false;
+  PageControl1->setCurrentIndex(page);
+  to->setFocus();
+  return true;
+}
+
+bool TFormStavka::ComputedCopy(QWidget *Control) {
+  for (const auto &[key, edit] : FEntered) {
+    if (edit != Control)
+      continue;
+    // What the agent could not withhold is not taken from the recount.
+    const bool barred = FTaxInputMode == 2 && (key == "НУ" || key == "НП");
+    if (QLineEdit *twin = ComputedEdit(key); twin && !barred)
+      TextSet(edit, TextOf(twin));
+    return true;
+  }
+  return false;
+}
+
+bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  const bool star = KeyTyped(Event, '*');
+  if (!star && !KeyTyped(Event, '+'))
+    return false;
+  const bool asPlus =
+      !star || ComputedCopy(Control) || Within(MemoSum, Control) || Within(MemoTax, Control);
+  if (!asPlus)
+    return PageJump(Control);
+  if (!PageJump(Control))
+    FocusNext(Control);
+  return true;
 }
 
 } // namespace ndfl2

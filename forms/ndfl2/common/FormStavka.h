@@ -5,6 +5,7 @@
 // section; the caller takes it back on "Принять".
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 
 #include <memory>
@@ -19,31 +20,74 @@ class TLxMaster;
 namespace ndfl2 {
 
 class THeadVarNdfl2;
+class TI050Use;
 
-// The editor of one line: month, income code and sum, deduction code and sum.
+// The editor of one line: month, income code and sum, deduction code and sum. The report
+// parameters keep one remembered line for all sections.
 class TFormP050JPDJ : public TLxFormMain {
 public:
-  TFormP050JPDJ(const TCodeBooks &Books, QWidget *Owner = nullptr);
+  TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner = nullptr);
+  ~TFormP050JPDJ() override;
   void LineSet(const TSectionLine &Line);
   TSectionLine Line() const;
-  // Shown modally until the line passes its rules or the user cancels.
-  bool Execute(const std::string &Caption, const std::string &Rate);
+  // Mode 1 adds a line, 2 edits one. Shown modally until the line passes its rules or the
+  // user cancels.
+  bool Execute(const std::string &Caption, int Mode, const std::string &Rate);
   bool ValuesCheck();
+  void ButtonProClick();
+  void ButtonDedClick();
+  // The remembered line: saved into the parameters file, restored from what they hold.
+  void BitBtnSaveClick();
+  void BitBtnLoadClick();
 
   QComboBox *ComboBoxMonth;
-  QLineEdit *EditPro, *EditProSum, *EditDed, *EditDedSum;
-  QPushButton *BitBtnOK, *BitBtnCancel;
+  QLineEdit *EditPro, *EditProInfo, *EditProSum, *EditDed, *EditDedInfo, *EditDedSum;
+  QPushButton *ButtonPro, *ButtonDed, *BitBtnLoad, *BitBtnSave, *BitBtnOK, *BitBtnCancel;
+
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
   void MonthChange();
+  void ProExit();
+  void DedExit();
   const TCodeBooks &Books;
+  TI050Use &Params;
   std::string Rate;
 };
 
-class TFormStavka : public TLxFormMain {
+class TFormStavka;
+
+// The lines of a section in their list: the month (sorted by at first, with the row count
+// below), the income code and sum, the deduction code and sum (with their totals). Its keys,
+// like the section window's buttons, add, edit and delete lines through the section window.
+class TP050JPDColLi : public TLxColLi {
 public:
-  // Year: the document's year, whose 1 January dates the books.
-  TFormStavka(THeadVarNdfl2 &Globals, const std::string &Year, int Sign, QWidget *Owner = nullptr);
+  TP050JPDColLi(QWidget *Panel, TFormStavka &Section);
+  void ColumnsDefine();
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+  void SelectionChange(TLxColLi *Sender) override;
+  void ItemAdd();
+  void ItemEdit();
+  void ItemDelete();
+  bool AddAllowed() const { return true; }
+  bool EditAllowed();
+  bool DeleteAllowed() { return EditAllowed(); }
+
+private:
+  TFormStavka &Section;
+  int KeyDepth = 0; // a command runs: further keys wait
+};
+
+class TFormStavka : public TLxFormMain {
+  friend class TP050JPDColLi;
+
+public:
+  // Year: the document's year, whose 1 January dates the books; Sign: the certificate's sign.
+  // Params keep the remembered lines.
+  TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year, int Sign,
+              QWidget *Owner = nullptr);
   ~TFormStavka() override;
 
   void SectionSet(const TSection &Section);
@@ -55,34 +99,65 @@ public:
   void ButtonPDTaxClick();
   // Lines of the twelve months at once, from the grid.
   void BitBtnPDAddMonthClick();
+  // The remembered lines of the section's rate: remembered anew, put in place of the
+  // section's lines, appended to them.
+  void BitBtnPDSaveClick();
+  void BitBtnPDLoadClick();
+  void BitBtnPDLoadAddClick();
+  // Lines of one month and the same codes become one line with their sums.
+  void BitBtnPDJoinClick();
   // The computed values again, after any change of the lines or the entered values.
   void Recount();
   const TSectionComputed &Computed() const { return FComputed; }
+  // The sign of the certificate: as the tax agent (1, its successor 3) the withheld,
+  // transferred and over-withheld taxes are typed; as the agent that could not withhold
+  // (2, its successor 4) they are zero.
+  void TaxInputModeSet(int Sign);
+  int TaxInputMode() const { return FTaxInputMode; }
+  // From the last control of a page to the first of the next; true when it moved.
+  bool PageJump(QWidget *Focus);
 
   QTabWidget *PageControl1;
   QLineEdit *EditPDTax, *EditPDTaxRem;
-  QPushButton *ButtonPDTax, *BitBtnOK, *BitBtnCancel;
-  std::unique_ptr<TLxMaster> Lines, Notices;
+  QPlainTextEdit *MemoPD, *MemoSum, *MemoTax;
+  QPushButton *ButtonPDTax, *BitBtnPDLoad, *BitBtnPDAddMonth, *BitBtnPDLoadAdd, *BitBtnPDAdd,
+      *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
+  std::unique_ptr<TP050JPDColLi> Lines;
+  std::unique_ptr<TLxMaster> Notices;
   TRefBooksCodes Books;
 
   // The edit of an entered value by its key, and its computed twin (none for the advance).
   QLineEdit *Entered(const std::string &Key) const;
   QLineEdit *ComputedEdit(const std::string &Key) const;
 
+  // The line buttons follow what the lines list allows.
+  void ButtonsUpdate(int ListTag) override;
+
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+
 private:
   void ValuesFromEdits();
   void LinesFill();
   void NoticesFill();
   void LineRun(int Row);
+  void LineDelete();
   void NoticeRun(int Row);
+  // The names of the selected line's codes.
+  void MemoPDShow();
+  // The rate code is needed by the remembered lines and the grid.
+  bool RateNeeded();
+  void RememberedAppend();
+  // "*" in an entered value: its computed twin copied in; false for a control that is none.
+  bool ComputedCopy(QWidget *Control);
 
   THeadVarNdfl2 &Globals;
+  TI050Use &Params;
   std::string Date;
-  int Sign;
+  int FTaxInputMode = 1;
   TSection FSection;
   TSectionComputed FComputed;
   std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
-  QPlainTextEdit *MemoSum, *MemoTax;
   bool FFilling = false;
 };
 

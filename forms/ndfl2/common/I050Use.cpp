@@ -144,16 +144,31 @@ void TI050Use::Write(TLxBase &Card) const {
 }
 
 bool TI050Use::ParamsLoad() {
+  auto values = FValues;
+  auto lines = Lines;
+  auto grids = Grids;
   Defaults();
-  if (FileName().empty())
-    return false;
-  return RecordRead("К", CardCode, false, [this](TLxBase &Card) { Read(Card); });
+  if (!FileName().empty() &&
+      RecordRead("К", CardCode, false, [this](TLxBase &Card) { Read(Card); }))
+    return true;
+  // What could not be read again leaves what the document holds.
+  FValues = std::move(values);
+  Lines = std::move(lines);
+  Grids = std::move(grids);
+  return false;
 }
 
 bool TI050Use::ParamsSave() {
   if (FileName().empty())
     return false;
   return RecordWrite("К", CardCode, false, [this](TLxBase &Card) { Write(Card); });
+}
+
+bool TI050Use::ParamsChange(const std::function<void()> &Change) {
+  if (!ParamsLoad())
+    return false;
+  Change();
+  return ParamsSave();
 }
 
 } // namespace ndfl2

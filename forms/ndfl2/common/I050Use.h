@@ -5,6 +5,7 @@
 // Windows load, change their own keys and save, so the values other windows keep are not lost.
 #include "framework/storage/LxBUse.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,10 +64,14 @@ public:
   void SysRecordDefine(TLxBase &Base, int32_t N) override;
 
   // Every parameter to its default and a new GUID, then the values of the card; true when
-  // the card was found and read.
+  // the card was found and read. Otherwise the values stay as they were (a new document's
+  // are the defaults).
   bool ParamsLoad();
   // Writes every parameter into the card, making it when it is missing.
   bool ParamsSave();
+  // What a window remembers: the parameters read again, Change applied to them, and saved;
+  // false when either failed. A file that could not be read is not written over.
+  bool ParamsChange(const std::function<void()> &Change);
 
   std::string Text(const std::string &Key) const;
   int32_t Int(const std::string &Key) const;

@@ -32,9 +32,11 @@ std::string Entered(const TSection &S, const char *Key, const char *Default) {
 TRefBooksCodes::TRefBooksCodes(TDllRefBooks10a *Books, std::string Date)
     : FBooks(Books), FDate(std::move(Date)) {}
 
-std::string TRefBooksCodes::Field(bool Income, bool Tax, const std::string &Code) const {
+bool TRefBooksCodes::Loaded() const { return FBooks && !FBooks->NotLoaded(); }
+
+std::string TRefBooksCodes::Field(bool Income, TField Which, const std::string &Code) const {
   std::string value;
-  if (!FBooks || FBooks->NotLoaded() || Code.empty())
+  if (!Loaded() || Code.empty())
     return value;
   std::string file, k;
   if (Income)
@@ -43,24 +45,47 @@ std::string TRefBooksCodes::Field(bool Income, bool Tax, const std::string &Code
     FBooks->FileNDFLDedGet(file);
   if (!FBooks->FindKOfPeriodKod(file, FDate, Code, "", k) || k.empty())
     return value;
-  if (Tax)
+  switch (Which) {
+  case TField::Tax:
     FBooks->FindTaxOf(file, k, "", value);
-  else
+    break;
+  case TField::Reduction:
     FBooks->FindRedOf(file, k, "", value);
+    break;
+  case TField::Name:
+    FBooks->FindNameOf(file, k, "", value);
+    break;
+  }
   return value;
 }
 
 std::string TRefBooksCodes::IncomeTax(const std::string &Code) const {
-  return Field(true, true, Code);
+  return Field(true, TField::Tax, Code);
 }
 std::string TRefBooksCodes::IncomeReduction(const std::string &Code) const {
-  return Field(true, false, Code);
+  return Field(true, TField::Reduction, Code);
 }
 std::string TRefBooksCodes::DeductionTax(const std::string &Code) const {
-  return Field(false, true, Code);
+  return Field(false, TField::Tax, Code);
 }
 std::string TRefBooksCodes::DeductionReduction(const std::string &Code) const {
-  return Field(false, false, Code);
+  return Field(false, TField::Reduction, Code);
+}
+std::string TRefBooksCodes::IncomeName(const std::string &Code) const {
+  return Field(true, TField::Name, Code);
+}
+std::string TRefBooksCodes::DeductionName(const std::string &Code) const {
+  return Field(false, TField::Name, Code);
+}
+
+bool TRefBooksCodes::IncomeChoose(const std::string &Caption, const std::string &Rate,
+                                  std::string &Code) const {
+  return Loaded() && FBooks->NDFLProExecuteKod(Caption, FDate, Rate, Code);
+}
+
+bool TRefBooksCodes::DeductionChoose(const std::string &Caption, const std::string &Rate,
+                                     const std::string &Filter, std::string &Code) const {
+  return Loaded() && FBooks->NDFLDedExecuteKod(Caption, FDate, Rate, Filter, Code);
 }
 
 std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
@@ -140,6 +165,43 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
                            "долга за Декабрь предыдуего года, указывать не нужно!");
   }
   return c;
+}
+
+TSection SectionFromImport(const TImportSource &Source, const std::vector<TSectionNotice> &Card,
+                           const std::string &RateName, const std::string &RateRemark,
+                           const std::string &Year, const TCodeBooks &Books, int Sign) {
+  TSection s;
+  s.RateCode = Source.RateCode;
+  s.ValueSet("НС%", RateName);
+  s.ValueSet("НС%й", RateRemark);
+  for (TSectionNotice n : Card) {
+    n.Kind = StrTrim(n.Kind);
+    n.Date = StrTrim(n.Date);
+    const bool inYear = NumStrCompareSigned(StrLeft(n.Date, 4), Year) <= 0;
+    if (inYear && (n.Kind == "3" || ((n.Kind == "1" || n.Kind == "2") && s.RateCode == "П")))
+      s.Notices.push_back(n);
+  }
+  s.Lines = Source.Lines;
+  for (const auto &[code, sum] : Source.NoMonth)
+    s.Lines.push_back({"13", "", "", code, sum});
+  // Each entered value takes its computed one, the later ones computed after the earlier.
+  const std::pair<const char *, std::string TSectionComputed::*> taken[] = {
+      {"УУ", &TSectionComputed::Full},     {"СИУс", &TSectionComputed::Std},
+      {"СИУц", &TSectionComputed::Social}, {"СИУи", &TSectionComputed::House},
+      {"СИУп", &TSectionComputed::Other},  {"УО", &TSectionComputed::Taxable},
+      {"НИ", &TSectionComputed::TaxCount}};
+  for (const auto &[key, computed] : taken)
+    s.ValueSet(key, SectionRecount(s, Books, Sign).*computed);
+  const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(Text)); };
+  if (!Source.TaxCount.empty())
+    s.ValueSet("НИ", whole(Source.TaxCount));
+  const std::string advance = whole(Source.Advance);
+  s.ValueSet("НА", NumStrCompareSigned(s.Value("НИ"), advance) < 0 ? s.Value("НИ") : advance);
+  s.ValueSet("НУ", whole(Source.Withheld));
+  s.ValueSet("НП", Source.Withheld.empty() ? "0" : whole(Source.Withheld));
+  for (const char *key : {"НД-", "НД+"})
+    s.ValueSet(key, "0");
+  return s;
 }
 
 } // namespace ndfl2

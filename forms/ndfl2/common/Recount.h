@@ -22,6 +22,19 @@ public:
   virtual std::string IncomeReduction(const std::string &Code) const = 0;
   virtual std::string DeductionTax(const std::string &Code) const = 0;
   virtual std::string DeductionReduction(const std::string &Code) const = 0;
+  // The names of the codes; books that keep none answer empty.
+  virtual std::string IncomeName(const std::string &) const { return {}; }
+  virtual std::string DeductionName(const std::string &) const { return {}; }
+  // The choosers opening on Code: the income codes taxed at Rate, the deduction codes of Rate
+  // whose reduction attribute holds a letter of Filter. True with the chosen Code; books
+  // without a chooser choose nothing.
+  virtual bool IncomeChoose(const std::string &, const std::string &, std::string &) const {
+    return false;
+  }
+  virtual bool DeductionChoose(const std::string &, const std::string &, const std::string &,
+                               std::string &) const {
+    return false;
+  }
 };
 
 // The books of the reference books module at a date (YYYYMMDD); empty answers while the
@@ -33,9 +46,17 @@ public:
   std::string IncomeReduction(const std::string &Code) const override;
   std::string DeductionTax(const std::string &Code) const override;
   std::string DeductionReduction(const std::string &Code) const override;
+  std::string IncomeName(const std::string &Code) const override;
+  std::string DeductionName(const std::string &Code) const override;
+  bool IncomeChoose(const std::string &Caption, const std::string &Rate,
+                    std::string &Code) const override;
+  bool DeductionChoose(const std::string &Caption, const std::string &Rate,
+                       const std::string &Filter, std::string &Code) const override;
 
 private:
-  std::string Field(bool Income, bool Tax, const std::string &Code) const;
+  enum class TField { Tax, Reduction, Name };
+  std::string Field(bool Income, TField Which, const std::string &Code) const;
+  bool Loaded() const;
   TDllRefBooks10a *FBooks;
   std::string FDate;
 };
@@ -56,5 +77,23 @@ std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
 // The whole chain over the section's lines and entered values; Sign is the certificate's
 // sign (the December notes are written for signs 1 and 3, the agent and its successor).
 TSectionComputed SectionRecount(const TSection &Section, const TCodeBooks &Books, int Sign);
+
+// What the payroll import hands over for one rate of a person: the monthly lines, the
+// deductions without month (code and sum) and the tax figures.
+struct TImportSource {
+  std::string RateCode;
+  std::vector<TSectionLine> Lines;
+  std::vector<std::pair<std::string, std::string>> NoMonth;
+  std::string TaxCount, Advance, Withheld;
+};
+
+// The section an imported certificate gets for one rate (RateName and RateRemark from the
+// rates book): the payroll card's notifications that fit the rate and the year (property and
+// social ones for the resident rate only, none dated after Year), the lines, every entered sum
+// its computed value in turn, and the tax figures of the import, the advance payments never
+// above the tax.
+TSection SectionFromImport(const TImportSource &Source, const std::vector<TSectionNotice> &Card,
+                           const std::string &RateName, const std::string &RateRemark,
+                           const std::string &Year, const TCodeBooks &Books, int Sign);
 
 } // namespace ndfl2

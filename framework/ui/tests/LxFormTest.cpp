@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
@@ -91,6 +93,51 @@ TEST(LxForm, MainFormGetsTheSuiteFontAndItsStatusBarFollowsHints) {
   QApplication::sendEvent(button, &tip2);
   EXPECT_EQ(QtToCp(other.StatusBarLx->currentMessage()), "Удалить карточку");
   EXPECT_EQ(QtToCp(form.StatusBarLx->currentMessage()), "Добавить карточку");
+}
+
+// A window that moves on at "+" and takes "*" only in its second edit.
+class TPreviewForm : public TLxForm {
+public:
+  TPreviewForm() {
+    auto *layout = new QVBoxLayout(this);
+    for (QLineEdit *&e : Edits) {
+      e = new QLineEdit(this);
+      layout->addWidget(e);
+    }
+    KeyPreviewEnable();
+  }
+  QLineEdit *Edits[3];
+  std::vector<QWidget *> Seen;
+
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override {
+    Seen.push_back(Control);
+    if (Event->text() == QStringLiteral("+")) {
+      FocusNext(Control);
+      return true;
+    }
+    return Event->text() == QStringLiteral("*") && Control == Edits[1];
+  }
+};
+
+TEST(LxForm, KeyPreviewSeesTheKeysOfItsControlsFirst) {
+  TPreviewForm form;
+  form.show();
+  form.Edits[0]->setFocus();
+  QTest::keyClicks(form.Edits[0], QStringLiteral("1+"));
+  EXPECT_EQ(form.Edits[0]->text(), QStringLiteral("1"));
+  EXPECT_EQ(form.focusWidget(), form.Edits[1]);
+  QTest::keyClicks(form.Edits[1], QStringLiteral("2*"));
+  EXPECT_EQ(form.Edits[1]->text(), QStringLiteral("2"));
+  QTest::keyClicks(form.Edits[2], QStringLiteral("*"));
+  EXPECT_EQ(form.Edits[2]->text(), QStringLiteral("*"));
+  // Only this window's controls are previewed.
+  QLineEdit other;
+  other.show();
+  form.Seen.clear();
+  QTest::keyClicks(&other, QStringLiteral("+"));
+  EXPECT_EQ(other.text(), QStringLiteral("+"));
+  EXPECT_TRUE(form.Seen.empty());
 }
 
 TEST(LxImageList, ChainNumberingLookupAndClear) {

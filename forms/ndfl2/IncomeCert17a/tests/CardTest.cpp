@@ -1,6 +1,7 @@
 // A certificate card through the editor and back: the person's items, the rate sections with
 // their lines and notifications, and the rules of the birth date, the correction number and
 // the passport number. The editor's check finds a number another certificate has.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
@@ -9,6 +10,9 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
@@ -196,6 +200,120 @@ TEST_F(CardTest, CheckOfASection) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string &l) { return l.find("Признак=2") != l.npos; }),
             1);
+}
+
+} // namespace
+} // namespace incomecert17a
+
+namespace incomecert17a {
+namespace {
+
+// The first finding sends the user to its field: an error always, a warning unless it is
+// kept with "Оставить так"; an error of a section opens the sections' page.
+TEST_F(CardTest, CheckSendsToTheFirstFinding) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  const TItems named = {{"ФН", "4"}, {"ФФ", "Орлов"}, {"ФИ", "Олег"}, {"ФО", "Олегович"}};
+  const auto with = [&named](TItems More) {
+    More.insert(More.begin(), named.begin(), named.end());
+    return More;
+  };
+  const struct {
+    TItems Card;
+    int Answer; // of the findings window: 1 Вернуться, 2 Оставить так
+    bool Saved;
+    const char *Page, *Focus;
+  } cases[] = {
+      {{{"ФН", "4"}, {"ФИ", "Олег"}}, mrOK, false, "TabSheetMain", "EditName"},
+      {with({{"ФИНН", "123"}, {"СтавКол", "1"}, {"0_НСк", "П"}}), mrOK, false, "TabSheetStav",
+       "ListBox"},
+      {{{"ФН", "4"}, {"ФФ", "Орлов"}, {"ФИ", "Олег"}, {"Nk", "99"}},
+       mrOK,
+       false,
+       "TabSheetMain",
+       "EditName2"},
+      {{{"ФН", "4"}, {"ФФ", "Орлов"}, {"ФИ", "Олег"}, {"Nk", "99"}},
+       mrCancel,
+       true,
+       nullptr,
+       nullptr},
+  };
+  for (const auto &c : cases) {
+    TFormP050Job editor(TestHost(), Params, Use);
+    TLxBase card;
+    CardOf(card, c.Card);
+    editor.RecordToForm(card);
+    std::string page, focus;
+    TScriptedUser &user = TScriptedUser::Get();
+    user.In("FormP050Job")
+        .Then([&](QDialog *e) {
+          ClickButton(e, "BitBtnOK");
+          if (e->isVisible()) {
+            page = QtToCp(editor.PageControl1->currentWidget()->objectName());
+            focus = e->focusWidget() ? QtToCp(e->focusWidget()->objectName()) : "";
+            ClickButton(e, "BitBtnCancel");
+          }
+        })
+        .In("Результаты проверки")
+        .Answer(c.Answer);
+    EXPECT_EQ(UiModalShow(&editor), c.Saved ? 1 : 2) << c.Card[0].second;
+    EXPECT_EQ(user.Pending(), 0u);
+    user.Reset();
+    if (c.Page) {
+      EXPECT_EQ(page, c.Page);
+      EXPECT_NE(focus.find(c.Focus), std::string::npos) << focus;
+    }
+  }
+}
+
+// The person's main values remembered in the parameters and put back in another certificate.
+TEST_F(CardTest, MainValuesRememberedAndRestored) {
+  Params.FileNameSet(Tmp / "Init.LXB");
+  ASSERT_TRUE(Params.BaseControl(true, true, true));
+  ASSERT_TRUE(Params.ParamsSave());
+  {
+    TFormP050Job editor(TestHost(), Params, Use);
+    TLxBase card;
+    CardOf(card, {{"ФФ", "Орлов"},
+                  {"ФИ", "Олег"},
+                  {"ФО", "Олегович"},
+                  {"ФИНН", "500100732259"},
+                  {"ФДр", "19800115"},
+                  {"ФМ", "21"},
+                  {"ФМн", "45 01 123456"},
+                  {"ФС", "2"},
+                  {"ФГ", "643"}});
+    editor.RecordToForm(card);
+    User.Answer(mrOK);
+    editor.BitBtnMainSaveClick();
+  }
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Text, "\rОсновные сведения запомнены!\r");
+  const auto init = FixtureCardRead(Params.FileName(), "Основные");
+  EXPECT_EQ(init.at("ХФФ") + " " + init.at("ХФДр") + " " + init.at("ХФМн") + " " + init.at("ХФС"),
+            "Орлов 15.01.1980 45 01 123456 1");
+
+  TFormP050Job editor(TestHost(), Params, Use);
+  User.Answer(mrOK); // Заменить
+  editor.BitBtnMainLoadClick();
+  TLxBase card;
+  editor.FormToRecord(card);
+  for (const auto &[key, value] :
+       std::initializer_list<std::pair<const char *, const char *>>{{"ФФ", "Орлов"},
+                                                                    {"ФО", "Олегович"},
+                                                                    {"ФИНН", "500100732259"},
+                                                                    {"ФДр", "19800115"},
+                                                                    {"ФМ", "21"},
+                                                                    {"ФС", "2"},
+                                                                    {"ФГ", "643"}})
+    EXPECT_EQ(card.FieldGet(key, ""), value) << key;
+
+  // A parameters file that cannot be read again is not written over.
+  LockByteSet(Params.FileName(), char(255));
+  const std::string before = FileBytes(Params.FileName());
+  User.Answer(mrAbort).Answer(mrCancel);
+  editor.BitBtnMainSaveClick();
+  EXPECT_EQ(User.Calls.back().Text, "\rОсновные сведения НЕ запомнены!\r");
+  EXPECT_EQ(HexOf(FileBytes(Params.FileName())), HexOf(before));
 }
 
 } // namespace

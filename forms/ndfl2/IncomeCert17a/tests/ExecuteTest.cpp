@@ -26,10 +26,6 @@ namespace {
 const char *const Params = "FormI050Job";
 const char *const List = "FormP050";
 
-std::string BoxText(QDialog *d) {
-  auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
-  return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
-}
 std::string EditText(QWidget *w, const char *Name) {
   return TextOf(static_cast<QLineEdit *>(ChildNamed(w, Name)));
 }

@@ -3,13 +3,19 @@
 // back. Without the reference books no code fits the rate, which the line editor asks about.
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
-#include "framework/ui/LxMsg.h"
+#include "forms/ndfl2/common/tests/SectionFixture.h"
+#include "framework/ui/LxMaster.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,18 +31,12 @@ void Type(QWidget *W, const char *Name, const std::string &Value) {
   e->setText(CpToQt(Value));
 }
 
-struct FormStavkaTest : ::testing::Test {
-  FormStavkaTest() { LxMsgInstall(); }
-  ~FormStavkaTest() override {
-    EXPECT_EQ(User().Pending(), 0u);
-    User().Reset();
-  }
-  static TScriptedUser &User() { return TScriptedUser::Get(); }
+struct FormStavkaTest : ndfl2::TSectionFixture {
   ndfl2::THeadVarNdfl2 Globals;
 };
 
 TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
-  TFormStavka form(Globals, "2017", 1);
+  TFormStavka form(Globals, Params, "2017", 1);
   ndfl2::TSection section;
   section.RateCode = "П";
   section.ValueSet("НС%", "13");
@@ -45,7 +45,7 @@ TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
   User()
       .In("FormStavka")
       .Then([&](QDialog *w) {
-        ClickButton(w, "PanelPDLxMasterBitBtnAdd");
+        ClickButton(w, "BitBtnPDAdd");
         seen["full"] = Text(w, "EditSumFullCalc");
         ClickButton(w, "PanelUvedLxMasterBitBtnAdd");
         Type(w, "EditSumFull", "1003.85");
@@ -89,7 +89,7 @@ TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
 
 // Twelve months of a salary at once: the grid's sums set by its function, one line a month.
 TEST_F(FormStavkaTest, MonthsFromTheGrid) {
-  TFormStavka form(Globals, "2017", 1);
+  TFormStavka form(Globals, Params, "2017", 1);
   std::string total;
   User()
       .In("FormStavka")
@@ -129,6 +129,262 @@ TEST_F(FormStavkaTest, MonthsFromTheGrid) {
   EXPECT_EQ(lines[0], (ndfl2::TSectionLine{"1", "2000", "1000.00", "", ""}));
   EXPECT_EQ(lines[11], (ndfl2::TSectionLine{"12", "2000", "1500.00", "", ""}));
   EXPECT_EQ(form.Computed().Full, "12500.00");
+}
+
+ndfl2::TSection RateSection(const std::string &Rate, std::vector<ndfl2::TSectionLine> Lines = {}) {
+  ndfl2::TSection s;
+  s.RateCode = Rate;
+  s.ValueSet("НС%", "13");
+  s.Lines = std::move(Lines);
+  return s;
+}
+
+// The lines of a rate remembered twice keep one set, after the other rates' lines; they are
+// appended to a section and put in place of its lines.
+TEST_F(FormStavkaTest, RememberedLinesOfARate) {
+  const std::vector<ndfl2::TSectionLine> lines = {{"5", "2000", "100.00", "", ""},
+                                                  {"13", "", "", "126", "500.00"}};
+  const ndfl2::TI050Line other{"Д", "1", "1010", "50.00", "", ""};
+  Params.Lines = {other, {"П", "2", "2000", "1.00", "", ""}};
+  ASSERT_TRUE(Params.ParamsSave());
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", lines));
+  std::vector<std::string> boxes;
+  const auto box = [&boxes](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  };
+  User()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDSave");
+        ClickButton(w, "BitBtnPDSave");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Сообщение")
+      .Then(box)
+      .In("Сообщение")
+      .Then(box);
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(boxes, (std::vector<std::string>(2, "\rДоходы и вычеты запомнены!\r")));
+  EXPECT_EQ(Stored()->Lines, (std::vector<ndfl2::TI050Line>{
+                                 other,
+                                 {"П", "5", "2000", "100.00", "", ""},
+                                 {"П", "13", "", "", "126", "500.00"},
+                             }));
+
+  TFormStavka fresh(Globals, Params, "2017", 1);
+  fresh.SectionSet(RateSection("П"));
+  size_t appended = 0;
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        ClickButton(w, "BitBtnPDLoadAdd");
+        ClickButton(w, "BitBtnPDLoadAdd");
+        appended = fresh.Section().Lines.size();
+        ClickButton(w, "BitBtnPDLoad");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then(box); // Заменить
+  ASSERT_TRUE(fresh.Execute());
+  EXPECT_EQ(appended, 4u);
+  EXPECT_EQ(fresh.Section().Lines, lines);
+  EXPECT_EQ(fresh.Computed().Full, "100.00");
+}
+
+// A parameters file that cannot be read again keeps its bytes, and the document its
+// remembered lines.
+TEST_F(FormStavkaTest, HeldParametersFileIsNotWrittenOver) {
+  Params.Lines = {{"П", "2", "2000", "1.00", "", ""}};
+  ASSERT_TRUE(Params.ParamsSave());
+  LockByteSet(File, char(255));
+  const std::string before = FileBytes(File);
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"5", "2000", "100.00", "", ""}}));
+  std::string told;
+  User()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDSave");
+        ClickButton(w, "BitBtnOK");
+      })
+      .Answer(mrAbort)
+      .In("Сообщение")
+      .Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrCancel);
+      });
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(told, "\rДоходы и вычеты НЕ запомнены!\r");
+  EXPECT_EQ(HexOf(FileBytes(File)), HexOf(before));
+  EXPECT_EQ(Params.Lines, (std::vector<ndfl2::TI050Line>{{"П", "2", "2000", "1.00", "", ""}}));
+}
+
+// Lines of one month and the same codes become one; joining is for the resident rate only.
+TEST_F(FormStavkaTest, JoinOfLinesOfOneKind) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"5", "2000", "100.00", "", ""},
+                                    {"5", "2000", "200.50", "", ""},
+                                    {"6", "2000", "10.00", "", ""},
+                                    {"5", "2000", "300.00", "", ""},
+                                    {"5", "2000", "50.00", "126", "50.00"},
+                                    {"5", "2000", "70.00", "126", "20.00"}}));
+  EXPECT_TRUE(form.BitBtnPDJoin->isEnabled());
+  form.BitBtnPDJoinClick();
+  EXPECT_EQ(form.Section().Lines,
+            (std::vector<ndfl2::TSectionLine>{{"5", "2000", "600.50", "", ""},
+                                              {"6", "2000", "10.00", "", ""},
+                                              {"5", "2000", "120.00", "126", "70.00"}}));
+  EXPECT_EQ(form.Computed().Full, "730.50");
+  form.SectionSet(RateSection("Д", {{"5", "1010", "1.00", "", ""}, {"5", "1010", "2.00", "", ""}}));
+  EXPECT_FALSE(form.BitBtnPDJoin->isEnabled());
+  form.BitBtnPDJoinClick();
+  EXPECT_EQ(form.Section().Lines.size(), 2u);
+}
+
+// "+" and "*" move from the last control of a page to the first of the next; "*" in an
+// entered value takes the computed one first.
+TEST_F(FormStavkaTest, PageKeys) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"5", "2000", "1000.00", "", ""}}));
+  QWidget *lines = form.Lines->ListBox, *notices = form.Notices->ColLi->ListBox;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    const struct {
+      int Page;
+      QWidget *From;
+      const char *Key;
+      int PageAfter;
+      QWidget *To; // none: the focus stays
+    } cases[] = {
+        {0, form.ButtonPDTax, "+", 0, lines},
+        {0, form.EditPDTaxRem, "*", 0, lines},
+        {0, lines, "*", 1, form.Entered("УУ")},
+        {0, form.MemoPD, "+", 1, form.Entered("УУ")},
+        {1, form.MemoSum, "*", 2, notices},
+        {2, notices, "+", 3, form.Entered("НИ")},
+        {2, form.Notices->BitBtnDel, "*", 3, form.Entered("НИ")},
+        {3, form.MemoTax, "+", 0, form.ButtonPDTax},
+        {0, form.BitBtnPDSave, "*", 0, nullptr},
+    };
+    for (const auto &c : cases) {
+      form.PageControl1->setCurrentIndex(c.Page);
+      c.From->setFocus();
+      QTest::keyClicks(c.From, QString::fromLatin1(c.Key));
+      EXPECT_EQ(form.PageControl1->currentIndex(), c.PageAfter)
+          << c.From->objectName().toStdString();
+      EXPECT_EQ(w->focusWidget(), c.To ? c.To : c.From) << c.From->objectName().toStdString();
+    }
+    QLineEdit *full = form.Entered("УУ");
+    form.PageControl1->setCurrentIndex(1);
+    full->setFocus();
+    QTest::keyClicks(full, QStringLiteral("*"));
+    EXPECT_EQ(QtToCp(full->text()), "1000.00");
+    EXPECT_NE(w->focusWidget(), full);
+    EXPECT_EQ(Text(w, "EditSumFreeCalc"), "1000.00");
+    ClickButton(w, "BitBtnOK");
+  });
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(form.Section().Value("УУ"), "1000.00");
+}
+
+// As the agent that could not withhold (sign 2, its successor 4) the withheld, transferred
+// and over-withheld taxes start at zero, and the first two do not take the computed values.
+TEST_F(FormStavkaTest, TaxInputModeOfTheSign) {
+  const QColor face = QApplication::style()->standardPalette().color(QPalette::Button);
+  for (const auto &[sign, mode] : {std::pair{1, 1}, {2, 2}, {3, 1}, {4, 2}}) {
+    SCOPED_TRACE(sign);
+    TFormStavka form(Globals, Params, "2017", sign);
+    EXPECT_EQ(form.TaxInputMode(), mode);
+    for (const char *key : {"НУ", "НП", "НД-"})
+      EXPECT_EQ(form.Entered(key)->palette().color(QPalette::Base) == face, mode == 2) << key;
+    User().In("FormStavka").Then([&](QDialog *w) {
+      Type(w, "EditTaxCount", "100");
+      Type(w, "EditTax", "150");
+      form.PageControl1->setCurrentIndex(3);
+      for (const char *edit : {"EditTaxPerech", "EditTaxMinus", "EditTax"}) {
+        QWidget *e = ChildNamed(w, edit);
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("*"));
+      }
+      ClickButton(w, "BitBtnOK");
+    });
+    ASSERT_TRUE(form.Execute());
+    const ndfl2::TSection &s = form.Section();
+    // The computed withheld tax is the computed tax less advances: 100.
+    EXPECT_EQ(s.Value("НУ"), mode == 2 ? "150" : "100");
+    EXPECT_EQ(s.Value("НП"), mode == 2 ? "0" : "150");
+    EXPECT_EQ(s.Value("НД-"), "50");
+  }
+}
+
+// The names of the selected line's codes; without the books a code has no name.
+TEST_F(FormStavkaTest, MemoOfTheSelectedLine) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(
+      RateSection("П", {{"5", "2000", "100.00", "", ""}, {"13", "", "", "126", "5.00"}}));
+  const auto memo = [&form](int Row) {
+    form.Lines->RowSelect(Row);
+    return QtToCp(form.MemoPD->toPlainText());
+  };
+  EXPECT_EQ(memo(0), "Доход: 2000 - ");
+  EXPECT_EQ(memo(1), "Вычет: 126 - ");
+}
+
+// The lines list: sorted by month, a month shown by its name, and its keys and the window's
+// buttons for a selected line only; a deleted line leaves the selection at its place.
+TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"13", "", "", "126", "5.00"},
+                                    {"3", "2000", "100.00", "", ""},
+                                    {"12", "2000", "50.00", "", ""}}));
+  ndfl2::TP050JPDColLi &l = *form.Lines;
+  const auto month = [&l](int Line) {
+    std::string text;
+    l.ItemCellGet(l.ColumnGet(1), l.RowOfLine(Line), "", text);
+    return text;
+  };
+  EXPECT_EQ(month(0) + "|" + month(1) + "|" + month(2), "03: Март|12: Декабрь|");
+  std::vector<std::string> seen;
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        l.LineSelect(-1);
+        seen.push_back(form.BitBtnPDEdit->isEnabled() ? "edit" : "no edit");
+        l.ListBox->setFocus();
+        for (int key : {Qt::Key_Space, Qt::Key_F4, Qt::Key_Delete, Qt::Key_F8})
+          QTest::keyClick(l.ListBox, Qt::Key(key)); // nothing without a line
+        l.LineSelect(1);
+        seen.push_back(form.BitBtnPDEdit->isEnabled() ? "edit" : "no edit");
+        for (int key :
+             {Qt::Key_Insert, Qt::Key_F2, Qt::Key_Space, Qt::Key_F4, Qt::Key_Delete, Qt::Key_F8})
+          QTest::keyClick(l.ListBox, Qt::Key(key));
+        seen.push_back(std::to_string(l.LineSelected()) + " " + month(l.LineSelected()));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Добавление дохода/вычета")
+      .Then([&](QDialog *e) {
+        seen.push_back(QtToCp(static_cast<QComboBox *>(ChildNamed(e, "ComboBoxMonth"))
+                                  ->currentText())); // after December: no month
+        e->done(mrCancel);
+      })
+      .In("Добавление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Исправление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Исправление дохода/вычета")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel) // Нет
+      .In("Внимание!")
+      .Answer(mrOK);
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "no edit", "edit",
+                      "00 - Нет (для стандартных, социальных, имущественных вычетов)", "1 "}));
+  EXPECT_EQ(form.Section().Lines,
+            (std::vector<ndfl2::TSectionLine>{{"13", "", "", "126", "5.00"},
+                                              {"3", "2000", "100.00", "", ""}}));
 }
 
 } // namespace

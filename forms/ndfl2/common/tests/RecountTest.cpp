@@ -121,4 +121,48 @@ TEST(Ndfl2Recount, TaxBalance) {
     EXPECT_TRUE(ndfl2::SectionRecount(s, books, sign).TaxNotes.empty()) << sign;
 }
 
+// A section of an imported certificate: the card's notifications that fit the rate and the
+// year, the lines, the entered sums as computed in turn, and the import's tax figures.
+TEST(Ndfl2Recount, SectionOfAnImport) {
+  const TBooks books;
+  const std::vector<ndfl2::TSectionNotice> card = {{" 1 ", "7701", "5", "20170301"},
+                                                   {"2", "7701", "6", "20180110"},
+                                                   {"3", "7702", "7", " 20161231 "},
+                                                   {"4", "7702", "8", "20170101"}};
+  ndfl2::TImportSource wage{
+      .RateCode = "П",
+      .Lines = {{"1", "2000", "10000.00", "", ""}, {"2", "2000", "10000.00", "", ""}},
+      .NoMonth = {{"126", "2800.00"}, {"311", "50000.00"}},
+      .TaxCount = "2236.7",
+      .Advance = "3000",
+      .Withheld = ""};
+  TSection s = ndfl2::SectionFromImport(wage, card, "13", "Резиденты", "2017", books, 1);
+  EXPECT_EQ(s.Value("НС%") + " " + s.Value("НС%й"), "13 Резиденты");
+  EXPECT_EQ(s.Notices, (std::vector<ndfl2::TSectionNotice>{{"1", "7701", "5", "20170301"},
+                                                           {"3", "7702", "7", "20161231"}}));
+  ASSERT_EQ(s.Lines.size(), 4u);
+  EXPECT_EQ(s.Lines[3], (ndfl2::TSectionLine{"13", "", "", "311", "50000.00"}));
+  const std::pair<const char *, const char *> wageValues[] = {
+      {"УУ", "20000.00"}, {"СИУс", "2800.00"}, {"СИУц", "0.00"}, {"СИУи", "17200.00"},
+      {"СИУп", "0.00"},   {"УО", "0.00"},      {"НИ", "2236"},   {"НА", "2236"},
+      {"НУ", "0"},        {"НП", "0"},         {"НД-", "0"},     {"НД+", "0"}};
+  for (const auto &[key, value] : wageValues)
+    EXPECT_EQ(s.Value(key), value) << key;
+
+  // Dividends line by line, the tax computed kept, the withheld tax taken as transferred.
+  ndfl2::TImportSource dividends{.RateCode = "Д",
+                                 .Lines = {{"3", "1010", "1000.00", "", ""}},
+                                 .NoMonth = {},
+                                 .TaxCount = "",
+                                 .Advance = "",
+                                 .Withheld = "120"};
+  s = ndfl2::SectionFromImport(dividends, card, "13", "", "2017", books, 1);
+  EXPECT_EQ(s.Notices, (std::vector<ndfl2::TSectionNotice>{{"3", "7702", "7", "20161231"}}));
+  const std::pair<const char *, const char *> dividendValues[] = {
+      {"УУ", "1000.00"}, {"УО", "1000.00"}, {"НИ", "130"},
+      {"НА", "0"},       {"НУ", "120"},     {"НП", "120"}};
+  for (const auto &[key, value] : dividendValues)
+    EXPECT_EQ(s.Value(key), value) << key;
+}
+
 } // namespace

@@ -1,0 +1,248 @@
+// The line editor and the month grid of a rate section as the user works them: the code
+// pickers with their filters, the names of the codes, the copy keys, and the remembered line
+// and grids that the report parameters keep.
+#include "forms/ndfl2/common/FormP050JM12.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/tests/SectionFixture.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+using ndfl2::TFormP050JM12;
+using ndfl2::TFormP050JPDJ;
+
+// Income 2000 (standard deductions) and 2010 (no class) at the rate "П"; deduction 126, a
+// standard one. The choosers answer the code set for them and note what they were asked.
+class TBooks : public ndfl2::TCodeBooks {
+public:
+  std::string IncomeTax(const std::string &C) const override {
+    return C == "2000" || C == "2010" ? "П" : "";
+  }
+  std::string IncomeReduction(const std::string &C) const override {
+    return C == "2000" ? "С" : "";
+  }
+  std::string DeductionTax(const std::string &C) const override { return C == "126" ? "П" : ""; }
+  std::string DeductionReduction(const std::string &C) const override {
+    return C == "126" ? "С" : "";
+  }
+  std::string IncomeName(const std::string &C) const override {
+    return C == "2000" ? "Заработная плата" : C == "2010" ? "Договоры ГПХ" : "";
+  }
+  std::string DeductionName(const std::string &C) const override {
+    return C == "126" ? "На первого ребенка" : "";
+  }
+  bool IncomeChoose(const std::string &Caption, const std::string &Rate,
+                    std::string &Code) const override {
+    Asked.push_back(Caption + "|" + Rate + "|" + Code);
+    Code = Chosen;
+    return !Chosen.empty();
+  }
+  bool DeductionChoose(const std::string &Caption, const std::string &Rate,
+                       const std::string &Filter, std::string &Code) const override {
+    Asked.push_back(Caption + "|" + Rate + "|" + Filter + "|" + Code);
+    Code = Chosen;
+    return !Chosen.empty();
+  }
+  std::string Chosen;
+  mutable std::vector<std::string> Asked;
+};
+
+QLineEdit *Edit(QWidget *W, const std::string &Name) {
+  return static_cast<QLineEdit *>(ChildNamed(W, Name));
+}
+std::string Text(QWidget *W, const std::string &Name) { return QtToCp(Edit(W, Name)->text()); }
+void Type(QWidget *W, const std::string &Name, const std::string &Value) {
+  Edit(W, Name)->setText(CpToQt(Value));
+}
+// A key typed into a control of the shown window; the control first takes the focus.
+void Key(QWidget *W, const std::string &Name, const char *Typed) {
+  QWidget *c = ChildNamed(W, Name);
+  c->setFocus();
+  QTest::keyClicks(c, QString::fromLatin1(Typed));
+}
+std::string FocusName(QWidget *W) {
+  QWidget *f = W->focusWidget();
+  return f ? QtToCp(f->objectName()) : std::string();
+}
+
+struct LineEditorTest : ndfl2::TSectionFixture {
+  TBooks Books;
+};
+
+TEST_F(LineEditorTest, PickersFilterByTheRateAndTheIncomeAndShowTheNames) {
+  TFormP050JPDJ editor(Books, Params);
+  editor.LineSet({"3", "", "", "", ""});
+  std::map<std::string, std::string> seen;
+  User()
+      .In("FormP050JPDJ")
+      .Then([&](QDialog *e) {
+        Books.Chosen = "2000";
+        ClickButton(e, "ButtonPro");
+        seen["pro"] = Text(e, "EditPro") + " " + Text(e, "EditProInfo") + " " + FocusName(e);
+        Books.Chosen = "";
+        ClickButton(e, "ButtonDed"); // chosen nothing
+        Books.Chosen = "126";
+        ClickButton(e, "ButtonDed");
+        seen["ded"] = Text(e, "EditDed") + " " + Text(e, "EditDedInfo") + " " + FocusName(e);
+        Books.Chosen = "2010"; // a changed income with a deduction present asks to check it
+        ClickButton(e, "ButtonPro");
+        Books.Chosen = "";
+        ClickButton(e, "ButtonDed");
+        static_cast<QComboBox *>(ChildNamed(e, "ComboBoxMonth"))->setCurrentIndex(12);
+        seen["none"] = Text(e, "EditPro") + "|" + Text(e, "EditProInfo");
+        ClickButton(e, "ButtonDed");
+        ClickButton(e, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *b) {
+        seen["box"] = BoxText(b);
+        b->done(mrOK);
+      });
+  EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
+  EXPECT_EQ(seen["pro"], "2000 Заработная плата EditProSum");
+  EXPECT_EQ(seen["ded"], "126 На первого ребенка EditDedSum");
+  EXPECT_EQ(seen["none"], "|");
+  EXPECT_NE(seen["box"].find("Код дохода изменен!"), std::string::npos) << seen["box"];
+  EXPECT_EQ(Books.Asked, (std::vector<std::string>{
+                             "Виды доходов...|П|", "Виды вычетов...|П|С|", "Виды вычетов...|П|С|",
+                             "Виды доходов...|П|2000",
+                             "Виды вычетов...|П|?|126",    // the income has no class
+                             "Виды вычетов...|П|СИФЦ|126", // a deduction of no month
+                         }));
+}
+
+TEST_F(LineEditorTest, LineKeysAndTheRememberedLine) {
+  std::map<std::string, std::string> seen;
+  {
+    TFormP050JPDJ editor(Books, Params);
+    editor.LineSet({"5", "2000", "1500.00", "126", ""});
+    User().In("FormP050JPDJ").Then([&](QDialog *e) {
+      seen["focus"] = FocusName(e); // an edited line opens on its income sum
+      Key(e, "EditPro", "+");
+      seen["plus"] = Text(e, "EditPro") + " " + FocusName(e);
+      Key(e, "EditDedSum", "*");
+      seen["star"] = Text(e, "EditDedSum") + " " + FocusName(e);
+      ClickButton(e, "BitBtnSave");
+      ClickButton(e, "BitBtnOK");
+    });
+    ASSERT_TRUE(editor.Execute("Исправление дохода/вычета", 2, "П"));
+    EXPECT_EQ(editor.Line(), (ndfl2::TSectionLine{"5", "2000", "1500.00", "126", "1500.00"}));
+  }
+  EXPECT_EQ(seen["focus"], "EditProSum");
+  EXPECT_NE(seen["plus"].rfind("2000 ", 0), std::string::npos);
+  EXPECT_NE(seen["plus"], "2000 EditPro");
+  EXPECT_NE(seen["star"].rfind("1500.00 ", 0), std::string::npos) << seen["star"];
+  EXPECT_NE(seen["star"], "1500.00 EditDedSum");
+  const auto stored = Stored();
+  EXPECT_EQ(stored->Int("ХМ"), 4);
+  EXPECT_EQ(stored->Text("ХК") + " " + stored->Text("ХУ") + " " + stored->Text("Хк") + " " +
+                stored->Text("Ху"),
+            "2000 1500.00 126 1500.00");
+
+  TFormP050JPDJ another(Books, Params);
+  User().In("FormP050JPDJ").Then([&](QDialog *e) {
+    seen["focus"] = FocusName(e); // a new line opens on the month
+    ClickButton(e, "BitBtnLoad");
+    seen["info"] = Text(e, "EditProInfo") + "|" + Text(e, "EditDedInfo");
+    ClickButton(e, "BitBtnOK");
+  });
+  ASSERT_TRUE(another.Execute("Добавление дохода/вычета", 1, "П"));
+  EXPECT_EQ(seen["focus"], "ComboBoxMonth");
+  EXPECT_EQ(seen["info"], "Заработная плата|На первого ребенка");
+  EXPECT_EQ(another.Line(), (ndfl2::TSectionLine{"5", "2000", "1500.00", "126", "1500.00"}));
+}
+
+TEST_F(LineEditorTest, GridCopyKeys) {
+  TFormP050JM12 grid(Books, Params);
+  std::map<std::string, std::string> seen;
+  User().In("FormP050JM12").Then([&](QDialog *g) {
+    seen["focus"] = FocusName(g);
+    Type(g, "EditPro", "2000");
+    Type(g, "EditDed", "126");
+    for (int m = 1; m <= 12; ++m) {
+      Type(g, "EditProSum" + std::to_string(m), std::to_string(m * 100) + ".00");
+      Type(g, "EditDedSum" + std::to_string(m), std::to_string(m) + ".00");
+    }
+    const struct {
+      const char *Edit, *Key, *After;
+    } cases[] = {
+        {"EditProSum1", "*", "100.00"}, // January has no month before
+        {"EditProSum3", "*", "200.00"}, {"EditDedSum5", "*", "4.00"},
+        {"EditDedSum5", "/", "500.00"}, {"EditDedSum1", "*", "1.00"},
+        {"EditDedSum1", "/", "100.00"}, {"EditProSum7", "/", "700.00"}, // no copy key there
+    };
+    for (const auto &c : cases) {
+      Key(g, c.Edit, c.Key);
+      seen[std::string(c.Edit) + c.Key] = Text(g, c.Edit);
+      EXPECT_EQ(Text(g, c.Edit), c.After) << c.Edit << " " << c.Key;
+    }
+    Key(g, "EditPro", "+");
+    seen["plus"] = Text(g, "EditPro") + " " + FocusName(g);
+    ClickButton(g, "BitBtnCancel");
+  });
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(seen["focus"], "ButtonPro");
+  EXPECT_NE(seen["plus"], "2000 EditPro");
+  EXPECT_EQ(seen["plus"].rfind("2000 ", 0), 0u);
+}
+
+TEST_F(LineEditorTest, GridRememberedOncePerRate) {
+  Params.Grids = {ndfl2::GridText("Д", "1010", "", std::vector<std::string>(24, "0.00"))};
+  ASSERT_TRUE(Params.ParamsSave());
+  std::vector<std::string> filters;
+  TFormP050JM12 grid(Books, Params);
+  User()
+      .In("FormP050JM12")
+      .Then([&](QDialog *g) {
+        Type(g, "EditPro", "2000");
+        Type(g, "EditFun", "1000");
+        ClickButton(g, "BitBtnFunSet");
+        ClickButton(g, "BitBtnSave");
+        Type(g, "EditProSum2", "2000");
+        ClickButton(g, "BitBtnSave");
+        ClickButton(g, "ButtonDed");
+        Type(g, "EditPro", "2010");
+        ClickButton(g, "ButtonDed");
+        ClickButton(g, "BitBtnCancel");
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Сообщение")
+      .Answer(mrOK);
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(Books.Asked,
+            (std::vector<std::string>{"Виды вычетов...|П|С|", "Виды вычетов...|П|?|"}));
+  std::vector<std::string> sums(24, "0.00");
+  for (size_t m = 0; m < 12; ++m)
+    sums[2 * m] = m == 1 ? "2000.00" : "1000.00";
+  const std::string text = ndfl2::GridText("П", "2000", "", sums);
+  EXPECT_EQ(TextCount(text, "\\"), 28u);
+  EXPECT_EQ(text.rfind("\\П\\2000\\\\1000.00\\0.00\\2000.00\\0.00\\", 0), 0u) << text;
+  const auto stored = Stored();
+  ASSERT_EQ(stored->Grids.size(), 2u);
+  EXPECT_EQ(ndfl2::GridFields(stored->Grids[0])[0], "Д");
+  EXPECT_EQ(stored->Grids[1], text);
+
+  TFormP050JM12 again(Books, Params);
+  std::string focus;
+  User().In("FormP050JM12").Then([&](QDialog *g) {
+    ClickButton(g, "BitBtnLoad");
+    focus = FocusName(g);
+    ClickButton(g, "BitBtnOK");
+  });
+  ASSERT_TRUE(again.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(focus, "EditProSum1");
+  EXPECT_EQ(QtToCp(again.EditProInfo->text()), "Заработная плата");
+  EXPECT_EQ(QtToCp(again.EditProSumResult->text()), "13000.00");
+  EXPECT_EQ(again.Lines()[1], (ndfl2::TSectionLine{"2", "2000", "2000.00", "", ""}));
+}
+
+} // namespace
