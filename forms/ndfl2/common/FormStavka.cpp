@@ -561,6 +561,33 @@ void TFormStavka::Recount() {
   };
   notes(MemoSum, FComputed.SumNotes);
   notes(MemoTax, FComputed.TaxNotes);
+  CancelStateUpdate();
+}
+
+void TFormStavka::CancelStateUpdate() {
+  if (FCancelForbidden)
+    return;
+  bool holds = !FSection.Lines.empty() || !FSection.Notices.empty();
+  for (const char *key :
+       {"УУ", "СИУс", "СИУц", "СИУи", "СИУп", "УО", "НИ", "НА", "НУ", "НП", "НД-", "НД+"})
+    holds = holds || MoneyOfStr(TextTrimmedOf(Entered(key))) != 0;
+  if (!holds)
+    return;
+  FCancelForbidden = true;
+  BitBtnCancel->setEnabled(false);
+}
+
+void TFormStavka::reject() {
+  if (!FCancelForbidden) {
+    TLxForm::reject();
+    return;
+  }
+  MsgOKTextLast("Внимание", "Да",
+                "\rВ форму внесены изменения, отменить их нельзя!\r\rЧтобы закрыть форму и "
+                "принять изменения,\rнажмите \"Принять\"\r\rЕсли все же требуется отменить "
+                "изменения,\rв данной форме нажмите \"Принять\",\rа в вышестоящей форме (в "
+                "форме \"Справки\") - \"Отменить\".\r");
+  BitBtnOK->setFocus();
 }
 
 void TFormStavka::RateApply() {
@@ -900,6 +927,10 @@ bool TFormStavka::ComputedCopy(QWidget *Control) {
 }
 
 bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  if (FCancelForbidden && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+    BitBtnOK->click();
+    return true;
+  }
   const bool star = KeyTyped(Event, '*');
   if (!star && !KeyTyped(Event, '+'))
     return false;

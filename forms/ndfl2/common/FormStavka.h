@@ -2,7 +2,8 @@
 // The window of one rate section: the rate from the rates book, the income and deduction
 // lines with their editor, the notifications of the tax office, and the sums and taxes, each
 // shown as computed beside the value the certificate carries. The window edits a copy of the
-// section; the caller takes it back on "Принять".
+// section; the caller takes it back on "Принять". Once the section holds data it can only be
+// accepted: its changes are dropped by cancelling the whole certificate.
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/ui/LxColLi.h"
@@ -114,6 +115,10 @@ public:
   // (2, its successor 4) they are zero.
   void TaxInputModeSet(int Sign);
   int TaxInputMode() const { return FTaxInputMode; }
+  // A section holding data forbids Cancel for good: Esc presses "Принять", and the window's
+  // frame refuses to close it with a notice.
+  void CancelStateUpdate();
+  bool CancelForbidden() const { return FCancelForbidden; }
   // From the last control of a page to the first of the next; true when it moved.
   bool PageJump(QWidget *Focus);
 
@@ -135,6 +140,7 @@ public:
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+  void reject() override;
 
 private:
   void ValuesFromEdits();
@@ -159,6 +165,7 @@ private:
   TSectionComputed FComputed;
   std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
   bool FFilling = false;
+  bool FCancelForbidden = false;
 };
 
 } // namespace ndfl2

@@ -131,6 +131,48 @@ TEST_F(FormStavkaTest, MonthsFromTheGrid) {
   EXPECT_EQ(form.Computed().Full, "12500.00");
 }
 
+// Cancel stays until the section holds data; from then on Esc accepts and the window's frame
+// refuses to close it, as the changes can only be dropped with the whole certificate.
+TEST_F(FormStavkaTest, SectionWithDataCanOnlyBeAccepted) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  ndfl2::TSection section;
+  section.RateCode = "П";
+  section.ValueSet("НС%", "13");
+  form.SectionSet(section);
+  bool emptyCancel = false;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    emptyCancel = ChildNamed(w, "BitBtnCancel")->isEnabled();
+    QTest::keyClick(ChildNamed(w, "EditSumFull"), Qt::Key_Escape);
+  });
+  EXPECT_FALSE(form.Execute());
+  EXPECT_TRUE(emptyCancel);
+  EXPECT_FALSE(form.CancelForbidden());
+
+  std::map<std::string, bool> seen;
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        Type(w, "EditSumFull", "10.00");
+        seen["cancel"] = ChildNamed(w, "BitBtnCancel")->isEnabled();
+        w->close();
+        seen["open"] = w->isVisible();
+        Type(w, "EditSumFull", "0.00"); // back to zero: Cancel stays forbidden
+        seen["again"] = ChildNamed(w, "BitBtnCancel")->isEnabled();
+        QTest::keyClick(ChildNamed(w, "EditSumFull"), Qt::Key_Escape);
+      })
+      .In("Внимание")
+      .Then([&](QDialog *b) {
+        seen["notice"] = BoxText(b).find("отменить их нельзя") != std::string::npos;
+        b->done(mrOK);
+      });
+  ASSERT_TRUE(form.Execute());
+  EXPECT_FALSE(seen["cancel"]);
+  EXPECT_TRUE(seen["open"]);
+  EXPECT_TRUE(seen["notice"]);
+  EXPECT_FALSE(seen["again"]);
+  EXPECT_EQ(form.Section().Value("УУ"), "0.00");
+}
+
 ndfl2::TSection RateSection(const std::string &Rate, std::vector<ndfl2::TSectionLine> Lines = {}) {
   ndfl2::TSection s;
   s.RateCode = Rate;
