@@ -197,6 +197,8 @@ void EditKeyKPP(QWidget *Edit, char &Key) {
     Key = 0;
 }
 
+void EditKeyUpper(QWidget *, char &Key) { Key = StrToUpper(std::string(1, Key))[0]; }
+
 void DateKeyFilter(QWidget *Edit, char &Key) {
   TEditState s;
   if (!StateOf(Edit, s) || Key == KeyBackspace)

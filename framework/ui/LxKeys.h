@@ -17,6 +17,8 @@ void EditKeyDecimal(QWidget *Edit, char &Key);
 void EditKeyAmount(QWidget *Edit, char &Key);
 void EditKeyKPP(QWidget *Edit, char &Key);
 void DateKeyFilter(QWidget *Edit, char &Key);
+// Every letter typed becomes a capital (Ё included).
+void EditKeyUpper(QWidget *Edit, char &Key);
 
 void EditIntegerNormalize(QWidget *Edit);
 void EditAmountNormalize(QWidget *Edit);
