@@ -197,8 +197,6 @@ void EditKeyKPP(QWidget *Edit, char &Key) {
     Key = 0;
 }
 
-void EditKeyUpper(QWidget *, char &Key) { Key = StrToUpper(std::string(1, Key))[0]; }
-
 void DateKeyFilter(QWidget *Edit, char &Key) {
   TEditState s;
   if (!StateOf(Edit, s) || Key == KeyBackspace)
@@ -243,4 +241,17 @@ void EditKeyPressSet(QLineEdit *Edit, TLxKeyFilter Filter) {
 void EditExitSet(QLineEdit *Edit, TLxEditExit Normalize) {
   if (Edit)
     TEditHook::Of(Edit)->Exit = std::move(Normalize);
+}
+
+void EditUpperCaseSet(QLineEdit *Edit) {
+  if (!Edit)
+    return;
+  QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit](const QString &Text) {
+    const QString upper = CpToQt(StrToUpper(QtToCp(Text)));
+    if (upper == Text)
+      return;
+    const int caret = Edit->cursorPosition();
+    Edit->setText(upper);
+    Edit->setCursorPosition(caret);
+  });
 }

@@ -17,8 +17,6 @@ void EditKeyDecimal(QWidget *Edit, char &Key);
 void EditKeyAmount(QWidget *Edit, char &Key);
 void EditKeyKPP(QWidget *Edit, char &Key);
 void DateKeyFilter(QWidget *Edit, char &Key);
-// Every letter typed becomes a capital (Ё included).
-void EditKeyUpper(QWidget *Edit, char &Key);
 
 void EditIntegerNormalize(QWidget *Edit);
 void EditAmountNormalize(QWidget *Edit);
@@ -32,3 +30,5 @@ using TLxEditExit = std::function<void(QWidget *Edit)>;
 void EditKeyPressSet(QLineEdit *Edit, TLxKeyFilter Filter);
 // Runs the normaliser whenever the edit loses the focus to another control.
 void EditExitSet(QLineEdit *Edit, TLxEditExit Normalize);
+// The edit keeps its text in capitals (Ё included) however it comes: typed, pasted or set.
+void EditUpperCaseSet(QLineEdit *Edit);

@@ -126,18 +126,18 @@ const TLxFieldRow Rows[] = {
     {.Name = "ComboBox1", .Label = "LabelMonth", .Caption = "Месяц", .Line = 2,
      .Kind = TLxFieldKind::Combo, .Items = Months},
     {.Name = "EditNU", .Line = 3},
-    {.Name = "RadioGroupType", .Caption = "", .Line = 4, .Span = 2, .Kind = TLxFieldKind::Radios,
+    {.Name = "RadioGroupType", .Line = 4, .Column = 0, .Span = 4, .Kind = TLxFieldKind::Radios,
      .Items = Kinds, .ItemNames = KindNames},
     {.Name = "EditName", .Label = "LabelName",
      .Caption = "Наименование организации / Ф.И.О. индивидуального предпринимателя", .Line = 5,
-     .Keys = EditKeyUpper},
+     .Flags = LxUpper},
     {.Name = "EditShortName", .Label = "LabelShortName",
-     .Caption = "Краткое наименование предприятия", .Line = 6, .Keys = EditKeyUpper},
+     .Caption = "Краткое наименование предприятия", .Line = 6, .Flags = LxUpper},
     {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Line = 7,
-     .Keys = EditKeyUpper},
+     .Flags = LxUpper},
     {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "РНР", .Info = "LabelRNRInfo",
      .Hint = "Регистрационный номер работодателя (Формат \"999-999-999999\")", .Line = 8,
-     .Keys = EditKeyUpper, .Check = LengthShow},
+     .Check = LengthShow, .Flags = LxUpper},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Line = 9,
      .Keys = EditKeyDigits, .Check = InnShow},
     {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
@@ -145,17 +145,17 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Line = 11,
      .Keys = EditKeyKPP, .Check = KppShow},
     {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
-     .Line = 12, .Keys = EditKeyUpper},
+     .Line = 12, .Flags = LxUpper},
     {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Line = 13,
-     .Keys = EditKeyUpper},
-    {.Name = "EditBossName1", .Line = 13, .Column = 2, .Keys = EditKeyUpper},
-    {.Name = "EditBossName2", .Line = 13, .Column = 3, .Keys = EditKeyUpper},
+     .Flags = LxUpper},
+    {.Name = "EditBossName1", .Line = 13, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditBossName2", .Line = 13, .Column = 3, .Flags = LxUpper},
     {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
-     .Line = 14, .Keys = EditKeyUpper},
+     .Line = 14, .Flags = LxUpper},
     {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Line = 15,
-     .Keys = EditKeyUpper},
-    {.Name = "EditBookName1", .Line = 15, .Column = 2, .Keys = EditKeyUpper},
-    {.Name = "EditBookName2", .Line = 15, .Column = 3, .Keys = EditKeyUpper},
+     .Flags = LxUpper},
+    {.Name = "EditBookName1", .Line = 15, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditBookName2", .Line = 15, .Column = 3, .Flags = LxUpper},
     {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Line = 16},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки реестра", .Line = 17,
      .Keys = EditKeyDigits},
@@ -207,6 +207,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   setObjectName(QStringLiteral("FormRekv"));
   setWindowTitle(CpToQt("Параметры отчета"));
   setMinimumSize(520, 520);
+  resize(720, 760);
   auto *layout = new QVBoxLayout(this);
   const kit::TOrgBar bar = kit::OrgBarMake(this, layout, "Плательщи&к");
   BitBtnFirm = bar.Choose;
@@ -221,6 +222,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   Fields.Place(ButtonNU, 0, 3, 0);
   Fields.TabOrderSet();
   Edit("EditINN")->setReadOnly(true);
+  ComboBox1()->setCurrentIndex(0);
   Fields.ChecksRun();
 
   auto *buttons = new QHBoxLayout;

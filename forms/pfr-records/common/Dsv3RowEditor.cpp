@@ -42,14 +42,14 @@ void EmployerKeys(QWidget *Edit, char &Key) {
 const TLxFieldRow Rows[] = {
     {.Name = "EditTbn", .Label = "LabelTbn", .Caption = "&2. Номер", .Hint = "Номер", .Line = 0},
     {.Name = "EditFio", .Label = "LabelFio", .Caption = "Фамилия", .Hint = "Фамилия", .Line = 2,
-     .Keys = EditKeyUpper},
+     .Flags = LxUpper},
     {.Name = "EditIm", .Label = "LabelIm", .Caption = "Имя", .Hint = "Имя", .Line = 3,
-     .Keys = EditKeyUpper},
+     .Flags = LxUpper},
     {.Name = "EditOt", .Label = "LabelOt", .Caption = "Отчество", .Hint = "Отчество", .Line = 4,
-     .Keys = EditKeyUpper},
+     .Flags = LxUpper},
     {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. СНИЛС", .Info = "LabelPFNInfo",
      .Hint = "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица", .Line = 1,
-     .Keys = EditKeyUpper},
+     .Flags = LxUpper},
     {.Name = "EditProSum1", .Label = "LabelProSum1",
      .Caption = "Сумма перечисленных доп. страховых взносов на накопительную часть трудовой "
                 "пенсии (руб.)",

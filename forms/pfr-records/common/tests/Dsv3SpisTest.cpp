@@ -63,7 +63,7 @@ protected:
   TSpisUse Use;
 };
 
-TEST_F(Dsv3SpisTest, ImportAddsEveryTotalOfTheAccrualNamedAndTheNextAddStartsEmpty) {
+TEST_F(Dsv3SpisTest, ImportAddsEveryTotalOfTheAccrualNamedInCapitalsAndTheNextAddStartsEmpty) {
   TProductsRoot root(Tmp / "", {"2016"});
   ASSERT_TRUE(root.Made);
   ASSERT_TRUE(
@@ -104,8 +104,8 @@ TEST_F(Dsv3SpisTest, ImportAddsEveryTotalOfTheAccrualNamedAndTheNextAddStartsEmp
       });
   EXPECT_EQ(lines, 4);
   EXPECT_EQ(Cards(), (std::vector<std::string>{
-                         "10|Иванов|Иван|Иванович|112-233-445 95|1000|", "11|Петров|Пётр|||300.50|",
-                         "12|Иванов|Иван|Иванович|112-233-445 95|200|", "13|||||40|"}));
+                         "10|ИВАНОВ|ИВАН|ИВАНОВИЧ|112-233-445 95|1000|", "11|ПЕТРОВ|ПЁТР|||300.50|",
+                         "12|ИВАНОВ|ИВАН|ИВАНОВИЧ|112-233-445 95|200|", "13|||||40|"}));
   // The last person imported is not offered to the next row typed in by hand.
   EXPECT_EQ(editor, (std::vector<std::string>{"", "", "", ""}));
 }
