@@ -219,18 +219,7 @@ TEST_F(ExtraContribRoadTest, RegisterFilledImportedCheckedPrintedFiledAndChanged
     };
     const auto before = files();
     EXPECT_EQ(before.count("00001Spis.LXB") + before.count("Rekv.LXB"), 2u);
-    DocumentCard([](QDialog *c) {
-      ClickButton(c, "BitBtnVeveChange");
-      ClickButton(c, "BitBtnOK");
-    });
-    std::string answer;
-    User().In("Внимание").Answer(mrYes).In("Сообщение").Then([&answer](QDialog *b) {
-      answer = BoxText(b);
-      b->done(mrOK);
-    });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ExtraContrib13a");
     const auto after = files();
     for (const auto &[name, bytes] : before)

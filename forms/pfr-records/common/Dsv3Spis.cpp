@@ -10,6 +10,7 @@
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/modules/LxModuleLog.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
@@ -26,14 +27,11 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 
 namespace pfrrecords {
 
 namespace {
-
-enum : int { ImageNormal = 2, ImageEdit = 3, ImageBusy = 4 };
 
 const char *const Words[6] = {"сведения", "сведений",   "сведениям",
                               "сведения", "сведениями", "сведениях"};
@@ -46,15 +44,10 @@ int UseCount = 0;
 std::unique_ptr<TSpisUse> SharedUse;
 
 // The list's five pictures: the sort arrows, a normal, an edited and a busy card.
-void PicturesFill(TLxBVisIt &View, QWidget &Window) {
-  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
-                                            QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
-                                            QStyle::SP_MessageBoxWarning};
+void PicturesFill(TLxBVisIt &View) {
   TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = 4; i >= 0; --i)
-    chain = View.Images.ImageAdd(
-        i, new QPixmap(Window.style()->standardIcon(pixmaps[i]).pixmap(16, 16)), true, 0x008080,
-        chain);
+  for (int i = ppBusy; i >= ppAsc; --i)
+    chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);
   View.Images.Head.Next = chain;
 }
 
@@ -201,7 +194,7 @@ void TSpisView::ColumnsDefine() {
       {.Width = 16,
        .HeaderAlign = TLxAlign::Center,
        .Storage = TLxStorage::Hooked,
-       .CellImage = ImageNormal},
+       .CellImage = ppNormal},
       number,
       Share("Фамилия", "ШШШШШШШШШ", TLxAlign::Left, TLxSortOrder::Ascending),
       Share("Имя", "ШШШШШШШ", TLxAlign::Left, TLxSortOrder::Ascending),
@@ -235,7 +228,7 @@ void TSpisView::CellImageGet(int Col, int Row, int &Image) {
     return;
   std::string lock;
   CellGet(scState, Row, "", lock);
-  Image = lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : Image;
+  Image = lock == "И" ? ppEdit : lock == "З" ? ppBusy : Image;
 }
 
 void TSpisView::ListBoxDblClick() {
@@ -346,7 +339,7 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
   View = new TSpisView(PanelMain);
   View->ChooseOn = false;
   View->SpisJob->Use = &Use;
-  PicturesFill(*View, *this);
+  PicturesFill(*View);
 
   const struct {
     TLxListCommand &Command;

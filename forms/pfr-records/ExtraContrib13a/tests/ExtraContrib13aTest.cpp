@@ -6,7 +6,7 @@ namespace {
 using namespace extracontribtest;
 
 TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
-  ASSERT_NO_FATAL_FAILURE(Load("ExtraContrib13a"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib13a"));
   std::string version;
   Form.VersionYYYYMMDD(version);
   EXPECT_EQ(version, "20161010");

@@ -8,7 +8,7 @@ namespace {
 using namespace extracontribtest;
 
 TEST_F(ExtraContribTest, TheModuleAsTheRegisterCallsIt) {
-  ASSERT_NO_FATAL_FAILURE(Load("ExtraContrib16a"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
   std::string version;
   Form.VersionYYYYMMDD(version);
   EXPECT_EQ(version, "20161028");
@@ -32,7 +32,7 @@ TEST_F(ExtraContribTest, TheModuleAsTheRegisterCallsIt) {
 }
 
 TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
-  ASSERT_NO_FATAL_FAILURE(Load("ExtraContrib16a"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
   const std::string ref = Employer();
   TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160715", "7"};
   std::map<std::string, std::string> shown;
@@ -72,7 +72,7 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
 }
 
 TEST_F(ExtraContribTest, PeriodsFromSeptember2016AreRefusedAndTheBuffersKept) {
-  ASSERT_NO_FATAL_FAILURE(Load("ExtraContrib16a"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
   const std::string ref = Employer();
   TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160915", "1"};
   const TDocValues before = values;
@@ -86,10 +86,7 @@ TEST_F(ExtraContribTest, PeriodsFromSeptember2016AreRefusedAndTheBuffersKept) {
         ClickButton(f, "BitBtnCancel");
       })
       .In("Внимание!")
-      .Then([&text](QDialog *d) {
-        text = LabelText(d, "Label1");
-        d->done(mrOK);
-      });
+      .Then(BoxKept(text));
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(values, before);
   EXPECT_NE(text.find("НОВАЯ форма отчетности!"), std::string::npos) << text;
@@ -97,7 +94,7 @@ TEST_F(ExtraContribTest, PeriodsFromSeptember2016AreRefusedAndTheBuffersKept) {
 }
 
 TEST_F(ExtraContribTest, APackNumberOnAnotherRegistersRowsIsRefusedAndBothFilesStay) {
-  ASSERT_NO_FATAL_FAILURE(Load("ExtraContrib16a"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
   const std::string ref = Employer();
   ASSERT_TRUE(ForeignFileMake(Doc + "00001Spis.LXB", {{{"К", "1"}, {"ФАМ", "ПЕРВЫЙ"}}}));
   ASSERT_TRUE(ForeignFileMake(Doc + "00002Spis.LXB", {{{"К", "1"}, {"ФАМ", "ВТОРОЙ"}}}));
@@ -113,10 +110,7 @@ TEST_F(ExtraContribTest, APackNumberOnAnotherRegistersRowsIsRefusedAndBothFilesS
         ClickButton(f, "BitBtnCancel");
       })
       .In("Внимание!")
-      .Then([&text](QDialog *d) {
-        text = LabelText(d, "Label1");
-        d->done(mrOK);
-      });
+      .Then(BoxKept(text));
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_NE(text.find("00002Spis.LXB"), std::string::npos) << text;
   EXPECT_EQ(pack, "00002");
@@ -125,7 +119,7 @@ TEST_F(ExtraContribTest, APackNumberOnAnotherRegistersRowsIsRefusedAndBothFilesS
 }
 
 TEST_F(ExtraContribTest, TheAccrualChooserWithoutThePayrollProductNamesItsModule) {
-  ASSERT_NO_FATAL_FAILURE(Load("ExtraContrib16a"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
   TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "1"};
   std::string text, code = "-";
   User()
@@ -137,10 +131,7 @@ TEST_F(ExtraContribTest, TheAccrualChooserWithoutThePayrollProductNamesItsModule
         ClickButton(f, "BitBtnCancel");
       })
       .In("Внимание!")
-      .Then([&text](QDialog *d) {
-        text = LabelText(d, "Label1");
-        d->done(mrOK);
-      });
+      .Then(BoxKept(text));
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(text, "\nВыполнение невозможно!\nНеобходим модуль \"AccrualsDed12a.dll\".\n\n"
                   "Обратитесь к обслуживающему персоналу.\n");

@@ -19,10 +19,12 @@ protected:
     OsFolderCreate(Doc);
     Settings.PathJob = Doc;
   }
-  void Load(const std::string &Module) {
-    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
-    ASSERT_TRUE(Form.LoadQuiet()) << Module;
-    Form.SettingsHand(Settings);
+  // A box whose text is kept, closed with OK.
+  static TScriptedUser::TStep BoxKept(std::string &Text) {
+    return [&Text](QDialog *d) {
+      Text = LabelText(d, "Label1");
+      d->done(mrOK);
+    };
   }
   // A legal entity with its registration number in the fund.
   std::string Employer() {
