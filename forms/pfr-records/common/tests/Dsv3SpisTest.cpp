@@ -7,6 +7,7 @@
 #include "forms/pfr-records/common/tests/BoxesTest.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -182,6 +183,27 @@ TEST_F(Dsv3SpisTest, TheListDoesNotOpenWithoutItsOutsideModules) {
   EXPECT_FALSE(list.ExecuteEdit());
   EXPECT_EQ(text, "\nВыполнение невозможно!\nНеобходим модуль \"ServicePeriods08a.dll\".\n\n"
                   "Обратитесь к обслуживающему персоналу.\n");
+}
+
+TEST_F(Dsv3SpisTest, APackOfMoreThan200RowsIsToldWhenTheListCloses) {
+  std::vector<TFixtureItems> cards;
+  for (int i = 1; i <= 201; ++i)
+    cards.push_back({{"К", StrOfInt(i)}, {"ТБН", StrOfInt(i)}});
+  ASSERT_TRUE(ForeignFileMake(File, cards));
+  TSpisParams p;
+  p.PackNumber = "00001";
+  p.PathSysDll = Tmp / "SysDll/";
+  OsFolderCreate(p.PathSysDll);
+  for (const char *module : {"ServicePeriods08a.so", "AddrDir08a.so"})
+    FileBytesWrite(p.PathSysDll + module, FileBytes(TreeFolder() + "SysDll/" + module));
+  std::string text;
+  User().In("FormSpis").Press("BitBtnCancel").In("Внимание!").Then([&text](QDialog *d) {
+    text = LabelText(d, "Label1");
+    d->done(mrOK);
+  });
+  TFormSpis list(Dsv3Edition16a, Use, p);
+  EXPECT_TRUE(list.ExecuteEdit());
+  EXPECT_NE(text.find("Документов в пачке: 201"), std::string::npos) << text;
 }
 
 TEST_F(Dsv3SpisTest, TheRowWordAndTitle) {
