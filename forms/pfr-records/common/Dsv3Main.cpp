@@ -129,11 +129,11 @@ const TLxFieldRow Rows[] = {
     {.Name = "RadioGroupType", .Line = 4, .Column = 0, .Span = 4, .Kind = TLxFieldKind::Radios,
      .Items = Kinds, .ItemNames = KindNames},
     {.Name = "EditName", .Label = "LabelName",
-     .Caption = "Наименование организации / Ф.И.О. индивидуального предпринимателя", .Line = 5,
+     .Caption = "Наименование организации / Ф.И.О. индивидуального предпринимателя", .Line = 5, .Span = 3,
      .Flags = LxUpper},
     {.Name = "EditShortName", .Label = "LabelShortName",
-     .Caption = "Краткое наименование предприятия", .Line = 6, .Flags = LxUpper},
-    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Line = 7,
+     .Caption = "Краткое наименование предприятия", .Line = 6, .Span = 3, .Flags = LxUpper},
+    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Line = 7, .Span = 3,
      .Flags = LxUpper},
     {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "РНР", .Info = "LabelRNRInfo",
      .Hint = "Регистрационный номер работодателя (Формат \"999-999-999999\")", .Line = 8,
@@ -145,13 +145,13 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Line = 11,
      .Keys = EditKeyKPP, .Check = KppShow},
     {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
-     .Line = 12, .Flags = LxUpper},
+     .Line = 12, .Span = 3, .Flags = LxUpper},
     {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Line = 13,
      .Flags = LxUpper},
     {.Name = "EditBossName1", .Line = 13, .Column = 2, .Flags = LxUpper},
     {.Name = "EditBossName2", .Line = 13, .Column = 3, .Flags = LxUpper},
     {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
-     .Line = 14, .Flags = LxUpper},
+     .Line = 14, .Span = 3, .Flags = LxUpper},
     {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Line = 15,
      .Flags = LxUpper},
     {.Name = "EditBookName1", .Line = 15, .Column = 2, .Flags = LxUpper},
@@ -207,7 +207,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   setObjectName(QStringLiteral("FormRekv"));
   setWindowTitle(CpToQt("Параметры отчета"));
   setMinimumSize(520, 520);
-  resize(720, 760);
+  resize(900, 760);
   auto *layout = new QVBoxLayout(this);
   const kit::TOrgBar bar = kit::OrgBarMake(this, layout, "Плательщи&к");
   BitBtnFirm = bar.Choose;
