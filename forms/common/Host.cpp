@@ -100,6 +100,27 @@ THostModule HostRefBooks10a(bool Quiet, bool Alarm) {
   return HostModuleOf<TDllRefBooks10a>("RefBooks10a.dll", Quiet, Alarm);
 }
 
+void HostChangesSet(THostEdition &Edition,
+                    const std::vector<std::pair<std::string, std::string>> &Pairs) {
+  Edition.ChangeList = [Pairs](const std::string &Kind, const std::string &Separator,
+                               std::string &List) {
+    std::string list;
+    for (const auto &[from, to] : Pairs)
+      if (from == Kind)
+        list += (list.empty() ? "" : Separator) + to;
+    if (list.empty())
+      return false;
+    List = list;
+    return true;
+  };
+  Edition.Change = [Pairs](const std::string &OldKind, const std::string &NewKind) {
+    for (const auto &[from, to] : Pairs)
+      if (from == OldKind && to == NewKind)
+        return true;
+    return false;
+  };
+}
+
 std::unique_ptr<TLxBUse>
 SettingsRecordMake(const std::string &CardCode,
                    const std::vector<std::pair<std::string, std::string>> &Captions) {

@@ -104,4 +104,10 @@ struct THostEdition {
   THostChange Change;
 };
 
+// The change between kinds whose documents keep the same files: VeveChangePossible offers the
+// new kinds of Pairs (kind, new kind) for a kind, joined by the separator, and VeveChange
+// answers true for a listed pair without converting anything.
+void HostChangesSet(THostEdition &Edition,
+                    const std::vector<std::pair<std::string, std::string>> &Pairs);
+
 } // namespace kit

@@ -144,6 +144,8 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
       auto *edit = new QLineEdit(host);
       if (row.Keys)
         EditKeyPressSet(edit, row.Keys);
+      if (row.Flags & LxUpper)
+        EditUpperCaseSet(edit);
       QObject::connect(edit, &QLineEdit::textChanged, Owner, check);
       control = edit;
       break;

@@ -242,3 +242,16 @@ void EditExitSet(QLineEdit *Edit, TLxEditExit Normalize) {
   if (Edit)
     TEditHook::Of(Edit)->Exit = std::move(Normalize);
 }
+
+void EditUpperCaseSet(QLineEdit *Edit) {
+  if (!Edit)
+    return;
+  QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit](const QString &Text) {
+    const QString upper = CpToQt(StrToUpper(QtToCp(Text)));
+    if (upper == Text)
+      return;
+    const int caret = Edit->cursorPosition();
+    Edit->setText(upper);
+    Edit->setCursorPosition(caret);
+  });
+}

@@ -30,3 +30,5 @@ using TLxEditExit = std::function<void(QWidget *Edit)>;
 void EditKeyPressSet(QLineEdit *Edit, TLxKeyFilter Filter);
 // Runs the normaliser whenever the edit loses the focus to another control.
 void EditExitSet(QLineEdit *Edit, TLxEditExit Normalize);
+// The edit keeps its text in capitals (Ё included) however it comes: typed, pasted or set.
+void EditUpperCaseSet(QLineEdit *Edit);

@@ -182,18 +182,7 @@ TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndCo
   {
     SCOPED_TRACE("stage: the kind changed into the 2016 one, the record untouched");
     const std::string before = FileBytes(DocFolder() + "Main.LXB");
-    DocumentCard([](QDialog *c) {
-      ClickButton(c, "BitBtnVeveChange");
-      ClickButton(c, "BitBtnOK");
-    });
-    std::string answer;
-    User().In("Внимание").Answer(mrYes).In("Сообщение").Then([&answer](QDialog *b) {
-      answer = BoxText(b);
-      b->done(mrOK);
-    });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\MonthlyRecords16a");
     EXPECT_EQ(FileBytes(DocFolder() + "Main.LXB"), before);
   }

@@ -303,6 +303,23 @@ protected:
         .Answer(mrOK);
   }
 
+  // The register's kind change of its only document, agreed to: the text of the box that
+  // tells how it went.
+  std::string KindChange() {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    std::string answer;
+    User().In("Внимание").Answer(mrYes).In("Сообщение").Then([&answer](QDialog *b) {
+      answer = BoxText(b);
+      b->done(mrOK);
+    });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    EXPECT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    return answer;
+  }
+
   // A field of the register's card of the document named DocName; "-" when there is none.
   std::string DocCardField(const std::string &DocName, const std::string &Key) const {
     TLxBase docs;

@@ -109,6 +109,12 @@ protected:
     return value;
   }
 
+  // A built plug-in of the installed tree by its module name, with the settings handed over.
+  void TreeFormLoad(const std::string &Module) {
+    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
+    ASSERT_TRUE(Form.LoadQuiet()) << Module;
+    Form.SettingsHand(Settings);
+  }
   // The plug-in by its module name, with the settings handed over.
   void FormLoad(const std::string &Module) {
     Form.Candidates = {TestModuleFolder() + Module + ".dll"};

@@ -17,9 +17,6 @@ namespace pfrrecords {
 
 namespace {
 
-// Letters typed into the names and the insurance number become capitals.
-void UpperKeys(QWidget *, char &Key) { Key = StrToUpper(std::string(1, Key))[0]; }
-
 // "*" is swallowed in both sums; "/" in the employer's copies the employee's sum there.
 void EmployeeKeys(QWidget *Edit, char &Key) {
   if (Key == '*')
@@ -45,14 +42,14 @@ void EmployerKeys(QWidget *Edit, char &Key) {
 const TLxFieldRow Rows[] = {
     {.Name = "EditTbn", .Label = "LabelTbn", .Caption = "&2. Номер", .Hint = "Номер", .Line = 0},
     {.Name = "EditFio", .Label = "LabelFio", .Caption = "Фамилия", .Hint = "Фамилия", .Line = 2,
-     .Keys = UpperKeys},
+     .Flags = LxUpper},
     {.Name = "EditIm", .Label = "LabelIm", .Caption = "Имя", .Hint = "Имя", .Line = 3,
-     .Keys = UpperKeys},
+     .Flags = LxUpper},
     {.Name = "EditOt", .Label = "LabelOt", .Caption = "Отчество", .Hint = "Отчество", .Line = 4,
-     .Keys = UpperKeys},
+     .Flags = LxUpper},
     {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. СНИЛС", .Info = "LabelPFNInfo",
      .Hint = "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица", .Line = 1,
-     .Keys = UpperKeys},
+     .Flags = LxUpper},
     {.Name = "EditProSum1", .Label = "LabelProSum1",
      .Caption = "Сумма перечисленных доп. страховых взносов на накопительную часть трудовой "
                 "пенсии (руб.)",

@@ -39,24 +39,7 @@ kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)
   e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {
     return edition->Window && edition->Window(Host(), Record, Values, *edition);
   };
-  const auto changes = Edition.Changes;
-  e.ChangeList = [changes](const std::string &Kind, const std::string &Separator,
-                           std::string &List) {
-    std::string list;
-    for (const auto &[from, to] : changes)
-      if (from == Kind)
-        list += (list.empty() ? "" : Separator) + to;
-    if (list.empty())
-      return false;
-    List = list;
-    return true;
-  };
-  e.Change = [changes](const std::string &OldKind, const std::string &NewKind) {
-    for (const auto &[from, to] : changes)
-      if (from == OldKind && to == NewKind)
-        return true;
-    return false;
-  };
+  kit::HostChangesSet(e, Edition.Changes);
   if (Edition.Extra)
     Edition.Extra(e);
   return e;

@@ -186,4 +186,15 @@ TEST(LxKeys, NormalisersRewriteTheTextOnLeavingTheField) {
   }
 }
 
+TEST(LxKeys, AnUpperCaseEditKeepsCapitalsTypedOrSet) {
+  TKeysWindow w;
+  EditUpperCaseSet(w.Edit);
+  w.Edit->setFocus();
+  QTest::keyClicks(w.Edit, QStringLiteral("ab & co"));
+  EXPECT_EQ(w.Text(), "AB & CO");
+  EXPECT_EQ(w.Edit->cursorPosition(), 7);
+  w.Edit->setText(CpToQt("Ёлкин"));
+  EXPECT_EQ(w.Text(), "ЁЛКИН");
+}
+
 } // namespace

@@ -24,11 +24,7 @@ protected:
     OsFolderCreate(Doc);
     Settings.PathJob = Doc;
   }
-  void Load(const std::string &Module) {
-    Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
-    ASSERT_TRUE(Form.LoadQuiet()) << Module;
-    Form.SettingsHand(Settings);
-  }
+  void Load(const std::string &Module) { TreeFormLoad(Module); }
   // An organisation with its registration number in the fund.
   std::string Insurer() {
     const std::string ref = CardAdd("ООО \"Ромашка\"");

@@ -1,0 +1,15 @@
+// ExtraContrib13a: the 2011 edition of the DSV-3 register: no kind change, the 2011 print, no
+// namespace on the file.
+#include "forms/common/Host.h"
+#include "forms/pfr-records/common/Dsv3Main.h"
+
+namespace extracontrib13a {
+
+kit::THost &Host() {
+  static kit::THost host(pfrrecords::Dsv3HostEdition(pfrrecords::Dsv3Edition13a, Host));
+  return host;
+}
+
+} // namespace extracontrib13a
+
+KIT_HOST_EXPORTS(extracontrib13a::Host());

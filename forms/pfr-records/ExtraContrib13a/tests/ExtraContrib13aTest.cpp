@@ -1,0 +1,30 @@
+// The 2011 edition as the register calls it: its version, no kind change, and its own log.
+#include "forms/pfr-records/common/tests/ExtraContribFixture.h"
+
+namespace {
+
+using namespace extracontribtest;
+
+TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib13a"));
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20161010");
+  for (const char *kind : {"ExtraContrib13a", "ExtraContrib16a"}) {
+    std::string list = "kept";
+    EXPECT_FALSE(Form.VeveChangePossible(kind, ";", list)) << kind;
+    EXPECT_EQ(list, "kept");
+  }
+  EXPECT_FALSE(Form.VeveChange("ExtraContrib13a", "ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "3"};
+  std::string pack;
+  User().In("FormRekv").Then([&pack](QDialog *f) {
+    pack = Text(f, "EditPach");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(pack, "00003");
+  EXPECT_NE(LogText().find("ExtraContrib13a: (0) Отчет..."), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// ExtraContrib16a: the 2016 edition of the DSV-3 register: the kind change to and from the 2011
+// one, the 2016 print, the fund's namespace on the file.
+#include "forms/common/Host.h"
+#include "forms/pfr-records/common/Dsv3Main.h"
+
+namespace extracontrib16a {
+
+kit::THost &Host() {
+  static kit::THost host(pfrrecords::Dsv3HostEdition(pfrrecords::Dsv3Edition16a, Host));
+  return host;
+}
+
+} // namespace extracontrib16a
+
+KIT_HOST_EXPORTS(extracontrib16a::Host());

@@ -1,0 +1,141 @@
+// The 2016 edition opened through Execute as the register opens it: its entry points, the
+// parameters window saved and given back, the period gate, a pack number that would replace
+// another register's rows, and the accrual chooser without the payroll product.
+#include "forms/pfr-records/common/tests/ExtraContribFixture.h"
+
+namespace {
+
+using namespace extracontribtest;
+
+TEST_F(ExtraContribTest, TheModuleAsTheRegisterCallsIt) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20161028");
+  const struct {
+    const char *Kind;
+    bool Offered;
+    const char *List;
+  } offers[] = {{"ExtraContrib16a", true, "ExtraContrib13a"},
+                {"ExtraContrib13a", true, "ExtraContrib16a"},
+                {"ExtraContrib16A", false, "kept"}};
+  for (const auto &o : offers) {
+    std::string list = "kept";
+    EXPECT_EQ(Form.VeveChangePossible(o.Kind, ";", list), o.Offered) << o.Kind;
+    EXPECT_EQ(list, o.List) << o.Kind;
+  }
+  FileBytesWrite(Doc + "00001Spis.LXB", "rows");
+  EXPECT_TRUE(Form.VeveChange("ExtraContrib13a", "ExtraContrib16a"));
+  EXPECT_TRUE(Form.VeveChange("ExtraContrib16a", "ExtraContrib13a"));
+  EXPECT_FALSE(Form.VeveChange("ExtraContrib16a", "ExtraContrib16a"));
+  EXPECT_EQ(FileBytes(Doc + "00001Spis.LXB"), "rows");
+}
+
+TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const std::string ref = Employer();
+  TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160715", "7"};
+  std::map<std::string, std::string> shown;
+  std::string held;
+  User()
+      .In("FormRekv")
+      .Then([&](QDialog *f) {
+        for (const char *name : {"EditFirm", "EditPach", "EditRNR", "EditKPP", "EditDate"})
+          shown[name] = Text(f, name);
+        held = Counter(ref, "В");
+        OrderType(f);
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormSpis")
+      .Then([&](QDialog *l) {
+        shown["list"] = QtToCp(l->windowTitle());
+        ClickButton(l, "BitBtnCancel");
+      });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(shown["EditFirm"], "ООО \"Ромашка\"");
+  EXPECT_EQ(shown["EditPach"], "00007");
+  EXPECT_EQ(shown["EditRNR"], "087-001-123456");
+  EXPECT_EQ(shown["EditKPP"], "770701001");
+  EXPECT_EQ(shown["EditDate"], "15.07.2016");
+  EXPECT_EQ(shown["list"], "Сведения");
+  EXPECT_EQ(held, "1");
+  EXPECT_EQ(Counter(ref, "В"), "");
+  EXPECT_EQ(values[dvNumber], "7");
+  EXPECT_EQ(values[dvYear], "2016");
+  EXPECT_EQ(values[dvDate], "20160715");
+  const auto card = Stored();
+  EXPECT_EQ(card.at("ПЧК"), "00007");
+  EXPECT_EQ(card.at("ПЕР"), "6");
+  EXPECT_EQ(card.at("ПЛЖ"), "12");
+  EXPECT_EQ(card.at("ИсПЛЖ"), "11.07.2016");
+  EXPECT_TRUE(OsFileExists(Doc + "00007Spis.LXB"));
+}
+
+TEST_F(ExtraContribTest, PeriodsFromSeptember2016AreRefusedAndTheBuffersKept) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const std::string ref = Employer();
+  TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160915", "1"};
+  const TDocValues before = values;
+  std::string text;
+  User()
+      .In("FormRekv")
+      .Then([](QDialog *f) {
+        OrderType(f);
+        static_cast<QComboBox *>(ChildNamed(f, "ComboBox1"))->setCurrentIndex(8);
+        ClickButton(f, "BitBtnOK");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(BoxKept(text));
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(values, before);
+  EXPECT_NE(text.find("НОВАЯ форма отчетности!"), std::string::npos) << text;
+  EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(ExtraContribTest, APackNumberOnAnotherRegistersRowsIsRefusedAndBothFilesStay) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const std::string ref = Employer();
+  ASSERT_TRUE(ForeignFileMake(Doc + "00001Spis.LXB", {{{"К", "1"}, {"ФАМ", "ПЕРВЫЙ"}}}));
+  ASSERT_TRUE(ForeignFileMake(Doc + "00002Spis.LXB", {{{"К", "1"}, {"ФАМ", "ВТОРОЙ"}}}));
+  TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160715", "1"};
+  std::string text, pack;
+  User()
+      .In("FormRekv")
+      .Then([&pack](QDialog *f) {
+        OrderType(f);
+        TypeInto(f, "EditPach", "2");
+        ClickButton(f, "BitBtnOK");
+        pack = Text(f, "EditPach");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(BoxKept(text));
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_NE(text.find("00002Spis.LXB"), std::string::npos) << text;
+  EXPECT_EQ(pack, "00002");
+  EXPECT_EQ(FixtureCardRead(Doc + "00001Spis.LXB", "1")["ФАМ"], "ПЕРВЫЙ");
+  EXPECT_EQ(FixtureCardRead(Doc + "00002Spis.LXB", "1")["ФАМ"], "ВТОРОЙ");
+}
+
+TEST_F(ExtraContribTest, TheAccrualChooserWithoutThePayrollProductNamesItsModule) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "1"};
+  std::string text, code = "-";
+  User()
+      .In("FormRekv")
+      .Then([&code](QDialog *f) {
+        TypeInto(f, "EditNU", "5");
+        ClickButton(f, "ButtonNU");
+        code = Text(f, "EditNU");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(BoxKept(text));
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(text, "\nВыполнение невозможно!\nНеобходим модуль \"AccrualsDed12a.dll\".\n\n"
+                  "Обратитесь к обслуживающему персоналу.\n");
+  EXPECT_EQ(code, "5");
+}
+
+} // namespace

@@ -1,0 +1,605 @@
+#include "forms/pfr-records/common/Dsv3Main.h"
+
+#include "forms/common/DataRoots.h"
+#include "forms/common/Host.h"
+#include "forms/pfr-records/common/Dsv3Rekv.h"
+#include "forms/pfr-records/common/Dsv3Spis.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/LordDll.h"
+#include "framework/modules/LxDllUse.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pfrrecords {
+
+namespace {
+
+const char *const CardCode = "Реквизиты и параметры";
+const char *const Mirvan = "Mirvan";
+
+// The settings card's field dictionary, in the order the file keeps it.
+const std::vector<std::pair<std::string, std::string>> Captions = {
+    {"ЪФЛИП", "ФЛ/ИП за себя"},
+    {"ГОД", "Год"},
+    {"ПЕР", "Период"},
+    {"ПАЧ", "Номер пачки"},
+    {"ДЗП", "Дата заполнения"},
+    {"Н", "Наименование"},
+    {"РНР", "Регистрационный номер работодателя"},
+    {"ИНН", "ИНН"},
+    {"КПП", "КПП"},
+    {"Нс", "Наименование (сокращенное)"},
+    {"Фс", "Форма собственности"},
+    {"ОГРН", "ОГРН"},
+    {"РД", "Руководитель (должность)"},
+    {"РФ", "Руководитель (фамилия)"},
+    {"РИ", "Руководитель (имя)"},
+    {"РО", "Руководитель (отчетство)"},
+    {"БД", "Бухгалтер (должность)"},
+    {"БФ", "Бухгалтер (фамилия)"},
+    {"БИ", "Бухгалтер (имя)"},
+    {"БО", "Бухгалтер (отчетство)"},
+    {"СН", "Стр.нач"},
+    {"СУ", "Стр.упл"},
+    {"НН", "Нак.нач"},
+    {"НУ", "Нак.упл"},
+    {"ПС", "% стр"},
+    {"ПН", "% нак"},
+    {"СНд", "Стр.нач (долг)"},
+    {"СУд", "Стр.упл (долг)"},
+    {"ННд", "Нак.нач (долг)"},
+    {"НУд", "Нак.упл (долг)"},
+    {"ПСд", "% стр (долг)"},
+    {"ПНд", "% нак (долг)"},
+    {"СПп", "Стр. переплата (платеж)"},
+    {"СУп", "Стр. уплачено (платеж)"},
+    {"НПп", "Нак. переплата (платеж)"},
+    {"НУп", "Нак. уплачено (платеж)"},
+    {"УСп", "Сумма стр. (платеж)"},
+    {"УНп", "Сумма нак. (платеж)"},
+    {"ОСп", "Остаток стр. (платеж)"},
+    {"ОНп", "Остаток нак. (платеж)"},
+};
+
+// The card's values and the edits that show them; the month (ПЕР) is the list's index.
+const std::pair<const char *, const char *> EditKeys[] = {
+    {"ГОД", "EditYear"},     {"ДЗП", "EditDate"},     {"Н", "EditName"},
+    {"Нс", "EditShortName"}, {"Фс", "EditForma"},     {"РНР", "EditRNR"},
+    {"ИНН", "EditINN"},      {"КПП", "EditKPP"},      {"ОГРН", "EditEGRN"},
+    {"РД", "EditBossJob"},   {"РФ", "EditBossName0"}, {"РИ", "EditBossName1"},
+    {"РО", "EditBossName2"}, {"БД", "EditBookJob"},   {"БФ", "EditBookName0"},
+    {"БИ", "EditBookName1"}, {"БО", "EditBookName2"}, {"НчУд", "EditNU"},
+    {"ПЧК", "EditPach"},     {"ПЛЖ", "EditNPl"},      {"ДтПЛЖ", "EditDatePl"},
+    {"ИсПЛЖ", "EditIsplPl"}, {"УПЛ", "EditDateUpl"},
+};
+
+const char *const Months[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+                              "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+const char *const Kinds[] = {"Юридическое лицо",
+                             "Физическое лицо / Индивидуальный предприниматель"};
+const char *const KindNames[] = {"RadioButtonU", "RadioButtonF"};
+
+void LengthShow(TLxField &Field) {
+  if (Field.Info)
+    Field.Info->setText(CpToQt(StrOfInt(int32_t(TextOf(Field.Control).size()))));
+}
+
+// Either length of a taxpayer number; a wrong check digit is told before a wrong length.
+void InnShow(TLxField &Field) {
+  const std::string inn = TextOf(Field.Control);
+  const int32_t a = INN10Check(inn), b = INN12Check(inn);
+  const int32_t code = a == 0 || b == 0 ? 0 : a > 0 ? a : b > 0 ? b : a == -2 || b == -2 ? -2 : a;
+  if (Field.Info)
+    Field.Info->setText(CpToQt(INNCheckMessage(inn, code)));
+}
+
+void KppShow(TLxField &Field) {
+  const std::string kpp = TextOf(Field.Control);
+  if (Field.Info)
+    Field.Info->setText(CpToQt(KPPCheckMessage(kpp, KPPCheck(kpp))));
+}
+
+// clang-format off
+const TLxFieldRow Rows[] = {
+    {.Name = "EditYear", .Label = "LabelParam", .Caption = "&1. Отчетный период: Календарного года",
+     .Line = 1, .Keys = EditKeyDigits},
+    {.Name = "ComboBox1", .Label = "LabelMonth", .Caption = "Месяц", .Line = 2,
+     .Kind = TLxFieldKind::Combo, .Items = Months},
+    {.Name = "EditNU", .Line = 3},
+    {.Name = "RadioGroupType", .Line = 4, .Column = 0, .Span = 4, .Kind = TLxFieldKind::Radios,
+     .Items = Kinds, .ItemNames = KindNames},
+    {.Name = "EditName", .Label = "LabelName",
+     .Caption = "Наименование организации / Ф.И.О. индивидуального предпринимателя", .Line = 5, .Span = 3,
+     .Flags = LxUpper},
+    {.Name = "EditShortName", .Label = "LabelShortName",
+     .Caption = "Краткое наименование предприятия", .Line = 6, .Span = 3, .Flags = LxUpper},
+    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Line = 7, .Span = 3,
+     .Flags = LxUpper},
+    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "РНР", .Info = "LabelRNRInfo",
+     .Hint = "Регистрационный номер работодателя (Формат \"999-999-999999\")", .Line = 8,
+     .Check = LengthShow, .Flags = LxUpper},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Line = 9,
+     .Keys = EditKeyDigits, .Check = InnShow},
+    {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
+     .Line = 10, .Keys = EditKeyDigits, .Check = LengthShow},
+    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Line = 11,
+     .Keys = EditKeyKPP, .Check = KppShow},
+    {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
+     .Line = 12, .Span = 3, .Flags = LxUpper},
+    {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Line = 13,
+     .Flags = LxUpper},
+    {.Name = "EditBossName1", .Line = 13, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditBossName2", .Line = 13, .Column = 3, .Flags = LxUpper},
+    {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
+     .Line = 14, .Span = 3, .Flags = LxUpper},
+    {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Line = 15,
+     .Flags = LxUpper},
+    {.Name = "EditBookName1", .Line = 15, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditBookName2", .Line = 15, .Column = 3, .Flags = LxUpper},
+    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Line = 16},
+    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки реестра", .Line = 17,
+     .Keys = EditKeyDigits},
+    {.Name = "EditNPl", .Label = "Label2",
+     .Caption = "&2. Платежное поручение: Номер платежного поручения", .Line = 18,
+     .Keys = EditKeyDigits},
+    {.Name = "EditDatePl", .Label = "LabelDatePl", .Caption = "от ", .Line = 19,
+     .Keys = DateKeyFilter},
+    {.Name = "EditIsplPl", .Label = "LabelIsplPl",
+     .Caption = "Дата исполнения платежного поручения", .Line = 20, .Keys = DateKeyFilter},
+    {.Name = "EditDateUpl", .Label = "LabelDateUpl", .Caption = "Период уплаты", .Line = 21,
+     .Keys = EditKeyDigits},
+};
+// clang-format on
+
+std::string Padded(const std::string &Text, int Width) {
+  return StrPadLeft(StrOfInt(IntOfStr(Text)), '0', Width);
+}
+
+bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(); }
+
+// The document's lines of the log block.
+void ValuesLog(kit::THost &Host, const TDocValues &Values) {
+  THeadVar &g = Host.Globals();
+  std::string name;
+  if (TDllOrgs08a *o = Host.Orgs08a())
+    o->FindFirmNameOfCard(g.FirmCode, name);
+  const struct {
+    int Level;
+    const char *Label;
+    std::string Value;
+  } lines[] = {{1, "- Организация (G-код): ", Values[dvFirm]},
+               {1, "- Организация (K-код): ", g.FirmCode},
+               {0, "- Организация: ", name},
+               {0, "- Год: ", Values[dvYear]},
+               {0, "- Период: ", Values[dvPeriod]},
+               {1, "- Статус: ", Values[dvStatus]},
+               {0, "- Дата (ГМД):", Values[dvDate]},
+               {0, "- Номер: ", Values[dvNumber]}};
+  for (const auto &l : lines)
+    LogWrite(l.Level, l.Label + l.Value);
+}
+
+} // namespace
+
+TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition)
+    : Host(Host), G(Host.GlobalsAs<THeadVarFss>()), Ini(Ini), Values(Values), Edition(Edition),
+      Firm(G.FileFirmLxB, kit::TOrgCounter::Claim, Values[dvFirm]), Fields(this) {
+  setObjectName(QStringLiteral("FormRekv"));
+  setWindowTitle(CpToQt("Параметры отчета"));
+  setMinimumSize(520, 520);
+  resize(900, 760);
+  auto *layout = new QVBoxLayout(this);
+  const kit::TOrgBar bar = kit::OrgBarMake(this, layout, "Плательщи&к");
+  BitBtnFirm = bar.Choose;
+  EditFirm = bar.Edit;
+  auto *page = new QWidget(this);
+  page->setObjectName(QStringLiteral("PanelMain"));
+  layout->addWidget(page, 1);
+  Fields.InfoText = "___";
+  Fields.Build(Rows, {page});
+  ButtonNU = new QPushButton(CpToQt("Нач./Удер."), page);
+  ButtonNU->setObjectName(QStringLiteral("ButtonNU"));
+  Fields.Place(ButtonNU, 0, 3, 0);
+  Fields.TabOrderSet();
+  Edit("EditINN")->setReadOnly(true);
+  ComboBox1()->setCurrentIndex(0);
+  Fields.ChecksRun();
+
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, buttons, "BitBtnOK", "Открыть отчет",
+                         "Сохранить указанные параметры и начать работу с отчетом");
+  BitBtnCancel = LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить",
+                             "Отменить внесенные в параметры отчета изменения и отказаться от "
+                             "работы с отчетом");
+  BitBtnOK->setDefault(true);
+  layout->addLayout(buttons);
+
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+    if (ParamsCheck() && Save())
+      done(mrOK);
+  });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
+    if (Firm.Choose(this->Host.OrgsChooser()) == kit::TOrgChosen::Other) {
+      G.FirmRefSet(Firm.Ref());
+      FirmFieldsFill(true);
+    }
+  });
+  connect(bar.Clear, &QPushButton::clicked, this, [this] {
+    if (Firm.Clear()) {
+      G.FirmRefSet("");
+      FirmFieldsFill(false);
+    }
+  });
+  connect(ButtonNU, &QPushButton::clicked, this, [this] { AccrualChoose(); });
+  // The form of ownership also refreshes the registration number's label.
+  connect(Edit("EditForma"), &QLineEdit::textChanged, this, [this] {
+    if (TLxField *f = Fields.Find("EditRNR"))
+      LengthShow(*f);
+  });
+
+  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesRead(Card); };
+  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesWrite(Card); };
+}
+
+TFormRekv::~TFormRekv() {
+  Ini.OnValuesRead = nullptr;
+  Ini.OnValuesWrite = nullptr;
+}
+
+QLineEdit *TFormRekv::Edit(const char *Name) const {
+  return const_cast<TLxFieldRows &>(Fields).Edit(Name);
+}
+
+QComboBox *TFormRekv::ComboBox1() const {
+  return const_cast<TLxFieldRows &>(Fields).Combo("ComboBox1");
+}
+
+std::string TFormRekv::Text(const char *Name) const { return TextTrimmedOf(Edit(Name)); }
+
+bool TFormRekv::LegalEntity() const {
+  auto *u = findChild<QRadioButton *>(QStringLiteral("RadioButtonU"));
+  return u && u->isChecked();
+}
+
+TDsv3Requisites TFormRekv::Requisites() const {
+  TDsv3Requisites r;
+  const auto raw = [this](const char *Name) { return TextOf(Edit(Name)); };
+  r.Inn = raw("EditINN");
+  r.Kpp = raw("EditKPP");
+  r.Forma = raw("EditForma");
+  r.Name = raw("EditName");
+  r.ShortName = raw("EditShortName");
+  r.RegNumber = raw("EditRNR");
+  r.Date = raw("EditDate");
+  r.OrderNumber = raw("EditNPl");
+  r.OrderDate = raw("EditDatePl");
+  r.OrderDone = raw("EditIsplPl");
+  r.PaymentYear = raw("EditDateUpl");
+  r.BossJob = raw("EditBossJob");
+  r.BookJob = raw("EditBookJob");
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = StrOfInt(i);
+    r.BossName[i] = raw(("EditBossName" + n).c_str());
+    r.BookName[i] = raw(("EditBookName" + n).c_str());
+  }
+  return r;
+}
+
+void TFormRekv::ValuesRead(TLxBInfo &Card) {
+  for (const auto &[key, name] : EditKeys)
+    TextSet(Edit(name), StrTrim(Card.FieldGet(key, TextOf(Edit(name)))));
+  QComboBox *month = ComboBox1();
+  const std::string stored = StrTrim(Card.FieldGet("ПЕР", ""));
+  if (!stored.empty() && IntOfStr(stored) >= 0 && IntOfStr(stored) < month->count())
+    month->setCurrentIndex(IntOfStr(stored));
+}
+
+void TFormRekv::ValuesWrite(TLxBInfo &Card) {
+  for (const auto &[key, name] : EditKeys)
+    Card.FieldSet(key, Text(name));
+  Card.FieldSet("ПЕР", StrOfInt(ComboBox1()->currentIndex()));
+}
+
+void TFormRekv::FirmFieldsFill(bool Force) {
+  TDllOrgs08a *o = Host.Orgs08a();
+  const std::string name = Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref());
+  TextSet(EditFirm, name);
+  LogWrite(0, "Организация: " + name);
+  std::string type;
+  if (o && !Firm.Ref().empty())
+    o->FindTypeOfCard(Firm.Ref(), type);
+  const bool legal = IntOfStr(type) == 0;
+  if (TLxField *f = Fields.Find("RadioGroupType"))
+    f->IndexSet(legal ? 0 : 1);
+  const std::string code = Firm.Code();
+  const auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
+    std::string v;
+    if (o && !code.empty())
+      (o->*Getter)(code, v);
+    return v;
+  };
+  const auto fill = [&](const char *Name, const std::string &Value) {
+    if (Force || TextOf(Edit(Name)).empty())
+      TextSet(Edit(Name), Value);
+  };
+  const std::string full = legal ? get(&TDllOrgs08a::FindUNameOfCard)
+                                 : StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
+                                           get(&TDllOrgs08a::FindFName1OfCard) + " " +
+                                           get(&TDllOrgs08a::FindFName2OfCard));
+  fill("EditName", full);
+  fill("EditShortName", TextOf(Edit("EditName")));
+  fill("EditRNR", StrTrim(get(&TDllOrgs08a::FindRNROfCard)));
+  fill("EditINN", get(&TDllOrgs08a::FindINNOfCard));
+  fill("EditKPP", legal ? get(&TDllOrgs08a::FindKPPOfCard) : "");
+  fill("EditEGRN", get(&TDllOrgs08a::FindOGRNOfCard));
+  using TGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
+  const TGetter sender[4] = {&TDllOrgs08a::FindSenderJobOfCard, &TDllOrgs08a::FindSenderNameOfCard,
+                             &TDllOrgs08a::FindSenderName1OfCard,
+                             &TDllOrgs08a::FindSenderName2OfCard};
+  const TGetter boss[4] = {&TDllOrgs08a::FindBossJobOfCard, &TDllOrgs08a::FindBossNameOfCard,
+                           &TDllOrgs08a::FindBossName1OfCard, &TDllOrgs08a::FindBossName2OfCard};
+  const TGetter book[4] = {&TDllOrgs08a::FindBookJobOfCard, &TDllOrgs08a::FindBookNameOfCard,
+                           &TDllOrgs08a::FindBookName1OfCard, &TDllOrgs08a::FindBookName2OfCard};
+  const char *const bossNames[4] = {"EditBossJob", "EditBossName0", "EditBossName1",
+                                    "EditBossName2"};
+  const char *const bookNames[4] = {"EditBookJob", "EditBookName0", "EditBookName1",
+                                    "EditBookName2"};
+  // A person signs as the sender, for the head and the chief accountant both.
+  for (int i = 0; i < 4; ++i) {
+    fill(bossNames[i], get(legal ? boss[i] : sender[i]));
+    fill(bookNames[i], get(legal ? book[i] : sender[i]));
+  }
+  Fields.ChecksRun();
+}
+
+bool TFormRekv::Refuse(const char *Focus, const std::string &Text) {
+  MsgOK("Внимание!", Text, "Вернуться");
+  if (QWidget *w = findChild<QWidget *>(QString::fromUtf8(Focus)))
+    w->setFocus();
+  return false;
+}
+
+bool TFormRekv::ParamsCheck() {
+  if (Firm.Code().empty())
+    return Refuse("BitBtnFirm",
+                  "\rНе указана организация (или ИП)!\r\rВоспользуйтесь справочником.\r");
+  TextSet(Edit("EditYear"), Padded(TextOf(Edit("EditYear")), 4));
+  const bool legal = LegalEntity();
+  // The checks in order; each answers false when it refused.
+  const std::function<bool()> checks[] = {
+      [&] {
+        return IntOfStr(Text("EditYear")) != 0 ||
+               Refuse("EditYear", "\rНе указан календарный год!\r");
+      },
+      [&] {
+        if (Dsv3PeriodCheck(IntOfStr(Text("EditYear")), ComboBox1()->currentIndex()))
+          return true;
+        Edit("EditYear")->setFocus();
+        return false;
+      },
+      [&] {
+        TextSet(Edit("EditRNR"), Text("EditRNR"));
+        if (Text("EditRNR").empty())
+          return Refuse("EditRNR", "\rНе указан регистрационный номер работодателя!\r");
+        const std::string formatted = RegNumberFormat(Text("EditRNR"));
+        if (formatted == Text("EditRNR") ||
+            MsgOKCancel("Внимание!",
+                        "\rРегистрационный номер работодателя\rуказан некорректно!\r\r"
+                        "Правильный формат: \"999-999-999999\"\r",
+                        "Вернуться", "Оставить так") != mrOK)
+          return true;
+        TextSet(Edit("EditRNR"), formatted);
+        Edit("EditRNR")->setFocus();
+        return false;
+      },
+      [&] {
+        TextSet(Edit("EditINN"), Text("EditINN"));
+        return (!Text("EditINN").empty() && IntOfStr(Text("EditINN")) != 0) ||
+               Refuse("EditINN", "\rНе указан ИНН работодателя!\r");
+      },
+      [&] {
+        if (!legal)
+          return true;
+        TextSet(Edit("EditKPP"), Text("EditKPP"));
+        if (Text("EditKPP").empty())
+          return Refuse("EditKPP", "\rНе указан КПП работодателя!\r");
+        if (Text("EditKPP").size() == 9)
+          return true;
+        Refuse("EditKPP", "\rЕсли КПП должен состоять из 9 цифр!\r");
+        TextSet(Edit("EditKPP"), StrLeft(StrPadRight(Text("EditKPP"), '0', 9), 9));
+        return false;
+      },
+      [&] {
+        return !Text("EditDate").empty() ||
+               Refuse("EditDate", "\rНе указана \"Дата заполнения\"!\r");
+      },
+      [&] {
+        TextSet(Edit("EditPach"), Padded(TextOf(Edit("EditPach")), 5));
+        if (IntOfStr(Text("EditPach")) == 0)
+          return Refuse("EditPach", "\rНе указан \"Номер пачки реестра\"!\r");
+        // The rename never replaces another register's file.
+        if (PersonFileFree(G.PathJob, OldPack, Text("EditPach")))
+          return true;
+        Edit("EditPach")->setFocus();
+        return false;
+      },
+      [&] {
+        return IntOfStr(Text("EditNPl")) != 0 ||
+               Refuse("EditNPl", "\rНе указан \"Номер платежного поручения\"!\r");
+      },
+      [&] {
+        return DateValid(Text("EditDatePl")) ||
+               Refuse("EditDatePl", "\rНе указана \"Дата платежного поручения\"!\r");
+      },
+      [&] {
+        return DateValid(Text("EditIsplPl")) ||
+               Refuse("EditIsplPl", "\rНе указана \"Дата исполнения платежного поручения\"!\r");
+      },
+      [&] {
+        TextSet(Edit("EditDateUpl"), Padded(TextOf(Edit("EditDateUpl")), 4));
+        return IntOfStr(Text("EditDateUpl")) != 0 ||
+               Refuse("EditDateUpl", "\rНе указан \"Период уплаты\"!\r");
+      },
+  };
+  bool ok = true;
+  for (const auto &check : checks) {
+    if (!check()) {
+      ok = false;
+      break;
+    }
+  }
+  // The normalisations that run whatever was refused.
+  if (!ok) {
+    TextSet(Edit("EditRNR"), Text("EditRNR"));
+    TextSet(Edit("EditINN"), Text("EditINN"));
+    if (legal)
+      TextSet(Edit("EditKPP"), Text("EditKPP"));
+    TextSet(Edit("EditPach"), Padded(TextOf(Edit("EditPach")), 5));
+    TextSet(Edit("EditDateUpl"), Padded(TextOf(Edit("EditDateUpl")), 4));
+  }
+  return ok;
+}
+
+bool TFormRekv::Save() {
+  // A pack number whose person file could not follow stays as it was, and so does its list.
+  if (!PersonFileRename(G.PathJob, OldPack, Text("EditPach")))
+    TextSet(Edit("EditPach"), OldPack);
+  OldPack = Text("EditPach");
+  LogWrite(1, "Сохранение параметров...");
+  if (!Ini.CardSaveCall())
+    return false;
+  LogWrite(0, "Сохранение параметров завершено");
+  Values[dvFirm] = Firm.Ref();
+  Values[dvYear] = Text("EditYear");
+  Values[dvNumber] = StrOfInt(IntOfStr(Text("EditPach")));
+  Values[dvDate] = DateTextToYMD(Text("EditDate"), YMDToday(""));
+  return true;
+}
+
+void TFormRekv::AccrualChoose() {
+  G.ProductFoldersSet();
+  TDllAccrualsDed12a dll;
+  ProductModuleCandidatesAdd(dll, G.PathMirvan, G.PathApplication, Mirvan, "AccrualsDed12a.dll");
+  if (!dll.LoadWarn())
+    return;
+  Host.ModuleLogHandOn(dll);
+  dll.PathAppSet(G.PathMirvan);
+  dll.PathDataSet(G.PathMirvanData);
+  dll.FileNameSet("AccrualsDed");
+  dll.YearSet(IntOfStr(Text("EditYear")));
+  dll.MonthSet(ComboBox1()->currentIndex() + 1);
+  if (TLxDllUse use(&dll, true); use) {
+    std::string code = Text("EditNU");
+    if (dll.ExecuteNU(code))
+      TextSet(Edit("EditNU"), code);
+  }
+  dll.LogDisable();
+  dll.Unload();
+}
+
+bool TFormRekv::Execute() {
+  FirmFieldsFill(true);
+  Firm.Hold();
+  TextSet(Edit("EditYear"), Values[dvYear]);
+  const std::string date = YMDToDateText(Values[dvDate], DateTextToday(""));
+  TextSet(Edit("EditDate"), date);
+  TextSet(Edit("EditPach"), Padded(Values[dvNumber], 5));
+  Ini.CardLoadCall();
+  OldPack = Text("EditPach");
+  // The document's date wins over the stored one.
+  TextSet(Edit("EditDate"), date);
+  Fields.ChecksRun();
+  Edit("EditYear")->setFocus();
+  const bool saved = UiModalShow(this) == mrOK;
+  Firm.Release();
+  if (!saved)
+    return false;
+
+  TSpisUse &use = SpisUseAlarm();
+  {
+    TSpisParams p;
+    p.PackNumber = Text("EditPach");
+    p.AccrualCode = Text("EditNU");
+    p.ImportYear = Text("EditYear");
+    p.ImportMonth = StrPadLeft(StrOfInt(ComboBox1()->currentIndex() + 1), '0', 2);
+    p.PathJob = G.PathJob;
+    p.Viewer = G.Print;
+    p.PayrollData = G.PathMirvanData;
+    p.PersonnelData = G.PathOrdelData;
+    p.PathApplication = G.PathApplication;
+    p.PathSysDll = G.PathSysDll;
+    use.FileNameSet(Dsv3PersonFile(G.PathJob, p.PackNumber));
+    TFormSpis list(Edition, use, p, &Host);
+    std::string caption = use.WordFormGetCall(KindCard, 256);
+    caption = StrToUpper(StrLeft(caption, 1)) + StrDelLeft(caption, 1);
+    list.setWindowTitle(CpToQt(caption));
+    list.RequisitesGet = [this] { return Requisites(); };
+    list.ExecuteEdit();
+  }
+  SpisUseRetreat();
+  LogWrite(1, "Сохранение параметров...");
+  if (!Ini.CardSaveCall())
+    return false;
+  LogWrite(0, "Сохранение параметров завершено");
+  return true;
+}
+
+kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Host)()) {
+  kit::THostEdition e;
+  e.Version = Edition.Version;
+  e.LogPrefix = Edition.Name + ": ";
+  e.VersionLine = kit::TVersionLine::Plain;
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  const std::string sep(1, OsPathSep);
+  e.ProductFolders = {"Ordel" + sep + "Data", "Vesk10" + sep + "Data", Mirvan,
+                      Mirvan + sep + "Data"};
+  e.RecordFile = "Rekv.LXB";
+  e.RecordMake = [] { return kit::SettingsRecordMake(CardCode, Captions); };
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
+  e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
+  const TDsv3Edition *edition = &Edition;
+  e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {
+    UiAppEnsure();
+    kit::THost &host = Host();
+    auto &g = host.GlobalsAs<THeadVarFss>();
+    g.ProductFoldersSet();
+    LogWrite(0, "Отчет...");
+    ValuesLog(host, Values);
+    bool saved;
+    {
+      TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
+      saved = form.Execute();
+    }
+    g.FirmRefSet(Values[dvFirm]);
+    LogWrite(0, "Отчет закрыт");
+    ValuesLog(host, Values);
+    return saved;
+  };
+  kit::HostChangesSet(e, Edition.Changes);
+  return e;
+}
+
+} // namespace pfrrecords

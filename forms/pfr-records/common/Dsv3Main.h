@@ -1,0 +1,74 @@
+#pragma once
+// The DSV-3 register's document: its parameters window (TFormRekv: the payer, the month and
+// year, the employer's requisites, the pack number, the payment order and the accrual the
+// import takes), kept as the settings card "Реквизиты и параметры" of the document's
+// Rekv.LXB; once they are saved, the person list of the register runs over it. The host
+// edition of both plug-ins follows from their edition table.
+#include "forms/common/HostEdition.h"
+#include "forms/common/OrgChoice.h"
+#include "forms/pfr-records/common/Dsv3Edition.h"
+#include "forms/pfr-records/common/Dsv3Xml.h"
+#include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
+
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class THeadVarFss;
+class TLxIni;
+
+namespace kit {
+class THost;
+}
+
+namespace pfrrecords {
+
+class TFormRekv : public TLxFormMain {
+public:
+  TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition);
+  ~TFormRekv() override;
+
+  // The parameters shown, saved on "Открыть отчет", then the person list; true when the
+  // parameters were saved both times.
+  bool Execute();
+  // The checks of "Открыть отчет"; the first that fails says so and keeps the window.
+  bool ParamsCheck();
+  // Every requisite from the organisation card (Force), or only the empty ones.
+  void FirmFieldsFill(bool Force);
+  // The accrual code chosen in the payroll product's module.
+  void AccrualChoose();
+
+  QLineEdit *Edit(const char *Name) const;
+  QComboBox *ComboBox1() const;
+  bool LegalEntity() const;
+  // The requisites as the edits hold them now.
+  TDsv3Requisites Requisites() const;
+
+  QPushButton *BitBtnOK, *BitBtnCancel, *ButtonNU;
+
+private:
+  void ValuesRead(TLxBInfo &Card);
+  void ValuesWrite(TLxBInfo &Card);
+  bool Save();
+  std::string Text(const char *Name) const;
+  bool Refuse(const char *Focus, const std::string &Text);
+
+  kit::THost &Host;
+  THeadVarFss &G;
+  TLxIni &Ini;
+  TDocValues &Values;
+  const TDsv3Edition &Edition;
+  kit::TOrgChoice Firm;
+  TLxFieldRows Fields;
+  QLineEdit *EditFirm;
+  QPushButton *BitBtnFirm;
+  std::string OldPack;
+};
+
+// The host edition of a DSV-3 plug-in; Host gives the plug-in's module-wide host.
+kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Host)());
+
+} // namespace pfrrecords
