@@ -528,7 +528,18 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   PeriodLists->Load(Card);
 }
 
+void TFormSpisJob::Clear() {
+  for (TLxField &f : Fields.Fields())
+    if (f.Control)
+      f.Row->Kind == TLxFieldKind::Combo ? f.IndexSet(-1) : f.TextSet("");
+  AddressParts = {};
+  AddressShow();
+  PeriodLists->Clear();
+  MemoCalc->clear();
+}
+
 void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
+  Clear();
   const auto &sums = Use.PackSums;
   auto value = [&Person](const char *Key) { return StrTrim(Person.FieldGet(Key, "")); };
   const std::pair<const char *, const char *> names[] = {
