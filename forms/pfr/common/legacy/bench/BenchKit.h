@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -29,6 +31,24 @@ inline double Seconds(const std::function<void()> &Work, int Runs = 3,
 }
 
 inline double Ratio(double A, double B) { return A / std::max(B, 1e-9); }
+
+// The time of the work measured and of what it is measured against.
+struct TTimes {
+  double Work = 0, Base = 0;
+};
+
+// Runs at N (the first argument, else Default) and at N / 2, and prints the work over its base
+// at both and the work at N over the work at N / 2: near 2 when the time grows with N, near 4
+// when it grows with its square.
+inline int BenchMain(int argc, char **argv, int Default, const char *Work, const char *Base,
+                     const char *Unit, const std::function<TTimes(int)> &Run) {
+  const int n = argc > 1 ? std::atoi(argv[1]) : Default;
+  const TTimes full = Run(n), half = Run(n / 2);
+  std::printf("%s over %s, %d %s: %.1fx\n", Work, Base, n, Unit, Ratio(full.Work, full.Base));
+  std::printf("%s over %s, %d %s: %.1fx\n", Work, Base, n / 2, Unit, Ratio(half.Work, half.Base));
+  std::printf("%s of %d %s over %d: %.1fx\n", Work, n, Unit, n / 2, Ratio(full.Work, half.Work));
+  return 0;
+}
 
 // Count cards of a person after the file's system record, written in one pass.
 inline bool CardsWrite(TPackUse &Use, int Count) {

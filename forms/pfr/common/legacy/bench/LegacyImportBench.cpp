@@ -15,15 +15,9 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
 
 namespace pfrlegacy::bench {
 namespace {
-
-struct TTimes {
-  double Import, Parts;
-};
 
 TTimes Run(int Persons) {
   TTestEdition ed;
@@ -82,13 +76,13 @@ TTimes Run(int Persons) {
   };
   int n = 0;
   TTimes t;
-  t.Import = Seconds(
+  t.Work = Seconds(
       [&] {
         PersonsImportRun({view, job, "НР", "исходные", dedUzav, nullptr}, codes, cardGet);
       },
       1, [&] { use.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
   TSpisUse written;
-  t.Parts = Seconds(
+  t.Base = Seconds(
       [&] {
         TLxBInfo card;
         for (const std::string &code : codes)
@@ -107,13 +101,5 @@ int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   UiAppStart(argc, argv);
-  const int persons = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const TTimes full = Run(persons), half = Run(persons / 2);
-  std::printf("import over its parts, %d persons: %.1fx\n", persons,
-              Ratio(full.Import, full.Parts));
-  std::printf("import over its parts, %d persons: %.1fx\n", persons / 2,
-              Ratio(half.Import, half.Parts));
-  std::printf("import of %d persons over %d: %.1fx\n", persons, persons / 2,
-              Ratio(full.Import, half.Import));
-  return 0;
+  return BenchMain(argc, argv, 10000, "import", "its parts", "persons", Run);
 }

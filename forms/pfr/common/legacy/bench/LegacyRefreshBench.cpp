@@ -2,8 +2,9 @@
 // set from its record, its person list loaded through the framework's card list view and the
 // list's totals written back into the pack record. Each person file is read once, so the
 // refresh should cost a small multiple of reading the 50 files once. Prints the refresh's time
-// over that, the same for 25 packs, and 50 packs over 25. The list here is a card list view
-// with the columns the register reads back (the count and the four sums of an initial pack).
+// over that, the same for 25 packs, and 50 packs over 25 (a first argument sets the packs). The
+// list here is a card list view with the columns the register reads back (the count and the four
+// sums of an initial pack).
 #include "forms/common/ForeignBase.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdio>
 
 namespace pfrlegacy::bench {
 namespace {
@@ -45,10 +45,6 @@ public:
   }
 };
 
-struct TTimes {
-  double Refresh, Read;
-};
-
 TTimes Run(int Packs) {
   TTestEdition ed;
   ed.Values.ReportYear = "2015";
@@ -71,7 +67,7 @@ TTimes Run(int Packs) {
   view.Job = &job;
   view.ColumnsDefine();
   TTimes t;
-  t.Refresh = Seconds([&] {
+  t.Work = Seconds([&] {
     for (const auto &[number, code] : packs) {
       PackContextSet(use, ed, {"СЗВ-6-1", "НР", "", number}, kard, code);
       view.ListLoad(false, false, false, false);
@@ -79,7 +75,7 @@ TTimes Run(int Packs) {
                       [&view](int Column) { return view.Total(Column); });
     }
   });
-  t.Read = Seconds([&] {
+  t.Base = Seconds([&] {
     for (const auto &[number, code] : packs)
       TForeignBase(PackFileName(ed, number)).ForEach([](TLxBase &) { return true; });
   });
@@ -93,11 +89,5 @@ int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   UiAppStart(argc, argv);
-  const TTimes full = Run(50), half = Run(25);
-  std::printf("refresh over reading the files, 50 packs of 200: %.1fx\n",
-              Ratio(full.Refresh, full.Read));
-  std::printf("refresh over reading the files, 25 packs of 200: %.1fx\n",
-              Ratio(half.Refresh, half.Read));
-  std::printf("refresh of 50 packs over 25: %.1fx\n", Ratio(full.Refresh, half.Refresh));
-  return 0;
+  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run);
 }

@@ -6,15 +6,8 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace pfrlegacy::bench {
 namespace {
-
-struct TTimes {
-  double Split, Write;
-};
 
 TTimes Run(int Cards) {
   TTimes t{1e9, 0};
@@ -32,13 +25,13 @@ TTimes Run(int Cards) {
     use.FileNameSet(PackFileName(ed, "00001"));
     CardsWrite(use, Cards);
     std::vector<std::string> made;
-    t.Split = std::min(t.Split, Seconds([&] { PackSplit(kard, ed, source, made); }, 1));
+    t.Work = std::min(t.Work, Seconds([&] { PackSplit(kard, ed, source, made); }, 1));
   }
   TTestEdition ed;
   TSpisUse written;
   int n = 0;
-  t.Write = Seconds([&] { CardsWrite(written, Cards); }, 3,
-                    [&] { written.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
+  t.Base = Seconds([&] { CardsWrite(written, Cards); }, 3,
+                   [&] { written.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
   return t;
 }
 
@@ -47,13 +40,5 @@ TTimes Run(int Cards) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  const int cards = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const TTimes full = Run(cards), half = Run(cards / 2);
-  std::printf("split over writing the cards, %d cards: %.1fx\n", cards,
-              Ratio(full.Split, full.Write));
-  std::printf("split over writing the cards, %d cards: %.1fx\n", cards / 2,
-              Ratio(half.Split, half.Write));
-  std::printf("split of %d cards over %d: %.1fx\n", cards, cards / 2,
-              Ratio(full.Split, half.Split));
-  return 0;
+  return BenchMain(argc, argv, 10000, "split", "writing the cards", "cards", Run);
 }
