@@ -18,6 +18,7 @@ public:
   std::string Print() const override { return Head.Print; }
   std::string OrdelData() const override { return Head.PathOrdelData; }
   std::string Vesk10Data() const override { return Head.PathVesk10Data; }
+  const ::THeadVar &Globals() const override { return Head; }
 };
 
 } // namespace pfrcalc15a

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class THeadVar;
+
 namespace pfrlegacy {
 
 class TLegacyEdition {
@@ -26,6 +28,9 @@ public:
   // The data folders of the personnel and funds products; empty when not installed.
   virtual std::string OrdelData() const = 0;
   virtual std::string Vesk10Data() const = 0;
+  // The plug-in's globals as the persons picker of the import reads them; a plain set when the
+  // edition keeps none.
+  virtual const THeadVar &Globals() const;
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
