@@ -1,0 +1,123 @@
+#include "forms/pfr-records/common/KardView07.h"
+
+#include "framework/storage/LxBUseIt.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxForm.h"
+
+#include <span>
+
+namespace pfrrecords {
+
+TLxColLiColumn KardColumn(const char *Header, int Weight, bool Sorted) {
+  return {.WidthKind = TLxWidthKind::Weight,
+          .Width = Weight,
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ImageAsc = KardImageAsc,
+          .ImageDesc = KardImageDesc,
+          .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown};
+}
+
+TLxColLiColumn KardStateColumn() {
+  return {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = KardImageNormal};
+}
+
+TLxColLiColumn KardSpacerColumn() { return {.Width = 10}; }
+
+TKardView::TKardView(QWidget *Panel, TKardViewEdition Edition_,
+                     std::unique_ptr<TLxBVisItJobIt> Job_)
+    : TLxBVisIt(Panel), Edition(std::move(Edition_)), KardJob(std::move(Job_)) {
+  KardJob->VisIt = this;
+  Job = KardJob.get();
+}
+
+TKardView::~TKardView() { Job = nullptr; }
+
+void TKardView::ColumnsDefine() {
+  TextShow("Ожидайте...");
+  UpdateBegin();
+  ColumnsSet(std::span<const TLxColLiColumn>(Edition.Columns));
+  UpdateEnd();
+}
+
+void TKardView::RecordLoad(TLxBase &Record) {
+  const std::string code = Record.FieldGet("К", "");
+  if (code.empty())
+    return;
+  ItemCode.EntryAdd(0, code);
+  CellAdd(0, CardLockLetter(Record, ""));
+  for (size_t k = 0; k < Edition.Keys.size(); ++k)
+    CellAdd(int(k + 1), Record.FieldGet(Edition.Keys[k], ""));
+  RowAdd();
+}
+
+void TKardView::CellTextGet(int, int, std::string &Text, const std::string &) { Text.clear(); }
+
+void TKardView::CellImageGet(int Col, int Row, int &Image) {
+  TLxBVisIt::CellImageGet(Col, Row, Image);
+  if (Col != 0)
+    return;
+  std::string lock;
+  CellGet(0, Row, "", lock);
+  Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
+}
+
+void TKardView::ListBoxDblClick() {
+  TLxBVisIt::ListBoxDblClick();
+  CardChoose();
+}
+
+bool TKardView::ChooseAllowed(int32_t Kind) { return TLxBVisIt::ChooseAllowed(Kind) && ChooseOn; }
+
+void TKardView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
+  if (Edition.EditFormMake)
+    EditForm = Edition.EditFormMake();
+  else
+    TLxBVisIt::EditFormCreate(Kind, EditForm);
+}
+
+void TKardView::Remember(int32_t Kind, const std::string &Code) {
+  if (Form) {
+    Form->Kind = Kind;
+    Form->Code = Code;
+  }
+}
+
+void TKardView::CardChoose() {
+  int32_t kind = -1;
+  std::string code;
+  if (ItemChoose(kind, code))
+    Remember(kind, code);
+}
+
+void TKardView::CardAdd() {
+  std::string code;
+  int32_t error = 0;
+  if (ItemAddForm(0, code, error))
+    Remember(0, code);
+}
+
+void TKardView::CardEdit() {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  ItemEdit(kind, code, error);
+  Remember(kind, code);
+}
+
+void TKardView::CardDelete() {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  ItemDelete(kind, code, error);
+  Remember(kind, code);
+}
+
+void TKardView::CardUnlock() {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  ItemUnlock(kind, code, error);
+  Remember(kind, code);
+}
+
+} // namespace pfrrecords
