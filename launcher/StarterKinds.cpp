@@ -37,6 +37,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"MonthlyRecords16a", "СЗВ-М (2016)", "MonthlyRecords16a.dll", "", "Orgs08a.dll", "",
      "MonthlyRecords17a.dll", "", "SZVM16\\M", "2016", "04", "1", "СЗВ-М", "20160401", "20161231",
      "Сведения о застрахованных лицах (форма СЗВ-М)", ""},
+    // The questionnaires of insured persons: the older generation, bound to Orgs07a.
+    {"PersQuestionnaire06a", "АДВ-1 (анкеты застрахованных лиц)", "PersQuestionnaire06a.dll", "",
+     "Orgs07a.dll", "", "", "", "PFR\\ADV1_", "2016", "", "", "АДВ-1", "", "",
+     "Анкета застрахованного лица (форма АДВ-1)", ""},
     {"IncomeCalc16a", "6-НДФЛ (форма 2016 г.)", "IncomeCalc16a.dll", "", "Orgs08a.dll", "", "", "",
      "NDFL6\\N", "2017", "21", "0", "6-НДФЛ", "20160101", "20171231",
      "Расчет сумм налога на доходы физических лиц, исчисленных и удержанных налоговым агентом "

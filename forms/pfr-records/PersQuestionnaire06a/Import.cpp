@@ -65,7 +65,9 @@ void ImportFormFill(TFormKardJob &Form, TLxBInfo &Source) {
 }
 
 int OrdelImport(TAdvDoc &Doc, pfrrecords::TKardView &View, TKardJob &Job) {
-  TFormPeop picker(ImportDescriptor(), Doc.G(), OrdelDataFolder(Doc.G()));
+  // The picker keeps the folder by reference.
+  const std::string data = OrdelDataFolder(Doc.G());
+  TFormPeop picker(ImportDescriptor(), Doc.G(), data);
   picker.List->Year = Doc.Values[dvYear];
   if (picker.CardsImportShow() != mrOK)
     return 0;

@@ -195,12 +195,15 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   Fields->TabOrderSet();
   Fields->RulesApply();
   Edit("EditINN")->setReadOnly(true);
-  // Every edit shows and keeps its text in capitals.
+  // Every edit shows and keeps its text in capitals, whether typed or set.
   for (TLxField &f : Fields->Fields())
     if (auto *e = qobject_cast<QLineEdit *>(f.Control))
-      connect(e, &QLineEdit::textEdited, e, [e](const QString &Text) {
+      connect(e, &QLineEdit::textChanged, e, [e](const QString &Text) {
+        const QString upper = Text.toUpper();
+        if (upper == Text)
+          return;
         const int at = e->cursorPosition();
-        e->setText(Text.toUpper());
+        e->setText(upper);
         e->setCursorPosition(at);
       });
 
