@@ -319,13 +319,16 @@ void TFormRekv::YearChange() {
 void TFormRekv::FirmFieldsFill(bool UpdateAll, bool RefillPack) {
   TDllOrgs07a *orgs = Host.Orgs07a();
   const std::string ref = Firm.Ref(), code = Firm.Code();
+  // No card chosen ("\ \"): nothing to ask the catalogue.
+  if (code.empty())
+    orgs = nullptr;
   std::string group, name;
-  if (orgs && !ref.empty())
+  if (orgs)
     orgs->FindNamesOfCard(ref, group, name, 1024);
   TextSet(EditFirm, name);
   LogWrite(0, "Организация: " + name);
   std::string typeText;
-  if (orgs && !ref.empty())
+  if (orgs)
     orgs->FindTypeOfCard(ref, typeText);
   const int32_t type = IntOfStr(typeText);
   (type == 0 ? RadioButtonU : RadioButtonF)->setChecked(true);
@@ -338,7 +341,7 @@ void TFormRekv::FirmFieldsFill(bool UpdateAll, bool RefillPack) {
     bool first = true;
     for (TGetter getter : type == 0 ? f.Legal : f.Person) {
       std::string part;
-      if (orgs && !code.empty())
+      if (orgs)
         (orgs->*getter)(code, part);
       value += (first ? "" : " ") + part;
       first = false;
@@ -348,7 +351,7 @@ void TFormRekv::FirmFieldsFill(bool UpdateAll, bool RefillPack) {
   Fields->ChecksRun();
   if (RefillPack || Text("EditPach").empty()) {
     std::string number;
-    if (orgs && !ref.empty())
+    if (orgs)
       orgs->FindNumberOfCard(ref, number);
     TextPut("EditPach", number);
   }
