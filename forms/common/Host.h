@@ -89,6 +89,11 @@ private:
   std::string FGuid;
 };
 
+// The log block of an opened document under Head: its organisation's reference and card code,
+// year, period, status, date and number.
+void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
+                  const TDocValues &Values);
+
 // The seven buffers of Execute as document values, and the values back into them.
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs);
 void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Values);

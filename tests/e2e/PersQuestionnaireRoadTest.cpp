@@ -32,17 +32,6 @@ protected:
     return QtToCp(d->findChild<QPlainTextEdit *>()->toPlainText());
   }
 
-  void InsurerChoose() {
-    SCOPED_TRACE("stage: the insurer added and chosen in the organisations window");
-    CardAddAndChoose(OrgsWindow, OrgAdd, "e2e-adv1-orgs",
-                     {{"EditName", "Ромашка"},
-                      {"EditUName", "ООО Ромашка"},
-                      {"EditINN", "7707083893"},
-                      {"EditKPP", "770701001"},
-                      {"EditRNR", "087-001-123456"}},
-                     "BitBtnFirm");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  }
   // The personnel product's cards of 2016: a person with a certificate number and one without.
   void PersonnelMake() {
     TProductsRoot root(Install, {"2016"}, {"Ordel"});
@@ -131,7 +120,7 @@ protected:
 TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersQuestionnaire06a"));
-  ASSERT_NO_FATAL_FAILURE(InsurerChoose());
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-adv1-orgs"));
   ASSERT_NO_FATAL_FAILURE(PersonnelMake());
   TOpenerStandIn opener;
 
@@ -271,7 +260,7 @@ TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
 TEST_F(PersQuestionnaireRoadTest, WithoutDbfAccessTheListIsNotShownAndTheParametersAreSaved) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersQuestionnaire06a"));
-  ASSERT_NO_FATAL_FAILURE(InsurerChoose());
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-adv1-orgs"));
   ASSERT_TRUE(OsFileDelete(Install + "SysDll/DbfAccess07a.so"));
   std::string box;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {

@@ -1,5 +1,6 @@
 #include "forms/pfr-records/PersQuestionnaire06a/AdvInventory.h"
 
+#include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -12,29 +13,19 @@ namespace {
 
 const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head = [] {
-    static const char *const panose = "02020603050405020304";
     TRtfHeadEdition h;
     h.DefaultFont = 0;
-    h.Fonts = {{0, "froman", 0, 2, panose, "Times New Roman"},
+    h.Fonts = {{0, "froman", 0, 2, TimesPanose, "Times New Roman"},
                {28, "froman", 204, 2, "", "TimesET"},
                {29, "froman", 204, 2, "", "Baltica"},
-               {30, "froman", 204, 2, panose, "Times New Roman CYR"},
-               {300, "froman", 238, 2, "", "Times New Roman CE"},
-               {301, "froman", 204, 2, "", "Times New Roman Cyr"},
-               {303, "froman", 161, 2, "", "Times New Roman Greek"},
-               {304, "froman", 162, 2, "", "Times New Roman Tur"},
-               {305, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
-               {306, "froman", 178, 2, "", "Times New Roman (Arabic)"},
-               {307, "froman", 186, 2, "", "Times New Roman Baltic"}};
+               {30, "froman", 204, 2, TimesPanose, "Times New Roman CYR"}};
+    for (const TRtfFont &f : TimesScriptFonts())
+      h.Fonts.push_back(f);
     h.Page = {11906, 16838, 1134, 567, 567, 1134};
     h.NormalSize = 20;
     return h;
   }();
   return head;
-}
-
-std::string Box(int Blanks) {
-  return "{\\field{\\*\\fldinst EQ \\\\x(" + StrRepeat(" ", Blanks) + ")}}";
 }
 
 std::string Value(const std::string &Text) {
@@ -68,7 +59,8 @@ void InventoryRtfWrite(TRtfPage &Page, const TInventory &In) {
   auto put = [&](const std::string &Text) { Page.Put(Text); };
   auto par = [&](const std::string &Text) { put("\\pard\\plain\\f30\\fs20 " + Text + "\\par"); };
   Page.HeadWrite(Head());
-  par("{\\ul Форма АДВ-6-1}\\tab Код по ОКУД " + Box(13) + "\\tab Код по ОКПО " + Box(13));
+  par("{\\ul Форма АДВ-6-1}\\tab Код по ОКУД " + RtfEmptyBox(13) + "\\tab Код по ОКПО " +
+      RtfEmptyBox(13));
   par("{\\b\\fs28 Опись документов, }{\\b передаваемых страхователем в ПФР}");
   par("{\\b Реквизиты страхователя, передающего документы:}");
   par("Регистрационный номер ПФР " + Value(StrTrim(In.RegNumber)));
@@ -128,7 +120,7 @@ void InventoryRtfWrite(TRtfPage &Page, const TInventory &In) {
       "СЗВ-1 или СЗВ-3: }");
   std::string quarters = "Отчетный период: ";
   for (const char *q : {"I", "II", "III", "IV"})
-    quarters += std::string(q) + " " + Box(2) + " ";
+    quarters += std::string(q) + " " + RtfEmptyBox(2) + " ";
   put(Row({10065}, {quarters + "квартал " + StrRepeat(".", 10) + " года"}));
   put(Row({10065}, {"Сведения о заработке (вознаграждении) и доходе за отчетный период, "
                     "учитываемые при назначении пенсии \\line (итого по пачке документов)"}));

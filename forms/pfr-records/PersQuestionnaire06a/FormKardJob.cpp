@@ -198,42 +198,50 @@ void TFormKardJob::GSDocChange() { TextSet(EditDoc, NameOf(Doc.Documents, DocCod
 void TFormKardJob::AddressRusShow() { TextSet(EditARus, AddressLine(AddressRus)); }
 void TFormKardJob::AddressFactShow() { TextSet(EditARuF, AddressLine(AddressFact)); }
 
-void TFormKardJob::ButtonCitizenClick() {
+// A code chosen in its table through DbfAccess07a; false, the code kept, when none was.
+bool CodeCardRun(bool (TDllDbfAccessCards::*Card)(const std::string &, std::string &),
+                 const std::string &File, std::string &Code) {
   TDllDbfAccess07a *dll = DllDbfAccess07a();
-  std::string code = CitizenCode;
-  if (!dll || !dll->CountryCODCard(FileCountryCod(Doc.G()), code))
+  std::string code = Code;
+  if (!dll || !(dll->*Card)(File, code))
+    return false;
+  Code = code;
+  return true;
+}
+
+void TFormKardJob::ButtonCitizenClick() {
+  if (!CodeCardRun(&TDllDbfAccessCards::CountryCODCard, FileCountryCod(Doc.G()), CitizenCode))
     return;
-  CitizenCode = code;
   GSCitizenChange();
   ButtonARus->setFocus();
 }
 
 void TFormKardJob::ButtonDocClick() {
-  TDllDbfAccess07a *dll = DllDbfAccess07a();
-  std::string code = DocCode;
-  if (!dll || !dll->DocumentCODCard(FileDocumentCod(Doc.G()), code))
+  if (!CodeCardRun(&TDllDbfAccessCards::DocumentCODCard, FileDocumentCod(Doc.G()), DocCode))
     return;
-  DocCode = code;
   GSDocChange();
   Edit("EditDocSer")->setFocus();
 }
 
-void TFormKardJob::ButtonARusClick() {
+bool TFormKardJob::AddressRun(const std::string &Caption, TAddressParts &Parts) {
   TDllAddrDir07a *dll = DllAddrDir07a();
-  TAddressParts parts = AddressRus;
-  if (!dll || !dll->Execute("Адрес в России", "Адрес в России", Doc.G().FileInit, parts))
+  TAddressParts parts = Parts;
+  if (!dll || !dll->Execute(Caption, "Адрес в России", Doc.G().FileInit, parts))
+    return false;
+  Parts = parts;
+  return true;
+}
+
+void TFormKardJob::ButtonARusClick() {
+  if (!AddressRun("Адрес в России", AddressRus))
     return;
-  AddressRus = parts;
   AddressRusShow();
   ButtonARuF->setFocus();
 }
 
 void TFormKardJob::ButtonARuFClick() {
-  TDllAddrDir07a *dll = DllAddrDir07a();
-  TAddressParts parts = AddressFact;
-  if (!dll || !dll->Execute("Адрес физического лица", "Адрес в России", Doc.G().FileInit, parts))
+  if (!AddressRun("Адрес физического лица", AddressFact))
     return;
-  AddressFact = parts;
   AddressFactShow();
   Edit("EditTel")->setFocus();
 }

@@ -63,6 +63,8 @@ public:
 
 private:
   void DocNumInfoUpdate();
+  // The address editor of AddrDir07a over Parts; false, the parts kept, when it was not saved.
+  bool AddressRun(const std::string &Caption, TAddressParts &Parts);
   std::unique_ptr<TLxFieldRows> Fields;
 };
 

@@ -12,8 +12,8 @@ TLxColLiColumn KardColumn(const char *Header, int Weight, bool Sorted) {
   return {.WidthKind = TLxWidthKind::Weight,
           .Width = Weight,
           .SortMode = TLxSortMode::AscendingOrOff,
-          .ImageAsc = KardImageAsc,
-          .ImageDesc = KardImageDesc,
+          .ImageAsc = ppAsc,
+          .ImageDesc = ppDesc,
           .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
@@ -21,7 +21,7 @@ TLxColLiColumn KardColumn(const char *Header, int Weight, bool Sorted) {
 }
 
 TLxColLiColumn KardStateColumn() {
-  return {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = KardImageNormal};
+  return {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ppNormal};
 }
 
 TLxColLiColumn KardSpacerColumn() { return {.Width = 10}; }
@@ -61,7 +61,7 @@ void TKardView::CellImageGet(int Col, int Row, int &Image) {
     return;
   std::string lock;
   CellGet(0, Row, "", lock);
-  Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
+  Image = lock == "И" ? ppEdit : lock == "З" ? ppBusy : ppNormal;
 }
 
 void TKardView::ListBoxDblClick() {
@@ -78,46 +78,29 @@ void TKardView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
     TLxBVisIt::EditFormCreate(Kind, EditForm);
 }
 
-void TKardView::Remember(int32_t Kind, const std::string &Code) {
-  if (Form) {
-    Form->Kind = Kind;
-    Form->Code = Code;
-  }
-}
-
 void TKardView::CardChoose() {
   int32_t kind = -1;
   std::string code;
   if (ItemChoose(kind, code))
-    Remember(kind, code);
+    FormItemSet(kind, code);
 }
 
 void TKardView::CardAdd() {
   std::string code;
   int32_t error = 0;
   if (ItemAddForm(0, code, error))
-    Remember(0, code);
+    FormItemSet(0, code);
 }
 
-void TKardView::CardEdit() {
+void TKardView::CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &)) {
   int32_t kind = -1, error = 0;
   std::string code;
-  ItemEdit(kind, code, error);
-  Remember(kind, code);
+  (this->*Action)(kind, code, error);
+  FormItemSet(kind, code);
 }
 
-void TKardView::CardDelete() {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  ItemDelete(kind, code, error);
-  Remember(kind, code);
-}
-
-void TKardView::CardUnlock() {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  ItemUnlock(kind, code, error);
-  Remember(kind, code);
-}
+void TKardView::CardEdit() { CardRun(&TLxBVisIt::ItemEdit); }
+void TKardView::CardDelete() { CardRun(&TLxBVisIt::ItemDelete); }
+void TKardView::CardUnlock() { CardRun(&TLxBVisIt::ItemUnlock); }
 
 } // namespace pfrrecords

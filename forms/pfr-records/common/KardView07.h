@@ -3,6 +3,7 @@
 // first column the card's state (edited, busy or normal), the others the edition's fields. The
 // card operations leave the card they worked on in the owning window's Kind and Code, so the
 // window selects it again. The packs of SZV-4 and the questionnaires of ADV-1 are editions.
+#include "framework/output/Peop.h"
 #include "framework/ui/LxBVisIt.h"
 
 #include <functional>
@@ -12,15 +13,8 @@
 
 namespace pfrrecords {
 
-// Pictures of the list's image list, by index.
-enum TKardImage : int {
-  KardImageAsc = 0,
-  KardImageDesc = 1,
-  KardImageNormal = 2,
-  KardImageEdit = 3,
-  KardImageBusy = 4,
-};
-
+// The list's pictures are the pickers' first five (TPeopPicture): the sort arrows, a normal, an
+// edited and a busy card.
 struct TKardViewEdition {
   // Column 0 shows the state; the others hold Keys in order, then a spacer.
   std::vector<TLxColLiColumn> Columns;
@@ -60,7 +54,8 @@ public:
   void CardUnlock();
 
 private:
-  void Remember(int32_t Kind, const std::string &Code);
+  // One card operation on the selected card.
+  void CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &));
 };
 
 } // namespace pfrrecords

@@ -248,19 +248,8 @@ std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name));
 void TFormRekv::TextPut(const char *Name, const std::string &Value) { TextSet(Edit(Name), Value); }
 bool TFormRekv::Legal() const { return RadioButtonU->isChecked(); }
 
-void TFormRekv::ValuesLog(const std::string &Head) {
-  LogWrite(0, Head);
-  LogWrite(1, "- Организация (G-код): " + Firm.Ref());
-  LogWrite(1, "- Организация (K-код): " + Firm.Code());
-  LogWrite(0, "- Год: " + Values[dvYear]);
-  LogWrite(0, "- Период: " + Values[dvPeriod]);
-  LogWrite(1, "- Статус: " + Values[dvStatus]);
-  LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
-  LogWrite(0, "- Номер: " + Values[dvNumber]);
-}
-
 bool TFormRekv::Execute() {
-  ValuesLog("Отчет...");
+  kit::DocValuesLog("Отчет...", Firm.Ref(), Firm.Code(), Values);
   const bool read = Ini.CardLoadCall();
   // A card that was not there yet takes every requisite from the organisation's card.
   FirmFieldsFill(!read, false);
@@ -283,7 +272,7 @@ bool TFormRekv::Execute() {
     saved = Ini.CardSaveCall();
     LogWrite(0, "Сохранение параметров завершено");
   }
-  ValuesLog("Отчет закрыт");
+  kit::DocValuesLog("Отчет закрыт", Firm.Ref(), Firm.Code(), Values);
   return saved;
 }
 

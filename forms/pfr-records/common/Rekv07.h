@@ -66,7 +66,6 @@ private:
   void DefaultsSet();
   void YearChange();
   void FirmChoose();
-  void ValuesLog(const std::string &Head);
 
   std::unique_ptr<TLxFieldRows> Fields;
   QLineEdit *EditFirm;
