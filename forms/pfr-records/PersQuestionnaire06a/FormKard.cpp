@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolBar>
 
 namespace adv1 {
@@ -121,6 +122,15 @@ TFormKard::TFormKard(TAdvDoc &Doc) : Doc(Doc) {
                          CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOrdel.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
                        CmdUnlock.Tool, nullptr, CmdOrdel.Tool});
+  const std::pair<TLxListCommand *, QStyle::StandardPixmap> icons[] = {
+      {&CmdCancel, QStyle::SP_DialogCancelButton},
+      {&CmdOK, QStyle::SP_DialogOkButton},
+      {&CmdAdd, QStyle::SP_FileDialogNewFolder},
+      {&CmdEdit, QStyle::SP_FileDialogDetailedView},
+      {&CmdDel, QStyle::SP_TrashIcon},
+      {&CmdUnlock, QStyle::SP_DialogResetButton}};
+  for (const auto &[command, pixmap] : icons)
+    CommandIconSet(*command, style()->standardIcon(pixmap));
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
 }

@@ -193,10 +193,16 @@ void TFormKardJob::DocNumInfoUpdate() {
                                   StrOfInt(int32_t(Text("EditDocNum").size()))));
 }
 
-void TFormKardJob::GSCitizenChange() { TextSet(EditCitizen, NameOf(Doc.Countries, CitizenCode)); }
-void TFormKardJob::GSDocChange() { TextSet(EditDoc, NameOf(Doc.Documents, DocCode)); }
-void TFormKardJob::AddressRusShow() { TextSet(EditARus, AddressLine(AddressRus)); }
-void TFormKardJob::AddressFactShow() { TextSet(EditARuF, AddressLine(AddressFact)); }
+// A shown value from its start, however long.
+static void ShownSet(QLineEdit *Edit, const std::string &Text) {
+  TextSet(Edit, Text);
+  Edit->setCursorPosition(0);
+}
+
+void TFormKardJob::GSCitizenChange() { ShownSet(EditCitizen, NameOf(Doc.Countries, CitizenCode)); }
+void TFormKardJob::GSDocChange() { ShownSet(EditDoc, NameOf(Doc.Documents, DocCode)); }
+void TFormKardJob::AddressRusShow() { ShownSet(EditARus, AddressLine(AddressRus)); }
+void TFormKardJob::AddressFactShow() { ShownSet(EditARuF, AddressLine(AddressFact)); }
 
 // A code chosen in its table through DbfAccess07a; false, the code kept, when none was.
 bool CodeCardRun(bool (TDllDbfAccessCards::*Card)(const std::string &, std::string &),

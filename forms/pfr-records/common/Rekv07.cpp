@@ -13,6 +13,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -170,6 +171,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   setObjectName(QStringLiteral("FormRekv"));
   setWindowTitle(CpToQt("Параметры отчета"));
   setMinimumSize(520, 520);
+  resize(720, 560);
   auto *layout = new QVBoxLayout(this);
   const kit::TOrgBar bar = kit::OrgBarMake(this, layout, "Организаци&я");
   EditFirm = bar.Edit;
@@ -193,6 +195,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   Fields->Place(RadioButtonU, 1, 0, 0, 2);
   Fields->Place(RadioButtonF, 1, 0, 2, 2);
   Fields->TabOrderSet();
+  // The numbers and the surnames take a column of their own width.
+  for (int column = 1; column <= 3; ++column)
+    Fields->Grid(1)->setColumnMinimumWidth(column, 150);
   Fields->RulesApply();
   Edit("EditINN")->setReadOnly(true);
   // Every edit shows and keeps its text in capitals, whether typed or set.
