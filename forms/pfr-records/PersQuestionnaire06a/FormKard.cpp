@@ -122,6 +122,9 @@ TFormKard::TFormKard(TAdvDoc &Doc) : Doc(Doc) {
                          CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOrdel.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
                        CmdUnlock.Tool, nullptr, CmdOrdel.Tool});
+  // The import's tool button shows its caption.
+  if (QWidget *tool = ToolBar->widgetForAction(CmdOrdel.Tool))
+    tool->setFixedWidth(60);
   const std::pair<TLxListCommand *, QStyle::StandardPixmap> icons[] = {
       {&CmdCancel, QStyle::SP_DialogCancelButton},
       {&CmdOK, QStyle::SP_DialogOkButton},
