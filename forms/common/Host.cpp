@@ -133,6 +133,18 @@ SettingsRecordMake(const std::string &CardCode,
   return ini;
 }
 
+void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
+                  const TDocValues &Values) {
+  LogWrite(0, Head);
+  LogWrite(1, "- Организация (G-код): " + Ref);
+  LogWrite(1, "- Организация (K-код): " + Code);
+  LogWrite(0, "- Год: " + Values[dvYear]);
+  LogWrite(0, "- Период: " + Values[dvPeriod]);
+  LogWrite(1, "- Статус: " + Values[dvStatus]);
+  LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
+  LogWrite(0, "- Номер: " + Values[dvNumber]);
+}
+
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs) {
   TDocValues values;
   for (size_t i = 0; i < Bufs.size(); ++i)

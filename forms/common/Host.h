@@ -89,6 +89,11 @@ private:
   std::string FGuid;
 };
 
+// The log block of an opened document under Head: its organisation's reference and card code,
+// year, period, status, date and number.
+void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
+                  const TDocValues &Values);
+
 // The seven buffers of Execute as document values, and the values back into them.
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs);
 void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Values);
@@ -118,7 +123,17 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
 #define KIT_HOST_EXPORTS_NO_CHANGE(HostExpr)                                                       \
   KIT_HOST_EXPORTS_OPEN(HostExpr, PathLogSet, ApplicationDefineIcon)
 
+// The older plug-ins know no templates folder: the register skips the setter they lack.
+#define KIT_HOST_EXPORTS_NO_TEMPLATES(HostExpr)                                                    \
+  KIT_HOST_EXPORTS_BASE(HostExpr, PathLogSet, ApplicationDefineIcon);                              \
+  KIT_HOST_EXPORTS_CHANGE(HostExpr)
+
 #define KIT_HOST_EXPORTS_OPEN(HostExpr, PathEntry, IconEntry)                                      \
+  KIT_HOST_EXPORTS_BASE(HostExpr, PathEntry, IconEntry);                                           \
+  KIT_HOST_SETTER(HostExpr, PathShablSet, g.PathShabl = s)                                         \
+  static_assert(true)
+
+#define KIT_HOST_EXPORTS_BASE(HostExpr, PathEntry, IconEntry)                                      \
   LX_EXPORT void VersionYYYYMMDD(char *Buf) {                                                      \
     LxGuard([&] { (HostExpr).VersionYYYYMMDD(Buf); });                                             \
   }                                                                                                \
@@ -151,7 +166,6 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
   KIT_HOST_SETTER(HostExpr, DllFirmSet, g.DllFirmSet(s))                                           \
   KIT_HOST_SETTER(HostExpr, DllFirmParamSet, g.DllFirmParam = s)                                   \
   KIT_HOST_SETTER(HostExpr, PrintSet, g.Print = s)                                                 \
-  KIT_HOST_SETTER(HostExpr, PathShablSet, g.PathShabl = s)                                         \
   LX_EXPORT TLxBool Execute(char *Name, char *Firm, char *Year, char *Period, char *Status,        \
                             char *Date, char *Number) {                                            \
     return LxGuard<TLxBool>(0, [&] {                                                               \

@@ -165,6 +165,20 @@ const TPeopColumn Spacer = {.Column = {.Width = 10}};
 
 } // namespace
 
+TPeopColumn PeopMarkColumn(std::function<std::string(TPeopCard &Card)> Mark) {
+  return MarkColumn(std::move(Mark));
+}
+TPeopColumn PeopNumberColumn(const char *Header, TLxWidthKind WidthKind, int Width,
+                             const char *Sample) {
+  return NumberColumn(Header, WidthKind, Width, Sample);
+}
+TPeopColumn PeopNameColumn(const char *Header, const char *Field, bool Sorted, int Weight) {
+  TPeopColumn c = NameColumn(Header, Field, Sorted);
+  c.Column.Width = Weight;
+  return c;
+}
+TPeopColumn PeopSpacerColumn() { return Spacer; }
+
 TFormPeopDescriptor PeopInsuredDescriptor() {
   return {
       .Caption =

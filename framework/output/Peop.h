@@ -140,6 +140,15 @@ struct TFormPeopDescriptor {
   bool MarkAllOnShow = false, Maximised = false, Large = false;
 };
 
+// The columns the pickers share: the mark (its Value empty for a person who cannot be marked,
+// else "0"; the totals count the marked), the personnel number ФН sorted at the start, a name
+// field of that weight, and the spacer.
+TPeopColumn PeopMarkColumn(std::function<std::string(TPeopCard &Card)> Mark);
+TPeopColumn PeopNumberColumn(const char *Header, TLxWidthKind WidthKind, int Width,
+                             const char *Sample);
+TPeopColumn PeopNameColumn(const char *Header, const char *Field, bool Sorted, int Weight = 30);
+TPeopColumn PeopSpacerColumn();
+
 // The picture of a mark: none for a person who cannot be marked, the marked one for "1".
 int PeopMarkImage(const std::string &Mark);
 

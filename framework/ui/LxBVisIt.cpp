@@ -117,6 +117,13 @@ void TLxBVisIt::EditFormCreate(int32_t, TLxForm *&EditForm) {
   EditForm = new TLxForm(Form ? Form->parentWidget() : nullptr);
 }
 
+void TLxBVisIt::FormItemSet(int32_t Kind, const std::string &Code) {
+  if (Form) {
+    Form->Kind = Kind;
+    Form->Code = Code;
+  }
+}
+
 void TLxBVisIt::EditFormFree(int32_t, TLxForm *&EditForm) {
   delete EditForm;
   EditForm = nullptr;

@@ -84,6 +84,9 @@ public:
   virtual void EditFormCreate(int32_t Kind, TLxForm *&EditForm);
   virtual void EditFormFree(int32_t Kind, TLxForm *&EditForm);
 
+  // The owning window remembers the item a job worked on, to select it again.
+  void FormItemSet(int32_t Kind, const std::string &Code);
+
   // Jobs on the selected row; each answers its row's kind and code.
   virtual bool ItemChoose(int32_t &Kind, std::string &Code);
   virtual bool ItemAdd(int32_t Kind, std::string &Code, bool Auto, int32_t &Error);

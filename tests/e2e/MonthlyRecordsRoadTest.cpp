@@ -35,17 +35,6 @@ protected:
     return QtToCp(static_cast<QComboBox *>(ChildNamed(f, Name))->currentText());
   }
 
-  void InsurerChoose() {
-    SCOPED_TRACE("stage: the insurer added and chosen in the organisations window");
-    CardAddAndChoose(OrgsWindow, OrgAdd, "e2e-szvm-orgs",
-                     {{"EditName", "Ромашка"},
-                      {"EditUName", "ООО Ромашка"},
-                      {"EditINN", "7707083893"},
-                      {"EditKPP", "770701001"},
-                      {"EditRNR", "087-001-123456"}},
-                     "BitBtnFirm");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  }
   // The personnel product's cards of 2017 beside the suite, and the text file of persons.
   void ForeignFilesMake() {
     TProductsRoot root(Install, {"2017"}, {"Ordel"});
@@ -79,7 +68,7 @@ protected:
 TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndConverted) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("MonthlyRecords17a"));
-  ASSERT_NO_FATAL_FAILURE(InsurerChoose());
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szvm-orgs"));
   ASSERT_NO_FATAL_FAILURE(ForeignFilesMake());
   TOpenerStandIn opener;
 

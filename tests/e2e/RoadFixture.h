@@ -225,6 +225,20 @@ protected:
       EXPECT_TRUE(OsFileExists(Work + f)) << f;
   }
 
+  // An insurer of the pension fund (its registration number on the card), added in the
+  // organisations window and chosen.
+  void InsurerChoose(const char *Shot) {
+    SCOPED_TRACE("stage: the insurer added and chosen in the organisations window");
+    CardAddAndChoose(OrgsWindow, OrgAdd, Shot,
+                     {{"EditName", "Ромашка"},
+                      {"EditUName", "ООО Ромашка"},
+                      {"EditINN", "7707083893"},
+                      {"EditKPP", "770701001"},
+                      {"EditRNR", "087-001-123456"}},
+                     "BitBtnFirm");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+
   // Открыть: in the register a new document of the kind and the organisation is made and
   // opened in the kind's form plug-in, where PlugIn scripts what the user does.
   void DocumentOpen(const std::string &DocName,

@@ -179,14 +179,7 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::ValuesLog(const std::string &Head) {
-  LogWrite(0, Head);
-  LogWrite(1, "- Организация (G-код): " + Firm.Ref());
-  LogWrite(1, "- Организация (K-код): " + Firm.Code());
-  LogWrite(0, "- Год: " + Values[dvYear]);
-  LogWrite(0, "- Период: " + Values[dvPeriod]);
-  LogWrite(1, "- Статус: " + Values[dvStatus]);
-  LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
-  LogWrite(0, "- Номер: " + Values[dvNumber]);
+  kit::DocValuesLog(Head, Firm.Ref(), Firm.Code(), Values);
 }
 
 bool TFormMain::RunReport() {

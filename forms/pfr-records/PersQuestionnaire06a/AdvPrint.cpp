@@ -16,16 +16,11 @@ std::string CellsOf(const std::string &Text, const std::string &Empty) {
 
 // Fonts: Times New Roman, Times New Roman CYR (28) and its script variants.
 std::vector<TRtfFont> Fonts() {
-  static const char *const panose = "02020603050405020304";
-  return {{0, "froman", 0, 2, panose, "Times New Roman"},
-          {28, "froman", 204, 2, panose, "Times New Roman CYR"},
-          {300, "froman", 238, 2, "", "Times New Roman CE"},
-          {301, "froman", 204, 2, "", "Times New Roman Cyr"},
-          {303, "froman", 161, 2, "", "Times New Roman Greek"},
-          {304, "froman", 162, 2, "", "Times New Roman Tur"},
-          {305, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
-          {306, "froman", 178, 2, "", "Times New Roman (Arabic)"},
-          {307, "froman", 186, 2, "", "Times New Roman Baltic"}};
+  std::vector<TRtfFont> fonts = {{0, "froman", 0, 2, TimesPanose, "Times New Roman"},
+                                 {28, "froman", 204, 2, TimesPanose, "Times New Roman CYR"}};
+  for (const TRtfFont &f : TimesScriptFonts())
+    fonts.push_back(f);
+  return fonts;
 }
 
 const TRtfHeadEdition &Head() {
@@ -48,7 +43,8 @@ public:
 
   void Write(const TQuestionnaire &Card) {
     auto v = [&](const char *Key) { return QValue(Card, Key); };
-    Put("\\pard\\plain\\f28\\fs22 {\\ul Форма АДВ-1}\\tab\\tab Код по ОКУД " + Box() + "\\par");
+    Put("\\pard\\plain\\f28\\fs22 {\\ul Форма АДВ-1}\\tab\\tab Код по ОКУД " + RtfEmptyBox(13) +
+        "\\par");
     Put("\\trowd\\trgaph108\\trleft-108\\cellx6840\\pard\\plain\\intbl\\f28\\b\\fs28 "
         "Анкета застрахованного лица\\cell\\row");
     Put("\\pard\\plain\\f28\\i\\fs22 Заполняется застрахованным лицом печатными буквами.\\par");
@@ -93,9 +89,6 @@ public:
   }
 
 private:
-  static std::string Box() {
-    return "{\\field{\\*\\fldinst EQ \\\\x(" + StrRepeat(" ", 13) + ")}}";
-  }
   static std::string Value(const std::string &Cells) {
     std::string escaped;
     RtfTextEscape(Cells, escaped);
@@ -114,6 +107,20 @@ private:
 };
 
 } // namespace
+
+std::string RtfEmptyBox(int Blanks) {
+  return "{\\field{\\*\\fldinst EQ \\\\x(" + StrRepeat(" ", Blanks) + ")}}";
+}
+
+std::vector<TRtfFont> TimesScriptFonts() {
+  return {{300, "froman", 238, 2, "", "Times New Roman CE"},
+          {301, "froman", 204, 2, "", "Times New Roman Cyr"},
+          {303, "froman", 161, 2, "", "Times New Roman Greek"},
+          {304, "froman", 162, 2, "", "Times New Roman Tur"},
+          {305, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
+          {306, "froman", 178, 2, "", "Times New Roman (Arabic)"},
+          {307, "froman", 186, 2, "", "Times New Roman Baltic"}};
+}
 
 std::string StrCharsSeparate(const std::string &Text, const std::string &Separator) {
   if (Text.empty())

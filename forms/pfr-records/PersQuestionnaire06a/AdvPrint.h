@@ -10,6 +10,13 @@
 
 namespace adv1 {
 
+// The prints' fonts: the panose of Times New Roman and its script variants (CE, Cyr, Greek,
+// Tur, Hebrew, Arabic, Baltic as fonts 300 to 307).
+inline constexpr char TimesPanose[] = "02020603050405020304";
+std::vector<TRtfFont> TimesScriptFonts();
+// An empty box of the form: an equation field with the box switch around Blanks blanks.
+std::string RtfEmptyBox(int Blanks);
+
 // Every character of Text preceded by Separator, and Separator once more at the end; an empty
 // text stays empty.
 std::string StrCharsSeparate(const std::string &Text, const std::string &Separator);

@@ -195,18 +195,11 @@ std::vector<std::string> TKardView::PackNumbers() {
 
 void TKardView::PackNumberMaxSet() { PackNumbersScan(PackNumbers(), Edition.Report()); }
 
-void TKardView::Remember(int32_t Kind, const std::string &Code) {
-  if (Form) {
-    Form->Kind = Kind;
-    Form->Code = Code;
-  }
-}
-
 void TKardView::CardChoose() {
   int32_t kind = -1;
   std::string code;
   ItemChoose(kind, code);
-  Remember(kind, code);
+  FormItemSet(kind, code);
   Use->StampSeen.Clear();
   ChangesCheck();
   PackNumberMaxSet();
@@ -216,7 +209,7 @@ void TKardView::CardAdd() {
   std::string code;
   int32_t error = 0;
   if (ItemAddForm(0, code, error))
-    Remember(0, code);
+    FormItemSet(0, code);
   PackNumberMaxSet();
 }
 
@@ -224,7 +217,7 @@ void TKardView::CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int3
   int32_t kind = -1, error = 0;
   std::string code;
   (this->*Action)(kind, code, error);
-  Remember(kind, code);
+  FormItemSet(kind, code);
   PackNumberMaxSet();
 }
 

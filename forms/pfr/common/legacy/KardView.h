@@ -82,7 +82,6 @@ public:
   void CardUnlock();
 
 private:
-  void Remember(int32_t Kind, const std::string &Code);
   // One card operation on the selected pack (kind and code chosen by the list).
   void CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &));
 };

@@ -1,0 +1,64 @@
+#include "forms/pfr-records/PersQuestionnaire06a/Edition.h"
+
+#include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
+#include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
+#include "forms/pfr-records/common/Rekv07.h"
+#include "framework/modules/DllAddrDir07a.h"
+#include "framework/modules/DllDbfAccess08a.h"
+#include "framework/modules/LxDllShared.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "platform/ui/UiApp.h"
+
+namespace adv1 {
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = "20090915";
+  e.LogPrefix = "PersQuestionnaire06a: ";
+  e.LogOwn = true;
+  e.VersionLine = kit::TVersionLine::None;
+  e.Orgs = kit::TOrgsGeneration::Older;
+  e.DllFirmDefault = "Orgs07a.dll";
+  e.DllFirmKept = false;
+  // Only looked up: the import says when the personnel data are missing.
+  e.ProductFolders = {"Ordel/Data"};
+  e.RecordFile = "Rekv.LXB";
+  e.RecordMake = pfrrecords::RekvRecordMake;
+  // Of the document values only the organisation, the year and the pack number change.
+  e.SlotsBack = {dvFirm, dvYear, dvNumber};
+  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
+    return RunReport(HostOf(), Record, Values);
+  };
+  return e;
+}
+
+std::string FileDocumentCod(const THeadVar &Globals) { return Globals.PathSystem + "Document.cod"; }
+std::string FileCountryCod(const THeadVar &Globals) { return Globals.PathSystem + "Country.cod"; }
+std::string OrdelDataFolder(const THeadVar &Globals) { return Globals.ProductFolder("Ordel/Data"); }
+
+TDllAddrDir07a *DllAddrDir07aAlarm() { return LxDllSharedOf<TDllAddrDir07a>().Alarm(); }
+void DllAddrDir07aRetreat() { LxDllSharedOf<TDllAddrDir07a>().Retreat(); }
+TDllAddrDir07a *DllAddrDir07a() { return LxDllSharedOf<TDllAddrDir07a>().Dll(); }
+TDllDbfAccess07a *DllDbfAccess07aAlarm() { return LxDllSharedOf<TDllDbfAccess07a>().Alarm(); }
+void DllDbfAccess07aRetreat() { LxDllSharedOf<TDllDbfAccess07a>().Retreat(); }
+TDllDbfAccess07a *DllDbfAccess07a() { return LxDllSharedOf<TDllDbfAccess07a>().Dll(); }
+
+bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  pfrrecords::TFormRekv rekv(Host, static_cast<TLxIni &>(Record), Values, {.Period = false});
+  rekv.OnListRun = [&Host, &Values](pfrrecords::TFormRekv &Rekv) {
+    TAdvDoc doc{Host, Rekv, Values, {}, {}};
+    KardUseAlarm();
+    KardUse()->FileNameSet(Host.Globals().PathJob + "Pachki.LXB");
+    {
+      TFormKard list(doc);
+      list.ExecuteChoose(true, true, true);
+    }
+    KardUseRetreat();
+  };
+  return rekv.Execute();
+}
+
+} // namespace adv1

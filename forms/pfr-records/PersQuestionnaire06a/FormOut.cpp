@@ -1,0 +1,162 @@
+#include "forms/pfr-records/PersQuestionnaire06a/FormOut.h"
+
+#include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace adv1 {
+
+namespace {
+
+QRadioButton *RadioMake(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption) {
+  auto *r = new QRadioButton(CpToQt(Caption), Parent);
+  r->setObjectName(QString::fromLatin1(Name));
+  r->setAutoExclusive(false);
+  Layout->addWidget(r);
+  return r;
+}
+
+QLineEdit *EditMake(QWidget *Parent, const char *Name) {
+  auto *e = new QLineEdit(Parent);
+  e->setObjectName(QString::fromLatin1(Name));
+  return e;
+}
+
+void Choose(QRadioButton *On, std::initializer_list<QRadioButton *> Off) {
+  for (QRadioButton *r : Off)
+    r->setChecked(false);
+  On->setChecked(true);
+}
+
+} // namespace
+
+TFormOut::TFormOut(QWidget *Owner) : TLxFormMain(Owner) {
+  setObjectName(QStringLiteral("FormOut"));
+  setWindowTitle(QStringLiteral("..."));
+  auto *layout = new QVBoxLayout(this);
+  auto *panel1 = new QWidget(this);
+  auto *grid = new QGridLayout(panel1);
+  grid->addWidget(new QLabel(CpToQt("Номер пачки отчета "), panel1), 0, 0);
+  EditPach = EditMake(panel1, "EditPach");
+  EditPach->setReadOnly(true);
+  grid->addWidget(EditPach, 0, 1);
+  grid->addWidget(new QLabel(CpToQt("Дата формирования отчета "), panel1), 1, 0);
+  EditDFor = EditMake(panel1, "EditDFor");
+  EditDFor->setReadOnly(true);
+  grid->addWidget(EditDFor, 1, 1);
+  auto *formats = new QHBoxLayout;
+  grid->addLayout(formats, 2, 0, 1, 2);
+  RadioButtonF4 = RadioMake(panel1, formats, "RadioButtonF4", "Формат 4.00");
+  RadioButtonF7 = RadioMake(panel1, formats, "RadioButtonF7", "Формат 7.00");
+  layout->addWidget(panel1);
+  auto *panel2 = new QGroupBox(this);
+  auto *docs = new QVBoxLayout(panel2);
+  RadioButtonA6 = RadioMake(panel2, docs, "RadioButtonA6", "Документ АДВ-6-1");
+  RadioButtonA1 = RadioMake(panel2, docs, "RadioButtonA1", "Документы АДВ-1");
+  RadioButtonA6->setChecked(true);
+  layout->addWidget(panel2);
+  auto *panel3 = new QGroupBox(CpToQt("Диапазон печати"), this);
+  auto *range = new QHBoxLayout(panel3);
+  RadioButtonAll = RadioMake(panel3, range, "RadioButtonAll", "Все");
+  RadioButtonSp = RadioMake(panel3, range, "RadioButtonSp", "Таб.номера");
+  EditSp = EditMake(panel3, "EditSp");
+  range->addWidget(EditSp);
+  layout->addWidget(panel3);
+  auto *result = new QHBoxLayout;
+  layout->addLayout(result);
+  result->addStretch();
+  BitBtnOK = LxButtonAdd(this, result, "BitBtnOK", "Да");
+  BitBtnOK->setDefault(true);
+  BitBtnCancel = LxButtonAdd(this, result, "BitBtnCancel", "Отмена", "Выход из режима");
+
+  EditKeyPressSet(EditPach, EditKeyDigits);
+  EditKeyPressSet(EditDFor, DateKeyFilter);
+  connect(RadioButtonA1, &QRadioButton::clicked, this, [this] { RadioButtonA1Click(); });
+  connect(RadioButtonA6, &QRadioButton::clicked, this, [this] { RadioButtonA6Click(); });
+  connect(RadioButtonAll, &QRadioButton::clicked, this, [this] { RadioButtonAllClick(); });
+  connect(RadioButtonSp, &QRadioButton::clicked, this, [this] { RadioButtonSpClick(); });
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  RadioButtonA6Click();
+}
+
+void TFormOut::RadioButtonA1Click() {
+  Choose(RadioButtonA1, {RadioButtonA6});
+  RadioButtonAll->setEnabled(true);
+  RadioButtonSp->setEnabled(true);
+  RadioButtonAllClick();
+}
+
+void TFormOut::RadioButtonA6Click() {
+  Choose(RadioButtonA6, {RadioButtonA1});
+  for (QRadioButton *r : {RadioButtonAll, RadioButtonSp}) {
+    r->setEnabled(false);
+    r->setChecked(false);
+  }
+  EditSp->setEnabled(false);
+  EditSp->clear();
+}
+
+void TFormOut::RadioButtonAllClick() {
+  Choose(RadioButtonAll, {RadioButtonSp});
+  EditSp->setEnabled(false);
+  EditSp->clear();
+}
+
+void TFormOut::RadioButtonSpClick() {
+  Choose(RadioButtonSp, {RadioButtonAll});
+  EditSp->setEnabled(true);
+  EditSp->setFocus();
+}
+
+void TFormOut::BitBtnOKClick() {
+  if (TextOf(EditDFor).empty()) {
+    MsgOK("Внимание!", "\rДата предоставления отчета\r\rуказана неверно !\r", "Вернуться");
+    EditDFor->setFocus();
+  } else if (TextOf(EditPach).empty()) {
+    MsgOK("Внимание!", "\rНомер пачки отчета\r\rне указан!\r", "Вернуться");
+    EditPach->setFocus();
+  } else if (RadioButtonA6->isChecked())
+    InventoryPrint();
+  else if (RadioButtonA1->isChecked()) {
+    if (RadioButtonSp->isChecked() && TextOf(EditSp).empty()) {
+      MsgOK("Внимание!", "\rДиапазон печати не указан!\r", "Вернуться");
+      EditSp->setFocus();
+    } else
+      QuestionnairesPrint();
+  }
+}
+
+bool TFormOut::InventoryPrint() {
+  TInventory inventory = InventoryOf ? InventoryOf() : TInventory{};
+  inventory.Count = DocumentCount;
+  inventory.Pack = TextOf(EditPach);
+  inventory.Date = TextOf(EditDFor);
+  return RtfPrintRun({PackPrintFileName(Folder, TextOf(EditPach), "ADV6.rtf"), Viewer},
+                     [&](TRtfPage &Page) { InventoryRtfWrite(Page, inventory); });
+}
+
+bool TFormOut::QuestionnairesPrint() {
+  std::string numbers = TextOf(EditSp);
+  const bool some = RadioButtonSp->isChecked();
+  const bool ok = adv1::QuestionnairesPrint(
+      {PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
+      Questionnaires ? Questionnaires() : std::vector<TQuestionnaire>{}, some ? &numbers : nullptr);
+  // The numbers are taken apart as they are printed.
+  if (some)
+    TextSet(EditSp, numbers);
+  return ok;
+}
+
+} // namespace adv1

@@ -1,0 +1,113 @@
+// The import of the questionnaire list over a personnel card file of 1,000 and 10,000 cards:
+// the picker's load with every person without a certificate number marked, then 200 marked
+// persons added as questionnaires. Prints each step's time and its time per card (the load)
+// or per questionnaire (the adds); the figures per unit stay level when a step grows linearly.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/PersQuestionnaire06a/Edition.h"
+#include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
+#include "forms/pfr-records/PersQuestionnaire06a/Import.h"
+#include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
+#include "forms/pfr-records/common/KardView07.h"
+#include "forms/pfr-records/common/Rekv07.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxIni.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiModal.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+TClock::time_point Start, Shown;
+int Marked = 0;
+
+double Between(TClock::time_point From, TClock::time_point To) {
+  return std::chrono::duration<double>(To - From).count();
+}
+
+void Print(int Count, const char *Unit, const char *Name, double Time) {
+  std::printf("%6d %-6s %-22s %8.3f s %10.1f us/%s\n", Count, Unit, Name, Time, Time * 1e6 / Count,
+              Unit);
+}
+
+kit::THost &Host() {
+  static kit::THost host(adv1::Edition(Host));
+  return host;
+}
+
+void Run(const std::string &Folder, int Cards) {
+  TProductsRoot root(Folder + "/", {"2016"}, {"Ordel"});
+  std::vector<TFixtureItems> cards;
+  for (int i = 0; i < Cards; ++i) {
+    const std::string code = std::to_string(i + 1);
+    TFixtureItems card = {{"К", code}, {"ФН", code}, {"ФФ", "Фамилия" + code}, {"ФИ", "Имя"}};
+    if (i % 2)
+      card.push_back({"ФПФН", "087-654-321 02"});
+    cards.push_back(card);
+  }
+  PersonnelMainMake(root.YearFolder("Ordel", "2016") + "Main.LXB", cards);
+
+  THeadVar &g = Host().Globals();
+  g.PathSystem = root.System;
+  g.PathJobSet(Folder + "/");
+  g.ProductFoldersSet({"Ordel/Data"});
+  TDocValues values{"", "", "2016", "", "", "20160301", "12"};
+  std::unique_ptr<TLxBUse> ini = pfrrecords::RekvRecordMake();
+  pfrrecords::TFormRekv rekv(Host(), static_cast<TLxIni &>(*ini), values, {.Period = false});
+  adv1::TAdvDoc doc{Host(), rekv, values, {}, {}};
+  adv1::KardUseAlarm();
+  adv1::KardUse()->FileNameSet(g.PathJob + "Pachki.LXB");
+  adv1::KardUse()->BaseControl(true, true, true);
+  {
+    adv1::TFormKard list(doc);
+    Start = TClock::now();
+    const int added = adv1::OrdelImport(doc, *list.View, *list.Job);
+    const TClock::time_point end = TClock::now();
+    Print(Cards, "card", "load and pre-marking", Between(Start, Shown));
+    Print(added, "add", "questionnaires added", Between(Shown, end));
+    if (Marked != Cards / 2 || added != 200)
+      std::printf("  %d marked, %d added\n", Marked, added);
+  }
+  adv1::KardUseRetreat();
+}
+
+} // namespace
+
+// The picker answers itself: once shown (loaded and marked) it keeps the first 200 marks and
+// imports them.
+extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
+  auto *picker = dynamic_cast<TFormPeop_ *>(static_cast<QDialog *>(Dialog));
+  if (!picker)
+    return UiModalNotScripted;
+  picker->show();
+  Shown = TClock::now();
+  Marked = 0;
+  for (int row = 0; row < picker->List->ListBox->Lines.Count(); ++row) {
+    std::string mark;
+    picker->List->CellGet(0, row, "", mark);
+    Marked += mark == "1";
+  }
+  picker->BitBtnSelect200Click();
+  picker->BitBtnOKClick();
+  picker->hide();
+  return picker->result();
+}
+
+int main(int argc, char **argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UiAppStart(argc, argv);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("Adv1ImportBench." + std::to_string(::getpid()));
+  for (int cards : {1000, 10000}) {
+    std::filesystem::create_directories(folder / std::to_string(cards));
+    Run((folder / std::to_string(cards)).string(), cards);
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}

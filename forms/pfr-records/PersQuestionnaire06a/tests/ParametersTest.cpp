@@ -1,0 +1,206 @@
+// The entry points of the built module as the register calls them, and the parameters window
+// through the host of this test program: the requisites from the organisation's card on the
+// first opening and from Rekv.LXB afterwards, the checks of "Открыть отчет", and the card
+// saved after the list whichever way it closed.
+#include "forms/pfr-records/PersQuestionnaire06a/tests/Adv1Fixture.h"
+#include "framework/modules/LxDll.h"
+#include "platform/ui/UiText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace adv1 {
+namespace {
+
+class ParametersTest : public TAdvFixture {
+protected:
+  static std::string Text(QWidget *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  std::map<std::string, std::string> Card() const {
+    return FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры");
+  }
+};
+
+TEST_F(ParametersTest, TheModuleExportsTheOlderFamilyAndGivesNothingBackWhenCancelled) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/PersQuestionnaire06a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  for (const char *entry : {"VersionYYYYMMDD",
+                            "ParamSet",
+                            "ParamGet",
+                            "PathLogSet",
+                            "LogLevelSet",
+                            "LogDefine",
+                            "LogEnable",
+                            "LogDisable",
+                            "ApplicationDefineIcon",
+                            "PathApplicationSet",
+                            "PathARusSet",
+                            "PathSysDllSet",
+                            "FileFirmLxBSet",
+                            "DllFirmSet",
+                            "DllFirmParamSet",
+                            "PrintSet",
+                            "PathSystemSet",
+                            "PathJobSet",
+                            "Execute",
+                            "VeveChangePossible",
+                            "VeveChange"})
+    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
+  EXPECT_FALSE(Form.ProcExists("PathShablSet"));
+  EXPECT_FALSE(Form.ProcExists("LogPathSet"));
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20090915");
+  std::string list = "kept";
+  EXPECT_FALSE(Form.VeveChangePossible("PersQuestionnaire06a", ";", list));
+  EXPECT_EQ(list, "kept");
+
+  const TDocValues values = NewValues("\\ \\");
+  TDocValues given = values;
+  User().In("FormRekv").Press("BitBtnCancel");
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(given, values);
+  // Cancelled: nothing saved, no list opened.
+  EXPECT_TRUE(Card().empty());
+  EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
+}
+
+TEST_F(ParametersTest, FirstOpeningTakesTheCardThenTheStoredValuesWin) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> first, again;
+  const auto read = [](std::map<std::string, std::string> &Into) {
+    return [&Into](QDialog *f) {
+      for (const char *name : {"EditYear", "EditPach", "EditRNR", "EditINN", "EditKPP", "EditName",
+                               "EditBossJob", "EditBossName0", "EditFirm"})
+        Into[name] = Text(f, name);
+      Into["period"] = ChildNamed(f, "EditPeriod")->isVisible() ? "shown" : "hidden";
+    };
+  };
+  User()
+      .In("FormRekv")
+      .Then([&](QDialog *f) {
+        read(first)(f);
+        TypeInto(f, "EditPach", "15");
+        TypeInto(f, "EditName", "ооо ромашка и к");
+        TypeInto(f, "EditBossJob", "");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormKard")
+      .Press("BitBtnCancel");
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(first["EditYear"], "2016");
+  EXPECT_EQ(first["EditPach"], "12");
+  EXPECT_EQ(first["EditRNR"], "087-001-123456");
+  EXPECT_EQ(first["EditINN"], "7701234567");
+  EXPECT_EQ(first["EditKPP"], "770101001");
+  EXPECT_EQ(first["EditName"], "РОМАШКА");
+  EXPECT_EQ(first["EditBossJob"], "ДИРЕКТОР");
+  EXPECT_EQ(first["EditFirm"], "Ромашка");
+  EXPECT_EQ(first["period"], "hidden");
+  EXPECT_EQ(values[dvNumber], "15");
+  EXPECT_EQ(values[dvFirm], ref);
+  const auto card = Card();
+  EXPECT_EQ(card.at("ПАЧ"), "15");
+  EXPECT_EQ(card.at("Н"), "ООО РОМАШКА И К");
+  EXPECT_EQ(card.count("РД"), 0u);
+  for (const char *key : {"ПЕР", "СТ1", "СТ2"})
+    EXPECT_EQ(card.count(key), 0u) << key;
+
+  // Reopened: the stored values win; the head's post emptied by the user comes from the card.
+  values = NewValues(ref);
+  User().In("FormRekv").Then([&](QDialog *f) {
+    read(again)(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(again["EditPach"], "15");
+  EXPECT_EQ(again["EditName"], "ООО РОМАШКА И К");
+  EXPECT_EQ(again["EditBossJob"], "ДИРЕКТОР");
+}
+
+TEST_F(ParametersTest, TheChecksOfOpenReportEachWithItsBoxAndMend) {
+  const std::string ref = Organisation();
+  const struct {
+    const char *Rnr, *Kpp;
+    const char *Box;   // the text shown, "" none
+    const char *Press; // the button pressed in it
+    const char *RnrAfter, *KppAfter;
+    bool Opens;
+  } cases[] = {
+      {"", "770101001", "\nНе указан регистрационный номер работодателя!\n", "OKButton", "",
+       "770101001", false},
+      {"87-1-123456", "770101001",
+       "\nРегистрационный номер работодателя\nуказан некорректно!\n\nПравильный формат: "
+       "\"999-999-999999\"\n",
+       "OK2Button", "087-001-123456", "770101001", false},
+      {"87-1-123456", "770101001",
+       "\nРегистрационный номер работодателя\nуказан некорректно!\n"
+       "\nПравильный формат: \"999-999-999999\"\n",
+       "Cancel2Button", "87-1-123456", "770101001", true},
+      {"087-001-123456", "", "\nНе указан КПП работодателя!\n", "OKButton", "087-001-123456", "0",
+       false},
+      {"087-001-123456", "000", "\nЕсли КПП работодателю не присвоен,\nнужно указать \"0\"!\n",
+       "OKButton", "087-001-123456", "0", false},
+      {"087-001-123456", "7701", "\nЕсли КПП должен состоять из 9 цифр!\n", "OKButton",
+       "087-001-123456", "770100000", false},
+      {"087-001-123456", "0", "", "", "087-001-123456", "0", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Rnr) + " / " + c.Kpp);
+    TDocValues values = NewValues(ref);
+    std::string rnr, kpp;
+    bool opened = false;
+    User().In("FormRekv").Then([&](QDialog *f) {
+      TypeInto(f, "EditRNR", c.Rnr);
+      TypeInto(f, "EditKPP", c.Kpp);
+      if (*c.Box) {
+        User().In("Внимание!").Then([&](QDialog *b) {
+          EXPECT_EQ(LabelText(b, "Label1"), c.Box);
+          ClickButton(b, c.Press);
+        });
+      }
+      if (c.Opens)
+        User().In("FormKard").Then([&](QDialog *k) {
+          opened = true;
+          ClickButton(k, "BitBtnCancel");
+        });
+      ClickButton(f, "BitBtnOK");
+      rnr = Text(f, "EditRNR");
+      kpp = Text(f, "EditKPP");
+      if (!c.Opens)
+        ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_EQ(TestHost().Execute(values), c.Opens);
+    EXPECT_EQ(opened, c.Opens);
+    if (!c.Opens) {
+      EXPECT_EQ(rnr, c.RnrAfter);
+      EXPECT_EQ(kpp, c.KppAfter);
+    }
+  }
+}
+
+TEST_F(ParametersTest, WithoutAnOrganisationOpenReportIsRefused) {
+  TDocValues values = NewValues("\\ \\");
+  User()
+      .In("FormRekv")
+      .Then([](QDialog *f) {
+        TypeInto(f, "EditRNR", "087-001-123456");
+        ClickButton(f, "BitBtnOK");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([](QDialog *b) {
+        EXPECT_EQ(LabelText(b, "Label1"),
+                  "\nНе указана организация (или ИП)!\n\nВоспользуйтесь справочником.\n");
+        ClickButton(b, "OKButton");
+      });
+  EXPECT_FALSE(TestHost().Execute(values));
+}
+
+} // namespace
+} // namespace adv1

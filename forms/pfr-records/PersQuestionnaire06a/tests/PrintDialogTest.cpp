@@ -1,0 +1,114 @@
+// The print dialog of the questionnaire list: its refusals before anything is printed, the
+// ADV-6-1 inventory written from the parameters window's requisites and read back through
+// LibreOffice, the names under the signatures, and the list's command texts.
+#include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
+#include "forms/pfr-records/PersQuestionnaire06a/FormOut.h"
+#include "forms/pfr-records/PersQuestionnaire06a/tests/Adv1Fixture.h"
+#include "framework/ui/LxListWindow.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace adv1 {
+namespace {
+
+class PrintDialogTest : public TAdvFixture {};
+
+TEST_F(PrintDialogTest, NamesUnderTheSignatures) {
+  const struct {
+    std::array<std::string, 3> Person;
+    const char *Name;
+  } cases[] = {{{" ИВАНОВ ", "ПЕТР", "СЕРГЕЕВИЧ"}, "ИВАНОВ П.С."},
+               {{"ИВАНОВ", "", ""}, "ИВАНОВ .."},
+               {{"", "", ""}, " .."}};
+  for (const auto &c : cases)
+    EXPECT_EQ(InventorySignName(c.Person), c.Name);
+}
+
+TEST_F(PrintDialogTest, NothingIsPrintedWithoutDatePackOrRange) {
+  TFormOut out;
+  out.Folder = Doc;
+  const struct {
+    const char *Date, *Pack;
+    bool Range;
+    const char *Box;
+  } cases[] = {
+      {"", "12", false, "\nДата предоставления отчета\n\nуказана неверно !\n"},
+      {"01.03.2016", "", false, "\nНомер пачки отчета\n\nне указан!\n"},
+      {"01.03.2016", "12", true, "\nДиапазон печати не указан!\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Box);
+    TextSet(out.EditDFor, c.Date);
+    TextSet(out.EditPach, c.Pack);
+    if (c.Range) {
+      out.RadioButtonA1Click();
+      out.RadioButtonSpClick();
+    } else
+      out.RadioButtonA6Click();
+    User().In("Внимание!").Then([&c](QDialog *b) {
+      EXPECT_EQ(LabelText(b, "Label1"), c.Box);
+      ClickButton(b, "OKButton");
+    });
+    out.BitBtnOKClick();
+  }
+  EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
+}
+
+TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::pair<const char *, const char *> requisites[] = {
+      {"EditRNR", "087-001-123456"}, {"EditINN", "7707083893"},     {"EditKPP", "770701001"},
+      {"EditName", "ООО {РОМАШКА}"}, {"EditBossJob", "ДИРЕКТОР"},   {"EditBossName0", "ИВАНОВ"},
+      {"EditBossName1", "ПЕТР"},     {"EditBossName2", "СЕРГЕЕВИЧ"}};
+  for (const auto &[name, value] : requisites)
+    Rekv->TextPut(name, value);
+  TOpenerStandIn opener;
+  TFormKard list(Document());
+  std::string date;
+  User().In("FormOut").Then([&date](QDialog *o) {
+    date = QtToCp(static_cast<QLineEdit *>(ChildNamed(o, "EditDFor"))->text());
+    EXPECT_FALSE(ChildNamed(o, "RadioButtonF4")->isEnabled());
+    EXPECT_TRUE(static_cast<QRadioButton *>(ChildNamed(o, "RadioButtonA6"))->isChecked());
+    ClickButton(o, "BitBtnOK");
+    ClickButton(o, "BitBtnCancel");
+  });
+  list.BButtonRTFClick();
+  EXPECT_EQ(date, "01.03.2016");
+  const std::string file = Doc + "0012ADV6.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  const std::string text = TOffice::Text(file);
+  for (const char *value :
+       {"Форма АДВ-6-1", "Регистрационный номер ПФР 087-001-123456", "ООО {РОМАШКА}", "ИВАНОВ П.С.",
+        "Номер пачки документов, присвоенный страхователем 12", "Дата 01/03/2016 года",
+        "Анкета застрахованного лица (АДВ-1)"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+}
+
+TEST_F(PrintDialogTest, AnEmptyListAllowsAddAndImportOnly) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  TFormKard list(Document());
+  list.ButtonsRefresh(KindNone, true);
+  EXPECT_TRUE(list.CmdAdd.Menu->isEnabled());
+  EXPECT_EQ(QtToCp(list.CmdAdd.Menu->text()), "Добавить анкету");
+  EXPECT_TRUE(list.CmdOrdel.Menu->isEnabled());
+  EXPECT_EQ(QtToCp(list.CmdOrdel.Menu->text()), "Импорт анкет");
+  EXPECT_EQ(QtToCp(list.BitBtnOrdel->text()), "Импорт");
+  EXPECT_EQ(QtToCp(list.BitBtnOrdel->toolTip()),
+            "Импорт анкет из базы данных программы ОРДЕЛ (Штатовед)");
+  for (TLxListCommand *c : {&list.CmdEdit, &list.CmdDel, &list.CmdUnlock}) {
+    EXPECT_FALSE(c->Menu->isEnabled());
+    EXPECT_FALSE(c->Menu->isVisible());
+    EXPECT_FALSE(c->Popup->isVisible());
+  }
+  EXPECT_FALSE(list.CmdOK.Popup->isVisible());
+  EXPECT_EQ(QtToCp(list.CmdUnlock.Menu->text()), "Разрешить доступ к анкете");
+}
+
+} // namespace
+} // namespace adv1
