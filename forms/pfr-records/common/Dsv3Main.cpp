@@ -201,6 +201,8 @@ void ValuesLog(kit::THost &Host, const TDocValues &Values) {
 
 } // namespace
 
+namespace dsv3 {
+
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition)
     : Host(Host), G(Host.GlobalsAs<THeadVarFss>()), Ini(Ini), Values(Values), Edition(Edition),
       Firm(G.FileFirmLxB, kit::TOrgCounter::Claim, Values[dvFirm]), Fields(this) {
@@ -565,6 +567,7 @@ bool TFormRekv::Execute() {
   LogWrite(0, "Сохранение параметров завершено");
   return true;
 }
+} // namespace dsv3
 
 kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Host)()) {
   kit::THostEdition e;
@@ -590,7 +593,7 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
     ValuesLog(host, Values);
     bool saved;
     {
-      TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
+      dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
       saved = form.Execute();
     }
     g.FirmRefSet(Values[dvFirm]);

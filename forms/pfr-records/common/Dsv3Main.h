@@ -26,6 +26,9 @@ class THost;
 
 namespace pfrrecords {
 
+// The DSV-3 edition of the parameters window, apart from the older personal-records one.
+namespace dsv3 {
+
 class TFormRekv : public TLxFormMain {
 public:
   TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition);
@@ -67,6 +70,8 @@ private:
   QPushButton *BitBtnFirm;
   std::string OldPack;
 };
+
+} // namespace dsv3
 
 // The host edition of a DSV-3 plug-in; Host gives the plug-in's module-wide host.
 kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Host)());

@@ -7,8 +7,10 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -72,7 +74,11 @@ protected:
     TRtfPrint print;
     print.FileName = PackPrintFileName(folder + "/", "12", "ADV1.rtf");
     print.Viewer = viewer;
+    OsFileDelete(viewer + ".args");
     EXPECT_TRUE(QuestionnairesPrint(print, Rows, Numbers));
+    // The viewer runs on its own: its note comes when it has started.
+    for (int i = 0; i < 200 && OsFileSize(viewer + ".args") <= 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_EQ(FileBytes(viewer + ".args"), OsNativePath(print.FileName) + "\n");
     return TOffice::Text(print.FileName);
   }
