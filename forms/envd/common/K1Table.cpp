@@ -1,0 +1,12 @@
+#include "forms/envd/common/K1Table.h"
+
+namespace envd {
+
+const THeadVarDecl::TK1Table K1Table1718 = {
+    {2015, "1.798"},
+    {2018, "1.868"},
+    {2019, "1.915"},
+    {2020, "2.005"},
+};
+
+} // namespace envd
