@@ -105,7 +105,7 @@ void PageMonthsCompute(TPage &Page) {
                        Page[size_t(pvDays1 + m)], Page[size_t(pvLen1 + m)]);
 }
 
-void PageDaysSet(TPage &Page, const std::string &Year, const std::string &Quarter) {
+void PageDaysSet(TPage &Page, const std::string &Year, const std::string &Quarter, bool KeepDays) {
   const int q = IntOfStr(Quarter);
   for (int m = 0; m < 3; ++m) {
     const std::string end = MonthEndYMD(IntOfStr(Year), 3 * q - 2 + m, "31");
@@ -113,7 +113,7 @@ void PageDaysSet(TPage &Page, const std::string &Year, const std::string &Quarte
     std::string &days = Page[size_t(pvDays1 + m)];
     Page[size_t(pvLen1 + m)] = length;
     const int d = IntOfStr(StrTrim(days));
-    if (d < 1 || d > IntOfStr(length))
+    if (!KeepDays || d < 1 || d > IntOfStr(length))
       days = length;
   }
 }

@@ -76,9 +76,11 @@ std::string PageLine100(const TPage &Page);
 std::string PageLine110(const TPageEdition &Edition, const TPage &Page);
 // The monthly bases from the lines above them.
 void PageMonthsCompute(TPage &Page);
-// Days in each month of the quarter of Year; the days of activity already entered (1 to the
-// month's length) are kept, only empty or larger ones take the length.
-void PageDaysSet(TPage &Page, const std::string &Year, const std::string &Quarter);
+// Days in each month of the quarter of Year, and the days of activity the same; with KeepDays
+// the days of activity already entered (1 to the month's length) stay, so that a month worked
+// in part is not taxed in full, and only empty or larger ones take the length.
+void PageDaysSet(TPage &Page, const std::string &Year, const std::string &Quarter,
+                 bool KeepDays = true);
 // The page's "Расчет": the base yield of its code, K1, the days, the monthly bases, lines 100
 // and 110.
 void PageCompute(const TPageEdition &Edition, TPage &Page, const std::string &Year,
