@@ -14,7 +14,7 @@ const envd::TD060Edition Declaration = {
     .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
     .Format = "5.07",
     .Knd = "1152016",
-    .K1 = envd::K1Table1718,
+    .K1 = envd::K1Table1718(),
     .Page = {.RateLine = true},
     // The quarters follow each other and the fourth opens the next year; 2018 ends with its
     // third quarter, which the next form takes.

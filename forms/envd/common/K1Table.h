@@ -5,6 +5,6 @@
 namespace envd {
 
 // The 2017 and 2018 forms: 2015 to 2017 "1.798", then one coefficient a year.
-extern const THeadVarDecl::TK1Table K1Table1718;
+const THeadVarDecl::TK1Table &K1Table1718();
 
 } // namespace envd
