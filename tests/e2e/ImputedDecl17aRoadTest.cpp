@@ -9,6 +9,8 @@
 // through the register.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
@@ -196,6 +198,85 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));
     TTempFolder work;
     EXPECT_EQ(Pdf417Read(work, pdf).Joined(), FileBytes(fileName));
+  }
+}
+
+// The kinds of the 2015 and 2016 forms beside the starter kind, a document of the 2016 kind
+// whose record the test writes, then "Изменить вид" from the register: the 2017 kind is
+// offered first and taken, with the OKVED notice; the record keeps its values and asks the
+// 2017 editor to recalculate.
+TEST_F(ImputedDecl17aRoadTest, KindsChangedThroughTheRegister) {
+  const std::string Doc16 = "ЕНВД за 4 квартал 2016";
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose("ЕНВД (форма 2015 г.)", "ImputedDecl15a", "ENVD15\\E",
+                                     "ImputedDecl15a.dll",
+                                     {{"EditDllChange", "ImputedDecl17a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(KindChoose("ЕНВД (форма 2016 г.)", "ImputedDecl16a", "ENVD16\\E",
+                                     "ImputedDecl16a.dll",
+                                     {{"EditDllChange", "ImputedDecl17a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  {
+    SCOPED_TRACE("stage: a document of the 2016 kind made in the register");
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          ClickButton(r, "BitBtnCardAdd");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate())
+        .In(DocAdd)
+        .Then([&Doc16](QDialog *c) {
+          TypeInto(c, "EditName", Doc16);
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate());
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    EXPECT_EQ(DocCardField(Doc16, "КВ"), "\\ \\ImputedDecl16a");
+  }
+  const std::string main = DocFolderOf("ENVD16/") + "Main.LXB";
+  ASSERT_FALSE(DocFolderOf("ENVD16/").empty());
+  RecordsAppend(main, {{{"К", "Код"}},
+                       {{"К", "Основные"},
+                        {"Ф_ОКВЭД", "52.11"},
+                        {"П2_КВ", "01"},
+                        {"П2_%", "15.0"},
+                        {"П2_КВ", "08"},
+                        {"П2_%", "7.5"}}});
+  using TList = std::vector<std::string>;
+  const auto change = [&](const std::vector<int> &Answers, const TList &Notices, TList &Boxes) {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    for (int answer : Answers)
+      User().In("Внимание").Answer(answer);
+    for (size_t k = 0; k < Notices.size(); ++k)
+      User().In("Внимание!").Then([&Boxes](QDialog *b) {
+        Boxes.push_back(BoxText(b));
+        b->done(mrOK);
+      });
+    User().In("Сообщение").Then([&Boxes](QDialog *b) {
+      Boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  };
+  const std::string changed = "\rВид документа изменен!\r";
+  {
+    SCOPED_TRACE("stage: 2016 to 2017");
+    TList boxes;
+    ASSERT_NO_FATAL_FAILURE(change({mrYes}, {"okved"}, boxes));
+    EXPECT_EQ(boxes, (TList{"\rПроверьте правильность заполнения ОКВЭД!\r\rС 2017 года "
+                            "применяется ОКВЭД2.\r",
+                            changed}));
+    EXPECT_EQ(DocCardField(Doc16, "КВ"), "\\ \\ImputedDecl17a");
+    EXPECT_EQ(FixtureCardItems(main, "Основные", D060RecalcKey), TList{"1"});
+    EXPECT_EQ(FixtureCardItems(main, "Основные", "П2_%"), (TList{"15.0", "7.5"}));
+    EXPECT_EQ(FixtureCardItems(main, "Основные", "Ф_ОКВЭД"), TList{"52.11"});
   }
 }
 
