@@ -154,15 +154,7 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
         .In("Внимание!")
         .Answer(mrOK) // the corrective notice of the check
         .In("FormEFFile")
-        .Then([&fileName](QDialog *w) {
-          auto *file = static_cast<TFormEFFile *>(w);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
-          EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
-          ClickButton(w, "BitBtnFNTaxDoc");
-          fileName = file->SaveDialog1.FileName;
-          ClickButton(w, "BitBtnCancel");
-        });
+        .Then(FileBarcodePrint(fileName));
   }));
   EXPECT_EQ(again["EditNum"], "1");
   EXPECT_EQ(again["EditKPP"], "770735001");
@@ -183,11 +175,7 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
               "NO_ENVD_7707_7707_7707083893770735001_20170420_");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
-    const auto xpath = [&](const std::string &Path) {
-      std::string value;
-      ToolRun({"xmllint", "--xpath", Path, fileName}, value);
-      return value.substr(0, value.find_last_not_of('\n') + 1);
-    };
+    const auto xpath = [&](const std::string &Path) { return XmlPathOf(fileName, Path); };
     EXPECT_EQ(xpath("count(//СумПУВД)"), "2");
     EXPECT_EQ(xpath("count(//РасчНалВД)"), "2");
     EXPECT_EQ(xpath("string(//АдрПредДеят[1]/@Улица)"), Utf8("ТВЕРСКАЯ УЛ"));
@@ -217,23 +205,7 @@ TEST_F(ImputedDecl17aRoadTest, KindsChangedThroughTheRegister) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   {
     SCOPED_TRACE("stage: a document of the 2016 kind made in the register");
-    User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate())
-        .In(DocAdd)
-        .Then([&Doc16](QDialog *c) {
-          TypeInto(c, "EditName", Doc16);
-          ClickButton(c, "BitBtnOK");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate());
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(Doc16));
     EXPECT_EQ(DocCardField(Doc16, "КВ"), "\\ \\ImputedDecl16a");
   }
   const std::string main = DocFolderOf("ENVD16/") + "Main.LXB";

@@ -5,6 +5,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/envd/common/D060File.h"
 #include "forms/envd/common/KktItem.h"
+#include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Poyasn.h"
 #include "forms/envd/common/Section2List.h"
 #include "forms/envd/common/Small.h"
@@ -62,20 +63,6 @@ const std::vector<const char *> Features = {
     "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим лицам",
     "2 - Индивидуальный предприниматель, не производящий выплаты и иные вознаграждения "
     "физическим лицам"};
-
-TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int ValueType,
-                          TLxTotalMode Total = TLxTotalMode::None) {
-  return {.WidthKind = TLxWidthKind::Weight,
-          .Width = Weight,
-          .SortMode = TLxSortMode::AscendingOrOff,
-          .ValueType = ValueType,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .TotalMode = Total,
-          .TotalAlign = Align,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = Align};
-}
 
 TRowGroup GroupOf(const TRowKeys &Keys) {
   TRowGroup g{.Keys = Keys, .Cells = {{}}};
@@ -482,8 +469,7 @@ void TFormD060::Section1Edit() {
 
 void TFormD060::Section1Delete() {
   const int row = MasterR1->ColLi->RowSelected();
-  if (row < 0 ||
-      MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") != mrOK)
+  if (row < 0 || !RowDeleteAsked())
     return;
   ModifiedSet();
   R1->Delete(row);
@@ -600,8 +586,7 @@ void TFormD060::KktEdit() {
 
 void TFormD060::KktDelete() {
   const int row = MasterKKT->ColLi->RowSelected();
-  if (row < 0 ||
-      MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") != mrOK)
+  if (row < 0 || !RowDeleteAsked())
     return;
   ModifiedSet();
   Kkt->Delete(row);

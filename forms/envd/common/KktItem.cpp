@@ -1,6 +1,7 @@
 #include "forms/envd/common/KktItem.h"
 
 #include "forms/common/DateKeys.h"
+#include "forms/envd/common/LineDialog.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -36,14 +37,8 @@ const TKktField Fields[] = {
 } // namespace
 
 TFormKKTitem::TFormKKTitem(QWidget *Owner) : TLxFormMain(Owner) {
-  setObjectName(QStringLiteral("FormKKTitem"));
-  setWindowTitle(CpToQt("Запись об экземпляре ККТ"));
-  auto *layout = new QVBoxLayout(this);
-  auto *grid = new QGridLayout;
-  layout->addLayout(grid);
-  const char *heads[] = {"Показатели", "Код строки", "Значения показателей"};
-  for (int c = 0; c < 3; ++c)
-    grid->addWidget(new QLabel(CpToQt(heads[c]), this), 0, c);
+  QGridLayout *grid = LineDialogFrame(this, "FormKKTitem", "Запись об экземпляре ККТ",
+                                      [this] { return Validate(); });
   std::array<QLineEdit *, 6> edits{};
   for (size_t i = 0; i < 6; ++i) {
     auto *caption = new QLabel(CpToQt(Fields[i].Caption), this);
@@ -67,7 +62,6 @@ TFormKKTitem::TFormKKTitem(QWidget *Owner) : TLxFormMain(Owner) {
   LabelDateRinfo->setObjectName(QStringLiteral("LabelDateRinfo"));
   grid->addWidget(LabelDateRinfo, 5, 3);
   kit::DateFieldSet(EditDateR, LabelDateRinfo);
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
 
 void TFormKKTitem::RowSet(const TKktRow &R) {

@@ -1,6 +1,7 @@
 #include "forms/envd/common/Section2List.h"
 
 #include "forms/envd/common/D060Values.h"
+#include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Stranica.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
@@ -9,20 +10,6 @@
 namespace envd {
 
 namespace {
-
-TLxColLiColumn Column(const char *Header, int Weight, TLxAlign Align,
-                      TLxTotalMode Total = TLxTotalMode::None) {
-  return {.WidthKind = TLxWidthKind::Weight,
-          .Width = Weight,
-          .SortMode = TLxSortMode::AscendingOrOff,
-          .ValueType = Align == TLxAlign::Right ? vtDecimal : vtText,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .TotalMode = Total,
-          .TotalAlign = Align,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = Align};
-}
 
 TRowGroup PageGroup() {
   TRowGroup g{.Keys = PageRowKeys()};
@@ -50,15 +37,16 @@ TSection2List::TSection2List(QWidget *Panel, const TD060Edition &Edition)
     : Master(std::make_unique<TLxMaster>(Panel)), Edition(Edition) {
   Store = std::make_unique<TRowStore>(PageGroup(), Master.get());
   Master->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   Column(" Код ", 5, TLxAlign::Left, TLxTotalMode::Rows),
-                   Column(" Адрес ", 75, TLxAlign::Left),
-                   Column(" ОКТМО ", 12, TLxAlign::Left),
-                   Column(" К1 ", 6, TLxAlign::Right),
-                   Column(" К2 ", 6, TLxAlign::Right),
-                   Column(" Нал. база ", 15, TLxAlign::Right, TLxTotalMode::DecimalSum),
-                   Column(" % ", 5, TLxAlign::Right),
-                   Column(" Сумма ", 10, TLxAlign::Right, TLxTotalMode::DecimalSum)});
+    l->ColumnsSet(
+        {{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+         ListColumn(" Код ", 5, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+         ListColumn(" Адрес ", 75, TLxAlign::Left, vtText),
+         ListColumn(" ОКТМО ", 12, TLxAlign::Left, vtText),
+         ListColumn(" К1 ", 6, TLxAlign::Right, vtDecimal),
+         ListColumn(" К2 ", 6, TLxAlign::Right, vtDecimal),
+         ListColumn(" Нал. база ", 15, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum),
+         ListColumn(" % ", 5, TLxAlign::Right, vtDecimal),
+         ListColumn(" Сумма ", 10, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)});
   };
   Master->OnAdd = [this](TLxMaster *) { AddClick(); };
   Master->OnEdit = [this](TLxMaster *) { EditClick(); };
@@ -143,8 +131,7 @@ void TSection2List::EditClick() {
 
 void TSection2List::DeleteClick() {
   const int row = Master->ColLi->RowSelected();
-  if (row < 0 ||
-      MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") != mrOK)
+  if (row < 0 || !RowDeleteAsked())
     return;
   Store->Delete(row);
   if (OnChanged)

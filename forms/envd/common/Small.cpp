@@ -1,5 +1,5 @@
 #include "forms/envd/common/Small.h"
-#include "forms/envd/common/ComboText.h"
+#include "forms/envd/common/LineDialog.h"
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
@@ -16,14 +16,7 @@
 namespace envd {
 
 TFormSmall::TFormSmall(QWidget *Owner) : TLxFormMain(Owner) {
-  setObjectName(QStringLiteral("FormSmall"));
-  setWindowTitle(CpToQt("Раздел 1"));
-  auto *layout = new QVBoxLayout(this);
-  auto *grid = new QGridLayout;
-  layout->addLayout(grid);
-  const char *heads[] = {"Показатели", "Код строки", "Значения показателей"};
-  for (int c = 0; c < 3; ++c)
-    grid->addWidget(new QLabel(CpToQt(heads[c]), this), 0, c);
+  QGridLayout *grid = LineDialogFrame(this, "FormSmall", "Раздел 1", [this] { return Validate(); });
   grid->addWidget(new QLabel(CpToQt("Код ОКТМО"), this), 1, 0);
   grid->addWidget(new QLabel(QStringLiteral("020"), this), 1, 1);
   ComboBoxR1s020k3 = new QComboBox(this);
@@ -35,7 +28,6 @@ TFormSmall::TFormSmall(QWidget *Owner) : TLxFormMain(Owner) {
   EditR1s030k3 = new QLineEdit(this);
   EditR1s030k3->setObjectName(QStringLiteral("EditR1s030k3"));
   grid->addWidget(EditR1s030k3, 2, 2);
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
 
 void TFormSmall::LineSet(const TSection1Line &L) {

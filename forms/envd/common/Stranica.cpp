@@ -1,5 +1,5 @@
 #include "forms/envd/common/Stranica.h"
-#include "forms/envd/common/ComboText.h"
+#include "forms/envd/common/LineDialog.h"
 
 #include "framework/storage/D060Cnst.h"
 #include "framework/storage/LxStr.h"

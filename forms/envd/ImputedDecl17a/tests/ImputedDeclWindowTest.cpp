@@ -3,7 +3,7 @@
 // and reopened; the marks of edits made in dialogs; a record that cannot be read; a failed
 // save; the recalculation a conversion asks for; the next periods; the check's findings.
 #include "forms/envd/ImputedDecl17a/tests/Fixture.h"
-#include "forms/envd/common/ComboText.h"
+#include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Section2List.h"
 #include "forms/envd/common/Stranica.h"
 #include "framework/storage/tests/StoreFiles.h"

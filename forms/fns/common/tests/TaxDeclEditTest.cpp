@@ -4,6 +4,7 @@
 #include "forms/fns/common/TaxDeclEdit.h"
 #include "forms/common/OrgChoice.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -49,6 +50,8 @@ public:
 };
 
 struct TaxDeclEditTest : ::testing::Test {
+  // The questions are the real message boxes.
+  TaxDeclEditTest() { LxMsgInstall(); }
   kit::TOrgChoice Firm{"", kit::TOrgCounter::Claim, ""};
   TDeclWindow W;
   TScriptedUser &User = TScriptedUser::Get();
