@@ -74,6 +74,14 @@ const std::vector<TStarterKind> StarterKinds = {
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@ (в ред. Приказа ФНС России от 17.01.2018 "
      "№ММВ-7-11/19@)"},
+    // The 2017 imputed income tax declaration converts its own documents until the 2018 module,
+    // which offers both neighbours, is built.
+    {"ImputedDecl17a", "ЕНВД (форма 2017 г.)", "ImputedDecl17a.dll", "", "Orgs08a.dll", "",
+     "ImputedDecl17a.dll", "", "ENVD17\\E", "2017", "21", "0", "Декларация ЕНВД", "20170101",
+     "20180930",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
 };
 
 namespace {

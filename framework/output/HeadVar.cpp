@@ -257,10 +257,19 @@ void THeadVarFss::InsuranceBaseLimit(const std::string &Year, std::string &Limit
 
 // ---- THeadVarDecl -----------------------------------------------------------------------------
 
-THeadVarDecl::THeadVarDecl() : THeadVar("Poyasn.rtf", "Orgs07a.dll") {}
+THeadVarDecl::THeadVarDecl(TK1Table K1)
+    : THeadVar("Poyasn.rtf", "Orgs07a.dll"), FK1(std::move(K1)) {}
 
-void THeadVarDecl::K1OfYearGet(const std::string &Year, std::string &K1) {
-  K1 = IntOfStr(Year) == 2017 ? "1.798" : "1.868";
+void THeadVarDecl::K1OfYearGet(const std::string &Year, std::string &K1) const {
+  if (FK1.empty()) {
+    K1 = "1.868";
+    return;
+  }
+  const int year = IntOfStr(Year);
+  K1 = FK1.front().second;
+  for (const auto &[from, k1] : FK1)
+    if (year >= from)
+      K1 = k1;
 }
 
 // ---- THeadVarIncome ---------------------------------------------------------------------------

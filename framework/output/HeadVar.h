@@ -148,17 +148,27 @@ public:
 // The declaration plug-ins.
 class THeadVarDecl : public THeadVar {
 public:
-  THeadVarDecl();
+  // K1 of the imputed income tax by year, as one edition's table: years in ascending order,
+  // each with its coefficient text.
+  using TK1Table = std::vector<std::pair<int, std::string>>;
+  explicit THeadVarDecl(TK1Table K1 = {});
 
   void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
   void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
   TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
   int32_t DllAddrDir08aCount() const { return AddrDir08a.Count(); }
 
-  // The deflator coefficient K1 of the imputed income tax.
-  static void K1OfYearGet(const std::string &Year, std::string &K1);
+  // The deflator coefficient K1 of the imputed income tax for the year by the edition's table;
+  // a year outside it takes its nearest end, an empty table "1.868".
+  void K1OfYearGet(const std::string &Year, std::string &K1) const;
+  std::string K1OfYear(const std::string &Year) const {
+    std::string k1;
+    K1OfYearGet(Year, k1);
+    return k1;
+  }
 
 private:
+  TK1Table FK1;
   TLxDllShared<TDllAddrDir08a> AddrDir08a;
 };
 

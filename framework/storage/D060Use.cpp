@@ -39,6 +39,22 @@ bool TD060Use::MainLoad() {
                     [this](TLxBase &main) { main.ItemsMoveTo(*MainRecord); });
 }
 
+TD060Use::TLoad TD060Use::MainLoadState() {
+  MainRecord->ItemsClear();
+  MainRecord->ItemsSpareFree();
+  TLxBase base;
+  bool found = false;
+  if (!OpenAndFind(base, "К", D060MainCode, found))
+    return TLoad::Failed;
+  bool read = !found || base.View();
+  if (found && read)
+    base.ItemsMoveTo(*MainRecord);
+  WorkClose(base);
+  if (!read || !base.Error.Ok())
+    return TLoad::Failed;
+  return found ? TLoad::Read : TLoad::Missing;
+}
+
 bool TD060Use::MainSave() {
   return RecordWrite("К", D060MainCode, false, [this](TLxBase &main) {
     main.ItemsCopyFrom(*MainRecord);

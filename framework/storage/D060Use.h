@@ -19,6 +19,10 @@ public:
 
   // The main record into MainRecord; false when the file has none.
   bool MainLoad();
+  // The same, telling a file without a main record (a new declaration) from one that could
+  // not be opened or read.
+  enum class TLoad { Read, Missing, Failed };
+  TLoad MainLoadState();
   // MainRecord as the main record, rewritten in place or appended when the file has none.
   bool MainSave();
 

@@ -164,15 +164,7 @@ TEST_F(IncomeCalcRoadTest, CalculationFilledSavedCheckedAndFiled) {
         .In("Внимание!")
         .Answer(mrOK) // the corrective notice of the check
         .In(FileWindow)
-        .Then([&fileName](QDialog *w) {
-          auto *file = static_cast<TFormEFFile *>(w);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
-          EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
-          ClickButton(w, "BitBtnFNTaxDoc");
-          fileName = file->SaveDialog1.FileName;
-          ClickButton(w, "BitBtnCancel");
-        });
+        .Then(FileBarcodePrint(fileName));
   }));
   EXPECT_EQ(again["EditNum"], "1");
   EXPECT_EQ(again["EditKPP"], "770701001");
@@ -185,11 +177,7 @@ TEST_F(IncomeCalcRoadTest, CalculationFilledSavedCheckedAndFiled) {
               "NO_NDFL6_7707_7707_7707083893770701001_20170420_");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
-    const auto xpath = [&](const std::string &Path) {
-      std::string value;
-      ToolRun({"xmllint", "--xpath", Path, fileName}, value);
-      return value.substr(0, value.find_last_not_of('\n') + 1);
-    };
+    const auto xpath = [&](const std::string &Path) { return XmlPathOf(fileName, Path); };
     EXPECT_EQ(xpath("count(//СумСтавка)"), "2");
     EXPECT_EQ(xpath("count(//СумДата)"), "3");
     EXPECT_EQ(xpath("string(//СумДата[1]/@ФактДоход)"), "10000.00");

@@ -32,23 +32,7 @@ protected:
   // calculation written as the 2014 form stores it.
   void DocumentMake() {
     SCOPED_TRACE("stage: a document of the 2014 kind made in the register");
-    User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate())
-        .In(DocAdd)
-        .Then([](QDialog *c) {
-          TypeInto(c, "EditName", DocName);
-          ClickButton(c, "BitBtnOK");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate());
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    ASSERT_NO_FATAL_FAILURE(TRoadTest::DocumentMake(DocName));
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrCalc14a");
     RecordsAppend(MainFile(), {{{"К", "Код"}},
                                {{"К", "Основные"},

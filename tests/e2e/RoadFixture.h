@@ -8,6 +8,7 @@
 #include "framework/modules/DllDocs10a.h"
 #include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCollate.h"
 #include "framework/storage/LxDate.h"
@@ -71,6 +72,27 @@ inline const char *const DocEdit = "Исправление документа";
 // The folders of the installation that a fresh start asks for, in the order of the folder
 // rules; the System folder comes with the books the build laid into it.
 inline const size_t FreshFolders = 5;
+
+// The electronic file window once it has built its file: the barcode print, the file's name
+// kept in FileName, the window closed.
+inline TScriptedUser::TStep FileBarcodePrint(std::string &FileName) {
+  return [&FileName](QDialog *w) {
+    auto *file = static_cast<TFormEFFile *>(w);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+    ClickButton(w, "BitBtnFNTaxDoc");
+    FileName = file->SaveDialog1.FileName;
+    ClickButton(w, "BitBtnCancel");
+  };
+}
+
+// What xmllint answers for an XPath expression over an XML file, without its last line break.
+inline std::string XmlPathOf(const std::string &File, const std::string &Path) {
+  std::string value;
+  ToolRun({"xmllint", "--xpath", Path, File}, value);
+  return value.substr(0, value.find_last_not_of('\n') + 1);
+}
 
 class TRoadTest : public ::testing::Test {
 protected:
@@ -268,6 +290,29 @@ protected:
           ClickButton(c, "BitBtnOK");
         });
     PlugIn(User());
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+
+  // A new document of the chosen kind and organisation made in the register and kept without
+  // opening it.
+  void DocumentMake(const std::string &DocName) {
+    SCOPED_TRACE("stage: a document made in the register");
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          ClickButton(r, "BitBtnCardAdd");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate())
+        .In(DocAdd)
+        .Then([DocName](QDialog *c) {
+          TypeInto(c, "EditName", DocName);
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate());
     ClickButton(Lord.get(), "BitBtnDoc");
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
   }

@@ -133,11 +133,19 @@ TEST(HeadVarTest, YearlyConstants) {
     EXPECT_EQ(prompt.Calls[0].Text, "\rДля 2019 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
   }
 
-  std::string k1;
-  for (auto [year, expected] : {std::pair{"2017", "1.798"}, {"2018", "1.868"}, {"2016", "1.868"}}) {
-    THeadVarDecl::K1OfYearGet(year, k1);
-    EXPECT_EQ(k1, expected) << year;
-  }
+  // An edition's table: the years between take the row before them, the years outside the
+  // nearest end.
+  const THeadVarDecl decl({{2015, "1.798"}, {2018, "1.868"}, {2019, "1.915"}, {2020, "2.005"}});
+  for (auto [year, expected] : {std::pair{"2017", "1.798"},
+                                {"2015", "1.798"},
+                                {"2014", "1.798"},
+                                {"", "1.798"},
+                                {"2018", "1.868"},
+                                {"2019", "1.915"},
+                                {"2020", "2.005"},
+                                {"2031", "2.005"}})
+    EXPECT_EQ(decl.K1OfYear(year), expected) << year;
+  EXPECT_EQ(THeadVarDecl().K1OfYear("2017"), "1.868");
 }
 
 class HeadVarFilesTest : public ::testing::Test {

@@ -73,6 +73,21 @@ TEST_F(TD060Test, RecordThatCannotBeEditedFailsTheSave) {
   EXPECT_EQ(MainCount(), 1);
 }
 
+// A new declaration has no main record yet; one that is there but cannot be read is told
+// apart, so that the editor does not save defaults over it.
+TEST_F(TD060Test, LoadStateTellsMissingFromUnreadable) {
+  EXPECT_EQ(Use.MainLoadState(), TD060Use::TLoad::Missing);
+  auto pos = RecordsAppend(Name, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
+  Fill({{"X", "stale"}});
+  EXPECT_EQ(Use.MainLoadState(), TD060Use::TLoad::Read);
+  EXPECT_EQ(Use.MainRecord->FieldGet("Ф_ЮН", ""), std::string(300, 'x'));
+
+  std::string bytes = FileBytes(Name);
+  bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20)); // NextSlot of its first slot
+  FileBytesWrite(Name, bytes);
+  EXPECT_EQ(Use.MainLoadState(), TD060Use::TLoad::Failed);
+}
+
 TEST_F(TD060Test, WithoutFileName) {
   TD060Use unnamed;
   unnamed.MainRecord->ItemAdd("A", "1");

@@ -1,0 +1,403 @@
+// The declaration window of the 2017 form through the kit's host over the real organisations
+// catalogue and the address directory stand-in: a new declaration filled, saved while open
+// and reopened; the marks of edits made in dialogs; a record that cannot be read; a failed
+// save; the recalculation a conversion asks for; the next periods; the check's findings.
+#include "forms/envd/ImputedDecl17a/tests/Fixture.h"
+#include "forms/envd/common/LineDialog.h"
+#include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/Stranica.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace imputeddecl17a {
+namespace {
+
+const char *const Window = "FormD060";
+
+class ImputedDeclWindowTest : public TDeclFixture {
+protected:
+  // The page editor filled: activity 01 in OKTMO, one worker a month, DaysOf2 days in the
+  // quarter's second month, the address through the directory when District is given.
+  void PageStep(const std::string &Oktmo, const std::string &DaysOf2,
+                const std::string &District = "") {
+    User().In("FormStranica").Then([=](QDialog *D) {
+      auto &e = *static_cast<envd::TFormStranica *>(D);
+      e.ComboBoxR2s010k3->setCurrentIndex(0);
+      envd::ComboTextSet(e.ComboBoxR2s030k3, Oktmo);
+      TextSet(e.EditR2s060k3, "1");
+      for (QLineEdit *i : e.EditInd)
+        TextSet(i, "1");
+      TextSet(e.EditDay[1], DaysOf2);
+      if (!District.empty()) {
+        TScriptedUser::Get().In("Адрес в России").Then([=](QDialog *A) {
+          TypeInto(A, "EditRegionCode", "77");
+          TypeInto(A, "EditDistrictName", District);
+          TypeInto(A, "EditDistrictAbbr", "ао");
+          ClickButton(A, "BitBtnOK");
+        });
+        e.ButtonARus->click();
+      }
+      e.BitBtnCalc->click();
+      e.ButtonR2s105k2->click();
+      e.ButtonR2s110k2->click();
+      e.BitBtnOK->click();
+    });
+  }
+};
+
+TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
+  const std::string ref = Person();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["mark at start"] = f.Modified ? "1" : "";
+    seen["claim"] = Counter(ref, "В");
+    seen["caption"] = QtToCp(D->windowTitle());
+    seen["EditINN"] = Text(D, "EditINN");
+    seen["EditApp"] = Text(D, "EditApp");
+    PageStep("45382000", "20", "Зеленоградский");
+    f.R2->AddClick();
+    seen["mark after the page"] = f.Modified ? "1" : "";
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(1);
+    TextSet(f.EditR3s030k3, "1000");
+    f.BitBtnR3Calc->click();
+    f.BitBtnR1Calc->click();
+    seen["040"] = TextOf(f.EditR3s040k3);
+    seen["num"] = Text(D, "EditNum");
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["mark at start"], "");
+  EXPECT_EQ(seen["mark after the page"], "1");
+  EXPECT_EQ(seen["caption"], "Декларация: ЕНВД за 2 квартал");
+  EXPECT_EQ(seen["EditINN"], "500100732259");
+  EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl17a (2018.10.05)");
+  // 7500 x 1.868 x (30/30 + 20/31 + 30/30): 14010 + 9039 + 14010 = 37059, 15 % = 5559.
+  EXPECT_EQ(seen["040"], "4559");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["П2_Д2"], "20");
+  EXPECT_EQ(card["П2_М2"], "31");
+  EXPECT_EQ(card["П2_БУ"], "37059");
+  EXPECT_EQ(card["П2_ЕН"], "5559");
+  EXPECT_EQ(card["П2_РР"], "77");
+  EXPECT_EQ(card["П1_020"], "45382000");
+  EXPECT_EQ(card["П1_030"], "4559");
+  EXPECT_EQ(card["П3_Пр"], "2");
+  EXPECT_EQ(card["Д_М"], "320");
+  EXPECT_EQ(card["Ф_ИНН"], "500100732259");
+  EXPECT_EQ(seen["num"], "0");
+  EXPECT_EQ(values[dvStatus], "0");
+  EXPECT_EQ(values[dvNumber], "7");
+  // The card is claimed while the declaration is open.
+  EXPECT_EQ(seen["claim"], "1");
+  EXPECT_NE(Counter(ref, "В"), "1");
+
+  // Reopened with the register's period: every value is back, and closing asks nothing.
+  values[dvPeriod] = "21";
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const std::vector<envd::TPage> pages = f.R2->Shown();
+    seen["pages"] = StrOfInt(int(pages.size()));
+    seen["days"] = pages.empty() ? "" : pages[0][envd::pvDays2];
+    seen["district"] = pages.empty() ? "" : pages[0][envd::pvAddress + 7];
+    seen["period"] = f.Period();
+    seen["030"] = TextOf(f.EditR3s030k3);
+    seen["R1"] = StrOfInt(f.R1->Count());
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["pages"], "1");
+  EXPECT_EQ(seen["days"], "20");
+  EXPECT_EQ(StrToUpper(seen["district"]), "ЗЕЛЕНОГРАДСКИЙ");
+  EXPECT_EQ(seen["period"], "21");
+  EXPECT_EQ(seen["030"], "1000");
+  EXPECT_EQ(seen["R1"], "1");
+}
+
+// Edits made in the page editor and the register dialog keep their mark when the window is
+// activated again, so Cancel asks; recalculations that change a value mark it too.
+TEST_F(ImputedDeclWindowTest, EditsInDialogsAndRecalculationsAreNotDroppedSilently) {
+  MainWrite({{"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_БД", "9999"},
+             {"П2_К1", "1.868"},
+             {"П2_К2", "1"},
+             {"П2_П1", "1"},
+             {"Д_Г", "2018"}});
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["opened"] = f.Modified ? "1" : "";
+    f.BitBtnR2Calc->click();
+    seen["after recalculation"] = f.Modified ? "1" : "";
+    seen["yield"] = f.R2->Page(0)[envd::pvBaseYield];
+    f.Modified = false;
+    f.KktAdd();
+    seen["after the register"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("FormKKTitem").Then([](QDialog *K) {
+    for (const char *name : {"EditModel", "EditAddr", "EditNumZ", "EditNumR"})
+      TypeInto(K, name, "X1");
+    TypeInto(K, "EditDateR", "01.02.2018");
+    TypeInto(K, "EditSum", "15000");
+    ClickButton(K, "BitBtnOK");
+  });
+  User().In("Внимание!").Then(Note(boxes, mrCancel));
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["opened"], "");
+  EXPECT_EQ(seen["after recalculation"], "1");
+  EXPECT_EQ(seen["yield"], "7500");
+  EXPECT_EQ(seen["after the register"], "1");
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить их "
+                                            "или вернуться для сохранения?\r"});
+  EXPECT_EQ(MainCard()["П2_БД"], "9999");
+}
+
+// A main record that is there but cannot be read is reported and the window does not open:
+// nothing is saved over it.
+TEST_F(ImputedDeclWindowTest, UnreadableDeclarationDoesNotOpen) {
+  const std::string file = Doc + "Main.LXB";
+  TD060Use use;
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  std::string bytes;
+  // The main record's first slot links out of the file.
+  const std::vector<int32_t> pos =
+      RecordsAppend(file, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
+  bytes = FileBytes(file);
+  bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20));
+  FileBytesWrite(file, bytes);
+  std::vector<std::string> boxes;
+  User().In("Внимание!").Then(Note(boxes, mrCancel));
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string head = "\rОшибка чтения декларации:\r";
+  EXPECT_EQ(boxes[0].substr(0, head.size()), head);
+  // The records stay as they were.
+  EXPECT_EQ(FileBytes(file).substr(48), bytes.substr(48));
+}
+
+// A save that cannot write keeps the window open with the user's values.
+TEST_F(ImputedDeclWindowTest, FailedSaveKeepsTheWindow) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    TextSet(f.EditR3s030k3, "1000");
+    f.OnCheck = [] { return true; };
+    // The record file gives way to a folder of its name: it cannot be written.
+    const std::string file = f.Host.Globals().FileMain;
+    OsFileDelete(file);
+    OsFolderCreate(file);
+    f.BitBtnOK->click();
+    seen["open"] = D->isVisible() ? "1" : "";
+    seen["030"] = TextOf(f.EditR3s030k3);
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  // The record file's retry, then its failure.
+  User().Then([&](QDialog *B) {
+    seen["box"] = BoxText(B).substr(0, 30);
+    B->done(mrCancel);
+  });
+  User().In("Системная ошибка").Answer(mrCancel);
+  User().In("Внимание!").Answer(mrCancel);
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["open"], "1");
+  EXPECT_EQ(seen["030"], "1000");
+  EXPECT_EQ(seen["mark"], "1");
+  EXPECT_EQ(seen["box"], "\rОшибка создания Базы Данных!\r");
+}
+
+TEST_F(ImputedDeclWindowTest, NextPeriods) {
+  MainWrite({{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К1", "1.798"}});
+  struct TCase {
+    std::string Year, Period;
+    std::string NextYear, NextPeriod; // empty: there is none
+  };
+  const std::vector<TCase> cases = {
+      {"2017", "24", "2018", "21"}, {"2016", "21", "2016", "22"}, {"2017", "23", "2017", "24"},
+      {"2018", "22", "2018", "23"}, {"2018", "23", "", ""},       {"2018", "24", "", ""},
+      {"2017", "51", "", ""},       {"2019", "21", "", ""},       {"2015", "21", "", ""}};
+  std::vector<std::string> seen, boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.Kkt->Add({"М", "А", "1", "2", "20180101", "15000"});
+    TextSet(f.EditR3KKT1k3, "15000");
+    TextSet(f.EditR3KKT2k3, "10000");
+    TextSet(f.EditR3KKT3k3, "8000");
+    for (const TCase &c : cases) {
+      TextSet(f.Sender->Fields.Edit("EditYear"), c.Year);
+      f.Sender->CodeSet("ComboBoxPeriod", c.Period);
+      TextSet(f.Sender->Fields.Edit("EditNum"), "2");
+      f.BitBtnPeriod->click();
+      seen.push_back(f.Year() + "/" + f.Period() + "/" + Text(D, "EditNum"));
+    }
+    seen.push_back(f.R2->Page(0)[envd::pvK1] + " " + TextOf(f.EditR3KKT2k3) + " " +
+                   TextOf(f.EditR3KKT3k3));
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  std::vector<std::string> expected;
+  for (const TCase &c : cases) {
+    User().In(c.NextPeriod.empty() ? "Сообщение" : "Внимание!").Then(Note(boxes, mrOK));
+    expected.push_back(c.NextPeriod.empty() ? c.Year + "/" + c.Period + "/2"
+                                            : c.NextYear + "/" + c.NextPeriod + "/0");
+  }
+  // K1 follows the year of the last move, 2018; what was used of the deduction moved to the
+  // earlier periods, up to the total, and nothing is left to use now.
+  expected.push_back("1.868 15000 0");
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(boxes.size(), cases.size());
+  EXPECT_EQ(boxes[0], "\rУстановленный период: (24) \"4 квартал-2017\"\rСледующий возможный: (21) "
+                      "\"1 квартал-2018\"\rУстановить следующий период?\r");
+  EXPECT_EQ(boxes[4], "\rДля периода (23) \"3 квартал-2018\" нет следующего!\r");
+}
+
+// The check over a declaration that passes, each case changing one thing: the findings shown,
+// in order, and the answer.
+TEST_F(ImputedDeclWindowTest, CheckFindings) {
+  struct TCase {
+    const char *Name;
+    std::function<void(envd::TFormD060 &)> Change;
+    std::vector<std::string> Boxes; // each answered "Вернуться" but the notices and the last
+    bool Passes;
+    int LastAnswer = mrOK;
+  };
+  const std::string back040 = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
+  const auto edit = [](envd::TFormD060 &f, const char *Name, const std::string &Text) {
+    TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(Name)), Text);
+  };
+  const std::vector<TCase> cases = {
+      {"passes", [](envd::TFormD060 &) {}, {}, true},
+      {"correction",
+       [&](envd::TFormD060 &f) { edit(f, "EditNum", "3"); },
+       {"\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = \"3\".\r"},
+       true},
+      {"fourth quarter of 2018",
+       [](envd::TFormD060 &f) { f.Sender->CodeSet("ComboBoxPeriod", "24"); },
+       {"\rНачиная с отчетности за 4 квартал 2018 года\rприменяется новая форма!\r\rПриказ ФНС "
+        "России от 26.06.2018 №ММВ-7-3/414@\r[Минюст России: 24.09.2018 №52230].\r"},
+       false},
+      {"third quarter filed late",
+       [&](envd::TFormD060 &f) {
+         f.Sender->CodeSet("ComboBoxPeriod", "23");
+         edit(f, "EditDate", "05.10.2018");
+       },
+       {"\rПриказом ФНС России\rот 26.06.2018 №ММВ-7-3/414@\r[Минюст России: 24.09.2018 "
+        "№52230]\rутверждена новая форма отчетности.\r\rС 05.10.2018 ФНС НЕ "
+        "ПРИНИМАЕТ\rотчетность за 3 квартал 2018 года\rпо форме, реализованной в данном "
+        "модуле!\r"},
+       false},
+      {"place of a person",
+       [](envd::TFormD060 &f) { f.Sender->CodeSet("ComboBoxKodPlace", "214"); },
+       {"\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\" или \"320\"!\r"},
+       false},
+      {"K1 of the page",
+       [](envd::TFormD060 &f) { f.R2->Store->ValueSet(0, envd::PageKeys[envd::pvK1], "1.798"); },
+       {"\rУказан К1=\"1.798\", а должен быть \"1.868\"!\r\rРаздел 2, страница: 1. Код вида "
+        "деятельности: 01\r"},
+       false},
+      {"line 010",
+       [&](envd::TFormD060 &f) { edit(f, "EditR3s010k3", "100"); },
+       {"\rСтрока 010 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r100 <> "
+        "5559\r\rНажмите кнопку \"010\" для автоматического расчета.\r"},
+       false},
+      {"line 040, feature 2",
+       [&](envd::TFormD060 &f) { edit(f, "EditR3s040k3", "1"); },
+       {"\rВ Разделе 3 строка 040 должна быть равна\r(строка 010 - строка 030),\rно не меньше "
+        "0:\r\r1 <> 4559 (5559-1000)\r" +
+        back040},
+       false},
+      {"a deduction in 2017",
+       [&](envd::TFormD060 &f) {
+         edit(f, "EditYear", "2017");
+         envd::TPage p = f.R2->Page(0);
+         envd::PageCompute({}, p, "2017", "2", "1.798");
+         f.R2->PageSet(0, p);
+         edit(f, "EditR3KKT3k3", "100");
+         f.BitBtnR3CalcClick();
+       },
+       {"\rВычет по ККТ предоставляется\rтолько в 2018 и 2019 годах!\r"},
+       false},
+      {"deduction above what is left",
+       [&](envd::TFormD060 &f) {
+         edit(f, "EditR3KKT1k3", "18000");
+         edit(f, "EditR3KKT2k3", "10000");
+         edit(f, "EditR3KKT3k3", "9000");
+       },
+       {"\rЗначение реквизита \"Вычет по ККТ: Всего\"\rотличается от итоговой суммы в "
+        "таблице\r(вкладка \"Вычет ККТ\")\r\rУказано = 18000\rСумма в таблице = 0!\r",
+        "\rВычет по ККТ,\rиспользуемый в отчетном периоде,\rуказан БОЛЬШЕ, чем "
+        "возможно!\r\r\"Возможный\" = \"Всего\" - \"Использовано\"\r18000 - 10000 = 8000,\rа "
+        "указан = 9000!\r"},
+       false,
+       mrOK},
+      {"OKTMO of Section 1 without a page",
+       [](envd::TFormD060 &f) {
+         f.R1->Replace(0, {"46000000", "4559"});
+       },
+       {"\r\"Код ОКТМО\", указанный в Разделе 1,\rотсутствует в Разделе "
+        "2!\r\"46000000\"\r\rНажмите "
+        "кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического заполнения Раздела 1.\r"},
+       false},
+  };
+  std::vector<std::string> results;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (const TCase &c : cases) {
+      f.R2->Store->Clear();
+      envd::TPage p;
+      p[envd::pvCode] = "01";
+      p[envd::pvOktmo] = "45382000";
+      p[envd::pvK2] = "1";
+      p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
+      p[envd::pvDays2] = "20";
+      p[envd::pvRate] = "15.0";
+      envd::PageCompute({}, p, "2018", "2", "1.868");
+      f.R2->Add(p);
+      f.Kkt->Clear();
+      edit(f, "EditYear", "2018");
+      edit(f, "EditNum", "0");
+      edit(f, "EditDate", "05.07.2018");
+      for (const char *name : {"EditR3KKT1k3", "EditR3KKT2k3", "EditR3KKT3k3"})
+        edit(f, name, "");
+      f.Sender->CodeSet("ComboBoxPeriod", "22");
+      f.Sender->CodeSet("ComboBoxKodPlace", "320");
+      f.ComboBoxR3s005k3->setCurrentIndex(1);
+      edit(f, "EditR3s030k3", "1000");
+      f.BitBtnR3CalcClick();
+      f.BitBtnR1CalcClick();
+      c.Change(f);
+      results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  std::vector<std::string> boxes, expected, outcomes;
+  for (const TCase &c : cases) {
+    for (size_t i = 0; i < c.Boxes.size(); ++i)
+      User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
+    expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
+    outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
+  }
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(results, outcomes);
+  EXPECT_EQ(boxes, expected);
+}
+
+} // namespace
+} // namespace imputeddecl17a

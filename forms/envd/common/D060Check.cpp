@@ -1,0 +1,340 @@
+// The full check of the declaration: the sender and form description tabs as a table of
+// steps after the tax declarations' title check, then every Section 2 page, Section 3 with the
+// cash-register deduction and Section 1. It reads the window, never the record.
+#include "forms/envd/common/D060Form.h"
+#include "forms/envd/common/Section2List.h"
+#include "forms/fns/common/TaxTitleCheck.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace envd {
+
+namespace {
+
+using fns::TaxIfCode;
+using fns::TTaxCond;
+using K = TCheckKind;
+
+const char Firm[] = "TabSheetFirm";
+const char Form[] = "TabSheetForm";
+const char R1Page[] = "TabSheetR1";
+const char R2Page[] = "TabSheetPart2";
+const char R3Page[] = "TabSheetR3";
+
+TCheckTest Both(TCheckTest A, TCheckTest B) {
+  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
+}
+
+int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+bool Reorganised(TCheckRun &Run) {
+  const std::string c = Run.Code("ComboBoxReorg");
+  return c == "1" || c == "2" || c == "3" || c == "5" || c == "6";
+}
+
+bool Period3(TCheckRun &Run) {
+  const std::string p = Run.Code("ComboBoxPeriod");
+  return Year(Run) == 2018 && (p == "23" || p == "55");
+}
+
+const char NewForm[] = "\rПриказом ФНС России\rот 26.06.2018 №ММВ-7-3/414@\r[Минюст России: "
+                       "24.09.2018 №52230]\rутверждена новая форма отчетности.\r";
+
+std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
+                                           const TD060Edition &Edition) {
+  const TCheckTest org = TaxIfCode("ComboBoxType", "1");
+  const TCheckTest person = TaxIfCode("ComboBoxType", "2");
+  const TCheckTest signer1 = TaxIfCode("ComboBoxPodpisant", "1");
+  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
+  const TCheckTest signerNames = [org, signer1, signer2](TCheckRun &Run) {
+    return (signer1(Run) && org(Run)) || signer2(Run);
+  };
+  const TCheckTest reorg = Both(org, Reorganised);
+  const int from = Edition.YearFrom;
+  // clang-format off
+  return {
+      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
+       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
+       .Page = Firm, .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
+      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
+      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
+      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
+      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
+      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"КПП\" указан неверно!\r\rВ 5,6 разрядах должно быть указано:\r\"35\" или \"77\".\r", .Page = Firm, .When = org,
+       .Test = [](TCheckRun &Run) { const std::string k = Run.Text("EditKPP"); const std::string d = k.size() >= 6 ? k.substr(4, 2) : ""; return d != "35" && d != "77"; }},
+      {.Field = "ComboBoxReorg", .Cond = TTaxCond::NoChoice, .Text = "\rНе указана \"Форма реорганизации, ликвидации (код)\"!\r", .Page = Firm, .When = org},
+      {.Field = "ComboBoxReorg", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Firm, .When = org,
+       .Test = [](TCheckRun &Run) { return !Run.Code("ComboBoxReorg").empty(); },
+       .TextOf = [](TCheckRun &Run) { return "\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"" + Run.Text("ComboBoxReorg") + "\".\r"; }},
+      {.Field = "EditReorgINN", .Text = "\rНе указан \"ИНН реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
+      {.Field = "EditReorgINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxInn10Fails("EditReorgINN")},
+      {.Field = "EditReorgKPP", .Text = "\rНе указан \"КПП реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
+      {.Field = "EditReorgKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxKppFails("EditReorgKPP")},
+      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
+      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
+      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
+      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
+      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
+      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = Edition.YearFromText, .Page = Form,
+       .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
+       .Text = std::string(NewForm) + "\rС 05.10.2018 ФНС НЕ ПРИНИМАЕТ\rотчетность за 3 квартал 2018 года\rпо форме, реализованной в данном модуле!\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Period3(Run) && DateTextToYMD(Run.Text("EditDate"), "") >= "20181005"; }},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = std::string(NewForm) + "\rОтчетность за 3 квартал 2018 года\rпо форме, реализованной в данном модуле,\rпринималась ФНС только до 05.10.2018!\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Period3(Run); }},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
+       .Text = "\rНачиная с отчетности за 4 квартал 2018 года\rприменяется новая форма!\r\rПриказ ФНС России от 26.06.2018 №ММВ-7-3/414@\r[Минюст России: 24.09.2018 №52230].\r",
+       .Page = Form, .When = [](TCheckRun &Run) { return Year(Run) == 2018; },
+       .Test = [](TCheckRun &Run) { const std::string p = Run.Code("ComboBoxPeriod"); return p == "24" || p == "56"; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test,
+       .Text = "\rНачиная с отчетности за 4 квартал 2018 года\rприменяется новая форма!\r\rПриказ ФНС России от 26.06.2018 №ММВ-7-3/414@\r[Минюст России: 24.09.2018 №52230].\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2018; }},
+      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Form,
+       .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditNum")) != 0; },
+       .TextOf = [](TCheckRun &Run) { return "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = \"" + Run.Text("EditNum") + "\".\r"; }},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\" или \"320\"!\r", .Page = Form,
+       .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120", "320"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\"!\r", .Page = Form,
+       .When = reorg, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"214\", \"245\", \"310\" или \"331\"!\r", .Page = Form,
+       .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); },
+       .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"214", "245", "310", "331"})},
+  };
+  // clang-format on
+}
+
+std::string ZeroOr(const std::string &X) { return NumStrIsZero(X) ? std::string("0") : X; }
+
+} // namespace
+
+bool TFormD060::CheckDeclaration() {
+  TCheckRun run(this, {.OuterBreaks = false});
+  run.Quietly = [this](const std::function<void()> &Change) {
+    LoadingBegin();
+    Change();
+    LoadingEnd();
+  };
+  run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+  if (!run.Ok())
+    return false;
+
+  // Section 2: every page as the list shows it.
+  const auto ask = [&run](const std::string &Text, TCheckTarget Target,
+                          const std::string &Caption = {}) {
+    return run.Report(
+        {.Kind = K::Warning, .Text = Text, .Target = std::move(Target), .Caption = Caption});
+  };
+  const auto stop = [&run](const std::string &Text, TCheckTarget Target,
+                           const std::string &Caption = {}) {
+    run.Report({.Kind = K::Refusal, .Text = Text, .Target = std::move(Target), .Caption = Caption});
+    return false;
+  };
+  const std::string year = Year();
+  BaseYieldYearSet(year);
+  const std::string k1 = K1Of(year);
+  std::string tax110;
+  const std::vector<TPage> pages = R2->Shown();
+  for (size_t n = 0; n < pages.size(); ++n) {
+    const TPage &p = pages[n];
+    const TCheckTarget at = {.Pages = {R2Page}, .List = R2->Master->ColLi, .Line = int(n)};
+    const std::string suffix = "\rРаздел 2, страница: " + StrOfInt(int(n) + 1) +
+                               ". Код вида деятельности: " + p[pvCode] + "\r";
+    const std::string oktmo = p[pvOktmo], yield = BaseYieldOf(p[pvCode]);
+    std::string base;
+    for (int m = 0; m < 3; ++m)
+      base = NumStrAdd(base, MonthlyTaxBase(p[pvBaseYield], p[pvK1], p[pvK2], p[size_t(pvInd1 + m)],
+                                            p[size_t(pvDays1 + m)], p[size_t(pvLen1 + m)]));
+    const std::string tax = TaxOfBaseCompute(p[pvBase], PageRate(Edition.Page, p));
+    if ((oktmo.size() != 8 && oktmo.size() != 11 &&
+         !ask("\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
+                  "\"!\r" + suffix,
+              at)) ||
+        (NumStrCompareSigned(p[pvBaseYield], yield) != 0 &&
+         !ask("\rБазовая доходность=\"" + p[pvBaseYield] + "\", а должна быть \"" + yield +
+                  "\"!\r" + suffix,
+              at)) ||
+        (p[pvK1] != k1 &&
+         !ask("\rУказан К1=\"" + p[pvK1] + "\", а должен быть \"" + k1 + "\"!\r" + suffix, at)) ||
+        (NumStrCompareSigned(p[pvBase], base) != 0 &&
+         !ask("\rНалоговая база=\"" + p[pvBase] + "\", а должна быть \"" + base + "\"!\r" + suffix,
+              at)) ||
+        (NumStrCompareSigned(p[pvTax], tax) != 0 &&
+         !ask("\rНалог=\"" + p[pvTax] + "\", а должен быть \"" + tax + "\"!\r" + suffix, at)))
+      return false;
+    tax110 = NumStrAdd(tax110, p[pvTax]);
+  }
+
+  // Section 3.
+  const TSection3 s = R3Values();
+  const auto on = [](const char *Name) { return TCheckTarget{.Pages = {R3Page}, .Focus = {Name}}; };
+  if (s.Feature.empty())
+    return stop("\rРаздел 3. \"Признак налогоплательщика\"\rНЕ УКАЗАН!\r\rВыберите значение из "
+                "списка.\r",
+                on("ComboBoxR3s005k3"));
+  const std::string type = Sender->Code("ComboBoxType");
+  if (s.Feature == "2" && type == "1")
+    return stop("\rРаздел 3. \"Признак налогоплательщика\"\rНЕ может иметь значение \"2\", "
+                "если\r\"Налогоплательщик\"=\"1\" (Юридическое лицо)!\r",
+                on("ComboBoxR3s005k3"));
+  if (NumStrCompareSigned(s.L010, tax110) != 0 &&
+      !ask("\rСтрока 010 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r" +
+               s.L010 + " <> " + tax110 +
+               "\r\rНажмите кнопку \"010\" для автоматического расчета.\r",
+           on("ButtonR3s010k2")))
+    return false;
+  const std::string total = TextTrimmedOf(EditR3KKT1k3), before = TextTrimmedOf(EditR3KKT2k3),
+                    now = TextTrimmedOf(EditR3KKT3k3);
+  if (NumStrNonZero(total) || NumStrNonZero(before) || NumStrNonZero(now)) {
+    if (type == "1")
+      run.Report(
+          {.Kind = K::Notice,
+           .Text = "\rВычет по ККТ для Юридических лиц\rНЕ ПРЕДУСМОТРЕН законодательством!\r"});
+    else if (IntOfStr(year) < 2018) {
+      TCheckTarget t = {.Pages = {R3Page}, .Focus = {}};
+      for (auto [edit, name] : {std::pair{EditR3KKT1k3, "EditR3KKT1k3"},
+                                {EditR3KKT2k3, "EditR3KKT2k3"},
+                                {EditR3KKT3k3, "EditR3KKT3k3"}})
+        if (NumStrNonZero(TextTrimmedOf(edit)))
+          t.Focus.push_back(name);
+      t.Focus.push_back("ButtonR3s040k2");
+      return stop("\rВычет по ККТ предоставляется\rтолько в 2018 и 2019 годах!\r", t,
+                  "Внимание! Ошибка!");
+    } else {
+      const std::string listTotal = NumStrAdd("0", KktTotal());
+      if (NumStrCompareSigned(total, listTotal) != 0 &&
+          !ask("\rЗначение реквизита \"Вычет по ККТ: Всего\"\rотличается от итоговой суммы в "
+               "таблице\r(вкладка \"Вычет ККТ\")\r\rУказано = " +
+                   total + "\rСумма в таблице = " + listTotal + "!\r",
+               {.Pages = {R3Page}, .Focus = {"EditR3KKT1k3"}}))
+        return false;
+      const std::string available = NumStrSub(total, before);
+      if (NumStrCompareSigned(available, "0") < 0)
+        return stop("\rВычет по ККТ в предыдущие периоды\rиспользован БОЛЬШЕ, чем возможно!\r",
+                    {.Pages = {R3Page}, .Focus = {"EditR3KKT2k3", "EditR3KKT1k3"}},
+                    "Внимание! Ошибка!");
+      if (NumStrCompareSigned(available, now) < 0)
+        return stop("\rВычет по ККТ,\rиспользуемый в отчетном периоде,\rуказан БОЛЬШЕ, чем "
+                    "возможно!\r\r\"Возможный\" = \"Всего\" - \"Использовано\"\r" +
+                        ZeroOr(total) + " - " + ZeroOr(before) + " = " + ZeroOr(available) +
+                        ",\rа указан = " + ZeroOr(now) + "!\r",
+                    on("EditR3KKT3k3"), "Внимание! Ошибка!");
+      std::string limit = TaxBeforeDeduction(s);
+      const std::string explained = s.Feature == "1"
+                                        ? "Налог (без учета вычета по ККТ) = " + limit + "\r(" +
+                                              s.L010 + "-(" + s.L020Used() + "+" + s.L030Used() +
+                                              ")), но не меньше " + Half010(s)
+                                        : "Налог (без учета вычета по ККТ) = " + limit + "\r(" +
+                                              s.L010 + "-" + s.L030Used() + ")";
+      if (NumStrCompareSigned(limit, available) > 0)
+        limit = available;
+      const std::string tail = "!\r\r" + explained + "\r";
+      if (NumStrCompareSigned(now, limit) > 0 &&
+          !ask("\rВычет по ККТ, используемый в отчетном периоде,\rуказан в БОЛЬШЕМ размере, чем "
+               "требуется.\rУказано = " +
+                   now + "\r\rДОСТАТОЧНО указать = " + limit + tail,
+               on("EditR3KKT3k3")))
+        return false;
+      if (NumStrCompareSigned(now, limit) < 0 &&
+          !ask("\rВычет по ККТ, используемый в отчетном периоде,\rуказан в МЕНЬШЕМ размере, чем "
+               "допустимо.\rУказано = " +
+                   now + "\r\rДОПУСТИМО указать = " + limit + tail,
+               on("EditR3KKT3k3")))
+        return false;
+    }
+  }
+  // Line 040.
+  {
+    const bool deduction = type == "2" && NumStrNonZero(s.KktNow);
+    std::string p;
+    Line040Compute(s, p);
+    if (!deduction)
+      p = TaxBeforeDeduction(s);
+    const std::string l040 = s.L040,
+                      press = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
+    std::string text;
+    if (s.Feature == "1" && !deduction)
+      text = "\rВ Разделе 3 строка 040 должна быть равна\r(строка 010 - (строка 020 + строка "
+             "030)),\rно не меньше 50% строки 010:\r\r" +
+             l040 + " <> " + p + " (" + s.L010 + "-(" + s.L020Used() + "+" + s.L030Used() +
+             "))\r\r50% строки 010 = " + Half010(s) + "\r" + press;
+    else if (s.Feature == "1")
+      text = "\rВ Разделе 3 строка 040 должна быть равна\r(строка 010 - (строка 020 + строка 030 "
+             "+ Вычет ККТ)):\r\r" +
+             l040 + " <> " + p + " (" + s.L010 + "-(" + s.L020Used() + "+" + s.L030Used() + "+" +
+             s.KktNow + "))\r\r50% строки 010 = " + Half010(s) + "\r" + press;
+    else if (!deduction)
+      text = "\rВ Разделе 3 строка 040 должна быть равна\r(строка 010 - строка 030),\rно не "
+             "меньше 0:\r\r" +
+             l040 + " <> " + p + " (" + s.L010 + "-" + s.L030Used() + ")\r" + press;
+    else
+      text = "\rВ Разделе 3 строка 040 должна быть равна\r(строка 010 - (строка 030 + Вычет "
+             "ККТ)):\r\r" +
+             l040 + " <> " + p + " (" + s.L010 + "-(" + s.L030Used() + "+" + s.KktNow + "))\r" +
+             press;
+    if (NumStrCompareSigned(l040, p) != 0 && !ask(text, on("ButtonR3s040k2")))
+      return false;
+  }
+
+  // Section 1.
+  std::string r1Total;
+  const std::vector<int> order = R1->Order();
+  for (size_t n = 0; n < order.size(); ++n) {
+    const std::string oktmo = R1->Value(order[n], "П1_020");
+    const TCheckTarget at = {.Pages = {R1Page}, .List = MasterR1->ColLi, .Line = int(n)};
+    if (oktmo.size() != 8 && oktmo.size() != 11 &&
+        !ask("\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
+                 "\"!\r\rРаздел 1, страница: " + StrOfInt(int(n) + 1) + ".\r",
+             at))
+      return false;
+    const bool paged = std::any_of(pages.begin(), pages.end(),
+                                   [&oktmo](const TPage &p) { return p[pvOktmo] == oktmo; });
+    if (!paged)
+      return stop("\r\"Код ОКТМО\", указанный в Разделе 1,\rотсутствует в Разделе 2!\r\"" + oktmo +
+                      "\"\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
+                      "заполнения Раздела 1.\r",
+                  {.Pages = {R1Page}, .Focus = {"BitBtnR1Calc"}});
+    r1Total = NumStrAdd(r1Total, R1->Value(order[n], "П1_030"));
+  }
+  if (NumStrCompareSigned(r1Total, s.L040) != 0 &&
+      !ask("\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 040 Раздела "
+           "3:\r\r" +
+               ZeroOr(r1Total) + " <> " + s.L040 +
+               "\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического расчета.\r",
+           {.Pages = {R1Page}, .Focus = {"BitBtnR1Calc"}}))
+    return false;
+  return true;
+}
+
+} // namespace envd

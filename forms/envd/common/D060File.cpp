@@ -1,0 +1,193 @@
+#include "forms/envd/common/D060File.h"
+
+#include "forms/common/BarcodeHandOff.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace envd {
+
+namespace {
+
+using R = TXmlRule;
+
+bool Reorganised(const std::string &Code) {
+  return Code == "1" || Code == "2" || Code == "3" || Code == "5" || Code == "6";
+}
+
+// An attribute written only for a reorganisation that has a successor's numbers.
+TXmlAttr ReorgAttr(const char *Name, const char *Key) {
+  return {Name, Key, R::Text, [Key](const TXmlScope &S, std::string &Value) {
+            if (!Reorganised(S.Value(fns::envkey::ReorgCode)))
+              return false;
+            Value = S.Value(Key);
+            return true;
+          }};
+}
+
+TXmlTable TableMake() {
+  const fns::TTaxEnvelope envelope = {
+      .Document = {{"КНД", "КНД"},
+                   {"ДатаДок", "ДатаДок"},
+                   {"Период", "Период"},
+                   {"ОтчетГод", "ОтчетГод"},
+                   {"КодНО", fns::envkey::OfficeK},
+                   {"НомКорр", "НомКорр"},
+                   {"ПоМесту", "ПоМесту"}},
+      .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
+      .Organisation = {{8,
+                        "СвРеоргЮЛ",
+                        {{"ФормРеорг", fns::envkey::ReorgCode},
+                         ReorgAttr("ИННЮЛ", fns::envkey::ReorgINN),
+                         ReorgAttr("КПП", fns::envkey::ReorgKPP)},
+                        XmlIfText(fns::envkey::ReorgCode)}},
+  };
+  // clang-format off
+  const TXmlTable body = {
+      {.Level = 4, .Name = "ЕНВД", .KeepOpen = true},
+      {.Level = 6, .Name = "СумНалПУВД", .KeepOpen = true},
+      {.Level = 8, .Name = "СумПУВД",
+       .Attrs = {{"ОКТМО", "ОКТМО", R::Trimmed}, {"НалПУ", "НалПУ", R::Trimmed}}, .Each = "R1"},
+      {.Level = 10, .Name = "РасчНалВД", .Attrs = {{"КодВД", "КодВД", R::Trimmed}}, .Each = "Pages"},
+      {.Level = 12, .Name = "АдрПредДеят",
+       .Attrs = {{"Индекс", "Индекс", R::IfText}, {"КодРегион", "КодРегион"},
+                 {"Район", "Район", R::IfText}, {"Город", "Город", R::IfText},
+                 {"НаселПункт", "НаселПункт", R::IfText}, {"Улица", "Улица", R::IfText},
+                 {"Дом", "Дом", R::IfText}, {"Корпус", "Корпус", R::IfText},
+                 {"Кварт", "Кварт", R::IfText}}},
+      {.Level = 12, .Name = "РасчНалВДАдр",
+       .Attrs = {{"БазДоход", "БазДоход"}, {"К1", "К1"}, {"К2", "К2"},
+                 {"ФизПокМес1", "П1", R::IfNotZero}, {"КолДнейМес1", "Д1", R::IfText},
+                 {"НалБазаМес1", "Б1", R::IfNotZero},
+                 {"ФизПокМес2", "П2", R::IfNotZero}, {"КолДнейМес2", "Д2", R::IfText},
+                 {"НалБазаМес2", "Б2", R::IfNotZero},
+                 {"ФизПокМес3", "П3", R::IfNotZero}, {"КолДнейМес3", "Д3", R::IfText},
+                 {"НалБазаМес3", "Б3", R::IfNotZero},
+                 {"НалБаза", "НалБаза", R::Number}, {"Ставка", "Ставка", R::Number},
+                 {"СумНалИсчисл", "СумНалИсчисл", R::Number}}},
+      {.Level = 6, .Name = "СумНалПУ",
+       .Attrs = {{"ПризнакНП", "ПризнакНП"}, {"СумНалИсчислОбщ", "010", R::Number},
+                 {"СумСВУм346.32.2", "020", R::IfNotZero}, {"СумСВ_ИП", "030", R::IfNotZero},
+                 {"НалПУРасч", "040", R::Number}}},
+  };
+  // clang-format on
+  return fns::TaxEnvelopeTable(envelope, body);
+}
+
+// A named part of the address: the name, and the abbreviation after a blank when there is one.
+std::string Named(const std::string &Name, const std::string &Abbrev) {
+  return Abbrev.empty() ? Name : Name + " " + Abbrev;
+}
+
+TXmlData PageData(const TPage &P) {
+  TAddressParts a = PageAddress(P);
+  for (std::string &part : a)
+    part = StrToUpper(part);
+  // The days of activity are written only when some month was not worked in full.
+  bool partial = false;
+  for (int m = 0; m < 3; ++m)
+    partial = partial || NumStrCompareSigned(P[size_t(pvDays1 + m)], P[size_t(pvLen1 + m)]) != 0;
+  TXmlData d;
+  d.Values = {{"КодВД", P[pvCode]},
+              {"Индекс", a[2]},
+              {"КодРегион", a[3]},
+              {"Район", Named(a[7], a[8])},
+              {"Город", Named(a[10], a[11])},
+              {"НаселПункт", Named(a[13], a[14])},
+              {"Улица", Named(a[16], a[17])},
+              {"Дом", a[18]},
+              {"Корпус", a[19]},
+              {"Кварт", a[20]},
+              {"БазДоход", P[pvBaseYield]},
+              {"К1", P[pvK1]},
+              {"К2", P[pvK2]},
+              {"НалБаза", P[pvBase]},
+              {"Ставка", P[pvRate]},
+              {"СумНалИсчисл", P[pvTax]}};
+  for (int m = 0; m < 3; ++m) {
+    const std::string n = StrOfInt(m + 1);
+    d.Values["П" + n] = P[size_t(pvInd1 + m)];
+    d.Values["Д" + n] = partial ? P[size_t(pvDays1 + m)] : "";
+    d.Values["Б" + n] = P[size_t(pvBase1 + m)];
+  }
+  return d;
+}
+
+} // namespace
+
+const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
+const TXmlTable D060Table = TableMake();
+
+TFileId D060FileIdOf(const TDeclValues &V, const std::string &Guid) {
+  return fns::TaxFileId(D060FileId, V.Sender, V.Date, Guid);
+}
+
+TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &V, const std::string &FileId) {
+  TXmlData d = fns::TaxEnvelopeData(V.Sender, FileId, Edition.Program, Edition.Format);
+  auto &v = d.Values;
+  v["КНД"] = Edition.Knd;
+  v["ДатаДок"] = V.Date;
+  v["Период"] = V.Period;
+  v["ОтчетГод"] = V.Year;
+  v["НомКорр"] = V.Num;
+  v["ПоМесту"] = V.Place;
+  for (const TSection1Line &l : V.Section1) {
+    TXmlData line;
+    line.Values = {{"ОКТМО", l.Oktmo}, {"НалПУ", l.Sum}};
+    const std::string oktmo = StrTrim(l.Oktmo);
+    for (const TPage &p : V.Pages)
+      if (StrTrim(p[pvOktmo]) == oktmo)
+        line.Groups["Pages"].push_back(PageData(p));
+    d.Groups["R1"].push_back(std::move(line));
+  }
+  const TSection3 &r3 = V.R3;
+  v["ПризнакНП"] = r3.Feature;
+  v["010"] = r3.L010;
+  v["020"] = r3.Feature == "1" ? r3.L020 : "";
+  v["030"] = (r3.Feature == "1" && V.Sender.Type == "2") || r3.Feature == "2" ? r3.L030 : "";
+  v["040"] = r3.L040;
+  return d;
+}
+
+TFormD060File::TFormD060File(QWidget *Owner, const TD060Edition &Edition,
+                             std::function<TDeclValues()> Values, std::string Guid,
+                             const THeadVar &Globals)
+    : TFormEFFile(Owner), Edition(Edition), Values(std::move(Values)), Guid(std::move(Guid)),
+      Globals(Globals) {
+  MemoFile->setReadOnly(true);
+  BitBtnFNTaxDoc->show();
+  BitBtnFNTaxDoc->setEnabled(true);
+}
+
+void TFormD060File::SaveDialogInit() {
+  TFormEFFile::SaveDialogInit();
+  SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
+  SaveDialog1.InitialDir = Globals.PathJob;
+  SaveDialog1.FileName = FileId + ".xml";
+}
+
+void TFormD060File::ProgressReset() {
+  TFormEFFile::ProgressReset();
+  GaugeProgress->setMaximum(7);
+}
+
+void TFormD060File::FileBuild() {
+  LabelProgress->setText(CpToQt("Общие сведения служебной части"));
+  const TDeclValues values = Values();
+  FileId = D060FileIdOf(values, Guid).Id;
+  XmlFileWrite(*this, {XmlDeclSpaced}, D060Table, D060Data(Edition, values, FileId));
+  GaugeProgress->setValue(GaugeProgress->value() + 1);
+  QCoreApplication::processEvents();
+}
+
+void TFormD060File::BitBtnFNTaxDocClick() {
+  BarcodePrint(*this, {Globals.PathApplication, Globals.PathShabl, TaxOfficeName});
+}
+
+} // namespace envd

@@ -1,0 +1,46 @@
+#pragma once
+// The imputed income tax declaration as the tax service's XML file of format 5.07 in
+// windows-1251, attributes on the tag's line, and its barcode print through TolmTDP: the
+// envelope of every tax file, then "ЕНВД" with Section 1 by OKTMO, each OKTMO's pages with
+// the address and the computation, and Section 3.
+#include "forms/envd/common/D060Edition.h"
+#include "forms/envd/common/D060Values.h"
+#include "framework/output/EFFile.h"
+
+#include <functional>
+
+class THeadVar;
+
+namespace envd {
+
+// "NO_ENVD_" A "_" K "_" taxpayer "_" date "_" GUID.
+extern const TFileIdRules D060FileId;
+extern const TXmlTable D060Table;
+
+TFileId D060FileIdOf(const TDeclValues &Values, const std::string &Guid);
+TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &Values,
+                  const std::string &FileId);
+
+class TFormD060File : public TFormEFFile {
+public:
+  // Values reads the declaration window as it stands; Guid is the window's file GUID.
+  TFormD060File(QWidget *Owner, const TD060Edition &Edition, std::function<TDeclValues()> Values,
+                std::string Guid, const THeadVar &Globals);
+
+  void BitBtnFNTaxDocClick() override;
+  void SaveDialogInit() override;
+  void ProgressReset() override;
+  void FileBuild() override;
+
+  std::string FileId;
+  // The "/N:" of the barcode hand-off; this declaration never names a tax office.
+  std::string TaxOfficeName;
+
+private:
+  const TD060Edition &Edition;
+  std::function<TDeclValues()> Values;
+  std::string Guid;
+  const THeadVar &Globals;
+};
+
+} // namespace envd

@@ -1,0 +1,648 @@
+#include "forms/envd/common/D060Form.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/NextPeriod.h"
+#include "forms/common/Stamps.h"
+#include "forms/envd/common/D060File.h"
+#include "forms/envd/common/KktItem.h"
+#include "forms/envd/common/LineDialog.h"
+#include "forms/envd/common/Poyasn.h"
+#include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/Small.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace envd {
+
+namespace {
+
+const std::vector<const char *> Periods = {
+    "21 - 1 квартал",
+    "22 - 2 квартал",
+    "23 - 3 квартал",
+    "24 - 4 квартал",
+    "51 - 1 квартал при реорганизации (ликвидации) организации",
+    "54 - 2 квартал при реорганизации (ликвидации) организации",
+    "55 - 3 квартал при реорганизации (ликвидации) организации",
+    "56 - 4 квартал при реорганизации (ликвидации) организации"};
+const std::vector<const char *> Places = {
+    "120 - По месту жительства индивидуального предпринимателя",
+    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
+    "налогоплательщиком",
+    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
+    "245 - По месту осуществления деятельности иностранной организации через постоянное "
+    "представительство",
+    "310 - По месту осуществления деятельности российской организации",
+    "320 - По месту осуществления деятельности индивидуального предпринимателя",
+    "331 - По месту осуществления деятельности иностранной организации через отделение "
+    "иностранной организации"};
+const std::vector<const char *> Features = {
+    "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим лицам",
+    "2 - Индивидуальный предприниматель, не производящий выплаты и иные вознаграждения "
+    "физическим лицам"};
+
+TRowGroup GroupOf(const TRowKeys &Keys) {
+  TRowGroup g{.Keys = Keys, .Cells = {{}}};
+  for (const TRowKey &k : Keys)
+    g.Cells.push_back({.Key = k.Key});
+  return g;
+}
+
+void Buttons(TLxMaster &M) {
+  M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
+    const bool selected = M.ColLi->RowSelected() >= 0;
+    M.BitBtnEdit->setEnabled(selected);
+    M.BitBtnDel->setEnabled(selected);
+  };
+  M.ColLi->OnSelectionChange(M.ColLi);
+}
+
+} // namespace
+
+bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  TFormD060 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
+
+TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
+                     TDocValues &ValuesOf)
+    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+  setObjectName(QStringLiteral("FormD060"));
+  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  HintSet(PageControl1, "Декларируемая информация");
+  layout->addWidget(PageControl1, 1);
+  const auto page = [this](const char *Name, const char *Caption) {
+    auto *sheet = new QWidget(PageControl1);
+    sheet->setObjectName(QString::fromLatin1(Name));
+    PageControl1->addTab(sheet, CpToQt(Caption));
+    return sheet;
+  };
+  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
+  QWidget *form = page("TabSheetForm", "Описание &формы");
+  QWidget *r1 = page("TabSheetR1", "Раздел &1");
+  QWidget *r2 = page("TabSheetPart2", "Раздел &2");
+  QWidget *r3 = page("TabSheetR3", "Раздел &3");
+  QWidget *kkt = page("TabSheetKKT", "В&ычет по ККТ");
+  Sender = std::make_unique<fns::TTaxSender>(
+      Host, this, firm, form,
+      fns::TTaxSenderForm{.Program = Edition.Program,
+                          .Format = Edition.Format,
+                          .Knd = Edition.Knd,
+                          .Periods = Periods,
+                          .Places = Places,
+                          .PlaceDefault = "",
+                          .Counter = kit::TOrgCounter::Claim,
+                          .Oktmo = false,
+                          .Okved = true,
+                          .Reorganisation = true,
+                          .KppEnvdFirst = true,
+                          .DateSteps = true,
+                          .AfterFill = [this] { FeatureApply(); }},
+      Values[dvFirm]);
+  Sender->OnChanged = [this] { ModifiedSet(); };
+  connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
+          [this] { FeatureApply(); });
+
+  const auto panelOf = [](QWidget *Tab, const char *Head, const char *Name) {
+    auto *l = new QVBoxLayout(Tab);
+    auto *head = new QLabel(CpToQt(Head), Tab);
+    head->setWordWrap(true);
+    l->addWidget(head);
+    auto *panel = new QWidget(Tab);
+    panel->setObjectName(QString::fromLatin1(Name));
+    panel->setMinimumHeight(160);
+    l->addWidget(panel, 1);
+    return std::pair{l, panel};
+  };
+
+  // Section 1.
+  auto [r1Layout, panelR1] =
+      panelOf(r1, "Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет",
+              "PanelR1");
+  MasterR1 = std::make_unique<TLxMaster>(panelR1);
+  R1 = std::make_unique<TRowStore>(GroupOf(Section1Keys()), MasterR1.get());
+  MasterR1->OnFill = [](TLxMaster *, TLxColLi *l) {
+    TLxColLiColumn oktmo = ListColumn(" ОКТМО ", 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
+    TLxColLiColumn sum =
+        ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
+    oktmo.SortMode = sum.SortMode = TLxSortMode::AscendingOrOff;
+    oktmo.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, oktmo, sum});
+  };
+  MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
+  MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
+  MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
+  MasterR1->Fill();
+  Buttons(*MasterR1);
+  BitBtnR1Calc = LxButtonAdd(r1, r1Layout, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3");
+  connect(BitBtnR1Calc, &QPushButton::clicked, this, [this] { BitBtnR1CalcClick(); });
+
+  // Section 2.
+  auto [r2Layout, panelR2] =
+      panelOf(r2,
+              "Раздел 2. Расчет суммы единого налога на вмененный доход по отдельным видам "
+              "деятельности",
+              "PanelR2");
+  R2 = std::make_unique<TSection2List>(panelR2, Edition);
+  R2->YearOf = [this] { return Year(); };
+  R2->PeriodOf = [this] { return Period(); };
+  R2->K1Of = [this](const std::string &Year) { return K1Of(Year); };
+  R2->OnChanged = [this] { ModifiedSet(); };
+  R2->OnAddress = [this](TAddressParts &Parts) {
+    auto *dll = static_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
+    return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
+  };
+  Buttons(*R2->Master);
+  BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
+                             "Перерасчет всех разделов 2");
+  connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] {
+    if (R2->Recalculate())
+      ModifiedSet();
+  });
+
+  // Section 3.
+  auto *r3Layout = new QVBoxLayout(r3);
+  auto *r3Head = new QLabel(
+      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период"), r3);
+  r3Head->setWordWrap(true);
+  r3Layout->addWidget(r3Head);
+  auto *lines = new QFormLayout;
+  r3Layout->addLayout(lines);
+  ComboBoxR3s005k3 = new QComboBox(r3);
+  ComboBoxR3s005k3->setObjectName(QStringLiteral("ComboBoxR3s005k3"));
+  for (const char *f : Features)
+    ComboBoxR3s005k3->addItem(CpToQt(f));
+  ComboBoxR3s005k3->setCurrentIndex(-1);
+  lines->addRow(CpToQt("005 Признак налогоплательщика:"), ComboBoxR3s005k3);
+  const auto line = [this, r3, lines](const char *Name, const char *Caption, const char *Button,
+                                      const char *ButtonCaption, QPushButton **Made) {
+    auto *row = new QHBoxLayout;
+    auto *e = new QLineEdit(r3);
+    e->setObjectName(QString::fromLatin1(Name));
+    EditKeyPressSet(e, EditKeyDecimal);
+    connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
+    row->addWidget(e, 1);
+    if (Button) {
+      *Made = LxButtonMake(r3, Button, ButtonCaption, "");
+      row->addWidget(*Made);
+    }
+    auto *label = new QLabel(CpToQt(Caption), r3);
+    label->setWordWrap(true);
+    lines->addRow(label, row);
+    return e;
+  };
+  EditR3s010k3 = line("EditR3s010k3",
+                      "010 Сумма исчисленного за налоговый период единого налога на вмененный "
+                      "доход (сумма значений стр.110 всех заполненных разделов 2 декларации)",
+                      "ButtonR3s010k2", "010", &ButtonR3s010k2);
+  EditR3s020k3 = line("EditR3s020k3",
+                      "020 Сумма страховых взносов, платежей и расходов, предусмотренных пунктом "
+                      "2 статьи 346.32 Налогового кодекса Российской Федерации, на которые может "
+                      "быть уменьшена сумма исчисленного за налоговый период единого налога на "
+                      "вмененный доход налогоплательщиком, производящим выплаты работникам, "
+                      "занятым в тех сферах деятельности налогоплательщика, по которым "
+                      "уплачивается единый налог",
+                      nullptr, nullptr, nullptr);
+  EditR3s030k3 = line("EditR3s030k3",
+                      "030 Сумма страховых взносов, уплаченных индивидуальным предпринимателем в "
+                      "фиксированном размере на обязательное пенсионное страхование и на "
+                      "обязательное медицинское страхование",
+                      nullptr, nullptr, nullptr);
+  EditR3KKT1k3 = line("EditR3KKT1k3", "Вычет по ККТ: Всего (до 18000 за один экз. ККТ)",
+                      "ButtonR3KKTk2", "ККТ", &ButtonR3KKTk2);
+  EditR3KKT2k3 =
+      line("EditR3KKT2k3", "...Использовано в предыдущие периоды", nullptr, nullptr, nullptr);
+  EditR3KKT3k3 =
+      line("EditR3KKT3k3", "...Используется в отчетном периоде", nullptr, nullptr, nullptr);
+  EditR3s040k3 = line("EditR3s040k3",
+                      "040 Общая сумма единого налога на вмененный доход, подлежащая уплате в "
+                      "бюджет за налоговый период для стр.005 = \"1\": стр.040 = стр.010 - "
+                      "(стр.020 + стр.030) >= 50% стр.010; для стр.005 = \"2\": стр.040 = "
+                      "стр.010 - стр.030 >= 0",
+                      "ButtonR3s040k2", "040", &ButtonR3s040k2);
+  BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
+  MemoR3 = new QPlainTextEdit(r3);
+  MemoR3->setObjectName(QStringLiteral("MemoR3"));
+  MemoR3->setReadOnly(true);
+  r3Layout->addWidget(MemoR3);
+  connect(ComboBoxR3s005k3, &QComboBox::currentIndexChanged, this, [this] {
+    ModifiedSet();
+    FeatureApply();
+  });
+  connect(ButtonR3s010k2, &QPushButton::clicked, this, [this] { Button010Click(); });
+  connect(ButtonR3s040k2, &QPushButton::clicked, this, [this] { Button040Click(); });
+  connect(ButtonR3KKTk2, &QPushButton::clicked, this, [this] { ButtonKktClick(); });
+  connect(BitBtnR3Calc, &QPushButton::clicked, this, [this] { BitBtnR3CalcClick(); });
+
+  // The cash registers of the deduction.
+  auto [kktLayout, panelKKT] = panelOf(kkt, "Вычет по ККТ", "PanelKKT");
+  MasterKKT = std::make_unique<TLxMaster>(panelKKT);
+  Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys()), MasterKKT.get());
+  MasterKKT->OnFill = [](TLxMaster *, TLxColLi *l) {
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+                   ListColumn(" Модель ", 10, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+                   ListColumn(" Адрес и место ", 75, TLxAlign::Left, vtText),
+                   ListColumn(" N заводской ", 12, TLxAlign::Left, vtText),
+                   ListColumn(" N регистрационный ", 20, TLxAlign::Left, vtText),
+                   ListColumn(" Дата ", 11, TLxAlign::Right, vtText),
+                   ListColumn(" Сумма ", 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum),
+                   {.Width = 10}});
+  };
+  MasterKKT->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 5)
+      Text = YMDToDateTextRaw(Text);
+  };
+  MasterKKT->OnAdd = [this](TLxMaster *) { KktAdd(); };
+  MasterKKT->OnEdit = [this](TLxMaster *) { KktEdit(); };
+  MasterKKT->OnDelete = [this](TLxMaster *) { KktDelete(); };
+  MasterKKT->Fill();
+  Buttons(*MasterKKT);
+  BitBtnKKTrtf = LxButtonAdd(kkt, kktLayout, "BitBtnKKTrtf", "По&яснительная записка",
+                             "Формирование \"Пояснительной записки\"");
+  connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Ф&айл",
+                           "Формирование и запись файла на магнитный носитель");
+  BitBtnPeriod =
+      LxButtonAdd(this, bottom, "BitBtnPeriod", "След. &период", "Установить следующий период");
+  bottom->addStretch(1);
+  BitBtnOK =
+      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
+  connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
+  connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+
+  OnCheck = [this] { return CheckDeclaration(); };
+  OnSave = [this] {
+    Save(*Use.MainRecord);
+    if (!Use.MainSave())
+      return false;
+    TDocValues &v = Values;
+    v[dvFirm] = Sender->Firm.Ref();
+    v[dvYear] = Year();
+    v[dvPeriod] = Period();
+    v[dvDate] = Sender->DateYmd();
+    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
+    return true;
+  };
+  OnFirstActivate = [this] {
+    PageControl1->setCurrentIndex(0);
+    Sender->Fields.Edit("EditFNSK")->setFocus();
+  };
+  FeatureApply();
+}
+
+TFormD060::~TFormD060() = default;
+
+std::string TFormD060::Year() const { return TextTrimmedOf(Sender->Fields.Edit("EditYear")); }
+
+std::string TFormD060::Period() const { return Sender->Code("ComboBoxPeriod"); }
+
+std::string TFormD060::K1Of(const std::string &Year) const {
+  return Host.GlobalsAs<THeadVarDecl>().K1OfYear(Year);
+}
+
+void TFormD060::ExecuteValuesPut() {
+  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
+  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
+  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
+}
+
+bool TFormD060::EditCycle() {
+  LoadingBegin();
+  Sender->FirmDataShow(true);
+  ExecuteValuesPut();
+  const TD060Use::TLoad state = Use.MainLoadState();
+  LoadingEnd();
+  if (state == TD060Use::TLoad::Failed) {
+    // Defaults saved over a declaration that could not be read would lose it.
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rОшибка чтения декларации:\r\"" + Use.FileName() +
+                          "\"!\r\rПовторите попытку после устранения причин.\r");
+    return false;
+  }
+  Use.MainRecord->FieldSet("Д_Г", Values[dvYear]);
+  Load(*Use.MainRecord);
+  LoadingBegin();
+  ExecuteValuesPut();
+  LoadingEnd();
+  showMaximized();
+  return EditRun(Sender->Firm);
+}
+
+void TFormD060::Load(TLxBase &Record) {
+  LoadingBegin();
+  Sender->Load(Record);
+  if (Record.ItemFind("П3_Пр"))
+    ComboBoxR3s005k3->setCurrentIndex(
+        ComboCodeFind(ComboBoxR3s005k3, StrTrim(Record.FieldGet("П3_Пр", ""))));
+  for (size_t k = 1; k < Section3Keys.size(); ++k)
+    if (Record.ItemFind(Section3Keys[k].first))
+      TextSet(findChild<QLineEdit *>(QString::fromLatin1(Section3Keys[k].second)),
+              StrTrim(Record.FieldGet(Section3Keys[k].first, "")));
+  R1->Load(Record);
+  R2->Store->Load(Record);
+  Kkt->Load(Record);
+  FeatureApply();
+  if (Record.ItemFind(D060RecalcKey)) {
+    RecalculateAll();
+    Record.FieldLimit(D060RecalcKey, 0);
+  }
+  LoadingEnd();
+}
+
+void TFormD060::Save(TLxBase &Record) {
+  Record.FieldLimit(D060RecalcKey, 0);
+  Sender->Save(Record);
+  R1->Save(Record);
+  R2->Store->Save(Record);
+  std::string feature;
+  ComboCodeGet(ComboBoxR3s005k3, "", feature);
+  Record.FieldSet("П3_Пр", feature);
+  for (size_t k = 1; k < Section3Keys.size(); ++k)
+    Record.FieldSet(Section3Keys[k].first, TextTrimmedOf(findChild<QLineEdit *>(
+                                               QString::fromLatin1(Section3Keys[k].second))));
+  Kkt->Save(Record);
+}
+
+void TFormD060::RecalculateAll() {
+  R2->Recalculate();
+  BitBtnR3CalcClick();
+  BitBtnR1CalcClick();
+}
+
+TSection3 TFormD060::R3Values() const {
+  TSection3 s;
+  ComboCodeGet(ComboBoxR3s005k3, "", s.Feature);
+  s.Person = Sender->Code("ComboBoxType") == "2";
+  s.L010 = TextTrimmedOf(EditR3s010k3);
+  s.L020 = TextTrimmedOf(EditR3s020k3);
+  s.L030 = TextTrimmedOf(EditR3s030k3);
+  s.L040 = TextTrimmedOf(EditR3s040k3);
+  s.L020On = EditR3s020k3->isEnabled();
+  s.L030On = EditR3s030k3->isEnabled();
+  s.KktTotal = TextTrimmedOf(EditR3KKT1k3);
+  s.KktBefore = TextTrimmedOf(EditR3KKT2k3);
+  s.KktNow = EditR3KKT3k3->isEnabled() ? TextTrimmedOf(EditR3KKT3k3) : std::string("0");
+  return s;
+}
+
+TDeclValues TFormD060::DeclValues() const {
+  TDeclValues v;
+  v.Sender = Sender->Values();
+  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
+  v.Date = TextTrimmedOf(rows.Edit("EditDate"));
+  v.Period = Period();
+  v.Year = Year();
+  v.Num = TextTrimmedOf(rows.Edit("EditNum"));
+  v.Place = Sender->Code("ComboBoxKodPlace");
+  for (int row : R1->Order())
+    v.Section1.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  v.Pages = R2->Shown();
+  v.R3 = R3Values();
+  v.R3.KktNow = TextTrimmedOf(EditR3KKT3k3);
+  for (int row : Kkt->Order()) {
+    const TRowStore::TRow r = Kkt->Row(row);
+    v.Kkt.push_back({r[0], r[1], r[2], r[3], r[4], r[5]});
+  }
+  return v;
+}
+
+// ---- Section 1 ----------------------------------------------------------------------------------
+
+void TFormD060::Section1Add() {
+  TFormSmall d(this);
+  if (const int row = MasterR1->ColLi->RowSelected(); row >= 0)
+    d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  if (!d.Execute())
+    return;
+  ModifiedSet();
+  R1->Add({d.Line().Oktmo, d.Line().Sum});
+}
+
+void TFormD060::Section1Edit() {
+  const int row = MasterR1->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  TFormSmall d(this);
+  d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  if (!d.Execute())
+    return;
+  ModifiedSet();
+  R1->Replace(row, {d.Line().Oktmo, d.Line().Sum});
+}
+
+void TFormD060::Section1Delete() {
+  const int row = MasterR1->ColLi->RowSelected();
+  if (row < 0 || !RowDeleteAsked())
+    return;
+  ModifiedSet();
+  R1->Delete(row);
+}
+
+void TFormD060::Section1Put(const std::vector<TSection1Line> &Lines) {
+  std::vector<TRowStore::TRow> rows;
+  for (const TSection1Line &l : Lines)
+    rows.push_back({l.Oktmo, l.Sum});
+  R1->Clear();
+  R1->Append(rows);
+}
+
+void TFormD060::BitBtnR1CalcClick() {
+  std::vector<TPageTax> pages;
+  for (const TPage &p : R2->Added())
+    pages.push_back({p[pvOktmo], p[pvTax]});
+  std::vector<TSection1Line> before;
+  for (int row = 0; row < R1->Count(); ++row)
+    before.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  std::vector<TSection1Line> lines = before;
+  if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditR3s040k3), lines) ==
+      TSplit::NoDivisor) {
+    MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
+    return;
+  }
+  if (lines == before)
+    return;
+  Section1Put(lines);
+  ModifiedSet();
+}
+
+// ---- Section 3 ----------------------------------------------------------------------------------
+
+void TFormD060::FeatureApply() {
+  TSection3 s = R3Values();
+  FeatureRule(s);
+  EditR3s020k3->setEnabled(s.L020On);
+  EditR3s030k3->setEnabled(s.L030On);
+  // The deduction is an entrepreneur's.
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3, ButtonR3KKTk2})
+    w->setEnabled(s.Person);
+  const int i = ComboBoxR3s005k3->currentIndex();
+  MemoR3->setPlainText(i < 0 ? QString() : ComboBoxR3s005k3->itemText(i));
+}
+
+void TFormD060::Button010Click() {
+  TextSet(EditR3s010k3, R2->TaxTotal());
+  for (QWidget *w : std::initializer_list<QWidget *>{EditR3s020k3, EditR3s030k3, EditR3KKT1k3,
+                                                     EditR3KKT2k3, EditR3KKT3k3, ButtonR3s040k2})
+    if (w->isEnabled()) {
+      w->setFocus();
+      break;
+    }
+}
+
+void TFormD060::Button040Click() {
+  std::string l040 = TextTrimmedOf(EditR3s040k3);
+  if (Line040Compute(R3Values(), l040))
+    TextSet(EditR3s040k3, l040);
+  PageControl1->setFocus();
+}
+
+void TFormD060::BitBtnR3CalcClick() {
+  QWidget *focused = focusWidget();
+  Button010Click();
+  Button040Click();
+  if (!PageControl1->hasFocus() && focused)
+    focused->setFocus();
+}
+
+std::string TFormD060::KktTotal() const {
+  std::string total;
+  for (const std::string &s : Kkt->Values("ПККТ_У"))
+    total = NumStrAdd(total, s);
+  return total;
+}
+
+void TFormD060::ButtonKktClick() {
+  TSection3 s = R3Values();
+  KktCompute(s, KktTotal());
+  TextSet(EditR3KKT1k3, s.KktTotal);
+  TextSet(EditR3KKT2k3, s.KktBefore);
+  TextSet(EditR3KKT3k3, s.KktNow);
+}
+
+void TFormD060::KktAdd() {
+  TFormKKTitem d(this);
+  if (const int row = MasterKKT->ColLi->RowSelected(); row >= 0) {
+    const TRowStore::TRow r = Kkt->Row(row);
+    d.RowSet({r[0], r[1], r[2], r[3], r[4], r[5]});
+  }
+  if (!d.Execute())
+    return;
+  ModifiedSet();
+  const TKktRow r = d.Row();
+  Kkt->Add({r.Model, r.Address, r.NumZ, r.NumR, r.Date, r.Sum});
+}
+
+void TFormD060::KktEdit() {
+  const int row = MasterKKT->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  TFormKKTitem d(this);
+  const TRowStore::TRow was = Kkt->Row(row);
+  d.RowSet({was[0], was[1], was[2], was[3], was[4], was[5]});
+  if (!d.Execute())
+    return;
+  ModifiedSet();
+  const TKktRow r = d.Row();
+  Kkt->Replace(row, {r.Model, r.Address, r.NumZ, r.NumR, r.Date, r.Sum});
+}
+
+void TFormD060::KktDelete() {
+  const int row = MasterKKT->ColLi->RowSelected();
+  if (row < 0 || !RowDeleteAsked())
+    return;
+  ModifiedSet();
+  Kkt->Delete(row);
+}
+
+void TFormD060::BitBtnKKTrtfClick() {
+  BitBtnKKTrtf->setFocus();
+  BitBtnKKTrtf->setEnabled(false);
+  PoyasnPrint(Host.Globals(), DeclValues());
+  BitBtnKKTrtf->setEnabled(true);
+  BitBtnKKTrtf->setFocus();
+}
+
+// ---- bottom bar ---------------------------------------------------------------------------------
+
+void TFormD060::BitBtnFileClick() {
+  BitBtnFile->setFocus();
+  if (!CheckDeclaration())
+    return;
+  BitBtnFile->setEnabled(false);
+  {
+    TFormD060File file(
+        this, Edition, [this] { return DeclValues(); }, FileGuid, Host.Globals());
+    file.TaxOfficeName.clear();
+    file.ModalShow();
+  }
+  BitBtnFile->setEnabled(true);
+  BitBtnFile->setFocus();
+}
+
+void TFormD060::BitBtnPeriodClick() {
+  const TNextPeriodEdition next = {.Steps = Edition.NextPeriods,
+                                   .Wording = TPeriodWording::Named,
+                                   .NoPeriodText = "",
+                                   .MessageButton = "OK"};
+  TNextPeriodHost host =
+      NextPeriodHostOf(Sender->Fields.Combo("ComboBoxPeriod"), Sender->Fields.Edit("EditYear"));
+  const auto apply = host.Apply;
+  host.Apply = [this, apply](const TPeriodMove &Move) {
+    TextSet(Sender->Fields.Edit("EditNum"), "0");
+    apply(Move);
+  };
+  host.After = [this](const TPeriodMove &Move) {
+    const std::string k1 = K1Of(Move.To.YearText);
+    for (int row = 0; row < R2->Store->Count(); ++row)
+      R2->Store->ValueSet(row, PageKeys[pvK1], k1);
+    R2->Store->ListFill();
+    // What is used up of the deduction moves to the earlier periods.
+    std::string before = NumStrAdd(TextTrimmedOf(EditR3KKT2k3), TextTrimmedOf(EditR3KKT3k3));
+    const std::string total = TextTrimmedOf(EditR3KKT1k3);
+    if (NumStrCompareSigned(before, total) > 0)
+      before = total;
+    TextSet(EditR3KKT2k3, NumStrAdd("0", before));
+    ButtonKktClick();
+  };
+  NextPeriodRun(next, host);
+}
+
+} // namespace envd

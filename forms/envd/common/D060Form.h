@@ -1,0 +1,100 @@
+#pragma once
+// The editor of one imputed income tax declaration, TFormD060: the sender and form
+// description tabs, Section 1 by OKTMO, the Section 2 pages, Section 3 with the
+// cash-register deduction and its register list, over the tax declaration edit cycle. The
+// declaration is the record "Основные" of the document folder's Main.LXB, read when the window
+// opens and written by "Сохранить" while it is open. An edition gives its texts and tables.
+#include "forms/common/HostEdition.h"
+#include "forms/common/RowStore.h"
+#include "forms/envd/common/D060Edition.h"
+#include "forms/envd/common/D060Values.h"
+#include "forms/fns/common/TaxDeclEdit.h"
+#include "forms/fns/common/TaxSender.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TD060Use;
+class TLxBUse;
+class TLxBase;
+class TLxMaster;
+
+namespace kit {
+class THost;
+}
+
+namespace envd {
+
+class TSection2List;
+
+// The host's window hook of an edition: true when the declaration was saved.
+bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values);
+
+class TFormD060 : public fns::TTaxDeclEdit {
+public:
+  TFormD060(kit::THost &Host, const TD060Edition &Edition, TD060Use &Use, TDocValues &Values);
+  ~TFormD060() override;
+
+  // Opens, shows and saves the declaration; false when it was not saved. A main record that is
+  // there but cannot be read is reported and the window does not open.
+  bool EditCycle();
+  void Load(TLxBase &Record);
+  void Save(TLxBase &Record);
+  TDeclValues DeclValues() const;
+  TSection3 R3Values() const;
+  bool CheckDeclaration();
+
+  // Section 1.
+  void Section1Add();
+  void Section1Edit();
+  void Section1Delete();
+  void BitBtnR1CalcClick();
+  // Section 3 and the deduction.
+  void FeatureApply();
+  void Button010Click();
+  void Button040Click();
+  void BitBtnR3CalcClick();
+  void ButtonKktClick();
+  void KktAdd();
+  void KktEdit();
+  void KktDelete();
+  void BitBtnKKTrtfClick();
+  // Bottom bar.
+  void BitBtnFileClick();
+  void BitBtnPeriodClick();
+  // The load-time recalculation of a converted declaration: pages, Section 3, Section 1.
+  void RecalculateAll();
+
+  std::string Year() const;
+  std::string Period() const;
+  std::string K1Of(const std::string &Year) const;
+
+  kit::THost &Host;
+  const TD060Edition &Edition;
+  const std::string FileGuid;
+  QTabWidget *PageControl1;
+  std::unique_ptr<fns::TTaxSender> Sender;
+  std::unique_ptr<TLxMaster> MasterR1, MasterKKT;
+  std::unique_ptr<TRowStore> R1, Kkt;
+  std::unique_ptr<TSection2List> R2;
+  QComboBox *ComboBoxR3s005k3;
+  QLineEdit *EditR3s010k3, *EditR3s020k3, *EditR3s030k3, *EditR3KKT1k3, *EditR3KKT2k3,
+      *EditR3KKT3k3, *EditR3s040k3;
+  QPushButton *ButtonR3s010k2, *ButtonR3s040k2, *ButtonR3KKTk2, *BitBtnR3Calc, *BitBtnR1Calc,
+      *BitBtnR2Calc, *BitBtnKKTrtf;
+  QPlainTextEdit *MemoR3;
+  QPushButton *BitBtnFile, *BitBtnPeriod;
+
+private:
+  void ExecuteValuesPut();
+  void Section1Put(const std::vector<TSection1Line> &Lines);
+  std::string KktTotal() const;
+  TD060Use &Use;
+  TDocValues &Values;
+};
+
+} // namespace envd

@@ -1,0 +1,24 @@
+#include "forms/envd/common/D060Values.h"
+
+namespace envd {
+
+const std::vector<std::pair<const char *, const char *>> Section3Keys = {
+    {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"},   {"П3_Рб", "EditR3s020k3"},
+    {"П3_ИП", "EditR3s030k3"},     {"П3_ККТ1", "EditR3KKT1k3"}, {"П3_ККТ2", "EditR3KKT2k3"},
+    {"П3_ККТ3", "EditR3KKT3k3"},   {"П3_У", "EditR3s040k3"},
+};
+
+TRowKeys Section1Keys() { return {{"П1_020"}, {"П1_030"}}; }
+
+TRowKeys KktKeys() {
+  return {{"ПККТ_М"}, {"ПККТ_А"}, {"ПККТ_Нз"}, {"ПККТ_Нр"}, {"ПККТ_Др"}, {"ПККТ_У"}};
+}
+
+TRowKeys PageRowKeys() {
+  TRowKeys keys;
+  for (const char *k : PageKeys)
+    keys.push_back({k});
+  return keys;
+}
+
+} // namespace envd

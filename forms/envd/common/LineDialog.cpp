@@ -1,0 +1,51 @@
+#include "forms/envd/common/LineDialog.h"
+
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace envd {
+
+QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::string &Caption,
+                             std::function<bool()> Save) {
+  Dialog->setObjectName(QString::fromLatin1(Name));
+  Dialog->setWindowTitle(CpToQt(Caption));
+  auto *layout = new QVBoxLayout(Dialog);
+  auto *grid = new QGridLayout;
+  layout->addLayout(grid);
+  const char *heads[] = {"Показатели", "Код строки", "Значения показателей"};
+  for (int c = 0; c < 3; ++c)
+    grid->addWidget(new QLabel(CpToQt(heads[c]), Dialog), 0, c);
+  layout->addWidget(LxSaveCancelPanel(Dialog, std::move(Save)));
+  return grid;
+}
+
+std::string ComboText(const QComboBox *Combo) { return StrTrim(QtToCp(Combo->currentText())); }
+
+void ComboTextSet(QComboBox *Combo, const std::string &Text) { Combo->setEditText(CpToQt(Text)); }
+
+TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int ValueType,
+                          TLxTotalMode Total) {
+  return {.WidthKind = TLxWidthKind::Weight,
+          .Width = Weight,
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ValueType = ValueType,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = Total,
+          .TotalAlign = Align,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = Align};
+}
+
+bool RowDeleteAsked() {
+  return MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") == mrOK;
+}
+
+} // namespace envd

@@ -1,0 +1,32 @@
+#pragma once
+// What the family's line dialogs and lists share: the dialog's frame with its header row
+// "Показатели" / "Код строки" / "Значения показателей", the typed text of an editable combo
+// box (the OKTMO fields), a list column, and the question before a row is deleted.
+#include "framework/ui/LxColLi.h"
+
+#include <functional>
+
+#include <string>
+
+class QComboBox;
+class QDialog;
+class QGridLayout;
+
+namespace envd {
+
+// The dialog's name and caption, its layout and the grid of its lines under the header row;
+// the "Сохранить" / "Отменить" panel follows the grid, the first running Save.
+QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::string &Caption,
+                             std::function<bool()> Save);
+
+std::string ComboText(const QComboBox *Combo);
+void ComboTextSet(QComboBox *Combo, const std::string &Text);
+
+// A sortable column of a list, centred header, the total of its kind under it.
+TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int ValueType,
+                          TLxTotalMode Total = TLxTotalMode::None);
+
+// "Удалить запись?" answered "Удалить".
+bool RowDeleteAsked();
+
+} // namespace envd

@@ -1,0 +1,35 @@
+#pragma once
+// Section 3 of the declaration: line 040, the tax payable for the quarter, from the tax of
+// all pages (line 010) less the insurance contributions (lines 020 and 030) and, for an
+// entrepreneur, the cash-register deduction; and the part of the deduction used now. The
+// values are the tab's texts; a disabled field counts as "0".
+#include <string>
+
+namespace envd {
+
+struct TSection3 {
+  std::string Feature = {}; // line 005: "1", "2" or empty
+  bool Person = false;      // taxpayer type "2"
+  std::string L010 = {}, L020 = {}, L030 = {}, L040 = {};
+  bool L020On = false, L030On = false;
+  std::string KktTotal = {}, KktBefore = {}, KktNow = {};
+  // Lines 020 and 030 as the formulas take them.
+  std::string L020Used() const { return L020On ? L020 : "0"; }
+  std::string L030Used() const { return L030On ? L030 : "0"; }
+};
+
+// Half of line 010 in whole roubles.
+std::string Half010(const TSection3 &S);
+// The tax before the deduction: feature 1 010 - (020 + 030) but at least half of 010;
+// feature 2 010 - 030, "0" when not above 0; no feature: empty.
+std::string TaxBeforeDeduction(const TSection3 &S);
+// Line 040 by the "040" button; false (and no change) without a feature.
+bool Line040Compute(const TSection3 &S, std::string &L040);
+// The deduction used now by the "ККТ" button: the tax before the deduction capped at what
+// is left of the total. Normalises the total (from the register list's total) and the
+// amount used before.
+void KktCompute(TSection3 &S, const std::string &ListTotal);
+// The line 005 rule: which of lines 020 and 030 are open for the feature and the type.
+void FeatureRule(TSection3 &S);
+
+} // namespace envd

@@ -1,0 +1,61 @@
+#include "forms/envd/common/Small.h"
+#include "forms/envd/common/LineDialog.h"
+
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace envd {
+
+TFormSmall::TFormSmall(QWidget *Owner) : TLxFormMain(Owner) {
+  QGridLayout *grid = LineDialogFrame(this, "FormSmall", "Раздел 1", [this] { return Validate(); });
+  grid->addWidget(new QLabel(CpToQt("Код ОКТМО"), this), 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("020"), this), 1, 1);
+  ComboBoxR1s020k3 = new QComboBox(this);
+  ComboBoxR1s020k3->setObjectName(QStringLiteral("ComboBoxR1s020k3"));
+  ComboBoxR1s020k3->setEditable(true);
+  grid->addWidget(ComboBoxR1s020k3, 1, 2);
+  grid->addWidget(new QLabel(CpToQt("Сумма"), this), 2, 0);
+  grid->addWidget(new QLabel(QStringLiteral("030"), this), 2, 1);
+  EditR1s030k3 = new QLineEdit(this);
+  EditR1s030k3->setObjectName(QStringLiteral("EditR1s030k3"));
+  grid->addWidget(EditR1s030k3, 2, 2);
+}
+
+void TFormSmall::LineSet(const TSection1Line &L) {
+  ComboTextSet(ComboBoxR1s020k3, L.Oktmo);
+  TextSet(EditR1s030k3, L.Sum);
+}
+
+TSection1Line TFormSmall::Line() const {
+  return {ComboText(ComboBoxR1s020k3), TextTrimmedOf(EditR1s030k3)};
+}
+
+bool TFormSmall::Execute() { return UiModalShow(this) == mrOK; }
+
+bool TFormSmall::Validate() {
+  const std::string oktmo = ComboText(ComboBoxR1s020k3);
+  if (oktmo.empty()) {
+    MsgOKTextLast("Внимание!", "Вернуться", "\rНе указан \"Код ОКТМО\"\r");
+    ComboBoxR1s020k3->setFocus();
+    return false;
+  }
+  if (oktmo.size() != 8 && oktmo.size() != 11 &&
+      MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так",
+                          "\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" +
+                              oktmo + "\"!\r") == mrOK) {
+    ComboBoxR1s020k3->setFocus();
+    return false;
+  }
+  return true;
+}
+
+} // namespace envd

@@ -1,0 +1,222 @@
+// The declaration's XML file of format 5.07: its name, its element tree byte for byte against
+// golden files written from the format, xmllint on them, and the barcode hand-off.
+#include "forms/envd/common/D060File.h"
+#include "forms/common/Stamps.h"
+#include "framework/output/HeadVar.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace envd {
+namespace {
+
+const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+
+const TD060Edition Edition = {.Module = "ImputedDecl17a",
+                              .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
+                              .Format = "5.07",
+                              .Knd = "1152016"};
+
+TPage PageOf(const std::string &Code, const std::string &Oktmo, const std::string &Tax) {
+  TPage p;
+  p[pvCode] = Code;
+  p[pvOktmo] = Oktmo;
+  p[pvBaseYield] = "7500";
+  p[pvK1] = "1.868";
+  p[pvK2] = "1";
+  for (int m = 0; m < 3; ++m) {
+    p[size_t(pvInd1 + m)] = "1";
+    p[size_t(pvDays1 + m)] = m == 1 ? "31" : "30";
+    p[size_t(pvLen1 + m)] = m == 1 ? "31" : "30";
+    p[size_t(pvBase1 + m)] = "14010";
+  }
+  p[pvBase] = "42030";
+  p[pvRate] = "15.0";
+  p[pvTax] = Tax;
+  p[pvAddress + 3] = "77";
+  return p;
+}
+
+// An entrepreneur in the second quarter of 2018: two pages in one OKTMO, one in another, one
+// page with a month worked in part, a district with its abbreviation, a deduction.
+TDeclValues Entrepreneur() {
+  TDeclValues v;
+  fns::TTaxSenderValues &s = v.Sender;
+  s.OfficeK = "7702";
+  s.OfficeA = "7702";
+  s.Type = "2";
+  s.Name0 = "Иванов";
+  s.Name1 = "Иван";
+  s.Name2 = "";
+  s.INN = "500100732259";
+  s.OKVED = "47.11";
+  s.Tel = "";
+  s.Signer = "1";
+  v.Date = "05.07.2018";
+  v.Period = "22";
+  v.Year = "2018";
+  v.Num = "0";
+  v.Place = "320";
+  TPage a = PageOf("01", "45382000", "6305");
+  a[pvAddress + 2] = "101000";
+  a[pvAddress + 7] = "Зеленоградский";
+  a[pvAddress + 8] = "ао";
+  a[pvAddress + 16] = "Тверская";
+  a[pvAddress + 17] = "ул";
+  a[pvAddress + 18] = "7а";
+  a[pvAddress + 20] = "12";
+  TPage b = PageOf("08", "46000000", "6305");
+  b[pvAddress + 10] = "Химки";
+  b[pvAddress + 11] = "г";
+  b[pvAddress + 19] = "2";
+  b[pvDays2] = "20";
+  b[pvBase2] = "9039";
+  b[pvInd3] = "0";
+  b[pvBase3] = "0";
+  b[pvBase] = "23049";
+  b[pvTax] = "3457";
+  TPage c = PageOf("01", "45382000", "6305");
+  v.Pages = {a, b, c};
+  v.Section1 = {{"45382000", "10000"}, {"46000000", "2767"}};
+  v.R3 = {.Feature = "1",
+          .Person = true,
+          .L010 = "16067",
+          .L020 = "1000",
+          .L030 = "500",
+          .L040 = "12767",
+          .KktTotal = "18000",
+          .KktBefore = "0",
+          .KktNow = "300"};
+  return v;
+}
+
+// An organisation in reorganisation, signed by a representative whose numbers name the file;
+// a Section 1 line without pages.
+TDeclValues Organisation() {
+  TDeclValues v;
+  fns::TTaxSenderValues &s = v.Sender;
+  s.OfficeK = "7702";
+  s.OfficeA = "";
+  s.Type = "1";
+  s.NameUL = "ООО \"Ромашка & Сын\"";
+  s.INN = "7701234560";
+  s.KPP = "770135001";
+  s.OKVED = "56.10";
+  s.Tel = "495-1234567";
+  s.ReorgCode = "1";
+  s.ReorgINN = "7701234560";
+  s.ReorgKPP = "770101001";
+  s.Signer = "2";
+  s.SignerName0 = "Петров";
+  s.SignerName1 = "Петр";
+  s.SignerName2 = "Петрович";
+  s.AgentDoc = "Доверенность № 5";
+  s.AgentType = "1";
+  s.AgentUL = "ООО <Агент>";
+  s.AgentInName = true;
+  s.AgentINN = "5005005001";
+  s.AgentKPP = "500501001";
+  v.Date = "20.04.2017";
+  v.Period = "21";
+  v.Year = "2017";
+  v.Num = "1";
+  v.Place = "215";
+  v.Pages = {PageOf("11", "45382000", "6305")};
+  v.Section1 = {{"45382000", "3153"}, {"45000000", ""}};
+  v.R3 = {.Feature = "2", .L010 = "6305", .L020 = "", .L030 = "0", .L040 = "3153"};
+  return v;
+}
+
+class D060FileTest : public testing::Test {
+protected:
+  D060FileTest() {
+    LxMsgInstall();
+    OsFolderCreate(Doc);
+    OsFolderCreate(App);
+    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20180415"); });
+    Globals.PathJobSet(Doc);
+    Globals.PathApplication = App;
+    Globals.PathShabl = Tmp / "Шаблоны/";
+    FileBytesWrite(App + "TolmTDP", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> "
+                                    "\"$(dirname \"$0\")/started\"\n");
+    ::chmod(OsNativePath(App + "TolmTDP").c_str(), 0755);
+  }
+  ~D060FileTest() override { StampSourcesFix({}, {}); }
+
+  std::string Written(const TDeclValues &Values) {
+    TFormD060File w(
+        nullptr, Edition, [&] { return Values; }, Guid, Globals);
+    w.FileBuild();
+    w.SaveDialogInit();
+    EXPECT_TRUE(w.FileSaveQuiet());
+    return w.FileId;
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/envd/common/tests/data/" + Name);
+  }
+  static bool XmlValid(const std::string &File) {
+    std::string out;
+    return ToolRun({"xmllint", "--noout", File}, out) == 0;
+  }
+
+  TTempFolder Tmp;
+  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
+  THeadVarDecl Globals;
+};
+
+TEST_F(D060FileTest, Entrepreneur) {
+  const std::string id = Written(Entrepreneur());
+  EXPECT_EQ(id, std::string("NO_ENVD_7702_7702_500100732259_20180705_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("entrepreneur.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+TEST_F(D060FileTest, OrganisationByItsRepresentative) {
+  const std::string id = Written(Organisation());
+  EXPECT_EQ(id, std::string("NO_ENVD_0000_7702_5005005001500501001_20170420_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+TEST_F(D060FileTest, NamesOfTheFile) {
+  TDeclValues v = Organisation();
+  v.Sender.AgentInName = false;
+  v.Date = "31.02.2017";
+  // The taxpayer's numbers, and today for a date that is none.
+  EXPECT_EQ(D060FileIdOf(v, "{" + std::string(Guid) + "}").Id,
+            std::string("NO_ENVD_0000_7702_7701234560770135001_20180415_") + Guid);
+  v = Entrepreneur();
+  v.Sender.INN = "50010073225";
+  EXPECT_EQ(D060FileIdOf(v, Guid).Id,
+            std::string("NO_ENVD_7702_7702_500100732250_20180705_") + Guid);
+}
+
+// "/S:", "/N:" with its empty pair of quotes and "/F:", in that order, for a written file only.
+TEST_F(D060FileTest, BarcodeHandOff) {
+  const TDeclValues values = Entrepreneur();
+  TFormD060File w(
+      nullptr, Edition, [&] { return values; }, Guid, Globals);
+  w.FileBuild();
+  w.BitBtnFNTaxDocClick();
+  const std::string file = Doc + w.FileId + ".xml";
+  EXPECT_EQ(FileBytes(file), Golden("entrepreneur.xml"));
+  EXPECT_EQ(FileBytes(App + "started"),
+            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString());
+  EXPECT_TRUE(w.BitBtnFNTaxDoc->isEnabled());
+  OsFileDelete(file);
+  OsFolderCreate(file);
+  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
+  w.BitBtnFNTaxDocClick();
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(FileBytes(App + "started"),
+            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString());
+}
+
+} // namespace
+} // namespace envd

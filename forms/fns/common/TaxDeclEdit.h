@@ -1,0 +1,71 @@
+#pragma once
+// The edit cycle of a tax declaration window. The window is shown modally with the
+// organisation counted on its card; "Сохранить" runs the declaration's check, then stores the
+// window's values into the record and writes it while the window is still open: only a
+// written declaration closes, and a failed write keeps the window with the user's values.
+// Closing with changes that were not saved asks first. The changed mark is set by every
+// change the user makes (not while the window itself puts values in, the loading mark) and
+// cleared by a save; the edition's activation actions run once, when the window is first
+// shown, never again when a dialog it opened closes.
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace kit {
+class TOrgChoice;
+}
+
+namespace fns {
+
+class TTaxDeclEdit : public TLxFormMain {
+public:
+  explicit TTaxDeclEdit(QWidget *Owner = nullptr);
+
+  // The declaration's check; true when it may be saved.
+  std::function<bool()> OnCheck;
+  // Stores the window into the record and writes it; true when written.
+  std::function<bool()> OnSave;
+  // The edition's actions at the first activation (the changed mark is cleared after them).
+  std::function<void()> OnFirstActivate;
+
+  // Shows the window modally, the organisation's card counted meanwhile; true when the
+  // declaration was written.
+  bool EditRun(kit::TOrgChoice &Firm);
+  // "Сохранить": focus on Save (so that an edit in progress ends), the check, the write.
+  void SaveClick();
+  // "Отменить".
+  void CancelClick();
+
+  bool Modified = false;
+  int LoadingDepth = 0;
+  void LoadingBegin() { ++LoadingDepth; }
+  void LoadingEnd() {
+    if (LoadingDepth > 0)
+      --LoadingDepth;
+  }
+  bool Loading() const { return LoadingDepth > 0; }
+  // A change by the user.
+  void ModifiedSet() {
+    if (LoadingDepth == 0)
+      Modified = true;
+  }
+  // A change the window makes in the user's name (a command that computed a value).
+  void ModifiedForce() { Modified = true; }
+
+  // The bottom buttons the cycle uses; the edition creates them.
+  QPushButton *BitBtnOK = nullptr;
+  QPushButton *BitBtnCancel = nullptr;
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  void done(int Result) override;
+  void reject() override;
+
+private:
+  bool FActivated = false;
+  bool FSaved = false;
+};
+
+} // namespace fns
