@@ -158,36 +158,14 @@ TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &V, const std::
 TFormD060File::TFormD060File(QWidget *Owner, const TD060Edition &Edition,
                              std::function<TDeclValues()> Values, std::string Guid,
                              const THeadVar &Globals)
-    : TFormEFFile(Owner), Edition(Edition), Values(std::move(Values)), Guid(std::move(Guid)),
-      Globals(Globals) {
-  MemoFile->setReadOnly(true);
-  BitBtnFNTaxDoc->show();
-  BitBtnFNTaxDoc->setEnabled(true);
-}
+    : TTaxFileWindow(Owner, Globals, std::string()), Edition(Edition), Values(std::move(Values)),
+      Guid(std::move(Guid)) {}
 
-void TFormD060File::SaveDialogInit() {
-  TFormEFFile::SaveDialogInit();
-  SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
-  SaveDialog1.InitialDir = Globals.PathJob;
-  SaveDialog1.FileName = FileId + ".xml";
-}
-
-void TFormD060File::ProgressReset() {
-  TFormEFFile::ProgressReset();
-  GaugeProgress->setMaximum(7);
-}
-
-void TFormD060File::FileBuild() {
-  LabelProgress->setText(CpToQt("Общие сведения служебной части"));
+std::string TFormD060File::FileWrite() {
   const TDeclValues values = Values();
-  FileId = D060FileIdOf(values, Guid).Id;
-  XmlFileWrite(*this, {XmlDeclSpaced}, D060Table, D060Data(Edition, values, FileId));
-  GaugeProgress->setValue(GaugeProgress->value() + 1);
-  QCoreApplication::processEvents();
-}
-
-void TFormD060File::BitBtnFNTaxDocClick() {
-  BarcodePrint(*this, {Globals.PathApplication, Globals.PathShabl, TaxOfficeName});
+  const std::string id = D060FileIdOf(values, Guid).Id;
+  XmlFileWrite(*this, {XmlDeclSpaced}, D060Table, D060Data(Edition, values, id));
+  return id;
 }
 
 } // namespace envd

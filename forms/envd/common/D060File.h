@@ -5,6 +5,7 @@
 // the address and the computation, and Section 3.
 #include "forms/envd/common/D060Edition.h"
 #include "forms/envd/common/D060Values.h"
+#include "forms/fns/common/TaxFileWindow.h"
 #include "framework/output/EFFile.h"
 
 #include <functional>
@@ -21,26 +22,20 @@ TFileId D060FileIdOf(const TDeclValues &Values, const std::string &Guid);
 TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &Values,
                   const std::string &FileId);
 
-class TFormD060File : public TFormEFFile {
+// The declaration's file window; its barcode hand-off names no tax office ("/N:" empty).
+class TFormD060File : public fns::TTaxFileWindow {
 public:
   // Values reads the declaration window as it stands; Guid is the window's file GUID.
   TFormD060File(QWidget *Owner, const TD060Edition &Edition, std::function<TDeclValues()> Values,
                 std::string Guid, const THeadVar &Globals);
 
-  void BitBtnFNTaxDocClick() override;
-  void SaveDialogInit() override;
-  void ProgressReset() override;
-  void FileBuild() override;
-
-  std::string FileId;
-  // The "/N:" of the barcode hand-off; this declaration never names a tax office.
-  std::string TaxOfficeName;
+protected:
+  std::string FileWrite() override;
 
 private:
   const TD060Edition &Edition;
   std::function<TDeclValues()> Values;
   std::string Guid;
-  const THeadVar &Globals;
 };
 
 } // namespace envd

@@ -610,7 +610,6 @@ void TFormD060::BitBtnFileClick() {
   {
     TFormD060File file(
         this, Edition, [this] { return DeclValues(); }, FileGuid, Host.Globals());
-    file.TaxOfficeName.clear();
     file.ModalShow();
   }
   BitBtnFile->setEnabled(true);

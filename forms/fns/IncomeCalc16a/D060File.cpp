@@ -98,36 +98,14 @@ TXmlData D060Data(const TCalcValues &V, const std::string &FileId) {
 
 TFormD060File::TFormD060File(QWidget *Owner, std::function<TCalcValues()> Values, std::string Guid,
                              const THeadVar &Globals)
-    : TFormEFFile(Owner), Values(std::move(Values)), Guid(std::move(Guid)), Globals(Globals) {
-  MemoFile->setReadOnly(true);
-  BitBtnFNTaxDoc->show();
-  BitBtnFNTaxDoc->setEnabled(true);
-}
+    : TTaxFileWindow(Owner, Globals, std::nullopt), Values(std::move(Values)),
+      Guid(std::move(Guid)) {}
 
-void TFormD060File::SaveDialogInit() {
-  TFormEFFile::SaveDialogInit();
-  SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
-  SaveDialog1.InitialDir = Globals.PathJob;
-  SaveDialog1.FileName = FileId + ".xml";
-}
-
-void TFormD060File::ProgressReset() {
-  TFormEFFile::ProgressReset();
-  GaugeProgress->setMaximum(7);
-}
-
-void TFormD060File::FileBuild() {
-  LabelProgress->setText(CpToQt("Общие сведения служебной части"));
+std::string TFormD060File::FileWrite() {
   const TCalcValues values = Values();
-  FileId = D060FileIdOf(values, Guid).Id;
-  XmlFileWrite(*this, {XmlDeclBlankBefore}, D060Table, D060Data(values, FileId));
-  GaugeProgress->setValue(GaugeProgress->value() + 1);
-  QCoreApplication::processEvents();
-}
-
-void TFormD060File::BitBtnFNTaxDocClick() {
-  // This form passes no tax office name.
-  BarcodePrint(*this, {Globals.PathApplication, Globals.PathShabl, std::nullopt});
+  const std::string id = D060FileIdOf(values, Guid).Id;
+  XmlFileWrite(*this, {XmlDeclBlankBefore}, D060Table, D060Data(values, id));
+  return id;
 }
 
 } // namespace incomecalc16a

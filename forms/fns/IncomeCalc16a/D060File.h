@@ -2,6 +2,7 @@
 // The 6-NDFL XML file of format 5.01 in windows-1251, attributes on the tag's line, and its
 // barcode print through TolmTDP.
 #include "forms/fns/IncomeCalc16a/Calc.h"
+#include "forms/fns/common/TaxFileWindow.h"
 #include "framework/output/EFFile.h"
 
 #include <functional>
@@ -18,23 +19,19 @@ extern const TXmlTable D060Table;
 TFileId D060FileIdOf(const TCalcValues &Values, const std::string &Guid);
 TXmlData D060Data(const TCalcValues &Values, const std::string &FileId);
 
-class TFormD060File : public TFormEFFile {
+// The 6-NDFL file window; this form passes no tax office name to the barcode hand-off.
+class TFormD060File : public fns::TTaxFileWindow {
 public:
   // Values reads the calculation window as it stands; Guid is the window's file GUID.
   TFormD060File(QWidget *Owner, std::function<TCalcValues()> Values, std::string Guid,
                 const THeadVar &Globals);
 
-  void BitBtnFNTaxDocClick() override;
-  void SaveDialogInit() override;
-  void ProgressReset() override;
-  void FileBuild() override;
-
-  std::string FileId;
+protected:
+  std::string FileWrite() override;
 
 private:
   std::function<TCalcValues()> Values;
   std::string Guid;
-  const THeadVar &Globals;
 };
 
 } // namespace incomecalc16a
