@@ -129,3 +129,17 @@ void TLxMaster::KeyDownCall(int &Key, Qt::KeyboardModifiers Shift) {
     break;
   }
 }
+
+void MasterKeysBind(TLxMaster &Master) {
+  Master.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
+    if (Shift != Qt::NoModifier)
+      return 0;
+    const int action = Key == Qt::Key_Insert   ? 1
+                       : Key == Qt::Key_Space  ? 2
+                       : Key == Qt::Key_Delete ? 3
+                                               : 0;
+    if (action != 0)
+      Key = 0;
+    return action;
+  };
+}

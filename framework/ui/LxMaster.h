@@ -50,3 +50,7 @@ public:
   void CellTextCall(int Col, int Row, std::string &Text);
   void KeyDownCall(int &Key, Qt::KeyboardModifiers Shift);
 };
+
+// The usual keys of a master list: Insert adds, Space edits, Delete deletes, each pressed
+// without Shift, Ctrl or Alt and consumed.
+void MasterKeysBind(TLxMaster &Master);

@@ -84,7 +84,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const std::string &ReportYe
   m.OnAdd = [this](TLxMaster *) { PeriodAdd(); };
   m.OnEdit = [this](TLxMaster *) { PeriodEdit(); };
   m.OnDelete = [this](TLxMaster *) { PeriodDelete(); };
-  pfrrecords::MasterKeysBind(m);
+  MasterKeysBind(m);
   m.ColLi->OnSelectionChange = [this](TLxColLi *) { ButtonsUpdate(); };
   ButtonsUpdate();
 }

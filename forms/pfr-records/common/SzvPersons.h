@@ -65,9 +65,6 @@ extern const TPersonRules PersonRules2016;
 // Whether the values break the rule.
 bool PersonRuleBroken(const TPersonRule &Rule, const TPerson &Person);
 
-// The keys of the family's master lists: Insert adds, Space edits, Delete deletes, each
-// pressed without Shift, Ctrl or Alt and consumed.
-void MasterKeysBind(TLxMaster &Master);
 // Adding is always offered; editing and deleting while a row is selected.
 void MasterButtonsUpdate(TLxMaster &Master);
 

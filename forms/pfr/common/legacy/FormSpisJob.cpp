@@ -501,17 +501,7 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   Periods->OnAdd = [this](TLxMaster *) { PeriodAdd(); };
   Periods->OnEdit = [this](TLxMaster *) { PeriodEdit(); };
   Periods->OnDelete = [this](TLxMaster *) { PeriodDelete(); };
-  Periods->OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
-    if (Shift != Qt::NoModifier)
-      return 0;
-    const int action = Key == Qt::Key_Insert   ? 1
-                       : Key == Qt::Key_Space  ? 2
-                       : Key == Qt::Key_Delete ? 3
-                                               : 0;
-    if (action != 0)
-      Key = 0;
-    return action;
-  };
+  MasterKeysBind(*Periods);
   auto buttonsUpdate = [this] {
     const bool selected = Periods->ColLi->RowSelected() >= 0;
     Periods->BitBtnEdit->setEnabled(selected);
