@@ -1,10 +1,12 @@
 #include "forms/pfr/common/legacy/KardView.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 
+#include <QCheckBox>
 #include <algorithm>
 #include <span>
 
@@ -23,7 +25,7 @@ void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &R
 
 TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
     : TLxBVisIt(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
-      KardJob(std::make_unique<TLxBVisItJobIt>()) {
+      KardJob(std::make_unique<TKardJob>(Edition)) {
   KardJob->Use = Use.get();
   KardJob->VisIt = this;
   Job = KardJob.get();
@@ -184,6 +186,13 @@ void TKardView::ListBoxDblClick() {
 }
 
 bool TKardView::ChooseAllowed(int32_t Kind) { return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode; }
+
+void TKardView::EditFormCreate(int32_t, TLxForm *&EditForm) {
+  auto *form = new TFormKardJob(Edition);
+  form->Use = Use.get();
+  form->CheckBoxEn->setEnabled(SpecMode);
+  EditForm = form;
+}
 
 std::vector<std::string> TKardView::PackNumbers() {
   std::vector<std::string> numbers;

@@ -67,6 +67,8 @@ public:
   void CellImageGet(int Col, int Row, int &Image) override;
   void ListBoxDblClick() override;
   bool ChooseAllowed(int32_t Kind) override;
+  // The pack header editor over the register; "Разрешить исправление" only in special mode.
+  void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 
   // The pack numbers of every row, in row order.
   std::vector<std::string> PackNumbers();

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+class TDllAddrDir08a;
+class TDllRefBooks10a;
+class TDllServicePeriods08a;
+
 namespace pfrlegacy {
 
 class TLegacyEdition {
@@ -26,6 +30,21 @@ public:
   // The data folders of the personnel and funds products; empty when not installed.
   virtual std::string OrdelData() const = 0;
   virtual std::string Vesk10Data() const = 0;
+
+  // What the outside modules are handed: the folders, the log level and the caller's icon.
+  virtual std::string PathApplication() const { return ""; }
+  virtual std::string PathSysDll() const { return ""; }
+  virtual std::string PathARus() const { return ""; }
+  virtual int32_t LogLevel() const { return 0; }
+  virtual std::string IconPng() const { return ""; }
+  // The plug-in's shared wrappers of the outside modules (null: the plug-in has none). The
+  // reference books come loaded or not by the main window; the periods of service are taken
+  // and given back by each window that uses them; the address directory lives as long as
+  // the document.
+  virtual TDllRefBooks10a *RefBooks() { return nullptr; }
+  virtual TDllServicePeriods08a *ServicePeriodsAlarm() { return nullptr; }
+  virtual void ServicePeriodsRetreat() {}
+  virtual TDllAddrDir08a *AddrDir() { return nullptr; }
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
