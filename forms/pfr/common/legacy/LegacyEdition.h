@@ -42,8 +42,10 @@ public:
   // and given back by each window that uses them; the address directory lives as long as
   // the document.
   virtual TDllRefBooks10a *RefBooks() { return nullptr; }
-  virtual TDllServicePeriods08a *ServicePeriodsAlarm() { return nullptr; }
+  virtual void ServicePeriodsAlarm() {}
   virtual void ServicePeriodsRetreat() {}
+  // Null while nobody holds it.
+  virtual TDllServicePeriods08a *ServicePeriods() { return nullptr; }
   virtual TDllAddrDir08a *AddrDir() { return nullptr; }
 
   // The years a legacy pack may report.

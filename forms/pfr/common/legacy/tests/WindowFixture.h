@@ -1,10 +1,12 @@
 #pragma once
 // The windows of the legacy packs under the scripted user: an edition whose outside modules
 // are the built stand-ins (each left out on request), and the text of a message box.
+#include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/DllServicePeriods08a.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace pfrlegacy::test {
 
@@ -34,13 +38,31 @@ public:
   std::string PathSysDll() const override { return SysDll; }
   std::string SysDll = TreeFolder() + "SysDll/";
   TDllRefBooks10a *RefBooks() override { return Books.get(); }
-  TDllServicePeriods08a *ServicePeriodsAlarm() override {
-    ++PeriodsUses;
-    return Periods.get();
-  }
+  void ServicePeriodsAlarm() override { ++PeriodsUses; }
   void ServicePeriodsRetreat() override { --PeriodsUses; }
+  TDllServicePeriods08a *ServicePeriods() override {
+    return PeriodsUses > 0 ? Periods.get() : nullptr;
+  }
   TDllAddrDir08a *AddrDir() override { return Address.get(); }
 };
+
+// Person cards written into the person file of Use, each a list of keys and values.
+using TCardItems = std::vector<std::pair<std::string, std::string>>;
+inline void PersonCardsWrite(TPackUse &Use, const std::vector<TCardItems> &Cards) {
+  ASSERT_TRUE(Use.BaseControl(true, true, true));
+  TLxBase base;
+  base.FileNameSet(Use.FileName());
+  ASSERT_TRUE(base.BaseOpen());
+  int code = 0;
+  for (const TCardItems &card : Cards) {
+    base.ItemsClear();
+    base.FieldSet("К", StrOfInt(++code));
+    for (const auto &[key, value] : card)
+      base.FieldSet(key, value);
+    ASSERT_TRUE(base.Append());
+  }
+  base.BaseClose();
+}
 
 inline TScriptedUser &User() { return TScriptedUser::Get(); }
 

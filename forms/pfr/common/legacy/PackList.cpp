@@ -1,0 +1,494 @@
+#include "forms/pfr/common/legacy/PackList.h"
+
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllServicePeriods08a.h"
+#include "framework/modules/LxModuleLog.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+namespace pfrlegacy {
+
+namespace {
+
+const std::string CR = "\r";
+
+enum TPackImage : int {
+  ImageAsc = 0,
+  ImageDesc = 1,
+  ImageNormal = 2,
+  ImageEdit = 3,
+  ImageBusy = 4
+};
+
+TLxColLiColumn Money(const char *Header, bool Sortable, const char *Sample) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = Sample,
+          .SortMode = Sortable ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
+          .ValueType = vtText,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::DecimalSum,
+          .TotalAlign = TLxAlign::Right,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Right};
+}
+
+TLxColLiColumn Name(const char *Header, const char *Sample, bool SortedAtStart) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = Sample,
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .SortOrder = SortedAtStart ? TLxSortOrder::Ascending : TLxSortOrder::None,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown};
+}
+
+// The money columns 6 to 13 and their cards' keys (the balances computed).
+constexpr const char *SumHeaders[] = {"Долг (Стр.)", "Нач. (Стр.)", "Упл. (Стр.)", "+/- (Стр.)",
+                                      "Долг (Нак.)", "Нач. (Нак.)", "Упл. (Нак.)", "+/- (Нак.)"};
+// The debt, accrued and paid keys of the insurance and the funded part.
+constexpr struct {
+  const char *Debt, *Accrued, *Paid;
+} PartKeys[] = {{"ДСЧ", "ССЧ", "УСЧ"}, {"ДНЧ", "СНЧ", "УНЧ"}};
+constexpr const char *ExtraHeaders[] = {"Донач.(стр.)", "Доупл.(стр.)", "Донач.(нак.)",
+                                        "Доупл.(нак.)"};
+constexpr const char *ExtraKeys[] = {"донС", "доуС", "донН", "доуН"};
+constexpr const char *NovaIncomeHeaders[] = {"Сумма", "До предела", "Сверх предела"};
+constexpr const char *NovaIncomeKeys[] = {"ЧК", "ЧдК", "ЧхК"};
+
+// The list's five pictures: the sort arrows, a normal, an edited and a busy card.
+void PicturesFill(TLxBVisIt &View, QWidget &Window) {
+  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
+                                            QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
+                                            QStyle::SP_MessageBoxWarning};
+  TLxImageList::ImageEntry *chain = nullptr;
+  for (int i = 4; i >= 0; --i)
+    chain = View.Images.ImageAdd(
+        i, new QPixmap(Window.style()->standardIcon(pixmaps[i]).pixmap(16, 16)), true, 0x008080,
+        chain);
+  View.Images.Head.Next = chain;
+}
+
+bool Corrective(const TPackUse &Use) { return Use.PackKind == 1 || Use.PackKind == 2; }
+
+} // namespace
+
+std::string PackLimitText(int32_t Cards) {
+  const std::string limit = StrOfInt(PackCardsMax);
+  return CR + "Документов в пачке: " + StrOfInt(Cards) + CR +
+         "Пачка должна быть разделена на несколько!" + CR +
+         "(Максимальное количество документов в пачке: " + limit + ")" + CR + CR +
+         "Для этого нужно завершить работу с пачкой" + CR + "и нажать кнопку \"по " + limit +
+         "\"." + CR;
+}
+
+TPackListView::TPackListView(QWidget *Panel, TPackUse &Use, bool Nova)
+    : TLxBVisIt(Panel), Use(Use), Nova(Nova), CardJob(std::make_unique<TLxBVisItJobIt>()) {
+  CardJob->Use = &Use;
+  CardJob->VisIt = this;
+  Job = CardJob.get();
+}
+
+TPackListView::~TPackListView() { Job = nullptr; }
+
+void TPackListView::ColumnsDefine() {
+  std::vector<TLxColLiColumn> table = {
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ImageNormal},
+      {.WidthKind = TLxWidthKind::Caption,
+       .Caption = "0000",
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .ValueType = vtInteger,
+       .ImageAsc = ImageAsc,
+       .ImageDesc = ImageDesc,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "N",
+       .HeaderAlign = TLxAlign::Center,
+       .TotalMode = TLxTotalMode::Rows,
+       .TotalAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown,
+       .CellAlign = TLxAlign::Center},
+      Name("Фамилия", "ШШШШШШШШШ", true),
+      Name("Имя", "ШШШШШШШ", true),
+      Name("Отчество", "ШШШШШШШШ", true),
+      Name("СНИЛС", "000-000-000 00", false),
+  };
+  for (const char *h : SumHeaders)
+    table.push_back(Money(h, true, "999999.99"));
+  if (Nova) {
+    for (const char *h : NovaIncomeHeaders)
+      table.push_back(Money(h, false, " 999999.99 "));
+    table.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
+                     .Width = 10,
+                     .Caption = " Трудовой ",
+                     .HeaderText = "Договор",
+                     .HeaderAlign = TLxAlign::Center,
+                     .Storage = TLxStorage::Shown});
+  }
+  if (Corrective(Use))
+    for (const char *h : ExtraHeaders)
+      table.push_back(Money(h, true, "999999.99"));
+  table.push_back({.Width = 10});
+  TextShow("Ожидайте...");
+  UpdateBegin();
+  ColumnsSet(std::span<const TLxColLiColumn>(table));
+  UpdateEnd();
+}
+
+void TPackListView::RecordLoad(TLxBase &Record) {
+  const std::string code = Record.FieldGet("К", "");
+  if (code.empty())
+    return;
+  const auto v = [&](const char *Key) { return Record.FieldGet(Key, ""); };
+  ItemCode.EntryAdd(0, code);
+  CellAdd(0, CardLockLetter(Record, ""));
+  int col = 1;
+  for (const char *key : {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН"})
+    CellAdd(col++, v(key));
+  for (const auto &part : PartKeys) {
+    const std::string debt = v(part.Debt), accrued = v(part.Accrued), paid = v(part.Paid);
+    CellAdd(col++, debt);
+    CellAdd(col++, accrued);
+    CellAdd(col++, paid);
+    CellAdd(col++, NumStrSub(NumStrAdd(debt, accrued), paid));
+  }
+  if (Nova) {
+    for (const char *key : NovaIncomeKeys)
+      CellAdd(col++, v(key));
+    CellAdd(col++, v("ДГВ"));
+  }
+  if (Corrective(Use))
+    for (const char *key : ExtraKeys)
+      CellAdd(col++, v(key));
+  RowAdd();
+}
+
+void TPackListView::CellTextGet(int Col, int, std::string &Text, const std::string &) {
+  if (Col == 0)
+    Text.clear();
+}
+
+void TPackListView::CellImageGet(int Col, int Row, int &Image) {
+  TLxBVisIt::CellImageGet(Col, Row, Image);
+  if (Col != 0)
+    return;
+  std::string lock;
+  CellGet(0, Row, "", lock);
+  Image = lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : ImageNormal;
+}
+
+void TPackListView::ListBoxDblClick() {
+  TLxBVisIt::ListBoxDblClick();
+  CardChoose();
+}
+
+bool TPackListView::ChooseAllowed(int32_t Kind) {
+  return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode;
+}
+
+void TPackListView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
+  if (OnEditFormMake)
+    EditForm = OnEditFormMake();
+  else
+    TLxBVisIt::EditFormCreate(Kind, EditForm);
+}
+
+void TPackListView::Remember(int32_t Kind, const std::string &Code) {
+  if (Form) {
+    Form->Kind = Kind;
+    Form->Code = Code;
+  }
+}
+
+void TPackListView::CardChoose() {
+  int32_t kind = -1;
+  std::string code;
+  ItemChoose(kind, code);
+  Remember(kind, code);
+}
+
+void TPackListView::CardAdd() {
+  std::string code;
+  int32_t error = 0;
+  if (ItemAddForm(0, code, error))
+    Remember(0, code);
+}
+
+void TPackListView::CardEdit() {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  LogWrite(10, "CardEdit...");
+  ItemEdit(kind, code, error);
+  LogWrite(10, "CardEdit Done");
+  Remember(kind, code);
+}
+
+void TPackListView::CardDelete() {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  ItemDelete(kind, code, error);
+  Remember(kind, code);
+}
+
+void TPackListView::CardUnlock() {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  ItemUnlock(kind, code, error);
+  Remember(kind, code);
+}
+
+TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
+    : Edition(Edition), Use(Use) {
+  setMinimumSize(600, 460);
+  Edition.ServicePeriodsAlarm();
+  BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
+  BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
+  BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
+  BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
+  BitBtnImport = EditButtonAdd("BitBtnImport", "Импорт", 124);
+  BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "");
+  if (Nova) {
+    BitBtnAdv->setObjectName(QStringLiteral("BitBtnADV65"));
+    BitBtnAdv->setText(CpToQt("Работа с АДВ-6-&5"));
+  }
+  BitBtnAdv->setFixedSize(140, 25);
+  BitBtnAdv->setEnabled(false);
+  LabelProgress = new QLabel(PanelResult);
+  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  ResultLayout->insertWidget(0, BitBtnAdv);
+  ResultLayout->insertWidget(1, LabelProgress);
+  BitBtnCancel->setText(CpToQt("Выход"));
+  connect(BitBtnImport, &QPushButton::clicked, this, [this] {
+    if (OnImport)
+      CommandRun([this] { OnImport(*this); });
+  });
+
+  const struct {
+    TLxListCommand &Command;
+    const char *Name, *Caption;
+    QPushButton *Button;
+    std::function<void()> Run;
+  } commands[] = {
+      {CmdAdd, "MenuEditAdd", "Добавить", BitBtnAdd, [this] { View->CardAdd(); }},
+      {CmdEdit, "MenuEditEdit", "Исправить", BitBtnEdit, [this] { View->CardEdit(); }},
+      {CmdDel, "MenuEditDel", "Удалить", BitBtnDel, [this] { View->CardDelete(); }},
+      {CmdUnlock, "MenuEditUnlock", "Разблокировать", BitBtnUnlock, [this] { View->CardUnlock(); }},
+  };
+  for (const auto &c : commands)
+    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
+  CmdCancel.Menu->setText(CpToQt("Выход"));
+  CmdCancel.Popup->setText(CpToQt("Выход"));
+  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
+  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
+  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
+  ActionsAdd(MenuFile, {CmdOK.Menu, CmdCancel.Menu});
+  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
+  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
+                         CmdDel.Popup, CmdUnlock.Popup});
+  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
+                       CmdUnlock.Tool});
+
+  View = Nova ? static_cast<TPackListView *>(new TNovaView(PanelMain, Use))
+              : static_cast<TPackListView *>(new TSpisView(PanelMain, Use));
+  PicturesFill(*View, *this);
+  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (CloseRequested && isVisible())
+      done(mrCancel);
+  });
+  Timer1->start();
+}
+
+TPackListWindow::~TPackListWindow() {
+  delete ListView;
+  ListView = nullptr;
+  Edition.ServicePeriodsRetreat();
+}
+
+int TPackListWindow::ExecuteEdit(bool ToolBarShown, bool Result, bool Edit) {
+  View->ChooseMode = false;
+  return ExecuteShow(ToolBarShown, Result, Edit);
+}
+
+bool TPackListWindow::ModulesLoad() {
+  LogWrite(1, "Загрузка модулей...");
+  TDllServicePeriods08a *periods = Edition.ServicePeriods();
+  TDllAddrDir08a *address = Edition.AddrDir();
+  const std::string sysDll = Edition.PathSysDll(), app = Edition.PathApplication();
+  const auto prepare = [&](TLxDll *Dll, const char *File) {
+    if (Dll && Dll->Candidates.empty())
+      Dll->CandidatesSysAdd(sysDll, app, File);
+    return Dll && Dll->LoadWarn();
+  };
+  const bool periodsIn = prepare(periods, "ServicePeriods08a.dll");
+  const bool addressIn = periodsIn && prepare(address, "AddrDir08a.dll");
+  if (!periods || !address || !periodsIn || !addressIn) {
+    if (!periods || !address)
+      MsgCancelTextLast("Внимание!", "Отмена",
+                        LxDllMissingText(periods ? "AddrDir08a.dll" : "ServicePeriods08a.dll"));
+    if (periodsIn)
+      periods->Unload();
+    LogWrite(0, "Выгрузка модулей завершена");
+    return false;
+  }
+  TLxModuleLog log;
+  log.LogPath = Edition.PathLog();
+  log.LogLevel = Edition.LogLevel();
+  log.IconPng = Edition.IconPng();
+  periods->CloneParamSet("");
+  log.HandOn(*periods);
+  periods->PathAppSet(app);
+  periods->PathSystemSet(Edition.PathSystem());
+  periods->PathSysDllSet(sysDll);
+  periods->PeriodSet(Use.PeriodBegin);
+  periods->Alarm();
+  address->CloneParamSet("");
+  log.HandOn(*address);
+  address->PathAppSet(app);
+  address->PathSystemSet(Edition.PathSystem());
+  address->PathARusSet(Edition.PathARus());
+  address->PathSysDllSet(sysDll);
+  address->Alarm();
+  LogWrite(0, "Загрузка модулей завершена");
+  FModulesLoaded = true;
+  return true;
+}
+
+void TPackListWindow::ModulesUnload() {
+  if (!FModulesLoaded)
+    return;
+  FModulesLoaded = false;
+  LogWrite(1, "Выгрузка модулей...");
+  TDllServicePeriods08a *periods = Edition.ServicePeriods();
+  TDllAddrDir08a *address = Edition.AddrDir();
+  address->Retreat();
+  address->LogDisable();
+  periods->Retreat();
+  periods->LogDisable();
+  address->Unload();
+  periods->Unload();
+  LogWrite(0, "Выгрузка модулей завершена");
+}
+
+int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+  if (!ModulesLoad())
+    return mrNone;
+  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе...");
+  const int result = ListShow(ToolBarShown, Result, Edit);
+  if (result != mrNone) {
+    const int32_t cards = IntOfStr(Total(1));
+    if (cards > PackCardsMax) {
+      MsgOK("Внимание!", PackLimitText(cards), "Да");
+      LogWrite(0, "- документов в пачке больше, чем " + StrOfInt(PackCardsMax));
+    }
+    LogWrite(0, "Работа с пачкой \"" + PackNumber + "\" завершена");
+  }
+  ModulesUnload();
+  return result;
+}
+
+bool TPackListWindow::ListPrepare() {
+  if (!Use.BaseControl(true, true, true))
+    return false;
+  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе выполнена");
+  LogWrite(1, "Стартовое чтение картотеки...");
+  View->UpdateBegin();
+  View->ListLoad(false, true, true, true);
+  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
+  View->UpdateEnd();
+  Loaded = true;
+  LogWrite(1, "Стартовое чтение картотеки завершено");
+  LogWrite(0, "Работа с пачкой \"" + PackNumber + "\"...");
+  return true;
+}
+
+void TPackListWindow::showEvent(QShowEvent *event) {
+  TLxListWindow::showEvent(event);
+  setWindowState(windowState() | Qt::WindowMaximized);
+  View->ListBox->setFocus();
+  View->SelectionUpdate();
+  View->TimerEnable();
+  // The question waits until the window is on the screen.
+  QTimer::singleShot(0, this, [this] { ShownQuestion(); });
+}
+
+void TPackListWindow::ShownQuestion() {
+  if (DebtQuestion &&
+      MsgOKCancel("Внимание!",
+                  CR + "ВНИМАНИЕ!" + CR + CR + "Сейчас будет произведен расчет задолженности" + CR +
+                      "по пачке " + PackNumber + ": \"" + InfoKind + "\"-\"" + CategoryCode +
+                      "\"." + CR + CR + "Дождитесь завершения, окно будет закрыто автоматически!" +
+                      CR,
+                  "Продолжить", "Отменить") == mrOK)
+    CloseRequested = true;
+  if (SilentRun)
+    CloseRequested = true;
+}
+
+void TPackListWindow::done(int Result) {
+  View->TimerDisable();
+  TLxListWindow::done(Result);
+}
+
+void TPackListWindow::CommandRun(const std::function<void()> &Work) {
+  View->SearchClose();
+  View->TimerDisable();
+  View->FormDisable();
+  struct TFrameEnd {
+    TPackListWindow &W;
+    ~TFrameEnd() {
+      W.View->FormEnable();
+      W.View->TimerEnable();
+      W.View->ChangesCheck();
+      W.ButtonsUpdate(W.View->ListTag);
+    }
+  } end{*this};
+  Work();
+}
+
+void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TLxListWindow::ButtonsRefresh(Kind, FromList);
+  const bool e = isEnabled(), row = e && Kind != KindNone;
+  const auto word = [this](int Form) { return Use.WordFormGet(0, Form); };
+  CommandSet(CmdAdd, e && View->AddAllowed(0), "Добавить " + word(3), false, FromList);
+  CommandSet(CmdEdit, row && View->EditAllowed(Kind), "Исправить " + word(3), true, FromList);
+  CommandSet(CmdDel, row && View->DeleteAllowed(Kind), "Удалить " + word(3), true, FromList);
+  CommandSet(CmdUnlock, row && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(2), true,
+             FromList);
+  CommandSet(CmdOK, row && View->ChooseAllowed(Kind), "Выбрать " + word(3), true, FromList);
+  BitBtnAdv->setEnabled(e && IsIndividualForm);
+  BitBtnImport->setEnabled(e && OnImport != nullptr);
+}
+
+TFormSpis::TFormSpis(TLegacyEdition &Edition, TPackUse &Use)
+    : TPackListWindow(Edition, Use, false) {
+  setObjectName(QStringLiteral("FormSpis"));
+}
+
+TFormNova::TFormNova(TLegacyEdition &Edition, TPackUse &Use) : TPackListWindow(Edition, Use, true) {
+  setObjectName(QStringLiteral("FormNova"));
+}
+
+} // namespace pfrlegacy

@@ -1,0 +1,138 @@
+#pragma once
+// The person list of a legacy pack: the cards of one <pack>Spis.LXB with their sums, the card
+// jobs, and the outside modules the card editors need, loaded for the time the list is shown.
+// TFormSpis/TSpisView show SZV-6-1 and SZV-6-2 packs, TFormNova/TNovaView SZV-6-4 packs: one
+// window and one view over the edition's column table.
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/ui/LxBVisIt.h"
+#include "framework/ui/LxListWindow.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace pfrlegacy {
+
+// The columns the register reads back: the number of cards in column 1, the sums below.
+enum TPackListColumn : int {
+  PackColInsDebt = 6,
+  PackColInsAccrued = 7,
+  PackColInsPaid = 8,
+  PackColFundAccrued = 11,
+  PackColFundPaid = 12,
+  PackColSpisExtra = 14, // донС, доуС, донН, доуН of corrective and cancelling packs
+  PackColNovaIncome = 14, // ЧК, ЧдК, ЧхК
+  PackColNovaContract = 17,
+  PackColNovaExtra = 18,
+};
+
+class TPackListView : public TLxBVisIt {
+public:
+  TPackListView(QWidget *Panel, TPackUse &Use, bool Nova);
+  ~TPackListView() override;
+
+  TPackUse &Use;
+  const bool Nova;
+  std::unique_ptr<TLxBVisItJobIt> CardJob;
+  bool ChooseMode = true;
+  // Makes the card editor of a card; none: the framework's empty form.
+  std::function<TLxForm *()> OnEditFormMake;
+
+  void ColumnsDefine() override;
+  void RecordLoad(TLxBase &Record) override;
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  void CellImageGet(int Col, int Row, int &Image) override;
+  void ListBoxDblClick() override;
+  bool ChooseAllowed(int32_t Kind) override;
+  void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
+
+  // The card operations; each remembers the card in the owning form.
+  void CardChoose();
+  void CardAdd();
+  void CardEdit();
+  void CardDelete();
+  void CardUnlock();
+
+private:
+  void Remember(int32_t Kind, const std::string &Code);
+};
+
+class TSpisView : public TPackListView {
+public:
+  TSpisView(QWidget *Panel, TPackUse &Use) : TPackListView(Panel, Use, false) {}
+};
+class TNovaView : public TPackListView {
+public:
+  TNovaView(QWidget *Panel, TPackUse &Use) : TPackListView(Panel, Use, true) {}
+};
+
+class TPackListWindow : public TLxListWindow {
+  Q_OBJECT
+public:
+  TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova);
+  ~TPackListWindow() override;
+
+  TLegacyEdition &Edition;
+  TPackUse &Use;
+  TPackListView *View;
+  bool CloseRequested = false, DebtQuestion = false, SilentRun = false;
+  bool IsIndividualForm = false, IsDebtPack = false;
+  std::string CategoryCode, InfoKind, PackNumber;
+  // Whether the list read its card file: only then its totals are the pack's.
+  bool Loaded = false;
+
+  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImport, *BitBtnAdv;
+  QLabel *LabelProgress;
+  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
+  QTimer *Timer1;
+  // The import of persons; none: the button stays disabled.
+  std::function<void(TPackListWindow &)> OnImport;
+
+  // Choosing off, then ExecuteShow.
+  int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
+  // Loads the periods-of-service and address modules, shows the list modally when its card
+  // file can be used, reports a pack of more than 200 cards and unloads the modules.
+  int ExecuteShow(bool ToolBar, bool Result, bool Edit);
+  // The bottom header of a column.
+  std::string Total(int Col) const { return View->TotalGet(Col); }
+  // Runs a command in the frame of the window: search closed, timer held, window disabled;
+  // afterwards all undone and the list reloaded when its file changed.
+  void CommandRun(const std::function<void()> &Work);
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void OKRun() override { View->CardChoose(); }
+  bool ListPrepare() override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void done(int Result) override;
+
+private:
+  // The debt question and the silent run, once the window is shown.
+  void ShownQuestion();
+  bool ModulesLoad();
+  void ModulesUnload();
+  bool FModulesLoaded = false;
+};
+
+// The text of the 200-card limit.
+std::string PackLimitText(int32_t Cards);
+
+class TFormSpis : public TPackListWindow {
+  Q_OBJECT
+public:
+  TFormSpis(TLegacyEdition &Edition, TPackUse &Use);
+};
+
+class TFormNova : public TPackListWindow {
+  Q_OBJECT
+public:
+  TFormNova(TLegacyEdition &Edition, TPackUse &Use);
+};
+
+} // namespace pfrlegacy
