@@ -237,6 +237,31 @@ template <class TWork> bool TLxBVisIt::Framed(bool Tick, TWork &&Work) {
   return answer;
 }
 
+bool TLxBVisIt::ItemRemembered(TRowJob RowJob) {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  const bool answer = (this->*RowJob)(kind, code, error);
+  FormRemember(kind, code);
+  return answer;
+}
+
+void TLxBVisIt::FormRemember(int32_t Kind, const std::string &Code) {
+  if (Form) {
+    Form->Kind = Kind;
+    Form->Code = Code;
+  }
+}
+
+void TLxBVisIt::CommandRun(const std::function<void()> &Work) {
+  Framed(false, [&] {
+    Work();
+    return true;
+  });
+  if (Job && Job->Use)
+    Job->Use->StampSeen.Clear();
+  ChangesCheck();
+}
+
 bool TLxBVisIt::Selected(int32_t &Kind, std::string &Code) {
   return ItemCode.EntryGet(RowSelected(), Kind, Code);
 }

@@ -30,23 +30,6 @@ const std::string CR = "\r";
 constexpr int32_t PeriodMonths[] = {3, 6, 9, 12};
 constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
 
-// The register's nine pictures: the sort arrows, a normal, an edited and a busy pack, a debt
-// pack, an initial, a corrective and a cancelling pack.
-void PicturesFill(TLxBVisIt &View, QWidget &Window) {
-  const QStyle::StandardPixmap pixmaps[] = {
-      QStyle::SP_ArrowUp,           QStyle::SP_ArrowDown,
-      QStyle::SP_FileIcon,          QStyle::SP_FileDialogDetailedView,
-      QStyle::SP_MessageBoxWarning, QStyle::SP_DialogDiscardButton,
-      QStyle::SP_DialogYesButton,   QStyle::SP_BrowserReload,
-      QStyle::SP_DialogCancelButton};
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = 8; i >= 0; --i)
-    chain = View.Images.ImageAdd(
-        i, new QPixmap(Window.style()->standardIcon(pixmaps[i]).pixmap(16, 16)), true, 0x008080,
-        chain);
-  View.Images.Head.Next = chain;
-}
-
 // 4 for "СЗВ-6-4", 2 for "СЗВ-6-2", 1 for "СЗВ-6-1", else 0.
 int FormClass(const std::string &Form) {
   return Form == "СЗВ-6-4" ? 4 : Form == "СЗВ-6-2" ? 2 : Form == "СЗВ-6-1" ? 1 : 0;
@@ -55,15 +38,11 @@ int FormClass(const std::string &Form) {
 } // namespace
 
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : TLxListWindow(Owner), Edition(Edition) {
+    : TLegacyListWindow(Owner), Edition(Edition) {
   setObjectName(QStringLiteral("FormKard"));
   setMinimumSize(760, 480);
   resize(760, 480);
 
-  BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
-  BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
-  BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
-  BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
   BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
   BitBtnRest = EditButtonAdd("BitBtnRest", "Корр. / Отм.", 160);
   BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 188);
@@ -73,8 +52,6 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   LabelNumber->setObjectName(QStringLiteral("LabelNumber"));
   LabelNumber->move(4, 244);
 
-  BitBtnOK->setText(CpToQt("Работа с пачкой"));
-  BitBtnCancel->setText(CpToQt("Выход"));
   BitBtnCopy = LxButtonMake(PanelResult, "BitBtnCopy", "Копировать", "");
   BitBtnSplit200 = LxButtonMake(PanelResult, "BitBtnSplit200", "по " + StrOfInt(PackCardsMax),
                                 "Разделить пачку на несколько. Максимальное количество "
@@ -102,38 +79,9 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   period->addWidget(EditYear);
   ListLayout->addWidget(GroupBoxPeriod);
 
-  const struct {
-    TLxListCommand &Command;
-    const char *Name, *Caption, *Popup;
-    QPushButton *Button;
-    std::function<void()> Run;
-  } commands[] = {
-      {CmdAdd, "MenuEditAdd", "Добавить карточку", "Добавить", BitBtnAdd,
-       [this] { View->CardAdd(); }},
-      {CmdEdit, "MenuEditEdit", "Исправить карточку", "Исправить", BitBtnEdit,
-       [this] { View->CardEdit(); }},
-      {CmdDel, "MenuEditDel", "Удалить карточку", "Удалить", BitBtnDel,
-       [this] { View->CardDelete(); }},
-      {CmdUnlock, "MenuEditUnlock", "Разблокировать карточку", "Разблокировать", BitBtnUnlock,
-       [this] { View->CardUnlock(); }},
-  };
-  for (const auto &c : commands) {
-    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
-    c.Command.Popup->setText(CpToQt(c.Popup));
-  }
-  for (QAction *a : {CmdOK.Menu, CmdOK.Popup})
-    a->setText(CpToQt("Работа с пачкой"));
-  for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup})
-    a->setText(CpToQt("Выход"));
-  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
-  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
-  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
-  ActionsAdd(MenuFile, {CmdOK.Menu, CmdCancel.Menu});
-  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
-  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
-                         CmdDel.Popup, CmdUnlock.Popup});
-  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
-                       CmdUnlock.Tool});
+  CardCommandsMake(
+      " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
   MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServSpec = MenuServ->addAction(CpToQt("Разрешить спец. режим"));
   MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
@@ -153,7 +101,10 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
 
   View = new TKardView(PanelMain, Edition);
   View->Images.Clear();
-  PicturesFill(*View, *this);
+  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning,
+                       QStyle::SP_DialogDiscardButton, QStyle::SP_DialogYesButton,
+                       QStyle::SP_BrowserReload, QStyle::SP_DialogCancelButton});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
 }
@@ -179,7 +130,7 @@ bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
 }
 
 void TFormKard::showEvent(QShowEvent *event) {
-  TLxListWindow::showEvent(event);
+  TLegacyListWindow::showEvent(event);
   setWindowState(windowState() | Qt::WindowMaximized);
   View->ListBox->setFocus();
   View->SelectionUpdate();
@@ -188,7 +139,7 @@ void TFormKard::showEvent(QShowEvent *event) {
 
 void TFormKard::done(int Result) {
   View->TimerDisable();
-  TLxListWindow::done(Result);
+  TLegacyListWindow::done(Result);
   View->PackNumberMaxSet();
 }
 
@@ -238,23 +189,6 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
     SpisUseRetreat();
   View->Use->StampSeen.Clear();
   View->ChangesCheck();
-}
-
-void TFormKard::CommandRun(const std::function<void()> &Work) {
-  View->SearchClose();
-  View->TimerDisable();
-  View->FormDisable();
-  struct TFrameEnd {
-    TFormKard &W;
-    ~TFrameEnd() {
-      W.View->FormEnable();
-      W.View->TimerEnable();
-      W.View->Use->StampSeen.Clear();
-      W.View->ChangesCheck();
-      W.ButtonsUpdate(W.View->ListTag);
-    }
-  } end{*this};
-  Work();
 }
 
 void TFormKard::PacksRefresh() {
@@ -358,7 +292,6 @@ void TFormKard::PersonFileCopyRun() {
 }
 
 void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
-  TLxListWindow::ButtonsRefresh(Kind, FromList);
   const bool enabled = isEnabled();
   std::string code;
   SelectedKind(code);
@@ -382,14 +315,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnRest->setEnabled(enabled && View->AddAllowed(0));
   BitBtnOpen->setEnabled(enabled && View->SpecMode);
 
-  const auto word = [this](int Form) { return View->Use->WordFormGet(0, Form); };
-  CommandSet(CmdAdd, enabled && View->AddAllowed(0), "Добавить " + word(3), false, FromList);
-  const bool row = enabled && Kind != KindNone;
-  CommandSet(CmdEdit, row && View->EditAllowed(Kind), "Исправить " + word(3), true, FromList);
-  CommandSet(CmdDel, row && View->DeleteAllowed(Kind), "Удалить " + word(3), true, FromList);
-  CommandSet(CmdUnlock, row && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(2), true,
-             FromList);
-  CommandSet(CmdOK, row && View->ChooseAllowed(Kind), "Работа с " + word(4), true, FromList);
+  CardCommandsRefresh(Kind, FromList, "Работа с ", 4);
 }
 
 } // namespace pfrlegacy

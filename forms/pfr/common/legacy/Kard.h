@@ -5,8 +5,8 @@
 // restore as corrective or cancelling, copy of the person file in the special mode).
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
-#include "framework/ui/LxListWindow.h"
 
 #include <array>
 #include <functional>
@@ -21,22 +21,20 @@ namespace pfrlegacy {
 
 class TPackListWindow;
 
-class TFormKard : public TLxListWindow {
+class TFormKard : public TLegacyListWindow {
   Q_OBJECT
 public:
   explicit TFormKard(TLegacyEdition &Edition, QWidget *Owner = nullptr);
 
   TLegacyEdition &Edition;
   TKardView *View;
-  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnSave, *BitBtnRest,
-      *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
+  QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
   QLabel *LabelAdv, *LabelNumber, *LabelProgress;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod;
   QLineEdit *EditYear;
   QMenu *MenuServ;
   QAction *MenuServSpec, *MenuServRefresh;
-  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
   // What a person list gets before it shows (the card editors and the import); none: the
   // list as it is.
   std::function<void(TPackListWindow &)> OnPackListPrepare;
@@ -73,8 +71,6 @@ protected:
 private:
   // The selected pack as the file operations take it; false for none.
   bool Source(TPackSource &Source);
-  // The frame of a long command; the list read again afterwards.
-  void CommandRun(const std::function<void()> &Work);
 };
 
 } // namespace pfrlegacy

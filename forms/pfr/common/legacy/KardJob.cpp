@@ -445,16 +445,21 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
     pg.ButtonNDist->setFocus();
 }
 
-void TFormKardJob::ButtonKtClick() {
+TDllRefBooks10a *TFormKardJob::BooksAlarm() {
   TDllRefBooks10a *books = Edition.RefBooks();
   if (!books || books->NotLoaded()) {
     if (books)
       books->MissingMessageShow();
     else
-      MsgOK("Внимание!", LxDllMissingText("RefBooks10a.dll"), "Отмена");
-    return;
+      MsgCancelTextLast("Внимание!", "Отмена", LxDllMissingText("RefBooks10a.dll"));
+    return nullptr;
   }
-  if (!books->Alarm())
+  return books->Alarm() ? books : nullptr;
+}
+
+void TFormKardJob::ButtonKtClick() {
+  TDllRefBooks10a *books = BooksAlarm();
+  if (!books)
     return;
   const std::string year = TextTrimmedOf(EditYear);
   const std::string book = Edition.PathSystem() + "Category.LXB", date = year + "0101";
@@ -469,15 +474,8 @@ void TFormKardJob::ButtonKtClick() {
 }
 
 bool TFormKardJob::CategoryValid(const std::string &Year, const std::string &Category) {
-  TDllRefBooks10a *books = Edition.RefBooks();
-  if (!books || books->NotLoaded()) {
-    if (books)
-      books->MissingMessageShow();
-    else
-      MsgOK("Внимание!", LxDllMissingText("RefBooks10a.dll"), "Отмена");
-    return false;
-  }
-  if (!books->Alarm())
+  TDllRefBooks10a *books = BooksAlarm();
+  if (!books)
     return false;
   std::string k;
   books->FindKOfPeriodKod(Edition.PathSystem() + "Category.LXB", Year + "0101", Category, "", k);

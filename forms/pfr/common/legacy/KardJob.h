@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class TDllRefBooks10a;
 
 namespace pfrlegacy {
 
@@ -100,6 +101,8 @@ private:
   // Whether the category has an entry on 1 January of the year in the category book; the
   // book's module missing says so and answers false.
   bool CategoryValid(const std::string &Year, const std::string &Category);
+  // The loaded category book's module, activated; null after the box that it is missing.
+  TDllRefBooks10a *BooksAlarm();
   bool FPeriodBusy = false;
 };
 

@@ -24,7 +24,7 @@ void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &R
 }
 
 TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
-    : TLxBVisIt(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
+    : TLegacyView(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
       KardJob(std::make_unique<TKardJob>(Edition)) {
   KardJob->Use = Use.get();
   KardJob->VisIt = this;
@@ -120,10 +120,7 @@ void TKardView::ColumnsDefine() {
       sum("Сверх предела"),
       {.Width = 10},
   };
-  TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsSet(std::span<const TLxColLiColumn>(table));
-  UpdateEnd();
+  ColumnsApply(table);
 }
 
 void TKardView::RecordLoad(TLxBase &Record) {
@@ -169,7 +166,7 @@ void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::stri
 }
 
 void TKardView::CellImageGet(int Col, int Row, int &Image) {
-  TLxBVisIt::CellImageGet(Col, Row, Image);
+  TLegacyView::CellImageGet(Col, Row, Image);
   if (Col == KardColLock) {
     const std::string lock = Cell(KardColLock, Row);
     Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
@@ -179,13 +176,6 @@ void TKardView::CellImageGet(int Col, int Row, int &Image) {
   } else if (Col == KardColDebt)
     Image = Cell(KardColDebt, Row).empty() ? -1 : KardImageDebt;
 }
-
-void TKardView::ListBoxDblClick() {
-  TLxBVisIt::ListBoxDblClick();
-  CardChoose();
-}
-
-bool TKardView::ChooseAllowed(int32_t Kind) { return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode; }
 
 void TKardView::EditFormCreate(int32_t, TLxForm *&EditForm) {
   auto *form = new TFormKardJob(Edition);
@@ -204,41 +194,11 @@ std::vector<std::string> TKardView::PackNumbers() {
 
 void TKardView::PackNumberMaxSet() { PackNumbersScan(PackNumbers(), Edition.Report()); }
 
-void TKardView::Remember(int32_t Kind, const std::string &Code) {
-  if (Form) {
-    Form->Kind = Kind;
-    Form->Code = Code;
-  }
-}
-
 void TKardView::CardChoose() {
-  int32_t kind = -1;
-  std::string code;
-  ItemChoose(kind, code);
-  Remember(kind, code);
+  TLegacyView::CardChoose();
   Use->StampSeen.Clear();
   ChangesCheck();
   PackNumberMaxSet();
 }
-
-void TKardView::CardAdd() {
-  std::string code;
-  int32_t error = 0;
-  if (ItemAddForm(0, code, error))
-    Remember(0, code);
-  PackNumberMaxSet();
-}
-
-void TKardView::CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &)) {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  (this->*Action)(kind, code, error);
-  Remember(kind, code);
-  PackNumberMaxSet();
-}
-
-void TKardView::CardEdit() { CardRun(&TLxBVisIt::ItemEdit); }
-void TKardView::CardDelete() { CardRun(&TLxBVisIt::ItemDelete); }
-void TKardView::CardUnlock() { CardRun(&TLxBVisIt::ItemUnlock); }
 
 } // namespace pfrlegacy

@@ -76,19 +76,6 @@ constexpr const char *ExtraKeys[] = {"донС", "доуС", "донН", "доу
 constexpr const char *NovaIncomeHeaders[] = {"Сумма", "До предела", "Сверх предела"};
 constexpr const char *NovaIncomeKeys[] = {"ЧК", "ЧдК", "ЧхК"};
 
-// The list's five pictures: the sort arrows, a normal, an edited and a busy card.
-void PicturesFill(TLxBVisIt &View, QWidget &Window) {
-  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
-                                            QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
-                                            QStyle::SP_MessageBoxWarning};
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = 4; i >= 0; --i)
-    chain = View.Images.ImageAdd(
-        i, new QPixmap(Window.style()->standardIcon(pixmaps[i]).pixmap(16, 16)), true, 0x008080,
-        chain);
-  View.Images.Head.Next = chain;
-}
-
 bool Corrective(const TPackUse &Use) { return Use.PackKind == 1 || Use.PackKind == 2; }
 
 } // namespace
@@ -103,7 +90,7 @@ std::string PackLimitText(int32_t Cards) {
 }
 
 TPackListView::TPackListView(QWidget *Panel, TPackUse &Use, bool Nova)
-    : TLxBVisIt(Panel), Use(Use), Nova(Nova), CardJob(std::make_unique<TLxBVisItJobIt>()) {
+    : TLegacyView(Panel), Use(Use), Nova(Nova), CardJob(std::make_unique<TLxBVisItJobIt>()) {
   CardJob->Use = &Use;
   CardJob->VisIt = this;
   Job = CardJob.get();
@@ -148,10 +135,7 @@ void TPackListView::ColumnsDefine() {
     for (const char *h : ExtraHeaders)
       table.push_back(Money(h, true, "999999.99"));
   table.push_back({.Width = 10});
-  TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsSet(std::span<const TLxColLiColumn>(table));
-  UpdateEnd();
+  ColumnsApply(table);
 }
 
 void TPackListView::RecordLoad(TLxBase &Record) {
@@ -188,7 +172,7 @@ void TPackListView::CellTextGet(int Col, int, std::string &Text, const std::stri
 }
 
 void TPackListView::CellImageGet(int Col, int Row, int &Image) {
-  TLxBVisIt::CellImageGet(Col, Row, Image);
+  TLegacyView::CellImageGet(Col, Row, Image);
   if (Col != 0)
     return;
   std::string lock;
@@ -196,74 +180,17 @@ void TPackListView::CellImageGet(int Col, int Row, int &Image) {
   Image = lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : ImageNormal;
 }
 
-void TPackListView::ListBoxDblClick() {
-  TLxBVisIt::ListBoxDblClick();
-  CardChoose();
-}
-
-bool TPackListView::ChooseAllowed(int32_t Kind) {
-  return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode;
-}
-
 void TPackListView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
   if (OnEditFormMake)
     EditForm = OnEditFormMake();
   else
-    TLxBVisIt::EditFormCreate(Kind, EditForm);
-}
-
-void TPackListView::Remember(int32_t Kind, const std::string &Code) {
-  if (Form) {
-    Form->Kind = Kind;
-    Form->Code = Code;
-  }
-}
-
-void TPackListView::CardChoose() {
-  int32_t kind = -1;
-  std::string code;
-  ItemChoose(kind, code);
-  Remember(kind, code);
-}
-
-void TPackListView::CardAdd() {
-  std::string code;
-  int32_t error = 0;
-  if (ItemAddForm(0, code, error))
-    Remember(0, code);
-}
-
-void TPackListView::CardEdit() {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  LogWrite(10, "CardEdit...");
-  ItemEdit(kind, code, error);
-  LogWrite(10, "CardEdit Done");
-  Remember(kind, code);
-}
-
-void TPackListView::CardDelete() {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  ItemDelete(kind, code, error);
-  Remember(kind, code);
-}
-
-void TPackListView::CardUnlock() {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  ItemUnlock(kind, code, error);
-  Remember(kind, code);
+    TLegacyView::EditFormCreate(Kind, EditForm);
 }
 
 TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
     : Edition(Edition), Use(Use) {
   setMinimumSize(600, 460);
   Edition.ServicePeriodsAlarm();
-  BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
-  BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
-  BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
-  BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
   BitBtnImport = EditButtonAdd("BitBtnImport", "Импорт", 124);
   BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "");
   if (Nova) {
@@ -276,40 +203,19 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   ResultLayout->insertWidget(0, BitBtnAdv);
   ResultLayout->insertWidget(1, LabelProgress);
-  BitBtnCancel->setText(CpToQt("Выход"));
   connect(BitBtnImport, &QPushButton::clicked, this, [this] {
     if (OnImport)
       CommandRun([this] { OnImport(*this); });
   });
 
-  const struct {
-    TLxListCommand &Command;
-    const char *Name, *Caption;
-    QPushButton *Button;
-    std::function<void()> Run;
-  } commands[] = {
-      {CmdAdd, "MenuEditAdd", "Добавить", BitBtnAdd, [this] { View->CardAdd(); }},
-      {CmdEdit, "MenuEditEdit", "Исправить", BitBtnEdit, [this] { View->CardEdit(); }},
-      {CmdDel, "MenuEditDel", "Удалить", BitBtnDel, [this] { View->CardDelete(); }},
-      {CmdUnlock, "MenuEditUnlock", "Разблокировать", BitBtnUnlock, [this] { View->CardUnlock(); }},
-  };
-  for (const auto &c : commands)
-    CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
-  CmdCancel.Menu->setText(CpToQt("Выход"));
-  CmdCancel.Popup->setText(CpToQt("Выход"));
-  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
-  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
-  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
-  ActionsAdd(MenuFile, {CmdOK.Menu, CmdCancel.Menu});
-  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
-  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
-                         CmdDel.Popup, CmdUnlock.Popup});
-  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
-                       CmdUnlock.Tool});
+  CardCommandsMake(
+      "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
 
   View = Nova ? static_cast<TPackListView *>(new TNovaView(PanelMain, Use))
               : static_cast<TPackListView *>(new TSpisView(PanelMain, Use));
-  PicturesFill(*View, *this);
+  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
 
   Timer1 = new QTimer(this);
@@ -425,7 +331,7 @@ bool TPackListWindow::ListPrepare() {
 }
 
 void TPackListWindow::showEvent(QShowEvent *event) {
-  TLxListWindow::showEvent(event);
+  TLegacyListWindow::showEvent(event);
   setWindowState(windowState() | Qt::WindowMaximized);
   View->ListBox->setFocus();
   View->SelectionUpdate();
@@ -449,37 +355,13 @@ void TPackListWindow::ShownQuestion() {
 
 void TPackListWindow::done(int Result) {
   View->TimerDisable();
-  TLxListWindow::done(Result);
-}
-
-void TPackListWindow::CommandRun(const std::function<void()> &Work) {
-  View->SearchClose();
-  View->TimerDisable();
-  View->FormDisable();
-  struct TFrameEnd {
-    TPackListWindow &W;
-    ~TFrameEnd() {
-      W.View->FormEnable();
-      W.View->TimerEnable();
-      W.View->ChangesCheck();
-      W.ButtonsUpdate(W.View->ListTag);
-    }
-  } end{*this};
-  Work();
+  TLegacyListWindow::done(Result);
 }
 
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
-  TLxListWindow::ButtonsRefresh(Kind, FromList);
-  const bool e = isEnabled(), row = e && Kind != KindNone;
-  const auto word = [this](int Form) { return Use.WordFormGet(0, Form); };
-  CommandSet(CmdAdd, e && View->AddAllowed(0), "Добавить " + word(3), false, FromList);
-  CommandSet(CmdEdit, row && View->EditAllowed(Kind), "Исправить " + word(3), true, FromList);
-  CommandSet(CmdDel, row && View->DeleteAllowed(Kind), "Удалить " + word(3), true, FromList);
-  CommandSet(CmdUnlock, row && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(2), true,
-             FromList);
-  CommandSet(CmdOK, row && View->ChooseAllowed(Kind), "Выбрать " + word(3), true, FromList);
-  BitBtnAdv->setEnabled(e && IsIndividualForm);
-  BitBtnImport->setEnabled(e && OnImport != nullptr);
+  CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
+  BitBtnAdv->setEnabled(isEnabled() && IsIndividualForm);
+  BitBtnImport->setEnabled(isEnabled() && OnImport != nullptr);
 }
 
 TFormSpis::TFormSpis(TLegacyEdition &Edition, TPackUse &Use)

@@ -4,9 +4,9 @@
 // TFormSpis/TSpisView show SZV-6-1 and SZV-6-2 packs, TFormNova/TNovaView SZV-6-4 packs: one
 // window and one view over the edition's column table.
 #include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/ui/LxBVisIt.h"
-#include "framework/ui/LxListWindow.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +31,7 @@ enum TPackListColumn : int {
   PackColNovaExtra = 18,
 };
 
-class TPackListView : public TLxBVisIt {
+class TPackListView : public TLegacyView {
 public:
   TPackListView(QWidget *Panel, TPackUse &Use, bool Nova);
   ~TPackListView() override;
@@ -39,7 +39,6 @@ public:
   TPackUse &Use;
   const bool Nova;
   std::unique_ptr<TLxBVisItJobIt> CardJob;
-  bool ChooseMode = true;
   // Makes the card editor of a card; none: the framework's empty form.
   std::function<TLxForm *()> OnEditFormMake;
 
@@ -47,19 +46,7 @@ public:
   void RecordLoad(TLxBase &Record) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   void CellImageGet(int Col, int Row, int &Image) override;
-  void ListBoxDblClick() override;
-  bool ChooseAllowed(int32_t Kind) override;
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
-
-  // The card operations; each remembers the card in the owning form.
-  void CardChoose();
-  void CardAdd();
-  void CardEdit();
-  void CardDelete();
-  void CardUnlock();
-
-private:
-  void Remember(int32_t Kind, const std::string &Code);
 };
 
 class TSpisView : public TPackListView {
@@ -71,7 +58,7 @@ public:
   TNovaView(QWidget *Panel, TPackUse &Use) : TPackListView(Panel, Use, true) {}
 };
 
-class TPackListWindow : public TLxListWindow {
+class TPackListWindow : public TLegacyListWindow {
   Q_OBJECT
 public:
   TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova);
@@ -86,9 +73,8 @@ public:
   // Whether the list read its card file: only then its totals are the pack's.
   bool Loaded = false;
 
-  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImport, *BitBtnAdv;
+  QPushButton *BitBtnImport, *BitBtnAdv;
   QLabel *LabelProgress;
-  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
   QTimer *Timer1;
   // The import of persons; none: the button stays disabled.
   std::function<void(TPackListWindow &)> OnImport;
@@ -100,9 +86,6 @@ public:
   int ExecuteShow(bool ToolBar, bool Result, bool Edit);
   // The bottom header of a column.
   std::string Total(int Col) const { return View->TotalGet(Col); }
-  // Runs a command in the frame of the window: search closed, timer held, window disabled;
-  // afterwards all undone and the list reloaded when its file changed.
-  void CommandRun(const std::function<void()> &Work);
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
