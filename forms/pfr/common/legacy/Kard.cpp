@@ -48,9 +48,9 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 188);
   LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
   LabelAdv->move(4, 224);
-  LabelNumber = new QLabel(CpToQt("№ "), PanelEdit);
-  LabelNumber->setObjectName(QStringLiteral("LabelNumber"));
-  LabelNumber->move(4, 244);
+  LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
+  LabelPach->setObjectName(QStringLiteral("LabelPach"));
+  LabelPach->move(4, 244);
 
   BitBtnCopy = LxButtonMake(PanelResult, "BitBtnCopy", "Копировать", "");
   BitBtnSplit200 = LxButtonMake(PanelResult, "BitBtnSplit200", "по " + StrOfInt(PackCardsMax),

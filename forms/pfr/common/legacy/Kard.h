@@ -29,7 +29,7 @@ public:
   TLegacyEdition &Edition;
   TKardView *View;
   QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
-  QLabel *LabelAdv, *LabelNumber, *LabelProgress;
+  QLabel *LabelAdv, *LabelPach, *LabelProgress;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod;
   QLineEdit *EditYear;
