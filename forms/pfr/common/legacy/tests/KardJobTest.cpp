@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -199,6 +200,55 @@ TEST_F(KardJobTest, WithoutTheCategoryBookNoPackCanBeSavedAndTheDialogStaysOpen)
   EXPECT_EQ(boxes[1], "\rВыбранная категория плательщика (НР)\rВ 2012 году не действует!\r");
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(View.Use->ItemCount(0), 0);
+}
+
+TEST_F(KardJobTest, AnExistingPacksFixedFieldsOpenOnlyInTheSpecialMode) {
+  Edition.BooksLoad(true);
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*View.Use, kind, code,
+                            {.Pach = "00012",
+                             .Kat = "НР",
+                             .Frm = "СЗВ-6-4",
+                             .Svd = "корректирующие",
+                             .God = "2013",
+                             .Per = "3",
+                             .Dgv = "трудовой"}));
+  ListRead();
+  // Category, type, debt, form, contract; then "Разрешить исправление" ticked and open.
+  const auto state = [](TFormKardJob &f) {
+    std::string s;
+    for (QWidget *w :
+         {static_cast<QWidget *>(f.ButtonKt), static_cast<QWidget *>(f.ComboBoxSv),
+          static_cast<QWidget *>(f.CheckBoxDolg), static_cast<QWidget *>(f.ComboBoxForm),
+          static_cast<QWidget *>(f.ComboBoxDgv)})
+      s += w->isEnabled() ? "1" : "0";
+    return s + " " + (f.CheckBoxEn->isChecked() ? "1" : "0") +
+           (f.CheckBoxEn->isEnabled() ? "1" : "0");
+  };
+  std::vector<std::string> seen;
+  for (const bool spec : {false, true}) {
+    View.SpecMode = spec;
+    View.RowSelect(0);
+    User().In("FormKardJob").Then([&](QDialog *d) {
+      TFormKardJob &f = Job(d);
+      seen.push_back(state(f));
+      if (spec) {
+        f.CheckBoxEn->setChecked(true);
+        seen.push_back(state(f));
+      }
+      ClickButton(d, "BitBtnCancel");
+    });
+    View.CardEdit();
+  }
+  // 2013 and its first quarter: the form may still change.
+  EXPECT_EQ(seen, (std::vector<std::string>{"00011 00", "00011 01", "11111 11"}));
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    seen.push_back(state(Job(d)));
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardAdd();
+  EXPECT_EQ(seen.back(), "11111 11");
 }
 
 class KardRenumberTest : public KardJobTest {

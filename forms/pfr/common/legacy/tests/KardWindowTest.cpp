@@ -281,5 +281,46 @@ TEST_F(KardWindowTest, TheCommandsFollowTheSelectedPack) {
   EXPECT_EQ(seen["unlock"], "Разрешить доступ к пачке");
 }
 
+TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
+  const std::string full = Pack("00011", "СЗВ-6-1", "исходные");
+  const std::string part = Pack("00012", "СЗВ-6-2", "исходные");
+  const std::string nova = Pack("00013", "СЗВ-6-4", "исходные", "2013");
+  ASSERT_TRUE(Window->ListReload());
+  const auto inventory = [&](const std::string &Code, const char *List, const char *Button) {
+    bool on = false;
+    User().In(List).Then([&](QDialog *d) {
+      on = static_cast<QPushButton *>(ChildNamed(d, Button))->isEnabled();
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window->PackWork(Window->View->ItemCode.EntryFind(0, Code), false, false);
+    return on;
+  };
+  EXPECT_TRUE(inventory(full, "FormSpis", "BitBtnADV63"));
+  EXPECT_FALSE(inventory(part, "FormSpis", "BitBtnADV63"));
+  EXPECT_TRUE(inventory(nova, "FormNova", "BitBtnADV65"));
+
+  // A debt run asks first and closes by itself once the user agrees; a silent run at once.
+  std::string question;
+  User().In("FormSpis").Wait().In("Внимание!").Then([&](QDialog *d) {
+    question = BoxText(d);
+    d->done(mrOK);
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, full), false, true);
+  EXPECT_NE(question.find("по пачке 00011: \"исходные\"-\"НР\"."), std::string::npos) << question;
+  User().In("FormNova").Wait();
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, nova), true, false);
+  EXPECT_EQ(Value(nova, "КОЛ"), "<none>") << "an empty list counts no persons";
+  EXPECT_EQ(Value(nova, "ЧК"), "0.00");
+}
+
+TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {
+  User().In("FormKard").Then([](QDialog *d) {
+    static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(Kard().ItemCount(0), 0);
+}
+
 } // namespace
 } // namespace pfrlegacy::test
