@@ -35,16 +35,7 @@ TKardView::~TKardView() { Job = nullptr; }
 
 void TKardView::ColumnsDefine() {
   const auto sum = [](const char *Header) {
-    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
-                          .Width = 10,
-                          .Caption = " 999999.99 ",
-                          .ValueType = vtDecimal,
-                          .HeaderText = Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .TotalMode = TLxTotalMode::DecimalSum,
-                          .TotalAlign = TLxAlign::Right,
-                          .Storage = TLxStorage::Shown,
-                          .CellAlign = TLxAlign::Right};
+    return LegacyMoneyColumn(Header, " 999999.99 ", false, vtDecimal);
   };
   const auto hidden = [](const char *Header, TLxSortMode Mode, TLxSortOrder Order) {
     return TLxColLiColumn{.SortMode = Mode,

@@ -34,11 +34,11 @@ enum TKardColumn : int {
 
 // Pictures of the register's image list, by index.
 enum TKardImage : int {
-  KardImageAsc = 0,
-  KardImageDesc = 1,
-  KardImageNormal = 2,
-  KardImageEdit = 3,
-  KardImageBusy = 4,
+  KardImageAsc = ImageAsc,
+  KardImageDesc = ImageDesc,
+  KardImageNormal = ImageNormal,
+  KardImageEdit = ImageEdit,
+  KardImageBusy = ImageBusy,
   KardImageDebt = 5,
   KardImageInitial = 6,
 };

@@ -12,6 +12,23 @@
 
 namespace pfrlegacy {
 
+TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool Sortable,
+                                 int ValueType) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = Sample,
+          .SortMode = Sortable ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
+          .ValueType = ValueType,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::DecimalSum,
+          .TotalAlign = TLxAlign::Right,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Right};
+}
+
 void TLegacyView::ListBoxDblClick() {
   TLxBVisIt::ListBoxDblClick();
   CardChoose();

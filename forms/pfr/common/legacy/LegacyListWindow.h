@@ -11,6 +11,20 @@
 
 namespace pfrlegacy {
 
+// Pictures of the lists' image lists, by index (the register adds its own after these).
+enum TLegacyImage : int {
+  ImageAsc = 0,
+  ImageDesc = 1,
+  ImageNormal = 2,
+  ImageEdit = 3,
+  ImageBusy = 4
+};
+
+// A money column: a share of 10 never narrower than the sample, right-aligned, the decimal
+// sum below it; a sortable one sorts ascending or not by a header click.
+TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool Sortable,
+                                 int ValueType);
+
 // The list views of the register and of a pack's persons: choosing only in choose mode, and
 // the card operations, each remembering its card in the owning form.
 class TLegacyView : public TLxBVisIt {

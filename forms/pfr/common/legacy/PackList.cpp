@@ -26,28 +26,8 @@ namespace {
 
 const std::string CR = "\r";
 
-enum TPackImage : int {
-  ImageAsc = 0,
-  ImageDesc = 1,
-  ImageNormal = 2,
-  ImageEdit = 3,
-  ImageBusy = 4
-};
-
 TLxColLiColumn Money(const char *Header, bool Sortable, const char *Sample) {
-  return {.WidthKind = TLxWidthKind::WeightOverCaption,
-          .Width = 10,
-          .Caption = Sample,
-          .SortMode = Sortable ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
-          .ValueType = vtText,
-          .ImageAsc = ImageAsc,
-          .ImageDesc = ImageDesc,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .TotalMode = TLxTotalMode::DecimalSum,
-          .TotalAlign = TLxAlign::Right,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = TLxAlign::Right};
+  return LegacyMoneyColumn(Header, Sample, Sortable, vtText);
 }
 
 TLxColLiColumn Name(const char *Header, const char *Sample, bool SortedAtStart) {
