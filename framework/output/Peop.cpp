@@ -30,10 +30,6 @@ const std::string Q = "\"";
 
 const int Olive = 0x008080; // the pictures' transparent colour (blue, green, red bytes)
 
-// The fields of one service period: its start and end, then its special conditions.
-const char *const PeriodFields[] = {"С1",  "С2", "СТ",  "СО",  "СС",  "СС1", "СС2",
-                                    "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
-
 } // namespace
 
 QPixmap PeopPictureMake(int Picture) {
@@ -77,16 +73,16 @@ QPixmap PeopPictureMake(int Picture) {
 }
 
 std::vector<TServicePeriod> ServicePeriodValuesOf(TLxBInfo &Card) {
-  static_assert(std::size(PeriodFields) == ServicePeriodValueCount);
+  static_assert(std::size(ServicePeriodCardKeys) == ServicePeriodValueCount);
   std::string names;
-  for (const char *f : PeriodFields)
+  for (const char *f : ServicePeriodCardKeys)
     names += std::string(f) + '\0';
   Card.TabsDefine(names);
   std::vector<TServicePeriod> periods;
   for (bool more = Card.TabsLink(); more; more = Card.TabsLinkNext()) {
     TServicePeriod p;
     for (int i = 0; i < ServicePeriodValueCount; ++i)
-      p[i] = StrTrim(Card.TabFieldGet(PeriodFields[i], ""));
+      p[i] = StrTrim(Card.TabFieldGet(ServicePeriodCardKeys[i], ""));
     periods.push_back(p);
   }
   Card.TabsClear();
@@ -284,14 +280,18 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
 
 // ---- TPeopVisIt -------------------------------------------------------------------------------
 
-bool TPeopVisIt::PeriodCounts(const TPeopPeriod &Period) const {
+bool PeriodOverlaps(const TPeopPeriod &Period, const std::string &Start, const std::string &End) {
   const std::string &s = Period.Start;
-  const std::string e = Period.End.empty() ? PeriodEnd : Period.End;
+  const std::string e = Period.End.empty() ? End : Period.End;
   auto within = [](const std::string &d, const std::string &from, const std::string &to) {
     return from <= d && d <= to;
   };
-  return s <= e && (within(PeriodStart, s, e) || within(PeriodEnd, s, e) ||
-                    within(s, PeriodStart, PeriodEnd) || within(e, PeriodStart, PeriodEnd));
+  return s <= e && (within(Start, s, e) || within(End, s, e) || within(s, Start, End) ||
+                    within(e, Start, End));
+}
+
+bool TPeopVisIt::PeriodCounts(const TPeopPeriod &Period) const {
+  return PeriodOverlaps(Period, PeriodStart, PeriodEnd);
 }
 
 void TPeopVisIt::ColumnsDefine() {

@@ -34,6 +34,12 @@ struct TPeopPeriod {
   bool Special = false;   // special conditions recorded
 };
 
+// The keys of a person card's service period values, in exchange order.
+inline constexpr const char *ServicePeriodCardKeys[ServicePeriodValueCount] = {
+    "С1", "С2", "СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
+// The period overlaps Start..End (YYYYMMDD); an open end runs to End.
+bool PeriodOverlaps(const TPeopPeriod &Period, const std::string &Start, const std::string &End);
+
 // The service periods of a person card, in the order of its values.
 std::vector<TPeopPeriod> ServicePeriodsOf(TLxBInfo &Card);
 // The same with all 13 values of each period, trimmed, in exchange order ("С1" start ... "СДк"

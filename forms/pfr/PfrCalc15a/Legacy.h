@@ -18,16 +18,12 @@ public:
   std::string Print() const override { return Head.Print; }
   std::string OrdelData() const override { return Head.PathOrdelData; }
   std::string Vesk10Data() const override { return Head.PathVesk10Data; }
-  std::string PathApplication() const override { return Head.PathApplication; }
-  std::string PathSysDll() const override { return Head.PathSysDll; }
-  std::string PathARus() const override { return Head.PathARus; }
-  int32_t LogLevel() const override { return Head.LogLevel; }
-  std::string IconPng() const override { return Head.IconPng; }
   TDllRefBooks10a *RefBooks() override { return Head.DllRefBooks10a(); }
   void ServicePeriodsAlarm() override { Head.DllServicePeriods08aAlarm(); }
   void ServicePeriodsRetreat() override { Head.DllServicePeriods08aRetreat(); }
   TDllServicePeriods08a *ServicePeriods() override { return Head.DllServicePeriods08a(); }
   TDllAddrDir08a *AddrDir() override { return Head.DllAddrDir08a(); }
+  const ::THeadVar &Globals() const override { return Head; }
 };
 
 } // namespace pfrcalc15a

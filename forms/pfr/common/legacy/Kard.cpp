@@ -176,8 +176,6 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
     list->DebtQuestion = DebtQuestion;
     list->SilentRun = SilentRun;
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
-    if (OnPackListPrepare)
-      OnPackListPrepare(*list);
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.
     PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,

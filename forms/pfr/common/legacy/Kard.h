@@ -35,9 +35,6 @@ public:
   QLineEdit *EditYear;
   QMenu *MenuServ;
   QAction *MenuServSpec, *MenuServRefresh;
-  // What a person list gets before it shows (the card editors and the import); none: the
-  // list as it is.
-  std::function<void(TPackListWindow &)> OnPackListPrepare;
 
   // The register file usable and the list read again, the remembered pack selected and the
   // pack numbers scanned; false when the file cannot be made or used.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class THeadVar;
 class TDllAddrDir08a;
 class TDllRefBooks10a;
 class TDllServicePeriods08a;
@@ -30,13 +31,10 @@ public:
   // The data folders of the personnel and funds products; empty when not installed.
   virtual std::string OrdelData() const = 0;
   virtual std::string Vesk10Data() const = 0;
+  // The plug-in's globals as the persons picker of the import reads them; a plain set when the
+  // edition keeps none.
+  virtual const THeadVar &Globals() const;
 
-  // What the outside modules are handed: the folders, the log level and the caller's icon.
-  virtual std::string PathApplication() const { return ""; }
-  virtual std::string PathSysDll() const { return ""; }
-  virtual std::string PathARus() const { return ""; }
-  virtual int32_t LogLevel() const { return 0; }
-  virtual std::string IconPng() const { return ""; }
   // The plug-in's shared wrappers of the outside modules (null: the plug-in has none). The
   // reference books come loaded or not by the main window; the periods of service are taken
   // and given back by each window that uses them; the address directory lives as long as

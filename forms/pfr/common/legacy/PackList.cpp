@@ -1,9 +1,11 @@
 #include "forms/pfr/common/legacy/PackList.h"
 
 #include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/legacy/PackImport.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/modules/LxModuleLog.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -70,7 +72,7 @@ std::string PackLimitText(int32_t Cards) {
 }
 
 TPackListView::TPackListView(QWidget *Panel, TPackUse &Use, bool Nova)
-    : TLegacyView(Panel), Use(Use), Nova(Nova), CardJob(std::make_unique<TLxBVisItJobIt>()) {
+    : TLegacyView(Panel), Use(Use), Nova(Nova), CardJob(std::make_unique<TSpisJob>()) {
   CardJob->Use = &Use;
   CardJob->VisIt = this;
   Job = CardJob.get();
@@ -160,11 +162,8 @@ void TPackListView::CellImageGet(int Col, int Row, int &Image) {
   Image = lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : ImageNormal;
 }
 
-void TPackListView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
-  if (OnEditFormMake)
-    EditForm = OnEditFormMake();
-  else
-    TLegacyView::EditFormCreate(Kind, EditForm);
+void TPackListView::EditFormCreate(int32_t, TLxForm *&EditForm) {
+  EditForm = PersonEditorMake(*CardJob);
 }
 
 TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
@@ -183,10 +182,7 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   ResultLayout->insertWidget(0, BitBtnAdv);
   ResultLayout->insertWidget(1, LabelProgress);
-  connect(BitBtnImport, &QPushButton::clicked, this, [this] {
-    if (OnImport)
-      CommandRun([this] { OnImport(*this); });
-  });
+  connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
 
   CardCommandsMake(
       "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
@@ -222,7 +218,8 @@ bool TPackListWindow::ModulesLoad() {
   LogWrite(1, "Загрузка модулей...");
   TDllServicePeriods08a *periods = Edition.ServicePeriods();
   TDllAddrDir08a *address = Edition.AddrDir();
-  const std::string sysDll = Edition.PathSysDll(), app = Edition.PathApplication();
+  const THeadVar &g = Edition.Globals();
+  const std::string sysDll = g.PathSysDll, app = g.PathApplication;
   const auto prepare = [&](TLxDll *Dll, const char *File) {
     if (Dll && Dll->Candidates.empty())
       Dll->CandidatesSysAdd(sysDll, app, File);
@@ -241,8 +238,8 @@ bool TPackListWindow::ModulesLoad() {
   }
   TLxModuleLog log;
   log.LogPath = Edition.PathLog();
-  log.LogLevel = Edition.LogLevel();
-  log.IconPng = Edition.IconPng();
+  log.LogLevel = g.LogLevel;
+  log.IconPng = g.IconPng;
   periods->CloneParamSet("");
   log.HandOn(*periods);
   periods->PathAppSet(app);
@@ -254,11 +251,12 @@ bool TPackListWindow::ModulesLoad() {
   log.HandOn(*address);
   address->PathAppSet(app);
   address->PathSystemSet(Edition.PathSystem());
-  address->PathARusSet(Edition.PathARus());
+  address->PathARusSet(g.PathARus);
   address->PathSysDllSet(sysDll);
   address->Alarm();
   LogWrite(0, "Загрузка модулей завершена");
   FModulesLoaded = true;
+  View->CardJob->Place = {&Edition, address, periods};
   return true;
 }
 
@@ -266,6 +264,7 @@ void TPackListWindow::ModulesUnload() {
   if (!FModulesLoaded)
     return;
   FModulesLoaded = false;
+  View->CardJob->Place = {&Edition, nullptr, nullptr};
   LogWrite(1, "Выгрузка модулей...");
   TDllServicePeriods08a *periods = Edition.ServicePeriods();
   TDllAddrDir08a *address = Edition.AddrDir();
@@ -279,6 +278,8 @@ void TPackListWindow::ModulesUnload() {
 }
 
 int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+  View->CardJob->CategoryCode = CategoryCode;
+  View->CardJob->InfoKind = InfoKind;
   if (!ModulesLoad())
     return mrNone;
   LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе...");
@@ -293,6 +294,12 @@ int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
   }
   ModulesUnload();
   return result;
+}
+
+void TPackListWindow::BitBtnImportClick() {
+  CommandRun([this] {
+    PersonsImport({*View, *View->CardJob, CategoryCode, InfoKind, "", LabelProgress}, this);
+  });
 }
 
 bool TPackListWindow::ListPrepare() {
@@ -341,7 +348,7 @@ void TPackListWindow::done(int Result) {
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
   BitBtnAdv->setEnabled(isEnabled() && IsIndividualForm);
-  BitBtnImport->setEnabled(isEnabled() && OnImport != nullptr);
+  BitBtnImport->setEnabled(isEnabled());
 }
 
 TFormSpis::TFormSpis(TLegacyEdition &Edition, TPackUse &Use)

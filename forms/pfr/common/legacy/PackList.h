@@ -3,6 +3,7 @@
 // jobs, and the outside modules the card editors need, loaded for the time the list is shown.
 // TFormSpis/TSpisView show SZV-6-1 and SZV-6-2 packs, TFormNova/TNovaView SZV-6-4 packs: one
 // window and one view over the edition's column table.
+#include "forms/pfr/common/legacy/FormSpisJob.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackUse.h"
@@ -38,14 +39,14 @@ public:
 
   TPackUse &Use;
   const bool Nova;
-  std::unique_ptr<TLxBVisItJobIt> CardJob;
-  // Makes the card editor of a card; none: the framework's empty form.
-  std::function<TLxForm *()> OnEditFormMake;
+  // The card job of the person cards, with the editor's place.
+  std::unique_ptr<TSpisJob> CardJob;
 
   void ColumnsDefine() override;
   void RecordLoad(TLxBase &Record) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   void CellImageGet(int Col, int Row, int &Image) override;
+  // The card editor of the pack's form.
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 };
 
@@ -76,8 +77,6 @@ public:
   QPushButton *BitBtnImport, *BitBtnAdv;
   QLabel *LabelProgress;
   QTimer *Timer1;
-  // The import of persons; none: the button stays disabled.
-  std::function<void(TPackListWindow &)> OnImport;
 
   // Choosing off, then ExecuteShow.
   int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
@@ -90,6 +89,8 @@ public:
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
   bool ListPrepare() override;
+  // "Импорт": persons of the personnel product into the pack's cards.
+  void BitBtnImportClick();
 
 protected:
   void showEvent(QShowEvent *event) override;

@@ -56,9 +56,9 @@ template <class TRow> const TRow &RowOf(std::span<const TRow> Table, const std::
   return Table.back();
 }
 
-std::string Two(long double X) { return StrTrim(StrOfFloat(2, X)); }
-
 } // namespace
+
+std::string AmountText(long double X) { return StrTrim(StrOfFloat(2, X)); }
 
 bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates) {
   const int32_t year = IntOfStr(Year);
@@ -130,8 +130,9 @@ void VozPfContrib(const std::string &File, const std::string &Date, const std::s
     return;
   }
   const long double b = NumStrNonZero(row.Mins) ? 0 : FloatOfStr(Base);
-  Insurance = NumStrAdd(row.Sshv.empty() ? "0" : row.Sshv, Two(b * FloatOfStr(row.Shv) / 100));
-  Funded = NumStrAdd(row.Snak.empty() ? "0" : row.Snak, Two(b * FloatOfStr(row.Nak) / 100));
+  Insurance =
+      NumStrAdd(row.Sshv.empty() ? "0" : row.Sshv, AmountText(b * FloatOfStr(row.Shv) / 100));
+  Funded = NumStrAdd(row.Snak.empty() ? "0" : row.Snak, AmountText(b * FloatOfStr(row.Nak) / 100));
 }
 
 TPayrollContrib PayrollContribCalc(const std::string &File, const TPackContext &Pack,
@@ -155,9 +156,9 @@ TPayrollContrib PayrollContribCalc(const std::string &File, const TPackContext &
     paid += p;
     listed += e;
     c.Months.push_back(m);
-    c.P.push_back(Two(p));
-    c.E.push_back(Two(e));
-    c.S.push_back(Two(paid - listed));
+    c.P.push_back(AmountText(p));
+    c.E.push_back(AmountText(e));
+    c.S.push_back(AmountText(paid - listed));
     VozPfContrib(File, Pack.PeriodBegin, BirthYear, c.S.back(), tariff, c.Insurance, c.Funded);
   }
   return c;

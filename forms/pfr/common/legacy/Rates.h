@@ -11,6 +11,9 @@ class TLxBInfo;
 
 namespace pfrlegacy {
 
+// An amount as the cards keep it: two decimals, no blanks.
+std::string AmountText(long double X);
+
 // Percent texts: the whole rate of persons born in 1966 or earlier, the insurance and funded
 // rates of the younger ones; the tariff code of two digits.
 struct TRates {

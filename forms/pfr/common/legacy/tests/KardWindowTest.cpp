@@ -186,7 +186,7 @@ TEST_F(KardWindowTest, APackWithoutItsModulesOrWithoutAPersonFileKeepsItsTotals)
   const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
   ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "5"));
   ASSERT_TRUE(Window->ListReload());
-  Edition.SysDll = Edition.PathJob() + "none/";
+  Edition.Head.PathSysDll = Edition.PathJob() + "none/";
   std::string box;
   User().In("Внимание!").Then([&](QDialog *d) {
     box = BoxText(d);
@@ -198,7 +198,7 @@ TEST_F(KardWindowTest, APackWithoutItsModulesOrWithoutAPersonFileKeepsItsTotals)
   EXPECT_EQ(Edition.PeriodsUses, 0) << "the list gave its use of the module back";
 
   // Without a person file the list opens on that name and finds no person.
-  Edition.SysDll = TreeFolder() + "SysDll/";
+  Edition.Head.PathSysDll = TreeFolder() + "SysDll/";
   Edition.Periods->Candidates.clear();
   Work(code, "FormSpis");
   EXPECT_NE(Value(code, "КОЛ"), "5");

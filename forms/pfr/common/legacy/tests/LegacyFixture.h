@@ -19,8 +19,10 @@ public:
   // The log folder lies below the document folder, so the save folder does too.
   std::string PathLog() const override { return Folder.Path() + "Log/"; }
   std::string Print() const override { return ""; }
-  std::string OrdelData() const override { return ""; }
-  std::string Vesk10Data() const override { return ""; }
+  // The other products' data folders; none unless a test lays them.
+  std::string Ordel, Vesk10;
+  std::string OrdelData() const override { return Ordel; }
+  std::string Vesk10Data() const override { return Vesk10; }
 };
 
 // A plain SZV-6-1 pack of category НР for 2012 in the register of Use; its code, empty when

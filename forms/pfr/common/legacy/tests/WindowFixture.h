@@ -6,6 +6,7 @@
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/DllServicePeriods08a.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -34,9 +35,13 @@ public:
     Books->MsgText = LxDllMissingText("RefBooks10a.dll");
     Books->LoadQuiet();
   }
-  std::string PathApplication() const override { return TreeFolder() + "Tolm/"; }
-  std::string PathSysDll() const override { return SysDll; }
-  std::string SysDll = TreeFolder() + "SysDll/";
+  // The globals the outside modules are handed: the built tree's folders.
+  THeadVarFss Head;
+  TWindowEdition() {
+    Head.PathApplication = TreeFolder() + "Tolm/";
+    Head.PathSysDll = TreeFolder() + "SysDll/";
+  }
+  const THeadVar &Globals() const override { return Head; }
   TDllRefBooks10a *RefBooks() override { return Books.get(); }
   void ServicePeriodsAlarm() override { ++PeriodsUses; }
   void ServicePeriodsRetreat() override { --PeriodsUses; }

@@ -1,0 +1,55 @@
+#pragma once
+// The import of persons into a legacy pack: the persons marked in the personnel product's
+// cards of the pack's year refresh their cards or get new ones through the card job's
+// automatic fill, each with the first of its tariff records in the funds product's
+// DedUzav.LXB that fits the pack's category.
+#include "forms/common/ForeignBase.h"
+#include "forms/pfr/common/legacy/FormSpisJob.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QLabel;
+class QWidget;
+class TLxBVisIt;
+
+namespace pfrlegacy {
+
+// DedUzav.LXB read in one pass: each person's records by КФ, in file order.
+class TDedUzavIndex {
+public:
+  // False when the file is missing or does not open; the index is then empty.
+  bool Read(const std::string &FileName);
+  // The first record of the card code whose ТРФ Fits; null when there is none.
+  const TForeignRecord *TariffRecord(const std::string &Code,
+                                     const std::function<bool(const std::string &)> &Fits) const;
+
+private:
+  std::unordered_map<std::string, std::vector<TForeignRecord>> FByCode;
+};
+
+// What one import works with: the list whose cards it writes and its card job, the pack's
+// category and information type, the year's DedUzav.LXB and the progress label.
+struct TPersonsImport {
+  TLxBVisIt &View;
+  TSpisJob &Job;
+  std::string CategoryCode, InfoKind;
+  std::string DedUzavFile;
+  QLabel *Progress = nullptr;
+};
+
+// The marked personal cards in order, read by CardGet: a card that can no longer be read is
+// passed over (and logged); the loop stops at a person whose card was not written, with a box
+// naming the person. True when every readable person was written.
+bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string> &Codes,
+                      const std::function<bool(const std::string &, TLxBInfo &)> &CardGet);
+
+// The command "Импорт": the persons picker over the personnel product's cards of the pack's
+// year (the edition's globals and personnel folder), then the run; an empty DedUzavFile is the
+// year's file of the edition's funds folder. False when the picker was cancelled or the run
+// stopped.
+bool PersonsImport(TPersonsImport Import, QWidget *Owner = nullptr);
+
+} // namespace pfrlegacy

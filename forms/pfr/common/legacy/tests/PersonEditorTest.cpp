@@ -1,0 +1,358 @@
+// The person card editors of the legacy packs: their sums and calculations, a card edited by
+// the scripted user through the card job with a service period from the stand-in, and the
+// save check's refusals and corrections.
+#include "forms/pfr/common/legacy/PersonCard.h"
+#include "forms/pfr/common/legacy/tests/EditorFixture.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace pfrlegacy::test {
+namespace {
+
+std::string EditText(QWidget *Form, const char *Name) { return TextOf(ChildNamed(Form, Name)); }
+
+TEST(PersonCard, SharesAndRunningContributions) {
+  EXPECT_EQ(PaidShare("100.00", "500.00", "0"), "0.00"); // no division by a zero total
+  EXPECT_EQ(PaidShare("100.00", "500.00", ""), "0.00");
+  EXPECT_EQ(PaidShare("333.33", "1.00", "3.00"), "111.11");
+  // The months are differences of the rounded running amounts, the quarter its own.
+  EXPECT_EQ(MonthlyContrib({"100.03", "100.03", "0"}, "200.06", "16"),
+            (std::array<std::string, 4>{"16.00", "16.01", "0.00", "32.01"}));
+  EXPECT_EQ(YearlyContrib({"0.00", "100.03", "100.03", "0.00", "200.06", "200.06"}, "16"),
+            (std::array<std::string, 6>{"0.00", "16.00", "16.01", "0.00", "32.01", "32.01"}));
+  EXPECT_EQ(YearlyContrib({"100.03", "100.03", "0", "0", "100.03", "200.06"}, "16"),
+            (std::array<std::string, 6>{"16.00", "16.01", "0.00", "0.00", "16.01", "32.01"}));
+}
+
+TEST(PersonCard, LimitSplitOfTheImportedMonths) {
+  // The running base passes the limit in month 2: what is left of it, then the excess.
+  TPayrollContrib c;
+  c.P = {"300000.00", "250000.00", "10000.00"};
+  c.E = {"0.00", "0.00", "0.00"};
+  c.S = {"300000.00", "550000.00", "560000.00"};
+  const TLimitSplit s = LimitSplit(c, "512000");
+  EXPECT_EQ(s.Sum, (std::array<std::string, 3>{"300000.00", "250000.00", "10000.00"}));
+  EXPECT_EQ(s.Std[0], "300000.00");
+  EXPECT_EQ(s.Std[1], "212000.00");
+  EXPECT_EQ(s.Uxx[0], "");
+  EXPECT_EQ(s.Uxx[1], "38000.00");
+  EXPECT_EQ(FloatOfStr(s.Std[2]), 0);
+  EXPECT_EQ(s.Uxx[2], "10000.00");
+}
+
+TEST(PersonCard, NewPeriodProposalAndAddressLine) {
+  const TServicePeriod closed = {"20121001", "20121115", "РКС"};
+  const TServicePeriod open = {"20120101", ""};
+  const struct {
+    std::vector<TServicePeriod> Rows;
+    const TServicePeriod *Selected;
+    const char *Start, *Ter;
+  } cases[] = {
+      {{}, nullptr, "20121001", ""},
+      {{closed}, &closed, "20121116", "РКС"},
+      // An open period ends with the pack's period, so the next one starts after it.
+      {{closed, open}, nullptr, "20130101", ""},
+  };
+  for (const auto &c : cases) {
+    const TServicePeriod p = PeriodProposal(c.Rows, c.Selected, "20121001", "20121231");
+    EXPECT_EQ(p[spStart], c.Start) << c.Rows.size();
+    EXPECT_EQ(p[spFinish], "20121231") << c.Rows.size();
+    EXPECT_EQ(p[spTer], c.Ter) << c.Rows.size();
+  }
+  TAddressParts parts;
+  for (const auto &[key, value] : TulaItems)
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (key == AddressPartKeys[i])
+        parts[i] = value;
+  EXPECT_EQ(PersonAddressLine(parts),
+            "РОССИЯ, 300041, Тульская обл, Тула г, Ленина ул, д. 5, кв. 12");
+}
+
+using PersonEditor = TEditorFixture;
+
+TEST_F(PersonEditor, CardEditedWithAPeriodFromTheModule) {
+  Pack(false, 0);
+  PeriodsBind();
+  TFixtureItems items = TulaItems;
+  items.insert(items.end(), {{"ТБН", "7"},
+                             {"ФАМ", "ПЕТРОВ"},
+                             {"ИМЯ", "ПЁТР"},
+                             {"СРН", "112-233-445 95"},
+                             {"ДСЧ", "50.00"},
+                             {"С1", "20121001"},
+                             {"С2", "20121115"},
+                             {"СТ", "РКС"}});
+  for (const char *key : {"СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"})
+    items.push_back({key, " "});
+  CardPut("1", items);
+  TScriptedUser &user = TScriptedUser::Get();
+  std::string address, proposed;
+  bool groupsOfThePreviousReport = true;
+  user.In("FormSpisJob").Then([&](QDialog *d) {
+    dynamic_cast<TFormSpisJob *>(d)->Periods->ColLi->LineSelect(0);
+    address = EditText(d, "EditAdr");
+    groupsOfThePreviousReport = ChildNamed(d, "GroupBoxRan")->isEnabled();
+    TypeInto(d, "EditSct", "1000");
+    ClickButton(d, "ButtonSct"); // the shares of the pack's payments
+    ClickButton(d, "PanelStagLxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnOK");
+  });
+  user.In("FormPeriod").Then([&](QDialog *d) {
+    proposed = EditText(d, "EditStart");
+    TypeInto(d, "EditFinish", "20.12.2012");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code = "1";
+  ASSERT_TRUE(PersonCardRun(Job, code));
+  EXPECT_EQ(address, "РОССИЯ, 300041, Тульская обл, Тула г, Ленина ул, д. 5, кв. 12");
+  EXPECT_FALSE(groupsOfThePreviousReport); // an initial pack
+  EXPECT_EQ(proposed, "16.11.2012");
+  auto card = Card("1");
+  EXPECT_EQ(card["ССЧ"], "1000.00");
+  EXPECT_EQ(card["уСЧ"], "500.00");
+  EXPECT_EQ(card["дСЧ"], "25.00");
+  EXPECT_EQ(card["УСЧ"], "525.00");
+  EXPECT_EQ(card["РРН"], "ТУЛЬСКАЯ");
+  EXPECT_EQ(Items("1", "С1"), (std::vector<std::string>{"20121001", "20121116"}));
+  EXPECT_EQ(Items("1", "С2"), (std::vector<std::string>{"20121115", "20121220"}));
+  EXPECT_EQ(Items("1", "СТ"), (std::vector<std::string>{"РКС", "РКС"}));
+  EXPECT_EQ(Items("1", "СДк"), (std::vector<std::string>{" ", " "}));
+  ServicePeriods.Retreat();
+}
+
+TEST_F(PersonEditor, SaveCheckRefusesAndCorrects) {
+  const std::string repeated = "\nДублирование номера свидетельства ПФ\n\"112-233-445 95\"\nЭтот "
+                               "же номер указан у застрахованного лица:\n(4) ПЕТРОВ ПЁТР !\n";
+  struct TCase {
+    const char *Name;
+    int32_t Kind;
+    TFixtureItems Card;           // the edited card 2; card 1 carries 112-233-445 95
+    const char *Caption, *Button; // the box and its answer, if any
+    std::string Text;             // its text, when it matters
+    bool Saved;
+    std::vector<std::pair<const char *, const char *>> Stored;
+  };
+  const TFixtureItems named = {{"ФАМ", "ИВАНОВ"}, {"РРН", "ТУЛЬСКАЯ"}};
+  auto with = [&named](TFixtureItems more) {
+    more.insert(more.begin(), named.begin(), named.end());
+    return more;
+  };
+  const TCase cases[] = {
+      {"a repeated number: Вернуться",
+       0,
+       with({{"СРН", "112-233-445 95"}}),
+       "Внимание!",
+       "OK2Button",
+       repeated,
+       false,
+       {}},
+      {"a repeated number: Оставить так",
+       0,
+       with({{"СРН", "112-233-445 95"}}),
+       "Внимание!",
+       "Cancel2Button",
+       repeated,
+       true,
+       {{"СРН", "112-233-445 95"}}},
+      {"a wrong number: Вернуться",
+       0,
+       with({{"СРН", "112-233-445 00"}}),
+       "Внимание!",
+       "OK2Button",
+       "",
+       false,
+       {}},
+      {"no address in an initial pack",
+       0,
+       {{"СРН", "123-456-789 64"}},
+       "Внимание!",
+       "CancelButton",
+       "\nНе указан адрес застрахованного лица!\n",
+       false,
+       {}},
+      {"a corrective pack's differences recomputed on showing",
+       1,
+       with({{"СРН", "123-456-789 64"}, {"ССЧ", "300.00"}, {"ыССЧ", "100.00"}, {"донС", "1"}}),
+       nullptr,
+       nullptr,
+       "",
+       true,
+       {{"донС", "200.00"}, {"доуС", "0.00"}}},
+      {"a cancelling pack: debts of the previous report, no address",
+       2,
+       {{"СРН", "123-456-789 64"}, {"ССЧ", "300.00"}, {"ДСЧ", "10.00"}, {"ыДСЧ", "70.00"}},
+       "Сообщение",
+       "OKButton",
+       "\nСуммы долга не должны отличаться\nот указанных ранее (в предыдущем отчете)!\n\nСуммы "
+       "скопированы автоматически.\n",
+       true,
+       {{"ССЧ", "0.00"}, {"ДСЧ", "70.00"}, {"донС", "0.00"}, {"УСЧ", "0.00"}}},
+  };
+  int n = 0;
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Pack(false, c.Kind, -1, StrOfInt(++n));
+    CardPut("1", {{"ТБН", "4"}, {"ФАМ", "ПЕТРОВ"}, {"ИМЯ", "ПЁТР"}, {"СРН", "112-233-445 95"}});
+    CardPut("2", c.Card);
+    TScriptedUser &user = TScriptedUser::Get();
+    std::string text;
+    user.In("FormSpisJob").Then([](QDialog *d) {
+      ClickButton(d, "BitBtnOK");
+      if (d->result() == 0) // refused: the window is still open
+        ClickButton(d, "BitBtnCancel");
+    });
+    if (c.Caption)
+      user.In(c.Caption).Then([&text, &c](QDialog *d) {
+        text = LabelText(d, "Label1");
+        ClickButton(d, c.Button);
+      });
+    std::string code = "2";
+    EXPECT_EQ(PersonCardRun(Job, code), c.Saved);
+    if (!c.Text.empty()) {
+      EXPECT_EQ(text, c.Text);
+    }
+    auto card = Card("2");
+    for (const auto &[key, value] : c.Stored)
+      EXPECT_EQ(card[key], value) << key;
+    EXPECT_EQ(user.Pending(), 0u);
+    user.Reset();
+  }
+}
+
+TEST_F(PersonEditor, OwnNumberIsNoRepeat) {
+  Pack(false, 2);
+  CardPut("1", {{"СРН", "112-233-445 95"}});
+  TScriptedUser::Get().In("FormSpisJob").Press("BitBtnOK");
+  std::string code = "1";
+  EXPECT_TRUE(PersonCardRun(Job, code));
+}
+
+TEST_F(PersonEditor, ServicePeriodLimitOfAnSzv62Pack) {
+  Pack(false, 0, 1);
+  PeriodsBind();
+  CardPut("1", {{"С1", "20121001"}, {"С2", "20121231"}});
+  std::string text;
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormSpisJob").Then([](QDialog *d) {
+    ClickButton(d, "PanelStagLxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.In("Сообщение").Then([&text](QDialog *d) {
+    text = LabelText(d, "Label1");
+    ClickButton(d, "CancelButton");
+  });
+  std::string code = "1";
+  EXPECT_FALSE(PersonCardRun(Job, code));
+  EXPECT_EQ(text, "\nДобавление записи о стаже невозможно!\n\nРазрешенное для данной "
+                  "пачки\nколичество записей о стаже: 1\n");
+  ServicePeriods.Retreat();
+}
+
+TEST_F(PersonEditor, PeriodOutsideThePackAsksFirst) {
+  Pack(false, 0);
+  PeriodsBind();
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormSpisJob").Then([](QDialog *d) {
+    ClickButton(d, "PanelStagLxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  // A start before the period: "Вернуться" gives the module's window again.
+  user.In("FormPeriod").Then([](QDialog *d) {
+    TypeInto(d, "EditStart", "01.09.2012");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string question;
+  user.In("Внимание!").Then([&question](QDialog *d) {
+    question = LabelText(d, "Label1");
+    ClickButton(d, "OK2Button");
+  });
+  user.In("FormPeriod").Press("BitBtnCancel");
+  std::string code;
+  EXPECT_FALSE(PersonCardRun(Job, code));
+  EXPECT_EQ(question, "\nНачальная дата стажа (01.09.2012)\nнаходится вне отчетного "
+                      "периода\n(01.10.2012-31.12.2012)\n");
+  ServicePeriods.Retreat();
+}
+
+TEST_F(PersonEditor, CalculationTabs) {
+  {
+    TFormSpisJob form(Pack(false, 0), Job.Place);
+    for (const auto &[edit, text] :
+         {std::pair{"EditCalc1", "100.03"}, {"EditCalc2", "100.03"}, {"EditCalc3", ""}})
+      form.TextPut(edit, text);
+    form.ButtonCalcQClick();
+    form.ButtonCalcClick();
+    EXPECT_EQ(form.Text("EditCalcQ"), "200.06");
+    EXPECT_EQ(form.Text("EditS1"), "16.00");
+    EXPECT_EQ(form.Text("EditS2"), "16.01");
+    EXPECT_EQ(form.Text("EditSQ"), "32.01");
+    EXPECT_EQ(form.Text("EditN2"), "6.00");
+    EXPECT_EQ(form.Text("EditA1"), "22.01");
+    EXPECT_EQ(QtToCp(form.LabelS->text()), "Стр. 16%");
+    EXPECT_EQ(QtToCp(form.MemoCalc->toPlainText()),
+              "\"Категория\"=\"НР\"; соответствующий \"Код тарифа\"=(01)\nПФР для 1966 и "
+              "старше: 22%, 0%\nПФР для 1967 и моложе: 16%, 6%");
+    form.BitBtn2Click();
+    EXPECT_EQ(form.Text("EditSct"), form.Text("EditAQ"));
+    EXPECT_EQ(form.Text("EditSnk"), "0.00");
+    // 2014 is refused with a box and nothing changes.
+    form.Use.PackYear = "2014";
+    form.TextPut("EditCalc1", "500.00");
+    TScriptedUser::Get().In("Сообщение").Press("CancelButton");
+    form.ButtonCalcClick();
+    EXPECT_EQ(form.Text("EditS1"), "16.00");
+  }
+  TFormNovaJob form(Pack(true, 0), Job.Place);
+  for (const auto &[edit, text] :
+       {std::pair{"EditCalcSum1", "100.03"}, {"EditCalcSum2", "100.03"}, {"EditCalcUxx1", "7.00"}})
+    form.TextPut(edit, text);
+  form.BitBtnSumToStdUxxClick();
+  EXPECT_EQ(form.Text("EditCalcStd1"), "100.03");
+  EXPECT_EQ(form.Text("EditCalcUxx1"), "0.00");
+  form.ButtonCalcQClick();
+  form.ButtonCalcYClick();
+  form.ButtonCalcClick();
+  EXPECT_EQ(form.Text("EditCalcStdY"), "200.06");
+  EXPECT_EQ(form.Text("EditS1"), "16.00");
+  EXPECT_EQ(form.Text("EditS2"), "16.01");
+  EXPECT_EQ(form.Text("EditSQ"), "32.01");
+  EXPECT_EQ(form.Text("EditSY"), "32.01");
+  form.BitBtn1Click();
+  EXPECT_EQ(form.Text("EditSct"), "32.01");
+  EXPECT_EQ(form.Text("EditSnk"), form.Text("EditNQ"));
+}
+
+TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
+  Pack(true, 0);
+  CardPut("1", {{"СРН", "123-456-789 64"}, {"ЧК", "12.5"}});
+  int contract = -2;
+  bool address = true;
+  std::string quarter;
+  TScriptedUser::Get().In("FormNovaJob").Then([&](QDialog *d) {
+    contract = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxDg"))->currentIndex();
+    address = ChildNamed(d, "ButtonARus")->isEnabled();
+    quarter = EditText(d, "EditCalcSumQ");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code = "1";
+  ASSERT_TRUE(PersonCardRun(Job, code));
+  EXPECT_EQ(contract, 0);
+  EXPECT_FALSE(address);
+  EXPECT_EQ(quarter, "12.50");
+  auto card = Card("1");
+  EXPECT_EQ(card["ДГВ"], "трудовой");
+  EXPECT_EQ(card["ЧП"], "0.00");
+}
+
+} // namespace
+} // namespace pfrlegacy::test
