@@ -1,10 +1,12 @@
 // The road of the legacy SZV-6 packs of an RSV-1 2015 document, through PfrCalc15a's edition
 // from a host that makes the calculation window's calls: in a fresh document folder the
 // register file is made, a corrective pack of 2012 is added through the header editor with
-// its category chosen in the reference books' stand-in, its person list opened with the
-// periods and address stand-ins loaded, and its totals written back; then a fixture pack of
+// its category chosen in the reference books' stand-in, two persons entered in its person list
+// with their address and service period through the stand-ins, one imported from the
+// personnel product's cards, and the list's totals written back; then a fixture pack of
 // 450 cards is split by 200 beside an orphan person file, the corrective pack copied, saved
 // and restored, and Pachki.LXB and the person files read back.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/common/PfrReport.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -51,6 +53,7 @@ public:
                                             "RefBooks10a.dll");
     Head.DllRefBooks10a()->LoadWarn();
     Head.DllAddrDir08aAlarm();
+    Head.ProductFoldersSet();
     pfr::TPfrReport &report = pfr::PfrReport();
     report.Clear();
     report.ReportYearSet("2015");
@@ -97,7 +100,7 @@ protected:
     for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
       if (base.View()) {
         std::map<std::string, std::string> card;
-        for (const char *k : {"К", "ФАМ", "ССЧ", "ыССЧ"})
+        for (const char *k : {"К", "ФАМ", "ССЧ", "донС", "РРН", "С1"})
           card[k] = base.FieldGet(k, "");
         cards.push_back(card);
       }
@@ -163,6 +166,52 @@ protected:
     ASSERT_TRUE(base.Append());
     base.BaseClose();
   }
+  // A person added in the person list through the card editor: names, insurance number and
+  // accrued insurance part typed, the address from the address directory, a service period
+  // from the periods module to the end of the pack's quarter.
+  static void PersonAdd(QDialog *List, const char *Surname, const char *Snils, const char *Sum) {
+    User().In("FormSpisJob").Then([=](QDialog *e) {
+      TypeInto(e, "EditFio", Surname);
+      TypeInto(e, "EditIm", "ИВАН");
+      TypeInto(e, "EditOt", "ИВАНОВИЧ");
+      TypeInto(e, "EditPFN", Snils);
+      TypeInto(e, "EditSct", Sum);
+      User().In("Адрес физического лица").Then([](QDialog *a) {
+        TypeInto(a, "EditRegionName", "ТУЛЬСКАЯ");
+        TypeInto(a, "EditCityName", "ТУЛА");
+        TypeInto(a, "EditStreetName", "ЛЕНИНА");
+        TypeInto(a, "EditHouse", "5");
+        ClickButton(a, "BitBtnOK");
+      });
+      ClickButton(e, "ButtonARus");
+      User().In("FormPeriod").Then([](QDialog *p) {
+        TypeInto(p, "EditFinish", "31.12.2012");
+        ClickButton(p, "BitBtnOK");
+      });
+      ClickButton(e, "PanelStagLxMasterBitBtnAdd");
+      // The differences to the corrected report are worked out on saving.
+      User().In("Сообщение").Press("OKButton");
+      ClickButton(e, "BitBtnOK");
+    });
+    ClickButton(List, "BitBtnAdd");
+  }
+  // The personnel product's cards of 2012 beside the installation: one person to import,
+  // employed since 2011.
+  void PersonnelMake() {
+    TProductsRoot root(Install, {"2012"}, {"Ordel", "Vesk10"});
+    ASSERT_TRUE(root.Made);
+    ASSERT_TRUE(PersonnelMainMake(root.YearFolder("Ordel", "2012") + "Main.LXB",
+                                  {{{"К", "10"},
+                                    {"ФН", "3"},
+                                    {"ФФ", "СИДОРОВ"},
+                                    {"ФИ", "ИВАН"},
+                                    {"ФО", "ИВАНОВИЧ"},
+                                    {"ФПФН", "111-111-111 45"},
+                                    {"ФДр", "19700101"},
+                                    {"РРН", "ТУЛЬСКАЯ"},
+                                    {"С1", "20110101"},
+                                    {"С2", " "}}}));
+  }
   static void Select(TFormKard &W, const std::string &Number) {
     for (int row = 0; row < W.View->ItemCode.Count(); ++row)
       if (W.View->Cell(KardColPack, row) == Number) {
@@ -190,9 +239,10 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
   for (const std::string &f : {Work + "Data/", Work + "Data/PFR/", Job()})
     ASSERT_TRUE(OsFolderCreate(f)) << Utf8(f);
   LxMsgInstall();
+  ASSERT_NO_FATAL_FAILURE(PersonnelMake());
   TCalcHost host(Install, Job());
   std::vector<std::string> boxes;
-  std::string category, caption;
+  std::string category, caption, listed;
 
   // The register: a corrective pack added through the header editor, then its person list.
   User().In("FormKard").Then([&](QDialog *d) {
@@ -215,7 +265,17 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
     });
     ClickButton(d, "BitBtnAdd");
     Select(w, "00001");
-    User().In("FormSpis").Then([](QDialog *s) { ClickButton(s, "BitBtnCancel"); });
+    User().In("FormSpis").Then([&](QDialog *s) {
+      PersonAdd(s, "ИВАНОВ", "112-233-445 95", "1000");
+      PersonAdd(s, "ПЕТРОВ", "123-456-789 64", "500");
+      User().In("FormPeop").Then([](QDialog *p) {
+        ClickButton(p, "BitBtnSelectAll");
+        ClickButton(p, "BitBtnOK");
+      });
+      ClickButton(s, "BitBtnImport");
+      listed = static_cast<TPackListWindow *>(s)->View->TotalGet(1);
+      ClickButton(s, "BitBtnCancel");
+    });
     ClickButton(d, "BitBtnOK");
     ClickButton(d, "BitBtnCancel");
   });
@@ -226,10 +286,19 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
   auto packs = Packs();
   ASSERT_EQ(packs.count("00001"), 1u);
   const std::map<std::string, std::string> corrective = {
-      {"СВД", "корректирующие"}, {"ГОД", "2012"}, {"ПЕР", "12"},   {"КАТ", "НР"},
-      {"ФРМ", "СЗВ-6-1"},        {"КОЛ", ""},     {"СНЧ", "0.00"}, {"СУП", "0.00"}};
+      {"СВД", "корректирующие"}, {"ГОД", "2012"}, {"ПЕР", "12"},      {"КАТ", "НР"},
+      {"ФРМ", "СЗВ-6-1"},        {"КОЛ", "3"},    {"СНЧ", "1500.00"}, {"СУП", "0.00"}};
   EXPECT_EQ(packs["00001"], corrective);
-  EXPECT_TRUE(OsFileExists(Job() + "00001Spis.LXB")) << "the person list made its file";
+  EXPECT_EQ(listed, "3");
+  // Two persons entered with their address and period, one imported.
+  const std::vector<std::string> persons = {"ИВАНОВ 1000.00 ТУЛЬСКАЯ 20121001",
+                                            "ПЕТРОВ 500.00 ТУЛЬСКАЯ 20121001",
+                                            "СИДОРОВ  ТУЛЬСКАЯ 20110101"};
+  std::vector<std::string> read;
+  for (const auto &card : CardsOf(Job() + "00001Spis.LXB"))
+    read.push_back(card.at("ФАМ") + " " + card.at("донС") + " " + card.at("РРН") + " " +
+                   card.at("С1"));
+  EXPECT_EQ(read, persons);
 
   // The file operations on fixtures: 450 cards split by 200 beside an orphan person file.
   ASSERT_NO_FATAL_FAILURE(FixturePack("00005", 450));
@@ -272,8 +341,8 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
   std::vector<std::string> numbers;
   for (const auto &[number, fields] : packs)
     numbers.push_back(number + ":" + fields.at("КОЛ"));
-  EXPECT_EQ(numbers, (std::vector<std::string>{"00001:", "00005:200", "00007:200", "00008:50",
-                                               "00009:", "00010:"}));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"00001:3", "00005:200", "00007:200", "00008:50",
+                                               "00009:3", "00010:3"}));
   EXPECT_EQ(FileBytes(Job() + "00006Spis.LXB"), "an orphan");
   const auto moved = CardsOf(Job() + "00008Spis.LXB");
   ASSERT_EQ(moved.size(), 50u);

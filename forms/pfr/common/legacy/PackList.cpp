@@ -298,7 +298,8 @@ int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
 
 void TPackListWindow::BitBtnImportClick() {
   CommandRun([this] {
-    PersonsImport({*View, *View->CardJob, CategoryCode, InfoKind, "", LabelProgress}, this);
+    // The picker is a window of its own: the list stays disabled while it runs.
+    PersonsImport({*View, *View->CardJob, CategoryCode, InfoKind, "", LabelProgress});
   });
 }
 
