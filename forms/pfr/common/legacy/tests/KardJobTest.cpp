@@ -277,6 +277,30 @@ TEST_F(KardRenumberTest, ANewNumberMovesThePersonFile) {
   EXPECT_EQ(FileBytes(Edition.PathJob() + "00013Spis.LXB"), "cards of 12");
 }
 
+TEST_F(KardRenumberTest, WithoutAPersonFileTheRecordChangesAlone) {
+  ASSERT_TRUE(OsFileDelete(Edition.PathJob() + "00012Spis.LXB"));
+  User().In("FormKardJob").Then([](QDialog *d) {
+    TextSet(Job(d).EditPach, "13");
+    ClickButton(d, "BitBtnOK");
+  });
+  View.CardEdit();
+  EXPECT_EQ(Value(Code, "ПАЧ"), "00013");
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "00013Spis.LXB"));
+}
+
+TEST_F(KardRenumberTest, APackAnotherUserEditsIsNotDeletedAndItsFileIsNotAskedFor) {
+  ASSERT_TRUE(View.Use->CardValueUpdate(0, Code, "И", "1"));
+  std::string refusal;
+  User().In("Внимание").Then([&](QDialog *b) {
+    refusal = BoxText(b);
+    b->done(mrOK);
+  });
+  View.CardDelete();
+  EXPECT_NE(refusal.find("исправляется другим пользователем"), std::string::npos) << refusal;
+  EXPECT_TRUE(View.Use->CardExists(0, Code));
+  EXPECT_TRUE(OsFileExists(Edition.PathJob() + "00012Spis.LXB"));
+}
+
 TEST_F(KardRenumberTest, ANumberWhosePersonFileExistsIsRefusedAndNothingIsDeleted) {
   FileBytesWrite(Edition.PathJob() + "00013Spis.LXB", "an orphan's cards");
   std::string box;
