@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -293,23 +294,39 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   TabSheetMain = tab("TabSheetMain", "О&сновные данные");
   TabSheetStag = tab("TabSheetStag", "Ст&аж");
   TabSheetCalc = tab("TabSheetCalc", "Доходы / Рас&чет");
+  // The main and calculation tabs scroll rather than squeeze their rows.
+  auto scrolled = [](QWidget *Tab, const char *Name) {
+    auto *area = new QScrollArea(Tab);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget;
+    inner->setObjectName(QString::fromLatin1(Name));
+    area->setWidget(inner);
+    auto *layout = new QVBoxLayout(Tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    return inner;
+  };
+  QWidget *mainPanel = scrolled(TabSheetMain, "PanelMain");
+  QWidget *calcPanel = scrolled(TabSheetCalc, "PanelCalc");
 
-  auto *main = new QVBoxLayout(TabSheetMain);
-  auto *names = new QWidget(TabSheetMain);
+  auto *main = new QVBoxLayout(mainPanel);
+  auto *names = new QWidget(mainPanel);
   names->setObjectName(QStringLiteral("PanelNames"));
   main->addWidget(names);
-  GroupBoxAccrued = GroupMake(TabSheetMain, "GroupBoxAccrued", " &5. Сумма начисленных взносов ");
-  GroupBoxPaid = GroupMake(TabSheetMain, "GroupBoxPaid", "5.1 Сумма уплаченных страховых взносов");
-  GroupBoxRan = GroupMake(TabSheetMain, "GroupBoxRan", " &8. Начислено в предыдущем отчете ");
-  GroupBoxRau = GroupMake(TabSheetMain, "GroupBoxRau", "8.1 Уплачено в предыдущем отчете ");
+  GroupBoxAccrued = GroupMake(mainPanel, "GroupBoxAccrued", " &5. Сумма начисленных взносов ");
+  GroupBoxPaid = GroupMake(mainPanel, "GroupBoxPaid", "5.1 Сумма уплаченных страховых взносов");
+  GroupBoxRan = GroupMake(mainPanel, "GroupBoxRan", " &8. Начислено в предыдущем отчете ");
+  GroupBoxRau = GroupMake(mainPanel, "GroupBoxRau", "8.1 Уплачено в предыдущем отчете ");
   for (QGroupBox *g : {GroupBoxAccrued, GroupBoxPaid, GroupBoxRan, GroupBoxRau})
     main->addWidget(g);
   main->addStretch(1);
 
-  auto *calc = new QGridLayout(TabSheetCalc);
-  auto *calcSums = new QWidget(TabSheetCalc);
+  auto *calc = new QGridLayout(calcPanel);
+  auto *calcSums = new QWidget(calcPanel);
   calcSums->setObjectName(QStringLiteral("PanelCalcSums"));
-  auto *calcContrib = new QWidget(TabSheetCalc);
+  auto *calcContrib = new QWidget(calcPanel);
   calcContrib->setObjectName(QStringLiteral("PanelCalcContrib"));
   calc->addWidget(calcSums, 0, 0);
   calc->addWidget(calcContrib, 1, 0);
@@ -344,6 +361,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   if (Nova)
     ComboBoxDg = Fields.Combo("ComboBoxDg");
   LabelPFNInfo = findChild<QLabel *>(QStringLiteral("LabelPFNInfo"));
+  LabelPFNInfo->setWordWrap(true);
+  LabelPFNInfo->setMinimumWidth(220);
 
   ButtonARus =
       LxButtonMake(names, "ButtonARus", Nova ? "Адрес в России" : "&4. Адрес в России", "");
@@ -396,10 +415,13 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   // The calculation tab's captions, buttons and memo.
   static const char *const lineCaptions[] = {"Предыдущий", "Месяц &1", "Месяц &2",
                                              "Месяц &3",   "",         ""};
-  for (int r = Nova ? 0 : 1; r < 4; ++r)
-    Fields.Place(LabelMake(this, ("LabelCalcLine" + StrOfInt(r)).c_str(),
-                           !Nova || r < 2 ? lineCaptions[r] : "Месяц " + StrOfInt(r)),
-                 hCalc, r + 1, 0);
+  for (int r = Nova ? 0 : 1; r < 4; ++r) {
+    QLabel *l = LabelMake(this, ("LabelCalcLine" + StrOfInt(r)).c_str(),
+                          !Nova || r < 2 ? lineCaptions[r] : "Месяц " + StrOfInt(r));
+    // A caption's short-cut goes to the first edit of its line.
+    l->setBuddy(Edit(std::string(Nova ? "EditCalcSum" : "EditCalc") + RowSuffixes[size_t(r)]));
+    Fields.Place(l, hCalc, r + 1, 0);
+  }
   ButtonCalcQ = LxButtonMake(this, "ButtonCalcQ", "&4. Квартал", "");
   Fields.Place(ButtonCalcQ, hCalc, 5, 0);
   connect(ButtonCalcQ, &QPushButton::clicked, this, [this] { ButtonCalcQClick(); });
@@ -412,9 +434,11 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   Fields.Place(LabelA, contribHost, 0, contribColumn + 2);
   if (Nova) {
     const char *const heads[] = {"Сумма дохода", "(&2) до предела", "сверх предела", "", ""};
-    for (int c = 0; c < 5; ++c)
-      Fields.Place(LabelMake(this, ("LabelCalcHead" + StrOfInt(c)).c_str(), heads[c]), hCalc, 0,
-                   c + 1);
+    for (int c = 0; c < 5; ++c) {
+      QLabel *l = LabelMake(this, ("LabelCalcHead" + StrOfInt(c)).c_str(), heads[c]);
+      l->setBuddy(Edit(std::string(NovaIncome[c].Prefix) + "1"));
+      Fields.Place(l, hCalc, 0, c + 1);
+    }
     ButtonCalcY = LxButtonMake(this, "ButtonCalcY", "Всего", "");
     Fields.Place(ButtonCalcY, hCalc, 6, 0);
     connect(ButtonCalcY, &QPushButton::clicked, this, [this] { ButtonCalcYClick(); });
@@ -437,7 +461,7 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   connect(ButtonCalc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  MemoCalc = new QPlainTextEdit(TabSheetCalc);
+  MemoCalc = new QPlainTextEdit(calcPanel);
   MemoCalc->setObjectName(QStringLiteral("MemoCalc"));
   MemoCalc->setReadOnly(true);
   calc->addWidget(MemoCalc, 2, 0);
@@ -528,7 +552,18 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   PeriodLists->Load(Card);
 }
 
+void TFormSpisJob::Clear() {
+  for (TLxField &f : Fields.Fields())
+    if (f.Control)
+      f.Row->Kind == TLxFieldKind::Combo ? f.IndexSet(-1) : f.TextSet("");
+  AddressParts = {};
+  AddressShow();
+  PeriodLists->Clear();
+  MemoCalc->clear();
+}
+
 void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
+  Clear();
   const auto &sums = Use.PackSums;
   auto value = [&Person](const char *Key) { return StrTrim(Person.FieldGet(Key, "")); };
   const std::pair<const char *, const char *> names[] = {

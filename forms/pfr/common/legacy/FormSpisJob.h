@@ -78,10 +78,13 @@ public:
   std::unique_ptr<TLxMaster> Periods;
   std::unique_ptr<TRowStore> PeriodLists;
 
-  // The card's values into the controls, the controls into the card.
+  // The card's values into the controls, the controls into the card. The import's fill
+  // starts from empty controls, so one window serves a whole import.
   void CardToForm(TLxBInfo &Card);
   void ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll);
   void FormToCard(TLxBInfo &Card);
+  // Every control, the address and the periods emptied.
+  void Clear();
 
   void FormActivate();
   // The save check; true when the window may close with OK.

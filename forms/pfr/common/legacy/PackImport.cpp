@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <memory>
+#include <unordered_map>
 
 namespace pfrlegacy {
 
@@ -40,40 +41,54 @@ TDedUzavIndex::TariffRecord(const std::string &Code,
 
 namespace {
 
-// One person through the card job: the card of the same four names and number refreshed
-// (its debts carried over), else a new card. True when the card was written.
-bool PersonWrite(const TPersonsImport &Import, TLxBInfo &Person) {
+// The four fields that tell a person's card: surname, name, patronymic, insurance number.
+std::string PersonKey(const std::string &Fam, const std::string &Im, const std::string &Ot,
+                      const std::string &Srn) {
+  return Fam + '\r' + Im + '\r' + Ot + '\r' + Srn;
+}
+
+// The pack's cards by their four fields, the first card in file order for each. Read once for
+// the run, which adds its own new cards: looking each person up in the file would read the
+// whole file again for every person.
+using TPersonCodes = std::unordered_map<std::string, std::string>;
+TPersonCodes PersonCodesRead(const std::string &FileName) {
+  TPersonCodes codes;
+  TForeignBase(FileName).ForEach([&codes](TLxBase &Card) {
+    if (Card.FieldCount("К") != 0)
+      codes.emplace(PersonKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
+                              Card.FieldGet("ОТЧ", ""), Card.FieldGet("СРН", "")),
+                    Card.FieldGet("К", ""));
+    return true;
+  });
+  return codes;
+}
+
+// One person through the card job: the card of the same four fields refreshed (its debts
+// carried over), else a new card. True when the card was written.
+bool PersonWrite(const TPersonsImport &Import, TPersonCodes &Codes, TLxForm *Editor,
+                 TLxBInfo &Person) {
   TSpisJob &job = Import.Job;
   TPackUse &use = job.PackUse();
-  const std::string fam = StrTrim(Person.FieldGet("ФФ", "")),
-                    im = StrTrim(Person.FieldGet("ФИ", "")),
-                    ot = StrTrim(Person.FieldGet("ФО", "")),
-                    srn = StrTrim(Person.FieldGet("ФПФН", ""));
-  std::string code;
-  const bool found = use.CodeOfValuesFind(
-      0, "\rФАМ\r" + fam + "\rИМЯ\r" + im + "\rОТЧ\r" + ot + "\rСРН\r" + srn, code);
+  const std::string key =
+      PersonKey(StrTrim(Person.FieldGet("ФФ", "")), StrTrim(Person.FieldGet("ФИ", "")),
+                StrTrim(Person.FieldGet("ФО", "")), StrTrim(Person.FieldGet("ФПФН", "")));
+  const auto known = Codes.find(key);
+  const bool found = known != Codes.end();
+  std::string code = found ? known->second : std::string();
   if (found) {
     std::string debt;
-    for (const char *key : {"ДСЧ", "ДНЧ"}) {
-      use.CardValueDefGet(0, code, key, "", debt);
-      Person.ItemAdd(std::string("~") + key + "!", debt);
+    for (const char *debtKey : {"ДСЧ", "ДНЧ"}) {
+      use.CardValueDefGet(0, code, debtKey, "", debt);
+      Person.ItemAdd(std::string("~") + debtKey + "!", debt);
     }
   }
   if (found ? !Import.View.EditAllowed(0) : !Import.View.AddAllowed(0))
     return false;
-  // The view's editor, or the pack's own where the view makes no card editor.
-  TLxForm *form = nullptr;
-  Import.View.EditFormCreate(0, form);
-  std::unique_ptr<TFormSpisJob> own;
-  TLxForm *editor = form;
-  if (!dynamic_cast<TFormSpisJob *>(form)) {
-    own.reset(PersonEditorMake(job));
-    editor = own.get();
-  }
   int32_t error = 0;
   const bool written =
-      found ? job.ItemEditAuto(0, code, error, editor) : job.ItemAdd(0, code, error, editor, true);
-  Import.View.EditFormFree(0, form);
+      found ? job.ItemEditAuto(0, code, error, Editor) : job.ItemAdd(0, code, error, Editor, true);
+  if (written && !found)
+    Codes.emplace(key, code);
   return written;
 }
 
@@ -83,11 +98,25 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
                       const std::function<bool(const std::string &, TLxBInfo &)> &CardGet) {
   TSpisJob &job = Import.Job;
   TPackUse &use = job.PackUse();
+  // The card file is looked into for every person: it must be there to be held.
+  if (!use.BaseControl(false, false, false))
+    return false;
   TDedUzavIndex tariffs;
   tariffs.Read(Import.DedUzavFile);
   auto fits = [&](const std::string &Tariff) {
     return pfr::TariffOfCategoryCheck(use.PackYear, Tariff, Import.CategoryCode);
   };
+  TPersonCodes codes = PersonCodesRead(use.FileName());
+  // One editor fills every person's card (each fill starts from empty controls): the view's
+  // own, or the pack's where the view makes no card editor.
+  TLxForm *form = nullptr;
+  Import.View.EditFormCreate(0, form);
+  std::unique_ptr<TFormSpisJob> own;
+  TLxForm *editor = form;
+  if (!dynamic_cast<TFormSpisJob *>(form)) {
+    own.reset(PersonEditorMake(job));
+    editor = own.get();
+  }
   Import.View.UpdateBegin();
   bool all = true;
   TLxBInfo person, payroll;
@@ -107,7 +136,7 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
     job.Payroll = &payroll;
     job.CategoryCode = Import.CategoryCode;
     job.InfoKind = Import.InfoKind;
-    const bool written = PersonWrite(Import, person);
+    const bool written = PersonWrite(Import, codes, editor, person);
     job.Person = nullptr;
     job.Payroll = nullptr;
     if (!written) {
@@ -122,6 +151,7 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
     }
     pfrrecords::ProgressShow(Import.Progress, i, Codes.size());
   }
+  Import.View.EditFormFree(0, form);
   if (Import.Progress)
     Import.Progress->clear();
   Import.View.ListLoad(false, false, false, false);

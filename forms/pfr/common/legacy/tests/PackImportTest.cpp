@@ -185,5 +185,18 @@ TEST_F(PackImport, ACardHeldElsewhereStopsTheRunAndAnUnreadableOneIsPassedOver) 
   EXPECT_EQ(Job.PackUse().CardCountGet(), 2);
 }
 
+TEST_F(PackImport, ACancellingPackTakesNeitherPeriodsNorContributions) {
+  Pack(false, 2);
+  ViewMake();
+  ASSERT_TRUE(PersonsImportRun(Import(), {"10"}, [this](const std::string &Code, TLxBInfo &Card) {
+    return CardGet(Code, Card);
+  }));
+  const auto card = Card(CodeOf("АБРАМОВ"));
+  EXPECT_EQ(card.at("ТБН"), "1");
+  EXPECT_EQ(card.at("РРН"), "ТУЛЬСКАЯ");
+  for (const char *key : {"С1", "ССЧ", "уСЧ"})
+    EXPECT_EQ(card.count(key), 0u) << key;
+}
+
 } // namespace
 } // namespace pfrlegacy::test

@@ -130,6 +130,35 @@ TEST_F(PersonEditor, CardEditedWithAPeriodFromTheModule) {
   ServicePeriods.Retreat();
 }
 
+TEST_F(PersonEditor, AddressFromTheDirectory) {
+  Pack(false, 0);
+  AddrDirBind();
+  std::string extra, line;
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormSpisJob").Then([&line](QDialog *d) {
+    TypeInto(d, "EditPFN", "123-456-789 64");
+    ClickButton(d, "ButtonARus");
+    line = EditText(d, "EditAdr");
+    ClickButton(d, "BitBtnOK");
+  });
+  user.In("Адрес физического лица").Then([&extra](QDialog *d) {
+    extra = LabelText(d, "LabelExtra");
+    TypeInto(d, "EditRegionName", "ТУЛЬСКАЯ");
+    TypeInto(d, "EditRegionAbbr", "ОБЛ");
+    TypeInto(d, "EditHouse", "5");
+    ClickButton(d, "BitBtnOK");
+  });
+  std::string code;
+  ASSERT_TRUE(PersonCardRun(Job, code));
+  EXPECT_EQ(extra, Ed.PathJob() + "Init.LXB");
+  EXPECT_EQ(line, "Тульская обл, д. 5");
+  auto card = Card(code);
+  EXPECT_EQ(card["РРН"], "ТУЛЬСКАЯ");
+  EXPECT_EQ(card["РРС"], "ОБЛ");
+  EXPECT_EQ(card["РД"], "5");
+  AddrDir.Retreat();
+}
+
 TEST_F(PersonEditor, SaveCheckRefusesAndCorrects) {
   const std::string repeated = "\nДублирование номера свидетельства ПФ\n\"112-233-445 95\"\nЭтот "
                                "же номер указан у застрахованного лица:\n(4) ПЕТРОВ ПЁТР !\n";
