@@ -129,16 +129,7 @@ bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
   return ExecuteShow(ToolBarShown, Result, Edit) == mrOK;
 }
 
-void TFormKard::showEvent(QShowEvent *event) {
-  TLegacyListWindow::showEvent(event);
-  setWindowState(windowState() | Qt::WindowMaximized);
-  View->ListBox->setFocus();
-  View->SelectionUpdate();
-  View->TimerEnable();
-}
-
 void TFormKard::done(int Result) {
-  View->TimerDisable();
   TLegacyListWindow::done(Result);
   View->PackNumberMaxSet();
 }

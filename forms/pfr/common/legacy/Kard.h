@@ -62,9 +62,6 @@ public:
   bool ListPrepare() override { return ListReload(); }
   void done(int Result) override;
 
-protected:
-  void showEvent(QShowEvent *event) override;
-
 private:
   // The selected pack as the file operations take it; false for none.
   bool Source(TPackSource &Source);

@@ -133,6 +133,19 @@ void TLegacyListWindow::CardCommandsRefresh(int32_t Kind, bool FromList, const s
   CommandSet(CmdOK, row && ListView->ChooseAllowed(Kind), OkVerb + word(OkForm), true, FromList);
 }
 
+void TLegacyListWindow::showEvent(QShowEvent *event) {
+  TLxListWindow::showEvent(event);
+  setWindowState(windowState() | Qt::WindowMaximized);
+  ListView->ListBox->setFocus();
+  ListView->SelectionUpdate();
+  ListView->TimerEnable();
+}
+
+void TLegacyListWindow::done(int Result) {
+  ListView->TimerDisable();
+  TLxListWindow::done(Result);
+}
+
 void TLegacyListWindow::CommandRun(const std::function<void()> &Work) {
   ListView->CommandRun(Work);
   ButtonsUpdate(ListView->ListTag);

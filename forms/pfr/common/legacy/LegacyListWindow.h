@@ -66,6 +66,13 @@ public:
   void CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb, int OkForm);
   // A long command in the list's frame; the commands follow the row afterwards.
   void CommandRun(const std::function<void()> &Work);
+
+  // Shown: maximised, the list focused, its commands set and its refresh running; closed:
+  // the refresh held.
+  void done(int Result) override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
 };
 
 } // namespace pfrlegacy

@@ -320,10 +320,6 @@ bool TPackListWindow::ListPrepare() {
 
 void TPackListWindow::showEvent(QShowEvent *event) {
   TLegacyListWindow::showEvent(event);
-  setWindowState(windowState() | Qt::WindowMaximized);
-  View->ListBox->setFocus();
-  View->SelectionUpdate();
-  View->TimerEnable();
   // The question waits until the window is on the screen.
   QTimer::singleShot(0, this, [this] { ShownQuestion(); });
 }
@@ -339,11 +335,6 @@ void TPackListWindow::ShownQuestion() {
     CloseRequested = true;
   if (SilentRun)
     CloseRequested = true;
-}
-
-void TPackListWindow::done(int Result) {
-  View->TimerDisable();
-  TLegacyListWindow::done(Result);
 }
 
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {

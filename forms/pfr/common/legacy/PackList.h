@@ -94,7 +94,6 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
-  void done(int Result) override;
 
 private:
   // The debt question and the silent run, once the window is shown.
