@@ -1,6 +1,7 @@
 #pragma once
 // PfrCalc15a's edition of the legacy packs: the report values and pack counters of the
-// module's report holder, the folders and viewer of its globals.
+// module's report holder, the folders and viewer of its globals and its shared wrappers of the
+// outside modules.
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 

@@ -31,8 +31,8 @@ public:
   // The data folders of the personnel and funds products; empty when not installed.
   virtual std::string OrdelData() const = 0;
   virtual std::string Vesk10Data() const = 0;
-  // The plug-in's globals as the persons picker of the import reads them; a plain set when the
-  // edition keeps none.
+  // The plug-in's globals: the persons picker of the import reads them, the outside modules get
+  // their folders, log level and icon from them; a plain set when the edition keeps none.
   virtual const THeadVar &Globals() const;
 
   // The plug-in's shared wrappers of the outside modules (null: the plug-in has none). The
