@@ -271,6 +271,20 @@ TEST_F(KardWindowTest, TheCommandsFollowTheSelectedPack) {
     w.MenuServSpec->trigger();
     seen["spec"] = state();
     seen["unlock"] = QtToCp(w.CmdUnlock.Menu->text());
+    // The keys of Выход, Исправить, Удалить and Работа с пачкой: the list's, then the search's.
+    const auto keys = [&w] {
+      std::string k;
+      for (QAction *a : {w.CmdCancel.Menu, w.CmdEdit.Menu, w.CmdDel.Menu, w.CmdOK.Menu})
+        k += a->shortcuts().isEmpty() ? "0" : "1";
+      return k;
+    };
+    w.View->ListBox->setFocus();
+    w.View->SelectionUpdate();
+    seen["keys"] = keys();
+    w.View->SearchOpen("И");
+    w.ButtonsUpdate(w.View->ListTag);
+    seen["search keys"] = keys();
+    w.View->SearchClose();
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
@@ -279,6 +293,8 @@ TEST_F(KardWindowTest, TheCommandsFollowTheSelectedPack) {
   EXPECT_EQ(seen[unknown], "00010  Сведения за период ");
   EXPECT_EQ(seen["spec"], "00011  Сведения за период ");
   EXPECT_EQ(seen["unlock"], "Разрешить доступ к пачке");
+  EXPECT_EQ(seen["keys"], "1111");
+  EXPECT_EQ(seen["search keys"], "0000");
 }
 
 TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
