@@ -1,6 +1,7 @@
 #include "forms/pfr/common/legacy/PackImport.h"
 
 #include "forms/common/FundsReaders.h"
+#include "forms/common/PersonnelReaders.h"
 #include "forms/pfr-records/common/SzvImport.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/output/Peop.h"

@@ -47,7 +47,8 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
                       const std::function<bool(const std::string &, TLxBInfo &)> &CardGet);
 
 // The command "Импорт": the persons picker over the personnel product's cards of the pack's
-// year (the edition's globals and personnel folder), then the run; an empty DedUzavFile is the
+// year (the edition's globals and personnel folder), then the run over the marked cards read
+// in one pass of the card file; an empty DedUzavFile is the
 // year's file of the edition's funds folder. False when the picker was cancelled or the run
 // stopped.
 bool PersonsImport(TPersonsImport Import, QWidget *Owner = nullptr);

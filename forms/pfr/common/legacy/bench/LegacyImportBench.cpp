@@ -1,15 +1,15 @@
 // The import of persons into a legacy pack: 10,000 marked persons into an empty pack against a
-// DedUzav.LXB of 10,000 records. DedUzav.LXB is read once into its persons' records, so the
+// DedUzav.LXB of 10,000 records. DedUzav.LXB and the personal cards are each read once, so the
 // import should cost a small multiple of what its parts cost alone. Prints the import's time
-// over the time of reading the personal cards by code, reading DedUzav.LXB once and writing as
-// many cards in one pass; the same at 5,000 persons; and 10,000 over 5,000, which shows
+// over the time of reading the personal cards, reading DedUzav.LXB and writing as many cards in
+// one pass each; the same at 5,000 persons; and 10,000 over 5,000, which shows
 // whether the time grows with the persons or with their square. A first argument sets the
 // persons in place of 10,000.
 #include "forms/common/FundsReaders.h"
+#include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
-#include "framework/storage/LxBUseIt.h"
 #include "framework/ui/LxBVisIt.h"
 #include "platform/ui/UiApp.h"
 
@@ -69,21 +69,26 @@ TTimes Run(int Persons) {
   TLxBVisIt view(&panel);
   view.Job = &job;
   job.VisIt = &view;
-  TLxBUseIt personnel;
-  personnel.FileNameSet(main);
+  // The personal cards as the command reads them: the file once, the marked cards by code.
+  TPersonnelCards personnel(main);
   const auto cardGet = [&](const std::string &Code, TLxBInfo &Card) {
-    return personnel.CardGetCall(0, Code, Card);
+    const TForeignRecord *card = personnel.CardOf(Code);
+    if (card)
+      Card.ItemsCopyFrom(card->Items());
+    return card != nullptr;
   };
   int n = 0;
   TTimes t;
   t.Work = Seconds(
       [&] {
+        personnel.Load();
         PersonsImportRun({view, job, "НР", "исходные", dedUzav, nullptr}, codes, cardGet);
       },
       1, [&] { use.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
   TSpisUse written;
   t.Base = Seconds(
       [&] {
+        personnel.Load();
         TLxBInfo card;
         for (const std::string &code : codes)
           cardGet(code, card);
