@@ -244,6 +244,24 @@ template <class TWork> bool TLxBVisIt::Framed(bool Tick, TWork &&Work) {
   return answer;
 }
 
+bool TLxBVisIt::ItemRemembered(TRowJob RowJob) {
+  int32_t kind = -1, error = 0;
+  std::string code;
+  const bool answer = (this->*RowJob)(kind, code, error);
+  FormItemSet(kind, code);
+  return answer;
+}
+
+void TLxBVisIt::CommandRun(const std::function<void()> &Work) {
+  Framed(false, [&] {
+    Work();
+    return true;
+  });
+  if (Job && Job->Use)
+    Job->Use->StampSeen.Clear();
+  ChangesCheck();
+}
+
 bool TLxBVisIt::Selected(int32_t &Kind, std::string &Code) {
   return ItemCode.EntryGet(RowSelected(), Kind, Code);
 }

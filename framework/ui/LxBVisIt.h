@@ -100,6 +100,15 @@ public:
   virtual bool ItemDelete(int32_t &Kind, std::string &Code, int32_t &Error);
   virtual bool ItemUnlock(int32_t &Kind, std::string &Code, int32_t &Error);
 
+  // A job on the selected row whose kind and code the owning form remembers, to select the
+  // item again after the next load.
+  using TRowJob = bool (TLxBVisIt::*)(int32_t &Kind, std::string &Code, int32_t &Error);
+  bool ItemRemembered(TRowJob Job);
+  // A command of the owner in the frame of a job (search closed, timer stopped, owner
+  // disabled); afterwards, also after an error, all undone, the file's remembered stamp
+  // cleared and the list read again.
+  void CommandRun(const std::function<void()> &Work);
+
   // Checks, and when asked rebuilds, the card file's index.
   void IndxControl(bool Rebuild);
   void IndxCheck() { IndxControl(false); }

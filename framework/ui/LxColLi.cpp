@@ -649,6 +649,13 @@ TLxColLiItem *TLxColLi::ColumnGet(int Col) const {
   return nullptr;
 }
 
+std::string TLxColLi::TotalGet(int Col) const {
+  const TLxColLiItem *c = ColumnGet(Col);
+  if (!c || !HeaderDown || c->SectionDown < 0 || c->SectionDown >= HeaderDown->SectionCount())
+    return "";
+  return HeaderDown->Texts[size_t(c->SectionDown)];
+}
+
 void TLxColLi::ColumnsClear() {
   Columns.Next = nullptr;
   FColumnItems.clear();

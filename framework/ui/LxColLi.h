@@ -303,6 +303,8 @@ public:
   void ItemCellStoredGet(TLxColLiItem *Column, int Row, const std::string &Default,
                          std::string &Text) const;
   void TotalsRecount();
+  // The bottom header's text of a column (its total); empty for a column without one.
+  std::string TotalGet(int Col) const;
   void LineDelete(int Line);
   virtual void Clear();
 

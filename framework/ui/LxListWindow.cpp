@@ -1,5 +1,9 @@
 #include "framework/ui/LxListWindow.h"
 
+#include <QPixmap>
+#include <QStyle>
+#include <vector>
+
 #include "framework/storage/LxBUseIt.h"
 #include "framework/ui/LxBVisIt.h"
 #include "platform/prompt/Prompt.h"
@@ -168,6 +172,18 @@ void TLxListWindow::CommandIconSet(TLxListCommand &Command, const QIcon &Icon) {
       a->setIcon(Icon);
   if (Command.Button)
     Command.Button->setIcon(Icon);
+}
+
+void TLxListWindow::PicturesFill(TLxBVisIt &View, std::initializer_list<int> StandardPixmaps) {
+  const std::vector<int> pixmaps(StandardPixmaps);
+  TLxImageList::ImageEntry *chain = nullptr;
+  for (int i = int(pixmaps.size()) - 1; i >= 0; --i)
+    chain = View.Images.ImageAdd(
+        i,
+        new QPixmap(
+            style()->standardIcon(QStyle::StandardPixmap(pixmaps[size_t(i)])).pixmap(16, 16)),
+        true, 0x008080, chain);
+  View.Images.Head.Next = chain;
 }
 
 void TLxListWindow::ListViewSet(TLxBVisIt *View, int SearchColumn, const std::string &SearchCaption,

@@ -86,6 +86,9 @@ public:
                   bool FromList);
   void CommandIconSet(TLxListCommand &Command, const QIcon &Icon);
 
+  // Fills the view's pictures, by index, from the style's standard pixmaps (QStyle's
+  // StandardPixmap numbers), each 16 x 16 with the transparent colour $008080.
+  void PicturesFill(TLxBVisIt &View, std::initializer_list<int> StandardPixmaps);
   // Takes the view made on PanelMain: its columns, the quick search on the column with its
   // captions, its events and the popup menu.
   void ListViewSet(TLxBVisIt *View, int SearchColumn, const std::string &SearchCaption,

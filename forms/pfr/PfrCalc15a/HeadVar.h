@@ -1,6 +1,7 @@
 #pragma once
 // The globals of PfrCalc15a: the pension family's globals with the document folder's pack
 // files and the reference books of the system folder.
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/modules/LxDllShared.h"
@@ -29,10 +30,15 @@ public:
   void DllRefBooks10aAlarm() { RefBooks10a.Alarm(); }
   void DllRefBooks10aRetreat() { RefBooks10a.Retreat(); }
   TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a.Dll(); }
+  // The address directory lives as long as a document is open.
+  void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
+  void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
+  TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
 
 private:
   TLxDllShared<TDllServicePeriods08a> ServicePeriods08a;
   TLxDllShared<TDllRefBooks10a> RefBooks10a;
+  TLxDllShared<TDllAddrDir08a> AddrDir08a;
 };
 
 } // namespace pfrcalc15a

@@ -1,6 +1,7 @@
 #pragma once
 // PfrCalc15a's edition of the legacy packs: the report values and pack counters of the
-// module's report holder, the folders and viewer of its globals.
+// module's report holder, the folders and viewer of its globals and its shared wrappers of the
+// outside modules.
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 
@@ -8,8 +9,8 @@ namespace pfrcalc15a {
 
 class TLegacy15a : public pfrlegacy::TLegacyEdition {
 public:
-  explicit TLegacy15a(const THeadVar &Head) : Head(Head) {}
-  const THeadVar &Head;
+  explicit TLegacy15a(THeadVar &Head) : Head(Head) {}
+  THeadVar &Head;
 
   pfr::TPfrReport &Report() override;
   std::string PathJob() const override { return Head.PathJob; }
@@ -18,6 +19,11 @@ public:
   std::string Print() const override { return Head.Print; }
   std::string OrdelData() const override { return Head.PathOrdelData; }
   std::string Vesk10Data() const override { return Head.PathVesk10Data; }
+  TDllRefBooks10a *RefBooks() override { return Head.DllRefBooks10a(); }
+  void ServicePeriodsAlarm() override { Head.DllServicePeriods08aAlarm(); }
+  void ServicePeriodsRetreat() override { Head.DllServicePeriods08aRetreat(); }
+  TDllServicePeriods08a *ServicePeriods() override { return Head.DllServicePeriods08a(); }
+  TDllAddrDir08a *AddrDir() override { return Head.DllAddrDir08a(); }
   const ::THeadVar &Globals() const override { return Head; }
 };
 

@@ -20,23 +20,6 @@
 
 namespace usnbook {
 
-namespace {
-
-// The list's five pictures: the sort arrows, a normal, an edited and a busy card.
-void PicturesFill(TLxBVisIt &View, QWidget &Window) {
-  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
-                                            QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
-                                            QStyle::SP_MessageBoxWarning};
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = 4; i >= 0; --i)
-    chain = View.Images.ImageAdd(
-        i, new QPixmap(Window.style()->standardIcon(pixmaps[i]).pixmap(16, 16)), true, 0x008080,
-        chain);
-  View.Images.Head.Next = chain;
-}
-
-} // namespace
-
 TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuffix)
     : Doc(Doc), FPrintSuffix(std::move(PrintSuffix)) {
   BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
@@ -153,7 +136,8 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
   View->ChooseOn = false;
   Use = View->Use.get();
   Use->FileNameSet(Doc.G.PathJob + Section.File);
-  PicturesFill(*View, *this);
+  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
   ListViewSet(View, 4, "Быстрый поиск", "Поиск по содержанию", "Текст, который требуется найти");
   OnAdd = [this] { View->CardAdd(); };
   OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };

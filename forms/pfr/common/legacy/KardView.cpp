@@ -1,10 +1,12 @@
 #include "forms/pfr/common/legacy/KardView.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 
+#include <QCheckBox>
 #include <algorithm>
 #include <span>
 
@@ -22,8 +24,8 @@ void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &R
 }
 
 TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
-    : TLxBVisIt(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
-      KardJob(std::make_unique<TLxBVisItJobIt>()) {
+    : TLegacyView(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
+      KardJob(std::make_unique<TKardJob>(Edition)) {
   KardJob->Use = Use.get();
   KardJob->VisIt = this;
   Job = KardJob.get();
@@ -33,16 +35,7 @@ TKardView::~TKardView() { Job = nullptr; }
 
 void TKardView::ColumnsDefine() {
   const auto sum = [](const char *Header) {
-    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
-                          .Width = 10,
-                          .Caption = " 999999.99 ",
-                          .ValueType = vtDecimal,
-                          .HeaderText = Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .TotalMode = TLxTotalMode::DecimalSum,
-                          .TotalAlign = TLxAlign::Right,
-                          .Storage = TLxStorage::Shown,
-                          .CellAlign = TLxAlign::Right};
+    return LegacyMoneyColumn(Header, " 999999.99 ", false, vtDecimal);
   };
   const auto hidden = [](const char *Header, TLxSortMode Mode, TLxSortOrder Order) {
     return TLxColLiColumn{.SortMode = Mode,
@@ -118,10 +111,7 @@ void TKardView::ColumnsDefine() {
       sum("Сверх предела"),
       {.Width = 10},
   };
-  TextShow("Ожидайте...");
-  UpdateBegin();
-  ColumnsSet(std::span<const TLxColLiColumn>(table));
-  UpdateEnd();
+  ColumnsApply(table);
 }
 
 void TKardView::RecordLoad(TLxBase &Record) {
@@ -167,7 +157,7 @@ void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::stri
 }
 
 void TKardView::CellImageGet(int Col, int Row, int &Image) {
-  TLxBVisIt::CellImageGet(Col, Row, Image);
+  TLegacyView::CellImageGet(Col, Row, Image);
   if (Col == KardColLock) {
     const std::string lock = Cell(KardColLock, Row);
     Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
@@ -178,12 +168,12 @@ void TKardView::CellImageGet(int Col, int Row, int &Image) {
     Image = Cell(KardColDebt, Row).empty() ? -1 : KardImageDebt;
 }
 
-void TKardView::ListBoxDblClick() {
-  TLxBVisIt::ListBoxDblClick();
-  CardChoose();
+void TKardView::EditFormCreate(int32_t, TLxForm *&EditForm) {
+  auto *form = new TFormKardJob(Edition);
+  form->Use = Use.get();
+  form->CheckBoxEn->setEnabled(SpecMode);
+  EditForm = form;
 }
-
-bool TKardView::ChooseAllowed(int32_t Kind) { return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode; }
 
 std::vector<std::string> TKardView::PackNumbers() {
   std::vector<std::string> numbers;
@@ -196,33 +186,10 @@ std::vector<std::string> TKardView::PackNumbers() {
 void TKardView::PackNumberMaxSet() { PackNumbersScan(PackNumbers(), Edition.Report()); }
 
 void TKardView::CardChoose() {
-  int32_t kind = -1;
-  std::string code;
-  ItemChoose(kind, code);
-  FormItemSet(kind, code);
+  TLegacyView::CardChoose();
   Use->StampSeen.Clear();
   ChangesCheck();
   PackNumberMaxSet();
 }
-
-void TKardView::CardAdd() {
-  std::string code;
-  int32_t error = 0;
-  if (ItemAddForm(0, code, error))
-    FormItemSet(0, code);
-  PackNumberMaxSet();
-}
-
-void TKardView::CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &)) {
-  int32_t kind = -1, error = 0;
-  std::string code;
-  (this->*Action)(kind, code, error);
-  FormItemSet(kind, code);
-  PackNumberMaxSet();
-}
-
-void TKardView::CardEdit() { CardRun(&TLxBVisIt::ItemEdit); }
-void TKardView::CardDelete() { CardRun(&TLxBVisIt::ItemDelete); }
-void TKardView::CardUnlock() { CardRun(&TLxBVisIt::ItemUnlock); }
 
 } // namespace pfrlegacy

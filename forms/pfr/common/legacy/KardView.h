@@ -3,7 +3,7 @@
 // up to date after every card operation. The RSV-1 window reads columns 3, 7, 9, 11 and 12.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
-#include "framework/ui/LxBVisIt.h"
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
 
 #include <memory>
 #include <string>
@@ -34,11 +34,11 @@ enum TKardColumn : int {
 
 // Pictures of the register's image list, by index.
 enum TKardImage : int {
-  KardImageAsc = 0,
-  KardImageDesc = 1,
-  KardImageNormal = 2,
-  KardImageEdit = 3,
-  KardImageBusy = 4,
+  KardImageAsc = ImageAsc,
+  KardImageDesc = ImageDesc,
+  KardImageNormal = ImageNormal,
+  KardImageEdit = ImageEdit,
+  KardImageBusy = ImageBusy,
   KardImageDebt = 5,
   KardImageInitial = 6,
 };
@@ -48,7 +48,7 @@ enum TKardImage : int {
 // the debt packs "Dolg" + N (case-sensitive: "dolg3" is a plain pack numbered 0).
 void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &Report);
 
-class TKardView : public TLxBVisIt {
+class TKardView : public TLegacyView {
 public:
   TKardView(QWidget *Panel, TLegacyEdition &Edition);
   ~TKardView() override;
@@ -56,17 +56,15 @@ public:
   TLegacyEdition &Edition;
   std::unique_ptr<TKardUse> Use;
   std::unique_ptr<TLxBVisItJobIt> KardJob;
-  // Choosing a pack is allowed only in choose mode; the special mode opens the header
-  // editor's fixed fields.
-  bool ChooseMode = true;
+  // The special mode opens the header editor's fixed fields.
   bool SpecMode = false;
 
   void ColumnsDefine() override;
   void RecordLoad(TLxBase &Record) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   void CellImageGet(int Col, int Row, int &Image) override;
-  void ListBoxDblClick() override;
-  bool ChooseAllowed(int32_t Kind) override;
+  // The pack header editor over the register; "Разрешить исправление" only in special mode.
+  void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 
   // The pack numbers of every row, in row order.
   std::vector<std::string> PackNumbers();
@@ -74,16 +72,9 @@ public:
   // The cell of a column as the list holds it.
   std::string Cell(int Col, int Row);
 
-  // The card operations; each remembers the pack in the owning form and rescans the numbers.
-  void CardChoose();
-  void CardAdd();
-  void CardEdit();
-  void CardDelete();
-  void CardUnlock();
-
-private:
-  // One card operation on the selected pack (kind and code chosen by the list).
-  void CardRun(bool (TLxBVisIt::*Action)(int32_t &, std::string &, int32_t &));
+  // Choosing reads the list again; every card operation rescans the numbers.
+  void CardChoose() override;
+  void CardDone() override { PackNumberMaxSet(); }
 };
 
 } // namespace pfrlegacy

@@ -8,6 +8,9 @@
 #include <string>
 
 class THeadVar;
+class TDllAddrDir08a;
+class TDllRefBooks10a;
+class TDllServicePeriods08a;
 
 namespace pfrlegacy {
 
@@ -28,9 +31,20 @@ public:
   // The data folders of the personnel and funds products; empty when not installed.
   virtual std::string OrdelData() const = 0;
   virtual std::string Vesk10Data() const = 0;
-  // The plug-in's globals as the persons picker of the import reads them; a plain set when the
-  // edition keeps none.
+  // The plug-in's globals: the persons picker of the import reads them, the outside modules get
+  // their folders, log level and icon from them; a plain set when the edition keeps none.
   virtual const THeadVar &Globals() const;
+
+  // The plug-in's shared wrappers of the outside modules (null: the plug-in has none). The
+  // reference books come loaded or not by the main window; the periods of service are taken
+  // and given back by each window that uses them; the address directory lives as long as
+  // the document.
+  virtual TDllRefBooks10a *RefBooks() { return nullptr; }
+  virtual void ServicePeriodsAlarm() {}
+  virtual void ServicePeriodsRetreat() {}
+  // Null while nobody holds it.
+  virtual TDllServicePeriods08a *ServicePeriods() { return nullptr; }
+  virtual TDllAddrDir08a *AddrDir() { return nullptr; }
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;

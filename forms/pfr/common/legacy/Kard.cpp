@@ -1,0 +1,310 @@
+#include "forms/pfr/common/legacy/Kard.h"
+
+#include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/output/EFFile.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+namespace pfrlegacy {
+
+namespace {
+
+const std::string CR = "\r";
+constexpr int32_t PeriodMonths[] = {3, 6, 9, 12};
+constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
+
+// 4 for "СЗВ-6-4", 2 for "СЗВ-6-2", 1 for "СЗВ-6-1", else 0.
+int FormClass(const std::string &Form) {
+  return Form == "СЗВ-6-4" ? 4 : Form == "СЗВ-6-2" ? 2 : Form == "СЗВ-6-1" ? 1 : 0;
+}
+
+} // namespace
+
+TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
+    : TLegacyListWindow(Owner), Edition(Edition) {
+  setObjectName(QStringLiteral("FormKard"));
+  setMinimumSize(760, 480);
+  resize(760, 480);
+
+  BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
+  BitBtnRest = EditButtonAdd("BitBtnRest", "Корр. / Отм.", 160);
+  BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 188);
+  LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
+  LabelAdv->move(4, 224);
+  LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
+  LabelPach->setObjectName(QStringLiteral("LabelPach"));
+  LabelPach->move(4, 244);
+
+  BitBtnCopy = LxButtonMake(PanelResult, "BitBtnCopy", "Копировать", "");
+  BitBtnSplit200 = LxButtonMake(PanelResult, "BitBtnSplit200", "по " + StrOfInt(PackCardsMax),
+                                "Разделить пачку на несколько. Максимальное количество "
+                                "документов в пачке: " +
+                                    StrOfInt(PackCardsMax));
+  LabelProgress = new QLabel(PanelResult);
+  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  ResultLayout->insertWidget(0, BitBtnOK);
+  ResultLayout->insertWidget(1, BitBtnCopy);
+  ResultLayout->insertWidget(2, BitBtnSplit200);
+  ResultLayout->insertWidget(3, LabelProgress, 1);
+
+  GroupBoxPeriod = new QGroupBox(PanelMain);
+  GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
+  GroupBoxPeriod->setEnabled(false);
+  auto *period = new QHBoxLayout(GroupBoxPeriod);
+  for (int i = 0; i < 4; ++i) {
+    CheckBoxPeriod[size_t(i)] = new QCheckBox(CpToQt(PeriodCaptions[i]), GroupBoxPeriod);
+    CheckBoxPeriod[size_t(i)]->setObjectName(CpToQt("CheckBox" + StrOfInt(PeriodMonths[i])));
+    period->addWidget(CheckBoxPeriod[size_t(i)]);
+  }
+  period->addWidget(new QLabel(CpToQt("Календарного года"), GroupBoxPeriod));
+  EditYear = new QLineEdit(GroupBoxPeriod);
+  EditYear->setObjectName(QStringLiteral("EditYear"));
+  period->addWidget(EditYear);
+  ListLayout->addWidget(GroupBoxPeriod);
+
+  CardCommandsMake(
+      " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
+  MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
+  MenuServSpec = MenuServ->addAction(CpToQt("Разрешить спец. режим"));
+  MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
+  MenuServSpec->setCheckable(true);
+  MenuServRefresh = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
+  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
+  connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
+    View->SpecMode = On;
+    View->SelectionUpdate();
+  });
+  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
+  connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
+  connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });
+  connect(BitBtnSave, &QPushButton::clicked, this, [this] { PackSaveRun(); });
+  connect(BitBtnRest, &QPushButton::clicked, this, [this] { PackRestoreRun(); });
+  connect(BitBtnOpen, &QPushButton::clicked, this, [this] { PersonFileCopyRun(); });
+
+  View = new TKardView(PanelMain, Edition);
+  View->Images.Clear();
+  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning,
+                       QStyle::SP_DialogDiscardButton, QStyle::SP_DialogYesButton,
+                       QStyle::SP_BrowserReload, QStyle::SP_DialogCancelButton});
+  ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
+              "Наименование, которое требуется найти");
+}
+
+bool TFormKard::ListReload() {
+  if (!View->Use->BaseControl(true, true, true))
+    return false;
+  View->UpdateBegin();
+  View->ListLoad(false, true, true, true);
+  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
+  View->UpdateEnd();
+  View->PackNumberMaxSet();
+  return true;
+}
+
+int TFormKard::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+  return ListShow(ToolBarShown, Result, Edit);
+}
+
+bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
+  View->ChooseMode = true;
+  return ExecuteShow(ToolBarShown, Result, Edit) == mrOK;
+}
+
+void TFormKard::done(int Result) {
+  TLegacyListWindow::done(Result);
+  View->PackNumberMaxSet();
+}
+
+void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) {
+  PackWork(Row, false, false);
+}
+
+void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
+  if (Row < 0)
+    return;
+  const std::string form = StrTrim(View->Cell(KardColForm, Row));
+  const bool nova = PackIsNova(form);
+  TPackUse *use =
+      nova ? static_cast<TPackUse *>(NovaUseAlarm()) : static_cast<TPackUse *>(SpisUseAlarm());
+  int32_t kind = -1;
+  std::string code;
+  View->ItemCode.EntryGet(Row, kind, code);
+  if (use) {
+    const TPackRow row = {form, View->Cell(KardColCategory, Row), View->Cell(KardColContract, Row),
+                          View->Cell(KardColPack, Row)};
+    PackContextSet(*use, Edition, row, *View->Use, code);
+    std::string info;
+    View->Use->CardValueDefGet(0, code, "СВД", "исходные", info);
+    std::unique_ptr<TPackListWindow> list;
+    if (nova)
+      list = std::make_unique<TFormNova>(Edition, *use);
+    else
+      list = std::make_unique<TFormSpis>(Edition, *use);
+    list->IsDebtPack = !StrTrim(View->Cell(KardColDebt, Row)).empty();
+    list->IsIndividualForm = form == (nova ? "СЗВ-6-4" : "СЗВ-6-1");
+    list->CategoryCode = row.Category;
+    list->InfoKind = info;
+    list->PackNumber = row.PackNumber;
+    list->DebtQuestion = DebtQuestion;
+    list->SilentRun = SilentRun;
+    list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
+    list->ExecuteEdit(true, true, true);
+    // Only a list that read its file knows the pack's totals.
+    PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
+                    [&list](int Col) { return list->Total(Col); });
+  }
+  if (nova)
+    NovaUseRetreat();
+  else
+    SpisUseRetreat();
+  View->Use->StampSeen.Clear();
+  View->ChangesCheck();
+}
+
+void TFormKard::PacksRefresh() {
+  CommandRun([this] {
+    // By code: each pack's totals reload the list, which may order it anew.
+    std::vector<std::string> codes;
+    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
+      int32_t kind = -1;
+      std::string code;
+      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
+        codes.push_back(code);
+    }
+    for (const std::string &code : codes)
+      PackWork(View->ItemCode.EntryFind(0, code), true, false);
+  });
+}
+
+bool TFormKard::Source(TPackSource &S) {
+  const int row = View->RowSelected();
+  int32_t kind = -1;
+  if (!View->ItemCode.EntryGet(row, kind, S.Code))
+    return false;
+  S.PackNumber = View->Cell(KardColPack, row);
+  S.Form = StrTrim(View->Cell(KardColForm, row));
+  S.Category = View->Cell(KardColCategory, row);
+  S.KindCell = View->Cell(KardColKind, row);
+  S.Debt = !StrTrim(View->Cell(KardColDebt, row)).empty();
+  return true;
+}
+
+void TFormKard::PackCopyRun() {
+  bool made = false;
+  CommandRun([&] {
+    TPackSource s;
+    std::string number;
+    made = Source(s) && PackCopy(*View->Use, Edition, s, number);
+  });
+  View->PackNumberMaxSet();
+  if (made)
+    PacksRefresh();
+}
+
+void TFormKard::PackSplitRun() {
+  bool made = false;
+  CommandRun([&] {
+    TPackSource s;
+    std::vector<std::string> numbers;
+    made = Source(s) && PackSplit(*View->Use, Edition, s, numbers);
+  });
+  View->PackNumberMaxSet();
+  if (made)
+    PacksRefresh();
+}
+
+void TFormKard::PackSaveRun() {
+  CommandRun([&] {
+    TPackSource s;
+    if (Source(s))
+      PackSave(Edition, s.PackNumber);
+  });
+}
+
+void TFormKard::PackRestoreRun() {
+  bool made = false;
+  CommandRun([&] {
+    TLxOpenDialog open;
+    open.Title = "Сохраненные пачки";
+    open.Filter = "(*Spis.LXB) Пачки|*Spis.LXB";
+    open.DefaultExt = ".LXB";
+    open.InitialDir = PackSaveFolder(Edition);
+    std::string number;
+    made = open.Execute(this) && PackRestore(*View->Use, Edition, open.FileName, number);
+  });
+  View->PackNumberMaxSet();
+  if (made)
+    PacksRefresh();
+}
+
+void TFormKard::PersonFileCopyRun() {
+  CommandRun([&] {
+    TPackSource s;
+    if (!Source(s) || !FormClass(s.Form))
+      return;
+    const std::string from = PackFileName(Edition, s.PackNumber);
+    TLxSaveDialog save;
+    save.Filter = "";
+    save.FileName = from;
+    if (!save.Execute(this))
+      return;
+    if (save.FileName == from) {
+      MsgCancel("Сообщение", CR + "Файл нельзя скопировать сам в себя!" + CR, "Отмена");
+      return;
+    }
+    // Never over another file: a copy only lands on a new name.
+    if (FileCopyNew(from, save.FileName))
+      MsgOK("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" выполнено." + CR, "Да");
+    else
+      MsgCancel("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" НЕ выполнено." + CR,
+                "Отмена");
+  });
+}
+
+void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
+  const bool enabled = isEnabled();
+  std::string code;
+  SelectedKind(code);
+  const auto value = [&](const char *Key) {
+    std::string v;
+    if (!code.empty())
+      View->Use->CardValueDefGet(0, code, Key, "", v);
+    return v;
+  };
+  const std::string svd = value("СВД"), per = value("ПЕР"), god = value("ГОД");
+  const std::string frm = value("ФРМ"), debt = value("Долг"), kol = value("КОЛ");
+  GroupBoxPeriod->setTitle(CpToQt(" " + StrFirstUpper(StrTrim(svd + " сведения за период")) + " "));
+  for (int i = 0; i < 4; ++i)
+    CheckBoxPeriod[size_t(i)]->setChecked(IntOfStr(per) == PeriodMonths[i]);
+  TextSet(EditYear, god);
+  const int cls = FormClass(frm);
+  const bool copy = enabled && cls > 0;
+  BitBtnCopy->setEnabled(copy);
+  BitBtnSave->setEnabled(copy && debt.empty());
+  BitBtnSplit200->setEnabled(copy && debt.empty() && IntOfStr(kol) > PackCardsMax);
+  BitBtnRest->setEnabled(enabled && View->AddAllowed(0));
+  BitBtnOpen->setEnabled(enabled && View->SpecMode);
+
+  CardCommandsRefresh(Kind, FromList, "Работа с ", 4);
+}
+
+} // namespace pfrlegacy

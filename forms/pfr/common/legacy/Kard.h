@@ -1,0 +1,70 @@
+#pragma once
+// The window of the legacy packs register of one document: the packs of Pachki.LXB with the
+// pack header editor, the person list of a pack with its totals written back into the pack,
+// the refresh of every pack's totals, and the pack file operations (copy, split by 200, save,
+// restore as corrective or cancelling, copy of the person file in the special mode).
+#include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace pfrlegacy {
+
+class TPackListWindow;
+
+class TFormKard : public TLegacyListWindow {
+  Q_OBJECT
+public:
+  explicit TFormKard(TLegacyEdition &Edition, QWidget *Owner = nullptr);
+
+  TLegacyEdition &Edition;
+  TKardView *View;
+  QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
+  QLabel *LabelAdv, *LabelPach, *LabelProgress;
+  QGroupBox *GroupBoxPeriod;
+  std::array<QCheckBox *, 4> CheckBoxPeriod;
+  QLineEdit *EditYear;
+  QMenu *MenuServ;
+  QAction *MenuServSpec, *MenuServRefresh;
+
+  // The register file usable and the list read again, the remembered pack selected and the
+  // pack numbers scanned; false when the file cannot be made or used.
+  bool ListReload();
+  // The three parts shown or hidden, then the window modally when the list reloaded.
+  int ExecuteShow(bool ToolBar, bool Result, bool Edit);
+  // Choosing on, then ExecuteShow; whether the window closed with OK (no command does).
+  bool ExecuteChoose(bool ToolBar, bool Result, bool Edit);
+  // Opens the person list of the row's pack and writes its totals into the pack record once
+  // the list read its file. Silent: the list closes by itself as soon as it is shown.
+  void PackWork(int Row, bool SilentRun, bool DebtQuestion);
+  // Every pack through its person list, silently, so their totals are fresh.
+  void PacksRefresh();
+
+  // The pack file operations of the selected pack.
+  void PackCopyRun();
+  void PackSplitRun();
+  void PackSaveRun();
+  void PackRestoreRun();
+  void PersonFileCopyRun();
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void OKRun() override { View->CardChoose(); }
+  void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) override;
+  bool ListPrepare() override { return ListReload(); }
+  void done(int Result) override;
+
+private:
+  // The selected pack as the file operations take it; false for none.
+  bool Source(TPackSource &Source);
+};
+
+} // namespace pfrlegacy

@@ -1,0 +1,670 @@
+#include "forms/pfr/common/legacy/KardJob.h"
+
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace pfrlegacy {
+
+namespace {
+
+const std::string CR = "\r";
+
+// clang-format off
+constexpr TKardSumEdit SumEdits[] = {
+    {"СПп", "EditSPp", TKardSumRole::Entry}, {"СУп", "EditSUp", TKardSumRole::Entry},
+    {"УСп", "EditUSp", TKardSumRole::Result},
+    {"НПп", "EditNPp", TKardSumRole::Entry}, {"НУп", "EditNUp", TKardSumRole::Entry},
+    {"УНп", "EditUNp", TKardSumRole::Result},
+    {"СНд", "EditSNd", TKardSumRole::Entry}, {"СУд", "EditSUd", TKardSumRole::Result},
+    {"ПСд", "EditPSd", TKardSumRole::Percent},
+    {"ННд", "EditNNd", TKardSumRole::Entry}, {"НУд", "EditNUd", TKardSumRole::Result},
+    {"ПНд", "EditPNd", TKardSumRole::Percent},
+    {"СН", "EditSN", TKardSumRole::Entry}, {"СУ", "EditSU", TKardSumRole::Result},
+    {"ПС", "EditPS", TKardSumRole::Percent}, {"ОСп", "EditOSp", TKardSumRole::Result},
+    {"дСп", "EditdSp", TKardSumRole::Result},
+    {"НН", "EditNN", TKardSumRole::Entry}, {"НУ", "EditNU", TKardSumRole::Result},
+    {"ПН", "EditPN", TKardSumRole::Percent}, {"ОНп", "EditONp", TKardSumRole::Result},
+    {"дНп", "EditdNp", TKardSumRole::Result},
+};
+// The percentages and the pair each follows: paid, accrued.
+constexpr struct { const char *Percent, *Paid, *Accrued; } PercentPairs[] = {
+    {"ПС", "СУ", "СН"}, {"ПН", "НУ", "НН"}, {"ПСд", "СУд", "СНд"}, {"ПНд", "НУд", "ННд"},
+};
+// The keys of one part's payment distribution: total, debt accrued and paid, current accrued
+// and paid, overpayment and debt left.
+struct TPartKeys { const char *Total, *Debt, *DebtPaid, *Current, *CurrentPaid, *Over, *Left; };
+constexpr TPartKeys InsuranceKeys = {"УСп", "СНд", "СУд", "СН", "СУ", "ОСп", "дСп"};
+constexpr TPartKeys FundedKeys = {"УНп", "ННд", "НУд", "НН", "НУ", "ОНп", "дНп"};
+// The header's amounts, written two decimals.
+constexpr struct { const char *Key, *Name; } HeaderAmounts[] = {
+    {"ЧК", "EditChK"}, {"ЧдК", "EditChdK"}, {"ЧхК", "EditChhK"},
+    {"СНЧ", "EditSNCh"}, {"СУП", "EditSUP"}, {"ННЧ", "EditNNCh"}, {"НУП", "EditNUP"},
+};
+// clang-format on
+constexpr const char *FormItems[] = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
+constexpr const char *ContractItems[] = {"трудовой", "гражданско-правовой"};
+constexpr int32_t PeriodMonthsOf[] = {3, 6, 9, 12};
+constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
+
+const char *const PageSuffix[] = {"", "_Old"};
+
+std::string PageKey(int Page, const std::string &Key) { return Page ? "ы" + Key : Key; }
+
+QLineEdit *EditMake(QWidget *Parent, const std::string &Name) {
+  auto *e = new QLineEdit(Parent);
+  e->setObjectName(CpToQt(Name));
+  return e;
+}
+
+QLabel *LabelMake(QWidget *Parent, const std::string &Text) {
+  return new QLabel(CpToQt(Text), Parent);
+}
+
+void ComboFill(QComboBox *Combo, std::span<const char *const> Items) {
+  for (const char *i : Items)
+    Combo->addItem(CpToQt(i));
+  Combo->setCurrentIndex(-1);
+}
+
+// The item of the text; -1 for none.
+int ComboIndex(const QComboBox *Combo, const std::string &Text) {
+  for (int i = 0; i < Combo->count(); ++i)
+    if (QtToCp(Combo->itemText(i)) == Text)
+      return i;
+  return -1;
+}
+
+std::string ComboText(const QComboBox *Combo) {
+  return Combo->currentIndex() < 0 ? "" : QtToCp(Combo->currentText());
+}
+
+void Colour(QWidget *Edit, const char *Css) { Edit->setStyleSheet(QString::fromLatin1(Css)); }
+
+std::string AmountFormat(const std::string &Text) {
+  const std::string t = StrTrim(Text);
+  return t.empty() ? "" : StrTrim(StrOfFloat(2, FloatOfStr(t)));
+}
+
+} // namespace
+
+std::span<const TKardSumEdit> KardSumEdits() { return SumEdits; }
+
+std::string KardPercent(const std::string &Paid, const std::string &Accrued) {
+  if (!NumStrNonZero(Accrued))
+    return StrOfFloat(12, 0);
+  return StrOfFloat(12, FloatOfStr(Paid) / FloatOfStr(Accrued) * 100);
+}
+
+TKardPayment KardPaymentSplit(std::string S, std::string D, std::string N) {
+  const int32_t d = std::max({NumStrDecimals(S), NumStrDecimals(D), NumStrDecimals(N)});
+  S = StrOfFloat(d, FloatOfStr(S));
+  D = StrOfFloat(d, FloatOfStr(D));
+  N = StrOfFloat(d, FloatOfStr(N));
+  TKardPayment p;
+  std::string rest = S;
+  p.DebtPaid = NumStrCompare(rest, D) > 0 ? D : rest;
+  rest = NumStrSub(rest, p.DebtPaid);
+  p.DebtLeft = NumStrSub(D, p.DebtPaid);
+  p.CurrentPaid = NumStrCompare(rest, N) > 0 ? N : rest;
+  rest = NumStrSub(rest, p.CurrentPaid);
+  p.DebtLeft = NumStrAdd(p.DebtLeft, NumStrSub(N, p.CurrentPaid));
+  p.Overpaid = rest;
+  return p;
+}
+
+TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner)
+    : TLxFormMain(Owner), Edition(Edition) {
+  setObjectName(QStringLiteral("FormKardJob"));
+  resize(620, 520);
+  setMinimumSize(540, 512);
+  auto *main = new QVBoxLayout(this);
+
+  auto *data = new QGroupBox(CpToQt("Реквизиты пачки"), this);
+  auto *grid = new QGridLayout(data);
+  LabelPach = LabelMake(data, "Номер пачки(файл)");
+  EditPach = EditMake(data, "EditPach");
+  CheckBoxDolg = new QCheckBox(CpToQt("Неоплаченные долги"), data);
+  CheckBoxDolg->setObjectName(QStringLiteral("CheckBoxDolg"));
+  LabelSv = LabelMake(data, "Тип сведений");
+  ComboBoxSv = new QComboBox(data);
+  ComboBoxSv->setObjectName(QStringLiteral("ComboBoxSv"));
+  ComboFill(ComboBoxSv, PackKindTexts);
+  ButtonKt = LxButtonMake(data, "ButtonKt", "Категория плательщика", "");
+  EditKt = EditMake(data, "EditKt");
+  EditKt->setReadOnly(true);
+  ComboBoxForm = new QComboBox(data);
+  ComboBoxForm->setObjectName(QStringLiteral("ComboBoxForm"));
+  ComboFill(ComboBoxForm, FormItems);
+  ComboBoxDgv = new QComboBox(data);
+  ComboBoxDgv->setObjectName(QStringLiteral("ComboBoxDgv"));
+  ComboFill(ComboBoxDgv, ContractItems);
+  grid->addWidget(LabelPach, 0, 0);
+  grid->addWidget(EditPach, 0, 1);
+  grid->addWidget(CheckBoxDolg, 0, 2);
+  grid->addWidget(LabelSv, 1, 0);
+  grid->addWidget(ComboBoxSv, 1, 1);
+  grid->addWidget(ButtonKt, 1, 2);
+  grid->addWidget(EditKt, 1, 3);
+  grid->addWidget(LabelMake(data, "Тип Формы"), 2, 0);
+  grid->addWidget(ComboBoxForm, 2, 1);
+  grid->addWidget(LabelMake(data, "Тип договора"), 2, 2);
+  grid->addWidget(ComboBoxDgv, 2, 3);
+
+  GroupBoxPeriod = new QGroupBox(CpToQt(" Исходные сведения за период "), data);
+  GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
+  auto *period = new QHBoxLayout(GroupBoxPeriod);
+  for (int i = 0; i < 4; ++i) {
+    CheckBoxPeriod[size_t(i)] = new QCheckBox(CpToQt(PeriodCaptions[i]), GroupBoxPeriod);
+    CheckBoxPeriod[size_t(i)]->setObjectName(CpToQt("CheckBox" + StrOfInt(PeriodMonthsOf[i])));
+    period->addWidget(CheckBoxPeriod[size_t(i)]);
+    connect(CheckBoxPeriod[size_t(i)], &QCheckBox::toggled, this,
+            [this, i](bool on) { PeriodBoxClick(i, on); });
+  }
+  LabelYear = LabelMake(GroupBoxPeriod, "Календарного года");
+  EditYear = EditMake(GroupBoxPeriod, "EditYear");
+  period->addWidget(LabelYear);
+  period->addWidget(EditYear);
+  grid->addWidget(GroupBoxPeriod, 3, 0, 1, 4);
+
+  EditKol = EditMake(data, "EditKol");
+  LabelRNR = LabelMake(data, "РНР в корр.период");
+  EditRNRcorr = EditMake(data, "EditRNRcorr");
+  HintSet(EditRNRcorr, "Регистрационный номер работодателя в корректируемый период (Формат "
+                       "\"999-999-999999\")");
+  LabelRNRlen = LabelMake(data, "0");
+  LabelRNRlen->setObjectName(QStringLiteral("LabelRNRlen"));
+  grid->addWidget(LabelMake(data, "Количество застрахованных лиц"), 4, 0);
+  grid->addWidget(EditKol, 4, 1);
+  grid->addWidget(LabelRNR, 4, 2);
+  grid->addWidget(EditRNRcorr, 4, 3);
+  grid->addWidget(LabelRNRlen, 4, 4);
+
+  auto *totals = new QGridLayout;
+  std::array<QLineEdit *, 7> amounts{};
+  for (size_t i = 0; i < std::size(HeaderAmounts); ++i) {
+    amounts[i] = EditMake(data, HeaderAmounts[i].Name);
+    EditKeyPressSet(amounts[i], EditKeyDecimal);
+  }
+  EditChK = amounts[0], EditChdK = amounts[1], EditChhK = amounts[2];
+  EditSNCh = amounts[3], EditSUP = amounts[4], EditNNCh = amounts[5], EditNUP = amounts[6];
+  totals->addWidget(LabelMake(data, "Суммы доходов"), 0, 0);
+  totals->addWidget(EditChK, 0, 1);
+  totals->addWidget(EditChdK, 0, 2);
+  totals->addWidget(EditChhK, 0, 3);
+  totals->addWidget(LabelMake(data, "Страховая часть"), 1, 0);
+  totals->addWidget(EditSNCh, 1, 1);
+  totals->addWidget(EditSUP, 1, 2);
+  totals->addWidget(LabelMake(data, "Накопительная часть"), 2, 0);
+  totals->addWidget(EditNNCh, 2, 1);
+  totals->addWidget(EditNUP, 2, 2);
+  grid->addLayout(totals, 5, 0, 1, 5);
+  main->addWidget(data);
+
+  PageControl = new QTabWidget(this);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  const char *tabs[] = {"Су&ммы текущего отчета", "Суммы пред&ыдущего отчета"};
+  for (int p = 0; p < 2; ++p) {
+    auto *page = new QWidget(PageControl);
+    auto *pageLayout = new QVBoxLayout(page);
+    TPage &pg = Pages[size_t(p)];
+    pg.Frame = new QGroupBox(page);
+    pg.Frame->setObjectName(CpToQt(std::string("GroupBoxSums") + PageSuffix[p]));
+    pageLayout->addWidget(pg.Frame);
+    auto *g = new QGridLayout(pg.Frame);
+    const char *groups[] = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"};
+    const int firstOf[] = {0, 6, 12, 22};
+    for (int grp = 0; grp < 3; ++grp)
+      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6);
+    for (int grp = 0; grp < 3; ++grp) {
+      const int perPart = (firstOf[grp + 1] - firstOf[grp]) / 2;
+      for (int i = firstOf[grp]; i < firstOf[grp + 1]; ++i) {
+        const TKardSumEdit &s = SumEdits[i];
+        QLineEdit *e = EditMake(pg.Frame, std::string(s.Name) + PageSuffix[p]);
+        EditKeyPressSet(e, EditKeyDecimal);
+        pg.Edits[s.Key] = e;
+        const int part = (i - firstOf[grp]) / perPart, pos = (i - firstOf[grp]) % perPart;
+        g->addWidget(e, 1 + part, grp * 6 + pos);
+      }
+    }
+    const auto button = [&](const char *Name, const char *Caption) {
+      QPushButton *b =
+          LxButtonMake(pg.Frame, (std::string(Name) + PageSuffix[p]).c_str(), Caption, "");
+      return b;
+    };
+    pg.ButtonSEq = button("ButtonSEq", "=");
+    pg.ButtonNEq = button("ButtonNEq", "=");
+    pg.ButtonSDist = button("ButtonSDist", "Стр.");
+    pg.ButtonNDist = button("ButtonNDist", "Нак.");
+    g->addWidget(pg.ButtonSEq, 1, 3);
+    g->addWidget(pg.ButtonNEq, 2, 3);
+    g->addWidget(pg.ButtonSDist, 1, 4);
+    g->addWidget(pg.ButtonNDist, 2, 4);
+    connect(pg.ButtonSEq, &QPushButton::clicked, this, [this, p] { PaymentTotal(p, false); });
+    connect(pg.ButtonNEq, &QPushButton::clicked, this, [this, p] { PaymentTotal(p, true); });
+    connect(pg.ButtonSDist, &QPushButton::clicked, this,
+            [this, p] { PaymentDistribute(p, false); });
+    connect(pg.ButtonNDist, &QPushButton::clicked, this, [this, p] { PaymentDistribute(p, true); });
+    for (const auto &pair : PercentPairs)
+      for (const char *key : {pair.Paid, pair.Accrued})
+        connect(pg.Edits[key], &QLineEdit::textChanged, this, [this, p] { PercentsCompute(p); });
+    PageControl->addTab(page, CpToQt(tabs[p]));
+  }
+  main->addWidget(PageControl, 1);
+
+  auto *bar = new QHBoxLayout;
+  CheckBoxEn = new QCheckBox(CpToQt("Разрешить исправление"), this);
+  CheckBoxEn->setObjectName(QStringLiteral("CheckBoxEn"));
+  CheckBoxEn->setEnabled(false);
+  bar->addWidget(CheckBoxEn);
+  bar->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  BitBtnOK->setDefault(true);
+  main->addLayout(bar);
+  main->addWidget(StatusBarLx);
+
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+    if (PackCheck())
+      done(mrOK);
+  });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  connect(CheckBoxEn, &QCheckBox::toggled, this, [this] { CheckBoxEnClick(); });
+  connect(CheckBoxDolg, &QCheckBox::toggled, this, [this] { CheckBoxDolgClick(); });
+  connect(ComboBoxSv, &QComboBox::currentIndexChanged, this, [this] { ComboBoxSvChange(); });
+  connect(ButtonKt, &QPushButton::clicked, this, [this] { ButtonKtClick(); });
+  connect(EditRNRcorr, &QLineEdit::textChanged, this, [this] { EditRNRcorrChange(); });
+  EditKeyPressSet(EditYear, EditKeyDigits);
+  EditExitSet(EditYear, [this](QWidget *) { EditYearExit(); });
+  EditKeyPressSet(EditKol, EditKeyDigits);
+}
+
+void TFormKardJob::showEvent(QShowEvent *event) {
+  TLxFormMain::showEvent(event);
+  if (EditPach->isEnabled())
+    EditPach->setFocus();
+  else
+    BitBtnCancel->setFocus();
+}
+
+int32_t TFormKardJob::PeriodMonths() const {
+  for (int i = 0; i < 4; ++i)
+    if (CheckBoxPeriod[size_t(i)]->isChecked())
+      return PeriodMonthsOf[i];
+  return 0;
+}
+
+void TFormKardJob::PeriodTick(int32_t Months) {
+  for (int i = 0; i < 4; ++i)
+    if (PeriodMonthsOf[i] == Months)
+      CheckBoxPeriod[size_t(i)]->setChecked(true);
+}
+
+void TFormKardJob::PeriodBoxClick(int Index, bool Checked) {
+  if (!Checked || FPeriodBusy)
+    return;
+  FPeriodBusy = true;
+  int tick = Index;
+  // 2010 reports half-years only.
+  if (IntOfStr(TextTrimmedOf(EditYear)) == 2010 && (Index == 0 || Index == 2))
+    tick = Index + 1;
+  for (int i = 0; i < 4; ++i)
+    CheckBoxPeriod[size_t(i)]->setChecked(i == tick);
+  FPeriodBusy = false;
+}
+
+void TFormKardJob::EditYearExit() {
+  TextSet(EditYear, StrPadLeft(StrOfInt(IntOfStr(TextTrimmedOf(EditYear))), '0', 4));
+}
+
+void TFormKardJob::EditRNRcorrChange() {
+  LabelRNRlen->setText(CpToQt(StrOfInt(int32_t(TextOf(EditRNRcorr).size()))));
+}
+
+void TFormKardJob::CheckBoxEnClick() {
+  const bool on = CheckBoxEn->isChecked();
+  for (QWidget *w : {static_cast<QWidget *>(ButtonKt), static_cast<QWidget *>(EditKt),
+                     static_cast<QWidget *>(ComboBoxSv), static_cast<QWidget *>(CheckBoxDolg)})
+    w->setEnabled(on);
+  ComboBoxForm->setEnabled(on ||
+                           (TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
+  ComboBoxDgv->setEnabled(true);
+}
+
+void TFormKardJob::CheckBoxDolgClick() {
+  const bool debt = CheckBoxDolg->isChecked();
+  const pfr::TPfrReport &report = Edition.Report();
+  LabelPach->setEnabled(!debt);
+  EditPach->setEnabled(!debt);
+  TextSet(EditPach, debt ? pfr::DebtPackName(IntOfStr(report.DebtPackNumberMax) + 1)
+                         : pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + 1));
+  LabelSv->setEnabled(!debt);
+  ComboBoxSv->setEnabled(!debt);
+  const bool changed = ComboBoxSv->currentIndex() != -1;
+  ComboBoxSv->setCurrentIndex(-1);
+  if (!changed)
+    ComboBoxSvChange();
+}
+
+void TFormKardJob::PageSet(int Page, const std::string &Caption, bool On, bool Zero) {
+  TPage &pg = Pages[size_t(Page)];
+  pg.Frame->setTitle(CpToQt(Caption));
+  pg.Frame->setEnabled(On);
+  for (const TKardSumEdit &s : SumEdits) {
+    QLineEdit *e = pg.Edits[s.Key];
+    if (!On)
+      Colour(e, "background: #c0c0c0");
+    else
+      Colour(e, s.Role == TKardSumRole::Entry    ? "background: white"
+                : s.Role == TKardSumRole::Result ? "background: #ccffcc"
+                                                 : "background: #c0c0c0");
+    if (Zero && s.Role != TKardSumRole::Percent)
+      TextSet(e, "0.00");
+  }
+}
+
+void TFormKardJob::ComboBoxSvChange() {
+  const int item = ComboBoxSv->currentIndex();
+  const bool open = item == 1 || item == 2;
+  if (!open) {
+    GroupBoxPeriod->setTitle(CpToQt(" Исходные сведения за период "));
+    const pfr::TPfrReport &report = Edition.Report();
+    TextSet(EditYear, report.ReportYear);
+    for (int i = 0; i < 4; ++i)
+      CheckBoxPeriod[size_t(i)]->setChecked(PeriodMonthsOf[i] == IntOfStr(report.ReportPeriod));
+    PageSet(0, " Текущие су&ммы (из параметров отчета) ", false, false);
+    PageSet(1, " (Не требуются) ", false, true);
+  } else {
+    GroupBoxPeriod->setTitle(CpToQt(std::string(item == 1 ? " Корректирующие" : " Отменяющие") +
+                                    " сведения за период "));
+    if (item == 1)
+      PageSet(0, " Новые су&ммы ", true, false);
+    else
+      PageSet(0, " (Не требуются) ", false, true);
+    PageSet(1,
+            std::string(" Стар&ые суммы (указанные в ") +
+                (item == 1 ? "корректируемом" : "отменяемом") + " отчете) ",
+            true, false);
+  }
+  for (QWidget *w : {static_cast<QWidget *>(GroupBoxPeriod), static_cast<QWidget *>(EditYear),
+                     static_cast<QWidget *>(LabelYear), static_cast<QWidget *>(EditRNRcorr),
+                     static_cast<QWidget *>(LabelRNR)})
+    w->setEnabled(open);
+  for (QLineEdit *e : {EditYear, EditRNRcorr})
+    Colour(e, open ? "background: white" : "background: #c0c0c0");
+  PercentsCompute(0);
+  PercentsCompute(1);
+}
+
+void TFormKardJob::PercentsCompute(int Page) {
+  TPage &pg = Pages[size_t(Page)];
+  for (const auto &pair : PercentPairs)
+    TextSet(pg.Edits[pair.Percent],
+            KardPercent(TextTrimmedOf(pg.Edits[pair.Paid]), TextTrimmedOf(pg.Edits[pair.Accrued])));
+}
+
+void TFormKardJob::PaymentTotal(int Page, bool Funded) {
+  TPage &pg = Pages[size_t(Page)];
+  const char *over = Funded ? "НПп" : "СПп", *paid = Funded ? "НУп" : "СУп";
+  TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
+          NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
+  (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
+}
+
+void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
+  TPage &pg = Pages[size_t(Page)];
+  const TPartKeys &k = Funded ? FundedKeys : InsuranceKeys;
+  const auto text = [&](const char *Key) { return TextTrimmedOf(pg.Edits[Key]); };
+  const TKardPayment p = KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current));
+  TextSet(pg.Edits[k.DebtPaid], p.DebtPaid);
+  TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
+  TextSet(pg.Edits[k.Over], p.Overpaid);
+  TextSet(pg.Edits[k.Left], p.DebtLeft);
+  if (!Funded)
+    pg.ButtonNDist->setFocus();
+}
+
+TDllRefBooks10a *TFormKardJob::BooksAlarm() {
+  TDllRefBooks10a *books = Edition.RefBooks();
+  if (!books || books->NotLoaded()) {
+    if (books)
+      books->MissingMessageShow();
+    else
+      MsgCancelTextLast("Внимание!", "Отмена", LxDllMissingText("RefBooks10a.dll"));
+    return nullptr;
+  }
+  return books->Alarm() ? books : nullptr;
+}
+
+void TFormKardJob::ButtonKtClick() {
+  TDllRefBooks10a *books = BooksAlarm();
+  if (!books)
+    return;
+  const std::string year = TextTrimmedOf(EditYear);
+  const std::string book = Edition.PathSystem() + "Category.LXB", date = year + "0101";
+  std::string k;
+  books->FindKOfPeriodKod(book, date, TextTrimmedOf(EditKt), "", k);
+  if (books->PFRExecutePeriodK("Категории (" + year + " год)", book, date, k)) {
+    std::string code;
+    books->FindKodOf(book, k, "", code);
+    TextSet(EditKt, code);
+  }
+  books->Retreat();
+}
+
+bool TFormKardJob::CategoryValid(const std::string &Year, const std::string &Category) {
+  TDllRefBooks10a *books = BooksAlarm();
+  if (!books)
+    return false;
+  std::string k;
+  books->FindKOfPeriodKod(Edition.PathSystem() + "Category.LXB", Year + "0101", Category, "", k);
+  books->Retreat();
+  return !k.empty();
+}
+
+TPackHeader TFormKardJob::Header() const {
+  TPackHeader h;
+  h.Code = Code;
+  h.Debt = CheckBoxDolg->isChecked();
+  h.PackNumber = TextOf(EditPach);
+  h.InfoType = ComboText(ComboBoxSv);
+  h.Year = TextTrimmedOf(EditYear);
+  h.Category = TextTrimmedOf(EditKt);
+  h.Form = ComboText(ComboBoxForm);
+  h.Contract = ComboText(ComboBoxDgv);
+  h.Period = PeriodMonths();
+  return h;
+}
+
+bool TFormKardJob::PackCheck() {
+  EditYearExit();
+  const std::string number = TextTrimmedOf(EditPach);
+  TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
+                                              : pfr::PackNumberTextFormat(number));
+  TPackCheckFailure failure;
+  if (Use)
+    failure = PackHeaderCheck(Header(), Edition, *Use,
+                              [this](const auto &Y, const auto &C) { return CategoryValid(Y, C); });
+  const std::string pach = TextOf(EditPach);
+  // A renumbered pack never takes over the person file of another number.
+  if (!failure.No && !PachOld.empty() && pach != PachOld &&
+      OsFileExists(PackFileName(Edition, pach)))
+    failure = {18,
+               CR + "Файл сведений пачки " + pach + " уже существует:" + CR + "\"" + pach +
+                   "Spis.LXB\"" + CR + CR + "Укажите другой номер пачки!" + CR,
+               "EditPach"};
+  if (!failure.No)
+    return true;
+  MsgOK("Внимание!", failure.Text, "Вернуться");
+  if (QWidget *w = findChild<QWidget *>(CpToQt(failure.Focus)))
+    w->setFocus();
+  return false;
+}
+
+int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
+  if (auto *f = dynamic_cast<TFormKardJob *>(Form)) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(f->ButtonKt), static_cast<QWidget *>(f->EditKt),
+          static_cast<QWidget *>(f->ComboBoxSv), static_cast<QWidget *>(f->CheckBoxDolg)})
+      w->setEnabled(IsNew);
+    f->ComboBoxDgv->setEnabled(true);
+    f->ComboBoxForm->setEnabled(
+        IsNew || (TextTrimmedOf(f->EditYear) == "2013" && f->CheckBoxPeriod[0]->isChecked()));
+    f->CheckBoxEn->blockSignals(true);
+    f->CheckBoxEn->setChecked(IsNew);
+    f->CheckBoxEn->blockSignals(false);
+  }
+  return TLxBVisItJobIt::FormShow(Kind, Form, IsNew);
+}
+
+void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
+  auto *f = dynamic_cast<TFormKardJob *>(Form);
+  if (!f)
+    return;
+  const auto value = [&](const char *Key, const std::string &Default) {
+    return StrTrim(Record.FieldGet(Key, Default));
+  };
+  const pfr::TPfrReport &report = Edition.Report();
+  f->PachOld = value("ПАЧ", "");
+  f->CheckBoxDolg->setChecked(!value("Долг", "").empty());
+  f->CheckBoxDolgClick();
+  const std::string pach = f->PachOld;
+  if (f->CheckBoxDolg->isChecked())
+    TextSet(f->EditPach, pach.empty() ? pfr::DebtPackName(IntOfStr(report.DebtPackNumberMax) + 1)
+                                      : pfr::DebtPackNameNormalize(pach));
+  else
+    TextSet(f->EditPach, pach.empty() ? pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + 1)
+                                      : pfr::PackNumberTextFormat(pach));
+  TextSet(f->EditKt, value("КАТ", ""));
+  const int form = ComboIndex(f->ComboBoxForm, value("ФРМ", ""));
+  if (form >= 0)
+    f->ComboBoxForm->setCurrentIndex(form);
+  f->ComboBoxSv->setCurrentIndex(ComboIndex(f->ComboBoxSv, value("СВД", "")));
+  f->ComboBoxDgv->setCurrentIndex(ComboIndex(f->ComboBoxDgv, value("ДГВ", "")));
+  for (const auto &a : HeaderAmounts)
+    TextSet(f->findChild<QLineEdit *>(CpToQt(a.Name)), value(a.Key, ""));
+  TextSet(f->EditKol, value("КОЛ", ""));
+  TextSet(f->EditRNRcorr, value("РНРкп", report.ReportRegNumber));
+  TextSet(f->EditYear, value("ГОД", TextOf(f->EditYear)));
+  f->PeriodTick(IntOfStr(value("ПЕР", "3")));
+  for (int p = 0; p < 2; ++p) {
+    auto &edits = f->Pages[size_t(p)].Edits;
+    for (const TKardSumEdit &s : KardSumEdits())
+      if (s.Role != TKardSumRole::Percent)
+        TextSet(edits[s.Key], value(PageKey(p, s.Key).c_str(), "0"));
+    f->PercentsCompute(p);
+    for (const TKardSumEdit &s : KardSumEdits()) {
+      const std::string stored = value(PageKey(p, s.Key).c_str(), "");
+      if (s.Role == TKardSumRole::Percent && !stored.empty())
+        TextSet(edits[s.Key], stored);
+    }
+  }
+  // The type's rules last: they open or close the period and the pages.
+  f->ComboBoxSvChange();
+}
+
+void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  auto *f = dynamic_cast<TFormKardJob *>(Form);
+  if (!f)
+    return;
+  const auto formKnown = [](const std::string &Frm) {
+    return Frm == "СЗВ-6-4" || Frm == "СЗВ-6-2" || Frm == "СЗВ-6-1";
+  };
+  const std::string oldPach = Record.FieldGet("ПАЧ", "");
+  const bool oldFile = formKnown(Record.FieldGet("ФРМ", ""));
+  const bool debt = f->CheckBoxDolg->isChecked();
+  const std::string number = TextTrimmedOf(f->EditPach);
+  const std::string pach =
+      debt ? pfr::DebtPackNameNormalize(number) : pfr::PackNumberTextFormat(number);
+  Record.FieldSet("Долг", debt ? "1" : "");
+  Record.FieldSet("ПАЧ", pach);
+  for (const auto &a : HeaderAmounts)
+    Record.FieldSet(a.Key, AmountFormat(TextOf(f->findChild<QLineEdit *>(CpToQt(a.Name)))));
+  Record.FieldSet("КОЛ", TextTrimmedOf(f->EditKol));
+  Record.FieldSet("РНРкп", TextTrimmedOf(f->EditRNRcorr));
+  Record.FieldSet("ГОД", TextTrimmedOf(f->EditYear));
+  int32_t months = 0;
+  for (int i = 0; i < 4; ++i)
+    if (f->CheckBoxPeriod[size_t(i)]->isChecked())
+      months = PeriodMonthsOf[i];
+  Record.FieldSet("ПЕР", months ? StrOfInt(months) : "");
+  for (int p = 0; p < 2; ++p)
+    for (const TKardSumEdit &s : KardSumEdits())
+      Record.FieldSet(PageKey(p, s.Key), TextTrimmedOf(f->Pages[size_t(p)].Edits[s.Key]));
+  Record.FieldSet("КАТ", TextTrimmedOf(f->EditKt));
+  Record.FieldSet("ФРМ", ComboText(f->ComboBoxForm));
+  Record.FieldSet("СВД", ComboText(f->ComboBoxSv));
+  Record.FieldSet("ДГВ", ComboText(f->ComboBoxDgv));
+
+  const bool newFile = formKnown(ComboText(f->ComboBoxForm));
+  if (!oldFile || !newFile || oldPach == pach)
+    return;
+  LogWrite(0, "- новый номер пачки (" + ComboText(f->ComboBoxForm) + "): " + number);
+  const TPackRename renamed = PackFileRename(Edition, oldPach, pach);
+  if (renamed == TPackRename::Failed || renamed == TPackRename::TargetExists) {
+    // The cards stay with the old number, so the pack keeps it.
+    Record.FieldSet("ПАЧ", oldPach);
+    MsgOK("Внимание",
+          CR + "Ошибка переименования файла:" + CR + "\"" + oldPach + "Spis.LXB\" в \"" + pach +
+              "Spis.LXB\"!" + CR,
+          "Продолжить");
+  }
+}
+
+void TKardJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
+  TLxBVisItJobIt::RecordDeleteBefore(Kind, Record, Counter);
+  FDeletedPach = Record.FieldGet("ПАЧ", "");
+  FDeletedCode = Record.FieldGet("К", "");
+  PersonFileName = Edition.PathJob() + FDeletedPach + "Spis.LXB";
+}
+
+void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
+  TLxBVisItJobIt::RecordDeleteAfter(Kind, Record, Counter);
+  const std::string code = FDeletedCode, pach = FDeletedPach;
+  FDeletedCode.clear();
+  FDeletedPach.clear();
+  if (code.empty() || !Use || Use->CardExists(Kind, code))
+    return;
+  // A pack still listed under that number keeps its cards.
+  std::string other;
+  if (pach.empty() || (Use->CodeOfValueDefFind(0, "ПАЧ", pach, "", other) && !other.empty()) ||
+      !OsFileExists(PersonFileName))
+    return;
+  if (MsgYesNo("Внимание",
+               CR + "Пачка удалена из списка." + CR + "Удалить файл, содержащий сведения пачки?" +
+                   CR + CR + "Рекомендуется удалить ненужный файл." + CR,
+               "Удалить", "Нет") != mrYes)
+    return;
+  // Held while it goes: a file another user has open stays.
+  TLxFile held;
+  held.FileNameSet(PersonFileName);
+  held.Open();
+  if (held.Opened())
+    OsFileDelete(PersonFileName);
+  held.Close();
+}
+
+} // namespace pfrlegacy

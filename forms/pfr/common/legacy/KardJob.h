@@ -1,0 +1,126 @@
+#pragma once
+// The pack header editor of the legacy packs register. TKardJob moves a pack record into the
+// dialog and back, renames the pack's person file with its number and offers to delete the
+// person file of a deleted pack; TFormKardJob is the dialog with its checks and calculators.
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/PackCheck.h"
+#include "framework/ui/LxBVisIt.h"
+#include "framework/ui/LxForm.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class TDllRefBooks10a;
+
+namespace pfrlegacy {
+
+// The roles of the sum edits of a page: typed in, worked out, percentages.
+enum class TKardSumRole { Entry, Result, Percent };
+
+// One sum edit of a page by its record key (the previous-report page stores "ы" + key).
+struct TKardSumEdit {
+  const char *Key, *Name;
+  TKardSumRole Role;
+};
+// The 22 edits of a page in their order: payments, debt at start, current period; first the
+// insurance part, then the funded part.
+std::span<const TKardSumEdit> KardSumEdits();
+
+// Payment distribution of one part: the payment total pays the debt at start first, then the
+// current accrual; what is left over is an overpayment, what stays unpaid a debt.
+struct TKardPayment {
+  std::string DebtPaid, CurrentPaid, Overpaid, DebtLeft;
+};
+TKardPayment KardPaymentSplit(std::string Total, std::string Debt, std::string Current);
+// paid / accrued x 100 with twelve decimals, 0 for nothing accrued.
+std::string KardPercent(const std::string &Paid, const std::string &Accrued);
+
+class TFormKardJob : public TLxFormMain {
+  Q_OBJECT
+public:
+  TFormKardJob(TLegacyEdition &Edition, QWidget *Owner = nullptr);
+
+  TLegacyEdition &Edition;
+  TKardUse *Use = nullptr; // the register's; set by the list view
+  // The pack number the edited record had (empty for a new pack).
+  std::string PachOld;
+
+  QCheckBox *CheckBoxEn, *CheckBoxDolg;
+  QPushButton *BitBtnOK, *BitBtnCancel, *ButtonKt;
+  QLineEdit *EditPach, *EditKt, *EditYear, *EditKol, *EditRNRcorr;
+  QLabel *LabelPach, *LabelSv, *LabelRNRlen, *LabelYear, *LabelRNR;
+  QComboBox *ComboBoxSv, *ComboBoxForm, *ComboBoxDgv;
+  QGroupBox *GroupBoxPeriod;
+  std::array<QCheckBox *, 4> CheckBoxPeriod; // 1 квартал, 1 полугодие, 9 месяцев, год
+  QLineEdit *EditChK, *EditChdK, *EditChhK, *EditSNCh, *EditSUP, *EditNNCh, *EditNUP;
+  QTabWidget *PageControl;
+  // The two pages: 0 the current report's sums, 1 the previous report's.
+  struct TPage {
+    QGroupBox *Frame = nullptr;
+    std::map<std::string, QLineEdit *> Edits; // by the current page's key
+    QPushButton *ButtonSEq = nullptr, *ButtonNEq = nullptr, *ButtonSDist = nullptr,
+                *ButtonNDist = nullptr;
+  };
+  std::array<TPage, 2> Pages;
+
+  // The ticked period as months (3, 6, 9, 12), 0 for none; the first ticked in box order.
+  int32_t PeriodMonths() const;
+  // Ticks the box of these months through the box rules (2010 has half-years only).
+  void PeriodTick(int32_t Months);
+
+  // The handlers.
+  void CheckBoxEnClick();
+  void CheckBoxDolgClick();
+  void ComboBoxSvChange();
+  void PeriodBoxClick(int Index, bool Checked);
+  void EditYearExit();
+  void EditRNRcorrChange();
+  void PercentsCompute(int Page);
+  void PaymentTotal(int Page, bool Funded);
+  void PaymentDistribute(int Page, bool Funded);
+  void ButtonKtClick();
+  // The checks on "Сохранить": the first that fails shows its box and takes the focus.
+  bool PackCheck();
+  // The header as the checks read it.
+  TPackHeader Header() const;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  // Enables a page and colours its edits, or disables it greyed, zeroing its 18 sums.
+  void PageSet(int Page, const std::string &Caption, bool On, bool Zero);
+  // Whether the category has an entry on 1 January of the year in the category book; the
+  // book's module missing says so and answers false.
+  bool CategoryValid(const std::string &Year, const std::string &Category);
+  // The loaded category book's module, activated; null after the box that it is missing.
+  TDllRefBooks10a *BooksAlarm();
+  bool FPeriodBusy = false;
+};
+
+class TKardJob : public TLxBVisItJobIt {
+public:
+  explicit TKardJob(TLegacyEdition &Edition) : Edition(Edition) {}
+  TLegacyEdition &Edition;
+  // The person file of the pack being deleted.
+  std::string PersonFileName;
+
+  int FormShow(int32_t Kind, TLxForm *Form, bool IsNew) override;
+  void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
+  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
+
+private:
+  std::string FDeletedCode, FDeletedPach;
+};
+
+} // namespace pfrlegacy

@@ -1,0 +1,154 @@
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
+
+#include "framework/storage/LxBUseIt.h"
+#include "framework/storage/LxLog.h"
+#include "framework/ui/LxBJobIt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace pfrlegacy {
+
+TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool Sortable,
+                                 int ValueType) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = Sample,
+          .SortMode = Sortable ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
+          .ValueType = ValueType,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::DecimalSum,
+          .TotalAlign = TLxAlign::Right,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Right};
+}
+
+void TLegacyView::ListBoxDblClick() {
+  TLxBVisIt::ListBoxDblClick();
+  CardChoose();
+}
+
+bool TLegacyView::ChooseAllowed(int32_t Kind) {
+  return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode;
+}
+
+void TLegacyView::CardChoose() {
+  int32_t kind = -1;
+  std::string code;
+  ItemChoose(kind, code);
+  FormItemSet(kind, code);
+}
+
+void TLegacyView::CardAdd() {
+  std::string code;
+  int32_t error = 0;
+  if (ItemAddForm(0, code, error))
+    FormItemSet(0, code);
+  CardDone();
+}
+
+void TLegacyView::CardEdit() {
+  LogWrite(10, "CardEdit...");
+  ItemRemembered(&TLxBVisIt::ItemEdit);
+  LogWrite(10, "CardEdit Done");
+  CardDone();
+}
+
+void TLegacyView::CardDelete() {
+  ItemRemembered(&TLxBVisIt::ItemDelete);
+  CardDone();
+}
+
+void TLegacyView::CardUnlock() {
+  ItemRemembered(&TLxBVisIt::ItemUnlock);
+  CardDone();
+}
+
+void TLegacyView::ColumnsApply(const std::vector<TLxColLiColumn> &Table) {
+  TextShow("Ожидайте...");
+  UpdateBegin();
+  ColumnsSet(std::span<const TLxColLiColumn>(Table));
+  UpdateEnd();
+}
+
+TLegacyListWindow::TLegacyListWindow(QWidget *Owner) : TLxListWindow(Owner) {
+  BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
+  BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
+  BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
+  BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
+  BitBtnCancel->setText(CpToQt("Выход"));
+}
+
+void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
+                                         std::function<void()> Add, std::function<void()> Edit,
+                                         std::function<void()> Del, std::function<void()> Unlock) {
+  const struct {
+    TLxListCommand &Command;
+    const char *Name, *Verb;
+    QPushButton *Button;
+    std::function<void()> &Run;
+  } commands[] = {
+      {CmdAdd, "MenuEditAdd", "Добавить", BitBtnAdd, Add},
+      {CmdEdit, "MenuEditEdit", "Исправить", BitBtnEdit, Edit},
+      {CmdDel, "MenuEditDel", "Удалить", BitBtnDel, Del},
+      {CmdUnlock, "MenuEditUnlock", "Разблокировать", BitBtnUnlock, Unlock},
+  };
+  for (const auto &c : commands) {
+    CommandMake(c.Command, c.Name, c.Verb + MenuSuffix, c.Button, std::move(c.Run));
+    c.Command.Popup->setText(CpToQt(c.Verb));
+  }
+  BitBtnOK->setText(CpToQt(Ok));
+  for (QAction *a : {CmdOK.Menu, CmdOK.Popup})
+    a->setText(CpToQt(Ok));
+  for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup})
+    a->setText(CpToQt("Выход"));
+  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
+  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
+  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
+  ActionsAdd(MenuFile, {CmdOK.Menu, CmdCancel.Menu});
+  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
+  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
+                         CmdDel.Popup, CmdUnlock.Popup});
+  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
+                       CmdUnlock.Tool});
+}
+
+void TLegacyListWindow::CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb,
+                                            int OkForm) {
+  TLxListWindow::ButtonsRefresh(Kind, FromList);
+  TLxBUseIt *use = ListView && ListView->Job ? ListView->Job->Use : nullptr;
+  const auto word = [use](int Form) { return use ? use->WordFormGet(0, Form) : std::string(); };
+  const bool enabled = isEnabled(), row = enabled && Kind != KindNone;
+  CommandSet(CmdAdd, enabled && ListView->AddAllowed(0), "Добавить " + word(3), false, FromList);
+  CommandSet(CmdEdit, row && ListView->EditAllowed(Kind), "Исправить " + word(3), true, FromList);
+  CommandSet(CmdDel, row && ListView->DeleteAllowed(Kind), "Удалить " + word(3), true, FromList);
+  CommandSet(CmdUnlock, row && ListView->UnlockAllowed(Kind), "Разрешить доступ к " + word(2), true,
+             FromList);
+  CommandSet(CmdOK, row && ListView->ChooseAllowed(Kind), OkVerb + word(OkForm), true, FromList);
+}
+
+void TLegacyListWindow::showEvent(QShowEvent *event) {
+  TLxListWindow::showEvent(event);
+  setWindowState(windowState() | Qt::WindowMaximized);
+  ListView->ListBox->setFocus();
+  ListView->SelectionUpdate();
+  ListView->TimerEnable();
+}
+
+void TLegacyListWindow::done(int Result) {
+  ListView->TimerDisable();
+  TLxListWindow::done(Result);
+}
+
+void TLegacyListWindow::CommandRun(const std::function<void()> &Work) {
+  ListView->CommandRun(Work);
+  ButtonsUpdate(ListView->ListTag);
+}
+
+} // namespace pfrlegacy

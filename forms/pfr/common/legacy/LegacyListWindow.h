@@ -1,0 +1,78 @@
+#pragma once
+// What the two list windows of the legacy packs share: the card commands (add, edit, delete,
+// unlock) beside Да and Выход in the menus, the tool bar and the edit panel, their state by
+// the list's answers and the words of the card file, and the frame of a long command.
+#include "framework/ui/LxBVisIt.h"
+#include "framework/ui/LxListWindow.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pfrlegacy {
+
+// Pictures of the lists' image lists, by index (the register adds its own after these).
+enum TLegacyImage : int {
+  ImageAsc = 0,
+  ImageDesc = 1,
+  ImageNormal = 2,
+  ImageEdit = 3,
+  ImageBusy = 4
+};
+
+// A money column: a share of 10 never narrower than the sample, right-aligned, the decimal
+// sum below it; a sortable one sorts ascending or not by a header click.
+TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool Sortable,
+                                 int ValueType);
+
+// The list views of the register and of a pack's persons: choosing only in choose mode, and
+// the card operations, each remembering its card in the owning form.
+class TLegacyView : public TLxBVisIt {
+public:
+  using TLxBVisIt::TLxBVisIt;
+  bool ChooseMode = true;
+
+  void ListBoxDblClick() override;
+  bool ChooseAllowed(int32_t Kind) override;
+  virtual void CardChoose();
+  void CardAdd();
+  void CardEdit();
+  void CardDelete();
+  void CardUnlock();
+  // After each card operation but choosing.
+  virtual void CardDone() {}
+
+protected:
+  // The columns of the table, set behind the waiting text.
+  void ColumnsApply(const std::vector<TLxColLiColumn> &Table);
+};
+
+class TLegacyListWindow : public TLxListWindow {
+  Q_OBJECT
+public:
+  explicit TLegacyListWindow(QWidget *Owner = nullptr);
+
+  QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock;
+  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
+
+  // The card commands and their layout; MenuSuffix follows the verb in the Правка menu
+  // (" карточку" in the register), the pop-up items carry the verb alone. Ok and Exit name
+  // Да and Выход.
+  void CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
+                        std::function<void()> Add, std::function<void()> Edit,
+                        std::function<void()> Del, std::function<void()> Unlock);
+  // The state of Да and the card commands for the row's kind: the texts from the card file's
+  // words (add, edit and delete its form 3, unlock its form 2, Да OkVerb + form OkForm).
+  void CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb, int OkForm);
+  // A long command in the list's frame; the commands follow the row afterwards.
+  void CommandRun(const std::function<void()> &Work);
+
+  // Shown: maximised, the list focused, its commands set and its refresh running; closed:
+  // the refresh held.
+  void done(int Result) override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+};
+
+} // namespace pfrlegacy

@@ -1,0 +1,121 @@
+#pragma once
+// The person list of a legacy pack: the cards of one <pack>Spis.LXB with their sums, the card
+// jobs, and the outside modules the card editors need, loaded for the time the list is shown.
+// TFormSpis/TSpisView show SZV-6-1 and SZV-6-2 packs, TFormNova/TNovaView SZV-6-4 packs: one
+// window and one view over the edition's column table.
+#include "forms/pfr/common/legacy/FormSpisJob.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/ui/LxBVisIt.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace pfrlegacy {
+
+// The columns the register reads back: the number of cards in column 1, the sums below.
+enum TPackListColumn : int {
+  PackColInsDebt = 6,
+  PackColInsAccrued = 7,
+  PackColInsPaid = 8,
+  PackColFundAccrued = 11,
+  PackColFundPaid = 12,
+  PackColSpisExtra = 14, // донС, доуС, донН, доуН of corrective and cancelling packs
+  PackColNovaIncome = 14, // ЧК, ЧдК, ЧхК
+  PackColNovaContract = 17,
+  PackColNovaExtra = 18,
+};
+
+class TPackListView : public TLegacyView {
+public:
+  TPackListView(QWidget *Panel, TPackUse &Use, bool Nova);
+  ~TPackListView() override;
+
+  TPackUse &Use;
+  const bool Nova;
+  // The card job of the person cards, with the editor's place.
+  std::unique_ptr<TSpisJob> CardJob;
+
+  void ColumnsDefine() override;
+  void RecordLoad(TLxBase &Record) override;
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+  void CellImageGet(int Col, int Row, int &Image) override;
+  // The card editor of the pack's form.
+  void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
+};
+
+class TSpisView : public TPackListView {
+public:
+  TSpisView(QWidget *Panel, TPackUse &Use) : TPackListView(Panel, Use, false) {}
+};
+class TNovaView : public TPackListView {
+public:
+  TNovaView(QWidget *Panel, TPackUse &Use) : TPackListView(Panel, Use, true) {}
+};
+
+class TPackListWindow : public TLegacyListWindow {
+  Q_OBJECT
+public:
+  TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova);
+  ~TPackListWindow() override;
+
+  TLegacyEdition &Edition;
+  TPackUse &Use;
+  TPackListView *View;
+  bool CloseRequested = false, DebtQuestion = false, SilentRun = false;
+  bool IsIndividualForm = false, IsDebtPack = false;
+  std::string CategoryCode, InfoKind, PackNumber;
+  // Whether the list read its card file: only then its totals are the pack's.
+  bool Loaded = false;
+
+  QPushButton *BitBtnImport, *BitBtnAdv;
+  QLabel *LabelProgress;
+  QTimer *Timer1;
+
+  // Choosing off, then ExecuteShow.
+  int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
+  // Loads the periods-of-service and address modules, shows the list modally when its card
+  // file can be used, reports a pack of more than 200 cards and unloads the modules.
+  int ExecuteShow(bool ToolBar, bool Result, bool Edit);
+  // The bottom header of a column.
+  std::string Total(int Col) const { return View->TotalGet(Col); }
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void OKRun() override { View->CardChoose(); }
+  bool ListPrepare() override;
+  // "Импорт": persons of the personnel product into the pack's cards.
+  void BitBtnImportClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  // The debt question and the silent run, once the window is shown.
+  void ShownQuestion();
+  bool ModulesLoad();
+  void ModulesUnload();
+  bool FModulesLoaded = false;
+};
+
+// The text of the 200-card limit.
+std::string PackLimitText(int32_t Cards);
+
+class TFormSpis : public TPackListWindow {
+  Q_OBJECT
+public:
+  TFormSpis(TLegacyEdition &Edition, TPackUse &Use);
+};
+
+class TFormNova : public TPackListWindow {
+  Q_OBJECT
+public:
+  TFormNova(TLegacyEdition &Edition, TPackUse &Use);
+};
+
+} // namespace pfrlegacy

@@ -1,0 +1,342 @@
+// The legacy packs register window and the person list of a pack, under the scripted user:
+// the list a pack opens by its form, the totals it writes back, the refresh of every pack,
+// the commands that follow the selected pack, and what a missing module or file leaves alone.
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pfrlegacy::test {
+namespace {
+
+class KardWindowTest : public WindowTest {
+protected:
+  TWindowEdition Edition;
+  std::unique_ptr<TFormKard> Window;
+
+  void SetUp() override {
+    Edition.Values.ReportYearSet("2015");
+    Edition.Values.ReportPeriodSet("6");
+    Edition.Values.ReportRegNumber = "087-001-000001";
+    Edition.Values.PackNumberBase = "3";
+    Window = std::make_unique<TFormKard>(Edition);
+    Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  }
+  TKardUse &Kard() { return *Window->View->Use; }
+  // A pack of the register with its type; its code.
+  std::string Pack(const std::string &Number, const std::string &Form, const std::string &Svd,
+                   const std::string &Year = "2012") {
+    int32_t kind = -1;
+    std::string code;
+    EXPECT_TRUE(PackRecordAdd(Kard(), kind, code,
+                              {.Pach = Number,
+                               .Kat = "НР",
+                               .Frm = Form.empty() ? "СЗВ-6-2" : Form,
+                               .Svd = Svd,
+                               .God = Year,
+                               .Per = "12",
+                               .Dgv = PackIsNova(Form) ? "трудовой" : ""}));
+    if (Form.empty()) { // a pack whose form was never set
+      EXPECT_TRUE(Kard().CardValueUpdate(0, code, "ФРМ", ""));
+    }
+    return code;
+  }
+  std::string Value(const std::string &Code, const char *Key) {
+    std::string v;
+    Kard().CardValueDefGet(0, Code, Key, "<none>", v);
+    return v;
+  }
+  template <class TUse> void Cards(const std::string &Number, const std::vector<TCardItems> &C) {
+    TUse use;
+    use.FileNameSet(Edition.PathJob() + Number + "Spis.LXB");
+    PersonCardsWrite(use, C);
+  }
+  static const std::vector<TCardItems> &TwoPersons() {
+    static const std::vector<TCardItems> cards = {
+        {{"ТБН", "1"},
+         {"ФАМ", "ИВАНОВ"},
+         {"ССЧ", "100.00"},
+         {"УСЧ", "40.00"},
+         {"СНЧ", "10.50"},
+         {"УНЧ", "5"},
+         {"донС", "7.00"},
+         {"доуС", "1.00"},
+         {"донН", "2.00"},
+         {"доуН", "0.50"},
+         {"ЧК", "1000"},
+         {"ЧдК", "900"},
+         {"ЧхК", "100"}},
+        {{"ТБН", "2"},
+         {"ФАМ", "ПЕТРОВ"},
+         {"ССЧ", "200.00"},
+         {"УСЧ", "60.00"},
+         {"СНЧ", "20.00"},
+         {"УНЧ", "15.00"},
+         {"донС", "3.00"},
+         {"доуС", "2.00"},
+         {"донН", "1.00"},
+         {"доуН", "0.25"},
+         {"ЧК", "2000"},
+         {"ЧдК", "1800"},
+         {"ЧхК", "200"}},
+    };
+    return cards;
+  }
+  // Works with the row of Code: the person list named is expected and closed at once; its
+  // headers are kept.
+  // Then: the steps after the list's.
+  std::vector<std::string> Work(const std::string &Code, const std::string &List,
+                                const std::function<void()> &Then = {}) {
+    std::vector<std::string> headers;
+    User().In(List).Then([&](QDialog *d) {
+      auto &w = *static_cast<TPackListWindow *>(d);
+      for (int c = 0; c < 23; ++c)
+        if (const TLxColLiItem *col = w.View->ColumnGet(c))
+          headers.push_back(col->HeaderText);
+      ClickButton(d, "BitBtnCancel");
+    });
+    if (Then)
+      Then();
+    Window->PackWork(Window->View->ItemCode.EntryFind(0, Code), false, false);
+    return headers;
+  }
+};
+
+TEST_F(KardWindowTest, ListReloadMakesTheRegisterSelectsTheRememberedPackAndScansNumbers) {
+  const std::string first = Pack("00007", "СЗВ-6-1", "корректирующие");
+  const std::string second = Pack("Dolg2", "СЗВ-6-2", "");
+  Window->Kind = 0;
+  Window->Code = second;
+  ASSERT_TRUE(Window->ListReload());
+  std::string selected;
+  Window->View->ItemCode.CodeGet(Window->View->RowSelected(), "", selected);
+  EXPECT_EQ(selected, second);
+  EXPECT_EQ(Edition.Values.PackNumberMax, "7");
+  EXPECT_EQ(Edition.Values.DebtPackNumberMax, "2");
+  EXPECT_FALSE(first.empty());
+
+  // A register that cannot be made leaves the window unshown.
+  TFormKard lost(Edition);
+  lost.View->Use->FileNameSet(Edition.PathJob() + "no/such/folder/Pachki.LXB");
+  User().Answer(mrCancel).Answer(mrCancel);
+  EXPECT_FALSE(lost.ExecuteChoose(true, true, true));
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "no/such/folder/Pachki.LXB"));
+}
+
+TEST_F(KardWindowTest, APackOpensTheListOfItsFormAndItsTotalsReachThePackRecord) {
+  const struct {
+    const char *Number, *Form, *Svd, *List;
+    bool Nova;
+    std::vector<std::pair<const char *, const char *>> Totals;
+  } cases[] = {
+      {"00011",
+       "СЗВ-6-1",
+       "исходные",
+       "FormSpis",
+       false,
+       {{"КОЛ", "2"},
+        {"СНЧ", "300.00"},
+        {"СУП", "100.00"},
+        {"ННЧ", "30.50"},
+        {"НУП", "20.00"},
+        {"ЧК", "<none>"}}},
+      {"00012",
+       "СЗВ-6-2",
+       "корректирующие",
+       "FormSpis",
+       false,
+       {{"КОЛ", "2"}, {"СНЧ", "10.00"}, {"СУП", "3.00"}, {"ННЧ", "3.00"}, {"НУП", "0.75"}}},
+      {"00013", "", "отменяющие", "FormSpis", false, {{"КОЛ", "2"}, {"СНЧ", "10.00"}}},
+      {"00014",
+       "СЗВ-6-4",
+       "корректирующие",
+       "FormNova",
+       true,
+       {{"КОЛ", "2"},
+        {"ЧК", "3000.00"},
+        {"ЧдК", "2700.00"},
+        {"ЧхК", "300.00"},
+        {"СНЧ", "10.00"},
+        {"НУП", "0.75"}}},
+  };
+  for (const auto &c : cases) {
+    const std::string code = Pack(c.Number, c.Form, c.Svd, c.Nova ? "2013" : "2012");
+    if (c.Nova)
+      Cards<TNovaUse>(c.Number, TwoPersons());
+    else
+      Cards<TSpisUse>(c.Number, TwoPersons());
+    ASSERT_TRUE(Window->ListReload());
+    const std::vector<std::string> headers = Work(code, c.List);
+    const bool corrective = std::string(c.Svd) != "исходные";
+    const size_t extra = c.Nova ? 18 : 14;
+    ASSERT_GT(headers.size(), extra) << c.Number;
+    EXPECT_EQ(headers[extra] == "Донач.(стр.)", corrective) << c.Number;
+    for (const auto &[key, value] : c.Totals)
+      EXPECT_EQ(Value(code, key), value) << c.Number << " " << key;
+  }
+}
+
+TEST_F(KardWindowTest, APackWithoutItsModulesOrWithoutAPersonFileKeepsItsTotals) {
+  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "5"));
+  ASSERT_TRUE(Window->ListReload());
+  Edition.Head.PathSysDll = Edition.PathJob() + "none/";
+  std::string box;
+  User().In("Внимание!").Then([&](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  Window->PackWork(0, false, false);
+  EXPECT_NE(box.find("ServicePeriods08a.dll"), std::string::npos) << box;
+  EXPECT_EQ(Value(code, "КОЛ"), "5") << "a list that never loaded writes nothing";
+  EXPECT_EQ(Edition.PeriodsUses, 0) << "the list gave its use of the module back";
+
+  // Without a person file the list opens on that name and finds no person.
+  Edition.Head.PathSysDll = TreeFolder() + "SysDll/";
+  Edition.Periods->Candidates.clear();
+  Work(code, "FormSpis");
+  EXPECT_NE(Value(code, "КОЛ"), "5");
+  EXPECT_EQ(Value(code, "СНЧ"), "0.00");
+}
+
+TEST_F(KardWindowTest, MoreThanTwoHundredCardsAskForASplit) {
+  for (const int n : {200, 201}) {
+    const std::string number = "0030" + StrOfInt(n - 200);
+    const std::string code = Pack(number, "СЗВ-6-1", "исходные");
+    Cards<TSpisUse>(number, std::vector<TCardItems>(size_t(n), {{"ФАМ", "Ф"}}));
+    ASSERT_TRUE(Window->ListReload());
+    std::string box;
+    Work(code, "FormSpis", [&] {
+      if (n > 200)
+        User().In("Внимание!").Then([&](QDialog *d) {
+          box = BoxText(d);
+          d->done(mrOK);
+        });
+    });
+    EXPECT_EQ(box, n > 200 ? PackLimitText(201) : "");
+    EXPECT_EQ(Value(code, "КОЛ"), StrOfInt(n));
+  }
+  EXPECT_NE(PackLimitText(201).find("Документов в пачке: 201\rПачка должна быть разделена"),
+            std::string::npos);
+}
+
+TEST_F(KardWindowTest, TheRefreshRecountsEveryPackSilently) {
+  const std::string a = Pack("00011", "СЗВ-6-1", "исходные");
+  const std::string b = Pack("00012", "СЗВ-6-4", "исходные", "2013");
+  Cards<TSpisUse>("00011", TwoPersons());
+  Cards<TNovaUse>("00012", {TwoPersons()[0]});
+  std::string shown;
+  User().In("FormKard").Then([&](QDialog *d) {
+    static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
+    shown = TextOf(static_cast<TFormKard *>(d)->EditYear);
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("FormSpis").Wait().In("FormNova").Wait();
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(Value(a, "КОЛ"), "2");
+  EXPECT_EQ(Value(a, "СНЧ"), "300.00");
+  EXPECT_EQ(Value(b, "КОЛ"), "1");
+  EXPECT_EQ(Value(b, "ЧК"), "1000.00");
+}
+
+TEST_F(KardWindowTest, TheCommandsFollowTheSelectedPack) {
+  const std::string big = Pack("00011", "СЗВ-6-1", "корректирующие");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, big, "КОЛ", "201"));
+  const std::string debt = Pack("Dolg1", "СЗВ-6-2", "исходные");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, debt, "Долг", "1"));
+  ASSERT_TRUE(Kard().CardValueUpdate(0, debt, "КОЛ", "300"));
+  const std::string unknown = Pack("00013", "", "");
+  // Copy, save, split by 200, restore, copy of the person file; then the group's caption.
+  std::map<std::string, std::string> seen;
+  User().In("FormKard").Then([&](QDialog *d) {
+    auto &w = *static_cast<TFormKard *>(d);
+    const auto state = [&w] {
+      std::string s;
+      for (QPushButton *b :
+           {w.BitBtnCopy, w.BitBtnSave, w.BitBtnSplit200, w.BitBtnRest, w.BitBtnOpen})
+        s += b->isEnabled() ? "1" : "0";
+      return s + " " + QtToCp(w.GroupBoxPeriod->title());
+    };
+    for (const std::string &code : {big, debt, unknown}) {
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+      w.View->SelectionUpdate();
+      seen[code] = state();
+    }
+    w.MenuServSpec->trigger();
+    seen["spec"] = state();
+    seen["unlock"] = QtToCp(w.CmdUnlock.Menu->text());
+    // The keys of Выход, Исправить, Удалить and Работа с пачкой: the list's, then the search's.
+    const auto keys = [&w] {
+      std::string k;
+      for (QAction *a : {w.CmdCancel.Menu, w.CmdEdit.Menu, w.CmdDel.Menu, w.CmdOK.Menu})
+        k += a->shortcuts().isEmpty() ? "0" : "1";
+      return k;
+    };
+    w.View->ListBox->setFocus();
+    w.View->SelectionUpdate();
+    seen["keys"] = keys();
+    w.View->SearchOpen("И");
+    w.ButtonsUpdate(w.View->ListTag);
+    seen["search keys"] = keys();
+    w.View->SearchClose();
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(seen[big], "11110  Корректирующие сведения за период ");
+  EXPECT_EQ(seen[debt], "10010  Исходные сведения за период ");
+  EXPECT_EQ(seen[unknown], "00010  Сведения за период ");
+  EXPECT_EQ(seen["spec"], "00011  Сведения за период ");
+  EXPECT_EQ(seen["unlock"], "Разрешить доступ к пачке");
+  EXPECT_EQ(seen["keys"], "1111");
+  EXPECT_EQ(seen["search keys"], "0000");
+}
+
+TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
+  const std::string full = Pack("00011", "СЗВ-6-1", "исходные");
+  const std::string part = Pack("00012", "СЗВ-6-2", "исходные");
+  const std::string nova = Pack("00013", "СЗВ-6-4", "исходные", "2013");
+  ASSERT_TRUE(Window->ListReload());
+  const auto inventory = [&](const std::string &Code, const char *List, const char *Button) {
+    bool on = false;
+    User().In(List).Then([&](QDialog *d) {
+      on = static_cast<QPushButton *>(ChildNamed(d, Button))->isEnabled();
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window->PackWork(Window->View->ItemCode.EntryFind(0, Code), false, false);
+    return on;
+  };
+  EXPECT_TRUE(inventory(full, "FormSpis", "BitBtnADV63"));
+  EXPECT_FALSE(inventory(part, "FormSpis", "BitBtnADV63"));
+  EXPECT_TRUE(inventory(nova, "FormNova", "BitBtnADV65"));
+
+  // A debt run asks first and closes by itself once the user agrees; a silent run at once.
+  std::string question;
+  User().In("FormSpis").Wait().In("Внимание!").Then([&](QDialog *d) {
+    question = BoxText(d);
+    d->done(mrOK);
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, full), false, true);
+  EXPECT_NE(question.find("по пачке 00011: \"исходные\"-\"НР\"."), std::string::npos) << question;
+  User().In("FormNova").Wait();
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, nova), true, false);
+  EXPECT_EQ(Value(nova, "КОЛ"), "<none>") << "an empty list counts no persons";
+  EXPECT_EQ(Value(nova, "ЧК"), "0.00");
+}
+
+TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {
+  User().In("FormKard").Then([](QDialog *d) {
+    static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(Kard().ItemCount(0), 0);
+}
+
+} // namespace
+} // namespace pfrlegacy::test

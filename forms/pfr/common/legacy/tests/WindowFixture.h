@@ -1,0 +1,89 @@
+#pragma once
+// The windows of the legacy packs under the scripted user: an edition whose outside modules
+// are the built stand-ins (each left out on request), and the text of a message box.
+#include "forms/pfr/common/legacy/PackUse.h"
+#include "forms/pfr/common/legacy/tests/LegacyFixture.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/modules/DllServicePeriods08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pfrlegacy::test {
+
+class TWindowEdition : public TTestEdition {
+public:
+  std::unique_ptr<TDllRefBooks10a> Books = std::make_unique<TDllRefBooks10a>();
+  std::unique_ptr<TDllServicePeriods08a> Periods = std::make_unique<TDllServicePeriods08a>();
+  std::unique_ptr<TDllAddrDir08a> Address = std::make_unique<TDllAddrDir08a>();
+  int32_t PeriodsUses = 0;
+
+  // The reference books loaded as the main window loads them; false leaves the module out.
+  void BooksLoad(bool Present) {
+    Books->Candidates = {Present ? TreeFolder() + "SysDll/RefBooks10a.dll"
+                                 : Folder.Path() + "none/RefBooks10a.dll"};
+    Books->MsgText = LxDllMissingText("RefBooks10a.dll");
+    Books->LoadQuiet();
+  }
+  // The globals the outside modules are handed: the built tree's folders.
+  THeadVarFss Head;
+  TWindowEdition() {
+    Head.PathApplication = TreeFolder() + "Tolm/";
+    Head.PathSysDll = TreeFolder() + "SysDll/";
+  }
+  const THeadVar &Globals() const override { return Head; }
+  TDllRefBooks10a *RefBooks() override { return Books.get(); }
+  void ServicePeriodsAlarm() override { ++PeriodsUses; }
+  void ServicePeriodsRetreat() override { --PeriodsUses; }
+  TDllServicePeriods08a *ServicePeriods() override {
+    return PeriodsUses > 0 ? Periods.get() : nullptr;
+  }
+  TDllAddrDir08a *AddrDir() override { return Address.get(); }
+};
+
+// Person cards written into the person file of Use, each a list of keys and values.
+using TCardItems = std::vector<std::pair<std::string, std::string>>;
+inline void PersonCardsWrite(TPackUse &Use, const std::vector<TCardItems> &Cards) {
+  ASSERT_TRUE(Use.BaseControl(true, true, true));
+  TLxBase base;
+  base.FileNameSet(Use.FileName());
+  ASSERT_TRUE(base.BaseOpen());
+  int code = 0;
+  for (const TCardItems &card : Cards) {
+    base.ItemsClear();
+    base.FieldSet("К", StrOfInt(++code));
+    for (const auto &[key, value] : card)
+      base.FieldSet(key, value);
+    ASSERT_TRUE(base.Append());
+  }
+  base.BaseClose();
+}
+
+inline TScriptedUser &User() { return TScriptedUser::Get(); }
+
+// The text of a message box, line breaks as the system writes them.
+inline std::string BoxText(QDialog *d) {
+  auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+  return label ? StrCharReplace(QtToCp(label->text()), '\n', '\r') : std::string();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+  WindowTest() { LxMsgInstall(); }
+  void TearDown() override {
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+  }
+};
+
+} // namespace pfrlegacy::test
