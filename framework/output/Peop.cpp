@@ -32,6 +32,13 @@ const int Olive = 0x008080; // the pictures' transparent colour (blue, green, re
 
 } // namespace
 
+void PeopPicturesFill(TLxBVisIt &View) {
+  TLxImageList::ImageEntry *chain = nullptr;
+  for (int i = ppBusy; i >= ppAsc; --i)
+    chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);
+  View.Images.Head.Next = chain;
+}
+
 QPixmap PeopPictureMake(int Picture) {
   QPixmap pm(16, 16);
   pm.fill(QColor(0x80, 0x80, 0x00));

@@ -47,13 +47,6 @@ pfrrecords::TKardViewEdition ViewEdition(TAdvDoc &Doc) {
   return e;
 }
 
-void PicturesFill(TLxBVisIt &View) {
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = ppBusy; i >= ppAsc; --i)
-    chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);
-  View.Images.Head.Next = chain;
-}
-
 // A module of the list: its candidates, loaded with its box when missing.
 template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileName) {
   if (Dll.Candidates.empty())
@@ -95,7 +88,7 @@ TFormKard::TFormKard(TAdvDoc &Doc) : Doc(Doc) {
   View = new pfrrecords::TKardView(PanelMain, ViewEdition(Doc), std::make_unique<TKardJob>(Doc));
   Job = static_cast<TKardJob *>(View->KardJob.get());
   Job->Use = KardUse();
-  PicturesFill(*View);
+  PeopPicturesFill(*View);
 
   const struct {
     TLxListCommand &Command;

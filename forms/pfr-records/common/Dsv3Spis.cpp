@@ -43,14 +43,6 @@ const TSpisColumn FieldColumns[dfCount] = {scNumber, scSurname,     scName,     
 int UseCount = 0;
 std::unique_ptr<TSpisUse> SharedUse;
 
-// The list's five pictures: the sort arrows, a normal, an edited and a busy card.
-void PicturesFill(TLxBVisIt &View) {
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = ppBusy; i >= ppAsc; --i)
-    chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);
-  View.Images.Head.Next = chain;
-}
-
 TLxColLiColumn Share(const char *Header, const std::string &Least, TLxAlign Align,
                      TLxSortOrder Order = TLxSortOrder::None) {
   return {.WidthKind = TLxWidthKind::WeightOverCaption,
@@ -339,7 +331,7 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
   View = new TSpisView(PanelMain);
   View->ChooseOn = false;
   View->SpisJob->Use = &Use;
-  PicturesFill(*View);
+  PeopPicturesFill(*View);
 
   const struct {
     TLxListCommand &Command;
