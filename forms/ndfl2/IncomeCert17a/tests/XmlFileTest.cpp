@@ -114,7 +114,6 @@ protected:
                         {"ДФ", "Петров"},
                         {"ДИ", "Петр"},
                         {"ДО", "Петрович"}});
-    RecordsAppend(Job + "People.LXB", Cards);
   }
 
   // Opens the document, sorts the list by "%" and builds the file; Built sees the window.
@@ -148,6 +147,7 @@ protected:
 };
 
 TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
+  RecordsAppend(Job + "People.LXB", Cards);
   std::string saved;
   Run(
       [&saved](TFormEFFile &w) {
@@ -183,6 +183,51 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
                                  "/forms/ndfl2/IncomeCert17a/tests/data/NO_NDFL2_legal.xml");
   golden.replace(golden.find(GuidMark), guid.size(), guid);
   EXPECT_EQ(FileBytes(saved), golden);
+}
+
+// A certificate with errors asks whether to go on: "Прервать" ends the file at once, and a
+// file without all its certificates is neither offered for saving nor written.
+TEST_F(XmlFileTest, StoppedAtACertificateWithErrorsTheFileIsNotSaved) {
+  std::vector<TCard> cards = Cards;
+  cards[1].erase(cards[1].begin() + 2); // certificate 1 loses its surname: an error
+  ASSERT_EQ(cards[1][2].first, "ФИ");
+  RecordsAppend(Job + "People.LXB", cards);
+  std::vector<std::string> asked;
+  Run(
+      [](TFormEFFile &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+        EXPECT_FALSE(ChildNamed(&w, "BitBtnSave")->isEnabled());
+        EXPECT_FALSE(ChildNamed(&w, "BitBtnSaveA")->isEnabled());
+        int documents = 0;
+        for (const std::string &line : w.Lines)
+          documents += line.find("<Документ ") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(documents, 1) << "the cancelling certificate before the stop";
+        EXPECT_EQ(w.Lines.back(), "</Файл>");
+        User().In("Внимание!").Then([](QDialog *d) {
+          EXPECT_NE(BoxText(d).find("не может быть записан"), std::string::npos) << BoxText(d);
+          d->done(mrCancel);
+        });
+        w.SaveDialogInit();
+        EXPECT_FALSE(w.FileSaveQuiet());
+      },
+      [&asked](TScriptedUser &U) {
+        U.In("Промежуточные сообщения")
+            .Then([&asked](QDialog *d) {
+              asked.push_back(QtToCp(d->windowTitle()));
+              d->done(mrCancel);
+            })
+            .In("Внимание!")
+            .Answer(mrOK)
+            .In("Итоговые сообщения")
+            .Answer(mrOK)
+            .In("Внимание!")
+            .Then([](QDialog *d) {
+              EXPECT_NE(BoxText(d).find("вошли не все справки"), std::string::npos) << BoxText(d);
+              d->done(mrOK);
+            });
+      });
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
 }
 
 } // namespace
