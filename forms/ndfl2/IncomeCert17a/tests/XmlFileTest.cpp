@@ -12,7 +12,10 @@
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 namespace incomecert17a {
@@ -91,6 +94,18 @@ const std::vector<TCard> Cards = {
      {"0_УУ", "50000"}, {"0_УО", "50000"},    {"0_НИ", "6500"},  {"0_НА", "6500"}}};
 
 // The golden file stands for the GUID drawn for the document by this mark.
+// An XPath of element and attribute names ("Файл/СвРекв/@ОКТМО") by their local names:
+// xmllint's parser takes no Cyrillic name steps.
+std::string XPathOf(const std::string &Fn, const std::string &Path) {
+  std::string xpath, rest = Path, step;
+  while (!rest.empty()) {
+    StrSplitChar(step, rest, '/');
+    xpath += step[0] == '@' ? "/@*[local-name()='" + step.substr(1) + "']"
+                            : "/*[local-name()='" + step + "']";
+  }
+  return Fn + "(" + xpath + ")";
+}
+
 const char *const GuidMark = "GUID-GUID-GUID-GUID-GUID-GUID-GUID-G";
 
 class XmlFileTest : public TKitFixture {
@@ -118,11 +133,16 @@ protected:
 
   // Opens the document, sorts the list by "%" and builds the file; Built sees the window.
   void Run(const std::function<void(TFormEFFile &)> &Built,
-           const std::function<void(TScriptedUser &)> &Boxes) {
+           const std::function<void(TScriptedUser &)> &Boxes,
+           const std::function<void(QDialog *)> &Params = {}) {
     TDocValues values = {"Справки за 2017", Ref, "2017", "", "", "20180215", "1"};
     User()
         .In("FormI050Job")
-        .Press("BitBtnOK")
+        .Then([&Params](QDialog *w) {
+          if (Params)
+            Params(w);
+          ClickButton(w, "BitBtnOK");
+        })
         .In("FormP050")
         .Then([](QDialog *w) {
           auto &list = *static_cast<ndfl2::TFormP050 *>(w);
@@ -228,6 +248,58 @@ TEST_F(XmlFileTest, StoppedAtACertificateWithErrorsTheFileIsNotSaved) {
       });
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_FALSE(OsFileExists(Job + TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>().FileXml));
+}
+
+// An entrepreneur whose representative, an organisation, signs: the agent and the signatory
+// as the envelope of the file gives them.
+TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {
+  RecordsAppend(Job + "People.LXB", {Cards[0], Cards[2]});
+  std::vector<std::string> lines;
+  auto edit = [](QDialog *w, const char *Name, const char *Text) {
+    static_cast<QLineEdit *>(ChildNamed(w, Name))->setText(CpToQt(Text));
+  };
+  Run([&lines](TFormEFFile &w) { lines = w.Lines; },
+      [](TScriptedUser &U) {
+        U.In("Внимание!").Answer(mrOK).In("Итоговые сообщения").Answer(mrOK);
+      },
+      [&edit](QDialog *w) {
+        static_cast<QRadioButton *>(ChildNamed(w, "RadioButtonFL"))->click();
+        edit(w, "EditINN", "500100732259");
+        edit(w, "EditBusymanName", "Кузнецов");
+        edit(w, "EditBusymanName1", "Олег");
+        edit(w, "EditBusymanName2", "");
+        static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPodpisant"))->setCurrentIndex(1);
+        edit(w, "EditPodpisant2Name0", "Орлова");
+        edit(w, "EditPodpisant2Name1", "Анна");
+        edit(w, "EditPodpisant2Name2", "Юрьевна");
+        edit(w, "EditAgentDoc", " Доверенность 5 ");
+        static_cast<QComboBox *>(ChildNamed(w, "ComboBoxAgentType"))->setCurrentIndex(0);
+        edit(w, "EditAgentUL", "ООО \"Учет\"");
+      });
+  TTempFolder tmp;
+  const std::string file = tmp / "envelope.xml";
+  std::string text;
+  for (const std::string &line : lines)
+    text += line + "\n";
+  FileBytesWrite(file, text);
+  std::string out;
+  ASSERT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+  const std::tuple<const char *, const char *, const char *> paths[] = {
+      {"string", "Файл/СвРекв/СвФЛ/@ИННФЛ", "500100732259"},
+      {"string", "Файл/СвРекв/СвФЛ/ФИО/@Фамилия", "Кузнецов"},
+      {"count", "Файл/СвРекв/СвФЛ/ФИО/@Отчество", "0"},
+      {"count", "Файл/СвРекв/СвЮЛ", "0"},
+      {"string", "Файл/СвРекв/Подписант/@ПрПодп", "2"},
+      {"string", "Файл/СвРекв/Подписант/ФИО/@Фамилия", "Орлова"},
+      {"string", "Файл/СвРекв/Подписант/СвПред/@НаимДок", "Доверенность 5"},
+      {"string", "Файл/СвРекв/Подписант/СвПред/@НаимОрг", "ООО Учет"},
+      {"string", "Файл/Документ/СвНА/СвНАФЛ/@ИННФЛ", "500100732259"},
+      {"string", "Файл/Документ/СвНА/СвНАФЛ/ФИО/@Имя", "Олег"},
+  };
+  for (const auto &[fn, path, value] : paths) {
+    ASSERT_EQ(ToolRun({"xmllint", "--xpath", XPathOf(fn, path), file}, out), 0) << path;
+    EXPECT_EQ(QString::fromUtf8(out).trimmed(), CpToQt(value)) << path;
+  }
 }
 
 } // namespace
