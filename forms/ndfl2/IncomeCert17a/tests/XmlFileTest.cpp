@@ -1,8 +1,7 @@
 // The certificates' XML file of format 5.05 built from a document opened through the host:
 // each certificate once in the order shown, checked by xmllint, equal to its golden file and
 // saved under its prescribed name through the save dialog.
-#include "forms/common/tests/KitFixture.h"
-#include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050View.h"
@@ -108,34 +107,13 @@ std::string XPathOf(const std::string &Fn, const std::string &Path) {
 
 const char *const GuidMark = "GUID-GUID-GUID-GUID-GUID-GUID-GUID-G";
 
-class XmlFileTest : public TKitFixture {
+class XmlFileTest : public TDocumentFixture {
 protected:
-  XmlFileTest() {
-    ModuleCopy("SysDll/DbfAccess08a.so", SysDll + "DbfAccess08a.so");
-    THeadVar &g = TestHost().Globals();
-    g.PathLog = Log;
-    g.PathApplication = App;
-    g.PathSystem = System;
-    g.PathARus = System;
-    g.PathSysDll = SysDll;
-    g.FileFirmLxB = Settings.FileFirm;
-    g.PathJobSet(Job);
-    Ref = CardAdd("Ромашка");
-    CardFieldsSet(Ref, {{"ЮН", "ООО Ромашка"},
-                        {"ИНН", "7707083893"},
-                        {"КПП", "770701001"},
-                        {"ФНС", "7701"},
-                        {"ОКТМО", "45382000"},
-                        {"ДФ", "Петров"},
-                        {"ДИ", "Петр"},
-                        {"ДО", "Петрович"}});
-  }
-
   // Opens the document, sorts the list by "%" and builds the file; Built sees the window.
   void Run(const std::function<void(TFormEFFile &)> &Built,
            const std::function<void(TScriptedUser &)> &Boxes,
            const std::function<void(QDialog *)> &Params = {}) {
-    TDocValues values = {"Справки за 2017", Ref, "2017", "", "", "20180215", "1"};
+    TDocValues values = NewValues();
     User()
         .In("FormI050Job")
         .Then([&Params](QDialog *w) {
@@ -163,7 +141,6 @@ protected:
     Boxes(User());
     ASSERT_TRUE(TestHost().Execute(values));
   }
-  std::string Ref;
 };
 
 TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
