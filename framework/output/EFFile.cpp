@@ -356,7 +356,8 @@ void TFormEFFile::TimerActivateTimer() {
   std::string error;
   try {
     FileBuild();
-    Build = TBuild::Done;
+    Build = BuildRefused.empty() ? TBuild::Done : TBuild::Failed;
+    error = BuildRefused;
   } catch (const std::exception &e) {
     Build = TBuild::Failed;
     error = e.what();

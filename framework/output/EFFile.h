@@ -114,6 +114,9 @@ public:
 
 protected:
   TFormEFFile(QWidget *Owner, TLineMode Mode);
+  // Set by a build that lost part of the file: the lines are shown but cannot be saved, and
+  // the text says why.
+  std::string BuildRefused;
   // A file name as the boxes of saving show it: lines of at most 40 characters broken after
   // a separator or "_".
   virtual std::string FileNameShown(const std::string &Name) const;

@@ -4,12 +4,15 @@
 // types what the card lacks; a certificate is added in the editor with a section (the rate
 // from the reference books, a line, twelve months from the grid, a notification, its sums and
 // taxes) and saved; a second
-// one with the same number is refused by the check. Init.LXB and People.LXB hold the
-// values; the register changes the document's kind to IncomeCert15a and back.
+// one with the same number is refused by the check; the XML file is built and saved under its
+// prescribed name. Init.LXB and People.LXB hold the values; the register changes the document's
+// kind to IncomeCert15a and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <map>
@@ -94,6 +97,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           SaveScreenshot(l, "e2e-ndfl2-list");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -181,7 +185,31 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           seen["errors"] =
               QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
           ClickButton(f, "BitBtnCancel"); // Вернуться, the only button of the errors
-        });
+        })
+        .In("FormP050File")
+        .Then([&](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          SaveScreenshot(w, "e2e-ndfl2-xml");
+          User()
+              .In("SaveDialog1")
+              .Then([&](QDialog *f) {
+                auto *dialog = static_cast<QFileDialog *>(f);
+                seen["xml"] =
+                    QtToCp(dialog->directory().absolutePath()) + "/" +
+                    QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+                f->accept();
+              })
+              .In("Сообщение")
+              .Answer(mrOK);
+          ClickButton(w, "BitBtnSave");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание!") // the warnings of the certificate
+        .Answer(mrOK)
+        .In("Итоговые сообщения")
+        .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
@@ -224,6 +252,18 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(card["0_УВЕд"], "20170301");
     EXPECT_EQ(card["0_НИ"], "1690");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2017");
+  }
+  {
+    SCOPED_TRACE("stage: the XML file saved under its prescribed name");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_", 0), 0u) << name;
+    EXPECT_EQ(StrRight(name, 4), ".xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    EXPECT_EQ(
+        ToolRun({"xmllint", "--xpath", "count(/*/*[local-name()='Документ'])", seen["xml"]}, out),
+        0);
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), QStringLiteral("1"));
   }
   std::string answer;
   {

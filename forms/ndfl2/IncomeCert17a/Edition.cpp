@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
+#include "forms/ndfl2/IncomeCert17a/P050File.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -45,6 +46,15 @@ TKindTable KindTable() {
   return table;
 }
 
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
+  ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
+  return c;
+}
+
 bool RunDocument(kit::THost &Host, TLxBUse &Record, TDocValues &Values, bool IsNew) {
   auto &params = static_cast<ndfl2::TI050Use &>(Record);
   THeadVar &g = Host.Globals();
@@ -68,7 +78,7 @@ bool RunDocument(kit::THost &Host, TLxBUse &Record, TDocValues &Values, bool IsN
           .EditorMake = [&Host, &params, &list]() -> ndfl2::TP050Editor * {
             return new TFormP050Job(Host, params, list->View->Use());
           },
-          .Commands = {}};
+          .Commands = ListCommands(Host, params)};
       ndfl2::TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

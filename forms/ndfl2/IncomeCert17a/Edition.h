@@ -7,6 +7,10 @@
 namespace kit {
 class THost;
 }
+namespace ndfl2 {
+class TI050Use;
+struct TP050Commands;
+} // namespace ndfl2
 
 namespace incomecert17a {
 
@@ -15,6 +19,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)());
 // The changes between the 2013, 2015 and 2017 forms that this module, the change module of
 // the 2015 and 2017 kinds, runs.
 TKindTable KindTable();
+// The list's commands over the document's parameters.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params);
 // The parameters window and, once they are accepted, the list of certificates; true when the
 // parameters were accepted, whatever the list did.
 bool RunDocument(kit::THost &Host, TLxBUse &Record, TDocValues &Values, bool IsNew);

@@ -1,10 +1,10 @@
 // A document opened through the kit's host of this test program over the real organisations
 // catalogue and the outside stand-ins: the parameters window filled from the card, checked
 // and saved into Init.LXB, then the list of certificates with the modules it needs.
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert17a/Edition.h"
 #include "forms/ndfl2/IncomeCert17a/FormI050Job.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -30,34 +30,11 @@ std::string EditText(QWidget *w, const char *Name) {
   return TextOf(static_cast<QLineEdit *>(ChildNamed(w, Name)));
 }
 
-class ExecuteTest : public TKitFixture {
+class ExecuteTest : public TDocumentFixture {
 protected:
-  ExecuteTest() {
-    ModuleCopy("SysDll/DbfAccess08a.so", SysDll + "DbfAccess08a.so");
-    THeadVar &g = TestHost().Globals();
-    g.PathLog = Log;
-    g.LogLevel = 20;
-    g.PathApplication = App;
-    g.PathSystem = System;
-    g.PathARus = System;
-    g.PathSysDll = SysDll;
-    g.FileFirmLxB = Settings.FileFirm;
-    g.PathJobSet(Job);
-    Ref = CardAdd("Ромашка");
-    CardFieldsSet(Ref, {{"ЮН", "ООО Ромашка"},
-                        {"ИНН", "7707083893"},
-                        {"КПП", "770701001"},
-                        {"ФНС", "7701"},
-                        {"ОКТМО", "45382000"},
-                        {"ДФ", "Петров"},
-                        {"ДИ", "Петр"},
-                        {"ДО", "Петрович"}});
-  }
-  TDocValues NewValues() const { return {"Справки за 2017", Ref, "2017", "", "", "20180215", "1"}; }
   std::map<std::string, std::string> InitCard() const {
     return FixtureCardRead(Job + "Init.LXB", "Основные");
   }
-  std::string Ref;
 };
 
 TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {

@@ -1,0 +1,193 @@
+#include "forms/ndfl2/common/CertFile.h"
+
+#include "forms/common/XmlStyles.h"
+#include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxInfo.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ndfl2 {
+
+namespace {
+
+void GaugeStep(QProgressBar *Gauge) {
+  Gauge->setValue(Gauge->value() + 1);
+  QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TFormCertFile::TFormCertFile(TFormP050 &List, std::string Program, std::string Format)
+    : TFormEFFile(&List), List(List), Program(std::move(Program)), Format(std::move(Format)) {
+  setObjectName(QStringLiteral("FormP050File"));
+  BitBtnCancel->setText(CpToQt("&Отменить"));
+  HintSet(BitBtnCancel, "Отменить формирование файла");
+  MemoFile->setReadOnly(true);
+}
+
+void TFormCertFile::FormCloseQuery(bool &CanClose) { CanClose = !Building; }
+
+void TFormCertFile::BitBtnCancelClick() {
+  if (Building)
+    CancelRequested = true;
+}
+
+void TFormCertFile::SaveDialogInit() {
+  TFormEFFile::SaveDialogInit();
+  SaveDialog1.Filter = "(*.xml) Файлы отчетности|*.xml|(*.*) Все файлы|*.*";
+  SaveDialog1.InitialDir = List.Globals.PathJob;
+  SaveDialog1.FileName = List.Globals.FileXml;
+}
+
+void TFormCertFile::ProgressReset() {
+  TFormEFFile::ProgressReset();
+  GaugeProgress->setMaximum(List.View->ListBox->Lines.Count() + 1);
+}
+
+int TFormCertFile::ModalShow() {
+  List.View->TimerDisable();
+  const int result = TFormEFFile::ModalShow();
+  List.View->TimerEnable();
+  return result;
+}
+
+bool TFormCertFile::CancelCheck() {
+  if (CancelRequested && MsgOKCancel("Внимание!", "\rПродолжить формирование или отменить?\r",
+                                     "Продолжить", "Отменить") == 1)
+    CancelRequested = false;
+  return CancelRequested;
+}
+
+void TFormCertFile::FileBuild() {
+  const THeadVarNdfl2 &g = List.Globals;
+  Building = true;
+  CancelRequested = false;
+  Errors = Warnings = 0;
+  Messages.clear();
+  LabelProgress->setText(CpToQt("Служебная часть"));
+  LineAdd(XmlDeclBlankBefore);
+  TagBegin(0, "Файл");
+  AttrAdd(0, "ИдФайл", g.FileXmlStem);
+  AttrAdd(0, "ВерсПрог", Program);
+  AttrAdd(0, "ВерсФорм", Format);
+  TagEnd(0, "");
+  GaugeStep(GaugeProgress);
+  EnvelopeWrite();
+  GaugeStep(GaugeProgress);
+
+  // Each certificate once, at its first line: a sort by rate or sum may part its lines.
+  const std::vector<std::string> codes = CertificatesInOrder(*List.View);
+  const std::string count = StrOfInt(int32_t(codes.size()));
+  bool lost = false, stopped = false;
+  for (size_t i = 0; i < codes.size() && !stopped; ++i) {
+    LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + "/" + count + " Ошибок:" +
+                                  StrOfInt(Errors) + " Сообщений:" + StrOfInt(Warnings)));
+    QCoreApplication::processEvents();
+    if (CancelCheck())
+      break;
+    TLxBase card;
+    if (!List.View->Use().CardGet(KindCard, codes[i], card)) {
+      Messages.push_back("  Ошибка! Справка " + StrOfInt(int32_t(i + 1)) + " списка (код " +
+                         codes[i] + ") не прочитана и не вошла в файл");
+      ++Errors;
+      lost = true;
+    } else {
+      const TCertCheck check = CertificateCheck(card);
+      Errors += check.Errors ? 1 : 0;
+      Warnings += check.Warnings ? 1 : 0;
+      if (check.Errors && InfoSizedAsk("Промежуточные сообщения", "Продолжить", "Прервать", 640,
+                                       400, "", Messages) != 1)
+        stopped = true;
+      else
+        CertificateWrite(card);
+    }
+    GaugeStep(GaugeProgress);
+    if (CancelCheck())
+      break;
+  }
+  TagAdd(0, "Файл", true);
+
+  if (Errors > 0)
+    MsgOKTextLast("Внимание!", "Продолжить",
+                  "\rВ процессе формирования обнаружены\rОШИБКИ!\r\rОшибки требуется "
+                  "исправить,\rиначе отчет НЕ будет принят!\r");
+  else if (Warnings > 0)
+    MsgOKTextLast(
+        "Внимание!", "Продолжить",
+        "\rВ процессе формирования получены\rПРЕДУПРЕЖДЕНИЯ.\r\rНедочеты, обозначенные словом "
+        "\"Исправить\",\rдолжны быть устранены,\rиначе отчет НЕ будет принят.\r\rПредупреждения, "
+        "обозначенные словом\r\"Сообщение\", указаны для сведения,\rих можно пропустить, но "
+        "ТОЛЬКО при абсолютной\rуверенности в правильности таких действий.\r");
+  if (!Messages.empty())
+    InfoSizedShow("Итоговые сообщения", "Закрыть", 640, 400, "", Messages);
+  const bool cancelled = CancelRequested;
+  if (cancelled) {
+    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+    MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
+  }
+  // A file without all its certificates must not reach the tax office.
+  if (cancelled || stopped)
+    BuildRefused = "Формирование прервано: в файл вошли не все справки.";
+  else if (lost)
+    BuildRefused = "Не все справки прочитаны: в файл вошли не все справки.";
+  Building = false;
+  if (cancelled)
+    QTimer::singleShot(0, this, [this] { done(mrCancel); });
+}
+
+void TFormCertFile::AttrAddTrim(const std::string &Name, const std::string &Value) {
+  AttrAdd(0, Name, StrTrim(Value));
+}
+
+void TFormCertFile::AttrAddOpt(const std::string &Name, const std::string &Value) {
+  const std::string text = StrTrim(Value);
+  if (!text.empty())
+    AttrAdd(0, Name, text);
+}
+
+void TFormCertFile::AttrAddDate(const std::string &Name, const std::string &Ymd) {
+  const std::string ymd = StrTrim(Ymd);
+  const std::string shown = YMDToDateText(ymd, "");
+  AttrAdd(0, Name, shown.empty() ? YMDToDateTextRaw(ymd) : shown);
+}
+
+void TFormCertFile::AttrAddSum2(const std::string &Name, const std::string &Value) {
+  AttrAdd(0, Name, StrOfFloat(2, FloatOfStr(StrTrim(Value))));
+}
+
+void TFormCertFile::AttrAddSum0(const std::string &Name, const std::string &Value) {
+  AttrAdd(0, Name, StrOfFloat(0, FloatOfStr(StrTrim(Value))));
+}
+
+void TFormCertFile::FioAdd(int Level, const std::string &Tag, const std::string &Surname,
+                           const std::string &Name, const std::string &Patronymic) {
+  TagBegin(Level, Tag);
+  AttrAddTrim("Фамилия", Surname);
+  AttrAddTrim("Имя", Name);
+  AttrAddOpt("Отчество", Patronymic);
+  TagEnd(Level, "/");
+}
+
+void TFormCertFile::NoticeAdd(int Level, const std::string &Tag, const std::string &Number,
+                              const std::string &Ymd, const std::string &Office) {
+  TagBegin(Level, Tag);
+  AttrAddTrim("НомерУвед", Number);
+  AttrAddDate("ДатаУвед", Ymd);
+  AttrAddTrim("ИФНСУвед", Office);
+  TagEnd(Level, "/");
+}
+
+} // namespace ndfl2

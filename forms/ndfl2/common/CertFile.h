@@ -1,0 +1,67 @@
+#pragma once
+// The frame of the certificates' XML file: once the window shows it writes the envelope,
+// then each certificate of the list once, in display order, after the edition's check in a
+// hidden editor; it counts the certificates with errors and warnings, lets the user stop
+// between certificates and refuses to save a file that lost a certificate or was stopped.
+// An edition supplies its element layout; the value routines write the family's values.
+#include "framework/output/EFFile.h"
+
+#include <string>
+#include <vector>
+
+class TLxBase;
+
+namespace ndfl2 {
+
+class TFormP050;
+
+// What the check of one certificate found.
+struct TCertCheck {
+  bool Errors = false, Warnings = false;
+};
+
+class TFormCertFile : public TFormEFFile {
+public:
+  // Program and Format are the envelope's ВерсПрог and ВерсФорм.
+  TFormCertFile(TFormP050 &List, std::string Program, std::string Format);
+
+  void FormCloseQuery(bool &CanClose) override;
+  void BitBtnCancelClick() override;
+  void SaveDialogInit() override;
+  void ProgressReset() override;
+  void FileBuild() override;
+  int ModalShow() override;
+
+  // Between certificates: a cancel asked for is confirmed or withdrawn; true to stop.
+  bool CancelCheck();
+
+  // The value routines: each writes ` Name="value"` on the current line.
+  void AttrAddTrim(const std::string &Name, const std::string &Value);
+  void AttrAddOpt(const std::string &Name, const std::string &Value);
+  void AttrAddDate(const std::string &Name, const std::string &Ymd);
+  void AttrAddSum2(const std::string &Name, const std::string &Value);
+  void AttrAddSum0(const std::string &Name, const std::string &Value);
+  void FioAdd(int Level, const std::string &Tag, const std::string &Surname,
+              const std::string &Name, const std::string &Patronymic);
+  void NoticeAdd(int Level, const std::string &Tag, const std::string &Number,
+                 const std::string &Ymd, const std::string &Office);
+
+  bool Building = false, CancelRequested = false;
+  int32_t Errors = 0, Warnings = 0;
+  // Every finding of the build, as the final list shows it.
+  std::vector<std::string> Messages;
+
+protected:
+  // The envelope's particulars after the "Файл" start tag.
+  virtual void EnvelopeWrite() = 0;
+  // Loads the card into the edition's hidden editor and checks it, adding to Messages.
+  virtual TCertCheck CertificateCheck(TLxBase &Card) = 0;
+  virtual void CertificateWrite(TLxBase &Card) = 0;
+
+  TFormP050 &List;
+
+private:
+  std::string Program, Format;
+};
+
+} // namespace ndfl2
