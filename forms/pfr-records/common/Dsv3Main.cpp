@@ -163,26 +163,13 @@ std::string Padded(const std::string &Text, int Width) {
 
 bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(); }
 
-// The document's lines of the log block.
-void ValuesLog(kit::THost &Host, const TDocValues &Values) {
+// The document's log block under Head, with the organisation's name.
+void ValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Values) {
   THeadVar &g = Host.Globals();
   std::string name;
   if (TDllOrgs08a *o = Host.Orgs08a())
     o->FindFirmNameOfCard(g.FirmCode, name);
-  const struct {
-    int Level;
-    const char *Label;
-    std::string Value;
-  } lines[] = {{1, "- Организация (G-код): ", Values[dvFirm]},
-               {1, "- Организация (K-код): ", g.FirmCode},
-               {0, "- Организация: ", name},
-               {0, "- Год: ", Values[dvYear]},
-               {0, "- Период: ", Values[dvPeriod]},
-               {1, "- Статус: ", Values[dvStatus]},
-               {0, "- Дата (ГМД):", Values[dvDate]},
-               {0, "- Номер: ", Values[dvNumber]}};
-  for (const auto &l : lines)
-    LogWrite(l.Level, l.Label + l.Value);
+  kit::DocValuesLog(Head, Values[dvFirm], g.FirmCode, Values, &name);
 }
 
 } // namespace
@@ -487,16 +474,14 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
     kit::THost &host = Host();
     auto &g = host.GlobalsAs<THeadVarFss>();
     g.ProductFoldersSet();
-    LogWrite(0, "Отчет...");
-    ValuesLog(host, Values);
+    ValuesLog(host, "Отчет...", Values);
     bool saved;
     {
       dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
       saved = form.Execute();
     }
     g.FirmRefSet(Values[dvFirm]);
-    LogWrite(0, "Отчет закрыт");
-    ValuesLog(host, Values);
+    ValuesLog(host, "Отчет закрыт", Values);
     return saved;
   };
   kit::HostChangesSet(e, Edition.Changes);
