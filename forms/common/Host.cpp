@@ -134,10 +134,12 @@ SettingsRecordMake(const std::string &CardCode,
 }
 
 void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
-                  const TDocValues &Values) {
+                  const TDocValues &Values, const std::string *FirmName) {
   LogWrite(0, Head);
   LogWrite(1, "- Организация (G-код): " + Ref);
   LogWrite(1, "- Организация (K-код): " + Code);
+  if (FirmName)
+    LogWrite(0, "- Организация: " + *FirmName);
   LogWrite(0, "- Год: " + Values[dvYear]);
   LogWrite(0, "- Период: " + Values[dvPeriod]);
   LogWrite(1, "- Статус: " + Values[dvStatus]);

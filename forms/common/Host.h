@@ -90,9 +90,9 @@ private:
 };
 
 // The log block of an opened document under Head: its organisation's reference and card code,
-// year, period, status, date and number.
+// with FirmName its name, year, period, status, date and number.
 void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
-                  const TDocValues &Values);
+                  const TDocValues &Values, const std::string *FirmName = nullptr);
 
 // The seven buffers of Execute as document values, and the values back into them.
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs);

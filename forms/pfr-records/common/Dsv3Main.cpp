@@ -22,8 +22,6 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,49 +35,38 @@ namespace {
 const char *const CardCode = "Реквизиты и параметры";
 const char *const Mirvan = "Mirvan";
 
-// The settings card's field dictionary, in the order the file keeps it.
-const std::vector<std::pair<std::string, std::string>> Captions = {
-    {"ЪФЛИП", "ФЛ/ИП за себя"},
-    {"ГОД", "Год"},
-    {"ПЕР", "Период"},
-    {"ПАЧ", "Номер пачки"},
-    {"ДЗП", "Дата заполнения"},
-    {"Н", "Наименование"},
-    {"РНР", "Регистрационный номер работодателя"},
-    {"ИНН", "ИНН"},
-    {"КПП", "КПП"},
-    {"Нс", "Наименование (сокращенное)"},
-    {"Фс", "Форма собственности"},
-    {"ОГРН", "ОГРН"},
-    {"РД", "Руководитель (должность)"},
-    {"РФ", "Руководитель (фамилия)"},
-    {"РИ", "Руководитель (имя)"},
-    {"РО", "Руководитель (отчетство)"},
-    {"БД", "Бухгалтер (должность)"},
-    {"БФ", "Бухгалтер (фамилия)"},
-    {"БИ", "Бухгалтер (имя)"},
-    {"БО", "Бухгалтер (отчетство)"},
-    {"СН", "Стр.нач"},
-    {"СУ", "Стр.упл"},
-    {"НН", "Нак.нач"},
-    {"НУ", "Нак.упл"},
-    {"ПС", "% стр"},
-    {"ПН", "% нак"},
-    {"СНд", "Стр.нач (долг)"},
-    {"СУд", "Стр.упл (долг)"},
-    {"ННд", "Нак.нач (долг)"},
-    {"НУд", "Нак.упл (долг)"},
-    {"ПСд", "% стр (долг)"},
-    {"ПНд", "% нак (долг)"},
-    {"СПп", "Стр. переплата (платеж)"},
-    {"СУп", "Стр. уплачено (платеж)"},
-    {"НПп", "Нак. переплата (платеж)"},
-    {"НУп", "Нак. уплачено (платеж)"},
-    {"УСп", "Сумма стр. (платеж)"},
-    {"УНп", "Сумма нак. (платеж)"},
-    {"ОСп", "Остаток стр. (платеж)"},
-    {"ОНп", "Остаток нак. (платеж)"},
-};
+// The settings card's field dictionary, in the order the file keeps it: the parameters, the
+// employer's requisites, the sums.
+std::vector<std::pair<std::string, std::string>> Captions() {
+  std::vector<std::pair<std::string, std::string>> captions = {
+      {"ЪФЛИП", "ФЛ/ИП за себя"}, {"ГОД", "Год"}, {"ПЕР", "Период"}, {"ПАЧ", "Номер пачки"},
+      {"ДЗП", "Дата заполнения"},
+  };
+  captions.insert(captions.end(), RekvRequisiteKeys.begin(), RekvRequisiteKeys.end());
+  captions.insert(captions.end(), {
+                                      {"СН", "Стр.нач"},
+                                      {"СУ", "Стр.упл"},
+                                      {"НН", "Нак.нач"},
+                                      {"НУ", "Нак.упл"},
+                                      {"ПС", "% стр"},
+                                      {"ПН", "% нак"},
+                                      {"СНд", "Стр.нач (долг)"},
+                                      {"СУд", "Стр.упл (долг)"},
+                                      {"ННд", "Нак.нач (долг)"},
+                                      {"НУд", "Нак.упл (долг)"},
+                                      {"ПСд", "% стр (долг)"},
+                                      {"ПНд", "% нак (долг)"},
+                                      {"СПп", "Стр. переплата (платеж)"},
+                                      {"СУп", "Стр. уплачено (платеж)"},
+                                      {"НПп", "Нак. переплата (платеж)"},
+                                      {"НУп", "Нак. уплачено (платеж)"},
+                                      {"УСп", "Сумма стр. (платеж)"},
+                                      {"УНп", "Сумма нак. (платеж)"},
+                                      {"ОСп", "Остаток стр. (платеж)"},
+                                      {"ОНп", "Остаток нак. (платеж)"},
+                                  });
+  return captions;
+}
 
 // The card's values and the edits that show them; the month (ПЕР) is the list's index.
 const std::pair<const char *, const char *> EditKeys[] = {
@@ -104,13 +91,10 @@ void LengthShow(TLxField &Field) {
     Field.Info->setText(CpToQt(StrOfInt(int32_t(TextOf(Field.Control).size()))));
 }
 
-// Either length of a taxpayer number; a wrong check digit is told before a wrong length.
 void InnShow(TLxField &Field) {
   const std::string inn = TextOf(Field.Control);
-  const int32_t a = INN10Check(inn), b = INN12Check(inn);
-  const int32_t code = a == 0 || b == 0 ? 0 : a > 0 ? a : b > 0 ? b : a == -2 || b == -2 ? -2 : a;
   if (Field.Info)
-    Field.Info->setText(CpToQt(INNCheckMessage(inn, code)));
+    Field.Info->setText(CpToQt(INNCheckMessage(inn, RekvInnCode(inn))));
 }
 
 void KppShow(TLxField &Field) {
@@ -177,26 +161,13 @@ std::string Padded(const std::string &Text, int Width) {
 
 bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(); }
 
-// The document's lines of the log block.
-void ValuesLog(kit::THost &Host, const TDocValues &Values) {
+// The document's log block under Head, with the organisation's name.
+void ValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Values) {
   THeadVar &g = Host.Globals();
   std::string name;
   if (TDllOrgs08a *o = Host.Orgs08a())
     o->FindFirmNameOfCard(g.FirmCode, name);
-  const struct {
-    int Level;
-    const char *Label;
-    std::string Value;
-  } lines[] = {{1, "- Организация (G-код): ", Values[dvFirm]},
-               {1, "- Организация (K-код): ", g.FirmCode},
-               {0, "- Организация: ", name},
-               {0, "- Год: ", Values[dvYear]},
-               {0, "- Период: ", Values[dvPeriod]},
-               {1, "- Статус: ", Values[dvStatus]},
-               {0, "- Дата (ГМД):", Values[dvDate]},
-               {0, "- Номер: ", Values[dvNumber]}};
-  for (const auto &l : lines)
-    LogWrite(l.Level, l.Label + l.Value);
+  kit::DocValuesLog(Head, Values[dvFirm], g.FirmCode, Values, &name);
 }
 
 } // namespace
@@ -204,20 +175,12 @@ void ValuesLog(kit::THost &Host, const TDocValues &Values) {
 namespace dsv3 {
 
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition)
-    : Host(Host), G(Host.GlobalsAs<THeadVarFss>()), Ini(Ini), Values(Values), Edition(Edition),
-      Firm(G.FileFirmLxB, kit::TOrgCounter::Claim, Values[dvFirm]), Fields(this) {
-  setObjectName(QStringLiteral("FormRekv"));
-  setWindowTitle(CpToQt("Параметры отчета"));
-  setMinimumSize(520, 520);
+    : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Claim, "Плательщи&к"),
+      G(Host.GlobalsAs<THeadVarFss>()), Edition(Edition) {
   resize(900, 760);
-  auto *layout = new QVBoxLayout(this);
-  const kit::TOrgBar bar = kit::OrgBarMake(this, layout, "Плательщи&к");
-  BitBtnFirm = bar.Choose;
-  EditFirm = bar.Edit;
   auto *page = new QWidget(this);
   page->setObjectName(QStringLiteral("PanelMain"));
-  layout->addWidget(page, 1);
-  Fields.InfoText = "___";
+  Layout->addWidget(page, 1);
   Fields.Build(Rows, {page});
   ButtonNU = new QPushButton(CpToQt("Нач./Удер."), page);
   ButtonNU->setObjectName(QStringLiteral("ButtonNU"));
@@ -226,29 +189,15 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   Edit("EditINN")->setReadOnly(true);
   ComboBox1()->setCurrentIndex(0);
   Fields.ChecksRun();
+  ButtonsAdd();
 
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, buttons, "BitBtnOK", "Открыть отчет",
-                         "Сохранить указанные параметры и начать работу с отчетом");
-  BitBtnCancel = LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить",
-                             "Отменить внесенные в параметры отчета изменения и отказаться от "
-                             "работы с отчетом");
-  BitBtnOK->setDefault(true);
-  layout->addLayout(buttons);
-
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    if (ParamsCheck() && Save())
-      done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
     if (Firm.Choose(this->Host.OrgsChooser()) == kit::TOrgChosen::Other) {
       G.FirmRefSet(Firm.Ref());
       FirmFieldsFill(true);
     }
   });
-  connect(bar.Clear, &QPushButton::clicked, this, [this] {
+  connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] {
     if (Firm.Clear()) {
       G.FirmRefSet("");
       FirmFieldsFill(false);
@@ -260,19 +209,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
     if (TLxField *f = Fields.Find("EditRNR"))
       LengthShow(*f);
   });
-
-  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesRead(Card); };
-  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesWrite(Card); };
 }
 
-TFormRekv::~TFormRekv() {
-  Ini.OnValuesRead = nullptr;
-  Ini.OnValuesWrite = nullptr;
-}
-
-QLineEdit *TFormRekv::Edit(const char *Name) const {
-  return const_cast<TLxFieldRows &>(Fields).Edit(Name);
-}
+TFormRekv::~TFormRekv() = default;
 
 QComboBox *TFormRekv::ComboBox1() const {
   return const_cast<TLxFieldRows &>(Fields).Combo("ComboBox1");
@@ -335,65 +274,26 @@ void TFormRekv::FirmFieldsFill(bool Force) {
   const bool legal = IntOfStr(type) == 0;
   if (TLxField *f = Fields.Find("RadioGroupType"))
     f->IndexSet(legal ? 0 : 1);
-  const std::string code = Firm.Code();
-  const auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
-    std::string v;
-    if (o && !code.empty())
-      (o->*Getter)(code, v);
-    return v;
-  };
-  const auto fill = [&](const char *Name, const std::string &Value) {
-    if (Force || TextOf(Edit(Name)).empty())
-      TextSet(Edit(Name), Value);
-  };
-  const std::string full = legal ? get(&TDllOrgs08a::FindUNameOfCard)
-                                 : StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
-                                           get(&TDllOrgs08a::FindFName1OfCard) + " " +
-                                           get(&TDllOrgs08a::FindFName2OfCard));
-  fill("EditName", full);
-  fill("EditShortName", TextOf(Edit("EditName")));
-  fill("EditRNR", StrTrim(get(&TDllOrgs08a::FindRNROfCard)));
-  fill("EditINN", get(&TDllOrgs08a::FindINNOfCard));
-  fill("EditKPP", legal ? get(&TDllOrgs08a::FindKPPOfCard) : "");
-  fill("EditEGRN", get(&TDllOrgs08a::FindOGRNOfCard));
-  using TGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
-  const TGetter sender[4] = {&TDllOrgs08a::FindSenderJobOfCard, &TDllOrgs08a::FindSenderNameOfCard,
-                             &TDllOrgs08a::FindSenderName1OfCard,
-                             &TDllOrgs08a::FindSenderName2OfCard};
-  const TGetter boss[4] = {&TDllOrgs08a::FindBossJobOfCard, &TDllOrgs08a::FindBossNameOfCard,
-                           &TDllOrgs08a::FindBossName1OfCard, &TDllOrgs08a::FindBossName2OfCard};
-  const TGetter book[4] = {&TDllOrgs08a::FindBookJobOfCard, &TDllOrgs08a::FindBookNameOfCard,
-                           &TDllOrgs08a::FindBookName1OfCard, &TDllOrgs08a::FindBookName2OfCard};
-  const char *const bossNames[4] = {"EditBossJob", "EditBossName0", "EditBossName1",
-                                    "EditBossName2"};
-  const char *const bookNames[4] = {"EditBookJob", "EditBookName0", "EditBookName1",
-                                    "EditBookName2"};
-  // A person signs as the sender, for the head and the chief accountant both.
-  for (int i = 0; i < 4; ++i) {
-    fill(bossNames[i], get(legal ? boss[i] : sender[i]));
-    fill(bookNames[i], get(legal ? book[i] : sender[i]));
-  }
+  auto requisites = RekvFirmValues(o, Firm.Code(), legal ? 0 : 1);
+  for (auto &[field, value] : requisites)
+    if (std::string_view(field) == "EditRNR" || (!legal && std::string_view(field) == "EditName"))
+      value = StrTrim(value);
+  RequisitesPut(requisites, Force);
+  if (Force || TextOf(Edit("EditShortName")).empty())
+    TextSet(Edit("EditShortName"), TextOf(Edit("EditName")));
   Fields.ChecksRun();
 }
 
-bool TFormRekv::Refuse(const char *Focus, const std::string &Text) {
-  MsgOK("Внимание!", Text, "Вернуться");
-  if (QWidget *w = findChild<QWidget *>(QString::fromUtf8(Focus)))
-    w->setFocus();
-  return false;
-}
-
 bool TFormRekv::ParamsCheck() {
-  if (Firm.Code().empty())
-    return Refuse("BitBtnFirm",
-                  "\rНе указана организация (или ИП)!\r\rВоспользуйтесь справочником.\r");
+  if (!FirmCheck())
+    return false;
   TextSet(Edit("EditYear"), Padded(TextOf(Edit("EditYear")), 4));
   const bool legal = LegalEntity();
   // The checks in order; each answers false when it refused.
   const std::function<bool()> checks[] = {
       [&] {
         return IntOfStr(Text("EditYear")) != 0 ||
-               Refuse("EditYear", "\rНе указан календарный год!\r");
+               Refuse(Edit("EditYear"), "\rНе указан календарный год!\r");
       },
       [&] {
         if (Dsv3PeriodCheck(IntOfStr(Text("EditYear")), ComboBox1()->currentIndex()))
@@ -401,46 +301,28 @@ bool TFormRekv::ParamsCheck() {
         Edit("EditYear")->setFocus();
         return false;
       },
-      [&] {
-        TextSet(Edit("EditRNR"), Text("EditRNR"));
-        if (Text("EditRNR").empty())
-          return Refuse("EditRNR", "\rНе указан регистрационный номер работодателя!\r");
-        const std::string formatted = RegNumberFormat(Text("EditRNR"));
-        if (formatted == Text("EditRNR") ||
-            MsgOKCancel("Внимание!",
-                        "\rРегистрационный номер работодателя\rуказан некорректно!\r\r"
-                        "Правильный формат: \"999-999-999999\"\r",
-                        "Вернуться", "Оставить так") != mrOK)
-          return true;
-        TextSet(Edit("EditRNR"), formatted);
-        Edit("EditRNR")->setFocus();
-        return false;
-      },
-      [&] {
-        TextSet(Edit("EditINN"), Text("EditINN"));
-        return (!Text("EditINN").empty() && IntOfStr(Text("EditINN")) != 0) ||
-               Refuse("EditINN", "\rНе указан ИНН работодателя!\r");
-      },
+      [&] { return RegNumberCheck(); },
+      [&] { return InnCheck(); },
       [&] {
         if (!legal)
           return true;
         TextSet(Edit("EditKPP"), Text("EditKPP"));
         if (Text("EditKPP").empty())
-          return Refuse("EditKPP", "\rНе указан КПП работодателя!\r");
+          return Refuse(Edit("EditKPP"), "\rНе указан КПП работодателя!\r");
         if (Text("EditKPP").size() == 9)
           return true;
-        Refuse("EditKPP", "\rЕсли КПП должен состоять из 9 цифр!\r");
+        Refuse(Edit("EditKPP"), "\rЕсли КПП должен состоять из 9 цифр!\r");
         TextSet(Edit("EditKPP"), StrLeft(StrPadRight(Text("EditKPP"), '0', 9), 9));
         return false;
       },
       [&] {
         return !Text("EditDate").empty() ||
-               Refuse("EditDate", "\rНе указана \"Дата заполнения\"!\r");
+               Refuse(Edit("EditDate"), "\rНе указана \"Дата заполнения\"!\r");
       },
       [&] {
         TextSet(Edit("EditPach"), Padded(TextOf(Edit("EditPach")), 5));
         if (IntOfStr(Text("EditPach")) == 0)
-          return Refuse("EditPach", "\rНе указан \"Номер пачки реестра\"!\r");
+          return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки реестра\"!\r");
         // The rename never replaces another register's file.
         if (PersonFileFree(G.PathJob, OldPack, Text("EditPach")))
           return true;
@@ -449,20 +331,21 @@ bool TFormRekv::ParamsCheck() {
       },
       [&] {
         return IntOfStr(Text("EditNPl")) != 0 ||
-               Refuse("EditNPl", "\rНе указан \"Номер платежного поручения\"!\r");
+               Refuse(Edit("EditNPl"), "\rНе указан \"Номер платежного поручения\"!\r");
       },
       [&] {
         return DateValid(Text("EditDatePl")) ||
-               Refuse("EditDatePl", "\rНе указана \"Дата платежного поручения\"!\r");
+               Refuse(Edit("EditDatePl"), "\rНе указана \"Дата платежного поручения\"!\r");
       },
       [&] {
         return DateValid(Text("EditIsplPl")) ||
-               Refuse("EditIsplPl", "\rНе указана \"Дата исполнения платежного поручения\"!\r");
+               Refuse(Edit("EditIsplPl"),
+                      "\rНе указана \"Дата исполнения платежного поручения\"!\r");
       },
       [&] {
         TextSet(Edit("EditDateUpl"), Padded(TextOf(Edit("EditDateUpl")), 4));
         return IntOfStr(Text("EditDateUpl")) != 0 ||
-               Refuse("EditDateUpl", "\rНе указан \"Период уплаты\"!\r");
+               Refuse(Edit("EditDateUpl"), "\rНе указан \"Период уплаты\"!\r");
       },
   };
   bool ok = true;
@@ -580,7 +463,7 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
   e.ProductFolders = {"Ordel" + sep + "Data", "Vesk10" + sep + "Data", Mirvan,
                       Mirvan + sep + "Data"};
   e.RecordFile = "Rekv.LXB";
-  e.RecordMake = [] { return kit::SettingsRecordMake(CardCode, Captions); };
+  e.RecordMake = [] { return kit::SettingsRecordMake(CardCode, Captions()); };
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
   const TDsv3Edition *edition = &Edition;
@@ -589,16 +472,14 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
     kit::THost &host = Host();
     auto &g = host.GlobalsAs<THeadVarFss>();
     g.ProductFoldersSet();
-    LogWrite(0, "Отчет...");
-    ValuesLog(host, Values);
+    ValuesLog(host, "Отчет...", Values);
     bool saved;
     {
       dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
       saved = form.Execute();
     }
     g.FirmRefSet(Values[dvFirm]);
-    LogWrite(0, "Отчет закрыт");
-    ValuesLog(host, Values);
+    ValuesLog(host, "Отчет закрыт", Values);
     return saved;
   };
   kit::HostChangesSet(e, Edition.Changes);

@@ -8,28 +8,20 @@
 #include "forms/common/OrgChoice.h"
 #include "forms/pfr-records/common/Dsv3Edition.h"
 #include "forms/pfr-records/common/Dsv3Xml.h"
-#include "framework/ui/LxFieldRows.h"
-#include "framework/ui/LxForm.h"
+#include "forms/pfr-records/common/Rekv07.h"
 
 #include <string>
 
 class QComboBox;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class THeadVarFss;
-class TLxIni;
-
-namespace kit {
-class THost;
-}
 
 namespace pfrrecords {
 
 // The DSV-3 edition of the parameters window, apart from the older personal-records one.
 namespace dsv3 {
 
-class TFormRekv : public TLxFormMain {
+class TFormRekv : public TFormRekvBase {
 public:
   TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TDsv3Edition &Edition);
   ~TFormRekv() override;
@@ -44,30 +36,22 @@ public:
   // The accrual code chosen in the payroll product's module.
   void AccrualChoose();
 
-  QLineEdit *Edit(const char *Name) const;
   QComboBox *ComboBox1() const;
   bool LegalEntity() const;
   // The requisites as the edits hold them now.
   TDsv3Requisites Requisites() const;
 
-  QPushButton *BitBtnOK, *BitBtnCancel, *ButtonNU;
+  QPushButton *ButtonNU;
 
 private:
-  void ValuesRead(TLxBInfo &Card);
-  void ValuesWrite(TLxBInfo &Card);
+  bool Accepted() override { return ParamsCheck() && Save(); }
+  void ValuesRead(TLxBInfo &Card) override;
+  void ValuesWrite(TLxBInfo &Card) override;
   bool Save();
   std::string Text(const char *Name) const;
-  bool Refuse(const char *Focus, const std::string &Text);
 
-  kit::THost &Host;
   THeadVarFss &G;
-  TLxIni &Ini;
-  TDocValues &Values;
   const TDsv3Edition &Edition;
-  kit::TOrgChoice Firm;
-  TLxFieldRows Fields;
-  QLineEdit *EditFirm;
-  QPushButton *BitBtnFirm;
   std::string OldPack;
 };
 

@@ -2,6 +2,7 @@
 
 #include "forms/pfr-records/common/Dsv3Rekv.h"
 #include "framework/modules/DllOrgs07a.h"
+#include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"
@@ -31,72 +32,65 @@ const char *const CardCode = "Реквизиты и параметры";
 // The rule of the period's fields.
 enum : TLxFieldRule { RulePeriod = 1 };
 
-// The INN's label: no error when either length passes, else the first bad character, a wrong
-// check sum, or a wrong length.
 void InnShow(TLxField &Field) {
   const std::string text = Field.Text();
-  const int32_t c10 = INN10Check(text), c12 = INN12Check(text);
-  int32_t code = c10;
-  if (c10 == 0 || c12 == 0)
-    code = 0;
-  else if (c10 > 0)
-    code = c10;
-  else if (c12 > 0)
-    code = c12;
-  else if (c10 == -2 || c12 == -2)
-    code = -2;
-  Field.Info->setText(CpToQt(INNCheckMessage(text, code)));
+  Field.Info->setText(CpToQt(INNCheckMessage(text, RekvInnCode(text))));
 }
 
 // Every field of the card in the order of its dictionary: the key, its caption, the edit.
 // clang-format off
 const TLxFieldRow Rows[] = {
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 0, .Keys = EditKeyDigits,
-     .Key = "ГОД"},
+     .Key = "ГОД", .Flags = LxUpper},
     {.Name = "EditPeriod", .Label = "LabelPeriod", .Caption = "Период", .Line = 0, .Column = 3,
-     .Key = "ПЕР", .Shown = RulePeriod},
+     .Key = "ПЕР", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 0, .Column = 5,
-     .Keys = EditKeyDigits, .Key = "ПАЧ"},
+     .Keys = EditKeyDigits, .Key = "ПАЧ", .Flags = LxUpper},
     {.Name = "EditStag1", .Label = "LabelStag1", .Caption = "Стаж: начало", .Line = 1,
-     .Keys = DateKeyFilter, .Key = "СТ1", .Shown = RulePeriod},
+     .Keys = DateKeyFilter, .Key = "СТ1", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditStag2", .Label = "LabelStag2", .Caption = "Конец", .Line = 1, .Column = 3,
-     .Keys = DateKeyFilter, .Key = "СТ2", .Shown = RulePeriod},
+     .Keys = DateKeyFilter, .Key = "СТ2", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditName", .Label = "LabelName",
      .Caption = "Наименование организации / Ф.И.О. индивидуального предпринимателя", .Host = 1,
-     .Line = 1, .Span = 3, .Key = "Н"},
+     .Line = 1, .Span = 3, .Key = "Н", .Flags = LxUpper},
     {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
-     .Info = "LabelRNRInfo", .Host = 1, .Line = 4, .Check = LxFieldLength, .Key = "РНР"},
+     .Info = "LabelRNRInfo", .Host = 1, .Line = 4, .Check = LxFieldLength, .Key = "РНР",
+     .Flags = LxUpper},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
-     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН"},
+     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН", .Flags = LxUpper},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = 1,
-     .Line = 6, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "КПП"},
+     .Line = 6, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "КПП", .Flags = LxUpper},
     {.Name = "EditShortName", .Label = "LabelShortName",
-     .Caption = "Краткое наименование предприятия", .Host = 1, .Line = 2, .Span = 3, .Key = "Нс"},
+     .Caption = "Краткое наименование предприятия", .Host = 1, .Line = 2, .Span = 3, .Key = "Нс",
+     .Flags = LxUpper},
     {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Host = 1,
-     .Line = 3, .Span = 3, .Key = "Фс"},
+     .Line = 3, .Span = 3, .Key = "Фс", .Flags = LxUpper},
     {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
-     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН"},
+     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
+     .Flags = LxUpper},
     {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
-     .Host = 1, .Line = 8, .Span = 3, .Key = "РД"},
+     .Host = 1, .Line = 8, .Span = 3, .Key = "РД", .Flags = LxUpper},
     {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Host = 1, .Line = 9,
-     .Key = "РФ"},
-    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ"},
-    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО"},
+     .Key = "РФ", .Flags = LxUpper},
+    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ", .Flags = LxUpper},
+    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО", .Flags = LxUpper},
     {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
-     .Host = 1, .Line = 10, .Span = 3, .Key = "БД"},
+     .Host = 1, .Line = 10, .Span = 3, .Key = "БД", .Flags = LxUpper},
     {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Host = 1, .Line = 11,
-     .Key = "БФ"},
-    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ"},
-    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО"},
+     .Key = "БФ", .Flags = LxUpper},
+    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ", .Flags = LxUpper},
+    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО", .Flags = LxUpper},
 };
 // clang-format on
 
-const std::vector<std::pair<std::string, std::string>> Dictionary = {
-    {"ГОД", "Год"},
-    {"ПЕР", "Период"},
-    {"ПАЧ", "Номер пачки"},
-    {"СТ1", "Стаж (начало)"},
-    {"СТ2", "Стаж (конец)"},
+const std::vector<std::pair<std::string, std::string>> Parameters = {
+    {"ГОД", "Год"},           {"ПЕР", "Период"},       {"ПАЧ", "Номер пачки"},
+    {"СТ1", "Стаж (начало)"}, {"СТ2", "Стаж (конец)"},
+};
+
+} // namespace
+
+const std::vector<std::pair<std::string, std::string>> RekvRequisiteKeys = {
     {"Н", "Наименование"},
     {"РНР", "Регистрационный номер работодателя"},
     {"ИНН", "ИНН"},
@@ -114,141 +108,212 @@ const std::vector<std::pair<std::string, std::string>> Dictionary = {
     {"БО", "Бухгалтер (отчетство)"},
 };
 
-// What a field takes from the organisation's card, by the card's type: a legal entity (0) or
-// a person (1); other types leave the fields marked Kept.
-using TGetter = void (TDllOrgs07a::*)(const std::string &, std::string &);
-struct TFirmField {
+namespace {
+
+// What an edit takes from the organisation's card, by the card's type: a legal entity (0) or
+// a person (1); other types leave the edits marked Kept.
+template <class TDll> struct TFirmField {
   const char *Name;
-  std::vector<TGetter> Legal, Person;
+  std::vector<void (TDll::*)(const std::string &, std::string &)> Legal, Person;
   bool Kept; // unchanged for a card of another type
 };
-const TFirmField FirmFields[] = {
-    {"EditName",
-     {&TDllOrgs07a::FindUNameOfCard},
-     {&TDllOrgs07a::FindFNameOfCard, &TDllOrgs07a::FindFName1OfCard,
-      &TDllOrgs07a::FindFName2OfCard},
-     true},
-    {"EditRNR", {&TDllOrgs07a::FindRNROfCard}, {&TDllOrgs07a::FindRNROfCard}, false},
-    {"EditINN", {&TDllOrgs07a::FindINNOfCard}, {&TDllOrgs07a::FindINNOfCard}, false},
-    {"EditKPP", {&TDllOrgs07a::FindKPPOfCard}, {}, false},
-    {"EditEGRN", {&TDllOrgs07a::FindOGRNOfCard}, {&TDllOrgs07a::FindOGRNOfCard}, false},
-    {"EditBossJob", {&TDllOrgs07a::FindBossJobOfCard}, {&TDllOrgs07a::FindSenderJobOfCard}, true},
-    {"EditBossName0",
-     {&TDllOrgs07a::FindBossNameOfCard},
-     {&TDllOrgs07a::FindSenderNameOfCard},
-     true},
-    {"EditBossName1",
-     {&TDllOrgs07a::FindBossName1OfCard},
-     {&TDllOrgs07a::FindSenderName1OfCard},
-     true},
-    {"EditBossName2",
-     {&TDllOrgs07a::FindBossName2OfCard},
-     {&TDllOrgs07a::FindSenderName2OfCard},
-     true},
-    {"EditBookJob", {&TDllOrgs07a::FindBookJobOfCard}, {&TDllOrgs07a::FindSenderJobOfCard}, true},
-    {"EditBookName0",
-     {&TDllOrgs07a::FindBookNameOfCard},
-     {&TDllOrgs07a::FindSenderNameOfCard},
-     true},
-    {"EditBookName1",
-     {&TDllOrgs07a::FindBookName1OfCard},
-     {&TDllOrgs07a::FindSenderName1OfCard},
-     true},
-    {"EditBookName2",
-     {&TDllOrgs07a::FindBookName2OfCard},
-     {&TDllOrgs07a::FindSenderName2OfCard},
-     true},
-};
+// The same table serves both generations of the catalogue: their getters share the names.
+template <class TDll> const std::vector<TFirmField<TDll>> &FirmFields() {
+  static const std::vector<TFirmField<TDll>> Fields = {
+      {"EditName",
+       {&TDll::FindUNameOfCard},
+       {&TDll::FindFNameOfCard, &TDll::FindFName1OfCard, &TDll::FindFName2OfCard},
+       true},
+      {"EditRNR", {&TDll::FindRNROfCard}, {&TDll::FindRNROfCard}, false},
+      {"EditINN", {&TDll::FindINNOfCard}, {&TDll::FindINNOfCard}, false},
+      {"EditKPP", {&TDll::FindKPPOfCard}, {}, false},
+      {"EditEGRN", {&TDll::FindOGRNOfCard}, {&TDll::FindOGRNOfCard}, false},
+      {"EditBossJob", {&TDll::FindBossJobOfCard}, {&TDll::FindSenderJobOfCard}, true},
+      {"EditBossName0", {&TDll::FindBossNameOfCard}, {&TDll::FindSenderNameOfCard}, true},
+      {"EditBossName1", {&TDll::FindBossName1OfCard}, {&TDll::FindSenderName1OfCard}, true},
+      {"EditBossName2", {&TDll::FindBossName2OfCard}, {&TDll::FindSenderName2OfCard}, true},
+      {"EditBookJob", {&TDll::FindBookJobOfCard}, {&TDll::FindSenderJobOfCard}, true},
+      {"EditBookName0", {&TDll::FindBookNameOfCard}, {&TDll::FindSenderNameOfCard}, true},
+      {"EditBookName1", {&TDll::FindBookName1OfCard}, {&TDll::FindSenderName1OfCard}, true},
+      {"EditBookName2", {&TDll::FindBookName2OfCard}, {&TDll::FindSenderName2OfCard}, true},
+  };
+  return Fields;
+}
 
 } // namespace
 
-std::unique_ptr<TLxBUse> RekvRecordMake() { return kit::SettingsRecordMake(CardCode, Dictionary); }
+int32_t RekvInnCode(const std::string &Inn) {
+  const int32_t c10 = INN10Check(Inn), c12 = INN12Check(Inn);
+  if (c10 == 0 || c12 == 0)
+    return 0;
+  if (c10 > 0)
+    return c10;
+  if (c12 > 0)
+    return c12;
+  if (c10 == -2 || c12 == -2)
+    return -2;
+  return c10;
+}
 
-TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdition Edition)
-    : Host(Host), Ini(Ini), Values(Values), Edition(Edition),
-      Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]),
-      Fields(std::make_unique<TLxFieldRows>(this)) {
+template <class TDll>
+std::vector<std::pair<const char *, std::string>>
+RekvFirmValues(TDll *Orgs, const std::string &Code, int32_t Type) {
+  std::vector<std::pair<const char *, std::string>> values;
+  for (const TFirmField<TDll> &f : FirmFields<TDll>()) {
+    if (Type != 0 && Type != 1 && f.Kept)
+      continue;
+    std::string value;
+    bool first = true;
+    for (auto getter : Type == 0 ? f.Legal : f.Person) {
+      std::string part;
+      if (Orgs && !Code.empty())
+        (Orgs->*getter)(Code, part);
+      value += (first ? "" : " ") + part;
+      first = false;
+    }
+    values.emplace_back(f.Name, value);
+  }
+  return values;
+}
+template std::vector<std::pair<const char *, std::string>>
+RekvFirmValues(TDllOrgs07a *, const std::string &, int32_t);
+template std::vector<std::pair<const char *, std::string>>
+RekvFirmValues(TDllOrgs08a *, const std::string &, int32_t);
+
+TFormRekvBase::TFormRekvBase(kit::THost &Host, TLxIni &Ini, TDocValues &Values,
+                             kit::TOrgCounter Counter, const char *FirmCaption)
+    : Host(Host), Ini(Ini), Values(Values),
+      Firm(Host.Globals().FileFirmLxB, Counter, Values[dvFirm]), Fields(this),
+      Layout(new QVBoxLayout(this)) {
   setObjectName(QStringLiteral("FormRekv"));
   setWindowTitle(CpToQt("Параметры отчета"));
   setMinimumSize(520, 520);
-  resize(720, 560);
-  auto *layout = new QVBoxLayout(this);
-  const kit::TOrgBar bar = kit::OrgBarMake(this, layout, "Организаци&я");
+  const kit::TOrgBar bar = kit::OrgBarMake(this, Layout, FirmCaption);
+  BitBtnFirm = bar.Choose;
+  BitBtnFirmClear = bar.Clear;
   EditFirm = bar.Edit;
+  Fields.InfoText = "___";
+  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesRead(Card); };
+  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesWrite(Card); };
+}
+
+TFormRekvBase::~TFormRekvBase() {
+  Ini.OnValuesRead = nullptr;
+  Ini.OnValuesWrite = nullptr;
+}
+
+QLineEdit *TFormRekvBase::Edit(const char *Name) const {
+  return const_cast<TLxFieldRows &>(Fields).Edit(Name);
+}
+
+void TFormRekvBase::ButtonsAdd() {
+  auto *buttons = new QHBoxLayout;
+  Layout->addLayout(buttons);
+  buttons->addStretch();
+  BitBtnOK = LxButtonAdd(this, buttons, "BitBtnOK", "Открыть отчет",
+                         "Сохранить указанные параметры и начать работу с отчетом");
+  BitBtnOK->setDefault(true);
+  BitBtnCancel =
+      LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить",
+                  "Отменить внесенные в параметры отчета изменения и отказаться от работы с "
+                  "отчетом");
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+    if (Accepted())
+      done(mrOK);
+  });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TFormRekvBase::RequisitesPut(
+    const std::vector<std::pair<const char *, std::string>> &Requisites, bool All) {
+  for (const auto &[name, value] : Requisites)
+    if (All || TextOf(Edit(name)).empty())
+      TextSet(Edit(name), value);
+}
+
+bool TFormRekvBase::Refuse(QWidget *Focus, const std::string &Text) {
+  MsgOK("Внимание!", Text, "Вернуться");
+  if (Focus)
+    Focus->setFocus();
+  return false;
+}
+
+bool TFormRekvBase::FirmCheck() {
+  return !Firm.Code().empty() ||
+         Refuse(BitBtnFirm, "\rНе указана организация (или ИП)!\r\rВоспользуйтесь справочником.\r");
+}
+
+bool TFormRekvBase::RegNumberCheck() {
+  QLineEdit *rnr = Edit("EditRNR");
+  const std::string r = TextTrim(rnr);
+  if (r.empty())
+    return Refuse(rnr, "\rНе указан регистрационный номер работодателя!\r");
+  if (r == RegNumberFormat(r) ||
+      MsgOKCancel("Внимание!",
+                  "\rРегистрационный номер работодателя\rуказан некорректно!\r\rПравильный "
+                  "формат: \"999-999-999999\"\r",
+                  "Вернуться", "Оставить так") != mrOK)
+    return true;
+  TextSet(rnr, RegNumberFormat(r));
+  rnr->setFocus();
+  return false;
+}
+
+bool TFormRekvBase::InnCheck() {
+  QLineEdit *inn = Edit("EditINN");
+  const std::string i = TextTrim(inn);
+  return (!i.empty() && IntOfStr(i) != 0) || Refuse(inn, "\rНе указан ИНН работодателя!\r");
+}
+
+std::unique_ptr<TLxBUse> RekvRecordMake() {
+  auto dictionary = Parameters;
+  dictionary.insert(dictionary.end(), RekvRequisiteKeys.begin(), RekvRequisiteKeys.end());
+  return kit::SettingsRecordMake(CardCode, dictionary);
+}
+
+TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdition Edition)
+    : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Busy, "Организаци&я"), Edition(Edition) {
+  resize(720, 560);
   auto *params = new QGroupBox(CpToQt("Параметры отчета"), this);
   params->setObjectName(QStringLiteral("PanelParams"));
-  layout->addWidget(params);
+  Layout->addWidget(params);
   auto *requisites = new QGroupBox(this);
   requisites->setObjectName(QStringLiteral("PanelRequisites"));
-  layout->addWidget(requisites);
-  Fields->RuleHolds = [this](TLxFieldRule Rule) {
+  Layout->addWidget(requisites);
+  Fields.RuleHolds = [this](TLxFieldRule Rule) {
     return Rule != RulePeriod || this->Edition.Period;
   };
-  Fields->InfoText = "___";
-  Fields->Build(Rows, {params, requisites});
+  Fields.Build(Rows, {params, requisites});
   RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
   RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));
   RadioButtonF =
       new QRadioButton(CpToQt("Физическое лицо / Индивидуальный предприниматель"), requisites);
   RadioButtonF->setObjectName(QStringLiteral("RadioButtonF"));
   RadioButtonU->setChecked(true);
-  Fields->Place(RadioButtonU, 1, 0, 0, 2);
-  Fields->Place(RadioButtonF, 1, 0, 2, 2);
-  Fields->TabOrderSet();
+  Fields.Place(RadioButtonU, 1, 0, 0, 2);
+  Fields.Place(RadioButtonF, 1, 0, 2, 2);
+  Fields.TabOrderSet();
   // The numbers and the surnames take a column of their own width.
   for (int column = 1; column <= 3; ++column)
-    Fields->Grid(1)->setColumnMinimumWidth(column, 150);
-  Fields->RulesApply();
+    Fields.Grid(1)->setColumnMinimumWidth(column, 150);
+  Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
-  // Every edit shows and keeps its text in capitals, whether typed or set.
-  for (TLxField &f : Fields->Fields())
-    if (auto *e = qobject_cast<QLineEdit *>(f.Control))
-      connect(e, &QLineEdit::textChanged, e, [e](const QString &Text) {
-        const QString upper = Text.toUpper();
-        if (upper == Text)
-          return;
-        const int at = e->cursorPosition();
-        e->setText(upper);
-        e->setCursorPosition(at);
-      });
-
-  auto *buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  buttons->addStretch();
-  auto *ok = LxButtonAdd(this, buttons, "BitBtnOK", "Открыть отчет",
-                         "Сохранить указанные параметры и начать работу с отчетом");
-  ok->setDefault(true);
-  auto *cancel =
-      LxButtonAdd(this, buttons, "BitBtnCancel", "Отменить",
-                  "Отменить внесенные в параметры отчета изменения и отказаться от работы с "
-                  "отчетом");
+  ButtonsAdd();
 
   Ini.OnDefaultsSet = [this](TLxIni &) { DefaultsSet(); };
-  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesRead(Card); };
-  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesWrite(Card); };
   if (Edition.Period) {
     connect(Edit("EditYear"), &QLineEdit::textChanged, this, [this] { YearChange(); });
     connect(Edit("EditPeriod"), &QLineEdit::textChanged, this, [this] { YearChange(); });
   }
-  connect(bar.Choose, &QPushButton::clicked, this, [this] { FirmChoose(); });
-  connect(bar.Clear, &QPushButton::clicked, this, [this] {
+  connect(BitBtnFirm, &QPushButton::clicked, this, [this] { FirmChoose(); });
+  connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] {
     if (Firm.Clear())
       FirmFieldsFill(false, false);
   });
-  connect(ok, &QPushButton::clicked, this, [this] {
-    if (ParamsCheck())
-      done(mrOK);
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
-TFormRekv::~TFormRekv() {
-  Ini.OnDefaultsSet = nullptr;
-  Ini.OnValuesRead = nullptr;
-  Ini.OnValuesWrite = nullptr;
-}
+TFormRekv::~TFormRekv() { Ini.OnDefaultsSet = nullptr; }
 
-QLineEdit *TFormRekv::Edit(const char *Name) const { return Fields->Edit(Name); }
 std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name)); }
 void TFormRekv::TextPut(const char *Name, const std::string &Value) { TextSet(Edit(Name), Value); }
 bool TFormRekv::Legal() const { return RadioButtonU->isChecked(); }
@@ -288,16 +353,16 @@ void TFormRekv::DefaultsSet() {
   TextPut("EditPach", Values[dvNumber]);
 }
 
-void TFormRekv::ValuesRead(TLxBase &Card) {
+void TFormRekv::ValuesRead(TLxBInfo &Card) {
   // A stored value wins; a key the card lacks keeps what the field shows.
-  for (TLxField &f : Fields->Fields())
-    if (f.Row->Key && f.Control && Fields->Holds(f.Row->Shown) && Card.ItemFind(f.Row->Key))
+  for (TLxField &f : Fields.Fields())
+    if (f.Row->Key && f.Control && Fields.Holds(f.Row->Shown) && Card.ItemFind(f.Row->Key))
       f.TextSet(StrTrim(Card.FieldGet(f.Row->Key, "")));
 }
 
-void TFormRekv::ValuesWrite(TLxBase &Card) {
-  for (TLxField &f : Fields->Fields())
-    if (f.Row->Key && Fields->Holds(f.Row->Shown))
+void TFormRekv::ValuesWrite(TLxBInfo &Card) {
+  for (TLxField &f : Fields.Fields())
+    if (f.Row->Key && Fields.Holds(f.Row->Shown))
       Card.FieldSet(f.Row->Key, f.Text());
 }
 
@@ -326,23 +391,8 @@ void TFormRekv::FirmFieldsFill(bool UpdateAll, bool RefillPack) {
     orgs->FindTypeOfCard(ref, typeText);
   const int32_t type = IntOfStr(typeText);
   (type == 0 ? RadioButtonU : RadioButtonF)->setChecked(true);
-  for (const TFirmField &f : FirmFields) {
-    if (!UpdateAll && !Text(f.Name).empty())
-      continue;
-    if (type != 0 && type != 1 && f.Kept)
-      continue;
-    std::string value;
-    bool first = true;
-    for (TGetter getter : type == 0 ? f.Legal : f.Person) {
-      std::string part;
-      if (orgs)
-        (orgs->*getter)(code, part);
-      value += (first ? "" : " ") + part;
-      first = false;
-    }
-    TextPut(f.Name, value);
-  }
-  Fields->ChecksRun();
+  RequisitesPut(RekvFirmValues(orgs, code, type), UpdateAll);
+  Fields.ChecksRun();
   if (RefillPack || Text("EditPach").empty()) {
     std::string number;
     if (orgs)
@@ -365,42 +415,24 @@ void TFormRekv::FirmChoose() {
 }
 
 bool TFormRekv::ParamsCheck() {
-  auto refuse = [this](const std::string &Text, QWidget *Focus) {
-    MsgOK("Внимание!", "\r" + Text + "\r", "Вернуться");
-    if (Focus)
-      Focus->setFocus();
+  // The three numbers are trimmed whichever check refuses.
+  TextTrim(Edit("EditRNR"));
+  TextTrim(Edit("EditINN"));
+  QLineEdit *kpp = Edit("EditKPP");
+  const std::string k = TextTrim(kpp);
+  if (!FirmCheck() || !RegNumberCheck() || !InnCheck())
     return false;
-  };
-  QLineEdit *rnr = Edit("EditRNR"), *inn = Edit("EditINN"), *kpp = Edit("EditKPP");
-  const bool firm = !Firm.Code().empty();
-  const std::string r = TextTrim(rnr), i = TextTrim(inn), k = TextTrim(kpp);
-  if (!firm)
-    return refuse("Не указана организация (или ИП)!\r\rВоспользуйтесь справочником.",
-                  findChild<QPushButton *>(QStringLiteral("BitBtnFirm")));
-  if (r.empty())
-    return refuse("Не указан регистрационный номер работодателя!", rnr);
-  if (r != RegNumberFormat(r) &&
-      MsgOKCancel("Внимание!",
-                  "\rРегистрационный номер работодателя\rуказан некорректно!\r\rПравильный "
-                  "формат: \"999-999-999999\"\r",
-                  "Вернуться", "Оставить так") == mrOK) {
-    TextSet(rnr, RegNumberFormat(r));
-    rnr->setFocus();
-    return false;
-  }
-  if (i.empty() || IntOfStr(i) == 0)
-    return refuse("Не указан ИНН работодателя!", inn);
   if (k.empty()) {
     TextSet(kpp, "0");
-    return refuse("Не указан КПП работодателя!", kpp);
+    return Refuse(kpp, "\rНе указан КПП работодателя!\r");
   }
   if (k != "0" && IntOfStr(k) == 0) {
     TextSet(kpp, "0");
-    return refuse("Если КПП работодателю не присвоен,\rнужно указать \"0\"!", kpp);
+    return Refuse(kpp, "\rЕсли КПП работодателю не присвоен,\rнужно указать \"0\"!\r");
   }
   if (IntOfStr(k) != 0 && k.size() != 9) {
     TextSet(kpp, StrLeft(StrPadRight(k, '0', 9), 9));
-    return refuse("Если КПП должен состоять из 9 цифр!", kpp);
+    return Refuse(kpp, "\rЕсли КПП должен состоять из 9 цифр!\r");
   }
   return true;
 }

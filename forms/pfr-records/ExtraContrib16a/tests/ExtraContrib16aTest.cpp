@@ -3,6 +3,8 @@
 // another register's rows, and the accrual chooser without the payroll product.
 #include "forms/pfr-records/common/tests/ExtraContribFixture.h"
 
+#include <QRadioButton>
+
 namespace {
 
 using namespace extracontribtest;
@@ -69,6 +71,46 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
   EXPECT_EQ(card.at("ПЛЖ"), "12");
   EXPECT_EQ(card.at("ИсПЛЖ"), "11.07.2016");
   EXPECT_TRUE(OsFileExists(Doc + "00007Spis.LXB"));
+}
+
+// A person's card: the name of three parts, no KPP, the sender signing for the head and the
+// chief accountant both, the head's card fields ignored; the log block names the payer.
+TEST_F(ExtraContribTest, APersonsCardFillsTheRequisitesAndTheLogNamesThePayer) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const std::string ref = CardAdd("", {"Иванов", "Иван", ""});
+  CardFieldsSet(ref, {{"РНР", " 087-001-123456 "},
+                      {"ОД", "Предприниматель"},
+                      {"ОФ", "Иванов"},
+                      {"ДД", "Директор"},
+                      {"ДФ", "Петров"}});
+  TDocValues values = {"ДСВ-3", ref, "2016", "", "1", "20160715", "7"};
+  std::map<std::string, std::string> shown;
+  bool person = false;
+  User().In("FormRekv").Then([&](QDialog *f) {
+    for (const char *name : {"EditName", "EditShortName", "EditRNR", "EditINN", "EditKPP",
+                             "EditBossJob", "EditBossName0", "EditBookJob", "EditBookName0"})
+      shown[name] = Text(f, name);
+    person = static_cast<QRadioButton *>(ChildNamed(f, "RadioButtonF"))->isChecked();
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_TRUE(person);
+  const std::map<std::string, std::string> expected = {{"EditName", "ИВАНОВ ИВАН"},
+                                                       {"EditShortName", "ИВАНОВ ИВАН"},
+                                                       {"EditRNR", "087-001-123456"},
+                                                       {"EditINN", "7701234567"},
+                                                       {"EditKPP", ""},
+                                                       {"EditBossJob", "ПРЕДПРИНИМАТЕЛЬ"},
+                                                       {"EditBossName0", "ИВАНОВ"},
+                                                       {"EditBookJob", "ПРЕДПРИНИМАТЕЛЬ"},
+                                                       {"EditBookName0", "ИВАНОВ"}};
+  EXPECT_EQ(shown, expected);
+  // Once on opening and once on closing.
+  const std::string log = LogText(), line = "ExtraContrib16a: (0) - Организация: Иванов Иван";
+  size_t count = 0;
+  for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+    ++count;
+  EXPECT_EQ(count, 2u) << log;
 }
 
 TEST_F(ExtraContribTest, PeriodsFromSeptember2016AreRefusedAndTheBuffersKept) {
