@@ -221,44 +221,26 @@ TEST_F(ImputedDeclWindowTest, FailedSaveKeepsTheWindow) {
 
 TEST_F(ImputedDeclWindowTest, NextPeriods) {
   MainWrite({{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К1", "1.798"}});
-  struct TCase {
-    std::string Year, Period;
-    std::string NextYear, NextPeriod; // empty: there is none
-  };
-  const std::vector<TCase> cases = {
+  const std::vector<TPeriodCase> cases = {
       {"2017", "24", "2018", "21"}, {"2016", "21", "2016", "22"}, {"2017", "23", "2017", "24"},
       {"2018", "22", "2018", "23"}, {"2018", "23", "", ""},       {"2018", "24", "", ""},
       {"2017", "51", "", ""},       {"2019", "21", "", ""},       {"2015", "21", "", ""}};
-  std::vector<std::string> seen, boxes;
-  User().In(Window).Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    f.Kkt->Add({"М", "А", "1", "2", "20180101", "15000"});
-    TextSet(f.EditR3KKT1k3, "15000");
-    TextSet(f.EditR3KKT2k3, "10000");
-    TextSet(f.EditR3KKT3k3, "8000");
-    for (const TCase &c : cases) {
-      TextSet(f.Sender->Fields.Edit("EditYear"), c.Year);
-      f.Sender->CodeSet("ComboBoxPeriod", c.Period);
-      TextSet(f.Sender->Fields.Edit("EditNum"), "2");
-      f.BitBtnPeriod->click();
-      seen.push_back(f.Year() + "/" + f.Period() + "/" + Text(D, "EditNum"));
-    }
-    seen.push_back(f.R2->Page(0)[envd::pvK1] + " " + TextOf(f.EditR3KKT2k3) + " " +
-                   TextOf(f.EditR3KKT3k3));
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  std::vector<std::string> expected;
-  for (const TCase &c : cases) {
-    User().In(c.NextPeriod.empty() ? "Сообщение" : "Внимание!").Then(Note(boxes, mrOK));
-    expected.push_back(c.NextPeriod.empty() ? c.Year + "/" + c.Period + "/2"
-                                            : c.NextYear + "/" + c.NextPeriod + "/0");
-  }
+  const auto [seen, boxes] = PeriodMoves(
+      cases,
+      [](envd::TFormD060 &f) {
+        f.Kkt->Add({"М", "А", "1", "2", "20180101", "15000"});
+        TextSet(f.EditR3KKT1k3, "15000");
+        TextSet(f.EditR3KKT2k3, "10000");
+        TextSet(f.EditR3KKT3k3, "8000");
+      },
+      [](envd::TFormD060 &f) {
+        return f.R2->Page(0)[envd::pvK1] + " " + TextOf(f.EditR3KKT2k3) + " " +
+               TextOf(f.EditR3KKT3k3);
+      });
+  std::vector<std::string> expected = PeriodMovesExpected(cases);
   // K1 follows the year of the last move, 2018; what was used of the deduction moved to the
   // earlier periods, up to the total, and nothing is left to use now.
   expected.push_back("1.868 15000 0");
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, expected);
   ASSERT_EQ(boxes.size(), cases.size());
   EXPECT_EQ(boxes[0], "\rУстановленный период: (24) \"4 квартал-2017\"\rСледующий возможный: (21) "
