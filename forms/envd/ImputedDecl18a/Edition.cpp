@@ -21,6 +21,10 @@ const envd::TD060Edition Declaration = {
     .YearFrom = 2018,
     .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2018\"!\r\rДанная форма "
                     "применяется,\rначиная с отчетности за 3 квартал 2018 года!\r",
+    .Section4 = true,
+    // The order names the format 5.08 while the service asks for 5.09; both stay as they are.
+    .Notices = {"Приказ, утверждающий данную форму, зарегистрирован в Минюсте России 24.09.2018.",
+                "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания 5.09!"},
 };
 
 TKindTable KindChanges() {
