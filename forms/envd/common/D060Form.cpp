@@ -166,6 +166,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .Counter = kit::TOrgCounter::Claim,
                           .Oktmo = false,
                           .Okved = true,
+                          .OkvedHidden = Edition.Section4,
                           .Reorganisation = true,
                           .KppEnvdFirst = true,
                           .DateSteps = true,
@@ -174,13 +175,6 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this] { FeatureApply(); });
-  if (Edition.Section4)
-    // The code still travels with the record and the sender's data.
-    for (const char *name : {"EditOKVED", "LabelOKVED"})
-      if (auto *w = findChild<QWidget *>(QString::fromLatin1(name))) {
-        w->setEnabled(false);
-        w->hide();
-      }
 
   const auto panelOf = [](QWidget *Tab, const char *Head, const char *Name) {
     auto *l = new QVBoxLayout(Tab);

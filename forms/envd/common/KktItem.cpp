@@ -150,7 +150,7 @@ void TFormKKTitem::EditsTrim() {
 
 void TFormKKTitem::LimitSet(const std::string &Tax, const std::string &Others) {
   Limit = ZeroIfNegative(NumStrSub(Tax, Others));
-  TextSet(LabelRemK3, "(" + Tax + " - " + Others + ") = " + Limit);
+  LabelRemK3->setText(CpToQt("(" + Tax + " - " + Others + ") = " + Limit));
 }
 
 void TFormKKTitem::ButtonSumCurClick() {
