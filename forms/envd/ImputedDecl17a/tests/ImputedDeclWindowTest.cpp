@@ -251,13 +251,7 @@ TEST_F(ImputedDeclWindowTest, NextPeriods) {
 // The check over a declaration that passes, each case changing one thing: the findings shown,
 // in order, and the answer.
 TEST_F(ImputedDeclWindowTest, CheckFindings) {
-  struct TCase {
-    const char *Name;
-    std::function<void(envd::TFormD060 &)> Change;
-    std::vector<std::string> Boxes; // each answered "Вернуться" but the notices and the last
-    bool Passes;
-    int LastAnswer = mrOK;
-  };
+  using TCase = TCheckCase;
   const std::string back040 = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
   const auto edit = [](envd::TFormD060 &f, const char *Name, const std::string &Text) {
     TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(Name)), Text);
@@ -336,49 +330,21 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
         "кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического заполнения Раздела 1.\r"},
        false},
   };
-  std::vector<std::string> results;
-  User().In(Window).Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    for (const TCase &c : cases) {
-      f.R2->Store->Clear();
-      envd::TPage p;
-      p[envd::pvCode] = "01";
-      p[envd::pvOktmo] = "45382000";
-      p[envd::pvK2] = "1";
-      p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
-      p[envd::pvDays2] = "20";
-      p[envd::pvRate] = "15.0";
-      envd::PageCompute({}, p, "2018", "2", "1.868");
-      f.R2->Add(p);
-      f.Kkt->Clear();
-      edit(f, "EditYear", "2018");
-      edit(f, "EditNum", "0");
-      edit(f, "EditDate", "05.07.2018");
-      for (const char *name : {"EditR3KKT1k3", "EditR3KKT2k3", "EditR3KKT3k3"})
-        edit(f, name, "");
-      f.Sender->CodeSet("ComboBoxPeriod", "22");
-      f.Sender->CodeSet("ComboBoxKodPlace", "320");
-      f.ComboBoxR3s005k3->setCurrentIndex(1);
-      edit(f, "EditR3s030k3", "1000");
-      f.BitBtnR3CalcClick();
-      f.BitBtnR1CalcClick();
-      c.Change(f);
-      results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
-    }
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
+  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
+    CheckPage(f);
+    f.Kkt->Clear();
+    edit(f, "EditYear", "2018");
+    edit(f, "EditNum", "0");
+    edit(f, "EditDate", "05.07.2018");
+    for (const char *name : {"EditR3KKT1k3", "EditR3KKT2k3", "EditR3KKT3k3"})
+      edit(f, name, "");
+    f.Sender->CodeSet("ComboBoxPeriod", "22");
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(1);
+    edit(f, "EditR3s030k3", "1000");
+    f.BitBtnR3CalcClick();
+    f.BitBtnR1CalcClick();
   });
-  std::vector<std::string> boxes, expected, outcomes;
-  for (const TCase &c : cases) {
-    for (size_t i = 0; i < c.Boxes.size(); ++i)
-      User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
-    expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
-    outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
-  }
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(results, outcomes);
-  EXPECT_EQ(boxes, expected);
 }
 
 } // namespace

@@ -10,12 +10,7 @@ namespace {
 class ImputedDecl18aCheckTest : public TDeclFixture {};
 
 TEST_F(ImputedDecl18aCheckTest, Findings) {
-  struct TCase {
-    const char *Name;
-    std::function<void(envd::TFormD060 &)> Change;
-    std::vector<std::string> Boxes; // each answered "Оставить так" but the last
-    bool Passes;
-  };
+  using TCase = TCheckCase;
   const auto edit = [](envd::TFormD060 &f, const char *Name, const std::string &Text) {
     TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(Name)), Text);
   };
@@ -78,47 +73,19 @@ TEST_F(ImputedDecl18aCheckTest, Findings) {
         "0:\r\r1 <> 4559 (5559-1000)\r\rНажмите кнопку \"050\" для автоматического расчета.\r"},
        false},
   };
-  std::vector<std::string> results;
-  User().In("FormD060").Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    for (const TCase &c : cases) {
-      f.R2->Store->Clear();
-      envd::TPage p;
-      p[envd::pvCode] = "01";
-      p[envd::pvOktmo] = "45382000";
-      p[envd::pvK2] = "1";
-      p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
-      p[envd::pvDays2] = "20";
-      p[envd::pvRate] = "15.0";
-      envd::PageCompute({}, p, "2018", "2", "1.868");
-      f.R2->Add(p);
-      f.Kkt->Clear();
-      edit(f, "EditYear", "2018");
-      edit(f, "EditNum", "0");
-      edit(f, "EditDate", "20.10.2018");
-      f.Sender->CodeSet("ComboBoxPeriod", "23");
-      f.Sender->CodeSet("ComboBoxKodPlace", "320");
-      f.ComboBoxR3s005k3->setCurrentIndex(1);
-      edit(f, "EditR3s030k3", "1000");
-      f.BitBtnR3CalcClick();
-      f.BitBtnR1CalcClick();
-      c.Change(f);
-      results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
-    }
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
+  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
+    CheckPage(f);
+    f.Kkt->Clear();
+    edit(f, "EditYear", "2018");
+    edit(f, "EditNum", "0");
+    edit(f, "EditDate", "20.10.2018");
+    f.Sender->CodeSet("ComboBoxPeriod", "23");
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(1);
+    edit(f, "EditR3s030k3", "1000");
+    f.BitBtnR3CalcClick();
+    f.BitBtnR1CalcClick();
   });
-  std::vector<std::string> boxes, expected, outcomes;
-  for (const TCase &c : cases) {
-    for (size_t i = 0; i < c.Boxes.size(); ++i)
-      User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : mrOK));
-    expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
-    outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
-  }
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(results, outcomes);
-  EXPECT_EQ(boxes, expected);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/common/D060Form.h"
+#include "forms/envd/common/Section2List.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
@@ -108,6 +109,57 @@ protected:
       expected.push_back(c.NextPeriod.empty() ? c.Year + "/" + c.Period + "/2"
                                               : c.NextYear + "/" + c.NextPeriod + "/0");
     return expected;
+  }
+
+  // A check case over a declaration that passes: the change, the boxes it shows (each answered
+  // "Оставить так" but the last, answered LastAnswer) and whether the check passes.
+  struct TCheckCase {
+    const char *Name;
+    std::function<void(TFormD060 &)> Change;
+    std::vector<std::string> Boxes;
+    bool Passes;
+    int LastAnswer = mrOK;
+  };
+  // The passing declaration's one page: activity 01 in 45382000, one worker, 20 days in the
+  // quarter's second month, 15 %, K1 of 2018.
+  static void CheckPage(TFormD060 &F) {
+    F.R2->Store->Clear();
+    TPage p;
+    p[pvCode] = "01";
+    p[pvOktmo] = "45382000";
+    p[pvK2] = "1";
+    p[pvInd1] = p[pvInd2] = p[pvInd3] = "1";
+    p[pvDays2] = "20";
+    p[pvRate] = "15.0";
+    PageCompute({}, p, "2018", "2", "1.868");
+    F.R2->Add(p);
+  }
+  // Each case after Base in one new declaration: the check's answers and the boxes shown
+  // against what the cases expect.
+  void CheckCasesRun(const std::vector<TCheckCase> &Cases,
+                     const std::function<void(TFormD060 &)> &Base) {
+    std::vector<std::string> results;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      for (const TCheckCase &c : Cases) {
+        Base(f);
+        c.Change(f);
+        results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    std::vector<std::string> boxes, expected, outcomes;
+    for (const TCheckCase &c : Cases) {
+      for (size_t i = 0; i < c.Boxes.size(); ++i)
+        User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
+      expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
+      outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
+    }
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(results, outcomes);
+    EXPECT_EQ(boxes, expected);
   }
 
   kit::THost &(*const HostOf)();
