@@ -74,11 +74,16 @@ const std::vector<TStarterKind> StarterKinds = {
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@ (в ред. Приказа ФНС России от 17.01.2018 "
      "№ММВ-7-11/19@)"},
-    // The 2017 imputed income tax declaration converts its own documents until the 2018 module,
-    // which offers both neighbours, is built.
+    // The imputed income tax declarations change kinds through the 2018 module, which offers
+    // both neighbours of the 2017 form.
     {"ImputedDecl17a", "ЕНВД (форма 2017 г.)", "ImputedDecl17a.dll", "", "Orgs08a.dll", "",
-     "ImputedDecl17a.dll", "", "ENVD17\\E", "2017", "21", "0", "Декларация ЕНВД", "20170101",
+     "ImputedDecl18a.dll", "", "ENVD17\\E", "2017", "21", "0", "Декларация ЕНВД", "20170101",
      "20180930",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
+    {"ImputedDecl18a", "ЕНВД (форма 2018 г.)", "ImputedDecl18a.dll", "", "Orgs08a.dll", "",
+     "ImputedDecl18a.dll", "", "ENVD18\\E", "2018", "23", "0", "Декларация ЕНВД", "20180701", "",
      "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
      "деятельности",
      ""},

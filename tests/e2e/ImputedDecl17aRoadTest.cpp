@@ -13,6 +13,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include "testkit/Pdf417Read.h"
+#include "tests/e2e/EnvdRoadSteps.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
@@ -32,29 +33,6 @@ protected:
   std::string DocFolder() const { return DocFolderOf("ENVD17/"); }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
-  }
-  static std::string Text(QWidget *w, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
-  }
-  static void Choose(QWidget *w, const char *Combo, int Index) {
-    static_cast<QComboBox *>(ChildNamed(w, Combo))->setCurrentIndex(Index);
-  }
-  // The page editor: activity 01 at OKTMO, one worker a month, Days2 days of activity in the
-  // second month (empty: the whole month), computed and saved.
-  static TScriptedUser::TStep Page(const std::string &Oktmo, const std::string &Days2,
-                                   bool Address) {
-    return [=](QDialog *d) {
-      Choose(d, "ComboBoxR2s010k3", 0);
-      static_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2s030k3"))->setEditText(CpToQt(Oktmo));
-      TypeInto(d, "EditR2s060k3", "1");
-      for (const char *name : {"EditR2s070k2", "EditR2s080k2", "EditR2s090k2"})
-        TypeInto(d, name, "1");
-      TypeInto(d, "EditR2s080day", Days2);
-      if (Address)
-        ClickButton(d, "ButtonARus");
-      for (const char *button : {"BitBtnCalc", "ButtonR2s105k2", "ButtonR2s110k2", "BitBtnOK"})
-        ClickButton(d, button);
-    };
   }
 };
 
@@ -78,17 +56,17 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
                    {"EditDate", "20.04.2017"},
                    {"EditNum", "1"}})
             TypeInto(f, name, value);
-          Choose(f, "ComboBoxKodPlace", 1); // 214
+          EnvdChoose(f, "ComboBoxKodPlace", 1); // 214
           for (int k = 0; k < 2; ++k)
             ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "PanelKKTLxMasterBitBtnAdd");
-          Choose(f, "ComboBoxR3s005k3", 0);
+          EnvdChoose(f, "ComboBoxR3s005k3", 0);
           TypeInto(f, "EditR3s020k3", "1000");
           for (const char *button : {"BitBtnR3Calc", "BitBtnR1Calc", "BitBtnOK"})
             ClickButton(f, button);
         })
         .In("FormStranica")
-        .Then(Page("45382000", "", true))
+        .Then(EnvdPage("45382000", "", true))
         .In("Адрес в России")
         .Then([](QDialog *a) {
           TypeInto(a, "EditIndex", "101000");
@@ -100,7 +78,7 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
         })
         // The second page starts as a copy of the first, selected: another place, part of May.
         .In("FormStranica")
-        .Then(Page("46000000", "20", false))
+        .Then(EnvdPage("46000000", "20", false))
         .In("FormKKTitem")
         .Then([](QDialog *k) {
           for (const auto &[name, value] : std::vector<std::pair<const char *, std::string>>{
@@ -146,7 +124,7 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
     User.In(Window)
         .Then([&](QDialog *f) {
           for (const char *name : {"EditNum", "EditKPP", "EditDate", "EditR3s040k3"})
-            again[name] = Text(f, name);
+            again[name] = EnvdText(f, name);
           ClickButton(f, "BitBtnKKTrtf");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnCancel");

@@ -1,11 +1,8 @@
 #include "forms/envd/ImputedDecl17a/Edition.h"
 
-#include "forms/common/Host.h"
 #include "forms/envd/common/D060Change.h"
-#include "forms/envd/common/D060Form.h"
+#include "forms/envd/common/D060Host.h"
 #include "forms/envd/common/K1Table.h"
-#include "framework/output/HeadVar.h"
-#include "framework/storage/LxBUse.h"
 
 namespace imputeddecl17a {
 
@@ -39,27 +36,7 @@ TKindTable KindChanges() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20181005";
-  e.LogPrefix = "ImputedDecl17a: ";
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.PrintFile = "Poyasn.rtf";
-  // The register names the organisations module; without it the older name stands.
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
-  // The address directory is needed: the pages' addresses are entered in it.
-  e.Modules = {kit::HostAddrDir08a(false, true)};
-  e.GlobalsMake = [] { return std::make_unique<THeadVarDecl>(Declaration.K1); };
-  // The correction number travels in the status slot; the number goes back as it came.
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
-  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
-    return envd::D060Run(HostOf(), Declaration, Record, Values);
-  };
-  const TKindHooks hooks =
-      KindHooks(KindChanges(), [HostOf] { return HostOf().Globals().FileMain; });
-  e.ChangeList = hooks.VeveChangePossible;
-  e.Change = hooks.VeveChange;
-  return e;
+  return envd::D060HostEdition(Declaration, KindChanges(), HostOf);
 }
 
 } // namespace imputeddecl17a

@@ -2,6 +2,7 @@
 // steps after the tax declarations' title check, then every Section 2 page, Section 3 with the
 // cash-register deduction and Section 1. It reads the window, never the record.
 #include "forms/envd/common/D060Form.h"
+#include "forms/envd/common/KktItem.h"
 #include "forms/envd/common/Section2List.h"
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/output/HeadVar.h"
@@ -58,6 +59,11 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
   };
   const TCheckTest reorg = Both(org, Reorganised);
   const int from = Edition.YearFrom;
+  // The 2018 form neither shows nor files the OKVED code.
+  const bool section4 = Edition.Section4;
+  const TCheckTest okved = [section4](TCheckRun &) { return !section4; };
+  const TCheckTest form17 = okved;
+  const TCheckTest form18 = [section4](TCheckRun &) { return section4; };
   // clang-format off
   return {
       {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
@@ -87,7 +93,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
       {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
       {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
       {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
-      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
+      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm, .When = okved},
       {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
       {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
       {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
@@ -103,17 +109,24 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
        .Text = std::string(NewForm) + "\rС 05.10.2018 ФНС НЕ ПРИНИМАЕТ\rотчетность за 3 квартал 2018 года\rпо форме, реализованной в данном модуле!\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Period3(Run) && DateTextToYMD(Run.Text("EditDate"), "") >= "20181005"; }},
+       .Page = Form, .When = form17, .Test = [](TCheckRun &Run) { return Period3(Run) && DateTextToYMD(Run.Text("EditDate"), "") >= "20181005"; }},
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = std::string(NewForm) + "\rОтчетность за 3 квартал 2018 года\rпо форме, реализованной в данном модуле,\rпринималась ФНС только до 05.10.2018!\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Period3(Run); }},
+       .Page = Form, .When = form17, .Test = [](TCheckRun &Run) { return Period3(Run); }},
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
        .Text = "\rНачиная с отчетности за 4 квартал 2018 года\rприменяется новая форма!\r\rПриказ ФНС России от 26.06.2018 №ММВ-7-3/414@\r[Минюст России: 24.09.2018 №52230].\r",
-       .Page = Form, .When = [](TCheckRun &Run) { return Year(Run) == 2018; },
+       .Page = Form, .When = [section4](TCheckRun &Run) { return !section4 && Year(Run) == 2018; },
        .Test = [](TCheckRun &Run) { const std::string p = Run.Code("ComboBoxPeriod"); return p == "24" || p == "56"; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test,
        .Text = "\rНачиная с отчетности за 4 квартал 2018 года\rприменяется новая форма!\r\rПриказ ФНС России от 26.06.2018 №ММВ-7-3/414@\r[Минюст России: 24.09.2018 №52230].\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2018; }},
+       .Page = Form, .When = form17, .Test = [](TCheckRun &Run) { return Year(Run) > 2018; }},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
+       .Text = "\rЕсли \"Отчетный год\" = \"2018\", то\r\r\"Налоговый период (код)\" должен быть\r\"23\", \"24\", \"55\" или \"56\"!\r\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2018 года!\r",
+       .Page = Form, .When = [section4](TCheckRun &Run) { return section4 && Year(Run) == 2018; },
+       .Test = [](TCheckRun &Run) { const int p = IntOfStr(Run.Code("ComboBoxPeriod")); return p != 23 && p != 24 && p != 55 && p != 56; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning, .Page = Form, .When = form18,
+       .Test = [](TCheckRun &Run) { return Year(Run) > 2018; },
+       .TextOf = [](TCheckRun &Run) { return "\rДля \"" + Run.Text("EditYear") + "\" года\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ МОДУЛЯ!\r\rОбратитесь к обслуживающему персоналу.\r"; }},
       {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
       {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
        .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
@@ -137,6 +150,20 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
 
 std::string ZeroOr(const std::string &X) { return NumStrIsZero(X) ? std::string("0") : X; }
 
+// A finding the user may accept; true when accepted.
+bool Ask(TCheckRun &Run, const std::string &Text, TCheckTarget Target,
+         const std::string &Caption = {}) {
+  return Run.Report(
+      {.Kind = K::Warning, .Text = Text, .Target = std::move(Target), .Caption = Caption});
+}
+
+// A finding that stops the check; always false.
+bool Stop(TCheckRun &Run, const std::string &Text, TCheckTarget Target,
+          const std::string &Caption = {}) {
+  Run.Report({.Kind = K::Refusal, .Text = Text, .Target = std::move(Target), .Caption = Caption});
+  return false;
+}
+
 } // namespace
 
 bool TFormD060::CheckDeclaration() {
@@ -151,16 +178,6 @@ bool TFormD060::CheckDeclaration() {
     return false;
 
   // Section 2: every page as the list shows it.
-  const auto ask = [&run](const std::string &Text, TCheckTarget Target,
-                          const std::string &Caption = {}) {
-    return run.Report(
-        {.Kind = K::Warning, .Text = Text, .Target = std::move(Target), .Caption = Caption});
-  };
-  const auto stop = [&run](const std::string &Text, TCheckTarget Target,
-                           const std::string &Caption = {}) {
-    run.Report({.Kind = K::Refusal, .Text = Text, .Target = std::move(Target), .Caption = Caption});
-    return false;
-  };
   const std::string year = Year();
   BaseYieldYearSet(year);
   const std::string k1 = K1Of(year);
@@ -178,20 +195,24 @@ bool TFormD060::CheckDeclaration() {
                                             p[size_t(pvDays1 + m)], p[size_t(pvLen1 + m)]));
     const std::string tax = TaxOfBaseCompute(p[pvBase], PageRate(Edition.Page, p));
     if ((oktmo.size() != 8 && oktmo.size() != 11 &&
-         !ask("\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
+         !Ask(run,
+              "\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
                   "\"!\r" + suffix,
               at)) ||
         (NumStrCompareSigned(p[pvBaseYield], yield) != 0 &&
-         !ask("\rБазовая доходность=\"" + p[pvBaseYield] + "\", а должна быть \"" + yield +
+         !Ask(run,
+              "\rБазовая доходность=\"" + p[pvBaseYield] + "\", а должна быть \"" + yield +
                   "\"!\r" + suffix,
               at)) ||
         (p[pvK1] != k1 &&
-         !ask("\rУказан К1=\"" + p[pvK1] + "\", а должен быть \"" + k1 + "\"!\r" + suffix, at)) ||
+         !Ask(run, "\rУказан К1=\"" + p[pvK1] + "\", а должен быть \"" + k1 + "\"!\r" + suffix,
+              at)) ||
         (NumStrCompareSigned(p[pvBase], base) != 0 &&
-         !ask("\rНалоговая база=\"" + p[pvBase] + "\", а должна быть \"" + base + "\"!\r" + suffix,
+         !Ask(run,
+              "\rНалоговая база=\"" + p[pvBase] + "\", а должна быть \"" + base + "\"!\r" + suffix,
               at)) ||
         (NumStrCompareSigned(p[pvTax], tax) != 0 &&
-         !ask("\rНалог=\"" + p[pvTax] + "\", а должен быть \"" + tax + "\"!\r" + suffix, at)))
+         !Ask(run, "\rНалог=\"" + p[pvTax] + "\", а должен быть \"" + tax + "\"!\r" + suffix, at)))
       return false;
     tax110 = NumStrAdd(tax110, p[pvTax]);
   }
@@ -200,20 +221,34 @@ bool TFormD060::CheckDeclaration() {
   const TSection3 s = R3Values();
   const auto on = [](const char *Name) { return TCheckTarget{.Pages = {R3Page}, .Focus = {Name}}; };
   if (s.Feature.empty())
-    return stop("\rРаздел 3. \"Признак налогоплательщика\"\rНЕ УКАЗАН!\r\rВыберите значение из "
+    return Stop(run,
+                "\rРаздел 3. \"Признак налогоплательщика\"\rНЕ УКАЗАН!\r\rВыберите значение из "
                 "списка.\r",
                 on("ComboBoxR3s005k3"));
   const std::string type = Sender->Code("ComboBoxType");
   if (s.Feature == "2" && type == "1")
-    return stop("\rРаздел 3. \"Признак налогоплательщика\"\rНЕ может иметь значение \"2\", "
+    return Stop(run,
+                "\rРаздел 3. \"Признак налогоплательщика\"\rНЕ может иметь значение \"2\", "
                 "если\r\"Налогоплательщик\"=\"1\" (Юридическое лицо)!\r",
                 on("ComboBoxR3s005k3"));
   if (NumStrCompareSigned(s.L010, tax110) != 0 &&
-      !ask("\rСтрока 010 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r" +
+      !Ask(run,
+           "\rСтрока 010 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r" +
                s.L010 + " <> " + tax110 +
                "\r\rНажмите кнопку \"010\" для автоматического расчета.\r",
            on("ButtonR3s010k2")))
     return false;
+  if (Edition.Section4) {
+    if (!CheckSection3Of2018(run, s, year))
+      return false;
+  } else if (!CheckSection3Of2017(run, s, year))
+    return false;
+  return CheckSection1(run, pages, s);
+}
+
+bool TFormD060::CheckSection3Of2017(TCheckRun &run, const TSection3 &s, const std::string &year) {
+  const auto on = [](const char *Name) { return TCheckTarget{.Pages = {R3Page}, .Focus = {Name}}; };
+  const std::string type = Sender->Code("ComboBoxType");
   const std::string total = TextTrimmedOf(EditR3KKT1k3), before = TextTrimmedOf(EditR3KKT2k3),
                     now = TextTrimmedOf(EditR3KKT3k3);
   if (NumStrNonZero(total) || NumStrNonZero(before) || NumStrNonZero(now)) {
@@ -229,23 +264,25 @@ bool TFormD060::CheckDeclaration() {
         if (NumStrNonZero(TextTrimmedOf(edit)))
           t.Focus.push_back(name);
       t.Focus.push_back("ButtonR3s040k2");
-      return stop("\rВычет по ККТ предоставляется\rтолько в 2018 и 2019 годах!\r", t,
+      return Stop(run, "\rВычет по ККТ предоставляется\rтолько в 2018 и 2019 годах!\r", t,
                   "Внимание! Ошибка!");
     } else {
       const std::string listTotal = NumStrAdd("0", KktTotal());
       if (NumStrCompareSigned(total, listTotal) != 0 &&
-          !ask("\rЗначение реквизита \"Вычет по ККТ: Всего\"\rотличается от итоговой суммы в "
+          !Ask(run,
+               "\rЗначение реквизита \"Вычет по ККТ: Всего\"\rотличается от итоговой суммы в "
                "таблице\r(вкладка \"Вычет ККТ\")\r\rУказано = " +
                    total + "\rСумма в таблице = " + listTotal + "!\r",
                {.Pages = {R3Page}, .Focus = {"EditR3KKT1k3"}}))
         return false;
       const std::string available = NumStrSub(total, before);
       if (NumStrCompareSigned(available, "0") < 0)
-        return stop("\rВычет по ККТ в предыдущие периоды\rиспользован БОЛЬШЕ, чем возможно!\r",
+        return Stop(run, "\rВычет по ККТ в предыдущие периоды\rиспользован БОЛЬШЕ, чем возможно!\r",
                     {.Pages = {R3Page}, .Focus = {"EditR3KKT2k3", "EditR3KKT1k3"}},
                     "Внимание! Ошибка!");
       if (NumStrCompareSigned(available, now) < 0)
-        return stop("\rВычет по ККТ,\rиспользуемый в отчетном периоде,\rуказан БОЛЬШЕ, чем "
+        return Stop(run,
+                    "\rВычет по ККТ,\rиспользуемый в отчетном периоде,\rуказан БОЛЬШЕ, чем "
                     "возможно!\r\r\"Возможный\" = \"Всего\" - \"Использовано\"\r" +
                         ZeroOr(total) + " - " + ZeroOr(before) + " = " + ZeroOr(available) +
                         ",\rа указан = " + ZeroOr(now) + "!\r",
@@ -261,13 +298,15 @@ bool TFormD060::CheckDeclaration() {
         limit = available;
       const std::string tail = "!\r\r" + explained + "\r";
       if (NumStrCompareSigned(now, limit) > 0 &&
-          !ask("\rВычет по ККТ, используемый в отчетном периоде,\rуказан в БОЛЬШЕМ размере, чем "
+          !Ask(run,
+               "\rВычет по ККТ, используемый в отчетном периоде,\rуказан в БОЛЬШЕМ размере, чем "
                "требуется.\rУказано = " +
                    now + "\r\rДОСТАТОЧНО указать = " + limit + tail,
                on("EditR3KKT3k3")))
         return false;
       if (NumStrCompareSigned(now, limit) < 0 &&
-          !ask("\rВычет по ККТ, используемый в отчетном периоде,\rуказан в МЕНЬШЕМ размере, чем "
+          !Ask(run,
+               "\rВычет по ККТ, используемый в отчетном периоде,\rуказан в МЕНЬШЕМ размере, чем "
                "допустимо.\rУказано = " +
                    now + "\r\rДОПУСТИМО указать = " + limit + tail,
                on("EditR3KKT3k3")))
@@ -303,34 +342,139 @@ bool TFormD060::CheckDeclaration() {
              "ККТ)):\r\r" +
              l040 + " <> " + p + " (" + s.L010 + "-(" + s.L030Used() + "+" + s.KktNow + "))\r" +
              press;
-    if (NumStrCompareSigned(l040, p) != 0 && !ask(text, on("ButtonR3s040k2")))
+    if (NumStrCompareSigned(l040, p) != 0 && !Ask(run, text, on("ButtonR3s040k2")))
       return false;
   }
+  return true;
+}
 
-  // Section 1.
+bool TFormD060::CheckSection3Of2018(TCheckRun &run, const TSection3 &s, const std::string &year) {
+  const auto on = [](const char *Name) { return TCheckTarget{.Pages = {R3Page}, .Focus = {Name}}; };
+  const std::string type = Sender->Code("ComboBoxType");
+  const bool active = EditR3s040k3->isEnabled() && NumStrNonZero(s.L040);
+  if (type == "1" && active)
+    run.Report(
+        {.Kind = K::Notice,
+         .Text = "\rВычет по ККТ для Юридических лиц\rНЕ ПРЕДУСМОТРЕН законодательством!\r"});
+  else if (type == "2" && active) {
+    const int y = IntOfStr(year);
+    if (y != 2018 && y != 2019) {
+      run.Report({.Kind = K::Refusal,
+                  .Text = "\rВычет по ККТ предоставляется\rтолько в 2018 и 2019 годах!\r",
+                  .Target = {.Pages = {R3Page}, .Focus = {"EditR3s040k3", "ButtonR3s050k2"}},
+                  .Caption = "Внимание! Ошибка!"});
+      return false;
+    }
+    const std::string total = KktTotalNow();
+    if (NumStrCompareSigned(s.L040, total) != 0 &&
+        !Ask(run,
+             "\rСтрока 040 Раздела 3\rотличается от итоговой суммы Раздела 4!\rУказано = " +
+                 s.L040 + "\rСумма в таблице = " + total + "\r",
+             on("EditR3s040k3")))
+      return false;
+    if (NumStrCompareSigned(s.L040, s.Before) > 0 &&
+        !Ask(run,
+             "\rСтрока 040 Раздела 3\rНЕ МОЖЕТ быть БОЛЬШЕ\r\"Суммы налога, исчисленного с "
+             "учетом\rпункта 2.1 статьи 346.32 НК РФ\"!\r\rУказано = " +
+                 s.L040 + "\r\"Сумма налога...\" = " + s.Before + "\r",
+             on("EditR3s040k3")))
+      return false;
+    const std::vector<TKktRow> rows = DeclValues().Kkt;
+    if (!rows.empty()) {
+      std::string possible = "0";
+      bool going = true;
+      for (size_t n = 0; n < rows.size(); ++n) {
+        const TKktRow &r = rows[n];
+        possible = NumStrAdd(possible, KktRowLeft(r));
+        if (!going)
+          continue;
+        const TCheckTarget at = {
+            .Pages = {"TabSheetKKT"}, .List = MasterKKT->ColLi, .Line = int(n)};
+        for (const TKktFinding &f : KktRowFindings(r, false, true))
+          if (!Ask(run, "\rРаздел 4 строка " + StrOfInt(int(n) + 1) + ":" + f.Text, at)) {
+            going = false;
+            break;
+          }
+      }
+      if (!going)
+        return false;
+      std::string diff = NumStrSub(s.Before, s.L040);
+      if (diff.starts_with("-"))
+        diff = "0";
+      if (NumStrNonZero(possible) && NumStrNonZero(diff)) {
+        if (NumStrCompareSigned(diff, possible) > 0)
+          diff = possible;
+        if (!Ask(run,
+                 "\rСтрока 040 Раздела 3\rуказана в меньшем размере, чем возможно!\r\rУказано = " +
+                     s.L040 + "," + "\rа может быть = " + NumStrAdd(s.L040, diff) + "\r" +
+                     "\rИсправлять нужно в Разделе 4!\r",
+                 {.Pages = {"TabSheetKKT"}, .List = MasterKKT->ColLi, .Line = 0}))
+          return false;
+      }
+    }
+  }
+  // Line 050, the tax payable.
+  const bool deduction = type == "2" && NumStrNonZero(s.L040);
+  const std::string l040 = EditR3s040k3->isEnabled() ? s.L040 : std::string("0");
+  std::string p = s.Feature == "1" ? TaxBeforeDeduction(s) : NumStrSub(s.L010, s.L030);
+  if (s.Feature == "2" && NumStrCompareSigned(p, "0") <= 0)
+    p = "0";
+  if (deduction) {
+    p = NumStrSub(p, l040);
+    if (NumStrCompareSigned(p, "0") < 0)
+      p = "0";
+  }
+  const std::string press = "\rНажмите кнопку \"050\" для автоматического расчета.\r";
+  std::string text;
+  if (s.Feature == "1" && !deduction)
+    text = "\rВ Разделе 3 строка 050 должна быть равна\r(строка 010 - (строка 020 + строка "
+           "030)),\rно не меньше 50% строки 010:\r\r" +
+           s.L050 + " <> " + p + " (" + s.L010 + "-(" + s.L020Used() + "+" + s.L030Used() +
+           "))\r\r50% строки 010 = " + Half010(s) + "\r" + press;
+  else if (s.Feature == "1")
+    text = "\rВ Разделе 3 строка 050 должна быть равна\r(строка 010 - (строка 020 + строка 030 "
+           "+ строка 040)):\r\r" +
+           s.L050 + " <> " + p + " (" + s.L010 + "-(" + s.L020Used() + "+" + s.L030Used() + "+" +
+           l040 + "))\r\r50% строки 010 = " + Half010(s) + "\r" + press;
+  else if (!deduction)
+    text = "\rВ Разделе 3 строка 050 должна быть равна\r(строка 010 - строка 030),\rно не "
+           "меньше 0:\r\r" +
+           s.L050 + " <> " + p + " (" + s.L010 + "-" + s.L030 + ")\r" + press;
+  else
+    text = "\rВ Разделе 3 строка 050 должна быть равна\r(строка 010 - (строка 030 + строка "
+           "040)):\r\r" +
+           s.L050 + " <> " + p + " (" + s.L010 + "-(" + s.L030 + "+" + l040 + "))\r" + press;
+  return NumStrCompareSigned(s.L050, p) == 0 || Ask(run, text, on("ButtonR3s050k2"));
+}
+
+bool TFormD060::CheckSection1(TCheckRun &run, const std::vector<TPage> &pages, const TSection3 &s) {
+  const std::string payable = Edition.Section4 ? s.L050 : s.L040;
+  const char *const line = Edition.Section4 ? "050" : "040";
   std::string r1Total;
   const std::vector<int> order = R1->Order();
   for (size_t n = 0; n < order.size(); ++n) {
     const std::string oktmo = R1->Value(order[n], "П1_020");
     const TCheckTarget at = {.Pages = {R1Page}, .List = MasterR1->ColLi, .Line = int(n)};
     if (oktmo.size() != 8 && oktmo.size() != 11 &&
-        !ask("\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
+        !Ask(run,
+             "\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
                  "\"!\r\rРаздел 1, страница: " + StrOfInt(int(n) + 1) + ".\r",
              at))
       return false;
     const bool paged = std::any_of(pages.begin(), pages.end(),
                                    [&oktmo](const TPage &p) { return p[pvOktmo] == oktmo; });
     if (!paged)
-      return stop("\r\"Код ОКТМО\", указанный в Разделе 1,\rотсутствует в Разделе 2!\r\"" + oktmo +
+      return Stop(run,
+                  "\r\"Код ОКТМО\", указанный в Разделе 1,\rотсутствует в Разделе 2!\r\"" + oktmo +
                       "\"\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
                       "заполнения Раздела 1.\r",
                   {.Pages = {R1Page}, .Focus = {"BitBtnR1Calc"}});
     r1Total = NumStrAdd(r1Total, R1->Value(order[n], "П1_030"));
   }
-  if (NumStrCompareSigned(r1Total, s.L040) != 0 &&
-      !ask("\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 040 Раздела "
-           "3:\r\r" +
-               ZeroOr(r1Total) + " <> " + s.L040 +
+  if (NumStrCompareSigned(r1Total, payable) != 0 &&
+      !Ask(run,
+           "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке " +
+               std::string(line) + " Раздела 3:\r\r" + ZeroOr(r1Total) + " <> " + payable +
                "\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического расчета.\r",
            {.Pages = {R1Page}, .Focus = {"BitBtnR1Calc"}}))
     return false;

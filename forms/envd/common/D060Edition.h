@@ -21,6 +21,12 @@ struct TD060Edition {
   // The first year of the form and the texts of the check's year steps.
   int YearFrom = 2017;
   std::string YearFromText = {};
+  // The 2018 form: Section 3 computes the tax before the cash-register expenses, takes them
+  // on line 040 from Section 4, the register list with the parts used earlier and now, and
+  // pays line 050; the OKVED code is kept but neither shown nor filed.
+  bool Section4 = false;
+  // Red notices above the tabs, blinking once after the window first shows.
+  std::vector<std::string> Notices = {};
 };
 
 } // namespace envd

@@ -2,6 +2,7 @@
 
 #include "forms/common/BarcodeHandOff.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 
@@ -31,8 +32,10 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
           }};
 }
 
-TXmlTable TableMake() {
-  const fns::TTaxEnvelope envelope = {
+// Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
+// 050, and lists the registers used in "СумККТУм".
+TXmlTable TableMake(bool Section4) {
+  fns::TTaxEnvelope envelope = {
       .Document = {{"КНД", "КНД"},
                    {"ДатаДок", "ДатаДок"},
                    {"Период", "Период"},
@@ -48,8 +51,10 @@ TXmlTable TableMake() {
                          ReorgAttr("КПП", fns::envkey::ReorgKPP)},
                         XmlIfText(fns::envkey::ReorgCode)}},
   };
+  if (Section4)
+    envelope.Payer.erase(envelope.Payer.begin());
   // clang-format off
-  const TXmlTable body = {
+  TXmlTable body = {
       {.Level = 4, .Name = "ЕНВД", .KeepOpen = true},
       {.Level = 6, .Name = "СумНалПУВД", .KeepOpen = true},
       {.Level = 8, .Name = "СумПУВД",
@@ -71,11 +76,20 @@ TXmlTable TableMake() {
                  {"НалБазаМес3", "Б3", R::IfNotZero},
                  {"НалБаза", "НалБаза", R::Number}, {"Ставка", "Ставка", R::Number},
                  {"СумНалИсчисл", "СумНалИсчисл", R::Number}}},
-      {.Level = 6, .Name = "СумНалПУ",
+  };
+  TXmlRow &tax = body.emplace_back(TXmlRow{.Level = 6, .Name = "СумНалПУ",
        .Attrs = {{"ПризнакНП", "ПризнакНП"}, {"СумНалИсчислОбщ", "010", R::Number},
                  {"СумСВУм346.32.2", "020", R::IfNotZero}, {"СумСВ_ИП", "030", R::IfNotZero},
-                 {"НалПУРасч", "040", R::Number}}},
-  };
+                 {"НалПУРасч", "040", R::Number}}});
+  if (Section4) {
+    tax.Attrs.back() = {"НалПУРасч", "050", R::Number};
+    tax.Attrs.insert(tax.Attrs.end() - 1, {"СумРасхККТ", "040", R::IfNotZero});
+    body.push_back({.Level = 6, .Name = "СумККТУм", .When = XmlIfEquals("ККТ", "1")});
+    body.push_back({.Level = 8, .Name = "СумККТУмМод",
+       .Attrs = {{"НаимККТ", "НаимККТ"}, {"НомККТ", "НомККТ"}, {"РегНомККТ", "РегНомККТ"},
+                 {"ДатаРегККТ", "ДатаРегККТ"}, {"СумРасхККТ", "СумРасхККТ"}},
+       .Each = "Kkt"});
+  }
   // clang-format on
   return fns::TaxEnvelopeTable(envelope, body);
 }
@@ -122,7 +136,8 @@ TXmlData PageData(const TPage &P) {
 } // namespace
 
 const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
-const TXmlTable D060Table = TableMake();
+const TXmlTable D060Table = TableMake(false);
+const TXmlTable D060Table509 = TableMake(true);
 
 TFileId D060FileIdOf(const TDeclValues &V, const std::string &Guid) {
   return fns::TaxFileId(D060FileId, V.Sender, V.Date, Guid);
@@ -152,6 +167,26 @@ TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &V, const std::
   v["020"] = r3.Feature == "1" ? r3.L020 : "";
   v["030"] = (r3.Feature == "1" && V.Sender.Type == "2") || r3.Feature == "2" ? r3.L030 : "";
   v["040"] = r3.L040;
+  if (!Edition.Section4)
+    return d;
+  // The cash-register expenses are an entrepreneur's.
+  const bool person = V.Sender.Type == "2";
+  v["040"] = person ? r3.L040 : "";
+  v["050"] = r3.L050;
+  if (!person || V.Kkt.empty() || (V.KktNonZeroOnly && !NumStrNonZero(r3.KktTotal)))
+    return d;
+  v["ККТ"] = "1";
+  for (const TKktRow &r : V.Kkt) {
+    if (V.KktNonZeroOnly && !NumStrNonZero(r.Now))
+      continue;
+    TXmlData row;
+    row.Values = {{"НаимККТ", StrTrim(r.Model)},
+                  {"НомККТ", StrTrim(r.NumZ)},
+                  {"РегНомККТ", StrTrim(r.NumR)},
+                  {"ДатаРегККТ", YMDToDateText(StrTrim(r.Date), "")},
+                  {"СумРасхККТ", StrTrim(r.Now)}};
+    d.Groups["Kkt"].push_back(std::move(row));
+  }
   return d;
 }
 
@@ -164,7 +199,8 @@ TFormD060File::TFormD060File(QWidget *Owner, const TD060Edition &Edition,
 std::string TFormD060File::FileWrite() {
   const TDeclValues values = Values();
   const std::string id = D060FileIdOf(values, Guid).Id;
-  XmlFileWrite(*this, {XmlDeclSpaced}, D060Table, D060Data(Edition, values, id));
+  XmlFileWrite(*this, {XmlDeclSpaced}, Edition.Section4 ? D060Table509 : D060Table,
+               D060Data(Edition, values, id));
   return id;
 }
 

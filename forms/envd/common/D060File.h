@@ -1,8 +1,8 @@
 #pragma once
-// The imputed income tax declaration as the tax service's XML file of format 5.07 in
+// The imputed income tax declaration as the tax service's XML file of format 5.07 or 5.09 in
 // windows-1251, attributes on the tag's line, and its barcode print through TolmTDP: the
 // envelope of every tax file, then "ЕНВД" with Section 1 by OKTMO, each OKTMO's pages with
-// the address and the computation, and Section 3.
+// the address and the computation, Section 3 and, in 5.09, the cash registers used.
 #include "forms/envd/common/D060Edition.h"
 #include "forms/envd/common/D060Values.h"
 #include "forms/fns/common/TaxFileWindow.h"
@@ -16,7 +16,7 @@ namespace envd {
 
 // "NO_ENVD_" A "_" K "_" taxpayer "_" date "_" GUID.
 extern const TFileIdRules D060FileId;
-extern const TXmlTable D060Table;
+extern const TXmlTable D060Table, D060Table509;
 
 TFileId D060FileIdOf(const TDeclValues &Values, const std::string &Guid);
 TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &Values,

@@ -30,8 +30,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -71,6 +73,31 @@ TRowGroup GroupOf(const TRowKeys &Keys) {
   return g;
 }
 
+// A register list row as the item dialog takes it; the 2017 rows have no used parts.
+TKktRow KktRowOf(const TRowStore::TRow &R) {
+  TKktRow k{R[0], R[1], R[2], R[3], R[4], R[5]};
+  if (R.size() > 7) {
+    k.Before = R[6];
+    k.Now = R[7];
+  }
+  return k;
+}
+
+TRowStore::TRow KktCells(const TKktRow &R, bool Section4) {
+  TRowStore::TRow cells = {R.Model, R.Address, R.NumZ, R.NumR, R.Date, R.Sum};
+  if (Section4)
+    cells.insert(cells.end(), {R.Before, R.Now});
+  return cells;
+}
+
+void LabelsColour(const std::vector<QLabel *> &Labels, const QColor &Colour) {
+  for (QLabel *label : Labels) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Colour);
+    label->setPalette(p);
+  }
+}
+
 void Buttons(TLxMaster &M) {
   M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
     const bool selected = M.ColLi->RowSelected() >= 0;
@@ -96,6 +123,22 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   if (const QScreen *screen = QGuiApplication::primaryScreen())
     resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
   auto *layout = new QVBoxLayout(this);
+  for (size_t n = 0; n < Edition.Notices.size(); ++n) {
+    auto *label = new QLabel(CpToQt(Edition.Notices[n]), this);
+    label->setObjectName(QStringLiteral("LabelTop%1").arg(n));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    LabelTop.push_back(label);
+    layout->addWidget(label);
+  }
+  LabelsColour(LabelTop, Qt::red);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   HintSet(PageControl1, "Декларируемая информация");
@@ -111,7 +154,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   QWidget *r1 = page("TabSheetR1", "Раздел &1");
   QWidget *r2 = page("TabSheetPart2", "Раздел &2");
   QWidget *r3 = page("TabSheetR3", "Раздел &3");
-  QWidget *kkt = page("TabSheetKKT", "В&ычет по ККТ");
+  QWidget *kkt = page("TabSheetKKT", Edition.Section4 ? "Раздел &4 (ККТ)" : "В&ычет по ККТ");
   Sender = std::make_unique<fns::TTaxSender>(
       Host, this, firm, form,
       fns::TTaxSenderForm{.Program = Edition.Program,
@@ -123,6 +166,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .Counter = kit::TOrgCounter::Claim,
                           .Oktmo = false,
                           .Okved = true,
+                          .OkvedHidden = Edition.Section4,
                           .Reorganisation = true,
                           .KppEnvdFirst = true,
                           .DateSteps = true,
@@ -237,18 +281,46 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                       "фиксированном размере на обязательное пенсионное страхование и на "
                       "обязательное медицинское страхование",
                       nullptr, nullptr, nullptr);
-  EditR3KKT1k3 = line("EditR3KKT1k3", "Вычет по ККТ: Всего (до 18000 за один экз. ККТ)",
-                      "ButtonR3KKTk2", "ККТ", &ButtonR3KKTk2);
-  EditR3KKT2k3 =
-      line("EditR3KKT2k3", "...Использовано в предыдущие периоды", nullptr, nullptr, nullptr);
-  EditR3KKT3k3 =
-      line("EditR3KKT3k3", "...Используется в отчетном периоде", nullptr, nullptr, nullptr);
-  EditR3s040k3 = line("EditR3s040k3",
-                      "040 Общая сумма единого налога на вмененный доход, подлежащая уплате в "
-                      "бюджет за налоговый период для стр.005 = \"1\": стр.040 = стр.010 - "
-                      "(стр.020 + стр.030) >= 50% стр.010; для стр.005 = \"2\": стр.040 = "
-                      "стр.010 - стр.030 >= 0",
-                      "ButtonR3s040k2", "040", &ButtonR3s040k2);
+  if (Edition.Section4) {
+    EditR3Befk3 = line("EditR3Befk3",
+                       "Сумма налога, исчисленная с учетом пункта 2.1 статьи 346.32 Налогового "
+                       "кодекса Российской Федерации",
+                       nullptr, nullptr, nullptr);
+    EditR3Befk3->setReadOnly(true);
+    LabelR3Remark = new QLabel(
+        CpToQt(">>> ВНИМАНИЕ! После заполнения строк 005 - 030 рекомендуется заполнить Раздел 4 "
+               "(чтобы корректно произвести расчет сумм расходов на ККТ, учитываемых в данной "
+               "декларции), а зтем вернуться (в Раздел 3) и заполнить строки 040 - 050."),
+        r3);
+    LabelR3Remark->setObjectName(QStringLiteral("LabelR3Remark"));
+    LabelR3Remark->setWordWrap(true);
+    lines->addRow(LabelR3Remark);
+    EditR3s040k3 = line("EditR3s040k3",
+                        "040 Сумма расходов по приобретению контрольно- кассовой техники, "
+                        "уменьшающая сумму единого налога на вмененный доход, исчисленную с "
+                        "учетом пункта 2.1 статьи 346.32 Налогового кодекса Российской Федерации "
+                        "(сумма значений стр. 050 всех разделов 4 декларации)",
+                        "ButtonR3s040k2", "040", &ButtonR3s040k2);
+    EditR3s050k3 = line("EditR3s050k3",
+                        "050 Общая сумма единого налога на вмененный доход, подлежащая уплате в "
+                        "бюджет за налоговый период (стр. 050 =>0)",
+                        "ButtonR3s050k2", "050", &ButtonR3s050k2);
+    for (QLineEdit *e : {EditR3s010k3, EditR3s020k3, EditR3s030k3})
+      connect(e, &QLineEdit::textChanged, this, [this] { EditR3s010k3Change(); });
+  } else {
+    EditR3KKT1k3 = line("EditR3KKT1k3", "Вычет по ККТ: Всего (до 18000 за один экз. ККТ)",
+                        "ButtonR3KKTk2", "ККТ", &ButtonR3KKTk2);
+    EditR3KKT2k3 =
+        line("EditR3KKT2k3", "...Использовано в предыдущие периоды", nullptr, nullptr, nullptr);
+    EditR3KKT3k3 =
+        line("EditR3KKT3k3", "...Используется в отчетном периоде", nullptr, nullptr, nullptr);
+    EditR3s040k3 = line("EditR3s040k3",
+                        "040 Общая сумма единого налога на вмененный доход, подлежащая уплате в "
+                        "бюджет за налоговый период для стр.005 = \"1\": стр.040 = стр.010 - "
+                        "(стр.020 + стр.030) >= 50% стр.010; для стр.005 = \"2\": стр.040 = "
+                        "стр.010 - стр.030 >= 0",
+                        "ButtonR3s040k2", "040", &ButtonR3s040k2);
+  }
   BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
   MemoR3 = new QPlainTextEdit(r3);
   MemoR3->setObjectName(QStringLiteral("MemoR3"));
@@ -260,22 +332,39 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   });
   connect(ButtonR3s010k2, &QPushButton::clicked, this, [this] { Button010Click(); });
   connect(ButtonR3s040k2, &QPushButton::clicked, this, [this] { Button040Click(); });
-  connect(ButtonR3KKTk2, &QPushButton::clicked, this, [this] { ButtonKktClick(); });
+  if (ButtonR3KKTk2)
+    connect(ButtonR3KKTk2, &QPushButton::clicked, this, [this] { ButtonKktClick(); });
+  if (ButtonR3s050k2)
+    connect(ButtonR3s050k2, &QPushButton::clicked, this, [this] { Button050Click(); });
   connect(BitBtnR3Calc, &QPushButton::clicked, this, [this] { BitBtnR3CalcClick(); });
 
   // The cash registers of the deduction.
-  auto [kktLayout, panelKKT] = panelOf(kkt, "Вычет по ККТ", "PanelKKT");
+  auto [kktLayout, panelKKT] =
+      panelOf(kkt, Edition.Section4 ? "Раздел 4" : "Вычет по ККТ", "PanelKKT");
+  PanelKKT = panelKKT;
+  if (Edition.Section4) {
+    LabelKKTtop = new QLabel(
+        CpToQt("Раздел 4 доступен для заполнения только индивидуальным предпринимателям!"), kkt);
+    LabelKKTtop->setObjectName(QStringLiteral("LabelKKTtop"));
+    kktLayout->insertWidget(1, LabelKKTtop);
+  }
   MasterKKT = std::make_unique<TLxMaster>(panelKKT);
-  Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys()), MasterKKT.get());
-  MasterKKT->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   ListColumn(" Модель ", 10, TLxAlign::Left, vtText, TLxTotalMode::Rows),
-                   ListColumn(" Адрес и место ", 75, TLxAlign::Left, vtText),
-                   ListColumn(" N заводской ", 12, TLxAlign::Left, vtText),
-                   ListColumn(" N регистрационный ", 20, TLxAlign::Left, vtText),
-                   ListColumn(" Дата ", 11, TLxAlign::Right, vtText),
-                   ListColumn(" Сумма ", 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum),
-                   {.Width = 10}});
+  Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
+  MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
+    std::vector<TLxColLiColumn> columns = {
+        {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+        ListColumn(" Модель ", 10, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+        ListColumn(" Адрес и место ", 75, TLxAlign::Left, vtText),
+        ListColumn(" N заводской ", 12, TLxAlign::Left, vtText),
+        ListColumn(" N регистрационный ", 20, TLxAlign::Left, vtText),
+        ListColumn(" Дата ", 11, TLxAlign::Right, vtText),
+        ListColumn(" Сумма ", 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
+    if (Edition.Section4)
+      for (const char *header : {" Ранее использовано ", " Используется "})
+        columns.push_back(
+            ListColumn(header, 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
+    columns.push_back({.Width = 10});
+    l->ColumnsSet(columns);
   };
   MasterKKT->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
     if (Col == 5)
@@ -286,6 +375,30 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   MasterKKT->OnDelete = [this](TLxMaster *) { KktDelete(); };
   MasterKKT->Fill();
   Buttons(*MasterKKT);
+  if (Edition.Section4) {
+    LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "
+                                       "отчетном периоде сумма расходов:"),
+                                kkt);
+    LabelKKTbottom->setObjectName(QStringLiteral("LabelKKTbottom"));
+    kktLayout->addWidget(LabelKKTbottom);
+    RadioButtonKKTall = new QRadioButton(CpToQt("любая (будут выгружены все строки)"), kkt);
+    RadioButtonKKTall->setObjectName(QStringLiteral("RadioButtonKKTall"));
+    RadioButtonKKTsum = new QRadioButton(CpToQt("ненулевая"), kkt);
+    RadioButtonKKTsum->setObjectName(QStringLiteral("RadioButtonKKTsum"));
+    for (QRadioButton *b : {RadioButtonKKTall, RadioButtonKKTsum}) {
+      kktLayout->addWidget(b);
+      connect(b, &QRadioButton::toggled, this, [this](bool On) {
+        if (On)
+          ModifiedSet();
+      });
+    }
+    RadioButtonKKTall->setChecked(true);
+    const auto buttons = MasterKKT->ColLi->OnSelectionChange;
+    MasterKKT->ColLi->OnSelectionChange = [this, buttons](TLxColLi *L) {
+      buttons(L);
+      KktChoiceShow();
+    };
+  }
   BitBtnKKTrtf = LxButtonAdd(kkt, kktLayout, "BitBtnKKTrtf", "По&яснительная записка",
                              "Формирование \"Пояснительной записки\"");
   connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
@@ -322,8 +435,22 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     Sender->Fields.Edit("EditFNSK")->setFocus();
+    // The notices blink once; a later activation leaves them still.
+    if (!LabelTop.empty())
+      Timer1->start();
   };
   FeatureApply();
+  if (Edition.Section4)
+    KktChoiceShow();
+}
+
+void TFormD060::Timer1Timer() {
+  ++Timer1Tag;
+  const QColor colour =
+      Timer1Tag % 3 == 0 ? QColor(Qt::red) : QGuiApplication::palette().color(QPalette::WindowText);
+  LabelsColour(LabelTop, colour);
+  if (Timer1Tag >= 31)
+    Timer1->stop();
 }
 
 TFormD060::~TFormD060() = default;
@@ -371,13 +498,20 @@ void TFormD060::Load(TLxBase &Record) {
   if (Record.ItemFind("П3_Пр"))
     ComboBoxR3s005k3->setCurrentIndex(
         ComboCodeFind(ComboBoxR3s005k3, StrTrim(Record.FieldGet("П3_Пр", ""))));
-  for (size_t k = 1; k < Section3Keys.size(); ++k)
-    if (Record.ItemFind(Section3Keys[k].first))
-      TextSet(findChild<QLineEdit *>(QString::fromLatin1(Section3Keys[k].second)),
-              StrTrim(Record.FieldGet(Section3Keys[k].first, "")));
+  const auto &keys = Section3Keys(Edition.Section4);
+  for (size_t k = 1; k < keys.size(); ++k)
+    if (Record.ItemFind(keys[k].first))
+      TextSet(findChild<QLineEdit *>(QString::fromLatin1(keys[k].second)),
+              StrTrim(Record.FieldGet(keys[k].first, "")));
   R1->Load(Record);
   R2->Store->Load(Record);
   Kkt->Load(Record);
+  if (Edition.Section4) {
+    const bool stored = Record.ItemFind(KktExportKey);
+    const std::string choice = StrTrim(Record.FieldGet(KktExportKey, ""));
+    (stored && choice == "1" ? RadioButtonKKTsum : RadioButtonKKTall)->setChecked(true);
+    KktChoiceShow();
+  }
   FeatureApply();
   if (Record.ItemFind(D060RecalcKey)) {
     RecalculateAll();
@@ -394,10 +528,13 @@ void TFormD060::Save(TLxBase &Record) {
   std::string feature;
   ComboCodeGet(ComboBoxR3s005k3, "", feature);
   Record.FieldSet("П3_Пр", feature);
-  for (size_t k = 1; k < Section3Keys.size(); ++k)
-    Record.FieldSet(Section3Keys[k].first, TextTrimmedOf(findChild<QLineEdit *>(
-                                               QString::fromLatin1(Section3Keys[k].second))));
+  const auto &keys = Section3Keys(Edition.Section4);
+  for (size_t k = 1; k < keys.size(); ++k)
+    Record.FieldSet(keys[k].first,
+                    TextTrimmedOf(findChild<QLineEdit *>(QString::fromLatin1(keys[k].second))));
   Kkt->Save(Record);
+  if (Edition.Section4)
+    Record.FieldSet(KktExportKey, RadioButtonKKTsum->isChecked() ? "1" : "0");
 }
 
 void TFormD060::RecalculateAll() {
@@ -416,6 +553,13 @@ TSection3 TFormD060::R3Values() const {
   s.L040 = TextTrimmedOf(EditR3s040k3);
   s.L020On = EditR3s020k3->isEnabled();
   s.L030On = EditR3s030k3->isEnabled();
+  if (Edition.Section4) {
+    s.L040On = EditR3s040k3->isEnabled();
+    s.L050 = TextTrimmedOf(EditR3s050k3);
+    s.Before = TextTrimmedOf(EditR3Befk3);
+    s.KktTotal = KktTotalNow();
+    return s;
+  }
   s.KktTotal = TextTrimmedOf(EditR3KKT1k3);
   s.KktBefore = TextTrimmedOf(EditR3KKT2k3);
   s.KktNow = EditR3KKT3k3->isEnabled() ? TextTrimmedOf(EditR3KKT3k3) : std::string("0");
@@ -435,11 +579,12 @@ TDeclValues TFormD060::DeclValues() const {
     v.Section1.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
   v.Pages = R2->Shown();
   v.R3 = R3Values();
-  v.R3.KktNow = TextTrimmedOf(EditR3KKT3k3);
-  for (int row : Kkt->Order()) {
-    const TRowStore::TRow r = Kkt->Row(row);
-    v.Kkt.push_back({r[0], r[1], r[2], r[3], r[4], r[5]});
-  }
+  if (EditR3KKT3k3)
+    v.R3.KktNow = TextTrimmedOf(EditR3KKT3k3);
+  for (int row : Kkt->Order())
+    v.Kkt.push_back(KktRowOf(Kkt->Row(row)));
+  v.Section4 = Edition.Section4;
+  v.KktNonZeroOnly = RadioButtonKKTsum && RadioButtonKKTsum->isChecked();
   return v;
 }
 
@@ -491,7 +636,7 @@ void TFormD060::BitBtnR1CalcClick() {
   for (int row = 0; row < R1->Count(); ++row)
     before.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
   std::vector<TSection1Line> lines = before;
-  if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditR3s040k3), lines) ==
+  if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditPayable()), lines) ==
       TSplit::NoDivisor) {
     MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
     return;
@@ -506,6 +651,25 @@ void TFormD060::BitBtnR1CalcClick() {
 
 void TFormD060::FeatureApply() {
   TSection3 s = R3Values();
+  const int i = ComboBoxR3s005k3->currentIndex();
+  MemoR3->setPlainText(i < 0 ? QString() : ComboBoxR3s005k3->itemText(i));
+  if (Edition.Section4) {
+    FeatureRule2018(s);
+    EditR3s020k3->setEnabled(s.L020On);
+    EditR3s030k3->setEnabled(s.L030On);
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelR3Remark, EditR3s040k3, ButtonR3s040k2})
+      w->setEnabled(s.L040On);
+    // Section 4 is an entrepreneur's; with no type chosen nothing changes.
+    const std::string type = Sender->Code("ComboBoxType");
+    if (type == "1" || type == "2") {
+      PanelKKT->setEnabled(type == "2");
+      PanelKKT->setVisible(type == "2");
+      LabelKKTtop->setEnabled(type == "1");
+      LabelKKTtop->setVisible(type == "1");
+    }
+    EditR3s010k3Change();
+    return;
+  }
   FeatureRule(s);
   EditR3s020k3->setEnabled(s.L020On);
   EditR3s030k3->setEnabled(s.L030On);
@@ -513,14 +677,43 @@ void TFormD060::FeatureApply() {
   for (QWidget *w :
        std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3, ButtonR3KKTk2})
     w->setEnabled(s.Person);
-  const int i = ComboBoxR3s005k3->currentIndex();
-  MemoR3->setPlainText(i < 0 ? QString() : ComboBoxR3s005k3->itemText(i));
+}
+
+void TFormD060::EditR3s010k3Change() {
+  if (EditR3Befk3)
+    TextSet(EditR3Befk3, TaxBefore2018(R3Values()));
+}
+
+void TFormD060::Button050Click() {
+  TextSet(EditR3s050k3, Line050Compute(R3Values()));
+  if (PageControl1->focusPolicy() != Qt::NoFocus)
+    PageControl1->setFocus();
+}
+
+std::string TFormD060::KktTotalNow() const { return KktSum("ПККТ_Уи"); }
+
+void TFormD060::KktChoiceShow() {
+  const int n = Kkt->Count();
+  for (QWidget *w : std::initializer_list<QWidget *>{BitBtnKKTrtf, LabelKKTbottom,
+                                                     RadioButtonKKTall, RadioButtonKKTsum})
+    if (w)
+      w->setEnabled(n > 0);
+  int k = 0;
+  if (n > 0 && !NumStrIsZero(KktTotalNow()))
+    for (const std::string &s : Kkt->Values("ПККТ_Уи"))
+      k += NumStrNonZero(s) ? 1 : 0;
+  RadioButtonKKTsum->setText(CpToQt(k == 0 ? std::string("ненулевая")
+                                           : "ненулевая (выгружаемых строк: " + StrOfInt(k) + ")"));
 }
 
 void TFormD060::Button010Click() {
   TextSet(EditR3s010k3, R2->TaxTotal());
-  for (QWidget *w : std::initializer_list<QWidget *>{EditR3s020k3, EditR3s030k3, EditR3KKT1k3,
-                                                     EditR3KKT2k3, EditR3KKT3k3, ButtonR3s040k2})
+  const std::vector<QWidget *> next =
+      Edition.Section4
+          ? std::vector<QWidget *>{EditR3s020k3, EditR3s030k3, ButtonR3s040k2, ButtonR3s050k2}
+          : std::vector<QWidget *>{EditR3s020k3, EditR3s030k3, EditR3KKT1k3,
+                                   EditR3KKT2k3, EditR3KKT3k3, ButtonR3s040k2};
+  for (QWidget *w : next)
     if (w->isEnabled()) {
       w->setFocus();
       break;
@@ -528,6 +721,10 @@ void TFormD060::Button010Click() {
 }
 
 void TFormD060::Button040Click() {
+  if (Edition.Section4) {
+    TextSet(EditR3s040k3, KktTotalNow());
+    return;
+  }
   std::string l040 = TextTrimmedOf(EditR3s040k3);
   if (Line040Compute(R3Values(), l040))
     TextSet(EditR3s040k3, l040);
@@ -538,16 +735,20 @@ void TFormD060::BitBtnR3CalcClick() {
   QWidget *focused = focusWidget();
   Button010Click();
   Button040Click();
+  if (Edition.Section4)
+    Button050Click();
   if (!PageControl1->hasFocus() && focused)
     focused->setFocus();
 }
 
-std::string TFormD060::KktTotal() const {
+std::string TFormD060::KktSum(const char *Key) const {
   std::string total;
-  for (const std::string &s : Kkt->Values("ПККТ_У"))
+  for (const std::string &s : Kkt->Values(Key))
     total = NumStrAdd(total, s);
   return total;
 }
+
+std::string TFormD060::KktTotal() const { return KktSum("ПККТ_У"); }
 
 void TFormD060::ButtonKktClick() {
   TSection3 s = R3Values();
@@ -557,31 +758,49 @@ void TFormD060::ButtonKktClick() {
   TextSet(EditR3KKT3k3, s.KktNow);
 }
 
+bool TFormD060::KktDialogRun(TFormKKTitem &D, const std::string &Others) {
+  return Edition.Section4 ? D.Execute(TextTrimmedOf(EditR3Befk3), Others) : D.Execute();
+}
+
 void TFormD060::KktAdd() {
-  TFormKKTitem d(this);
-  if (const int row = MasterKKT->ColLi->RowSelected(); row >= 0) {
-    const TRowStore::TRow r = Kkt->Row(row);
-    d.RowSet({r[0], r[1], r[2], r[3], r[4], r[5]});
-  }
-  if (!d.Execute())
+  TFormKKTitem d(this, Edition.Section4);
+  if (const int row = MasterKKT->ColLi->RowSelected(); row >= 0)
+    d.RowSet(KktRowOf(Kkt->Row(row)));
+  if (!KktDialogRun(d, KktTotalNow()))
     return;
   ModifiedSet();
-  const TKktRow r = d.Row();
-  Kkt->Add({r.Model, r.Address, r.NumZ, r.NumR, r.Date, r.Sum});
+  Kkt->Add(KktCells(d.Row(), Edition.Section4));
 }
 
 void TFormD060::KktEdit() {
   const int row = MasterKKT->ColLi->RowSelected();
   if (row < 0)
     return;
-  TFormKKTitem d(this);
-  const TRowStore::TRow was = Kkt->Row(row);
-  d.RowSet({was[0], was[1], was[2], was[3], was[4], was[5]});
-  if (!d.Execute())
+  TFormKKTitem d(this, Edition.Section4);
+  const TKktRow was = KktRowOf(Kkt->Row(row));
+  d.RowSet(was);
+  if (!KktDialogRun(d, NumStrSub(KktTotalNow(), was.Now)))
     return;
   ModifiedSet();
-  const TKktRow r = d.Row();
-  Kkt->Replace(row, {r.Model, r.Address, r.NumZ, r.NumR, r.Date, r.Sum});
+  Kkt->Replace(row, KktCells(d.Row(), Edition.Section4));
+}
+
+void TFormD060::KktCarryOver() {
+  // What each register used moves to its earlier periods, up to its sum; the rest is left to
+  // use now.
+  for (int row = 0; row < Kkt->Count(); ++row) {
+    const std::string sum = Kkt->Value(row, "ПККТ_У");
+    std::string used = NumStrAdd(Kkt->Value(row, "ПККТ_Ур"), Kkt->Value(row, "ПККТ_Уи"));
+    if (NumStrCompareSigned(used, sum) > 0)
+      used = sum;
+    std::string left = NumStrSub(sum, used);
+    if (left.starts_with("-"))
+      left = NumStrSub(left, left);
+    Kkt->ValueSet(row, "ПККТ_Ур", used);
+    Kkt->ValueSet(row, "ПККТ_Уи", left);
+  }
+  Kkt->ListFill();
+  KktChoiceShow();
 }
 
 void TFormD060::KktDelete() {
@@ -633,6 +852,10 @@ void TFormD060::BitBtnPeriodClick() {
     for (int row = 0; row < R2->Store->Count(); ++row)
       R2->Store->ValueSet(row, PageKeys[pvK1], k1);
     R2->Store->ListFill();
+    if (Edition.Section4) {
+      KktCarryOver();
+      return;
+    }
     // What is used up of the deduction moves to the earlier periods.
     std::string before = NumStrAdd(TextTrimmedOf(EditR3KKT2k3), TextTrimmedOf(EditR3KKT3k3));
     const std::string total = TextTrimmedOf(EditR3KKT1k3);

@@ -14,10 +14,14 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
+class QTimer;
+class TCheckRun;
 class TD060Use;
 class TLxBUse;
 class TLxBase;
@@ -29,6 +33,7 @@ class THost;
 
 namespace envd {
 
+class TFormKKTitem;
 class TSection2List;
 
 // The host's window hook of an edition: true when the declaration was saved.
@@ -47,6 +52,9 @@ public:
   TDeclValues DeclValues() const;
   TSection3 R3Values() const;
   bool CheckDeclaration();
+  bool CheckSection3Of2017(TCheckRun &Run, const TSection3 &S, const std::string &Year);
+  bool CheckSection3Of2018(TCheckRun &Run, const TSection3 &S, const std::string &Year);
+  bool CheckSection1(TCheckRun &Run, const std::vector<TPage> &Pages, const TSection3 &S);
 
   // Section 1.
   void Section1Add();
@@ -59,6 +67,13 @@ public:
   void Button040Click();
   void BitBtnR3CalcClick();
   void ButtonKktClick();
+  // The 2018 form's Section 3 and Section 4.
+  void EditR3s010k3Change();
+  void Button050Click();
+  void KktChoiceShow();
+  void KktCarryOver();
+  std::string KktTotalNow() const;
+  void Timer1Timer();
   void KktAdd();
   void KktEdit();
   void KktDelete();
@@ -82,10 +97,23 @@ public:
   std::unique_ptr<TRowStore> R1, Kkt;
   std::unique_ptr<TSection2List> R2;
   QComboBox *ComboBoxR3s005k3;
-  QLineEdit *EditR3s010k3, *EditR3s020k3, *EditR3s030k3, *EditR3KKT1k3, *EditR3KKT2k3,
-      *EditR3KKT3k3, *EditR3s040k3;
-  QPushButton *ButtonR3s010k2, *ButtonR3s040k2, *ButtonR3KKTk2, *BitBtnR3Calc, *BitBtnR1Calc,
-      *BitBtnR2Calc, *BitBtnKKTrtf;
+  // The 2017 deduction fields and the "ККТ" button exist in the 2017 form only, line 050, the
+  // tax before the expenses and the Section 4 controls in the 2018 form only.
+  QLineEdit *EditR3s010k3, *EditR3s020k3, *EditR3s030k3,
+      *EditR3KKT1k3 = nullptr, *EditR3KKT2k3 = nullptr, *EditR3KKT3k3 = nullptr, *EditR3s040k3,
+      *EditR3s050k3 = nullptr, *EditR3Befk3 = nullptr;
+  QPushButton *ButtonR3s010k2, *ButtonR3s040k2, *ButtonR3s050k2 = nullptr, *ButtonR3KKTk2 = nullptr,
+                                                *BitBtnR3Calc, *BitBtnR1Calc, *BitBtnR2Calc,
+                                                *BitBtnKKTrtf;
+  QLabel *LabelR3Remark = nullptr, *LabelKKTtop = nullptr, *LabelKKTbottom = nullptr;
+  QWidget *PanelKKT = nullptr;
+  QRadioButton *RadioButtonKKTall = nullptr, *RadioButtonKKTsum = nullptr;
+  // The notices above the tabs and their blink: Timer1Tag counts the ticks.
+  std::vector<QLabel *> LabelTop;
+  QTimer *Timer1 = nullptr;
+  int Timer1Tag = 0;
+  // The field of the tax payable: line 040 of the 2017 form, line 050 of the 2018 one.
+  QLineEdit *EditPayable() const { return Edition.Section4 ? EditR3s050k3 : EditR3s040k3; }
   QPlainTextEdit *MemoR3;
   QPushButton *BitBtnFile, *BitBtnPeriod;
 
@@ -93,6 +121,8 @@ private:
   void ExecuteValuesPut();
   void Section1Put(const std::vector<TSection1Line> &Lines);
   std::string KktTotal() const;
+  std::string KktSum(const char *Key) const;
+  bool KktDialogRun(TFormKKTitem &D, const std::string &Others);
   TD060Use &Use;
   TDocValues &Values;
 };

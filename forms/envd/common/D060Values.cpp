@@ -2,16 +2,26 @@
 
 namespace envd {
 
-const std::vector<std::pair<const char *, const char *>> Section3Keys = {
-    {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"},   {"П3_Рб", "EditR3s020k3"},
-    {"П3_ИП", "EditR3s030k3"},     {"П3_ККТ1", "EditR3KKT1k3"}, {"П3_ККТ2", "EditR3KKT2k3"},
-    {"П3_ККТ3", "EditR3KKT3k3"},   {"П3_У", "EditR3s040k3"},
-};
+const std::vector<std::pair<const char *, const char *>> &Section3Keys(bool Section4) {
+  static const std::vector<std::pair<const char *, const char *>> keys17 = {
+      {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"},   {"П3_Рб", "EditR3s020k3"},
+      {"П3_ИП", "EditR3s030k3"},     {"П3_ККТ1", "EditR3KKT1k3"}, {"П3_ККТ2", "EditR3KKT2k3"},
+      {"П3_ККТ3", "EditR3KKT3k3"},   {"П3_У", "EditR3s040k3"},
+  };
+  static const std::vector<std::pair<const char *, const char *>> keys18 = {
+      {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"},  {"П3_Рб", "EditR3s020k3"},
+      {"П3_ИП", "EditR3s030k3"},     {"П3_ККТ", "EditR3s040k3"}, {"П3_У", "EditR3s050k3"},
+  };
+  return Section4 ? keys18 : keys17;
+}
 
 TRowKeys Section1Keys() { return {{"П1_020"}, {"П1_030"}}; }
 
-TRowKeys KktKeys() {
-  return {{"ПККТ_М"}, {"ПККТ_А"}, {"ПККТ_Нз"}, {"ПККТ_Нр"}, {"ПККТ_Др"}, {"ПККТ_У"}};
+TRowKeys KktKeys(bool Section4) {
+  TRowKeys keys = {{"ПККТ_М"}, {"ПККТ_А"}, {"ПККТ_Нз"}, {"ПККТ_Нр"}, {"ПККТ_Др"}, {"ПККТ_У"}};
+  if (Section4)
+    keys.insert(keys.end(), {{"ПККТ_Ур"}, {"ПККТ_Уи"}});
+  return keys;
 }
 
 TRowKeys PageRowKeys() {

@@ -15,17 +15,20 @@
 namespace envd {
 
 // Section 3's single keys and the controls that hold them, in the order of loading and
-// saving; the first is the feature combo (stored as its code).
-extern const std::vector<std::pair<const char *, const char *>> Section3Keys;
+// saving; the first is the feature combo (stored as its code). Section4 gives the 2018 form's.
+const std::vector<std::pair<const char *, const char *>> &Section3Keys(bool Section4);
+// Which Section 4 rows the file takes: "1" only those used now, else every one.
+inline constexpr char KktExportKey[] = "П4Ъ";
 
 // The row groups as the repeated-group store keeps them.
 TRowKeys Section1Keys();
-TRowKeys KktKeys();
+TRowKeys KktKeys(bool Section4);
 TRowKeys PageRowKeys();
 
-// One cash register of the deduction; the date as YYYYMMDD.
+// One cash register of the deduction; the date as YYYYMMDD. The 2018 form also holds the
+// parts of the sum used in earlier periods and in this one.
 struct TKktRow {
-  std::string Model, Address, NumZ, NumR, Date, Sum;
+  std::string Model, Address, NumZ, NumR, Date, Sum, Before = {}, Now = {};
 };
 
 struct TDeclValues {
@@ -34,7 +37,9 @@ struct TDeclValues {
   std::vector<TSection1Line> Section1;        // in the order the lists show them
   std::vector<TPage> Pages;
   TSection3 R3;
-  std::vector<TKktRow> Kkt;
+  std::vector<TKktRow> Kkt;    // in the order the list shows them
+  bool Section4 = false;       // the 2018 form
+  bool KktNonZeroOnly = false; // the file takes only the rows used now
 };
 
 } // namespace envd

@@ -54,7 +54,8 @@ void Captioned(TRtfPage &P, const std::string &Value, const std::string &Caption
 }
 
 // A register's block; a filler block has neither number nor values.
-void Block(TRtfPage &P, const std::string &Number, const TKktRow &R) {
+// The 2018 form's row 4 is the part used now.
+void Block(TRtfPage &P, const std::string &Number, const TKktRow &R, bool Section4) {
   Row(P, 425, {{567, RtfSides}, {9639, RtfSides}},
       {{Number}, {R.Model.empty() && R.Address.empty() ? "" : R.Model + "\n" + R.Address}});
   Row(P, 0, {{567, RtfTop}, {9639, RtfTop}},
@@ -65,7 +66,7 @@ void Block(TRtfPage &P, const std::string &Number, const TKktRow &R) {
       {"Дата регистрации ККТ в налоговом органе", YMDToDateText(R.Date, "")},
       {"Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД (сумма расходов на "
        "один экземпляр ККТ не может превышать 18 000 рублей)",
-       R.Sum}};
+       Section4 ? R.Now : R.Sum}};
   for (int i = 0; i < 4; ++i)
     Row(P, 425, {{567, RtfSides}, {6804, RtfSides}, {9639, RtfSides}},
         {{StrOfInt(i + 1)},
@@ -106,15 +107,15 @@ void PoyasnBodyWrite(TRtfPage &P, const TDeclValues &V) {
       P.PageWrite();
       k = 1;
     }
-    Block(P, StrOfInt(int(n) + 1), V.Kkt[n]);
+    Block(P, StrOfInt(int(n) + 1), V.Kkt[n], V.Section4);
   }
   for (; k < 4; ++k)
-    Block(P, "", {});
+    Block(P, "", {}, V.Section4);
   Row(P, 567, {{7371, RtfSides}, {9639, RtfSides}},
       {{"Общая сумма расходов по приобретению ККТ, уменьшающая общую сумму ЕНВД, подлежащую "
         "уплате в бюджет за налоговый период",
         RtfAlignLeft, true, 20},
-       {V.R3.KktNow}});
+       {V.Section4 ? V.R3.L040 : V.R3.KktNow}});
 }
 
 bool PoyasnPrint(const THeadVar &Globals, const TDeclValues &Values) {

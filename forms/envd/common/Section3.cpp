@@ -58,4 +58,26 @@ void FeatureRule(TSection3 &S) {
   S.L030On = (S.Feature == "1" && S.Person) || S.Feature == "2";
 }
 
+void FeatureRule2018(TSection3 &S) {
+  S.L020On = S.Feature == "1";
+  S.L030On = S.L040On = (S.Feature == "1" || S.Feature == "2") && S.Person;
+}
+
+std::string TaxBefore2018(const TSection3 &S) {
+  TSection3 t = S;
+  if (t.Feature == "2")
+    t.L030On = true;
+  return TaxBeforeDeduction(t);
+}
+
+std::string Line050Compute(const TSection3 &S) {
+  std::string r = S.Before;
+  if (S.Person) {
+    r = NumStrSub(r, S.L040);
+    if (Below0(r))
+      r = "0";
+  }
+  return r;
+}
+
 } // namespace envd

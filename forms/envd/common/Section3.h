@@ -12,6 +12,10 @@ struct TSection3 {
   bool Person = false;      // taxpayer type "2"
   std::string L010 = {}, L020 = {}, L030 = {}, L040 = {};
   bool L020On = false, L030On = false;
+  // The 2018 form: line 040 the cash-register expenses (open with line 030), line 050 the
+  // tax payable, Before the tax before those expenses.
+  bool L040On = false;
+  std::string L050 = {}, Before = {};
   std::string KktTotal = {}, KktBefore = {}, KktNow = {};
   // Lines 020 and 030 as the formulas take them.
   std::string L020Used() const { return L020On ? L020 : "0"; }
@@ -31,5 +35,13 @@ bool Line040Compute(const TSection3 &S, std::string &L040);
 void KktCompute(TSection3 &S, const std::string &ListTotal);
 // The line 005 rule: which of lines 020 and 030 are open for the feature and the type.
 void FeatureRule(TSection3 &S);
+
+// The 2018 form. Line 030 and line 040 are an entrepreneur's, for either feature.
+void FeatureRule2018(TSection3 &S);
+// The tax before the cash-register expenses; feature 2 takes line 030 as typed.
+std::string TaxBefore2018(const TSection3 &S);
+// Line 050 by the "050" button: the tax before the expenses, less line 040 for an
+// entrepreneur, "0" when below 0.
+std::string Line050Compute(const TSection3 &S);
 
 } // namespace envd

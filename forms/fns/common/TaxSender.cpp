@@ -169,7 +169,17 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     }
     return true;
   };
+  if (d.Okved && d.OkvedHidden)
+    for (TLxFieldRow &row : FRows)
+      if (row.Shown == trShowOkved)
+        row.Shown = 0;
   Fields.Build(FRows, {senderFields, formFields});
+  if (d.Okved && d.OkvedHidden)
+    for (const char *name : {"EditOKVED", "LabelOKVED"})
+      if (auto *w = Owner->findChild<QWidget *>(QString::fromLatin1(name))) {
+        w->setEnabled(false);
+        w->hide();
+      }
   for (const char *name : {"EditApp", "EditFormatVer", "EditKND"})
     Fields.Edit(name)->setReadOnly(true);
   TextSet(Fields.Edit("EditApp"), d.Program);

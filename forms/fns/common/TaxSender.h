@@ -36,6 +36,9 @@ struct TTaxSenderForm {
   // code "Ф_ОКВЭД", and the reorganisation block ("Ф_Ре", "Ф_РеИНН", "Ф_РеКПП").
   bool Oktmo = true;
   bool Okved = false;
+  // With Okved: the code travels with the record and the organisation's data but is neither
+  // shown nor edited.
+  bool OkvedHidden = false;
   bool Reorganisation = false;
   // The organisation's KPP from its imputed income tax KPP first, its ordinary one without it.
   bool KppEnvdFirst = false;

@@ -221,44 +221,26 @@ TEST_F(ImputedDeclWindowTest, FailedSaveKeepsTheWindow) {
 
 TEST_F(ImputedDeclWindowTest, NextPeriods) {
   MainWrite({{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К1", "1.798"}});
-  struct TCase {
-    std::string Year, Period;
-    std::string NextYear, NextPeriod; // empty: there is none
-  };
-  const std::vector<TCase> cases = {
+  const std::vector<TPeriodCase> cases = {
       {"2017", "24", "2018", "21"}, {"2016", "21", "2016", "22"}, {"2017", "23", "2017", "24"},
       {"2018", "22", "2018", "23"}, {"2018", "23", "", ""},       {"2018", "24", "", ""},
       {"2017", "51", "", ""},       {"2019", "21", "", ""},       {"2015", "21", "", ""}};
-  std::vector<std::string> seen, boxes;
-  User().In(Window).Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    f.Kkt->Add({"М", "А", "1", "2", "20180101", "15000"});
-    TextSet(f.EditR3KKT1k3, "15000");
-    TextSet(f.EditR3KKT2k3, "10000");
-    TextSet(f.EditR3KKT3k3, "8000");
-    for (const TCase &c : cases) {
-      TextSet(f.Sender->Fields.Edit("EditYear"), c.Year);
-      f.Sender->CodeSet("ComboBoxPeriod", c.Period);
-      TextSet(f.Sender->Fields.Edit("EditNum"), "2");
-      f.BitBtnPeriod->click();
-      seen.push_back(f.Year() + "/" + f.Period() + "/" + Text(D, "EditNum"));
-    }
-    seen.push_back(f.R2->Page(0)[envd::pvK1] + " " + TextOf(f.EditR3KKT2k3) + " " +
-                   TextOf(f.EditR3KKT3k3));
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  std::vector<std::string> expected;
-  for (const TCase &c : cases) {
-    User().In(c.NextPeriod.empty() ? "Сообщение" : "Внимание!").Then(Note(boxes, mrOK));
-    expected.push_back(c.NextPeriod.empty() ? c.Year + "/" + c.Period + "/2"
-                                            : c.NextYear + "/" + c.NextPeriod + "/0");
-  }
+  const auto [seen, boxes] = PeriodMoves(
+      cases,
+      [](envd::TFormD060 &f) {
+        f.Kkt->Add({"М", "А", "1", "2", "20180101", "15000"});
+        TextSet(f.EditR3KKT1k3, "15000");
+        TextSet(f.EditR3KKT2k3, "10000");
+        TextSet(f.EditR3KKT3k3, "8000");
+      },
+      [](envd::TFormD060 &f) {
+        return f.R2->Page(0)[envd::pvK1] + " " + TextOf(f.EditR3KKT2k3) + " " +
+               TextOf(f.EditR3KKT3k3);
+      });
+  std::vector<std::string> expected = PeriodMovesExpected(cases);
   // K1 follows the year of the last move, 2018; what was used of the deduction moved to the
   // earlier periods, up to the total, and nothing is left to use now.
   expected.push_back("1.868 15000 0");
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, expected);
   ASSERT_EQ(boxes.size(), cases.size());
   EXPECT_EQ(boxes[0], "\rУстановленный период: (24) \"4 квартал-2017\"\rСледующий возможный: (21) "
@@ -269,13 +251,7 @@ TEST_F(ImputedDeclWindowTest, NextPeriods) {
 // The check over a declaration that passes, each case changing one thing: the findings shown,
 // in order, and the answer.
 TEST_F(ImputedDeclWindowTest, CheckFindings) {
-  struct TCase {
-    const char *Name;
-    std::function<void(envd::TFormD060 &)> Change;
-    std::vector<std::string> Boxes; // each answered "Вернуться" but the notices and the last
-    bool Passes;
-    int LastAnswer = mrOK;
-  };
+  using TCase = TCheckCase;
   const std::string back040 = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
   const auto edit = [](envd::TFormD060 &f, const char *Name, const std::string &Text) {
     TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(Name)), Text);
@@ -354,49 +330,21 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
         "кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического заполнения Раздела 1.\r"},
        false},
   };
-  std::vector<std::string> results;
-  User().In(Window).Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    for (const TCase &c : cases) {
-      f.R2->Store->Clear();
-      envd::TPage p;
-      p[envd::pvCode] = "01";
-      p[envd::pvOktmo] = "45382000";
-      p[envd::pvK2] = "1";
-      p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
-      p[envd::pvDays2] = "20";
-      p[envd::pvRate] = "15.0";
-      envd::PageCompute({}, p, "2018", "2", "1.868");
-      f.R2->Add(p);
-      f.Kkt->Clear();
-      edit(f, "EditYear", "2018");
-      edit(f, "EditNum", "0");
-      edit(f, "EditDate", "05.07.2018");
-      for (const char *name : {"EditR3KKT1k3", "EditR3KKT2k3", "EditR3KKT3k3"})
-        edit(f, name, "");
-      f.Sender->CodeSet("ComboBoxPeriod", "22");
-      f.Sender->CodeSet("ComboBoxKodPlace", "320");
-      f.ComboBoxR3s005k3->setCurrentIndex(1);
-      edit(f, "EditR3s030k3", "1000");
-      f.BitBtnR3CalcClick();
-      f.BitBtnR1CalcClick();
-      c.Change(f);
-      results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
-    }
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
+  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
+    CheckPage(f);
+    f.Kkt->Clear();
+    edit(f, "EditYear", "2018");
+    edit(f, "EditNum", "0");
+    edit(f, "EditDate", "05.07.2018");
+    for (const char *name : {"EditR3KKT1k3", "EditR3KKT2k3", "EditR3KKT3k3"})
+      edit(f, name, "");
+    f.Sender->CodeSet("ComboBoxPeriod", "22");
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(1);
+    edit(f, "EditR3s030k3", "1000");
+    f.BitBtnR3CalcClick();
+    f.BitBtnR1CalcClick();
   });
-  std::vector<std::string> boxes, expected, outcomes;
-  for (const TCase &c : cases) {
-    for (size_t i = 0; i < c.Boxes.size(); ++i)
-      User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
-    expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
-    outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
-  }
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(results, outcomes);
-  EXPECT_EQ(boxes, expected);
 }
 
 } // namespace

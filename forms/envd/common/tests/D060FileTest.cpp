@@ -1,5 +1,6 @@
-// The declaration's XML file of format 5.07: its name, its element tree byte for byte against
-// golden files written from the format, xmllint on them, and the barcode hand-off.
+// The declaration's XML file of formats 5.07 and 5.09: its name, its element tree byte for
+// byte against golden files written from the format, xmllint on them, and the barcode
+// hand-off.
 #include "forms/envd/common/D060File.h"
 #include "forms/common/Stamps.h"
 #include "framework/output/HeadVar.h"
@@ -22,6 +23,11 @@ const TD060Edition Edition = {.Module = "ImputedDecl17a",
                               .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
                               .Format = "5.07",
                               .Knd = "1152016"};
+const TD060Edition Edition18 = {.Module = "ImputedDecl18a",
+                                .Program = "ТОЛМ: ImputedDecl18a (2018.10.05)",
+                                .Format = "5.09",
+                                .Knd = "1152016",
+                                .Section4 = true};
 
 TPage PageOf(const std::string &Code, const std::string &Oktmo, const std::string &Tax) {
   TPage p;
@@ -149,9 +155,9 @@ protected:
   }
   ~D060FileTest() override { StampSourcesFix({}, {}); }
 
-  std::string Written(const TDeclValues &Values) {
+  std::string Written(const TDeclValues &Values, const TD060Edition &Of = Edition) {
     TFormD060File w(
-        nullptr, Edition, [&] { return Values; }, Guid, Globals);
+        nullptr, Of, [&] { return Values; }, Guid, Globals);
     w.FileBuild();
     w.SaveDialogInit();
     EXPECT_TRUE(w.FileSaveQuiet());
@@ -181,6 +187,48 @@ TEST_F(D060FileTest, OrganisationByItsRepresentative) {
   const std::string id = Written(Organisation());
   EXPECT_EQ(id, std::string("NO_ENVD_0000_7702_5005005001500501001_20170420_") + Guid);
   EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// The 2018 form: three registers, one of them not used in the period; the file takes all of
+// them or only the used ones, and none when none is used.
+TEST_F(D060FileTest, EntrepreneurWithRegisters509) {
+  TDeclValues v = Entrepreneur();
+  v.Section4 = true;
+  v.R3.L040 = "1500";
+  v.R3.L050 = "11267";
+  v.R3.KktTotal = "1500";
+  v.Kkt = {{"ККМ-1", "Москва", "001", "0001-0002-0003-0004", "20180110", "18000", "5000", "300"},
+           {"ККМ-2", "Москва", "002", "0002", "20181301", "10000", "0", "0"},
+           {" ККМ-3 ", "Химки", " 003 ", "0003 ", "20180301", "9000", "0", "1200 "}};
+  struct TCase {
+    bool NonZeroOnly;
+    const char *Golden;
+  };
+  for (const TCase &c :
+       {TCase{false, "entrepreneur509all.xml"}, TCase{true, "entrepreneur509nonzero.xml"}}) {
+    v.KktNonZeroOnly = c.NonZeroOnly;
+    const std::string id = Written(v, Edition18);
+    EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(c.Golden)) << c.Golden;
+    EXPECT_TRUE(XmlValid(Doc + id + ".xml")) << c.Golden;
+  }
+  for (TKktRow &r : v.Kkt)
+    r.Now = "0";
+  v.R3.KktTotal = "0";
+  const TXmlData d = D060Data(Edition18, v, "id");
+  EXPECT_EQ(d.Groups.count("Kkt"), 0u);
+  EXPECT_EQ(d.Values.count("ККТ"), 0u);
+}
+
+TEST_F(D060FileTest, OrganisationWithRegisters509) {
+  TDeclValues v = Organisation();
+  v.Section4 = true;
+  v.R3.L040 = "500";
+  v.R3.L050 = "3153";
+  v.R3.KktTotal = "500";
+  v.Kkt = {{"ККМ-1", "Москва", "001", "0001", "20180110", "18000", "0", "500"}};
+  const std::string id = Written(v, Edition18);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation509.xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 

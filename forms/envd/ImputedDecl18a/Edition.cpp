@@ -1,0 +1,45 @@
+#include "forms/envd/ImputedDecl18a/Edition.h"
+
+#include "forms/envd/common/D060Change.h"
+#include "forms/envd/common/D060Host.h"
+#include "forms/envd/common/K1Table.h"
+
+namespace imputeddecl18a {
+
+const envd::TD060Edition Declaration = {
+    .Module = "ImputedDecl18a",
+    .Program = "ТОЛМ: ImputedDecl18a (2018.10.05)",
+    .Format = "5.09",
+    .Knd = "1152016",
+    .K1 = envd::K1Table1718(),
+    .Page = {.RateLine = true},
+    // The quarters follow each other and the fourth opens the next year, with no last year.
+    .NextPeriods = {{"21", 2016, 0, "22", 0},
+                    {"22", 2016, 0, "23", 0},
+                    {"23", 2016, 0, "24", 0},
+                    {"24", 2016, 0, "21", 1}},
+    .YearFrom = 2018,
+    .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2018\"!\r\rДанная форма "
+                    "применяется,\rначиная с отчетности за 3 квартал 2018 года!\r",
+    .Section4 = true,
+    // The order names the format 5.08 while the service asks for 5.09; both stay as they are.
+    .Notices = {"Приказ, утверждающий данную форму, зарегистрирован в Минюсте России 24.09.2018.",
+                "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания 5.09!"},
+};
+
+TKindTable KindChanges() {
+  using envd::D060ChangePair;
+  return {.Lists = {{"ImputedDecl17a", {"ImputedDecl18a", "ImputedDecl16a"}},
+                    {"ImputedDecl18a", {"ImputedDecl17a"}}},
+          .Pairs = {D060ChangePair("ImputedDecl17a", "ImputedDecl16a", {}, envd::NoticeOkved),
+                    D060ChangePair("ImputedDecl17a", "ImputedDecl18a", {envd::D060KktRemove()},
+                                   envd::NoticeSection3),
+                    D060ChangePair("ImputedDecl18a", "ImputedDecl17a", {envd::D060KktRemove()},
+                                   envd::NoticeSection3)}};
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return envd::D060HostEdition(Declaration, KindChanges(), HostOf);
+}
+
+} // namespace imputeddecl18a

@@ -1,0 +1,267 @@
+// The 2018 window through the kit's host: Section 3 in two steps and its buttons, the Section 4
+// list switched by the taxpayer type with its export choice, the 2018 keys saved and read
+// back, the register dialog's proposal and rules, the carry-over to the next period and the
+// notices' single blink.
+#include "forms/envd/ImputedDecl18a/tests/Fixture.h"
+#include "forms/envd/common/KktItem.h"
+#include "forms/envd/common/Section2List.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace imputeddecl18a {
+namespace {
+
+class ImputedDecl18aWindowTest : public TDeclFixture {
+protected:
+  // Runs Step in a new entrepreneur's declaration and cancels it unmarked.
+  void InWindow(const std::function<void(envd::TFormD060 &)> &Step) {
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      Step(f);
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+  }
+  static void TypeSet(envd::TFormD060 &F, const char *Type) {
+    F.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(std::string(Type) == "1" ? 0 : 1);
+  }
+  static std::string Caption(QRadioButton *B) { return QtToCp(B->text()); }
+};
+
+TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
+  struct TCase {
+    const char *Type, *Feature, *L010, *L020, *L030, *L040;
+    const char *Before, *L050;
+  };
+  const TCase cases[] = {
+      // Half of 010 wins over 400; 030 is closed for an organisation.
+      {"1", "1", "1000", "600", "", "", "500", "500"},
+      {"1", "1", "1000", "100", "", "", "900", "900"},
+      // Line 030 as typed for feature 2, the result not below 0.
+      {"2", "2", "1000", "", "1200", "", "0", "0"},
+      // An entrepreneur's expenses reduce the tax, not below 0; an organisation's do not count.
+      {"2", "1", "1000", "100", "0", "1000", "900", "0"},
+      {"2", "1", "1000", "100", "0", "400", "900", "500"},
+      {"1", "1", "1000", "100", "", "1000", "900", "900"},
+  };
+  std::vector<std::string> seen, expected;
+  InWindow([&](envd::TFormD060 &f) {
+    for (const TCase &c : cases) {
+      TypeSet(f, c.Type);
+      f.ComboBoxR3s005k3->setCurrentIndex(c.Feature[0] == '1' ? 0 : 1);
+      TextSet(f.EditR3s010k3, c.L010);
+      TextSet(f.EditR3s020k3, c.L020);
+      TextSet(f.EditR3s030k3, c.L030);
+      TextSet(f.EditR3s040k3, c.L040);
+      f.Modified = false;
+      f.ButtonR3s050k2->click();
+      const bool marked = f.Modified;
+      f.Modified = false;
+      f.ButtonR3s050k2->click();
+      seen.push_back(TextOf(f.EditR3Befk3) + " " + TextOf(f.EditR3s050k3) +
+                     (marked && !f.Modified ? " marked once" : " mark wrong") +
+                     (f.EditR3s040k3->isEnabled() ? " 040 open" : ""));
+      expected.push_back(std::string(c.Before) + " " + c.L050 + " marked once" +
+                         (c.Type[0] == '2' ? " 040 open" : ""));
+      TextSet(f.EditR3s050k3, "");
+    }
+  });
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ImputedDecl18aWindowTest, Section4ByTypeAndExportChoice) {
+  std::map<std::string, std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    TypeSet(f, "1");
+    seen["org"] = std::string(f.PanelKKT->isHidden() ? "list hidden" : "list shown") +
+                  (f.LabelKKTtop->isHidden() ? "" : ", notice");
+    TypeSet(f, "2");
+    seen["person"] = std::string(f.PanelKKT->isHidden() ? "list hidden" : "list shown") +
+                     (f.LabelKKTtop->isHidden() ? "" : ", notice");
+    seen["empty"] =
+        Caption(f.RadioButtonKKTsum) +
+        (f.RadioButtonKKTall->isEnabled() || f.BitBtnKKTrtf->isEnabled() ? " open" : " closed");
+    for (const char *now : {"100", "0", "0.00"})
+      f.Kkt->Add({"М", "А", "1", "2", "20180101", "15000", "0", now});
+    f.KktChoiceShow();
+    seen["three"] =
+        Caption(f.RadioButtonKKTsum) +
+        (f.RadioButtonKKTall->isEnabled() && f.BitBtnKKTrtf->isEnabled() ? " open" : " closed");
+    // "040" takes the total used now.
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    f.Modified = false;
+    f.ButtonR3s040k2->click();
+    seen["040"] = TextOf(f.EditR3s040k3) + (f.Modified ? " marked" : "");
+  });
+  EXPECT_EQ(seen["org"], "list hidden, notice");
+  EXPECT_EQ(seen["person"], "list shown");
+  EXPECT_EQ(seen["empty"], "ненулевая closed");
+  EXPECT_EQ(seen["three"], "ненулевая (выгружаемых строк: 1) open");
+  // The decimals of the longest operand stay.
+  EXPECT_EQ(seen["040"], "100.00 marked");
+}
+
+// A record with the export choice, registers and the 2017 deduction keys: the choice and the
+// rows come back, line 040 stays empty, the tax before the expenses is computed, and a save
+// keeps the 2017 keys and the hidden OKVED code.
+TEST_F(ImputedDecl18aWindowTest, KeysSavedAndReadBack) {
+  struct TCase {
+    const char *Stored; // nullptr: no item
+    bool NonZeroOnly;
+  };
+  for (const TCase &c :
+       {TCase{"1", true}, TCase{"0", false}, TCase{"7", false}, TCase{nullptr, false}}) {
+    std::vector<std::pair<std::string, std::string>> items = {
+        {"Ф_ОКВЭД", "52.11"}, {"П3_Пр", "1"},      {"П3_ЕН", "1000"},   {"П3_Рб", "100"},
+        {"П3_ККТ1", "18000"}, {"П3_ККТ2", "6000"}, {"П3_ККТ3", "2000"}, {"П3_У", "900"}};
+    for (const char *model : {"Б", "А"})
+      for (auto [k, v] : {std::pair{"ПККТ_М", model},
+                          {"ПККТ_А", "Москва"},
+                          {"ПККТ_Нз", " 1 "},
+                          {"ПККТ_Нр", "2"},
+                          {"ПККТ_Др", "20180101"},
+                          {"ПККТ_У", "15000"},
+                          {"ПККТ_Ур", "1000"},
+                          {"ПККТ_Уи", "300"}})
+        items.push_back({k, v});
+    if (c.Stored)
+      items.push_back({"П4Ъ", c.Stored});
+    MainWrite(items);
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      seen["sum"] = f.RadioButtonKKTsum->isChecked() ? "1" : "0";
+      seen["all"] = f.RadioButtonKKTall->isChecked() ? "1" : "0";
+      seen["040"] = TextOf(f.EditR3s040k3);
+      seen["before"] = TextOf(f.EditR3Befk3);
+      seen["okved"] =
+          f.findChild<QWidget *>(QStringLiteral("EditOKVED"))->isHidden() ? "hidden" : "shown";
+      seen["rows"] = StrOfInt(f.Kkt->Count());
+      // The check has its own tests; this one is about the keys.
+      f.OnCheck = [] { return true; };
+      f.ModifiedForce();
+      ClickButton(D, "BitBtnOK");
+    });
+    TDocValues values = NewValues(Person());
+    ASSERT_TRUE(Execute(values));
+    const std::string at = c.Stored ? c.Stored : "none";
+    EXPECT_EQ(seen["sum"], c.NonZeroOnly ? "1" : "0") << at;
+    EXPECT_EQ(seen["all"], c.NonZeroOnly ? "0" : "1") << at;
+    EXPECT_EQ(seen["040"], "") << at;
+    EXPECT_EQ(seen["before"], "900") << at;
+    EXPECT_EQ(seen["okved"], "hidden") << at;
+    EXPECT_EQ(seen["rows"], "2") << at;
+    std::map<std::string, std::string> card = MainCard();
+    EXPECT_EQ(card["П4Ъ"], c.NonZeroOnly ? "1" : "0") << at;
+    EXPECT_EQ(card["П3_ККТ1"], "18000") << at;
+    EXPECT_EQ(card["П3_ККТ3"], "2000") << at;
+    EXPECT_EQ(card["Ф_ОКВЭД"], "52.11") << at;
+    EXPECT_EQ(card["П3_У"], "900") << at;
+    // The rows in the order the list shows them, their values trimmed.
+    EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "ПККТ_М"),
+              (std::vector<std::string>{"Б", "А"}))
+        << at;
+    EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "ПККТ_Нз"),
+              (std::vector<std::string>{"1", "1"}))
+        << at;
+    EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "ПККТ_Уи"),
+              (std::vector<std::string>{"300", "300"}))
+        << at;
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogProposesAndChecks) {
+  struct TCase {
+    const char *Tax, *Others, *Sum, *Before, *Limit, *Proposed;
+  };
+  const TCase cases[] = {
+      {"5000", "4000", "20000", "0", "1000", "1000"},
+      {"5000", "6000", "15000", "0", "0", "0"},
+      {"50000", "0", "20000", "0", "50000", "18000"},
+      {"3000", "0", "15000", "10000", "3000", "3000"},
+  };
+  std::vector<std::string> seen, expected, texts;
+  InWindow([&](envd::TFormD060 &f) {
+    for (const TCase &c : cases) {
+      envd::TFormKKTitem d(&f, true);
+      d.RowSet({"М", "А", "1", "2", "20180101", c.Sum, c.Before, ""});
+      d.LimitSet(c.Tax, c.Others);
+      d.ButtonSumCurClick();
+      seen.push_back(QtToCp(d.LabelRemK3->text()) + " " + TextOf(d.EditSumCur));
+      expected.push_back(std::string("(") + c.Tax + " - " + c.Others + ") = " + c.Limit + " " +
+                         c.Proposed);
+    }
+    // Used earlier above the sum is asked first; kept, used now is held to a remainder of 0.
+    envd::TFormKKTitem d(&f, true);
+    d.RowSet({"М", "А", "1", "2", "20180101", "15000", "16000", "7000"});
+    User().In("Внимание!").Then(Note(texts, mrCancel));
+    User().In("Внимание!").Then(Note(texts, mrOK));
+    seen.push_back(d.Validate() ? "passed" : "returned");
+  });
+  expected.push_back("returned");
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "\r\"...ранее использованная сумма\"\rне может превышать \"Сумму "
+                      "расходов...\"!\r\rУказано = \"16000\",\rа \"Сумма расходов...\" = "
+                      "\"15000\"\r");
+  EXPECT_EQ(texts[1], "\r\"...используется в отчетном периоде\"\rне может превышать "
+                      "остаток\r\r(\"Сумма расходов...\" - \"...ранее исп.\")!\r\rУказано = "
+                      "\"7000\",\rа Остаток = (15000 - 16000) = \"0\"\r");
+}
+
+TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
+  std::vector<std::string> seen, boxes;
+  InWindow([&](envd::TFormD060 &f) {
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    f.Kkt->Add({"А", "", "1", "2", "20180101", "18000", "0", "6000"});
+    f.Kkt->Add({"Б", "", "1", "2", "20180101", "10000", "8000", "5000"});
+    TextSet(f.Sender->Fields.Edit("EditYear"), "2018");
+    f.Sender->CodeSet("ComboBoxPeriod", "24");
+    f.BitBtnPeriod->click();
+    for (int row : f.Kkt->Order())
+      seen.push_back(f.Kkt->Value(row, "ПККТ_Ур") + "/" + f.Kkt->Value(row, "ПККТ_Уи"));
+    seen.push_back(f.Year() + "/" + f.Period());
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"6000/12000", "10000/0", "2019/21"}));
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The notices blink for 31 ticks after the first activation: window-text colour on two ticks,
+// red on the third; then they stay still, and a later activation does not start them again.
+TEST_F(ImputedDecl18aWindowTest, NoticesBlinkOnce) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    ASSERT_EQ(f.LabelTop.size(), 2u);
+    const auto red = [&f] {
+      return f.LabelTop[1]->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    };
+    seen.push_back(std::string(red() ? "red" : "plain") + (f.Timer1->isActive() ? " on" : ""));
+    f.Timer1->stop();
+    std::string ticks;
+    for (int t = 0; t < 31; ++t) {
+      f.Timer1Timer();
+      ticks += red() ? "R" : ".";
+    }
+    seen.push_back(ticks);
+    seen.push_back(f.Timer1->isActive() ? "on" : "off");
+    // A dialog opened and closed activates the window again.
+    User().In("FormSmall").Then([](QDialog *S) { S->done(mrCancel); });
+    f.Section1Add();
+    seen.push_back(f.Timer1->isActive() ? "on" : "off");
+    seen.push_back(QtToCp(f.LabelTop[1]->text()));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "red on", "..R..R..R..R..R..R..R..R..R..R.", "off", "off",
+                      "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания "
+                      "5.09!"}));
+}
+
+} // namespace
+} // namespace imputeddecl18a

@@ -1,0 +1,35 @@
+#include "forms/envd/common/D060Host.h"
+
+#include "forms/common/Host.h"
+#include "forms/envd/common/D060Form.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBUse.h"
+
+namespace envd {
+
+kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
+                                  kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = "20181005";
+  e.LogPrefix = Edition.Module + ": ";
+  e.VersionLine = kit::TVersionLine::Quoted;
+  e.PrintFile = "Poyasn.rtf";
+  // The register names the organisations module; without it the older name stands.
+  e.DllFirmDefault = "Orgs07a.dll";
+  e.DllFirmKept = false;
+  // The address directory is needed: the pages' addresses are entered in it.
+  e.Modules = {kit::HostAddrDir08a(false, true)};
+  e.GlobalsMake = [&Edition] { return std::make_unique<THeadVarDecl>(Edition.K1); };
+  // The correction number travels in the status slot; the number goes back as it came.
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
+  e.Window = [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
+    return D060Run(HostOf(), Edition, Record, Values);
+  };
+  const TKindHooks hooks =
+      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
+  return e;
+}
+
+} // namespace envd

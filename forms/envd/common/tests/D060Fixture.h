@@ -1,0 +1,169 @@
+#pragma once
+// An installation with an entrepreneur's card and a document folder for a declaration of one
+// edition, the window run through the test program's own host of that edition.
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/common/D060Form.h"
+#include "forms/envd/common/Section2List.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+namespace envd {
+
+class TD060Fixture : public TKitFixture {
+protected:
+  // Folder is the kind's data folder under the installation, "ENVD17/".
+  TD060Fixture(kit::THost &(*HostOf)(), const std::string &Folder)
+      : HostOf(HostOf), Doc(Data + Folder + "D1/") {
+    OsFolderCreate(Data + Folder);
+    OsFolderCreate(Doc);
+    StampSourcesFix([] { return std::string("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0"); },
+                    [] { return std::string("20180705"); });
+    HostGlobalsSet(HostOf().Globals(), Doc, "Orgs08a.dll");
+  }
+  ~TD060Fixture() override { StampSourcesFix({}, {}); }
+
+  // An entrepreneur signing himself.
+  std::string Person() {
+    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+    CardFieldsSet(
+        ref, {{"ИНН", "500100732259"}, {"ФНС", "7702"}, {"ОКВЭД", "47.11"}, {"ОТ", "495-1234567"}});
+    return ref;
+  }
+  static TDocValues NewValues(const std::string &Ref) {
+    return {"ЕНВД за 2 квартал", Ref, "2018", "22", "0", "20180705", "7"};
+  }
+  bool Execute(TDocValues &Values) { return HostOf().Execute(Values); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  // The main record written as a converter or an earlier session leaves it.
+  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    for (const auto &[k, v] : Items)
+      use.MainRecord->ItemAdd(k, v);
+    ASSERT_TRUE(use.MainSave());
+  }
+  static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
+  static std::string Text(QWidget *W, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
+  }
+  static std::string BoxText(QDialog *D) {
+    return StrCharReplace(LabelText(D, "Label1"), '\n', '\r');
+  }
+  TScriptedUser::TStep Note(std::vector<std::string> &Texts, int Answer) {
+    return [&Texts, Answer](QDialog *D) {
+      Texts.push_back(BoxText(D));
+      D->done(Answer);
+    };
+  }
+
+  // One move of the next-period command from Year/Period; an empty NextPeriod: there is none.
+  struct TPeriodCase {
+    std::string Year, Period, NextYear, NextPeriod;
+  };
+  // Opens a new declaration, runs Before, moves from each case's period with the correction
+  // number 2, then adds After's answer and cancels. Gives year/period/number after each move
+  // and the boxes' texts.
+  std::pair<std::vector<std::string>, std::vector<std::string>>
+  PeriodMoves(const std::vector<TPeriodCase> &Cases, const std::function<void(TFormD060 &)> &Before,
+              const std::function<std::string(TFormD060 &)> &After) {
+    std::vector<std::string> seen, boxes;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      Before(f);
+      for (const TPeriodCase &c : Cases) {
+        TextSet(f.Sender->Fields.Edit("EditYear"), c.Year);
+        f.Sender->CodeSet("ComboBoxPeriod", c.Period);
+        TextSet(f.Sender->Fields.Edit("EditNum"), "2");
+        f.BitBtnPeriod->click();
+        seen.push_back(f.Year() + "/" + f.Period() + "/" + Text(D, "EditNum"));
+      }
+      seen.push_back(After(f));
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    for (const TPeriodCase &c : Cases)
+      User().In(c.NextPeriod.empty() ? "Сообщение" : "Внимание!").Then(Note(boxes, mrOK));
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    return {seen, boxes};
+  }
+  // What PeriodMoves should see: each case's next period with the number reset, or the
+  // period kept with its number.
+  static std::vector<std::string> PeriodMovesExpected(const std::vector<TPeriodCase> &Cases) {
+    std::vector<std::string> expected;
+    for (const TPeriodCase &c : Cases)
+      expected.push_back(c.NextPeriod.empty() ? c.Year + "/" + c.Period + "/2"
+                                              : c.NextYear + "/" + c.NextPeriod + "/0");
+    return expected;
+  }
+
+  // A check case over a declaration that passes: the change, the boxes it shows (each answered
+  // "Оставить так" but the last, answered LastAnswer) and whether the check passes.
+  struct TCheckCase {
+    const char *Name;
+    std::function<void(TFormD060 &)> Change;
+    std::vector<std::string> Boxes;
+    bool Passes;
+    int LastAnswer = mrOK;
+  };
+  // The passing declaration's one page: activity 01 in 45382000, one worker, 20 days in the
+  // quarter's second month, 15 %, K1 of 2018.
+  static void CheckPage(TFormD060 &F) {
+    F.R2->Store->Clear();
+    TPage p;
+    p[pvCode] = "01";
+    p[pvOktmo] = "45382000";
+    p[pvK2] = "1";
+    p[pvInd1] = p[pvInd2] = p[pvInd3] = "1";
+    p[pvDays2] = "20";
+    p[pvRate] = "15.0";
+    PageCompute({}, p, "2018", "2", "1.868");
+    F.R2->Add(p);
+  }
+  // Each case after Base in one new declaration: the check's answers and the boxes shown
+  // against what the cases expect.
+  void CheckCasesRun(const std::vector<TCheckCase> &Cases,
+                     const std::function<void(TFormD060 &)> &Base) {
+    std::vector<std::string> results;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      for (const TCheckCase &c : Cases) {
+        Base(f);
+        c.Change(f);
+        results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    std::vector<std::string> boxes, expected, outcomes;
+    for (const TCheckCase &c : Cases) {
+      for (size_t i = 0; i < c.Boxes.size(); ++i)
+        User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
+      expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
+      outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
+    }
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(results, outcomes);
+    EXPECT_EQ(boxes, expected);
+  }
+
+  kit::THost &(*const HostOf)();
+  const std::string Doc;
+};
+
+} // namespace envd
