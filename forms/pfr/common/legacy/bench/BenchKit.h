@@ -32,9 +32,11 @@ inline double Seconds(const std::function<void()> &Work, int Runs = 3,
 
 inline double Ratio(double A, double B) { return A / std::max(B, 1e-9); }
 
-// The time of the work measured and of what it is measured against.
+// The time of the work measured and of what it is measured against; Failed when the work
+// did not do what it should, which leaves its times meaningless.
 struct TTimes {
   double Work = 0, Base = 0;
+  bool Failed = false;
 };
 
 // Runs at N (the first argument, else Default) and at N / 2, and prints the work over its base
@@ -44,6 +46,10 @@ inline int BenchMain(int argc, char **argv, int Default, const char *Work, const
                      const char *Unit, const std::function<TTimes(int)> &Run) {
   const int n = argc > 1 ? std::atoi(argv[1]) : Default;
   const TTimes full = Run(n), half = Run(n / 2);
+  if (full.Failed || half.Failed) {
+    std::printf("%s failed: no ratios\n", Work);
+    return 1;
+  }
   std::printf("%s over %s, %d %s: %.1fx\n", Work, Base, n, Unit, Ratio(full.Work, full.Base));
   std::printf("%s over %s, %d %s: %.1fx\n", Work, Base, n / 2, Unit, Ratio(half.Work, half.Base));
   std::printf("%s of %d %s over %d: %.1fx\n", Work, n, Unit, n / 2, Ratio(full.Work, half.Work));
