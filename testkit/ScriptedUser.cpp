@@ -115,10 +115,16 @@ int ScriptedModalRun(QDialog *dialog) {
       guard->done(0);
     }
   });
+  if (!user.Guards.empty())
+    user.Guards.back()->stop();
   guardTimer.start(user.GuardMs);
   user.Running.push_back(guard);
+  user.Guards.push_back(&guardTimer);
   const int result = dialog->exec();
+  user.Guards.pop_back();
   user.Running.pop_back();
+  if (!user.Guards.empty())
+    user.Guards.back()->start(user.GuardMs);
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 class TScriptedUser {
@@ -35,6 +36,8 @@ public:
 
   // Captions (cp1251) of the windows shown so far.
   std::vector<std::string> Captions;
+  // How long a window may stay on top with no window above it before it counts as left open;
+  // the clock of a window stands while a window it opened runs.
   int GuardMs = 20000;
 
 private:
@@ -47,6 +50,7 @@ private:
   std::string NextWindow;
   size_t Taken = 0;
   std::vector<QPointer<QDialog>> Running; // the scripted windows open, innermost last
+  std::vector<QTimer *> Guards;           // their guard clocks, in the same order
 };
 
 int ScriptedModalRun(QDialog *dialog);

@@ -7,6 +7,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <functional>
@@ -144,6 +145,40 @@ TEST_F(ScriptedUserTest, RefusedWindowDropsTheScriptAndCancelsTheWindowsStillOpe
   EXPECT_EQ(ProbeShown, 1);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_FALSE(later);
+}
+
+// A window's guard clock stands while a window it opened runs: a long inner dialog does not
+// make the outer one count as left open, but a window that is really left open still does.
+TEST_F(ScriptedUserTest, GuardCountsOnlyTheTimeAWindowIsOnTop) {
+  User().GuardMs = 300;
+  // Three boxes of 200 ms each keep the probe open for 600 ms, never on top for long.
+  const auto slowOK = [](QDialog *b) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    b->done(mrOK);
+  };
+  User()
+      .In("FormProbe")
+      .Then([](QDialog *d) {
+        int result = 0;
+        for (int i = 0; i < 3; ++i)
+          result = BoxShow("Внимание!");
+        d->done(result);
+      })
+      .In("Внимание!")
+      .Then(slowOK)
+      .In("Внимание!")
+      .Then(slowOK)
+      .In("Внимание!")
+      .Then(slowOK);
+  EXPECT_EQ(ProbeShow(), mrOK);
+
+  User().In("FormProbe").Wait();
+  int result = -1;
+  EXPECT_NONFATAL_FAILURE(result = ProbeShow(), "window left open");
+  EXPECT_EQ(result, 0);
 }
 
 } // namespace

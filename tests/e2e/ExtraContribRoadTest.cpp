@@ -8,6 +8,7 @@
 // document opens in ExtraContrib13a with its 2011 print and a file head without a namespace.
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -72,7 +73,7 @@ protected:
   void FileSteps(TScriptedUser &User) {
     User.In("SpisXml")
         .Then([](QDialog *w) {
-          QTest::qWait(300); // the lines are built once the window shows
+          EXPECT_TRUE(EFFileBuiltWait(w));
           ClickButton(w, "BitBtnSave");
           ClickButton(w, "BitBtnCancel");
         })

@@ -6,6 +6,7 @@
 // without a certificate number, prints the inventory and the questionnaires and writes the
 // flat and XML files. Taken out, DbfAccess07a leaves the list unshown, the parameters saved.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -164,7 +165,7 @@ TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
     };
     User.In("TOutFile")
         .Then([](QDialog *w) {
-          QTest::qWait(300); // the lines are built once the window shows
+          EXPECT_TRUE(EFFileBuiltWait(w));
           ClickButton(w, "BitBtnSave");
           ClickButton(w, "BitBtnCancel");
         })
@@ -174,7 +175,7 @@ TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
         .Answer(mrOK);
     User.In("TOutXml")
         .Then([](QDialog *w) {
-          QTest::qWait(300);
+          EXPECT_TRUE(EFFileBuiltWait(w));
           ClickButton(w, "BitBtnSave");
           ClickButton(w, "BitBtnCancel");
         })

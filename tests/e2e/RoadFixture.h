@@ -9,6 +9,7 @@
 #include "framework/modules/DllKinds10a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCollate.h"
 #include "framework/storage/LxDate.h"
@@ -347,7 +348,7 @@ protected:
   static void PfrFileSave(TScriptedUser &User, std::string &Path) {
     User.In("SpisXml")
         .Then([](QDialog *w) {
-          QTest::qWait(300); // the lines are built once the window shows
+          EXPECT_TRUE(EFFileBuiltWait(w));
           ClickButton(w, "BitBtnSave");
           ClickButton(w, "BitBtnCancel");
         })

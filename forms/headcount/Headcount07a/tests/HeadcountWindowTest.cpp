@@ -12,6 +12,7 @@
 #include "forms/headcount/Headcount07a/FormMainFile.h"
 #include "forms/headcount/Headcount07a/tests/PrintCells.h"
 #include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
@@ -123,8 +124,7 @@ protected:
   static TScriptedUser::TStep BarcodeOnceBuilt() {
     return [](QDialog *d) {
       auto *w = static_cast<TFormEFFile *>(d);
-      ASSERT_TRUE(
-          QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 5000));
+      ASSERT_TRUE(EFFileBuiltWait(w));
       ClickButton(d, "BitBtnFNTaxDoc");
       ClickButton(d, "BitBtnCancel");
     };

@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -133,8 +134,7 @@ protected:
         .In("FormP050File")
         .Then([&Built](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          ASSERT_TRUE(EFFileBuiltWait(w));
           Built(*w);
           ClickButton(d, "BitBtnCancel");
         });

@@ -6,6 +6,7 @@
 #include "forms/pfr-records/PersQuestionnaire06a/AdvFiles.h"
 #include "forms/common/Dbf.h"
 #include "forms/pfr-records/PersQuestionnaire06a/QuestionnaireCheck.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
@@ -198,8 +199,7 @@ TEST_F(AdvFilesTest, AnUnreadableCardFailsTheBuild) {
     auto &user = TScriptedUser::Get();
     bool saved = true;
     user.Then([&](QDialog *d) {
-      EXPECT_TRUE(QTest::qWaitFor(
-          [&] { return window->BuildState() != TFormEFFile::TBuild::Pending; }, 5000));
+      EXPECT_TRUE(EFFileBuiltWait(window.get()));
       EXPECT_EQ(window->BuildState(), TFormEFFile::TBuild::Failed);
       EXPECT_FALSE(window->BitBtnSave->isEnabled());
       EXPECT_FALSE(window->BitBtnSaveA->isEnabled());

@@ -1,6 +1,7 @@
 // The DSV-3 register's exchange file through its window, for both editions: read by xmllint and
 // held byte for byte against the golden files; a row that cannot be read fails the build.
 #include "forms/pfr-records/common/Dsv3Xml.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -60,8 +61,7 @@ void WindowRun(const TDsv3Edition &Edition, const std::string &Folder, int Unrea
   TScriptedUser &user = TScriptedUser::Get();
   user.In("SpisXml").Then([&Check](QDialog *d) {
     auto *w = static_cast<TSpisXml *>(d);
-    ASSERT_TRUE(
-        QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    ASSERT_TRUE(EFFileBuiltWait(w));
     Check(*w);
     ClickButton(d, "BitBtnCancel");
   });

@@ -1,6 +1,7 @@
 // The fund's envelope: its values, its file name, and the file window's build with a close
 // asked for while it runs.
 #include "forms/pfr/common/EdPfr.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/OsPath.h"
@@ -47,7 +48,7 @@ TEST_F(SpisXmlTest, SavedInUtf8WithTheMarkUnderThePrescribedName) {
     XmlFileWrite(W, EdPfrStyle, {{0, "А", {}, {}, {}, "т"}}, {{{"т", "Ж&Я"}}, {}});
   });
   TScriptedUser::Get().In("SpisXml").Then([&](QDialog *d) {
-    QTest::qWait(300);
+    EXPECT_TRUE(EFFileBuiltWait(d));
     window.SaveDialogInit();
     EXPECT_EQ(window.SaveDialog1.InitialDir, Dir / "");
     EXPECT_TRUE(window.FileSaveQuiet());
@@ -89,7 +90,7 @@ TEST_F(SpisXmlTest, TheSaveDialogKeepsTheFundsCyrillicName) {
   TScriptedUser::Get()
       .In("SpisXml")
       .Then([](QDialog *d) {
-        QTest::qWait(300);
+        EXPECT_TRUE(EFFileBuiltWait(d));
         ClickButton(d, "BitBtnSave");
         ClickButton(d, "BitBtnCancel");
       })

@@ -2,6 +2,7 @@
 // held byte for byte against the golden file; the prescribed names and the value forms as
 // tables; a close asked for during the build.
 #include "forms/pfr/common/PfrXml.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
@@ -51,8 +52,7 @@ TEST(PfrXmlTest, EnvelopeFileIsWellFormedAndEqualsItsGoldenFile) {
   TScriptedUser &user = TScriptedUser::Get();
   user.In("FormTestXml").Then([](QDialog *d) {
     auto *w = static_cast<TTestXml *>(d);
-    ASSERT_TRUE(
-        QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    ASSERT_TRUE(EFFileBuiltWait(w));
     EXPECT_FALSE(w->Building());
     w->SaveDialogInit();
     EXPECT_EQ(w->SaveDialog1.Filter, "(PFR*.*) ПФР отчеты|PFR*.*|(*.*) Все файлы|*.*");
