@@ -420,7 +420,7 @@ void LxFieldEnable(QWidget *Control, bool Flag) {
   const QPalette standard = Control->style()->standardPalette();
   if (auto *edit = qobject_cast<QLineEdit *>(Control)) {
     edit->setReadOnly(!Flag);
-    ColourSet(edit, QPalette::Base, standard.color(Flag ? QPalette::Base : QPalette::Button));
+    EditColourSet(edit, Flag ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   } else if (auto *combo = qobject_cast<QComboBox *>(Control)) {
     combo->setEnabled(Flag);
     const QColor colour = Flag ? QColor(Qt::yellow) : standard.color(QPalette::Button);

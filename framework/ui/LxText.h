@@ -11,3 +11,8 @@ std::string TextTrimmedOf(const QWidget *Edit);
 void TextSet(QWidget *Edit, const std::string &Text);
 // Trims the edit's own text and answers it.
 std::string TextTrim(QWidget *Edit);
+
+// The background of an edit field: money green ($C0DCC0) marks a computed line, window an open
+// one, button face a closed one. Set through the palette's Base role.
+enum class TLxFieldColour { MoneyGreen, Window, ButtonFace };
+void EditColourSet(QWidget *Edit, TLxFieldColour Colour);

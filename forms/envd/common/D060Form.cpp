@@ -307,6 +307,10 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                         "ButtonR3s050k2", "050", &ButtonR3s050k2);
     for (QLineEdit *e : {EditR3s010k3, EditR3s020k3, EditR3s030k3})
       connect(e, &QLineEdit::textChanged, this, [this] { EditR3s010k3Change(); });
+    // Computed lines are money green; the rest follow the feature rule.
+    EditColourSet(EditR3s010k3, TLxFieldColour::MoneyGreen);
+    EditColourSet(EditR3s050k3, TLxFieldColour::MoneyGreen);
+    EditColourSet(EditR3Befk3, TLxFieldColour::ButtonFace);
   } else {
     EditR3KKT1k3 = line("EditR3KKT1k3", "Вычет по ККТ: Всего (до 18000 за один экз. ККТ)",
                         "ButtonR3KKTk2", "ККТ", &ButtonR3KKTk2);
@@ -659,6 +663,12 @@ void TFormD060::FeatureApply() {
     EditR3s030k3->setEnabled(s.L030On);
     for (QWidget *w : std::initializer_list<QWidget *>{LabelR3Remark, EditR3s040k3, ButtonR3s040k2})
       w->setEnabled(s.L040On);
+    const auto open = [](bool On, TLxFieldColour Colour) {
+      return On ? Colour : TLxFieldColour::ButtonFace;
+    };
+    EditColourSet(EditR3s020k3, open(s.L020On, TLxFieldColour::Window));
+    EditColourSet(EditR3s030k3, open(s.L030On, TLxFieldColour::Window));
+    EditColourSet(EditR3s040k3, open(s.L040On, TLxFieldColour::MoneyGreen));
     // Section 4 is an entrepreneur's; with no type chosen nothing changes.
     const std::string type = Sender->Code("ComboBoxType");
     if (type == "1" || type == "2") {

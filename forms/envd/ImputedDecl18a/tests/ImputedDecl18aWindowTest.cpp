@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace imputeddecl18a {
@@ -73,6 +74,74 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
     }
   });
   EXPECT_EQ(seen, expected);
+}
+
+// The Section 3 fields' backgrounds read back from their palettes, one letter each for lines
+// 010, 020, 030, the tax before the expenses, 040 and 050: G money green, W window, B button
+// face.
+TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
+  struct TCase {
+    const char *Type;
+    int Feature; // the item of line 005, -1 none
+    const char *Colours;
+  };
+  const TCase cases[] = {
+      {"2", 0, "GWWBGG"}, {"2", 1, "GBWBGG"}, {"2", -1, "GBBBBG"},
+      {"1", 0, "GWBBBG"}, {"1", 1, "GBBBBG"},
+  };
+  std::vector<std::string> seen, expected;
+  InWindow([&](envd::TFormD060 &f) {
+    const QPalette standard = f.style()->standardPalette();
+    const auto letter = [&](const QLineEdit *E) {
+      const QColor c = E->palette().color(QPalette::Base);
+      return c == QColor(0xC0, 0xDC, 0xC0)           ? 'G'
+             : c == standard.color(QPalette::Base)   ? 'W'
+             : c == standard.color(QPalette::Button) ? 'B'
+                                                     : '?';
+    };
+    for (const TCase &c : cases) {
+      TypeSet(f, c.Type);
+      f.ComboBoxR3s005k3->setCurrentIndex(c.Feature);
+      std::string colours;
+      for (const QLineEdit *e : {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3, f.EditR3Befk3,
+                                 f.EditR3s040k3, f.EditR3s050k3})
+        colours += letter(e);
+      seen.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + colours);
+      expected.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + c.Colours);
+    }
+  });
+  EXPECT_EQ(seen, expected);
+}
+
+// Add with a register selected opens the dialog filled from that row, its limit the tax before
+// the expenses less the whole Section 4 total; the copy is added as a new row.
+TEST_F(ImputedDecl18aWindowTest, AddStartsFromTheSelectedRow) {
+  std::vector<std::string> filled, rows;
+  std::string limit;
+  InWindow([&](envd::TFormD060 &f) {
+    TypeSet(f, "2");
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    TextSet(f.EditR3s010k3, "9000");
+    f.Kkt->Add({"А", "Москва", "11", "22", "20180101", "18000", "1000", "2000"});
+    const int second = f.Kkt->Add({"Б", "ТВЕРЬ", "33", "44", "20180215", "15000", "0", "3000"});
+    f.MasterKKT->ColLi->RowSelect(second);
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      for (const char *name : {"EditModel", "EditAddr", "EditNumZ", "EditNumR", "EditDateR",
+                               "EditSum", "EditSumBef", "EditSumCur"})
+        filled.push_back(TextOf(K->findChild<QLineEdit *>(QString::fromLatin1(name))));
+      limit = QtToCp(K->findChild<QLabel *>(QStringLiteral("LabelRemK3"))->text());
+      ClickButton(K, "BitBtnOK");
+    });
+    f.KktAdd();
+    for (int row : f.Kkt->Order())
+      rows.push_back(f.Kkt->Value(row, "ПККТ_М") + "/" + f.Kkt->Value(row, "ПККТ_Др") + "/" +
+                     f.Kkt->Value(row, "ПККТ_Уи"));
+  });
+  EXPECT_EQ(filled, (std::vector<std::string>{"Б", "ТВЕРЬ", "33", "44", "15.02.2018", "15000", "0",
+                                              "3000"}));
+  EXPECT_EQ(limit, "(9000 - 5000) = 4000");
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"А/20180101/2000", "Б/20180215/3000", "Б/20180215/3000"}));
 }
 
 TEST_F(ImputedDecl18aWindowTest, Section4ByTypeAndExportChoice) {
