@@ -36,13 +36,7 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
 // 050, and lists the registers used in "СумККТУм".
 TXmlTable TableMake(bool Section4) {
   fns::TTaxEnvelope envelope = {
-      .Document = {{"КНД", "КНД"},
-                   {"ДатаДок", "ДатаДок"},
-                   {"Период", "Период"},
-                   {"ОтчетГод", "ОтчетГод"},
-                   {"КодНО", fns::envkey::OfficeK},
-                   {"НомКорр", "НомКорр"},
-                   {"ПоМесту", "ПоМесту"}},
+      .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
       .Organisation = {{8,
                         "СвРеоргЮЛ",

@@ -19,13 +19,7 @@ using R = TXmlRule;
 
 TXmlTable TableMake() {
   const fns::TTaxEnvelope envelope = {
-      .Document = {{"КНД", "КНД"},
-                   {"ДатаДок", "ДатаДок"},
-                   {"Период", "Период"},
-                   {"ОтчетГод", "ОтчетГод"},
-                   {"КодНО", fns::envkey::OfficeK},
-                   {"НомКорр", "НомКорр"},
-                   {"ПоМесту", "ПоМесту"}},
+      .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКТМО", fns::envkey::OKTMO}, {"Тлф", fns::envkey::Tel, R::TrimmedIfText}},
   };
   // clang-format off

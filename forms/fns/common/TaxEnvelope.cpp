@@ -45,6 +45,12 @@ TXmlData TaxEnvelopeData(const TTaxSenderValues &S, const std::string &FileId,
   return d;
 }
 
+std::vector<TXmlAttr> TaxDocumentAttrs() {
+  return {{"КНД", "КНД"},           {"ДатаДок", "ДатаДок"},     {"Период", "Период"},
+          {"ОтчетГод", "ОтчетГод"}, {"КодНО", envkey::OfficeK}, {"НомКорр", "НомКорр"},
+          {"ПоМесту", "ПоМесту"}};
+}
+
 TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
   const std::vector<TXmlAttr> fio = {{"Фамилия", envkey::SignerName0},
                                      {"Имя", envkey::SignerName1},

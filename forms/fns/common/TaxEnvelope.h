@@ -56,6 +56,10 @@ inline constexpr char AgentUL[] = "env.AgentUL";
 inline constexpr char SignerNames[] = "env.SignerNames";
 } // namespace envkey
 
+// "Документ" of the declarations whose values carry these keys under the attributes' own names
+// (the tax office code under envkey::OfficeK).
+std::vector<TXmlAttr> TaxDocumentAttrs();
+
 // What one form's envelope differs in.
 struct TTaxEnvelope {
   // "Документ" at level 2: its attributes, read from the form's own values.
