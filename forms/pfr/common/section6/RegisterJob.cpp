@@ -2,6 +2,7 @@
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
@@ -199,10 +200,11 @@ void TFormRegisterJob::CheckBoxEnClick() { ComboBoxSv->setEnabled(CheckBoxEn->is
 void TFormRegisterJob::EditYearExit() { TextSet(EditYear, YearPadded(TextOf(EditYear))); }
 
 std::string TFormRegisterJob::PeriodCode() const {
-  if (Corrective)
-    return ComboBoxPeriod->currentIndex() < 0
-               ? ""
-               : StrTrim(QtToCp(ComboBoxPeriod->currentText()).substr(0, 2));
+  if (Corrective) {
+    std::string code;
+    ComboCodeGet(ComboBoxPeriod, "", code);
+    return code;
+  }
   for (int i = 0; i < 4; ++i)
     if (CheckBoxPeriod[size_t(i)]->isChecked())
       return CodeTwoDigits(StrOfInt(PeriodMonths[i]));
@@ -212,11 +214,7 @@ std::string TFormRegisterJob::PeriodCode() const {
 void TFormRegisterJob::PeriodShow(const std::string &Period) {
   const std::string code = CodeTwoDigits(Period);
   if (Corrective) {
-    int found = -1;
-    for (int i = 0; i < 4; ++i)
-      if (std::string(PeriodItems[i]).substr(0, 2) == code)
-        found = i;
-    ComboBoxPeriod->setCurrentIndex(found);
+    ComboBoxPeriod->setCurrentIndex(ComboCodeFind(ComboBoxPeriod, code));
     return;
   }
   for (int i = 0; i < 4; ++i)
