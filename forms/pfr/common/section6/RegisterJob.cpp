@@ -158,7 +158,7 @@ TFormRegisterJob::TFormRegisterJob(TSection6Edition &Edition, bool Corrective, Q
   };
   int r = 0;
   for (auto &row : rows) {
-    if (!Corrective && row.Edit == EditPachDon)
+    if (!Corrective && &row.Edit == &EditPachDon)
       continue;
     row.Edit = EditMake(this, row.Name);
     auto *label = new QLabel(CpToQt(row.Caption), this);

@@ -32,7 +32,8 @@ public:
   // The number the pack had when the dialog opened; empty for a new pack.
   std::string PachOld;
 
-  QLineEdit *EditPach, *EditYear, *EditPachSum, *EditPachNach, *EditKol;
+  QLineEdit *EditPach = nullptr, *EditYear = nullptr, *EditPachSum = nullptr,
+            *EditPachNach = nullptr, *EditKol = nullptr;
   QLineEdit *EditKorrRNR = nullptr, *EditPachDon = nullptr;
   QComboBox *ComboBoxSv, *ComboBoxPeriod = nullptr;
   QLabel *LabelKorrRNR = nullptr, *LabelKorrRNRinfo = nullptr;
