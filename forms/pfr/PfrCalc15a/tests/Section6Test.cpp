@@ -193,6 +193,22 @@ TEST_F(Section6Test, WithoutThePeriodsModuleThePackNeverOpensAndKeepsItsTotals) 
   EXPECT_EQ(Base.PeriodsUses, 0);
 }
 
+TEST_F(Section6Test, TheRefreshOfAllPacksRecountsEachPackWithoutTheUser) {
+  const std::string a = Pack(*Ihod, "00001", "9");
+  const std::string b = Pack(*Ihod, "00002", "");
+  Cards("1", {{{"ФАМ", "А"}, {"КАТ", "НР"}, {"УБ2", "10"}}, {{"ФАМ", "Б"}, {"НАЧ", "1.5"}}});
+  Cards("2", {{{"ФАМ", "В"}, {"КАТ", "СХ"}, {"УБ3", "0.25"}}});
+  ASSERT_TRUE(Ihod->ListReload());
+  User().In("FormCrim").Wait();
+  User().In("FormCrim").Wait();
+  Ihod->MenuServUpdate->trigger();
+  EXPECT_EQ(Value(*Ihod, a, "КОЛ"), "2");
+  EXPECT_EQ(Value(*Ihod, a, "СУМ"), "10.00");
+  EXPECT_EQ(Value(*Ihod, a, "НАЧ"), "1.50");
+  EXPECT_EQ(Value(*Ihod, b, "КОЛ"), "1");
+  EXPECT_EQ(Value(*Ihod, b, "СУМ"), "0.25");
+}
+
 class PackCheckTest : public Section6Test {
 protected:
   // The pack window over a pack's card file of that type, its list loaded.

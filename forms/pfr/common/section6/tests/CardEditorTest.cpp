@@ -203,6 +203,23 @@ TEST_F(CardEditorTest, TwoCategoriesChosenFromTheBookNeitherTwiceAndTheBaseLimit
   EXPECT_EQ(Form->Sums->Store.Count(), 2);
 }
 
+TEST_F(CardEditorTest, TheSumsDialogNamesTheMonthsOfTheCardsOwnPeriod) {
+  Base.BooksLoad(true);
+  Base.Values.ReportPeriodSet("9");
+  Open(1, "2014", "06");
+  TLxBInfo card;
+  Form->CardToForm(card, false);
+  std::vector<std::string> months;
+  User().In("FormCrimSum").Then([&](QDialog *s) {
+    for (QLabel *l : static_cast<TFormCrimSum *>(s)->LabelRow)
+      months.push_back(QtToCp(l->text()));
+    ClickButton(s, "BitBtnCancel");
+  });
+  Form->MasterSum->BitBtnAdd->click();
+  EXPECT_EQ(months, (std::vector<std::string>{"Предыдущий период", "&1. Апрель", "Май", "Июнь"}));
+  EXPECT_EQ(Form->Sums->Store.Count(), 0) << "cancelled";
+}
+
 TEST_F(CardEditorTest, TheBaseLimitRunsUpFromTheStartOfTheYear) {
   const struct {
     std::array<std::string, 4> Base, Excess, BaseAfter, ExcessAfter;
