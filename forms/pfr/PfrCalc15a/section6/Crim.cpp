@@ -150,18 +150,8 @@ bool TFormCrim::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
 }
 
 bool TFormCrim::ListPrepare() {
-  if (!View->Use->BaseControl(true, true, true))
-    return false;
-  LogWrite(1, "Подготовка БД \"" + View->Use->FileName() + "\" к работе выполнена");
-  LogWrite(1, "Стартовое чтение картотеки...");
-  View->UpdateBegin();
-  View->ListLoad(false, true, true, true);
-  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
-  View->UpdateEnd();
-  Loaded = true;
-  LogWrite(1, "Стартовое чтение картотеки завершено");
-  LogWrite(0, "Работа с пачкой \"" + View->Use->PackNumber + "\"...");
-  return true;
+  Loaded = PackListLoad(*View->Use, View->Use->PackNumber);
+  return Loaded;
 }
 
 void TFormCrim::showEvent(QShowEvent *event) {

@@ -2,8 +2,8 @@
 // back, a missing module, the pack check before the pack's file, and the card list's columns.
 #include "forms/pfr/PfrCalc15a/section6/Crim.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
-#include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "forms/pfr/common/section6/Register.h"
+#include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
 
@@ -61,21 +61,7 @@ protected:
     return v;
   }
   void Cards(const std::string &Number, const std::vector<TCardItems> &C) {
-    pfr::TCrimUse use;
-    use.FileNameSet(Edition.PackFile(Number));
-    ASSERT_TRUE(use.BaseControl(true, true, true));
-    TLxBase base;
-    base.FileNameSet(use.FileName());
-    ASSERT_TRUE(base.BaseOpen());
-    int code = 0;
-    for (const TCardItems &card : C) {
-      base.ItemsClear();
-      base.FieldSet("К", StrOfInt(++code));
-      for (const auto &[key, value] : card)
-        base.ItemAdd(key, value);
-      ASSERT_TRUE(base.Append());
-    }
-    base.BaseClose();
+    pfr::test::CardsWrite(Edition.PackFile(Number), C);
   }
   // Opens the pack of Code from its register; Inside runs in the shown pack window.
   bool Open(pfr::TFormRegister &W, const std::string &Code,

@@ -27,8 +27,6 @@ namespace pfrlegacy {
 namespace {
 
 const std::string CR = "\r";
-constexpr int32_t PeriodMonths[] = {3, 6, 9, 12};
-constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
 
 // 4 for "СЗВ-6-4", 2 for "СЗВ-6-2", 1 for "СЗВ-6-1", else 0.
 int FormClass(const std::string &Form) {
@@ -64,20 +62,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   ResultLayout->insertWidget(2, BitBtnSplit200);
   ResultLayout->insertWidget(3, LabelProgress, 1);
 
-  GroupBoxPeriod = new QGroupBox(PanelMain);
-  GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
-  GroupBoxPeriod->setEnabled(false);
-  auto *period = new QHBoxLayout(GroupBoxPeriod);
-  for (int i = 0; i < 4; ++i) {
-    CheckBoxPeriod[size_t(i)] = new QCheckBox(CpToQt(PeriodCaptions[i]), GroupBoxPeriod);
-    CheckBoxPeriod[size_t(i)]->setObjectName(CpToQt("CheckBox" + StrOfInt(PeriodMonths[i])));
-    period->addWidget(CheckBoxPeriod[size_t(i)]);
-  }
-  period->addWidget(new QLabel(CpToQt("Календарного года"), GroupBoxPeriod));
-  EditYear = new QLineEdit(GroupBoxPeriod);
-  EditYear->setObjectName(QStringLiteral("EditYear"));
-  period->addWidget(EditYear);
-  ListLayout->addWidget(GroupBoxPeriod);
+  PeriodGroupMake();
 
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
@@ -292,10 +277,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   };
   const std::string svd = value("СВД"), per = value("ПЕР"), god = value("ГОД");
   const std::string frm = value("ФРМ"), debt = value("Долг"), kol = value("КОЛ");
-  GroupBoxPeriod->setTitle(CpToQt(" " + StrFirstUpper(StrTrim(svd + " сведения за период")) + " "));
-  for (int i = 0; i < 4; ++i)
-    CheckBoxPeriod[size_t(i)]->setChecked(IntOfStr(per) == PeriodMonths[i]);
-  TextSet(EditYear, god);
+  PeriodGroupShow(svd, per, god);
   const int cls = FormClass(frm);
   const bool copy = enabled && cls > 0;
   BitBtnCopy->setEnabled(copy);

@@ -30,9 +30,6 @@ public:
   TKardView *View;
   QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
   QLabel *LabelAdv, *LabelPach, *LabelProgress;
-  QGroupBox *GroupBoxPeriod;
-  std::array<QCheckBox *, 4> CheckBoxPeriod;
-  QLineEdit *EditYear;
   QMenu *MenuServ;
   QAction *MenuServSpec, *MenuServRefresh;
 

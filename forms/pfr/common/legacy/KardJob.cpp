@@ -445,20 +445,8 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
     pg.ButtonNDist->setFocus();
 }
 
-TDllRefBooks10a *TFormKardJob::BooksAlarm() {
-  TDllRefBooks10a *books = Edition.RefBooks();
-  if (!books || books->NotLoaded()) {
-    if (books)
-      books->MissingMessageShow();
-    else
-      MsgCancelTextLast("Внимание!", "Отмена", LxDllMissingText("RefBooks10a.dll"));
-    return nullptr;
-  }
-  return books->Alarm() ? books : nullptr;
-}
-
 void TFormKardJob::ButtonKtClick() {
-  TDllRefBooks10a *books = BooksAlarm();
+  TDllRefBooks10a *books = RefBooksAlarm(Edition);
   if (!books)
     return;
   const std::string year = TextTrimmedOf(EditYear);
@@ -474,7 +462,7 @@ void TFormKardJob::ButtonKtClick() {
 }
 
 bool TFormKardJob::CategoryValid(const std::string &Year, const std::string &Category) {
-  TDllRefBooks10a *books = BooksAlarm();
+  TDllRefBooks10a *books = RefBooksAlarm(Edition);
   if (!books)
     return false;
   std::string k;

@@ -101,8 +101,6 @@ private:
   // Whether the category has an entry on 1 January of the year in the category book; the
   // book's module missing says so and answers false.
   bool CategoryValid(const std::string &Year, const std::string &Category);
-  // The loaded category book's module, activated; null after the box that it is missing.
-  TDllRefBooks10a *BooksAlarm();
   bool FPeriodBusy = false;
 };
 

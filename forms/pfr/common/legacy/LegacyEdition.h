@@ -54,4 +54,8 @@ public:
   void PackNumberChain() { Report().PackNumberBase = Report().PackNumberMax; }
 };
 
+// The edition's reference books module activated for one use (Retreat it after); null, after
+// the missing-module box, when it is not loaded, or when it refuses the activation.
+TDllRefBooks10a *RefBooksAlarm(TLegacyEdition &Edition);
+
 } // namespace pfrlegacy

@@ -2,13 +2,21 @@
 
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxBJobIt.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace pfrlegacy {
 
@@ -144,6 +152,51 @@ void TLegacyListWindow::showEvent(QShowEvent *event) {
 void TLegacyListWindow::done(int Result) {
   ListView->TimerDisable();
   TLxListWindow::done(Result);
+}
+
+namespace {
+constexpr int32_t PeriodMonths[] = {3, 6, 9, 12};
+constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
+} // namespace
+
+void TLegacyListWindow::PeriodGroupMake() {
+  GroupBoxPeriod = new QGroupBox(PanelMain);
+  GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
+  GroupBoxPeriod->setEnabled(false);
+  auto *period = new QHBoxLayout(GroupBoxPeriod);
+  for (int i = 0; i < 4; ++i) {
+    CheckBoxPeriod[size_t(i)] = new QCheckBox(CpToQt(PeriodCaptions[i]), GroupBoxPeriod);
+    CheckBoxPeriod[size_t(i)]->setObjectName(CpToQt("CheckBox" + StrOfInt(PeriodMonths[i])));
+    period->addWidget(CheckBoxPeriod[size_t(i)]);
+  }
+  period->addWidget(new QLabel(CpToQt("Календарного года"), GroupBoxPeriod));
+  EditYear = new QLineEdit(GroupBoxPeriod);
+  EditYear->setObjectName(QStringLiteral("EditYear"));
+  period->addWidget(EditYear);
+  ListLayout->addWidget(GroupBoxPeriod);
+}
+
+void TLegacyListWindow::PeriodGroupShow(const std::string &Type, const std::string &Period,
+                                        const std::string &Year) {
+  GroupBoxPeriod->setTitle(
+      CpToQt(" " + StrFirstUpper(StrTrim(Type + " сведения за период")) + " "));
+  for (int i = 0; i < 4; ++i)
+    CheckBoxPeriod[size_t(i)]->setChecked(IntOfStr(Period) == PeriodMonths[i]);
+  TextSet(EditYear, Year);
+}
+
+bool TLegacyListWindow::PackListLoad(TLxBUse &Use, const std::string &PackNumber) {
+  if (!Use.BaseControl(true, true, true))
+    return false;
+  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе выполнена");
+  LogWrite(1, "Стартовое чтение картотеки...");
+  ListView->UpdateBegin();
+  ListView->ListLoad(false, true, true, true);
+  ListView->RowSelect(ListView->ItemCode.EntryFind(Kind, Code));
+  ListView->UpdateEnd();
+  LogWrite(1, "Стартовое чтение картотеки завершено");
+  LogWrite(0, "Работа с пачкой \"" + PackNumber + "\"...");
+  return true;
 }
 
 void TLegacyListWindow::CommandRun(const std::function<void()> &Work) {

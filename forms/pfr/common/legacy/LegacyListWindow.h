@@ -5,9 +5,15 @@
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxListWindow.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class TLxBUse;
+class QLineEdit;
 
 namespace pfrlegacy {
 
@@ -66,6 +72,22 @@ public:
   void CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb, int OkForm);
   // A long command in the list's frame; the commands follow the row afterwards.
   void CommandRun(const std::function<void()> &Work);
+
+  // A pack's card list before it shows: the card file of Use made usable (its system record
+  // rewritten), the list loaded and the remembered card selected again; false when the file
+  // cannot be used.
+  bool PackListLoad(TLxBUse &Use, const std::string &PackNumber);
+
+  // A packs register's disabled group under the list that shows the selected pack's period:
+  // the boxes "1 квартал" ... "год" (CheckBox3 ... CheckBox12) and the year; made by
+  // PeriodGroupMake.
+  QGroupBox *GroupBoxPeriod = nullptr;
+  std::array<QCheckBox *, 4> CheckBoxPeriod = {};
+  QLineEdit *EditYear = nullptr;
+  void PeriodGroupMake();
+  // The caption " " + Type + " сведения за период" (trimmed, first letter upper) + " ", the box
+  // of the period's months ticked, the year.
+  void PeriodGroupShow(const std::string &Type, const std::string &Period, const std::string &Year);
 
   // Shown: maximised, the list focused, its commands set and its refresh running; closed:
   // the refresh held.

@@ -322,18 +322,8 @@ void TPackListWindow::BitBtnImportClick() {
 }
 
 bool TPackListWindow::ListPrepare() {
-  if (!Use.BaseControl(true, true, true))
-    return false;
-  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе выполнена");
-  LogWrite(1, "Стартовое чтение картотеки...");
-  View->UpdateBegin();
-  View->ListLoad(false, true, true, true);
-  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
-  View->UpdateEnd();
-  Loaded = true;
-  LogWrite(1, "Стартовое чтение картотеки завершено");
-  LogWrite(0, "Работа с пачкой \"" + PackNumber + "\"...");
-  return true;
+  Loaded = PackListLoad(Use, PackNumber);
+  return Loaded;
 }
 
 void TPackListWindow::showEvent(QShowEvent *event) {

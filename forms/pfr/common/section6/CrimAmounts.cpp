@@ -151,15 +151,8 @@ TFormCrimSum::TFormCrimSum(TSection6Edition &Edition, QWidget *Owner)
 }
 
 bool TFormCrimSum::Execute(const std::string &TheYear, const std::string &Period) {
-  TDllRefBooks10a *books = Edition.RefBooks();
-  if (!books || books->NotLoaded()) {
-    if (books)
-      books->MissingMessageShow();
-    else
-      MsgCancelTextLast("Внимание!", "Отмена", LxDllMissingText("RefBooks10a.dll"));
-    return false;
-  }
-  if (!books->Alarm())
+  TDllRefBooks10a *books = pfrlegacy::RefBooksAlarm(Edition);
+  if (!books)
     return false;
   Year = TheYear;
   const int32_t p = IntOfStr(Period);

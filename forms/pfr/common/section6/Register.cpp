@@ -22,13 +22,6 @@
 
 namespace pfr {
 
-namespace {
-
-constexpr int32_t PeriodMonths[] = {3, 6, 9, 12};
-constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
-
-} // namespace
-
 TFormRegister::TFormRegister(TSection6Edition &Edition, const TRegisterTable &Table, QWidget *Owner)
     : TLegacyListWindow(Owner), Edition(Edition) {
   setObjectName(Table.Corrective ? QStringLiteral("FormKrkt") : QStringLiteral("FormIhod"));
@@ -62,20 +55,7 @@ TFormRegister::TFormRegister(TSection6Edition &Edition, const TRegisterTable &Ta
   ResultLayout->insertWidget(2, BitBtnCopy);
   ResultLayout->insertWidget(3, LabelProgress, 1);
 
-  GroupBoxPeriod = new QGroupBox(PanelMain);
-  GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
-  GroupBoxPeriod->setEnabled(false);
-  auto *period = new QHBoxLayout(GroupBoxPeriod);
-  for (int i = 0; i < 4; ++i) {
-    CheckBoxPeriod[size_t(i)] = new QCheckBox(CpToQt(PeriodCaptions[i]), GroupBoxPeriod);
-    CheckBoxPeriod[size_t(i)]->setObjectName(CpToQt("CheckBox" + StrOfInt(PeriodMonths[i])));
-    period->addWidget(CheckBoxPeriod[size_t(i)]);
-  }
-  period->addWidget(new QLabel(CpToQt("Календарного года"), GroupBoxPeriod));
-  EditYear = new QLineEdit(GroupBoxPeriod);
-  EditYear->setObjectName(QStringLiteral("EditYear"));
-  period->addWidget(EditYear);
-  ListLayout->addWidget(GroupBoxPeriod);
+  PeriodGroupMake();
 
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
@@ -240,14 +220,10 @@ void TFormRegister::ButtonsRefresh(int32_t Kind, bool FromList) {
   };
   const std::string svd = value("СВД");
   const int32_t type = pfrlegacy::PackKindOfText(svd);
-  GroupBoxPeriod->setTitle(
-      CpToQt(" " + StrFirstUpper(StrTrim(" " + svd + " сведения за период")) + " "));
   const TPfrReport &report = Edition.Report();
   const bool own = type == 1 || type == 2;
-  const std::string period = own ? value("ПЕР") : report.ReportPeriod;
-  for (int i = 0; i < 4; ++i)
-    CheckBoxPeriod[size_t(i)]->setChecked(IntOfStr(period) == PeriodMonths[i]);
-  TextSet(EditYear, own ? value("ГОД") : report.ReportYear);
+  PeriodGroupShow(svd, own ? value("ПЕР") : report.ReportPeriod,
+                  own ? value("ГОД") : report.ReportYear);
 
   BitBtnNext->setEnabled(false);
   BitBtnNext->setVisible(false);

@@ -39,9 +39,6 @@ public:
   QPushButton *BitBtnSave, *BitBtnRest, *BitBtnMerge, *BitBtnSaveAs, *BitBtnNext;
   QPushButton *BitBtnSplit200, *BitBtnCopy;
   QLabel *LabelProgress;
-  QGroupBox *GroupBoxPeriod;
-  std::array<QCheckBox *, 4> CheckBoxPeriod;
-  QLineEdit *EditYear;
   QAction *MenuServSpec, *MenuServUpdate;
 
   bool Corrective() const { return View->Corrective(); }

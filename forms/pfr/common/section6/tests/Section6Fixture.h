@@ -20,6 +20,25 @@ inline const TSection6Table Table2015 = {CrimFields2015(), true, 2016};
 // An edition as the 2014 calculation has it: no dismissed mark, no rate for 2016.
 inline const TSection6Table Table2014 = {CrimFields2015(), false, 2015};
 
+// Person cards, each a list of items (a key may repeat), into a card file made anew.
+inline void CardsWrite(const std::string &File, const std::vector<TCardItems> &C) {
+  TCrimUse use;
+  use.FileNameSet(File);
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  TLxBase base;
+  base.FileNameSet(use.FileName());
+  ASSERT_TRUE(base.BaseOpen());
+  int code = 0;
+  for (const TCardItems &card : C) {
+    base.ItemsClear();
+    base.FieldSet("К", StrOfInt(++code));
+    for (const auto &[key, value] : card)
+      base.ItemAdd(key, value);
+    ASSERT_TRUE(base.Append());
+  }
+  base.BaseClose();
+}
+
 class TSection6Test : public pfrlegacy::test::WindowTest {
 protected:
   pfrlegacy::test::TWindowEdition Base;
@@ -39,21 +58,7 @@ protected:
   }
   // Person cards written into a pack's card file.
   void Cards(const std::string &Number, const std::vector<TCardItems> &C) {
-    TCrimUse use;
-    use.FileNameSet(Edition.PackFile(Number));
-    ASSERT_TRUE(use.BaseControl(true, true, true));
-    TLxBase base;
-    base.FileNameSet(use.FileName());
-    ASSERT_TRUE(base.BaseOpen());
-    int code = 0;
-    for (const TCardItems &card : C) {
-      base.ItemsClear();
-      base.FieldSet("К", StrOfInt(++code));
-      for (const auto &[key, value] : card)
-        base.ItemAdd(key, value);
-      ASSERT_TRUE(base.Append());
-    }
-    base.BaseClose();
+    CardsWrite(Edition.PackFile(Number), C);
   }
 };
 
