@@ -179,6 +179,17 @@ TEST_F(Section6Test, WithoutThePeriodsModuleThePackNeverOpensAndKeepsItsTotals) 
   EXPECT_EQ(Base.PeriodsUses, 0);
 }
 
+TEST_F(Section6Test, WithoutTheAddressModuleThePackOpensAllTheSame) {
+  const std::string code = Pack(*Ihod, "00013", "");
+  Cards("13", {{{"ФАМ", "А"}}});
+  Base.Address->Candidates = {Edition.PathJob() + "none/AddrDir08a.dll"};
+  bool shown = false;
+  EXPECT_TRUE(Open(*Ihod, code, [&](TFormCrim &) { shown = true; }));
+  EXPECT_TRUE(shown) << "no box: nothing in the pack window needs the address directory";
+  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "1");
+  EXPECT_EQ(Base.Address->LoadCount(), 0);
+}
+
 TEST_F(Section6Test, TheRefreshOfAllPacksRecountsEachPackWithoutTheUser) {
   const std::string a = Pack(*Ihod, "00001", "9");
   const std::string b = Pack(*Ihod, "00002", "");
