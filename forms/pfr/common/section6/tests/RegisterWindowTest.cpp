@@ -326,6 +326,29 @@ TEST_F(RegisterWindowTest, ADeletedPacksCardFileGoesOnlyWhenTheUserSaysSo) {
   }
 }
 
+TEST_F(RegisterWindowTest, APackLeftLockedShowsItsMarkUntilTheUserUnlocksIt) {
+  const std::string code = Pack(*Ihod, "00003");
+  ASSERT_TRUE(Use(*Ihod).CardValueUpdate(0, code, "И", "1"));
+  Select(*Ihod, code);
+  const auto image = [&] {
+    int i = -1;
+    Ihod->View->CellImageGet(RegColLock, Ihod->View->RowSelected(), i);
+    return i;
+  };
+  EXPECT_EQ(image(), RegImageEdit);
+  std::string first;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    first = BoxText(b);
+    b->done(mrOK);
+  });
+  User().In("Внимание!").Answer(mrOK); // "Разрешить"
+  Ihod->View->CardUnlock();
+  EXPECT_EQ(first.rfind("\rПачка исправляется или используется\r", 0), 0u) << first;
+  EXPECT_EQ(Value(Use(*Ihod), code, "И"), "<none>");
+  Select(*Ihod, code);
+  EXPECT_EQ(image(), RegImageNormal);
+}
+
 TEST_F(RegisterWindowTest, TheCommandsFollowThePacks) {
   const auto state = [&](TFormRegister &W, const std::string &Code) {
     Select(W, Code);
