@@ -101,13 +101,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   ListViewSet(View, CrimColFam, "Быстрый поиск", "Поиск по фамилии",
               "Фамилия, которую требуется найти");
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    if (CloseRequested && isVisible())
-      done(mrCancel);
-  });
-  Timer1->start();
+  CloseTimerStart();
 }
 
 TFormCrim::~TFormCrim() {

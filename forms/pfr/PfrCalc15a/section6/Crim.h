@@ -24,7 +24,6 @@ public:
 
   pfr::TSection6Edition &Edition;
   TCrimView *View;
-  bool CloseRequested = false;
   // Whether the list read its card file: only then its totals are the pack's.
   bool Loaded = false;
 
@@ -33,7 +32,6 @@ public:
   QLabel *LabelRenum, *LabelProgress;
   QLineEdit *EditRenum;
   QAction *MenuServToRan, *MenuServSave, *MenuServFindFIOKrkt;
-  QTimer *Timer1;
   // The pack's file writer, run by "XML-фа&йл" once the pack check passed.
   std::function<void(TFormCrim &)> OnXmlWrite;
 

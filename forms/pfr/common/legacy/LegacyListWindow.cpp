@@ -5,6 +5,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxBJobIt.h"
 #include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -183,6 +185,16 @@ void TLegacyListWindow::PeriodGroupShow(const std::string &Type, const std::stri
   for (int i = 0; i < 4; ++i)
     CheckBoxPeriod[size_t(i)]->setChecked(IntOfStr(Period) == PeriodMonths[i]);
   TextSet(EditYear, Year);
+}
+
+void TLegacyListWindow::CloseTimerStart() {
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (CloseRequested && isVisible())
+      done(mrCancel);
+  });
+  Timer1->start();
 }
 
 bool TLegacyListWindow::PackListLoad(TLxBUse &Use, const std::string &PackNumber) {

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QGroupBox;
 class TLxBUse;
+class QTimer;
 class QLineEdit;
 
 namespace pfrlegacy {
@@ -72,6 +73,12 @@ public:
   void CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb, int OkForm);
   // A long command in the list's frame; the commands follow the row afterwards.
   void CommandRun(const std::function<void()> &Work);
+
+  // A card list that closes itself on request: Timer1 ticks every 100 ms and closes the shown
+  // window with Cancel once CloseRequested is set.
+  bool CloseRequested = false;
+  QTimer *Timer1 = nullptr;
+  void CloseTimerStart();
 
   // A pack's card list before it shows: the card file of Use made usable (its system record
   // rewritten), the list loaded and the remembered card selected again; false when the file

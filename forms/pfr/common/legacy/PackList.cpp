@@ -194,13 +194,7 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
                        QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    if (CloseRequested && isVisible())
-      done(mrCancel);
-  });
-  Timer1->start();
+  CloseTimerStart();
 }
 
 TPackListWindow::~TPackListWindow() {

@@ -79,7 +79,7 @@ public:
   TLegacyEdition &Edition;
   TPackUse &Use;
   TPackListView *View;
-  bool CloseRequested = false, DebtQuestion = false, SilentRun = false;
+  bool DebtQuestion = false, SilentRun = false;
   bool IsIndividualForm = false, IsDebtPack = false;
   std::string CategoryCode, InfoKind, PackNumber;
   // Whether the list read its card file: only then its totals are the pack's.
@@ -87,7 +87,6 @@ public:
 
   QPushButton *BitBtnImport, *BitBtnAdv;
   QLabel *LabelProgress;
-  QTimer *Timer1;
 
   // Choosing off, then ExecuteShow.
   int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
