@@ -12,7 +12,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTimer;
 
 namespace pfrcalc15a {
 

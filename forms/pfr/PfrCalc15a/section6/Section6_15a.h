@@ -1,7 +1,8 @@
 #pragma once
 // The 2015 calculation's section 6: the family's registers and card editor over the module's
 // legacy-packs edition, with the 2015 person card, the dismissed mark, the 2015 rates up to
-// 2016 and the 2015 pack window.
+// 2016 and the 2015 pack window. The calculation window makes one over its legacy-packs
+// edition and its two registers (pfr::TFormIhod, pfr::TFormKrkt) over that.
 #include "forms/pfr/common/section6/Section6Edition.h"
 
 namespace pfrcalc15a {
