@@ -2,6 +2,7 @@
 
 #include "forms/pfr/common/legacy/KardView.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
 #include <QCheckBox>
@@ -118,6 +119,18 @@ void TRegisterView::PackNumberMaxSet() {
     m = std::max(m, IntOfStr(Cell(RegColPack, row)));
   TPfrReport &report = Edition.Report();
   report.PackNumberMax = StrOfInt(std::max(m, IntOfStr(report.PackNumberBase)));
+}
+
+void TRegisterView::CardAdd() {
+  LogWrite(0, "Добавление пачки...");
+  TLegacyView::CardAdd();
+  LogWrite(0, "Добавление пачки завершено");
+}
+
+void TRegisterView::CardEdit() {
+  LogWrite(0, "Исправление пачки...");
+  TLegacyView::CardEdit();
+  LogWrite(0, "Исправление пачки завершено");
 }
 
 void TRegisterView::CardChoose() {

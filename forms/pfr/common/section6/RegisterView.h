@@ -50,6 +50,9 @@ public:
   // PackNumberMax := the larger of PackNumberBase and the highest listed number.
   void PackNumberMaxSet();
   void CardChoose() override;
+  // The card operations of the list with the register's log lines.
+  void CardAdd();
+  void CardEdit();
   void CardDone() override { PackNumberMaxSet(); }
 };
 
