@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxLog.h"
@@ -52,6 +53,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     TFormP050File file(Host, Params, List);
     file.ModalShow();
   };
+  c.Import = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ImportRun(List, Params, "2017"); };
   return c;
 }
 

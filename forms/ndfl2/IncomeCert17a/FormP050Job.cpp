@@ -298,6 +298,7 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   for (size_t i = 0; i < AddressParts.size(); ++i)
     AddressParts[i] = Record.FieldGet(AddressCaptions[i].first, "");
   ResidenceCountry = StrTrim(Record.FieldGet("ЖС", ""));
+  AddressOther = StrTrim(Record.FieldGet("ЖА", ""));
   TextSet(Edit("EditINNOther"), StrTrim(Record.FieldGet("ЖИНН", "")));
   DocNameShow();
   CitizenShow();
@@ -320,9 +321,55 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Record.FieldSet(AddressCaptions[i].first, StrTrim(AddressParts[i]));
   Record.FieldSet("ЖС", ResidenceCountry);
-  Record.FieldSet("ЖА", StrTrim(Record.FieldGet("ЖА", "")));
+  Record.FieldSet("ЖА", StrTrim(AddressOther));
   Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
   ndfl2::SectionsSave(SectionTable, Record, LoadedSections, Sections);
+}
+
+void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<ndfl2::TImportSource> &Sources) {
+  const auto value = [&Source](const char *Key, const char *Default = "") {
+    return StrTrim(Source.FieldGet(Key, Default));
+  };
+  for (const auto &[edit, key] : TextKeys)
+    if (std::string(key) != "ФМн")
+      TextSet(Edit(edit), value(key));
+  // The personnel card keeps the series apart from the number.
+  TextSet(Edit("EditDocNum"), StrTrim(value("ФМс") + " " + value("ФМн")));
+  const int sign = IntOfStr(value("ФPr", "1"));
+  Combo("ComboBoxPr")->setCurrentIndex(std::clamp(sign, 1, int(std::size(PrItems))) - 1);
+  TextSet(Edit("EditDateBorn"), BirthDateShown(value("ФДр")));
+  DocCode = value("ФМ");
+  const int status = IntOfStr(value("ФС", "1"));
+  Combo("ComboBoxStatus")->setCurrentIndex(std::clamp(status, 1, int(std::size(StatusItems))) - 1);
+  CitizenCode = value("ФГ");
+  TextSet(Edit("EditKorr"), "00");
+  for (size_t i = 0; i < AddressParts.size(); ++i)
+    AddressParts[i] = Source.FieldGet(AddressCaptions[i].first, "");
+  ResidenceCountry = value("ЖС");
+  AddressOther = value("ЖА");
+  TextSet(Edit("EditINNOther"), value("ЖИНН"));
+  DocNameShow();
+  CitizenShow();
+  // The personnel card's notifications stand without a section prefix.
+  std::vector<ndfl2::TSectionNotice> notices;
+  Source.TabsClear();
+  for (const char *key : {"УВЕт", "УВЕф", "УВЕн", "УВЕд"})
+    Source.TabAdd(key);
+  for (bool more = Source.TabsLink(); more; more = Source.TabsLinkNext())
+    notices.push_back({Source.TabFieldGet("УВЕт", ""), Source.TabFieldGet("УВЕф", ""),
+                       Source.TabFieldGet("УВЕн", ""), Source.TabFieldGet("УВЕд", "")});
+  Source.TabsClear();
+  const int pr = Combo("ComboBoxPr")->currentIndex() + 1;
+  ndfl2::TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
+  for (const ndfl2::TImportSource &source : Sources) {
+    if (source.RateCode.empty())
+      continue;
+    std::string name, remark;
+    ndfl2::RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
+    Sections.push_back(
+        ndfl2::SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr));
+  }
+  SectionList->Fill();
 }
 
 void TFormP050Job::DocNameShow() {
