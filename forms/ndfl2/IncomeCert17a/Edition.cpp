@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
+#include "forms/ndfl2/common/Reestr.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -53,6 +54,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     TFormP050File file(Host, Params, List);
     file.ModalShow();
   };
+  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params); };
   c.Import = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ImportRun(List, Params, "2017"); };
   return c;
 }
