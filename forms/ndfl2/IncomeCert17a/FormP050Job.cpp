@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -181,13 +182,14 @@ TFormP050Job::TFormP050Job(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TP0
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
-  BitBtnPrint->setVisible(false);
+  HintSet(BitBtnPrint, "Формирование и просмотр справки о доходах");
   bottom->addStretch(1);
   BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
   layout->addWidget(StatusBarLx);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnPrint, &QPushButton::clicked, this, [this] { BitBtnPrintClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   connect(BitBtnMainSave, &QPushButton::clicked, this, [this] { BitBtnMainSaveClick(); });
   connect(BitBtnMainLoad, &QPushButton::clicked, this, [this] { BitBtnMainLoadClick(); });
@@ -370,6 +372,54 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<ndfl2::TImportSo
         ndfl2::SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr));
   }
   SectionList->Fill();
+}
+
+ndfl2::TCertRtfPerson TFormP050Job::PrintPerson() {
+  ndfl2::TCertRtfPerson p;
+  p.Number = StrOfInt(IntOfStr(TextOf(Edit("EditNumber"))));
+  p.Sign = StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1);
+  p.Correction = TextOf(Edit("EditKorr"));
+  p.Inn = TextOf(Edit("EditINN"));
+  p.InnOther = Foreign(CitizenCode) ? TextOf(Edit("EditINNOther")) : "";
+  p.Surname = TextOf(Edit("EditName"));
+  p.Name = TextOf(Edit("EditName1"));
+  p.Patronymic = TextOf(Edit("EditName2"));
+  ComboCodeGet(Combo("ComboBoxStatus"), "", p.Status);
+  p.Born = TextOf(Edit("EditDateBorn"));
+  p.Citizen = CitizenCode;
+  p.DocCode = DocCode;
+  p.DocNumber = TextOf(Edit("EditDocNum"));
+  return p;
+}
+
+std::vector<ndfl2::TSection> TFormP050Job::PrintSections() {
+  std::vector<ndfl2::TSection> shown;
+  TLxColLi *l = SectionList->ColLi;
+  for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
+    if (const int row = l->RowOfLine(line); row >= 0 && size_t(row) < Sections.size())
+      shown.push_back(Sections[size_t(row)]);
+  return shown;
+}
+
+void TFormP050Job::BitBtnPrintClick() {
+  QWidget *active = focusWidget();
+  if (!CheckAndConfirm())
+    return;
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
+    w->setEnabled(false);
+  const ndfl2::TCertRtfReport report = ndfl2::CertRtfReportOf(Params, Host.Globals().Date);
+  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
+              [&](TRtfPage &Page) {
+                ndfl2::CertRtfHeadWrite(Page);
+                ndfl2::CertRtfWrite(Page, report, PrintPerson(), PrintSections());
+                Page.EndWrite();
+              });
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
+    w->setEnabled(true);
+  if (active)
+    active->setFocus();
 }
 
 void TFormP050Job::DocNameShow() {

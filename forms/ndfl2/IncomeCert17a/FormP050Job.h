@@ -46,6 +46,10 @@ public:
   void RecordToForm(TLxBase &Record) override;
   void FormToRecord(TLxBase &Record) override;
   void FormAuto(TLxBInfo &Source, const std::vector<ndfl2::TImportSource> &Sources) override;
+  ndfl2::TCertRtfPerson PrintPerson() override;
+  std::vector<ndfl2::TSection> PrintSections() override;
+  // Checks the certificate and prints it as the window holds it.
+  void BitBtnPrintClick();
 
   // Every check of the certificate; the findings go to Lines, the first error and warning
   // to their codes. True when there is none.

@@ -2,6 +2,7 @@
 // The certificates of a document in a list: one row a certificate and tax rate, its person,
 // the rate's sums and the tax still owed. The card job behind it runs the edition's
 // certificate editor.
+#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "framework/ui/LxBVisIt.h"
@@ -24,6 +25,10 @@ public:
   // card with the certificate's number, sign and status set) and a section for each source
   // that has a rate code.
   virtual void FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) = 0;
+  // What the print shows of the certificate in the window: the person and the sections in the
+  // order of their list.
+  virtual TCertRtfPerson PrintPerson() = 0;
+  virtual std::vector<TSection> PrintSections() = 0;
 };
 
 using TP050EditorMake = std::function<TP050Editor *()>;
