@@ -432,6 +432,7 @@ bool P050PrintAll(TFormP050 &List, TI050Use &Params) {
   List.ListHold();
   const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
+  const auto cards = CertificateCards(List.View->Use(), codes);
   const bool shown =
       RtfPrintRun({.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
                    .Viewer = g.Print,
@@ -444,9 +445,11 @@ bool P050PrintAll(TFormP050 &List, TI050Use &Params) {
                                                          StrOfInt(int32_t(codes.size()))));
                       QCoreApplication::processEvents();
                       std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
-                      TLxBase card;
-                      if (!editor || !List.View->Use().CardGetCall(0, codes[i], card))
+                      const auto found = cards.find(codes[i]);
+                      if (!editor || found == cards.end())
                         continue;
+                      TLxBase card;
+                      card.ItemsCopyFrom(*found->second);
                       editor->RecordToForm(card);
                       if (written)
                         CertRtfPageWrite(Page);

@@ -207,11 +207,11 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head,
 
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {
   std::vector<TReestrCard> cards;
-  for (const std::string &code : CertificatesInOrder(*List.View)) {
-    TLxBInfo card;
-    if (List.View->Use().CardGetCall(0, code, card))
-      cards.push_back(ReestrCardOf(card));
-  }
+  const std::vector<std::string> codes = CertificatesInOrder(*List.View);
+  const auto read = CertificateCards(List.View->Use(), codes);
+  for (const std::string &code : codes)
+    if (const auto found = read.find(code); found != read.end())
+      cards.push_back(ReestrCardOf(*found->second));
   return cards;
 }
 
