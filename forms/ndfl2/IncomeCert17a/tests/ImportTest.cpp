@@ -10,6 +10,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -256,6 +257,25 @@ TEST_F(ImportTest, WithoutIncomeOnlyThePassportData) {
   auto petrov = Certificate("3");
   EXPECT_EQ(petrov["ФФ"], "Петров");
   EXPECT_EQ(petrov["СтавКол"], "0");
+}
+
+// Cancel during the run stops after the current person; his certificate stays.
+TEST_F(ImportTest, CancelledDuringTheRun) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  ASSERT_TRUE(Root.PayTotalsDataMake("2017", Payroll));
+  const Strings protocol = Import([](TScriptedUser &U) {
+    // The question about the person without a status: Cancel of the protocol first.
+    U.In("Внимание").Then([](QDialog *d) {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FormImp16"))
+          ClickButton(w, "BitBtnCancel");
+      d->done(mrOK);
+    });
+  });
+  EXPECT_TRUE(Has(protocol, "Импорт ОТМЕНЕН!"));
+  EXPECT_TRUE(Has(protocol, "Добавлено справок: 3")) << "the person asked about is the last";
+  EXPECT_EQ(Certificate("3")["ФФ"], "Беспалов") << "loaded as a resident";
+  EXPECT_TRUE(Certificate("4").empty());
 }
 
 } // namespace
