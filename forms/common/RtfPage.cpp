@@ -246,6 +246,12 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
   }
 }
 
+void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd) {
+  for (const TRtfCellText &c : Cells)
+    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, -1, c.Size) + Escaped(c.Text) + "\\cell }");
+  Put(ParBegin(RtfAlignLeft, true) + (BoldEnd ? "\\b " : "") + "\\row }");
+}
+
 void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values) {
   std::vector<TRtfCell> cells;
   for (const TRtfRun &run : Row.Runs)

@@ -171,6 +171,14 @@ struct TRtfText {
   bool Underline = false;
 };
 
+// The text of one table cell: its paragraph's alignment, size in half-points and weight.
+struct TRtfCellText {
+  int Align = RtfAlignLeft;
+  int Size = 18;
+  bool Bold = false;
+  std::string Text{};
+};
+
 class TRtfPage {
 public:
   explicit TRtfPage(TLxFile &File) : File(File) {}
@@ -203,6 +211,8 @@ public:
   // cells.
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
                    const std::string &Extra = {});
+  // The cells of a defined row, each text escaped, then the row end (bold when asked).
+  void TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd = false);
   // A row of boxes; Values are spread one character a box and escaped.
   void BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values);
   // The page head with PageCounter; Values holds every value but the page number.

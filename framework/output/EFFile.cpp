@@ -100,6 +100,9 @@ bool TLxSaveDialog::Execute(QWidget *Parent) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  if (!Title.empty())
+    dialog.setWindowTitle(CpToQt(Title));
+  dialog.setDefaultSuffix(CpToQt(DefaultExt));
   return FileDialogRun(dialog, Filter, InitialDir,
                        StrAfterLastChar(OsPathSep + FileName, OsPathSep), FileName);
 }

@@ -33,6 +33,8 @@ std::string EFFileLineCoded(const std::string &Line, TEFFileCodePage CodePage, b
 // The save dialog's target: initial folder and file name.
 class TLxSaveDialog {
 public:
+  std::string Title;      // empty: the platform's own
+  std::string DefaultExt; // added to a name typed without one
   std::string InitialDir;
   std::string FileName;
   std::string Filter = "(*.*) Все файлы|*.*";

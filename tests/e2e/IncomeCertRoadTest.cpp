@@ -5,14 +5,21 @@
 // from the reference books, a line, twelve months from the grid, a notification, its sums and
 // taxes) and saved; a second
 // one with the same number is refused by the check; the XML file is built and saved under its
-// prescribed name. Init.LXB and People.LXB hold the values; the register changes the document's
-// kind to IncomeCert15a and back.
+// prescribed name. The import fills a certificate from the payroll totals stand-in and the
+// personnel product's cards; the list print and the register open as RTF; the exchange file is
+// unloaded and loaded back; zeroing refuses while a certificate is open in an editor.
+// Init.LXB and People.LXB hold the values; the register changes the document's kind to
+// IncomeCert15a and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <map>
@@ -43,6 +50,16 @@ protected:
       ClickButton(e, "BitBtnOK");
     };
   }
+  // The edit lock of the first certificate, as an editor of another program sets and clears it.
+  static void FirstLockSet(const std::string &People, const std::string &Lock) {
+    TLxBase base;
+    base.FileNameSet(People);
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordGo(1) && base.RecordNext() && base.Edit());
+    base.FieldSet("И", Lock);
+    ASSERT_TRUE(base.Update());
+    ASSERT_TRUE(base.BaseClose());
+  }
   // The certificate numbered Number, as People.LXB holds it.
   std::map<std::string, std::string> Certificate(const std::string &Number) const {
     return FixtureCardRead(DocFolder() + "People.LXB", Number, "ФН");
@@ -69,6 +86,25 @@ protected:
 
 TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  // The payroll product with its totals of 2017 and the personnel product's cards of 2017.
+  const TProductsRoot root(Install, {"2017"}, {"Mirvan", "Ordel"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  ASSERT_TRUE(root.PayTotalsDataMake(
+      "2017", {{"ЛИЦО", "5", "45382000", "770701001"},
+               {"ДОХ", "5", "13", "1", "2000", "20000.00"},
+               {"НАЛ", "5", "13", "1", "2600", "0", "2600", "2600", "0", "0", "0"}}));
+  ASSERT_TRUE(
+      PersonnelMainMake(root.YearFolder("Ordel", "2017") + "Main.LXB", {{{"К", "5"},
+                                                                         {"ФН", "21"},
+                                                                         {"ФФ", "Кузнецов"},
+                                                                         {"ФИ", "Олег"},
+                                                                         {"ФО", "Петрович"},
+                                                                         {"ФСк", "1"},
+                                                                         {"ФС1", "20170101"}}}));
+  TOpenerStandIn opener;
+  const std::string exchange = Work + "NDFL2._nd";
+  std::string unloaded;
   ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2015)", "IncomeCert15a", "NDFL2\\N15a",
                                      "IncomeCert15a.dll",
                                      {{"EditDllChange", "IncomeCert17a.dll"}}));
@@ -93,11 +129,27 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           ClickButton(w, "BitBtnOK");
         })
         .In(List)
-        .Then([](QDialog *l) {
+        .Then([&](QDialog *l) {
           SaveScreenshot(l, "e2e-ndfl2-list");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnFile");
+          // The import numbers on from 10, past the certificate typed.
+          static_cast<QLineEdit *>(ChildNamed(l, "EditRenum"))->setText(QStringLiteral("10"));
+          ClickButton(l, "BitBtnImpRur");
+          ClickButton(l, "BitBtnPrint");
+          ClickButton(l, "BitBtnReestr");
+          l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"))
+              ->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))
+              ->trigger();
+          seen["reestr"] = TOffice::Text(DocFolder() + "Reestr.rtf");
+          l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
+          unloaded = FileBytes(DocFolder() + "People.LXB");
+          // Another user's editor holds the first certificate while zeroing is asked for.
+          ASSERT_NO_FATAL_FAILURE(FirstLockSet(DocFolder() + "People.LXB", "1"));
+          ClickButton(l, "BitBtnZero");
+          ASSERT_NO_FATAL_FAILURE(FirstLockSet(DocFolder() + "People.LXB", ""));
+          l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -192,24 +244,62 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           ASSERT_TRUE(QTest::qWaitFor(
               [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
           SaveScreenshot(w, "e2e-ndfl2-xml");
-          User()
-              .In("SaveDialog1")
-              .Then([&](QDialog *f) {
-                auto *dialog = static_cast<QFileDialog *>(f);
-                seen["xml"] =
-                    QtToCp(dialog->directory().absolutePath()) + "/" +
-                    QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-                f->accept();
-              })
-              .In("Сообщение")
-              .Answer(mrOK);
           ClickButton(w, "BitBtnSave");
           ClickButton(w, "BitBtnCancel");
         })
         .In("Внимание!") // the warnings of the certificate
         .Answer(mrOK)
         .In("Итоговые сообщения")
-        .Answer(mrOK);
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("FormPeop")
+        .Then([](QDialog *p) {
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("FormImp16")
+        .Then([&](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          for (const std::string &line : w->Lines)
+            seen["import"] += line + "\n";
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание") // the start number: the one in the list window
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        // While a certificate is open in an editor, zeroing refuses.
+        .In("Внимание")
+        .Answer(mrOK) // Выполнить
+        .In("Внимание")
+        .Then([&](QDialog *b) {
+          seen["zero"] = BoxText(b);
+          b->done(mrCancel);
+        })
+        .In("OpenDialog1")
+        .Then([&](QDialog *f) {
+          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание!") // the loaded file is kept
+        .Answer(mrCancel);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
@@ -252,6 +342,36 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(card["0_УВЕд"], "20170301");
     EXPECT_EQ(card["0_НИ"], "1690");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2017");
+  }
+  {
+    SCOPED_TRACE("stage: the import, the prints and the exchange file");
+    EXPECT_NE(seen["import"].find("(21) Кузнецов Олег Петрович - Резидент"), std::string::npos)
+        << seen["import"];
+    EXPECT_NE(seen["import"].find("Импорт выполнен"), std::string::npos) << seen["import"];
+    auto imported = Certificate("10");
+    EXPECT_EQ(imported["ФФ"], "Кузнецов");
+    EXPECT_EQ(imported["ФTN"], "21");
+    EXPECT_EQ(imported["0_НСк"], "П");
+    EXPECT_EQ(imported["0_НИ"], "2600");
+    ASSERT_TRUE(opener.WasOpened(DocFolder() + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(DocFolder() + "NDFL2.rtf");
+    EXPECT_NE(printed.find("Кузнецов"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("20000.00"), std::string::npos) << printed;
+    EXPECT_TRUE(opener.WasOpened(DocFolder() + "Reestr.rtf"));
+    EXPECT_NE(seen["reestr"].find("форме 2НДФЛ): 2"), std::string::npos) << seen["reestr"];
+    EXPECT_EQ(FileBytes(exchange), unloaded);
+    EXPECT_NE(seen["zero"].find("Разблокировать"), std::string::npos) << seen["zero"];
+    EXPECT_EQ(Certificate("10")["0_УУ"], "20000.00") << "not zeroed";
+    // Loaded back: every certificate twice, the copies under new codes and free.
+    const std::string people = DocFolder() + "People.LXB";
+    const std::vector<std::string> records = RecordsDump(people);
+    ASSERT_EQ(records.size(), 4u);
+    for (size_t i = 0; i < 2; ++i)
+      EXPECT_EQ(records[i + 2].substr(records[i + 2].find(' ')),
+                records[i].substr(records[i].find(' ')))
+          << "the same certificate under another code";
+    EXPECT_EQ(FixtureCardItems(people, FixtureCardRead(people, "10", "ФН")["К"], "ФН"),
+              std::vector<std::string>{"10"});
   }
   {
     SCOPED_TRACE("stage: the XML file saved under its prescribed name");

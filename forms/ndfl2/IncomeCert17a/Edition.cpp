@@ -5,9 +5,13 @@
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 #include "forms/ndfl2/IncomeCert17a/P050File.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
+#include "forms/ndfl2/common/Reestr.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -52,6 +56,14 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     TFormP050File file(Host, Params, List);
     file.ModalShow();
   };
+  c.Zero = ndfl2::P050ZeroRun;
+  c.TaxPerechZero = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, false); };
+  c.TaxPerechStuff = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, true); };
+  c.ServiceSave = ndfl2::P050ServiceSaveRun;
+  c.ServiceLoad = ndfl2::P050ServiceLoadRun;
+  c.Print = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PrintAll(List, Params); };
+  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params); };
+  c.Import = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ImportRun(List, Params, "2017"); };
   return c;
 }
 

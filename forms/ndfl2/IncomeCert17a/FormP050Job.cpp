@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -181,13 +182,14 @@ TFormP050Job::TFormP050Job(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TP0
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
-  BitBtnPrint->setVisible(false);
+  HintSet(BitBtnPrint, "Формирование и просмотр справки о доходах");
   bottom->addStretch(1);
   BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
   layout->addWidget(StatusBarLx);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnPrint, &QPushButton::clicked, this, [this] { BitBtnPrintClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   connect(BitBtnMainSave, &QPushButton::clicked, this, [this] { BitBtnMainSaveClick(); });
   connect(BitBtnMainLoad, &QPushButton::clicked, this, [this] { BitBtnMainLoadClick(); });
@@ -298,6 +300,7 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   for (size_t i = 0; i < AddressParts.size(); ++i)
     AddressParts[i] = Record.FieldGet(AddressCaptions[i].first, "");
   ResidenceCountry = StrTrim(Record.FieldGet("ЖС", ""));
+  AddressOther = StrTrim(Record.FieldGet("ЖА", ""));
   TextSet(Edit("EditINNOther"), StrTrim(Record.FieldGet("ЖИНН", "")));
   DocNameShow();
   CitizenShow();
@@ -320,9 +323,103 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Record.FieldSet(AddressCaptions[i].first, StrTrim(AddressParts[i]));
   Record.FieldSet("ЖС", ResidenceCountry);
-  Record.FieldSet("ЖА", StrTrim(Record.FieldGet("ЖА", "")));
+  Record.FieldSet("ЖА", StrTrim(AddressOther));
   Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
   ndfl2::SectionsSave(SectionTable, Record, LoadedSections, Sections);
+}
+
+void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<ndfl2::TImportSource> &Sources) {
+  const auto value = [&Source](const char *Key, const char *Default = "") {
+    return StrTrim(Source.FieldGet(Key, Default));
+  };
+  for (const auto &[edit, key] : TextKeys)
+    if (std::string(key) != "ФМн")
+      TextSet(Edit(edit), value(key));
+  // The personnel card keeps the series apart from the number.
+  TextSet(Edit("EditDocNum"), StrTrim(value("ФМс") + " " + value("ФМн")));
+  const int sign = IntOfStr(value("ФPr", "1"));
+  Combo("ComboBoxPr")->setCurrentIndex(std::clamp(sign, 1, int(std::size(PrItems))) - 1);
+  TextSet(Edit("EditDateBorn"), BirthDateShown(value("ФДр")));
+  DocCode = value("ФМ");
+  const int status = IntOfStr(value("ФС", "1"));
+  Combo("ComboBoxStatus")->setCurrentIndex(std::clamp(status, 1, int(std::size(StatusItems))) - 1);
+  CitizenCode = value("ФГ");
+  TextSet(Edit("EditKorr"), "00");
+  for (size_t i = 0; i < AddressParts.size(); ++i)
+    AddressParts[i] = Source.FieldGet(AddressCaptions[i].first, "");
+  ResidenceCountry = value("ЖС");
+  AddressOther = value("ЖА");
+  TextSet(Edit("EditINNOther"), value("ЖИНН"));
+  DocNameShow();
+  CitizenShow();
+  // The personnel card's notifications stand without a section prefix.
+  std::vector<ndfl2::TSectionNotice> notices;
+  Source.TabsClear();
+  for (const char *key : {"УВЕт", "УВЕф", "УВЕн", "УВЕд"})
+    Source.TabAdd(key);
+  for (bool more = Source.TabsLink(); more; more = Source.TabsLinkNext())
+    notices.push_back({Source.TabFieldGet("УВЕт", ""), Source.TabFieldGet("УВЕф", ""),
+                       Source.TabFieldGet("УВЕн", ""), Source.TabFieldGet("УВЕд", "")});
+  Source.TabsClear();
+  const int pr = Combo("ComboBoxPr")->currentIndex() + 1;
+  ndfl2::TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
+  for (const ndfl2::TImportSource &source : Sources) {
+    if (source.RateCode.empty())
+      continue;
+    std::string name, remark;
+    ndfl2::RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
+    Sections.push_back(
+        ndfl2::SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr));
+  }
+  SectionList->Fill();
+}
+
+ndfl2::TCertRtfPerson TFormP050Job::PrintPerson() {
+  ndfl2::TCertRtfPerson p;
+  p.Number = StrOfInt(IntOfStr(TextOf(Edit("EditNumber"))));
+  p.Sign = StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1);
+  p.Correction = TextOf(Edit("EditKorr"));
+  p.Inn = TextOf(Edit("EditINN"));
+  p.InnOther = Foreign(CitizenCode) ? TextOf(Edit("EditINNOther")) : "";
+  p.Surname = TextOf(Edit("EditName"));
+  p.Name = TextOf(Edit("EditName1"));
+  p.Patronymic = TextOf(Edit("EditName2"));
+  ComboCodeGet(Combo("ComboBoxStatus"), "", p.Status);
+  p.Born = TextOf(Edit("EditDateBorn"));
+  p.Citizen = CitizenCode;
+  p.DocCode = DocCode;
+  p.DocNumber = TextOf(Edit("EditDocNum"));
+  return p;
+}
+
+std::vector<ndfl2::TSection> TFormP050Job::PrintSections() {
+  std::vector<ndfl2::TSection> shown;
+  TLxColLi *l = SectionList->ColLi;
+  for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
+    if (const int row = l->RowOfLine(line); row >= 0 && size_t(row) < Sections.size())
+      shown.push_back(Sections[size_t(row)]);
+  return shown;
+}
+
+void TFormP050Job::BitBtnPrintClick() {
+  QWidget *active = focusWidget();
+  if (!CheckAndConfirm())
+    return;
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
+    w->setEnabled(false);
+  const ndfl2::TCertRtfReport report = ndfl2::CertRtfReportOf(Params, Host.Globals().Date);
+  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
+              [&](TRtfPage &Page) {
+                ndfl2::CertRtfHeadWrite(Page);
+                ndfl2::CertRtfWrite(Page, report, PrintPerson(), PrintSections());
+                Page.EndWrite();
+              });
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
+    w->setEnabled(true);
+  if (active)
+    active->setFocus();
 }
 
 void TFormP050Job::DocNameShow() {

@@ -45,6 +45,11 @@ public:
   void RecordNew(TLxBase &Record) override;
   void RecordToForm(TLxBase &Record) override;
   void FormToRecord(TLxBase &Record) override;
+  void FormAuto(TLxBInfo &Source, const std::vector<ndfl2::TImportSource> &Sources) override;
+  ndfl2::TCertRtfPerson PrintPerson() override;
+  std::vector<ndfl2::TSection> PrintSections() override;
+  // Checks the certificate and prints it as the window holds it.
+  void BitBtnPrintClick();
 
   // Every check of the certificate; the findings go to Lines, the first error and warning
   // to their codes. True when there is none.
@@ -63,7 +68,7 @@ public:
   void DocNameShow();
   void CitizenShow();
 
-  std::string CardCode, DocCode, CitizenCode, ResidenceCountry;
+  std::string CardCode, DocCode, CitizenCode, ResidenceCountry, AddressOther;
   std::array<std::string, 21> AddressParts;
   std::vector<ndfl2::TSection> Sections;
 

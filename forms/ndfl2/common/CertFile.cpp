@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <map>
 
 namespace ndfl2 {
 
@@ -71,6 +73,44 @@ bool TFormCertFile::CancelCheck() {
   return CancelRequested;
 }
 
+namespace {
+
+// The first certificate of every number, answered in place of a walk through the file for
+// each; the use's own search again once the build ends.
+class TNumberOwners {
+public:
+  explicit TNumberOwners(TLxBUseIt &Use) : Use(Use), Saved(Use.OnCodeOfValueDefFind) {
+    TLxBase base;
+    base.FileNameSet(Use.FileName());
+    if (base.BaseOpen()) {
+      for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
+           more = base.RecordNext())
+        if (base.View() && !base.FieldGet("К", "").empty())
+          Owners.emplace(base.FieldGet("ФН", ""), base.FieldGet("К", ""));
+      base.BaseClose();
+    }
+    Use.OnCodeOfValueDefFind = [this](int32_t Kind, const std::string &Key,
+                                      const std::string &Value, const std::string &Default,
+                                      std::string &Code) {
+      if (Key != "ФН")
+        return this->Use.CodeOfValueDefFind(Kind, Key, Value, Default, Code);
+      const auto it = Value.empty() ? Owners.end() : Owners.find(Value);
+      Code = it == Owners.end() ? Default : it->second;
+      return it != Owners.end();
+    };
+  }
+  ~TNumberOwners() { Use.OnCodeOfValueDefFind = Saved; }
+  TNumberOwners(const TNumberOwners &) = delete;
+  TNumberOwners &operator=(const TNumberOwners &) = delete;
+
+private:
+  TLxBUseIt &Use;
+  decltype(TLxBUseIt::OnCodeOfValueDefFind) Saved;
+  std::map<std::string, std::string> Owners;
+};
+
+} // namespace
+
 void TFormCertFile::FileBuild() {
   const THeadVarNdfl2 &g = List.Globals;
   Building = true;
@@ -90,6 +130,9 @@ void TFormCertFile::FileBuild() {
 
   // Each certificate once, at its first line: a sort by rate or sum may part its lines.
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
+  // The check of every certificate asks who holds its number: the numbers are read once.
+  const TNumberOwners owners(List.View->Use());
+  const auto cards = CertificateCards(List.View->Use(), codes);
   const std::string count = StrOfInt(int32_t(codes.size()));
   bool lost = false, stopped = false;
   for (size_t i = 0; i < codes.size() && !stopped; ++i) {
@@ -99,7 +142,10 @@ void TFormCertFile::FileBuild() {
     if (CancelCheck())
       break;
     TLxBase card;
-    if (!List.View->Use().CardGet(KindCard, codes[i], card)) {
+    const auto found = cards.find(codes[i]);
+    if (found != cards.end())
+      card.ItemsCopyFrom(*found->second);
+    if (found == cards.end()) {
       Messages.push_back("  Ошибка! Справка " + StrOfInt(int32_t(i + 1)) + " списка (код " +
                          codes[i] + ") не прочитана и не вошла в файл");
       ++Errors;

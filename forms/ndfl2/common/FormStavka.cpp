@@ -590,16 +590,23 @@ void TFormStavka::reject() {
   BitBtnOK->setFocus();
 }
 
-void TFormStavka::RateApply() {
-  std::string name, remark;
+void RateBookNames(THeadVarNdfl2 &Globals, const std::string &Date, const std::string &Code,
+                   std::string &Name, std::string &Remark) {
+  Name.clear();
+  Remark.clear();
   if (TDllRefBooks10a *r = Globals.DllRefBooks10a(); r && !r->NotLoaded()) {
     std::string file, k;
     r->FileNDFLTaxGet(file);
-    if (r->FindKOfPeriodKod(file, Date, FSection.RateCode, "", k) && !k.empty()) {
-      r->FindNameOf(file, k, "", name);
-      r->FindRemOf(file, k, "", remark);
+    if (r->FindKOfPeriodKod(file, Date, Code, "", k) && !k.empty()) {
+      r->FindNameOf(file, k, "", Name);
+      r->FindRemOf(file, k, "", Remark);
     }
   }
+}
+
+void TFormStavka::RateApply() {
+  std::string name, remark;
+  RateBookNames(Globals, Date, FSection.RateCode, name, remark);
   FSection.ValueSet("НС%", name);
   FSection.ValueSet("НС%й", remark);
   TextSet(EditPDTax, name);

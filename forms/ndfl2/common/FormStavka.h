@@ -59,6 +59,11 @@ private:
 
 class TFormStavka;
 
+// The name and remark of a rate code in the rates book at Date (YYYYMMDD); both empty when the
+// book lacks the code or the module is missing.
+void RateBookNames(THeadVarNdfl2 &Globals, const std::string &Date, const std::string &Code,
+                   std::string &Name, std::string &Remark);
+
 // The lines of a section in their list: the month (sorted by at first, with the row count
 // below), the income code and sum, the deduction code and sum (with their totals). Its keys,
 // like the section window's buttons, add, edit and delete lines through the section window.

@@ -4,6 +4,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
 
 namespace ndfl2 {
 
@@ -22,6 +23,14 @@ void TP050Job::RecordToForm(int32_t, TLxBase &Record, TLxForm *Form, bool) {
 void TP050Job::FormToRecord(int32_t, TLxBase &Record, TLxForm *Form, bool) {
   if (auto *editor = dynamic_cast<TP050Editor *>(Form))
     editor->FormToRecord(Record);
+}
+
+int TP050Job::FormAuto(int32_t, TLxForm *Form, bool) {
+  auto *editor = dynamic_cast<TP050Editor *>(Form);
+  if (!editor || !SourceRecord)
+    return mrCancel;
+  editor->FormAuto(*SourceRecord, ImportSources);
+  return mrOK;
 }
 
 // ---- TP050View --------------------------------------------------------------------------------

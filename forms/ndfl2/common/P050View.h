@@ -2,7 +2,9 @@
 // The certificates of a document in a list: one row a certificate and tax rate, its person,
 // the rate's sums and the tax still owed. The card job behind it runs the edition's
 // certificate editor.
+#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/Recount.h"
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
@@ -19,6 +21,14 @@ public:
   virtual void RecordNew(TLxBase &Record) = 0;
   virtual void RecordToForm(TLxBase &Record) = 0;
   virtual void FormToRecord(TLxBase &Record) = 0;
+  // The payroll import's certificate: the person's particulars from Source (the personnel
+  // card with the certificate's number, sign and status set) and a section for each source
+  // that has a rate code.
+  virtual void FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) = 0;
+  // What the print shows of the certificate in the window: the person and the sections in the
+  // order of their list.
+  virtual TCertRtfPerson PrintPerson() = 0;
+  virtual std::vector<TSection> PrintSections() = 0;
 };
 
 using TP050EditorMake = std::function<TP050Editor *()>;
@@ -28,6 +38,18 @@ public:
   void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
+  // Fills the editor from SourceRecord and ImportSources; a job without a source record
+  // writes nothing.
+  int FormAuto(int32_t Kind, TLxForm *Form, bool IsNew) override;
+
+  // The person of the automatic add (not owned) and his rates' figures.
+  TLxBInfo *SourceRecord = nullptr;
+  std::vector<TImportSource> ImportSources;
+  size_t ImportSourceAdd() {
+    ImportSources.emplace_back();
+    return ImportSources.size() - 1;
+  }
+  void ImportSourcesClear() { ImportSources.clear(); }
 };
 
 // The tax still owed by a rate: computed less the advance payments (never below nothing),
@@ -46,6 +68,9 @@ public:
   // Rows may be chosen; the list window of a document clears it.
   bool Choose = true;
   TP050Use &Use() { return *FUse; }
+  TP050Job &CardJob() { return *FJob; }
+  // A new editor of the edition, owned by the caller; none when the view has no maker.
+  TP050Editor *EditorNew() { return FEditorMake ? FEditorMake() : nullptr; }
 
   void ColumnsDefine() override;
   void RecordLoad(TLxBase &Record) override;

@@ -4,6 +4,7 @@
 // Prints how many times the baseline's time each step takes.
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/bench/BenchCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiApp.h"
 
@@ -21,12 +22,6 @@ constexpr int Certificates = 10000;
 
 const ndfl2::TP050Dictionary Dictionary = {{"ФН", "Номер справки"}, {"ФФ", "Фамилия"}};
 
-double Seconds(const std::function<void()> &Step) {
-  const auto start = std::chrono::steady_clock::now();
-  Step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void Print(const char *Name, double Time, double Baseline) {
   std::printf("%s: %.2fx\n", Name, Baseline > 0 ? Time / Baseline : 0.0);
 }
@@ -39,56 +34,33 @@ int main() {
       std::filesystem::temp_directory_path() / ("CertListBench." + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string file = (folder / "People.LXB").string();
-  {
-    TLxBase base;
-    base.FileNameSet(file);
-    if (!base.BaseCreate() || !base.BaseOpen())
-      return 1;
-    base.ItemAdd("К", "Код");
-    base.Append();
-    for (int i = 0; i < Certificates; ++i) {
-      const std::string n = std::to_string(i + 1);
-      base.ItemsClear();
-      for (const auto &[key, value] : {std::pair<std::string, std::string>{"К", n},
-                                       {"ФН", n},
-                                       {"ФФ", "Фамилия" + n},
-                                       {"СтавКол", "2"},
-                                       {"0_НС%", "13"},
-                                       {"0_УУ", n + ".00"},
-                                       {"0_НИ", n},
-                                       {"1_НС%", "30"},
-                                       {"1_УУ", n + ".50"},
-                                       {"1_НИ", n}})
-        base.ItemAdd(key, value);
-      base.Append();
-    }
-    base.BaseClose();
-  }
+  if (!BenchCertificatesMake(file, Certificates))
+    return 1;
 
   QWidget panel;
   ndfl2::TP050View view(&panel, Dictionary, nullptr);
   view.Use().FileNameSet(file);
   view.ColumnsDefine();
-  const double load = Seconds([&] { view.ListLoad(false, false, false, false); });
+  const double load = BenchSeconds([&] { view.ListLoad(false, false, false, false); });
   if (view.ItemCode.Count() != 2 * Certificates)
     return 1;
   std::vector<std::string> codes;
-  const double walk = Seconds([&] { codes = ndfl2::CertificatesInOrder(view); });
+  const double walk = BenchSeconds([&] { codes = ndfl2::CertificatesInOrder(view); });
   const double renumber =
-      Seconds([&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); });
+      BenchSeconds([&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); });
   if (int(codes.size()) != Certificates)
     return 1;
 
   // The baselines: the records read one after the other, and rewritten in one pass.
   TLxBase base;
   base.FileNameSet(file);
-  const double read = Seconds([&] {
+  const double read = BenchSeconds([&] {
     base.BaseOpen();
     for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
       base.View();
     base.BaseClose();
   });
-  const double rewrite = Seconds([&] {
+  const double rewrite = BenchSeconds([&] {
     base.BaseOpen();
     for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
       if (base.Edit()) {

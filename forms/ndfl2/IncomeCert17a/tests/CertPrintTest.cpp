@@ -1,0 +1,184 @@
+// The printed certificates, NDFL2.rtf, read back through LibreOffice: from the list every
+// certificate once in the order shown, a page for each rate with its number from the second on,
+// the person, the monthly sums and the totals; from the editor the certificate as it is typed.
+// The barcode is glyph text of a barcode font the document declares.
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+
+#include <QLineEdit>
+
+namespace incomecert17a {
+namespace {
+
+using TCard = std::vector<std::pair<std::string, std::string>>;
+
+size_t Count(const std::string &Text, const std::string &Part) {
+  size_t n = 0;
+  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++n;
+  return n;
+}
+
+// Every group the document opens it closes, and none before it is opened.
+bool Balanced(const std::string &Rtf) {
+  int depth = 0;
+  for (size_t i = 0; i < Rtf.size(); ++i) {
+    if (Rtf[i] == '\\')
+      ++i;
+    else if (Rtf[i] == '{')
+      ++depth;
+    else if (Rtf[i] == '}' && --depth < 0)
+      return false;
+  }
+  return depth == 0;
+}
+
+TEST(CertPrint, BarcodeGlyphsOfTheChosenFont) {
+  struct TCase {
+    int32_t Choice;
+    const char *Cell;
+  };
+  const TCase cases[] = {{1, "\\f36\\fs72 :DJJA*jabf:\\cell }"},
+                         {2, "\\f37\\fs72 !3990-jabf!\\cell }"},
+                         {0, "\\f1\\fs18 \\cell }"},
+                         {7, "\\f1\\fs18 \\cell }"}};
+  for (const TCase &c : cases) {
+    TTempFolder tmp;
+    ndfl2::TCertRtfReport report;
+    report.Barcode = c.Choice;
+    TOpenerStandIn opener;
+    ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+      ndfl2::CertRtfHeadWrite(Page);
+      ndfl2::CertRtfWrite(Page, report, {}, {});
+      Page.EndWrite();
+    }));
+    const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+    EXPECT_TRUE(Balanced(rtf)) << c.Choice;
+    EXPECT_NE(rtf.find("{\\f36\\fnil\\fcharset2"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\f37\\fnil\\fcharset0"), std::string::npos);
+    EXPECT_NE(rtf.find(c.Cell), std::string::npos) << c.Choice;
+  }
+}
+
+// A resident of three rates, shown apart by the sort, and a cancelling certificate.
+const std::vector<TCard> Cards = {
+    {{"К", "Код"}},
+    {{"К", "1"},
+     {"ФН", "007"},
+     {"ФФ", "Петров"},
+     {"ФИ", "Иван"},
+     {"ФО", "Ильич"},
+     {"ФИНН", "500100732259"},
+     {"ФС", "1"},
+     {"ФДр", "19800115"},
+     {"ФГ", "643"},
+     {"ФМ", "21"},
+     {"ФМн", "45 01 123456"},
+     {"СтавКол", "3"},
+     {"0_НСк", "П"},
+     {"0_НС%", "13"},
+     {"0_ДВМ", "1"},
+     {"0_ДВК", "2000"},
+     {"0_ДВУ", "10000"},
+     {"0_ДВк", ""},
+     {"0_ДВу", ""},
+     {"0_ДВМ", "13"},
+     {"0_ДВК", ""},
+     {"0_ДВУ", ""},
+     {"0_ДВк", "311"},
+     {"0_ДВу", "5000"},
+     {"0_УВЕт", "1"},
+     {"0_УВЕф", "7701"},
+     {"0_УВЕн", "77"},
+     {"0_УВЕд", "20170310"},
+     {"0_УУ", "10000.00"},
+     {"0_УО", "5000.00"},
+     {"0_НИ", "650"},
+     {"0_НУ", "650"},
+     {"1_НСк", "Д"},
+     {"1_НС%", "13"},
+     {"1_ДВМ", "5"},
+     {"1_ДВК", "1010"},
+     {"1_ДВУ", "300.75"},
+     {"1_УУ", "300.75"},
+     {"2_НСк", "В"},
+     {"2_НС%", "35"},
+     {"2_ДВМ", "6"},
+     {"2_ДВК", "2610"},
+     {"2_ДВУ", "999.99"},
+     {"2_УУ", "999.99"}},
+    {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Сидоров"}, {"ФИ", "Петр"}, {"Nk", "99"}}};
+
+class CertPrintTest : public TDocumentFixture {};
+
+TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+    auto &list = *static_cast<ndfl2::TFormP050 *>(w);
+    for (int column : {1, 2, 8})
+      list.View->HeaderSectionClick(column);
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  EXPECT_EQ(Count(text, "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА"), 4u) << "three pages and one";
+  EXPECT_EQ(Count(text, "Ильич"), 1u) << "the person on the first page only\n" << text;
+  for (const char *part :
+       {"Страница 2", "Страница 3", "500100732259", "45 01 123456", "7", "10000.00", "5000.00",
+        "300.75", "999.99", "Сидоров", "15.01.1980", "1. Данные о налоговом агенте", "7707083893",
+        "ООО Ромашка", "4. Стандартные, социальные и имущественные налоговые вычеты", "311",
+        "10.03.2017", "5. Общие суммы дохода и налога"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_EQ(Count(text, "Страница 4"), 0u);
+  // The cancelling certificate, sorted first, stands first; Петров's pages follow.
+  EXPECT_LT(text.find("Сидоров"), text.find("Ильич"));
+}
+
+TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        auto &list = *static_cast<ndfl2::TFormP050 *>(w);
+        // The cancelling certificate, card 2.
+        for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
+          int32_t kind;
+          std::string code;
+          list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
+          if (code == "2")
+            list.View->LineSelect(line);
+        }
+        ClickButton(w, "BitBtnEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([](QDialog *w) {
+        TypeInto(w, "EditName", "Сидоренко {ред}");
+        ClickButton(w, "BitBtnPrint");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Результаты проверки")
+      .Answer(mrCancel); // "Оставить так": the warnings do not stop the print
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  EXPECT_EQ(Count(text, "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА"), 1u);
+  EXPECT_NE(text.find("Сидоренко {ред}"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace incomecert17a

@@ -1,0 +1,173 @@
+// The commands on the whole certificate file: zeroing, the tax transferred cleared or copied,
+// each refusing while a certificate is open in an editor, and the exchange file unloaded as a
+// copy of the file and loaded into another document under new codes, free of the counters.
+#include "forms/ndfl2/common/CertService.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace incomecert17a {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The certificate file's dictionary, as the certificate list writes it.
+const TItems Dictionary = {{"К", "Код"}, {"ФН", "Номер справки"}, {"СтавКол", "Количество ставок"}};
+
+// Two certificates of two and one rate groups, the second carrying a claim counter.
+std::vector<TItems> Certificates() {
+  return {
+      Dictionary,
+      {{"К", "1"},
+       {"ФН", "1"},
+       {"ФФ", "Аксенов"},
+       {"ФИ", "Иван"},
+       {"СтавКол", "2"},
+       {"0_НСк", "П"},
+       {"0_УУ", "100.00"},
+       {"0_СИУц", "10.00"},
+       {"0_НА", "5"},
+       {"0_НУ", "13"},
+       {"0_НП", "13"},
+       {"0_УВЕт", "1"},
+       {"1_НСк", "Д"},
+       {"1_НУ", "7"},
+       {"2_НИ", "1"}},
+      {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}, {"СтавКол", "1"}, {"0_НП", "9"}, {"В", "1"}}};
+}
+
+TEST(CertService, ZeroingLeavesThePersonAndTheNotices) {
+  TLxBInfo card;
+  const std::vector<TItems> cards = Certificates();
+  for (const auto &[key, value] : cards[1])
+    card.ItemAdd(key, value);
+  ndfl2::CertZero(card);
+  Strings left;
+  for (const auto &item : card.Items())
+    left.push_back(item.Name + "=" + item.Value);
+  EXPECT_EQ(left, (Strings{"К=1", "ФН=1", "ФФ=Аксенов", "ФИ=Иван", "0_УВЕт=1"}))
+      << "social deductions and advance payments go too, and the group past the count";
+}
+
+TEST(CertService, TaxTransferredClearedOrCopied) {
+  struct TCase {
+    bool Copy;
+    Strings Perech;
+  };
+  for (const TCase &c : {TCase{false, {"", ""}}, TCase{true, {"13", "7"}}}) {
+    TLxBInfo card;
+    const std::vector<TItems> cards = Certificates();
+    for (const auto &[key, value] : cards[1])
+      card.ItemAdd(key, value);
+    ndfl2::CertTaxPerech(card, c.Copy);
+    EXPECT_EQ((Strings{card.FieldGet("0_НП", ""), card.FieldGet("1_НП", "")}), c.Perech) << c.Copy;
+  }
+}
+
+TEST(CertService, AnOpenCertificateRefusesTheChangeOfTheFile) {
+  TTempFolder tmp;
+  const std::string file = tmp / "People.LXB";
+  std::vector<TItems> cards = Certificates();
+  cards[2].push_back({"И", "1"});
+  cards.push_back({{"ФН", "3"}});
+  RecordsAppend(file, cards);
+  const Strings before = RecordsDump(file);
+  ndfl2::TCertFileChange r = ndfl2::CertFileChange(file, ndfl2::CertZero, "");
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Locked, Strings{"(2) Борисов (TN=)"});
+  EXPECT_EQ(RecordsDump(file), before) << "nothing changed";
+
+  cards[2].pop_back();
+  OsFileDelete(file);
+  RecordsAppend(file, cards);
+  r = ndfl2::CertFileChange(
+      file, [](TLxBInfo &Card) { ndfl2::CertTaxPerech(Card, true); }, " НЕ скопировано");
+  EXPECT_TRUE(r.Ok);
+  EXPECT_EQ(r.Lines, (Strings{"    (1) Аксенов Иван (TN=) К=(1)", "    (2) Борисов (TN=) К=(2)",
+                              "    K=\"\""}));
+  EXPECT_EQ(FixtureCardRead(file, "2")["0_НП"], "") << "no tax withheld: none transferred";
+}
+
+TEST(CertService, LoadedUnderNewCodesFreeOfTheCounters) {
+  TTempFolder tmp;
+  const std::string exchange = tmp / "NDFL2._nd", target = tmp / "People.LXB";
+  std::vector<TItems> cards = Certificates();
+  cards[1].push_back({"И", "1"});
+  cards[1].push_back({"З", "2"});
+  RecordsAppend(exchange, cards);
+  RecordsAppend(target, {Dictionary, {{"К", "1"}, {"ФН", "9"}, {"ФФ", "Васильев"}}});
+  Strings lines;
+  ASSERT_TRUE(ndfl2::CertFileLoad(exchange, target, lines));
+  EXPECT_EQ(lines, (Strings{"    (1) Аксенов Иван (TN=) К=(2) Старый=(1)",
+                            "    (2) Борисов (TN=) К=(3) Старый=(2)"}));
+  ASSERT_TRUE(ndfl2::CertFileLoad(exchange, target, lines));
+  const Strings codes = {"1", "2", "3", "4", "5"};
+  const Strings numbers = {"9", "1", "2", "1", "2"};
+  for (size_t i = 0; i < codes.size(); ++i) {
+    auto card = FixtureCardRead(target, codes[i]);
+    EXPECT_EQ(card["ФН"], numbers[i]) << codes[i];
+    for (const char *counter : {"В", "И", "З"})
+      EXPECT_EQ(card.count(counter), 0u) << codes[i] << counter;
+  }
+  EXPECT_EQ(FixtureCardRead(target, "4")["0_НП"], "13") << "the sums come over as they were";
+
+  // A record file of other cards is no exchange file of certificates.
+  const std::string other = tmp / "Other._nd";
+  RecordsAppend(other, {{{"К", "Код"}, {"ФФ", "Фамилия"}}, {{"К", "1"}, {"ФФ", "Чужой"}}});
+  lines.clear();
+  EXPECT_FALSE(ndfl2::CertFileLoad(other, target, lines));
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(RecordsDump(target).size(), 5u);
+}
+
+// From the list window: the exchange file saved through the dialog is the certificate file
+// byte for byte, and zeroing refuses while a card is open.
+class CertServiceWindowTest : public TDocumentFixture {};
+
+TEST_F(CertServiceWindowTest, UnloadedAsACopyZeroingRefusedWhileOpen) {
+  std::vector<TItems> cards = Certificates();
+  cards[1].push_back({"И", "1"});
+  RecordsAppend(Job + "People.LXB", cards);
+  const std::string saved = Tmp / "NDFL2._nd";
+  std::string refusal;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        auto &list = *static_cast<ndfl2::TFormP050 *>(w);
+        ndfl2::P050ServiceSaveRun(list);
+        ClickButton(w, "BitBtnZero");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("SaveDialog1")
+      .Then([&saved](QDialog *d) {
+        auto *dialog = static_cast<QFileDialog *>(d);
+        dialog->selectFile(CpToQt(saved));
+        d->accept();
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Then([&refusal](QDialog *d) {
+        refusal = QtToCp(ChildNamed(d, "Label1")->property("text").toString());
+        d->done(mrCancel);
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  // The refused zeroing left the file as it was unloaded.
+  EXPECT_EQ(FileBytes(saved), FileBytes(Job + "People.LXB"));
+  EXPECT_NE(refusal.find("(1) Аксенов Иван (TN=)"), std::string::npos) << refusal;
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1")["0_УУ"], "100.00") << "not zeroed";
+}
+
+} // namespace
+} // namespace incomecert17a

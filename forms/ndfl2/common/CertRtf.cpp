@@ -1,0 +1,465 @@
+#include "forms/ndfl2/common/CertRtf.h"
+
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <algorithm>
+#include <memory>
+
+namespace ndfl2 {
+
+namespace {
+
+constexpr int L = RtfAlignLeft, R = RtfAlignRight, C = RtfAlignCentre;
+constexpr int Plain = RtfNoSides, Line = RtfBottom;
+
+const char *const LabelFormat = "\\f1\\fs18 ", *const ValueFormat = "\\b\\f1\\fs18 ";
+
+const std::vector<TRtfBarcodeChoice> Barcodes = {{1, {36, 72, ":DJJA*jabf:"}},
+                                                 {2, {37, 72, "!3990-jabf!"}}};
+const TRtfBarcode NoBarcode{1, 18, ""};
+
+std::string Esc(const std::string &Text) { return RtfEscaped(Text); }
+std::string Hex(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
+}
+std::string SumText2(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
+
+std::string Par(int Align, bool InTable, bool IsPlain = true) {
+  std::string r;
+  RtfParBegin(IsPlain, Align, 0, 0, InTable, r);
+  return r;
+}
+
+// A row of the certificate's own cells: the first declared 28 wider, as the form has it.
+void RowDef(TRtfPage &Page, int Height, const std::vector<std::pair<int, int>> &Cells,
+            int VAlign = 5) {
+  std::vector<TRtfCell> cells;
+  for (size_t k = 0; k < Cells.size(); ++k)
+    cells.push_back({Cells[k].first + (k == 0 ? 28 : 0), Cells[k].second, 0, VAlign});
+  Page.RowDefWrite(Height, cells);
+}
+void Cell(TRtfPage &Page, int Align, const char *Format, const std::string &Text) {
+  Page.Put(Par(Align, true) + Format + Esc(Text) + "\\cell }");
+}
+void RowEnd(TRtfPage &Page) { Page.Put(Par(L, true) + "\\b\\f1\\fs18 \\row }"); }
+
+// A row of labels and values in turn, as the cells' kinds say: a plain cell holds a label.
+struct TRowCell {
+  int Width, Sides, Align;
+  std::string Text;
+  const char *Format = nullptr; // unset: the label or value format by the cell's kind
+};
+void Row(TRtfPage &Page, int Height, const std::vector<TRowCell> &Cells, int VAlign = 5) {
+  std::vector<std::pair<int, int>> defs;
+  for (const TRowCell &c : Cells)
+    defs.emplace_back(c.Width, c.Sides);
+  RowDef(Page, Height, defs, VAlign);
+  for (const TRowCell &c : Cells)
+    Cell(Page, c.Align, c.Format ? c.Format : c.Sides == Plain ? LabelFormat : ValueFormat, c.Text);
+  RowEnd(Page);
+}
+
+void Heading(TRtfPage &Page, const std::string &Rtf, const std::string &Tabs = {}) {
+  std::string begin;
+  RtfParTabsBegin(true, L, 0, 0, 0, Tabs, false, begin);
+  Page.Put(begin + ValueFormat + Rtf + "\\par }");
+}
+
+void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+              bool SignLine) {
+  RowDef(Page, 992, {{1701, Plain}, {8505, Plain}}, 4);
+  Page.BarcodeCellWrite(RtfBarcodeOf(Barcodes, Report.Barcode, NoBarcode));
+  const auto underlined = [](const std::string &Value) {
+    return "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }";
+  };
+  Page.Put(Par(C, true) + ValueFormat + Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА") + "\\par " +
+           Esc("за ") + underlined(Report.Year) + "{\\b0\\f1\\fs18  " + Hex("год") + " " +
+           Hex("№") + " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + "{\\b0\\f1\\fs18 " +
+           Esc(" от ") + "}" + underlined(Report.Date + " ") + "\\par ");
+  if (!SignLine) {
+    Page.Put("\\cell \\row }");
+    return;
+  }
+  const std::pair<const char *, std::string> signs[] = {
+      {"Признак ", Person.Sign},
+      {" номер корректировки ", Person.Correction},
+      {" в ИФНС (код) ", Report.Office}};
+  for (const auto &[label, value] : signs)
+    Page.Put("{\\b0\\f1\\fs18 " + Esc(label) + "{\\b\\ul " + Esc(" " + value + " ") + "}}");
+  Page.Put("{\\f1\\fs18 \\cell \\row}}");
+}
+
+void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report) {
+  Page.Put(Par(L, false) + "\\b\\f1\\fs18 \\par }");
+  Row(Page, 425,
+      {{6804, Plain, L,
+        "Налоговый агент (1 - налоговый агент, правопреемник налогового агента),\n2 - "
+        "представитель налогового агента (правопреемника налогового агента))"},
+       {567, Line, C, Report.SignatorySign},
+       {2835, Plain, L, ""}});
+  Row(Page, 567,
+      {{6804, Line, C, Report.SignatoryName, "\\b\\fs18 "},
+       {567, Plain, L, ""},
+       {2835, Line, C, ""}});
+  Row(Page, 0,
+      {{6804, RtfTop, C, "(ФИО) <*>", "\\fs14 "},
+       {567, Plain, C, "", "\\fs14 "},
+       {2835, RtfTop, C, "(подпись)", "\\fs14 "}},
+      4);
+  Row(Page, 425,
+      {{6237, Plain, L,
+        "Наименование и реквизиты документа, подтверждающего полномочия представителя "
+        "налогового агента (правопреемника налогового агента)"},
+       {3969, Line, C, Report.Authority}});
+  Page.Put(Par(L, false) + "\\b\\f1\\fs18 \\par }");
+  Row(Page, 0,
+      {{2835, RtfTop, L, "<*> Отчество указывается при наличии.", "\\f1\\fs14 "},
+       {7371, Plain, L, ""}});
+}
+
+// The header row of a table of the sections' own layout: bordered cells at these widths, the
+// headings in hexadecimal escapes; it repeats on every page.
+void TableHead(TRtfPage &Page, const std::vector<int> &Widths,
+               const std::vector<std::string> &Headings) {
+  std::vector<TRtfCell> cells;
+  for (int w : Widths)
+    cells.push_back({w, RtfSides, 0, 2});
+  const std::string row = "\\trhdr\\trpaddl57\\trpaddr57";
+  Page.RowDefWrite(0, cells, -57, row);
+  std::string text;
+  for (const std::string &h : Headings) {
+    std::string escaped;
+    for (const std::string &part : LxSplit(h, '\n'))
+      escaped += (escaped.empty() ? "" : "\\line ") + Hex(part);
+    text += Par(C, true) + "\\f1\\fs14 " + escaped + "\\cell }";
+  }
+  Page.Put(text);
+  RowEnd(Page);
+  Page.RowDefWrite(0, cells, -57, "\\trpaddl57\\trpaddr57");
+}
+
+void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
+  const bool deduction = !L5.DeductionCode.empty() || NumStrNonZero(L5.DeductionSum);
+  Page.Put(Par(C, true) + "\\b\\f1\\fs18 " + Esc(L5.Month) + "\\cell " + Esc(L5.IncomeCode) +
+           "\\cell }");
+  Cell(Page, R, ValueFormat, NumStrNonZero(L5.IncomeSum) ? SumText2(L5.IncomeSum) : "");
+  Cell(Page, C, ValueFormat, deduction ? L5.DeductionCode : "");
+  Cell(Page, R, ValueFormat, deduction ? SumText2(L5.DeductionSum) : "");
+}
+
+void IncomeTable(TRtfPage &Page, const TSection &S) {
+  const std::vector<std::string> half = {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета",
+                                         "Сумма вычета"};
+  std::vector<std::string> headings = half;
+  headings.insert(headings.end(), half.begin(), half.end());
+  TableHead(Page, {624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, headings);
+  const TCertIncomeRows rows = CertIncomeRows(S.Lines);
+  for (size_t j = 0; j < rows.Split; ++j) {
+    IncomeCells(Page, rows.Rows[j]);
+    IncomeCells(Page,
+                rows.Split + j < rows.Rows.size() ? rows.Rows[rows.Split + j] : TSectionLine{});
+    RowEnd(Page);
+  }
+}
+
+void DeductionCells(TRtfPage &Page, const std::string &Code, const std::string &Sum) {
+  Cell(Page, C, ValueFormat, Code);
+  Cell(Page, R, ValueFormat, Sum);
+}
+
+void DeductionTable(TRtfPage &Page, const TSection &S) {
+  Heading(Page, "\\par " + Esc("4. Стандартные, социальные и имущественные налоговые вычеты"));
+  std::vector<std::string> headings;
+  for (int i = 0; i < 4; ++i)
+    headings.insert(headings.end(), {"Код\nвычета", "Сумма вычета"});
+  TableHead(Page, {908, 1701, 850, 1701, 851, 1701, 850, 1701}, headings);
+  int count = 0;
+  for (const TSectionLine &l : S.Lines)
+    if (IntOfStr(l.Month) == 13) {
+      DeductionCells(Page, l.DeductionCode, SumText2(l.DeductionSum));
+      if (++count % 4 == 0)
+        RowEnd(Page);
+    }
+  if (count == 0 || count % 4 != 0) {
+    for (int k = count % 4; k < 4; ++k)
+      DeductionCells(Page, "", "");
+    RowEnd(Page);
+  }
+}
+
+void Totals(TRtfPage &Page, const TSection &S) {
+  Heading(Page, "\\par " + Esc("5. Общие суммы дохода и налога"));
+  RowDef(Page, 425, {{3402, RtfSides}, {1701, RtfSides}, {3402, RtfSides}, {1701, RtfSides}}, 2);
+  const std::pair<const char *, const char *> rows[][2] = {
+      {{"Общая сумма дохода", "УУ"}, {"Сумма налога удержанная", "НУ"}},
+      {{"Налоговая база", "УО"}, {"Сумма налога перечисленная", "НП"}},
+      {{"Сумма налога исчисленная", "НИ"},
+       {"Сумма налога, излишне удержанная налоговым агентом", "НД-"}},
+      {{"Сумма фиксированных авансовых платежей", "НА"},
+       {"Сумма налога, не удержанная налоговым агентом", "НД+"}}};
+  for (const auto &row : rows) {
+    for (const auto &[label, key] : row) {
+      Cell(Page, L, "\\fs18 ", label);
+      std::string value;
+      RtfParBegin(true, R, 0, 142, true, value);
+      Page.Put(value + "\\b\\fs18 " + Esc(S.Value(key)) + "\\cell }");
+    }
+    RowEnd(Page);
+  }
+}
+
+void Notices(TRtfPage &Page, const TSection &S, const char *Kind, const std::string &Caption) {
+  const auto row = [&Page, &Caption](const std::string &Number, const std::string &Date,
+                                     const std::string &Office) {
+    Cell(Page, L, "\\fs18 ", Caption);
+    Cell(Page, R, "\\fs18 ", "N");
+    Cell(Page, C, "\\b\\fs18 ", Number);
+    Cell(Page, R, "\\fs18 ", "Дата");
+    Cell(Page, C, "\\b\\fs18 ", Date);
+    Cell(Page, R, "\\fs18 ", "Код ИФНС");
+    Cell(Page, C, "\\b\\fs18 ", Office);
+    RowEnd(Page);
+  };
+  bool any = false;
+  for (const TSectionNotice &n : S.Notices)
+    if (n.Kind == Kind) {
+      any = true;
+      row(n.Number, YMDToDateText(n.Date, YMDToDateTextRaw(n.Date)), n.Office);
+    }
+  if (!any)
+    row("", "", "");
+}
+
+void NoticeRowDef(TRtfPage &Page) {
+  RowDef(Page, 0,
+         {{3969, Plain},
+          {567, Plain},
+          {1701, Line},
+          {567, Plain},
+          {1134, Line},
+          {1134, Plain},
+          {1134, Line}});
+}
+
+void SectionWrite(TRtfPage &Page, const TSection &S) {
+  Heading(Page,
+          "\\par " + Esc("3. Доходы, облагаемые по ставке ") + "{\\b\\ul  " + Esc(S.Value("НС%")) +
+              " %\\tab }",
+          ";3969");
+  IncomeTable(Page, S);
+  if (S.RateCode == "П") {
+    DeductionTable(Page, S);
+    NoticeRowDef(Page);
+    Notices(Page, S, "2", "Уведомление, подтверждающее право на социальный налоговый вычет:");
+    Notices(Page, S, "1", "Уведомление, подтверждающее право на имущественный налоговый вычет:");
+  }
+  Totals(Page, S);
+  NoticeRowDef(Page);
+  Notices(Page, S, "3",
+          "Уведомление, подтверждающее право на уменьшение налога на фиксированные авансовые "
+          "платежи:");
+}
+
+} // namespace
+
+TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate) {
+  const auto t = [&Params](const char *Key) { return Params.Text(Key); };
+  const bool person = Params.Int("ПТ") != 0;
+  const std::string own = t("ПФ") + " " + t("ПИ") + " " + t("ПО");
+  TCertRtfReport r;
+  r.Year = StrOfInt(Params.Int("ГО"));
+  r.Date = YMDToDateText(DocDate, "");
+  r.Office = t("FNSK");
+  r.Oktmo = t("ПОКТМО");
+  r.Phone = t("Пт");
+  r.Inn = t("ПИНН");
+  r.Kpp = person ? "" : t("ПКПП");
+  r.Agent = person ? own : t("ПН");
+  r.ReorgCode = t("Ф_Ре");
+  r.ReorgInnKpp = NumStrNonZero(t("Ф_Ре")) ? t("Ф_РеИНН") + " / " + t("Ф_РеКПП") : "";
+  r.SignatorySign = t("Ф_П");
+  const bool representative = t("Ф_П") == "2";
+  r.SignatoryName = representative ? t("Ф_П2Ф") + " " + t("Ф_П2И") + " " + t("Ф_П2О")
+                    : !person      ? t("Ф_П1Ф") + " " + t("Ф_П1И") + " " + t("Ф_П1О")
+                                   : own;
+  r.Authority = representative ? t("Ф_ПМ") : "";
+  r.Barcode = Params.Int("ШКф");
+  return r;
+}
+
+TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines) {
+  struct TEntry {
+    std::string Key;
+    std::vector<TSectionLine> Pairs;
+  };
+  std::vector<TEntry> entries;
+  for (const TSectionLine &l : Lines) {
+    const int32_t month = IntOfStr(l.Month);
+    if (month == 13)
+      continue;
+    std::string codes = l.DeductionCode, sums = l.DeductionSum, code, sum;
+    const std::string first = codes.substr(0, codes.find('\\'));
+    const auto filled = [](const std::string &Text, int32_t Width) {
+      return StrPadLeft(StrRight(Text, Width), '0', Width);
+    };
+    TEntry e{StrPadLeft(StrOfInt(month), '0', 2) + "\\" + filled(l.IncomeCode, 4) + "\\" +
+                 filled(first, 3),
+             {}};
+    do {
+      StrSplitChar(code, codes, '\\');
+      StrSplitChar(sum, sums, '\\');
+      e.Pairs.push_back(e.Pairs.empty()
+                            ? TSectionLine{l.Month, l.IncomeCode, l.IncomeSum, code, sum}
+                            : TSectionLine{"", "", "", code, sum});
+    } while (!codes.empty() && !sums.empty());
+    entries.push_back(std::move(e));
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TEntry &a, const TEntry &b) { return a.Key < b.Key; });
+  TCertIncomeRows r;
+  std::vector<bool> further;
+  for (const TEntry &e : entries)
+    for (size_t k = 0; k < e.Pairs.size(); ++k) {
+      r.Rows.push_back(e.Pairs[k]);
+      further.push_back(k > 0);
+    }
+  const size_t n = r.Rows.size();
+  if (n == 0)
+    return r;
+  r.Split = (n - 1) / 2 + 1;
+  while (r.Split < n && further[r.Split])
+    ++r.Split;
+  return r;
+}
+
+void CertRtfHeadWrite(TRtfPage &Page) {
+  TRtfHeadEdition h;
+  h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
+  h.Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
+  Page.HeadWrite(h);
+}
+
+void CertRtfPageWrite(TRtfPage &Page) {
+  Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 {");
+  Page.Put("\\f1\\fs2 \\par\\page\\par }");
+}
+
+void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                  const std::vector<TSection> &Sections) {
+  Page.Put(Par(R, false) + "\\f1\\fs14 " +
+           Esc("Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@") + "\\par " +
+           Esc("в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@") + "\\par \\par }");
+  TitleRow(Page, Report, Person, true);
+  Row(Page, 284,
+      {{2835, Plain, L, "Форма по КНД 1151078", "\\f1\\fs16 "},
+       {7371, Plain, R, "Форма 2-НДФЛ", "\\b\\f1\\fs16 "}});
+  Page.Put(Par(L, false) + "\\f1\\fs16 \\par }");
+  Heading(Page, Esc("1. Данные о налоговом агенте"));
+  Row(Page, 284,
+      {{1276, Plain, L, "Код по ОКТМО"},
+       {1559, Line, C, Report.Oktmo},
+       {1134, Plain, R, "Телефон"},
+       {1701, Line, C, Report.Phone},
+       {567, Plain, R, "ИНН"},
+       {1701, Line, C, Report.Inn},
+       {567, Plain, R, "КПП"},
+       {1701, Line, C, Report.Kpp}});
+  Row(Page, 284, {{1701, Plain, L, "Налоговый агент"}, {8505, Line, L, Report.Agent}});
+  Row(Page, 284,
+      {{3686, Plain, L, "Форма реорганизации (ликвидации) (код)", "\\b0\\f1\\fs18 "},
+       {567, Line, C, Report.ReorgCode},
+       {5953, Plain, L, ""}},
+      2);
+  Row(Page, 284,
+      {{3686, Plain, L, "ИНН/КПП реорганизованной организации"},
+       {2835, Line, C, Report.ReorgInnKpp},
+       {3685, Plain, L, ""}},
+      2);
+  Heading(Page, "\\par " + Esc("2. Данные о физическом лице - получателе дохода"));
+  Row(Page, 284,
+      {{2693, Plain, L, "ИНН в Российской федерации"},
+       {2410, Line, C, Person.Inn},
+       {2835, Plain, R, "ИНН в стране гражданства"},
+       {2268, Line, C, Person.InnOther}});
+  Row(Page, 284,
+      {{992, Plain, L, "Фамилия"},
+       {2410, Line, C, Person.Surname},
+       {567, Plain, R, "Имя"},
+       {2268, Line, C, Person.Name},
+       {1134, Plain, R, "Отчество"},
+       {2835, Line, C, Person.Patronymic}});
+  Row(Page, 284,
+      {{2552, Plain, L, "Статус налогоплательщика"},
+       {567, Line, C, Person.Status},
+       {1984, Plain, R, "Дата рождения"},
+       {1418, Line, C, Person.Born},
+       {3118, Plain, R, "Гражданство (код страны)"},
+       {567, Line, C, Person.Citizen}});
+  Row(Page, 284,
+      {{3827, Plain, L, "Код документа, удостоверяющего личность"},
+       {709, Line, C, Person.DocCode},
+       {2835, Plain, R, "Серия и номер документа"},
+       {2835, Line, C, Person.DocNumber}});
+  for (size_t k = 0; k < Sections.size(); ++k) {
+    SectionWrite(Page, Sections[k]);
+    if (k + 1 == Sections.size())
+      break;
+    SignatoryBlock(Page, Report);
+    Page.Put(Par(L, false, false) + "\\f1\\fs2\\page\\par }");
+    Page.Put(Par(R, false, false) + "\\f1\\fs18 " + Esc("Страница " + StrOfInt(int32_t(k + 2))) +
+             "\\par }");
+    TitleRow(Page, Report, Person, false);
+  }
+  SignatoryBlock(Page, Report);
+}
+
+bool P050PrintAll(TFormP050 &List, TI050Use &Params) {
+  const auto &g = List.Globals;
+  List.ListHold();
+  const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
+  const std::vector<std::string> codes = CertificatesInOrder(*List.View);
+  const auto cards = CertificateCards(List.View->Use(), codes);
+  const bool shown =
+      RtfPrintRun({.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
+                   .Viewer = g.Print,
+                   .NameWrap = 40},
+                  [&](TRtfPage &Page) {
+                    CertRtfHeadWrite(Page);
+                    bool written = false;
+                    for (size_t i = 0; i < codes.size(); ++i) {
+                      List.LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + " / " +
+                                                         StrOfInt(int32_t(codes.size()))));
+                      QCoreApplication::processEvents();
+                      std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
+                      const auto found = cards.find(codes[i]);
+                      if (!editor || found == cards.end())
+                        continue;
+                      TLxBase card;
+                      card.ItemsCopyFrom(*found->second);
+                      editor->RecordToForm(card);
+                      if (written)
+                        CertRtfPageWrite(Page);
+                      written = true;
+                      CertRtfWrite(Page, report, editor->PrintPerson(), editor->PrintSections());
+                    }
+                    Page.EndWrite();
+                  });
+  List.ListRelease();
+  return shown;
+}
+
+} // namespace ndfl2

@@ -1,0 +1,55 @@
+#pragma once
+// The printed 2-NDFL certificate, NDFL2.rtf in the document folder: one page a rate section,
+// each with the title row, the tax agent and the person on the first, the income by month, the
+// deductions, the totals and the notifications of its rate, and the signatory at the foot of
+// every page. The print of all certificates fills a hidden editor from each card once, in the
+// order the list shows, and prints what the editor holds.
+#include "forms/ndfl2/common/Sections.h"
+
+#include <string>
+#include <vector>
+
+class TRtfPage;
+
+namespace ndfl2 {
+
+class TFormP050;
+class TI050Use;
+
+// What the document's parameters put on every certificate.
+struct TCertRtfReport {
+  std::string Year, Date, Office; // Date as printed, DD.MM.YYYY or empty
+  std::string Oktmo, Phone, Inn, Kpp, Agent;
+  std::string ReorgCode, ReorgInnKpp;
+  std::string SignatorySign, SignatoryName, Authority;
+  int32_t Barcode = 0; // 1 "Code EAN13", 2 "EanGnivc", else none
+};
+TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate);
+
+// The person and the certificate as the editor shows them.
+struct TCertRtfPerson {
+  std::string Number, Sign, Correction;
+  std::string Inn, InnOther, Surname, Name, Patronymic, Status, Born, Citizen, DocCode, DocNumber;
+};
+
+void CertRtfHeadWrite(TRtfPage &Page);
+// The page break between two certificates.
+void CertRtfPageWrite(TRtfPage &Page);
+// One whole certificate; Sections in the order its list shows them.
+void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                  const std::vector<TSection> &Sections);
+
+// The rows of the income table: the lines of months 1 to 12, each deduction pair of a line a row
+// (the further ones without month, code and income), sorted by month, income code and first
+// deduction code; and the row where the right half begins, never between a line's pairs.
+struct TCertIncomeRows {
+  std::vector<TSectionLine> Rows;
+  size_t Split = 0;
+};
+TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines);
+
+// Every certificate of the list window once, in the order shown, printed into NDFL2.rtf and
+// shown. The progress label tells the line being printed.
+bool P050PrintAll(TFormP050 &List, TI050Use &Params);
+
+} // namespace ndfl2

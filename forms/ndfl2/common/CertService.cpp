@@ -1,0 +1,295 @@
+#include "forms/ndfl2/common/CertService.h"
+
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/output/EFFile.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxKey.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace ndfl2 {
+
+namespace {
+
+// The keys of a rate group that zeroing removes: the rate, the lines, the sums and the taxes
+// of this edition and the earlier ones. The person and the notifications stay.
+const char *const ZeroKeys[] = {"НСк", "НС%", "НС%й", "ДВМ",  "ДВК",  "ДВУ",  "ДВк", "ДВу",
+                                "УУ",  "УО",  "СИУс", "СИУц", "СИУи", "СИУп", "НИ",  "НА",
+                                "НУ",  "НП",  "НД+",  "НД-",  "НПв",  "НПз",  "НПу", "Нфнс"};
+// The card counters: a loaded certificate arrives free.
+const char *const CounterKeys[] = {"В", "И", "З"};
+// The items of the certificate file's dictionary that tell an exchange file is one.
+const char *const DictionaryKeys[] = {"ФН", "СтавКол"};
+
+std::string Wrapped(const std::string &Name) {
+  std::string r;
+  TextWrap(Name, 40, std::string(1, OsPathSep) + "_", r, "\r");
+  return r;
+}
+
+void FieldsDelete(TLxBInfo &Card, const std::string &Name) { Card.FieldLimit(Name, 0); }
+
+// The exchange file's dialogs start in the log folder's Temp beside it.
+template <class TDialog> void ExchangeDialogInit(TDialog &D, const THeadVarNdfl2 &G) {
+  D.InitialDir = PathSlashAdd(G.PathLog) + ".." + OsPathSep + "Temp";
+  D.FileName = "NDFL2._nd";
+  D.DefaultExt = "_nd";
+  D.Filter = "Выгруженный файл данных (*._nd)|*._nd|Все файлы (*.*)|*.*";
+}
+
+// The change refused for the open certificates; true when it was.
+bool LockedRefused(const TCertFileChange &R) {
+  if (R.Locked.empty())
+    return false;
+  std::string names;
+  for (const std::string &n : R.Locked)
+    names += n + "\r";
+  LogWrite(0, "   Справки редактируются: " + StrOfInt(int32_t(R.Locked.size())));
+  MsgCancelTextLast("Внимание", "Отмена",
+                    "\rСправки открыты для исправления:\r" + names +
+                        "\rЗавершите их исправление или выполните \"Разблокировать\".\r");
+  return true;
+}
+
+} // namespace
+
+std::string CertLabel(TLxBInfo &Card) {
+  const auto v = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
+  return StrTrim("(" + v("ФН") + ") " + StrTrim(v("ФФ") + " " + StrTrim(v("ФИ") + " " + v("ФО")))) +
+         " (TN=" + v("ФTN") + ")";
+}
+
+void CertZero(TLxBInfo &Card) {
+  const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
+  FieldsDelete(Card, "СтавКол");
+  for (int32_t j = 0; j <= count; ++j)
+    for (const char *key : ZeroKeys)
+      FieldsDelete(Card, StrOfInt(j) + "_" + key);
+}
+
+void CertTaxPerech(TLxBInfo &Card, bool Copy) {
+  const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
+  for (int32_t j = 0; j < count; ++j) {
+    const std::string p = StrOfInt(j) + "_";
+    Card.FieldSet(p + "НП", Copy ? Card.FieldGet(p + "НУ", "") : "");
+  }
+}
+
+TCertFileChange CertFileChange(const std::string &File,
+                               const std::function<void(TLxBInfo &)> &Change,
+                               const std::string &Failed,
+                               const std::function<void(size_t Done)> &Progress) {
+  TCertFileChange r;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return r;
+  bool ok = base.RecordGo(1);
+  // The locks are read while the file is held: no editor can take one in between.
+  while (ok && base.RecordNext())
+    if (base.View() && !base.FieldGet("И", "").empty())
+      r.Locked.push_back(CertLabel(base));
+  if (ok && r.Locked.empty()) {
+    ok = base.RecordGo(1);
+    size_t done = 0;
+    while (ok && base.RecordNext()) {
+      if (!base.Edit()) {
+        ok = false;
+        break;
+      }
+      const std::string code = base.FieldGet("К", "");
+      if (code.empty()) {
+        r.Lines.push_back("    K=\"\"");
+        continue;
+      }
+      const std::string label = "    " + CertLabel(base) + " К=(" + code + ")";
+      Change(base);
+      ok = base.Update();
+      r.Lines.push_back(ok ? label : label + Failed);
+      if (Progress)
+        Progress(++done);
+    }
+  }
+  const bool closed = base.BaseClose();
+  r.Ok = ok && r.Locked.empty() && closed && base.Error.Ok();
+  return r;
+}
+
+bool CertFileLoad(const std::string &Source, const std::string &Target,
+                  std::vector<std::string> &Lines) {
+  TLxKey codes(1, 32, '0', '9');
+  codes.CodeUsedAdd("0"); // codes count from 1
+  TLxBase source, target;
+  source.FileNameSet(Source);
+  target.FileNameSet(Target);
+  bool ok = source.BaseOpen() && target.BaseOpen();
+  // Only a certificate file is taken: its dictionary names the certificate's keys.
+  ok = ok && source.RecordGo(1) && source.View();
+  for (const char *key : DictionaryKeys)
+    ok = ok && !source.FieldGet(key, "").empty();
+  ok = ok && target.RecordGo(1);
+  while (ok && target.RecordNext())
+    if (target.View())
+      codes.CodeUsedAdd(target.FieldGet("К", ""));
+  ok = ok && source.RecordGo(1) && target.RecordGo(1);
+  while (ok && source.RecordNext()) {
+    if (!source.View()) {
+      ok = false;
+      break;
+    }
+    const std::string old = source.FieldGet("К", "");
+    const std::string code = codes.CodeFreeGet();
+    ok = !code.empty() && codes.CodeUsedAdd(code);
+    const std::string label = "    " + CertLabel(source) + " К=(" + code + ") Старый=(" + old + ")";
+    if (ok) {
+      source.FieldSet("К", code);
+      for (const char *key : CounterKeys)
+        FieldsDelete(source, key);
+      target.ItemsMoveFrom(source);
+      ok = target.Append();
+    }
+    Lines.push_back(ok ? label : label + " НЕ добавлен");
+  }
+  const bool sourceClosed = source.BaseClose(), targetClosed = target.BaseClose();
+  return ok && sourceClosed && targetClosed && source.Error.Ok() && target.Error.Ok();
+}
+
+// ---- the list window's commands ---------------------------------------------------------------
+
+void P050ZeroRun(TFormP050 &List) {
+  List.ListHold();
+  if (MsgOKCancelTextLast("Внимание", "Выполнить", "Отменить",
+                          "\rВыполнить обнуление справок?\rБудут удалены все доходы, вычеты и "
+                          "налоги\rво всех справках.\r") == mrOK) {
+    LogWrite(0, "  Обнуление справок ...");
+    List.LabelProgress->setText(CpToQt("Ожидайте..."));
+    const int lines = List.View->ListBox->Lines.Count();
+    const TCertFileChange r =
+        CertFileChange(List.Globals.FilePeople(), CertZero, "", [&List, lines](size_t Done) {
+          List.LabelProgress->setText(
+              CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
+          QCoreApplication::processEvents();
+        });
+    if (!LockedRefused(r)) {
+      LogWrite(0, std::string(" Обнуление справок ") + (r.Ok ? "" : "НЕ ") + "выполнено");
+      if (r.Ok)
+        MsgOKTextLast("Сообщение", "Продолжить", "\rОбнуление справок выполнено.\r");
+      else
+        MsgCancelTextLast("Внимание", "Продолжить",
+                          "\rПроизошла ошибка. Попробуйте повторить действие.\r");
+    }
+  }
+  List.ListRelease();
+}
+
+void P050TaxPerechRun(TFormP050 &List, bool Copy) {
+  List.ListHold();
+  const std::string head = Copy ? "  Копирование \"Налог удержанный\" в \"Налог перечисленный\""
+                                : "  Обнуление реквизита \"Налог перечисленный\"";
+  LogWrite(0, head + "...");
+  const bool asked =
+      Copy ? MsgOKCancelTextLast("Внимание!", "Копировать", "Отменить",
+                                 "\rСкопировать значение реквизита\r\"Сумма налога "
+                                 "удержанная\"\rв реквизит \"Сумма налога перечисленная\"\rво "
+                                 "всех справках?\r") == mrOK
+           : MsgOKCancelTextLast("Внимание!", "Обнулить", "Отменить",
+                                 "\rОбнулить реквизит \"Сумма налога перечисленная\"\rво всех "
+                                 "справках?\r") == mrOK;
+  if (!asked) {
+    LogWrite(0, head + " ОТМЕНЕНО");
+    List.ListRelease();
+    return;
+  }
+  const TCertFileChange r = CertFileChange(
+      List.Globals.FilePeople(), [Copy](TLxBInfo &Card) { CertTaxPerech(Card, Copy); },
+      Copy ? " НЕ скопировано" : " НЕ обнулен");
+  if (!LockedRefused(r)) {
+    for (const std::string &line : r.Lines)
+      LogWrite(0, line);
+    LogWrite(0, head + (r.Ok ? " выполнено" : " НЕ выполнено"));
+    const std::string what = Copy ? "Копирование" : "Обнуление";
+    if (r.Ok)
+      MsgOKTextLast("Сообщение", "Продолжить", "\r" + what + " реквизита выполнено.\r");
+    else
+      MsgOKTextLast("Сообщение", "Отмена",
+                    "\r" + what +
+                        " реквизита НЕ выполнено!\r\rСообщите обслуживающему персоналу.\r");
+  }
+  List.ListRelease();
+}
+
+void P050ServiceSaveRun(TFormP050 &List) {
+  List.ListHold();
+  LogWrite(0, "  Выгрузка файла данных...");
+  TLxSaveDialog dialog;
+  dialog.Title = "Выгрузить файл данных";
+  ExchangeDialogInit(dialog, List.Globals);
+  if (!dialog.Execute(&List)) {
+    LogWrite(0, "  Выгрузка файла данных ОТМЕНЕНА");
+    List.ListRelease();
+    return;
+  }
+  const std::string &name = dialog.FileName;
+  TLxFile people;
+  people.FileNameSet(List.Globals.FilePeople());
+  int32_t bits = 0;
+  if (people.CopyTo(name, bits) && bits == 0) {
+    LogWrite(0, "   файл \"" + name + "\" выгружен");
+    MsgOKTextLast("Сообщение", "Продолжить",
+                  "\rФайл данных выгружен успешно.\r\r\"" + Wrapped(name) + "\"\r");
+  } else {
+    LogWrite(0, "   файл \"" + name + "\" НЕ выгружен");
+    MsgOKTextLast("Сообщение", "Отмена",
+                  "\rФайл данных НЕ выгружен!\r\r\"" + Wrapped(name) + "\"\r");
+  }
+  LogWrite(0, "  Выгрузка файла данных завершена");
+  List.ListRelease();
+}
+
+void P050ServiceLoadRun(TFormP050 &List) {
+  List.ListHold();
+  LogWrite(0, "  Загрузка файла данных...");
+  TLxOpenDialog dialog;
+  dialog.Title = "Загрузить файл данных";
+  ExchangeDialogInit(dialog, List.Globals);
+  if (!dialog.Execute(&List)) {
+    LogWrite(0, "  Загрузка файла данных ОТМЕНЕНА");
+    List.ListRelease();
+    return;
+  }
+  const std::string &name = dialog.FileName;
+  LogWrite(0, "   файл \"" + name + "\"...");
+  std::vector<std::string> lines;
+  const bool ok = CertFileLoad(name, List.Globals.FilePeople(), lines);
+  for (const std::string &line : lines)
+    LogWrite(0, line);
+  if (ok) {
+    LogWrite(0, "   файл \"" + name + "\" загружен");
+    MsgOKTextLast("Сообщение", "Продолжить",
+                  "\rФайл данных загружен успешно.\r\r\"" + Wrapped(name) + "\"\r");
+    if (MsgOKCancelTextLast("Внимание!", "Удалить", "Оставить",
+                            "\rФайл данных,\rиз которого была выполнена загрузка,\rможно удалить "
+                            "(рекомендуется).\rНо если он нужен для еще одной загрузки,\rто не "
+                            "удаляйте его (нажмите \"Оставить\").\r") == mrOK)
+      OsFileDelete(name);
+    if (OsFileExists(name))
+      LogWrite(0, "   файл \"" + name + "\" НЕ УДАЛЕН");
+  } else {
+    LogWrite(0, "   файл \"" + name + "\" НЕ загружен");
+    MsgOKTextLast("Сообщение", "Отмена",
+                  "\rФайл данных НЕ загружен!\r\r\"" + Wrapped(name) + "\"\r");
+  }
+  LogWrite(0, "  Загрузка файла данных завершена");
+  List.ListRelease();
+}
+
+} // namespace ndfl2

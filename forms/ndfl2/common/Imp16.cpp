@@ -1,0 +1,375 @@
+#include "forms/ndfl2/common/Imp16.h"
+
+#include "forms/common/DataRoots.h"
+#include "forms/common/Host.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/modules/DllPayTotals.h"
+#include "framework/modules/LxDllUse.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <memory>
+
+namespace ndfl2 {
+
+namespace {
+
+// The rates of the payroll module and the sections they become. A resident's "13d" is the
+// dividends' rate; any other text is read by its leading digits.
+struct TRateRow {
+  bool Resident;
+  int32_t Rate;
+  bool Dividends;
+  const char *Code, *Shown;
+};
+const TRateRow RateRows[] = {
+    {true, 13, true, "Д", "13% ДИВИДЕНДЫ"},
+    {true, 13, false, "П", "13%"},
+    {true, 9, false, "Ц", "9%"},
+    {true, 35, false, "В", "35%"},
+    {false, 13, false, "Н", "13%"},
+    {false, 15, false, "Ы", "15%"},
+    {false, 30, false, "Б", "30%"},
+};
+
+const std::string Rule44(44, '='), Rule36(36, '=');
+
+} // namespace
+
+std::vector<TStatusPeriod> StatusHistoryOf(TLxBInfo &Card) {
+  std::vector<TStatusPeriod> periods;
+  const char *const keys[] = {"ФСк", "ФС1", "ФС2"};
+  std::vector<std::string> columns[3];
+  for (const auto &item : Card.Items())
+    for (size_t k = 0; k < 3; ++k)
+      if (item.Name == keys[k])
+        columns[k].push_back(StrTrim(item.Value));
+  const size_t n = std::max({columns[0].size(), columns[1].size(), columns[2].size()});
+  for (size_t i = 0; i < n; ++i) {
+    const auto at = [&](size_t k) { return i < columns[k].size() ? columns[k][i] : ""; };
+    periods.push_back({at(0), at(1), at(2)});
+  }
+  return periods;
+}
+
+std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std::string &Year,
+                            int32_t MonthMax) {
+  const std::string end = MonthEndYMD(IntOfStr(Year), MonthMax, Year + "1231");
+  const TStatusPeriod *candidate = nullptr;
+  for (const TStatusPeriod &p : History) {
+    if (NumStrCompareSigned(StrLeft(p.From, 6), StrLeft(end, 6)) > 0)
+      continue;
+    if (p.To.empty() || NumStrCompareSigned(p.To, end) >= 0)
+      return p.Code;
+    if (StrLeft(p.To, 4) == Year &&
+        (!candidate || p.To > candidate->To || (p.To == candidate->To && p.From > candidate->From)))
+      candidate = &p;
+  }
+  return candidate ? candidate->Code : std::string();
+}
+
+TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number) {
+  TRateMapped m;
+  int32_t rate = IntOfStr(Rate);
+  if (rate == 0) {
+    m.Lines.push_back("   по ставке 0% пропускаем");
+    return m;
+  }
+  const auto find = [&](int32_t R) -> const TRateRow * {
+    for (const TRateRow &row : RateRows)
+      if (row.Resident == Resident && row.Rate == R &&
+          (!Resident || R != 13 || row.Dividends == (Rate == "13d")))
+        return &row;
+    return nullptr;
+  };
+  const TRateRow *row = find(rate);
+  if (!row) {
+    rate = Resident ? 13 : 30;
+    m.Lines.push_back("   неизвестная ставка: " + Rate + "%; загрузим по ставке " + StrOfInt(rate) +
+                      "%");
+    row = find(rate);
+  }
+  m.Code = row->Code;
+  m.Lines.push_back(std::string("   по ставке ") + row->Shown + " (N=" + StrOfInt(Number) + ")");
+  return m;
+}
+
+// ---- TFormImp16 -------------------------------------------------------------------------------
+
+TFormImp16::TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax)
+    : TFormEFFile(&ListWindow), ListWindow(ListWindow), Picker(Picker), Params(Params),
+      NoIncomeLoad(Picker.CheckBox13->isChecked()), MonthMax(MonthMax) {
+  setObjectName(QStringLiteral("FormImp16"));
+  setWindowTitle(CpToQt("Протокол импорта..."));
+  HintSet(MemoFile, "Протокол импорта...");
+  MemoFile->setReadOnly(true);
+  for (QPushButton *b : {BitBtnSaveA, BitBtnSave}) {
+    b->setEnabled(false);
+    b->hide();
+  }
+  HintSet(BitBtnCancel, "Закрыть протокол");
+}
+
+void TFormImp16::FormCloseQuery(bool &CanClose) { CanClose = Finished; }
+
+void TFormImp16::BitBtnCancelClick() {
+  if (!Finished)
+    AbortRequested = true;
+}
+
+int TFormImp16::ModalShow() {
+  ListWindow.View->TimerDisable();
+  const int result = TFormEFFile::ModalShow();
+  ListWindow.View->TimerEnable();
+  return result;
+}
+
+void TFormImp16::ProgressReset() {
+  TFormEFFile::ProgressReset();
+  GaugeProgress->setMaximum(int(Picker.ImportCodes.size()));
+}
+
+void TFormImp16::Show(const std::string &Line) {
+  LineAdd(Line);
+  MemoFile->appendPlainText(CpToQt(Line));
+}
+
+void TFormImp16::Say(const std::string &Line, bool Person) {
+  Show(Line);
+  if (Person)
+    LogWrite(0, "    " + Line);
+  else
+    LogWrite(0, StrLeft(Line, 3) == "   " ? "    - " + Line.substr(3) : Line);
+}
+
+void TFormImp16::Closing(const std::string &Text) {
+  for (const std::string &line : {Rule44, Text, Rule44})
+    Say(line);
+}
+
+void TFormImp16::FileBuild() {
+  const auto &g = ListWindow.Globals;
+  TDllPayTotals16a dll;
+  // Code is loaded only from the payroll product's own modules folder, never from its data
+  // folders nor from a folder of ours.
+  ProductModuleCandidatesAdd(dll, g.PathMirvan(), g.PathApplication, "Mirvan", "PayTotals16a.dll");
+  if (!dll.LoadWarn()) {
+    LogWrite(0, "   Невозможно, нет модуля \"PayTotals16a.dll\"");
+    for (const std::string &line :
+         {Rule36, std::string("Невозможно, нет модуля \"PayTotals16a.dll\""), Rule36})
+      Show(line);
+    return;
+  }
+  ListWindow.Host.ModuleLogHandOn(dll);
+  const std::string up = std::string("..") + OsPathSep;
+  dll.PathLxBaseSet(g.PathApplication + up);
+  for (auto set : {&TLordDll::PathBDSet, &TLordDll::PathSysSet, &TLordDll::PathExpSet})
+    (dll.*set)(g.PathSystem + up);
+  dll.PrnAppSet(g.Print);
+  dll.YearSet(IntOfStr(g.Year));
+  dll.MonthSet(MonthMax);
+  {
+    TLxDllUse use(&dll, true);
+    if (use)
+      ImportRun(dll);
+  }
+  dll.LogDisable();
+  dll.Unload();
+}
+
+void TFormImp16::ImportRun(TDllPayTotalsNDFL215 &Dll) {
+  BitBtnCancel->setText(CpToQt("Отменить"));
+  HintSet(BitBtnCancel, "Отменить импорт");
+  Finished = false;
+  AbortRequested = false;
+  Added = NotAdded = 0;
+  const std::vector<std::string> &codes = Picker.ImportCodes;
+  Dll.NDFL215SetMonthMax(MonthMax);
+  if (!Dll.NDFL215Calculate(codes)) {
+    for (const std::string &line :
+         {Rule44, std::string("ОШИБКА!"),
+          std::string("Расчет справок о доходах 2-НДФЛ НЕ выполнен"), Rule44})
+      Show(line);
+    LogWrite(0, "   Расчет справок о доходах 2-НДФЛ НЕ выполнен");
+  } else {
+    Dll.NDFL215SetOKTMO(Params.Text("ПОКТМО"));
+    Dll.NDFL215SetKPP(Params.Text("ПКПП"));
+    const int32_t selected = AbortRequested ? 0 : Dll.NDFL215Select();
+    if (!AbortRequested && selected < 1)
+      Say("   Нет сведений для импорта по выбранным лицам (ОКТМО=\"" + Params.Text("ПОКТМО") +
+          "\", КПП=\"" + Params.Text("ПКПП") + "\")");
+    if (!AbortRequested && selected >= 1) {
+      int32_t number = Params.Int("НС");
+      const int32_t shown = IntOfStr(TextOf(ListWindow.EditRenum));
+      if (shown != number &&
+          MsgOKCancelTextLast("Внимание", "Начать с " + StrOfInt(shown),
+                              "Начать с " + StrOfInt(number),
+                              "\rНачальный номер справок в \"Параметрах\" = " + StrOfInt(number) +
+                                  ",\rа поле \"Нач.номер\" в основном окне = " + StrOfInt(shown) +
+                                  ",\r\rС какого номера начать нумерацию справок?\r") == mrOK)
+        number = shown;
+      for (size_t i = 0; i < codes.size(); ++i) {
+        LabelProgress->setText(
+            CpToQt(StrOfInt(int32_t(i + 1)) + "/" + StrOfInt(int32_t(codes.size()))));
+        QCoreApplication::processEvents();
+        if (AbortRequested)
+          break;
+        PersonRun(Dll, codes[i], number);
+        GaugeProgress->setValue(int(i + 1));
+        QCoreApplication::processEvents();
+        if (AbortRequested)
+          break;
+      }
+    }
+    // A run that added nothing did not import, whatever the reason.
+    Closing(AbortRequested ? "Импорт ОТМЕНЕН!"
+            : Added > 0    ? "Импорт выполнен"
+                           : "Импорт НЕ выполнен");
+    Say("Добавлено справок: " + StrOfInt(Added));
+    if (NotAdded > 0)
+      Say("НЕ добавлено справок: " + StrOfInt(NotAdded));
+    if (AbortRequested)
+      LogWrite(0, "   Импорт ОТМЕНЕН");
+    Dll.NDFL215Free();
+  }
+  Finished = true;
+  BitBtnCancel->setText(CpToQt("&Закрыть"));
+  HintSet(BitBtnCancel, "Закрыть протокол");
+}
+
+void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, int32_t &Number) {
+  std::string ratesText;
+  const bool taxed = Dll.NDFL215Tax(Code, ratesText);
+  if (!taxed && !NoIncomeLoad)
+    return;
+  TLxBInfo record;
+  if (!Picker.CardGet(Code, record))
+    return;
+  TP050Job &job = ListWindow.View->CardJob();
+  std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());
+  if (!editor)
+    return;
+  record.FieldSet("ФTN", record.FieldGet("ФН", ""));
+  record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
+  const std::string person =
+      "(" + StrTrim(record.FieldGet("ФН", "")) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
+      StrTrim(record.FieldGet("ФИ", "")) + " " + StrTrim(record.FieldGet("ФО", ""));
+  std::string status = PersonStatusGet(StatusHistoryOf(record), ListWindow.Globals.Year, MonthMax);
+  if (status.empty()) {
+    Say(person + " - НЕТ СТАТУСА!", true);
+    if (MsgOKCancelTextLast("Внимание", "Резидент", "Пропустить",
+                            "\r" + person + "\rНе указан СТАТУС!\r" +
+                                "\rЗагрузить как \"Резидент\" или Пропустить?\r") == mrOK)
+      status = "1";
+  }
+  record.FieldSet("ФС", status);
+  if (status.empty())
+    return;
+  const bool resident = status == "1";
+  Say(person + (resident ? " - Резидент" : " - Нерезидент"), true);
+  std::vector<std::string> rates = taxed ? PayTotalsRatesOf(ratesText) : std::vector<std::string>();
+  if (rates.empty()) {
+    if (NoIncomeLoad) {
+      const char *rate = resident ? "13" : "30";
+      Say(std::string("   нет доходов и вычетов: загрузим по ставке ") + rate + "%");
+      rates.push_back(rate);
+    } else {
+      Say("   нет доходов и вычетов");
+      return;
+    }
+  }
+  job.ImportSourcesClear();
+  for (const std::string &rate : rates) {
+    TImportSource &source = job.ImportSources[job.ImportSourceAdd()];
+    TNDFL215Figures figures;
+    if (!Dll.NDFL215Load(Code, rate, figures)) {
+      Show("   Ставка " + rate + "% - НЕУДАЧНО");
+      LogWrite(0, "   - Ставка " + rate + "% - НЕУДАЧНО");
+      continue;
+    }
+    const TRateMapped mapped = RateMap(resident, rate, Number);
+    for (const std::string &line : mapped.Lines)
+      Say(line);
+    source.RateCode = mapped.Code;
+    const auto &l = figures.Lists;
+    for (size_t k = 0; k < l[0].size(); ++k) {
+      const auto at = [&](size_t List) { return k < l[List].size() ? l[List][k] : ""; };
+      source.Lines.push_back({at(0), at(1), at(2), at(3), at(4)});
+    }
+    for (size_t k = 0; k < l[5].size(); ++k)
+      source.NoMonth.emplace_back(l[5][k], k < l[6].size() ? l[6][k] : "");
+    source.TaxCount = figures.Texts[0];
+    source.Advance = figures.Texts[1];
+    source.Withheld = figures.Texts[2];
+  }
+  record.FieldSet("ФН", StrOfInt(Number));
+  job.SourceRecord = &record;
+  std::string card;
+  int32_t error = 0;
+  const bool added = job.ItemAddAuto(0, card, error, editor.get());
+  job.SourceRecord = nullptr;
+  job.ImportSourcesClear();
+  // A certificate that could not be written keeps its number free for the next one.
+  if (added) {
+    ++Added;
+    ++Number;
+  } else {
+    ++NotAdded;
+    Say("   справка НЕ добавлена", true);
+  }
+}
+
+// ---- the list window's command ----------------------------------------------------------------
+
+void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom) {
+  auto &g = List.Globals;
+  LogWrite(0, " Импорт...");
+  List.ListHold();
+  if (NumStrCompareSigned(g.Year, YearFrom) >= 0) {
+    if (List.ComboBoxMonthMax->currentIndex() != 11)
+      MsgOKTextLast("Внимание", "Продолжить",
+                    "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
+    const std::string folder = g.PathOrdelData();
+    TFormPeop picker(PeopIncomeDescriptor(), g, folder, &List);
+    picker.List->Year = g.Year;
+    LogWrite(0, "  Выбор из Сотрина...");
+    const int result = picker.CardsImportShow();
+    LogWrite(0, "  Выбор из Сотрина завершен");
+    if (result == mrOK) {
+      List.View->UpdateBegin();
+      TFormImp16 import(List, picker, Params, List.ComboBoxMonthMax->currentIndex() + 1);
+      LogWrite(0, "  Выполнение импорта ...");
+      import.ModalShow();
+      LogWrite(0, "  Выполнение импорта завершено");
+      List.View->UpdateEnd();
+    }
+  } else {
+    LogWrite(0, "  Отклонен. Год " + g.Year + " недопустим!");
+    MsgCancelTextLast("Внимание", "Отмена",
+                      "\rОтчетный год: " + g.Year + ".\r\rФорма действует, начиная\rналогового " +
+                          "периода " + YearFrom + " года!\r");
+  }
+  List.ListRelease();
+  LogWrite(0, " Импорт завершен");
+}
+
+} // namespace ndfl2

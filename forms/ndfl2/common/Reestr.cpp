@@ -1,0 +1,261 @@
+#include "forms/ndfl2/common/Reestr.h"
+
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace ndfl2 {
+
+namespace {
+
+constexpr int L = RtfAlignLeft, R = RtfAlignRight, C = RtfAlignCentre;
+
+// A paragraph of ready RTF at Size points; Tabs as RtfParTabsBegin takes them.
+void Par(TRtfPage &Page, int Align, int Size, const std::string &Rtf,
+         const std::string &Tabs = {}) {
+  std::string begin;
+  RtfParTabsBegin(true, Align, 0, 0, 0, Tabs, false, begin);
+  Page.Put(begin + "\\fs" + StrOfInt(Size * 2) + " " + Rtf + "\\par }");
+}
+std::string Bold(const std::string &Text) { return "{\\b " + RtfEscaped(Text) + "}"; }
+// A label and its value in bold.
+std::string Labelled(const std::string &Label, const std::string &Value) {
+  return RtfEscaped(Label) + Bold(Value);
+}
+std::string Lines(const std::vector<std::string> &Texts) {
+  std::string r;
+  for (size_t i = 0; i < Texts.size(); ++i)
+    r += (i ? "\\par " : "") + RtfEscaped(Texts[i]);
+  return r;
+}
+
+TRtfHeadEdition Head(int MarginRight) {
+  TRtfHeadEdition h;
+  h.Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 709};
+  h.PageNumberSize = 16;
+  return h;
+}
+
+// Cells of a row with all sides drawn, centred vertically.
+std::vector<TRtfCell> Boxed(const std::vector<int> &Widths, const std::vector<int> &Merges = {}) {
+  std::vector<TRtfCell> cells;
+  for (size_t k = 0; k < Widths.size(); ++k)
+    cells.push_back({Widths[k], RtfSides, k < Merges.size() ? Merges[k] : 0, 2});
+  return cells;
+}
+const std::string HeaderRow = "\\trhdr";
+
+const char *const NewAnnex[] = {"Приложение № 1",
+                                "к Порядку предоставления в налоговые органы",
+                                "сведений о доходах физических лиц и",
+                                "сообщений о невозможности удержания",
+                                "налога и сумме налога на доходы физических лиц,",
+                                "утвержденному Приказом ФНС России от 16.09.2011 №ММВ-7-3/576@",
+                                "(в редакции Приказа ФНС России от 08.12.2014 №ММВ-7-11/617@)"};
+
+} // namespace
+
+TReestrCard ReestrCardOf(TLxBInfo &Card) {
+  const auto value = [&Card](const std::string &Key) { return Card.FieldGet(Key, ""); };
+  TReestrCard c;
+  c.Number = value("ФН");
+  c.Name = StrTrim(value("ФФ") + " " + StrTrim(value("ФИ") + " " + StrTrim(value("ФО"))));
+  c.Born = value("ФДр");
+  const int32_t count = IntOfStr(value("СтавКол"));
+  for (int32_t i = 0; i < count; ++i) {
+    const std::string p = StrOfInt(i) + "_";
+    c.Rates.push_back({value(p + "НС%"), value(p + "УУ"), value(p + "НИ"), value(p + "НУ")});
+  }
+  return c;
+}
+
+TReestrHead ReestrHeadOf(const TI050Use &Params, const std::string &Date,
+                         const std::string &FileXml) {
+  TReestrHead h;
+  const auto t = [&Params](const char *Key) { return Params.Text(Key); };
+  h.Year = t("ГО");
+  h.Office = t("FNSK");
+  h.Reestr = t("Reestr");
+  h.Date = Date;
+  h.FileXml = FileXml;
+  const bool person = Params.Int("ПТ") != 0;
+  h.AgentName = person ? t("ПФ") + " " + t("ПИ") + " " + t("ПО") : t("ПН");
+  h.AgentInn = person ? t("ПИНН") : t("ПИНН") + " / " + t("ПКПП");
+  h.Oktmo = t("ПОКТМО");
+  h.Priznak = StrOfInt(Params.Int("Priznak"));
+  return h;
+}
+
+void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head,
+                    const std::vector<TReestrCard> &Cards) {
+  Page.HeadWrite(::ndfl2::Head(567));
+  std::string annex;
+  for (const char *line : NewAnnex)
+    annex += (annex.empty() ? "" : "\\par ") + RtfEscaped(line);
+  Par(Page, R, 6, annex);
+  Par(Page, C, 10,
+      "{\\b " + Lines({"РЕЕСТР", "СВЕДЕНИЙ О ДОХОДАХ ФИЗИЧЕСКИХ ЛИЦ ЗА " + Head.Year + " ГОД"}) +
+          "}\\par ");
+  Par(Page, L, 9,
+      RtfEscaped("Реестр № ") + Bold(Head.Reestr) + RtfEscaped(" от ") +
+          Bold(YMDToDateText(Head.Date, YMDToDateTextRaw(Head.Date))) + RtfEscaped(" в ") +
+          Bold(Head.Office) + "\\par " + Labelled("к файлу ", Head.FileXml) + "\\par " +
+          RtfEscaped("(реестр сведений о доходах физических лиц за " + Head.Year + " год)") +
+          "\\par ");
+  const std::string count = StrOfInt(int32_t(Cards.size()));
+  Par(Page, L, 9,
+      Labelled("Наименование налогового агента: ", Head.AgentName) + "\\par " +
+          Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
+          Labelled("ОКТМО налогового агента: ", Head.Oktmo) + "\\par " +
+          Labelled("Признак представленных сведений: ", Head.Priznak) + "\\par " +
+          Labelled("Количество представленных Сведений (Справок о доходах физических лиц по "
+                   "форме 2НДФЛ): ",
+                   count) +
+          "\\par \\par " + RtfEscaped("представленные Сведения:"));
+  const std::vector<int> widths = {907, 7938, 1418};
+  Page.RowDefWrite(0, Boxed(widths), -57, HeaderRow);
+  Page.TextCellsWrite(
+      {{C, 12, false, "№ справки"}, {C, 12, false, "Ф. И. О."}, {C, 12, false, "дата рождения"}});
+  if (!Cards.empty())
+    Page.RowDefWrite(0, Boxed(widths), -57);
+  for (const TReestrCard &c : Cards)
+    Page.TextCellsWrite({{R, 18, false, c.Number},
+                         {L, 18, false, c.Name},
+                         {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
+  Page.RowDefWrite(0, Boxed({8845, 1418}), -57);
+  Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
+  const std::string under = "\\tab \\ul \\tab \\ulnone ";
+  Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped("Подпись налогового агента") + under + "\\par ",
+      ";3969;6804");
+  Par(Page, L, 9, "\\par \\tab " + RtfEscaped("М.П. (при наличии)") + "\\par \\par \\par ",
+      ";1134;3969;6804");
+  Par(Page, L, 9,
+      RtfEscaped("Дата представления в налоговый орган") + under + "\\par \\par " +
+          RtfEscaped("Дата принятия в налоговом органе") + under + "\\par \\par " +
+          RtfEscaped("Должностное лицо налогового органа ") + under,
+      ";3969;6804");
+  Page.ParWrite(18);
+  Page.EndWrite();
+}
+
+void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head,
+                    const std::vector<TReestrCard> &Cards) {
+  Page.HeadWrite(::ndfl2::Head(1134));
+  const std::string rule(38, '=');
+  Par(Page, C, 10,
+      Lines({rule, "НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", rule,
+             "Сведения за " + Head.Year + " год в ИФНС " + Head.Office}));
+  Par(Page, L, 9,
+      "\\par " + Labelled("Файл: ", Head.FileXml) + "\\par " +
+          Labelled("Налоговый агент: ", Head.AgentName) + "\\par " +
+          Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
+          Labelled("Количество представленных документов (Справок о доходах): ",
+                   StrOfInt(int32_t(Cards.size()))));
+  const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
+  Page.RowDefWrite(0, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), -57, HeaderRow);
+  Page.TextCellsWrite({{C, 12, false, "№ справки"},
+                       {C, 12, false, "ФИО"},
+                       {C, 12, false, "Ставка налога"},
+                       {C, 12, false, "Общая сумма дохода"},
+                       {C, 12, false, "Общая сумма налога"}});
+  Page.RowDefWrite(0, Boxed(widths, {2, 2, 2, 2, 0, 0}), -57, HeaderRow);
+  Page.TextCellsWrite({{C, 12},
+                       {C, 12},
+                       {C, 12},
+                       {C, 12},
+                       {C, 12, false, "исчисленная"},
+                       {C, 12, false, "удержанная"}});
+  std::string income, computed, withheld;
+  bool defined = false;
+  for (const TReestrCard &c : Cards)
+    for (const TReestrRate &r : c.Rates) {
+      if (!defined)
+        Page.RowDefWrite(0, Boxed(widths), -57);
+      defined = true;
+      Page.TextCellsWrite({{R, 18, false, c.Number},
+                           {L, 18, false, c.Name},
+                           {C, 18, false, r.Rate},
+                           {R, 18, false, r.Income},
+                           {R, 18, false, r.Computed},
+                           {R, 18, false, r.Withheld}});
+      income = NumStrAdd(income, r.Income);
+      computed = NumStrAdd(computed, r.Computed);
+      withheld = NumStrAdd(withheld, r.Withheld);
+    }
+  Page.RowDefWrite(0, Boxed({5443, 1418, 1418, 1418}), -57);
+  Page.TextCellsWrite({{R, 18, false, "Итого"},
+                       {R, 18, true, income},
+                       {R, 18, true, computed},
+                       {R, 18, true, withheld}},
+                      true);
+  Page.ParWrite(18);
+  Page.EndWrite();
+}
+
+std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {
+  std::vector<TReestrCard> cards;
+  const std::vector<std::string> codes = CertificatesInOrder(*List.View);
+  const auto read = CertificateCards(List.View->Use(), codes);
+  for (const std::string &code : codes)
+    if (const auto found = read.find(code); found != read.end())
+      cards.push_back(ReestrCardOf(*found->second));
+  return cards;
+}
+
+bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old) {
+  const auto &g = List.Globals;
+  List.ListHold();
+  const std::vector<TReestrCard> cards = ReestrCardsOf(List);
+  const TReestrHead head = ReestrHeadOf(Params, g.Date, g.FileXml);
+  const bool shown = RtfPrintRun({.FileName = StrCharsRemove(g.PathJob + "Reestr.rtf", "\""),
+                                  .Viewer = g.Print,
+                                  .NameWrap = 40},
+                                 [&](TRtfPage &Page) {
+                                   if (Old)
+                                     ReestrOldWrite(Page, head, cards);
+                                   else
+                                     ReestrNewWrite(Page, head, cards);
+                                 });
+  List.ListRelease();
+  return shown;
+}
+
+void P050ReestrMenu(TFormP050 &List, TI050Use &Params) {
+  auto *menu = List.findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+  if (!menu) {
+    menu = new QMenu(&List);
+    menu->setObjectName(QStringLiteral("PopupMenuRtf"));
+    const std::string fns = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
+                            "№ММВ-7-3/576@ [изменения: Приказ ФНС России от 08.12.2014 "
+                            "№ММВ-7-11/617@])";
+    const struct {
+      const char *Name;
+      std::string Caption;
+      bool Old;
+    } items[] = {{"MenuRtfReestr", fns, false}, {"MenuRtfOld", "Для проверки сумм", true}};
+    for (const auto &item : items) {
+      QAction *a = menu->addAction(CpToQt(item.Caption));
+      a->setObjectName(QString::fromLatin1(item.Name));
+      a->setToolTip(CpToQt(item.Caption));
+      const bool old = item.Old;
+      QObject::connect(a, &QAction::triggered, &List,
+                       [&List, &Params, old] { P050ReestrPrint(List, Params, old); });
+    }
+  }
+  menu->popup(List.BitBtnReestr->mapToGlobal(QPoint(0, List.BitBtnReestr->height())));
+}
+
+} // namespace ndfl2

@@ -1,0 +1,45 @@
+#pragma once
+// The register of a document's certificates, printed as Reestr.rtf in the document folder: the
+// register of the tax service's form that goes with the electronic file, or the list of the
+// sums of every rate for checking them. Each certificate stands once, at its first line in the
+// order the list shows.
+#include <string>
+#include <vector>
+
+class TLxBInfo;
+class TRtfPage;
+
+namespace ndfl2 {
+
+class TFormP050;
+class TI050Use;
+
+struct TReestrRate {
+  std::string Rate, Income, Computed, Withheld;
+};
+struct TReestrCard {
+  std::string Number, Name, Born; // Born as the card keeps it, YYYYMMDD
+  std::vector<TReestrRate> Rates;
+};
+TReestrCard ReestrCardOf(TLxBInfo &Card);
+
+// The document's particulars the register prints.
+struct TReestrHead {
+  std::string Year, Office, Reestr, Date, FileXml; // Date YYYYMMDD
+  std::string AgentName, AgentInn, Oktmo, Priznak;
+};
+TReestrHead ReestrHeadOf(const TI050Use &Params, const std::string &Date,
+                         const std::string &FileXml);
+
+void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards);
+void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards);
+
+// The cards of the list window's certificates, each once in the order shown; a card that
+// cannot be read is left out.
+std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List);
+// Writes the register of the list window's document and shows it.
+bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old);
+// The register button's menu of the two forms, under the button.
+void P050ReestrMenu(TFormP050 &List, TI050Use &Params);
+
+} // namespace ndfl2
