@@ -110,25 +110,27 @@ std::string AmountFormat(const std::string &Text) {
 
 std::span<const TKardSumEdit> KardSumEdits() { return SumEdits; }
 
-std::string KardPercent(const std::string &Paid, const std::string &Accrued) {
+std::string KardPercent(const std::string &Paid, const std::string &Accrued,
+                        const TLxNumRules &Rules) {
   if (!NumStrNonZero(Accrued))
-    return StrOfFloat(12, 0);
-  return StrOfFloat(12, FloatOfStr(Paid) / FloatOfStr(Accrued) * 100);
+    return Rules.StrOfFloat(12, 0);
+  return Rules.StrOfFloat(12, Rules.FloatOfStr(Paid) / Rules.FloatOfStr(Accrued) * 100);
 }
 
-TKardPayment KardPaymentSplit(std::string S, std::string D, std::string N) {
+TKardPayment KardPaymentSplit(std::string S, std::string D, std::string N,
+                              const TLxNumRules &Rules) {
   const int32_t d = std::max({NumStrDecimals(S), NumStrDecimals(D), NumStrDecimals(N)});
-  S = StrOfFloat(d, FloatOfStr(S));
-  D = StrOfFloat(d, FloatOfStr(D));
-  N = StrOfFloat(d, FloatOfStr(N));
+  S = Rules.StrOfFloat(d, Rules.FloatOfStr(S));
+  D = Rules.StrOfFloat(d, Rules.FloatOfStr(D));
+  N = Rules.StrOfFloat(d, Rules.FloatOfStr(N));
   TKardPayment p;
   std::string rest = S;
   p.DebtPaid = NumStrCompare(rest, D) > 0 ? D : rest;
-  rest = NumStrSub(rest, p.DebtPaid);
-  p.DebtLeft = NumStrSub(D, p.DebtPaid);
+  rest = Rules.NumStrSub(rest, p.DebtPaid);
+  p.DebtLeft = Rules.NumStrSub(D, p.DebtPaid);
   p.CurrentPaid = NumStrCompare(rest, N) > 0 ? N : rest;
-  rest = NumStrSub(rest, p.CurrentPaid);
-  p.DebtLeft = NumStrAdd(p.DebtLeft, NumStrSub(N, p.CurrentPaid));
+  rest = Rules.NumStrSub(rest, p.CurrentPaid);
+  p.DebtLeft = Rules.NumStrAdd(p.DebtLeft, Rules.NumStrSub(N, p.CurrentPaid));
   p.Overpaid = rest;
   return p;
 }
@@ -421,14 +423,15 @@ void TFormKardJob::PercentsCompute(int Page) {
   TPage &pg = Pages[size_t(Page)];
   for (const auto &pair : PercentPairs)
     TextSet(pg.Edits[pair.Percent],
-            KardPercent(TextTrimmedOf(pg.Edits[pair.Paid]), TextTrimmedOf(pg.Edits[pair.Accrued])));
+            KardPercent(TextTrimmedOf(pg.Edits[pair.Paid]), TextTrimmedOf(pg.Edits[pair.Accrued]),
+                        Edition.NumRules));
 }
 
 void TFormKardJob::PaymentTotal(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const char *over = Funded ? "НПп" : "СПп", *paid = Funded ? "НУп" : "СУп";
   TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
-          NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
+          Edition.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
   (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
 }
 
@@ -436,7 +439,8 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const TPartKeys &k = Funded ? FundedKeys : InsuranceKeys;
   const auto text = [&](const char *Key) { return TextTrimmedOf(pg.Edits[Key]); };
-  const TKardPayment p = KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current));
+  const TKardPayment p =
+      KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), Edition.NumRules);
   TextSet(pg.Edits[k.DebtPaid], p.DebtPaid);
   TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
   TextSet(pg.Edits[k.Over], p.Overpaid);
