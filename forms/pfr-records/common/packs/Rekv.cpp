@@ -284,6 +284,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     Edit(percent)->setFocusPolicy(Qt::ClickFocus);
   for (const char *name : SumEdits)
     TextPut(name, "0");
+  PeriodTick(3);
   ButtonsAdd();
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", "");
   Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
@@ -441,9 +442,6 @@ void TFormRekv::ValuesRead(TLxBInfo &Card) {
   for (TLxField &f : Fields.Fields())
     if (f.Row->Key && f.Control && stored(f.Row->Key, v))
       f.TextSet(v);
-  for (const TPercentRow &row : PercentRows)
-    if (StrTrim(Text(row.Percent)).empty())
-      PaidPercentSet(row.Accrued, row.Paid, row.Percent);
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
@@ -584,6 +582,9 @@ bool TFormRekv::Execute() {
   TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
   dateShow();
   Ini.CardLoadCall();
+  for (const TPercentRow &row : PercentRows)
+    if (StrTrim(Text(row.Percent)).empty())
+      PaidPercentSet(row.Accrued, row.Paid, row.Percent);
   // Year and date always come from the document.
   TextPut("EditYear", Values[dvYear]);
   dateShow();

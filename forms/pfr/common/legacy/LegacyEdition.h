@@ -53,6 +53,9 @@ public:
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
 
+  // Initial packs are kept too (the calculation's register keeps corrective and cancelling
+  // ones only).
+  bool InitialPacks = false;
   // How the editors' sums read and write decimal texts.
   TLxNumRules NumRules = NumRulesStandard;
 

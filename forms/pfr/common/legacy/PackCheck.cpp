@@ -25,6 +25,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
                      other != H.Code;
   const pfr::TPfrReport &report = Edition.Report();
   const int32_t reportYear = IntOfStr(report.ReportYear);
+  // Initial packs report the report's own period.
+  const bool initial = H.InfoType == "исходные";
   const struct {
     bool Fails;
     std::string Text, Focus;
@@ -39,7 +41,7 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
        CR + "\"Тип сведений\" не указан!" + CR + CR + "Нужно выбрать \"Тип сведений\" из списка!" +
            CR,
        "ComboBoxSv"},
-      {H.InfoType == "исходные",
+      {H.InfoType == "исходные" && !Edition.InitialPacks,
        CR + "\"Тип сведений\" можут быть только" + CR + CR +
            "\"корректирующие\" или \"отменяющие\"!" + CR,
        "ComboBoxSv"},
@@ -64,11 +66,11 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
            CR,
        "ComboBoxDgv"},
       {H.Period == 0, CR + "Период не указан!" + CR, "CheckBox3"},
-      {year > reportYear,
+      {!initial && year > reportYear,
        wrongYear + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
            "могут быть только за текущий или предыдущие годы!" + CR,
        "EditYear"},
-      {year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
+      {!initial && year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
        wrongPeriod + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
            "могут быть только за какой-либо предыдущий период!" + CR,
        PeriodFocus(H.Period)},
