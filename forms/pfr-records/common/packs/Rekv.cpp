@@ -44,51 +44,44 @@ void KppShow(TLxField &Field) {
   Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
 }
 
-// The card's keys with their captions, in the card's order.
-const std::vector<std::pair<std::string, std::string>> Dictionary = {
-    {"ЪФЛИП", "ФЛ/ИП за себя"},
-    {"ГОД", "Год"},
-    {"ПЕР", "Период"},
-    {"ПАЧ", "Номер пачки"},
-    {"ДЗП", "Дата заполнения"},
-    {"Н", "Наименование"},
-    {"РНР", "Регистрационный номер работодателя"},
-    {"ИНН", "ИНН"},
-    {"КПП", "КПП"},
-    {"Нс", "Наименование (сокращенное)"},
-    {"Фс", "Форма собственности"},
-    {"ОГРН", "ОГРН"},
-    {"РД", "Руководитель (должность)"},
-    {"РФ", "Руководитель (фамилия)"},
-    {"РИ", "Руководитель (имя)"},
-    {"РО", "Руководитель (отчетство)"},
-    {"БД", "Бухгалтер (должность)"},
-    {"БФ", "Бухгалтер (фамилия)"},
-    {"БИ", "Бухгалтер (имя)"},
-    {"БО", "Бухгалтер (отчетство)"},
-    {"СН", "Стр.нач"},
-    {"СУ", "Стр.упл"},
-    {"НН", "Нак.нач"},
-    {"НУ", "Нак.упл"},
-    {"ПС", "% стр"},
-    {"ПН", "% нак"},
-    {"СНд", "Стр.нач (долг)"},
-    {"СУд", "Стр.упл (долг)"},
-    {"ННд", "Нак.нач (долг)"},
-    {"НУд", "Нак.упл (долг)"},
-    {"ПСд", "% стр (долг)"},
-    {"ПНд", "% нак (долг)"},
-    {"СПп", "Стр. переплата (платеж)"},
-    {"СУп", "Стр. уплачено (платеж)"},
-    {"НПп", "Нак. переплата (платеж)"},
-    {"НУп", "Нак. уплачено (платеж)"},
-    {"УСп", "Сумма стр. (платеж)"},
-    {"УНп", "Сумма нак. (платеж)"},
-    {"ОСп", "Остаток стр. (платеж)"},
-    {"ОНп", "Остаток нак. (платеж)"},
-    {"дСп", "Долг стр. (платеж)"},
-    {"дНп", "Долг нак. (платеж)"},
-};
+// The card's keys with their captions, in the card's order: the mode and the period, the
+// requisites both parameters cards keep, the sums.
+const std::vector<std::pair<std::string, std::string>> &Dictionary() {
+  static const std::vector<std::pair<std::string, std::string>> dictionary = [] {
+    std::vector<std::pair<std::string, std::string>> d = {{"ЪФЛИП", "ФЛ/ИП за себя"},
+                                                          {"ГОД", "Год"},
+                                                          {"ПЕР", "Период"},
+                                                          {"ПАЧ", "Номер пачки"},
+                                                          {"ДЗП", "Дата заполнения"}};
+    d.insert(d.end(), pfrrecords::RekvRequisiteKeys.begin(), pfrrecords::RekvRequisiteKeys.end());
+    const std::pair<const char *, const char *> sums[] = {{"СН", "Стр.нач"},
+                                                          {"СУ", "Стр.упл"},
+                                                          {"НН", "Нак.нач"},
+                                                          {"НУ", "Нак.упл"},
+                                                          {"ПС", "% стр"},
+                                                          {"ПН", "% нак"},
+                                                          {"СНд", "Стр.нач (долг)"},
+                                                          {"СУд", "Стр.упл (долг)"},
+                                                          {"ННд", "Нак.нач (долг)"},
+                                                          {"НУд", "Нак.упл (долг)"},
+                                                          {"ПСд", "% стр (долг)"},
+                                                          {"ПНд", "% нак (долг)"},
+                                                          {"СПп", "Стр. переплата (платеж)"},
+                                                          {"СУп", "Стр. уплачено (платеж)"},
+                                                          {"НПп", "Нак. переплата (платеж)"},
+                                                          {"НУп", "Нак. уплачено (платеж)"},
+                                                          {"УСп", "Сумма стр. (платеж)"},
+                                                          {"УНп", "Сумма нак. (платеж)"},
+                                                          {"ОСп", "Остаток стр. (платеж)"},
+                                                          {"ОНп", "Остаток нак. (платеж)"},
+                                                          {"дСп", "Долг стр. (платеж)"},
+                                                          {"дНп", "Долг нак. (платеж)"}};
+    for (const auto &[key, caption] : sums)
+      d.emplace_back(key, caption);
+    return d;
+  }();
+  return dictionary;
+}
 
 // clang-format off
 const TLxFieldRow Rows[] = {
@@ -223,7 +216,7 @@ const TRekvPacksEdition RekvPacks2013{
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake() {
-  return kit::SettingsRecordMake(CardCode, Dictionary);
+  return kit::SettingsRecordMake(CardCode, Dictionary());
 }
 
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
@@ -445,7 +438,7 @@ void TFormRekv::ValuesRead(TLxBInfo &Card) {
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
-  for (const auto &[key, caption] : Dictionary) {
+  for (const auto &[key, caption] : Dictionary()) {
     std::string value;
     if (key == "ЪФЛИП")
       value = RadioButtonFLIP->isChecked() ? "1" : "";
