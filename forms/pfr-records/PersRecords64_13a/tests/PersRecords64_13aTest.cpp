@@ -178,6 +178,11 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(base.FieldGet("ПАЧ", ""), "00006");
   EXPECT_EQ(base.FieldGet("ФРМ", ""), "СЗВ-6-4");
   EXPECT_EQ(base.FieldGet("ГОД", ""), "2013");
+  EXPECT_EQ(base.FieldGet("СВД", ""), "исходные");
+  // An initial pack takes the report's sums onto its current page.
+  EXPECT_EQ(base.FieldGet("СУп", ""), "1000.00");
+  EXPECT_EQ(base.FieldGet("СН", ""), "500.00");
+  EXPECT_EQ(base.FieldGet("ОСп", ""), "200.00");
   base.BaseClose();
 }
 

@@ -18,6 +18,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : 
   YearFirst = Plugin.Rekv.Year;
   YearLast = Plugin.Rekv.Year;
   InitialPacks = true;
+  CancelOnly62 = true;
   NumRules = Plugin.Rekv.NumRules;
   BaseLimit = Plugin.Rekv.BaseLimit;
   TariffCheck = Plugin.TariffCheck;

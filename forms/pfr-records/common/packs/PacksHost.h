@@ -48,6 +48,10 @@ public:
   void ServicePeriodsRetreat() override;
   TDllServicePeriods08a *ServicePeriods() override { return Head.DllServicePeriods08a(); }
   TDllAddrDir08a *AddrDir() override { return Head.DllAddrDir08a(); }
+  bool SelfMode() const override { return Head.SelfMode; }
+  bool ReportSum(const std::string &Key, std::string &Value) const override {
+    return Head.ReportSum(Key, Value);
+  }
 };
 
 // The report's values the packs' units read, from the parameters window's edits.

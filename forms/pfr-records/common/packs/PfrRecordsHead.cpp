@@ -4,11 +4,13 @@ namespace pfrpacks {
 
 TPfrRecordsHead::TPfrRecordsHead() { PrintFileNameSet("ADV62.rtf"); }
 
-std::string TPfrRecordsHead::ReportSum(const std::string &Key) const {
+bool TPfrRecordsHead::ReportSum(const std::string &Key, std::string &Value) const {
   for (size_t i = 0; i < ReportSumKeys.size(); ++i)
-    if (Key == ReportSumKeys[i])
-      return ReportSums[i];
-  return "";
+    if (Key == ReportSumKeys[i]) {
+      Value = ReportSums[i];
+      return true;
+    }
+  return false;
 }
 
 std::unique_ptr<THeadVar> PfrRecordsHeadMake() { return std::make_unique<TPfrRecordsHead>(); }

@@ -34,7 +34,8 @@ public:
   std::string PeriodNumber, PeriodBegin, PeriodEnd;
   // The texts of the sums, by ReportSumKeys.
   std::array<std::string, 18> ReportSums;
-  std::string ReportSum(const std::string &Key) const;
+  // The sum of a key; false for a key not among them.
+  bool ReportSum(const std::string &Key, std::string &Value) const;
   // The parameters window while Execute shows it.
   TFormRekv *FormRekv = nullptr;
 

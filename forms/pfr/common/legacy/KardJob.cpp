@@ -396,6 +396,11 @@ void TFormKardJob::ComboBoxSvChange() {
     for (int i = 0; i < 4; ++i)
       CheckBoxPeriod[size_t(i)]->setChecked(PeriodMonthsOf[i] == IntOfStr(report.ReportPeriod));
     PageSet(0, " Текущие су&ммы (из параметров отчета) ", false, false);
+    for (auto &[key, edit] : Pages[0].Edits) {
+      std::string value;
+      if (Edition.ReportSum(key, value))
+        TextSet(edit, value);
+    }
     PageSet(1, " (Не требуются) ", false, true);
   } else {
     GroupBoxPeriod->setTitle(CpToQt(std::string(item == 1 ? " Корректирующие" : " Отменяющие") +
@@ -503,6 +508,14 @@ TPackHeader TFormKardJob::Header() const {
 
 bool TFormKardJob::PackCheck() {
   EditYearExit();
+  if (Edition.SelfMode() && TextTrimmedOf(EditKt) != "ФЛ" &&
+      MsgOKCancel("Внимание!",
+                  "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы быть "
+                  "\"ФЛ\".\r\rУточните и исправьте при необходимости.\r",
+                  "Вернуться", "Оставить так") == mrOK) {
+    ButtonKt->setFocus();
+    return false;
+  }
   const std::string number = TextTrimmedOf(EditPach);
   TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
                                               : pfr::PackNumberTextFormat(number));

@@ -53,6 +53,15 @@ public:
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
 
+  // The report is made by a person for himself: a pack asks for category "ФЛ" and the year.
+  virtual bool SelfMode() const { return false; }
+  // The report's sums by their keys (СН, СУп ...), which a pack of initial information takes
+  // onto its current page; false: the page keeps what the pack holds.
+  virtual bool ReportSum(const std::string & /*Key*/, std::string & /*Value*/) const {
+    return false;
+  }
+  // Cancelling packs are of form SZV-6-2 only.
+  bool CancelOnly62 = false;
   // Initial packs are kept too (the calculation's register keeps corrective and cancelling
   // ones only).
   bool InitialPacks = false;

@@ -77,10 +77,19 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
       {year == 2010 && (H.Period == 3 || H.Period == 9),
        wrongPeriod + CR + "Для 2010 года период может быть только" + CR + "\"06\" или \"12\"!" + CR,
        PeriodFocus(H.Period + 3)},
-      {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" && H.Form != "СЗВ-6-4",
-       CR + "Для \"Отменяющих\" сведений" + CR + "\"Тип формы\" должен быть \"СЗВ-6-2\" или " +
-           "\"СЗВ-6-4\"!" + CR,
+      {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" &&
+           (Edition.CancelOnly62 || H.Form != "СЗВ-6-4"),
+       Edition.CancelOnly62
+           ? CR + "Для \"Отменяющих\" сведений" + CR + "\"Тип формы\" должен быть только " +
+                 "\"СЗВ-6-2\"!" + CR
+           : CR + "Для \"Отменяющих\" сведений" + CR +
+                 "\"Тип формы\" должен быть \"СЗВ-6-2\" или " + "\"СЗВ-6-4\"!" + CR,
        "ComboBoxForm"},
+      // A person reporting for himself reports the year.
+      {Edition.SelfMode() && H.Period != 0 && H.Period != 12,
+       wrongPeriod + CR + "Если режим отчетности \"ФЛ / ИП за себя\"," + CR +
+           "то период может быть только \"12\"!" + CR,
+       "CheckBox12"},
   };
   constexpr int CategoryCheck = 7;
   for (int i = 0; i < int(std::size(checks)); ++i)
