@@ -17,15 +17,15 @@ class TLxBUse;
 namespace pfrpacks {
 
 struct TPacksPlugin {
-  std::string Version, LogPrefix;
-  TRekvPacksEdition Rekv;
-  TKindTable Kinds;
+  std::string Version{}, LogPrefix{};
+  TRekvPacksEdition Rekv{};
+  TKindTable Kinds{};
   // The tables the person cards apply.
   std::function<bool(const std::string &Year, const std::string &Tariff,
                      const std::string &Category)>
-      TariffCheck;
+      TariffCheck{};
   std::function<bool(const std::string &Year, const std::string &Category, pfrlegacy::TRates &)>
-      Rates;
+      Rates{};
 };
 
 // The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted
