@@ -79,6 +79,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   std::map<std::string, std::string> shown;
   std::string busy, caption, label, category;
   int32_t period = 0;
+  std::string moves;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
     busy = Counter(ref, "З");
@@ -122,6 +123,10 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
         ClickButton(j, "BitBtnOK");
       });
       ClickButton(d, "BitBtnAdd");
+      // The new initial SZV-6-4 pack is selected: its cards may be moved.
+      for (const char *name :
+           {"BitBtnDolg", "BitBtnDogovor", "BitBtnLgot", "BitBtnDeti", "BitBtnMerge", "BitBtnCopy"})
+        moves += ChildNamed(d, name)->isEnabled() ? "1" : "0";
       ClickButton(d, "BitBtnCancel");
     });
     ClickButton(f, "BitBtnOK");
@@ -153,6 +158,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(label, "№ 00005");
   EXPECT_EQ(category, "НР");
   EXPECT_EQ(period, 3); // the report's quarter
+  EXPECT_EQ(moves, "111111");
 
   // The values back: the year of the window, the period, the number of the inventory.
   EXPECT_EQ(values[dvYear], "2013");

@@ -1,5 +1,7 @@
 #include "forms/pfr-records/common/packs/PacksHost.h"
 
+#include "forms/pfr-records/common/packs/PacksKard.h"
+
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "framework/modules/LxDllUse.h"
@@ -72,7 +74,7 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
         TLxDllUse active(books);
         LogWrite(0, "Загрузка модулей завершена");
         if (active) {
-          pfrlegacy::TFormKard kard(Edition);
+          TPacksKard kard(Edition);
           pfrlegacy::TKardUse &use = *kard.View->Use;
           use.FileNameSet(head.PathJob + "Pachki.LXB");
           kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
