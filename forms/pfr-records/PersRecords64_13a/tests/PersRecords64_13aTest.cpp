@@ -192,4 +192,27 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   base.BaseClose();
 }
 
+// Without the reference books the register is not shown; the parameters are saved all the
+// same.
+TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
+  ASSERT_TRUE(OsFileDelete(SysDll + "RefBooks10a.so"));
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  std::string missing;
+  Box("Внимание!", mrOK);
+  User().In("FormRekv").Then([](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    ClickButton(f, "BitBtnOK");
+  });
+  User().Then([&missing](QDialog *d) {
+    missing = BoxText(d);
+    d->done(mrOK);
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_NE(missing.find("Необходим модуль \"RefBooks10a.dll\""), std::string::npos) << missing;
+  EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "00005");
+}
+
 } // namespace
