@@ -52,6 +52,10 @@ const std::vector<TStarterKind> StarterKinds = {
      "Реестр застрахованных лиц, за которых перечислены дополнительные страховые взносы на "
      "накопительную часть трудовой пенсии и уплачены взносы работодателя (форма ДСВ-3)",
      ""},
+    // The personal records of 2013: packs of SZV-6 forms with the ADV-6-2 inventory.
+    {"PersRecords64_13a", "СЗВ-6-4, СЗВ-6-1/6-2, АДВ-6-2 (2013)", "PersRecords64_13a.dll", "",
+     "Orgs08a.dll", "", "PersRecords64_13a.dll", "", "PFR\\SZV64_", "2013", "03", "", "", "", "",
+     "", ""},
     // The questionnaires of insured persons: the older generation, bound to Orgs07a.
     {"PersQuestionnaire06a", "АДВ-1 (анкеты застрахованных лиц)", "PersQuestionnaire06a.dll", "",
      "Orgs07a.dll", "", "", "", "PFR\\ADV1_", "2016", "", "", "АДВ-1", "", "",

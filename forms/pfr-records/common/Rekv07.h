@@ -27,6 +27,8 @@ namespace pfrrecords {
 
 // The card's requisites of the employer (keys and captions), in the order both cards keep them.
 extern const std::vector<std::pair<std::string, std::string>> RekvRequisiteKeys;
+// The contribution sums of the cards that keep them (current, debt, payments), in their order.
+extern const std::vector<std::pair<std::string, std::string>> RekvSumKeys;
 
 // The error code of a taxpayer number of either length: none when either length passes, else
 // the first bad character, a wrong check sum, or a wrong length.

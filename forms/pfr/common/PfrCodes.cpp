@@ -122,6 +122,15 @@ std::string PensionBaseLimit(const std::string &Year) {
   return PensionBaseLimitOf(PensionBaseLimits2015, Year);
 }
 
+const TPensionBaseLimits PensionBaseLimits2013{
+    {{2012, "512000"}, {2013, "568000"}, {2014, "624000"}},
+    "0",
+    "\rДля 2015 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r"};
+
+std::string PensionBaseLimit2013(const std::string &Year) {
+  return PensionBaseLimitOf(PensionBaseLimits2013, Year);
+}
+
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category) {
   return TariffOfCategoryCheckIn(TariffCheckYears2015, Year, Tariff, Category);
@@ -130,6 +139,11 @@ bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
                                const std::string &Category) {
   return TariffOfCategoryCheckIn({2010, 2012, false}, Year, Tariff, Category);
+}
+
+bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category) {
+  return TariffOfCategoryCheckIn({2010, 2013, false}, Year, Tariff, Category);
 }
 
 bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,

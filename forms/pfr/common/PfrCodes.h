@@ -30,6 +30,9 @@ extern const TPensionBaseLimits PensionBaseLimits2015;
 std::string PensionBaseLimitOf(const TPensionBaseLimits &Table, const std::string &Year);
 // The 2015 calculation's: 2012 to 2016, "0" after the warning for any other year.
 std::string PensionBaseLimit(const std::string &Year);
+// The personal records of 2013: 2012 to 2014, "0" after the warning of 2015 for any other year.
+extern const TPensionBaseLimits PensionBaseLimits2013;
+std::string PensionBaseLimit2013(const std::string &Year);
 
 // The years an edition's tariff check knows; any other year answers false, after the warning
 // when Warn is set.
@@ -46,6 +49,9 @@ bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category);
 // The check of the SZV-6-3 records: 2010 to 2012, silently false for any other year.
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category);
+// The check of the personal records of 2013: 2010 to 2013, silently false for any other year.
+bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tariff,
                                const std::string &Category);
 
 // The RSV-1 code (РСВ) or the category (КАТ) of the product's tariff code Code in force on Date

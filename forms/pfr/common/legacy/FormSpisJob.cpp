@@ -593,7 +593,9 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
     TextPut("EditTct", PaidShare(c.Insurance, sums[sCU], sums[sCH]));
     TextPut("EditTnk", PaidShare(c.Funded, sums[sNU], sums[sNN]));
     if (Nova) {
-      const TLimitSplit split = LimitSplit(c, pfr::PensionBaseLimit(Use.PackYear));
+      const TLimitSplit split =
+          LimitSplit(c, Place.Edition ? Place.Edition->PensionBaseLimitOf(Use.PackYear)
+                                      : pfr::PensionBaseLimit(Use.PackYear));
       for (size_t m = 0; m < 3; ++m) {
         const std::string n = StrOfInt(int32_t(m + 1));
         TextPut("EditCalcSum" + n, split.Sum[m]);
@@ -811,7 +813,8 @@ void TFormSpisJob::BitBtnSumToStdUxxClick() {
 
 void TFormSpisJob::ButtonCalcClick() {
   TRates rates;
-  if (!RatesGet(Use.PackYear, Use.PackCategory, rates))
+  if (Place.Edition ? !Place.Edition->RatesOf(Use.PackYear, Use.PackCategory, rates)
+                    : !RatesGet(Use.PackYear, Use.PackCategory, rates))
     return;
   const std::string q = "\"";
   MemoCalc->setPlainText(

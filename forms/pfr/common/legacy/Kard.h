@@ -59,7 +59,7 @@ public:
   bool ListPrepare() override { return ListReload(); }
   void done(int Result) override;
 
-private:
+protected:
   // The selected pack as the file operations take it; false for none.
   bool Source(TPackSource &Source);
 };

@@ -110,25 +110,27 @@ std::string AmountFormat(const std::string &Text) {
 
 std::span<const TKardSumEdit> KardSumEdits() { return SumEdits; }
 
-std::string KardPercent(const std::string &Paid, const std::string &Accrued) {
+std::string KardPercent(const std::string &Paid, const std::string &Accrued,
+                        const TLxNumRules &Rules) {
   if (!NumStrNonZero(Accrued))
-    return StrOfFloat(12, 0);
-  return StrOfFloat(12, FloatOfStr(Paid) / FloatOfStr(Accrued) * 100);
+    return Rules.StrOfFloat(12, 0);
+  return Rules.StrOfFloat(12, Rules.FloatOfStr(Paid) / Rules.FloatOfStr(Accrued) * 100);
 }
 
-TKardPayment KardPaymentSplit(std::string S, std::string D, std::string N) {
+TKardPayment KardPaymentSplit(std::string S, std::string D, std::string N,
+                              const TLxNumRules &Rules) {
   const int32_t d = std::max({NumStrDecimals(S), NumStrDecimals(D), NumStrDecimals(N)});
-  S = StrOfFloat(d, FloatOfStr(S));
-  D = StrOfFloat(d, FloatOfStr(D));
-  N = StrOfFloat(d, FloatOfStr(N));
+  S = Rules.StrOfFloat(d, Rules.FloatOfStr(S));
+  D = Rules.StrOfFloat(d, Rules.FloatOfStr(D));
+  N = Rules.StrOfFloat(d, Rules.FloatOfStr(N));
   TKardPayment p;
   std::string rest = S;
   p.DebtPaid = NumStrCompare(rest, D) > 0 ? D : rest;
-  rest = NumStrSub(rest, p.DebtPaid);
-  p.DebtLeft = NumStrSub(D, p.DebtPaid);
+  rest = Rules.NumStrSub(rest, p.DebtPaid);
+  p.DebtLeft = Rules.NumStrSub(D, p.DebtPaid);
   p.CurrentPaid = NumStrCompare(rest, N) > 0 ? N : rest;
-  rest = NumStrSub(rest, p.CurrentPaid);
-  p.DebtLeft = NumStrAdd(p.DebtLeft, NumStrSub(N, p.CurrentPaid));
+  rest = Rules.NumStrSub(rest, p.CurrentPaid);
+  p.DebtLeft = Rules.NumStrAdd(p.DebtLeft, Rules.NumStrSub(N, p.CurrentPaid));
   p.Overpaid = rest;
   return p;
 }
@@ -394,6 +396,11 @@ void TFormKardJob::ComboBoxSvChange() {
     for (int i = 0; i < 4; ++i)
       CheckBoxPeriod[size_t(i)]->setChecked(PeriodMonthsOf[i] == IntOfStr(report.ReportPeriod));
     PageSet(0, " Текущие су&ммы (из параметров отчета) ", false, false);
+    for (auto &[key, edit] : Pages[0].Edits) {
+      std::string value;
+      if (Edition.ReportSum(key, value))
+        TextSet(edit, value);
+    }
     PageSet(1, " (Не требуются) ", false, true);
   } else {
     GroupBoxPeriod->setTitle(CpToQt(std::string(item == 1 ? " Корректирующие" : " Отменяющие") +
@@ -421,14 +428,15 @@ void TFormKardJob::PercentsCompute(int Page) {
   TPage &pg = Pages[size_t(Page)];
   for (const auto &pair : PercentPairs)
     TextSet(pg.Edits[pair.Percent],
-            KardPercent(TextTrimmedOf(pg.Edits[pair.Paid]), TextTrimmedOf(pg.Edits[pair.Accrued])));
+            KardPercent(TextTrimmedOf(pg.Edits[pair.Paid]), TextTrimmedOf(pg.Edits[pair.Accrued]),
+                        Edition.NumRules));
 }
 
 void TFormKardJob::PaymentTotal(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const char *over = Funded ? "НПп" : "СПп", *paid = Funded ? "НУп" : "СУп";
   TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
-          NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
+          Edition.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
   (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
 }
 
@@ -436,7 +444,8 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const TPartKeys &k = Funded ? FundedKeys : InsuranceKeys;
   const auto text = [&](const char *Key) { return TextTrimmedOf(pg.Edits[Key]); };
-  const TKardPayment p = KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current));
+  const TKardPayment p =
+      KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), Edition.NumRules);
   TextSet(pg.Edits[k.DebtPaid], p.DebtPaid);
   TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
   TextSet(pg.Edits[k.Over], p.Overpaid);
@@ -487,6 +496,14 @@ TPackHeader TFormKardJob::Header() const {
 
 bool TFormKardJob::PackCheck() {
   EditYearExit();
+  if (Edition.SelfMode() && TextTrimmedOf(EditKt) != "ФЛ" &&
+      MsgOKCancel("Внимание!",
+                  "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы быть "
+                  "\"ФЛ\".\r\rУточните и исправьте при необходимости.\r",
+                  "Вернуться", "Оставить так") == mrOK) {
+    ButtonKt->setFocus();
+    return false;
+  }
   const std::string number = TextTrimmedOf(EditPach);
   TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
                                               : pfr::PackNumberTextFormat(number));

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/PackCheck.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
@@ -39,9 +40,12 @@ std::span<const TKardSumEdit> KardSumEdits();
 struct TKardPayment {
   std::string DebtPaid, CurrentPaid, Overpaid, DebtLeft;
 };
-TKardPayment KardPaymentSplit(std::string Total, std::string Debt, std::string Current);
+// Rules: how the edition reads and writes the decimal texts.
+TKardPayment KardPaymentSplit(std::string Total, std::string Debt, std::string Current,
+                              const TLxNumRules &Rules = NumRulesStandard);
 // paid / accrued x 100 with twelve decimals, 0 for nothing accrued.
-std::string KardPercent(const std::string &Paid, const std::string &Accrued);
+std::string KardPercent(const std::string &Paid, const std::string &Accrued,
+                        const TLxNumRules &Rules = NumRulesStandard);
 
 class TFormKardJob : public TLxFormMain {
   Q_OBJECT

@@ -1,5 +1,7 @@
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Rates.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "platform/prompt/Prompt.h"
 
@@ -22,6 +24,21 @@ TDllRefBooks10a *RefBooksAlarm(TLegacyEdition &Edition) {
     return nullptr;
   }
   return books->Alarm() ? books : nullptr;
+}
+
+std::string TLegacyEdition::PensionBaseLimitOf(const std::string &Year) const {
+  return BaseLimit ? BaseLimit(Year) : pfr::PensionBaseLimit(Year);
+}
+
+bool TLegacyEdition::TariffFits(const std::string &Year, const std::string &Tariff,
+                                const std::string &Category) const {
+  return TariffCheck ? TariffCheck(Year, Tariff, Category)
+                     : pfr::TariffOfCategoryCheck(Year, Tariff, Category);
+}
+
+bool TLegacyEdition::RatesOf(const std::string &Year, const std::string &Category,
+                             TRates &Out) const {
+  return Rates ? Rates(Year, Category, Out) : RatesGet(Year, Category, Out);
 }
 
 } // namespace pfrlegacy

@@ -3,8 +3,10 @@
 // the report's values and the pack counters live, the folders, the viewer and the years a
 // pack may report. Each plug-in hands its one edition object to the packs' units.
 #include "forms/pfr/common/PfrReport.h"
+#include "framework/storage/LxStr.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class THeadVar;
@@ -13,6 +15,8 @@ class TDllRefBooks10a;
 class TDllServicePeriods08a;
 
 namespace pfrlegacy {
+
+struct TRates;
 
 class TLegacyEdition {
 public:
@@ -48,6 +52,33 @@ public:
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
+
+  // The report is made by a person for himself: a pack asks for category "ФЛ" and the year.
+  virtual bool SelfMode() const { return false; }
+  // The report's sums by their keys (СН, СУп ...), which a pack of initial information takes
+  // onto its current page; false: the page keeps what the pack holds.
+  virtual bool ReportSum(const std::string & /*Key*/, std::string & /*Value*/) const {
+    return false;
+  }
+  // Cancelling packs are of form SZV-6-2 only.
+  bool CancelOnly62 = false;
+  // Initial packs are kept too (the calculation's register keeps corrective and cancelling
+  // ones only).
+  bool InitialPacks = false;
+  // How the editors' sums read and write decimal texts.
+  TLxNumRules NumRules = NumRulesStandard;
+
+  // The code tables of the plug-in's year that the cards apply; an unset one is the 2015
+  // calculation's.
+  std::function<std::string(const std::string &Year)> BaseLimit;
+  std::function<bool(const std::string &Year, const std::string &Tariff,
+                     const std::string &Category)>
+      TariffCheck;
+  std::function<bool(const std::string &Year, const std::string &Category, TRates &Rates)> Rates;
+  std::string PensionBaseLimitOf(const std::string &Year) const;
+  bool TariffFits(const std::string &Year, const std::string &Tariff,
+                  const std::string &Category) const;
+  bool RatesOf(const std::string &Year, const std::string &Category, TRates &Out) const;
 
   // Between the highest-number scans of the plug-in's registers: the highest number found so
   // far becomes the base of the next scan.

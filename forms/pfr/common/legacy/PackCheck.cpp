@@ -25,6 +25,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
                      other != H.Code;
   const pfr::TPfrReport &report = Edition.Report();
   const int32_t reportYear = IntOfStr(report.ReportYear);
+  // Initial packs report the report's own period.
+  const bool initial = H.InfoType == "исходные";
   const struct {
     bool Fails;
     std::string Text, Focus;
@@ -39,7 +41,7 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
        CR + "\"Тип сведений\" не указан!" + CR + CR + "Нужно выбрать \"Тип сведений\" из списка!" +
            CR,
        "ComboBoxSv"},
-      {H.InfoType == "исходные",
+      {H.InfoType == "исходные" && !Edition.InitialPacks,
        CR + "\"Тип сведений\" можут быть только" + CR + CR +
            "\"корректирующие\" или \"отменяющие\"!" + CR,
        "ComboBoxSv"},
@@ -64,21 +66,30 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
            CR,
        "ComboBoxDgv"},
       {H.Period == 0, CR + "Период не указан!" + CR, "CheckBox3"},
-      {year > reportYear,
+      {!initial && year > reportYear,
        wrongYear + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
            "могут быть только за текущий или предыдущие годы!" + CR,
        "EditYear"},
-      {year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
+      {!initial && year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
        wrongPeriod + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
            "могут быть только за какой-либо предыдущий период!" + CR,
        PeriodFocus(H.Period)},
       {year == 2010 && (H.Period == 3 || H.Period == 9),
        wrongPeriod + CR + "Для 2010 года период может быть только" + CR + "\"06\" или \"12\"!" + CR,
        PeriodFocus(H.Period + 3)},
-      {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" && H.Form != "СЗВ-6-4",
-       CR + "Для \"Отменяющих\" сведений" + CR + "\"Тип формы\" должен быть \"СЗВ-6-2\" или " +
-           "\"СЗВ-6-4\"!" + CR,
+      {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" &&
+           (Edition.CancelOnly62 || H.Form != "СЗВ-6-4"),
+       Edition.CancelOnly62
+           ? CR + "Для \"Отменяющих\" сведений" + CR + "\"Тип формы\" должен быть только " +
+                 "\"СЗВ-6-2\"!" + CR
+           : CR + "Для \"Отменяющих\" сведений" + CR +
+                 "\"Тип формы\" должен быть \"СЗВ-6-2\" или " + "\"СЗВ-6-4\"!" + CR,
        "ComboBoxForm"},
+      // A person reporting for himself reports the year.
+      {Edition.SelfMode() && H.Period != 0 && H.Period != 12,
+       wrongPeriod + CR + "Если режим отчетности \"ФЛ / ИП за себя\"," + CR +
+           "то период может быть только \"12\"!" + CR,
+       "CheckBox12"},
   };
   constexpr int CategoryCheck = 7;
   for (int i = 0; i < int(std::size(checks)); ++i)

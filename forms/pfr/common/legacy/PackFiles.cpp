@@ -47,13 +47,32 @@ TPackRecordNew PackRecordFrom(TKardUse &Kard, const TPackSource &Source, const s
 }
 
 // Moves up to PackCardsMax cards that follow the current record of Source into Target; the
-// source stays on its record. A card is removed only after its copy was appended; false when
-// a card could not be taken, appended or removed.
+// source stays on its record.
 bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
+  return CardsMoveIf(Source, Target, PackCardsMax, nullptr, Moved);
+}
+
+} // namespace
+
+TPackRecordNew PackRecordOf(TKardUse &Kard, const TPackSource &Source, const std::string &Pack,
+                            bool Debt) {
+  return PackRecordFrom(Kard, Source, Pack, Debt);
+}
+
+void PackNotCreatedShow(const char *Stopped) { NotCreatedShow(Stopped); }
+
+bool CardsMoveIf(TLxBase &Source, TLxBase &Target, int32_t Max,
+                 const std::function<bool(TLxBInfo &Card)> &Fits, int32_t &Moved) {
   Moved = 0;
   Source.PosSave();
   bool ok = true;
-  while (Moved < PackCardsMax && Source.RecordNext()) {
+  while ((Max == 0 || Moved < Max) && Source.RecordNext()) {
+    if (Fits && !(Source.View() && Fits(Source))) {
+      // The card stays: the scan goes on after it.
+      Source.PosDrop();
+      Source.PosSave();
+      continue;
+    }
     if (!Source.Edit()) {
       ok = false;
       break;
@@ -74,8 +93,6 @@ bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
   Source.PosRestore();
   return ok;
 }
-
-} // namespace
 
 std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber) {
   return Edition.PathJob() + PackNumber + "Spis.LXB";

@@ -34,6 +34,13 @@ TPackRename PackFileMove(const std::string &From, const std::string &To);
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber);
 
+// Moves the cards after the current record of Source that Fits (every card without a test)
+// into Target, at most Max of them (0: no limit). A card is removed only after its copy was
+// appended; false when a card could not be taken, appended or removed. The source ends on
+// the last card it kept.
+bool CardsMoveIf(TLxBase &Source, TLxBase &Target, int32_t Max,
+                 const std::function<bool(TLxBInfo &Card)> &Fits, int32_t &Moved);
+
 // A person file object of the class that keeps packs of the form.
 std::unique_ptr<TPackUse> PackUseMake(const std::string &Form);
 
@@ -44,6 +51,12 @@ struct TPackSource {
 };
 // The information type of a new pack made from a listed one: by column 1 of the list.
 std::string PackKindTextOfCell(const std::string &KindCell);
+// A new pack record made from the listed pack: its category, form and type from the list,
+// its year, period and contract from the pack record.
+TPackRecordNew PackRecordOf(TKardUse &Kard, const TPackSource &Source, const std::string &Pack,
+                            bool Debt);
+// The box of a pack record that could not be made, naming what stopped.
+void PackNotCreatedShow(const char *Stopped);
 
 // Splits the pack into packs of at most 200 cards: the first 200 stay, each further 200 go
 // to a new pack with the next free plain number, in their order. A box says why it did

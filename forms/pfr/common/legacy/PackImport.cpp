@@ -105,7 +105,9 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
   TDedUzavIndex tariffs;
   tariffs.Read(Import.DedUzavFile);
   auto fits = [&](const std::string &Tariff) {
-    return pfr::TariffOfCategoryCheck(use.PackYear, Tariff, Import.CategoryCode);
+    const TLegacyEdition *edition = job.Place.Edition;
+    return edition ? edition->TariffFits(use.PackYear, Tariff, Import.CategoryCode)
+                   : pfr::TariffOfCategoryCheck(use.PackYear, Tariff, Import.CategoryCode);
   };
   TPersonCodes codes = PersonCodesRead(use.FileName());
   // One editor fills every person's card (each fill starts from empty controls): the view's

@@ -60,10 +60,13 @@ template <class TRow> const TRow &RowOf(std::span<const TRow> Table, const std::
 
 std::string AmountText(long double X) { return StrTrim(StrOfFloat(2, X)); }
 
-bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates) {
+namespace {
+
+bool RatesOfYear(const std::string &Year, const std::string &Category, TRates &Rates,
+                 const char *Refusal) {
   const int32_t year = IntOfStr(Year);
   if (year < 2010 || year > 2013) {
-    MsgCancel("Сообщение", "\rОтключено для 2014 и последующих годов!\r", "Отменить");
+    MsgCancel("Сообщение", Refusal, "Отменить");
     return false;
   }
   std::string category = Category;
@@ -90,6 +93,17 @@ bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rate
     Rates.N67 = "0";
   }
   return true;
+}
+
+} // namespace
+
+bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates) {
+  return RatesOfYear(Year, Category, Rates, "\rОтключено для 2014 и последующих годов!\r");
+}
+
+bool FindRatesOfCategory(const std::string &Year, const std::string &Category, TRates &Rates) {
+  Rates = {"26", "20", "6", ""};
+  return RatesOfYear(Year, Category, Rates, "\rВременно отключено для 2014 и последующих годов!\r");
 }
 
 bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,

@@ -21,6 +21,9 @@ struct TRates {
 };
 // The rates of 2010 to 2013; any other year is refused with a box and Rates unchanged.
 bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rates);
+// The same tables as the personal records of 2013 read them: Rates starts as the general 26,
+// 20 and 6 without a code, which a year outside 2010 to 2013 keeps after its own box.
+bool FindRatesOfCategory(const std::string &Year, const std::string &Category, TRates &Rates);
 
 // The first row of the rate book valid on Date (YYYYMMDD) for the year of birth, the base and
 // the tariff code.

@@ -53,6 +53,46 @@ TEST(PfrCodesTest, PensionBaseLimitOfAnEditionsTable) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rДругое\r");
 }
 
+// The personal records of 2013: their three years, and the warning naming 2015 for any other.
+TEST(PfrCodesTest, PensionBaseLimitOfTheRecordsOf2013) {
+  for (const auto &[year, limit] : std::vector<std::pair<const char *, const char *>>{
+           {"2012", "512000"}, {"2013", "568000"}, {"2014", "624000"}}) {
+    TScriptedPrompt prompt;
+    EXPECT_EQ(PensionBaseLimit2013(year), limit) << year;
+    EXPECT_TRUE(prompt.Calls.empty()) << year;
+  }
+  for (const char *year : {"2011", "2015"}) {
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK);
+    EXPECT_EQ(PensionBaseLimit2013(year), "0") << year;
+    ASSERT_EQ(prompt.Calls.size(), 1u);
+    EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
+    EXPECT_EQ(prompt.Calls[0].Button1, "Продолжить");
+    EXPECT_EQ(prompt.Calls[0].Text, "\rДля 2015 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  }
+}
+
+// The check of 2010 to 2013: the marks of foreign workers in 2013, 071 for code 07, and a
+// year outside them false without a box.
+TEST(PfrCodesTest, TariffOfCategoryCheckOf2013) {
+  const struct {
+    const char *Year, *Tariff, *Category;
+    bool Fits;
+  } cases[] = {
+      {"2013", "02вп", "ВПСХ", true},  {"2013", "02", "ВПСХ", false},
+      {"2013", "071ВЖ", "ВЖЭД", true}, {"2013", "07", "ПНЭД", true},
+      {"2013", "071", "ПНЭД", true},   {"2013", "01", "ЧЭС", false},
+      {"2012", "071И", "ВЖЭД", true},  {"2012", "02", "ВЖСХ", false},
+      {"2011", "04", "ХО", true},      {"2010", "05", "УСЕН", true},
+      {"2009", "01", "НР", false},     {"2014", "01", "НР", false},
+  };
+  TScriptedPrompt prompt;
+  for (const auto &c : cases)
+    EXPECT_EQ(TariffOfCategoryCheck2013(c.Year, c.Tariff, c.Category), c.Fits)
+        << c.Year << " " << c.Tariff << " " << c.Category;
+  EXPECT_TRUE(prompt.Calls.empty());
+}
+
 TEST(PfrCodesTest, TariffOfCategoryByYear) {
   const struct {
     const char *Year, *Tariff, *Category;

@@ -83,5 +83,50 @@ TEST(PackHeaderCheck, TheFirstFailingCheckNamesItsTextAndFocus) {
   EXPECT_EQ(asked, 0); // the book is not asked before its turn
 }
 
+// The personal records' edition: initial packs of the report's own period pass, cancelling
+// packs are SZV-6-2 only, and a person reporting for himself reports the year.
+TEST(PackHeaderCheck, AnEditionWithInitialPacksAndTheSelfMode) {
+  struct TSelfEdition : TTestEdition {
+    bool Self = false;
+    bool SelfMode() const override { return Self; }
+  } ed;
+  ed.InitialPacks = ed.CancelOnly62 = true;
+  ed.Values.ReportYear = "2013";
+  ed.Values.ReportPeriod = "06";
+  TKardUse kard;
+  kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  ASSERT_EQ(RegisterPackAdd(kard, "00001"), "0");
+  const TCategoryValid valid = [](const std::string &, const std::string &) { return true; };
+  const TPackHeader initial = {.PackNumber = "00002",
+                               .InfoType = "исходные",
+                               .Year = "2013",
+                               .Category = "НР",
+                               .Form = "СЗВ-6-4",
+                               .Contract = "трудовой",
+                               .Period = 6};
+  EXPECT_EQ(PackHeaderCheck(initial, ed, kard, valid).No, 0);
+  TPackHeader cancelling = initial;
+  cancelling.InfoType = "отменяющие";
+  cancelling.Year = "2012";
+  cancelling.Form = "СЗВ-6-4";
+  // 2012 refuses SZV-6-4 first; the form rule of cancelling packs then names SZV-6-2 alone.
+  EXPECT_EQ(PackHeaderCheck(cancelling, ed, kard, valid).No, 10);
+  cancelling.Year = "2013";
+  cancelling.Period = 3;
+  const TPackCheckFailure f = PackHeaderCheck(cancelling, ed, kard, valid);
+  EXPECT_EQ(f.No, 17);
+  EXPECT_EQ(f.Text, "\rДля \"Отменяющих\" сведений\r\"Тип формы\" должен быть только "
+                    "\"СЗВ-6-2\"!\r");
+  ed.Self = true;
+  const TPackCheckFailure self = PackHeaderCheck(initial, ed, kard, valid);
+  EXPECT_EQ(self.No, 18);
+  EXPECT_EQ(self.Text, "\rПериод указан неверно: \"06\"!\r\rЕсли режим отчетности \"ФЛ / ИП за "
+                       "себя\",\rто период может быть только \"12\"!\r");
+  EXPECT_EQ(self.Focus, "CheckBox12");
+  TPackHeader yearly = initial;
+  yearly.Period = 12;
+  EXPECT_EQ(PackHeaderCheck(yearly, ed, kard, valid).No, 0);
+}
+
 } // namespace
 } // namespace pfrlegacy::test

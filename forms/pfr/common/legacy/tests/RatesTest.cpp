@@ -39,6 +39,26 @@ TEST(RatesGet, TariffsOfTheYearsAndTheirCounterparts) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rОтключено для 2014 и последующих годов!\r");
 }
 
+// The 2013 records' reading: the same rows, but a year outside them leaves the general
+// rates after a box of its own.
+TEST(RatesGet, FindRatesOfCategoryStartsGeneralAndRefusesLaterYears) {
+  TRates r = {"1", "2", "3", "04"};
+  ASSERT_TRUE(FindRatesOfCategory("2011", "ХО", r));
+  EXPECT_EQ(r.Code, "08");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  r = {"1", "2", "3", "04"};
+  EXPECT_FALSE(FindRatesOfCategory("2014", "СХ", r));
+  EXPECT_EQ(r.R66, "26");
+  EXPECT_EQ(r.S67, "20");
+  EXPECT_EQ(r.N67, "6");
+  EXPECT_EQ(r.Code, "");
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Caption, "Сообщение");
+  EXPECT_EQ(prompt.Calls[0].Button1, "Отменить");
+  EXPECT_EQ(prompt.Calls[0].Text, "\rВременно отключено для 2014 и последующих годов!\r");
+}
+
 // A rate book of rows given as key/value pairs.
 void VozPfMake(const std::string &File,
                const std::vector<std::vector<std::pair<const char *, const char *>>> &Rows) {

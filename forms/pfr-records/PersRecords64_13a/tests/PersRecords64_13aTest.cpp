@@ -1,0 +1,218 @@
+// The 2013 personal records through the built module as the register loads it: the entry
+// points' edition rows and kind changes, and Execute's road from the parameters window's
+// checks through the packs register to a new SZV-6-4 pack and the saved Rekv.LXB.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <map>
+
+namespace {
+
+class PersRecords64Test : public TKitFixture {
+protected:
+  PersRecords64Test() {
+    ModuleCopy("SysDll/ServicePeriods08a.so", SysDll + "ServicePeriods08a.so");
+    OsFolderCreate(Data + "PFR/");
+    OsFolderCreate(Doc);
+    Settings.PathJob = Doc;
+    TreeFormLoad("PersRecords64_13a");
+  }
+  std::string Employer() {
+    const std::string ref = CardAdd("ООО \"Ромашка\"");
+    CardFieldsSet(ref, {{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}});
+    return ref;
+  }
+  // A box: its text kept, answered with Result.
+  void Box(const char *Caption, int Result) {
+    User().In(Caption).Then([this, Result](QDialog *d) {
+      Boxes.push_back(BoxText(d));
+      d->done(Result);
+    });
+  }
+  static std::string Text(QWidget *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  static void Tick(QWidget *f, const char *Name) {
+    static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
+  }
+  std::vector<std::string> Boxes;
+  const std::string Doc = Data + "PFR/SZV64_1/";
+};
+
+TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20140331");
+  std::string list = "kept";
+  EXPECT_FALSE(Form.VeveChangePossible("PersRecords63_11a", ";", list));
+  EXPECT_EQ(list, "kept");
+  ASSERT_TRUE(Form.VeveChangePossible("PersRecords6_10a", ";", list));
+  EXPECT_EQ(list, "PersRecords64_13a");
+  ASSERT_TRUE(Form.VeveChangePossible("PersRecords64_13a", ";", list));
+  EXPECT_EQ(list, "PersRecords6_10a");
+
+  // Both keep the same files: the way up changes the kind with its notice, the way back is
+  // switched off; no file of the document is made or touched.
+  Box("Сообщение", mrOK);
+  EXPECT_TRUE(Form.VeveChange("PersRecords6_10a", "PersRecords64_13a"));
+  Box("Сообщение", mrCancel);
+  EXPECT_FALSE(Form.VeveChange("PersRecords64_13a", "PersRecords6_10a"));
+  EXPECT_FALSE(Form.VeveChange("PersRecords63_11a", "PersRecords64_13a"));
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[0], "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                      "Проверьте правильность заполнения документа!\r");
+  EXPECT_EQ(Boxes[1], "\rОтключено.\r");
+  EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
+}
+
+TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsSaved) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2012", "03", "1", "20140115", "5"};
+  std::map<std::string, std::string> shown;
+  std::string busy, caption, label, category;
+  int32_t period = 0;
+  std::string moves;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    busy = Counter(ref, "З");
+    for (const char *name :
+         {"EditFirm", "EditYear", "EditPach", "EditDate", "EditRNR", "EditINN", "EditSN", "EditPS"})
+      shown[std::string("opened ") + name] = Text(f, name);
+    // A year before 2013 is refused; the number is offered in its format.
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    TypeInto(f, "EditYear", "2013");
+    Box("Внимание!", mrOK); // "Вернуться" writes the format
+    ClickButton(f, "BitBtnOK");
+    shown["formatted"] = Text(f, "EditRNR");
+    Box("Внимание!", mrOK); // the KPP of eight digits
+    TypeInto(f, "EditKPP", "77010100");
+    ClickButton(f, "BitBtnOK");
+    shown["kpp"] = Text(f, "EditKPP");
+    // The payment of the period: 1000.00 against 300 owed and 500 accrued.
+    TypeInto(f, "EditUplS", "1000.00");
+    TypeInto(f, "EditOSN", "300");
+    TypeInto(f, "EditSN", "500");
+    ClickButton(f, "ButtonSumS");
+    ClickButton(f, "BitBtnMoveS");
+    for (const char *name : {"EditOSU", "EditSU", "EditOstS", "EditDolgS", "EditPS"})
+      shown[name] = Text(f, name);
+    User().In("FormKard").Then([&](QDialog *d) {
+      caption = QtToCp(d->windowTitle());
+      label = LabelText(d, "LabelPach");
+      User().In("FormKardJob").Then([&](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        e.ComboBoxSv->setCurrentIndex(0);
+        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
+        User().In("Категории (2013 год)").Then([](QDialog *c) {
+          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+          ClickButton(c, "BitBtnOK");
+        });
+        e.ComboBoxDgv->setCurrentIndex(0);
+        ClickButton(j, "ButtonKt");
+        category = TextOf(e.EditKt);
+        period = e.PeriodMonths();
+        ClickButton(j, "BitBtnOK");
+      });
+      ClickButton(d, "BitBtnAdd");
+      // The new initial SZV-6-4 pack is selected: its cards may be moved.
+      for (const char *name :
+           {"BitBtnDolg", "BitBtnDogovor", "BitBtnLgot", "BitBtnDeti", "BitBtnMerge", "BitBtnCopy"})
+        moves += ChildNamed(d, name)->isEnabled() ? "1" : "0";
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  const bool ok = Form.Execute(values);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(busy, "1");
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(shown["opened EditFirm"], "ООО \"Ромашка\"");
+  EXPECT_EQ(shown["opened EditYear"], "2012");
+  EXPECT_EQ(shown["opened EditPach"], "00005");
+  EXPECT_EQ(shown["opened EditDate"], "15.01.2014");
+  EXPECT_EQ(shown["opened EditRNR"], "87-1-12345");
+  EXPECT_EQ(shown["opened EditSN"], "0");
+  EXPECT_EQ(shown["opened EditPS"], "0.000000000000");
+  EXPECT_EQ(shown["formatted"], "087-001-012345");
+  EXPECT_EQ(shown["kpp"], "770101000");
+  EXPECT_EQ(shown["EditOSU"], "300.00");
+  EXPECT_EQ(shown["EditSU"], "500.00");
+  EXPECT_EQ(shown["EditOstS"], "200.00");
+  EXPECT_EQ(shown["EditDolgS"], "0.00");
+  EXPECT_EQ(shown["EditPS"], "100.000000000000");
+  ASSERT_GE(Boxes.size(), 4u);
+  EXPECT_NE(Boxes[0].find("(512000 руб. для 2012 года)"), std::string::npos) << Boxes[0];
+  EXPECT_EQ(Boxes[1], "\r\"Календарный год\" не может быть меньше \"2013\"!\r");
+  EXPECT_EQ(Boxes[3], "\rЕсли КПП должен состоять из 9 цифр!\r");
+  EXPECT_EQ(caption, "Пачки");
+  EXPECT_EQ(label, "№ 00005");
+  EXPECT_EQ(category, "НР");
+  EXPECT_EQ(period, 3); // the report's quarter
+  EXPECT_EQ(moves, "111111");
+
+  // The values back: the year of the window, the period, the number of the inventory.
+  EXPECT_EQ(values[dvYear], "2013");
+  EXPECT_EQ(values[dvPeriod], "03");
+  EXPECT_EQ(values[dvNumber], "6");
+  EXPECT_EQ(values[dvDate], "20140115");
+  const auto card = FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры");
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"ГОД", "2013"},
+                                                                     {"ПЕР", "3"},
+                                                                     {"ПАЧ", "00005"},
+                                                                     {"РНР", "087-001-012345"},
+                                                                     {"КПП", "770101000"},
+                                                                     {"СУп", "1000.00"},
+                                                                     {"СН", "500.00"},
+                                                                     {"ОСп", "200.00"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << key;
+  EXPECT_EQ(card.count("ЪФЛИП"), 0u);
+  // The new pack takes the number after the inventory's.
+  TLxBase base;
+  base.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordNext() && base.View());
+  EXPECT_EQ(base.FieldGet("ПАЧ", ""), "00006");
+  EXPECT_EQ(base.FieldGet("ФРМ", ""), "СЗВ-6-4");
+  EXPECT_EQ(base.FieldGet("ГОД", ""), "2013");
+  EXPECT_EQ(base.FieldGet("СВД", ""), "исходные");
+  // An initial pack takes the report's sums onto its current page.
+  EXPECT_EQ(base.FieldGet("СУп", ""), "1000.00");
+  EXPECT_EQ(base.FieldGet("СН", ""), "500.00");
+  EXPECT_EQ(base.FieldGet("ОСп", ""), "200.00");
+  base.BaseClose();
+}
+
+// Without the reference books the register is not shown; the parameters are saved all the
+// same.
+TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
+  ASSERT_TRUE(OsFileDelete(SysDll + "RefBooks10a.so"));
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  std::string missing;
+  Box("Внимание!", mrOK);
+  User().In("FormRekv").Then([](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    ClickButton(f, "BitBtnOK");
+  });
+  User().Then([&missing](QDialog *d) {
+    missing = BoxText(d);
+    d->done(mrOK);
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_NE(missing.find("Необходим модуль \"RefBooks10a.dll\""), std::string::npos) << missing;
+  EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "00005");
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+#include "forms/pfr-records/common/packs/PackMoves.h"
+
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxKey.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <array>
+
+namespace pfrpacks {
+
+using namespace pfrlegacy;
+
+namespace {
+
+const std::string CR = "\r";
+
+bool Zero(TLxBInfo &Card, const char *Key) { return NumStrIsZero(Card.FieldGet(Key, "")); }
+
+// The service periods of a card: the n-th value of each field belongs to the n-th period.
+constexpr std::array<const char *, 13> ServiceKeys = {
+    "С1", "С2", "СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
+using TPeriod = std::array<std::string, ServiceKeys.size()>;
+
+std::vector<TPeriod> PeriodsOf(TLxBInfo &Card) {
+  std::vector<TPeriod> periods;
+  for (size_t k = 0; k < ServiceKeys.size(); ++k) {
+    size_t n = 0;
+    for (bool more = Card.ItemFind(ServiceKeys[k]); more;
+         more = Card.ItemFindNext(ServiceKeys[k]), ++n) {
+      if (periods.size() <= n)
+        periods.resize(n + 1);
+      periods[n][k] = StrTrim(Card.ItemValueGet());
+    }
+  }
+  return periods;
+}
+
+// The value of a period by its field name.
+const std::string &Of(const TPeriod &P, const char *Key) {
+  for (size_t k = 0; k < ServiceKeys.size(); ++k)
+    if (std::string(ServiceKeys[k]) == Key)
+      return P[k];
+  static const std::string none;
+  return none;
+}
+
+bool AnyOf(const TPeriod &P, std::initializer_list<const char *> Keys) {
+  for (const char *k : Keys)
+    if (!Of(P, k).empty())
+      return true;
+  return false;
+}
+
+void Progress(QLabel *Label, const std::string &Text) {
+  if (!Label)
+    return;
+  Label->setText(CpToQt(Text));
+  QCoreApplication::processEvents();
+}
+
+} // namespace
+
+bool CardIsUnpaidDebt(TLxBInfo &Card) {
+  if (!Zero(Card, "ССЧ") || !Zero(Card, "СНЧ") || Card.ItemFind("С1") || !Zero(Card, "УСЧ") ||
+      !Zero(Card, "УНЧ"))
+    return false;
+  for (const char *k : {"Ч1",  "Ч2",  "Ч3",  "ЧК",  "Чд1", "Чд2", "Чд3", "ЧдК", "Чх1", "Чх2", "Чх3",
+                        "ЧхК", "Ч11", "Ч12", "Ч13", "Ч1К", "Ч21", "Ч22", "Ч23", "Ч2К", "Чс1", "Чс2",
+                        "Чс3", "ЧсК", "Чн1", "Чн2", "Чн3", "ЧнК", "Чя1", "Чя2", "Чя3", "ЧяК"})
+    if (!Zero(Card, k))
+      return false;
+  return NumStrNonZero(Card.FieldGet("ДСЧ", "")) || NumStrNonZero(Card.FieldGet("ДНЧ", ""));
+}
+
+bool CardIsCivilContract(TLxBInfo &Card) {
+  return Card.FieldGet("ДГВ", "") == "гражданско-правовой";
+}
+
+bool CardHasSpecialService(TLxBInfo &Card) {
+  for (const TPeriod &p : PeriodsOf(Card))
+    if (AnyOf(p, {"СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"}))
+      return true;
+  return false;
+}
+
+bool CardHasInsuranceServiceOnly(TLxBInfo &Card) {
+  for (const TPeriod &p : PeriodsOf(Card))
+    if (!AnyOf(p, {"СТ", "СО", "СД", "СД1", "СД2", "СДс", "СДк"}) &&
+        AnyOf(p, {"СС", "СС1", "СС2", "ССп"}))
+      return true;
+  return false;
+}
+
+const std::vector<TPackMoveRow> &PackMoveRows() {
+  // clang-format off
+  static const std::vector<TPackMoveRow> rows = {
+      {TPackMove::Debt, "BitBtnDolg", "Неоплаченные долги", "\"Неоплаченные долги\"", " ОСТАВИТЬ=",
+       " ПЕРЕМЕЩАТЬ=",
+       "\rВыполнить перемещение подходящих карточек\rв новую пачку \"Неоплаченные долги\"?\r",
+       " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt},
+      {TPackMove::Contract, "BitBtnDogovor", "Гражданско-правовой договор",
+       "\"гражданско-правовой\"", " Оставить=", " Перемещать=",
+       "\rВыполнить перемещение подходящих карточек\rв новую пачку с типом договора:\r"
+       "\"гражданско-правовой\"?\r",
+       " Пачка \"гражданско-правовой\" (", CardIsCivilContract},
+      {TPackMove::Special, "BitBtnLgot", "Льготный стаж", "со льготными стажами", " Оставить=",
+       " Перемещать=",
+       "\rВыполнить перемещение подходящих карточек\rв новую пачку со льготными стажами?\r",
+       " Пачка со льготными стажами (", CardHasSpecialService},
+      {TPackMove::Insurance, "BitBtnDeti", "Страховой стаж", "со страховыми стажами", " Оставить=",
+       " Перемещать=",
+       "\rВыполнить перемещение подходящих карточек\rв новую пачку со страховыми стажами?\r",
+       " Пачка со страховыми стажами (", CardHasInsuranceServiceOnly},
+  };
+  // clang-format on
+  return rows;
+}
+
+const TPackMoveRow &PackMoveRowOf(TPackMove Move) {
+  for (const TPackMoveRow &r : PackMoveRows())
+    if (r.Move == Move)
+      return r;
+  return PackMoveRows().front();
+}
+
+namespace {
+
+// The debt member's whole-pack step: the person file renamed to the next debt number first
+// (never onto a file there), then the four fields of the pack card.
+bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+                  std::string &NewNumber) {
+  LogWrite(1, " Замена типа формы на \"Неоплаченные долги\"...");
+  int32_t number = 0;
+  NewNumber = PackNumberFree(Edition, true, number);
+  const TPackRename renamed = PackFileRename(Edition, Source.PackNumber, NewNumber);
+  bool ok = renamed == TPackRename::Renamed;
+  if (!ok)
+    MsgCancel("Сообщение",
+              CR + "Переименование в файл \"" + PackFileName(Edition, NewNumber) +
+                  "\" НЕ выполнено." + CR,
+              "Продолжить");
+  for (const auto &[key, value] : std::initializer_list<std::pair<const char *, std::string>>{
+           {"Долг", "1"}, {"ФРМ", "СЗВ-6-4"}, {"СВД", ""}, {"ПАЧ", NewNumber}})
+    ok = ok && Kard.CardValueUpdate(0, Source.Code, key, value);
+  if (ok) {
+    Edition.Report().DebtPackNumberMax = StrOfInt(number);
+    MsgOK("Сообщение",
+          CR + "Тип формы пачки (" + Source.PackNumber + ") изменен на \"Неоплаченные долги\"." +
+              CR,
+          "Продолжить");
+  }
+  LogWrite(0, std::string(" Замена типа формы на \"Неоплаченные долги\" ") + (ok ? "" : "НЕ ") +
+                  "выполнена");
+  return ok;
+}
+
+bool ContractPackTurn(TKardUse &Kard, const TPackSource &Source) {
+  LogWrite(1, " Замена типа договора на \"гражданско-правовой\"...");
+  const bool ok = Kard.CardValueUpdate(0, Source.Code, "ДГВ", "гражданско-правовой");
+  if (ok)
+    MsgOK("Сообщение",
+          CR + "Тип формы пачки (" + Source.PackNumber + ") изменен на \"гражданско-правовой\"." +
+              CR,
+          "Продолжить");
+  LogWrite(0, std::string(" Замена типа договора на \"гражданско-правовой\" ") + (ok ? "" : "НЕ ") +
+                  "выполнена");
+  return ok;
+}
+
+// The moving step: a new pack of the next number without a person file, the matching cards
+// appended to its file and only then taken from the source.
+TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+                          const TPackMoveRow &Row, QLabel *Label, std::string &NewNumber) {
+  Progress(Label, "Ожидайте...");
+  const bool debt = Row.Move == TPackMove::Debt;
+  int32_t number = 0, kind = 0;
+  NewNumber = PackNumberFree(Edition, debt, number);
+  TPackRecordNew record = PackRecordOf(Kard, Source, NewNumber, debt);
+  record.Frm = "СЗВ-6-4";
+  if (debt)
+    record.Svd.clear();
+  std::string ignored;
+  if (Row.Move == TPackMove::Contract && Kard.CardValueDefGet(0, Source.Code, "ГОД", "", ignored))
+    record.Dgv = "гражданско-правовой";
+  std::string code;
+  if (!PackRecordAdd(Kard, kind, code, record)) {
+    PackNotCreatedShow("Перемещение карточек прекращено.");
+    LogWrite(0, std::string(" Перемещение карточек в пачку ") + Row.Target + " ПРЕКРАЩЕНО");
+    return TPackMoved::Refused;
+  }
+  LogWrite(0, Row.Created + StrOfInt(number) + ") создана");
+  (debt ? Edition.Report().DebtPackNumberMax : Edition.Report().PackNumberMax) = StrOfInt(number);
+  TNovaUse target;
+  target.FileNameSet(PackFileName(Edition, NewNumber));
+  TLxBase file, source;
+  file.FileNameSet(target.FileName());
+  source.FileNameSet(PackFileName(Edition, Source.PackNumber));
+  bool ok = target.BaseControl(true, true, true) && file.BaseOpen();
+  int32_t moved = 0;
+  if (ok && source.BaseOpen()) {
+    LogWrite(1, std::string(" Перемещение карточек в пачку ") + Row.Target + "...");
+    ok = source.RecordGo(target.SysRecordCount) && CardsMoveIf(source, file, 0, Row.Test, moved);
+    ok = source.BaseClose() && ok;
+    LogWrite(0, std::string(" Перемещение карточек в пачку ") + Row.Target + " завершено");
+  } else
+    ok = false;
+  file.BaseClose();
+  Progress(Label, "");
+  if (!ok) {
+    MsgCancel("Внимание",
+              CR + "Карточку пачки " + Source.PackNumber + " не удалось перенести!" + CR + CR +
+                  "Перемещение карточек прекращено." + CR,
+              "Отмена");
+    if (moved == 0) {
+      // Nothing moved: neither the new pack nor its file stays behind.
+      Kard.CardDelete(0, code);
+      OsFileDelete(target.FileName());
+    }
+    return TPackMoved::Failed;
+  }
+  return TPackMoved::Moved;
+}
+
+} // namespace
+
+TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+                       TPackMove Move, QLabel *Label, std::string &NewNumber) {
+  const TPackMoveRow &row = PackMoveRowOf(Move);
+  const std::string start = std::string("Перемещение подходящих карточек в пачку ") + row.Target;
+  LogWrite(0, start + "...");
+  TPackMoved result = TPackMoved::Nothing;
+  const auto finish = [&] {
+    LogWrite(0, start + " завершено");
+    return result;
+  };
+  if (Source.Code.empty() || Source.Form != "СЗВ-6-4" || Source.Debt)
+    return finish();
+  TNovaUse use;
+  use.FileNameSet(PackFileName(Edition, Source.PackNumber));
+  TLxBase base;
+  base.FileNameSet(use.FileName());
+  if (!OsFileExists(use.FileName()) || !base.BaseOpen())
+    return finish();
+  Progress(Label, "Анализ информации...");
+  LogWrite(1, " Анализ пачки (" + Source.PackNumber + ")...");
+  int32_t count = 0;
+  bool keep = false, go = false;
+  for (bool more = base.RecordGo(use.SysRecordCount) && base.RecordNext(); more;
+       more = base.RecordNext())
+    if (base.View()) {
+      ++count;
+      Progress(Label, "Анализ информации: " + StrOfInt(count));
+      (row.Test(base) ? go : keep) = true;
+    }
+  const bool read = base.BaseClose();
+  LogWrite(0,
+           " Анализ пачки (" + Source.PackNumber + ") завершен=" + (read ? "успешно" : "НЕУДАЧНО"));
+  Progress(Label, "");
+  if (!read)
+    return finish();
+  LogWrite(0, " Записей=" + StrOfInt(count) + row.Keep + (keep ? "есть" : "НЕТ") + row.Go +
+                  (go ? "есть" : "НЕТ"));
+  if (!go) {
+    LogWrite(0, std::string(" НЕТ карточек для пачки ") + row.Target);
+    MsgOK("Внимание",
+          CR + "Ни одной карточки текущей пачки (" + Source.PackNumber + ")" + CR +
+              "перемещать не нужно." + CR,
+          "Продолжить");
+    result = TPackMoved::NoCards;
+  } else if (keep) {
+    if (MsgOKCancel("Внимание", row.Question, "Выполнить", "Отменить") == mrOK)
+      result = CardsToNewPack(Kard, Edition, Source, row, Label, NewNumber);
+  } else if (Move == TPackMove::Debt) {
+    if (MsgOKCancel("Внимание",
+                    CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +
+                        "подходят для пачки \"Неоплаченные долги\"." + CR + CR +
+                        "Изменить тип формы пачки на" + CR + "\"Неоплаченные долги\"?" + CR,
+                    "Изменить", "Отменить") == mrOK)
+      result = DebtPackTurn(Kard, Edition, Source, NewNumber) ? TPackMoved::WholePack
+                                                              : TPackMoved::Failed;
+  } else if (Move == TPackMove::Contract) {
+    if (MsgOKCancel("Внимание",
+                    CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +
+                        "подходят для пачки \"гражданско-правовой\"." + CR + CR +
+                        "Изменить тип договора пачки на" + CR + "\"гражданско-правовой\"?" + CR,
+                    "Изменить", "Отменить") == mrOK)
+      result = ContractPackTurn(Kard, Source) ? TPackMoved::WholePack : TPackMoved::Failed;
+  } else {
+    LogWrite(0, " НЕ требуется каких-дибо действий");
+    MsgOK("Внимание",
+          CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +
+              "подходят для пачки " + row.Target + "." + CR + CR +
+              "Каких-либо действий не требуется!" + CR,
+          "Продолжить");
+  }
+  return finish();
+}
+
+std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows) {
+  std::vector<TMergeGroup> groups;
+  for (const TMergeRow &r : Rows) {
+    if (r.Form != "СЗВ-6-1" && r.Form != "СЗВ-6-2" && r.Form != "СЗВ-6-4")
+      continue;
+    auto g = std::find_if(groups.begin(), groups.end(),
+                          [&](const TMergeGroup &G) { return G.Category == r.Category; });
+    if (g == groups.end())
+      g = groups.insert(groups.end(), {r.Category, {}, {}});
+    g->Packs.push_back(r.PackNumber);
+    g->Codes.push_back(r.Code);
+  }
+  return groups;
+}
+
+namespace {
+
+std::string Joined(const std::vector<std::string> &Texts) {
+  std::string s;
+  for (const std::string &t : Texts)
+    s += (s.empty() ? "" : ", ") + t;
+  return s;
+}
+
+// Appends the cards of Pack's person file to the result pack's under codes no card of the
+// result has; the pack's own file is not changed. False on a file that cannot be read or
+// written.
+bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Result,
+                const std::string &Pack) {
+  TNovaUse layout;
+  TLxBase target, source;
+  target.FileNameSet(PackFileName(Edition, Result));
+  source.FileNameSet(PackFileName(Edition, Pack));
+  if (!target.BaseOpen())
+    return false;
+  std::string code;
+  for (bool more = target.RecordGo(layout.SysRecordCount) && target.RecordNext(); more;
+       more = target.RecordNext())
+    if (target.FieldRead("К", code))
+      Codes.CodeUsedAdd(code);
+  const bool opened = source.BaseOpen();
+  bool ok = opened;
+  for (bool more = ok && source.RecordGo(layout.SysRecordCount) && source.RecordNext(); more;
+       more = source.RecordNext()) {
+    if (!source.View())
+      continue;
+    const std::string free = Codes.CodeFreeGet();
+    if (free.empty()) {
+      LogWrite(0, " Нет больше кодов карточек!");
+      MsgCancel("Внимание!", CR + "Нет больше кодов карточек!" + CR, "Отмена");
+      break;
+    }
+    source.FieldSet("К", free);
+    source.ItemsMoveTo(target);
+    if (!target.Append()) {
+      ok = false;
+      break;
+    }
+    Codes.CodeUsedAdd(free);
+  }
+  ok = (!opened || source.BaseClose()) && ok;
+  return target.BaseClose() && ok;
+}
+
+} // namespace
+
+bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMergeRow> &Rows,
+                const std::function<void(const std::string &Code)> &Delete) {
+  LogWrite(0, "Объединение пачек...");
+  const auto done = [](bool Result) {
+    LogWrite(0, "Объединение пачек завершено");
+    return Result;
+  };
+  for (const TMergeRow &r : Rows)
+    if (r.Kind > 0) {
+      MsgCancel("Внимание!",
+                CR + "Перед объединением пачек нужно удалить" + CR +
+                    "\"корректирующие\" и \"отменяющие\" пачки!" + CR,
+                "Отмена");
+      return done(false);
+    }
+  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows);
+  if (groups.empty()) {
+    MsgCancel("Сообщение", CR + "Нет пачек \"СЗВ-6-1 (-2, -4)\"!" + CR, "Отмена");
+    return done(false);
+  }
+  std::string question = CR + "Объединить данные пачек по категориям:";
+  for (const TMergeGroup &g : groups) {
+    LogWrite(0, " \"" + g.Category + "\": " + Joined(g.Packs));
+    question += CR + g.Category + ": " + Joined(g.Packs);
+  }
+  if (MsgOKCancel("Внимание", question + CR, "Да", "Нет") != mrOK)
+    return done(false);
+  TLxKey codes(1, 32, '0', '9');
+  for (const TMergeGroup &g : groups) {
+    const std::string &result = g.Packs.front();
+    LogWrite(0, " Объединенная пачка-результат: \"" + result + "\"");
+    MsgOK("Сообщение", CR + "Объединенная пачка-результат: \"" + result + "\"" + CR, "Продолжить");
+    bool ok = true;
+    for (size_t i = 1; ok && i < g.Packs.size(); ++i) {
+      const std::string &pack = g.Packs[i];
+      LogWrite(0, " \"" + result + "\"=\"" + result + "\"+\"" + pack + "\"");
+      ok = PackAppend(Edition, codes, result, pack);
+      if (!ok)
+        break;
+      MsgOK("Внимание", CR + "Пачка \"" + pack + "\" не нужна." + CR + "Ее можно удалить." + CR,
+            "Продолжить");
+      LogWrite(0, " Пачка \"" + pack + "\" не нужна");
+      if (Delete)
+        Delete(g.Codes[i]);
+    }
+    if (!ok)
+      continue;
+    ok = Kard.CardValueUpdate(0, g.Codes.front(), "ФРМ", "СЗВ-6-4");
+    const std::string text =
+        "Тип формы пачки \"" + result + "\" " + (ok ? "" : "НЕ ") + "изменен на \"СЗВ-6-4\"";
+    LogWrite(0, " " + text);
+    MsgOK("Внимание", CR + text + "." + CR, "Продолжить");
+  }
+  return done(true);
+}
+
+} // namespace pfrpacks

@@ -1,0 +1,69 @@
+#pragma once
+// The pack operations of the personal records that gather person cards: the four moves of
+// the matching SZV-6-4 cards of a pack into a pack of their own (unpaid debts, civil
+// contracts, preferential service, insurance-only service) and the merge of every SZV-6 pack
+// of a category into its first pack. A card leaves its file only after its copy was
+// appended; new packs take the next number without a person file.
+#include "forms/pfr/common/legacy/PackFiles.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class TLxBInfo;
+
+namespace pfrpacks {
+
+// The card tests of an SZV-6-4 person card.
+bool CardIsUnpaidDebt(TLxBInfo &Card);
+bool CardIsCivilContract(TLxBInfo &Card);
+bool CardHasSpecialService(TLxBInfo &Card);
+bool CardHasInsuranceServiceOnly(TLxBInfo &Card);
+
+enum class TPackMove { Debt, Contract, Special, Insurance };
+
+// One move: its button, its target as the texts name it, its test and its texts.
+struct TPackMoveRow {
+  TPackMove Move;
+  const char *Button, *Caption;
+  const char *Target;    // how the log lines name the target pack
+  const char *Keep, *Go; // the count log's keys of the cards kept and moved
+  const char *Question;
+  const char *Created; // the log of the created pack before its number
+  bool (*Test)(TLxBInfo &Card);
+};
+const TPackMoveRow &PackMoveRowOf(TPackMove Move);
+const std::vector<TPackMoveRow> &PackMoveRows();
+
+// What a move came to.
+enum class TPackMoved { Nothing, NoCards, Moved, WholePack, Refused, Failed };
+
+// Runs the move on the selected SZV-6-4 pack (no debt pack): the analysis, then the cards
+// moved into a new pack after the user's consent, or the whole pack changed when every card
+// matches (debt: renamed first, never onto an existing file, then its four fields; contract:
+// its ДГВ). NewNumber receives the new pack's number.
+TPackMoved PackMoveRun(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
+                       const pfrlegacy::TPackSource &Source, TPackMove Move, QLabel *Progress,
+                       std::string &NewNumber);
+
+// A listed pack as the merge reads it: its code, number, form, category and information type.
+struct TMergeRow {
+  std::string Code, PackNumber, Form, Category;
+  int32_t Kind = -1;
+};
+// The packs grouped by category in list order, only those of the three forms.
+struct TMergeGroup {
+  std::string Category;
+  std::vector<std::string> Packs;
+  std::vector<std::string> Codes;
+};
+std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows);
+// Merges each category's packs into its first, which becomes an SZV-6-4 pack; each merged
+// pack is offered for deletion through Delete (its register code). False when the merge was
+// refused before it began.
+bool PacksMerge(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
+                const std::vector<TMergeRow> &Rows,
+                const std::function<void(const std::string &Code)> &Delete);
+
+} // namespace pfrpacks

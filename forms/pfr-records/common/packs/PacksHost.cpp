@@ -1,0 +1,130 @@
+#include "forms/pfr-records/common/packs/PacksHost.h"
+
+#include "forms/pfr-records/common/packs/PacksKard.h"
+
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/KardView.h"
+#include "framework/modules/LxDllUse.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QLabel>
+
+namespace pfrpacks {
+
+TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : Head(Head) {
+  YearFirst = Plugin.Rekv.Year;
+  YearLast = Plugin.Rekv.Year;
+  InitialPacks = true;
+  CancelOnly62 = true;
+  NumRules = Plugin.Rekv.NumRules;
+  BaseLimit = Plugin.Rekv.BaseLimit;
+  TariffCheck = Plugin.TariffCheck;
+  Rates = Plugin.Rates;
+}
+
+// The person lists hold the periods of service, then the address directory.
+void TPacksLegacy::ServicePeriodsAlarm() {
+  Head.DllServicePeriods08aAlarm();
+  Head.DllAddrDir08aAlarm();
+}
+
+void TPacksLegacy::ServicePeriodsRetreat() {
+  Head.DllAddrDir08aRetreat();
+  Head.DllServicePeriods08aRetreat();
+}
+
+void PacksReportSet(pfr::TPfrReport &Report, const TFormRekv &Rekv) {
+  Report.ReportYearSet(Rekv.Text("EditYear"));
+  Report.ReportPeriodSet(StrOfInt(Rekv.PeriodMonths()));
+  TLxDate date;
+  Report.ReportDateSet(date.TextSet(Rekv.Text("EditDate")) ? date.YMDGet() : "");
+  Report.ReportRegNumber = StrTrim(Rekv.Text("EditRNR"));
+  Report.ReportINN = StrTrim(Rekv.Text("EditINN"));
+  Report.ReportKPP = StrTrim(Rekv.Text("EditKPP"));
+  Report.ReportFirmName = Rekv.Text("EditName");
+  Report.ReportNameShort = Rekv.Text("EditShortName");
+  Report.ReportForma = Rekv.Text("EditForma");
+  Report.ReportBossJob = Rekv.Text("EditBossJob");
+  Report.ReportBossName0 = Rekv.Text("EditBossName0");
+  Report.ReportBossName1 = Rekv.Text("EditBossName1");
+  Report.ReportBossName2 = Rekv.Text("EditBossName2");
+}
+
+void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) {
+  TPfrRecordsHead &head = Edition.Head;
+  PacksReportSet(Edition.Report(), Rekv);
+  head.DllRefBooks10aAlarm();
+  try {
+    TDllRefBooks10a *books = head.DllRefBooks10a();
+    LogWrite(1, "Загрузка модулей...");
+    if (books->Candidates.empty())
+      books->CandidatesSysAdd(head.PathSysDll, head.PathApplication, "RefBooks10a.dll");
+    if (books->LoadWarn()) {
+      books->ParamSet("");
+      Host.ModuleLogHandOn(*books);
+      books->PathSystemSet(head.PathSystem);
+      books->PathARusSet(head.PathARus);
+      books->PathSysDllSet(head.PathSysDll);
+      {
+        TLxDllUse active(books);
+        LogWrite(0, "Загрузка модулей завершена");
+        if (active) {
+          TPacksKard kard(Edition);
+          pfrlegacy::TKardUse &use = *kard.View->Use;
+          use.FileNameSet(head.PathJob + "Pachki.LXB");
+          kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
+          kard.LabelPach->setText(CpToQt("№ " + Rekv.Text("EditPach")));
+          kard.ExecuteChoose(true, true, true);
+        }
+        LogWrite(1, "Выгрузка модулей...");
+      }
+      books->LogDisable();
+      books->Unload();
+    }
+    LogWrite(0, "Выгрузка модулей завершена");
+  } catch (...) {
+    head.DllRefBooks10aRetreat();
+    throw;
+  }
+  head.DllRefBooks10aRetreat();
+}
+
+kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = Plugin.Version;
+  e.LogPrefix = Plugin.LogPrefix;
+  e.LogOwn = true;
+  e.VersionLine = kit::TVersionLine::None;
+  e.PrintFile = "ADV62.rtf";
+  // Only looked up: the person imports say when a product's data are missing.
+  e.ProductFolders = PfrRecordsProductFolders();
+  e.RecordFile = "Rekv.LXB";
+  e.RecordMake = RekvPacksRecordMake;
+  e.GlobalsMake = PfrRecordsHeadMake;
+  e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {
+    UiAppEnsure();
+    kit::THost &host = HostOf();
+    auto &head = host.GlobalsAs<TPfrRecordsHead>();
+    TPacksLegacy edition(head, Plugin);
+    TFormRekv rekv(host, static_cast<TLxIni &>(Record), Values, head, Plugin.Rekv);
+    rekv.OnListRun = [&host, &edition](TFormRekv &Rekv) { PacksRegisterRun(host, edition, Rekv); };
+    return rekv.Execute();
+  };
+  e.ChangeList = [&Plugin, HostOf](const std::string &Kind, const std::string &Separator,
+                                   std::string &List) {
+    static const TKindHooks hooks = KindHooks(Plugin.Kinds, HostOf().Globals());
+    return hooks.VeveChangePossible(Kind, Separator, List);
+  };
+  e.Change = [&Plugin, HostOf](const std::string &OldKind, const std::string &NewKind) {
+    static const TKindHooks hooks = KindHooks(Plugin.Kinds, HostOf().Globals());
+    return hooks.VeveChange(OldKind, NewKind);
+  };
+  return e;
+}
+
+} // namespace pfrpacks

@@ -1,0 +1,68 @@
+#pragma once
+// The plug-ins that keep SZV-6 packs over the kit's host: what one of them differs in (its
+// version, log prefix, the one year it reports, its code tables, number rules and kind
+// changes), the legacy packs' edition over the packs' globals, and the road of Execute: the
+// report parameters window, and inside its OK the packs register.
+#include "forms/common/Host.h"
+#include "forms/common/KindConverter.h"
+#include "forms/pfr-records/common/packs/PfrRecordsHead.h"
+#include "forms/pfr-records/common/packs/Rekv.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+
+#include <functional>
+#include <string>
+
+class TLxBUse;
+
+namespace pfrpacks {
+
+struct TPacksPlugin {
+  std::string Version{}, LogPrefix{};
+  TRekvPacksEdition Rekv{};
+  TKindTable Kinds{};
+  // The tables the person cards apply.
+  std::function<bool(const std::string &Year, const std::string &Tariff,
+                     const std::string &Category)>
+      TariffCheck{};
+  std::function<bool(const std::string &Year, const std::string &Category, pfrlegacy::TRates &)>
+      Rates{};
+};
+
+// The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted
+// wrappers, the plug-in's tables.
+class TPacksLegacy : public pfrlegacy::TLegacyEdition {
+public:
+  TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin);
+  TPfrRecordsHead &Head;
+
+  pfr::TPfrReport &Report() override { return Head.Report(); }
+  std::string PathJob() const override { return Head.PathJob; }
+  std::string PathSystem() const override { return Head.PathSystem; }
+  std::string PathLog() const override { return Head.PathLog; }
+  std::string Print() const override { return Head.Print; }
+  std::string OrdelData() const override { return Head.OrdelData(); }
+  std::string Vesk10Data() const override { return Head.Vesk10Data(); }
+  const ::THeadVar &Globals() const override { return Head; }
+  TDllRefBooks10a *RefBooks() override { return Head.DllRefBooks10a(); }
+  void ServicePeriodsAlarm() override;
+  void ServicePeriodsRetreat() override;
+  TDllServicePeriods08a *ServicePeriods() override { return Head.DllServicePeriods08a(); }
+  TDllAddrDir08a *AddrDir() override { return Head.DllAddrDir08a(); }
+  bool SelfMode() const override { return Head.SelfMode; }
+  bool ReportSum(const std::string &Key, std::string &Value) const override {
+    return Head.ReportSum(Key, Value);
+  }
+};
+
+// The report's values the packs' units read, from the parameters window's edits.
+void PacksReportSet(pfr::TPfrReport &Report, const TFormRekv &Rekv);
+
+// The packs register of the document: the register on Pachki.LXB, the
+// reference books loaded and active while the window is shown (missing: its box, and no
+// window), the window captioned by the register's word and labelled with the inventory's
+// pack number.
+void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv);
+
+kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*HostOf)());
+
+} // namespace pfrpacks

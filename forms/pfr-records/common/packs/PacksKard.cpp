@@ -1,0 +1,99 @@
+#include "forms/pfr-records/common/packs/PacksKard.h"
+
+#include "forms/pfr/common/legacy/KardView.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "platform/ui/UiText.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pfrpacks {
+
+using namespace pfrlegacy;
+
+TPacksKard::TPacksKard(TLegacyEdition &Edition, QWidget *Owner) : TFormKard(Edition, Owner) {
+  BitBtnMerge =
+      LxButtonMake(PanelEdit, "BitBtnMerge", "Объединить", "Объединить данные всех пачек в одну");
+  BitBtnMerge->move(4, 272);
+  connect(BitBtnMerge, &QPushButton::clicked, this, [this] { MergeClick(); });
+  int place = 3;
+  for (size_t i = 0; i < MoveButtons.size(); ++i) {
+    const TPackMoveRow &row = PackMoveRows()[i];
+    MoveButtons[i] = LxButtonMake(PanelResult, row.Button, row.Caption, "");
+    ResultLayout->insertWidget(place++, MoveButtons[i]);
+    connect(MoveButtons[i], &QPushButton::clicked, this,
+            [this, move = row.Move] { PackMoveClick(move); });
+  }
+  MoveButtons[3]->setToolTip(CpToQt("Переместить подходящие карточки в пачку только со страховыми "
+                                    "стажами (ДЕТИ, ДЕКРЕТ и т.п.)"));
+}
+
+void TPacksKard::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TFormKard::ButtonsRefresh(Kind, FromList);
+  TPackSource s;
+  const bool selected = Source(s);
+  const int32_t kind = IntOfStr(StrTrim(s.KindCell));
+  const bool moves = isEnabled() && selected && s.Form == "СЗВ-6-4" && !s.Debt &&
+                     (StrTrim(s.KindCell).empty() || kind == 0);
+  for (QPushButton *b : MoveButtons)
+    b->setEnabled(moves);
+  BitBtnMerge->setEnabled(isEnabled());
+}
+
+void TPacksKard::PackMoveClick(TPackMove Move) {
+  bool made = false;
+  CommandRun([&] {
+    TPackSource s;
+    std::string number;
+    const TPackMoved moved = Source(s)
+                                 ? PackMoveRun(*View->Use, Edition, s, Move, LabelProgress, number)
+                                 : TPackMoved::Nothing;
+    made = moved == TPackMoved::Moved || moved == TPackMoved::WholePack;
+  });
+  View->PackNumberMaxSet();
+  if (made)
+    PacksRefresh();
+}
+
+std::vector<TMergeRow> TPacksKard::MergeRows() {
+  std::vector<TMergeRow> rows;
+  for (int row = 0; row < View->ItemCode.Count(); ++row) {
+    int32_t kind = -1;
+    TMergeRow r;
+    if (!View->ItemCode.EntryGet(row, kind, r.Code))
+      continue;
+    r.PackNumber = View->Cell(KardColPack, row);
+    r.Form = StrTrim(View->Cell(KardColForm, row));
+    r.Category = View->Cell(KardColCategory, row);
+    const std::string cell = StrTrim(View->Cell(KardColKind, row));
+    r.Kind = cell.empty() ? -1 : IntOfStr(cell);
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+void TPacksKard::MergeClick() {
+  bool merged = false;
+  CommandRun([&] {
+    const std::vector<TMergeRow> rows = MergeRows();
+    merged = PacksMerge(*View->Use, Edition, rows, [this](const std::string &Code) {
+      // The row of the pack as the list stands now.
+      for (int row = 0; row < View->ItemCode.Count(); ++row) {
+        int32_t kind = -1;
+        std::string code;
+        if (View->ItemCode.EntryGet(row, kind, code) && code == Code && View->DeleteAllowed(0)) {
+          View->RowSelect(row);
+          View->CardDelete();
+          break;
+        }
+      }
+    });
+  });
+  View->PackNumberMaxSet();
+  if (merged)
+    PacksRefresh();
+}
+
+} // namespace pfrpacks

@@ -1,0 +1,28 @@
+#pragma once
+// The packs register of the personal records: the legacy register with the commands these
+// plug-ins add, the merge of a category's packs and the four moves of matching SZV-6-4
+// cards, enabled by the selected pack.
+#include "forms/pfr-records/common/packs/PackMoves.h"
+#include "forms/pfr/common/legacy/Kard.h"
+
+#include <array>
+
+namespace pfrpacks {
+
+class TPacksKard : public pfrlegacy::TFormKard {
+  Q_OBJECT
+public:
+  explicit TPacksKard(pfrlegacy::TLegacyEdition &Edition, QWidget *Owner = nullptr);
+
+  QPushButton *BitBtnMerge;
+  // Неоплаченные долги, Гражданско-правовой договор, Льготный стаж, Страховой стаж.
+  std::array<QPushButton *, 4> MoveButtons;
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void PackMoveClick(TPackMove Move);
+  void MergeClick();
+  // The rows of the list as the merge reads them, in display order.
+  std::vector<TMergeRow> MergeRows();
+};
+
+} // namespace pfrpacks

@@ -1,0 +1,591 @@
+#include "forms/pfr-records/common/packs/Rekv.h"
+
+#include "forms/pfr-records/common/Dsv3Rekv.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pfrpacks {
+
+namespace {
+
+const char *const CardCode = "Реквизиты и параметры";
+const char *const TooLate2013 =
+    "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
+    "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма отчетности!\r";
+
+void InnShow(TLxField &Field) {
+  const std::string text = Field.Text();
+  Field.Info->setText(CpToQt(INNCheckMessage(text, pfrrecords::RekvInnCode(text))));
+}
+void KppShow(TLxField &Field) {
+  const std::string text = Field.Text();
+  Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
+}
+
+// The card's keys with their captions, in the card's order: the mode and the period, the
+// requisites both parameters cards keep, the sums.
+const std::vector<std::pair<std::string, std::string>> &Dictionary() {
+  static const std::vector<std::pair<std::string, std::string>> dictionary = [] {
+    std::vector<std::pair<std::string, std::string>> d = {{"ЪФЛИП", "ФЛ/ИП за себя"},
+                                                          {"ГОД", "Год"},
+                                                          {"ПЕР", "Период"},
+                                                          {"ПАЧ", "Номер пачки"},
+                                                          {"ДЗП", "Дата заполнения"}};
+    d.insert(d.end(), pfrrecords::RekvRequisiteKeys.begin(), pfrrecords::RekvRequisiteKeys.end());
+    d.insert(d.end(), pfrrecords::RekvSumKeys.begin(), pfrrecords::RekvSumKeys.end());
+    d.insert(d.end(), {{"дСп", "Долг стр. (платеж)"}, {"дНп", "Долг нак. (платеж)"}});
+    return d;
+  }();
+  return dictionary;
+}
+
+// clang-format off
+const TLxFieldRow Rows[] = {
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарного года", .Line = 0,
+     .Column = 1, .Keys = EditKeyDigits, .Key = "ГОД"},
+    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки АДВ-6-2 ", .Line = 1,
+     .Keys = EditKeyDigits, .Key = "ПАЧ"},
+    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Line = 1, .Column = 3,
+     .Keys = DateKeyFilter, .Key = "ДЗП"},
+    {.Name = "EditName", .Label = "LabelName", .Caption = "Наименование", .Host = 1, .Line = 1,
+     .Span = 3, .Key = "Н", .Flags = LxUpper},
+    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
+     .Info = "LabelRNRInfo",
+     .Hint = "Регистрационный номер работодателя (Формат \"999-999-999999\")", .Host = 1,
+     .Line = 4, .Check = LxFieldLength, .Key = "РНР", .Flags = LxUpper},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
+     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН", .Flags = LxUpper},
+    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = 1,
+     .Line = 6, .Keys = EditKeyKPP, .Check = KppShow, .Key = "КПП", .Flags = LxUpper},
+    {.Name = "EditShortName", .Label = "LabelShortName", .Caption = "Наименование (сокращенное)",
+     .Host = 1, .Line = 2, .Span = 3, .Key = "Нс", .Flags = LxUpper},
+    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Host = 1,
+     .Line = 3, .Span = 3, .Key = "Фс", .Flags = LxUpper},
+    {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
+     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
+     .Flags = LxUpper},
+    {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
+     .Host = 1, .Line = 8, .Span = 3, .Key = "РД", .Flags = LxUpper},
+    {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Host = 1, .Line = 9,
+     .Key = "РФ", .Flags = LxUpper},
+    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ", .Flags = LxUpper},
+    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО", .Flags = LxUpper},
+    {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
+     .Host = 1, .Line = 10, .Span = 3, .Key = "БД", .Flags = LxUpper},
+    {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Host = 1, .Line = 11,
+     .Key = "БФ", .Flags = LxUpper},
+    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ", .Flags = LxUpper},
+    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО", .Flags = LxUpper},
+    // The sums: 2. payments, 3. debt at the beginning, 4. current period; S lines, then N.
+    {.Name = "EditPerS", .Label = "LabelPerS", .Caption = "Переплата", .Host = 2, .Line = 0,
+     .Keys = EditKeyDecimal, .Key = "СПп"},
+    {.Name = "EditUplS", .Label = "LabelUplS", .Caption = "Уплачено", .Host = 2, .Line = 0,
+     .Column = 3, .Keys = EditKeyDecimal, .Key = "СУп"},
+    {.Name = "EditSumS", .Host = 2, .Line = 0, .Column = 6, .Keys = EditKeyDecimal, .Key = "УСп"},
+    {.Name = "EditPerN", .Label = "LabelPerN", .Caption = "Переплата", .Host = 2, .Line = 1,
+     .Keys = EditKeyDecimal, .Key = "НПп"},
+    {.Name = "EditUplN", .Label = "LabelUplN", .Caption = "Уплачено", .Host = 2, .Line = 1,
+     .Column = 3, .Keys = EditKeyDecimal, .Key = "НУп"},
+    {.Name = "EditSumN", .Host = 2, .Line = 1, .Column = 6, .Keys = EditKeyDecimal, .Key = "УНп"},
+    {.Name = "EditOSN", .Label = "LabelOSN", .Caption = "Начислено", .Host = 2, .Line = 2,
+     .Keys = EditKeyDecimal, .Key = "СНд"},
+    {.Name = "EditOSU", .Label = "LabelOSU", .Caption = "Уплачено", .Host = 2, .Line = 2,
+     .Column = 3, .Keys = EditKeyDecimal, .Key = "СУд"},
+    {.Name = "EditOPS", .Label = "LabelOPS", .Caption = "%", .Host = 2, .Line = 2, .Column = 6,
+     .Keys = EditKeyDecimal, .Key = "ПСд"},
+    {.Name = "EditONN", .Label = "LabelONN", .Caption = "Начислено", .Host = 2, .Line = 3,
+     .Keys = EditKeyDecimal, .Key = "ННд"},
+    {.Name = "EditONU", .Label = "LabelONU", .Caption = "Уплачено", .Host = 2, .Line = 3,
+     .Column = 3, .Keys = EditKeyDecimal, .Key = "НУд"},
+    {.Name = "EditOPN", .Label = "LabelOPN", .Caption = "%", .Host = 2, .Line = 3, .Column = 6,
+     .Keys = EditKeyDecimal, .Key = "ПНд"},
+    {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено", .Host = 2, .Line = 4,
+     .Keys = EditKeyDecimal, .Key = "СН"},
+    {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено", .Host = 2, .Line = 4,
+     .Column = 3, .Keys = EditKeyDecimal, .Key = "СУ"},
+    {.Name = "EditPS", .Label = "LabelPS", .Caption = "%", .Host = 2, .Line = 4, .Column = 6,
+     .Keys = EditKeyDecimal, .Key = "ПС"},
+    {.Name = "EditOstS", .Label = "LabelOstS", .Caption = "Переплата", .Host = 2, .Line = 4,
+     .Column = 9, .Keys = EditKeyDecimal, .Key = "ОСп"},
+    {.Name = "EditDolgS", .Label = "LabelDolgS", .Caption = "Долг", .Host = 2, .Line = 4,
+     .Column = 11, .Keys = EditKeyDecimal, .Key = "дСп"},
+    {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено", .Host = 2, .Line = 5,
+     .Keys = EditKeyDecimal, .Key = "НН"},
+    {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено", .Host = 2, .Line = 5,
+     .Column = 3, .Keys = EditKeyDecimal, .Key = "НУ"},
+    {.Name = "EditPN", .Label = "LabelPN", .Caption = "%", .Host = 2, .Line = 5, .Column = 6,
+     .Keys = EditKeyDecimal, .Key = "ПН"},
+    {.Name = "EditOstN", .Label = "LabelOstN", .Caption = "Переплата", .Host = 2, .Line = 5,
+     .Column = 9, .Keys = EditKeyDecimal, .Key = "ОНп"},
+    {.Name = "EditDolgN", .Label = "LabelDolgN", .Caption = "Долг", .Host = 2, .Line = 5,
+     .Column = 11, .Keys = EditKeyDecimal, .Key = "дНп"},
+};
+// clang-format on
+
+// The edits of the sums by their Rekv.LXB keys, in the order of ReportSumKeys.
+constexpr std::array<const char *, 18> SumEdits = {
+    "EditOSN",  "EditOSU",  "EditONN",  "EditONU",  "EditSN",    "EditSU",
+    "EditNN",   "EditNU",   "EditPerS", "EditPerN", "EditUplS",  "EditUplN",
+    "EditSumS", "EditSumN", "EditOstS", "EditOstN", "EditDolgS", "EditDolgN"};
+
+// The rows of a percentage: accrued, paid, percent.
+struct TPercentRow {
+  const char *Accrued, *Paid, *Percent;
+};
+constexpr TPercentRow PercentRows[] = {{"EditSN", "EditSU", "EditPS"},
+                                       {"EditNN", "EditNU", "EditPN"},
+                                       {"EditOSN", "EditOSU", "EditOPS"},
+                                       {"EditONN", "EditONU", "EditOPN"}};
+
+// The fields of one part's payment distribution.
+struct TMoveEdits {
+  const char *Payment, *DebtAccrued, *DebtPaid, *Accrued, *Paid, *Over, *Debt;
+};
+constexpr TMoveEdits MoveS{"EditSumS", "EditOSN",  "EditOSU",  "EditSN",
+                           "EditSU",   "EditOstS", "EditDolgS"};
+constexpr TMoveEdits MoveN{"EditSumN", "EditONN",  "EditONU",  "EditNN",
+                           "EditNU",   "EditOstN", "EditDolgN"};
+
+constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
+constexpr const char *PeriodNames[] = {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"};
+
+} // namespace
+
+void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
+  const int32_t d = std::max(
+      {NumStrDecimals(S.Accrued), NumStrDecimals(S.DebtAccrued), NumStrDecimals(S.Payment)});
+  for (std::string *t : {&S.Payment, &S.DebtAccrued, &S.Accrued})
+    *t = Rules.StrOfFloat(d, Rules.FloatOfStr(*t));
+  const pfrlegacy::TKardPayment p =
+      pfrlegacy::KardPaymentSplit(S.Payment, S.DebtAccrued, S.Accrued, Rules);
+  S.DebtPaid = p.DebtPaid;
+  S.Paid = p.CurrentPaid;
+  S.Over = p.Overpaid;
+  S.Debt = p.DebtLeft;
+}
+
+const TRekvPacksEdition RekvPacks2013{
+    .Year = 2013,
+    .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
+    .YearTooLate = TooLate2013,
+    .BaseLimit = pfr::PensionBaseLimit2013,
+};
+
+std::unique_ptr<TLxBUse> RekvPacksRecordMake() {
+  return kit::SettingsRecordMake(CardCode, Dictionary());
+}
+
+TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
+                     TRekvPacksEdition Edition)
+    : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Busy, "Плательщи&к"), Head(Head),
+      Edition(std::move(Edition)) {
+  setWindowTitle(CpToQt("Параметры отчета / Опись сведений (АДВ-6-2)"));
+  resize(900, 700);
+  auto *mode = new QHBoxLayout;
+  Layout->insertLayout(0, mode);
+  RadioButtonFirm = new QRadioButton(CpToQt("Работодатель"), this);
+  RadioButtonFirm->setObjectName(QStringLiteral("RadioButtonFirm"));
+  RadioButtonFLIP = new QRadioButton(CpToQt("ФЛ / ИП за себя"), this);
+  RadioButtonFLIP->setObjectName(QStringLiteral("RadioButtonFLIP"));
+  RadioButtonFirm->setChecked(true);
+  mode->addWidget(RadioButtonFirm);
+  mode->addWidget(RadioButtonFLIP);
+  mode->addStretch();
+
+  auto *period = new QGroupBox(CpToQt("1. Отчетный период"), this);
+  period->setObjectName(QStringLiteral("GroupBoxPeriod"));
+  Layout->addWidget(period);
+  auto *requisites = new QGroupBox(this);
+  requisites->setObjectName(QStringLiteral("PanelRequisites"));
+  Layout->addWidget(requisites);
+  auto *sums = new QGroupBox(CpToQt("2. Платежи, 3. Долг на начало, 4. Текущий период"), this);
+  sums->setObjectName(QStringLiteral("GroupBoxSums"));
+  Layout->addWidget(sums);
+  Fields.Build(Rows, {period, requisites, sums});
+  auto *periods = new QHBoxLayout;
+  for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {
+    CheckBoxPeriod[i] = new QCheckBox(CpToQt(PeriodCaptions[i]), period);
+    CheckBoxPeriod[i]->setObjectName(QString::fromLatin1(PeriodNames[i]));
+    periods->addWidget(CheckBoxPeriod[i]);
+    connect(CheckBoxPeriod[i], &QCheckBox::clicked, this, [this, i] { PeriodClick(int(i)); });
+  }
+  Fields.Grid(0)->addLayout(periods, 0, 2, 1, 3);
+  RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
+  RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));
+  RadioButtonF =
+      new QRadioButton(CpToQt("Физическое лицо / Индивидуальный предприниматель"), requisites);
+  RadioButtonF->setObjectName(QStringLiteral("RadioButtonF"));
+  RadioButtonU->setChecked(true);
+  Fields.Place(RadioButtonU, 1, 0, 0, 2);
+  Fields.Place(RadioButtonF, 1, 0, 2, 2);
+  ButtonSumS = LxButtonMake(sums, "ButtonSumS", "=", "");
+  ButtonSumN = LxButtonMake(sums, "ButtonSumN", "=", "");
+  BitBtnMoveS = LxButtonMake(sums, "BitBtnMoveS", "Стр.", "");
+  BitBtnMoveN = LxButtonMake(sums, "BitBtnMoveN", "Нак.", "");
+  Fields.Place(ButtonSumS, 2, 0, 5);
+  Fields.Place(ButtonSumN, 2, 1, 5);
+  Fields.Place(BitBtnMoveS, 2, 0, 7);
+  Fields.Place(BitBtnMoveN, 2, 1, 7);
+  Fields.TabOrderSet();
+  Fields.RulesApply();
+  Edit("EditINN")->setReadOnly(true);
+  for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
+    Edit(percent)->setFocusPolicy(Qt::ClickFocus);
+  for (const char *name : SumEdits)
+    TextPut(name, "0");
+  PeriodTick(3);
+  ButtonsAdd();
+  BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", "");
+  Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
+
+  for (const TPercentRow &row : PercentRows)
+    for (const char *source : {row.Accrued, row.Paid})
+      connect(Edit(source), &QLineEdit::textChanged, this,
+              [this, row] { PaidPercentSet(row.Accrued, row.Paid, row.Percent); });
+  connect(ButtonSumS, &QPushButton::clicked, this, [this] { PaymentSum(false); });
+  connect(ButtonSumN, &QPushButton::clicked, this, [this] { PaymentSum(true); });
+  connect(BitBtnMoveS, &QPushButton::clicked, this, [this] { SumsMoveRun(false); });
+  connect(BitBtnMoveN, &QPushButton::clicked, this, [this] { SumsMoveRun(true); });
+  connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriod(); });
+  connect(Edit("EditPach"), &QLineEdit::editingFinished, this, [this] { PachNormalize(); });
+  connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
+    if (Firm.Choose(this->Host.OrgsChooser()) != kit::TOrgChosen::None)
+      FirmFieldsFill(true);
+  });
+  connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] {
+    if (Firm.Clear())
+      FirmFieldsFill(false);
+  });
+  Head.FormRekv = this;
+}
+
+TFormRekv::~TFormRekv() {
+  if (Head.FormRekv == this)
+    Head.FormRekv = nullptr;
+}
+
+std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name)); }
+void TFormRekv::TextPut(const char *Name, const std::string &Value) { TextSet(Edit(Name), Value); }
+
+int32_t TFormRekv::PeriodMonths() const {
+  for (size_t i = 0; i < CheckBoxPeriod.size(); ++i)
+    if (CheckBoxPeriod[i]->isChecked())
+      return int32_t(3 * (i + 1));
+  return 0;
+}
+
+void TFormRekv::PeriodTick(int32_t Months) {
+  for (size_t i = 0; i < CheckBoxPeriod.size(); ++i)
+    CheckBoxPeriod[i]->setChecked(int32_t(3 * (i + 1)) == Months);
+}
+
+void TFormRekv::PeriodClick(int Index) {
+  if (!CheckBoxPeriod[size_t(Index)]->isChecked()) {
+    PeriodTick(0);
+    return;
+  }
+  // 2010 reports half-years: the quarter ticks the first half, nine months the year.
+  if (IntOfStr(StrTrim(Text("EditYear"))) == 2010 && (Index == 0 || Index == 2))
+    ++Index;
+  PeriodTick(3 * (Index + 1));
+}
+
+void TFormRekv::PaidPercentSet(const char *Accrued, const char *Paid, const char *Percent) {
+  TextPut(Percent, pfrlegacy::KardPercent(Text(Paid), Text(Accrued), Edition.NumRules));
+}
+
+void TFormRekv::PercentsAll() {
+  for (const TPercentRow &row : PercentRows)
+    PaidPercentSet(row.Accrued, row.Paid, row.Percent);
+}
+
+void TFormRekv::PaymentSum(bool Funded) {
+  const char *over = Funded ? "EditPerN" : "EditPerS", *paid = Funded ? "EditUplN" : "EditUplS";
+  TextPut(Funded ? "EditSumN" : "EditSumS",
+          Edition.NumRules.NumStrAdd(StrTrim(Text(over)), StrTrim(Text(paid))));
+  QWidget *next = Funded ? static_cast<QWidget *>(BitBtnMoveS) : ButtonSumN;
+  if (next->isEnabled())
+    next->setFocus();
+}
+
+void TFormRekv::SumsMoveRun(bool Funded) {
+  const TMoveEdits &e = Funded ? MoveN : MoveS;
+  TSumsMove s{StrTrim(Text(e.Payment)),
+              StrTrim(Text(e.DebtAccrued)),
+              "",
+              StrTrim(Text(e.Accrued)),
+              "",
+              "",
+              ""};
+  SumsMove(s, Edition.NumRules);
+  for (const auto &[name, value] : {std::pair{e.Payment, s.Payment},
+                                    {e.DebtAccrued, s.DebtAccrued},
+                                    {e.DebtPaid, s.DebtPaid},
+                                    {e.Accrued, s.Accrued},
+                                    {e.Paid, s.Paid},
+                                    {e.Over, s.Over},
+                                    {e.Debt, s.Debt}})
+    TextPut(name, value);
+  if (!Funded && BitBtnMoveN->isEnabled())
+    BitBtnMoveN->setFocus();
+}
+
+void TFormRekv::PachNormalize() {
+  QLineEdit *pach = Edit("EditPach");
+  EditIntegerNormalize(pach);
+  TextSet(pach, pfr::PackNumberPad(TextOf(pach)));
+}
+
+void TFormRekv::FirmFieldsFill(bool Force) {
+  TDllOrgs08a *orgs = Host.Orgs08a();
+  const std::string ref = Firm.Ref(), code = Firm.Code();
+  if (code.empty())
+    orgs = nullptr;
+  std::string group, name;
+  if (orgs)
+    orgs->FindNamesOfCard(ref, group, name, 1024);
+  TextSet(EditFirm, name);
+  LogWrite(0, "Организация: " + name);
+  std::string typeText;
+  if (orgs)
+    orgs->FindTypeOfCard(ref, typeText);
+  const int32_t type = IntOfStr(typeText);
+  RadioButtonU->setChecked(type == 0);
+  RadioButtonF->setChecked(type != 0);
+  if (RadioButtonU->isChecked() && RadioButtonFLIP->isChecked())
+    MsgOK("Внимание!",
+          "\rУстановлен режим \"ФЛ / ИП за себя\",\rа плательщик - \"Юридическое лицо\".\r\rДля "
+          "юридических лиц болжен быть режим \"Работодатель\".\r",
+          "Продолжить");
+  auto values = pfrrecords::RekvFirmValues(orgs, code, type);
+  for (auto &[field, value] : values)
+    if (std::string(field) == "EditRNR") {
+      // In the self mode the card's number as a person paying for himself.
+      if (orgs && RadioButtonFLIP->isChecked())
+        orgs->FindRNIPOfCard(code, value);
+      value = StrTrim(value);
+    }
+  RequisitesPut(values, Force);
+  if (type == 0 || type == 1)
+    if (Force || Text("EditShortName").empty())
+      TextPut("EditShortName", Text("EditName"));
+  if (Force || Text("EditPach").empty()) {
+    std::string number;
+    if (orgs)
+      orgs->FindNumberOfCard(code, number);
+    TextPut("EditPach", pfr::PackNumberPad(number));
+  }
+  Fields.ChecksRun();
+}
+
+void TFormRekv::ValuesRead(TLxBInfo &Card) {
+  const auto stored = [&Card](const char *Key, std::string &Value) {
+    if (!Card.ItemFind(Key))
+      return false;
+    Value = StrTrim(Card.FieldGet(Key, ""));
+    return true;
+  };
+  std::string v;
+  (stored("ЪФЛИП", v) && !v.empty() ? RadioButtonFLIP : RadioButtonFirm)->setChecked(true);
+  PeriodTick(stored("ПЕР", v) ? IntOfStr(v) : 3);
+  for (TLxField &f : Fields.Fields())
+    if (f.Row->Key && f.Control && stored(f.Row->Key, v))
+      f.TextSet(v);
+}
+
+void TFormRekv::ValuesWrite(TLxBInfo &Card) {
+  for (const auto &[key, caption] : Dictionary()) {
+    std::string value;
+    if (key == "ЪФЛИП")
+      value = RadioButtonFLIP->isChecked() ? "1" : "";
+    else if (key == "ПЕР")
+      value = PeriodMonths() ? StrOfInt(PeriodMonths()) : "";
+    else
+      for (TLxField &field : Fields.Fields())
+        if (field.Row->Key && key == field.Row->Key)
+          value = field.Text();
+    Card.FieldSet(key, StrTrim(value));
+  }
+}
+
+bool TFormRekv::ParamsCheck() {
+  if (!FirmCheck())
+    return false;
+  if (PeriodMonths() == 0)
+    return Refuse(CheckBoxPeriod[0], "\rНе указан отчетный период!\r");
+  if (RadioButtonFLIP->isChecked() && !CheckBoxPeriod[3]->isChecked())
+    return Refuse(CheckBoxPeriod[3], "\rОтчетность \"ИП/ФЛ за себя\" должна быть годовой!\r");
+  QLineEdit *year = Edit("EditYear");
+  const int32_t y = IntOfStr(StrTrim(TextOf(year)));
+  TextSet(year, StrPadLeft(StrOfInt(y), '0', 4));
+  if (y == 0)
+    return Refuse(year, "\rНе указан календарный год!\r");
+  if (y < Edition.Year)
+    return Refuse(year, Edition.YearTooEarly);
+  if (y > Edition.Year)
+    return Refuse(year, Edition.YearTooLate);
+  if (!RegNumberCheck() || !InnCheck())
+    return false;
+  if (RadioButtonU->isChecked()) {
+    QLineEdit *kpp = Edit("EditKPP");
+    const std::string k = TextTrim(kpp);
+    if (k.empty())
+      return Refuse(kpp, "\rНе указан КПП работодателя!\r");
+    if (k.size() != 9) {
+      TextSet(kpp, StrLeft(StrPadRight(k, '0', 9), 9));
+      return Refuse(kpp, "\rЕсли КПП должен состоять из 9 цифр!\r");
+    }
+  }
+  PachNormalize();
+  if (IntOfStr(Text("EditPach")) == 0)
+    return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
+  if (StrTrim(Text("EditDate")).empty())
+    return Refuse(Edit("EditDate"), "\rНе указана \"Дата заполнения\"!\r");
+  for (const TPercentRow *row :
+       {&PercentRows[2], &PercentRows[3], &PercentRows[0], &PercentRows[1]})
+    if (Edition.NumRules.NumStrSub(StrTrim(Text(row->Accrued)), StrTrim(Text(row->Paid)))
+            .starts_with("-"))
+      return Refuse(Edit(row->Paid), "\r\"Уплачено\" не может быть больше, чем \"Начислено\"!\r");
+  return true;
+}
+
+void TFormRekv::NextPeriod() {
+  const int32_t year = IntOfStr(StrTrim(Text("EditYear")));
+  if ((CheckBoxPeriod[3]->isChecked() && year == Edition.Year) || year > Edition.Year) {
+    MsgOK("Внимание!", Edition.YearTooLate, "Вернуться");
+    return;
+  }
+  const TLxNumRules &r = Edition.NumRules;
+  const auto t = [this](const char *Name) { return StrTrim(Text(Name)); };
+  TextPut("EditOSN", r.NumStrSub(r.NumStrAdd(t("EditOSN"), t("EditSN")),
+                                 r.NumStrAdd(t("EditOSU"), t("EditSU"))));
+  TextPut("EditONN", r.NumStrSub(r.NumStrAdd(t("EditONN"), t("EditNN")),
+                                 r.NumStrAdd(t("EditONU"), t("EditNU"))));
+  for (const char *name : {"EditOSU", "EditONU", "EditSN", "EditNN", "EditSU", "EditNU"})
+    TextPut(name, "0");
+  PercentsAll();
+  TextPut("EditPerS", Text("EditOstS"));
+  TextPut("EditPerN", Text("EditOstN"));
+  TextPut("EditUplS", "0");
+  TextPut("EditUplN", "0");
+  TextPut("EditSumS", Text("EditOstS"));
+  TextPut("EditSumN", Text("EditOstN"));
+  TextPut("EditOstS", "0");
+  TextPut("EditOstN", "0");
+  const int32_t months = PeriodMonths();
+  int32_t next = months, nextYear = year;
+  if (year == 2010)
+    next = months == 3 || months == 6 ? 12 : months ? 3 : 0;
+  else
+    next = months == 12 ? 3 : months ? months + 3 : 0;
+  if (months && (months == 12 || (year == 2010 && months >= 9)))
+    ++nextYear;
+  TextPut("EditYear", StrPadLeft(StrOfInt(nextYear), '0', 4));
+  PeriodTick(next);
+  TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
+}
+
+void TFormRekv::GlobalsSet() {
+  Head.SelfMode = RadioButtonFLIP->isChecked();
+  Head.SumDecimals = 2;
+  const std::string y = Text("EditYear");
+  Values[dvYear] = y;
+  Values[dvNumber] = StrOfInt(IntOfStr(Text("EditPach")));
+  const int32_t months = PeriodMonths();
+  const bool half = y == "2010";
+  // Months, period number, first and last day.
+  struct TPeriodRow {
+    int32_t Months;
+    const char *Number, *Begin, *End;
+  };
+  static constexpr TPeriodRow Quarters[] = {{3, "1", "0101", "0331"},
+                                            {6, "2", "0401", "0630"},
+                                            {9, "3", "0701", "0930"},
+                                            {12, "4", "1001", "1231"}};
+  static constexpr TPeriodRow HalfYears[] = {{6, "1", "0101", "0630"}, {12, "2", "0701", "1231"}};
+  for (const TPeriodRow &p :
+       half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>(Quarters))
+    if (p.Months == months) {
+      Head.PeriodNumber = p.Number;
+      Head.PeriodBegin = y + p.Begin;
+      Head.PeriodEnd = y + p.End;
+    }
+  if (Head.SelfMode && months == 12) {
+    Head.PeriodNumber = "0";
+    Head.PeriodBegin = y + "0101";
+    Head.PeriodEnd = y + "1231";
+  }
+  Values[dvPeriod] = StrPadLeft(StrOfInt(months), '0', 2);
+  for (size_t i = 0; i < SumEdits.size(); ++i)
+    Head.ReportSums[i] = TextOf(Edit(SumEdits[i]));
+}
+
+bool TFormRekv::Execute() {
+  FirmFieldsFill(true);
+  Firm.Hold();
+  TextPut("EditYear", Values[dvYear]);
+  const auto dateShow = [this] {
+    TLxDate date;
+    TextPut("EditDate", date.YMDSet(Values[dvDate]) ? date.TextGet() : DateTextToday(""));
+  };
+  TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
+  dateShow();
+  Ini.CardLoadCall();
+  for (const TPercentRow &row : PercentRows)
+    if (StrTrim(Text(row.Percent)).empty())
+      PaidPercentSet(row.Accrued, row.Paid, row.Percent);
+  // Year and date always come from the document.
+  TextPut("EditYear", Values[dvYear]);
+  dateShow();
+  const std::string year = Values[dvYear];
+  const std::string limit = Edition.BaseLimit ? Edition.BaseLimit(year) : "0";
+  MsgOK("Внимание!",
+        "\rПРОЧИТАЙТЕ ВНИМАТЕЛЬНО!\r\rЕсли у кого-либо из сотрудников есть превышение\rпредельной "
+        "суммы (" +
+            limit + " руб. для " + year + " года)," + "\rто заполнение сумм начислений и платежей" +
+            "\rпроизводится по-особому,\rне так, как указано в инструкции.\r" +
+            "\rОбратитесь к обслуживающему персоналу или" +
+            "\rпоставщику программы за консультацией.\r",
+        "Прочитано");
+  const int result = UiModalShow(this);
+  Firm.Release();
+  if (result != mrOK)
+    return false;
+  Values[dvFirm] = Firm.Ref();
+  GlobalsSet();
+  Head.Report().PackNumberBase = Values[dvNumber];
+  LogWrite(0, "Работа со списком пачек...");
+  if (OnListRun)
+    OnListRun(*this);
+  LogWrite(0, "Работа со списком пачек завершена");
+  const int32_t last = IntOfStr(Head.LastPackNumber());
+  Values[dvNumber] = StrOfInt(last != 0 ? last : IntOfStr(Text("EditPach")));
+  LogWrite(0, "Сохранение параметров...");
+  const bool saved = Ini.CardSaveCall();
+  LogWrite(0, "Сохранение параметров завершено");
+  return saved;
+}
+
+} // namespace pfrpacks

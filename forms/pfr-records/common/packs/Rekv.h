@@ -1,0 +1,90 @@
+#pragma once
+// The report parameters and ADV-6-2 inventory window of the personal-records plug-ins that
+// keep SZV-6 packs: the payer and its requisites, the reporting period, the inventory's pack
+// number and date and the contributions summary of the period, kept as the settings card
+// "Реквизиты и параметры" of Rekv.LXB. "Открыть отчет" checks them, hands them to the
+// globals and runs the packs register while the window stays alive (the packs' windows read
+// its edits); the card is saved after the register.
+#include "forms/pfr-records/common/Rekv07.h"
+#include "forms/pfr-records/common/packs/PfrRecordsHead.h"
+#include "framework/storage/LxStr.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QCheckBox;
+
+namespace pfrpacks {
+
+// One part's payment as "Стр." and "Нак." distribute it: the payment pays the debt at the
+// beginning first, then the current accrual; what is left is overpaid, what stays unpaid a
+// debt. Payment, DebtAccrued and Accrued come back written with their largest decimals.
+struct TSumsMove {
+  std::string Payment, DebtAccrued, DebtPaid, Accrued, Paid, Over, Debt;
+};
+void SumsMove(TSumsMove &Sums, const TLxNumRules &Rules);
+
+// What the editions differ in: the one year they report and the boxes refusing the others,
+// the limit of the base the opening warning names, how their sums are read and written.
+struct TRekvPacksEdition {
+  int32_t Year = 2013;
+  std::string YearTooEarly, YearTooLate;
+  std::function<std::string(const std::string &Year)> BaseLimit;
+  TLxNumRules NumRules = NumRulesDigitsSigned;
+};
+extern const TRekvPacksEdition RekvPacks2013;
+
+// The card's dictionary, every key with its caption, in the card's order.
+std::unique_ptr<TLxBUse> RekvPacksRecordMake();
+
+class TFormRekv : public pfrrecords::TFormRekvBase {
+public:
+  TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
+            TRekvPacksEdition Edition);
+  ~TFormRekv() override;
+
+  // The run: requisites from the organisation's card, the stored card, the limit warning,
+  // the window; after "Открыть отчет" the globals, OnListRun (the packs register) and the
+  // save. True when the card was saved.
+  bool Execute();
+  std::function<void(TFormRekv &)> OnListRun;
+
+  TPfrRecordsHead &Head;
+  const TRekvPacksEdition Edition;
+  QRadioButton *RadioButtonFirm, *RadioButtonFLIP, *RadioButtonU, *RadioButtonF;
+  // 1 квартал, 1 полугодие, 9 месяцев, год.
+  std::array<QCheckBox *, 4> CheckBoxPeriod;
+  QPushButton *BitBtnNext, *ButtonSumS, *ButtonSumN, *BitBtnMoveS, *BitBtnMoveN;
+
+  std::string Text(const char *Name) const;
+  void TextPut(const char *Name, const std::string &Value);
+  // The ticked box as months (3, 6, 9, 12); 0 for none.
+  int32_t PeriodMonths() const;
+  // Ticks a box by the boxes' rule: one at a time, the half-years of 2010.
+  void PeriodClick(int Index);
+  void PeriodTick(int32_t Months);
+
+  void FirmFieldsFill(bool Force);
+  // Percent := Paid / Accrued x 100 with 12 decimals (0 when nothing is accrued).
+  void PaidPercentSet(const char *Accrued, const char *Paid, const char *Percent);
+  // "=": the payment of the part is its overpayment and its payment.
+  void PaymentSum(bool Funded);
+  // "Стр." and "Нак.".
+  void SumsMoveRun(bool Funded);
+  // The checks of "Открыть отчет", each with its box and focus.
+  bool ParamsCheck();
+  // "&След. период".
+  void NextPeriod();
+
+private:
+  bool Accepted() override { return ParamsCheck(); }
+  void ValuesRead(TLxBInfo &Card) override;
+  void ValuesWrite(TLxBInfo &Card) override;
+  // The period, the sums and the self mode into the globals.
+  void GlobalsSet();
+  void PercentsAll();
+  void PachNormalize();
+};
+
+} // namespace pfrpacks

@@ -1,0 +1,158 @@
+// The road of the 2013 personal records: a fresh data folder, the starter kind, an insurer,
+// a new document opened from the register in PersRecords64_13a. The user fills the
+// parameters and opens the report, adds an SZV-6-4 pack (its category chosen through the
+// reference books' stand-in), opens it, adds a person with a service period and the
+// calculation of the quarter, and saves; Rekv.LXB, Pachki.LXB and the person card read back
+// as entered, and the register keeps the number the plug-in gave back.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "СЗВ-6-4 за 1 квартал";
+
+class PersRecords64RoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("PFR/"); }
+  static std::string Text(QWidget *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  // The first card after the system record of a record file, as its fields.
+  static std::map<std::string, std::string> FirstCard(const std::string &File,
+                                                      const std::vector<const char *> &Keys) {
+    std::map<std::string, std::string> card;
+    TLxBase base;
+    base.FileNameSet(File);
+    if (!base.BaseOpen())
+      return card;
+    if (base.RecordGo(1) && base.RecordNext() && base.View())
+      for (const char *k : Keys)
+        card[k] = base.FieldGet(k, "");
+    base.BaseClose();
+    return card;
+  }
+};
+
+TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords64_13a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv64-orgs"));
+
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  const auto box = [&boxes](TScriptedUser &User, const char *Caption, int Result) {
+    User.In(Caption).Then([&boxes, Result](QDialog *d) {
+      boxes.push_back(BoxText(d));
+      d->done(Result);
+    });
+  };
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    box(User, "Внимание!", mrOK); // the limit of the base
+    User.In("FormRekv").Then([&](QDialog *f) {
+      for (const char *name : {"EditRNR", "EditINN", "EditKPP", "EditYear", "EditName"})
+        seen[name] = Text(f, name);
+      TypeInto(f, "EditPach", "7");
+      TypeInto(f, "EditSN", "1000.00");
+      SaveScreenshot(f, "e2e-szv64-rekv");
+      User.In("FormKard").Then([&](QDialog *k) {
+        User.In("FormKardJob").Then([&](QDialog *j) {
+          auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+          e.ComboBoxSv->setCurrentIndex(0);
+          e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
+          e.ComboBoxDgv->setCurrentIndex(0);
+          User.In("Категории (2013 год)").Then([](QDialog *c) {
+            static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+            ClickButton(c, "BitBtnOK");
+          });
+          ClickButton(j, "ButtonKt");
+          seen["category"] = TextOf(e.EditKt);
+          seen["pack"] = TextOf(e.EditPach);
+          ClickButton(j, "BitBtnOK");
+        });
+        ClickButton(k, "BitBtnAdd");
+        User.In("FormNova").Then([&](QDialog *s) {
+          User.In("FormNovaJob").Then([&](QDialog *e) {
+            TypeInto(e, "EditFio", "ИВАНОВ");
+            TypeInto(e, "EditIm", "ИВАН");
+            TypeInto(e, "EditOt", "ИВАНОВИЧ");
+            TypeInto(e, "EditPFN", "112-233-445 95");
+            User.In("FormPeriod").Then([](QDialog *p) {
+              TypeInto(p, "EditStart", "01.01.2013");
+              TypeInto(p, "EditFinish", "31.03.2013");
+              ClickButton(p, "BitBtnOK");
+            });
+            ClickButton(e, "PanelStagLxMasterBitBtnAdd");
+            for (const auto &[edit, value] :
+                 std::map<const char *, const char *>{{"EditCalcSum1", "10000.00"},
+                                                      {"EditCalcSum2", "10000.00"},
+                                                      {"EditCalcSum3", "10000.00"}})
+              TypeInto(e, edit, value);
+            ClickButton(e, "BitBtnSumToStdUxx");
+            ClickButton(e, "ButtonCalcQ");
+            ClickButton(e, "ButtonCalcY");
+            ClickButton(e, "ButtonCalc");
+            seen["calc"] = Text(e, "EditSQ");
+            ClickButton(e, "BitBtn1");
+            ClickButton(e, "BitBtnOK");
+          });
+          ClickButton(s, "BitBtnAdd");
+          ClickButton(s, "BitBtnCancel");
+        });
+        ClickButton(k, "BitBtnOK");
+        ClickButton(k, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnOK");
+    });
+  }));
+  EXPECT_EQ(seen["EditRNR"], "087-001-123456");
+  EXPECT_EQ(seen["EditINN"], "7707083893");
+  EXPECT_EQ(seen["EditYear"], "2013");
+  EXPECT_EQ(seen["category"], "НР");
+  EXPECT_EQ(seen["pack"], "00008");
+  // 16 per cent of the quarter's 30000.00 for the insurance part of category НР in 2013.
+  EXPECT_EQ(seen["calc"], "4800.00");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("(568000 руб. для 2013 года)"), std::string::npos) << boxes[0];
+  ASSERT_FALSE(DocFolder().empty());
+
+  SCOPED_TRACE("stage: the files read back");
+  const auto rekv = FixtureCardRead(DocFolder() + "Rekv.LXB", "Реквизиты и параметры");
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"ГОД", "2013"},
+                                                                     {"ПЕР", "3"},
+                                                                     {"ПАЧ", "00007"},
+                                                                     {"СН", "1000.00"},
+                                                                     {"РНР", "087-001-123456"}})
+    EXPECT_EQ(rekv.count(key) ? rekv.at(key) : "<none>", value) << key;
+  const auto pack =
+      FirstCard(DocFolder() + "Pachki.LXB", {"ПАЧ", "ФРМ", "СВД", "КАТ", "КОЛ", "ЧК", "СНЧ", "СН"});
+  EXPECT_EQ(pack.at("ПАЧ"), "00008");
+  EXPECT_EQ(pack.at("ФРМ"), "СЗВ-6-4");
+  EXPECT_EQ(pack.at("СВД"), "исходные");
+  EXPECT_EQ(pack.at("КАТ"), "НР");
+  EXPECT_EQ(pack.at("КОЛ"), "1");
+  EXPECT_EQ(pack.at("ЧК"), "30000.00");
+  EXPECT_EQ(pack.at("СНЧ"), seen["calc"]);
+  EXPECT_EQ(pack.at("СН"), "1000.00"); // the report's sums on an initial pack
+  const auto person = FirstCard(DocFolder() + "00008Spis.LXB",
+                                {"ФАМ", "ИМЯ", "ОТЧ", "СРН", "С1", "С2", "ЧК", "ССЧ"});
+  EXPECT_EQ(person.at("ФАМ"), "ИВАНОВ");
+  EXPECT_EQ(person.at("СРН"), "112-233-445 95");
+  EXPECT_EQ(person.at("С1"), "20130101");
+  EXPECT_EQ(person.at("С2"), "20130331");
+  EXPECT_EQ(person.at("ЧК"), "30000.00");
+  EXPECT_EQ(person.at("ССЧ"), seen["calc"]);
+  // Execute gave back the highest pack number as the document's number.
+  EXPECT_EQ(DocCardField(DocName, "ДН"), "8");
+}
+
+} // namespace
