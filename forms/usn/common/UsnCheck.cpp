@@ -4,7 +4,6 @@
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "forms/usn/common/UsnEditor.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxText.h"
 
 #include <QCheckBox>
 
@@ -107,10 +106,9 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
 
 // The OKTMO codes of a section: a code that changed in the year fills lines 030, 060 and 090
 // with one of them other than line 010; an unchanged code fills line 010 alone.
-std::vector<TCheckRule> OktmoSteps(const TFormD060 &F, const TUsnSection &S) {
+std::vector<TCheckRule> OktmoSteps(const TUsnSection &S) {
   const std::string p = std::string("R") + S.Code + "s";
   const std::string name = std::string(S.Caption).substr(std::string("Раздел ").size());
-  const auto text = [&F](const std::string &Key) { return TextOf(F.Line(Key)); };
   const std::vector<std::string> later = {p + "030k3", p + "060k3", p + "090k3"};
   const std::string ten = p + "010k3";
   TCheckRule trim = {.Before = [ten, later](TCheckRun &Run) {
@@ -118,7 +116,7 @@ std::vector<TCheckRule> OktmoSteps(const TFormD060 &F, const TUsnSection &S) {
       Run.Trim("ComboBox" + k);
   }};
   TCheckRule empty = {.Text = "\rНе указан \"Код по ОКТМО\"\r(Раздел " + name + " Строка 010)!\r",
-                      .Fails = [text, ten](TCheckRun &) { return text(ten).empty(); },
+                      .Fails = CheckEmpty("ComboBox" + ten),
                       .Target = {.Pages = {S.Tab}, .Focus = {"ComboBox" + ten}}};
   const std::string text130 =
       "\rЕсли \"Код по ОКТМО\" изменялся\rв течение налогового периода, то\rон должен быть "
@@ -127,7 +125,8 @@ std::vector<TCheckRule> OktmoSteps(const TFormD060 &F, const TUsnSection &S) {
       "\rв Строках 010, 030, 060, 090!\r\rЕсли же не изменялся, то он должен\rбыть указан "
       "только в Строке 010,\rа Строки 030, 060, 090 не заполняются!\r";
   // Where the user goes depends on what is missing, so the step reports its finding itself.
-  TCheckRule rule = {.Walk = [text, ten, later, text130, Tab = std::string(S.Tab)](TCheckRun &Run) {
+  TCheckRule rule = {.Walk = [ten, later, text130, Tab = std::string(S.Tab)](TCheckRun &Run) {
+    const auto text = [&Run](const std::string &Key) { return Run.Text("ComboBox" + Key); };
     int n = 0, d = 0;
     for (const std::string &k : later) {
       n += text(k).empty() ? 0 : 1;
@@ -165,7 +164,7 @@ bool TFormD060::CheckDeclaration() {
       continue;
     const std::string code = s.Code;
     if (code == "11" || code == "12") {
-      run.Area(OktmoSteps(*this, s));
+      run.Area(OktmoSteps(s));
     } else if (code == "21") {
       const TCheckTarget at = {.Pages = {s.Tab}, .Focus = {"ComboBoxR21s102k3", "PageControl1"}};
       run.Area({{.Text = "\r\"Признак налогоплательщика\"\r(Раздел 2.1 Строка 102)\r\rНЕ "
