@@ -87,6 +87,13 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
      "деятельности",
      ""},
+    // The simplified tax declarations: the 2015 module changes documents of the 2014 and 2015
+    // kinds (its list is the larger).
+    {"SimpleDecl15a", "УСН Декларация (2015) (5.05)", "SimpleDecl15a.dll", "", "Orgs08a.dll", "",
+     "SimpleDecl15a.dll", "", "USN15\\D", "2016", "34", "0", "Декларация УСН", "20150101", "",
+     "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
+     "налогообложения",
+     ""},
 };
 
 namespace {
