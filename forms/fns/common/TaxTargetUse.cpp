@@ -231,7 +231,7 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
       Tab);
   title->setWordWrap(true);
   layout->addWidget(title);
-  CheckBoxR3ok = new QCheckBox(CpToQt("При&сутствует в декларации"), Tab);
+  CheckBoxR3ok = new QCheckBox(CpToQt(Form.Presence), Tab);
   CheckBoxR3ok->setObjectName(QStringLiteral("CheckBoxR3ok"));
   layout->addWidget(CheckBoxR3ok);
   PanelR3 = new QWidget(Tab);

@@ -34,6 +34,8 @@ struct TTaxTargetUseForm {
   std::string HelpFile;
   // The card warns about an empty date of receipt and an empty term of use.
   bool DateWarnings = false;
+  // The caption of the presence box.
+  std::string Presence = "При&сутствует в декларации";
 };
 
 // The row card.

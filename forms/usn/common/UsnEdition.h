@@ -24,6 +24,7 @@ struct TUsnEdition {
   // The Section 3 list's headers and its card's help file.
   std::vector<std::string> Section3Headers = {};
   std::string HelpFile = {};
+  std::string Section3Presence = "При&сутствует в декларации";
   bool Section3DateWarnings = false;
   // The check: the years the form serves (0: no upper bound) and their texts, the
   // reorganisation findings and the notice of a correcting declaration.

@@ -227,7 +227,8 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         Tab, Host.Globals(),
         fns::TTaxTargetUseForm{.Headers = Edition.Section3Headers,
                                .HelpFile = Edition.HelpFile,
-                               .DateWarnings = Edition.Section3DateWarnings});
+                               .DateWarnings = Edition.Section3DateWarnings,
+                               .Presence = Edition.Section3Presence});
     Section3->OnChanged = [this] { ModifiedSet(); };
     FPresence["3"] = Section3->CheckBoxR3ok;
     return;
