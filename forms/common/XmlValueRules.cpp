@@ -31,3 +31,26 @@ TXmlAttr XmlDateOfYmd(const std::string &Name, const std::string &Key) {
             return true;
           }};
 }
+
+TXmlAttr XmlFirstWord(const std::string &Name, const std::string &Key, bool Trimmed) {
+  return {Name, Key, TXmlRule::Text, [Key, Trimmed](const TXmlScope &S, std::string &Value) {
+            Value = StrBeforeChar(S.Value(Key), ' ');
+            if (Trimmed)
+              Value = StrTrim(Value);
+            return true;
+          }};
+}
+
+TXmlAttr XmlInteger(const std::string &Name, const std::string &Key, bool IfNotZero) {
+  return {Name, Key, TXmlRule::Text, [Key, IfNotZero](const TXmlScope &S, std::string &Value) {
+            Value = StrOfInt(IntOfStr(S.Value(Key)));
+            return !IfNotZero || Value != "0";
+          }};
+}
+
+TXmlAttr XmlKbkDigits(const std::string &Name, const std::string &Key) {
+  return {Name, Key, TXmlRule::Text, [Key](const TXmlScope &S, std::string &Value) {
+            Value = StrCharsKeep(StrBeforeChar(S.Value(Key), '-'), "0123456789");
+            return true;
+          }};
+}
