@@ -95,15 +95,15 @@ std::string ControlText(QWidget *W) {
   return TextOf(W);
 }
 
-void FocusFirst(QWidget *Window, const std::vector<std::string> &Names) {
+} // namespace
+
+void UsnFocusFirst(QWidget *Window, const std::vector<std::string> &Names) {
   for (const std::string &n : Names)
     if (auto *w = Window->findChild<QWidget *>(CpToQt(n)); w && ControlCanFocus(w)) {
       w->setFocus();
       return;
     }
 }
-
-} // namespace
 
 bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
@@ -352,7 +352,7 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
     QPushButton *b = LxButtonAdd(panel, navs, n.Name, n.Caption);
     connect(b, &QPushButton::clicked, this, [this, &n] {
       PageControl1->setCurrentWidget(FTabs[n.Tab]);
-      FocusFirst(this, n.Focus);
+      UsnFocusFirst(this, n.Focus);
     });
   }
   panel->setVisible(false);
@@ -414,7 +414,7 @@ void TFormD060::ButtonClick(const TUsnButton &B) {
   LineValuesPut(v);
   if (!notice.empty())
     MsgOKTextLast("Внимание!", "Продолжить", notice);
-  FocusFirst(this, B.Focus);
+  UsnFocusFirst(this, B.Focus);
 }
 
 void TFormD060::OktmoMerge(const std::string &Section) {
