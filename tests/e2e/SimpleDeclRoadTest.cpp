@@ -3,7 +3,8 @@
 // fills Sections 2.1.1, 2.1.2 and 1.1 by their buttons, adds two Section 3 rows and saves; the
 // record and the register's card hold the values, the correction number in the status, the
 // number unchanged. Opened again, the check, the XML file (read by xmllint) and its barcode
-// print through the real TolmTDP, whose PDF417 decodes to the file's bytes, run on it.
+// print through the real TolmTDP, whose PDF417 decodes to the file's bytes, run on it. The
+// 2014 and 2013 editions open, save and write their files on their own kinds.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
@@ -23,7 +24,49 @@ using namespace tolm::e2e;
 const char *const Window = "FormD060";
 const char *const DocName = "УСН за 2015 год";
 
+void Choose(QWidget *W, const char *Combo, int Index);
+
 class SimpleDeclRoadTest : public TRoadTest {
+public:
+  // A fresh start with the kind and an organisation, a document filled by Fill and saved,
+  // opened again and written as its file of Format.
+  void Older(const char *Kind, const char *Folder, const std::function<void(QDialog *)> &Fill,
+             const char *Format) {
+    ASSERT_NO_FATAL_FAILURE(StartFresh());
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose(Kind));
+    ASSERT_NO_FATAL_FAILURE(FirmChoose());
+    ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+      User.In(Window).Then([&](QDialog *f) {
+        Fill(f);
+        ClickButton(f, "BitBtnOK");
+      });
+    }));
+    const std::string folder = DocFolderOf(Folder);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(FixtureCardRead(folder + "Main.LXB", "Основные")["Ф_КПП"], "770701001");
+    std::string fileName;
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In(Window)
+          .Then([](QDialog *f) {
+            ClickButton(f, "BitBtnFile");
+            ClickButton(f, "BitBtnCancel");
+          })
+          .In("FormEFFile")
+          .Then([&fileName](QDialog *w) {
+            auto *file = static_cast<TFormEFFile *>(w);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+            file->SaveDialogInit();
+            ASSERT_TRUE(file->FileSaveQuiet());
+            fileName = file->SaveDialog1.FileName;
+            ClickButton(w, "BitBtnCancel");
+          });
+    }));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
+    EXPECT_EQ(XmlPathOf(fileName, "string(/*/@ВерсФорм)"), Format);
+  }
+
 protected:
   std::string DocFolder() const { return DocFolderOf("USN15/"); }
   std::map<std::string, std::string> MainCard() const {
@@ -165,6 +208,52 @@ TEST_F(SimpleDeclRoadTest, DeclarationFilledSavedCheckedAndFiled) {
     TTempFolder work;
     EXPECT_EQ(Pdf417Read(work, pdf).Joined(), FileBytes(fileName));
   }
+}
+
+// A declaration of an older kind: filled, saved, opened again and written; the file read by
+// xmllint.
+const std::vector<std::pair<const char *, std::string>> Sender = {
+    {"EditFNSK", "7707"},
+    {"EditFNSA", "7707"},
+    {"EditKPP", "770701001"},
+    {"EditOKVED", "47.11"},
+    {"EditTel", "495-1234567"},
+    {"EditPodpisantName0", "Сидоров"},
+    {"EditPodpisantName1", "Сидор"},
+    {"EditPodpisantName2", "Сидорович"}};
+
+TEST_F(SimpleDeclRoadTest, The2014KindOpensSavesAndWrites) {
+  Older(
+      "SimpleDecl14a", "USN14/",
+      [](QDialog *f) {
+        for (const auto &[name, value] : Sender)
+          TypeInto(f, name, value);
+        TypeInto(f, "EditR21s110k1", "1000");
+        static_cast<QComboBox *>(ChildNamed(f, "ComboBoxR11s010k3"))
+            ->setEditText(CpToQt("45382000"));
+        Choose(f, "ComboBoxKodPlace", 1);
+        Choose(f, "ComboBoxR21s102k3", 0);
+        for (const char *b : {"ButtonR21s110", "ButtonR21s130", "ButtonR11s020"})
+          ClickButton(f, b);
+      },
+      "5.04");
+}
+
+TEST_F(SimpleDeclRoadTest, The2013KindOpensSavesAndWrites) {
+  Older(
+      "SimpleDecl13a", "USN13/",
+      [](QDialog *f) {
+        for (const auto &[name, value] : Sender)
+          TypeInto(f, name, value);
+        TypeInto(f, "Edit210", "100000");
+        TypeInto(f, "Edit280a", "1000");
+        static_cast<QComboBox *>(ChildNamed(f, "ComboBox010"))->setEditText(CpToQt("45382000"));
+        // The budget code of income from 2011 (a new declaration took the one of no year).
+        Choose(f, "ComboBox020", 0);
+        for (const char *b : {"Button240", "Button280a50", "Button060"})
+          ClickButton(f, b);
+      },
+      "5.03");
 }
 
 } // namespace
