@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
+#include <sys/stat.h>
 
 namespace simpledecl15a {
 namespace {
@@ -267,6 +269,39 @@ TEST_F(SimpleDeclWindowTest, Section3EditsBringTheCloseQuestion) {
                        "\rНе указана сумма денежных средств!\r\rСумма должна быть ненулевой!\r",
                        "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
                        "сохранения?\r"}));
+}
+
+// The card's help file is looked for in the templates folder's "../Dll" (where the installed
+// tree has it) and opened with the viewer; a missing one is named in a box.
+TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
+  const std::string dll = Tmp / "Dll/", viewer = Tmp / "viewer";
+  OsFolderCreate(Tmp / "Шаблоны/");
+  OsFolderCreate(dll);
+  FileBytesWrite(dll + "SimpleDecl15a_R3.rtf",
+                 FileBytes(TreeFolder() + "Tolm/Dll/SimpleDecl15a_R3.rtf"));
+  FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  TestHost().Globals().Print = viewer;
+  std::vector<std::string> boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    User().In("FormRazdel3").Then([&](QDialog *C) {
+      ClickButton(C, "BitBtnHelp");
+      OsFileDelete(dll + "SimpleDecl15a_R3.rtf");
+      User().In("Внимание").Then(Note(boxes, mrCancel));
+      ClickButton(C, "BitBtnHelp");
+      ClickButton(C, "BitBtnCancel");
+    });
+    f.Section3->Master->BitBtnAdd->click();
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
+  EXPECT_NE(FileBytes(Tmp / "viewed").find("SimpleDecl15a_R3.rtf"), std::string::npos);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].substr(0, 17), "\rНе найден файл:\r");
+  EXPECT_NE(boxes[0].find("R3.rtf"), std::string::npos);
 }
 
 } // namespace
