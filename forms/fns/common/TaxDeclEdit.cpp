@@ -2,12 +2,26 @@
 
 #include "forms/common/OrgChoice.h"
 #include "forms/common/ReportClose.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 
 #include <QPushButton>
 
 namespace fns {
+
+bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
+  const TD060Use::TLoad state = Use.MainLoadState();
+  if (state == TD060Use::TLoad::Failed) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rОшибка чтения декларации:\r\"" + Use.FileName() +
+                          "\"!\r\rПовторите попытку после устранения причин.\r");
+    return false;
+  }
+  IsNew = state != TD060Use::TLoad::Read || !Use.MainRecord->ItemFind("Д_Д");
+  return true;
+}
 
 TTaxDeclEdit::TTaxDeclEdit(QWidget *Owner) : TLxFormMain(Owner) {}
 

@@ -12,12 +12,18 @@
 #include <functional>
 
 class QPushButton;
+class TD060Use;
 
 namespace kit {
 class TOrgChoice;
 }
 
 namespace fns {
+
+// Reads the main record of a declaration at the start of its edit cycle: false, after a box
+// that says so, when it is there but cannot be read (defaults saved over it would lose it);
+// IsNew when there is none or it was never saved by an editor (it has no "Д_Д").
+bool TaxDeclRead(TD060Use &Use, bool &IsNew);
 
 class TTaxDeclEdit : public TLxFormMain {
 public:

@@ -509,15 +509,9 @@ void TFormD060::ExecuteValuesPut() {
 }
 
 bool TFormD060::EditCycle() {
-  const TD060Use::TLoad state = Use.MainLoadState();
-  if (state == TD060Use::TLoad::Failed) {
-    // Defaults saved over a declaration that could not be read would lose it.
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rОшибка чтения декларации:\r\"" + Use.FileName() +
-                          "\"!\r\rПовторите попытку после устранения причин.\r");
+  bool isNew = false;
+  if (!fns::TaxDeclRead(Use, isNew))
     return false;
-  }
-  const bool isNew = state != TD060Use::TLoad::Read || !Use.MainRecord->ItemFind("Д_Д");
   Load(*Use.MainRecord);
   LoadingBegin();
   Sender->FirmDataShow(isNew);

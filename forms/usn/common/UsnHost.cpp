@@ -7,33 +7,43 @@
 
 namespace usn {
 
-kit::THostEdition UsnHostEdition(const TUsnEdition &Edition, TKindTable Changes,
-                                 kit::THost &(*HostOf)()) {
+kit::THostEdition UsnHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
+                             TD060Dictionary Dictionary, kit::THostWindow Window,
+                             TKindTable Changes, kit::THost &(*HostOf)()) {
   kit::THostEdition e;
-  e.Version = Edition.Version;
-  e.LogPrefix = Edition.Module + ": ";
-  e.VersionLine = kit::TVersionLine::Quoted;
+  e.Version = std::move(Version);
+  e.LogPrefix = std::move(LogPrefix);
+  e.VersionLine = Line;
   e.PrintFile = UsnPrintFile;
   // Whatever the register names, the current catalogue is the one.
   e.DllFirmDefault = "Orgs08a.dll";
   e.DllFirmKept = true;
-  e.RecordMake = [] {
-    return std::make_unique<TD060Use>(TD060Dictionary{{"Ф_*", "Информация об отправителе"},
-                                                      {"Д_*", "Описание декларации"},
-                                                      {"П1_*", "Показатели Раздела 1"},
-                                                      {"П2_*", "Показатели Раздела 2"},
-                                                      {"R*", "Показатели Разделов"}});
+  e.RecordMake = [Dictionary = std::move(Dictionary)] {
+    return std::make_unique<TD060Use>(Dictionary);
   };
   // The correction number travels in the status slot; the number goes back as it came.
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
-  e.Window = [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
-    return UsnRun(HostOf(), Edition, Record, Values);
-  };
+  e.Window = std::move(Window);
   const TKindHooks hooks =
       KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
   e.ChangeList = hooks.VeveChangePossible;
   e.Change = hooks.VeveChange;
   return e;
+}
+
+kit::THostEdition UsnHostEdition(const TUsnEdition &Edition, TKindTable Changes,
+                                 kit::THost &(*HostOf)()) {
+  return UsnHostRow(
+      Edition.Version, Edition.Module + ": ", kit::TVersionLine::Quoted,
+      {{"Ф_*", "Информация об отправителе"},
+       {"Д_*", "Описание декларации"},
+       {"П1_*", "Показатели Раздела 1"},
+       {"П2_*", "Показатели Раздела 2"},
+       {"R*", "Показатели Разделов"}},
+      [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
+        return UsnRun(HostOf(), Edition, Record, Values);
+      },
+      std::move(Changes), HostOf);
 }
 
 TKindPair UsnKindOnly(std::string From, std::string To, std::string Notice) {

@@ -5,6 +5,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/KindConverter.h"
 #include "forms/usn/common/UsnEdition.h"
+#include "framework/storage/D060Use.h"
 
 namespace kit {
 class THost;
@@ -15,6 +16,13 @@ namespace usn {
 // HostOf gives the host that runs the window: the module's own one, or a test's.
 kit::THostEdition UsnHostEdition(const TUsnEdition &Edition, TKindTable Changes,
                                  kit::THost &(*HostOf)());
+
+// What every edition's row shares, the older generation's too: the organisations module, the
+// declaration record with the families of its dictionary (beyond К), the slots given back and
+// the kind conversions; the edition gives its version, log prefix and lines and its window.
+kit::THostEdition UsnHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
+                             TD060Dictionary Dictionary, kit::THostWindow Window,
+                             TKindTable Changes, kit::THost &(*HostOf)());
 
 // The pairs of the family's conversions.
 // The kind changes and nothing is carried over ("\rИнформация в декларацию ..." or "из").
