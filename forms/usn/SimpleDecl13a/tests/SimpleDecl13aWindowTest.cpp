@@ -93,6 +93,14 @@ TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
   User().In("FormD060").Then([&](QDialog *D) {
     for (const char *n : {"Edit240", "Edit260", "Edit060"})
       seen[n] = Text(D, n);
+    // Line 080 and the quarter amounts are the user's edits too.
+    TFormD060 &f = Form13(D);
+    for (const char *n : {"Edit080", "Edit030_"}) {
+      f.Modified = false;
+      Type(D, n, "1");
+      seen[n] = f.Modified ? "marked" : "";
+    }
+    f.Modified = false;
     ClickButton(D, "BitBtnCancel");
   });
   TDocValues values = NewValues(Organisation(), "2013");
@@ -100,6 +108,8 @@ TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
   EXPECT_EQ(seen["Edit240"], "1234567");
   EXPECT_EQ(seen["Edit260"], "74074");
   EXPECT_EQ(seen["Edit060"], "73074");
+  EXPECT_EQ(seen["Edit080"], "marked");
+  EXPECT_EQ(seen["Edit030_"], "marked");
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
 }
 

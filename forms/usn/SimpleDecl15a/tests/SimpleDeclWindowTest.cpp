@@ -271,6 +271,28 @@ TEST_F(SimpleDeclWindowTest, Section3EditsBringTheCloseQuestion) {
                        "сохранения?\r"}));
 }
 
+// An edit made before a Section 3 card opened keeps its mark and its tab when the card closes:
+// closing asks.
+TEST_F(SimpleDeclWindowTest, EditBeforeTheCardStillAsks) {
+  std::vector<std::string> seen, boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR3"));
+    Type(D, "EditR21s110k1", "10");
+    User().In("FormRazdel3").Then([](QDialog *C) { ClickButton(C, "BitBtnCancel"); });
+    f.Section3->Master->BitBtnAdd->click();
+    seen.push_back(f.Modified ? "marked" : "");
+    seen.push_back(QtToCp(f.PageControl1->currentWidget()->objectName()));
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"marked", "TabSheetR3"}));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить их "
+                                            "или вернуться для сохранения?\r"});
+}
+
 // The card's help file is looked for in the templates folder's "../Dll" (where the installed
 // tree has it) and opened with the viewer; a missing one is named in a box.
 TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
