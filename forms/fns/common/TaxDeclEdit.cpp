@@ -7,6 +7,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 
 namespace fns {
@@ -32,6 +33,19 @@ bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {
   UiModalShow(this);
   Firm.Release();
   return FSaved;
+}
+
+QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> File) {
+  QPushButton *file = LxButtonAdd(this, Bar, "BitBtnFile", "Ф&айл",
+                                  "Формирование и запись файла на магнитный носитель");
+  Bar->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, Bar, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, Bar, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
+  connect(file, &QPushButton::clicked, this, [File = std::move(File)] { File(); });
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+  return file;
 }
 
 void TTaxDeclEdit::showEvent(QShowEvent *Event) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QPushButton;
 class TD060Use;
 
@@ -63,6 +64,10 @@ public:
   // The bottom buttons the cycle uses; the edition creates them.
   QPushButton *BitBtnOK = nullptr;
   QPushButton *BitBtnCancel = nullptr;
+  // The usual bar of a declaration, placed on Bar after what the edition put there: "Ф&айл"
+  // running File, then at the right "Сохранить" and "Отменить" bound to the cycle. Answers
+  // the file button.
+  QPushButton *DeclBarMake(QBoxLayout *Bar, std::function<void()> File);
 
 protected:
   void showEvent(QShowEvent *Event) override;

@@ -188,16 +188,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
-  BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Ф&айл",
-                           "Формирование и запись файла на магнитный носитель");
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
-  connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
   OnSave = [this] {
