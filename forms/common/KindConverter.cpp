@@ -63,14 +63,17 @@ bool RecordConvert(TLxBase &base, const TKindPair &pair) {
 }
 
 // Converts the records of the copy; the copy is released on every road.
-bool CopyConvert(const std::string &name, const TKindPair &pair) {
+// NoCard tells a copy without the card from one that failed.
+bool CopyConvert(const std::string &name, const TKindPair &pair, bool &NoCard) {
   TLxBase copy;
   copy.FileNameSet(name);
   if (!copy.BaseOpen())
     return false;
   bool ok = copy.RecordGo(1);
   if (ok && pair.Scope == TKindScope::Card) {
-    ok = copy.RecordFind("К", D060MainCode) && RecordConvert(copy, pair);
+    const bool found = copy.RecordFind("К", D060MainCode);
+    NoCard = !found && copy.Error.Ok();
+    ok = found && RecordConvert(copy, pair);
   } else if (ok) {
     int converted = 0;
     while (ok && copy.RecordNext()) {
@@ -177,10 +180,16 @@ bool TKindConverter::VeveChange(const std::string &OldKind, const std::string &N
     for (const TKindAsk &ask : pair.Confirm)
       if (MsgOKCancelTextLast(ask.Caption, ask.OKButton, ask.CancelButton, ask.Text) != mrOK)
         return false;
-    if (pair.Work == TKindWork::Convert && !Convert(pair)) {
+    const TDone done = pair.Work == TKindWork::Convert ? Convert(pair) : TDone::Converted;
+    if (done == TDone::Failed) {
       for (const TKindBox &box : pair.Failures)
         MsgOKTextLast(box.Caption, box.Button, box.Text);
       return false;
+    }
+    if (done == TDone::Nothing) {
+      for (const TKindBox &box : pair.NoCardNotices)
+        MsgOKTextLast(box.Caption, box.Button, box.Text);
+      return true;
     }
   } catch (...) {
     return false;
@@ -206,24 +215,27 @@ std::string TKindConverter::FileOf(const TKindPair &Pair) const {
   return main.substr(0, main.rfind(OsPathSep) + 1) + Pair.FileName;
 }
 
-bool TKindConverter::Convert(const TKindPair &Pair) const {
+TKindConverter::TDone TKindConverter::Convert(const TKindPair &Pair) const {
   const std::string name = FileOf(Pair);
   if (name.empty())
-    return false;
+    return TDone::Failed;
   // Held from here until the copy has replaced it or been removed.
   TLxBase source;
   source.FileNameSet(name);
   if (Pair.NoFileKindOnly && !source.Exists())
-    return true;
+    return TDone::Converted;
+  if (Pair.NoCardKindOnly && !source.Exists())
+    return TDone::Nothing;
   if (!source.Exists() || !source.BaseOpen())
-    return false;
+    return TDone::Failed;
   TCopyGuard copy{CopyNameOf(name)};
-  if (!source.CopyToFile(copy.Name) || !CopyConvert(copy.Name, Pair))
-    return false;
+  bool noCard = false;
+  if (!source.CopyToFile(copy.Name) || !CopyConvert(copy.Name, Pair, noCard))
+    return Pair.NoCardKindOnly && noCard ? TDone::Nothing : TDone::Failed;
   copy.Kept = OsFileRename(copy.Name, name);
   // The holder now closes the file that the copy replaced.
   source.BaseClose();
-  return copy.Kept;
+  return copy.Kept ? TDone::Converted : TDone::Failed;
 }
 
 TKindHooks KindHooks(TKindTable Table, std::function<std::string()> FileMainGet) {

@@ -93,6 +93,10 @@ struct TKindPair {
   std::vector<TKindBox> Failures{};
   // A document folder without the record file has nothing to convert: the kind changes.
   bool NoFileKindOnly = false;
+  // Card scope: a document without the file or without its card (never saved) has nothing to
+  // convert: the kind changes, NoCardNotices shown in place of Notices.
+  bool NoCardKindOnly = false;
+  std::vector<TKindBox> NoCardNotices{};
 };
 
 // The kinds a document of Kind may become, offered in this order.
@@ -135,7 +139,8 @@ public:
   static std::string CopyNameOf(const std::string &File);
 
 private:
-  bool Convert(const TKindPair &Pair) const;
+  enum class TDone { Converted, Nothing, Failed };
+  TDone Convert(const TKindPair &Pair) const;
   std::string FileOf(const TKindPair &Pair) const;
 
   TKindTable FTable;

@@ -75,6 +75,9 @@ struct TXmlRow {
   // write "<Name" and ">" on lines of their own whatever follows.
   bool TagSplit = false;
   TXmlStep Step{}; // in place of an element: runs the step
+  // The blanks before its lines when they differ from the level: a child that a format writes
+  // at its parent's indentation.
+  int Indent = -1;
 };
 
 using TXmlTable = std::vector<TXmlRow>;

@@ -23,13 +23,23 @@ const TDictionaryItem Dictionary[] = {
 
 TD060Use::TD060Use() : MainRecord(std::make_unique<TLxBase>()) {}
 
+TD060Use::TD060Use(TD060Dictionary Dictionary)
+    : MainRecord(std::make_unique<TLxBase>()), FDictionary(std::move(Dictionary)) {}
+
 TD060Use::~TD060Use() = default;
 
 void TD060Use::SysRecordDefine(TLxBase &base, int32_t n) {
   TLxBUse::SysRecordDefine(base, n);
-  if (n == 1)
-    for (const TDictionaryItem &item : Dictionary)
-      base.FieldSet(item.Key, item.Caption);
+  if (n != 1)
+    return;
+  if (!FDictionary.empty()) {
+    base.FieldSet("К", "Код");
+    for (const auto &[key, caption] : FDictionary)
+      base.FieldSet(key, caption);
+    return;
+  }
+  for (const TDictionaryItem &item : Dictionary)
+    base.FieldSet(item.Key, item.Caption);
 }
 
 bool TD060Use::MainLoad() {

@@ -182,6 +182,22 @@ void EditKeyInteger(QWidget *Edit, char &Key) { NumberKey(Edit, Key, false, fals
 void EditKeyDecimal(QWidget *Edit, char &Key) { NumberKey(Edit, Key, true, false); }
 void EditKeyAmount(QWidget *Edit, char &Key) { NumberKey(Edit, Key, true, true); }
 
+void EditKeyRate(QWidget *Edit, char &Key) {
+  if (Key == '-') {
+    Key = 0;
+    return;
+  }
+  TEditState s;
+  if (!StateOf(Edit, s))
+    return;
+  const bool digit = IsDigit(Key);
+  NumberKey(Edit, Key, true, false);
+  const int p = StrCharPos(s.Text, '.');
+  if (digit && p > 0 && !HasPoint(s.Selected) && s.Caret >= p && s.SelLength == 0 &&
+      s.Length - p > 0)
+    Key = 0;
+}
+
 void EditKeyKPP(QWidget *Edit, char &Key) {
   TEditState s;
   if (!StateOf(Edit, s) || Key == KeyBackspace)

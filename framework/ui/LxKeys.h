@@ -16,6 +16,8 @@ void EditKeyInteger(QWidget *Edit, char &Key);
 void EditKeyDecimal(QWidget *Edit, char &Key);
 void EditKeyAmount(QWidget *Edit, char &Key);
 void EditKeyKPP(QWidget *Edit, char &Key);
+// A rate in per cent: digits and one point (a comma becomes it), one digit after it, no minus.
+void EditKeyRate(QWidget *Edit, char &Key);
 void DateKeyFilter(QWidget *Edit, char &Key);
 
 void EditIntegerNormalize(QWidget *Edit);

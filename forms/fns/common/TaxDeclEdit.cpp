@@ -2,12 +2,27 @@
 
 #include "forms/common/OrgChoice.h"
 #include "forms/common/ReportClose.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 
 namespace fns {
+
+bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
+  const TD060Use::TLoad state = Use.MainLoadState();
+  if (state == TD060Use::TLoad::Failed) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rОшибка чтения декларации:\r\"" + Use.FileName() +
+                          "\"!\r\rПовторите попытку после устранения причин.\r");
+    return false;
+  }
+  IsNew = state != TD060Use::TLoad::Read || !Use.MainRecord->ItemFind("Д_Д");
+  return true;
+}
 
 TTaxDeclEdit::TTaxDeclEdit(QWidget *Owner) : TLxFormMain(Owner) {}
 
@@ -18,6 +33,19 @@ bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {
   UiModalShow(this);
   Firm.Release();
   return FSaved;
+}
+
+QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> File) {
+  QPushButton *file = LxButtonAdd(this, Bar, "BitBtnFile", "Ф&айл",
+                                  "Формирование и запись файла на магнитный носитель");
+  Bar->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, Bar, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, Bar, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
+  connect(file, &QPushButton::clicked, this, [File = std::move(File)] { File(); });
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+  return file;
 }
 
 void TTaxDeclEdit::showEvent(QShowEvent *Event) {

@@ -11,13 +11,20 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QPushButton;
+class TD060Use;
 
 namespace kit {
 class TOrgChoice;
 }
 
 namespace fns {
+
+// Reads the main record of a declaration at the start of its edit cycle: false, after a box
+// that says so, when it is there but cannot be read (defaults saved over it would lose it);
+// IsNew when there is none or it was never saved by an editor (it has no "Д_Д").
+bool TaxDeclRead(TD060Use &Use, bool &IsNew);
 
 class TTaxDeclEdit : public TLxFormMain {
 public:
@@ -57,6 +64,10 @@ public:
   // The bottom buttons the cycle uses; the edition creates them.
   QPushButton *BitBtnOK = nullptr;
   QPushButton *BitBtnCancel = nullptr;
+  // The usual bar of a declaration, placed on Bar after what the edition put there: "Ф&айл"
+  // running File, then at the right "Сохранить" and "Отменить" bound to the cycle. Answers
+  // the file button.
+  QPushButton *DeclBarMake(QBoxLayout *Bar, std::function<void()> File);
 
 protected:
   void showEvent(QShowEvent *Event) override;

@@ -69,7 +69,7 @@ TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
        .When = XmlIfEquals(envkey::Type, "2"), .KeepOpen = true},
       {8, "ФИО", {{"Фамилия", envkey::Name0}, {"Имя", envkey::Name1},
                   {"Отчество", envkey::Name2, R::TrimmedIfText}}},
-      {4, "Подписант", {{"ПрПодп", envkey::Signer}}},
+      {.Level = 4, .Name = "Подписант", .Attrs = {{"ПрПодп", envkey::Signer}}, .KeepOpen = E.SignerOpen},
       {6, "ФИО", fio, XmlIfText(envkey::SignerNames)},
       {6, "СвПред", {{"НаимДок", envkey::AgentDoc}, {"НаимОрг", envkey::AgentUL, R::IfText}},
        XmlIfEquals(envkey::Signer, "2")}})

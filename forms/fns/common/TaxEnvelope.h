@@ -68,6 +68,8 @@ struct TTaxEnvelope {
   std::vector<TXmlAttr> Payer;
   // Rows inside "НПЮЛ" (level 8 and deeper), such as "СвРеоргЮЛ"; none leaves "НПЮЛ" empty.
   TXmlTable Organisation = {};
+  // "Подписант" keeps its end tag on a line of its own also without children.
+  bool SignerOpen = false;
 };
 
 // The sender's values under the envkey keys, with the file identifier and the two version

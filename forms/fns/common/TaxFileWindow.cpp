@@ -13,8 +13,8 @@
 namespace fns {
 
 TTaxFileWindow::TTaxFileWindow(QWidget *Owner, const THeadVar &Globals,
-                               std::optional<std::string> TaxOfficeName)
-    : TFormEFFile(Owner), TaxOfficeName(std::move(TaxOfficeName)), Globals(Globals) {
+                               std::optional<std::string> TaxOfficeName, TLineMode Mode)
+    : TFormEFFile(Owner, Mode), TaxOfficeName(std::move(TaxOfficeName)), Globals(Globals) {
   MemoFile->setReadOnly(true);
   BitBtnFNTaxDoc->show();
   BitBtnFNTaxDoc->setEnabled(true);

@@ -14,7 +14,9 @@ namespace fns {
 class TTaxFileWindow : public TFormEFFile {
 public:
   // TaxOfficeName is the "/N:" of the barcode hand-off; none for a form that passes no name.
-  TTaxFileWindow(QWidget *Owner, const THeadVar &Globals, std::optional<std::string> TaxOfficeName);
+  // Mode Own puts every tag, attribute and tag end on a line of its own.
+  TTaxFileWindow(QWidget *Owner, const THeadVar &Globals, std::optional<std::string> TaxOfficeName,
+                 TLineMode Mode = TLineMode::Current);
 
   void BitBtnFNTaxDocClick() override;
   void SaveDialogInit() override;

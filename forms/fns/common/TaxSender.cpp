@@ -19,11 +19,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 namespace fns {
 
 namespace {
+
+// The lists whose choice a form may store as its index.
+bool KindList(const char *Key) {
+  return std::strcmp(Key, "Ф_Тип") == 0 || std::strcmp(Key, "Ф_П") == 0 ||
+         std::strcmp(Key, "Ф_Птип") == 0;
+}
 
 // The activity code takes a typed "," as ".".
 void OkvedKeys(QWidget *, char &Key) {
@@ -345,7 +352,10 @@ void TTaxSender::Load(TLxBInfo &Record) {
     if (!row.Key || !f.Control || !Fields.Holds(row.Shown) || !Record.ItemFind(row.Key))
       continue;
     const std::string value = StrTrim(Record.FieldGet(row.Key, ""));
-    if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+    auto *combo = qobject_cast<QComboBox *>(f.Control);
+    if (combo && Definition.KindsByIndex && KindList(row.Key))
+      combo->setCurrentIndex(std::max(-1, std::min(IntOfStr(value), combo->count() - 1)));
+    else if (combo)
       combo->setCurrentIndex(ComboCodeFind(combo, value));
     else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
       box->setChecked(value == "1");
@@ -365,7 +375,10 @@ void TTaxSender::Save(TLxBInfo &Record) {
     if (!row.Key || !f.Control || !Fields.Holds(row.Shown))
       continue;
     std::string value;
-    if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+    auto *combo = qobject_cast<QComboBox *>(f.Control);
+    if (combo && Definition.KindsByIndex && KindList(row.Key))
+      value = StrOfInt(combo->currentIndex());
+    else if (combo)
       ComboCodeGet(combo, "", value);
     else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
       value.assign(1, box->isChecked() ? '1' : '0');

@@ -44,6 +44,9 @@ struct TTaxSenderForm {
   bool KppEnvdFirst = false;
   // The date field takes "*" for today besides "+" and "-" (else only the date keys).
   bool DateSteps = false;
+  // The taxpayer's, signer's and representative's kinds are stored as the index of the item
+  // chosen ("0", "1"; "-1" for none) instead of its code.
+  bool KindsByIndex = false;
   // Runs after the organisation's requisites filled the fields.
   std::function<void()> AfterFill = {};
 };

@@ -1,0 +1,72 @@
+#pragma once
+// The sender and form-description tabs of the older tax declarations (the 2013 forms): who
+// submits and who signs, the title data, as field rows on two hosts. Every list is stored as
+// the position of its item; there is no reorganisation block and no representative kind: two
+// ticks say whether the file's name carries a legal entity's INN and KPP or a person's INN,
+// given in fields of their own. The organisation is chosen from the catalogue and counted on
+// its card while the window is open; its requisites fill the fields.
+#include "forms/common/OrgChoice.h"
+#include "forms/fns/common/TaxEnvelope.h"
+#include "framework/ui/LxFieldRows.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TLxBInfo;
+
+namespace kit {
+class THost;
+}
+
+namespace fns {
+
+struct TTaxSender13Form {
+  std::string Program, Format, Knd;
+  std::vector<const char *> Periods, Places;
+  // Runs after the organisation's requisites filled the fields.
+  std::function<void()> AfterFill = {};
+};
+
+class TTaxSender13 {
+public:
+  TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
+               TTaxSender13Form Definition, const std::string &FirmRef);
+
+  TLxFieldRows Fields;
+  kit::TOrgChoice Firm;
+  QLineEdit *EditFirm;
+  QPushButton *BitBtnFirm, *BitBtnFirmClear;
+  QPlainTextEdit *MemoForm;
+
+  // Every change the user makes to a field; not while the window fills them itself.
+  std::function<void()> OnChanged;
+  int Loading = 0;
+
+  void FirmDataShow(bool WithRequisites);
+  void FirmChoose();
+  void FirmClear();
+
+  // The stored keys: lists by position ("-1" for none), the ticks "1" or removed, the date as
+  // YYYYMMDD; a missing key keeps the field.
+  void Load(TLxBInfo &Record);
+  void Save(TLxBInfo &Record);
+  void DateSet(const std::string &Ymd);
+  std::string DateYmd() const;
+
+  // The values as the file reads them: Type and Signer as the lists' codes.
+  TTaxSenderValues Values() const;
+  std::string Text(const std::string &Name) const;
+
+private:
+  void Changed();
+  kit::THost &Host;
+  TTaxSender13Form Definition;
+  std::vector<TLxFieldRow> FRows;
+};
+
+} // namespace fns

@@ -1,0 +1,126 @@
+// The check of the 2013 declaration: the sender and form description as the tax declarations'
+// title check, then Section 1 with the budget code of the object and year, then Section 2.
+#include "forms/fns/common/TaxTitleCheck.h"
+#include "forms/usn/SimpleDecl13a/Editor13.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+
+namespace simpledecl13a {
+
+namespace {
+
+using fns::TTaxCond;
+using K = TCheckKind;
+
+const char Firm[] = "TabSheetFirm";
+const char Form[] = "TabSheetForm";
+const char R1[] = "TabSheetR1";
+const char R2[] = "TabSheetR2";
+
+TCheckTest Index(const char *Combo, int I) {
+  return [Combo, I](TCheckRun &Run) { return Run.Index(Combo) == I; };
+}
+int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
+  const TCheckTest org = Index("ComboBoxType", 0), person = Index("ComboBoxType", 1);
+  const TCheckTest agent = Index("ComboBoxPodpisant", 1);
+  const TCheckTest names = [org, agent](TCheckRun &Run) {
+    return agent(Run) || (Index("ComboBoxPodpisant", 0)(Run) && org(Run));
+  };
+  const TCheckTest income = Index("ComboBox001", 0);
+  const TCheckTest expenses = [](TCheckRun &Run) { return Run.Index("ComboBox001") > 0; };
+  const char Missing[] = "\rНе указанa \"";
+  // clang-format off
+  return {
+      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
+       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
+       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
+      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
+      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
+      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
+      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
+      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
+      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
+      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
+      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = agent},
+      {.Field = "EditAgentUL", .Kind = K::Warning, .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = agent},
+      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
+      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\r\"Отчетный год\" не может быть меньше \"2009\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { return Year(Run) < 2009; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test,
+       .Text = "\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/352@.\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2014; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/352@.\r",
+       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) == 2014; }},
+      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+      {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = R1},
+      {.Field = "ComboBox010", .Text = "\rНе указан \"Код по ОКАТО / ОКТМО\"!\r", .Page = R1},
+      {.Field = "ComboBox010", .Cond = TTaxCond::Test, .Page = R1,
+       .Test = [](TCheckRun &Run) { return Run.Text("ComboBox010").size() != 8; },
+       .TextOf = [](TCheckRun &Run) { return "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: \"" + Run.Text("ComboBox010") + "\".\r"; }},
+      {.Field = "ComboBox020", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код бюджетной классификации\"!\r", .Page = R1},
+      {.Field = "Edit201", .Text = std::string(Missing) + "Ставка налога\"!\r", .Page = R2},
+      {.Field = "Edit210", .Text = std::string(Missing) + "Сумма полученных доходов\"!\r", .Page = R2},
+      {.Field = "Edit220", .Text = std::string(Missing) + "Сумма произведенных расходов\"!\r", .Page = R2, .When = expenses},
+      {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = expenses},
+      {.Field = "Edit270", .Text = std::string(Missing) + "Сумма исчисленного минимального налога (1%)\"!\r", .Page = R2, .When = expenses},
+      {.Field = "Edit240", .Text = std::string(Missing) + "Налоговая база\"!\r", .Page = R2, .When = income},
+      {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = income},
+      {.Field = "Edit280", .Text = std::string(Missing) + "Сумма, уменьшающая сумму исчисленного налога\"!\r", .Page = R2, .When = income, .Focus = "Edit280a"},
+  };
+  // clang-format on
+}
+
+} // namespace
+
+bool TFormD060::CheckDeclaration() {
+  TCheckRun run(this, {.OuterBreaks = false});
+  run.Quietly = [this](const std::function<void()> &Change) {
+    LoadingBegin();
+    ++Sender->Loading;
+    Change();
+    --Sender->Loading;
+    LoadingEnd();
+  };
+  std::vector<fns::TTaxTitleStep> steps = Steps(*Sender);
+  // The budget code must be the object's of the year; going back puts the right one in.
+  const auto at = std::find_if(steps.begin(), steps.end(),
+                               [](const fns::TTaxTitleStep &S) { return S.Field == "Edit201"; });
+  TCheckTable table = fns::TaxTitleCheck({steps.begin(), at});
+  table.push_back({.Walk = [this](TCheckRun &Run) {
+    const int object = ComboBox001->currentIndex(), code = ComboBox020->currentIndex();
+    const bool early = Year(Run) <= 2010;
+    if (code == (object == 0 ? (early ? 1 : 0) : (early ? 3 : 2)))
+      return;
+    const std::string text = "\r\"Код бюджетной классификации\" для " + Run.Text("EditYear") +
+                             " года" + "\rи объекта налогообложения \"" +
+                             QtToCp(ComboBox001->currentText()) + "\" должен быть другим!\r";
+    if (!Run.Report({.Kind = K::Warning, .Text = text, .Target = CheckAt(R1, "ComboBox020")})) {
+      ObjectChoose();
+      ModifiedSet();
+    }
+  }});
+  const TCheckTable rest = fns::TaxTitleCheck({at, steps.end()});
+  table.insert(table.end(), rest.begin(), rest.end());
+  run.Area(table);
+  return run.Ok();
+}
+
+} // namespace simpledecl13a

@@ -1,0 +1,443 @@
+#include "forms/usn/SimpleDecl13a/Editor13.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/usn/SimpleDecl13a/Lines13.h"
+#include "forms/usn/common/UsnFamily.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace simpledecl13a {
+
+namespace {
+
+const std::vector<const char *> Periods = {
+    "34 - Год",
+    "50 - Последний налоговый период при реорганизации (ликвидации) организации (при "
+    "прекращении деятельности в качестве индивидуального предпринимателя), при переходе на "
+    "иной режим налогообложения"};
+const std::vector<const char *> Places = {
+    "120 - По месту жительства индивидуального предпринимателя",
+    "210 - По месту нахождения российской организации"};
+const char *const Objects[] = {"1 - Доходы", "2 - Доходы, уменьшенные на величину расходов"};
+// The budget codes of line 020: by year (2010 and earlier, then from 2011) and object.
+const char *const Budget[] = {
+    "182 1 05 01011 01 1000 110 - Единый налог, взимаемый с налогоплательщиков, выбравших в "
+    "качестве объекта налогообложения доходы (c 01.01.2011)",
+    "182 1 05 01012 01 1000 110 - Единый налог, взимаемый с налогоплательщиков, выбравших в "
+    "качестве объекта налогообложения доходы (c 01.01.2011) за периоды до 01.01.2011",
+    "182 1 05 01021 01 1000 110 - Единый налог, взимаемый с налогоплательщиков, выбравших в "
+    "качестве объекта налогообложения доходы, уменьшенные на величину расходов (c 01.01.2011)",
+    "182 1 05 01022 01 1000 110 - Единый налог, взимаемый с налогоплательщиков, выбравших в "
+    "качестве объекта налогообложения доходы, уменьшенные на величину расходов (c 01.01.2011) "
+    "за периоды до 01.01.2011",
+    "182 1 05 01010 01 1000 110 - Единый налог, взимаемый с налогоплательщиков, выбравших в "
+    "качестве объекта налогообложения доходы",
+    "182 1 05 01020 01 1000 110 - Единый налог, взимаемый с налогоплательщиков, выбравших в "
+    "качестве объекта налогообложения доходы, уменьшенные на величину расходов"};
+
+struct TLine13 {
+  const char *Key, *Name, *Caption;
+  TLxKeyFilter Keys;
+  const char *Button = nullptr;
+};
+// Section 1 after its lists, then Section 2, in the order of storing.
+const std::vector<TLine13> Lines1 = {
+    {"П1_030_", "Edit030_", "первый &квартал (за квартал)", EditKeyDecimal},
+    {"П1_040_", "Edit040_", "полугодие (за квартал)", EditKeyDecimal},
+    {"П1_050_", "Edit050_", "девять месяцев (за квартал)", EditKeyDecimal},
+    {"П1_030", "Edit030", "030 Авансовый платеж за первый квартал", EditKeyDecimal, "Button030"},
+    {"П1_040", "Edit040", "040 Авансовый платеж за полугодие", EditKeyDecimal, "Button040"},
+    {"П1_050", "Edit050", "050 Авансовый платеж за девять месяцев", EditKeyDecimal, "Button050"},
+    {"П1_060", "Edit060", "060 Сумма налога, подлежащая уплате за налоговый период", EditKeyDecimal,
+     "Button060"},
+    {"П1_070", "Edit070", "070 Сумма налога к уменьшению за налоговый период", EditKeyDecimal},
+    {"П1_080", "Edit080", "080 Код бюджетной классификации", nullptr},
+    {"П1_090", "Edit090", "090 Сумма минимального налога, подлежащая уплате за налоговый период",
+     EditKeyDecimal},
+};
+const std::vector<TLine13> Lines2 = {
+    {"П2_201", "Edit201", "201 Ставка налога (%)", EditKeyDecimal},
+    {"П2_210", "Edit210", "210 Сумма полученных доходов за налоговый период", EditKeyInteger},
+    {"П2_220", "Edit220", "220 Сумма произведенных расходов за налоговый период", EditKeyInteger},
+    {"П2_230", "Edit230", "230 Сумма убытка предыдущих периодов, уменьшающая базу", EditKeyInteger},
+    {"П2_240", "Edit240", "240 Налоговая база для исчисления налога за налоговый период",
+     EditKeyInteger, "Button240"},
+    {"П2_250", "Edit250", "250 Сумма убытка, полученного за налоговый период", EditKeyInteger},
+    {"П2_260", "Edit260",
+     "260 Сумма исчисленного налога за налоговый период (стр. 240 x стр. 201 / 100)",
+     EditKeyInteger},
+    {"П2_270", "Edit270", "270 Сумма исчисленного минимального налога (1%)", EditKeyInteger},
+    {"П2_280а", "Edit280a", "Уплачено страховых взносов и пособий", EditKeyInteger, "Button280a50"},
+    {"П2_280", "Edit280",
+     "280 Сумма, уменьшающая сумму исчисленного налога (но не более чем на 50%)", EditKeyInteger,
+     "Button280a100"},
+};
+
+// Line 080 of the year: the minimum tax's budget code before and from 2011.
+std::string Code080(const std::string &Year) {
+  return IntOfStr(Year) <= 2010 ? "182 1 05 01030 01 1000 110" : "182 1 05 01050 01 1000 110";
+}
+
+} // namespace
+
+bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  TFormD060 form(Host, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
+
+TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
+    : Host(HostOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+  setObjectName(QStringLiteral("FormD060"));
+  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(std::min(screen->size().width(), 800), std::min(screen->size().height(), 640));
+  setMinimumSize(600, 440);
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  const auto page = [this](const char *Name, const char *Caption) {
+    auto *sheet = new QWidget(PageControl1);
+    sheet->setObjectName(QString::fromLatin1(Name));
+    PageControl1->addTab(sheet, CpToQt(Caption));
+    return sheet;
+  };
+  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
+  QWidget *form = page("TabSheetForm", "Описание &формы");
+  QWidget *r1 = page("TabSheetR1", "Раздел &1");
+  QWidget *r2 = page("TabSheetR2", "Раздел &2");
+  Sender = std::make_unique<fns::TTaxSender13>(
+      Host, this, firm, form,
+      fns::TTaxSender13Form{.Program = Program,
+                            .Format = Format,
+                            .Knd = usn::UsnKnd,
+                            .Periods = Periods,
+                            .Places = Places,
+                            .AfterFill =
+                                [this] {
+                                  std::string oktmo;
+                                  if (TDllOrgs08a *orgs = Host.Orgs08a())
+                                    orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
+                                  ComboBox010->setEditText(CpToQt(oktmo));
+                                }},
+      Values[dvFirm]);
+  Sender->OnChanged = [this] { ModifiedSet(); };
+  connect(Sender->Fields.Edit("EditYear"), &QLineEdit::textChanged, this,
+          [this] { TextSet(Edit080, Code080(TextOf(Sender->Fields.Edit("EditYear")))); });
+
+  const auto grid = [this](QWidget *Tab, const char *Head) {
+    auto *l = new QVBoxLayout(Tab);
+    auto *head = new QLabel(CpToQt(Head), Tab);
+    head->setWordWrap(true);
+    l->addWidget(head);
+    auto *g = new QGridLayout;
+    l->addLayout(g);
+    return std::pair{l, g};
+  };
+  const auto combo = [this](QWidget *Tab, const char *Name, std::span<const char *const> Items) {
+    auto *c = new QComboBox(Tab);
+    c->setObjectName(QString::fromLatin1(Name));
+    for (const char *i : Items)
+      c->addItem(CpToQt(i));
+    c->setCurrentIndex(Items.empty() ? -1 : 0);
+    return c;
+  };
+  const auto lines = [this](QWidget *Tab, QGridLayout *G, const std::vector<TLine13> &Rows,
+                            int From) {
+    for (const TLine13 &l : Rows) {
+      auto *e = new QLineEdit(Tab);
+      e->setObjectName(CpToQt(l.Name));
+      if (l.Keys)
+        EditKeyPressSet(e, l.Keys);
+      // Every change the user makes marks the declaration, the quarter amounts' too.
+      connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
+      FLines[l.Key] = e;
+      G->addWidget(new QLabel(CpToQt(l.Caption), Tab), From, 0);
+      G->addWidget(e, From, 1);
+      if (l.Button) {
+        const auto &buttons = Buttons2013();
+        const auto b = std::find_if(buttons.begin(), buttons.end(), [&l](const usn::TUsnButton &B) {
+          return std::string(B.Name) == l.Button;
+        });
+        QPushButton *button = LxButtonMake(Tab, b->Name, b->Caption, "");
+        connect(button, &QPushButton::clicked, this, [this, rule = &*b] { ButtonClick(*rule); });
+        G->addWidget(button, From, 2);
+      }
+      ++From;
+    }
+  };
+
+  auto [l1, g1] = grid(r1, "Раздел 1. Сумма налога, уплачиваемого в связи с применением упрощенной "
+                           "системы налогообложения, и минимального налога, подлежащая уплате в "
+                           "бюджет, по данным налогоплательщика");
+  ComboBox001 = combo(r1, "ComboBox001", Objects);
+  ComboBox010 = combo(r1, "ComboBox010", {});
+  ComboBox010->setEditable(true);
+  ComboBox020 = combo(r1, "ComboBox020", Budget);
+  FLines["П1_001"] = ComboBox001;
+  FLines["П1_010"] = ComboBox010;
+  FLines["П1_020"] = ComboBox020;
+  g1->addWidget(new QLabel(CpToQt("001 Объект налогообложения"), r1), 0, 0);
+  g1->addWidget(ComboBox001, 0, 1);
+  g1->addWidget(new QLabel(CpToQt("010 Код по ОКАТО / ОКТМО (с 01.01.2014)"), r1), 1, 0);
+  g1->addWidget(ComboBox010, 1, 1);
+  g1->addWidget(new QLabel(CpToQt("020 Код бюджетной классификации"), r1), 2, 0);
+  g1->addWidget(ComboBox020, 2, 1);
+  lines(r1, g1, Lines1, 3);
+  Edit080 = static_cast<QLineEdit *>(FLines["П1_080"]);
+  TextSet(Edit080, "18210501030011000110");
+  Memo1 = new QPlainTextEdit(r1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  l1->addWidget(Memo1, 1);
+  static_cast<QLineEdit *>(Line("П1_060"))->setReadOnly(false);
+  connect(ComboBox001, &QComboBox::currentIndexChanged, this, [this] {
+    if (Loading())
+      return;
+    ObjectChoose();
+    ModifiedSet();
+  });
+  for (QComboBox *c : {ComboBox020, ComboBox010})
+    connect(c, &QComboBox::currentTextChanged, this, [this] { ModifiedSet(); });
+
+  auto [l2, g2] = grid(r2, "Раздел 2. Расчет налога, уплачиваемого в связи с применением "
+                           "упрощенной системы налогообложения, и минимального налога");
+  lines(r2, g2, Lines2, 0);
+  static_cast<QLineEdit *>(Line("П2_280"))->setReadOnly(true);
+  QPushButton *go = LxButtonAdd(r2, l2, "Button1GoPart1", "Пере&йти в Раздел 1 >");
+  connect(go, &QPushButton::clicked, this, [this] {
+    PageControl1->setCurrentIndex(2);
+    usn::UsnFocusFirst(this, {"Button060", "ComboBox001"});
+  });
+  l2->addStretch(1);
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  // This edition prints nothing.
+  BitBtnPrint =
+      LxButtonAdd(this, bottom, "BitBtnPrint", "Доку&мент", "Просмотр и печать документа");
+  BitBtnPrint->setEnabled(false);
+  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
+  OnCheck = [this] { return CheckDeclaration(); };
+  OnSave = [this] {
+    Save(*Use.MainRecord);
+    if (!Use.MainSave())
+      return false;
+    TDocValues &v = Values;
+    v[dvFirm] = Sender->Firm.Ref();
+    v[dvYear] = Sender->Text("EditYear");
+    v[dvPeriod] = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50";
+    v[dvDate] = Sender->DateYmd();
+    v[dvStatus] = Sender->Text("EditNum");
+    return true;
+  };
+  OnFirstActivate = [this] {
+    PageControl1->setCurrentIndex(0);
+    PageControl1->setFocus();
+  };
+  ObjectApply();
+}
+
+TFormD060::~TFormD060() = default;
+
+QWidget *TFormD060::Line(const std::string &Key) const {
+  const auto it = FLines.find(Key);
+  return it == FLines.end() ? nullptr : it->second;
+}
+
+void TFormD060::ObjectApply() {
+  const int object = ComboBox001->currentIndex();
+  if (object < 0)
+    return;
+  Memo1->setPlainText(ComboBox001->currentText());
+  const bool income = object == 0;
+  for (const char *k : {"П2_220", "П2_230", "П2_250", "П2_270"})
+    Line(k)->setEnabled(!income);
+  for (const char *k : {"П2_280", "П2_280а"})
+    Line(k)->setEnabled(income);
+  for (const char *b : {"Button280a50", "Button280a100"})
+    findChild<QPushButton *>(QString::fromLatin1(b))->setEnabled(income);
+}
+
+void TFormD060::ObjectChoose() {
+  ObjectApply();
+  const int object = ComboBox001->currentIndex();
+  if (object < 0)
+    return;
+  const bool early = IntOfStr(Sender->Text("EditYear")) <= 2010;
+  ComboBox020->setCurrentIndex(object == 0 ? (early ? 1 : 0) : (early ? 3 : 2));
+  TextSet(Line("П2_201"), object == 0 ? "6" : "15");
+}
+
+usn::TUsnValues TFormD060::LineValues() const {
+  usn::TUsnValues v;
+  for (const auto &[key, control] : FLines)
+    if (auto *c = qobject_cast<QComboBox *>(control))
+      v[key] = QtToCp(c->currentText());
+    else
+      v[key] = TextOf(control);
+  v["П1_001"] = StrBeforeChar(v["П1_001"], ' ');
+  return v;
+}
+
+void TFormD060::ButtonClick(const usn::TUsnButton &B) {
+  if (std::string(B.Name) == "Button280a100") {
+    const std::string type = StrOfInt(Sender->Fields.Combo("ComboBoxType")->currentIndex() + 1);
+    if (!FullReductionAllowed(type, LineValues()["П1_001"], Sender->Text("EditYear"))) {
+      MsgOKTextLast("Внимание!", "Вернуться",
+                    "\rВычет 100% налога действует только:\r- для ИП;\r- для объекта "
+                    "налогообложения \"Доходы\";\r- для периодов, начиная с 2012 года.\r");
+      return;
+    }
+    if (MsgOKCancelTextLast("Внимание!", "100%", "Отменить",
+                            "\r100% налога могут сминусовать\rза счет платежей в ПФР, ФОМС, ФСС "
+                            "только \rИП, не производящие выплаты физическим лицам!\r\rЕсли "
+                            "уверены, что нужно сминусовать 100% налога,\rнажмите \"100%\", в "
+                            "противном случае - \"Отмена\".\r") != mrOK)
+      return;
+  }
+  usn::TUsnValues v = LineValues();
+  B.Rule(v);
+  for (const auto &[key, value] : v)
+    if (auto *e = qobject_cast<QLineEdit *>(Line(key)); e && TextOf(e) != value)
+      TextSet(e, value);
+  ModifiedForce();
+  usn::UsnFocusFirst(this, B.Focus);
+}
+
+void TFormD060::Recalculate() {
+  for (const char *name : {"Button240", "Button060"}) {
+    const auto &buttons = Buttons2013();
+    const auto b = std::find_if(buttons.begin(), buttons.end(), [name](const usn::TUsnButton &B) {
+      return std::string(B.Name) == name;
+    });
+    usn::TUsnValues v = LineValues();
+    b->Rule(v);
+    for (const auto &[key, value] : v)
+      if (auto *e = qobject_cast<QLineEdit *>(Line(key)))
+        TextSet(e, value);
+  }
+}
+
+void TFormD060::Load(TLxBase &Record) {
+  LoadingBegin();
+  ++Sender->Loading;
+  Sender->Load(Record);
+  // The year's line 080 first, so that a stored one wins.
+  TextSet(Edit080, Code080(Sender->Text("EditYear")));
+  for (const auto &[key, control] : FLines) {
+    if (!Record.ItemFind(key.c_str()))
+      continue;
+    const std::string value = StrTrim(Record.FieldGet(key.c_str(), ""));
+    if (control == ComboBox010)
+      ComboBox010->setEditText(CpToQt(value));
+    else if (auto *c = qobject_cast<QComboBox *>(control))
+      c->setCurrentIndex(IntOfStr(value) < c->count() ? IntOfStr(value) : -1);
+    else
+      TextSet(control, value);
+  }
+  --Sender->Loading;
+  LoadingEnd();
+  if (TextOf(Line("П2_201")).empty())
+    ObjectChoose();
+  ObjectApply();
+  Sender->Fields.RulesApply();
+  if (Record.ItemFind(D060RecalcKey)) {
+    Recalculate();
+    Record.FieldLimit(D060RecalcKey, 0);
+  }
+}
+
+void TFormD060::Save(TLxBase &Record) {
+  Record.FieldLimit(D060RecalcKey, 0);
+  Sender->Save(Record);
+  for (const auto &[key, control] : FLines) {
+    std::string value;
+    if (control == ComboBox010)
+      value = StrTrim(QtToCp(ComboBox010->currentText()));
+    else if (auto *c = qobject_cast<QComboBox *>(control))
+      value = StrOfInt(c->currentIndex());
+    else
+      value = TextTrimmedOf(control);
+    Record.FieldSet(key.c_str(), value);
+  }
+}
+
+bool TFormD060::EditCycle() {
+  bool isNew = false;
+  if (!fns::TaxDeclRead(Use, isNew))
+    return false;
+  Load(*Use.MainRecord);
+  LoadingBegin();
+  ++Sender->Loading;
+  Sender->FirmDataShow(isNew);
+  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(Values[dvPeriod] == "34" ? 0 : 1);
+  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
+  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
+  --Sender->Loading;
+  LoadingEnd();
+  Sender->Fields.RulesApply();
+  return EditRun(Sender->Firm);
+}
+
+TDecl13 TFormD060::Decl() const {
+  TDecl13 d;
+  d.Sender = Sender->Values();
+  d.Tel = Sender->Text("EditTel");
+  d.Date = Sender->Text("EditDate");
+  d.PeriodText = QtToCp(Sender->Fields.Combo("ComboBoxPeriod")->currentText());
+  d.Year = Sender->Text("EditYear");
+  d.Num = Sender->Text("EditNum");
+  d.PlaceText = QtToCp(Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
+  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
+  d.FileUL = rows.Check("CheckBoxFileINNKPP")->isChecked();
+  d.FileFL = rows.Check("CheckBoxFileINN12")->isChecked();
+  d.FileINN = Sender->Text("EditPodpisantINN");
+  d.FileKPP = Sender->Text("EditPodpisantKPP");
+  d.Lines = LineValues();
+  d.Lines["П1_001"] = QtToCp(ComboBox001->currentText());
+  return d;
+}
+
+void TFormD060::BitBtnFileClick() {
+  BitBtnFile->setFocus();
+  if (!CheckDeclaration())
+    return;
+  BitBtnFile->setEnabled(false);
+  {
+    TFormD060File file(this, Decl(), FileGuid, Host.Globals());
+    file.ModalShow();
+  }
+  BitBtnFile->setEnabled(true);
+  BitBtnFile->setFocus();
+}
+
+} // namespace simpledecl13a

@@ -1,0 +1,15 @@
+// SimpleDecl13a: the simplified tax declaration of the 2013 form over the kit's host. As the
+// change module of the older kinds it changes documents without converting them.
+#include "forms/common/Host.h"
+#include "forms/usn/SimpleDecl13a/Edition.h"
+
+namespace simpledecl13a {
+
+kit::THost &Host() {
+  static kit::THost host(Edition(Host));
+  return host;
+}
+
+} // namespace simpledecl13a
+
+KIT_HOST_EXPORTS(simpledecl13a::Host());

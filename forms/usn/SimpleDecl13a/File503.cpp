@@ -1,0 +1,110 @@
+#include "forms/usn/SimpleDecl13a/File503.h"
+
+#include "forms/common/XmlValueRules.h"
+#include "forms/usn/common/UsnFamily.h"
+#include "framework/storage/LxStr.h"
+
+namespace simpledecl13a {
+
+namespace {
+
+using R = TXmlRule;
+
+std::string Of(const usn::TUsnValues &V, const std::string &Key) {
+  const auto it = V.find(Key);
+  return it == V.end() ? std::string() : it->second;
+}
+
+// A value that falls back on the negated whole number of another line: line 060 or minus line
+// 070, line 240 or minus line 250.
+std::string OrMinus(const std::string &Value, const std::string &Other) {
+  return Value.empty() ? StrOfInt(-IntOfStr(Other)) : Value;
+}
+
+} // namespace
+
+// The names' parts: the taxpayer's representative numbers by the two ticks, the legal
+// entity's first; a KPP checked without the rule against a leading "00".
+const TFileIdRules FileId503 = {.Prefix = "NO_USN", .Agent = TFileIdAgent::CheckedKppChars};
+
+TXmlTable File503Table() {
+  const fns::TTaxEnvelope envelope = {
+      .Document = {{"КНД", "КНД"},
+                   {"ДатаДок", "ДатаДок"},
+                   XmlFirstWord("Период", "usn.Period", true),
+                   {"ОтчетГод", "ОтчетГод"},
+                   {"КодНО", fns::envkey::OfficeK},
+                   {"НомКорр", "НомКорр"},
+                   XmlFirstWord("ПоМесту", "usn.Place", true)},
+      .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", "usn.Tel", R::IfText}},
+      .SignerOpen = true,
+  };
+  // clang-format off
+  const TXmlTable body = {
+      {.Level = 4, .Name = "УСН",
+       .Attrs = {XmlFirstWord("ОбНал", "П1_001"), {"ОКАТО", "П1_010"}, XmlKbkDigits("КБК", "П1_020"),
+                 {"АвПУКв", "П1_030", R::IfText}, {"АвПУПг", "П1_040", R::IfText},
+                 {"АвПУ9м", "П1_050", R::IfText}, {"НалПУ", "usn.060"}},
+       .KeepOpen = true},
+      {.Level = 6, .Name = "НалМинРасч2", .When = XmlIfNotEquals("usn.Object", "1"), .KeepOpen = true},
+      {.Level = 8, .Name = "РасчНал2",
+       .Attrs = {{"Ставка", "П2_201"}, XmlInteger("Доход", "П2_210"), XmlInteger("Расход", "П2_220"),
+                 XmlInteger("УбытПред", "П2_230", true), XmlInteger("НалБазаУбыт", "usn.240"),
+                 XmlInteger("Исчисл", "П2_260", true), {"ИсчислМин", "П2_270"}}},
+      {.Level = 8, .Name = "НалМин", .Attrs = {XmlKbkDigits("КБК", "П1_080"), XmlInteger("НалПУМин", "П1_090")},
+       .When = [](const TXmlScope &S) { return IntOfStr(S.Value("П1_090")) != 0; }},
+      {.Level = 6, .Name = "РасчНал1",
+       .Attrs = {{"Ставка", "П2_201"}, XmlInteger("Доход", "П2_210"), XmlInteger("НалБаза", "П2_240"),
+                 XmlInteger("Исчисл", "П2_260"), XmlInteger("УменНал", "П2_280")},
+       .When = XmlIfEquals("usn.Object", "1")},
+  };
+  // clang-format on
+  return fns::TaxEnvelopeTable(envelope, body);
+}
+
+TFileId File503IdOf(const TDecl13 &D, const std::string &Guid) {
+  fns::TTaxSenderValues s = D.Sender;
+  // The two ticks stand for the representative's kind; the legal entity's comes first.
+  s.AgentInName = D.FileUL || D.FileFL;
+  s.AgentType = D.FileUL ? "1" : "2";
+  s.AgentINN = D.FileINN;
+  s.AgentKPP = D.FileKPP;
+  return fns::TaxFileId(FileId503, s, D.Date, Guid);
+}
+
+TXmlData File503Data(const TDecl13 &D, const std::string &FileId) {
+  fns::TTaxSenderValues s = D.Sender;
+  s.AgentType = "";
+  TXmlData d = fns::TaxEnvelopeData(s, FileId, Program, Format);
+  // The representative organisation's name is written whenever the representative signs.
+  d.Values[fns::envkey::AgentUL] = D.Sender.AgentUL;
+  auto &v = d.Values;
+  v["КНД"] = usn::UsnKnd;
+  v["ДатаДок"] = D.Date;
+  v["usn.Period"] = D.PeriodText;
+  v["ОтчетГод"] = D.Year;
+  v["НомКорр"] = D.Num;
+  v["usn.Place"] = D.PlaceText;
+  v["usn.Tel"] = D.Tel;
+  for (const auto &[key, value] : D.Lines)
+    v[key] = value;
+  v["usn.Object"] = StrBeforeChar(Of(D.Lines, "П1_001"), ' ');
+  v["usn.060"] = OrMinus(Of(D.Lines, "П1_060"), Of(D.Lines, "П1_070"));
+  v["usn.240"] = IntOfStr(Of(D.Lines, "П2_240")) != 0 ? Of(D.Lines, "П2_240")
+                                                      : StrOfInt(-IntOfStr(Of(D.Lines, "П2_250")));
+  return d;
+}
+
+TFormD060File::TFormD060File(QWidget *Owner, TDecl13 DeclOf, std::string GuidOf,
+                             const THeadVar &Globals)
+    : TTaxFileWindow(Owner, Globals, std::string(), TLineMode::Own), Decl(std::move(DeclOf)),
+      Guid(std::move(GuidOf)) {}
+
+std::string TFormD060File::FileWrite() {
+  const TFileId made = File503IdOf(Decl, Guid);
+  FileIdNoticeShow(made);
+  XmlFileWrite(*this, {XmlDeclSpaced}, File503Table(), File503Data(Decl, made.Id));
+  return made.Id;
+}
+
+} // namespace simpledecl13a

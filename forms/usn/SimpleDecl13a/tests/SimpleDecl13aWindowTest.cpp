@@ -1,0 +1,152 @@
+// The 2013 declaration window through the kit's host over the real organisations catalogue: a
+// new declaration of an entrepreneur filled from his card, computed by its buttons, checked and
+// saved with its lists as positions; a converted declaration recalculated; the check's
+// findings.
+#include "forms/usn/SimpleDecl13a/Edition.h"
+#include "forms/usn/SimpleDecl13a/Editor13.h"
+#include "forms/usn/common/tests/UsnFixture.h"
+
+namespace simpledecl13a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class SimpleDecl13aWindowTest : public usn::TUsnFixture {
+protected:
+  SimpleDecl13aWindowTest() : TUsnFixture(TestHost, "USN13/") {}
+  static TFormD060 &Form13(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+};
+
+TEST_F(SimpleDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
+  const std::string ref = Entrepreneur();
+  TDocValues values = NewValues(ref, "2013");
+  values[dvPeriod] = "50";
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    seen["print"] = f.BitBtnPrint->isEnabled() ? "1" : "";
+    seen["tick"] = f.Sender->Fields.Check("CheckBoxFileINN12")->isChecked() ? "1" : "";
+    seen["010"] = QtToCp(f.ComboBox010->currentText());
+    seen["080"] = TextOf(f.Edit080);
+    seen["place"] = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
+    f.ComboBox001->setCurrentIndex(1);
+    seen["020"] = std::to_string(f.ComboBox020->currentIndex());
+    seen["201"] = Text(D, "Edit201");
+    TextSet(f.Line("П1_010"), "");
+    f.ComboBox010->setEditText(CpToQt("46000000"));
+    Type(D, "Edit210", "1000000");
+    Type(D, "Edit220", "1200000");
+    Type(D, "Edit050_", "5000");
+    for (const char *b : {"Button030", "Button040", "Button050", "Button240", "Button060"})
+      Click(D, b);
+    seen["250"] = Text(D, "Edit250");
+    seen["070"] = Text(D, "Edit070");
+    seen["090"] = Text(D, "Edit090");
+    // No patronymic on the form and a person representing him: both kept.
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    TextSet(f.Sender->Fields.Edit("EditName2"), "");
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["print"], "");
+  EXPECT_EQ(seen["tick"], "1");
+  EXPECT_EQ(seen["010"], "46000000");
+  EXPECT_EQ(seen["080"], "182 1 05 01050 01 1000 110");
+  EXPECT_EQ(seen["place"], "120 - По месту жительства индивидуального предпринимателя");
+  EXPECT_EQ(seen["020"], "2");
+  EXPECT_EQ(seen["201"], "15");
+  EXPECT_EQ(seen["250"], "200000");
+  EXPECT_EQ(seen["070"], "5000");
+  EXPECT_EQ(seen["090"], "10000");
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "\rНе указано \"Отчество физического лица\"!\r",
+                       "\rНе указано \"Наименование организации-представителя\"!\r"}));
+  EXPECT_EQ(values[dvPeriod], "50");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["Ф_Тип"], "1");
+  EXPECT_EQ(card["Ф_П"], "1");
+  EXPECT_EQ(card["Ф_ПФЛ"], "1");
+  EXPECT_EQ(card.count("Ф_ПЮЛ"), 0u);
+  EXPECT_EQ(card["Ф_ПИНН"], "772345678901");
+  EXPECT_EQ(card["Д_П"], "1");
+  EXPECT_EQ(card["Д_М"], "0");
+  EXPECT_EQ(card["П1_001"], "1");
+  EXPECT_EQ(card["П1_020"], "2");
+  EXPECT_EQ(card["П1_050_"], "5000");
+  EXPECT_EQ(card["П2_250"], "200000");
+}
+
+// A converted declaration opens with Sections 2 and 1 recalculated.
+TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
+  MainWrite({{"Д_Д", "20140301"},
+             {"П1_001", "0"},
+             {"П2_201", "6"},
+             {"П2_210", "1234567"},
+             {"П1_050", "1000"},
+             {D060RecalcKey, "1"}});
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    for (const char *n : {"Edit240", "Edit260", "Edit060"})
+      seen[n] = Text(D, n);
+    // Line 080 and the quarter amounts are the user's edits too.
+    TFormD060 &f = Form13(D);
+    for (const char *n : {"Edit080", "Edit030_"}) {
+      f.Modified = false;
+      Type(D, n, "1");
+      seen[n] = f.Modified ? "marked" : "";
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["Edit240"], "1234567");
+  EXPECT_EQ(seen["Edit260"], "74074");
+  EXPECT_EQ(seen["Edit060"], "73074");
+  EXPECT_EQ(seen["Edit080"], "marked");
+  EXPECT_EQ(seen["Edit030_"], "marked");
+  EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
+  MainWrite({{"Д_Д", "20140301"},     {"Ф_ФНСк", "7707"},     {"Ф_ФНСа", "7707"}, {"Ф_ЮН", "ООО"},
+             {"Ф_ИНН", "7707083893"}, {"Ф_КПП", "770701001"}, {"Ф_ОКВЭД", "1"},   {"Ф_Тел", "1"},
+             {"Ф_ПФ", "П"},           {"Ф_ПИ", "П"},          {"Ф_ПО", "П"},      {"Д_М", "1"},
+             {"П1_001", "0"},         {"П1_010", "45382000"}, {"П1_020", "4"},    {"П2_201", "6"},
+             {"П2_210", "100"},       {"П2_240", "100"},      {"П2_260", "6"},    {"П2_280", "3"}});
+  std::vector<std::string> results, boxes;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    // The budget code of another year: "Вернуться" puts the right one in.
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    results.push_back(f.CheckDeclaration() ? "passes" : "stops");
+    results.push_back(std::to_string(f.ComboBox020->currentIndex()));
+    results.push_back(f.CheckDeclaration() ? "passes" : "stops");
+    TextSet(f.Sender->Fields.Edit("EditYear"), "2008");
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    results.push_back(f.CheckDeclaration() ? "passes" : "stops");
+    TextSet(f.Sender->Fields.Edit("EditYear"), "2013");
+    f.ComboBox010->setEditText(CpToQt("45382000123"));
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    results.push_back(f.CheckDeclaration() ? "passes" : "stops");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2012");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(results, (std::vector<std::string>{"stops", "0", "passes", "stops", "stops"}));
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{"\r\"Код бюджетной классификации\" для 2012 года\rи объекта "
+                                      "налогообложения \"1 - Доходы\" должен быть другим!\r",
+                                      "\r\"Отчетный год\" не может быть меньше \"2009\"!\r",
+                                      "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: "
+                                      "\"45382000123\".\r"}));
+}
+
+} // namespace
+} // namespace simpledecl13a

@@ -1,0 +1,165 @@
+// The 2014 edition where it differs from the 2015 one: the keys it does not know stay through
+// its saves, its fixed rate, the place chosen with the taxpayer's kind, the check's years and
+// its silence on reorganisation and correction, the Section 3 card's date warnings and its
+// kind changes.
+#include "forms/usn/SimpleDecl14a/tests/Fixture.h"
+#include "framework/ui/LxMaster.h"
+
+#include <QTabWidget>
+
+namespace simpledecl14a {
+namespace {
+
+using usn::TFormD060;
+const char Window[] = "FormD060";
+
+class SimpleDecl14aTest : public TDeclFixture {};
+
+TEST_F(SimpleDecl14aTest, KeysOf2015StayAndThePlaceFollowsTheKind) {
+  MainWrite({{"Д_Д", "20150301"},
+             {"KodObj", "1"},
+             {"R12ok", "1"},
+             {"R212ok", "1"},
+             {"R212s110k3", "1000"},
+             {"R21s121k3", "5.5"},
+             {"R21s110k3", "100"},
+             {"R22s260k3", "15"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    for (const char *s : {"11", "12", "21", "22"})
+      seen[s] = f.Presence(s)->isChecked() ? "1" : "";
+    seen["212"] = f.Presence("212") ? "tab" : "";
+    seen["120"] = Text(D, "EditR21s120k3");
+    seen["121"] = f.Line("R21s121k3") ? "field" : "";
+    seen["caption 2.1"] = QtToCp(f.PageControl1->tabText(4));
+    seen["260"] = Text(D, "EditR22s260k3");
+    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+    seen["place of a person"] = f.Sender->Code("ComboBoxKodPlace");
+    seen["mark"] = f.Modified ? "1" : "";
+    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+    seen["place of an organisation"] = f.Sender->Code("ComboBoxKodPlace");
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(Organisation(), "2014");
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["11"], "1");
+  EXPECT_EQ(seen["12"], "");
+  EXPECT_EQ(seen["21"], "1");
+  EXPECT_EQ(seen["22"], "");
+  EXPECT_EQ(seen["212"], "");
+  EXPECT_EQ(seen["120"], "6");
+  EXPECT_EQ(seen["121"], "");
+  EXPECT_EQ(seen["caption 2.1"], "Раздел &2.1");
+  EXPECT_EQ(seen["260"], "15");
+  EXPECT_EQ(seen["place of a person"], "120");
+  EXPECT_EQ(seen["mark"], "1");
+  EXPECT_EQ(seen["place of an organisation"], "210");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["R212ok"], "1");
+  EXPECT_EQ(card["R212s110k3"], "1000");
+  EXPECT_EQ(card["R21s121k3"], "5.5");
+  EXPECT_EQ(card.count("R21s120k3"), 0u);
+  EXPECT_EQ(card["R12ok"], "");
+  EXPECT_EQ(card["R21s110k3"], "100");
+}
+
+void Passing(TFormD060 &F) {
+  F.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+  F.Sender->Fields.Combo("ComboBoxReorg")->setCurrentIndex(0);
+  TextSet(F.Sender->Fields.Edit("EditYear"), "2014");
+  TextSet(F.Sender->Fields.Edit("EditNum"), "0");
+  F.Sender->CodeSet("ComboBoxKodPlace", "210");
+  static_cast<QComboBox *>(F.Line("R21s102k3"))->setCurrentIndex(0);
+}
+
+TEST_F(SimpleDecl14aTest, CheckServesTheYear2014Only) {
+  const auto year = [](const char *Y) {
+    return [Y](TFormD060 &F) { TextSet(F.Sender->Fields.Edit("EditYear"), Y); };
+  };
+  // clang-format off
+  const std::vector<TCheckCase> cases = {
+      {"passing", [](TFormD060 &) {}, {}, true},
+      {"year 2013", year("2013"),
+       {"\r\"Отчетный год\" не может быть меньше \"2014\"!\r\rДанная форма применяется\rТОЛЬКО для отчетности 2014 года!\r"}, false, "EditYear"},
+      {"year 2015", year("2015"),
+       {"\r\"Отчетный год\" не может быть больше \"2014\"!\r\rНачиная с отчетности 2015 года,\rданная форма декларации НЕ ПРИМЕНЯЕТСЯ.\r\rПриказ ФНС России от 26.02.2016 №ММВ-7-3/99@.\r"}, false, "EditYear"},
+      {"a correcting declaration says nothing", [](TFormD060 &F) { TextSet(F.Sender->Fields.Edit("EditNum"), "2"); }, {}, true},
+      {"a merger needs no successor's numbers", [](TFormD060 &F) {
+         F.Sender->Fields.Combo("ComboBoxReorg")->setCurrentIndex(2);
+         F.Sender->CodeSet("ComboBoxKodPlace", "215");
+       }, {}, true},
+  };
+  // clang-format on
+  const std::string ref = Organisation();
+  std::vector<std::pair<std::string, std::string>> fill = {
+      {"Д_Д", "20150301"},    {"R11s010k3", "45382000"}, {"Ф_ФНСк", "7707"},
+      {"Ф_ФНСа", "7707"},     {"Ф_ЮН", "ООО Ромашка"},   {"Ф_ИНН", "7707083893"},
+      {"Ф_КПП", "770701001"}, {"Ф_ОКВЭД", "47.11"},      {"Ф_Тел", "1"},
+      {"Ф_ПФ", "Петров"},     {"Ф_ПИ", "Петр"},          {"Ф_ПО", "Петрович"}};
+  MainWrite(fill);
+  CheckCasesRun(ref, cases, Passing);
+}
+
+// An empty date of receipt warns once; "Оставить так" keeps the row without it.
+TEST_F(SimpleDecl14aTest, Section3CardWarnsOfEmptyDates) {
+  std::vector<std::string> boxes;
+  std::string rows;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    User().In("FormRazdel3").Then([&](QDialog *C) {
+      TextSet(ChildNamed(C, "EditKodVid"), "5");
+      TextSet(ChildNamed(C, "EditDate2"), "31.12.2014");
+      TextSet(ChildNamed(C, "EditSumA"), "10");
+      ClickButton(C, "BitBtnOK");
+    });
+    User().In("Внимание").Then(Note(boxes, mrCancel));
+    f.Section3->Master->BitBtnAdd->click();
+    rows = std::to_string(f.Section3->Store->Count());
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2014");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(rows, "1");
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       "\rПоле \"Дата поступления\" не заполнено!\r\rПо утвержденному формату "
+                       "поле\r\"Дата поступления\" является обязательным,\rно письмом ФНС "
+                       "России\rот 20.02.2015 №ГД-4-3/2700@\rпереведено в разряд "
+                       "необязательных!\r"});
+}
+
+TEST_F(SimpleDecl14aTest, KindChanges) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("SimpleDecl13a", "\r", list));
+  EXPECT_EQ(list, "SimpleDecl14a\rSimpleDecl10a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("SimpleDecl14a", "\r", list));
+  EXPECT_EQ(list, "SimpleDecl13a");
+  struct TCase {
+    const char *From, *To;
+    std::vector<std::string> Notices;
+  };
+  const std::vector<TCase> cases = {
+      {"SimpleDecl13a", "SimpleDecl10a", {}},
+      {"SimpleDecl13a",
+       "SimpleDecl14a",
+       {"\rИнформация из декларации предыдущей версии\rНЕ ПЕРЕНОСИТСЯ!\r\rТребуется ручное "
+        "заполнение!\r"}},
+      {"SimpleDecl14a",
+       "SimpleDecl13a",
+       {"\rИнформация в декларацию предыдущей версии\rНЕ ПЕРЕНОСИТСЯ!\r\rТребуется ручное "
+        "заполнение!\r"}},
+  };
+  for (const TCase &c : cases) {
+    std::vector<std::string> notices;
+    for (size_t i = 0; i < c.Notices.size(); ++i)
+      User().In("Внимание!").Then(Note(notices, mrOK));
+    EXPECT_TRUE(TestHost().VeveChange(c.From, c.To)) << c.To;
+    EXPECT_EQ(notices, c.Notices) << c.To;
+  }
+  EXPECT_FALSE(TestHost().VeveChange("SimpleDecl14a", "SimpleDecl15a"));
+}
+
+} // namespace
+} // namespace simpledecl14a

@@ -1,0 +1,52 @@
+#include "forms/usn/SimpleDecl15a/Edition.h"
+
+#include "forms/usn/common/UsnHost.h"
+#include "forms/usn/common/UsnXml.h"
+
+namespace simpledecl15a {
+
+const usn::TUsnEdition &Declaration() {
+  static const usn::TUsnEdition edition = {
+      .Module = "SimpleDecl15a",
+      .Version = "20170413",
+      .Program = "ТОЛМ: SimpleDecl15a (2017.04.13)",
+      .Format = "5.05",
+      .Form = usn::uf2015,
+      .Buttons = &usn::UsnButtons2015(),
+      .Sign1 = "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим "
+               "лицам",
+      .Presence = "При&сутствует в декларации",
+      .Section3Headers = {"(1) Код", "(2) Начало", "(5) Конец", "(3) Сумма",
+                          "(4) Использовано в срок", "(6) Срок не истек",
+                          "(7) Не использовано / Срок истек"},
+      .HelpFile = "SimpleDecl15a_R3.rtf",
+      .YearFrom = 2015,
+      .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма "
+                      "декларации применяется,\rначиная с отчетности 2015 года.\r",
+      .Body = usn::UsnBody505(),
+  };
+  return edition;
+}
+
+TKindTable KindChanges() {
+  using usn::UsnConvert1415;
+  // The 2014 list is the larger: this module changes documents of both kinds.
+  return {.Lists = {{"SimpleDecl14a", {"SimpleDecl15a", "SimpleDecl13a"}},
+                    {"SimpleDecl15a", {"SimpleDecl14a"}}},
+          .Pairs = {usn::UsnKindOnly("SimpleDecl14a", "SimpleDecl13a", usn::NoticeNotInto),
+                    UsnConvert1415("SimpleDecl14a", "SimpleDecl15a",
+                                   "\rДанные преобразованы успешно,\rно некоторых сведений "
+                                   "может недоставать\r(например, \"стр.121..123\" в \"Разделе "
+                                   "2.1.1\",\r\"Раздел 2.1.2\" и пр.)\r\rПроверьте правильность "
+                                   "заполнения документа!\r"),
+                    UsnConvert1415("SimpleDecl15a", "SimpleDecl14a",
+                                   "\rДанные преобразованы успешно,\rно некоторых сведений "
+                                   "может недоставать.\r\rПроверьте правильность заполнения "
+                                   "документа!\r")}};
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return usn::UsnHostEdition(Declaration(), KindChanges(), HostOf);
+}
+
+} // namespace simpledecl15a

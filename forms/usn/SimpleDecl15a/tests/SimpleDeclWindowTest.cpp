@@ -1,0 +1,330 @@
+// The declaration window of the 2015 form through the kit's host over the real organisations
+// catalogue: a new declaration filled by its buttons, saved while open and reopened; the
+// stored keys read back; a failed save; the marks of edits made in the Section 3 card; the
+// check's findings.
+#include "forms/usn/SimpleDecl15a/tests/Fixture.h"
+#include "framework/ui/LxMaster.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace simpledecl15a {
+namespace {
+
+using usn::TFormD060;
+const char Window[] = "FormD060";
+
+class SimpleDeclWindowTest : public TDeclFixture {};
+
+TEST_F(SimpleDeclWindowTest, NewDeclarationFilledByItsButtonsAndSaved) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    seen["mark"] = f.Modified ? "1" : "";
+    seen["busy"] = Counter(ref, "З");
+    seen["caption"] = QtToCp(D->windowTitle());
+    for (const char *n : {"EditNameUL", "EditKPP", "EditPodpisantName0", "ComboBoxR11s010k3",
+                          "EditR21s121k3", "EditR22s260k3", "EditNum", "EditDate"})
+      seen[n] = Text(D, n);
+    // 2.1.1: income, rate, tax, contributions and their cap; then 2.1.2 and 1.1.
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    const std::vector<std::string> q = {"10000", "10000", "10000", "15000.50"};
+    for (int i = 0; i < 4; ++i)
+      Type(D, "EditR21s11" + std::to_string(i) + "k1", q[size_t(i)]);
+    Click(D, "ButtonR21s110");
+    if (QWidget *focused = D->focusWidget())
+      seen["focus after 110"] = QtToCp(focused->objectName());
+    Click(D, "ButtonR21s130");
+    static_cast<QComboBox *>(f.Line("R21s102k3"))->setCurrentIndex(0);
+    for (int i = 0; i < 4; ++i)
+      Type(D, "EditR21t" + std::to_string(i) + "k1", "500");
+    Click(D, "ButtonR21t");
+    Click(D, "ButtonR21s140");
+    Click(D, "ButtonR21to212");
+    seen["tab"] = QtToCp(f.PageControl1->currentWidget()->objectName());
+    f.Presence("212")->setChecked(true);
+    Type(D, "EditR212s110k1", "1000");
+    Click(D, "ButtonR212s110");
+    Click(D, "ButtonR212s130");
+    Type(D, "EditR212s150k1", "50");
+    Click(D, "ButtonR212s150");
+    Click(D, "ButtonR212s160");
+    Click(D, "ButtonR212to11");
+    Click(D, "ButtonR11s020");
+    seen["020"] = Text(D, "EditR11s020k3");
+    seen["100"] = Text(D, "EditR11s100k3");
+    // Two Section 3 rows, the later one entered first.
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    CardStep({"020", "01.06.2015", "", "499.5"});
+    f.Section3->Master->BitBtnAdd->click();
+    CardStep({"010", "10.01.2015", "31.12.2015", "1000", "800", "", "200"});
+    f.Section3->Master->ColLi->RowSelect(-1);
+    f.Section3->Master->BitBtnAdd->click();
+    TextSet(f.Sender->Fields.Edit("EditNum"), "1");
+    f.Sender->CodeSet("ComboBoxKodPlace", "210");
+    // The notice of a correcting declaration.
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["busy"], "1");
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(seen["caption"], "Декларация: УСН за 2015");
+  EXPECT_EQ(seen["EditNameUL"], "ООО \"Рога & <Копыта>\"");
+  EXPECT_EQ(seen["EditKPP"], "770701001");
+  EXPECT_EQ(seen["EditPodpisantName0"], "Петров");
+  EXPECT_EQ(seen["ComboBoxR11s010k3"], "45382000");
+  EXPECT_EQ(seen["EditR21s121k3"], "6.0");
+  EXPECT_EQ(seen["EditR22s260k3"], "15.0");
+  EXPECT_EQ(seen["EditNum"], "0");
+  EXPECT_EQ(seen["EditDate"], "20.03.2016");
+  EXPECT_EQ(seen["focus after 110"], "EditR21s120k3");
+  EXPECT_EQ(seen["tab"], "TabSheetR212");
+  // 130 = 600, 1200, 1800, 2700; 140 = 300 (half), 600, 900, 1350; 160 = 50 of each period.
+  EXPECT_EQ(seen["020"], "250");
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = "
+                       "\"1\".\r"});
+  EXPECT_EQ(values[dvStatus], "1");
+  EXPECT_EQ(values[dvNumber], "7");
+  EXPECT_EQ(values[dvDate], "20160320");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["Ф_Тип"], "0");
+  EXPECT_EQ(card["Ф_П"], "0");
+  EXPECT_EQ(card["Ф_Птип"], "-1");
+  EXPECT_EQ(card["Ф_ПЪ"], "0");
+  EXPECT_EQ(card["KodObj"], "1");
+  EXPECT_EQ(card["Д_Д"], "20160320");
+  EXPECT_EQ(card["Д_Н"], "1");
+  EXPECT_EQ(card["R11ok"], "1");
+  EXPECT_EQ(card["R21ok"], "1");
+  EXPECT_EQ(card["R212ok"], "1");
+  EXPECT_EQ(card["R12ok"], "");
+  EXPECT_EQ(card["R21s113k3"], "45001");
+  EXPECT_EQ(card["R21s123k3"], "6.0");
+  EXPECT_EQ(card["R21s140k3"], "300");
+  EXPECT_EQ(card["R212s160k3"], "50");
+  EXPECT_EQ(card["R11s100k3"], seen["100"]);
+  // The rows stored in the order of their date of receipt, every item of a row written.
+  EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R3_Код"),
+            (std::vector<std::string>{"010", "020"}));
+  EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R3_SumA"),
+            (std::vector<std::string>{"1000", "500"}));
+  EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R3_ГМД2"),
+            (std::vector<std::string>{"20151231", " "}));
+}
+
+// A stored declaration: the object's sections replace the stored presence, absent rates show
+// their defaults, the recalculation flag goes with the next save, unknown keys stay, nothing
+// but the name comes from the card.
+TEST_F(SimpleDeclWindowTest, StoredKeysReadBack) {
+  const std::string ref = Organisation();
+  MainWrite({{"Д_Д", "20160101"},
+             {"Ф_ИНН", "7707083893"},
+             {"Ф_Тип", "0"},
+             {"Ф_Птип", "-1"},
+             {"KodObj", "2"},
+             {"R11ok", "1"},
+             {"R212ok", "1"},
+             {"R22s210k3", "100"},
+             {"R21s121k3", "5.5"},
+             {"Д_П", "95"},
+             {D060RecalcKey, "1"},
+             {"Чужой", "x"},
+             {"R3_Код", "1"},
+             {"R3_ГМД1", "20150101"},
+             {"R3_Код", "2"}});
+  CardFieldsSet(ref, {{"ИНН", "7707083894"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    for (const char *s : {"11", "12", "21", "212", "22"})
+      seen[s] = f.Presence(s)->isChecked() ? "1" : "";
+    seen["212 on"] = f.Presence("212")->isEnabled() ? "1" : "";
+    seen["INN"] = Text(D, "EditINN");
+    seen["firm"] = TextOf(f.Sender->EditFirm);
+    seen["121"] = Text(D, "EditR21s121k3");
+    seen["122"] = Text(D, "EditR21s122k3");
+    seen["agent"] = std::to_string(f.Sender->Fields.Combo("ComboBoxAgentType")->currentIndex());
+    seen["period"] = Text(D, "ComboBoxPeriod");
+    seen["rows"] = std::to_string(f.Section3->Store->Count());
+    seen["caption 1.2"] = QtToCp(f.PageControl1->tabText(3));
+    f.Section3->CheckBoxR3ok->setChecked(false);
+    f.Modified = false;
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(ref);
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["11"], "");
+  EXPECT_EQ(seen["12"], "1");
+  EXPECT_EQ(seen["21"], "");
+  EXPECT_EQ(seen["22"], "1");
+  EXPECT_EQ(seen["212"], "");
+  EXPECT_EQ(seen["212 on"], "");
+  EXPECT_EQ(seen["INN"], "7707083893");
+  EXPECT_EQ(seen["firm"], "Рога и копыта");
+  EXPECT_EQ(seen["121"], "5.5");
+  EXPECT_EQ(seen["122"], "6.0");
+  EXPECT_EQ(seen["agent"], "-1");
+  EXPECT_EQ(seen["period"], "34 - Год");
+  EXPECT_EQ(seen["rows"], "2");
+  EXPECT_EQ(seen["caption 1.2"], "Раздел &1.2");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card.count(D060RecalcKey), 0u);
+  EXPECT_EQ(card["Чужой"], "x");
+  EXPECT_EQ(card["R11ok"], "");
+  EXPECT_EQ(card["R12ok"], "1");
+  EXPECT_EQ(card["R212ok"], "");
+  EXPECT_EQ(card["R21s122k3"], "6.0");
+  // The second row lacked its date: it stands first, and a blank item keeps the rows aligned.
+  EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R3_ГМД1"),
+            (std::vector<std::string>{" ", "20150101"}));
+  EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R3_Код"),
+            (std::vector<std::string>{"2", "1"}));
+}
+
+// A cancelled declaration keeps the recalculation flag.
+TEST_F(SimpleDeclWindowTest, CancelledDeclarationKeepsTheFlag) {
+  MainWrite({{"Д_Д", "20160101"}, {D060RecalcKey, "1"}});
+  User().In(Window).Then([](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+TEST_F(SimpleDeclWindowTest, FailedSaveKeepsTheWindow) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    Type(D, "EditR21s110k1", "1000");
+    f.OnCheck = [] { return true; };
+    const std::string file = f.Host.Globals().FileMain;
+    OsFileDelete(file);
+    OsFolderCreate(file);
+    f.BitBtnOK->click();
+    seen["open"] = D->isVisible() ? "1" : "";
+    seen["110"] = Text(D, "EditR21s110k1");
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().Then([](QDialog *B) { B->done(mrCancel); });
+  User().In("Системная ошибка").Answer(mrCancel);
+  User().In("Внимание!").Answer(mrCancel);
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["open"], "1");
+  EXPECT_EQ(seen["110"], "1000");
+  EXPECT_EQ(seen["mark"], "1");
+  EXPECT_EQ(values[dvStatus], "0");
+}
+
+// Adding, changing and deleting Section 3 rows marks the declaration: closing then asks.
+TEST_F(SimpleDeclWindowTest, Section3EditsBringTheCloseQuestion) {
+  std::vector<std::string> marks, boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    f.Modified = false;
+    // Sum (3) zero: kept with "Оставить так"; a wrong date refused first.
+    User().In("FormRazdel3").Then([&](QDialog *C) {
+      TextSet(ChildNamed(C, "EditKodVid"), " 5 ");
+      TextSet(ChildNamed(C, "EditDate1"), "31.02.2015");
+      ClickButton(C, "BitBtnOK");
+      TextSet(ChildNamed(C, "EditDate1"), "");
+      TextSet(ChildNamed(C, "EditSumI"), "1234.56");
+      ClickButton(C, "BitBtnOK");
+    });
+    User().In("Внимание").Then(Note(boxes, mrOK));
+    User().In("Внимание").Then(Note(boxes, mrCancel));
+    f.Section3->Master->BitBtnAdd->click();
+    marks.push_back(f.Modified ? "add" : "");
+    f.Modified = false;
+    f.Section3->Master->ColLi->RowSelect(0);
+    User().In("FormRazdel3").Then([](QDialog *C) { ClickButton(C, "BitBtnOK"); });
+    User().In("Внимание").Answer(mrCancel);
+    f.Section3->Master->BitBtnEdit->click();
+    marks.push_back(f.Modified ? "edit" : "");
+    f.Modified = false;
+    User().In("Внимание!").Answer(mrOK);
+    f.Section3->Master->BitBtnDel->click();
+    marks.push_back(f.Modified ? "delete" : "");
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    ClickButton(D, "BitBtnCancel");
+    marks.push_back(D->isVisible() ? "kept open" : "");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(marks, (std::vector<std::string>{"add", "edit", "delete", "kept open"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "\rОшибка в поле \"Дата поступления\"!\r",
+                       "\rНе указана сумма денежных средств!\r\rСумма должна быть ненулевой!\r",
+                       "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                       "сохранения?\r"}));
+}
+
+// An edit made before a Section 3 card opened keeps its mark and its tab when the card closes:
+// closing asks.
+TEST_F(SimpleDeclWindowTest, EditBeforeTheCardStillAsks) {
+  std::vector<std::string> seen, boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR3"));
+    Type(D, "EditR21s110k1", "10");
+    User().In("FormRazdel3").Then([](QDialog *C) { ClickButton(C, "BitBtnCancel"); });
+    f.Section3->Master->BitBtnAdd->click();
+    seen.push_back(f.Modified ? "marked" : "");
+    seen.push_back(QtToCp(f.PageControl1->currentWidget()->objectName()));
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"marked", "TabSheetR3"}));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить их "
+                                            "или вернуться для сохранения?\r"});
+}
+
+// The card's help file is looked for in the templates folder's "../Dll" (where the installed
+// tree has it) and opened with the viewer; a missing one is named in a box.
+TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
+  const std::string dll = Tmp / "Dll/", viewer = Tmp / "viewer";
+  OsFolderCreate(Tmp / "Шаблоны/");
+  OsFolderCreate(dll);
+  FileBytesWrite(dll + "SimpleDecl15a_R3.rtf",
+                 FileBytes(TreeFolder() + "Tolm/Dll/SimpleDecl15a_R3.rtf"));
+  FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  TestHost().Globals().Print = viewer;
+  std::vector<std::string> boxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    User().In("FormRazdel3").Then([&](QDialog *C) {
+      ClickButton(C, "BitBtnHelp");
+      OsFileDelete(dll + "SimpleDecl15a_R3.rtf");
+      User().In("Внимание").Then(Note(boxes, mrCancel));
+      ClickButton(C, "BitBtnHelp");
+      ClickButton(C, "BitBtnCancel");
+    });
+    f.Section3->Master->BitBtnAdd->click();
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
+  EXPECT_NE(FileBytes(Tmp / "viewed").find("SimpleDecl15a_R3.rtf"), std::string::npos);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].substr(0, 17), "\rНе найден файл:\r");
+  EXPECT_NE(boxes[0].find("R3.rtf"), std::string::npos);
+}
+
+} // namespace
+} // namespace simpledecl15a

@@ -1,0 +1,190 @@
+// The check of the declaration: the sender and form description tabs as a table of steps of
+// the tax declarations' title check, then the sections present. It reads the window, never
+// the record.
+#include "forms/fns/common/TaxTitleCheck.h"
+#include "forms/usn/common/UsnEditor.h"
+#include "framework/storage/LxStr.h"
+
+#include <QCheckBox>
+
+namespace usn {
+
+namespace {
+
+using fns::TaxIfCode;
+using fns::TTaxCond;
+using K = TCheckKind;
+
+const char Firm[] = "TabSheetFirm";
+const char Form[] = "TabSheetForm";
+
+TCheckTest Both(TCheckTest A, TCheckTest B) {
+  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
+}
+
+bool Reorganised(TCheckRun &Run) {
+  const std::string c = Run.Code("ComboBoxReorg");
+  return c == "1" || c == "2" || c == "3" || c == "5" || c == "6";
+}
+
+int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TUsnEdition &E) {
+  const TCheckTest org = TaxIfCode("ComboBoxType", "1");
+  const TCheckTest person = TaxIfCode("ComboBoxType", "2");
+  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
+  const TCheckTest signerNames = [org, signer2](TCheckRun &Run) {
+    return (TaxIfCode("ComboBoxPodpisant", "1")(Run) && org(Run)) || signer2(Run);
+  };
+  const TCheckTest reorgChecks = [&E](TCheckRun &) { return E.ReorgChecks; };
+  const TCheckTest orgReorg = Both(org, reorgChecks);
+  const TCheckTest reorg = Both(orgReorg, Reorganised);
+  const int from = E.YearFrom, to = E.YearTo;
+  const bool notice = E.CorrectionNotice;
+  // clang-format off
+  return {
+      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
+       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
+       .Page = Firm, .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
+      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
+      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
+      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
+      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
+      {.Field = "ComboBoxReorg", .Cond = TTaxCond::NoChoice, .Text = "\rНе указана \"Форма реорганизации, ликвидации (код)\"!\r", .Page = Firm, .When = orgReorg},
+      {.Field = "ComboBoxReorg", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Firm, .When = orgReorg,
+       .Test = [](TCheckRun &Run) { return !Run.Code("ComboBoxReorg").empty(); },
+       .TextOf = [](TCheckRun &Run) { return "\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"" + Run.Text("ComboBoxReorg") + "\".\r"; }},
+      {.Field = "EditReorgINN", .Text = "\rНе указан \"ИНН реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
+      {.Field = "EditReorgINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxInn10Fails("EditReorgINN")},
+      {.Field = "EditReorgKPP", .Text = "\rНе указан \"КПП реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
+      {.Field = "EditReorgKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxKppFails("EditReorgKPP")},
+      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
+      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
+      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
+      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
+      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
+      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearFromText, .Page = Form,
+       .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearToText, .Page = Form,
+       .Test = [to](TCheckRun &Run) { return to > 0 && Year(Run) > to; }},
+      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Form,
+       .Test = [notice](TCheckRun &Run) { return notice && IntOfStr(Run.Text("EditNum")) != 0; },
+       .TextOf = [](TCheckRun &Run) { return "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = \"" + Run.Text("EditNum") + "\".\r"; }},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r", .Page = Form,
+       .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\"!\r", .Page = Form,
+       .When = Both(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"210\"!\r", .Page = Form,
+       .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"210"})},
+      {.Field = "ComboBoxKodObj", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = Form},
+  };
+  // clang-format on
+}
+
+// The OKTMO codes of a section: a code that changed in the year fills lines 030, 060 and 090
+// with one of them other than line 010; an unchanged code fills line 010 alone.
+std::vector<TCheckRule> OktmoSteps(const TUsnSection &S) {
+  const std::string p = std::string("R") + S.Code + "s";
+  const std::string name = std::string(S.Caption).substr(std::string("Раздел ").size());
+  const std::vector<std::string> later = {p + "030k3", p + "060k3", p + "090k3"};
+  const std::string ten = p + "010k3";
+  TCheckRule trim = {.Before = [ten, later](TCheckRun &Run) {
+    for (const std::string &k : std::vector{ten, later[0], later[1], later[2]})
+      Run.Trim("ComboBox" + k);
+  }};
+  TCheckRule empty = {.Text = "\rНе указан \"Код по ОКТМО\"\r(Раздел " + name + " Строка 010)!\r",
+                      .Fails = CheckEmpty("ComboBox" + ten),
+                      .Target = {.Pages = {S.Tab}, .Focus = {"ComboBox" + ten}}};
+  const std::string text130 =
+      "\rЕсли \"Код по ОКТМО\" изменялся\rв течение налогового периода, то\rон должен быть "
+      "указан в Разделе " +
+      name +
+      "\rв Строках 010, 030, 060, 090!\r\rЕсли же не изменялся, то он должен\rбыть указан "
+      "только в Строке 010,\rа Строки 030, 060, 090 не заполняются!\r";
+  // Where the user goes depends on what is missing, so the step reports its finding itself.
+  TCheckRule rule = {.Walk = [ten, later, text130, Tab = std::string(S.Tab)](TCheckRun &Run) {
+    const auto text = [&Run](const std::string &Key) { return Run.Text("ComboBox" + Key); };
+    int n = 0, d = 0;
+    for (const std::string &k : later) {
+      n += text(k).empty() ? 0 : 1;
+      d += text(k) != text(ten) ? 1 : 0;
+    }
+    if (n == 0 || (n == 3 && d > 0))
+      return;
+    TCheckTarget at = {.Pages = {Tab}};
+    if (text(later[0]).empty() || d == 0)
+      at.Focus = {"ComboBox" + later[0]};
+    else if (text(later[1]).empty())
+      at.Focus = {"ComboBox" + later[1]};
+    else if (text(later[2]).empty())
+      at.Focus = {"ComboBox" + later[2]};
+    Run.Report({.Kind = K::Refusal, .Text = text130, .Target = at});
+  }};
+  return {trim, empty, rule};
+}
+
+} // namespace
+
+bool TFormD060::CheckDeclaration() {
+  TCheckRun run(this, {.OuterBreaks = false});
+  run.Quietly = [this](const std::function<void()> &Change) {
+    LoadingBegin();
+    Change();
+    LoadingEnd();
+  };
+  run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+  for (const TUsnSection &s : UsnSections()) {
+    if (!run.Ok())
+      return false;
+    QCheckBox *box = Presence(s.Code);
+    if (!box || !box->isChecked())
+      continue;
+    const std::string code = s.Code;
+    if (code == "11" || code == "12") {
+      run.Area(OktmoSteps(s));
+    } else if (code == "21") {
+      const TCheckTarget at = {.Pages = {s.Tab}, .Focus = {"ComboBoxR21s102k3", "PageControl1"}};
+      run.Area({{.Text = "\r\"Признак налогоплательщика\"\r(Раздел 2.1 Строка 102)\r\rНЕ "
+                         "УКАЗАН!\r\rВыберите значение из списка.\r",
+                 .Fails = CheckNoSelection("ComboBoxR21s102k3"),
+                 .Target = at},
+                {.Text = "\r\"Признак налогоплательщика\"\r(Раздел 2.1 Строка 102)\r\rНЕ МОЖЕТ "
+                         "иметь значение \"2\", если\r\"Налогоплательщик\"=\"1\" (Юридическое "
+                         "лицо)!\r",
+                 .Fails =
+                     [](TCheckRun &Run) {
+                       return Run.Code("ComboBoxR21s102k3") == "2" &&
+                              Run.Code("ComboBoxType") == "1";
+                     },
+                 .Target = at}});
+    } else if (code == "3") {
+      run.Area({Section3->EmptyCheck(s.Tab)});
+    }
+  }
+  return run.Ok();
+}
+
+} // namespace usn

@@ -1,0 +1,166 @@
+#pragma once
+// An installation with an organisation's and an entrepreneur's card and a document folder for
+// a simplified tax declaration of one edition, the window run through the test program's own
+// host of that edition.
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/usn/common/UsnEditor.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+namespace usn {
+
+class TUsnFixture : public TKitFixture {
+protected:
+  TUsnFixture(kit::THost &(*HostOf)(), const std::string &Folder)
+      : HostOf(HostOf), Doc(Data + Folder + "D1/") {
+    OsFolderCreate(Data + Folder);
+    OsFolderCreate(Doc);
+    StampSourcesFix([] { return std::string("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0"); },
+                    [] { return std::string("20160320"); });
+    HostGlobalsSet(HostOf().Globals(), Doc, "Orgs07a.dll");
+  }
+  ~TUsnFixture() override { StampSourcesFix({}, {}); }
+
+  // A legal entity whose name holds "&", "<" and a double quote, signed by its head.
+  std::string Organisation() {
+    const std::string ref = CardAdd("Рога и копыта");
+    CardFieldsSet(ref, {{"ЮН", "ООО \"Рога & <Копыта>\""},
+                        {"ИНН", "7707083893"},
+                        {"КПП", "770701001"},
+                        {"ФНС", "7707"},
+                        {"ОКВЭД", "47.11"},
+                        {"ОКТМО", "45382000"},
+                        {"ОТ", "495-1234567"},
+                        {"ДФ", "Петров"},
+                        {"ДИ", "Петр"},
+                        {"ДО", "Петрович"}});
+    return ref;
+  }
+  // An entrepreneur signed by a person representing him, whose INN names the file.
+  std::string Entrepreneur() {
+    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+    CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                        {"ФНС", "5001"},
+                        {"ОКВЭД", "52.11"},
+                        {"ОКТМО", "46000000"},
+                        {"ОТ", "495-7654321"},
+                        {"ПТ", "1"},
+                        {"ПФ", "Сидоров"},
+                        {"ПИ", "Семен"},
+                        {"ПО", "Семенович"},
+                        {"ПМ", "Доверенность № 7"},
+                        {"ПЪ", "1"},
+                        {"ПИНН", "772345678901"}});
+    return ref;
+  }
+  static TDocValues NewValues(const std::string &Ref, const std::string &Year = "2015") {
+    return {"УСН за " + Year, Ref, Year, "34", "0", "20160320", "7"};
+  }
+  bool Execute(TDocValues &Values) { return HostOf().Execute(Values); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    for (const auto &[k, v] : Items)
+      use.MainRecord->ItemAdd(k, v);
+    ASSERT_TRUE(use.MainSave());
+  }
+  static TFormD060 &Form(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+  static std::string Text(QWidget *W, const std::string &Name) {
+    QWidget *c = ChildNamed(W, Name);
+    if (auto *combo = qobject_cast<QComboBox *>(c))
+      return QtToCp(combo->currentText());
+    return TextOf(c);
+  }
+  static void Type(QWidget *W, const std::string &Name, const std::string &Value) {
+    QWidget *c = ChildNamed(W, Name);
+    if (auto *combo = qobject_cast<QComboBox *>(c))
+      combo->setEditText(CpToQt(Value));
+    else
+      TextSet(c, Value);
+  }
+  static void Click(QWidget *W, const std::string &Name) {
+    static_cast<QPushButton *>(ChildNamed(W, Name))->click();
+  }
+  static std::string BoxText(QDialog *D) {
+    return StrCharReplace(LabelText(D, "Label1"), '\n', '\r');
+  }
+  TScriptedUser::TStep Note(std::vector<std::string> &Texts, int Answer) {
+    return [&Texts, Answer](QDialog *D) {
+      Texts.push_back(BoxText(D));
+      D->done(Answer);
+    };
+  }
+  // The Section 3 card filled and saved.
+  void CardStep(const std::vector<std::string> &Values) {
+    User().In("FormRazdel3").Then([Values](QDialog *D) {
+      const char *names[] = {"EditKodVid", "EditDate1", "EditDate2", "EditSumA",
+                             "EditSumI",   "EditSumT",  "EditSumZ"};
+      for (size_t i = 0; i < Values.size(); ++i)
+        TextSet(ChildNamed(D, names[i]), Values[i]);
+      ClickButton(D, "BitBtnOK");
+    });
+  }
+
+  // A check case over a declaration that passes: the change, the boxes it shows (each answered
+  // "Оставить так" but the last, answered LastAnswer), whether it passes and the control
+  // focused afterwards (none: not looked at).
+  struct TCheckCase {
+    const char *Name;
+    std::function<void(TFormD060 &)> Change;
+    std::vector<std::string> Boxes;
+    bool Passes;
+    std::string Focus = {};
+    int LastAnswer = mrOK;
+  };
+  void CheckCasesRun(const std::string &Ref, const std::vector<TCheckCase> &Cases,
+                     const std::function<void(TFormD060 &)> &Base) {
+    std::vector<std::string> results, outcomes;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      for (const TCheckCase &c : Cases) {
+        Base(f);
+        c.Change(f);
+        std::string r = std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops");
+        if (!c.Focus.empty() && D->focusWidget())
+          r += " at " + QtToCp(D->focusWidget()->objectName());
+        results.push_back(r);
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    std::vector<std::string> boxes, expected;
+    for (const TCheckCase &c : Cases) {
+      for (size_t i = 0; i < c.Boxes.size(); ++i)
+        User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
+      expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
+      outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops") +
+                         (c.Focus.empty() ? "" : " at " + c.Focus));
+    }
+    TDocValues values = NewValues(Ref);
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(results, outcomes);
+    EXPECT_EQ(boxes, expected);
+  }
+
+  kit::THost &(*const HostOf)();
+  const std::string Doc;
+};
+
+} // namespace usn

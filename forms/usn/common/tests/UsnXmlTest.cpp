@@ -1,0 +1,253 @@
+// The declaration's XML file of formats 5.05 and 5.04: its name, its element tree byte for
+// byte against golden files written from the format, xmllint on them, and the barcode
+// hand-off.
+#include "forms/usn/common/UsnXml.h"
+#include "forms/common/Stamps.h"
+#include "framework/output/HeadVar.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace usn {
+namespace {
+
+const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+
+TUsnEdition Edition505() {
+  return {.Module = "SimpleDecl15a",
+          .Program = "ТОЛМ: SimpleDecl15a (2017.04.13)",
+          .Format = "5.05",
+          .Body = UsnBody505()};
+}
+TUsnEdition Edition504() {
+  return {.Module = "SimpleDecl14a",
+          .Program = "ТОЛМ: SimpleDecl14a (2016.04.08)",
+          .Format = "5.04",
+          .Form = uf2014,
+          .Body = UsnBody504(),
+          .EnvelopeTrimmed = false};
+}
+
+// A legal entity with "&", "<" and a double quote in its name, signed by its head; object 1
+// with Sections 1.1, 2.1.1 and 2.1.2 and two rows of Section 3; liquidation.
+TUsnDecl Organisation() {
+  TUsnDecl d;
+  fns::TTaxSenderValues &s = d.Sender;
+  s.OfficeK = "7701";
+  s.OfficeA = "7701";
+  s.Type = "1";
+  s.NameUL = "ООО \"Рога & <Копыта>\"";
+  s.INN = "7701234567";
+  s.KPP = "770101001";
+  s.OKVED = "47.11";
+  s.Tel = "495-1234567";
+  d.Tel = s.Tel;
+  s.ReorgCode = "0";
+  s.Signer = "1";
+  s.SignerName0 = "Петров";
+  s.SignerName1 = "Петр";
+  s.SignerName2 = "";
+  d.Date = "20.03.2016";
+  d.Period = "34";
+  d.Year = "2015";
+  d.Num = "0";
+  d.Place = "210";
+  d.Lines = {{"R11ok", "1"},
+             {"R21ok", "1"},
+             {"R212ok", "1"},
+             {"R3ok", "1"},
+             {"R11s010k3", "45382000"},
+             {"R11s020k3", "600"},
+             {"R11s040k3", "300"},
+             {"R11s070k3", ""},
+             {"R11s080k3", "100"},
+             {"R11s100k3", "900"},
+             {"R21s102k3", "1"},
+             {"R21s110k3", "10000"},
+             {"R21s111k3", "20000"},
+             {"R21s112k3", "30000"},
+             {"R21s113k3", "45000"},
+             {"R21s120k3", "6"},
+             {"R21s121k3", "6.0"},
+             {"R21s122k3", ""},
+             {"R21s123k3", "6.0"},
+             {"R21s130k3", "600"},
+             {"R21s131k3", "1200"},
+             {"R21s132k3", "1800"},
+             {"R21s133k3", "2700"},
+             {"R21s140k3", "300"},
+             {"R21s141k3", "600"},
+             {"R21s142k3", "900"},
+             {"R21s143k3", "1350"},
+             {"R212s110k3", "1000"},
+             {"R212s111k3", ""},
+             {"R212s112k3", ""},
+             {"R212s113k3", "1000"},
+             {"R212s130k3", "60"},
+             {"R212s133k3", "60"},
+             {"R212s150k3", "50"},
+             {"R212s153k3", "50"},
+             {"R212s160k3", "50"},
+             {"R212s163k3", "50"}};
+  d.R3 = {{"010", "20150110", "20151231", "1000", "800", "", "200"},
+          {"020", "", "20160630", "500", "", "500", ""}};
+  return d;
+}
+
+// An entrepreneur signed by his representative, a person, whose numbers name the file; object
+// 2 with Sections 1.2 (the minimum tax) and 2.2.
+TUsnDecl Entrepreneur() {
+  TUsnDecl d;
+  fns::TTaxSenderValues &s = d.Sender;
+  s.OfficeK = "5001";
+  s.OfficeA = "";
+  s.Type = "2";
+  s.Name0 = "Иванов";
+  s.Name1 = "Иван";
+  s.Name2 = "Иванович";
+  s.INN = "500100732259";
+  s.OKVED = "52.11";
+  s.Tel = "";
+  s.Signer = "2";
+  s.SignerName0 = "Сидоров";
+  s.SignerName1 = "Семен";
+  s.SignerName2 = "Семенович";
+  s.AgentDoc = "Доверенность № 7";
+  s.AgentType = "2";
+  s.AgentInName = true;
+  s.AgentINN = "772345678901";
+  d.Date = "31.13.2016";
+  d.Period = "34";
+  d.Year = "2015";
+  d.Num = "1";
+  d.Place = "120";
+  d.Lines = {{"R12ok", "1"},          {"R22ok", "1"},          {"R12s010k3", "46000000"},
+             {"R12s030k3", ""},       {"R12s060k3", ""},       {"R12s090k3", "46700000"},
+             {"R12s020k3", "150"},    {"R12s050k3", "150"},    {"R12s120k3", "1500"},
+             {"R22s210k3", "10000"},  {"R22s211k3", "20000"},  {"R22s212k3", "30000"},
+             {"R22s213k3", "150000"}, {"R22s220k3", "9000"},   {"R22s221k3", "21000"},
+             {"R22s222k3", "30000"},  {"R22s223k3", "149000"}, {"R22s230k3", "0"},
+             {"R22s240k3", "1000"},   {"R22s251k3", "1000"},   {"R22s243k3", "1000"},
+             {"R22s260k3", "15.0"},   {"R22s261k3", "15.0"},   {"R22s262k3", "7.5"},
+             {"R22s263k3", "15"},     {"R22s270k3", "150"},    {"R22s273k3", "150"},
+             {"R22s280k3", "1500"}};
+  return d;
+}
+
+class UsnXmlTest : public testing::Test {
+protected:
+  UsnXmlTest() {
+    LxMsgInstall();
+    OsFolderCreate(Doc);
+    OsFolderCreate(App);
+    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20160401"); });
+    Globals.PathJobSet(Doc);
+    Globals.PathApplication = App;
+    Globals.PathShabl = Tmp / "Шаблоны/";
+    FileBytesWrite(App + "TolmTDP", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> "
+                                    "\"$(dirname \"$0\")/started\"\n");
+    ::chmod(OsNativePath(App + "TolmTDP").c_str(), 0755);
+  }
+  ~UsnXmlTest() override {
+    StampSourcesFix({}, {});
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    TScriptedUser::Get().Reset();
+  }
+
+  std::string Written(const TUsnDecl &Decl, const TUsnEdition &Edition) {
+    TFormD060File w(nullptr, Edition, Decl, Guid, Globals);
+    w.FileBuild();
+    w.SaveDialogInit();
+    EXPECT_TRUE(w.FileSaveQuiet());
+    return w.FileId;
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/usn/common/tests/data/" + Name);
+  }
+  static bool XmlValid(const std::string &File) {
+    std::string out;
+    return ToolRun({"xmllint", "--noout", File}, out) == 0;
+  }
+
+  TTempFolder Tmp;
+  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
+  THeadVar Globals{"USN.rtf", "Orgs08a.dll"};
+};
+
+TEST_F(UsnXmlTest, OrganisationOfObject1) {
+  const TUsnEdition e = Edition505();
+  const std::string id = Written(Organisation(), e);
+  EXPECT_EQ(id, std::string("NO_USN_7701_7701_7701234567770101001_20160320_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation505.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// The representative's INN names the file; an invalid date gives today's date in the name
+// while ДатаДок carries the field's text.
+TEST_F(UsnXmlTest, EntrepreneurByHisRepresentative) {
+  const TUsnEdition e = Edition505();
+  const std::string id = Written(Entrepreneur(), e);
+  EXPECT_EQ(id, std::string("NO_USN_0000_5001_772345678901_20160401_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("entrepreneur505.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// 5.04: the sections are siblings, Section 2.1 without Section 1.1 too; a telephone of blanks
+// is written as it is.
+TEST_F(UsnXmlTest, Format504) {
+  TUsnDecl d = Organisation();
+  d.Lines["R11ok"] = "";
+  d.Lines["R12ok"] = "1";
+  d.Lines["R12s010k3"] = "45382000";
+  d.Lines["R12s100k3"] = "";
+  d.Lines["R21s120k3"] = "6";
+  d.Lines["R22ok"] = "";
+  d.Tel = "  ";
+  d.Sender.Tel = "";
+  const std::string id = Written(d, Edition504());
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation504.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// A representative's INN that fails its check leaves the taxpayer's numbers in the name and
+// says so once.
+TEST_F(UsnXmlTest, RepresentativeNumbersThatFailTheirCheck) {
+  TUsnDecl d = Entrepreneur();
+  d.Sender.AgentINN = "77234567890";
+  std::vector<std::string> boxes;
+  TScriptedUser::Get().Then([&](QDialog *D) {
+    boxes.push_back(LabelText(D, "Label1"));
+    D->done(mrOK);
+  });
+  EXPECT_EQ(UsnFileIdOf(d, Guid).Id, std::string("NO_USN_0000_5001_500100732259_20160401_") + Guid);
+  FileIdNoticeShow(UsnFileIdOf(d, Guid));
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+// TolmTDP gets the templates folder, an empty name and the saved file; a file that cannot be
+// written starts nothing.
+TEST_F(UsnXmlTest, BarcodeHandOff) {
+  const TUsnEdition e = Edition505();
+  TFormD060File w(nullptr, e, Organisation(), Guid, Globals);
+  w.FileBuild();
+  w.BitBtnFNTaxDocClick();
+  const std::string file = Doc + w.FileId + ".xml";
+  const std::string started =
+      CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString();
+  EXPECT_EQ(FileBytes(file), Golden("organisation505.xml"));
+  EXPECT_EQ(FileBytes(App + "started"), started);
+  OsFileDelete(file);
+  OsFolderCreate(file);
+  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
+  w.BitBtnFNTaxDocClick();
+  EXPECT_EQ(FileBytes(App + "started"), started);
+}
+
+} // namespace
+} // namespace usn
