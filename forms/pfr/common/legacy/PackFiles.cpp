@@ -46,10 +46,9 @@ TPackRecordNew PackRecordFrom(TKardUse &Kard, const TPackSource &Source, const s
   return record;
 }
 
-// Moves up to PackCardsMax cards that follow the current record of Source into Target; the
-// source stays on its record. A card is removed only after its copy was appended; false when
-// a card could not be taken, appended or removed.
-bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
+} // namespace
+
+bool PackCardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
   Moved = 0;
   Source.PosSave();
   bool ok = true;
@@ -75,8 +74,6 @@ bool CardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved) {
   return ok;
 }
 
-} // namespace
-
 std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackNumber) {
   return Edition.PathJob() + PackNumber + "Spis.LXB";
 }
@@ -94,7 +91,10 @@ std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) 
 
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber) {
-  const std::string from = PackFileName(Edition, OldNumber), to = PackFileName(Edition, NewNumber);
+  return PersonFileRename(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber));
+}
+
+TPackRename PersonFileRename(const std::string &from, const std::string &to) {
   if (from == to)
     return TPackRename::Same;
   if (!OsFileExists(from)) {
@@ -111,8 +111,8 @@ TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &Old
   held.Open();
   const bool renamed = held.Opened() && OsFileRename(from, to);
   held.Close();
-  LogWrite(renamed ? 1 : 0,
-           "- \"" + to + "\" <= \"" + OldNumber + "Spis.LXB\"" + (renamed ? "" : " ошибка"));
+  LogWrite(renamed ? 1 : 0, "- \"" + to + "\" <= \"" + from.substr(from.rfind(OsPathSep) + 1) +
+                                "\"" + (renamed ? "" : " ошибка"));
   return renamed ? TPackRename::Renamed : TPackRename::Failed;
 }
 
@@ -176,7 +176,7 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
       break;
     }
     int32_t moved = 0;
-    ok = CardsMove(source, file, moved);
+    ok = PackCardsMove(source, file, moved);
     ok = file.BaseClose() && ok;
     if (moved == 0) {
       // Nothing moved: neither an empty pack nor its file stays behind.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class TLxBase;
+
 namespace pfrlegacy {
 
 inline constexpr int32_t PackCardsMax = 200;
@@ -28,6 +30,13 @@ enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
 // number. Logs what it did.
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber);
+// The same for any two file names of one folder.
+TPackRename PersonFileRename(const std::string &From, const std::string &To);
+
+// Moves up to PackCardsMax cards that follow the current record of Source into Target (open,
+// standing where they go); Source stays on its record. A card is removed only after its copy
+// was appended; false when a card could not be taken, appended or removed.
+bool PackCardsMove(TLxBase &Source, TLxBase &Target, int32_t &Moved);
 
 // A person file object of the class that keeps packs of the form.
 std::unique_ptr<TPackUse> PackUseMake(const std::string &Form);
