@@ -3,6 +3,7 @@
 #include "framework/modules/LxDllShared.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ TLxDllShared<TKardUse> &Shared() {
 
 // Every pack's Key equals Value.
 bool PacksUniform(TKardUse &Use, const char *Key, const std::string &Value) {
-  if (Use.FileName().empty())
+  if (Use.FileName().empty() || !OsFileExists(Use.FileName()))
     return false;
   if (Use.CacheActive() && Use.StampChanged() && !Use.FindCacheUpdate())
     Use.CacheClear();
@@ -102,7 +103,7 @@ bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const std::s
                    const std::string &Category, const std::string &Form,
                    const std::string &InfoType) {
   if (Use.FileName().empty() || Number.empty() || Category.empty() || Form.empty() ||
-      InfoType.empty())
+      InfoType.empty() || !OsFileExists(Use.FileName()))
     return false;
   TLxBase base;
   base.FileNameSet(Use.FileName());

@@ -12,7 +12,7 @@ namespace persrecords4_06a {
 namespace {
 
 // clang-format off
-constexpr pfrlegacy::TPackField Keys[] = {
+constexpr pfrlegacy::TPackField CardFields[] = {
     {"ТБН", "Табельный номер"}, {"ФАМ", "Фамилия"}, {"ИМЯ", "Имя"}, {"ОТЧ", "Отчество"},
     {"СРН", "Страховой номер"}, {"ССЧ", "Страховая часть"}, {"СНЧ", "Накопительная часть"},
     {"ГБЛ", "больничный год"}, {"МБЛ", "больничный месяц"}, {"ДБЛ", "больничный день"},
@@ -47,14 +47,14 @@ TLxDllShared<TSpisUse> &Shared() {
 const std::vector<std::string> PersonKeys = [] {
   std::vector<std::string> keys;
   for (size_t i = 0; i < PersonKeyCount; ++i)
-    keys.emplace_back(Keys[i].Key);
+    keys.emplace_back(CardFields[i].Key);
   return keys;
 }();
 
 const std::array<const char *, ServicePeriodValueCount> PeriodKeys = {
     "С1", "С2", "СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
 
-TSpisUse::TSpisUse() : TPackUse(Keys) {}
+TSpisUse::TSpisUse() : TPackUse(CardFields) {}
 
 void TSpisUse::FormSet(const std::string &Form) {
   const bool full = FormFullOf(Form);
