@@ -294,7 +294,7 @@ std::vector<TServicePeriod> TFormSpisJob::Periods() const {
 void TFormSpisJob::EditPFNChange() {
   const std::string number = Text("EditPFN");
   LabelPFNInfo->setText(CpToQt(StrOfInt(int32_t(number.size())) + " - " +
-                               SNILSCheckMessage(number, SNILSCheck(number))));
+                               SNILSCheckMessage(number, SNILSCheckAnySeparator(number))));
 }
 
 void TFormSpisJob::AddressShow() { TextSet(EditAdr, pfrrecords::AddressCardLine(AddressParts)); }
@@ -319,7 +319,7 @@ bool TFormSpisJob::Refuse(QWidget *Focus, const std::string &Text) {
 bool TFormSpisJob::CardCheck() {
   bool ok = true;
   const std::string number = TextTrim(Edit("EditPFN"));
-  const int32_t code = SNILSCheck(number);
+  const int32_t code = SNILSCheckAnySeparator(number);
   if (code != 0)
     ok = Refuse(Edit("EditPFN"), CR + "Ошибка в номере свидетельства ПФ:" + CR +
                                      SNILSCheckMessage(number, code) + "!" + CR);
