@@ -444,7 +444,9 @@ void TFormSpis::BitBtnImportClick() {
   PersonView->SearchClose();
   PersonView->TimerDisable();
   setEnabled(false);
-  TFormPeop peop(PeopSzv4Descriptor(Use), Doc.G(), Doc.OrdelData());
+  // The picker keeps a reference to its folder.
+  const std::string ordel = Doc.OrdelData();
+  TFormPeop peop(PeopSzv4Descriptor(Use), Doc.G(), ordel);
   peop.List->PeriodStart = Doc.PeriodBegin;
   peop.List->PeriodEnd = Doc.PeriodEnd;
   peop.List->Year = Doc.ReportYear();
