@@ -115,20 +115,9 @@ TFormAdvStart::TFormAdvStart(QWidget *Owner) : QDialog(Owner) {
     EditKeyPressSet(e, EditKeyInteger);
     EditExitSet(e, IntegerNormalize);
   }
-  auto *down = new QHBoxLayout;
-  BitBtnOK = LxButtonMake(this, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonMake(this, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  BitBtnOK->setDefault(true);
-  down->addStretch();
-  down->addWidget(BitBtnOK);
-  down->addWidget(BitBtnCancel);
-  main->addLayout(down);
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    if (RowCheck())
-      done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  main->addWidget(LxSaveCancelPanel(this, [this] { return RowCheck(); }));
+  BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
 }
 
 void TFormAdvStart::showEvent(QShowEvent *Event) {

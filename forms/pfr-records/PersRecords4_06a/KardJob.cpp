@@ -69,20 +69,9 @@ TFormKardJob::TFormKardJob(TSzv4Doc &Doc, TKardUse &Use, QWidget *Owner)
     ++line;
   }
   main->addWidget(panel);
-  auto *down = new QHBoxLayout;
-  BitBtnOK = LxButtonMake(this, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonMake(this, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  BitBtnOK->setDefault(true);
-  down->addStretch();
-  down->addWidget(BitBtnOK);
-  down->addWidget(BitBtnCancel);
-  main->addLayout(down);
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    if (DataCheck())
-      done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  main->addWidget(LxSaveCancelPanel(this, [this] { return DataCheck(); }));
+  BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
 }
 
 void TFormKardJob::showEvent(QShowEvent *Event) {

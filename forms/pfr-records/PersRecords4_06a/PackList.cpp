@@ -2,6 +2,7 @@
 
 #include "forms/pfr-records/PersRecords4_06a/Adv.h"
 #include "forms/pfr-records/PersRecords4_06a/KardJob.h"
+#include "forms/pfr-records/PersRecords4_06a/ListCommands.h"
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/common/KardView07.h"
@@ -61,40 +62,16 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
   View = new pfrrecords::TKardView(PanelMain, ViewEdition(Doc), std::make_unique<TKardJob>(Doc));
   View->KardJob->Use = KardUse();
   PeopPicturesFill(*View);
-  const struct {
-    TLxListCommand &Command;
-    const char *Name;
-    QPushButton *Button;
-    std::function<void()> Run;
-  } commands[] = {
-      {CmdAdd, "MenuEditAdd", BitBtnAdd, [this] { View->CardAdd(); }},
-      {CmdEdit, "MenuEditEdit", BitBtnEdit, [this] { View->CardEdit(); }},
-      {CmdDel, "MenuEditDel", BitBtnDel, [this] { View->CardDelete(); }},
-      {CmdUnlock, "MenuEditUnlock", BitBtnUnlock, [this] { View->CardUnlock(); }},
-  };
-  for (const auto &c : commands)
-    CommandMake(c.Command, c.Name, "", c.Button, [this, run = c.Run] {
-      run();
+  const auto counted = [this](std::function<void()> Run) {
+    return [this, Run] {
+      Run();
       PackNumberMaxSet();
-    });
-  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
-  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
-  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
-  ActionsAdd(MenuFile, {CmdOK.Menu, nullptr, CmdCancel.Menu});
-  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
-  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
-                         CmdDel.Popup, CmdUnlock.Popup});
-  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
-                       CmdUnlock.Tool});
-  const std::pair<TLxListCommand *, QStyle::StandardPixmap> icons[] = {
-      {&CmdCancel, QStyle::SP_DialogCancelButton},
-      {&CmdOK, QStyle::SP_DialogOkButton},
-      {&CmdAdd, QStyle::SP_FileDialogNewFolder},
-      {&CmdEdit, QStyle::SP_FileDialogDetailedView},
-      {&CmdDel, QStyle::SP_TrashIcon},
-      {&CmdUnlock, QStyle::SP_DialogResetButton}};
-  for (const auto &[command, pixmap] : icons)
-    CommandIconSet(*command, style()->standardIcon(pixmap));
+    };
+  };
+  CardCommandsLay(*this, {{{CmdAdd, BitBtnAdd, counted([this] { View->CardAdd(); })},
+                           {CmdEdit, BitBtnEdit, counted([this] { View->CardEdit(); })},
+                           {CmdDel, BitBtnDel, counted([this] { View->CardDelete(); })},
+                           {CmdUnlock, BitBtnUnlock, counted([this] { View->CardUnlock(); })}}});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
 }

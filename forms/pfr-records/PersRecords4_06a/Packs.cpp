@@ -14,8 +14,6 @@ namespace {
 // clang-format off
 constexpr pfrlegacy::TPackField Fields[] = {
     {"ПАЧ", "Пачка"}, {"КАТ", "Категория"}, {"ФРМ", "Форма"}, {"СВД", "Сведения"}};
-constexpr std::array<const char *, 6> Words = {"пачка", "пачки", "пачке", "пачку", "пачкой", "пачке"};
-constexpr std::array<const char *, 6> WordsPlural = {"пачки", "пачек", "пачкам", "пачки", "пачками", "пачках"};
 // clang-format on
 
 TLxDllShared<TKardUse> &Shared() {
@@ -68,19 +66,7 @@ std::string PackCodeOf(const std::vector<TPackCode> &Codes, int Index) {
   return Index >= 0 && size_t(Index) < Codes.size() ? Codes[size_t(Index)].Code : "";
 }
 
-TKardUse::TKardUse() : TPackTableUse(Fields) {}
-
-std::string TKardUse::WordFormGet(int32_t, int32_t form) {
-  if (form >= 0 && form < 6)
-    return Words[size_t(form)];
-  if (form >= 256 && form < 262)
-    return WordsPlural[size_t(form - 256)];
-  return "";
-}
-
-std::string TKardUse::CardTitleGet(int32_t, TLxBInfo &record) {
-  return record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", "");
-}
+TKardUse::TKardUse() : pfrlegacy::TKardUse(Fields) {}
 
 TKardUse *KardUseAlarm() { return Shared().Alarm(); }
 void KardUseRetreat() { Shared().Retreat(); }

@@ -26,12 +26,10 @@ std::string PackCodeOf(const std::vector<TPackCode> &Codes, int Index);
 inline constexpr const char *FormAdv = "АДВ-11";
 inline constexpr const char *FormSzv41 = "СЗВ-4-1";
 
-class TKardUse : public pfrlegacy::TPackTableUse {
+// The words and titles of the legacy packs over the four keys of these packs.
+class TKardUse : public pfrlegacy::TKardUse {
 public:
   TKardUse();
-  std::string WordFormGet(int32_t kind, int32_t form) override;
-  // ПАЧ + " " + ФРМ.
-  std::string CardTitleGet(int32_t kind, TLxBInfo &record) override;
 };
 
 TKardUse *KardUseAlarm();

@@ -1,7 +1,9 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 
 #include "forms/common/FundsReaders.h"
+#include "forms/pfr-records/PersRecords4_06a/ListCommands.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
+#include "forms/pfr-records/common/KardView07.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/output/HeadVar.h"
@@ -96,26 +98,8 @@ TFormPeopDescriptor PeopSzv4Descriptor(const TSpisUse &Use) {
   return d;
 }
 
-template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileName) {
-  if (Dll.Candidates.empty())
-    Dll.CandidatesSysAdd(G.PathSysDll, G.PathApplication, FileName);
-  return Dll.LoadWarn();
-}
-
-} // namespace
-
-TSpisView::TSpisView(QWidget *Panel, TSzv4Doc &Doc, TSpisUse &Use)
-    : TLxBVisIt(Panel), Doc(Doc), Use(Use), SpisJob(std::make_unique<TSpisJob>(Doc)) {
-  SpisJob->VisIt = this;
-  SpisJob->Use = &Use;
-  Job = SpisJob.get();
-}
-
-TSpisView::~TSpisView() { Job = nullptr; }
-
-void TSpisView::ColumnsDefine() {
-  TextShow("Ожидайте...");
-  UpdateBegin();
+pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc, TSpisUse &Use) {
+  using namespace pfrrecords;
   TLxColLiColumn number{.WidthKind = TLxWidthKind::Caption,
                         .Caption = "0000",
                         .SortMode = TLxSortMode::AscendingOrOff,
@@ -138,63 +122,29 @@ void TSpisView::ColumnsDefine() {
     c->TotalMode = TLxTotalMode::DecimalSum;
     c->TotalAlign = TLxAlign::Right;
   }
-  const std::vector<TLxColLiColumn> table = {
-      {.Width = 16,
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Hooked,
-       .CellImage = ppNormal},
-      number,
-      Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
-      Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-      Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-      snils,
-      ins,
-      sav,
-      {.Width = 10},
-  };
-  ColumnsSet(std::span<const TLxColLiColumn>(table));
-  UpdateEnd();
+  TKardViewEdition e;
+  e.Columns = {KardStateColumn(),
+               number,
+               Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
+               Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
+               Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending),
+               snils,
+               ins,
+               sav,
+               KardSpacerColumn()};
+  e.Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"};
+  e.Totals = true;
+  e.EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); };
+  return e;
 }
 
-void TSpisView::RecordLoad(TLxBase &Record) {
-  const std::string code = Record.FieldGet("К", "");
-  if (code.empty())
-    return;
-  ItemCode.EntryAdd(0, code);
-  CellAdd(0, CardLockLetter(Record, ""));
-  const char *keys[] = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"};
-  for (int k = 0; k < 7; ++k)
-    CellAdd(k + 1, Record.FieldGet(keys[k], ""));
-  RowAdd();
+template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileName) {
+  if (Dll.Candidates.empty())
+    Dll.CandidatesSysAdd(G.PathSysDll, G.PathApplication, FileName);
+  return Dll.LoadWarn();
 }
 
-void TSpisView::CellTextGet(int, int, std::string &Text, const std::string &) { Text.clear(); }
-
-void TSpisView::CellImageGet(int Col, int Row, int &Image) {
-  TLxBVisIt::CellImageGet(Col, Row, Image);
-  if (Col != 0)
-    return;
-  std::string lock;
-  CellGet(0, Row, "", lock);
-  Image = lock == "И" ? ppEdit : lock == "З" ? ppBusy : ppNormal;
-}
-
-void TSpisView::ListBoxDblClick() {
-  TLxBVisIt::ListBoxDblClick();
-  int32_t kind = -1;
-  std::string code;
-  if (ItemChoose(kind, code))
-    FormItemSet(kind, code);
-}
-
-bool TSpisView::ChooseAllowed(int32_t Kind) { return TLxBVisIt::ChooseAllowed(Kind) && ChooseMode; }
-
-void TSpisView::EditFormCreate(int32_t, TLxForm *&Form) { Form = new TFormSpisJob(Doc, Use); }
-
-void TSpisView::EditFormFree(int32_t, TLxForm *&Form) {
-  delete Form;
-  Form = nullptr;
-}
+} // namespace
 
 int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string> &Codes,
                      const std::function<bool(const std::string &, TLxBInfo &)> &CardGet) {
@@ -204,8 +154,8 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
     byCode.try_emplace(p.Code(), p);
     return true;
   });
-  TSpisView &view = Import.View;
-  TSpisJob &job = *view.SpisJob;
+  TLxBVisIt &view = Import.View;
+  TSpisJob &job = Import.Job;
   const TDedUzavPerson none(TMonthKey::Bare);
   int added = 0, unread = 0;
   const int n = int(Codes.size());
@@ -274,54 +224,15 @@ TFormSpis::TFormSpis(TSzv4Doc &Doc, TSpisUse &Use, const TPackRow &Pack)
   ResultLayout->insertWidget(0, LabelProgress);
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
 
-  PersonView = new TSpisView(PanelMain, Doc, Use);
+  PersonView =
+      new pfrrecords::TKardView(PanelMain, ViewEdition(Doc, Use), std::make_unique<TSpisJob>(Doc));
+  Job = static_cast<TSpisJob *>(PersonView->KardJob.get());
+  Job->Use = &Use;
   PeopPicturesFill(*PersonView);
-  const struct {
-    TLxListCommand &Command;
-    const char *Name;
-    QPushButton *Button;
-    std::function<void()> Run;
-  } commands[] = {
-      {CmdAdd, "MenuEditAdd", BitBtnAdd,
-       [this] {
-         std::string code;
-         int32_t error = 0;
-         if (PersonView->ItemAddForm(0, code, error))
-           PersonView->FormItemSet(0, code);
-       }},
-      {CmdEdit, "MenuEditEdit", BitBtnEdit,
-       [this] {
-         int32_t kind = -1, error = 0;
-         std::string code;
-         PersonView->ItemEdit(kind, code, error);
-         PersonView->FormItemSet(kind, code);
-       }},
-      {CmdDel, "MenuEditDel", BitBtnDel,
-       [this] {
-         int32_t kind = -1, error = 0;
-         std::string code;
-         PersonView->ItemDelete(kind, code, error);
-         PersonView->FormItemSet(kind, code);
-       }},
-      {CmdUnlock, "MenuEditUnlock", BitBtnUnlock,
-       [this] {
-         int32_t kind = -1, error = 0;
-         std::string code;
-         PersonView->ItemUnlock(kind, code, error);
-         PersonView->FormItemSet(kind, code);
-       }},
-  };
-  for (const auto &c : commands)
-    CommandMake(c.Command, c.Name, "", c.Button, c.Run);
-  CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
-  CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
-  CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
-  ActionsAdd(MenuFile, {CmdOK.Menu, nullptr, CmdCancel.Menu});
-  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
-  ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup, nullptr, CmdAdd.Popup, CmdEdit.Popup,
-                         CmdDel.Popup, CmdUnlock.Popup});
-  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
-                       CmdUnlock.Tool});
+  CardCommandsLay(*this, {{{CmdAdd, BitBtnAdd, [this] { PersonView->CardAdd(); }},
+                           {CmdEdit, BitBtnEdit, [this] { PersonView->CardEdit(); }},
+                           {CmdDel, BitBtnDel, [this] { PersonView->CardDelete(); }},
+                           {CmdUnlock, BitBtnUnlock, [this] { PersonView->CardUnlock(); }}}});
   ListViewSet(PersonView, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
 }
@@ -332,8 +243,8 @@ TFormSpis::~TFormSpis() {
 }
 
 int TFormSpis::ExecuteEdit(bool ToolBarShown, bool ResultShown, bool EditShown) {
-  PersonView->ChooseMode = false;
-  PersonView->SpisJob->PackInfoType = Pack.InfoType;
+  PersonView->ChooseOn = false;
+  Job->PackInfoType = Pack.InfoType;
   const THeadVar &g = Doc.G();
   LogWrite(0, "Загрузка модулей...");
   TDllServicePeriods07a &periods = *DllServicePeriods07a();
@@ -433,12 +344,7 @@ void TFormSpis::ButtonsRefresh(int32_t Kind_, bool FromList) {
   BitBtnImport->setEnabled(enabled);
 }
 
-void TFormSpis::OKRun() {
-  int32_t kind = -1;
-  std::string code;
-  if (PersonView->ItemChoose(kind, code))
-    PersonView->FormItemSet(kind, code);
-}
+void TFormSpis::OKRun() { PersonView->CardChoose(); }
 
 void TFormSpis::BitBtnImportClick() {
   PersonView->SearchClose();
@@ -456,7 +362,7 @@ void TFormSpis::BitBtnImportClick() {
     PersonView->UpdateBegin();
     const std::string pomvar = Doc.PomvarData();
     PersonsImportRun(
-        {*PersonView, Pack, pomvar.empty() ? "" : pomvar + Doc.ReportYear() + "/DedUzav.LXB",
+        {*PersonView, *Job, Pack, pomvar.empty() ? "" : pomvar + Doc.ReportYear() + "/DedUzav.LXB",
          LabelProgress},
         peop.ImportCodes,
         [&peop](const std::string &Code, TLxBInfo &Card) { return peop.CardGet(Code, Card); });

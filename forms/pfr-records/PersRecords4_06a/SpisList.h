@@ -17,34 +17,19 @@ class QLabel;
 class TDedUzavFile;
 class TDedUzavPerson;
 
+namespace pfrrecords {
+class TKardView;
+}
+
 namespace persrecords4_06a {
 
 class TSpisJob;
 
-class TSpisView : public TLxBVisIt {
-public:
-  TSpisView(QWidget *Panel, TSzv4Doc &Doc, TSpisUse &Use);
-  ~TSpisView() override;
-
-  TSzv4Doc &Doc;
-  TSpisUse &Use;
-  bool ChooseMode = true;
-  std::unique_ptr<TSpisJob> SpisJob;
-
-  void ColumnsDefine() override;
-  void RecordLoad(TLxBase &Record) override;
-  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
-  void CellImageGet(int Col, int Row, int &Image) override;
-  void ListBoxDblClick() override;
-  bool ChooseAllowed(int32_t Kind) override;
-  void EditFormCreate(int32_t Kind, TLxForm *&Form) override;
-  void EditFormFree(int32_t Kind, TLxForm *&Form) override;
-};
-
 // What one import works with: the list whose cards it writes, the pack, DedUzav.LXB and the
 // progress label.
 struct TPersonsImport {
-  TSpisView &View;
+  TLxBVisIt &View;
+  TSpisJob &Job;
   const TPackRow &Pack;
   std::string DedUzavFile;
   QLabel *Progress = nullptr;
@@ -65,7 +50,9 @@ public:
   TSzv4Doc &Doc;
   TSpisUse &Use;
   const TPackRow Pack;
-  TSpisView *PersonView;
+  // The cards with their totals; its card job is the editor's.
+  pfrrecords::TKardView *PersonView;
+  TSpisJob *Job;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImport;
   QLabel *LabelProgress;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;

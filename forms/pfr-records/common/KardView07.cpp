@@ -41,9 +41,10 @@ TLxColLiColumn KardSpacerColumn() { return {.Width = 10}; }
 TKardView::TKardView(QWidget *Panel, TKardViewEdition Edition_,
                      std::unique_ptr<TLxBVisItJobIt> Job_)
     : TLxBVisIt(Panel), Edition(std::move(Edition_)), KardJob(std::move(Job_)) {
-  // The list has no totals.
-  HeaderDown->setEnabled(false);
-  HeaderDown->hide();
+  if (!Edition.Totals) {
+    HeaderDown->setEnabled(false);
+    HeaderDown->hide();
+  }
   KardJob->VisIt = this;
   Job = KardJob.get();
 }

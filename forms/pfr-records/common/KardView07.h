@@ -21,6 +21,8 @@ struct TKardViewEdition {
   std::vector<std::string> Keys;
   // The editor of a card; the view frees it after the job.
   std::function<TLxForm *()> EditFormMake;
+  // The bottom header shows the columns' totals.
+  bool Totals = false;
   // What a computed column shows for its stored text; none: nothing.
   std::function<std::string(int Col, const std::string &Stored)> CellText;
 };

@@ -2,8 +2,10 @@
 // cards of the year, one card a marked person with its periods of the report period and its
 // sums from the person's DedUzav.LXB record (none for a person without one); a card that
 // cannot be read is counted, a failed add stops the import with a box.
+#include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "forms/pfr-records/common/KardView07.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxFile.h"
 #include "platform/ui/UiText.h"
@@ -108,26 +110,30 @@ TEST_F(ImportTest, TwoPersonsOneWithoutAFundsRecord) {
 
 TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {
   QWidget panel;
-  TSpisView view(&panel, Document(), Use);
+  pfrrecords::TKardViewEdition edition;
+  edition.EditFormMake = [this] { return new TFormSpisJob(Document(), Use); };
+  pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(Document()));
+  TSpisJob &job = static_cast<TSpisJob &>(*view.KardJob);
+  job.Use = &Use;
   TLxFile held;
   TScriptedPrompt prompt;
   for (int i = 0; i < 8; ++i)
     prompt.Then([](const TPromptCall &c) { return PromptGivingUpResult(c); });
-  const int added =
-      PersonsImportRun({view, Pack, Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr},
-                       {"1", "404", "2"}, [&](const std::string &Code, TLxBInfo &Card) {
-                         if (Code == "2") {
-                           // Another user holds the person file from now on.
-                           held.FileNameSet(Use.FileName());
-                           held.Open();
-                         }
-                         Card.ItemsClear();
-                         if (Code == "404")
-                           return false;
-                         Card.FieldSet("ФН", Code);
-                         Card.FieldSet("ФФ", "ЛИЦО " + Code);
-                         return true;
-                       });
+  const int added = PersonsImportRun(
+      {view, job, Pack, Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr},
+      {"1", "404", "2"}, [&](const std::string &Code, TLxBInfo &Card) {
+        if (Code == "2") {
+          // Another user holds the person file from now on.
+          held.FileNameSet(Use.FileName());
+          held.Open();
+        }
+        Card.ItemsClear();
+        if (Code == "404")
+          return false;
+        Card.FieldSet("ФН", Code);
+        Card.FieldSet("ФФ", "ЛИЦО " + Code);
+        return true;
+      });
   held.Close();
   EXPECT_EQ(added, 1);
   EXPECT_NE(prompt.Seen().find("(2) ЛИЦО 2  \r\rИмпорт прекращен."), std::string::npos)
