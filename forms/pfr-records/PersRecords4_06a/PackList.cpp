@@ -145,6 +145,8 @@ void TFormKard::Framed(const std::function<void()> &Work) {
   setEnabled(false);
   Work();
   setEnabled(true);
+  // The commands follow the window's state again.
+  View->SelectionUpdate();
   View->TimerEnable();
   KardUse()->StampSeen = {};
   View->ChangesCheck();

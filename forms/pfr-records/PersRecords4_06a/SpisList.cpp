@@ -371,6 +371,8 @@ void TFormSpis::BitBtnImportClick() {
     PersonView->UpdateEnd();
   }
   setEnabled(true);
+  // The commands follow the window's state again.
+  PersonView->SelectionUpdate();
   PersonView->TimerEnable();
   PersonView->ChangesCheck();
 }
