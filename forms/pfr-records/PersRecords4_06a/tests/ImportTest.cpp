@@ -12,6 +12,7 @@
 #include "testkit/TestKit.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace persrecords4_06a {
 namespace {
@@ -141,6 +142,22 @@ TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {
   EXPECT_NE(prompt.Seen().find("Не прочитано личных карточек: 1"), std::string::npos);
   EXPECT_EQ(Card("ЛИЦО 1").at("ТБН"), "1");
   EXPECT_TRUE(Card("ЛИЦО 2").empty());
+}
+
+TEST_F(ImportTest, WithoutThePersonnelDataThePickerSaysSo) {
+  // The document was opened where no personnel product is installed.
+  TestHost().Globals().ProductFoldersSet({"Нет/Data"});
+  EXPECT_TRUE(Document().OrdelData().empty());
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(LabelText(b, "Label1"), "\nНет базы данных ОРДЕЛ (Штатовед)!\n");
+    ClickButton(b, "CancelButton");
+  });
+  {
+    TFormSpis list(Document(), Use, Pack);
+    list.BitBtnImportClick();
+    EXPECT_TRUE(list.BitBtnImport->isEnabled());
+  }
+  EXPECT_EQ(Use.CardCountGet(), 0);
 }
 
 } // namespace
