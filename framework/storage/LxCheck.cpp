@@ -103,6 +103,22 @@ int32_t SNILSCheck(const std::string &text) {
   return sum % 101 % 100 == IntOfStr(text.substr(12)) ? 0 : -2;
 }
 
+int32_t SNILSCheckAnySeparator(const std::string &text) {
+  if (text.size() < 14)
+    return -1;
+  int32_t sum = 0;
+  size_t digit = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t pos = i + 1;
+    const bool separator = pos == 4 || pos == 8 || pos == 12;
+    if (IsDigit(text[i]) == separator)
+      return static_cast<int32_t>(pos);
+    if (pos <= 11 && !separator)
+      sum += (text[i] - '0') * kSNILSWeights[digit++];
+  }
+  return sum % 101 % 100 == IntOfStr(text.substr(12)) ? 0 : -2;
+}
+
 int32_t KPPCheckChars(const std::string &text) {
   if (text.size() != 9)
     return -1;

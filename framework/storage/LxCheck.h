@@ -14,6 +14,8 @@ char INNCheckChar(const std::string &digits);
 int32_t INN10Check(const std::string &text);
 int32_t INN12Check(const std::string &text);
 int32_t SNILSCheck(const std::string &text);
+// The check of the plug-ins that take any non-digit at positions 4, 8 and 12.
+int32_t SNILSCheckAnySeparator(const std::string &text);
 int32_t KPPCheck(const std::string &text);
 // The check of the plug-ins built without the rule against a leading "00".
 int32_t KPPCheckChars(const std::string &text);

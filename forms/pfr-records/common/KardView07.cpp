@@ -20,6 +20,18 @@ TLxColLiColumn KardColumn(const char *Header, int Weight, bool Sorted) {
           .Storage = TLxStorage::Shown};
 }
 
+TLxColLiColumn KardNumberColumn(const char *Header, int Weight, bool Sorted) {
+  TLxColLiColumn c = KardColumn(Header, Weight, Sorted);
+  c.ValueType = vtInteger;
+  return c;
+}
+
+TLxColLiColumn KardComputedColumn(const char *Header, int Weight, bool Sorted) {
+  TLxColLiColumn c = KardColumn(Header, Weight, Sorted);
+  c.Storage = TLxStorage::Hooked;
+  return c;
+}
+
 TLxColLiColumn KardStateColumn() {
   return {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ppNormal};
 }
@@ -29,9 +41,10 @@ TLxColLiColumn KardSpacerColumn() { return {.Width = 10}; }
 TKardView::TKardView(QWidget *Panel, TKardViewEdition Edition_,
                      std::unique_ptr<TLxBVisItJobIt> Job_)
     : TLxBVisIt(Panel), Edition(std::move(Edition_)), KardJob(std::move(Job_)) {
-  // The list has no totals.
-  HeaderDown->setEnabled(false);
-  HeaderDown->hide();
+  if (!Edition.Totals) {
+    HeaderDown->setEnabled(false);
+    HeaderDown->hide();
+  }
   KardJob->VisIt = this;
   Job = KardJob.get();
 }
@@ -56,7 +69,14 @@ void TKardView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
-void TKardView::CellTextGet(int, int, std::string &Text, const std::string &) { Text.clear(); }
+void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
+  std::string stored;
+  if (Edition.CellText && Col != 0) {
+    CellGet(Col, Row, "", stored);
+    Text = Edition.CellText(Col, stored);
+  } else
+    Text.clear();
+}
 
 void TKardView::CellImageGet(int Col, int Row, int &Image) {
   TLxBVisIt::CellImageGet(Col, Row, Image);

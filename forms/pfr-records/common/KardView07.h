@@ -21,10 +21,18 @@ struct TKardViewEdition {
   std::vector<std::string> Keys;
   // The editor of a card; the view frees it after the job.
   std::function<TLxForm *()> EditFormMake;
+  // The bottom header shows the columns' totals.
+  bool Totals = false;
+  // What a computed column shows for its stored text; none: nothing.
+  std::function<std::string(int Col, const std::string &Stored)> CellText;
 };
 
 // A sorted text column of the list: its header centred, a click toggles it on and off.
 TLxColLiColumn KardColumn(const char *Header, int Weight, bool Sorted);
+// The same sorted as integers.
+TLxColLiColumn KardNumberColumn(const char *Header, int Weight, bool Sorted);
+// The same whose text the edition's CellText computes from the stored one.
+TLxColLiColumn KardComputedColumn(const char *Header, int Weight, bool Sorted);
 // The state column and the spacer.
 TLxColLiColumn KardStateColumn();
 TLxColLiColumn KardSpacerColumn();

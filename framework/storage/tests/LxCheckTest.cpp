@@ -54,6 +54,16 @@ TEST(LxCheck, SNILS) {
     EXPECT_EQ(SNILSCheck(c.Text), c.Code) << c.Text;
 }
 
+TEST(LxCheck, SNILSAnySeparator) {
+  // Any non-digit separates; a digit in a separator's place, or a non-digit elsewhere, fails.
+  const TCheckCase cases[] = {
+      {"112-233-445 95", 0}, {"112 233 445 95", 0}, {"112/233.445-95", 0},  {"112-233-445 96", -2},
+      {"11223344595   ", 4}, {"112-А33-445 95", 5}, {"112-233-445 9x", 14}, {"112-233-44", -1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(SNILSCheckAnySeparator(c.Text), c.Code) << c.Text;
+}
+
 TEST(LxCheck, KPPWithAndWithoutTheLeadingZerosRule) {
   struct {
     const char *Text;

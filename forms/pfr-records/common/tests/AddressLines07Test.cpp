@@ -56,4 +56,28 @@ TEST(AddressLines07Test, ActualAddressIsReadUnderItsOwnKeys) {
   EXPECT_EQ(AddressFlatLine(PartsOf(card, "")), ",111111,,,,,,,,1");
 }
 
+TEST(AddressLines07Test, CardLineNamesTheCountryAndLabelsTheHouse) {
+  const struct {
+    std::map<std::string, std::string> Card;
+    const char *Line;
+  } cases[] = {
+      {{{"РС", "643"},
+        {"РСН", "РОССИЯ"},
+        {"РИ", " 101000 "},
+        {"РРН", "МОСКВА"},
+        {"РРС", "Г"},
+        {"РУН", "ТВЕРСКАЯ"},
+        {"РУС", "УЛ"},
+        {"РД", "1"},
+        {"РО", "2"},
+        {"РК", "5"}},
+       "РОССИЯ, 101000, МОСКВА Г, ТВЕРСКАЯ УЛ, ДОМ 1, КОРП. 2, КВ. 5"},
+      // The country's code without its name, an abbreviation without its name: nothing.
+      {{{"РС", "643"}, {"РЙС", "Р-Н"}, {"РГН", "ТУЛА"}}, "ТУЛА"},
+      {{}, ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(AddressCardLine(PartsOf(c.Card, "")), c.Line);
+}
+
 } // namespace

@@ -42,7 +42,8 @@ public:
 
 class TKardUse : public TPackTableUse {
 public:
-  TKardUse() : TPackTableUse(PackFields()) {}
+  // The register's dictionary, or another register's of the same words and titles.
+  explicit TKardUse(std::span<const TPackField> Fields = PackFields()) : TPackTableUse(Fields) {}
   std::string WordFormGet(int32_t kind, int32_t form) override;
   // ПАЧ + " " + ФРМ.
   std::string CardTitleGet(int32_t kind, TLxBInfo &record) override;

@@ -1,0 +1,103 @@
+#include "forms/pfr-records/PersRecords4_06a/Contributions.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+
+#include <array>
+
+namespace persrecords4_06a {
+
+namespace {
+
+const TLxNumRules &Num = NumRulesDigits;
+
+long double F(const std::string &Text) { return Num.FloatOfStr(Text); }
+std::string S(int32_t Decimals, long double X) { return Num.StrOfFloat(Decimals, X); }
+
+// The year's total of a monthly key, month by month, two decimals at each step.
+std::string YearTotal(const TDedUzavPerson &Person, const std::string &Key) {
+  std::string total;
+  for (int m = 1; m <= 12; ++m)
+    total = S(2, F(total) + F(Person.Month(Key, m)));
+  return total;
+}
+
+struct TRateRow {
+  long double Ins = 0.1L, Sav = 0.04L, FixedIns = 0, FixedSav = 0, Threshold = 0;
+};
+
+// The first row of the book valid on the date for the birth year and category; Regressive
+// also asks that its bounds hold Base. False, Row unchanged, without a book or a row.
+bool RateFind(const TContributionsIn &In, const std::string *Base, TRateRow &Row) {
+  if (!OsFileExists(In.VozPfFile))
+    return false;
+  TLxBase base;
+  base.FileNameSet(In.VozPfFile);
+  if (!base.BaseOpen())
+    return false;
+  const auto fill = [](const std::string &Text, char C, size_t N) {
+    return StrPadRight(Text, C, int32_t(N)).substr(0, N);
+  };
+  bool found = false;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more && !found;
+       more = base.RecordNext()) {
+    if (!base.View())
+      continue;
+    const auto v = [&base](const char *Key) { return base.FieldGet(Key, ""); };
+    found = fill(v("СТР"), '0', 8) <= In.PeriodBegin && In.PeriodBegin <= fill(v("КОН"), '9', 8) &&
+            fill(v("РНЧ"), '0', 4) <= In.BirthYear && In.BirthYear <= fill(v("РКН"), '9', 4) &&
+            v("ПРД") == In.Category;
+    if (found && Base) {
+      const long double b = F(*Base);
+      found = (v("МИНС").empty() || F(v("МИНС")) <= b) && (v("МАКС").empty() || b <= F(v("МАКС")));
+    }
+    if (found) {
+      Row.Ins = F(v("СХВ")) / 100;
+      Row.Sav = F(v("НАК")) / 100;
+      if (Base) {
+        Row.FixedIns = F(v("ССХВ"));
+        Row.FixedSav = F(v("СНАК"));
+        Row.Threshold = F(v("МИНС")) - 1;
+      }
+    }
+  }
+  base.BaseClose();
+  return found;
+}
+
+} // namespace
+
+std::string BirthYearOf(const std::string &BirthDate) {
+  return StrPadLeft(StrTrim(BirthDate).substr(0, 4), '0', 4);
+}
+
+TContributions ContributionsCalc(const TContributionsIn &In, const TDedUzavPerson &Person) {
+  const auto t = [&Person](const char *Key) { return F(YearTotal(Person, Key)); };
+  TRateRow rate;
+  RateFind(In, nullptr, rate);
+  // The second deduction is none: "245П2" counts once.
+  const long double d = 0;
+  const std::string b1 =
+      S(2, t("ВС") - t("236П3") - t("П238") - t("ПОД") - t("МАТ") - t("ФСС") - t("245П2"));
+  const std::string b2 = S(2, F(b1) - d);
+  const std::string partIns = S(4, F(b2) * rate.Ins), partSav = S(4, F(b2) * rate.Sav);
+  const std::string c = S(2, t("СП") - t("СП236") - t("СП238") - t("СПОД") - t("СМАТ") - t("СФСС"));
+  const long double base = F(b2) + F(c);
+  TContributions out;
+  if (base > 280000) {
+    const std::string baseText = S(2, base);
+    TRateRow regressive = rate;
+    regressive.FixedIns = regressive.FixedSav = regressive.Threshold = 0;
+    RateFind(In, &baseText, regressive);
+    const long double over = F(baseText) - regressive.Threshold;
+    out.Insurance = S(2, over * regressive.Ins + regressive.FixedIns);
+    out.Savings = regressive.Sav == 0 ? "0.00" : S(2, over * regressive.Sav + regressive.FixedSav);
+  } else {
+    out.Insurance = S(2, F(c) * rate.Ins + F(partIns));
+    out.Savings = S(2, F(c) * rate.Sav + F(partSav));
+  }
+  return out;
+}
+
+} // namespace persrecords4_06a

@@ -1,0 +1,200 @@
+#include "forms/pfr-records/PersRecords4_06a/KardJob.h"
+
+#include "forms/pfr-records/PersRecords4_06a/Edition.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace persrecords4_06a {
+
+namespace {
+
+const std::string CR = "\r";
+
+QComboBox *ComboMake(QWidget *Parent, const char *Name, const std::vector<TPackCode> &Codes,
+                     const char *Hint) {
+  auto *c = new QComboBox(Parent);
+  c->setObjectName(CpToQt(Name));
+  for (const TPackCode &code : Codes)
+    c->addItem(CpToQt(code.Shown));
+  HintSet(c, Hint);
+  return c;
+}
+
+} // namespace
+
+TFormKardJob::TFormKardJob(TSzv4Doc &Doc, TKardUse &Use, QWidget *Owner)
+    : TLxFormMain(Owner), Doc(Doc), Use(Use) {
+  setObjectName(QStringLiteral("FormKardJob"));
+  setFixedHeight(160);
+  setMinimumWidth(480);
+  auto *main = new QVBoxLayout(this);
+  auto *panel = new QGroupBox(this);
+  panel->setObjectName(QStringLiteral("PanelMain"));
+  HintSet(panel, "Реквизиты пачки");
+  auto *grid = new QGridLayout(panel);
+  EditPach = new QLineEdit(panel);
+  EditPach->setObjectName(QStringLiteral("EditPach"));
+  HintSet(EditPach, "Номер пачки");
+  ComboBoxKt = ComboMake(panel, "ComboBoxKt", PackCategories, "Категория плательщика");
+  ComboBoxFr = ComboMake(panel, "ComboBoxFr", PackForms, "Тип формы");
+  ComboBoxSv = ComboMake(panel, "ComboBoxSv", PackInfoTypes, "Тип сведений");
+  ComboBoxKt->setCurrentIndex(0);
+  ComboBoxFr->setCurrentIndex(0);
+  ComboBoxSv->setCurrentIndex(-1);
+  const std::pair<const char *, QWidget *> rows[] = {{"Номер", EditPach},
+                                                     {"Категория плательщика", ComboBoxKt},
+                                                     {"Тип Формы", ComboBoxFr},
+                                                     {"Тип сведений", ComboBoxSv}};
+  int line = 0;
+  for (const auto &[caption, control] : rows) {
+    grid->addWidget(new QLabel(CpToQt(caption), panel), line / 2, (line % 2) * 2);
+    grid->addWidget(control, line / 2, (line % 2) * 2 + 1);
+    ++line;
+  }
+  main->addWidget(panel);
+  main->addWidget(LxSaveCancelPanel(this, [this] { return DataCheck(); }));
+  BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
+}
+
+void TFormKardJob::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  EditPach->setFocus();
+  if (TextOf(EditPach).empty())
+    TextSet(EditPach, StrOfInt(IntOfStr(Doc.LastPackNumber()) + 1));
+}
+
+bool TFormKardJob::Refuse(QWidget *Focus, const std::string &Text) {
+  MsgOKTextLast("Внимание!", "Вернуться", Text);
+  Focus->setFocus();
+  return false;
+}
+
+bool TFormKardJob::DataCheck() {
+  const std::string number = TextTrim(EditPach);
+  if (IntOfStr(number) == 0)
+    return Refuse(EditPach, CR + "Номер пачки должен быть указан обязательно!" + CR);
+  // The number names the pack's file.
+  if (!PackNumberSafe(number))
+    return Refuse(EditPach, CR + "Номер пачки содержит недопустимые символы!" + CR);
+  std::string other;
+  if (Use.CodeOfValueDefFindCall(0, "ПАЧ", number, "", other) && !other.empty() && other != Code)
+    return Refuse(EditPach, CR + "Пачка с номером " + number + " уже существует!" + CR + CR +
+                                "Номера пачек не должны совпадать!" + CR);
+  if (ComboBoxFr->currentIndex() == 0) {
+    other.clear();
+    if (Use.CodeOfValueDefFindCall(0, "ФРМ", FormAdv, "", other) && !other.empty() && other != Code)
+      return Refuse(ComboBoxFr, CR + "Индивидуальные сведения должны состоять" + CR +
+                                    "из одной пачки по форме \"АДВ-11\" и" + CR +
+                                    "одной или нескольких пачек по форме \"СЗВ-4\"!" + CR);
+  }
+  if (!PackCategoryCheck(Use, PackCodeOf(PackCategories, ComboBoxKt->currentIndex())))
+    return Refuse(ComboBoxKt, CR + "\"Категория плательщика\"" + CR +
+                                  "должна быть одинаковой для всех пачек!" + CR);
+  if (!PackInfoTypeCheck(Use, PackCodeOf(PackInfoTypes, ComboBoxSv->currentIndex())))
+    return Refuse(ComboBoxSv,
+                  CR + "\"Тип сведений\"" + CR + "должен быть одинаковым для всех пачек!" + CR);
+  return true;
+}
+
+int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
+  if (auto *f = dynamic_cast<TFormKardJob *>(Form))
+    for (QWidget *w : {f->ComboBoxKt, f->ComboBoxFr, f->ComboBoxSv})
+      w->setEnabled(IsNew);
+  return TLxBVisItJobIt::FormShow(Kind, Form, IsNew);
+}
+
+void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
+  auto *f = dynamic_cast<TFormKardJob *>(Form);
+  if (!f)
+    return;
+  TextSet(f->EditPach, StrTrim(Record.FieldGet("ПАЧ", "")));
+  const std::pair<QComboBox *, const std::vector<TPackCode> *> lists[] = {
+      {f->ComboBoxKt, &PackCategories},
+      {f->ComboBoxFr, &PackForms},
+      {f->ComboBoxSv, &PackInfoTypes}};
+  const char *keys[] = {"КАТ", "ФРМ", "СВД"};
+  for (int i = 0; i < 3; ++i) {
+    const int index = PackCodeIndex(*lists[i].second, Record.FieldGet(keys[i], ""),
+                                    lists[i].first == f->ComboBoxKt);
+    if (index >= 0)
+      lists[i].first->setCurrentIndex(index);
+  }
+}
+
+void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  auto *f = dynamic_cast<TFormKardJob *>(Form);
+  if (!f)
+    return;
+  const std::string &job = Doc.G().PathJob;
+  const std::string oldNumber = Record.FieldGet("ПАЧ", "");
+  const std::string oldFile = PackFileName(job, oldNumber, Record.FieldGet("ФРМ", ""));
+  const std::string number = TextTrim(f->EditPach);
+  Record.FieldSet("ПАЧ", number);
+  Record.FieldSet("КАТ", PackCodeOf(PackCategories, f->ComboBoxKt->currentIndex()));
+  Record.FieldSet("ФРМ", PackCodeOf(PackForms, f->ComboBoxFr->currentIndex()));
+  Record.FieldSet("СВД", PackCodeOf(PackInfoTypes, f->ComboBoxSv->currentIndex()));
+  const std::string form = Record.FieldGet("ФРМ", "");
+  const std::string newFile = PackFileName(job, number, form);
+  if (oldFile == newFile)
+    return;
+  LogWrite(0, "- новый номер пачки (" + form + "): " + number);
+  const pfrlegacy::TPackRename renamed = pfrlegacy::PackFileMove(oldFile, newFile);
+  if (renamed != pfrlegacy::TPackRename::TargetExists && renamed != pfrlegacy::TPackRename::Failed)
+    return;
+  // The file keeps its name, so the pack keeps its number.
+  Record.FieldSet("ПАЧ", oldNumber);
+  MsgCancel("Внимание!",
+            CR + "Файл пачки " + oldNumber + " не удалось переименовать!" + CR + CR +
+                "Номер пачки оставлен прежним." + CR,
+            "Отмена");
+}
+
+void TKardJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
+  TLxBVisItJobIt::RecordDeleteBefore(Kind, Record, Counter);
+  FDeletedCode = Record.FieldGet("К", "");
+  PersonFileName =
+      PackFileName(Doc.G().PathJob, Record.FieldGet("ПАЧ", ""), Record.FieldGet("ФРМ", ""));
+}
+
+void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
+  TLxBVisItJobIt::RecordDeleteAfter(Kind, Record, Counter);
+  const std::string code = FDeletedCode, file = PersonFileName;
+  FDeletedCode.clear();
+  PersonFileName.clear();
+  if (code.empty() || !Use || Use->CardExists(Kind, code) || !OsFileExists(file))
+    return;
+  if (MsgOKCancel("Внимание",
+                  CR + "Пачка удалена из списка." + CR +
+                      "Удалить файл, содержащий сведения пачки?" + CR,
+                  "Удалить", "Нет") != mrOK)
+    return;
+  // Held while it goes: a file another user has open stays.
+  TLxFile held;
+  held.FileNameSet(file);
+  held.Open();
+  if (held.Opened())
+    OsFileDelete(file);
+  held.Close();
+}
+
+} // namespace persrecords4_06a

@@ -1,0 +1,129 @@
+#include "forms/pfr-records/PersRecords4_06a/Persons.h"
+
+#include "framework/modules/LxDllShared.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+
+#include <algorithm>
+
+namespace persrecords4_06a {
+
+namespace {
+
+// clang-format off
+constexpr pfrlegacy::TPackField CardFields[] = {
+    {"ТБН", "Табельный номер"}, {"ФАМ", "Фамилия"}, {"ИМЯ", "Имя"}, {"ОТЧ", "Отчество"},
+    {"СРН", "Страховой номер"}, {"ССЧ", "Страховая часть"}, {"СНЧ", "Накопительная часть"},
+    {"ГБЛ", "больничный год"}, {"МБЛ", "больничный месяц"}, {"ДБЛ", "больничный день"},
+    {"ГОТ", "отпуск год"}, {"МОТ", "отпуск месяц"}, {"ДОТ", "отпуск день"},
+    {"РС", "Страна (код)"}, {"РСН", "Страна (Наименование)"}, {"РИ", "Почтовый индекс"},
+    {"РР", "Регион (Код)"}, {"РРН", "Регион (Наименование)"}, {"РРС", "Регион (Сокращение)"},
+    {"РЙ", "Район (Код)"}, {"РЙН", "Район (Наименование)"}, {"РЙС", "Район (Сокращение)"},
+    {"РГ", "Город (Код)"}, {"РГН", "Город (Наименование)"}, {"РГС", "Город (Сокращение)"},
+    {"РП", "Населенный пункт (Код)"}, {"РПН", "Населенный пункт (Наименование)"},
+    {"РПС", "Населенный пункт (Сокращение)"},
+    {"РУ", "Улица (Код)"}, {"РУН", "Улица (Наименование)"}, {"РУС", "Улица (Сокращение)"},
+    {"РД", "Дом"}, {"РО", "Корпус"}, {"РК", "Квартира"},
+    // One group a service period.
+    {"С1", "Стаж (начало)(ГМД)"}, {"С2", "Стаж (конец)(ГМД)"},
+    {"СТ", "Стаж (территориальные условия)"}, {"СО", "Стаж (особые условия)"},
+    {"СС", "Стаж (страховой)"}, {"СС1", "Стаж (страховой)(дополнительно 1)"},
+    {"СС2", "Стаж (страховой)(дополнительно 2)"}, {"ССп", "Стаж (страховой)(прочее)"},
+    {"СД", "Стаж (досрочный)"}, {"СД1", "Стаж (досрочный)(дополнительно 1)"},
+    {"СД2", "Стаж (досрочный)(дополнительно 2)"}, {"СДс", "Стаж (досрочный)(ставка)"},
+    {"СДк", "Стаж (досрочный)(код позиции списка)"},
+};
+// clang-format on
+constexpr size_t PersonKeyCount = 34;
+
+TLxDllShared<TSpisUse> &Shared() {
+  static TLxDllShared<TSpisUse> shared;
+  return shared;
+}
+
+} // namespace
+
+const std::vector<std::string> PersonKeys = [] {
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < PersonKeyCount; ++i)
+    keys.emplace_back(CardFields[i].Key);
+  return keys;
+}();
+
+const std::array<const char *, ServicePeriodValueCount> PeriodKeys = {
+    "С1", "С2", "СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
+
+TSpisUse::TSpisUse() : TPackUse(CardFields) {}
+
+void TSpisUse::FormSet(const std::string &Form) {
+  const bool full = FormFullOf(Form);
+  PeriodCountMax = full ? -1 : 1;
+  SpecialWanted = full;
+}
+
+TSpisUse *SpisUseAlarm() { return Shared().Alarm(); }
+void SpisUseRetreat() { Shared().Retreat(); }
+TSpisUse *SpisUse() { return Shared().Dll(); }
+
+bool SpisSumsAdd(TSpisUse &Use, std::string &InsuranceSum, std::string &SavingsSum) {
+  if (Use.FileName().empty() || !OsFileExists(Use.FileName()))
+    return false;
+  TLxBase base;
+  base.FileNameSet(Use.FileName());
+  if (!base.BaseOpen())
+    return false;
+  std::string ins = InsuranceSum, sav = SavingsSum;
+  for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
+       more = base.RecordNext())
+    if (base.View()) {
+      ins = NumStrAdd(ins, base.FieldGet("ССЧ", ""));
+      sav = NumStrAdd(sav, base.FieldGet("СНЧ", ""));
+    }
+  const bool ok = base.Error.Ok();
+  const bool closed = base.BaseClose();
+  Use.StampSeen = base.Stamp;
+  if (!ok || !closed)
+    return false;
+  InsuranceSum = ins;
+  SavingsSum = sav;
+  return true;
+}
+
+std::vector<TServicePeriod> CardPeriodsRead(TLxBInfo &Card) {
+  std::array<std::vector<std::string>, ServicePeriodValueCount> values;
+  size_t count = 0;
+  for (size_t k = 0; k < PeriodKeys.size(); ++k) {
+    for (bool more = Card.ItemFind(PeriodKeys[k]); more; more = Card.ItemFindNext(PeriodKeys[k]))
+      values[k].push_back(StrTrim(Card.ItemValueGet()));
+    count = std::max(count, values[k].size());
+  }
+  std::vector<TServicePeriod> periods(count);
+  for (size_t k = 0; k < PeriodKeys.size(); ++k)
+    for (size_t i = 0; i < values[k].size(); ++i)
+      periods[i][k] = values[k][i];
+  return periods;
+}
+
+void CardPeriodsWrite(TLxBInfo &Card, const std::vector<TServicePeriod> &Periods) {
+  for (const char *key : PeriodKeys)
+    Card.FieldLimit(key, 0);
+  for (const TServicePeriod &p : Periods)
+    for (size_t k = 0; k < PeriodKeys.size(); ++k)
+      Card.ItemAdd(PeriodKeys[k], p[k]);
+}
+
+bool PeriodWithin(const TServicePeriod &Period, const std::string &PeriodBegin,
+                  const std::string &PeriodEnd) {
+  const std::string s = StrTrim(Period[spStart]);
+  std::string e = StrTrim(Period[spFinish]);
+  if (e.empty())
+    e = PeriodEnd;
+  const auto in = [](const std::string &a, const std::string &x, const std::string &b) {
+    return a <= x && x <= b;
+  };
+  return in(s, PeriodBegin, e) || in(s, PeriodEnd, e) || in(PeriodBegin, s, PeriodEnd) ||
+         in(PeriodBegin, e, PeriodEnd);
+}
+
+} // namespace persrecords4_06a

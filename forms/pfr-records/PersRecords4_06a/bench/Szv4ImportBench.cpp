@@ -1,0 +1,128 @@
+// The import of an SZV-4 pack and the split by 200, at 1,000 and 10,000: the import adds every
+// person of a personnel card file against a DedUzav.LXB of as many records (read once into a
+// map by КФ, not searched per person); the split moves the cards of a pack of that many into
+// packs of 200. Prints each step's time and its time per card; the figures per card stay
+// level when a step grows linearly.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/PersRecords4_06a/Edition.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisList.h"
+#include "forms/pfr-records/common/KardView07.h"
+#include "forms/pfr-records/common/Rekv07.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiApp.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace persrecords4_06a;
+using TClock = std::chrono::steady_clock;
+
+double Since(TClock::time_point From) {
+  return std::chrono::duration<double>(TClock::now() - From).count();
+}
+
+void Print(int Count, const char *Name, double Time) {
+  std::printf("%6d cards %-10s %8.3f s %10.1f us/card\n", Count, Name, Time, Time * 1e6 / Count);
+}
+
+kit::THost &Host() {
+  static kit::THost host(Edition(Host));
+  return host;
+}
+
+void Run(const std::string &Folder, int Count) {
+  TProductsRoot root(Folder + "/", {"2009"}, {"Ordel", "Pomvar"});
+  std::vector<TFixtureItems> cards;
+  std::vector<TFundsPerson> funds;
+  std::vector<std::string> codes;
+  for (int i = 0; i < Count; ++i) {
+    const std::string code = StrOfInt(i + 1);
+    cards.push_back({{"К", code},
+                     {"ФН", code},
+                     {"ФФ", "ФАМИЛИЯ" + code},
+                     {"ФПФН", "112-233-445 95"},
+                     {"С1", "20090101"},
+                     {"С2", "20091231"}});
+    // The funds records in the reverse order, so that a search per person would walk far.
+    funds.push_back({.Code = StrOfInt(Count - i),
+                     .Tariff = "",
+                     .Months = {{"ВС", {"1000"}}},
+                     .Groups = {},
+                     .Extra = {}});
+    codes.push_back(code);
+  }
+  PersonnelMainMake(root.YearFolder("Ordel", "2009") + "Main.LXB", cards);
+  DedUzavMake(root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", funds, TMonthKey::Bare);
+
+  THeadVar &g = Host().Globals();
+  g.PathSystem = root.System;
+  g.PathJobSet(Folder + "/");
+  TDocValues values{"", "", "2009", "4", "", "20100115", "1"};
+  std::unique_ptr<TLxBUse> ini = pfrrecords::RekvRecordMake();
+  ini->FileNameSet(Folder + "/Rekv.LXB");
+  ini->BaseControl(true, true, true);
+  pfrrecords::TFormRekv rekv(Host(), static_cast<TLxIni &>(*ini), values, {true});
+  TSzv4Doc doc{Host(), rekv, values, "20090101", "20091231"};
+
+  TSpisUse use;
+  use.FileNameSet(Folder + "/1Spis.LXB");
+  use.BaseControl(true, true, true);
+  QWidget panel;
+  pfrrecords::TKardViewEdition edition;
+  edition.EditFormMake = [&doc, &use] { return new TFormSpisJob(doc, use); };
+  pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(doc));
+  auto &job = static_cast<TSpisJob &>(*view.KardJob);
+  job.Use = &use;
+  // The picker hands the cards over by code; read once here so that only the import is timed.
+  std::map<std::string, TFixtureItems> byCode;
+  for (const TFixtureItems &card : cards)
+    byCode[card[0].second] = card;
+  const TPackRow pack{"1", "НР", "СЗВ-4-1", "ИСХД"};
+  TClock::time_point start = TClock::now();
+  const int added = PersonsImportRun(
+      {view, job, pack, root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr}, codes,
+      [&byCode](const std::string &Code, TLxBInfo &Card) {
+        Card.ItemsClear();
+        for (const auto &[name, value] : byCode.at(Code))
+          Card.ItemAdd(name, value);
+        return true;
+      });
+  Print(added, "import", Since(start));
+
+  TKardUse kard;
+  kard.FileNameSet(Folder + "/Pachki.LXB");
+  kard.BaseControl(true, true, true);
+  int32_t kind = 0;
+  std::string code, last = "1";
+  PackRecordAdd(kard, kind, code, "1", "НР", "СЗВ-4-1", "ИСХД");
+  std::vector<std::string> made;
+  start = TClock::now();
+  PackSplit(kard, Folder + "/", last, pack, made);
+  Print(use.CardCountGet() + int(made.size()) * 200, "split", Since(start));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  for (int count : {1000, 10000}) {
+    char pattern[] = "/tmp/szv4bench.XXXXXX";
+    const char *folder = mkdtemp(pattern);
+    if (!folder)
+      return 1;
+    Run(folder, count);
+    std::filesystem::remove_all(folder);
+  }
+  return 0;
+}

@@ -1,0 +1,164 @@
+// The import of insured persons into an SZV-4 pack: the picker over the personnel product's
+// cards of the year, one card a marked person with its periods of the report period and its
+// sums from the person's DedUzav.LXB record (none for a person without one); a card that
+// cannot be read is counted, a failed add stops the import with a box.
+#include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisList.h"
+#include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "forms/pfr-records/common/KardView07.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxFile.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace persrecords4_06a {
+namespace {
+
+class ImportTest : public TSzv4Fixture {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Root.Made);
+    ASSERT_TRUE(PersonnelMainMake(
+        Root.YearFolder("Ordel", "2009") + "Main.LXB",
+        {{{"К", "1"},
+          {"ФН", "5"},
+          {"ФФ", "ИВАНОВ"},
+          {"ФИ", "ИВАН"},
+          {"ФО", "ИВАНОВИЧ"},
+          {"ФПФН", "112-233-445 95"},
+          {"ФДр", "19700512"},
+          {"РСН", "РОССИЯ"},
+          {"РГН", "ТУЛА"},
+          {"РГС", "Г"},
+          {"РД", "5"},
+          {"С1", "20070101"},
+          {"С2", "20071231"},
+          {"С1", "20090101"},
+          {"С2", "20090630"},
+          {"С1", "20090701"},
+          {"С2", ""}},
+         {{"К", "2"},
+          {"ФН", "6"},
+          {"ФФ", "ПЕТРОВА"},
+          {"ФПФН", "112-233-445 95"},
+          {"С1", "20090301"},
+          {"С2", "20091231"},
+          {"СТ", "РКС"}},
+         {{"К", "3"}, {"ФН", "7"}, {"ФФ", "БЕЗ НОМЕРА"}, {"С1", "20090101"}, {"СТ", "РКС"}}}));
+    TFundsPerson ivanov{.Code = "1", .Tariff = "", .Months = {}, .Groups = {}, .Extra = {}};
+    ivanov.Months["ВС"] = std::vector<std::string>(12, "10000");
+    ASSERT_TRUE(DedUzavMake(
+        Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB",
+        {{.Code = "9", .Tariff = "", .Months = {{"ВС", {"1"}}}, .Groups = {}, .Extra = {}}, ivanov},
+        TMonthKey::Bare));
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Pomvar/Data"});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Use.FileNameSet(Doc + "1Spis.LXB");
+    Use.FormSet("СЗВ-4-1");
+    ASSERT_TRUE(Use.BaseControl(true, true, true));
+  }
+  std::map<std::string, std::string> Card(const char *Surname) {
+    return FixtureCardRead(Use.FileName(), Surname, "ФАМ");
+  }
+  TProductsRoot Root{Tmp / "", {"2009"}, {"Ordel", "Pomvar"}};
+  TSpisUse Use;
+  TPackRow Pack{"1", "НР", "СЗВ-4-1", "ИСХД"};
+};
+
+TEST_F(ImportTest, TwoPersonsOneWithoutAFundsRecord) {
+  std::vector<std::string> marks;
+  User().In("FormPeop").Then([&](QDialog *d) {
+    auto *p = static_cast<TFormPeop_ *>(d);
+    for (int row = 0; row < p->List->ListBox->Lines.Count(); ++row) {
+      std::string number, mark, count;
+      p->List->CellGet(1, row, "", number);
+      p->List->CellGet(0, row, "", mark);
+      p->List->CellGet(6, row, "", count);
+      marks.push_back(number + ":" + mark + ":" + count);
+    }
+    ClickButton(p, "BitBtnSelectAll");
+    ClickButton(p, "BitBtnOK");
+  });
+  {
+    TFormSpis list(Document(), Use, Pack);
+    list.BitBtnImportClick();
+    EXPECT_EQ(QtToCp(list.LabelProgress->text()), "");
+  }
+  // Ivanov has two periods in 2009, Petrova special data; the third has no number.
+  EXPECT_EQ(marks, (std::vector<std::string>{"5:0:2", "6:0:1", "7::1"}));
+  const auto ivanov = Card("ИВАНОВ");
+  EXPECT_EQ(ivanov.at("ТБН"), "5");
+  EXPECT_EQ(ivanov.at("СРН"), "112-233-445 95");
+  EXPECT_EQ(ivanov.at("ССЧ"), "12000.00");
+  EXPECT_EQ(ivanov.at("СНЧ"), "4800.00");
+  EXPECT_EQ(ivanov.at("РГН"), "ТУЛА");
+  const std::string code = ivanov.at("К");
+  EXPECT_EQ(FixtureCardItems(Use.FileName(), code, "С1"),
+            (std::vector<std::string>{"20090101", "20090701"}));
+  // Thirteen items a period, a blank for an empty value.
+  EXPECT_EQ(FixtureCardItems(Use.FileName(), code, "С2"),
+            (std::vector<std::string>{"20090630", " "}));
+  EXPECT_EQ(FixtureCardItems(Use.FileName(), code, "СДк").size(), 2u);
+  const auto petrova = Card("ПЕТРОВА");
+  EXPECT_EQ(petrova.at("ССЧ"), "0.00");
+  EXPECT_EQ(petrova.at("СНЧ"), "0.00");
+  EXPECT_EQ(petrova.at("СТ"), "РКС");
+  EXPECT_TRUE(Card("БЕЗ НОМЕРА").empty());
+}
+
+TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {
+  QWidget panel;
+  pfrrecords::TKardViewEdition edition;
+  edition.EditFormMake = [this] { return new TFormSpisJob(Document(), Use); };
+  pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(Document()));
+  TSpisJob &job = static_cast<TSpisJob &>(*view.KardJob);
+  job.Use = &Use;
+  TLxFile held;
+  TScriptedPrompt prompt;
+  for (int i = 0; i < 8; ++i)
+    prompt.Then([](const TPromptCall &c) { return PromptGivingUpResult(c); });
+  const int added = PersonsImportRun(
+      {view, job, Pack, Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr},
+      {"1", "404", "2"}, [&](const std::string &Code, TLxBInfo &Card) {
+        if (Code == "2") {
+          // Another user holds the person file from now on.
+          held.FileNameSet(Use.FileName());
+          held.Open();
+        }
+        Card.ItemsClear();
+        if (Code == "404")
+          return false;
+        Card.FieldSet("ФН", Code);
+        Card.FieldSet("ФФ", "ЛИЦО " + Code);
+        return true;
+      });
+  held.Close();
+  EXPECT_EQ(added, 1);
+  EXPECT_NE(prompt.Seen().find("(2) ЛИЦО 2  \r\rИмпорт прекращен."), std::string::npos)
+      << prompt.Seen();
+  EXPECT_NE(prompt.Seen().find("Не прочитано личных карточек: 1"), std::string::npos);
+  EXPECT_EQ(Card("ЛИЦО 1").at("ТБН"), "1");
+  EXPECT_TRUE(Card("ЛИЦО 2").empty());
+}
+
+TEST_F(ImportTest, WithoutThePersonnelDataThePickerSaysSo) {
+  // The document was opened where no personnel product is installed.
+  TestHost().Globals().ProductFoldersSet({"Нет/Data"});
+  EXPECT_TRUE(Document().OrdelData().empty());
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(LabelText(b, "Label1"), "\nНет базы данных ОРДЕЛ (Штатовед)!\n");
+    ClickButton(b, "CancelButton");
+  });
+  {
+    TFormSpis list(Document(), Use, Pack);
+    list.BitBtnImportClick();
+    EXPECT_TRUE(list.BitBtnImport->isEnabled());
+  }
+  EXPECT_EQ(Use.CardCountGet(), 0);
+}
+
+} // namespace
+} // namespace persrecords4_06a

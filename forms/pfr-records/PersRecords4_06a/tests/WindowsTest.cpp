@@ -1,0 +1,370 @@
+// The windows of a report apart from the road: the pack header editor's checks and the
+// renumbering of a pack's file, the ADV-11 row editor and statement, the person card's save
+// check and the limit of its periods.
+#include "forms/common/RowStore.h"
+#include "forms/pfr-records/PersRecords4_06a/Adv.h"
+#include "forms/pfr-records/PersRecords4_06a/KardJob.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
+#include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace persrecords4_06a {
+namespace {
+
+class WindowsTest : public TSzv4Fixture {
+protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
+};
+
+TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
+  PackAdd("1", "НР", "СЗВ-4-1", "ИСХД");
+  const std::string adv = PackAdd("2", "НР", "АДВ-11", "ИСХД");
+  const struct {
+    const char *Number;
+    int Category, Form, Type;
+    std::string Code; // the edited pack, empty for a new one
+    const char *Box;  // the start of the refusal, "" none
+  } cases[] = {
+      {"0", 0, 1, 0, "", "\rНомер пачки должен быть указан обязательно!"},
+      {"  ", 0, 1, 0, "", "\rНомер пачки должен быть указан обязательно!"},
+      {"abc", 0, 1, 0, "", "\rНомер пачки должен быть указан обязательно!"},
+      {"1/../x", 0, 1, 0, "", "\rНомер пачки содержит недопустимые символы!"},
+      {"3\\x", 0, 1, 0, "", "\rНомер пачки содержит недопустимые символы!"},
+      {" 1 ", 0, 2, 0, "", "\rПачка с номером 1 уже существует!"},
+      {"5", 0, 0, 0, "", "\rИндивидуальные сведения должны состоять"},
+      {"5", 1, 1, 0, "", "\r\"Категория плательщика\""},
+      {"5", 0, 1, 3, "", "\r\"Тип сведений\""},
+      {"5", 0, 1, -1, "", "\r\"Тип сведений\""},
+      {"12abc", 0, 2, 0, "", ""},
+      // The ADV-11 pack itself may be renumbered; 01 and 1 differ.
+      {"7", 0, 0, 0, adv, ""},
+      {"01", 0, 1, 0, "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Number);
+    TFormKardJob f(Document(), *KardUse());
+    f.Code = c.Code;
+    TextSet(f.EditPach, c.Number);
+    f.ComboBoxKt->setCurrentIndex(c.Category);
+    f.ComboBoxFr->setCurrentIndex(c.Form);
+    f.ComboBoxSv->setCurrentIndex(c.Type);
+    TScriptedPrompt prompt;
+    if (*c.Box)
+      prompt.Answer(mrOK);
+    EXPECT_EQ(f.DataCheck(), !*c.Box);
+    if (*c.Box) {
+      ASSERT_EQ(prompt.Calls.size(), 1u);
+      EXPECT_EQ(prompt.Calls[0].Text.rfind(c.Box, 0), 0u) << prompt.Calls[0].Text;
+    }
+    // Stored as typed, trimmed.
+    EXPECT_EQ(TextOf(f.EditPach), StrTrim(c.Number));
+  }
+}
+
+TEST_F(WindowsTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
+  const struct {
+    const char *Name;
+    bool TargetThere, Held;
+    const char *Stored;
+  } cases[] = {
+      {"moved", false, false, "7"},
+      {"a file of the new number is there", true, false, "3"},
+      {"another user holds the file", false, true, "3"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string from = Doc + "3Spis.LXB", to = Doc + "7Spis.LXB";
+    OsFileDelete(to);
+    FileBytesWrite(from, "cards");
+    if (c.TargetThere)
+      FileBytesWrite(to, "other");
+    TLxFile held;
+    held.FileNameSet(from);
+    if (c.Held) {
+      held.Open();
+      ASSERT_TRUE(held.Opened());
+    }
+    TKardJob job(Document());
+    job.Use = KardUse();
+    TFormKardJob f(Document(), *KardUse());
+    TLxBase record;
+    record.FieldSet("ПАЧ", "3");
+    record.FieldSet("КАТ", "НР");
+    record.FieldSet("ФРМ", "СЗВ-4-2");
+    record.FieldSet("СВД", "ИСХД");
+    job.RecordToForm(0, record, &f, false);
+    TextSet(f.EditPach, " 7 ");
+    TScriptedPrompt prompt;
+    if (std::string(c.Stored) == "3")
+      prompt.Answer(mrCancel);
+    job.FormToRecord(0, record, &f, false);
+    held.Close();
+    EXPECT_EQ(record.FieldGet("ПАЧ", ""), c.Stored);
+    EXPECT_EQ(record.FieldGet("ФРМ", ""), "СЗВ-4-2");
+    EXPECT_EQ(prompt.Pending(), 0u);
+    if (std::string(c.Stored) == "7") {
+      EXPECT_FALSE(OsFileExists(from));
+      EXPECT_EQ(FileBytes(to), "cards");
+    } else {
+      EXPECT_EQ(FileBytes(from), "cards");
+      EXPECT_EQ(OsFileExists(to), c.TargetThere);
+      EXPECT_NE(prompt.Seen().find("Номер пачки оставлен прежним."), std::string::npos);
+    }
+    OsFileDelete(from);
+  }
+}
+
+TEST_F(WindowsTest, AdvRowCheck) {
+  const struct {
+    const char *Name;
+    bool BySign;
+    const char *Key, *S1, *S2, *S3;
+    int Answer; // to the box shown, 0 none
+    bool Ok;
+    const char *Box, *KeyAfter;
+  } cases[] = {
+      {"an empty year", false, "", "5", "", "", mrOK, false, "\rГод не указан", "0"},
+      {"a year of three digits", false, "0123", "5", "", "", mrOK, false, "\rГод не указан", "123"},
+      {"all sums zero, returned", false, "2006", "", "0", "", mrOK, false, "\rВсе суммы нулевые!",
+       "2006"},
+      {"all sums zero, kept", false, "2006", "", "", "", mrCancel, true, "\rВсе суммы нулевые!",
+       "2006"},
+      {"a negative sum", false, "2006", "-500", "", "", 0, true, "", "2006"},
+      {"no sign", true, "", "5", "", "", mrOK, false, "\rПризнак начисления не указан!", ""},
+      {"any sign", true, "Х", "5", "", "", 0, true, "", "Х"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFormAdvStart f;
+    (c.BySign ? f.Edit1 : f.Edit5)->setEnabled(false);
+    TextSet(c.BySign ? f.Edit5 : f.Edit1, c.Key);
+    TextSet(f.Edit2, c.S1);
+    TextSet(f.Edit3, c.S2);
+    TextSet(f.Edit4, c.S3);
+    TScriptedPrompt prompt;
+    if (c.Answer)
+      prompt.Answer(c.Answer);
+    EXPECT_EQ(f.RowCheck(), c.Ok);
+    EXPECT_EQ(prompt.Pending(), 0u);
+    if (*c.Box) {
+      ASSERT_EQ(prompt.Calls.size(), 1u);
+      EXPECT_EQ(prompt.Calls[0].Text.rfind(c.Box, 0), 0u) << prompt.Calls[0].Text;
+    }
+    EXPECT_EQ(TextOf(c.BySign ? f.Edit5 : f.Edit1), c.KeyAfter);
+    EXPECT_EQ(TextOf(f.Edit3), "0");
+  }
+}
+
+TEST_F(WindowsTest, AdvStatementTakesTheAccruedSumsComputesAndSaves) {
+  TFormADV adv(Document());
+  const std::string file = Doc + "2Adv.LXB";
+  adv.FileNameSet(file);
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK); // the count of persons changed from nothing
+  std::string date;
+  User().In("FormADV").Then([&](QDialog *d) {
+    auto &f = static_cast<TFormADV &>(*d);
+    date = TextOf(f.EditVed);
+    f.TableSet(AdvStart, {{"2008", {"100", "10", "0"}}});
+    f.TableSet(AdvPaid, {{"2008", {"50", "0", "0"}}, {"2009", {"500", "0", "0"}}});
+    ClickButton(d, "PanelNachKBMasterBitBtnNach");
+    ClickButton(d, "PanelFinKBMasterBitBtnCalc");
+    ClickButton(d, "BitBtnOK");
+  });
+  adv.Execute({"2", "НР", "", "300.50", "1234.49", "3", "1"});
+  EXPECT_EQ(date, "31.12.2009");
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Text, "\rИзменено число застрахованных лиц.\r\rПрежнее значение: "
+                                  "\rЗначение из пачек: 3\r");
+  const auto items = [&](const char *Key) { return FixtureCardItems(file, "АДВ-11", Key); };
+  EXPECT_EQ(items("ДАТ"), (std::vector<std::string>{"20091231"}));
+  EXPECT_EQ(items("ЧСЛ"), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(items("Т2П"), (std::vector<std::string>{"Р"}));
+  EXPECT_EQ(items("Т2С"), (std::vector<std::string>{"1234"}));
+  EXPECT_EQ(items("Т2Н"), (std::vector<std::string>{"301"}));
+  // 2008: 100 - 50; 2009: 1234 - 500; the savings part 10 stays with 2008, 301 with 2009.
+  EXPECT_EQ(items("Т4Г"), (std::vector<std::string>{"2008", "2009"}));
+  EXPECT_EQ(items("Т4С"), (std::vector<std::string>{"50", "734"}));
+  EXPECT_EQ(items("Т4Н"), (std::vector<std::string>{"10", "301"}));
+  EXPECT_EQ(items("Т3Г"), (std::vector<std::string>{"2008", "2009"}));
+}
+
+TEST_F(WindowsTest, AdvStatementThatCannotBeSavedStaysOpen) {
+  TFormADV adv(Document());
+  const std::string file = Doc + "2Adv.LXB";
+  adv.FileNameSet(file);
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  bool openAfterOK = false;
+  std::string kept;
+  User().In("FormADV").Then([&](QDialog *d) {
+    auto &f = static_cast<TFormADV &>(*d);
+    f.TableSet(AdvPaid, {{"2009", {"7", "0", "0"}}});
+    TLxFile held;
+    held.FileNameSet(file);
+    held.Open();
+    // The record file's retries give up.
+    for (int i = 0; i < 6; ++i)
+      prompt.Then(PromptGivingUpResult);
+    ClickButton(d, "BitBtnOK");
+    held.Close();
+    openAfterOK = d->isVisible();
+    kept = f.Table(AdvPaid).empty() ? "" : f.Table(AdvPaid)[0].Sums[0];
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute({"2", "НР", "", "", "", "0", "0"});
+  EXPECT_TRUE(openAfterOK);
+  EXPECT_EQ(kept, "7");
+  EXPECT_EQ(FixtureCardItems(file, "АДВ-11", "Т3Г"), (std::vector<std::string>{"-"}));
+}
+
+TEST_F(WindowsTest, AdvStatementCheckStopsAtTheDateAndTheYearRules) {
+  TFormADV adv(Document());
+  adv.FileNameSet(Doc + "2Adv.LXB");
+  TextSet(adv.EditVed, "31.02.2009");
+  {
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK);
+    EXPECT_FALSE(adv.StatementCheck());
+    EXPECT_NE(prompt.Seen().find("...по состоянию на дату"), std::string::npos);
+  }
+  TextSet(adv.EditVed, " 31.12.2009 ");
+  adv.TableSet(AdvStart, {{"2010", {"1", "0", "0"}}});
+  {
+    TScriptedPrompt prompt;
+    prompt.Answer(mrCancel); // "Оставить так"
+    EXPECT_TRUE(adv.StatementCheck());
+    EXPECT_EQ(TextOf(adv.EditVed), "31.12.2009");
+  }
+  {
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK); // "Вернуться"
+    EXPECT_FALSE(adv.StatementCheck());
+    EXPECT_EQ(adv.PageControl1->currentIndex(), AdvStart);
+  }
+}
+
+class CardTest : public WindowsTest {
+protected:
+  TSpisUse Use;
+  void SetUp() override {
+    WindowsTest::SetUp();
+    Use.FileNameSet(Doc + "1Spis.LXB");
+    ASSERT_TRUE(Use.BaseControl(true, true, true));
+  }
+};
+
+TEST_F(CardTest, SaveCheckOfTheMainData) {
+  const struct {
+    const char *Name;
+    const char *Snils, *Db, *Mb, *Gb;
+    bool Address;
+    bool Ok;
+    const char *Box;
+    const char *Leave; // years.months.days after the check
+  } cases[] = {
+      {"an empty number", "", "", "", "", true, false,
+       "\rОшибка в номере свидетельства ПФ:\rНеверная длина!", ".."},
+      {"a letter at position 5", "112-А33-445 95", "", "", "", true, false,
+       "\rОшибка в номере свидетельства ПФ:\rНеверный символ \"А\" в позиции: 5!", ".."},
+      {"sick leave carried", "112-233-445 95", "45", "13", "0", true, true, "", "1.2.15"},
+      {"sick leave of two years", "112-233-445 95", "30", "11", "1", true, false,
+       "\rНеправильно указано количество больничных дней!", ".."},
+      {"no address", "112 233 445 95", "", "", "", false, false,
+       "\rНе указан адрес застрахованного лица!", ".."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFormSpisJob f(Document(), Use);
+    f.TextPut("EditPFN", c.Snils);
+    f.TextPut("EditDb", c.Db);
+    f.TextPut("EditMb", c.Mb);
+    f.TextPut("EditGb", c.Gb);
+    f.TextPut("EditSct", "12.34");
+    if (c.Address) {
+      f.AddressParts[10] = "ТУЛА";
+      f.AddressShow();
+    }
+    TScriptedPrompt prompt;
+    if (*c.Box)
+      prompt.Answer(mrOK);
+    EXPECT_EQ(f.CardCheck(), c.Ok);
+    if (*c.Box) {
+      ASSERT_EQ(prompt.Calls.size(), 1u);
+      EXPECT_EQ(prompt.Calls[0].Text.rfind(c.Box, 0), 0u) << prompt.Calls[0].Text;
+    }
+    if (std::string(c.Leave) != "..") {
+      EXPECT_EQ(f.Text("EditGb") + "." + f.Text("EditMb") + "." + f.Text("EditDb"), c.Leave);
+    }
+    // The sums are normalised whatever the outcome.
+    EXPECT_EQ(f.Text("EditSct"), "12.34");
+    EXPECT_EQ(f.Text("EditSnk"), "0.00");
+  }
+}
+
+TEST_F(CardTest, ADuplicateNumberMayBeKept) {
+  {
+    TLxBase base;
+    base.FileNameSet(Use.FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    base.FieldSet("К", "9");
+    base.FieldSet("ТБН", "4");
+    base.FieldSet("ФАМ", "ПЕТРОВ");
+    base.FieldSet("СРН", "112-233-445 95");
+    ASSERT_TRUE(base.Append());
+    base.BaseClose();
+  }
+  TFormSpisJob f(Document(), Use);
+  f.TextPut("EditPFN", "112-233-445 95");
+  f.AddressParts[10] = "ТУЛА";
+  f.AddressShow();
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  EXPECT_TRUE(f.CardCheck());
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Text, "\rДублирование номера свидетельства ПФ\r\"112-233-445 "
+                                  "95\"\rЭтот же номер указан у застрахованного лица:\r(4) "
+                                  "ПЕТРОВ  !\r");
+  // The card itself is no duplicate of its own.
+  f.Code = "9";
+  EXPECT_TRUE(f.CardCheck());
+}
+
+TEST_F(CardTest, AnSzv42CardHoldsOnePeriod) {
+  Use.FormSet("СЗВ-4-2");
+  TFormSpisJob f(Document(), Use);
+  f.StagLists->Add({"20090101", "20091231"});
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  f.StagAdd();
+  EXPECT_EQ(f.StagLists->Count(), 1);
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Text, "\rДобавление записи о стаже невозможно!\r\rРазрешенное для "
+                                  "данной пачки\rколичество записей о стаже: 1\r");
+}
+
+TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
+  TFormSpisJob f(Document(), Use);
+  f.PackInfoType = "ИСХД-ОТМН";
+  f.TextPut("EditSct", "5");
+  User().In("FormSpisJob").Then([](QDialog *d) {
+    auto &w = static_cast<TFormSpisJob &>(*d);
+    EXPECT_EQ(w.Text("EditSct"), "");
+    EXPECT_FALSE(w.Edit("EditSnk")->isEnabled());
+    ClickButton(d, "BitBtnCancel");
+  });
+  UiModalShow(&f);
+}
+
+} // namespace
+} // namespace persrecords4_06a
