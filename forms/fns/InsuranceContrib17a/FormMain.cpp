@@ -411,6 +411,20 @@ void TFormMain::Section1Build(QWidget *Page) {
     code->setCurrentIndex(0);
     form->addRow(CpToQt(std::string(p.CodeKey).substr(3) + " Код бюджетной классификации"), code);
     FStored.push_back({p.CodeKey, code, TFieldKind::TextBox});
+    // The sums from the appendices.
+    const std::string stem = std::string(p.Name).substr(std::string("TabSheetR1_").size());
+    auto *take = new QPushButton(
+        CpToQt(stem == "OSS" ? "Вз&ять из Приложения 2" : "Вз&ять из Приложения 1"), fields);
+    take->setObjectName(Q("BitBtnR1_" + stem));
+    connect(take, &QPushButton::clicked, this, [this, stem] {
+      if (stem == "OPS")
+        BitBtnR1_OPSClick();
+      else if (stem == "OMS")
+        BitBtnR1_OMSClick();
+      else
+        BitBtnR1_OSSClick();
+    });
+    form->addRow(take);
     for (const auto &[prefix, caption] : p.Rows) {
       form->addRow(new QLabel(CpToQt(caption), fields));
       for (size_t m = 0; m < 4; ++m)
@@ -473,6 +487,10 @@ void TFormMain::Section1Build(QWidget *Page) {
           grid->addWidget(StoredEdit(panelP, key, rows[r].second), int(r) + 1,
                           std::string(col) == "k2" ? 1 : 2);
         }
+      auto *share = new QPushButton(QStringLiteral("040"), panelP);
+      share->setObjectName(QStringLiteral("ButtonR1P5s040k1"));
+      connect(share, &QPushButton::clicked, this, [this] { R1P5Share(); });
+      grid->addWidget(share, 4, 3);
     } else {
       const std::pair<const char *, TFieldKind> rows[] = {
           {"060", TFieldKind::Integer}, {"070", TFieldKind::Integer}, {"080", TFieldKind::Amount}};
@@ -482,6 +500,10 @@ void TFormMain::Section1Build(QWidget *Page) {
             StoredEdit(panelP, std::string("R1P6s") + rows[r].first + "k2", rows[r].second), int(r),
             1);
       }
+      auto *share = new QPushButton(QStringLiteral("080"), panelP);
+      share->setObjectName(QStringLiteral("ButtonR1P6s080k1"));
+      connect(share, &QPushButton::clicked, this, [this] { R1P6Share(); });
+      grid->addWidget(share, 2, 2);
     }
   }
   PageControlR1->setCurrentIndex(0);
@@ -500,14 +522,30 @@ void TFormMain::Appendix2Build(QWidget *Page) {
   grid->addWidget(priznak, 0, 1, 1, 3);
   FStored.push_back({"R1P2Priznak", priznak, TFieldKind::Code});
   for (int c = 0; c < 6; ++c)
-    grid->addWidget(new QLabel(CpToQt(Appendix2Headers[c]), fields), 1, c + 1);
+    grid->addWidget(new QLabel(CpToQt(Appendix2Headers[c]), fields), 1, 2 * c + 1);
   int line = 2;
   for (const TAppendix2Row &r : Appendix2Rows) {
     grid->addWidget(new QLabel(CpToQt(std::string(r.Code) + " " + r.Caption), fields), line, 0);
-    const TFieldKind kind = std::string(r.Code) == "010" ? TFieldKind::Integer : TFieldKind::Amount;
-    for (int c = 0; c < 6; ++c)
-      grid->addWidget(StoredEdit(fields, std::string("R1P2s") + r.Code + Appendix2Columns[c], kind),
-                      line, c + 1);
+    const bool count = std::string(r.Code) == "010";
+    const TFieldKind kind = count ? TFieldKind::Integer : TFieldKind::Amount;
+    for (int c = 0; c < 6; ++c) {
+      const std::string col = Appendix2Columns[c];
+      grid->addWidget(StoredEdit(fields, std::string("R1P2s") + r.Code + col, kind), line,
+                      2 * c + 1);
+      if (count || (col != "y" && col != "q"))
+        continue;
+      auto *b = new QPushButton(QStringLiteral("<"), fields);
+      b->setObjectName(Q(std::string("ButtonR1P2s") + r.Code + col));
+      b->setMaximumWidth(24);
+      const std::string row = r.Code;
+      connect(b, &QPushButton::clicked, this, [this, row, col] {
+        if (col == "y")
+          R1P2ColumnY(row);
+        else
+          R1P2ColumnQ(row);
+      });
+      grid->addWidget(b, line, 2 * c + 2);
+    }
     ++line;
   }
   grid->addWidget(new QLabel(CpToQt("Признак <***>"), fields), line, 0);
@@ -517,9 +555,23 @@ void TFormMain::Appendix2Build(QWidget *Page) {
     for (const char *item : SignItems)
       sign->addItem(CpToQt(item));
     sign->setCurrentIndex(0);
-    grid->addWidget(sign, line, c + 1);
+    grid->addWidget(sign, line, 2 * c + 1);
     FStored.push_back({std::string("R1P2s09A") + Appendix2Columns[c], sign, TFieldKind::Code});
   }
+  // The rows that follow from other rows.
+  const std::pair<const char *, void (TFormMain::*)()> rowButtons[] = {
+      {"050", &TFormMain::R1P2Row050},
+      {"060", &TFormMain::R1P2Row060},
+      {"090", &TFormMain::R1P2Row090}};
+  auto *rowBar = new QHBoxLayout;
+  for (const auto &[code, handler] : rowButtons) {
+    auto *b = new QPushButton(CpToQt(code), fields);
+    b->setObjectName(Q(std::string("ButtonR1P2s") + code + "a2"));
+    connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    rowBar->addWidget(b);
+  }
+  rowBar->addStretch(1);
+  grid->addLayout(rowBar, line + 1, 0, 1, 13);
 }
 
 void TFormMain::Section2Build(QWidget *Page) {
@@ -654,8 +706,16 @@ void TFormMain::ListsBuild() {
                                "Перенумеровать сведения");
   BitBtnRenumR3->setGeometry(4, 116, 100, BitBtnRenumR3->sizeHint().height());
   connect(BitBtnRenumR3, &QPushButton::clicked, this, [this] { R3Renumber(); });
-  for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()})
+  MasterR1P1->OnAdd = [this](TLxMaster *) { R1P1Add(); };
+  MasterR1P1->OnEdit = [this](TLxMaster *) { R1P1Edit(); };
+  MasterR1P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P1); };
+  MasterR1P9->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P9); };
+  MasterR2P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR2P1); };
+  MasterR3->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR3); };
+  for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()}) {
+    MasterKeysBind(*m);
     m->Fill();
+  }
 }
 
 // ---- change marking -----------------------------------------------------------------------------
@@ -873,6 +933,10 @@ void TFormMain::reject() { BitBtnCancel->click(); }
 
 void TFormMain::R3Renumber() {
   int n = IntOfStr(TextOf(EditRenumR3));
+  if (MsgOKCancelTextLast("Внимание!", "Выполнить", "Отменить",
+                          "\rВыпонить перенумерацию сведений\rс номера \"" + StrOfInt(n) +
+                              "\"?\r") != mrOK)
+    return;
   const std::vector<int> order = ListsR3->Order();
   for (int row : order)
     ListsR3->ValueSet(row, "R3_Number", StrOfInt(n++));

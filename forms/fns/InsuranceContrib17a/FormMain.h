@@ -8,6 +8,7 @@
 #include "forms/fns/common/TaxSender.h"
 #include "framework/ui/LxForm.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,6 +93,29 @@ public:
 
   // Renumbers the section 3 cards from the start number of EditRenumR3, in list order.
   void R3Renumber();
+
+  // The appendix 1 list: add (a new entry starts as a copy of the selected one), change and
+  // delete; a tariff code that another entry has is refused with the editor kept open.
+  void R1P1Add();
+  void R1P1Edit();
+  // Asks, then deletes the selected entry of a list.
+  void ListDelete(TRowStore &Store);
+  // The contributions of rows 060 of subsections 1.1 and 1.2 over every entry: year and months.
+  std::array<std::string, 4> R1P11VznSums() const;
+  std::array<std::string, 4> R1P12VznSums() const;
+  // The calculation buttons of section 1 and of appendices 2, 5 and 6.
+  void BitBtnR1_OPSClick();
+  void BitBtnR1_OMSClick();
+  void BitBtnR1_OSSClick();
+  void R1P2ColumnY(const std::string &Row);
+  void R1P2ColumnQ(const std::string &Row);
+  void R1P2Row050();
+  void R1P2Row060();
+  void R1P2Row090();
+  void R1P5Share();
+  void R1P6Share();
+  // The previous-period option is "1".
+  bool PrevComputed() const;
 
   std::unique_ptr<fns::TTaxSender> Sender;
   QTabWidget *PageControl1, *PageControlR1;

@@ -9,6 +9,8 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -60,6 +62,9 @@ protected:
   std::vector<std::string> Items(const std::string &Key) const {
     return FixtureCardItems(Doc + "Main.LXB", "Основные", Key);
   }
+  static std::string Text(QWidget *W, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
+  }
   static void Place(TFormMain &M, const std::string &Code) {
     M.Sender->CodeSet("ComboBoxKodPlace", Code);
   }
@@ -71,38 +76,42 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
-  User().In(Window).Then([&](QDialog *f) {
-    TFormMain &m = Main(f);
-    seen["changed"] = m.Changed ? "1" : "";
-    for (const char *name :
-         {"EditFirm", "EditNameUL", "EditINN", "EditKPP", "EditOKVED", "EditPodpisant1Name0",
-          "EditPodpisant2Name0", "EditR1s010_OKTMO", "EditR2OKTMO", "EditNum", "EditYear",
-          "EditApp", "EditR1s030", "ComboBoxR1s020"})
-      seen[name] = m.FieldText(name);
-    seen["R1ok enabled"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
-    Place(m, "214");
-    seen["R1ok"] = m.CheckBoxR1ok->isChecked() ? "1" : "";
-    seen["R1ok enabled 214"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
-    m.FieldTextSet("EditR1s030", "1234.5");
-    m.FieldTextSet("EditR1P2s010y", "3");
-    static_cast<QCheckBox *>(m.Field("CheckBoxR1P9ok"))->click();
-    m.ListsR1P1->Add({"01", "3"});
-    m.ListsR1P1->Add({"04", "", "1000.00"});
-    m.ListsR1P9->Add({"ИВАНОВ", "ИВАН"});
-    m.ListsR3->Add({"0",        "5",      "20170420", "",         "112-233-445 95",
-                    "19800101", "643",    "1",        "21",       "1234 567890",
-                    "1",        "1",      "1",        "ПЕТРОВ",   "ПЁТР",
-                    "",         "",       "100.00",   "100.00",   "0.00",
-                    "22.00",    "\t1",    "\tНР",     "\t100.00", "\t100.00",
-                    "\t0.00",   "\t22.00"});
-    m.ListsR3->Add({"0", "7", "", "", "", "", "", "", "", "", "", "", "", "СИДОРОВ"});
-    m.Changed = false;
-    m.R3Renumber();
-    seen["renumbered changed"] = m.Changed ? "1" : "";
-    seen["numbers"] = m.ListsR3->Value(0, "R3_Number") + "," + m.ListsR3->Value(1, "R3_Number");
-    TypeInto(f, "EditNum", "23");
-    ClickButton(f, "BitBtnOK");
-  });
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        seen["changed"] = m.Changed ? "1" : "";
+        for (const char *name :
+             {"EditFirm", "EditNameUL", "EditINN", "EditKPP", "EditOKVED", "EditPodpisant1Name0",
+              "EditPodpisant2Name0", "EditR1s010_OKTMO", "EditR2OKTMO", "EditNum", "EditYear",
+              "EditApp", "EditR1s030", "ComboBoxR1s020"})
+          seen[name] = m.FieldText(name);
+        seen["R1ok enabled"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
+        Place(m, "214");
+        seen["R1ok"] = m.CheckBoxR1ok->isChecked() ? "1" : "";
+        seen["R1ok enabled 214"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
+        m.FieldTextSet("EditR1s030", "1234.5");
+        m.FieldTextSet("EditR1P2s010y", "3");
+        static_cast<QCheckBox *>(m.Field("CheckBoxR1P9ok"))->click();
+        m.ListsR1P1->Add({"01", "3"});
+        m.ListsR1P1->Add({"04", "", "1000.00"});
+        m.ListsR1P9->Add({"ИВАНОВ", "ИВАН"});
+        m.ListsR3->Add({"0",        "5",      "20170420", "",         "112-233-445 95",
+                        "19800101", "643",    "1",        "21",       "1234 567890",
+                        "1",        "1",      "1",        "ПЕТРОВ",   "ПЁТР",
+                        "",         "",       "100.00",   "100.00",   "0.00",
+                        "22.00",    "\t1",    "\tНР",     "\t100.00", "\t100.00",
+                        "\t0.00",   "\t22.00"});
+        m.ListsR3->Add({"0", "7", "", "", "", "", "", "", "", "", "", "", "", "СИДОРОВ"});
+        m.Changed = false;
+        m.R3Renumber();
+        seen["renumbered changed"] = m.Changed ? "1" : "";
+        seen["numbers"] = m.ListsR3->Value(0, "R3_Number") + "," + m.ListsR3->Value(1, "R3_Number");
+        TypeInto(f, "EditNum", "23");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrOK); // "Выполнить" the renumbering
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["changed"], "");
   EXPECT_EQ(seen["EditFirm"], "Ромашка");
@@ -210,6 +219,62 @@ TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
   EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
   EXPECT_EQ(card["Ф_ПЪ"], "0");
   EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"5", "6", " "}));
+}
+
+// Appendix 1 entries through their editor: a new entry starts as a copy of the selected one, a
+// tariff code another entry has is refused with the editor kept open, and a deleted entry goes.
+TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> codes, boxes;
+  int editorRuns = 0;
+  const auto tariff = [](QDialog *d, int Index) {
+    static_cast<QComboBox *>(ChildNamed(d, "ComboBoxKodTarif"))->setCurrentIndex(Index);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "PanelR1P1LxMasterBitBtnAdd");
+        Main(f).MasterR1P1->ColLi->LineSelectInRange(0);
+        ClickButton(f, "PanelR1P1LxMasterBitBtnAdd");
+        codes = Main(f).ListsR1P1->Values("R1P1KodTarif");
+        Place(Main(f), "214");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        ++editorRuns;
+        tariff(d, 3);
+        TypeInto(d, "EditP11s010y", "4");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        ++editorRuns;
+        boxes.push_back(Text(d, "EditP11s010y")); // the copy of the selected entry
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Сообщение")
+      .Then([&](QDialog *d) {
+        boxes.push_back(BoxText(d));
+        d->done(mrOK);
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        ++editorRuns;
+        tariff(d, 0);
+        ClickButton(d, "BitBtnOK");
+      });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(editorRuns, 3);
+  EXPECT_EQ(codes, (std::vector<std::string>{"04", "01"}));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "4");
+  EXPECT_NE(boxes[1].find("Раздел 1 с \"Кодом тарифа\" (\"04\")\rуже есть в Расчете!"),
+            std::string::npos)
+      << boxes[1];
+  EXPECT_EQ(Items("R1P1KodTarif"), (std::vector<std::string>{"04", "01"}));
+  EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"4", "4"}));
 }
 
 // A card that is there but cannot be read is not shown as defaults a save would write over it:
