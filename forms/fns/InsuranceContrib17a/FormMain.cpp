@@ -711,6 +711,8 @@ void TFormMain::ListsBuild() {
   MasterR1P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P1); };
   MasterR1P9->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P9); };
   MasterR2P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR2P1); };
+  MasterR3->OnAdd = [this](TLxMaster *) { R3Add(); };
+  MasterR3->OnEdit = [this](TLxMaster *) { R3Edit(); };
   MasterR3->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR3); };
   for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()}) {
     MasterKeysBind(*m);

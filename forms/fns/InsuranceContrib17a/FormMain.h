@@ -98,6 +98,9 @@ public:
   // delete; a tariff code that another entry has is refused with the editor kept open.
   void R1P1Add();
   void R1P1Edit();
+  // The section 3 list: a new card starts as a copy of the selected one.
+  void R3Add();
+  void R3Edit();
   // Asks, then deletes the selected entry of a list.
   void ListDelete(TRowStore &Store);
   // The contributions of rows 060 of subsections 1.1 and 1.2 over every entry: year and months.

@@ -143,8 +143,7 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
       label->setWordWrap(true);
       grid->addWidget(label, line, 0);
       for (int c = 0; c < 6; ++c) {
-        const std::string name =
-            "P1" + StrOfInt(sub) + "s" + r.Code + P1Columns[c];
+        const std::string name = "P1" + StrOfInt(sub) + "s" + r.Code + P1Columns[c];
         auto *e = new QLineEdit(inner);
         e->setObjectName(CpToQt("Edit" + name));
         e->setAlignment(Qt::AlignRight);
@@ -186,9 +185,10 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   bottom->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить",
-                             "Завершить с отменой всех изменений");
+  BitBtnOK =
+      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
   connect(ButtonKodTarif, &QPushButton::clicked, this, [this] { ButtonKodTarifClick(); });
@@ -267,15 +267,14 @@ void TFormRaz1P1::ComboBoxKodTarifChange() {
       lines.push_back(r.Description);
     std::string text;
     ComboTextGet(ComboBoxKodTarif, "", text);
-    lines.insert(lines.end(),
-                 {"ОПС (по " + pension + "р.): " + r.RateOPS + "%",
-                  "ОПС (свыше " + pension + "р.): " + r.RateOPSOver + "%",
-                  "ОМС: " + r.RateOMS + "%", "ОМС временно пребывающие иностранцы: 0%",
-                  "ОСС (по " + social + "р.): " + r.RateOSS + "%",
-                  "ОСС (свыше " + social + "р.): 0%",
-                  "ОСС временно пребывающие иностранцы (по " + social + "р.): " +
-                      r.RateOSSForeign + "%",
-                  "ОСС временно пребывающие иностранцы (свыше " + social + "р.): 0%", text});
+    lines.insert(
+        lines.end(),
+        {"ОПС (по " + pension + "р.): " + r.RateOPS + "%",
+         "ОПС (свыше " + pension + "р.): " + r.RateOPSOver + "%", "ОМС: " + r.RateOMS + "%",
+         "ОМС временно пребывающие иностранцы: 0%", "ОСС (по " + social + "р.): " + r.RateOSS + "%",
+         "ОСС (свыше " + social + "р.): 0%",
+         "ОСС временно пребывающие иностранцы (по " + social + "р.): " + r.RateOSSForeign + "%",
+         "ОСС временно пребывающие иностранцы (свыше " + social + "р.): 0%", text});
   } else
     lines.push_back(r.Description);
   std::string all;
@@ -352,8 +351,8 @@ void TFormRaz1P1::Row060(int Sub) {
     TotalNotice("060", Text(2, "060", "y"), ContribOf(r.RateOMS, Text(2, "050", "y")));
     return;
   }
-  const TColumns over = RunningContrib(
-      r.RateOPSOver, Text(1, "051", "b"), months([this](const char *m) { return Text(1, "051", m); }));
+  const TColumns over = RunningContrib(r.RateOPSOver, Text(1, "051", "b"),
+                                       months([this](const char *m) { return Text(1, "051", m); }));
   ColumnsPut(over, out("062"));
   TotalNotice("062", Text(1, "062", "y"), ContribOf(r.RateOPSOver, Text(1, "051", "y")));
   const auto below = [this](const char *Col) {
@@ -390,10 +389,9 @@ int TFormRaz1P1::EntryCheck(int &Position, std::string &Out, int Indent) {
     return "Подразд.1." + StrOfInt(Sub) + " стр." + Row;
   };
   const auto rounding = [](const std::string &Deviation) {
-    return std::vector<std::string>{
-        "  Возможно расхождение, связанное с округлениями при расчете,",
-        "  равное (по примерной оценке) 0.01 * (Кол-во сотрудников).",
-        "  Сейчас расхождение = " + Quoted(Deviation) + "."};
+    return std::vector<std::string>{"  Возможно расхождение, связанное с округлениями при расчете,",
+                                    "  равное (по примерной оценке) 0.01 * (Кол-во сотрудников).",
+                                    "  Сейчас расхождение = " + Quoted(Deviation) + "."};
   };
   const auto checkA = [&](int Sub, const std::string &Row) {
     if (Signed(t(Sub, Row, "y"), t(Sub, Row, "q")) < 0)
@@ -408,8 +406,8 @@ int TFormRaz1P1::EntryCheck(int &Position, std::string &Out, int Indent) {
     std::vector<std::string> lines = {
         head(Sub, Row) + " значение гр.2 = " + Quoted(t(Sub, Row, "q")),
         "  ДОЛЖНО БЫТЬ РАВНО гр.3+гр.4+гр.5 = " +
-            Quoted(t(Sub, Row, "m1") + "+" + t(Sub, Row, "m2") + "+" + t(Sub, Row, "m3")) +
-            " = " + Quoted(sum) + "."};
+            Quoted(t(Sub, Row, "m1") + "+" + t(Sub, Row, "m2") + "+" + t(Sub, Row, "m3")) + " = " +
+            Quoted(sum) + "."};
     if (Round)
       for (const std::string &l : rounding(NumStrSub(t(Sub, Row, "q"), sum)))
         lines.push_back(l);
@@ -443,8 +441,8 @@ int TFormRaz1P1::EntryCheck(int &Position, std::string &Out, int Indent) {
       const char *col = PositionColumns[c];
       const std::string diff = NumStrSub(t(Sub, "030", col), t(Sub, "040", col));
       if (Signed(t(Sub, "050", col), diff) != 0)
-        finding({"Подразд.1." + StrOfInt(Sub) + " гр." + label(c) + " значение стр.050 = " +
-                     Quoted(t(Sub, "050", col)),
+        finding({"Подразд.1." + StrOfInt(Sub) + " гр." + label(c) +
+                     " значение стр.050 = " + Quoted(t(Sub, "050", col)),
                  "  ДОЛЖНО БЫТЬ РАВНО стр.030-стр.040 = (" + t(Sub, "030", col) + " - " +
                      t(Sub, "040", col) + ") = " + Quoted(diff) + ".",
                  "  Разница = (" + t(Sub, "050", col) + " - " + diff +
@@ -456,10 +454,10 @@ int TFormRaz1P1::EntryCheck(int &Position, std::string &Out, int Indent) {
     for (int c : columns) {
       const char *col = PositionColumns[c];
       if (!NumStrIsZero(t(1, Row, col)) && Signed(t(1, Row, col), t(1, Limit, col)) > 0)
-        finding({"Подразд.1.1 гр." + label(c) + " значение стр." + Row + " = " +
-                     Quoted(t(1, Row, col)),
-                 "  НЕ МОЖЕТ БЫТЬ БОЛЬШЕ стр." + Limit + " = " + Quoted(t(1, Limit, col)) + "."},
-                1, IntOfStr(Row), c);
+        finding(
+            {"Подразд.1.1 гр." + label(c) + " значение стр." + Row + " = " + Quoted(t(1, Row, col)),
+             "  НЕ МОЖЕТ БЫТЬ БОЛЬШЕ стр." + Limit + " = " + Quoted(t(1, Limit, col)) + "."},
+            1, IntOfStr(Row), c);
     }
   };
   const auto checkH = [&] {

@@ -5,6 +5,7 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
 #include "forms/fns/InsuranceContrib17a/Raz1P1.h"
+#include "forms/fns/InsuranceContrib17a/Raz3.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -90,6 +91,45 @@ void TFormMain::R1P1Edit() {
   ListsR1P1->Replace(row, editor.Values());
 }
 
+// ---- section 3 ----------------------------------------------------------------------------------
+
+namespace {
+
+// The title page's values the person editor works with.
+void Raz3Prepare(TFormMain &M, TFormRaz3 &Editor) {
+  Editor.Year = TextTrimmedOf(M.Sender->Fields.Edit("EditYear"));
+  THeadVar::PeriodEndMonth(M.Sender->Code("ComboBoxPeriod"), Editor.QuarterEndMonth);
+  Editor.TitleKorr = TextTrimmedOf(M.Sender->Fields.Edit("EditNum"));
+  Editor.TitleDate = TextTrimmedOf(M.Sender->Fields.Edit("EditDate"));
+  Editor.PrevComputed = M.PrevComputed();
+}
+
+} // namespace
+
+void TFormMain::R3Add() {
+  TFormRaz3 editor(Host, this);
+  Raz3Prepare(*this, editor);
+  const int row = MasterR3->ColLi->RowSelected();
+  editor.ValuesSet(row >= 0 ? ListsR3->Row(row) : std::vector<std::string>(27));
+  if (!editor.Run())
+    return;
+  ChangedMark();
+  ListsR3->Add(editor.ValuesGet());
+}
+
+void TFormMain::R3Edit() {
+  const int row = MasterR3->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  TFormRaz3 editor(Host, this);
+  Raz3Prepare(*this, editor);
+  editor.ValuesSet(ListsR3->Row(row));
+  if (!editor.Run())
+    return;
+  ChangedMark();
+  ListsR3->Replace(row, editor.ValuesGet());
+}
+
 void TFormMain::ListDelete(TRowStore &Store) {
   const int row = Store.Master()->ColLi->RowSelected();
   if (row < 0 ||
@@ -137,10 +177,11 @@ void TFormMain::BitBtnR1_OMSClick() {
 void TFormMain::BitBtnR1_OSSClick() {
   const char *const columns[] = {"y", "m1", "m2", "m3"};
   for (int k = 0; k < 4; ++k) {
-    const std::string v = StrOfFloat(2, FloatOfStr(FieldText(std::string("EditR1P2s090") + columns[k])));
+    const std::string v =
+        StrOfFloat(2, FloatOfStr(FieldText(std::string("EditR1P2s090") + columns[k])));
     std::string sign;
-    ComboCodeGet(static_cast<QComboBox *>(Field(std::string("ComboBoxR1P2s09A") + columns[k])),
-                 "", sign);
+    ComboCodeGet(static_cast<QComboBox *>(Field(std::string("ComboBoxR1P2s09A") + columns[k])), "",
+                 sign);
     FieldTextSet("EditR1s11" + StrOfInt(k), sign == "1" ? v : "0.00");
     FieldTextSet("EditR1s12" + StrOfInt(k), sign == "1" ? "0.00" : v);
   }
@@ -179,7 +220,8 @@ void TFormMain::R1P2ColumnY(const std::string &Row) {
 void TFormMain::R1P2ColumnQ(const std::string &Row) {
   const std::string e = "EditR1P2s" + Row;
   if (Row != "090")
-    FieldTextSet(e + "q", NumStrSum3(FieldText(e + "m1"), FieldText(e + "m2"), FieldText(e + "m3")));
+    FieldTextSet(e + "q",
+                 NumStrSum3(FieldText(e + "m1"), FieldText(e + "m2"), FieldText(e + "m3")));
   else
     SignedPut(*this, "q",
               NumStrSum3(SignedOf(*this, "m1"), SignedOf(*this, "m2"), SignedOf(*this, "m3")));
@@ -209,8 +251,8 @@ void TFormMain::R1P2Row060() {
     return FieldText(std::string("EditR1P2s") + Row + Col);
   };
   const auto general = [&v](const char *Col) {
-    return NumStrSub(v("050", Col), NumStrSum4(v("051", Col), v("052", Col), v("053", Col),
-                                               v("054", Col)));
+    return NumStrSub(v("050", Col),
+                     NumStrSum4(v("051", Col), v("052", Col), v("053", Col), v("054", Col)));
   };
   const TColumns c = ColumnsAdd(
       RunningContrib(rates.RateOSS, general("b"), {general("m1"), general("m2"), general("m3")}),

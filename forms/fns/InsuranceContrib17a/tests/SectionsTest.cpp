@@ -7,6 +7,7 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/InsuranceContrib17a/Raz1P1.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -128,6 +129,7 @@ kit::THost &TestHost() {
 class ContribButtonsTest : public TKitFixture {
 protected:
   ContribButtonsTest() {
+    LxMsgInstall(); // the boxes of the windows made here go to the scripted user
     OsFolderCreate(Doc);
     HostGlobalsSet(TestHost().Globals(), Doc);
     Record = RecordMake();
