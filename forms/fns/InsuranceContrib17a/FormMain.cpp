@@ -319,6 +319,7 @@ void TFormMain::PagesBuild() {
   BitBtnFile->setEnabled(false);
   BitBtnImport->setEnabled(false);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
     BitBtnCancel->setFocus();
     done(mrCancel);

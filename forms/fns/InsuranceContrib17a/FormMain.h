@@ -117,6 +117,8 @@ public:
   void R1P2Row090();
   void R1P5Share();
   void R1P6Share();
+  // "След. &период": the report of the next reporting period.
+  void BitBtnPeriodClick();
   // The previous-period option is "1".
   bool PrevComputed() const;
 

@@ -61,15 +61,6 @@ const TLxFieldRow MainRows[] = {
 };
 // clang-format on
 
-// The keys of the monthly items, in the order of the card's six texts.
-TRowGroup MonthGroup(const std::string *QuarterEndMonth) {
-  return {.Keys = {{"Month"}, {"Ctgr"}, {"Sum"}, {"OPS"}, {"Dgp"}, {"Vzn"}},
-          .Shown = [QuarterEndMonth](const std::vector<std::string> &Row) {
-            const int m = IntOfStr(Row[0]), e = IntOfStr(*QuarterEndMonth);
-            return m == 0 || (m + 3 - e >= 1 && m + 3 - e <= 3);
-          }};
-}
-
 std::string Money(const std::string &V) { return StrOfFloat(2, FloatOfStr(V)); }
 
 const char *const KindCaptionsFixed[] = {"Предыдущие", nullptr,   nullptr,
@@ -85,6 +76,45 @@ TLxColLiColumn SumColumn(const char *Header) {
 }
 
 } // namespace
+
+TRowGroup MonthGroup(const std::string *QuarterEndMonth) {
+  return {.Keys = {{"Month"}, {"Ctgr"}, {"Sum"}, {"OPS"}, {"Dgp"}, {"Vzn"}},
+          .Shown = [QuarterEndMonth](const std::vector<std::string> &Row) {
+            const int m = IntOfStr(Row[0]), e = IntOfStr(*QuarterEndMonth);
+            return m == 0 || (m + 3 - e >= 1 && m + 3 - e <= 3);
+          }};
+}
+
+std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterEndMonth) {
+  std::vector<TCategorySums> categories;
+  for (int row = 0; row < Months.Count(); ++row) {
+    const TRowStore::TRow r = Months.Row(row);
+    auto it = std::find_if(categories.begin(), categories.end(),
+                           [&r](const TCategorySums &C) { return C.Code == r[1]; });
+    if (it == categories.end()) {
+      categories.push_back({r[1], {}});
+      it = categories.end() - 1;
+    }
+    const int m = IntOfStr(r[0]);
+    const int period = m == 0 ? 0 : m + 3 - QuarterEndMonth;
+    for (size_t k = 0; k < 4; ++k)
+      it->Amounts[size_t(period) * 4 + k] = r[2 + k];
+  }
+  return categories;
+}
+
+void MonthRowsPut(TRowStore &Months, const std::vector<TCategorySums> &Categories,
+                  int QuarterEndMonth) {
+  for (int row = Months.Count() - 1; row >= 0; --row)
+    Months.Delete(row);
+  std::vector<TRowStore::TRow> rows;
+  for (const TCategorySums &c : Categories)
+    for (int p = 0; p < 4; ++p)
+      rows.push_back({p == 0 ? "0" : StrOfInt(QuarterEndMonth - 3 + p), c.Code,
+                      c.Amounts[size_t(p) * 4], c.Amounts[size_t(p) * 4 + 1],
+                      c.Amounts[size_t(p) * 4 + 2], c.Amounts[size_t(p) * 4 + 3]});
+  Months.Append(rows);
+}
 
 TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
     : TLxFormMain(Owner), Fields(this), AddrDir(Host, "AddrDir08a.dll"),
@@ -257,21 +287,7 @@ void TFormRaz3::ValuesSet(const std::vector<std::string> &V) {
   FMonths.LoadTexts({V.size() > 21 ? V[21] : "", V.size() > 22 ? V[22] : "",
                      V.size() > 23 ? V[23] : "", V.size() > 24 ? V[24] : "",
                      V.size() > 25 ? V[25] : "", V.size() > 26 ? V[26] : ""});
-  Categories.clear();
-  const int end = IntOfStr(QuarterEndMonth);
-  for (int row = 0; row < FMonths.Count(); ++row) {
-    const TRowStore::TRow r = FMonths.Row(row);
-    auto it = std::find_if(Categories.begin(), Categories.end(),
-                           [&r](const TCategorySums &C) { return C.Code == r[1]; });
-    if (it == Categories.end()) {
-      Categories.push_back({r[1], {}});
-      it = Categories.end() - 1;
-    }
-    const int m = IntOfStr(r[0]);
-    const int period = m == 0 ? 0 : m + 3 - end;
-    for (size_t k = 0; k < 4; ++k)
-      it->Amounts[size_t(period) * 4 + k] = r[2 + k];
-  }
+  Categories = MonthCategories(FMonths, IntOfStr(QuarterEndMonth));
   SumsShow();
   Fields.RulesApply();
 }
@@ -306,16 +322,7 @@ std::vector<std::string> TFormRaz3::ValuesGet() {
     for (size_t k = 0; k < 4; ++k)
       totals[k] = NumStrSum4(totals[k], c.Amounts[4 + k], c.Amounts[8 + k], c.Amounts[12 + k]);
   v.insert(v.end(), totals.begin(), totals.end());
-  for (int row = FMonths.Count() - 1; row >= 0; --row)
-    FMonths.Delete(row);
-  const int end = IntOfStr(QuarterEndMonth);
-  std::vector<TRowStore::TRow> rows;
-  for (const TCategorySums &c : Categories)
-    for (int p = 0; p < 4; ++p)
-      rows.push_back({p == 0 ? "0" : StrOfInt(end - 3 + p), c.Code, c.Amounts[size_t(p) * 4],
-                      c.Amounts[size_t(p) * 4 + 1], c.Amounts[size_t(p) * 4 + 2],
-                      c.Amounts[size_t(p) * 4 + 3]});
-  FMonths.Append(rows);
+  MonthRowsPut(FMonths, Categories, IntOfStr(QuarterEndMonth));
   for (const std::string &t : FMonths.SaveTexts('\t'))
     v.push_back(t);
   return v;

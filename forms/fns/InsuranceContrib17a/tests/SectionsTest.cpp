@@ -230,5 +230,83 @@ TEST_F(ContribButtonsTest, Row090SignsSocialRowsAndShares) {
   EXPECT_EQ(Get("EditR1s033"), "0.00");
 }
 
+// The next period: within a year the year-to-date columns become the previous period's; at
+// the turn of the year the previous period starts from zero; a card's months move with the
+// quarter; a period without successor says so and changes nothing.
+TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
+  struct TCase {
+    const char *Year, *Period, *NextYear, *NextPeriod;
+    bool NewYear;
+  } cases[] = {{"2018", "21", "2018", "31", false}, {"2017", "34", "2018", "21", true}};
+  for (const TCase &c : cases) {
+    Form.reset();
+    TextSet(Main().Sender->Fields.Edit("EditYear"), c.Year);
+    Main().Sender->CodeSet("ComboBoxPeriod", c.Period);
+    TextSet(Main().Sender->Fields.Edit("EditNum"), "2");
+    Put("EditR1P2s020y", "12.50");
+    Put("EditR1P2s020q", "5.00");
+    Put("EditR1P2s010y", "7");
+    std::vector<std::string> a1(97);
+    a1[0] = "01";
+    const int sAllY = Main().ListsR1P1->KeyIndex("R1P11SAllY");
+    const int kAllY = Main().ListsR1P1->KeyIndex("R1P11KAllY");
+    a1[size_t(sAllY)] = "300.00";
+    a1[size_t(sAllY) + 2] = "300.00"; // Q
+    a1[size_t(kAllY)] = "4";
+    Main().ListsR1P1->Add(a1);
+    std::vector<std::string> card(27);
+    card[0] = "0";
+    card[2] = "20180420";
+    card[21] = c.NewYear ? "\t0\t10\t11\t12\t1" : "\t0\t1\t2\t3";
+    card[22] = "\tНР\tНР\tНР\tНР";
+    card[23] = "\t0.00\t100.00\t110.00\t120.00";
+    Main().ListsR3->Add(card);
+    std::string ask;
+    User().In("Внимание!").Then([&ask](QDialog *d) {
+      ask = BoxText(d);
+      d->done(mrOK);
+    });
+    Main().BitBtnPeriodClick();
+    EXPECT_EQ(Main().Sender->Code("ComboBoxPeriod"), c.NextPeriod);
+    EXPECT_EQ(Get("EditYear"), c.NextYear);
+    EXPECT_EQ(Get("EditNum"), "0");
+    EXPECT_NE(ask.find("Установить следующий период?"), std::string::npos) << ask;
+    TRowStore &p1 = *Main().ListsR1P1;
+    TRowStore &r3 = *Main().ListsR3;
+    if (c.NewYear) {
+      EXPECT_EQ(Get("EditR1P2s020b"), "0.00");
+      EXPECT_EQ(Get("EditR1P2s010b"), "0");
+      EXPECT_EQ(Get("EditR1P2s020y"), "5.00");
+      EXPECT_EQ(p1.Value(0, "R1P11SAllB"), "0.00");
+      EXPECT_EQ(p1.Value(0, "R1P11SAllY"), "300.00");
+      EXPECT_EQ(p1.Value(0, "R1P11KAllB"), "0");
+      // The fourth quarter's months become the first's; a month outside it is dropped.
+      EXPECT_EQ(r3.Value(0, "R3_Q_Month"), "\t0\t1\t2\t3");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Sum"), "\t0.00\t100.00\t110.00\t120.00");
+    } else {
+      EXPECT_EQ(Get("EditR1P2s020b"), "12.50");
+      EXPECT_EQ(Get("EditR1P2s020y"), "17.50");
+      EXPECT_EQ(Get("EditR1P2s010y"), "7"); // a count keeps its year
+      EXPECT_EQ(p1.Value(0, "R1P11SAllB"), "300.00");
+      EXPECT_EQ(p1.Value(0, "R1P11SAllY"), "600.00");
+      EXPECT_EQ(p1.Value(0, "R1P11KAllY"), "4");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Month"), "\t0\t4\t5\t6");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Sum"), "\t330.00\t100.00\t110.00\t120.00");
+    }
+    EXPECT_EQ(r3.Value(0, "R3_YMD"), ""); // a primary card takes the report's date
+  }
+  Form.reset();
+  TextSet(Main().Sender->Fields.Edit("EditYear"), "2018");
+  Main().Sender->CodeSet("ComboBoxPeriod", "34");
+  std::string none;
+  User().In("Сообщение").Then([&none](QDialog *d) {
+    none = BoxText(d);
+    d->done(mrOK);
+  });
+  Main().BitBtnPeriodClick();
+  EXPECT_NE(none.find("нет следующего!"), std::string::npos) << none;
+  EXPECT_EQ(Main().Sender->Code("ComboBoxPeriod"), "34");
+}
+
 } // namespace
 } // namespace insurancecontrib17a
