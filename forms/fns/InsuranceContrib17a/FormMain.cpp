@@ -710,7 +710,11 @@ void TFormMain::ListsBuild() {
   MasterR1P1->OnAdd = [this](TLxMaster *) { R1P1Add(); };
   MasterR1P1->OnEdit = [this](TLxMaster *) { R1P1Edit(); };
   MasterR1P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P1); };
+  MasterR1P9->OnAdd = [this](TLxMaster *) { R1P9Add(); };
+  MasterR1P9->OnEdit = [this](TLxMaster *) { R1P9Edit(); };
   MasterR1P9->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P9); };
+  MasterR2P1->OnAdd = [this](TLxMaster *) { R2P1Add(); };
+  MasterR2P1->OnEdit = [this](TLxMaster *) { R2P1Edit(); };
   MasterR2P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR2P1); };
   MasterR3->OnAdd = [this](TLxMaster *) { R3Add(); };
   MasterR3->OnEdit = [this](TLxMaster *) { R3Edit(); };

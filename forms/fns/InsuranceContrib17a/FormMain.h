@@ -98,6 +98,12 @@ public:
   // delete; a tariff code that another entry has is refused with the editor kept open.
   void R1P1Add();
   void R1P1Edit();
+  // The appendix 9 and section 2 appendix 1 lists: a new entry starts as a copy of the
+  // selected one; duplicates are accepted.
+  void R1P9Add();
+  void R1P9Edit();
+  void R2P1Add();
+  void R2P1Edit();
   // The section 3 list: a new card starts as a copy of the selected one.
   void R3Add();
   void R3Edit();

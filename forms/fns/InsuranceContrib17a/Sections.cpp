@@ -5,6 +5,8 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
 #include "forms/fns/InsuranceContrib17a/Raz1P1.h"
+#include "forms/fns/InsuranceContrib17a/Raz1P9.h"
+#include "forms/fns/InsuranceContrib17a/Raz2P1.h"
 #include "forms/fns/InsuranceContrib17a/Raz3.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
@@ -89,6 +91,54 @@ void TFormMain::R1P1Edit() {
     return;
   ChangedMark();
   ListsR1P1->Replace(row, editor.Values());
+}
+
+// ---- appendix 9 and section 2 appendix 1 -------------------------------------------------------
+
+void TFormMain::R1P9Add() {
+  TFormRaz1P9 editor(Host, this);
+  const int row = MasterR1P9->ColLi->RowSelected();
+  if (row >= 0)
+    editor.ValuesSet(ListsR1P9->Row(row));
+  if (!editor.Run())
+    return;
+  ChangedMark();
+  ListsR1P9->Add(editor.ValuesGet());
+}
+
+void TFormMain::R1P9Edit() {
+  const int row = MasterR1P9->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  TFormRaz1P9 editor(Host, this);
+  editor.ValuesSet(ListsR1P9->Row(row));
+  if (!editor.Run())
+    return;
+  ChangedMark();
+  ListsR1P9->Replace(row, editor.ValuesGet());
+}
+
+void TFormMain::R2P1Add() {
+  TFormRaz2P1 editor(this);
+  const int row = MasterR2P1->ColLi->RowSelected();
+  if (row >= 0)
+    editor.ValuesSet(ListsR2P1->Row(row));
+  if (!editor.Run(TextTrimmedOf(Sender->Fields.Edit("EditYear"))))
+    return;
+  ChangedMark();
+  ListsR2P1->Add(editor.ValuesGet());
+}
+
+void TFormMain::R2P1Edit() {
+  const int row = MasterR2P1->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  TFormRaz2P1 editor(this);
+  editor.ValuesSet(ListsR2P1->Row(row));
+  if (!editor.Run(TextTrimmedOf(Sender->Fields.Edit("EditYear"))))
+    return;
+  ChangedMark();
+  ListsR2P1->Replace(row, editor.ValuesGet());
 }
 
 // ---- section 3 ----------------------------------------------------------------------------------

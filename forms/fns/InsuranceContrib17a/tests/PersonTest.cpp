@@ -3,10 +3,13 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/Raz1P9.h"
+#include "forms/fns/InsuranceContrib17a/Raz2P1.h"
 #include "forms/fns/InsuranceContrib17a/Raz3.h"
 #include "forms/fns/InsuranceContrib17a/Raz3Sum.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -190,6 +193,74 @@ TEST_F(PersonTest, SexRuleAndCardChecks) {
   EXPECT_FALSE(e.ValuesCheck());
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find("2 > 1"), std::string::npos) << texts[0];
+}
+
+// A farm member's contributions: fixed yearly sums prorated by full months and by the days of
+// partial months, each part rounded on its own.
+TEST_F(PersonTest, FarmMemberContributionsProrated) {
+  struct TCase {
+    const char *Year, *From, *To, *OPS, *OMS;
+  } cases[] = {
+      {"2017", "", "", "23400.00", "4590.00"},
+      {"2018", "15.03.2018", "31.12.2018", "21121.83", "4646.88"},
+      {"2018", "10.06.2018", "20.06.2018", "811.10", "178.44"},
+      {"2018", "01.10.2018", "15.02.2019", "6636.25", "1460.00"}, // cut to the year's end
+      {"2016", "", "", "", ""},
+  };
+  for (const TCase &c : cases) {
+    TFormRaz2P1 e;
+    e.Year = c.Year;
+    TextSet(e.Fields.Edit("EditDMY1"), c.From);
+    TextSet(e.Fields.Edit("EditDMY2"), c.To);
+    std::string ops = "-", oms = "-";
+    e.ContributionsCalc(false, ops, oms);
+    EXPECT_EQ(ops, c.OPS) << c.Year << " " << c.From;
+    EXPECT_EQ(oms, c.OMS) << c.Year << " " << c.From;
+  }
+  // The year of birth is four digits when left; an empty one is refused as not filled.
+  TFormRaz2P1 e;
+  e.Year = "2017";
+  TextSet(e.Fields.Edit("EditNameF"), "ПЕТРОВ");
+  TextSet(e.Fields.Edit("EditNameI"), "ПЕТР");
+  TextSet(e.Fields.Edit("EditBornYear"), "85");
+  EditExitRun(e.Fields.Edit("EditBornYear"));
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditBornYear")), "0085");
+  TextSet(e.Fields.Edit("EditBornYear"), "");
+  std::string text;
+  User().In("Внимание! Ошибка!").Then([&text](QDialog *d) {
+    text = BoxText(d);
+    d->done(mrOK);
+  });
+  e.BitBtnOKClick();
+  EXPECT_NE(text.find("Не заполнено поле \"Год рождения\"!"), std::string::npos) << text;
+  EXPECT_EQ(e.result(), 0);
+  // Stored sums that differ from the computation are asked about and may be kept.
+  TextSet(e.Fields.Edit("EditBornYear"), "1985");
+  TextSet(e.Fields.Edit("EditOPS"), "1.00");
+  User().In("Внимание!").Answer(mrCancel).In("Внимание!").Answer(mrCancel); // "Оставить так"
+  e.BitBtnOKClick();
+  EXPECT_EQ(e.result(), int(mrOK));
+}
+
+// Appendix 9: the citizenship must be a three-digit code ("999" for none).
+TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
+  for (const auto &[code, saved] : {std::pair{"999", true}, {"99", false}, {"1234", false}}) {
+    TFormRaz1P9 e(TestHost());
+    TextSet(e.Fields.Edit("EditName0"), "SMITH");
+    TextSet(e.Fields.Edit("EditName1"), "JOHN");
+    TextSet(e.Fields.Edit("EditGrazhdan"), code);
+    if (!saved)
+      User().In("Внимание! Ошибка!").Answer(mrOK);
+    e.BitBtnOKClick();
+    EXPECT_EQ(e.result(), saved ? int(mrOK) : 0) << code;
+  }
+  // The quarter and the year follow the months.
+  TFormRaz1P9 e(TestHost());
+  TextSet(e.Fields.Edit("EditA0"), "5.00");
+  TextSet(e.Fields.Edit("EditA1"), "1000");
+  TextSet(e.Fields.Edit("EditA2"), "1000.00");
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditAQ")), "2000.00");
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditAY")), "2005.00");
 }
 
 } // namespace
