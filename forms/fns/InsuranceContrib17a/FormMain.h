@@ -15,6 +15,7 @@
 #include <vector>
 
 class QCheckBox;
+class TCheckRun;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -85,6 +86,12 @@ public:
   void BitBtnOKClick();
   // The check of the calculation; true when it passed or every finding was kept.
   bool CheckReport();
+  void CheckAppendix2(TCheckRun &Run);
+  void CheckSection1(TCheckRun &Run);
+  void CheckSections23(TCheckRun &Run);
+  // The share of Part in Base in percent, two decimals; a zero base gives "0.00" for a zero
+  // part, else "100.00".
+  static std::string ShareOf(const std::string &Base, const std::string &Part);
 
   // A control of the window by its objectName; null when there is none.
   QWidget *Field(const std::string &Name) const;

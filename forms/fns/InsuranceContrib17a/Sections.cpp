@@ -24,15 +24,13 @@ namespace {
 
 const char *const Appendix2Columns[] = {"y", "b", "q", "m1", "m2", "m3"};
 
-// The share of Part in Base in percent with two decimals; a zero base gives "0.00" for a zero
-// part and "100.00" otherwise.
-std::string ShareInPercent(const std::string &Base, const std::string &Part) {
+} // namespace
+
+std::string TFormMain::ShareOf(const std::string &Base, const std::string &Part) {
   if (NumStrIsZero(Base))
     return NumStrIsZero(Part) ? "0.00" : "100.00";
   return StrOfFloat(2, FloatOfStr(Part) / FloatOfStr(Base) * 100);
 }
-
-} // namespace
 
 bool TFormMain::PrevComputed() const {
   std::string code;
@@ -332,13 +330,12 @@ void TFormMain::R1P2Row090() {
 void TFormMain::R1P5Share() {
   for (const char *col : {"k2", "k3"})
     FieldTextSet(std::string("EditR1P5s040") + col,
-                 ShareInPercent(FieldText(std::string("EditR1P5s020") + col),
-                                FieldText(std::string("EditR1P5s030") + col)));
+                 ShareOf(FieldText(std::string("EditR1P5s020") + col),
+                         FieldText(std::string("EditR1P5s030") + col)));
 }
 
 void TFormMain::R1P6Share() {
-  FieldTextSet("EditR1P6s080k2",
-               ShareInPercent(FieldText("EditR1P6s060k2"), FieldText("EditR1P6s070k2")));
+  FieldTextSet("EditR1P6s080k2", ShareOf(FieldText("EditR1P6s060k2"), FieldText("EditR1P6s070k2")));
 }
 
 } // namespace insurancecontrib17a

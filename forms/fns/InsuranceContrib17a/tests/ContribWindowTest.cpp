@@ -111,9 +111,21 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
         ClickButton(f, "BitBtnOK");
       })
       .In("Внимание!")
-      .Answer(mrOK); // "Выполнить" the renumbering
+      .Answer(mrOK) // "Выполнить" the renumbering
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        seen["finding"] = BoxText(d);
+        d->done(mrOK);
+      })
+      .In("Внимание")
+      .Answer(mrCancel); // "Сохранить" with the finding
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["changed"], "");
+  // Section 1's row 030 is not what appendix 1 sums; the user saves all the same.
+  EXPECT_NE(seen["finding"].find("Раздел 1 стр.030 = \"1234.50\",\rа сумма из Приложения 1 = "
+                                 "\"0.00\"."),
+            std::string::npos)
+      << seen["finding"];
   EXPECT_EQ(seen["EditFirm"], "Ромашка");
   EXPECT_EQ(seen["EditNameUL"], "ООО Ромашка");
   EXPECT_EQ(seen["EditOKVED"], "62.01");
@@ -207,8 +219,14 @@ TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
     Place(m, "214");
     seen["R2ok 214"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
     ClickButton(f, "BitBtnOK");
-  });
+  })
+      .Then([&](QDialog *d) {
+        seen["box"] = BoxText(d);
+        d->done(mrOK);
+      });
   ASSERT_TRUE(Execute(values));
+  // The check passes and closes with the notice of a corrective report.
+  EXPECT_NE(seen["box"].find("Указано, что декларация КОРРЕКТИРУЮЩАЯ!"), std::string::npos);
   EXPECT_EQ(seen["R2ok"], "");
   EXPECT_EQ(seen["rows"], "3");
   EXPECT_EQ(seen["third"], "[]");
@@ -264,7 +282,9 @@ TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {
         ++editorRuns;
         tariff(d, 0);
         ClickButton(d, "BitBtnOK");
-      });
+      })
+      .In("Внимание!")
+      .Answer(mrOK); // the corrective notice
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(editorRuns, 3);
   EXPECT_EQ(codes, (std::vector<std::string>{"04", "01"}));
