@@ -660,42 +660,31 @@ void TFormMain::ListsBuild() {
                    Column(15, "Выплаты (квартал)", vtDecimal),
                    {.Width = 10}});
   };
-  ListsR1P1 = std::make_unique<TRowStore>(TRowGroup{.Keys = R1P1Keys(),
-                                                    .Cells = {{},
-                                                              {.Key = "R1P1KodTarif"},
-                                                              {.Key = "R1P11KAllY"},
-                                                              {.Key = "R1P11SAllY"},
-                                                              {.Key = "R1P11VAllY"}}},
-                                          MasterR1P1.get());
-  ListsR1P9 = std::make_unique<TRowStore>(TRowGroup{.Keys = R1P9Keys(),
-                                                    .Cells = {{},
-                                                              {.Key = "R1P9F"},
-                                                              {.Key = "R1P9I"},
-                                                              {.Key = "R1P9O"},
-                                                              {.Key = "R1P9INN"},
-                                                              {.Key = "R1P9SNILS"},
-                                                              {.Key = "R1P9Gra"},
-                                                              {.Key = "R1P9sY"}}},
-                                          MasterR1P9.get());
-  ListsR2P1 = std::make_unique<TRowStore>(TRowGroup{.Keys = R2P1Keys(),
-                                                    .Cells = {{},
-                                                              {.Key = "R2P1F"},
-                                                              {.Key = "R2P1I"},
-                                                              {.Key = "R2P1O"},
-                                                              {.Key = "R2P1INN"},
-                                                              {.Key = "R2P1SNILS"},
-                                                              {.Key = "R2P1OPS"},
-                                                              {.Key = "R2P1OMS"}}},
-                                          MasterR2P1.get());
-  ListsR3 = std::make_unique<TRowStore>(TRowGroup{.Keys = R3Keys(),
-                                                  .Cells = {{},
-                                                            {.Key = "R3_Number"},
-                                                            {.Key = "R3_F"},
-                                                            {.Key = "R3_I"},
-                                                            {.Key = "R3_O"},
-                                                            {.Key = "R3_SNILS"},
-                                                            {.Key = "R3_QSum"}}},
-                                        MasterR3.get());
+  // Each list shows the entry picture, then these keys' values.
+  const auto cells = [](std::initializer_list<const char *> Keys) {
+    std::vector<TRowCell> c = {{}};
+    for (const char *k : Keys)
+      c.push_back({.Key = k});
+    return c;
+  };
+  ListsR1P1 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = R1P1Keys(),
+                .Cells = cells({"R1P1KodTarif", "R1P11KAllY", "R1P11SAllY", "R1P11VAllY"})},
+      MasterR1P1.get());
+  ListsR1P9 =
+      std::make_unique<TRowStore>(TRowGroup{.Keys = R1P9Keys(),
+                                            .Cells = cells({"R1P9F", "R1P9I", "R1P9O", "R1P9INN",
+                                                            "R1P9SNILS", "R1P9Gra", "R1P9sY"})},
+                                  MasterR1P9.get());
+  ListsR2P1 =
+      std::make_unique<TRowStore>(TRowGroup{.Keys = R2P1Keys(),
+                                            .Cells = cells({"R2P1F", "R2P1I", "R2P1O", "R2P1INN",
+                                                            "R2P1SNILS", "R2P1OPS", "R2P1OMS"})},
+                                  MasterR2P1.get());
+  ListsR3 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = R3Keys(),
+                .Cells = cells({"R3_Number", "R3_F", "R3_I", "R3_O", "R3_SNILS", "R3_QSum"})},
+      MasterR3.get());
   // The renumbering of section 3 on the list's own button panel.
   EditRenumR3 = new QLineEdit(MasterR3->PanelButton);
   EditRenumR3->setObjectName(QStringLiteral("PanelR3LxMasterEditRenum"));

@@ -106,16 +106,21 @@ void THeadVar::PeriodEndMonth(const std::string &Period, std::string &Month) {
                 "\rОШИБКА! Неизвестный период!\rСообщите разработчику!\r");
 }
 
+std::string THeadVar::YearRefusal(const std::string &Year) {
+  const int32_t year = IntOfStr(Year);
+  if (year < 2017)
+    return "До 2016 года (включительно) применялась другая форма!";
+  if (year > 2018)
+    return "Для " + Year + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!";
+  return "";
+}
+
 bool THeadVar::TariffRatesOfCode(const std::string &Year, const std::string &Code,
                                  TTariffRates &Rates, bool ShowMessage) {
   Rates = {};
   Rates.Description = "НЕТ ДАННЫХ!!!";
   const int32_t year = IntOfStr(Year), code = IntOfStr(Code);
-  std::string refusal;
-  if (year < 2017)
-    refusal = "До 2016 года (включительно) применялась другая форма!";
-  else if (year > 2018)
-    refusal = "Для " + Year + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!";
+  const std::string refusal = YearRefusal(Year);
   if (!refusal.empty()) {
     Rates.Description = "НЕТ ДАННЫХ!!! " + refusal;
     if (ShowMessage)

@@ -30,6 +30,8 @@ public:
   // The last month ("03", "06", "09", "12") of a period code; empty after the error notice
   // for an unknown code.
   static void PeriodEndMonth(const std::string &Period, std::string &Month);
+  // Why the form does not serve Year (before 2017, after 2018); empty for 2017 and 2018.
+  static std::string YearRefusal(const std::string &Year);
   // The rates of a tariff code of the form in Year. False only for a year outside 2017-2018
   // (the description then says why, and ShowMessage shows it); a code the year does not list
   // answers true with "НЕИЗВЕСТНЫЙ КОД ТАРИФА!" and empty rates.

@@ -182,15 +182,7 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
       ++line;
     }
   }
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
   connect(ButtonKodTarif, &QPushButton::clicked, this, [this] { ButtonKodTarifClick(); });
   connect(ComboBoxKodTarif, &QComboBox::currentIndexChanged, this,
           [this] { ComboBoxKodTarifChange(); });
@@ -510,15 +502,14 @@ void TFormRaz1P1::PositionFocus(int Position) {
     e->setFocus();
 }
 
-void TFormRaz1P1::BitBtnOKClick() {
+bool TFormRaz1P1::BitBtnOKClick() {
   int position = 0;
   std::string text = "\r";
   if (EntryCheck(position, text, 0) == 1 ||
-      InfoSizedTextAsk("Внимание!", "Вернуться", "Оставить так", 720, 560, "", text) != mrOK) {
-    done(mrOK);
-    return;
-  }
+      InfoSizedTextAsk("Внимание!", "Вернуться", "Оставить так", 720, 560, "", text) != mrOK)
+    return true;
   PositionFocus(position);
+  return false;
 }
 
 } // namespace insurancecontrib17a

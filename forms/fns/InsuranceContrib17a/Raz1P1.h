@@ -52,7 +52,8 @@ public:
   void ColumnSum(int Sub, const std::string &Row, char Column);
   void Row050(int Sub);
   void Row060(int Sub);
-  void BitBtnOKClick();
+  // The control ratios of "Сохранить"; true when the editor may close.
+  bool BitBtnOKClick();
   // Shows the tab and the field of a position.
   void PositionFocus(int Position);
 
@@ -60,7 +61,6 @@ public:
   QPushButton *ButtonKodTarif;
   QPlainTextEdit *MemoKodTarifInfo;
   QTabWidget *PageControl1;
-  QPushButton *BitBtnOK, *BitBtnCancel;
 
 private:
   std::string Text(int Sub, const std::string &Row, const std::string &Column) const;

@@ -81,15 +81,7 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
   }
   connect(Fields.Edit("EditGrazhdan"), &QLineEdit::textChanged, this, [this] { CitizenShow(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
 }
 
 TFormRaz1P9::~TFormRaz1P9() = default;
@@ -134,7 +126,7 @@ bool TFormRaz1P9::Run() {
   return UiModalShow(this) == mrOK;
 }
 
-void TFormRaz1P9::BitBtnOKClick() {
+bool TFormRaz1P9::BitBtnOKClick() {
   for (const char *name : {"EditName0", "EditName1", "EditName2", "EditINN", "EditSNILS"})
     TextTrim(Fields.Edit(name));
   std::string citizen;
@@ -155,9 +147,9 @@ void TFormRaz1P9::BitBtnOKClick() {
     if (fails) {
       MsgOKTextLast("Внимание! Ошибка!", "Вернуться", std::string("\r") + what.first + "\r");
       Fields.Edit(what.second)->setFocus();
-      return;
+      return false;
     }
-  done(mrOK);
+  return true;
 }
 
 } // namespace insurancecontrib17a

@@ -25,10 +25,11 @@ public:
   void ButtonCitizenClick();
   void CitizenShow();
   void Totals();
-  void BitBtnOKClick();
+  // The checks of "Сохранить"; true when the editor may close.
+  bool BitBtnOKClick();
 
   TLxFieldRows Fields;
-  QPushButton *ButtonCitizen, *BitBtnOK, *BitBtnCancel;
+  QPushButton *ButtonCitizen;
   kit::TModuleHold<TDllAddrDir08a> AddrDir;
 };
 

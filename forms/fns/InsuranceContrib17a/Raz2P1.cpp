@@ -69,14 +69,7 @@ TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   for (const char *name : {"EditDMY1", "EditDMY2"})
     EditExitSet(Fields.Edit(name), [](QWidget *Edit) { TextTrim(Edit); });
   connect(Button090, &QPushButton::clicked, this, [this] { Button090Click(); });
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
 }
 
 void TFormRaz2P1::ValuesSet(const std::vector<std::string> &Values) {
@@ -196,7 +189,7 @@ void TFormRaz2P1::Button090Click() {
   TextSet(Fields.Edit("EditOMS"), oms);
 }
 
-void TFormRaz2P1::BitBtnOKClick() {
+bool TFormRaz2P1::BitBtnOKClick() {
   for (QLineEdit *e : findChildren<QLineEdit *>())
     EditExitRun(e);
   const std::pair<bool, std::pair<const char *, const char *>> checks[] = {
@@ -211,7 +204,7 @@ void TFormRaz2P1::BitBtnOKClick() {
     if (fails) {
       MsgOKTextLast("Внимание! Ошибка!", "Вернуться", std::string("\r") + what.first + "\r");
       Fields.Edit(what.second)->setFocus();
-      return;
+      return false;
     }
   std::string ops, oms;
   ContributionsCalc(false, ops, oms);
@@ -225,10 +218,10 @@ void TFormRaz2P1::BitBtnOKClick() {
                                 "\"\rНЕ соответствует расчетному!\r\r" + value + " <> " +
                                 field.second + "\r") == mrOK) {
       Fields.Edit(field.first)->setFocus();
-      return;
+      return false;
     }
   }
-  done(mrOK);
+  return true;
 }
 
 } // namespace insurancecontrib17a

@@ -24,11 +24,12 @@ public:
   // computation are shown. Years outside 2017-2018 give empty texts.
   void ContributionsCalc(bool ShowList, std::string &OPS, std::string &OMS);
   void Button090Click();
-  void BitBtnOKClick();
+  // The checks of "Сохранить"; true when the editor may close.
+  bool BitBtnOKClick();
 
   std::string Year;
   TLxFieldRows Fields;
-  QPushButton *Button090, *BitBtnOK, *BitBtnCancel;
+  QPushButton *Button090;
 };
 
 } // namespace insurancecontrib17a

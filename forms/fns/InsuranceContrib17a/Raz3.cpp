@@ -239,18 +239,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   MasterSum->Fill();
   MasterDoptar->Fill();
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    if (ValuesCheck())
-      done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return ValuesCheck(); }));
 }
 
 TFormRaz3::~TFormRaz3() = default;

@@ -81,7 +81,7 @@ public:
 
   TLxFieldRows Fields;
   QTabWidget *PageControl1;
-  QPushButton *ButtonCitizen, *ButtonDoc, *BitBtnOK, *BitBtnCancel;
+  QPushButton *ButtonCitizen, *ButtonDoc;
   std::unique_ptr<TLxMaster> MasterSum, MasterDoptar;
   std::unique_ptr<TRowStore> SumRows;
   std::string CitizenCode, DocCode;

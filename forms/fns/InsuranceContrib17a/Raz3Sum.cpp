@@ -117,20 +117,13 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   BitBtnD =
       LxButtonAdd(this, buttons, "BitBtnD", "&4", "Суммы \"базы\" скопировать в \"по договорам\"");
   BitBtnV = LxButtonAdd(this, buttons, "BitBtnV", "&5.", "Рассчитать \"Суммы взносов ОПС\"");
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
   connect(ButtonCtgr, &QPushButton::clicked, this, [this] { ButtonCtgrClick(); });
   connect(BitBtnCtgrClear, &QPushButton::clicked, this, [this] { BitBtnCtgrClearClick(); });
   connect(BitBtnB, &QPushButton::clicked, this, [this] { Copy("A", "B"); });
   connect(BitBtnD, &QPushButton::clicked, this, [this] { Copy("B", "D"); });
   connect(BitBtnV, &QPushButton::clicked, this, [this] { Copy("VCalc", "V"); });
   connect(BitBtnX, &QPushButton::clicked, this, [this] { BitBtnXClick(); });
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
 QLineEdit *TFormRaz3Sum::Cell(const std::string &Row, const std::string &Column) const {
@@ -158,11 +151,7 @@ bool TFormRaz3Sum::CategoryOpsRate(const std::string &Category, std::string &Rat
                                    bool ShowMessage) const {
   Rate.clear();
   const int32_t year = IntOfStr(Year);
-  std::string refusal;
-  if (year < 2017)
-    refusal = "До 2016 года (включительно) применялась другая форма!";
-  else if (year > 2018)
-    refusal = "Для " + Year + " года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!";
+  const std::string refusal = THeadVar::YearRefusal(Year);
   if (!refusal.empty()) {
     if (ShowMessage)
       MsgOKTextLast("Сообщение", "Отменить", "\r" + refusal + "\r");
@@ -264,7 +253,7 @@ void TFormRaz3Sum::BitBtnCtgrClearClick() {
                 "\r\"Категория плательщика\"\rдолжна быть указана (выбрана из справочника)!\r");
 }
 
-void TFormRaz3Sum::BitBtnOKClick() {
+bool TFormRaz3Sum::BitBtnOKClick() {
   for (QLineEdit *e : findChildren<QLineEdit *>())
     EditExitRun(e);
   std::string limit;
@@ -275,9 +264,9 @@ void TFormRaz3Sum::BitBtnOKClick() {
                   "\r\"База для начисления страховых взносов\"\rПРЕВЫШАЕТ предел!\r\r" + by +
                       " > " + limit + "\r\rНажмите \"Контроль предела базы\".\r");
     BitBtnX->setFocus();
-    return;
+    return false;
   }
-  done(mrOK);
+  return true;
 }
 
 } // namespace insurancecontrib17a

@@ -40,13 +40,13 @@ public:
   void BitBtnCtgrClearClick();
   void BitBtnXClick();
   void Copy(const std::string &From, const std::string &To);
-  void BitBtnOKClick();
+  // The checks of "Сохранить"; true when the editor may close.
+  bool BitBtnOKClick();
 
   std::string Year, QuarterEndMonth;
   bool PrevComputed = true;
   QLineEdit *EditCtgr;
   QPushButton *ButtonCtgr, *BitBtnCtgrClear, *BitBtnB, *BitBtnX, *BitBtnD, *BitBtnV;
-  QPushButton *BitBtnOK, *BitBtnCancel;
 };
 
 } // namespace insurancecontrib17a

@@ -207,19 +207,21 @@ TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
                               {{"К", "Код"}}));
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
-  User().In(Window).Then([&](QDialog *f) {
-    TFormMain &m = Main(f);
-    seen["R2ok"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
-    seen["rows"] = StrOfInt(m.ListsR1P1->Count());
-    seen["third"] = "[" + m.ListsR1P1->Value(2, "R1P11KAllY") + "]";
-    // The farm place code: section 2 is there, section 1 is the user's choice.
-    Place(m, "124");
-    seen["R2ok 124"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
-    seen["R1ok enabled 124"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
-    Place(m, "214");
-    seen["R2ok 214"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
-    ClickButton(f, "BitBtnOK");
-  })
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        seen["R2ok"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
+        seen["rows"] = StrOfInt(m.ListsR1P1->Count());
+        seen["third"] = "[" + m.ListsR1P1->Value(2, "R1P11KAllY") + "]";
+        // The farm place code: section 2 is there, section 1 is the user's choice.
+        Place(m, "124");
+        seen["R2ok 124"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
+        seen["R1ok enabled 124"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
+        Place(m, "214");
+        seen["R2ok 214"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
+        ClickButton(f, "BitBtnOK");
+      })
       .Then([&](QDialog *d) {
         seen["box"] = BoxText(d);
         d->done(mrOK);

@@ -92,8 +92,7 @@ TEST_F(PersonTest, SumsEditorRefusesABaseAboveTheLimit) {
     const bool above = std::string(last) == "76000.01";
     if (above)
       User().In("Внимание").Answer(mrOK);
-    e.BitBtnOKClick();
-    EXPECT_EQ(e.result(), above ? 0 : int(mrOK)) << last;
+    EXPECT_EQ(e.BitBtnOKClick(), !above) << last;
   }
 }
 
@@ -231,15 +230,13 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
     text = BoxText(d);
     d->done(mrOK);
   });
-  e.BitBtnOKClick();
+  EXPECT_FALSE(e.BitBtnOKClick());
   EXPECT_NE(text.find("Не заполнено поле \"Год рождения\"!"), std::string::npos) << text;
-  EXPECT_EQ(e.result(), 0);
   // Stored sums that differ from the computation are asked about and may be kept.
   TextSet(e.Fields.Edit("EditBornYear"), "1985");
   TextSet(e.Fields.Edit("EditOPS"), "1.00");
   User().In("Внимание!").Answer(mrCancel).In("Внимание!").Answer(mrCancel); // "Оставить так"
-  e.BitBtnOKClick();
-  EXPECT_EQ(e.result(), int(mrOK));
+  EXPECT_TRUE(e.BitBtnOKClick());
 }
 
 // Appendix 9: the citizenship must be a three-digit code ("999" for none).
@@ -251,8 +248,7 @@ TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
     TextSet(e.Fields.Edit("EditGrazhdan"), code);
     if (!saved)
       User().In("Внимание! Ошибка!").Answer(mrOK);
-    e.BitBtnOKClick();
-    EXPECT_EQ(e.result(), saved ? int(mrOK) : 0) << code;
+    EXPECT_EQ(e.BitBtnOKClick(), saved) << code;
   }
   // The quarter and the year follow the months.
   TFormRaz1P9 e(TestHost());
