@@ -299,6 +299,52 @@ TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {
   EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"4", "4"}));
 }
 
+// A card that cannot be written keeps the window open with the user's values; the next
+// "Сохранить" writes it.
+TEST_F(ContribWindowTest, FailedCardWriteKeepsTheWindow) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  values[dvStatus] = "0";
+  std::vector<std::string> retries;
+  bool open = false;
+  std::string kept;
+  const auto giveUp = [&retries](QDialog *d) {
+    retries.push_back(BoxText(d));
+    d->done(mrCancel);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        Place(m, "124"); // section 1 may be left out
+        m.CheckBoxR1ok->setChecked(false);
+        TypeInto(f, "EditTel", "495-7654321");
+        TLxBase holder;
+        holder.FileNameSet(Doc + "Main.LXB");
+        ASSERT_TRUE(holder.BaseOpen());
+        ClickButton(f, "BitBtnOK");
+        open = f->isVisible();
+        kept = m.FieldText("EditTel") + (m.Changed ? "|changed" : "");
+        holder.BaseClose();
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel) // the organisation's place code 124 kept
+      .In("LxBase - Сообщение")
+      .Then(giveUp)
+      .In("LxBase - Сообщение")
+      .Then(giveUp)
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_TRUE(Execute(values));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(kept, "495-7654321|changed");
+  ASSERT_EQ(retries.size(), 2u);
+  EXPECT_NE(retries[0].find("Main.LXB"), std::string::npos) << retries[0];
+  EXPECT_EQ(MainCard()["Ф_Тел"], "495-7654321");
+  EXPECT_EQ(MainCard().count("R1ok"), 0u);
+}
+
 // A card that is there but cannot be read is not shown as defaults a save would write over it:
 // the window does not open and the file stays as it was.
 TEST_F(ContribWindowTest, UnreadableCardDoesNotOpen) {
