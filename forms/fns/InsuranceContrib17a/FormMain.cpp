@@ -8,6 +8,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -282,6 +284,14 @@ void TFormMain::PagesBuild() {
   QLineEdit *num = Sender->Fields.Edit("EditNum");
   EditKeyPressSet(num, EditKeyDigits);
   EditExitSet(num, [](QWidget *Edit) { EditIntegerNormalize(Edit); });
+  BitBtnHelp = LxButtonMake(form, "BitBtnHelp", "&?", "");
+  Sender->Fields.Place(BitBtnHelp, 1, Sender->Fields.Find("EditNum")->Row->Line, 3);
+  TimerHelpBlink = new QTimer(this);
+  TimerHelpBlink->setObjectName(QStringLiteral("TimerHelpBlink"));
+  TimerHelpBlink->setInterval(100);
+  connect(TimerHelpBlink, &QTimer::timeout, this, [this] { TimerHelpBlinkTimer(); });
+  connect(num, &QLineEdit::textChanged, this, [this] { EditNumChange(); });
+  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
 
   // Whether the calculation buttons also fill the previous-period column.
   auto *befHost = new QWidget(form);
@@ -926,6 +936,43 @@ void TFormMain::done(int Result) {
 }
 
 void TFormMain::reject() { BitBtnCancel->click(); }
+
+void TFormMain::EditNumChange() {
+  if (!NumStrIsZero(TextOf(Sender->Fields.Edit("EditNum")))) {
+    HelpBlinkCount = 0;
+    TimerHelpBlink->setInterval(100);
+    TimerHelpBlink->start();
+  }
+}
+
+void TFormMain::TimerHelpBlinkTimer() {
+  if (HelpBlinkCount >= 20) {
+    TimerHelpBlink->stop();
+    BitBtnHelp->setStyleSheet(QString());
+    HelpBlinkCount = 0;
+    return;
+  }
+  const bool red = HelpBlinkCount % 2 == 0;
+  BitBtnHelp->setStyleSheet(red ? QStringLiteral("color: red") : QString());
+  ++HelpBlinkCount;
+  TimerHelpBlink->setInterval(TimerHelpBlink->interval() == 100 ? 120 : 100);
+}
+
+void TFormMain::BitBtnHelpClick() {
+  InfoSizedTextShow(
+      "Разъяснения", "Закрыть", 600, 340, "",
+      "\rОбобщенные рекомендации о порядке представления первичных и корректирующих "
+      "сведений\rв Расчете (по состоянию на 26.07.2018).\r\r1. Для первичного Расчета в "
+      "реквизите \"Номер корректировки\" указывается \"0\".\r\r2. Для уточненного Расчета в "
+      "реквизите \"Номер корректировки\" указывается требуемый\rномер корректировки.\r  "
+      "Уточненный Расчет может не содержать Разделы 3, если корректировка не затрагивает\rэти "
+      "сведения (не исправляются и не дополняются) (пункт 1.2 Порядка заполнения \rРасчета), но "
+      "на практике некоторые ФНС настаивают на том, чтобы в уточненный \rрасчет включались все "
+      "Разделы 3, которые были представлены в первоначальном Расчете.\r  Таким образом, прежде "
+      "чем формировать уточненный Расчет, лучше согласовать\rтребуемые корректировки с ФНС.\r\r  "
+      "См. дополнительно обобщенные рекомендации заполнения Разделов 3 (кнопка \"?\"\rу "
+      "реквизита \"Номер корректировки\" в окне добавления/исправления Раздела 3).");
+}
 
 void TFormMain::R3Renumber() {
   int n = IntOfStr(TextOf(EditRenumR3));

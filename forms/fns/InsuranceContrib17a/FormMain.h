@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class TLxBase;
 class TLxIni;
 class TLxMaster;
@@ -97,6 +98,15 @@ public:
   QWidget *Field(const std::string &Name) const;
   std::string FieldText(const std::string &Name) const;
   void FieldTextSet(const std::string &Name, const std::string &Text);
+
+  // The help button beside the correction number blinks red ten times when a correction
+  // number other than 0 is typed; it shows the explanations.
+  QPushButton *BitBtnHelp;
+  QTimer *TimerHelpBlink;
+  int HelpBlinkCount = 0;
+  void EditNumChange();
+  void TimerHelpBlinkTimer();
+  void BitBtnHelpClick();
 
   // Renumbers the section 3 cards from the start number of EditRenumR3, in list order.
   void R3Renumber();

@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace insurancecontrib17a {
 namespace {
@@ -228,6 +230,30 @@ TEST_F(ContribButtonsTest, Row090SignsSocialRowsAndShares) {
   Main().BitBtnR1_OPSClick();
   EXPECT_EQ(Get("EditR1s030"), "0.00");
   EXPECT_EQ(Get("EditR1s033"), "0.00");
+}
+
+// A correction number other than 0 makes the help button flash red ten times; 0 does not.
+TEST_F(ContribButtonsTest, HelpButtonBlinksForACorrection) {
+  QLineEdit *num = Main().Sender->Fields.Edit("EditNum");
+  TextSet(num, "0");
+  EXPECT_FALSE(Main().TimerHelpBlink->isActive());
+  TextSet(num, "1");
+  ASSERT_TRUE(Main().TimerHelpBlink->isActive());
+  int red = 0;
+  for (int tick = 0; tick < 21; ++tick) {
+    Main().TimerHelpBlinkTimer();
+    red += Main().BitBtnHelp->styleSheet().contains(QStringLiteral("red")) ? 1 : 0;
+  }
+  EXPECT_EQ(red, 10);
+  EXPECT_FALSE(Main().TimerHelpBlink->isActive());
+  EXPECT_TRUE(Main().BitBtnHelp->styleSheet().isEmpty());
+  std::string caption;
+  User().Then([&caption](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    d->done(mrOK);
+  });
+  Main().BitBtnHelp->click();
+  EXPECT_EQ(caption, "Разъяснения");
 }
 
 // The next period: within a year the year-to-date columns become the previous period's; at
