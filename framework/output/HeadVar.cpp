@@ -10,6 +10,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -38,11 +39,21 @@ bool ReferenceRecordFind(const std::string &FileName, const std::function<bool(T
 
 // A record's period of validity, its start and end filled to 8 digits, holds Date.
 bool PeriodHolds(TLxBase &Record, const std::string &Date) {
-  return StrPadRight(Record.FieldGet("СТР", ""), '0', 8) <= Date &&
-         StrPadRight(Record.FieldGet("КОН", ""), '9', 8) >= Date;
+  return DateBoundCompare(Record.FieldGet("СТР", ""), Date, '0') <= 0 &&
+         DateBoundCompare(Record.FieldGet("КОН", ""), Date, '9') >= 0;
 }
 
 } // namespace
+
+int DateBoundCompare(const std::string &Bound, const std::string &Date, char Pad) {
+  const auto n = int32_t(std::max(Bound.size(), Date.size()));
+  const std::string b = StrPadRight(Bound, Pad, n), d = StrPadRight(Date, Pad, n);
+  // Character codes, not the signed chars of std::string: Cyrillic bytes sort after digits.
+  for (size_t i = 0; i < b.size(); ++i)
+    if (b[i] != d[i])
+      return int((unsigned char)b[i]) - int((unsigned char)d[i]);
+  return 0;
+}
 
 void ComboCodeOfItemGet(const QComboBox *Combo, int ItemIndex, const std::string &Default,
                         std::string &Code) {

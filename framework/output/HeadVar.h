@@ -28,6 +28,11 @@ void ComboTextGet(const QComboBox *Combo, const std::string &Default, std::strin
 // The first item whose code is exactly Code; -1 when none is.
 int ComboCodeFind(const QComboBox *Combo, const std::string &Code);
 
+// Compares a validity bound with a date as texts by character codes, the shorter of the two
+// first filled on the right with Pad: a start bound "2017" is 20170000 with "0", an end bound
+// 20179999 with "9". Negative when Bound sorts before Date, 0 when equal, positive after.
+int DateBoundCompare(const std::string &Bound, const std::string &Date, char Pad);
+
 // A module wrapper shared by the windows of a plug-in: the first Alarm creates it, the last
 // Retreat frees it.
 class THeadVar {

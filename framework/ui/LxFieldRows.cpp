@@ -1,6 +1,7 @@
 #include "framework/ui/LxFieldRows.h"
 
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
@@ -392,6 +393,24 @@ void LxFieldLength(TLxField &Field) {
 
 void LxFieldWeekday(TLxField &Field) {
   Field.Info->setText(CpToQt(WeekdayNameOfDate(Field.Text(), "ДД.ММ.ГГГГ")));
+}
+
+void LxFieldInn12(TLxField &Field) {
+  if (!Field.Enabled()) {
+    Field.Shown(0, "");
+    return;
+  }
+  const int32_t code = INN12Check(Field.Text());
+  Field.Shown(code, INNCheckMessage(Field.Text(), code));
+}
+
+void LxFieldSnils(TLxField &Field) {
+  if (!Field.Enabled()) {
+    Field.Shown(0, "");
+    return;
+  }
+  const int32_t code = SNILSCheck(Field.Text());
+  Field.Shown(code, SNILSCheckMessage(Field.Text(), code));
 }
 
 void LxFieldLengths(TLxField &Field) {

@@ -208,6 +208,10 @@ private:
 void LxFieldLength(TLxField &Field);
 void LxFieldWeekday(TLxField &Field);
 void LxFieldLengths(TLxField &Field);
+// A person's 12-digit taxpayer number and insurance number checked as typed (nothing while
+// the field is disabled).
+void LxFieldInn12(TLxField &Field);
+void LxFieldSnils(TLxField &Field);
 
 // A date shown as ДД.ММ.ГГГГ and stored as YYYYMMDD (rearranged as it is when not valid).
 void LxFieldDateLoad(TLxField &Field, TLxBInfo &Record);

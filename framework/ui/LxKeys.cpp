@@ -259,6 +259,14 @@ void EditExitSet(QLineEdit *Edit, TLxEditExit Normalize) {
     TEditHook::Of(Edit)->Exit = std::move(Normalize);
 }
 
+void EditExitRun(QLineEdit *Edit) {
+  if (!Edit)
+    return;
+  auto *h = Edit->findChild<TEditHook *>(QStringLiteral("LxEditHook"), Qt::FindDirectChildrenOnly);
+  if (h && h->Exit)
+    h->Exit(Edit);
+}
+
 void EditUpperCaseSet(QLineEdit *Edit) {
   if (!Edit)
     return;

@@ -32,5 +32,7 @@ using TLxEditExit = std::function<void(QWidget *Edit)>;
 void EditKeyPressSet(QLineEdit *Edit, TLxKeyFilter Filter);
 // Runs the normaliser whenever the edit loses the focus to another control.
 void EditExitSet(QLineEdit *Edit, TLxEditExit Normalize);
+// Runs the edit's normaliser now, as if it was left; nothing for an edit without one.
+void EditExitRun(QLineEdit *Edit);
 // The edit keeps its text in capitals (Ё included) however it comes: typed, pasted or set.
 void EditUpperCaseSet(QLineEdit *Edit);

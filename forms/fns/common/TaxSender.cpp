@@ -70,7 +70,7 @@ void NumberShow(TLxField &F) {
   }
   int kind = 0; // 0 organisation, 1 person, -1 none
   if (name == "EditINN")
-    kind = rows.Combo("ComboBoxType")->currentIndex() == 1 ? 1 : 0;
+    kind = rows.Combo("ComboBoxType")->currentIndex() >= 1 ? 1 : 0;
   else if (name == "EditReorgINN")
     kind = 0;
   else
@@ -80,6 +80,42 @@ void NumberShow(TLxField &F) {
 }
 
 const char *const InnHint = "Индивидуальный номер налогоплательщика";
+
+// The head's and the representative's names take the place of the one signer's names; the
+// rows below them move down.
+void SignerRowsApart(std::vector<TLxFieldRow> &Rows) {
+  struct TNameRow {
+    const char *Name, *Label, *Caption, *Key;
+  };
+  static const TNameRow Names[] = {
+      {"EditPodpisant1Name0", "LabelPodpisant1Name0", "Фамилия руководителя", "Ф_П1Ф"},
+      {"EditPodpisant1Name1", "LabelPodpisant1Name1", "Имя руководителя", "Ф_П1И"},
+      {"EditPodpisant1Name2", "LabelPodpisant1Name2", "Отчество руководителя", "Ф_П1О"},
+      {"EditPodpisant2Name0", "LabelPodpisant2Name0", "Фамилия представителя", "Ф_П2Ф"},
+      {"EditPodpisant2Name1", "LabelPodpisant2Name1", "Имя представителя", "Ф_П2И"},
+      {"EditPodpisant2Name2", "LabelPodpisant2Name2", "Отчество представителя", "Ф_П2О"},
+  };
+  int first = 0;
+  for (const TLxFieldRow &r : Rows)
+    if (r.Host == 0 && r.Shown == trSignerOne) {
+      first = r.Line;
+      break;
+    }
+  for (TLxFieldRow &r : Rows)
+    if (r.Host == 0 && r.Line > first + 2)
+      r.Line += 3;
+  int line = first;
+  for (const TNameRow &n : Names) {
+    Rows.push_back({.Name = n.Name,
+                    .Label = n.Label,
+                    .Caption = n.Caption,
+                    .Line = line,
+                    .Key = n.Key,
+                    .Enable = line < first + 3 ? trHeadNames : trAgent,
+                    .Shown = trSignerApart});
+    ++line;
+  }
+}
 const char *const KppHint = "Код причины постановки на учет";
 
 } // namespace
@@ -87,7 +123,7 @@ const char *const KppHint = "Код причины постановки на у�
 TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
                        TTaxSenderForm Definition, const std::string &FirmRef)
     : Fields(Owner), Firm(Host.Globals().FileFirmLxB, Definition.Counter, FirmRef), Host(Host),
-      Definition(std::move(Definition)) {
+      FOwner(Owner), Definition(std::move(Definition)) {
   const TTaxSenderForm &d = this->Definition;
   auto *senderLayout = new QVBoxLayout(Sender);
   const kit::TOrgBar bar = kit::OrgBarMake(Sender, senderLayout, "Организаци&я / ИП");
@@ -106,12 +142,20 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   formLayout->addWidget(MemoForm, 1);
 
   const std::span<const char *const> periods = d.Periods, places = d.Places;
+  const std::span<const char *const> kinds =
+      d.Kinds.empty() ? std::span<const char *const>(Kinds) : std::span<const char *const>(d.Kinds);
+  const std::span<const char *const> signers = d.Signers.empty()
+                                                   ? std::span<const char *const>(Signers)
+                                                   : std::span<const char *const>(d.Signers);
+  const std::span<const char *const> reorgs = d.Reorgs.empty()
+                                                  ? std::span<const char *const>(Reorgs)
+                                                  : std::span<const char *const>(d.Reorgs);
   using K = TLxFieldKind;
   // clang-format off
   FRows = {
       {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Налоговый орган-получатель", .Line = 0, .Key = "Ф_ФНСк"},
       {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "Налоговый орган (на промежуточном этапе)", .Line = 1, .Key = "Ф_ФНСа"},
-      {.Name = "ComboBoxType", .Label = "LabelType", .Caption = "Налогоплательщик", .Line = 2, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Тип"},
+      {.Name = "ComboBoxType", .Label = "LabelType", .Caption = "Налогоплательщик", .Line = 2, .Kind = K::Combo, .Items = kinds, .Key = "Ф_Тип"},
       {.Name = "EditNameUL", .Label = "LabelNameUL", .Caption = "Наименование организации", .Line = 3, .Key = "Ф_ЮН", .Enable = trOrganisation},
       {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия физического лица", .Line = 4, .Key = "Ф_Ф", .Enable = trPerson},
       {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя физического лица", .Line = 5, .Key = "Ф_И", .Enable = trPerson},
@@ -121,13 +165,13 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
       {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = OkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
       {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
-      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = Reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
+      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
       {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNInfo", .Hint = InnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
       {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPInfo", .Hint = KppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
-      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = 14, .Kind = K::Combo, .Items = Signers, .Key = "Ф_П"},
-      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = 15, .Key = "Ф_ПФ", .Enable = trSignerNames},
-      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = 16, .Key = "Ф_ПИ", .Enable = trSignerNames},
-      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = 17, .Key = "Ф_ПО", .Enable = trSignerNames},
+      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = 14, .Kind = K::Combo, .Items = signers, .Key = "Ф_П"},
+      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = 15, .Key = "Ф_ПФ", .Enable = trSignerNames, .Shown = trSignerOne},
+      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = 16, .Key = "Ф_ПИ", .Enable = trSignerNames, .Shown = trSignerOne},
+      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = 17, .Key = "Ф_ПО", .Enable = trSignerNames, .Shown = trSignerOne},
       {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ полномочий представителя (наимен.)", .Line = 18, .Key = "Ф_ПМ", .Enable = trAgent},
       {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 19, .Key = "Ф_ПН", .Enable = trAgentUL},
       {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 20, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
@@ -144,6 +188,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       {.Name = "ComboBoxKodPlace", .Label = "LabelKodPlace", .Caption = "Код места, по которому представляется документ", .Host = 1, .Line = 7, .Kind = K::Combo, .Items = places, .Key = "Д_М"},
   };
   // clang-format on
+  if (d.SignerNamesApart)
+    SignerRowsApart(FRows);
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const int kind = Fields.Combo("ComboBoxType")->currentIndex();
     const int signer = Fields.Combo("ComboBoxPodpisant")->currentIndex();
@@ -152,7 +198,13 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     case trOrganisation:
       return kind == 0;
     case trPerson:
-      return kind == 1;
+      return kind >= 1;
+    case trHeadNames:
+      return signer == 0 && kind == 0;
+    case trSignerApart:
+      return this->Definition.SignerNamesApart;
+    case trSignerOne:
+      return !this->Definition.SignerNamesApart;
     case trSignerNames:
       return signer == 1 || (signer == 0 && kind == 0);
     case trAgent:
@@ -208,6 +260,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
         Fields.RulesApply();
         MemoShow(combo);
         Changed();
+        if (combo->objectName() == QStringLiteral("ComboBoxKodPlace") && this->Definition.PlaceRule)
+          this->Definition.PlaceRule();
       });
     else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
       QObject::connect(box, &QCheckBox::toggled, Owner, [this] {
@@ -310,18 +364,37 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
   }
   if (Definition.Oktmo)
     set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  for (const std::string &name : Definition.OktmoEdits)
+    if (auto *edit = FOwner->findChild<QLineEdit *>(CpToQt(name)))
+      TextSet(edit, get(&TDllOrgs08a::FindOKTMOOfCard));
   if (Definition.Okved)
     set("EditOKVED", get(&TDllOrgs08a::FindOKVEDOfCard));
   set("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
   Fields.Check("CheckBoxAgentINNKPP")->setChecked(false);
   set("EditAgentINN", "");
   set("EditAgentKPP", "");
+  const bool apart = Definition.SignerNamesApart;
+  if (apart) {
+    // The head signs for an organisation; a person signs as himself.
+    const bool organisation = Fields.Combo("ComboBoxType")->currentIndex() == 0;
+    set("EditPodpisant1Name0",
+        get(organisation ? &TDllOrgs08a::FindBossNameOfCard : &TDllOrgs08a::FindFNameOfCard));
+    set("EditPodpisant1Name1",
+        get(organisation ? &TDllOrgs08a::FindBossName1OfCard : &TDllOrgs08a::FindFName1OfCard));
+    set("EditPodpisant1Name2",
+        get(organisation ? &TDllOrgs08a::FindBossName2OfCard : &TDllOrgs08a::FindFName2OfCard));
+  }
+  const char *const agentNames[3] = {
+      apart ? "EditPodpisant2Name0" : "EditPodpisantName0",
+      apart ? "EditPodpisant2Name1" : "EditPodpisantName1",
+      apart ? "EditPodpisant2Name2" : "EditPodpisantName2",
+  };
   const std::string agent = get(&TDllOrgs08a::FindAgentTypeOfCard);
   if (!agent.empty()) {
     Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
-    set("EditPodpisantName0", get(&TDllOrgs08a::FindAgentNameOfCard));
-    set("EditPodpisantName1", get(&TDllOrgs08a::FindAgentName1OfCard));
-    set("EditPodpisantName2", get(&TDllOrgs08a::FindAgentName2OfCard));
+    set(agentNames[0], get(&TDllOrgs08a::FindAgentNameOfCard));
+    set(agentNames[1], get(&TDllOrgs08a::FindAgentName1OfCard));
+    set(agentNames[2], get(&TDllOrgs08a::FindAgentName2OfCard));
     set("EditAgentDoc", get(&TDllOrgs08a::FindAgentDocOfCard));
     Fields.Combo("ComboBoxAgentType")->setCurrentIndex(IntOfStr(agent));
     if (!get(&TDllOrgs08a::FindAgentINNforFileOfCard).empty()) {
@@ -332,10 +405,10 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     set("EditAgentUL", IntOfStr(agent) == 0 ? get(&TDllOrgs08a::FindAgentFirmOfCard) : "");
   } else {
     Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
-    const bool person = Fields.Combo("ComboBoxType")->currentIndex() == 1;
-    set("EditPodpisantName0", person ? "" : get(&TDllOrgs08a::FindBossNameOfCard));
-    set("EditPodpisantName1", person ? "" : get(&TDllOrgs08a::FindBossName1OfCard));
-    set("EditPodpisantName2", person ? "" : get(&TDllOrgs08a::FindBossName2OfCard));
+    const bool person = Fields.Combo("ComboBoxType")->currentIndex() >= 1;
+    set(agentNames[0], person || apart ? "" : get(&TDllOrgs08a::FindBossNameOfCard));
+    set(agentNames[1], person || apart ? "" : get(&TDllOrgs08a::FindBossName1OfCard));
+    set(agentNames[2], person || apart ? "" : get(&TDllOrgs08a::FindBossName2OfCard));
     set("EditAgentDoc", "");
     set("EditAgentUL", "");
   }

@@ -49,6 +49,16 @@ struct TTaxSenderForm {
   bool KindsByIndex = false;
   // Runs after the organisation's requisites filled the fields.
   std::function<void()> AfterFill = {};
+  // The payer's kinds, the signer's kinds and the reorganisation forms (empty: the common
+  // lists); every payer kind after the first is a person.
+  std::vector<const char *> Kinds = {}, Signers = {}, Reorgs = {};
+  // The head's names ("Ф_П1Ф", "Ф_П1И", "Ф_П1О") and the representative's ("Ф_П2Ф" ...) in
+  // fields of their own instead of one signer's names.
+  bool SignerNamesApart = false;
+  // Edits of the window outside the two tabs that take the organisation's territory code.
+  std::vector<std::string> OktmoEdits = {};
+  // Runs after every change of the place code, also while the window fills the fields.
+  std::function<void()> PlaceRule = {};
 };
 
 class TTaxSender {
@@ -93,6 +103,7 @@ private:
   void MemoShow(QComboBox *Combo);
 
   kit::THost &Host;
+  QWidget *FOwner;
   TTaxSenderForm Definition;
   std::vector<TLxFieldRow> FRows;
 };
@@ -110,6 +121,9 @@ enum TTaxRule {
   trShowOktmo,        // the form has the field
   trShowOkved,
   trShowReorg,
+  trHeadNames,   // the payer, an organisation, signs through its head
+  trSignerApart, // the form keeps the head's and the representative's names apart
+  trSignerOne,
 };
 
 } // namespace fns

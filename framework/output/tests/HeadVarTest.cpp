@@ -189,6 +189,18 @@ TEST_F(HeadVarFilesTest, TariffInForceOnTheDate) {
   EXPECT_EQ(fss, "2.9");
 }
 
+// A validity bound is compared with a date after the shorter text is padded on the right.
+TEST(DateBoundCompareTest, ShorterTextPadded) {
+  EXPECT_EQ(DateBoundCompare("2017", "20170000", '0'), 0);
+  EXPECT_LT(DateBoundCompare("2017", "20170101", '0'), 0);
+  EXPECT_GT(DateBoundCompare("2017", "20171231", '9'), 0);
+  EXPECT_LT(DateBoundCompare("2016", "20170101", '9'), 0);
+  EXPECT_GT(DateBoundCompare("20170102", "2017", '0'), 0); // the date is the shorter one
+  EXPECT_EQ(DateBoundCompare("", "", '0'), 0);
+  // Character codes: a letter of the cp1251 upper half sorts after every digit.
+  EXPECT_GT(DateBoundCompare("\xC0", "9", '0'), 0);
+}
+
 // One lookup serves every family: the field asked for comes from the first record in force.
 TEST_F(HeadVarFilesTest, TariffFieldByKey) {
   SystemFolder();

@@ -1,0 +1,991 @@
+#include "forms/fns/InsuranceContrib17a/FormMain.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/ReportClose.h"
+#include "forms/common/Stamps.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxInfo.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace insurancecontrib17a {
+
+namespace {
+
+const char ProgramVersion[] = "ТОЛМ: InsuranceContrib17a (2018.07.26)";
+
+const std::vector<const char *> Periods = {
+    "21 - 1 квартал",
+    "31 - полугодие",
+    "33 - девять месяцев",
+    "34 - год",
+    "51 - 1 квартал при реорганизации (ликвидации) организации",
+    "52 - полугодие при реорганизации (ликвидации) организации",
+    "53 - 9 месяцев при реорганизации (ликвидации) организации",
+    "90 - год при реорганизации (ликвидации) организации",
+    "83 - 1 квартал при снятии с учета, в качестве индивидуального предпринимателя (главы "
+    "крестьянского (фермерского) хозяйства)",
+    "84 - полугодие при снятии с учета, в качестве индивидуального предпринимателя (главы "
+    "крестьянского (фермерского) хозяйства)",
+    "85 - 9 месяцев при снятии с учета, в качестве индивидуального предпринимателя (главы "
+    "крестьянского (фермерского) хозяйства)",
+    "86 - год при снятии с учета, в качестве индивидуального предпринимателя (главы "
+    "крестьянского (фермерского) хозяйства)"};
+const std::vector<const char *> Places = {
+    "112 - по месту жительства физического лица, не признаваемого индивидуальным "
+    "предпринимателем",
+    "120 - по месту жительства индивидуального предпринимателя",
+    "121 - по месту жительства адвоката, учредившего адвокатский кабинет",
+    "122 - по месту жительства нотариуса, занимающегося частной практикой",
+    "124 - по месту жительства члена (главы) крестьянского (фермерского) хозяйства",
+    "214 - по месту нахождения российской организации",
+    "217 - по месту учета правопреемника российской организации",
+    "222 - по месту учета российской организации по месту нахождения обособленного "
+    "подразделения",
+    "335 - по месту нахождения обособленного подразделения иностранной организации в "
+    "Российской Федерации",
+    "350 - по месту учета международной организации в Российской Федерации",
+    "240 - по месту нахождения юридического лица - (главы) крестьянского (фермерского) "
+    "хозяйства"};
+const std::vector<const char *> Kinds = {"1 - Юридическое лицо", "2 - ИП / Глава КФХ",
+                                         "3 - Физическое лицо"};
+const std::vector<const char *> Signers = {"1 - Плательщик страховых взносов",
+                                           "2 - Представитель плательщика страховых взносов"};
+const std::vector<const char *> Reorgs = {" - - - Нет реорганизации (ликвидации) - - -",
+                                          "0 - Ликвидация",
+                                          "1 - Преобразование",
+                                          "2 - Слияние",
+                                          "3 - Разделение",
+                                          "4 - Выделение",
+                                          "5 - Присоединение",
+                                          "6 - Разделение с одновременным присоединением",
+                                          "7 - Выделение с одновременным присоединением"};
+const char *const BefOKItems[] = {
+    "0 - Не выполнять (поля \"предыдущий период\" не изменяются)",
+    "1 - Выполнять (производится расчет полей \"предыдущий период\")"};
+const char *const PriznakItems[] = {"1 - прямые выплаты", "2 - зачетная система"};
+const char *const SignItems[] = {"1", "2"};
+
+// A section 1 page of one kind of contribution: its budget code row with the form's default
+// and its rows of a period and its three months.
+struct TCodePage {
+  const char *Name, *Caption;
+  const char *CodeKey, *CodeDefault;
+  std::vector<std::pair<const char *, const char *>> Rows; // row key prefix, caption
+};
+
+const std::vector<TCodePage> Section1Pages = {
+    {"TabSheetR1_OPS",
+     "О&ПС",
+     "R1s020",
+     "182 1 02 02010 06 1010 160",
+     {{"R1s03", "030 Сумма страховых взносов на обязательное пенсионное страхование"}}},
+    {"TabSheetR1_OMS",
+     "О&МС",
+     "R1s040",
+     "182 1 02 02101 08 1013 160",
+     {{"R1s05", "050 Сумма страховых взносов на обязательное медицинское страхование"}}},
+    {"TabSheetR1_DOP", "&Доп.тариф", nullptr, nullptr, {}},
+    {"TabSheetR1_DSO", "ДС&О", nullptr, nullptr, {}},
+    {"TabSheetR1_OSS",
+     "О&СС",
+     "R1s100",
+     "182 1 02 02090 07 1010 160",
+     {{"R1s11", "110 Сумма страховых взносов на обязательное социальное страхование"},
+      {"R1s12", "120 Сумма превышения произведенных расходов над исчисленными взносами"}}},
+};
+
+const char *const MonthSuffixes[] = {"0", "1", "2", "3"};
+const char *const MonthCaptions[] = {"Всего за расчетный (отчетный) период", "1 месяц", "2 месяц",
+                                     "3 месяц"};
+
+// Appendix 2: rows by columns.
+struct TAppendix2Row {
+  const char *Code, *Caption;
+};
+const TAppendix2Row Appendix2Rows[] = {
+    {"010", "Количество застрахованных лиц"},
+    {"020", "Сумма выплат и иных вознаграждений"},
+    {"030", "Суммы, не подлежащие обложению страховыми взносами"},
+    {"040", "Сумма выплат, превышающих предельную величину базы"},
+    {"050", "База для исчисления страховых взносов"},
+    {"051", "в том числе: аптечными организациями"},
+    {"052", "членам экипажей судов"},
+    {"053", "применяющими патентную систему"},
+    {"054", "иностранным гражданам, временно пребывающим в РФ"},
+    {"060", "Сумма исчисленных страховых взносов"},
+    {"070", "Сумма расходов на выплату страхового обеспечения"},
+    {"080", "Сумма возмещенных расходов"},
+    {"090", "Сумма страховых взносов, подлежащих уплате (превышения расходов)"},
+};
+const char *const Appendix2Columns[] = {"y", "b", "q", "m1", "m2", "m3"};
+const char *const Appendix2Headers[] = {"Всего с начала периода",
+                                        "Предыдущий период",
+                                        "Последние 3 месяца",
+                                        "1 месяц",
+                                        "2 месяц",
+                                        "3 месяц"};
+
+// The appendices of section 1 with their pages, in the order of the inner tabs.
+struct TAppendixPage {
+  int Number;
+  bool Built; // false: its mark is disabled and its panel holds no fields
+};
+const TAppendixPage Appendices[] = {{1, true}, {2, true},  {3, false}, {4, false}, {5, true},
+                                    {6, true}, {7, false}, {8, false}, {9, true},  {10, false}};
+
+QString Q(const char *Name) { return QString::fromLatin1(Name); }
+QString Q(const std::string &Name) { return CpToQt(Name); }
+
+// The caption of an inner tab of appendix N: "Прил. &1" ... "Прил. 1&0".
+std::string AppendixCaption(int N) {
+  return N < 10 ? "Прил. &" + StrOfInt(N) : std::string("Прил. 1&0");
+}
+
+QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
+  auto *layout = new QVBoxLayout(Page);
+  auto *scroll = new QScrollArea(Page);
+  scroll->setWidgetResizable(true);
+  Inner = new QWidget(scroll);
+  scroll->setWidget(Inner);
+  layout->addWidget(scroll, 1);
+  return scroll;
+}
+
+QCheckBox *PresenceMake(QWidget *Parent, const char *Name, const char *Caption, bool Enabled) {
+  auto *box = new QCheckBox(CpToQt(Caption), Parent);
+  box->setObjectName(Q(Name));
+  box->setEnabled(Enabled);
+  return box;
+}
+
+TLxColLiColumn Column(int Weight, const char *Header, int Type = vtText) {
+  return {.WidthKind = TLxWidthKind::Weight,
+          .Width = Weight,
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ValueType = Type,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = Type == vtDecimal ? TLxAlign::Right : TLxAlign::Left};
+}
+
+} // namespace
+
+bool RunWindow(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
+  return form.RunReport();
+}
+
+TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : FileGuid(StampGuid()), Host(Host), Ini(Ini), Values(Values) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(CpToQt("Расчет: " + Values[dvName]));
+  resize(1000, 760);
+  PagesBuild();
+
+  Ini.OnDefaultsSet = [this](TLxIni &) {
+    TLxBase empty;
+    LoadFields(empty);
+    ChangedMark();
+  };
+  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) {
+    ChangedClear();
+    LoadFields(Card);
+  };
+  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { SaveFields(Card); };
+}
+
+TFormMain::~TFormMain() {
+  Ini.OnDefaultsSet = nullptr;
+  Ini.OnValuesRead = nullptr;
+  Ini.OnValuesWrite = nullptr;
+}
+
+// ---- building -----------------------------------------------------------------------------------
+
+void TFormMain::PagesBuild() {
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  const auto page = [this](const char *Name, const char *Caption) {
+    auto *sheet = new QWidget(PageControl1);
+    sheet->setObjectName(Q(Name));
+    PageControl1->addTab(sheet, CpToQt(Caption));
+    return sheet;
+  };
+  QWidget *firm = page("TabSheetFirm", "О&тправитель");
+  QWidget *form = page("TabSheetForm", "Описание &формы");
+  QWidget *r1 = page("TabSheetR1", "Р&аздел 1");
+  QWidget *r2 = page("TabSheetR2", "Разд&ел 2 [&крестьянские (ферм.) хозяйства]");
+  QWidget *r3 = page("TabSheetR3", "Раздел 3 [п&ерс.сведения]");
+
+  // Section 1 and 2 are built first: the sender hands the organisation's territory code to
+  // their row 010 edits.
+  Section1Build(r1);
+  Section2Build(r2);
+  auto *r3Layout = new QVBoxLayout(r3);
+  auto *panelR3 = new QWidget(r3);
+  panelR3->setObjectName(QStringLiteral("PanelR3"));
+  r3Layout->addWidget(panelR3, 1);
+
+  Sender = std::make_unique<fns::TTaxSender>(
+      Host, this, firm, form,
+      fns::TTaxSenderForm{.Program = ProgramVersion,
+                          .Format = "5.01",
+                          .Knd = "1151111",
+                          .Periods = Periods,
+                          .Places = Places,
+                          .PlaceDefault = "",
+                          .Oktmo = false,
+                          .Okved = true,
+                          .Reorganisation = true,
+                          .DateSteps = true,
+                          .Kinds = Kinds,
+                          .Signers = Signers,
+                          .Reorgs = Reorgs,
+                          .SignerNamesApart = true,
+                          .OktmoEdits = {"EditR1s010_OKTMO", "EditR2OKTMO"},
+                          .PlaceRule = [this] { ComboBoxKodPlaceChange(); }},
+      Values[dvFirm]);
+  Sender->OnChanged = [this] { ChangedMark(); };
+  // The year is four digits, the correction number an integer.
+  QLineEdit *year = Sender->Fields.Edit("EditYear");
+  EditKeyPressSet(year, EditKeyDigits);
+  EditExitSet(year, [year](QWidget *) {
+    TextSet(year, StrPadLeft(StrOfInt(IntOfStr(TextOf(year))), '0', 4));
+  });
+  QLineEdit *num = Sender->Fields.Edit("EditNum");
+  EditKeyPressSet(num, EditKeyDigits);
+  EditExitSet(num, [](QWidget *Edit) { EditIntegerNormalize(Edit); });
+  BitBtnHelp = LxButtonMake(form, "BitBtnHelp", "&?", "");
+  Sender->Fields.Place(BitBtnHelp, 1, Sender->Fields.Find("EditNum")->Row->Line, 3);
+  TimerHelpBlink = new QTimer(this);
+  TimerHelpBlink->setObjectName(QStringLiteral("TimerHelpBlink"));
+  TimerHelpBlink->setInterval(100);
+  connect(TimerHelpBlink, &QTimer::timeout, this, [this] { TimerHelpBlinkTimer(); });
+  connect(num, &QLineEdit::textChanged, this, [this] { EditNumChange(); });
+  connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
+
+  // Whether the calculation buttons also fill the previous-period column.
+  auto *befHost = new QWidget(form);
+  auto *bef = new QFormLayout(befHost);
+  ComboBoxBefOK = new QComboBox(befHost);
+  ComboBoxBefOK->setObjectName(QStringLiteral("ComboBoxBefOK"));
+  for (const char *item : BefOKItems)
+    ComboBoxBefOK->addItem(CpToQt(item));
+  ComboBoxBefOK->setCurrentIndex(1);
+  bef->addRow(CpToQt("Выполнять расчет полей \"предыдущий период\""), ComboBoxBefOK);
+  bef->addRow(new QLabel(CpToQt("ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!"), befHost));
+  form->layout()->addWidget(befHost);
+  FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
+
+  ListsBuild();
+
+  auto *bottom = new QHBoxLayout;
+  bottom->setObjectName(QStringLiteral("PanelDown"));
+  layout->addLayout(bottom);
+  BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
+                           "Формирование и запись файла на магнитный носитель");
+  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "&Импорт",
+                             "Импорт данных из пакета программ \"Мирван\"");
+  BitBtnZero =
+      LxButtonAdd(this, bottom, "BitBtnZero", "Нулев&ой", "Формирование \"нулевой\" отчетности");
+  BitBtnZero->setEnabled(false);
+  BitBtnPeriod =
+      LxButtonAdd(this, bottom, "BitBtnPeriod", "След. &период", "Установить следующий период");
+  bottom->addStretch(1);
+  BitBtnOK =
+      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
+  // The file and the import come with the exchange file; until then they say so.
+  BitBtnFile->setEnabled(false);
+  BitBtnImport->setEnabled(false);
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
+    BitBtnCancel->setFocus();
+    done(mrCancel);
+  });
+
+  for (const TStoredField &f : FStored) {
+    if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
+      connect(edit, &QLineEdit::textChanged, this, [this] { ChangedMark(); });
+    else if (auto *combo = qobject_cast<QComboBox *>(f.Control)) {
+      if (combo != ComboBoxBefOK)
+        connect(combo, &QComboBox::currentTextChanged, this, [this] { ChangedMark(); });
+    } else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
+      connect(box, &QCheckBox::clicked, this, [this, box] {
+        ChangedMark();
+        CheckBoxR_okClick(box);
+      });
+  }
+}
+
+QLineEdit *TFormMain::StoredEdit(QWidget *Parent, const std::string &Key, TFieldKind Kind) {
+  auto *e = new QLineEdit(Parent);
+  e->setObjectName(Q("Edit" + Key));
+  if (Kind == TFieldKind::Amount) {
+    EditKeyPressSet(e, EditKeyAmount);
+    EditExitSet(e, [](QWidget *Edit) { EditAmountNormalize(Edit); });
+    e->setAlignment(Qt::AlignRight);
+  } else if (Kind == TFieldKind::Integer) {
+    EditKeyPressSet(e, EditKeyDigits);
+    EditExitSet(e, [](QWidget *Edit) { EditIntegerNormalize(Edit); });
+    e->setAlignment(Qt::AlignRight);
+  }
+  FStored.push_back({Key, e, Kind});
+  return e;
+}
+
+void TFormMain::Section1Build(QWidget *Page) {
+  auto *layout = new QVBoxLayout(Page);
+  auto *head = new QHBoxLayout;
+  layout->addLayout(head);
+  CheckBoxR1ok = PresenceMake(Page, "CheckBoxR1ok", "Пр&исутствует в расчете", true);
+  head->addWidget(CheckBoxR1ok);
+  LabelR1okMsg = new QLabel(Page);
+  LabelR1okMsg->setObjectName(QStringLiteral("LabelR1okMsg"));
+  head->addWidget(LabelR1okMsg, 1);
+  FStored.push_back({"R1ok", CheckBoxR1ok, TFieldKind::Flag});
+
+  auto *panel = new QWidget(Page);
+  panel->setObjectName(QStringLiteral("PanelR1"));
+  layout->addWidget(panel, 1);
+  auto *panelLayout = new QVBoxLayout(panel);
+  PageControlR1 = new QTabWidget(panel);
+  PageControlR1->setObjectName(QStringLiteral("PageControlR1"));
+  panelLayout->addWidget(PageControlR1, 1);
+  auto *panel010 = new QWidget(panel);
+  panel010->setObjectName(QStringLiteral("PanelR1s010"));
+  auto *row010 = new QFormLayout(panel010);
+  auto *oktmo = new QLineEdit(panel010);
+  oktmo->setObjectName(QStringLiteral("EditR1s010_OKTMO"));
+  row010->addRow(CpToQt("010 Код по ОКТМО"), oktmo);
+  panelLayout->addWidget(panel010);
+  FStored.push_back({"R1_OKTMO", oktmo, TFieldKind::Text});
+
+  const auto inner = [this](const char *Name, const std::string &Caption) {
+    auto *sheet = new QWidget(PageControlR1);
+    sheet->setObjectName(Q(Name));
+    PageControlR1->addTab(sheet, CpToQt(Caption));
+    return sheet;
+  };
+  for (const TCodePage &p : Section1Pages) {
+    QWidget *sheet = inner(p.Name, p.Caption);
+    if (!p.CodeKey) {
+      // The additional tariff and the additional social security: never present here.
+      auto *l = new QVBoxLayout(sheet);
+      const std::string stem = std::string(p.Name).substr(std::string("TabSheetR1_").size());
+      l->addWidget(PresenceMake(sheet, ("CheckBoxR1_" + stem + "ok").c_str(),
+                                "Присутствует &в расчете", false));
+      auto *hidden = new QWidget(sheet);
+      hidden->setObjectName(Q("PanelR1_" + stem));
+      hidden->setVisible(false);
+      l->addWidget(hidden, 1);
+      continue;
+    }
+    QWidget *fields = nullptr;
+    ScrollPage(sheet, fields);
+    auto *form = new QFormLayout(fields);
+    auto *code = new QComboBox(fields);
+    code->setObjectName(Q(std::string("ComboBox") + p.CodeKey));
+    code->setEditable(true);
+    code->addItem(CpToQt(p.CodeDefault));
+    code->setCurrentIndex(0);
+    form->addRow(CpToQt(std::string(p.CodeKey).substr(3) + " Код бюджетной классификации"), code);
+    FStored.push_back({p.CodeKey, code, TFieldKind::TextBox});
+    // The sums from the appendices.
+    const std::string stem = std::string(p.Name).substr(std::string("TabSheetR1_").size());
+    auto *take = new QPushButton(
+        CpToQt(stem == "OSS" ? "Вз&ять из Приложения 2" : "Вз&ять из Приложения 1"), fields);
+    take->setObjectName(Q("BitBtnR1_" + stem));
+    connect(take, &QPushButton::clicked, this, [this, stem] {
+      if (stem == "OPS")
+        BitBtnR1_OPSClick();
+      else if (stem == "OMS")
+        BitBtnR1_OMSClick();
+      else
+        BitBtnR1_OSSClick();
+    });
+    form->addRow(take);
+    for (const auto &[prefix, caption] : p.Rows) {
+      form->addRow(new QLabel(CpToQt(caption), fields));
+      for (size_t m = 0; m < 4; ++m)
+        form->addRow(
+            CpToQt(MonthCaptions[m]),
+            StoredEdit(fields, std::string(prefix) + MonthSuffixes[m], TFieldKind::Amount));
+    }
+  }
+  for (const TAppendixPage &a : Appendices) {
+    const std::string n = StrOfInt(a.Number);
+    QWidget *sheet = inner(("TabSheetR1P" + n).c_str(), AppendixCaption(a.Number));
+    sheet->setObjectName(Q("TabSheetR1P" + n));
+    if (a.Number == 1) {
+      auto *l = new QVBoxLayout(sheet);
+      auto *host = new QWidget(sheet);
+      host->setObjectName(QStringLiteral("PanelR1P1"));
+      l->addWidget(host, 1);
+      continue;
+    }
+    if (a.Number == 2) {
+      Appendix2Build(sheet);
+      continue;
+    }
+    auto *l = new QVBoxLayout(sheet);
+    QCheckBox *mark =
+        PresenceMake(sheet, ("CheckBoxR1P" + n + "ok").c_str(), "Присутствует &в расчете", a.Built);
+    l->addWidget(mark);
+    auto *panelP = new QWidget(sheet);
+    panelP->setObjectName(Q("PanelR1P" + n));
+    panelP->setVisible(false);
+    l->addWidget(panelP, 1);
+    if (!a.Built)
+      continue;
+    FStored.push_back({"R1P" + n + "ok", mark, TFieldKind::Flag});
+    if (a.Number == 9) {
+      auto *pl = new QVBoxLayout(panelP);
+      auto *host = new QWidget(panelP);
+      host->setObjectName(QStringLiteral("PanelR1P9List"));
+      pl->addWidget(host, 1);
+      continue;
+    }
+    auto *grid = new QGridLayout(panelP);
+    if (a.Number == 5) {
+      grid->addWidget(new QLabel(CpToQt("По итогам 9-ти месяцев года, предшествующего текущему "
+                                        "расчетному периоду"),
+                                 panelP),
+                      0, 1);
+      grid->addWidget(
+          new QLabel(CpToQt("По итогам текущего отчетного (расчетного) периода"), panelP), 0, 2);
+      const std::pair<const char *, TFieldKind> rows[] = {{"010", TFieldKind::Integer},
+                                                          {"020", TFieldKind::Integer},
+                                                          {"030", TFieldKind::Integer},
+                                                          {"040", TFieldKind::Amount},
+                                                          {"050", TFieldKind::Text}};
+      // Column k2 first, then k3, in the stored order.
+      for (const char *col : {"k2", "k3"})
+        for (size_t r = 0; r < std::size(rows); ++r) {
+          const std::string key = std::string("R1P5s") + rows[r].first + col;
+          grid->addWidget(new QLabel(CpToQt(rows[r].first), panelP), int(r) + 1, 0);
+          grid->addWidget(StoredEdit(panelP, key, rows[r].second), int(r) + 1,
+                          std::string(col) == "k2" ? 1 : 2);
+        }
+      auto *share = new QPushButton(QStringLiteral("040"), panelP);
+      share->setObjectName(QStringLiteral("ButtonR1P5s040k1"));
+      connect(share, &QPushButton::clicked, this, [this] { R1P5Share(); });
+      grid->addWidget(share, 4, 3);
+    } else {
+      const std::pair<const char *, TFieldKind> rows[] = {
+          {"060", TFieldKind::Integer}, {"070", TFieldKind::Integer}, {"080", TFieldKind::Amount}};
+      for (size_t r = 0; r < std::size(rows); ++r) {
+        grid->addWidget(new QLabel(CpToQt(rows[r].first), panelP), int(r), 0);
+        grid->addWidget(
+            StoredEdit(panelP, std::string("R1P6s") + rows[r].first + "k2", rows[r].second), int(r),
+            1);
+      }
+      auto *share = new QPushButton(QStringLiteral("080"), panelP);
+      share->setObjectName(QStringLiteral("ButtonR1P6s080k1"));
+      connect(share, &QPushButton::clicked, this, [this] { R1P6Share(); });
+      grid->addWidget(share, 2, 2);
+    }
+  }
+  PageControlR1->setCurrentIndex(0);
+}
+
+void TFormMain::Appendix2Build(QWidget *Page) {
+  QWidget *fields = nullptr;
+  ScrollPage(Page, fields);
+  auto *grid = new QGridLayout(fields);
+  auto *priznak = new QComboBox(fields);
+  priznak->setObjectName(QStringLiteral("ComboBoxR1P2Priznak"));
+  for (const char *item : PriznakItems)
+    priznak->addItem(CpToQt(item));
+  priznak->setCurrentIndex(0);
+  grid->addWidget(new QLabel(CpToQt("Признак выплат"), fields), 0, 0);
+  grid->addWidget(priznak, 0, 1, 1, 3);
+  FStored.push_back({"R1P2Priznak", priznak, TFieldKind::Code});
+  for (int c = 0; c < 6; ++c)
+    grid->addWidget(new QLabel(CpToQt(Appendix2Headers[c]), fields), 1, 2 * c + 1);
+  int line = 2;
+  for (const TAppendix2Row &r : Appendix2Rows) {
+    grid->addWidget(new QLabel(CpToQt(std::string(r.Code) + " " + r.Caption), fields), line, 0);
+    const bool count = std::string(r.Code) == "010";
+    const TFieldKind kind = count ? TFieldKind::Integer : TFieldKind::Amount;
+    for (int c = 0; c < 6; ++c) {
+      const std::string col = Appendix2Columns[c];
+      grid->addWidget(StoredEdit(fields, std::string("R1P2s") + r.Code + col, kind), line,
+                      2 * c + 1);
+      if (count || (col != "y" && col != "q"))
+        continue;
+      auto *b = new QPushButton(QStringLiteral("<"), fields);
+      b->setObjectName(Q(std::string("ButtonR1P2s") + r.Code + col));
+      b->setMaximumWidth(24);
+      const std::string row = r.Code;
+      connect(b, &QPushButton::clicked, this, [this, row, col] {
+        if (col == "y")
+          R1P2ColumnY(row);
+        else
+          R1P2ColumnQ(row);
+      });
+      grid->addWidget(b, line, 2 * c + 2);
+    }
+    ++line;
+  }
+  grid->addWidget(new QLabel(CpToQt("Признак <***>"), fields), line, 0);
+  for (int c = 0; c < 6; ++c) {
+    auto *sign = new QComboBox(fields);
+    sign->setObjectName(Q(std::string("ComboBoxR1P2s09A") + Appendix2Columns[c]));
+    for (const char *item : SignItems)
+      sign->addItem(CpToQt(item));
+    sign->setCurrentIndex(0);
+    grid->addWidget(sign, line, 2 * c + 1);
+    FStored.push_back({std::string("R1P2s09A") + Appendix2Columns[c], sign, TFieldKind::Code});
+  }
+  // The rows that follow from other rows.
+  const std::pair<const char *, void (TFormMain::*)()> rowButtons[] = {
+      {"050", &TFormMain::R1P2Row050},
+      {"060", &TFormMain::R1P2Row060},
+      {"090", &TFormMain::R1P2Row090}};
+  auto *rowBar = new QHBoxLayout;
+  for (const auto &[code, handler] : rowButtons) {
+    auto *b = new QPushButton(CpToQt(code), fields);
+    b->setObjectName(Q(std::string("ButtonR1P2s") + code + "a2"));
+    connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    rowBar->addWidget(b);
+  }
+  rowBar->addStretch(1);
+  grid->addLayout(rowBar, line + 1, 0, 1, 13);
+}
+
+void TFormMain::Section2Build(QWidget *Page) {
+  auto *layout = new QVBoxLayout(Page);
+  auto *head = new QHBoxLayout;
+  layout->addLayout(head);
+  CheckBoxR2ok = PresenceMake(Page, "CheckBoxR2ok", "Пр&исутствует в расчете", false);
+  head->addWidget(CheckBoxR2ok);
+  LabelR2okMsg = new QLabel(Page);
+  LabelR2okMsg->setObjectName(QStringLiteral("LabelR2okMsg"));
+  head->addWidget(LabelR2okMsg, 1);
+  auto *panel = new QWidget(Page);
+  panel->setObjectName(QStringLiteral("PanelR2"));
+  panel->setVisible(false);
+  layout->addWidget(panel, 1);
+  auto *pl = new QVBoxLayout(panel);
+  auto *form = new QFormLayout;
+  pl->addLayout(form);
+  auto *oktmo = new QLineEdit(panel);
+  oktmo->setObjectName(QStringLiteral("EditR2OKTMO"));
+  form->addRow(CpToQt("010 Код по ОКТМО"), oktmo);
+  FStored.push_back({"R2_OKTMO", oktmo, TFieldKind::Text});
+  const std::tuple<const char *, const char *, const char *, const char *> rows[] = {
+      {"R2s020", "182 1 02 02140 06 1110 160", "R2s030",
+       "030 Сумма страховых взносов на обязательное пенсионное страхование"},
+      {"R2s040", "182 1 02 02103 08 1013 160", "R2s050",
+       "050 Сумма страховых взносов на обязательное медицинское страхование"}};
+  for (const auto &[codeKey, codeDefault, sumKey, caption] : rows) {
+    auto *code = new QComboBox(panel);
+    code->setObjectName(Q(std::string("ComboBox") + codeKey));
+    code->setEditable(true);
+    code->addItem(CpToQt(codeDefault));
+    code->setCurrentIndex(0);
+    form->addRow(CpToQt(std::string(codeKey).substr(3) + " Код бюджетной классификации"), code);
+    FStored.push_back({codeKey, code, TFieldKind::TextBox});
+    form->addRow(CpToQt(caption), StoredEdit(panel, sumKey, TFieldKind::Amount));
+  }
+  auto *host = new QWidget(panel);
+  host->setObjectName(QStringLiteral("PanelR2P1"));
+  pl->addWidget(host, 1);
+}
+
+void TFormMain::ListsBuild() {
+  MasterR1P1 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR1P1")));
+  MasterR1P9 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR1P9List")));
+  MasterR2P1 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR2P1")));
+  MasterR3 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR3")));
+  MasterR1P1->OnFill = [](TLxMaster *, TLxColLi *l) {
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+                   Column(10, " Код тарифа "),
+                   Column(15, "Застрахованных лиц (всего)", vtInteger),
+                   Column(20, "Выплаты (всего)", vtDecimal),
+                   Column(20, "Исчислено ОПС (всего)", vtDecimal),
+                   {.Width = 10}});
+  };
+  MasterR1P9->OnFill = [](TLxMaster *, TLxColLi *l) {
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+                   Column(15, "Фамилия"),
+                   Column(15, "Имя"),
+                   Column(15, "Отчество"),
+                   Column(12, "ИНН"),
+                   Column(14, "СНИЛС"),
+                   Column(8, "Гражданство"),
+                   Column(15, "Выплаты (год)", vtDecimal),
+                   {.Width = 10}});
+  };
+  MasterR2P1->OnFill = [](TLxMaster *, TLxColLi *l) {
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+                   Column(15, "Фамилия"),
+                   Column(15, "Имя"),
+                   Column(15, "Отчество"),
+                   Column(12, "ИНН"),
+                   Column(14, "СНИЛС"),
+                   Column(12, "ОПС", vtDecimal),
+                   Column(12, "ОМС", vtDecimal),
+                   {.Width = 10}});
+  };
+  MasterR3->OnFill = [](TLxMaster *, TLxColLi *l) {
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+                   Column(8, "Номер", vtInteger),
+                   Column(15, "Фамилия"),
+                   Column(15, "Имя"),
+                   Column(15, "Отчество"),
+                   Column(14, "СНИЛС"),
+                   Column(15, "Выплаты (квартал)", vtDecimal),
+                   {.Width = 10}});
+  };
+  // Each list shows the entry picture, then these keys' values.
+  const auto cells = [](std::initializer_list<const char *> Keys) {
+    std::vector<TRowCell> c = {{}};
+    for (const char *k : Keys)
+      c.push_back({.Key = k});
+    return c;
+  };
+  ListsR1P1 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = R1P1Keys(),
+                .Cells = cells({"R1P1KodTarif", "R1P11KAllY", "R1P11SAllY", "R1P11VAllY"})},
+      MasterR1P1.get());
+  ListsR1P9 =
+      std::make_unique<TRowStore>(TRowGroup{.Keys = R1P9Keys(),
+                                            .Cells = cells({"R1P9F", "R1P9I", "R1P9O", "R1P9INN",
+                                                            "R1P9SNILS", "R1P9Gra", "R1P9sY"})},
+                                  MasterR1P9.get());
+  ListsR2P1 =
+      std::make_unique<TRowStore>(TRowGroup{.Keys = R2P1Keys(),
+                                            .Cells = cells({"R2P1F", "R2P1I", "R2P1O", "R2P1INN",
+                                                            "R2P1SNILS", "R2P1OPS", "R2P1OMS"})},
+                                  MasterR2P1.get());
+  ListsR3 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = R3Keys(),
+                .Cells = cells({"R3_Number", "R3_F", "R3_I", "R3_O", "R3_SNILS", "R3_QSum"})},
+      MasterR3.get());
+  // The renumbering of section 3 on the list's own button panel.
+  EditRenumR3 = new QLineEdit(MasterR3->PanelButton);
+  EditRenumR3->setObjectName(QStringLiteral("PanelR3LxMasterEditRenum"));
+  EditRenumR3->setGeometry(4, 92, 100, EditRenumR3->sizeHint().height());
+  TextSet(EditRenumR3, "1");
+  EditRenumR3->setToolTip(CpToQt("Начальный номер для перенумерации сведений"));
+  EditKeyPressSet(EditRenumR3, EditKeyDigits);
+  BitBtnRenumR3 = LxButtonMake(MasterR3->PanelButton, "PanelR3LxMasterBitBtnRenum", "Нумерация",
+                               "Перенумеровать сведения");
+  BitBtnRenumR3->setGeometry(4, 116, 100, BitBtnRenumR3->sizeHint().height());
+  connect(BitBtnRenumR3, &QPushButton::clicked, this, [this] { R3Renumber(); });
+  MasterR1P1->OnAdd = [this](TLxMaster *) { R1P1Add(); };
+  MasterR1P1->OnEdit = [this](TLxMaster *) { R1P1Edit(); };
+  MasterR1P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P1); };
+  MasterR1P9->OnAdd = [this](TLxMaster *) { R1P9Add(); };
+  MasterR1P9->OnEdit = [this](TLxMaster *) { R1P9Edit(); };
+  MasterR1P9->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR1P9); };
+  MasterR2P1->OnAdd = [this](TLxMaster *) { R2P1Add(); };
+  MasterR2P1->OnEdit = [this](TLxMaster *) { R2P1Edit(); };
+  MasterR2P1->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR2P1); };
+  MasterR3->OnAdd = [this](TLxMaster *) { R3Add(); };
+  MasterR3->OnEdit = [this](TLxMaster *) { R3Edit(); };
+  MasterR3->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR3); };
+  for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()}) {
+    MasterKeysBind(*m);
+    m->Fill();
+  }
+}
+
+// ---- change marking -----------------------------------------------------------------------------
+
+void TFormMain::ChangeLockUp() {
+  if (ChangeLockCount < std::numeric_limits<uint32_t>::max())
+    ++ChangeLockCount;
+}
+
+void TFormMain::ChangeLockDown() {
+  if (ChangeLockCount > 0)
+    --ChangeLockCount;
+}
+
+void TFormMain::ChangedMark() {
+  if (ChangeLockCount == 0)
+    Changed = true;
+}
+
+void TFormMain::ChangedClear() {
+  if (ChangeLockCount == 0)
+    Changed = false;
+}
+
+void TFormMain::EditsExitRun() {
+  for (QLineEdit *e : findChildren<QLineEdit *>())
+    EditExitRun(e);
+}
+
+// ---- fields -------------------------------------------------------------------------------------
+
+QWidget *TFormMain::Field(const std::string &Name) const {
+  return findChild<QWidget *>(CpToQt(Name));
+}
+
+std::string TFormMain::FieldText(const std::string &Name) const {
+  QWidget *w = Field(Name);
+  if (auto *combo = qobject_cast<QComboBox *>(w))
+    return StrTrim(QtToCp(combo->currentText()));
+  return w ? TextTrimmedOf(w) : std::string();
+}
+
+void TFormMain::FieldTextSet(const std::string &Name, const std::string &Text) {
+  if (QWidget *w = Field(Name))
+    TextSet(w, Text);
+}
+
+void TFormMain::CheckBoxR_okClick(QCheckBox *Box) {
+  std::string s = QtToCp(Box->objectName());
+  s = StrBefore(s.substr(std::string("CheckBoxR").size()), "ok");
+  if (QWidget *panel = Field("PanelR" + s))
+    panel->setVisible(Box->isChecked());
+}
+
+void TFormMain::ComboBoxKodPlaceEnter() {
+  const bool farm = Sender->Code("ComboBoxKodPlace") == "124";
+  CheckBoxR1ok->setEnabled(farm);
+  TextSet(LabelR1okMsg, farm ? "Раздел 1 может отсутствовать (\"Код места\" = \"124\")."
+                             : "Раздел 1 должен быть (\"Код места\" НЕ \"124\").");
+  TextSet(LabelR2okMsg, farm ? "Раздел 2 должен быть (\"Код места\" = \"124\")."
+                             : "Раздел 2 отсутствует (\"Код места\" НЕ \"124\").");
+}
+
+void TFormMain::ComboBoxKodPlaceChange() {
+  ChangedMark();
+  ComboBoxKodPlaceEnter();
+  if (Sender->Code("ComboBoxKodPlace") != "124") {
+    CheckBoxR1ok->setChecked(true);
+    CheckBoxR_okClick(CheckBoxR1ok);
+    CheckBoxR2ok->setChecked(false);
+  } else
+    CheckBoxR2ok->setChecked(true);
+  CheckBoxR_okClick(CheckBoxR2ok);
+}
+
+// ---- the card -----------------------------------------------------------------------------------
+
+void TFormMain::LoadFields(TLxBase &Record) {
+  ChangeLockUp();
+  Sender->Load(Record);
+  for (const TStoredField &f : FStored) {
+    const bool present = Record.ItemFind(f.Key);
+    const std::string value = StrTrim(Record.FieldGet(f.Key, ""));
+    switch (f.Kind) {
+    case TFieldKind::Flag: {
+      auto *box = static_cast<QCheckBox *>(f.Control);
+      box->setChecked(!value.empty());
+      CheckBoxR_okClick(box);
+      break;
+    }
+    case TFieldKind::Code:
+      if (present) {
+        auto *combo = static_cast<QComboBox *>(f.Control);
+        combo->setCurrentIndex(ComboCodeFind(combo, value));
+      }
+      break;
+    case TFieldKind::TextBox:
+      if (present)
+        static_cast<QComboBox *>(f.Control)->setEditText(CpToQt(value));
+      break;
+    default:
+      if (present)
+        TextSet(f.Control, value);
+      EditExitRun(static_cast<QLineEdit *>(f.Control));
+    }
+  }
+  for (TRowStore *s : {ListsR1P1.get(), ListsR1P9.get(), ListsR2P1.get(), ListsR3.get()})
+    s->Load(Record);
+  ChangeLockDown();
+  Sender->RulesApply();
+  ComboBoxKodPlaceEnter();
+}
+
+void TFormMain::SaveFields(TLxBase &Record) {
+  Sender->Save(Record);
+  for (const TStoredField &f : FStored) {
+    std::string value;
+    switch (f.Kind) {
+    case TFieldKind::Flag:
+      value = static_cast<QCheckBox *>(f.Control)->isChecked() ? "1" : "";
+      break;
+    case TFieldKind::Code:
+      ComboCodeGet(static_cast<QComboBox *>(f.Control), "", value);
+      break;
+    case TFieldKind::TextBox:
+      value = StrTrim(QtToCp(static_cast<QComboBox *>(f.Control)->currentText()));
+      break;
+    default:
+      value = TextTrimmedOf(f.Control);
+    }
+    Record.FieldSet(f.Key, value);
+  }
+  // Section 2's mark follows the place code and is written for the file's readers only.
+  Record.FieldSet("R2ok", CheckBoxR2ok->isChecked() ? "1" : "");
+  for (TRowStore *s : {ListsR1P1.get(), ListsR1P9.get(), ListsR2P1.get(), ListsR3.get()})
+    s->Save(Record);
+}
+
+// ---- running ------------------------------------------------------------------------------------
+
+void TFormMain::ExecuteValuesPut() {
+  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
+  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
+  Sender->DateSet(Values[dvDate]);
+}
+
+bool TFormMain::RunReport() {
+  // A missing card starts from the defaults; one that is there but cannot be read would
+  // show defaults that a save then writes over it: such a document does not open.
+  bool found = false;
+  {
+    TLxBase base;
+    const bool opened = Ini.OpenAndFind(base, "К", "Основные", found);
+    if (opened)
+      base.BaseClose();
+    else
+      found = true;
+  }
+  ChangeLockUp();
+  Sender->Firm.Hold();
+  Sender->FirmDataShow(true);
+  ExecuteValuesPut();
+  const bool read = Ini.CardLoadCall();
+  if (found && !read) {
+    ChangeLockDown();
+    Sender->Firm.Release();
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rОшибка чтения файла:\r" + Ini.FileName() +
+                          "\rПовторите попытку после устранения причин.\r");
+    return false;
+  }
+  EditsExitRun();
+  ChangeLockDown();
+  // The register's year, period, correction number and date win over the stored ones; a
+  // difference marks the calculation changed.
+  ExecuteValuesPut();
+  Sender->MemoForm->clear();
+  PageControl1->setCurrentIndex(0);
+  PageControl1->setFocus();
+  const bool saved = UiModalShow(this) == mrOK;
+  Sender->Firm.Release();
+  return saved;
+}
+
+void TFormMain::BitBtnOKClick() {
+  BitBtnOK->setFocus();
+  EditsExitRun();
+  if (!CheckReport() &&
+      MsgOKCancelTextLast("Внимание", "Вернуться", "Сохранить",
+                          "\rОбнаружены ОШИБКИ!\r\rВернуться к реботе с документом\rили "
+                          "сохранить документ в таком виде?\r") == mrOK)
+    return;
+  Values[dvFirm] = Sender->Firm.Ref();
+  Values[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
+  Values[dvPeriod] = Sender->Code("ComboBoxPeriod");
+  Values[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
+  Values[dvDate] = Sender->DateYmd();
+  // The card is written while the window is open: a failed write keeps it with the values.
+  if (!Ini.CardSaveCall())
+    return;
+  ChangedClear();
+  done(mrOK);
+}
+
+void TFormMain::done(int Result) {
+  if (Result != mrOK && Changed && kit::ReportChangesBack()) {
+    BitBtnOK->setFocus();
+    return;
+  }
+  TLxFormMain::done(Result);
+}
+
+void TFormMain::reject() { BitBtnCancel->click(); }
+
+void TFormMain::EditNumChange() {
+  if (!NumStrIsZero(TextOf(Sender->Fields.Edit("EditNum")))) {
+    HelpBlinkCount = 0;
+    TimerHelpBlink->setInterval(100);
+    TimerHelpBlink->start();
+  }
+}
+
+void TFormMain::TimerHelpBlinkTimer() {
+  if (HelpBlinkCount >= 20) {
+    TimerHelpBlink->stop();
+    BitBtnHelp->setStyleSheet(QString());
+    HelpBlinkCount = 0;
+    return;
+  }
+  const bool red = HelpBlinkCount % 2 == 0;
+  BitBtnHelp->setStyleSheet(red ? QStringLiteral("color: red") : QString());
+  ++HelpBlinkCount;
+  TimerHelpBlink->setInterval(TimerHelpBlink->interval() == 100 ? 120 : 100);
+}
+
+void TFormMain::BitBtnHelpClick() {
+  InfoSizedTextShow(
+      "Разъяснения", "Закрыть", 600, 340, "",
+      "\rОбобщенные рекомендации о порядке представления первичных и корректирующих "
+      "сведений\rв Расчете (по состоянию на 26.07.2018).\r\r1. Для первичного Расчета в "
+      "реквизите \"Номер корректировки\" указывается \"0\".\r\r2. Для уточненного Расчета в "
+      "реквизите \"Номер корректировки\" указывается требуемый\rномер корректировки.\r  "
+      "Уточненный Расчет может не содержать Разделы 3, если корректировка не затрагивает\rэти "
+      "сведения (не исправляются и не дополняются) (пункт 1.2 Порядка заполнения \rРасчета), но "
+      "на практике некоторые ФНС настаивают на том, чтобы в уточненный \rрасчет включались все "
+      "Разделы 3, которые были представлены в первоначальном Расчете.\r  Таким образом, прежде "
+      "чем формировать уточненный Расчет, лучше согласовать\rтребуемые корректировки с ФНС.\r\r  "
+      "См. дополнительно обобщенные рекомендации заполнения Разделов 3 (кнопка \"?\"\rу "
+      "реквизита \"Номер корректировки\" в окне добавления/исправления Раздела 3).");
+}
+
+void TFormMain::R3Renumber() {
+  int n = IntOfStr(TextOf(EditRenumR3));
+  if (MsgOKCancelTextLast("Внимание!", "Выполнить", "Отменить",
+                          "\rВыпонить перенумерацию сведений\rс номера \"" + StrOfInt(n) +
+                              "\"?\r") != mrOK)
+    return;
+  const std::vector<int> order = ListsR3->Order();
+  for (int row : order)
+    ListsR3->ValueSet(row, "R3_Number", StrOfInt(n++));
+  // Every card's number changed: the calculation is changed too.
+  if (!order.empty())
+    ChangedMark();
+}
+
+} // namespace insurancecontrib17a

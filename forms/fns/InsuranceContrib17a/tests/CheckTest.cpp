@@ -1,0 +1,188 @@
+// The check of the calculation over a filled title page: the place code by payer type, the
+// appendix 2 rounding note, the section 3 cards' list, the reconciliation by month that
+// needs section 1, and where each finding sends the user.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace insurancecontrib17a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class ContribCheckTest : public TKitFixture {
+protected:
+  ContribCheckTest() {
+    LxMsgInstall();
+    OsFolderCreate(Doc);
+    HostGlobalsSet(TestHost().Globals(), Doc);
+    Record = RecordMake();
+    Form = std::make_unique<TFormMain>(TestHost(), static_cast<TLxIni &>(*Record), Values);
+    fns::TTaxSender &s = *Form->Sender;
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditFNSK", "7707"},
+                                                            {"EditFNSA", "7707"},
+                                                            {"EditNameUL", "ООО Ромашка"},
+                                                            {"EditINN", "7707083893"},
+                                                            {"EditKPP", "770701001"},
+                                                            {"EditOKVED", "62.01"},
+                                                            {"EditTel", "495-1234567"},
+                                                            {"EditPodpisant1Name0", "Сидоров"},
+                                                            {"EditPodpisant1Name1", "Сидор"},
+                                                            {"EditPodpisant1Name2", "Сидорович"},
+                                                            {"EditDate", "20.04.2017"},
+                                                            {"EditYear", "2017"},
+                                                            {"EditNum", "0"},
+                                                            {"EditR1s010_OKTMO", "45382000"}})
+      TextSet(Form->Field(name), value);
+    s.CodeSet("ComboBoxPeriod", "21");
+    s.CodeSet("ComboBoxKodPlace", "214");
+  }
+  // The check with every finding answered: kept where it may be, its text noted.
+  bool Check(int Boxes) {
+    for (int i = 0; i < Boxes; ++i)
+      User().Then([this](QDialog *d) {
+        auto *memo = d->findChild<QPlainTextEdit *>();
+        Texts.push_back(memo ? QtToCp(memo->toPlainText()) : BoxText(d));
+        d->done(mrCancel);
+      });
+    return Form->CheckReport();
+  }
+  std::string Page() const { return QtToCp(Form->PageControl1->currentWidget()->objectName()); }
+  void Card(std::vector<std::pair<const char *, const char *>> Values) {
+    std::vector<std::string> v(27);
+    const TRowKeys keys = R3Keys();
+    for (const auto &[key, value] : Values)
+      for (size_t k = 0; k < keys.size(); ++k)
+        if (keys[k].Key == key)
+          v[k] = value;
+    Form->ListsR3->Add(v);
+  }
+  static std::vector<std::pair<const char *, const char *>> Person(const char *Number,
+                                                                   const char *Snils) {
+    return {
+        {"R3_Number", Number},      {"R3_F", "ИВАНОВ"},     {"R3_I", "ИВАН"}, {"R3_SNILS", Snils},
+        {"R3_YMDBorn", "19800101"}, {"R3_Citizen", "643"},  {"R3_Sex", "1"},  {"R3_DocKod", "21"},
+        {"R3_DocSerNum", Number},   {"R3_OPS", "1"},        {"R3_OMS", "1"},  {"R3_OSS", "1"},
+        {"R3_Q_Month", "\t1"},      {"R3_Q_Vzn", "\t22.00"}};
+  }
+
+  const std::string Doc = Data + "RSV/C1/";
+  std::unique_ptr<TLxBUse> Record;
+  TDocValues Values = {"Расчет", "\\Г\\5", "2017", "21", "0", "20170420", ""};
+  std::unique_ptr<TFormMain> Form;
+  std::vector<std::string> Texts;
+};
+
+// The place code by the payer type: 240 passes for an organisation; an entrepreneur with 214
+// is asked about and may keep it; without section 1 the rows by month are not compared.
+TEST_F(ContribCheckTest, PlaceCodeByPayerTypeAndNoSection1) {
+  Form->Sender->CodeSet("ComboBoxKodPlace", "240");
+  Form->CheckBoxR1ok->setChecked(false);
+  EXPECT_TRUE(Check(0));
+  Form->Sender->CodeSet("ComboBoxType", "2");
+  for (const auto &[name, value] :
+       std::vector<std::pair<const char *, const char *>>{{"EditName0", "ПЕТРОВ"},
+                                                          {"EditName1", "ПЕТР"},
+                                                          {"EditName2", "ПЕТРОВИЧ"},
+                                                          {"EditINN", "500100732259"}})
+    TextSet(Form->Field(name), value);
+  Form->Sender->CodeSet("ComboBoxKodPlace", "214");
+  Form->CheckBoxR1ok->setChecked(false);
+  Card(Person("1", "112-233-445 95"));
+  EXPECT_TRUE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_NE(Texts[0].find("\"Код места\" для \"ИП\" или \"Физического лица\""), std::string::npos)
+      << Texts[0];
+  // The farm head's place: section 1 may be left out, and then its rows by month, which the
+  // card's 22.00 would contradict, are not compared.
+  Form->Sender->CodeSet("ComboBoxKodPlace", "124");
+  Form->CheckBoxR1ok->setChecked(false);
+  Form->CheckBoxR2ok->setChecked(false);
+  Texts.clear();
+  EXPECT_TRUE(Check(0));
+}
+
+// Appendix 2 row 060 one kopeck above previous period plus quarter: the rounding note.
+TEST_F(ContribCheckTest, Appendix2RoundingNote) {
+  Form->ListsR1P1->Add({"01"});
+  Form->FieldTextSet("EditR1P2s060q", "10.00");
+  Form->FieldTextSet("EditR1P2s060m1", "10.00");
+  Form->FieldTextSet("EditR1P2s060y", "10.01");
+  Form->FieldTextSet("EditR1P2s010q", "0");
+  EXPECT_TRUE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_NE(Texts[0].find("Раздел 1 Приложение 2 стр.060\rзначение гр.1 = \"10.01\""),
+            std::string::npos)
+      << Texts[0];
+  EXPECT_NE(Texts[0].find("0.01 * (Кол-во сотрудников).\rСейчас расхождение = \"0.01\"."),
+            std::string::npos)
+      << Texts[0];
+}
+
+// The cards: a missing surname is an error under the card's line, a shared SNILS a warning
+// under the first card naming the second, empty taxpayer numbers are no duplicates; with an
+// error both are listed in the errors window and its first line is selected.
+TEST_F(ContribCheckTest, Section3CardsListed) {
+  Form->CheckBoxR1ok->setChecked(false);
+  Card(Person("1", "112-233-445 95"));
+  Card(Person("2", "112-233-445 95"));
+  auto nameless = Person("3", "987-654-321 00");
+  nameless[1] = {"R3_F", ""};
+  Card(nameless);
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  const std::string &t = Texts[0];
+  EXPECT_NE(t.find("ВНИМАНИЕ! Обнаружены ОШИБКИ в Разделе 3!"), std::string::npos) << t;
+  EXPECT_NE(t.find(" (1) ИВАНОВ ИВАН\n  Реквизит \"СНИЛС\"=\"112-233-445 95\" дублируется с "
+                   "Строка 2: (2) ИВАНОВ ИВАН"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("Строка 3:\n  Реквизит \"Фамилия\" НЕ УКАЗАН"), std::string::npos) << t;
+  EXPECT_EQ(t.find("\"ИНН\"="), std::string::npos);
+  EXPECT_EQ(Page(), "TabSheetR3");
+  EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
+}
+
+// Section 1's blocking findings send the user to their page.
+TEST_F(ContribCheckTest, Section1FindingsNameTheirPage) {
+  struct TCase {
+    const char *Oktmo;
+    bool Entry;
+    const char *Text, *Page;
+  } cases[] = {
+      {"453820001", true, "\"Код по ОКТМО\" (Раздел 1 Строка 010)", "TabSheetR1"},
+      {"45382000", false, "Раздел 1. Приложение 1.\rДОЛЖНО БЫТЬ ЗАПОЛНЕНО!", "TabSheetR1"},
+  };
+  for (const TCase &c : cases) {
+    Form->FieldTextSet("EditR1s010_OKTMO", c.Oktmo);
+    if (c.Entry && Form->ListsR1P1->Count() == 0)
+      Form->ListsR1P1->Add({"01"});
+    if (!c.Entry && Form->ListsR1P1->Count() > 0)
+      Form->ListsR1P1->Delete(0);
+    Texts.clear();
+    EXPECT_FALSE(Check(1));
+    ASSERT_EQ(Texts.size(), 1u);
+    EXPECT_NE(Texts[0].find(c.Text), std::string::npos) << Texts[0];
+    EXPECT_EQ(Page(), c.Page);
+  }
+}
+
+} // namespace
+} // namespace insurancecontrib17a

@@ -1,0 +1,409 @@
+// The calculation window opened through the kit's host of this test program over the real
+// organisations catalogue: the title from the card, the register's values, the card written
+// and read back with its repeated groups, the place-code rule, the renumbering mark and an
+// unreadable card.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace insurancecontrib17a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+class ContribWindowTest : public TKitFixture {
+protected:
+  ContribWindowTest() {
+    OsFolderCreate(Data + "RSV/");
+    OsFolderCreate(Doc);
+    HostGlobalsSet(TestHost().Globals(), Doc);
+  }
+
+  bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  static TDocValues NewValues(const std::string &Ref) {
+    return {"РСВ за 1 квартал", Ref, "2017", "21", "2", "20170420", "7"};
+  }
+  std::string Organisation() {
+    const std::string ref = CardAdd("Ромашка");
+    CardFieldsSet(ref, {{"ЮН", "ООО Ромашка"},
+                        {"ИНН", "7701234560"},
+                        {"КПП", "770101001"},
+                        {"ФНС", "7702"},
+                        {"ОКТМО", "45382000"},
+                        {"ОКВЭД", "62.01"},
+                        {"ОТ", "495-1234567"},
+                        {"ДФ", "Сидоров"},
+                        {"ДИ", "Сидор"},
+                        {"ДО", "Сидорович"}});
+    return ref;
+  }
+  static TFormMain &Main(QDialog *f) { return *static_cast<TFormMain *>(f); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  std::vector<std::string> Items(const std::string &Key) const {
+    return FixtureCardItems(Doc + "Main.LXB", "Основные", Key);
+  }
+  static std::string Text(QWidget *W, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
+  }
+  static void Place(TFormMain &M, const std::string &Code) {
+    M.Sender->CodeSet("ComboBoxKodPlace", Code);
+  }
+
+  const std::string Doc = Data + "RSV/R1/";
+};
+
+TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        seen["changed"] = m.Changed ? "1" : "";
+        for (const char *name :
+             {"EditFirm", "EditNameUL", "EditINN", "EditKPP", "EditOKVED", "EditPodpisant1Name0",
+              "EditPodpisant2Name0", "EditR1s010_OKTMO", "EditR2OKTMO", "EditNum", "EditYear",
+              "EditApp", "EditR1s030", "ComboBoxR1s020"})
+          seen[name] = m.FieldText(name);
+        seen["R1ok enabled"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
+        Place(m, "214");
+        seen["R1ok"] = m.CheckBoxR1ok->isChecked() ? "1" : "";
+        seen["R1ok enabled 214"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
+        m.FieldTextSet("EditR1s030", "1234.5");
+        m.FieldTextSet("EditR1P2s010y", "3");
+        static_cast<QCheckBox *>(m.Field("CheckBoxR1P9ok"))->click();
+        m.ListsR1P1->Add({"01", "3"});
+        m.ListsR1P1->Add({"04", "", "1000.00"});
+        m.ListsR1P9->Add({"ИВАНОВ", "ИВАН"});
+        m.ListsR3->Add({"0",        "5",      "20170420", "",         "112-233-445 95",
+                        "19800101", "643",    "1",        "21",       "1234 567890",
+                        "1",        "1",      "1",        "ПЕТРОВ",   "ПЁТР",
+                        "",         "",       "100.00",   "100.00",   "0.00",
+                        "22.00",    "\t1",    "\tНР",     "\t100.00", "\t100.00",
+                        "\t0.00",   "\t22.00"});
+        m.ListsR3->Add({"0", "7", "", "", "", "", "", "", "", "", "", "", "", "СИДОРОВ"});
+        m.Changed = false;
+        m.R3Renumber();
+        seen["renumbered changed"] = m.Changed ? "1" : "";
+        seen["numbers"] = m.ListsR3->Value(0, "R3_Number") + "," + m.ListsR3->Value(1, "R3_Number");
+        TypeInto(f, "EditNum", "23");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrOK) // "Выполнить" the renumbering
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        seen["finding"] = BoxText(d);
+        d->done(mrOK);
+      })
+      .In("Внимание")
+      .Answer(mrCancel); // "Сохранить" with the finding
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["changed"], "");
+  // Section 1's row 030 is not what appendix 1 sums; the user saves all the same.
+  EXPECT_NE(seen["finding"].find("Раздел 1 стр.030 = \"1234.50\",\rа сумма из Приложения 1 = "
+                                 "\"0.00\"."),
+            std::string::npos)
+      << seen["finding"];
+  EXPECT_EQ(seen["EditFirm"], "Ромашка");
+  EXPECT_EQ(seen["EditNameUL"], "ООО Ромашка");
+  EXPECT_EQ(seen["EditOKVED"], "62.01");
+  EXPECT_EQ(seen["EditPodpisant1Name0"], "Сидоров"); // the head signs for the organisation
+  EXPECT_EQ(seen["EditPodpisant2Name0"], "");
+  EXPECT_EQ(seen["EditR1s010_OKTMO"], "45382000");
+  EXPECT_EQ(seen["EditR2OKTMO"], "45382000");
+  EXPECT_EQ(seen["EditNum"], "2"); // the status slot carries the correction number
+  EXPECT_EQ(seen["EditApp"], "ТОЛМ: InsuranceContrib17a (2018.07.26)");
+  EXPECT_EQ(seen["EditR1s030"], "0.00");
+  EXPECT_EQ(seen["ComboBoxR1s020"], "182 1 02 02010 06 1010 160");
+  EXPECT_EQ(seen["R1ok"], "1");
+  EXPECT_EQ(seen["R1ok enabled 214"], "");
+  EXPECT_EQ(seen["renumbered changed"], "1");
+  EXPECT_EQ(seen["numbers"], "1,2");
+  // The correction number goes back in the status slot, the number as it came.
+  EXPECT_EQ(values[dvStatus], "23");
+  EXPECT_EQ(values[dvNumber], "7");
+
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["Ф_ЮН"], "ООО Ромашка");
+  EXPECT_EQ(card["Ф_П1Ф"], "Сидоров");
+  EXPECT_EQ(card["Д_М"], "214");
+  EXPECT_EQ(card["Д_Н"], "23");
+  EXPECT_EQ(card["R1ok"], "1");
+  EXPECT_EQ(card["R1P9ok"], "1");
+  EXPECT_EQ(card["R1s030"], "1234.50");
+  EXPECT_EQ(card["R1P2s010y"], "3");
+  EXPECT_EQ(card["R1P2s020y"], "0.00");
+  EXPECT_EQ(card["R1_OKTMO"], "45382000");
+  EXPECT_EQ(card["R1s020"], "182 1 02 02010 06 1010 160");
+  EXPECT_EQ(card.count("R2ok"), 0u);
+  EXPECT_EQ(card.count("EditApp"), 0u);
+  // Every entry writes every key, an empty value as one blank, in the list's order.
+  EXPECT_EQ(Items("R1P1KodTarif"), (std::vector<std::string>{"01", "04"}));
+  EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"3", " "}));
+  EXPECT_EQ(Items("R1P12VAll3"), (std::vector<std::string>{" ", " "}));
+  EXPECT_EQ(Items("R3_Number"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Items("R3_Q_Ctgr"), (std::vector<std::string>{"\tНР", " "}));
+  EXPECT_EQ(Items("R1P9F"), (std::vector<std::string>{"ИВАНОВ"}));
+
+  // Reopened: all is back.
+  values = NewValues(ref);
+  values[dvStatus] = "23";
+  seen.clear();
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    seen["changed"] = m.Changed ? "1" : "";
+    seen["EditR1s030"] = m.FieldText("EditR1s030");
+    seen["R1P9ok"] = static_cast<QCheckBox *>(m.Field("CheckBoxR1P9ok"))->isChecked() ? "1" : "";
+    seen["R1P1"] = StrOfInt(m.ListsR1P1->Count()) + m.ListsR1P1->Value(1, "R1P1KodTarif");
+    seen["R3"] = m.ListsR3->Value(0, "R3_Q_Sum") + "|" + m.ListsR3->Value(1, "R3_F");
+    seen["place"] = m.Sender->Code("ComboBoxKodPlace");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["changed"], "");
+  EXPECT_EQ(seen["EditR1s030"], "1234.50");
+  EXPECT_EQ(seen["R1P9ok"], "1");
+  EXPECT_EQ(seen["R1P1"], "204");
+  EXPECT_EQ(seen["R3"], "\t100.00|СИДОРОВ");
+  EXPECT_EQ(seen["place"], "214");
+}
+
+// What a converted document or another tool wrote stays; section 2's mark follows the place
+// code alone; three tariff codes against two first cells read three entries.
+TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
+  const std::string ref = Organisation();
+  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB",
+                              {{{"К", "Основные"},
+                                {"~ПЕРЕРАСЧЕТ!", "1"},
+                                {"Д_М", "214"},
+                                {"R2ok", "1"},
+                                {"R1P1KodTarif", "01"},
+                                {"R1P1KodTarif", "02"},
+                                {"R1P1KodTarif", "03"},
+                                {"R1P11KAllY", "5"},
+                                {"R1P11KAllY", "6"}}},
+                              {{"К", "Код"}}));
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        seen["R2ok"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
+        seen["rows"] = StrOfInt(m.ListsR1P1->Count());
+        seen["third"] = "[" + m.ListsR1P1->Value(2, "R1P11KAllY") + "]";
+        // The farm place code: section 2 is there, section 1 is the user's choice.
+        Place(m, "124");
+        seen["R2ok 124"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
+        seen["R1ok enabled 124"] = m.CheckBoxR1ok->isEnabled() ? "1" : "";
+        Place(m, "214");
+        seen["R2ok 214"] = m.CheckBoxR2ok->isChecked() ? "1" : "";
+        ClickButton(f, "BitBtnOK");
+      })
+      .Then([&](QDialog *d) {
+        seen["box"] = BoxText(d);
+        d->done(mrOK);
+      });
+  ASSERT_TRUE(Execute(values));
+  // The check passes and closes with the notice of a corrective report.
+  EXPECT_NE(seen["box"].find("Указано, что декларация КОРРЕКТИРУЮЩАЯ!"), std::string::npos);
+  EXPECT_EQ(seen["R2ok"], "");
+  EXPECT_EQ(seen["rows"], "3");
+  EXPECT_EQ(seen["third"], "[]");
+  EXPECT_EQ(seen["R2ok 124"], "1");
+  EXPECT_EQ(seen["R1ok enabled 124"], "1");
+  EXPECT_EQ(seen["R2ok 214"], "");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
+  EXPECT_EQ(card["Ф_ПЪ"], "0");
+  EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"5", "6", " "}));
+}
+
+// Appendix 1 entries through their editor: a new entry starts as a copy of the selected one, a
+// tariff code another entry has is refused with the editor kept open, and a deleted entry goes.
+TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> codes, boxes;
+  int editorRuns = 0;
+  const auto tariff = [](QDialog *d, int Index) {
+    static_cast<QComboBox *>(ChildNamed(d, "ComboBoxKodTarif"))->setCurrentIndex(Index);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "PanelR1P1LxMasterBitBtnAdd");
+        Main(f).MasterR1P1->ColLi->LineSelectInRange(0);
+        ClickButton(f, "PanelR1P1LxMasterBitBtnAdd");
+        codes = Main(f).ListsR1P1->Values("R1P1KodTarif");
+        Place(Main(f), "214");
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        ++editorRuns;
+        tariff(d, 3);
+        TypeInto(d, "EditP11s010y", "4");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        ++editorRuns;
+        boxes.push_back(Text(d, "EditP11s010y")); // the copy of the selected entry
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Сообщение")
+      .Then([&](QDialog *d) {
+        boxes.push_back(BoxText(d));
+        d->done(mrOK);
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        ++editorRuns;
+        tariff(d, 0);
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrOK); // the corrective notice
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(editorRuns, 3);
+  EXPECT_EQ(codes, (std::vector<std::string>{"04", "01"}));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "4");
+  EXPECT_NE(boxes[1].find("Раздел 1 с \"Кодом тарифа\" (\"04\")\rуже есть в Расчете!"),
+            std::string::npos)
+      << boxes[1];
+  EXPECT_EQ(Items("R1P1KodTarif"), (std::vector<std::string>{"04", "01"}));
+  EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"4", "4"}));
+}
+
+// A card that cannot be written keeps the window open with the user's values; the next
+// "Сохранить" writes it.
+TEST_F(ContribWindowTest, FailedCardWriteKeepsTheWindow) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  values[dvStatus] = "0";
+  std::vector<std::string> retries;
+  bool open = false;
+  std::string kept;
+  const auto giveUp = [&retries](QDialog *d) {
+    retries.push_back(BoxText(d));
+    d->done(mrCancel);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        Place(m, "124"); // section 1 may be left out
+        m.CheckBoxR1ok->setChecked(false);
+        TypeInto(f, "EditTel", "495-7654321");
+        TLxBase holder;
+        holder.FileNameSet(Doc + "Main.LXB");
+        ASSERT_TRUE(holder.BaseOpen());
+        ClickButton(f, "BitBtnOK");
+        open = f->isVisible();
+        kept = m.FieldText("EditTel") + (m.Changed ? "|changed" : "");
+        holder.BaseClose();
+        ClickButton(f, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel) // the organisation's place code 124 kept
+      .In("LxBase - Сообщение")
+      .Then(giveUp)
+      .In("LxBase - Сообщение")
+      .Then(giveUp)
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_TRUE(Execute(values));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(kept, "495-7654321|changed");
+  ASSERT_EQ(retries.size(), 2u);
+  EXPECT_NE(retries[0].find("Main.LXB"), std::string::npos) << retries[0];
+  EXPECT_EQ(MainCard()["Ф_Тел"], "495-7654321");
+  EXPECT_EQ(MainCard().count("R1ok"), 0u);
+}
+
+// A card that is there but cannot be read is not shown as defaults a save would write over it:
+// the window does not open and the file stays as it was.
+TEST_F(ContribWindowTest, UnreadableCardDoesNotOpen) {
+  const std::string ref = Organisation();
+  TFixtureItems card = {{"К", "Основные"}};
+  for (int i = 0; i < 40; ++i)
+    card.push_back({"R3_F", "ФАМИЛИЯ НОМЕР " + StrOfInt(i)});
+  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB", {card}, {{"К", "Код"}}));
+  // The card's later slots are overwritten: its chain leads out of the file.
+  std::string bytes = FileBytes(Doc + "Main.LXB");
+  for (size_t i = bytes.size() - 200; i < bytes.size(); ++i)
+    bytes[i] = '\xFF';
+  FileBytesWrite(Doc + "Main.LXB", bytes);
+  TDocValues values = NewValues(ref);
+  const TDocValues before = values;
+  const std::string busy = Counter(ref, "З");
+  std::vector<std::string> captions;
+  for (int i = 0; i < 3; ++i)
+    User().Then([&](QDialog *d) {
+      captions.push_back(QtToCp(d->windowTitle()));
+      d->done(mrCancel);
+    });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(values, before);
+  // The card's own bytes are untouched (the dictionary record is the register's to renew).
+  const std::string after = FileBytes(Doc + "Main.LXB");
+  ASSERT_NE(bytes.find("R3_F"), std::string::npos);
+  EXPECT_EQ(after.substr(after.find("R3_F")), bytes.substr(bytes.find("R3_F")));
+  EXPECT_EQ(Counter(ref, "З"), busy);
+  ASSERT_FALSE(captions.empty());
+  for (const std::string &c : captions)
+    EXPECT_NE(c.rfind("Расчет", 0), 0u) << c; // the calculation window never opened
+  User().Reset();
+}
+
+// Closing with changes asks; "Вернуться" keeps the window, a second "Отменить" asks again and
+// its "Отменить" drops the changes: nothing is written, the buffers keep what came.
+TEST_F(ContribWindowTest, CancelWithChangesAsksAndKeepsTheBuffers) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  const TDocValues before = values;
+  bool open = false;
+  User()
+      .In(Window)
+      .Then([&open](QDialog *f) {
+        TypeInto(f, "EditTel", "1");
+        ClickButton(f, "BitBtnCancel");
+        open = f->isVisible();
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(1)
+      .In("Внимание!")
+      .Answer(2);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(values, before);
+  EXPECT_TRUE(MainCard().empty());
+}
+
+} // namespace
+} // namespace insurancecontrib17a

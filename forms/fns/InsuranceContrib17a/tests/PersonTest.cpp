@@ -1,0 +1,263 @@
+// The section 3 person editor with its payments by category, and the sums editor of one
+// category: the base limit, the rates, the monthly rows read and written, the checks.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/Raz1P9.h"
+#include "forms/fns/InsuranceContrib17a/Raz2P1.h"
+#include "forms/fns/InsuranceContrib17a/Raz3.h"
+#include "forms/fns/InsuranceContrib17a/Raz3Sum.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace insurancecontrib17a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class PersonTest : public TKitFixture {
+protected:
+  PersonTest() {
+    LxMsgInstall(); // the boxes of the windows made here go to the scripted user
+    OsFolderCreate(Doc);
+    HostGlobalsSet(TestHost().Globals(), Doc);
+  }
+  static std::vector<std::string> Card(std::vector<std::pair<size_t, std::string>> Values) {
+    std::vector<std::string> v(27);
+    for (auto &[k, value] : Values)
+      v[k] = value;
+    return v;
+  }
+  const std::string Doc = Data + "RSV/P1/";
+};
+
+TEST_F(PersonTest, SumsEditorCutsTheBaseToTheLimitAndComputesAtTheCategoryRate) {
+  TFormRaz3Sum e;
+  e.Year = "2017";
+  const char *const base[] = {"800000.00", "50000.00", "50000.00", "10000.00"};
+  for (int c = 0; c < 4; ++c)
+    e.CellSet("B", StrOfInt(c), base[c]);
+  e.BitBtnXClick();
+  EXPECT_EQ(e.CellText("B", "0"), "800000.00");
+  EXPECT_EQ(e.CellText("B", "1"), "50000.00");
+  EXPECT_EQ(e.CellText("B", "2"), "26000.00");
+  EXPECT_EQ(e.CellText("B", "3"), "0.00");
+  EXPECT_EQ(e.CellText("B", "Y"), "876000.00");
+  // With another category the control is not done here.
+  e.SingleCategory = false;
+  e.CellSet("B", "3", "5.00");
+  User().In("Сообщение").Answer(mrOK);
+  e.BitBtnXClick();
+  EXPECT_EQ(e.CellText("B", "3"), "5.00");
+
+  struct TRate {
+    const char *Year, *Category, *Rate;
+  } rates[] = {{"2017", "ХО", "8"},   {"2018", "ХО", "13"},   {"2017", "КЛН", ""},
+               {"2018", "ВПКЛ", "6"}, {"2017", "ВЖНР", "22"}, {"2017", "", ""}};
+  for (const TRate &r : rates) {
+    e.Year = r.Year;
+    std::string rate = "-";
+    EXPECT_TRUE(e.CategoryOpsRate(r.Category, rate, false));
+    EXPECT_EQ(rate, r.Rate) << r.Year << " " << r.Category;
+  }
+  e.Year = "2017";
+  TextSet(e.EditCtgr, "НР");
+  e.CellSet("B", "0", "0");
+  for (const char *c : {"1", "2", "3"})
+    e.CellSet("B", c, "100.03");
+  EXPECT_EQ(e.CellText("VCalc", "1"), "22.01");
+  EXPECT_EQ(e.CellText("VCalc", "2"), "22.00");
+  EXPECT_EQ(e.CellText("VCalc", "3"), "22.01");
+  EXPECT_EQ(e.CellText("VCalc", "4"), "66.02");
+}
+
+// A base of exactly the limit is saved; a cent above it is refused with the focus on the control.
+TEST_F(PersonTest, SumsEditorRefusesABaseAboveTheLimit) {
+  for (const char *last : {"76000.00", "76000.01"}) {
+    TFormRaz3Sum e;
+    e.Year = "2017";
+    e.CellSet("B", "0", "800000.00");
+    e.CellSet("B", "1", last);
+    const bool above = std::string(last) == "76000.01";
+    if (above)
+      User().In("Внимание").Answer(mrOK);
+    EXPECT_EQ(e.BitBtnOKClick(), !above) << last;
+  }
+}
+
+// The monthly rows: the quarter's months make the categories, months outside the quarter stay
+// untouched behind them; the totals leave the previous period out.
+TEST_F(PersonTest, MonthlyRowsReadAndWrittenByCategory) {
+  TFormRaz3 e(TestHost());
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({{1, "5"},
+                    {21, "\t0\t1\t2\t3\t0\t1\t5"},
+                    {22, "\tНР\tНР\tНР\tНР\tХО\tХО\tХО"},
+                    {23, "\t100.00\t10.00\t20.00\t30.00\t\t1.00\t9.99"},
+                    {24, "\t1\t2\t3\t4\t5\t6\t7"},
+                    {25, ""},
+                    {26, "\t0.22"}}));
+  ASSERT_EQ(e.Categories.size(), 2u);
+  EXPECT_EQ(e.Categories[0].Code, "НР");
+  EXPECT_EQ(e.Categories[1].Amounts[4], "1.00");
+  EXPECT_EQ(e.SumRows->Count(), 12);
+  EXPECT_EQ(e.SumRows->Value(5, "A"), "160.00"); // the year: previous period and months
+  const std::vector<std::string> v = e.ValuesGet();
+  ASSERT_EQ(v.size(), 27u);
+  EXPECT_EQ(v[17], "61.00");
+  EXPECT_EQ(v[21], "\t0\t1\t2\t3\t0\t1\t2\t3\t5");
+  EXPECT_EQ(v[22], "\tНР\tНР\tНР\tНР\tХО\tХО\tХО\tХО\tХО");
+  EXPECT_EQ(v[23], "\t100.00\t10.00\t20.00\t30.00\t\t1.00\t\t\t9.99");
+  EXPECT_EQ(v[26], "\t0.22\t\t\t\t\t\t\t\t");
+
+  TFormRaz3 empty(TestHost());
+  empty.QuarterEndMonth = "12";
+  empty.ValuesSet(Card({}));
+  const std::vector<std::string> none = empty.ValuesGet();
+  EXPECT_EQ(none[17], "0.00");
+  for (size_t k = 21; k < 27; ++k)
+    EXPECT_EQ(none[k], "") << k;
+}
+
+// A category another row has is refused and the sums editor shown again; editing a category
+// and keeping its code is accepted.
+TEST_F(PersonTest, DuplicateCategoryRefused) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({{21, "\t1"}, {22, "\tНР"}, {23, "\t10.00"}}));
+  std::vector<std::string> seen;
+  User()
+      .In("FormRaz3Sum")
+      .Press("BitBtnOK") // a copy of the selected category: НР again
+      .In("Внимание!")
+      .Then([&](QDialog *d) {
+        seen.push_back(BoxText(d));
+        d->done(mrOK);
+      })
+      .In("FormRaz3Sum")
+      .Then([](QDialog *d) {
+        TextSet(ChildNamed(d, "EditCtgr"), "ХО");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRaz3Sum")
+      .Then([](QDialog *d) {
+        TypeInto(d, "EditA1", "11.00");
+        ClickButton(d, "BitBtnOK");
+      });
+  e.MasterSum->ColLi->LineSelectInRange(0);
+  e.SumsAdd();
+  ASSERT_EQ(e.Categories.size(), 2u);
+  EXPECT_EQ(e.Categories[1].Code, "ХО");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find("Категория \"НР\" уже указана!"), std::string::npos) << seen[0];
+  e.MasterSum->ColLi->LineSelectInRange(0);
+  e.SumsEdit();
+  EXPECT_EQ(e.Categories[0].Code, "НР");
+  EXPECT_EQ(e.Categories[0].Amounts[4], "11.00");
+}
+
+// The patronymic decides the sex; the card's checks in their order, a passport's layout.
+TEST_F(PersonTest, SexRuleAndCardChecks) {
+  TFormRaz3 e(TestHost());
+  struct TSex {
+    const char *O, *Code;
+  } sexes[] = {{"ИВАНОВИЧ", "1"}, {"АЛИ ОГЛЫ", "1"}, {"ИВАНОВНА", "2"}, {"КЫЗЫ", "2"}, {"ЛИ", "2"}};
+  for (const TSex &s : sexes) {
+    TextSet(e.Fields.Edit("EditO"), s.O);
+    e.SexRule();
+    std::string code;
+    ComboCodeGet(e.Fields.Combo("ComboBoxSex"), "", code);
+    EXPECT_EQ(code, s.Code) << s.O;
+  }
+  e.TitleKorr = "1";
+  e.TitleDate = "20.04.2017";
+  e.ValuesSet(Card({{0, "2"}, {1, "3"}}));
+  std::vector<std::string> texts;
+  User().In("Внимание!").Then([&](QDialog *d) {
+    texts.push_back(BoxText(d));
+    d->done(mrOK);
+  });
+  EXPECT_FALSE(e.ValuesCheck());
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("2 > 1"), std::string::npos) << texts[0];
+}
+
+// A farm member's contributions: fixed yearly sums prorated by full months and by the days of
+// partial months, each part rounded on its own.
+TEST_F(PersonTest, FarmMemberContributionsProrated) {
+  struct TCase {
+    const char *Year, *From, *To, *OPS, *OMS;
+  } cases[] = {
+      {"2017", "", "", "23400.00", "4590.00"},
+      {"2018", "15.03.2018", "31.12.2018", "21121.83", "4646.88"},
+      {"2018", "10.06.2018", "20.06.2018", "811.10", "178.44"},
+      {"2018", "01.10.2018", "15.02.2019", "6636.25", "1460.00"}, // cut to the year's end
+      {"2016", "", "", "", ""},
+  };
+  for (const TCase &c : cases) {
+    TFormRaz2P1 e;
+    e.Year = c.Year;
+    TextSet(e.Fields.Edit("EditDMY1"), c.From);
+    TextSet(e.Fields.Edit("EditDMY2"), c.To);
+    std::string ops = "-", oms = "-";
+    e.ContributionsCalc(false, ops, oms);
+    EXPECT_EQ(ops, c.OPS) << c.Year << " " << c.From;
+    EXPECT_EQ(oms, c.OMS) << c.Year << " " << c.From;
+  }
+  // The year of birth is four digits when left; an empty one is refused as not filled.
+  TFormRaz2P1 e;
+  e.Year = "2017";
+  TextSet(e.Fields.Edit("EditNameF"), "ПЕТРОВ");
+  TextSet(e.Fields.Edit("EditNameI"), "ПЕТР");
+  TextSet(e.Fields.Edit("EditBornYear"), "85");
+  EditExitRun(e.Fields.Edit("EditBornYear"));
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditBornYear")), "0085");
+  TextSet(e.Fields.Edit("EditBornYear"), "");
+  std::string text;
+  User().In("Внимание! Ошибка!").Then([&text](QDialog *d) {
+    text = BoxText(d);
+    d->done(mrOK);
+  });
+  EXPECT_FALSE(e.BitBtnOKClick());
+  EXPECT_NE(text.find("Не заполнено поле \"Год рождения\"!"), std::string::npos) << text;
+  // Stored sums that differ from the computation are asked about and may be kept.
+  TextSet(e.Fields.Edit("EditBornYear"), "1985");
+  TextSet(e.Fields.Edit("EditOPS"), "1.00");
+  User().In("Внимание!").Answer(mrCancel).In("Внимание!").Answer(mrCancel); // "Оставить так"
+  EXPECT_TRUE(e.BitBtnOKClick());
+}
+
+// Appendix 9: the citizenship must be a three-digit code ("999" for none).
+TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
+  for (const auto &[code, saved] : {std::pair{"999", true}, {"99", false}, {"1234", false}}) {
+    TFormRaz1P9 e(TestHost());
+    TextSet(e.Fields.Edit("EditName0"), "SMITH");
+    TextSet(e.Fields.Edit("EditName1"), "JOHN");
+    TextSet(e.Fields.Edit("EditGrazhdan"), code);
+    if (!saved)
+      User().In("Внимание! Ошибка!").Answer(mrOK);
+    EXPECT_EQ(e.BitBtnOKClick(), saved) << code;
+  }
+  // The quarter and the year follow the months.
+  TFormRaz1P9 e(TestHost());
+  TextSet(e.Fields.Edit("EditA0"), "5.00");
+  TextSet(e.Fields.Edit("EditA1"), "1000");
+  TextSet(e.Fields.Edit("EditA2"), "1000.00");
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditAQ")), "2000.00");
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditAY")), "2005.00");
+}
+
+} // namespace
+} // namespace insurancecontrib17a
