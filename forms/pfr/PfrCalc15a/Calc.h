@@ -1,0 +1,33 @@
+#pragma once
+// The row buttons of sections 1, 2.2, 2.3 and 3: each computes the row named on it (or, for
+// "<", the total beside it) from other cells of the window.
+#include <string>
+#include <vector>
+
+namespace pfrcalc15a {
+
+class TFormMain;
+
+// A button beside a row: its name, caption and the row it stands at; "<" buttons stand in
+// their row's total column.
+struct TRowButton {
+  const char *Name;
+  const char *Caption;
+  const char *Row;
+};
+// The buttons of a section ("1", "R22", "R23", "R34", "R36", "R37").
+std::vector<TRowButton> RowButtonsOf(const std::string &Section);
+
+// Runs the button Name over the window's cells; false for a name no rule has.
+bool RowButtonRun(TFormMain &Form, const std::string &Name);
+
+// Section 1 from the sections 2 ("Вз&ять начисления из Разделов 2" after its question).
+void Razdel1FromRazdel2(TFormMain &Form);
+// The button's question, then Razdel1FromRazdel2.
+void ButtonR1_R2Click(TFormMain &Form);
+
+// Part / Total x 100 with five decimals; a zero total gives "0.00000" for a zero part and
+// "100.00000" otherwise.
+std::string IncomeShare(const std::string &Total, const std::string &Part);
+
+} // namespace pfrcalc15a
