@@ -279,13 +279,13 @@ QWidget *TFormMain::TitlePageMake() {
           [okved, okvedInfo] { okvedInfo->setText(QString::number(TextOf(okved).size())); });
   ++line;
   EditINN = edit("EditINN", "ИНН", "LabelINN");
-  LabelINN = findChild<QLabel *>(QStringLiteral("LabelINN"));
+  LabelINN = page->findChild<QLabel *>(QStringLiteral("LabelINN"));
   LabelINNInfo = info("LabelINNInfo");
   EditKeyPressSet(EditINN, EditKeyDigits);
   connect(EditINN, &QLineEdit::textChanged, this, [this] { EditINNChange(); });
   ++line;
   EditKPP = edit("EditKPP", "КПП", "LabelKPP");
-  LabelKPP = findChild<QLabel *>(QStringLiteral("LabelKPP"));
+  LabelKPP = page->findChild<QLabel *>(QStringLiteral("LabelKPP"));
   LabelKPPInfo = info("LabelKPPInfo");
   EditKeyPressSet(EditKPP, EditKeyKPP);
   connect(EditKPP, &QLineEdit::textChanged, this, [this] { EditKPPChange(); });
@@ -1010,7 +1010,11 @@ bool TFormMain::CalcRun() {
 }
 
 void TFormMain::BitBtnOKClick() {
+  // The field being left runs its exit rule.
   BitBtnOK->setFocus();
+  EditNumKorrectExit();
+  EditYearExit();
+  EditPachExit();
   if (!CheckAll())
     return;
   TDocValues back = Values;
