@@ -30,16 +30,26 @@ class THost;
 
 namespace pfrcalc15a {
 
+// One pack of a register's list as the calculation file lists it: its number, base,
+// contributions and persons; of a corrective pack the recalculated sum, of a legacy pack the
+// insurance and funded parts; the corrected year and period from its card.
+struct TPackLine {
+  std::string Pach = {}, Sum = {}, Nach = {}, Kol = {}, Ndo = {}, Snch = {}, Nnch = {}, God = {},
+              Per = {};
+};
+
 // A pack register the window loads before it shows: its list read again, its highest pack
 // number chained into the report's numbering, its line count.
 struct TPackRegister {
-  std::string Name;
-  std::function<bool()> ListReload;
+  std::string Name = {};
+  std::function<bool()> ListReload = {};
   // PackNumberMax := the larger of PackNumberBase and the register's highest pack number.
-  std::function<void()> PackNumberMaxSet;
-  std::function<int()> Lines;
+  std::function<void()> PackNumberMaxSet = {};
+  std::function<int()> Lines = {};
   // The register's window, shown by its section 2.5 button.
-  std::function<void()> Show;
+  std::function<void()> Show = {};
+  // The packs of its list in the list's order.
+  std::function<std::vector<TPackLine>()> Packs = {};
 };
 
 class TFormMain : public TLxFormMain {
