@@ -10,26 +10,17 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace pfrcalc15a {
 
 namespace {
 
-// Section 1: a row as the sum (or, with Minus, the difference) of other rows in some columns.
-struct TSumRule {
-  const char *Button;
-  const char *Row;
-  std::vector<const char *> Plus;
-  const char *Minus;
-  std::vector<const char *> Columns;
-  const char *Focus;
-};
-
 const std::vector<const char *> AllColumns = {"2a", "3", "4", "5", "6", "7"};
 const std::vector<const char *> AccrualColumns = {"2a", "5", "6", "7"};
 
-const TSumRule SumRules[] = {
+const std::vector<TSumRule> SumRuleTable = {
     {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, AccrualColumns, "ButtonR1s110k2"},
     {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, AccrualColumns, "ButtonR1s120k2"},
     {"ButtonR1s130k2", "130", {"100", "110", "120"}, nullptr, AllColumns, "Edit1_14B_2a"},
@@ -105,15 +96,7 @@ void FocusTo(TFormMain &F, const char *Name) {
 
 void SumRun(TFormMain &F, const TSumRule &R) {
   for (const char *c : R.Columns) {
-    std::string v;
-    if (R.Minus)
-      v = NumStrSub(F.Cell(Key1(R.Plus[0], c)), F.Cell(Key1(R.Minus, c)));
-    else if (R.Plus.size() == 2)
-      v = NumStrAdd(F.Cell(Key1(R.Plus[0], c)), F.Cell(Key1(R.Plus[1], c)));
-    else
-      v = NumStrSum3(F.Cell(Key1(R.Plus[0], c)), F.Cell(Key1(R.Plus[1], c)),
-                     F.Cell(Key1(R.Plus[2], c)));
-    F.CellSet(Key1(R.Row, c), v);
+    F.CellSet(Key1(R.Row, c), SumRuleValue(F, R, c));
     Normalize(F, Key1(R.Row, c));
   }
   FocusTo(F, R.Focus);
@@ -194,6 +177,39 @@ void Share375Run(TFormMain &F) {
 
 } // namespace
 
+const std::vector<TSumRule> &SumRules() { return SumRuleTable; }
+
+std::string SumRuleValue(const TFormMain &F, const TSumRule &R, const std::string &C) {
+  if (R.Minus)
+    return NumStrSub(F.Cell(Key1(R.Plus[0], C)), F.Cell(Key1(R.Minus, C)));
+  if (R.Plus.size() == 2)
+    return NumStrAdd(F.Cell(Key1(R.Plus[0], C)), F.Cell(Key1(R.Plus[1], C)));
+  return NumStrSum3(F.Cell(Key1(R.Plus[0], C)), F.Cell(Key1(R.Plus[1], C)),
+                    F.Cell(Key1(R.Plus[2], C)));
+}
+
+int Section1ColumnNumber(const std::string &Column) {
+  const std::vector<std::string> &columns = Section1Columns();
+  return int(std::find(columns.begin(), columns.end(), Column) - columns.begin()) + 3;
+}
+
+std::array<std::string, 5> Razdel24Totals(const TFormMain &F, int Code) {
+  const TRowStore &b = F.List24->Store();
+  int last = -1;
+  for (int block = 0; block < b.Count(); ++block)
+    if (IntOfStr(b.Value(block, "R24Osn")) == Code)
+      last = block;
+  std::array<std::string, 5> sums;
+  if (last < 0)
+    return sums;
+  for (size_t i = 0; i < AccrualRows.size(); ++i) {
+    sums[i] = "0";
+    for (const char *r : {"244", "250", "256", "262", "268"})
+      sums[i] = NumStrAdd(sums[i], b.Value(last, std::string("R24S") + r + AccrualRows[i].first));
+  }
+  return sums;
+}
+
 std::string IncomeShare(const std::string &Total, const std::string &Part) {
   if (NumStrIsZero(Total))
     return NumStrIsZero(Part) ? "0.00000" : "100.00000";
@@ -224,7 +240,7 @@ std::vector<TRowButton> RowButtonsOf(const std::string &Section) {
 }
 
 bool RowButtonRun(TFormMain &F, const std::string &Name) {
-  for (const TSumRule &r : SumRules)
+  for (const TSumRule &r : SumRuleTable)
     if (Name == r.Button) {
       SumRun(F, r);
       return true;
@@ -281,21 +297,10 @@ void Razdel1FromRazdel2(TFormMain &F) {
       F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(block, "R2S215" + c)));
     }
   // The last block of each basis code gives its totals; a code without a block empties them.
-  const TRowStore &b = F.List24->Store();
   for (const auto &[code, column] : {std::pair{1, "5"}, std::pair{2, "6"}}) {
-    int last = -1;
-    for (int block = 0; block < b.Count(); ++block)
-      if (IntOfStr(b.Value(block, "R24Osn")) == code)
-        last = block;
-    for (const auto &[c, row] : AccrualRows) {
-      std::string sum;
-      if (last >= 0) {
-        sum = "0";
-        for (const char *r : {"244", "250", "256", "262", "268"})
-          sum = NumStrAdd(sum, b.Value(last, std::string("R24S") + r + c));
-      }
-      F.CellSet(Key1(row, column), sum);
-    }
+    const std::array<std::string, 5> sums = Razdel24Totals(F, code);
+    for (size_t i = 0; i < AccrualRows.size(); ++i)
+      F.CellSet(Key1(AccrualRows[i].second, column), sums[i]);
   }
   for (const auto &[section, row24, column] :
        {std::tuple{"R22", "224", "5"}, std::tuple{"R23", "234", "6"}}) {

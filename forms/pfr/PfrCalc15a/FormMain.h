@@ -48,6 +48,9 @@ struct TPackRegister {
   std::function<int()> Lines = {};
   // The register's window, shown by its section 2.5 button.
   std::function<void()> Show = {};
+  // The total of its persons column, and the page after which the print numbers its pages.
+  std::function<int()> Persons = {};
+  std::function<void(int)> PagesBeforeSet = {};
   // The packs of its list in the list's order.
   std::function<std::vector<TPackLine>()> Packs = {};
 };

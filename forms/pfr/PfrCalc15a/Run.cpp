@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc15a/Run.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc15a/Check.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/PfrCalc15a/Legacy.h"
@@ -65,6 +66,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
                             .Show = [&kard] { kard.ExecuteShow(true, false, true); },
                             .Packs = [&kard] { return LegacyPacks(kard); }});
   form.OnFile = BitBtnFileClick;
+  form.Check = CheckReport;
   return form.CalcRun();
 }
 

@@ -64,7 +64,7 @@ protected:
   PfrCalcTest() { HostGlobalsSet(TestHost().Globals(), Job); }
   bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
   TDocValues NewValues(const std::string &Ref) const {
-    return {"РСВ-1", Ref, "2015", "3", "0", "20150415", "1"};
+    return {"РСВ-1", Ref, "2016", "3", "0", "20160415", "1"};
   }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(Job + "Main.LXB", "Основные");
@@ -106,7 +106,7 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
   // The missing module first: once loaded, a module stays found by its name.
   const TCase cases[] = {
       {"no organisations module", TCase::OrgsMissing, false},
-      {"saved", TCase::Ok, true},
+      {"checked and saved", TCase::Ok, true},
       {"cancelled", TCase::Cancel, false},
       {"legacy register unusable", TCase::RegisterUnusable, false},
   };
@@ -114,6 +114,19 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Title);
     OsFileDelete(Job + "Main.LXB");
+    // A calculation that passes the check.
+    CardWrite({{"FirmName", "Рога & Копыта"},
+               {"NumPFR", "087-001-000123"},
+               {"INN", "7701234567"},
+               {"KPP", "770101001"},
+               {"Tel", "1234567"},
+               {"OKVED", "74.84"},
+               {"Z_Face", "1"},
+               {"Sr_Chisl", "1"},
+               {"Page", "000003"},
+               {"FIO1", "Петров"},
+               {"NameShort", "Рога"},
+               {"Kod", "01"}});
     if (c.Road == TCase::OrgsMissing)
       OsFileDelete(App + "Dll/Orgs08a.so");
     if (c.Road == TCase::RegisterUnusable)
@@ -136,10 +149,12 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
         EXPECT_EQ(Text(d, "EditPach"), "00001");
         EXPECT_EQ(Text(d, "EditNumKorrect"), "000");
         EXPECT_EQ(Text(d, "EditFirm"), "Рога & Копыта");
-        EXPECT_EQ(Text(d, "EditDate"), "15.04.2015");
+        EXPECT_EQ(Text(d, "EditDate"), "15.04.2016");
         if (c.Road == TCase::Ok) {
           Type(d, "EditPach", "7");
           Type(d, "EditNumKorrect", "2");
+          // A correction names its reason.
+          static_cast<QComboBox *>(ChildNamed(d, "ComboBoxKorrTip"))->setCurrentIndex(1);
         }
         ClickButton(d, c.Road == TCase::Ok ? "BitBtnOK" : "BitBtnCancel");
       });
@@ -169,7 +184,10 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
 // as it was.
 TEST_F(PfrCalcTest, AnEmptyCalculationStoresItsTitleOnly) {
   TDocValues v = NewValues(CardAdd("Ромашка"));
-  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  User().In(Window).Then([](QDialog *d) {
+    Main(d).Check = nullptr;
+    ClickButton(d, "BitBtnOK");
+  });
   ASSERT_TRUE(Execute(v));
   const auto card = MainCard();
   for (const char *key : {"ULFL", "Plat", "Period", "Year", "Pach", "NumKorrect", "Date"})
@@ -210,7 +228,7 @@ TEST_F(PfrCalcTest, TheStoredCardReadsAndWritesBack) {
     EXPECT_EQ(Text(d, "ComboBoxPlat"), "3 - правопреемник");
     EXPECT_EQ(Text(d, "ComboBoxKorrTip"), "2 - начисление страховых взносов");
     EXPECT_EQ(Text(d, "ComboBoxLikvid"), "Л");
-    EXPECT_EQ(Text(d, "EditDate"), "15.04.2015");
+    EXPECT_EQ(Text(d, "EditDate"), "15.04.2016");
     EXPECT_EQ(Text(d, "Edit1_100_2a"), "12.50");
     EXPECT_EQ(Text(d, "Edit1_110_3"), "Х");
     const TRowStore &t = f.List21->Store();
@@ -225,13 +243,14 @@ TEST_F(PfrCalcTest, TheStoredCardReadsAndWritesBack) {
     EXPECT_TRUE(ChildNamed(d, "PanelR5")->isHidden());
     EXPECT_EQ(f.List5->Store().Value(0, "R5_У"), "1.00");
     EXPECT_EQ(f.List5->Store().Value(0, "R5_у"), "2.00");
+    f.Check = nullptr;
     ClickButton(d, "BitBtnOK");
   });
   ASSERT_TRUE(Execute(v));
   const auto card = MainCard();
   EXPECT_EQ(card.at("Plat"), "2");
   EXPECT_EQ(card.at("KorrTip"), "2");
-  EXPECT_EQ(card.at("Date"), "15.04.2015");
+  EXPECT_EQ(card.at("Date"), "15.04.2016");
   EXPECT_FALSE(card.count("1_110_3"));
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "Kod"),
             (std::vector<std::string>{"01", "52", "08"}));
@@ -266,6 +285,7 @@ TEST_F(PfrCalcTest, PackNumberFollowsTheDocumentAndTheRegisters) {
     v[dvNumber] = c.Number;
     User().In(Window).Then([&c](QDialog *d) {
       EXPECT_EQ(Text(d, "EditPach"), c.Shown);
+      Main(d).Check = nullptr;
       ClickButton(d, "BitBtnOK");
     });
     ASSERT_TRUE(Execute(v));
@@ -282,6 +302,7 @@ TEST_F(PfrCalcTest, AFailedSaveKeepsTheWindow) {
       .In(Window)
       .Then([&](QDialog *d) {
         Type(d, "EditNumPFR", "087-001-000123");
+        Main(d).Check = nullptr;
         // Another program holds the file.
         ASSERT_TRUE(held.OpenReadWrite(Job + "Main.LXB"));
         ClickButton(d, "BitBtnOK");
