@@ -241,8 +241,8 @@ void Section1Sums(TCheckRun &R, TFormMain &F) {
       if (NumStrCompare(stated, computed) == 0)
         continue;
       std::string operands;
-      for (const char *p : rule.Plus)
-        operands += (operands.empty() ? "" : "+") + F.Cell(Section1Key(p, c));
+      for (size_t i = 0; i < rule.Plus.size(); ++i)
+        operands += (i ? "+" : "") + F.Cell(Section1Key(rule.Plus[i], c));
       if (rule.Minus)
         operands += "-" + F.Cell(Section1Key(rule.Minus, c));
       lines += "\rстолбец " + StrOfInt(Section1ColumnNumber(c)) + ":  " + stated + " <> " +
