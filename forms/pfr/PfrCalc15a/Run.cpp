@@ -6,11 +6,15 @@
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/PfrCalc15a/MainXml.h"
+#include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "forms/pfr/common/section6/RegisterUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -44,6 +48,49 @@ std::vector<TPackLine> LegacyPacks(pfrlegacy::TFormKard &Kard) {
   return packs;
 }
 
+// A section 6 register's packs in the list's order, the corrected period from each card.
+std::vector<TPackLine> RegisterPacks(pfr::TFormRegister &Form) {
+  pfr::TRegisterView &v = *Form.View;
+  std::vector<TPackLine> packs;
+  for (int line = 0; line < v.ListBox->Lines.Count(); ++line) {
+    const int row = v.RowOfLine(line);
+    if (row < 0)
+      continue;
+    TPackLine p;
+    p.Pach = v.Cell(pfr::RegColPack, row);
+    p.Sum = v.Cell(pfr::RegColSum, row);
+    p.Nach = v.Cell(pfr::RegColAccrued, row);
+    p.Kol = v.Cell(pfr::RegColCount, row);
+    if (Form.Corrective())
+      p.Ndo = v.Cell(pfr::RegColAdditional, row);
+    int32_t kind = 0;
+    std::string code;
+    if (v.ItemCode.EntryGet(row, kind, code)) {
+      v.Use->CardValueDefGet(kind, code, "ГОД", "", p.God);
+      v.Use->CardValueDefGet(kind, code, "ПЕР", "", p.Per);
+    }
+    packs.push_back(p);
+  }
+  return packs;
+}
+
+TPackRegister RegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
+  return {.Name = Name,
+          .ListReload = [&Form] { return Form.ListReload(); },
+          .PackNumberMaxSet = [&Form] { Form.View->PackNumberMaxSet(); },
+          .Lines = [&Form] { return Form.View->ItemCode.Count(); },
+          .Show = [&Form] { Form.ExecuteShow(true, false, true); },
+          .Persons =
+              [&Form] {
+                int32_t persons = 0;
+                for (const TPackLine &p : RegisterPacks(Form))
+                  persons += IntOfStr(p.Kol);
+                return int(persons);
+              },
+          .PagesBeforeSet = [&Form](int Pages) { Form.PagesBefore = Pages; },
+          .Packs = [&Form] { return RegisterPacks(Form); }};
+}
+
 } // namespace
 
 bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
@@ -57,14 +104,23 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   form.setWindowTitle(CpToQt(CalcCaption));
 
   TLegacy15a legacy(head);
+  TSection6_15a section6(legacy);
+  pfr::TFormIhod ihod(section6);
   pfrlegacy::TFormKard kard(legacy);
+  pfr::TFormKrkt krkt(section6);
+  ihod.View->Use->FileNameSet(head.FileIhod);
   kard.View->Use->FileNameSet(head.FilePachki);
+  krkt.View->Use->FileNameSet(head.FileKrkt);
+  ihod.KardForm = &kard;
+  ihod.KrktForm = &krkt;
+  form.Registers.push_back(RegisterOf("Ihod", ihod));
   form.Registers.push_back({.Name = "Kard",
                             .ListReload = [&kard] { return kard.ListReload(); },
                             .PackNumberMaxSet = [&kard] { kard.View->PackNumberMaxSet(); },
                             .Lines = [&kard] { return kard.View->ItemCode.Count(); },
                             .Show = [&kard] { kard.ExecuteShow(true, false, true); },
                             .Packs = [&kard] { return LegacyPacks(kard); }});
+  form.Registers.push_back(RegisterOf("Krkt", krkt));
   form.OnFile = BitBtnFileClick;
   form.Check = CheckReport;
   return form.CalcRun();

@@ -3,6 +3,7 @@
 #include "framework/modules/LxDllShared.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 
 #include <array>
 
@@ -76,13 +77,31 @@ void TPackTableUse::SysFieldsDefine(TLxBase &base, int32_t n) {
 
 std::string TPackTableUse::CodeKeyGet(int32_t) { return "К"; }
 
-std::string TKardUse::WordFormGet(int32_t, int32_t form) {
+int32_t TPackTableUse::CardCountGet() {
+  if (FileName().empty() || !OsFileExists(FileName()))
+    return 0;
+  TLxBase base;
+  base.FileNameSet(FileName());
+  if (!base.BaseOpen())
+    return 0;
+  int32_t count = 0;
+  if (base.RecordGo(SysRecordCount))
+    while (base.RecordNext())
+      ++count;
+  base.BaseClose();
+  StampSeen = base.Stamp;
+  return count;
+}
+
+std::string PackWordForm(int32_t form) {
   if (form >= 0 && form < 6)
     return Words[size_t(form)];
   if (form >= 256 && form < 262)
     return WordsPlural[size_t(form - 256)];
   return "";
 }
+
+std::string TKardUse::WordFormGet(int32_t, int32_t form) { return PackWordForm(form); }
 
 std::string TKardUse::CardTitleGet(int32_t, TLxBInfo &record) {
   return record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", "");

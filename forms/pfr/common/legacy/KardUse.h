@@ -22,6 +22,8 @@ std::span<const TPackField> PackFields();
 // context (-1 none).
 inline constexpr const char *PackKindTexts[] = {"исходные", "корректирующие", "отменяющие"};
 int32_t PackKindOfText(const std::string &Text);
+// The word "пачка" by form number, as every packs register words it; empty for another form.
+std::string PackWordForm(int32_t Form);
 
 // A record file of the packs whose cards are coded by К and whose dictionary is a key table.
 class TPackTableUse : public TLxBUseIt {
@@ -33,6 +35,9 @@ public:
   void SysRecordDefine(TLxBase &base, int32_t n) override;
   void SysFieldsDefine(TLxBase &base, int32_t n) override;
   std::string CodeKeyGet(int32_t kind) override;
+  // The cards of the file (records after the system record); 0 without a file name or file.
+  // The file's stamp becomes the last one seen.
+  int32_t CardCountGet();
 };
 
 class TKardUse : public TPackTableUse {

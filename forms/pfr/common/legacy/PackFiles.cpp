@@ -81,39 +81,50 @@ std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackN
   return Edition.PathJob() + PackNumber + "Spis.LXB";
 }
 
-std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) {
+std::string PackNumberFreeOf(TLegacyEdition &Edition, bool Debt, int32_t &Number,
+                             const std::function<std::string(const std::string &)> &FileOf) {
   pfr::TPfrReport &report = Edition.Report();
   Number = IntOfStr(Debt ? report.DebtPackNumberMax : report.PackNumberMax);
   std::string name;
   do {
     ++Number;
     name = Debt ? pfr::DebtPackName(Number) : pfr::PackNumberFormat(Number);
-  } while (OsFileExists(PackFileName(Edition, name)));
+  } while (OsFileExists(FileOf(name)));
   return name;
 }
 
-TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
-                           const std::string &NewNumber) {
-  const std::string from = PackFileName(Edition, OldNumber), to = PackFileName(Edition, NewNumber);
-  if (from == to)
+std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) {
+  return PackNumberFreeOf(Edition, Debt, Number, [&Edition](const std::string &Name) {
+    return PackFileName(Edition, Name);
+  });
+}
+
+TPackRename PackFileMove(const std::string &From, const std::string &To) {
+  if (From == To)
     return TPackRename::Same;
-  if (!OsFileExists(from)) {
-    LogWrite(0, "- \"" + from + "\" НЕ существует");
+  if (!OsFileExists(From)) {
+    LogWrite(0, "- \"" + From + "\" НЕ существует");
     return TPackRename::NoFile;
   }
-  if (OsFileExists(to) || OsFolderExists(to)) {
-    LogWrite(0, "- \"" + to + "\" существует");
+  if (OsFileExists(To) || OsFolderExists(To)) {
+    LogWrite(0, "- \"" + To + "\" существует");
     return TPackRename::TargetExists;
   }
   // Held while it moves: a file another user has open is refused.
   TLxFile held;
-  held.FileNameSet(from);
+  held.FileNameSet(From);
   held.Open();
-  const bool renamed = held.Opened() && OsFileRename(from, to);
+  const bool renamed = held.Opened() && OsFileRename(From, To);
   held.Close();
-  LogWrite(renamed ? 1 : 0,
-           "- \"" + to + "\" <= \"" + OldNumber + "Spis.LXB\"" + (renamed ? "" : " ошибка"));
+  LogWrite(renamed ? 1 : 0, "- \"" + To + "\" <= \"" +
+                                From.substr(From.find_last_of(OsPathSep) + 1) + "\"" +
+                                (renamed ? "" : " ошибка"));
   return renamed ? TPackRename::Renamed : TPackRename::Failed;
+}
+
+TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
+                           const std::string &NewNumber) {
+  return PackFileMove(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber));
 }
 
 std::unique_ptr<TPackUse> PackUseMake(const std::string &Form) {

@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/PackUse.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +21,16 @@ std::string PackFileName(const TLegacyEdition &Edition, const std::string &PackN
 // The first number above the plain (or debt) counter whose person file does not exist, as
 // its pack name; the counter itself is left for the caller to raise once the pack exists.
 std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number);
+// The same over the pack files that FileOf names for a pack number.
+std::string PackNumberFreeOf(TLegacyEdition &Edition, bool Debt, int32_t &Number,
+                             const std::function<std::string(const std::string &)> &FileOf);
 // What became of a pack's person file when its number changed.
 enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
 // Renames the person file of OldNumber to that of NewNumber. It never replaces a file (a
 // person file at the new number refuses the new number) and never moves a file another user
 // holds; Failed and TargetExists leave both files as they were, so the pack keeps its old
 // number. Logs what it did.
+TPackRename PackFileMove(const std::string &From, const std::string &To);
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber);
 

@@ -214,21 +214,22 @@ int TPackListWindow::ExecuteEdit(bool ToolBarShown, bool Result, bool Edit) {
   return ExecuteShow(ToolBarShown, Result, Edit);
 }
 
-bool TPackListWindow::ModulesLoad() {
+bool TPackModules::Load(TLegacyEdition &Edition, const std::string &PeriodBegin,
+                        bool AddressRequired) {
   LogWrite(1, "Загрузка модулей...");
   TDllServicePeriods08a *periods = Edition.ServicePeriods();
   TDllAddrDir08a *address = Edition.AddrDir();
   const THeadVar &g = Edition.Globals();
   const std::string sysDll = g.PathSysDll, app = g.PathApplication;
-  const auto prepare = [&](TLxDll *Dll, const char *File) {
+  const auto prepare = [&](TLxDll *Dll, const char *File, bool Warn) {
     if (Dll && Dll->Candidates.empty())
       Dll->CandidatesSysAdd(sysDll, app, File);
-    return Dll && Dll->LoadWarn();
+    return Dll && Dll->Load(Warn);
   };
-  const bool periodsIn = prepare(periods, "ServicePeriods08a.dll");
-  const bool addressIn = periodsIn && prepare(address, "AddrDir08a.dll");
-  if (!periods || !address || !periodsIn || !addressIn) {
-    if (!periods || !address)
+  const bool periodsIn = prepare(periods, "ServicePeriods08a.dll", true);
+  const bool addressIn = periodsIn && prepare(address, "AddrDir08a.dll", AddressRequired);
+  if (!periods || !periodsIn || (AddressRequired && (!address || !addressIn))) {
+    if (!periods || (AddressRequired && !address))
       MsgCancelTextLast("Внимание!", "Отмена",
                         LxDllMissingText(periods ? "AddrDir08a.dll" : "ServicePeriods08a.dll"));
     if (periodsIn)
@@ -245,36 +246,53 @@ bool TPackListWindow::ModulesLoad() {
   periods->PathAppSet(app);
   periods->PathSystemSet(Edition.PathSystem());
   periods->PathSysDllSet(sysDll);
-  periods->PeriodSet(Use.PeriodBegin);
+  periods->PeriodSet(PeriodBegin);
   periods->Alarm();
-  address->CloneParamSet("");
-  log.HandOn(*address);
-  address->PathAppSet(app);
-  address->PathSystemSet(Edition.PathSystem());
-  address->PathARusSet(g.PathARus);
-  address->PathSysDllSet(sysDll);
-  address->Alarm();
+  Periods = periods;
+  if (addressIn) {
+    address->CloneParamSet("");
+    log.HandOn(*address);
+    address->PathAppSet(app);
+    address->PathSystemSet(Edition.PathSystem());
+    address->PathARusSet(g.PathARus);
+    address->PathSysDllSet(sysDll);
+    address->Alarm();
+    Address = address;
+  }
   LogWrite(0, "Загрузка модулей завершена");
-  FModulesLoaded = true;
-  View->CardJob->Place = {&Edition, address, periods};
+  return true;
+}
+
+void TPackModules::Unload() {
+  if (!Periods)
+    return;
+  LogWrite(1, "Выгрузка модулей...");
+  if (Address) {
+    Address->Retreat();
+    Address->LogDisable();
+  }
+  Periods->Retreat();
+  Periods->LogDisable();
+  if (Address)
+    Address->Unload();
+  Periods->Unload();
+  Periods = nullptr;
+  Address = nullptr;
+  LogWrite(0, "Выгрузка модулей завершена");
+}
+
+bool TPackListWindow::ModulesLoad() {
+  if (!FModules.Load(Edition, Use.PeriodBegin, true))
+    return false;
+  View->CardJob->Place = {&Edition, FModules.Address, FModules.Periods};
   return true;
 }
 
 void TPackListWindow::ModulesUnload() {
-  if (!FModulesLoaded)
+  if (!FModules.Periods)
     return;
-  FModulesLoaded = false;
   View->CardJob->Place = {&Edition, nullptr, nullptr};
-  LogWrite(1, "Выгрузка модулей...");
-  TDllServicePeriods08a *periods = Edition.ServicePeriods();
-  TDllAddrDir08a *address = Edition.AddrDir();
-  address->Retreat();
-  address->LogDisable();
-  periods->Retreat();
-  periods->LogDisable();
-  address->Unload();
-  periods->Unload();
-  LogWrite(0, "Выгрузка модулей завершена");
+  FModules.Unload();
 }
 
 int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {

@@ -32,6 +32,17 @@ enum TPackListColumn : int {
   PackColNovaExtra = 18,
 };
 
+// The outside modules a person card editor needs, loaded for the time a card list is shown:
+// the periods of service (the missing-module box when it does not load) and the address
+// directory (the box too when AddressRequired; else the list goes on without it). Both get the
+// edition's folders and log settings, the periods module the first day of the period.
+struct TPackModules {
+  TDllServicePeriods08a *Periods = nullptr; // null while not loaded
+  TDllAddrDir08a *Address = nullptr;        // null while not loaded
+  bool Load(TLegacyEdition &Edition, const std::string &PeriodBegin, bool AddressRequired);
+  void Unload();
+};
+
 class TPackListView : public TLegacyView {
 public:
   TPackListView(QWidget *Panel, TPackUse &Use, bool Nova);
@@ -100,7 +111,7 @@ private:
   void ShownQuestion();
   bool ModulesLoad();
   void ModulesUnload();
-  bool FModulesLoaded = false;
+  TPackModules FModules;
 };
 
 // The text of the 200-card limit.

@@ -117,22 +117,6 @@ std::string TPackUse::CardTitleGet(int32_t, TLxBInfo &record) {
          record.FieldGet("ИМЯ", "") + " " + record.FieldGet("ОТЧ", "");
 }
 
-int32_t TPackUse::CardCountGet() {
-  if (FileName().empty() || !OsFileExists(FileName()))
-    return 0;
-  TLxBase base;
-  base.FileNameSet(FileName());
-  if (!base.BaseOpen())
-    return 0;
-  int32_t count = 0;
-  if (base.RecordGo(SysRecordCount))
-    while (base.RecordNext())
-      ++count;
-  base.BaseClose();
-  StampSeen = base.Stamp;
-  return count;
-}
-
 TSpisUse::TSpisUse() : TPackUse(SpisKeys()) {}
 TNovaUse::TNovaUse() : TPackUse(NovaKeys()) {}
 

@@ -44,8 +44,6 @@ public:
   std::string WordFormGet(int32_t kind, int32_t form) override;
   // ТБН + " " + ФАМ + " " + ИМЯ + " " + ОТЧ.
   std::string CardTitleGet(int32_t kind, TLxBInfo &record) override;
-  // The cards of the file (records after the system record); 0 without a file name or file.
-  int32_t CardCountGet();
 };
 
 class TSpisUse : public TPackUse {

@@ -1,0 +1,248 @@
+#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace pfrcalc15a {
+
+namespace {
+
+const std::string CR = "\r";
+
+std::string Names(TCrimView &V, int Row) {
+  return V.Cell(CrimColFam, Row) + " " + V.Cell(CrimColIm, Row) + " " + V.Cell(CrimColOt, Row);
+}
+
+// "Продолжить" or "Остановить" for a finding of the pack check; true to go on.
+bool GoOn(const std::string &Finding) {
+  return MsgOKCancelTextLast("Внимание!", "Продолжить", "Остановить",
+                             Finding + CR + CR +
+                                 "Для продолжения проверки нажмите \"Продолжить\"," + CR +
+                                 "Для прекращения - \"Остановить\"." + CR) == mrOK;
+}
+
+} // namespace
+
+TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
+    : TLegacyListWindow(Owner), Edition(Edition) {
+  Edition.ServicePeriodsAlarm();
+  setObjectName(QStringLiteral("FormCrim"));
+  setMinimumSize(600, 460);
+  resize(780, 540);
+  const struct {
+    QPushButton *&Button;
+    const char *Name, *Caption, *Hint;
+    int Top;
+  } edits[] = {
+      {BitBtnNext, "BitBtnNext", "След. период", "Установить следующий период", 132},
+      {BitBtnPredZap, "BitBtnPredZap", "Пред. суммы", "Обнулить суммы предыдущих периодов", 160},
+      {BitBtnStagZap, "BitBtnStagZap", "Стереть стаж", "Стереть записи о стаже", 188},
+      {BitBtnImport, "BitBtnImport", "Импорт", "", 216},
+      {BitBtnZap, "BitBtnZap", "Очистить", "Удалить нулевые записи без стажа", 244},
+      {BitBtnRenum, "BitBtnRenum", "Нумерация", "Перенумерация карточек во всем списке", 320},
+      {BitBtnPrnVed, "BitBtnPrnVed", "В&едомость", "Ведомость для внутреннего контроля", 360},
+  };
+  for (const auto &e : edits) {
+    e.Button = EditButtonAdd(e.Name, e.Caption, e.Top);
+    if (*e.Hint)
+      HintSet(e.Button, e.Hint);
+  }
+  LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
+  LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
+  LabelRenum->move(4, 276);
+  EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
+  EditRenum->setObjectName(QStringLiteral("EditRenum"));
+  EditRenum->setGeometry(4, 292, 120, 22);
+  HintSet(EditRenum, "Начальный номер карточек при перенумерации");
+
+  BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Пе&чать",
+                            "Формирование, просмотр и печать документа");
+  BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "XML-фа&йл",
+                           "Формирование и запись файла на магнитный носитель (формат 7.0)");
+  LabelProgress = new QLabel(PanelResult);
+  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  ResultLayout->insertWidget(0, BButtonRTF);
+  ResultLayout->insertWidget(1, BitBtnXml);
+  ResultLayout->insertWidget(2, LabelProgress, 1);
+  connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+
+  CardCommandsMake(
+      " карточку", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
+  HintSet(BitBtnOK, "Выбрать карточку");
+  HintSet(BitBtnCancel, "Завершить работу с пачкой");
+  QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
+  MenuServToRan = serv->addAction(CpToQt("Скопировать \"текущие\" начисления в \"предыдущие\""));
+  MenuServToRan->setObjectName(QStringLiteral("MenuServToRan"));
+  MenuServSave = serv->addAction(CpToQt("Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М"));
+  MenuServSave->setObjectName(QStringLiteral("MenuServSave"));
+  MenuServFindFIOKrkt =
+      serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
+  MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
+
+  View = new TCrimView(PanelMain, Edition);
+  View->Images.Clear();
+  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
+  ListViewSet(View, CrimColFam, "Быстрый поиск", "Поиск по фамилии",
+              "Фамилия, которую требуется найти");
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (CloseRequested && isVisible())
+      done(mrCancel);
+  });
+  Timer1->start();
+}
+
+TFormCrim::~TFormCrim() {
+  delete View;
+  ListView = nullptr;
+  Edition.ServicePeriodsRetreat();
+}
+
+void TFormCrim::CaptionSet(const std::string &Caption) { setWindowTitle(CpToQt(Caption)); }
+
+bool TFormCrim::ExecuteEdit(bool ToolBarShown, bool Result, bool Edit) {
+  View->ChooseMode = false;
+  return ExecuteShow(ToolBarShown, Result, Edit);
+}
+
+bool TFormCrim::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+  // The pack's type is known now: a corrective or cancelling pack has two columns more.
+  View->UpdateBegin();
+  View->ColumnsDefine();
+  View->SearchColumnSet(CrimColFam);
+  View->SearchCaptionsSet("Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  View->SearchEnable();
+  View->UpdateEnd();
+  Loaded = false;
+  // Only the periods of service are a condition: the address directory loads quietly.
+  if (!FModules.Load(Edition, View->Use->QuarterStart, false))
+    return false;
+  LogWrite(1, "Подготовка БД \"" + View->Use->FileName() + "\" к работе...");
+  const int result = ListShow(ToolBarShown, Result, Edit);
+  if (result != mrNone) {
+    const int32_t cards = IntOfStr(Total(pfr::CrimTotalCount));
+    if (cards > pfrlegacy::PackCardsMax) {
+      MsgOKTextLast("Внимание!", "Да", pfrlegacy::PackLimitText(cards));
+      LogWrite(0, "- документов в пачке больше, чем " + StrOfInt(pfrlegacy::PackCardsMax));
+    }
+    LogWrite(0, "Работа с пачкой \"" + View->Use->PackNumber + "\" завершена");
+  }
+  FModules.Unload();
+  return Loaded;
+}
+
+bool TFormCrim::ListPrepare() {
+  if (!View->Use->BaseControl(true, true, true))
+    return false;
+  LogWrite(1, "Подготовка БД \"" + View->Use->FileName() + "\" к работе выполнена");
+  LogWrite(1, "Стартовое чтение картотеки...");
+  View->UpdateBegin();
+  View->ListLoad(false, true, true, true);
+  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
+  View->UpdateEnd();
+  Loaded = true;
+  LogWrite(1, "Стартовое чтение картотеки завершено");
+  LogWrite(0, "Работа с пачкой \"" + View->Use->PackNumber + "\"...");
+  return true;
+}
+
+void TFormCrim::showEvent(QShowEvent *event) {
+  TLegacyListWindow::showEvent(event);
+  if (RefreshMode)
+    CloseRequested = true;
+}
+
+bool TFormCrim::PackCheck() {
+  TCrimView &v = *View;
+  const int rows = v.ItemCode.Count();
+  int32_t findings = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int j = i + 1; j < rows; ++j) {
+      const std::string snils = v.Cell(CrimColSnils, i);
+      if (snils != v.Cell(CrimColSnils, j))
+        continue;
+      const std::string ni = v.Cell(CrimColN, i), nj = v.Cell(CrimColN, j);
+      LogWrite(0, " Дублирование СНИЛС \"" + snils + "\" (" + ni + ") " + Names(v, i) + " = (" +
+                      nj + ") " + Names(v, j));
+      ++findings;
+      if (!GoOn(CR + "Обнаружено совпадение страховых номеров!" + CR + CR + "\"" + snils + "\" " +
+                CR + "(" + ni + ") " + Names(v, i) + CR + "(" + nj + ") " + Names(v, j)))
+        return false;
+    }
+  if (v.Use->InfoType != 2)
+    for (int i = 0; i < rows; ++i) {
+      if (NumStrNonZero(v.Cell(CrimColSum, i)))
+        continue;
+      int32_t kind = -1;
+      std::string code, category;
+      if (!v.ItemCode.EntryGet(i, kind, code))
+        continue;
+      v.Use->CardValueDefGet(0, code, "КАТ", "", category);
+      if (!StrTrim(category).empty())
+        continue;
+      const std::string snils = v.Cell(CrimColSnils, i), n = v.Cell(CrimColN, i);
+      LogWrite(0, " Раздел 6.4 ПУСТ \"" + snils + "\" (" + n + ") " + Names(v, i));
+      ++findings;
+      if (!GoOn(CR + "Раздел 6.4 ПУСТ!" + CR + CR + "\"" + snils + "\" " + CR + "(" + n + ") " +
+                Names(v, i)))
+        return false;
+    }
+  if (findings > 0) {
+    MsgOKTextLast("Внимание!", "Да", CR + "Обнаружены ошибки!" + CR + "Действие прервано!" + CR);
+    return false;
+  }
+  const int32_t cards = IntOfStr(Total(pfr::CrimTotalCount));
+  if (cards > pfrlegacy::PackCardsMax) {
+    MsgOKTextLast("Внимание!", "Да", pfrlegacy::PackLimitText(cards));
+    LogWrite(0, "Документов в пачке больше, чем " + StrOfInt(pfrlegacy::PackCardsMax));
+    return false;
+  }
+  return true;
+}
+
+void TFormCrim::BitBtnXmlClick() {
+  LogWrite(0, "Команда \"XML-файл\"...");
+  View->SearchClose();
+  CommandRun([this] {
+    if (PackCheck() && OnXmlWrite)
+      OnXmlWrite(*this);
+  });
+  View->ChangesCheck();
+  LogWrite(0, "Команда \"XML-файл\" завершена");
+}
+
+void TFormCrim::ButtonsRefresh(int32_t Kind, bool FromList) {
+  const bool enabled = isEnabled();
+  for (QWidget *w : {static_cast<QWidget *>(BitBtnNext), static_cast<QWidget *>(BitBtnStagZap),
+                     static_cast<QWidget *>(BitBtnZap), static_cast<QWidget *>(BitBtnPrnVed),
+                     static_cast<QWidget *>(BitBtnImport), static_cast<QWidget *>(LabelRenum),
+                     static_cast<QWidget *>(EditRenum), static_cast<QWidget *>(BitBtnRenum),
+                     static_cast<QWidget *>(BButtonRTF), static_cast<QWidget *>(BitBtnXml)})
+    w->setEnabled(enabled);
+  const pfr::TCrimUse &use = *View->Use;
+  BitBtnPredZap->setEnabled(enabled && IntOfStr(use.PackPeriod) == 3);
+  MenuServToRan->setEnabled(enabled && (use.InfoType == 1 || use.InfoType == 2));
+  MenuServFindFIOKrkt->setEnabled(enabled && use.InfoType == 0);
+  MenuServSave->setEnabled(true);
+  CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
+}
+
+} // namespace pfrcalc15a

@@ -1,0 +1,63 @@
+#pragma once
+// The card list window of a section-6 pack: the person cards (TCrimView) with the card
+// commands, the pack check before the pack's file and print, and the periods-of-service and
+// address modules loaded for the time it is shown. A register runs it through PackOpen.
+#include "forms/pfr/PfrCalc15a/section6/CrimView.h"
+#include "forms/pfr/common/legacy/LegacyListWindow.h"
+#include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/section6/PackWindow.h"
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace pfrcalc15a {
+
+class TFormCrim : public pfrlegacy::TLegacyListWindow, public pfr::TPackWindow {
+  Q_OBJECT
+public:
+  explicit TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner = nullptr);
+  ~TFormCrim() override;
+
+  pfr::TSection6Edition &Edition;
+  TCrimView *View;
+  bool CloseRequested = false;
+  // Whether the list read its card file: only then its totals are the pack's.
+  bool Loaded = false;
+
+  QPushButton *BitBtnNext, *BitBtnPredZap, *BitBtnStagZap, *BitBtnImport, *BitBtnZap, *BitBtnRenum,
+      *BitBtnPrnVed, *BButtonRTF, *BitBtnXml;
+  QLabel *LabelRenum, *LabelProgress;
+  QLineEdit *EditRenum;
+  QAction *MenuServToRan, *MenuServSave, *MenuServFindFIOKrkt;
+  QTimer *Timer1;
+  // The pack's file writer, run by "XML-фа&йл" once the pack check passed.
+  std::function<void(TFormCrim &)> OnXmlWrite;
+
+  pfr::TCrimUse &CardUse() override { return *View->Use; }
+  void CaptionSet(const std::string &Caption) override;
+  bool ExecuteEdit(bool ToolBar, bool Result, bool Edit) override;
+  std::string Total(int Column) const override { return View->TotalGet(Column); }
+  // The modules loaded, the window shown modally when its card file can be used, a pack of
+  // more than 200 cards reported, the modules released; true when the list was loaded.
+  bool ExecuteShow(bool ToolBar, bool Result, bool Edit);
+  // Duplicate insurance numbers, empty 6.4 of a non-cancelling pack, more than 200 cards:
+  // false at the first the user stops at, or after all found.
+  bool PackCheck();
+  void BitBtnXmlClick();
+
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void OKRun() override { View->CardChoose(); }
+  bool ListPrepare() override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  pfrlegacy::TPackModules FModules;
+};
+
+} // namespace pfrcalc15a

@@ -1,0 +1,15 @@
+#include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+
+#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+
+namespace pfrcalc15a {
+
+const pfr::TSection6Table Section6Table2015 = {
+    .CrimFields = pfr::CrimFields2015(), .Dismissed = true, .RateYearLast = 2016};
+
+TSection6_15a::TSection6_15a(pfrlegacy::TLegacyEdition &Base)
+    : TSection6Edition(Base, Section6Table2015) {
+  PackWindowMake = [this] { return std::make_unique<TFormCrim>(*this); };
+}
+
+} // namespace pfrcalc15a

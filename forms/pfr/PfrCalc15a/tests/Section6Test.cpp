@@ -1,0 +1,304 @@
+// The 2015 pack window under its registers: PackOpen's pack context and the totals it writes
+// back, a missing module, the pack check before the pack's file, and the card list's columns.
+#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
+
+#include "framework/ui/LxMaster.h"
+#include "platform/os/OsPath.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace pfrcalc15a::test {
+namespace {
+
+using pfrlegacy::test::BoxText;
+using pfrlegacy::test::TCardItems;
+using pfrlegacy::test::User;
+
+class Section6Test : public pfrlegacy::test::WindowTest {
+protected:
+  pfrlegacy::test::TWindowEdition Base;
+  TSection6_15a Edition{Base};
+  std::unique_ptr<pfr::TFormIhod> Ihod;
+  std::unique_ptr<pfr::TFormKrkt> Krkt;
+
+  Section6Test() {
+    Base.Values.ReportYearSet("2015");
+    Base.Values.ReportPeriodSet("6");
+    Base.Values.ReportRegNumber = "087-001-000001";
+    Base.Values.PackNumberBase = "0";
+    Ihod = std::make_unique<pfr::TFormIhod>(Edition);
+    Krkt = std::make_unique<pfr::TFormKrkt>(Edition);
+    EXPECT_TRUE(Ihod->View->Use->BaseControl(true, true, true));
+    EXPECT_TRUE(Krkt->View->Use->BaseControl(true, true, true));
+  }
+  std::string Pack(pfr::TFormRegister &W, const std::string &Number, const std::string &Kol,
+                   int32_t Type = 0, const std::string &Year = "2015",
+                   const std::string &Period = "06") {
+    int32_t kind = -1;
+    std::string code;
+    if (W.Corrective()) {
+      EXPECT_TRUE(pfr::KrktPackRecordAdd(static_cast<pfr::TKrktUse &>(*W.View->Use), kind, code,
+                                         "087-002-000002", Period, Year, Type, Number));
+    } else {
+      EXPECT_TRUE(pfr::IhodPackRecordAdd(static_cast<pfr::TIhodUse &>(*W.View->Use), kind, code,
+                                         Period, Year, Type, Number));
+    }
+    if (!Kol.empty()) {
+      EXPECT_TRUE(W.View->Use->CardValueUpdate(0, code, "КОЛ", Kol));
+    }
+    return code;
+  }
+  std::string Value(pfr::TFormRegister &W, const std::string &Code, const char *Key) {
+    std::string v;
+    W.View->Use->CardValueDefGet(0, Code, Key, "<none>", v);
+    return v;
+  }
+  void Cards(const std::string &Number, const std::vector<TCardItems> &C) {
+    pfr::TCrimUse use;
+    use.FileNameSet(Edition.PackFile(Number));
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    TLxBase base;
+    base.FileNameSet(use.FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    int code = 0;
+    for (const TCardItems &card : C) {
+      base.ItemsClear();
+      base.FieldSet("К", StrOfInt(++code));
+      for (const auto &[key, value] : card)
+        base.ItemAdd(key, value);
+      ASSERT_TRUE(base.Append());
+    }
+    base.BaseClose();
+  }
+  // Opens the pack of Code from its register; Inside runs in the shown pack window.
+  bool Open(pfr::TFormRegister &W, const std::string &Code,
+            const std::function<void(TFormCrim &)> &Inside) {
+    EXPECT_TRUE(W.ListReload());
+    User().In("FormCrim").Then([Inside](QDialog *d) {
+      auto &f = *static_cast<TFormCrim *>(d);
+      if (Inside)
+        Inside(f);
+      ClickButton(d, "BitBtnCancel");
+    });
+    return W.PackOpen(W.View->ItemCode.EntryFind(0, Code), false);
+  }
+  static int Columns(TLxColLi &List) {
+    int n = 0;
+    for (TLxColLiItem *c = List.Columns.Next; c; c = c->Next)
+      ++n;
+    return n;
+  }
+};
+
+TEST_F(Section6Test, TheInitialRegisterGivesThePackItsContextAndFirstPage) {
+  Pack(*Ihod, "00001", "10");
+  Pack(*Ihod, "00002", "5");
+  const std::string third = Pack(*Ihod, "00003", "");
+  Ihod->PagesBefore = 12;
+  pfr::TCrimContext seen;
+  std::string caption, file;
+  int columns = 0;
+  ASSERT_TRUE(Open(*Ihod, third, [&](TFormCrim &f) {
+    seen = *f.View->Use;
+    caption = QtToCp(f.windowTitle());
+    file = f.View->Use->FileName();
+    columns = Columns(*f.View);
+  }));
+  EXPECT_EQ(seen.FirstPageNumber, 12 + 1 + 30);
+  EXPECT_EQ(seen.InfoType, 0);
+  EXPECT_EQ(seen.PackNumber, "3");
+  EXPECT_EQ(seen.PackYear, "2015");
+  EXPECT_EQ(seen.QuarterStart, "20150401");
+  EXPECT_EQ(seen.QuarterEnd, "20150630");
+  EXPECT_EQ(seen.CorrRegNumber, "");
+  EXPECT_EQ(caption, "Сведения");
+  EXPECT_EQ(file, Edition.PathJob() + "00003s.LXB");
+  EXPECT_EQ(columns, 13);
+  EXPECT_EQ(Value(*Ihod, third, "КОЛ"), "0") << "the new card file has no card";
+}
+
+TEST_F(Section6Test, ACorrectivePackBringsItsOwnPeriodAndColumns) {
+  const std::string code = Pack(*Krkt, "00004", "", 1, "2014", "06");
+  Cards("4", {{{"ФАМ", "Иванов"}, {"Нпр", "100.00"}, {"Ндо", "-20.50"}, {"НАЧ", "79.5"}}});
+  pfr::TCrimContext seen;
+  int columns = 0;
+  ASSERT_TRUE(Open(*Krkt, code, [&](TFormCrim &f) {
+    seen = *f.View->Use;
+    columns = Columns(*f.View);
+  }));
+  EXPECT_EQ(seen.InfoType, 1);
+  EXPECT_EQ(seen.PackYear, "2014");
+  EXPECT_EQ(seen.QuarterStart, "20140401");
+  EXPECT_EQ(seen.QuarterEnd, "20140630");
+  EXPECT_EQ(seen.CorrRegNumber, "087-002-000002");
+  EXPECT_EQ(columns, 15);
+  EXPECT_EQ(Value(*Krkt, code, "КОЛ"), "1");
+  EXPECT_EQ(Value(*Krkt, code, "НАЧ"), "79.50");
+  EXPECT_EQ(Value(*Krkt, code, "Ндо"), "-20.50");
+}
+
+TEST_F(Section6Test, ACardAddedInThePackComesBackAsThePacksTotals) {
+  Base.BooksLoad(true);
+  const std::string code = Pack(*Ihod, "00006", "");
+  Cards("6", {{{"ТБН", "1"}, {"ФАМ", "Петров"}, {"КАТ", "НР"}, {"УБ1", "100"}, {"НАЧ", "22"}}});
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) {
+    User().In("FormCrimJob").Then([](QDialog *d) {
+      auto &job = *static_cast<pfr::TFormCrimJob *>(d);
+      TextSet(job.EditTbn, "2");
+      TextSet(job.EditFio, "ИВАНОВ");
+      TextSet(job.EditSNILS, "123-456-789 64");
+      User().In("FormCrimSum").Then([](QDialog *s) {
+        User().In("Категории (2015 год)").Then([](QDialog *c) {
+          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+          ClickButton(c, "BitBtnOK");
+        });
+        ClickButton(s, "ButtonCategory");
+        TextSet(ChildNamed(s, "EditA1"), "1000");
+        TextSet(ChildNamed(s, "EditB1"), "1000");
+        ClickButton(s, "BitBtnOK");
+      });
+      job.MasterSum->BitBtnAdd->click();
+      ClickButton(d, "BitBtnNach");
+      ClickButton(d, "BitBtnOK");
+    });
+    f.View->CardAdd();
+  }));
+  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "2");
+  EXPECT_EQ(Value(*Ihod, code, "СУМ"), "1100.00");
+  EXPECT_EQ(Value(*Ihod, code, "НАЧ"), "242.00");
+}
+
+TEST_F(Section6Test, WithoutThePeriodsModuleThePackNeverOpensAndKeepsItsTotals) {
+  const std::string code = Pack(*Ihod, "00011", "5");
+  Base.Head.PathSysDll = Edition.PathJob() + "none/";
+  Base.Head.PathApplication = Edition.PathJob() + "none/app/";
+  ASSERT_TRUE(Ihod->ListReload());
+  std::string box;
+  User().In("Внимание!").Then([&](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(Ihod->PackOpen(Ihod->View->ItemCode.EntryFind(0, code), false));
+  EXPECT_NE(box.find("ServicePeriods08a.dll"), std::string::npos) << box;
+  EXPECT_EQ(Value(*Ihod, code, "КОЛ"), "5");
+  EXPECT_EQ(Value(*Ihod, code, "СУМ"), "<none>");
+  EXPECT_FALSE(OsFileExists(Edition.PackFile("11"))) << "nothing was written to the card file";
+  EXPECT_EQ(Base.PeriodsUses, 0);
+}
+
+TEST_F(Section6Test, TheRefreshOfAllPacksRecountsEachPackWithoutTheUser) {
+  const std::string a = Pack(*Ihod, "00001", "9");
+  const std::string b = Pack(*Ihod, "00002", "");
+  Cards("1", {{{"ФАМ", "А"}, {"КАТ", "НР"}, {"УБ2", "10"}}, {{"ФАМ", "Б"}, {"НАЧ", "1.5"}}});
+  Cards("2", {{{"ФАМ", "В"}, {"КАТ", "СХ"}, {"УБ3", "0.25"}}});
+  ASSERT_TRUE(Ihod->ListReload());
+  User().In("FormCrim").Wait();
+  User().In("FormCrim").Wait();
+  Ihod->MenuServUpdate->trigger();
+  EXPECT_EQ(Value(*Ihod, a, "КОЛ"), "2");
+  EXPECT_EQ(Value(*Ihod, a, "СУМ"), "10.00");
+  EXPECT_EQ(Value(*Ihod, a, "НАЧ"), "1.50");
+  EXPECT_EQ(Value(*Ihod, b, "КОЛ"), "1");
+  EXPECT_EQ(Value(*Ihod, b, "СУМ"), "0.25");
+}
+
+class PackCheckTest : public Section6Test {
+protected:
+  // The pack window over a pack's card file of that type, its list loaded.
+  std::unique_ptr<TFormCrim> Window(const std::string &Number, int32_t Type) {
+    auto w = std::make_unique<TFormCrim>(Edition);
+    w->View->Use->InfoType = Type;
+    w->View->Use->FileNameSet(Edition.PackFile(Number));
+    w->View->ColumnsDefine();
+    EXPECT_TRUE(w->ListPrepare());
+    return w;
+  }
+};
+
+TEST_F(PackCheckTest, DuplicateInsuranceNumbersAndEmptySectionsStopTheFile) {
+  Cards("1", {{{"ТБН", "1"}, {"ФАМ", "А"}, {"КАТ", "НР"}},
+              {{"ТБН", "2"}, {"ФАМ", "Б"}, {"КАТ", "НР"}},
+              {{"ТБН", "3"}, {"ФАМ", "В"}, {"СНИЛС", "123-456-789 64"}, {"УВ1", "5"}}});
+  auto w = Window("1", 0);
+  std::vector<std::string> boxes;
+  const auto answer = [&](int Result) {
+    User().In("Внимание!").Then([&boxes, Result](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(Result);
+    });
+  };
+  bool writer = false;
+  w->OnXmlWrite = [&](TFormCrim &) { writer = true; };
+  answer(mrOK); // the two cards without a number: "Продолжить"
+  answer(mrOK); // "Обнаружены ошибки!"
+  EXPECT_FALSE(w->PackCheck());
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "\rОбнаружено совпадение страховых номеров!\r\r\"\" \r(1) А  \r(2) Б  \r\r"
+                      "Для продолжения проверки нажмите \"Продолжить\",\rДля прекращения - "
+                      "\"Остановить\".\r");
+  EXPECT_EQ(boxes[1], "\rОбнаружены ошибки!\rДействие прервано!\r");
+
+  // "Остановить" ends the check at once; the file is never written.
+  boxes.clear();
+  answer(mrCancel);
+  w->BitBtnXmlClick();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(writer);
+}
+
+TEST_F(PackCheckTest, AnEmptySectionCountsExceptInACancellingPack) {
+  Cards("2", {{{"ТБН", "7"}, {"ФАМ", "Пустов"}, {"СНИЛС", "1"}},
+              {{"ТБН", "8"}, {"ФАМ", "Полнов"}, {"СНИЛС", "2"}, {"КАТ", "НР"}}});
+  std::vector<std::string> boxes;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  });
+  User().In("Внимание!").Then([&](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  });
+  EXPECT_FALSE(Window("2", 0)->PackCheck());
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0],
+            "\rРаздел 6.4 ПУСТ!\r\r\"1\" \r(7) Пустов  \r\rДля продолжения проверки нажмите "
+            "\"Продолжить\",\rДля прекращения - \"Остановить\".\r");
+  EXPECT_EQ(boxes[1], "\rОбнаружены ошибки!\rДействие прервано!\r") << "the full card passed";
+  bool writer = false;
+  auto cancelling = Window("2", 2);
+  cancelling->OnXmlWrite = [&](TFormCrim &) { writer = true; };
+  cancelling->BitBtnXmlClick();
+  EXPECT_TRUE(writer);
+}
+
+TEST_F(PackCheckTest, MoreThanTwoHundredCardsAreRefused) {
+  for (const int n : {200, 201}) {
+    std::vector<TCardItems> cards;
+    for (int i = 0; i < n; ++i)
+      cards.push_back({{"ТБН", StrOfInt(i + 1)}, {"СНИЛС", StrOfInt(i)}, {"КАТ", "НР"}});
+    const std::string number = StrOfInt(n);
+    Cards(number, cards);
+    std::string box;
+    if (n > 200)
+      User().In("Внимание!").Then([&](QDialog *b) {
+        box = BoxText(b);
+        b->done(mrOK);
+      });
+    EXPECT_EQ(Window(number, 0)->PackCheck(), n == 200);
+    if (n > 200) {
+      EXPECT_EQ(box, "\rДокументов в пачке: 201\rПачка должна быть разделена на несколько!\r"
+                     "(Максимальное количество документов в пачке: 200)\r\rДля этого нужно "
+                     "завершить работу с пачкой\rи нажать кнопку \"по 200\".\r");
+    }
+  }
+}
+
+} // namespace
+} // namespace pfrcalc15a::test

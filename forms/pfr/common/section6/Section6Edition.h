@@ -1,0 +1,61 @@
+#pragma once
+// What a calculation plug-in hands to its section 6: the report's values, folders and outside
+// modules of its legacy-packs edition, and the tables where its section 6 differs from the
+// family's (the person card's dictionary, the dismissed mark, the years of the 2015 rates) with
+// the pack window of its edition.
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/LegacyEdition.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+class QWidget;
+
+namespace pfr {
+
+class TPackWindow;
+
+// The rows in which one edition's section 6 differs from another's.
+struct TSection6Table {
+  // The person card file's dictionary after К and the counters, in stored order.
+  std::span<const pfrlegacy::TPackField> CrimFields;
+  // The card carries the dismissed mark Ъув and the editor its "У&волен" box.
+  bool Dismissed = true;
+  // The last year that takes the 2015 column of the rate table.
+  int32_t RateYearLast = 2016;
+};
+
+class TSection6Edition : public pfrlegacy::TLegacyEdition {
+public:
+  TSection6Edition(pfrlegacy::TLegacyEdition &Base, const TSection6Table &Table);
+  pfrlegacy::TLegacyEdition &Base;
+  const TSection6Table Table;
+
+  // The edition's pack window; set by the plug-in.
+  std::function<std::unique_ptr<TPackWindow>()> PackWindowMake;
+
+  // The registers of the document folder.
+  std::string FileIhod() const { return PathJob() + "Ihod.LXB"; }
+  std::string FileKrkt() const { return PathJob() + "Krkt.LXB"; }
+  // The card file of a pack number: the number as 5 characters + "s.LXB".
+  std::string PackFile(const std::string &PackNumber) const;
+
+  pfr::TPfrReport &Report() override { return Base.Report(); }
+  std::string PathJob() const override { return Base.PathJob(); }
+  std::string PathSystem() const override { return Base.PathSystem(); }
+  std::string PathLog() const override { return Base.PathLog(); }
+  std::string Print() const override { return Base.Print(); }
+  std::string OrdelData() const override { return Base.OrdelData(); }
+  std::string Vesk10Data() const override { return Base.Vesk10Data(); }
+  const THeadVar &Globals() const override { return Base.Globals(); }
+  TDllRefBooks10a *RefBooks() override { return Base.RefBooks(); }
+  void ServicePeriodsAlarm() override { Base.ServicePeriodsAlarm(); }
+  void ServicePeriodsRetreat() override { Base.ServicePeriodsRetreat(); }
+  TDllServicePeriods08a *ServicePeriods() override { return Base.ServicePeriods(); }
+  TDllAddrDir08a *AddrDir() override { return Base.AddrDir(); }
+};
+
+} // namespace pfr

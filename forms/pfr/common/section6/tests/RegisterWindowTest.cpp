@@ -1,0 +1,365 @@
+// The register windows under the scripted user: a pack added, edited, renumbered and deleted
+// through the pack editor, the editor's checks, the stamp of the initial register, the pack
+// counter, and the commands that follow the packs.
+#include "forms/pfr/common/section6/Register.h"
+#include "forms/pfr/common/section6/tests/Section6Fixture.h"
+#include "framework/storage/LxFile.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+namespace pfr::test {
+namespace {
+
+class RegisterWindowTest : public TSection6Test {
+protected:
+  std::unique_ptr<TFormIhod> Ihod = std::make_unique<TFormIhod>(Edition);
+  std::unique_ptr<TFormKrkt> Krkt = std::make_unique<TFormKrkt>(Edition);
+
+  TRegisterUse &Use(TFormRegister &W) { return *W.View->Use; }
+  // A pack card of the window's register; its code.
+  std::string Pack(TFormRegister &W, const std::string &Number, const std::string &Kol = "",
+                   int32_t Type = 0, const std::string &Year = "2015",
+                   const std::string &Period = "06") {
+    EXPECT_TRUE(Use(W).BaseControl(true, true, true));
+    int32_t kind = -1;
+    std::string code;
+    if (W.Corrective()) {
+      EXPECT_TRUE(KrktPackRecordAdd(static_cast<TKrktUse &>(Use(W)), kind, code, "", Period, Year,
+                                    Type, Number));
+    } else {
+      EXPECT_TRUE(IhodPackRecordAdd(static_cast<TIhodUse &>(Use(W)), kind, code, Period, Year, Type,
+                                    Number));
+    }
+    if (!Kol.empty()) {
+      EXPECT_TRUE(Use(W).CardValueUpdate(0, code, "КОЛ", Kol));
+    }
+    return code;
+  }
+  static TFormRegisterJob &Job(QDialog *d) { return *static_cast<TFormRegisterJob *>(d); }
+  // The pack of the code selected in the reloaded list.
+  void Select(TFormRegister &W, const std::string &Code) {
+    ASSERT_TRUE(W.ListReload());
+    W.View->RowSelect(W.View->ItemCode.EntryFind(0, Code));
+  }
+  bool FileThere(const std::string &Number) { return OsFileExists(Edition.PackFile(Number)); }
+};
+
+TEST_F(RegisterWindowTest, ANewPackTakesTheNextFreeNumberAndTheReportsPeriod) {
+  Edition.Report().PackNumberMax = "17";
+  Cards("18", {{{"ФАМ", "Оставленный"}}}); // a card file some earlier pack left behind
+  std::string proposed, year, caption;
+  bool typeOpen = false;
+  User().In("FormIhodJob").Then([&](QDialog *d) {
+    TFormRegisterJob &f = Job(d);
+    proposed = TextOf(f.EditPach);
+    year = TextOf(f.EditYear);
+    typeOpen = f.ComboBoxSv->isEnabled();
+    caption = QtToCp(f.windowTitle());
+    TextSet(f.EditPachSum, "1000.5");
+    TextSet(f.EditKol, "3");
+    ClickButton(d, "BitBtnOK");
+  });
+  Ihod->View->CardAdd();
+  EXPECT_EQ(proposed, "00019") << "00018 has a card file already";
+  EXPECT_EQ(year, "2015");
+  EXPECT_TRUE(typeOpen);
+  EXPECT_EQ(caption, "Добавление пачки");
+  std::string code;
+  ASSERT_TRUE(Use(*Ihod).CodeOfValueDefFind(0, "ПАЧ", "00019", "", code));
+  const std::pair<const char *, const char *> stored[] = {{"СВД", "исходные"}, {"ГОД", "2015"},
+                                                          {"ПЕР", "06"},       {"СУМ", "1000.50"},
+                                                          {"НАЧ", "0.00"},     {"КОЛ", "3"}};
+  for (const auto &[key, value] : stored)
+    EXPECT_EQ(Value(Use(*Ihod), code, key), value) << key;
+  EXPECT_EQ(Edition.Report().PackNumberMax, "19");
+}
+
+TEST_F(RegisterWindowTest, TheInitialRegisterFollowsTheReportTheCorrectiveOneKeepsItsPacks) {
+  const std::string initial = Pack(*Ihod, "00001", "", 0, "2014", "03");
+  const std::string corrective = Pack(*Krkt, "00002", "", 1, "2014", "03");
+  ASSERT_TRUE(Use(*Ihod).CardValueUpdate(0, initial, "СВД", "отменяющие"));
+  Edition.Report().PackNumberBase = "25";
+  ASSERT_TRUE(Ihod->ListReload());
+  ASSERT_TRUE(Krkt->ListReload());
+  EXPECT_EQ(Value(Use(*Ihod), initial, "СВД"), "исходные");
+  EXPECT_EQ(Value(Use(*Ihod), initial, "ГОД"), "2015");
+  EXPECT_EQ(Value(Use(*Ihod), initial, "ПЕР"), "06");
+  EXPECT_EQ(Value(Use(*Krkt), corrective, "ГОД"), "2014");
+  EXPECT_EQ(Value(Use(*Krkt), corrective, "ПЕР"), "03");
+  EXPECT_EQ(Edition.Report().PackNumberMax, "25") << "the base stands above every pack";
+  Pack(*Krkt, "00031", "", 2);
+  ASSERT_TRUE(Krkt->ListReload());
+  EXPECT_EQ(Edition.Report().PackNumberMax, "31");
+
+  // A register that cannot be made says so through the engine's boxes and shows nothing.
+  User().In("LxBase - Сообщение").Answer(mrOK);
+  User().In("Системная ошибка").Answer(mrOK);
+  TFormIhod nowhere(Edition);
+  nowhere.View->Use->FileNameSet(Edition.PathJob() + "none/Ihod.LXB");
+  EXPECT_FALSE(nowhere.ListReload());
+}
+
+// One check of the editor: what the user does, the box and where the focus goes.
+struct TCheckCase {
+  const char *Name;
+  bool Corrective;
+  std::function<void(TFormRegisterJob &)> Fill;
+  std::string Box, Focus;
+};
+
+TEST_F(RegisterWindowTest, TheEditorsChecksStopAtTheFirstFaultWithItsBoxAndFocus) {
+  Pack(*Ihod, "00005");
+  Pack(*Krkt, "00007", "", 1, "2014", "12");
+  const auto corrective = [](TFormRegisterJob &f) {
+    f.ComboBoxSv->setCurrentIndex(1);
+    TextSet(f.EditYear, "2014");
+    f.ComboBoxPeriod->setCurrentIndex(3);
+  };
+  const std::string CR = "\r";
+  const std::string taken = "уже существует!" + CR + CR + "Номера пачек не должны совпадать!" + CR;
+  const TCheckCase cases[] = {
+      {"1 zero", false, [](TFormRegisterJob &f) { TextSet(f.EditPach, "0"); },
+       CR + "Номер пачки должен быть указан обязательно!" + CR, "EditPach"},
+      {"1 letters", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         TextSet(f.EditPach, "абв");
+       },
+       CR + "Номер пачки должен быть указан обязательно!" + CR, "EditPach"},
+      {"2 own register", false, [](TFormRegisterJob &f) { TextSet(f.EditPach, "5"); },
+       CR + "Пачка с номером 00005 " + taken, "EditPach"},
+      {"2 other register", false, [](TFormRegisterJob &f) { TextSet(f.EditPach, "7"); },
+       CR + "Пачка с номером 00007 " + taken, "EditPach"},
+      {"2 other register, corrective", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         TextSet(f.EditPach, "00005");
+       },
+       CR + "Пачка с номером 00005 " + taken, "EditPach"},
+      {"3 no type", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         f.ComboBoxSv->setCurrentIndex(-1);
+       },
+       CR + "\"Тип сведений\" не указан!" + CR + CR + "Нужно выбрать \"Тип сведений\" из списка!" +
+           CR,
+       "ComboBoxSv"},
+      {"4 initial in the corrective register", true,
+       [](TFormRegisterJob &f) { f.ComboBoxSv->setCurrentIndex(0); },
+       CR + "\"Тип сведений\" не может быть \"Исходные\"!" + CR + CR +
+           "Только \"Корректирующие\" или \"Отменяющие\"!" + CR,
+       "ComboBoxSv"},
+      {"5 year", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         TextSet(f.EditYear, "2013");
+       },
+       CR + "Год указан неверно: 2013!" + CR + CR + "Год не может быть меньше 2014!" + CR,
+       "EditYear"},
+      {"6 period", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         f.ComboBoxPeriod->setCurrentIndex(-1);
+       },
+       CR + "Период не указан!" + CR, "ComboBoxPeriod"},
+      {"7 same period", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         TextSet(f.EditYear, "2015");
+         f.ComboBoxPeriod->setCurrentIndex(1);
+       },
+       CR + "Для \"корректирующих\" / \"отменяющих\" сведений" + CR +
+           "можно указать только ПРЕДЫДУЩИЕ периоды!" + CR,
+       "ComboBoxPeriod"},
+      {"7 later year", true,
+       [&](TFormRegisterJob &f) {
+         corrective(f);
+         TextSet(f.EditYear, "2016");
+         f.ComboBoxPeriod->setCurrentIndex(0);
+       },
+       CR + "Для \"корректирующих\" / \"отменяющих\" сведений" + CR +
+           "можно указать только ПРЕДЫДУЩИЕ периоды!" + CR,
+       "EditYear"},
+  };
+  for (const TCheckCase &c : cases) {
+    std::string box, focus;
+    bool open = false;
+    User().In(c.Corrective ? "FormKrktJob" : "FormIhodJob").Then([&](QDialog *d) {
+      c.Fill(Job(d));
+      User().In("Внимание!").Then([&](QDialog *b) {
+        box = BoxText(b);
+        b->done(mrOK);
+      });
+      ClickButton(d, "BitBtnOK");
+      open = d->isVisible();
+      if (QWidget *w = d->focusWidget())
+        focus = QtToCp(w->objectName());
+      ClickButton(d, "BitBtnCancel");
+    });
+    (c.Corrective ? static_cast<TFormRegister &>(*Krkt) : *Ihod).View->CardAdd();
+    EXPECT_EQ(box, c.Box) << c.Name;
+    EXPECT_EQ(focus, c.Focus) << c.Name;
+    EXPECT_TRUE(open) << c.Name;
+  }
+  EXPECT_EQ(Use(*Ihod).ItemCount(0), 1);
+  EXPECT_EQ(Use(*Krkt).ItemCount(0), 1);
+}
+
+TEST_F(RegisterWindowTest, TheCorrectedRegistrationNumberEqualToTheCurrentOneIsAsked) {
+  for (const int answer : {mrOK, mrCancel}) { // "Вернуться", then "Оставить так"
+    std::string box;
+    bool openAfterBack = false;
+    User().In("FormKrktJob").Then([&](QDialog *d) {
+      TFormRegisterJob &f = Job(d);
+      f.ComboBoxSv->setCurrentIndex(2);
+      TextSet(f.EditYear, "2014");
+      f.ComboBoxPeriod->setCurrentIndex(1);
+      TextSet(f.EditKorrRNR, "087-001-000001");
+      User().In("Внимание!").Then([&](QDialog *b) {
+        box = BoxText(b);
+        b->done(answer);
+      });
+      ClickButton(d, "BitBtnOK");
+      openAfterBack = d->isVisible();
+      if (openAfterBack)
+        ClickButton(d, "BitBtnCancel");
+    });
+    Krkt->View->CardAdd();
+    EXPECT_NE(box.find("отличался от текущего \"087-001-000001\"!\r"), std::string::npos) << box;
+    EXPECT_NE(box.find("действовавший в период \"06 - 2014\".\r"), std::string::npos) << box;
+    EXPECT_EQ(openAfterBack, answer == mrOK);
+  }
+  ASSERT_EQ(Use(*Krkt).ItemCount(0), 1);
+  std::string code;
+  ASSERT_TRUE(Use(*Krkt).CodeOfValueDefFind(0, "кРНР", "087-001-000001", "", code));
+  EXPECT_EQ(Value(Use(*Krkt), code, "СВД"), "отменяющие");
+  EXPECT_EQ(Value(Use(*Krkt), code, "ПЕР"), "06");
+}
+
+TEST_F(RegisterWindowTest, ARenumberMovesTheCardFileButNeverOverAnother) {
+  const std::string code = Pack(*Ihod, "00005");
+  Cards("5", {{{"ФАМ", "Иванов"}}});
+  const auto renumber = [&](const char *Number, std::string *Box) {
+    Select(*Ihod, code);
+    User().In("FormIhodJob").Then([&, Number, Box](QDialog *d) {
+      TextSet(Job(d).EditPach, Number);
+      if (Box)
+        User().In("Внимание!").Then([Box](QDialog *b) {
+          *Box = BoxText(b);
+          b->done(mrOK);
+        });
+      ClickButton(d, "BitBtnOK");
+      if (d->isVisible())
+        ClickButton(d, "BitBtnCancel");
+    });
+    Ihod->View->CardEdit();
+  };
+  renumber("9", nullptr);
+  EXPECT_EQ(Value(Use(*Ihod), code, "ПАЧ"), "00009");
+  EXPECT_TRUE(FileThere("9"));
+  EXPECT_FALSE(FileThere("5"));
+
+  // Saving without a new number moves nothing.
+  renumber("00009", nullptr);
+  EXPECT_TRUE(FileThere("9"));
+
+  // A card file left under the new number is never replaced: the number is refused.
+  Cards("11", {{{"ФАМ", "Петров"}}, {{"ФАМ", "Сидоров"}}});
+  std::string box;
+  renumber("11", &box);
+  EXPECT_EQ(box, "\rФайл сведений пачки 00011 уже существует:\r\"00011s.LXB\"\r\rУкажите другой "
+                 "номер пачки!\r");
+  EXPECT_EQ(Value(Use(*Ihod), code, "ПАЧ"), "00009");
+  TCrimUse left;
+  left.FileNameSet(Edition.PackFile("11"));
+  EXPECT_EQ(left.CardCountGet(), 2);
+
+  // A card file another user holds cannot move: the pack keeps its number and its cards.
+  TLxFile held;
+  held.FileNameSet(Edition.PackFile("9"));
+  held.Open();
+  ASSERT_TRUE(held.Opened());
+  std::string failed;
+  User().In("FormIhodJob").Then([&](QDialog *d) {
+    TextSet(Job(d).EditPach, "12");
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Внимание").Then([&](QDialog *b) {
+    failed = BoxText(b);
+    b->done(mrOK);
+  });
+  Select(*Ihod, code);
+  Ihod->View->CardEdit();
+  held.Close();
+  EXPECT_EQ(failed, "\rОшибка переименования файла:\r\"00009s.LXB\" в \"00012s.LXB\"!\r");
+  EXPECT_EQ(Value(Use(*Ihod), code, "ПАЧ"), "00009");
+  EXPECT_TRUE(FileThere("9"));
+  EXPECT_FALSE(FileThere("12"));
+}
+
+TEST_F(RegisterWindowTest, ADeletedPacksCardFileGoesOnlyWhenTheUserSaysSo) {
+  for (const int answer : {mrCancel, mrOK}) { // "Нет", then "Удалить"
+    const std::string code = Pack(*Krkt, "00012", "", 1, "2014", "12");
+    Cards("12", {{{"ФАМ", "Иванов"}}});
+    Select(*Krkt, code);
+    std::string box;
+    User().In("Внимание").Answer(mrYes); // delete the pack
+    User().In("Внимание").Then([&](QDialog *b) {
+      box = BoxText(b);
+      b->done(answer);
+    });
+    Krkt->View->CardDelete();
+    EXPECT_FALSE(Use(*Krkt).CardExists(0, code));
+    EXPECT_EQ(box, "\rПачка удалена из списка.\rУдалить файл, содержащий сведения пачки:\r"
+                   "\"00012s.LXB\"?\r\rРекомендуется удалить ненужный файл.\r");
+    EXPECT_EQ(FileThere("12"), answer == mrCancel);
+    if (answer == mrCancel)
+      OsFileDelete(Edition.PackFile("12"));
+  }
+}
+
+TEST_F(RegisterWindowTest, TheCommandsFollowThePacks) {
+  const auto state = [&](TFormRegister &W, const std::string &Code) {
+    Select(W, Code);
+    W.ButtonsRefresh(0, false);
+  };
+  const std::string one = Pack(*Ihod, "00001", "200");
+  state(*Ihod, one);
+  EXPECT_FALSE(Ihod->BitBtnMerge->isEnabled()) << "one pack";
+  EXPECT_FALSE(Ihod->BitBtnSplit200->isEnabled()) << "200 cards";
+  EXPECT_TRUE(Ihod->BitBtnCopy->isEnabled());
+  EXPECT_FALSE(Ihod->BitBtnSaveAs->isEnabled()) << "only in the special mode";
+  const std::string two = Pack(*Ihod, "00002", "201");
+  state(*Ihod, two);
+  EXPECT_TRUE(Ihod->BitBtnMerge->isEnabled()) << "two packs";
+  EXPECT_TRUE(Ihod->BitBtnSplit200->isEnabled()) << "201 cards";
+  Ihod->MenuServSpec->setChecked(true);
+  state(*Ihod, two);
+  EXPECT_TRUE(Ihod->BitBtnSaveAs->isEnabled());
+  EXPECT_FALSE(Ihod->BitBtnNext->isEnabled());
+  EXPECT_EQ(QtToCp(Ihod->CmdEdit.Menu->text()), "Исправить пачку");
+  EXPECT_EQ(QtToCp(Ihod->CmdUnlock.Menu->text()), "Разрешить доступ к пачке");
+  EXPECT_EQ(QtToCp(Ihod->CmdOK.Menu->text()), "Работа с пачкой");
+
+  Pack(*Krkt, "00003", "", 1, "2014", "12");
+  const std::string k = Pack(*Krkt, "00004", "", 2, "2014", "09");
+  state(*Krkt, k);
+  EXPECT_FALSE(Krkt->BitBtnMerge->isEnabled()) << "never in the corrective register";
+  EXPECT_EQ(QtToCp(Krkt->GroupBoxPeriod->title()), " Отменяющие сведения за период ");
+  EXPECT_TRUE(Krkt->CheckBoxPeriod[2]->isChecked()) << "the pack's own period";
+  EXPECT_EQ(TextOf(Krkt->EditYear), "2014");
+  std::string cell;
+  Krkt->View->CellTextGet(RegColType, Krkt->View->RowSelected(), cell, "");
+  EXPECT_EQ(cell, "ОТМ");
+}
+
+} // namespace
+} // namespace pfr::test

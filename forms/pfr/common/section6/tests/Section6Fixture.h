@@ -1,0 +1,60 @@
+#pragma once
+// Section 6 under the scripted user: an edition over the legacy packs' test edition (a fresh
+// document folder, the built stand-ins of the outside modules), its registers' files and the
+// card files of its packs.
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "forms/pfr/common/section6/CrimUse.h"
+#include "forms/pfr/common/section6/Section6Edition.h"
+#include "framework/storage/LxBase.h"
+
+#include <string>
+#include <vector>
+
+namespace pfr::test {
+
+using pfrlegacy::test::BoxText;
+using pfrlegacy::test::TCardItems;
+using pfrlegacy::test::User;
+
+inline const TSection6Table Table2015 = {CrimFields2015(), true, 2016};
+// An edition as the 2014 calculation has it: no dismissed mark, no rate for 2016.
+inline const TSection6Table Table2014 = {CrimFields2015(), false, 2015};
+
+class TSection6Test : public pfrlegacy::test::WindowTest {
+protected:
+  pfrlegacy::test::TWindowEdition Base;
+  TSection6Edition Edition{Base, Table2015};
+
+  TSection6Test() {
+    Base.Values.ReportYearSet("2015");
+    Base.Values.ReportPeriodSet("6");
+    Base.Values.ReportRegNumber = "087-001-000001";
+    Base.Values.PackNumberBase = "0";
+  }
+  // The value of a key of the card Code in File, "<none>" when it has none.
+  static std::string Value(TLxBUseIt &Use, const std::string &Code, const char *Key) {
+    std::string v;
+    Use.CardValueDefGet(0, Code, Key, "<none>", v);
+    return v;
+  }
+  // Person cards written into a pack's card file.
+  void Cards(const std::string &Number, const std::vector<TCardItems> &C) {
+    TCrimUse use;
+    use.FileNameSet(Edition.PackFile(Number));
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    TLxBase base;
+    base.FileNameSet(use.FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    int code = 0;
+    for (const TCardItems &card : C) {
+      base.ItemsClear();
+      base.FieldSet("К", StrOfInt(++code));
+      for (const auto &[key, value] : card)
+        base.ItemAdd(key, value);
+      ASSERT_TRUE(base.Append());
+    }
+    base.BaseClose();
+  }
+};
+
+} // namespace pfr::test
