@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
 #include "forms/pfr/PfrCalc15a/Calc.h"
+#include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
 #include "forms/pfr/common/FormRazd501.h"
 #include "forms/pfr/common/FormRazdel24.h"
@@ -565,7 +566,12 @@ void TFormMain::ListsMake(QWidget *Panel21, QWidget *Panel24, QWidget *Panel4, Q
   static const std::vector<std::string> keys21 = {"R2S200K3", "R2S205K3", "R2S206K3", "R2S215K3"};
   for (size_t i = 0; i < keys21.size(); ++i)
     c21[i + 1].Key = keys21[i].c_str();
-  List21 = std::make_unique<TSectionList>(Panel21, Group21(), c21, nullptr);
+  List21 = std::make_unique<TSectionList>(Panel21, Group21(), c21, [this](TLxBInfo &Row) {
+    TFormRazdel2 editor(&Host.GlobalsAs<THeadVarFss>());
+    editor.Year = TextTrimmedOf(EditYear);
+    editor.Period = PeriodCode();
+    return editor.Execute(Row);
+  });
 
   const auto dialog = [](auto Make) {
     return [Make](TLxBInfo &Row) {
