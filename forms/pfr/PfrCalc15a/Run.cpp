@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/PfrCalc15a/MainXml.h"
+#include "forms/pfr/PfrCalc15a/NextPeriod.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardUse.h"
@@ -123,6 +124,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   form.Registers.push_back(RegisterOf("Krkt", krkt));
   form.OnFile = BitBtnFileClick;
   form.Check = CheckReport;
+  form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
   return form.CalcRun();
 }
 
