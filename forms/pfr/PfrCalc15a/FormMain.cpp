@@ -768,9 +768,14 @@ void TFormMain::FirmFieldsFill(bool Full) {
   orgs->FindTypeOfCard(Firm.Ref(), type);
   const bool person = IntOfStr(type) != 0;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
+  // The catalogue keeps a legal entity's full name apart from a person's three name parts.
+  const std::string name = person ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
+                                            get(&TDllOrgs08a::FindFName1OfCard) + " " +
+                                            get(&TDllOrgs08a::FindFName2OfCard))
+                                  : get(&TDllOrgs08a::FindUNameOfCard);
   std::string job, n0, n1, n2;
   if (person) {
-    TextSet(Edit("EditFIO1"), get(&TDllOrgs08a::FindFNameOfCard));
+    TextSet(Edit("EditFIO1"), name);
     job = get(&TDllOrgs08a::FindSenderJobOfCard);
     n0 = get(&TDllOrgs08a::FindSenderNameOfCard);
     n1 = get(&TDllOrgs08a::FindSenderName1OfCard);
@@ -786,7 +791,6 @@ void TFormMain::FirmFieldsFill(bool Full) {
   TextSet(Edit("EditBossName0"), NameCase(n0));
   TextSet(Edit("EditBossName1"), NameCase(n1));
   TextSet(Edit("EditBossName2"), NameCase(n2));
-  const std::string name = get(&TDllOrgs08a::FindFNameOfCard);
   TextSet(Edit("EditFirmName"), name);
   TextSet(Edit("EditNameShort"), name);
   TextSet(Edit("EditNumPFR"), get(&TDllOrgs08a::FindRNROfCard));
