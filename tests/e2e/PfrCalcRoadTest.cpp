@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
@@ -104,11 +105,13 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
   }
 
   std::string fileName;
+  const TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
           EXPECT_EQ(Text(f, "Edit1_110_2a"), "2640.00");
           EXPECT_EQ(Text(f, "EditTel"), "495-1234567");
+          ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnCancel");
         })
@@ -123,6 +126,18 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
           ClickButton(w, "BitBtnCancel");
         });
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "00000_R0.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::string text = TOffice::Text(rtf);
+    EXPECT_EQ(
+        TextsMissingInOrder(text, {"Форма РСВ-1 ПФР", "ООО Ромашка", "Достоверность", "Раздел 1",
+                                   "2640.00", "Код тарифа 01", "205", "2640.00", "206"}),
+        "")
+        << Utf8(text);
+    EXPECT_EQ(TextsMissingInOrder(text, {"Стр.", "Стр.", "Стр."}), "") << Utf8(text);
+  }
   {
     SCOPED_TRACE("stage: the 07.00 file read by xmllint");
     EXPECT_EQ(fileName,

@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/PfrCalc15a/MainXml.h"
 #include "forms/pfr/PfrCalc15a/NextPeriod.h"
+#include "forms/pfr/PfrCalc15a/Print.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardUse.h"
@@ -24,55 +25,43 @@ namespace pfrcalc15a {
 
 namespace {
 
-// The legacy register's packs in the list's order, the corrected period from each pack's card.
-std::vector<TPackLine> LegacyPacks(pfrlegacy::TFormKard &Kard) {
-  pfrlegacy::TKardView &v = *Kard.View;
+// A pack field of the calculation file and the register's list column it is read from.
+using TPackColumns = std::vector<std::pair<std::string TPackLine::*, int>>;
+
+// A register's packs in the list's order, the corrected period from each pack's card.
+template <class TView> std::vector<TPackLine> ListPacks(TView &View, const TPackColumns &Columns) {
   std::vector<TPackLine> packs;
-  for (int line = 0; line < v.ListBox->Lines.Count(); ++line) {
-    const int row = v.RowOfLine(line);
+  for (int line = 0; line < View.ListBox->Lines.Count(); ++line) {
+    const int row = View.RowOfLine(line);
     if (row < 0)
       continue;
     TPackLine p;
-    p.Pach = v.Cell(pfrlegacy::KardColPack, row);
-    p.Kol = v.Cell(pfrlegacy::KardColCount, row);
-    p.Snch = v.Cell(pfrlegacy::KardColInsAccrued, row);
-    p.Nnch = v.Cell(pfrlegacy::KardColFundAccrued, row);
+    for (const auto &[field, column] : Columns)
+      p.*field = View.Cell(column, row);
     int32_t kind = 0;
     std::string code;
-    if (v.ItemCode.EntryGet(row, kind, code))
-      v.Use->RecordRead("К", code, false, [&p](TLxBase &Card) {
-        p.God = Card.FieldGet("ГОД", "");
-        p.Per = Card.FieldGet("ПЕР", "");
-      });
+    if (View.ItemCode.EntryGet(row, kind, code)) {
+      View.Use->CardValueDefGet(kind, code, "ГОД", "", p.God);
+      View.Use->CardValueDefGet(kind, code, "ПЕР", "", p.Per);
+    }
     packs.push_back(p);
   }
   return packs;
 }
 
-// A section 6 register's packs in the list's order, the corrected period from each card.
+const TPackColumns LegacyColumns = {{&TPackLine::Pach, pfrlegacy::KardColPack},
+                                    {&TPackLine::Kol, pfrlegacy::KardColCount},
+                                    {&TPackLine::Snch, pfrlegacy::KardColInsAccrued},
+                                    {&TPackLine::Nnch, pfrlegacy::KardColFundAccrued}};
+
 std::vector<TPackLine> RegisterPacks(pfr::TFormRegister &Form) {
-  pfr::TRegisterView &v = *Form.View;
-  std::vector<TPackLine> packs;
-  for (int line = 0; line < v.ListBox->Lines.Count(); ++line) {
-    const int row = v.RowOfLine(line);
-    if (row < 0)
-      continue;
-    TPackLine p;
-    p.Pach = v.Cell(pfr::RegColPack, row);
-    p.Sum = v.Cell(pfr::RegColSum, row);
-    p.Nach = v.Cell(pfr::RegColAccrued, row);
-    p.Kol = v.Cell(pfr::RegColCount, row);
-    if (Form.Corrective())
-      p.Ndo = v.Cell(pfr::RegColAdditional, row);
-    int32_t kind = 0;
-    std::string code;
-    if (v.ItemCode.EntryGet(row, kind, code)) {
-      v.Use->CardValueDefGet(kind, code, "ГОД", "", p.God);
-      v.Use->CardValueDefGet(kind, code, "ПЕР", "", p.Per);
-    }
-    packs.push_back(p);
-  }
-  return packs;
+  TPackColumns columns = {{&TPackLine::Pach, pfr::RegColPack},
+                          {&TPackLine::Sum, pfr::RegColSum},
+                          {&TPackLine::Nach, pfr::RegColAccrued},
+                          {&TPackLine::Kol, pfr::RegColCount}};
+  if (Form.Corrective())
+    columns.push_back({&TPackLine::Ndo, pfr::RegColAdditional});
+  return ListPacks(*Form.View, columns);
 }
 
 TPackRegister RegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
@@ -120,10 +109,11 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
                             .PackNumberMaxSet = [&kard] { kard.View->PackNumberMaxSet(); },
                             .Lines = [&kard] { return kard.View->ItemCode.Count(); },
                             .Show = [&kard] { kard.ExecuteShow(true, false, true); },
-                            .Packs = [&kard] { return LegacyPacks(kard); }});
+                            .Packs = [&kard] { return ListPacks(*kard.View, LegacyColumns); }});
   form.Registers.push_back(RegisterOf("Krkt", krkt));
   form.OnFile = BitBtnFileClick;
   form.Check = CheckReport;
+  form.OnPrint = BitBtnPrintClick;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
   return form.CalcRun();
 }

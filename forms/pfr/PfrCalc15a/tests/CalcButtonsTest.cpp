@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc15a/Calc.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
+#include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 
@@ -34,16 +35,9 @@ struct TButtonCase {
   TRows Rows4 = {}, Rows21 = {}, Rows24 = {};
 };
 
-// The rows of a store from cells by key.
 void RowsAdd(TSectionList &List, const TRows &Rows) {
-  for (const TCells &cells : Rows) {
-    TRowStore::TRow row;
-    for (const TRowKey &k : List.Store().Group().Keys) {
-      const auto it = cells.find(k.Key);
-      row.push_back(it == cells.end() ? k.Default : it->second);
-    }
-    List.Store().Add(row);
-  }
+  for (const TCells &cells : Rows)
+    RowAdd(List, cells);
 }
 
 class CalcButtonsTest : public TKitFixture {

@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
+#include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 
@@ -24,15 +25,6 @@ kit::THost &XmlHost() {
 }
 
 using TCells = std::map<std::string, std::string>;
-
-void RowAdd(TSectionList &List, const TCells &Cells) {
-  TRowStore::TRow row;
-  for (const TRowKey &k : List.Store().Group().Keys) {
-    const auto it = Cells.find(k.Key);
-    row.push_back(it == Cells.end() ? k.Default : it->second);
-  }
-  List.Store().Add(row);
-}
 
 class MainXmlTest : public TKitFixture {
 protected:

@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
+#include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -50,12 +51,7 @@ protected:
                                                                        {"1_100_7", "1.00"},
                                                                        {"R22s225k3", "2"}})
       f.CellSet(key, value);
-    TRowStore::TRow block;
-    for (const TRowKey &k : f.List21->Store().Group().Keys)
-      block.push_back(k.Default);
-    block[size_t(f.List21->Store().KeyIndex("R2S205K3"))] = "22.00";
-    block[size_t(f.List21->Store().KeyIndex("R2S207K3"))] = "3";
-    f.List21->Store().Add(block);
+    RowAdd(*f.List21, {{"R2S205K3", "22.00"}, {"R2S207K3", "3"}});
     const auto reg = [](const char *Name, int Lines) {
       return TPackRegister{.Name = Name, .Lines = [Lines] { return Lines; }};
     };
