@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc15a/Calc.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
+#include "forms/pfr/PfrCalc15a/Tariffs.h"
 #include "forms/pfr/common/FormRazd501.h"
 #include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/FormRazdel4.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -622,6 +624,21 @@ void TFormMain::ListsMake(QWidget *Panel21, QWidget *Panel24, QWidget *Panel4, Q
                                      std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date},
                                                     {"Номер записи в реестре", "R501_М"}},
                                      dialog([] { return std::make_unique<pfr::TFormRazd501>(); }));
+  // "Тарифы..." leads the tariff list's buttons.
+  QPushButton *tariffs =
+      LxButtonMake(List21->Master().PanelButton, "PanelR2LxMasterBitBtnCheck", "Тарифы...",
+                   "Проверить какие тарифы должны быть указаны (из БД \"Страхвес\")");
+  tariffs->setFixedWidth(100);
+  tariffs->move(4, 88);
+  QWidget::setTabOrder(tariffs, List21->Master().BitBtnAdd);
+  connect(tariffs, &QPushButton::clicked, this, [this, tariffs] {
+    QWidget *focus = QApplication::focusWidget();
+    tariffs->setEnabled(false);
+    Razdel2TariffsShow(*this);
+    tariffs->setEnabled(true);
+    if (focus && focus->isEnabled())
+      focus->setFocus();
+  });
   for (TSectionList *l : {List21.get(), List24.get(), List4.get(), List5.get(), List501.get()})
     l->OnModified = [this] { MarkModified(); };
 }

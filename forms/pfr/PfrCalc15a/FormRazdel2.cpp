@@ -2,6 +2,7 @@
 
 #include "forms/common/PersonnelReaders.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
+#include "forms/pfr/PfrCalc15a/Tariffs.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrImport21.h"
 #include "framework/output/HeadVar.h"
@@ -342,10 +343,11 @@ void TFormRazdel2::Prepare() {
 
 void TFormRazdel2::BitBtnImportClick() {
   BitBtnImport->setEnabled(false);
-  struct TEnable {
-    QPushButton *B;
-    ~TEnable() { B->setEnabled(true); }
-  } enable{BitBtnImport};
+  ImportRun();
+  BitBtnImport->setEnabled(true);
+}
+
+void TFormRazdel2::ImportRun() {
   LogWrite(0, "Импорт...");
   const std::string year = StrTrim(Year);
   const std::string funds =
@@ -381,38 +383,42 @@ void TFormRazdel2::BitBtnImportClick() {
   CellsClear();
   std::string tariff;
   ComboCodeGet(ComboBoxR2KodTarif, "01", tariff);
-  pfr::TImport21 import;
-  import.Months = IntOfStr(Period);
-  import.Limit = pfr::PensionBaseLimit(Year);
-  import.Year = IntOfStr(Year);
-  import.Fits = [&](const std::string &Kind) {
+  pfr::TImport21 rules;
+  rules.Months = IntOfStr(Period);
+  rules.Limit = pfr::PensionBaseLimit(Year);
+  rules.Year = IntOfStr(Year);
+  // The tariff book is read once per product code, not once per person.
+  const auto fits = LookupKept([this, &tariff](const std::string &Kind, std::string &) {
     return Head && pfr::RsvOfTariffCheck(*Head, Year, Kind, tariff);
-};
-import.MedicalFault = [] { MsgOKTextLast("Ошибка", "OK", "\rЛьгота п.3 статьи 9\r");
-}; // namespace pfrcalc15a
-pfr::TImport21Sums sums;
-for (const TDedUzavPerson &p : persons) {
-  const std::string code = StrTrim(p.Code()), kind = StrTrim(p.Tariff("01"));
-  std::string name;
-  if (code.empty())
-    LogWrite(0, " Нет кода карточки программы \"Сотрин\"! [?:" + kind + "]");
-  else if (const TForeignRecord *card = cards.CardOf(code))
-    name = PersonnelCardText(*card);
-  else
-    name = "Кода (" + code + ") нет в БД программы \"Сотрин\"!";
-  LogWrite(0, " " + name + " \"" + kind + "\" (К=" + code + ")");
-  if (pfr::Import21PersonAdd(p, import, sums))
-    LogWrite(1, " " + name + " \"" + kind + "\" (К=" + code + ") завершено");
-}
-for (const auto &[row, values] : sums)
-  for (int c = 0; c < pfr::Import21Columns; ++c)
-    CellSet(row, Suffixes[c], values[size_t(c)]);
-for (const char *b :
-     {"ButtonR2s204k2", "ButtonR2s205k2", "ButtonR2s206k2", "ButtonR2s214k2", "ButtonR2s215k2"})
-  RowButtonRun(b);
-CellsNormalize();
-MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
-LogWrite(0, "Импорт завершен");
+  });
+  rules.Fits = [&fits](const std::string &Kind) {
+    std::string unused;
+    return fits(Kind, unused);
+  };
+  rules.MedicalFault = [] { MsgOKTextLast("Ошибка", "OK", "\rЛьгота п.3 статьи 9\r"); };
+  pfr::TImport21Sums sums;
+  for (const TDedUzavPerson &p : persons) {
+    const std::string code = StrTrim(p.Code()), kind = StrTrim(p.Tariff("01"));
+    std::string name;
+    if (code.empty())
+      LogWrite(0, " Нет кода карточки программы \"Сотрин\"! [?:" + kind + "]");
+    else if (const TForeignRecord *card = cards.CardOf(code))
+      name = PersonnelCardText(*card);
+    else
+      name = "Кода (" + code + ") нет в БД программы \"Сотрин\"!";
+    LogWrite(0, " " + name + " \"" + kind + "\" (К=" + code + ")");
+    if (pfr::Import21PersonAdd(p, rules, sums))
+      LogWrite(1, " " + name + " \"" + kind + "\" (К=" + code + ") завершено");
+  }
+  for (const auto &[row, values] : sums)
+    for (int c = 0; c < pfr::Import21Columns; ++c)
+      CellSet(row, Suffixes[c], values[size_t(c)]);
+  for (const char *b :
+       {"ButtonR2s204k2", "ButtonR2s205k2", "ButtonR2s206k2", "ButtonR2s214k2", "ButtonR2s215k2"})
+    RowButtonRun(b);
+  CellsNormalize();
+  MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
+  LogWrite(0, "Импорт завершен");
 }
 
 } // namespace pfrcalc15a

@@ -45,6 +45,7 @@ protected:
   void Prepare() override;
 
 private:
+  void ImportRun();
   const THeadVarFss *Head;
 };
 
