@@ -29,7 +29,7 @@ const std::vector<TSumRule> SumRuleTable = {
     {"ButtonR1s150k2", "150", {"130"}, "140", AllColumns, nullptr},
 };
 
-// Row 120 column by column from the section 4 totals; the part 2.1 amounts of a row go to
+// Row 120 column by column from the section 4 totals; the "ч.2.1" amounts of a row go to
 // column 6 or 7 by its code.
 const std::array<std::pair<const char *, const char *>, 6> Row120Of4 = {{
     {"2a", "R4_ПФ"},
@@ -203,9 +203,13 @@ std::array<std::string, 5> Razdel24Totals(const TFormMain &F, int Code) {
   if (last < 0)
     return sums;
   for (size_t i = 0; i < AccrualRows.size(); ++i) {
-    sums[i] = "0";
-    for (const char *r : {"244", "250", "256", "262", "268"})
-      sums[i] = NumStrAdd(sums[i], b.Value(last, std::string("R24S") + r + AccrualRows[i].first));
+    std::string sum(1, '0');
+    for (const char *r : {"244", "250", "256", "262", "268"}) {
+      std::string key = "R24S";
+      key.append(r).append(AccrualRows[i].first);
+      sum = NumStrAdd(sum, b.Value(last, key));
+    }
+    sums[i] = std::move(sum);
   }
   return sums;
 }

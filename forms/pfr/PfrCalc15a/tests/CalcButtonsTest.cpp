@@ -94,7 +94,7 @@ TEST_F(CalcButtonsTest, Section1Rows) {
        "2015",
        {},
        {{{"R4_ПФ", "5.00"}}}},
-      {"120 with a part 2.1 amount of code 2",
+      {"120 with a \"ч.2.1\" amount of code 2",
        "ButtonR1s120k2",
        {},
        {{"1_120_2a", "5.00"}, {"1_120_5", "1.00"}, {"1_120_6", "15.00"}, {"1_120_7", "0.30"}},
