@@ -120,6 +120,10 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
      "налогообложения",
      ""},
+    // The RSV-1 calculation of the 2015 form; it converts documents of the 2014 form.
+    {"PfrCalc15a", "ПФР Расчет (РСВ-1 ПФР) (2015)", "PfrCalc15a.dll", "", "Orgs08a.dll", "",
+     "PfrCalc15a.dll", "", "PFR\\RSV15_", "2016", "12", "0", "РСВ-1", "20150101", "20161231",
+     "Форма РСВ-1 ПФР", ""},
 };
 
 namespace {

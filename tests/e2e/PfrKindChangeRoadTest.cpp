@@ -1,5 +1,5 @@
 // The road of a kind change of an RSV-1 calculation: a fresh data folder, the kinds of the
-// 2013, 2014 and 2015 calculations in the kinds catalogue (the 2014 kind changed by
+// 2013 and 2014 calculations added beside the 2015 starter kind (the 2014 kind changed by
 // PfrCalc15a.dll), a document of the 2014 kind whose Main.LXB the test writes as the 2014
 // calculation stores it, then "Изменить вид" from the register: the step to the 2013 kind is
 // refused and changes nothing, the step to the 2015 kind converts the calculation.
@@ -20,8 +20,6 @@ protected:
 
   void KindsAndFirmChoose() {
     ASSERT_NO_FATAL_FAILURE(StartFresh());
-    ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2015)", "PfrCalc15a", "PFR\\F", "PfrCalc15a.dll",
-                                       {{"EditDllChange", "PfrCalc15a.dll"}}));
     ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2013)", "PfrCalc13a", "PFR\\T", "PfrCalc13a.dll"));
     ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2014)", "PfrCalc14a", "PFR\\P", "PfrCalc14a.dll",
                                        {{"EditDllChange", "PfrCalc15a.dll"}}));

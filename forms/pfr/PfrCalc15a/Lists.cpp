@@ -1,0 +1,120 @@
+#include "forms/pfr/PfrCalc15a/Lists.h"
+
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "platform/prompt/Prompt.h"
+
+namespace pfrcalc15a {
+
+void RowToRecord(const TRowStore &Store, int Row, TLxBInfo &Record) {
+  for (const TRowKey &k : Store.Group().Keys)
+    Record.FieldSet(k.Key, Row < 0 ? k.Default : Store.Value(Row, k.Key));
+}
+
+TRowStore::TRow RowOfRecord(const TRowGroup &Group, TLxBInfo &Record) {
+  TRowStore::TRow row;
+  for (const TRowKey &k : Group.Keys)
+    row.push_back(StrTrim(Record.FieldGet(k.Key, "")));
+  return row;
+}
+
+namespace {
+
+TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns) {
+  Group.Cells = {{}};
+  for (const TListColumn &c : Columns) {
+    if (c.Kind == TListColumn::Date) {
+      const std::string key = c.Key;
+      Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
+        const std::string ymd = S.Value(Row, key);
+        return YMDToDateText(ymd, ymd);
+      }});
+    } else
+      Group.Cells.push_back({.Key = c.Key});
+  }
+  return Group;
+}
+
+} // namespace
+
+TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<TListColumn> Columns,
+                           TRowEditor Editor)
+    : FColumns(std::move(Columns)), FEditor(std::move(Editor)),
+      FMaster(std::make_unique<TLxMaster>(Panel)) {
+  TLxMaster &m = *FMaster;
+  m.OnFill = [this](TLxMaster *, TLxColLi *l) {
+    std::vector<TLxColLiColumn> cols = {
+        {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
+    for (const TListColumn &c : FColumns) {
+      const bool amount = c.Kind == TListColumn::Amount;
+      cols.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
+                      .Width = amount ? 15 : 10,
+                      .Caption = std::string(" ") + c.Header + " ",
+                      .HeaderText = c.Header,
+                      .HeaderAlign = TLxAlign::Center,
+                      .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,
+                      .TotalAlign = TLxAlign::Right,
+                      .Storage = TLxStorage::Shown,
+                      .CellAlign = amount ? TLxAlign::Right : TLxAlign::Left});
+    }
+    cols.push_back({.Width = 10});
+    l->ColumnsSet(cols);
+  };
+  m.Fill();
+  FStore = std::make_unique<TRowStore>(ShownGroup(Group, FColumns), FMaster.get());
+  m.OnAdd = [this](TLxMaster *) { RowAdd(); };
+  m.OnEdit = [this](TLxMaster *) { RowEdit(); };
+  m.OnDelete = [this](TLxMaster *) { RowDelete(); };
+  MasterKeysBind(m);
+}
+
+TSectionList::~TSectionList() = default;
+
+int TSectionList::Selected() const { return FMaster->ColLi->RowSelected(); }
+
+void TSectionList::RowAdd() {
+  // A new row starts as a copy of the selected one.
+  TLxBase record;
+  RowToRecord(*FStore, Selected(), record);
+  if (!FEditor || !FEditor(record))
+    return;
+  FStore->Add(RowOfRecord(FStore->Group(), record));
+  if (OnModified)
+    OnModified();
+}
+
+void TSectionList::RowEdit() {
+  const int row = Selected();
+  if (row < 0 || !FEditor)
+    return;
+  TLxBase record;
+  RowToRecord(*FStore, row, record);
+  if (!FEditor(record))
+    return;
+  FStore->Replace(row, RowOfRecord(FStore->Group(), record));
+  if (OnModified)
+    OnModified();
+}
+
+void TSectionList::RowDelete() {
+  const int row = Selected();
+  if (row < 0)
+    return;
+  if (MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") != mrOK)
+    return;
+  FStore->Delete(row);
+  if (OnModified)
+    OnModified();
+}
+
+std::string TSectionList::Total(const std::string &Key) const {
+  std::string sum = "0.00";
+  for (const std::string &v : FStore->Values(Key))
+    sum = NumStrAdd(sum, v);
+  return StrOfFloat(2, FloatOfStr(sum));
+}
+
+} // namespace pfrcalc15a
