@@ -71,7 +71,7 @@ private:
       RowsWrite(at + 1, next, scope);
       return;
     }
-    const int level = row.Level;
+    const int level = row.Indent >= 0 ? row.Indent : row.Level;
     if (!row.Text.empty()) {
       std::string value;
       if (XmlValueOf(scope, row.Text, row.TextRule, value))

@@ -75,6 +75,9 @@ struct TXmlRow {
   // write "<Name" and ">" on lines of their own whatever follows.
   bool TagSplit = false;
   TXmlStep Step{}; // in place of an element: runs the step
+  // The blanks before the element's lines where they differ from its level: formats whose
+  // children stand as far in as their parent.
+  int Indent = -1;
 };
 
 using TXmlTable = std::vector<TXmlRow>;

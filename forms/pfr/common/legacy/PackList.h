@@ -6,15 +6,19 @@
 #include "forms/pfr/common/legacy/FormSpisJob.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
+#include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/ui/LxBVisIt.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 
 namespace pfrlegacy {
@@ -75,8 +79,13 @@ public:
   bool Loaded = false;
 
   QPushButton *BitBtnImport, *BitBtnAdv;
+  QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml;
+  QLineEdit *EditRenum;
   QLabel *LabelProgress;
   QTimer *Timer1;
+  QMenu *MenuServ;
+  QAction *MenuServDolgSave, *MenuServDolgRead, *MenuServDolgizmSave, *MenuServDolgizmRead,
+      *MenuServToRan;
 
   // Choosing off, then ExecuteShow.
   int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
@@ -91,6 +100,21 @@ public:
   bool ListPrepare() override;
   // "Импорт": persons of the personnel product into the pack's cards.
   void BitBtnImportClick();
+  // The commands over every card: each asks, walks and reports.
+  void BitBtnZapClick();
+  void BitBtnRecalcClick();
+  void BitBtnRenumClick();
+  void MenuServToRanClick();
+  void DebtsSaveClick(TDebtsKind Kind);
+  void DebtsReadClick(TDebtsKind Kind);
+  // The card check of the print and the file over the list's lines in the order shown.
+  bool CardsCheck();
+  // "Файл (7.0)": the pack's XML window over the list.
+  void BitBtnXmlClick();
+  // The debts of the list's lines into the register's lists.
+  void DebtsCollect(TDebtLists &Lists);
+  // The lines of the list in the order shown: their rows, -1 for a line without one.
+  std::vector<int> RowsShown();
 
 protected:
   void showEvent(QShowEvent *event) override;
