@@ -1,5 +1,6 @@
 #include "forms/pfr/common/legacy/PackList.h"
 
+#include "forms/pfr/common/legacy/Adv.h"
 #include "forms/pfr/common/legacy/PackCheckCards.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackImport.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -245,6 +248,8 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   BitBtnXml->setFixedSize(100, 25);
   ResultLayout->insertWidget(1, BitBtnXml);
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+  connect(BitBtnAdv, &QPushButton::clicked, this,
+          [this] { CommandRun([this] { BitBtnADVClick(); }); });
 
   MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServ->setObjectName(QStringLiteral("MenuServ"));
@@ -582,6 +587,45 @@ void TPackListWindow::BitBtnXmlClick() {
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\" завершена");
   });
+}
+
+void TPackListWindow::BitBtnADVClick() {
+  if (IsDebtPack) {
+    MsgCancel("Сообщение", CR + "Для пачки \"Неоплаченные долги\" не выполняется!" + CR, "Отмена");
+    return;
+  }
+  const pfr::TPfrReport &report = Edition.Report();
+  std::unique_ptr<TFormAdv> adv;
+  if (View->Nova)
+    adv = std::make_unique<TFormAdv65>(Edition, this);
+  else
+    adv = std::make_unique<TFormAdv63>(Edition, this);
+  adv->EditYear->setText(CpToQt(report.ReportYear));
+  for (QCheckBox *b : adv->CheckBoxPeriod)
+    b->setChecked(false);
+  adv->PeriodTick(false, IntOfStr(report.ReportPeriod));
+  if (adv->ComboBoxDg)
+    adv->ComboBoxDg->setCurrentIndex(adv->ComboBoxDg->findText(CpToQt(Use.PackContract)));
+  adv->KindTick(InfoKind);
+  adv->PackNumber = PackNumber;
+  if (Use.PackKind > 0) {
+    adv->EditYearK->setText(CpToQt(Use.PackYear));
+    adv->PeriodTick(true, IntOfStr(Use.PackPeriod));
+  }
+  if (View->Nova) {
+    adv->EditPachSum->setText(CpToQt(Total(PackColNovaIncome)));
+    adv->EditPachStd->setText(CpToQt(Total(PackColNovaIncome + 1)));
+    adv->EditPachUxx->setText(CpToQt(Total(PackColNovaIncome + 2)));
+  }
+  const std::pair<QLineEdit *, int> sums[] = {{adv->EditSN, PackColInsAccrued},
+                                              {adv->EditSU, PackColInsPaid},
+                                              {adv->EditNN, PackColFundAccrued},
+                                              {adv->EditNU, PackColFundPaid},
+                                              {adv->Edit3, 1}};
+  for (const auto &[edit, column] : sums)
+    edit->setText(CpToQt(Total(column)));
+  adv->CategoryCode = CategoryCode;
+  adv->Execute();
 }
 
 void TPackListWindow::DebtsCollect(TDebtLists &Lists) {

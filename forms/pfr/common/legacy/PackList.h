@@ -111,6 +111,8 @@ public:
   bool CardsCheck();
   // "Файл (7.0)": the pack's XML window over the list.
   void BitBtnXmlClick();
+  // "Работа с АДВ-6-3" ("АДВ-6-5"): the pack's inventory window, filled from the list.
+  void BitBtnADVClick();
   // The debts of the list's lines into the register's lists.
   void DebtsCollect(TDebtLists &Lists);
   // The lines of the list in the order shown: their rows, -1 for a line without one.
