@@ -3,6 +3,7 @@
 // values.
 #include "forms/common/RtfPage.h"
 #include "forms/pfr/common/legacy/Adv.h"
+#include "forms/pfr/common/legacy/LegacyRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
@@ -51,42 +52,6 @@ enum TAdvValue : int {
   vValues
 };
 
-// One cell of a row: its right edge, its lines, a fixed text or a value.
-struct TCell {
-  int Edge;
-  int Sides = RtfNoSides;
-  const char *Text = "";
-  int Value = -1;
-  int Align = RtfAlignLeft;
-  bool Bold = false;
-  int Size = 20;
-};
-
-// A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
-struct TBlock {
-  int Gap = 0;
-  std::vector<TCell> Cells = {};
-  const char *Par = nullptr; // a paragraph's fixed text
-  int Align = RtfAlignLeft;
-  bool Bold = false;
-  int Size = 20;
-};
-
-TBlock Gap(int Points) { return {.Gap = Points * 2}; }
-TBlock Row(std::vector<TCell> Cells) { return {.Cells = std::move(Cells)}; }
-TBlock Par(const char *Text, int Align, bool Bold, int Points) {
-  return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2};
-}
-TCell Cap(int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides,
-          int Points = 10) {
-  return {Edge, Sides, Text, -1, Align, false, Points * 2};
-}
-TCell Val(int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
-  return {Edge, Sides, "", Value, Align, true};
-}
-TCell BoxOf(int Edge, int Value) { return {Edge, RtfSides, "", Value, RtfAlignCentre, true}; }
-TCell Empty(int Edge, int Sides = RtfNoSides) { return {Edge, Sides}; }
-
 const char *const Approval =
     "Документ утвержден Постановлением Правления ПФ РФ от 31.07.2006 №192п в ред. Постановлений "
     "Правления ПФ РФ от 28.07.2008 №224п, от 23.07.2009 №161п, от 23.06.2010 №152п, от "
@@ -105,135 +70,109 @@ const char *const DocumentsRow64 =
 
 // The requisites, the period, the type and the frame of the correction: what both inventories
 // share after their titles.
-std::vector<TBlock> Requisites(bool Nova) {
+std::vector<TRtfBlock> Requisites(bool Nova) {
   // clang-format off
-  std::vector<TBlock> b = {
-      Row({Cap(7293, "Реквизиты страхователя:"), Empty(9743)}),
-      Gap(2), Row({Cap(3104, "Регистрационный номер в ПФР"), Val(7293, vRegNumber), Empty(9743)}),
-      Gap(2), Row({Cap(Nova ? 3118 : 2420, "Наименование (краткое)"), Val(Nova ? 9639 : 7293, vShortName),
-                   Empty(9743)}),
-      Gap(2), Row({Cap(555, "ИНН"), Val(2981, vInn), Cap(3737, "КПП", RtfAlignCentre),
-                   Val(7293, vKpp), Empty(9743)}),
-      Gap(Nova ? 2 : 8), Row({Cap(3553, "Код категории застрахованного лица"), Val(7293, vCategory),
-                              Empty(9743)}),
-      Gap(2), Row({Cap(2805, "Дата представления в ПФР"), Empty(7293, RtfBottom), Empty(9743)}),
-      Gap(2), Row({Cap(7293, "Отчетный период:"), Empty(9743)}),
-      Gap(2), Row({Cap(925, "I квартал", RtfAlignCentre, RtfRight), BoxOf(1208, vQ1),
-                   Cap(2420, "I полугодие", RtfAlignCentre), BoxOf(2696, vHalf),
-                   Cap(3922, "9 месяцев", RtfAlignCentre), BoxOf(4225, vNine),
-                   Cap(4813, "год:", RtfAlignCentre), BoxOf(5108, vYearMark),
-                   Cap(7293, "Календарного года", RtfAlignRight, RtfLeft), Val(9743, vYear)}),
+  std::vector<TRtfBlock> b = {
+      BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(Nova ? 3118 : 2420, "Наименование (краткое)"), CellValue(Nova ? 9639 : 7293, vShortName),
+                   CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(555, "ИНН"), CellValue(2981, vInn), CellText(3737, "КПП", RtfAlignCentre),
+                   CellValue(7293, vKpp), CellEmpty(9743)}),
+      BlockGap(Nova ? 2 : 8), BlockRow({CellText(3553, "Код категории застрахованного лица"), CellValue(7293, vCategory),
+                              CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(2805, "Дата представления в ПФР"), CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(7293, "Отчетный период:"), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(925, "I квартал", RtfAlignCentre, RtfRight), CellBox(1208, vQ1),
+                   CellText(2420, "I полугодие", RtfAlignCentre), CellBox(2696, vHalf),
+                   CellText(3922, "9 месяцев", RtfAlignCentre), CellBox(4225, vNine),
+                   CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vYearMark),
+                   CellText(7293, "Календарного года", RtfAlignRight, RtfLeft), CellValue(9743, vYear)}),
   };
   if (!Nova)
     b.insert(b.end(), {
-      Gap(2), Row({Cap(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
-                   BoxOf(4225, vHalf2010), Cap(4813, "год:", RtfAlignCentre),
-                   BoxOf(5108, vYear2010), Empty(7293, RtfLeft), Empty(9743)}),
+      BlockGap(2), BlockRow({CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
+                   CellBox(4225, vHalf2010), CellText(4813, "год:", RtfAlignCentre),
+                   CellBox(5108, vYear2010), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
     });
   b.insert(b.end(), {
-      Gap(2), Row({Cap(9743, "Тип сведений:", RtfAlignLeft, RtfBottom)}),
-      Gap(2), Row({Empty(77), BoxOf(361, vInitial), Cap(9661, " - исходная")}),
-      Gap(2), Row({Empty(2346, RtfTop | RtfLeft), Empty(9663, RtfTop | RtfRight)}),
-      Row({Empty(77, RtfLeft), BoxOf(361, vCorrective), Cap(2346, " - корректирующая"),
-           Cap(5465, "За отчетный период:\tI квартал", RtfAlignRight), BoxOf(5749, vCQ1),
-           Cap(6996, "полугодие", RtfAlignRight), BoxOf(7280, vCQ2),
-           Cap(8431, "9 месяцев", RtfAlignRight), BoxOf(8715, vCQ3),
-           Cap(9169, "год", RtfAlignRight), BoxOf(9453, vCQ4), Empty(9663, RtfRight)}),
-      Row({Empty(2346, RtfLeft), Empty(9663, RtfRight)}),
-      Row({Empty(77, RtfLeft), BoxOf(361, vCancelling), Cap(2346, " - отменяющая"), Empty(6315),
-           Cap(8583, "Календарного года", RtfAlignRight), Val(9434, vCorrYear, RtfSides, RtfAlignCentre),
-           Empty(9663, RtfRight)}),
-      Row({Empty(2346, RtfLeft | RtfBottom), Empty(9663, RtfBottom | RtfRight)}),
+      BlockGap(2), BlockRow({CellText(9743, "Тип сведений:", RtfAlignLeft, RtfBottom)}),
+      BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
+      BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
+      BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
+           CellText(5465, "За отчетный период:\tI квартал", RtfAlignRight), CellBox(5749, vCQ1),
+           CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, vCQ2),
+           CellText(8431, "9 месяцев", RtfAlignRight), CellBox(8715, vCQ3),
+           CellText(9169, "год", RtfAlignRight), CellBox(9453, vCQ4), CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCancelling), CellText(2346, " - отменяющая"), CellEmpty(6315),
+           CellText(8583, "Календарного года", RtfAlignRight), CellValue(9434, vCorrYear, RtfSides, RtfAlignCentre),
+           CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
   });
   // clang-format on
   return b;
 }
 
 // The documents of the pack, the electronic pack's rows and the contribution totals.
-std::vector<TBlock> Documents(bool Nova) {
+std::vector<TRtfBlock> Documents(bool Nova) {
   // clang-format off
-  std::vector<TBlock> b = {
-      Gap(8), Row({Cap(7371, "Наименование входящего документа", RtfAlignCentre, RtfSides, 8),
-                   Cap(9639, "Количество документов в пачке", RtfAlignCentre, RtfSides, 8)}),
-      Row({Cap(7371, Nova ? DocumentsRow64 : DocumentsRow, RtfAlignLeft, RtfSides),
-           Val(9639, vCount, RtfSides, RtfAlignCentre)}),
-      Nova ? Row({Cap(2835, "Иные входящие документы: ", RtfAlignLeft, RtfSides | RtfRight),
-                  Val(7371, vOtherName, RtfSides), Val(9639, vOtherCount, RtfSides, RtfAlignCentre)})
-           : Row({Cap(7371, "Иные входящие документы:_________________________", RtfAlignLeft, RtfSides),
-                  Empty(9639, RtfSides)}),
-      Gap(8), Par(Nova ? "Заполняется для пачки документов, сопровождаемой электронным представлением:"
+  std::vector<TRtfBlock> b = {
+      BlockGap(8), BlockRow({CellText(7371, "Наименование входящего документа", RtfAlignCentre, RtfSides, 8),
+                   CellText(9639, "Количество документов в пачке", RtfAlignCentre, RtfSides, 8)}),
+      BlockRow({CellText(7371, Nova ? DocumentsRow64 : DocumentsRow, RtfAlignLeft, RtfSides),
+           CellValue(9639, vCount, RtfSides, RtfAlignCentre)}),
+      Nova ? BlockRow({CellText(2835, "Иные входящие документы: ", RtfAlignLeft, RtfSides | RtfRight),
+                  CellValue(7371, vOtherName, RtfSides), CellValue(9639, vOtherCount, RtfSides, RtfAlignCentre)})
+           : BlockRow({CellText(7371, "Иные входящие документы:_________________________", RtfAlignLeft, RtfSides),
+                  CellEmpty(9639, RtfSides)}),
+      BlockGap(8), BlockPar(Nova ? "Заполняется для пачки документов, сопровождаемой электронным представлением:"
                        : "Заполняется для пачки документов, сопровождаемой электронным представителем:",
                   RtfAlignLeft, Nova, 10),
-      Gap(8), Row({Cap(5556, "Номер пачки документов, присвоенной страхователем"), Empty(7824, RtfBottom),
-                   Empty(7958), Empty(9659)}),
-      Row({Empty(5556), Empty(7824), Empty(7958), Empty(9659)}),
-      Row({Cap(5556, "Номер регистрации пачки в территориальном органе ПФР"), Empty(7824, RtfBottom),
-           Empty(7958), Empty(9659, RtfBottom)}),
-      Row({Empty(5556), Cap(7824, "Номер", RtfAlignCentre, RtfTop, 6), Empty(7958),
-           Cap(9659, "Год", RtfAlignCentre, RtfTop, 6)}),
+      BlockGap(8), BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"), CellEmpty(7824, RtfBottom),
+                   CellEmpty(7958), CellEmpty(9659)}),
+      BlockRow({CellEmpty(5556), CellEmpty(7824), CellEmpty(7958), CellEmpty(9659)}),
+      BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"), CellEmpty(7824, RtfBottom),
+           CellEmpty(7958), CellEmpty(9659, RtfBottom)}),
+      BlockRow({CellEmpty(5556), CellText(7824, "Номер", RtfAlignCentre, RtfTop, 6), CellEmpty(7958),
+           CellText(9659, "Год", RtfAlignCentre, RtfTop, 6)}),
   };
   if (Nova)
     b.insert(b.end(), {
-      Gap(10), Row({Cap(2268, "", RtfAlignCentre, RtfSides, 8),
-                    Cap(3969, "Сумма выплат и иных вознаграждений", RtfAlignCentre, RtfSides, 8),
-                    Cap(9639, "в том числе на которые начислены страховые взносы на обязательное "
+      BlockGap(10), BlockRow({CellText(2268, "", RtfAlignCentre, RtfSides, 8),
+                    CellText(3969, "Сумма выплат и иных вознаграждений", RtfAlignCentre, RtfSides, 8),
+                    CellText(9639, "в том числе на которые начислены страховые взносы на обязательное "
                               "пенсионное страхование", RtfAlignCentre, RtfSides, 8)}),
-      Row({Cap(2268, "", RtfAlignCentre, RtfSides, 8), Cap(3969, "", RtfAlignCentre, RtfSides, 8),
-           Cap(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную",
+      BlockRow({CellText(2268, "", RtfAlignCentre, RtfSides, 8), CellText(3969, "", RtfAlignCentre, RtfSides, 8),
+           CellText(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную",
                RtfAlignCentre, RtfSides, 8),
-           Cap(9639, "входящих в базу для начисления страховых взносов, превышающую предельную",
+           CellText(9639, "входящих в базу для начисления страховых взносов, превышающую предельную",
                RtfAlignCentre, RtfSides, 8)}),
-      Row({Cap(2268, "Всего начислено", RtfAlignCentre, RtfSides, 8),
-           Val(3969, vPachSum, RtfSides, RtfAlignRight), Val(6804, vPachStd, RtfSides, RtfAlignRight),
-           Val(9639, vPachUxx, RtfSides, RtfAlignRight)}),
+      BlockRow({CellText(2268, "Всего начислено", RtfAlignCentre, RtfSides, 8),
+           CellValue(3969, vPachSum, RtfSides, RtfAlignRight), CellValue(6804, vPachStd, RtfSides, RtfAlignRight),
+           CellValue(9639, vPachUxx, RtfSides, RtfAlignRight)}),
     });
   b.insert(b.end(), {
-      Gap(Nova ? 10 : 8),
-      Row({Empty(1862, RtfSides),
-           Cap(5804, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
-           Cap(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
-      Row({Empty(1862, RtfSides), Cap(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
-           Cap(5804, "Уплачено", RtfAlignCentre, RtfSides, 8), Cap(7775, "Начислено", RtfAlignCentre, RtfSides, 8),
-           Cap(9746, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
-      Row({Cap(1862, "Всего начислено", Nova ? RtfAlignRight : RtfAlignCentre, RtfSides, 8),
-           Val(3833, vSN, RtfSides, RtfAlignCentre), Val(5804, vSU, RtfSides, RtfAlignCentre),
-           Val(7775, vNN, RtfSides, RtfAlignCentre), Val(9746, vNU, RtfSides, RtfAlignCentre)}),
-      Gap(8), Gap(8),
-      Row({Val(3062, vBossJob, RtfBottom, RtfAlignCentre), Empty(3196),
-           Val(8327, vBossName, RtfBottom, RtfAlignCentre), Empty(8461), Empty(9595, RtfBottom)}),
-      Row({Cap(3062, Nova ? "(наименование должности руководителя)" : "(должность)", RtfAlignCentre, RtfTop, 6),
-           Empty(3196), Cap(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), Empty(8461),
-           Cap(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      Gap(8), Par("Дата _________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
+      BlockGap(Nova ? 10 : 8),
+      BlockRow({CellEmpty(1862, RtfSides),
+           CellText(5804, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
+           CellText(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
+      BlockRow({CellEmpty(1862, RtfSides), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
+           CellText(5804, "Уплачено", RtfAlignCentre, RtfSides, 8), CellText(7775, "Начислено", RtfAlignCentre, RtfSides, 8),
+           CellText(9746, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
+      BlockRow({CellText(1862, "Всего начислено", Nova ? RtfAlignRight : RtfAlignCentre, RtfSides, 8),
+           CellValue(3833, vSN, RtfSides, RtfAlignCentre), CellValue(5804, vSU, RtfSides, RtfAlignCentre),
+           CellValue(7775, vNN, RtfSides, RtfAlignCentre), CellValue(9746, vNU, RtfSides, RtfAlignCentre)}),
+      BlockGap(8), BlockGap(8),
+      BlockRow({CellValue(3062, vBossJob, RtfBottom, RtfAlignCentre), CellEmpty(3196),
+           CellValue(8327, vBossName, RtfBottom, RtfAlignCentre), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
+      BlockRow({CellText(3062, Nova ? "(наименование должности руководителя)" : "(должность)", RtfAlignCentre, RtfTop, 6),
+           CellEmpty(3196), CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
+           CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
+      BlockGap(8), BlockPar("Дата _________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
   });
   // clang-format on
   return b;
-}
-
-void BlocksWrite(TRtfPage &Page, const std::vector<TBlock> &Blocks,
-                 const std::vector<std::string> &Values) {
-  for (const TBlock &b : Blocks) {
-    if (b.Gap > 0) {
-      Page.ParWrite(b.Gap);
-    } else if (b.Par) {
-      Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align});
-    } else {
-      TRtfBoxRow row{.Height = 0, .Runs = {}, .ParAfter = 0, .Left = -57};
-      int edge = -28;
-      for (const TCell &c : b.Cells) {
-        row.Runs.push_back({.Width = c.Edge - edge,
-                            .Sides = c.Sides,
-                            .Value = c.Value,
-                            .Whole = true,
-                            .Text = c.Text,
-                            .Align = c.Align,
-                            .Size = c.Size,
-                            .Bold = c.Bold});
-        edge = c.Edge;
-      }
-      Page.BoxRowWrite(row, Values);
-    }
-  }
 }
 
 std::string Trimmed(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
@@ -303,19 +242,19 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   page.HeadWrite(AdvHead());
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
-  BlocksWrite(page, {
-      Row({Empty(7106), Cap(9695, Approval, RtfAlignLeft, RtfNoSides, 6)}),
-      Gap(8),
-      Row({Cap(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), Cap(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
-           Empty(5423, RtfSides), Cap(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines), Empty(9691, RtfSides)}),
-      Gap(8),
-      Par("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
+  RtfBlocksWrite(page, {
+      BlockRow({CellEmpty(7106), CellText(9695, Approval, RtfAlignLeft, RtfNoSides, 6)}),
+      BlockGap(8),
+      BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
+           CellEmpty(5423, RtfSides), CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9691, RtfSides)}),
+      BlockGap(8),
+      BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values);
   // clang-format on
-  BlocksWrite(page, Requisites(false), values);
+  RtfBlocksWrite(page, Requisites(false), values);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
-  BlocksWrite(page, Documents(false), values);
+  RtfBlocksWrite(page, Documents(false), values);
   page.ParWrite(20);
   page.EndWrite();
 }
@@ -327,23 +266,23 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   page.HeadWrite(AdvHead());
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
-  BlocksWrite(page, {
-      Row({Empty(3969), Cap(9639, Approval65, RtfAlignRight, RtfNoSides, 6)}),
-      Gap(4),
-      Row({Cap(1701, "Форма АДВ-6-5", RtfAlignCentre), Cap(3969, "Код по ОКУД", RtfAlignRight, RtfRight),
-           Empty(5670, RtfSides), Cap(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines), Empty(9639, RtfSides)}),
-      Gap(10),
-      Par("ОПИСЬ ДОКУМЕНТОВ", RtfAlignCentre, true, 10),
-      Par("сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),
-      Par("о начисленных и уплаченных страховых взносах и страховом", RtfAlignCentre, true, 10),
-      Par("стаже застрахованных лиц, передаваемых страхователем в ПФР", RtfAlignCentre, true, 10),
-      Gap(10),
+  RtfBlocksWrite(page, {
+      BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)}),
+      BlockGap(4),
+      BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre), CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight),
+           CellEmpty(5670, RtfSides), CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9639, RtfSides)}),
+      BlockGap(10),
+      BlockPar("ОПИСЬ ДОКУМЕНТОВ", RtfAlignCentre, true, 10),
+      BlockPar("сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),
+      BlockPar("о начисленных и уплаченных страховых взносах и страховом", RtfAlignCentre, true, 10),
+      BlockPar("стаже застрахованных лиц, передаваемых страхователем в ПФР", RtfAlignCentre, true, 10),
+      BlockGap(10),
   }, values);
   // clang-format on
-  BlocksWrite(page, Requisites(true), values);
+  RtfBlocksWrite(page, Requisites(true), values);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
-  BlocksWrite(page, Documents(true), values);
+  RtfBlocksWrite(page, Documents(true), values);
   page.ParWrite(20);
   page.EndWrite();
 }

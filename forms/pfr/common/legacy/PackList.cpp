@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/modules/LxModuleLog.h"
@@ -248,6 +249,14 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   BitBtnXml->setFixedSize(100, 25);
   ResultLayout->insertWidget(1, BitBtnXml);
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+  BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
+                            "Формирование, просмотр и печать документа");
+  BButtonRTF->setFixedSize(100, 25);
+  ResultLayout->insertWidget(1, BButtonRTF);
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
+  BitBtnPrn = EditButtonAdd("BitBtnPrn", "Печать долгов", 284);
+  BitBtnPrn->setToolTip(CpToQt("Сформировать список с указанием долга"));
+  connect(BitBtnPrn, &QPushButton::clicked, this, [this] { BitBtnPrnClick(); });
   connect(BitBtnAdv, &QPushButton::clicked, this,
           [this] { CommandRun([this] { BitBtnADVClick(); }); });
 
@@ -628,6 +637,64 @@ void TPackListWindow::BitBtnADVClick() {
   adv->Execute();
 }
 
+namespace {
+
+// The person list as the prints read it.
+TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int> &Rows) {
+  TPrintList list;
+  list.Lines = int(Rows.size());
+  list.Cell = [&View, Rows](int Line, int Col) {
+    std::string text;
+    if (Rows[size_t(Line)] >= 0)
+      View.CellGet(Col, Rows[size_t(Line)], "", text);
+    return text;
+  };
+  list.CardRead = [&View, &Use, Rows](int Line, TLxBInfo &Card) {
+    std::string code;
+    View.ItemCode.CodeGet(Rows[size_t(Line)], "", code);
+    return !code.empty() && Use.CardGet(0, code, Card);
+  };
+  list.Total = [&View](int Col) { return View.TotalGet(Col); };
+  return list;
+}
+
+} // namespace
+
+void TPackListWindow::BButtonRTFClick() {
+  CommandRun([this] {
+    if (IsDebtPack) {
+      MsgCancel("Сообщение", CR + "Для пачки \"Неоплаченные долги\" не выполняется!" + CR,
+                "Отмена");
+      return;
+    }
+    if (!CardsCheck())
+      return;
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    std::vector<int> unread;
+    RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, "SZV6.rtf"),
+                 .Viewer = Edition.Print()},
+                [&](TRtfPage &Page) {
+                  SZV6CardsRtfWrite(Page, Edition, Use, list, CategoryCode,
+                                    ReportMarksOf(Edition, InfoKind, Use), unread);
+                });
+    if (!unread.empty()) {
+      std::string lines;
+      for (int n : unread)
+        lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
+      MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
+    }
+  });
+}
+
+void TPackListWindow::BitBtnPrnClick() {
+  CommandRun([this] {
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, "Dolg.rtf"),
+                 .Viewer = Edition.Print()},
+                [&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, list); });
+  });
+}
+
 void TPackListWindow::DebtsCollect(TDebtLists &Lists) {
   std::vector<TDebtRow> rows;
   for (int row : RowsShown()) {
@@ -681,8 +748,10 @@ void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnAdv->setEnabled(isEnabled() && IsIndividualForm);
   BitBtnImport->setEnabled(isEnabled());
   const bool on = isEnabled();
-  for (QPushButton *b : {BitBtnZap, BitBtnRecalc, BitBtnRenum, BitBtnXml})
+  for (QPushButton *b : {BitBtnZap, BitBtnRecalc, BitBtnRenum, BitBtnXml, BitBtnPrn})
     b->setEnabled(on);
+  // The forms' document of this pack's form.
+  BButtonRTF->setEnabled(on && IsIndividualForm && !View->Nova);
   MenuServDolgRead->setEnabled(on && Use.PackKind != 2);
   MenuServDolgizmRead->setEnabled(on && Use.PackKind != 2);
   MenuServDolgizmSave->setEnabled(on && Corrective(Use));

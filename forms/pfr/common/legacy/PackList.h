@@ -79,7 +79,7 @@ public:
   bool Loaded = false;
 
   QPushButton *BitBtnImport, *BitBtnAdv;
-  QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml;
+  QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml, *BButtonRTF, *BitBtnPrn;
   QLineEdit *EditRenum;
   QLabel *LabelProgress;
   QTimer *Timer1;
@@ -113,6 +113,9 @@ public:
   void BitBtnXmlClick();
   // "Работа с АДВ-6-3" ("АДВ-6-5"): the pack's inventory window, filled from the list.
   void BitBtnADVClick();
+  // "Документ": the SZV-6-1 forms after the card check; "Печать долгов": the debt statement.
+  void BButtonRTFClick();
+  void BitBtnPrnClick();
   // The debts of the list's lines into the register's lists.
   void DebtsCollect(TDebtLists &Lists);
   // The lines of the list in the order shown: their rows, -1 for a line without one.
