@@ -219,15 +219,6 @@ std::vector<std::string> ValuesOf(const TFormAdv &Form, const TAdvMarks &Marks, 
   return v;
 }
 
-TRtfHeadEdition AdvHead() {
-  TRtfHeadEdition h;
-  h.DefaultFont = 0;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
-  h.Page = {11906, 16838, 1134, 1134, 567, 1134};
-  h.NormalSize = 24;
-  return h;
-}
-
 void NoteWrite(TRtfPage &Page, const TFormAdv &Form, bool Bold) {
   Page.Put("\\pard\\plain\\ql{\\f1\\fs20" + std::string(Bold ? "\\b" : "") +
            " Примечания: \\b\\ul " + RtfEscaped(QtToCp(Form.Edit2->text())) + "\\ulnone\\par}");
@@ -239,7 +230,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(AdvHead());
+  page.HeadWrite(LegacyRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
   RtfBlocksWrite(page, {
@@ -263,7 +254,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (!Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(AdvHead());
+  page.HeadWrite(LegacyRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
   RtfBlocksWrite(page, {

@@ -2,6 +2,16 @@
 
 namespace pfrlegacy {
 
+TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
+  TRtfHeadEdition h;
+  h.DefaultFont = 0;
+  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
+  h.Page = {11906, 16838, 1134, 1134, MarginTop, 1134};
+  h.NormalSize = 24;
+  h.Title = Title;
+  return h;
+}
+
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left) {
   for (const TRtfBlock &b : Blocks) {

@@ -47,6 +47,10 @@ inline TRtfCellOf CellBox(int Edge, int Value) {
 }
 inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Sides}; }
 
+// The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
+// Normal at 12 points, margins 1134 but at the top, and the information group's title.
+TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
+
 // Writes the blocks; a row's first cell starts at Left.
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left = -57);

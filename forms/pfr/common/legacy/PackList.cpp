@@ -84,6 +84,15 @@ void Outcome(bool Ok, const std::string &Log, const char *Done, const std::strin
     MsgOK("Внимание", Failure, "Продолжить");
 }
 
+// A debts file's dialog: the document folder, the pack's name and the file's filter.
+template <class TDialog>
+void DebtsDialogPrepare(TDialog &Dialog, const std::string &Folder, const std::string &Pack,
+                        TDebtsKind Kind) {
+  Dialog.InitialDir = Folder;
+  Dialog.FileName = StrTrim(Pack) + "." + DebtsFileFormOf(Kind).Ext;
+  Dialog.Filter = DebtsFileFormOf(Kind).Filter;
+}
+
 // The texts of the two debts files' commands.
 struct TDebtsTexts {
   const char *SaveAsk, *SaveLog, *SaveDone, *ReadAsk, *ReadLog, *ReadDone, *ReadError;
@@ -498,9 +507,7 @@ void TPackListWindow::DebtsSaveClick(TDebtsKind Kind) {
   if (MsgOKCancel("Внимание", CR + t.SaveAsk + CR, "Сохранить", "Отменить") != mrOK)
     return;
   TLxSaveDialog dialog;
-  dialog.InitialDir = Edition.PathJob();
-  dialog.FileName = StrTrim(PackNumber) + "." + DebtsFileFormOf(Kind).Ext;
-  dialog.Filter = DebtsFileFormOf(Kind).Filter;
+  DebtsDialogPrepare(dialog, Edition.PathJob(), PackNumber, Kind);
   if (!dialog.Execute(this))
     return;
   const std::string file = dialog.FileName;
@@ -517,9 +524,7 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
   if (MsgOKCancel("Внимание", CR + t.ReadAsk + CR, "Загрузить", "Отменить") != mrOK)
     return;
   TLxOpenDialog dialog;
-  dialog.InitialDir = Edition.PathJob();
-  dialog.FileName = StrTrim(PackNumber) + "." + DebtsFileFormOf(Kind).Ext;
-  dialog.Filter = DebtsFileFormOf(Kind).Filter;
+  DebtsDialogPrepare(dialog, Edition.PathJob(), PackNumber, Kind);
   dialog.DefaultExt = DebtsFileFormOf(Kind).Ext;
   if (!dialog.Execute(this))
     return;
@@ -566,13 +571,8 @@ void TPackListWindow::BitBtnXmlClick() {
   CommandRun([this] {
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\"...");
-    if (IsDebtPack) {
-      if (View->Nova)
-        LogWrite(0, " Для пачки \"Неоплаченные долги\" не выполняется!");
-      MsgCancel("Сообщение", CR + "Для пачки \"Неоплаченные долги\" не выполняется!" + CR,
-                "Отмена");
+    if (DebtPackRefused())
       return;
-    }
     if (CardsCheck()) {
       std::unique_ptr<TPackXml> xml;
       if (View->Nova)
@@ -598,11 +598,19 @@ void TPackListWindow::BitBtnXmlClick() {
   });
 }
 
+bool TPackListWindow::DebtPackRefused() {
+  if (!IsDebtPack)
+    return false;
+  const std::string text = "Для пачки \"Неоплаченные долги\" не выполняется!";
+  if (View->Nova)
+    LogWrite(0, " " + text);
+  MsgCancel("Сообщение", CR + text + CR, "Отмена");
+  return true;
+}
+
 void TPackListWindow::BitBtnADVClick() {
-  if (IsDebtPack) {
-    MsgCancel("Сообщение", CR + "Для пачки \"Неоплаченные долги\" не выполняется!" + CR, "Отмена");
+  if (DebtPackRefused())
     return;
-  }
   const pfr::TPfrReport &report = Edition.Report();
   std::unique_ptr<TFormAdv> adv;
   if (View->Nova)
@@ -662,11 +670,8 @@ TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int
 
 void TPackListWindow::BButtonRTFClick() {
   CommandRun([this] {
-    if (IsDebtPack) {
-      MsgCancel("Сообщение", CR + "Для пачки \"Неоплаченные долги\" не выполняется!" + CR,
-                "Отмена");
+    if (DebtPackRefused())
       return;
-    }
     if (!CardsCheck())
       return;
     const TPrintList list = PrintListOf(*View, Use, RowsShown());

@@ -116,6 +116,8 @@ public:
   // "Документ": the SZV-6-1 forms after the card check; "Печать долгов": the debt statement.
   void BButtonRTFClick();
   void BitBtnPrnClick();
+  // A debt pack has no print, file or inventory: the box says so.
+  bool DebtPackRefused();
   // The debts of the list's lines into the register's lists.
   void DebtsCollect(TDebtLists &Lists);
   // The lines of the list in the order shown: their rows, -1 for a line without one.

@@ -50,22 +50,24 @@ const char *const Approval61 =
     "Правления ПФ РФ от 28.07.2008 №224п, от 23.07.2009 №161п, от 23.06.2010 №152п, от "
     "07.07.2010 №166п, от 24.03.2011 №59п, от 28.03.2012 №66п.";
 
-TRtfHeadEdition PortraitHead() {
-  TRtfHeadEdition h;
-  h.DefaultFont = 0;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
-  h.Page = {11906, 16838, 1134, 1134, 540, 1134};
-  h.NormalSize = 24;
-  h.Title = "Приложение 1";
-  return h;
-}
-
 std::string Joined(const std::string &A, const std::string &B) { return StrTrim(A + " " + B); }
 
 // Surname and the initials: "Иванов И.П.", an empty name still giving its point.
 std::string NameInitials(const pfr::TPfrReport &R) {
   return StrTrim(R.ReportBossName0) + " " + StrLeft(StrTrim(R.ReportBossName1), 1) + "." +
          StrLeft(StrTrim(R.ReportBossName2), 1) + ".";
+}
+
+// The head's position and name with the initials over their captions.
+void HeadSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
+  // clang-format off
+  RtfBlocksWrite(Page, {
+      BlockRow({CellValue(3544, 0, RtfNoSides), CellEmpty(6521), CellValue(10065, 1, RtfNoSides, RtfAlignCentre)}),
+      BlockRow({CellText(3544, "наименование должности руководителя", RtfAlignCentre, RtfTop, 8),
+                CellText(6521, "подпись", RtfAlignCentre, RtfTop, 8),
+                CellText(10065, "расшифровка подписи", RtfAlignCentre, RtfTop, 8)}),
+  }, {StrTrim(R.ReportBossJob), NameInitials(R)});
+  // clang-format on
 }
 
 // The requisites, the period, the type and the frame of the correction.
@@ -263,14 +265,7 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
                    {StrOfInt(line + 1), names}, -108);
   }
   Page.ParWrite(24);
-  // clang-format off
-  RtfBlocksWrite(Page, {
-      BlockRow({CellValue(3544, 0, RtfNoSides), CellEmpty(6521), CellValue(10065, 1, RtfNoSides, RtfAlignCentre)}),
-      BlockRow({CellText(3544, "наименование должности руководителя", RtfAlignCentre, RtfTop, 8),
-                CellText(6521, "подпись", RtfAlignCentre, RtfTop, 8),
-                CellText(10065, "расшифровка подписи", RtfAlignCentre, RtfTop, 8)}),
-  }, {StrTrim(r.ReportBossJob), NameInitials(r)});
-  // clang-format on
+  HeadSignatureWrite(Page, r);
   Page.ParWrite(24);
 }
 
@@ -333,7 +328,7 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
                        const TPrintList &List, const std::string &Category,
                        const TReportMarks &Marks, std::vector<int> &Unread) {
   Unread.clear();
-  Page.HeadWrite(PortraitHead());
+  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
   ListRtfWrite(Page, Edition, List);
   for (int line = 0; line < List.Lines; ++line) {
     TLxBase card;
@@ -353,7 +348,7 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
-  Page.HeadWrite(PortraitHead());
+  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
   std::string title = "Задолженности на конец отчетного периода: {\\b " +
                       RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}";
   if (Use.PackYear != r.ReportYear || StrPadLeft(Use.PackPeriod, '0', 2) != r.ReportPeriod) {
@@ -392,14 +387,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                             CellValue(10081, 1, RtfNoSides, RtfAlignRight)})},
                  {List.Total(9), List.Total(13)}, -108);
   Page.ParWrite(24);
-  // clang-format off
-  RtfBlocksWrite(Page, {
-      BlockRow({CellValue(3544, 0, RtfNoSides), CellEmpty(6521), CellValue(10065, 1, RtfNoSides, RtfAlignCentre)}),
-      BlockRow({CellText(3544, "наименование должности руководителя", RtfAlignCentre, RtfTop, 8),
-                CellText(6521, "подпись", RtfAlignCentre, RtfTop, 8),
-                CellText(10065, "расшифровка подписи", RtfAlignCentre, RtfTop, 8)}),
-  }, {StrTrim(r.ReportBossJob), NameInitials(r)});
-  // clang-format on
+  HeadSignatureWrite(Page, r);
   Page.EndWrite();
 }
 

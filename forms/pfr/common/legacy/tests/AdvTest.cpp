@@ -44,10 +44,7 @@ protected:
   TPrintEdition Edition;
   AdvTest() {
     pfr::TPfrReport &r = Edition.Values;
-    r.ReportYearSet("2015");
-    r.ReportRegNumber = "087-001-000001";
-    r.ReportINN = "7701000001";
-    r.ReportKPP = "770101001";
+    ReportFill(r);
     r.ReportNameShort = " Ромашка ";
     r.ReportBossJob = "Директор";
     r.ReportBossName1 = "Иван"; // the first name alone

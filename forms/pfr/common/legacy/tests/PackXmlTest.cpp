@@ -2,7 +2,6 @@
 // read by xmllint and held byte for byte against golden files; a cancelling pack's documents;
 // a card that cannot be read fails the build.
 #include "forms/pfr/common/legacy/PackXml.h"
-#include "forms/pfr/common/legacy/LegacyPeriod.h"
 #include "forms/pfr/common/legacy/PackList.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -105,22 +104,10 @@ protected:
     Edition.XmlProgram = "ТОЛМ: PFRCALC15A";
     Edition.XmlVersion = "2017.02.15";
     pfr::TPfrReport &r = Edition.Values;
-    r.ReportYearSet("2015");
-    r.ReportPeriodSet("6");
-    r.ReportRegNumber = "087-001-000001";
-    r.ReportINN = "7701000001";
-    r.ReportKPP = "770101001";
+    ReportFill(r);
     r.ReportForma = "ооо";
     r.ReportFirmName = "Ромашка & партнёры";
-    r.ReportNameShort = "Ромашка";
     r.ReportDate = "20150720";
-  }
-  static void PeriodSet(TPackUse &Use, const std::string &Year, const std::string &Months) {
-    Use.PackYear = Year;
-    Use.PackPeriod = Months;
-    Use.PeriodCode = LegacyPeriodCode(Year, Months);
-    Use.PeriodBegin = PeriodBeginOfCode(Year, Use.PeriodCode);
-    Use.PeriodEnd = PeriodEndOfCode(Year, Use.PeriodCode);
   }
   // Shows the window over the cards of Use in file order and hands it to Check once built;
   // Unread: the line whose card cannot be read.
@@ -170,7 +157,7 @@ TEST_F(PackXmlTest, CorrectiveSzv61PackEqualsItsGoldenFile) {
   use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
   PersonCardsWrite(use, SpisCards, true);
   use.PackKind = 1;
-  PeriodSet(use, "2012", "12");
+  PackPeriodSet(use, "2012", "12");
   TSpisXml window(Edition, use);
   window.IsSzv61 = true;
   window.InfoKind = XmlInfoKindOf("корректирующие");
@@ -198,7 +185,7 @@ TEST_F(PackXmlTest, Szv64PackWithItsCorrectedRegistrationNumberEqualsItsGoldenFi
   use.PackKind = 1;
   use.PackContract = "трудовой";
   use.CorrRegNumber = "087-002-000002";
-  PeriodSet(use, "2013", "3");
+  PackPeriodSet(use, "2013", "3");
   TNovaXml window(Edition, use);
   window.IsSzv64 = true;
   window.InfoKind = XmlInfoKindOf("корректирующие");
@@ -217,7 +204,7 @@ TEST_F(PackXmlTest, ACancellingPackNamesItsPersonsOnly) {
   spis.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
   PersonCardsWrite(spis, SpisCards, true);
   spis.PackKind = 2;
-  PeriodSet(spis, "2012", "12");
+  PackPeriodSet(spis, "2012", "12");
   TSpisXml window(Edition, spis);
   window.IsSzv61 = false;
   window.InfoKind = XmlInfoKindOf("отменяющие");
@@ -242,7 +229,7 @@ TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
   use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
   PersonCardsWrite(use, SpisCards, true);
   use.PackKind = 0;
-  PeriodSet(use, "2012", "12");
+  PackPeriodSet(use, "2012", "12");
   TSpisXml window(Edition, use);
   window.PackNumber = "7";
   bool saved = true;

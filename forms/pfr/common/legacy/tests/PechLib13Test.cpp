@@ -2,7 +2,6 @@
 // of insured persons (a line without a readable card named, not printed) and the debt
 // statement; and the marks of the forms by the calculation's year and the pack's kind.
 #include "forms/pfr/common/legacy/PechLib13.h"
-#include "forms/pfr/common/legacy/LegacyPeriod.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
@@ -48,22 +47,13 @@ protected:
   TSpisUse Use;
   PechLib13Test() {
     pfr::TPfrReport &r = Edition.Values;
-    r.ReportYearSet("2015");
-    r.ReportPeriodSet("6");
-    r.ReportRegNumber = "087-001-000001";
-    r.ReportINN = "7701000001";
-    r.ReportKPP = "770101001";
+    ReportFill(r);
     r.ReportFirmName = "ООО {Ромашка}";
-    r.ReportNameShort = "Ромашка";
     r.ReportBossJob = "Директор";
     r.ReportBossName0 = "Петров";
     r.ReportBossName1 = "Пётр";
     Use.PackKind = 1;
-    Use.PackYear = "2012";
-    Use.PackPeriod = "12";
-    Use.PeriodCode = LegacyPeriodCode("2012", "12");
-    Use.PeriodBegin = PeriodBeginOfCode("2012", Use.PeriodCode);
-    Use.PeriodEnd = PeriodEndOfCode("2012", Use.PeriodCode);
+    PackPeriodSet(Use, "2012", "12");
   }
   std::string Printed(const std::function<void(TRtfPage &)> &Write) {
     const std::string file = Edition.PathJob() + "0007SZV6.rtf";
