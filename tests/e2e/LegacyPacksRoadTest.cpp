@@ -13,8 +13,11 @@
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "forms/pfr/common/legacy/PackList.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "forms/pfr/common/legacy/PackXml.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxLog.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QFileDialog>
 #include <QTableWidget>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -358,6 +362,122 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
                                        "Сохранение пачки выполнено!",
                                        "Восстановление пачки \"00010\" выполнено."}),
             "");
+}
+
+// The outputs of a corrective pack from its person list: the payments recalculated by the
+// pack's sums, the forms printed after the card check, the ADV-6-3 inventory printed, and the
+// pack's XML file saved under its prescribed name; the cards and files read back.
+TEST_F(LegacyPacksRoadTest, ACorrectivePacksRecalculationPrintsInventoryAndFile) {
+  for (const std::string &f : {Work + "Data/", Work + "Data/PFR/", Job()})
+    ASSERT_TRUE(OsFolderCreate(f)) << Utf8(f);
+  LxMsgInstall();
+  TCalcHost host(Install, Job());
+  // The viewer notes each file it is handed.
+  host.Head.Print = Install + "view";
+  FileBytesWrite(host.Head.Print, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n");
+  ::chmod(OsNativePath(host.Head.Print).c_str(), 0755);
+  {
+    TKardUse kard;
+    kard.FileNameSet(Job() + "Pachki.LXB");
+    int32_t kind = -1;
+    std::string code;
+    ASSERT_TRUE(PackRecordAdd(kard, kind, code,
+                              {.Pach = "00003",
+                               .Kat = "НР",
+                               .Frm = "СЗВ-6-1",
+                               .Svd = "корректирующие",
+                               .God = "2012",
+                               .Per = "12"}));
+    ASSERT_TRUE(kard.CardValueUpdate(0, code, "СН", "1500.00"));
+    ASSERT_TRUE(kard.CardValueUpdate(0, code, "СУ", "750.00"));
+    TSpisUse use;
+    use.FileNameSet(Job() + "00003Spis.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    TLxBase base;
+    base.FileNameSet(use.FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    const std::vector<std::vector<std::pair<const char *, const char *>>> cards = {
+        {{"К", "1"},
+         {"ТБН", "1"},
+         {"ФАМ", "ИВАНОВ"},
+         {"СРН", "112-233-445 95"},
+         {"ССЧ", "1000.00"},
+         {"С1", "20121001"},
+         {"С2", "20121231"}},
+        {{"К", "2"},
+         {"ТБН", "2"},
+         {"ФАМ", "ПЕТРОВ & СЫН"},
+         {"СРН", "123-456-789 64"},
+         {"ССЧ", "500.00"}}};
+    for (const auto &card : cards) {
+      base.ItemsClear();
+      for (const auto &[k, v] : card)
+        base.FieldSet(k, v);
+      ASSERT_TRUE(base.Append());
+    }
+    base.BaseClose();
+  }
+  const std::string xml = "PFR-700-Y-2015-ORG-087-001-000001-DCK-00003-DPT-000000-DCK-00000.XML";
+  User().In("FormKard").Then([&](QDialog *d) {
+    User().In("FormSpis").Then([&](QDialog *s) {
+      ClickButton(s, "BitBtnRecalc");
+      ClickButton(s, "BButtonRTF");
+      ClickButton(s, "BitBtnADV63");
+      ClickButton(s, "BitBtnXml");
+      ClickButton(s, "BitBtnCancel");
+    });
+    User().In("Внимание").Press("OK2Button").In("Сообщение").Press("OKButton");
+    User().In("FormAdv63").Then([](QDialog *a) {
+      TypeInto(a, "Edit2", "без замечаний");
+      ClickButton(a, "BButtonRTF");
+      ClickButton(a, "BitBtnCancel");
+    });
+    User().In("SpisXml").Then([&](QDialog *x) {
+      auto &w = *static_cast<pfr::TFormPfrXml *>(x);
+      ASSERT_TRUE(EFFileBuiltWait(x));
+      w.SaveDialogInit();
+      EXPECT_EQ(w.SaveDialog1.FileName, xml);
+      EXPECT_TRUE(w.FileSaveQuiet());
+      ClickButton(x, "BitBtnCancel");
+    });
+    auto &w = *static_cast<TFormKard *>(d);
+    Select(w, "00003");
+    ClickButton(d, "BitBtnOK");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ASSERT_TRUE(host.Open());
+  ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+
+  // The payments: 1000 x 750 / 1500 and 500 x 750 / 1500, written back into the pack.
+  TSpisUse use;
+  use.FileNameSet(Job() + "00003Spis.LXB");
+  TLxBase card;
+  ASSERT_TRUE(use.CardGet(0, "1", card));
+  EXPECT_EQ(card.FieldGet("УСЧ", ""), "500.00");
+  ASSERT_TRUE(use.CardGet(0, "2", card));
+  EXPECT_EQ(card.FieldGet("УСЧ", ""), "250.00");
+  EXPECT_EQ(Packs()["00003"]["СУП"], "750.00");
+
+  const std::string forms = Job() + "0003SZV6.rtf", inventory = Job() + "ADV63.rtf";
+  EXPECT_EQ(FileBytes(host.Head.Print + ".args"),
+            OsNativePath(forms) + "\n" + OsNativePath(inventory) + "\n");
+  const std::string printed = TOffice::Text(forms);
+  EXPECT_EQ(
+      TextsMissingInOrder(printed, {"Список застрахованных лиц", "ИВАНОВ", "ПЕТРОВ & СЫН",
+                                    "Форма СЗВ-6-1", "112-233-445 95", "1000.00", "01.10.2012",
+                                    "31.12.2012", "Форма СЗВ-6-1", "123-456-789 64", "500.00"}),
+      "");
+  EXPECT_EQ(
+      TextsMissingInOrder(TOffice::Text(inventory), {"Форма АДВ-6-3", "087-001-000001",
+                                                     "без замечаний", "2", "1500.00", "750.00"}),
+      "");
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job() + xml}, out), 0) << out;
+  const std::string file = FileBytes(Job() + xml);
+  for (const char *part : {"<Фамилия>ПЕТРОВ &amp; СЫН</Фамилия>", "<Количество>2</Количество>",
+                           "<Уплачено>750.00</Уплачено>", "<Квартал>4</Квартал>",
+                           "<ДатаНачалаПериода>01.10.2012</ДатаНачалаПериода>"})
+    EXPECT_NE(file.find(part), std::string::npos) << part;
 }
 
 } // namespace

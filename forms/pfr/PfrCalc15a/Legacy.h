@@ -9,7 +9,7 @@ namespace pfrcalc15a {
 
 class TLegacy15a : public pfrlegacy::TLegacyEdition {
 public:
-  explicit TLegacy15a(THeadVar &Head) : Head(Head) {}
+  explicit TLegacy15a(THeadVar &Head);
   THeadVar &Head;
 
   pfr::TPfrReport &Report() override;

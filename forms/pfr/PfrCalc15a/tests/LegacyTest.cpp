@@ -4,8 +4,13 @@
 #include "forms/pfr/PfrCalc15a/Legacy.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QDialog>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -72,6 +77,41 @@ TEST(Legacy15a, TheWindowsValuesReachAPackAndItsTotalsComeBack) {
   EXPECT_EQ(view.Cell(KardColInsAccrued, after), "18.50");
   EXPECT_EQ(view.Cell(KardColFundAccrued, after), "20.50");
   EXPECT_EQ(view.Cell(KardColIncome, after), "14.50");
+  report.Clear();
+}
+
+// The edition's own values: the program and version in the head of a pack's XML file, and the
+// half-year marks of its 2010 reports.
+TEST(Legacy15a, ThePacksFileNamesTheProgramAndTheMarksOf2010AreHalfYears) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = pfr::PfrReport();
+  report.Clear();
+  report.ReportYearSet("2015");
+  report.ReportPeriodSet("12");
+  TSpisUse use;
+  use.PackKind = 0;
+  TSpisXml xml(edition, use);
+  xml.PackNumber = "1";
+  std::vector<std::string> lines;
+  TScriptedUser::Get().In("SpisXml").Then([&lines](QDialog *d) {
+    ASSERT_TRUE(EFFileBuiltWait(d));
+    lines = static_cast<TSpisXml *>(d)->Lines;
+    ClickButton(d, "BitBtnCancel");
+  });
+  xml.ModalShow();
+  TScriptedUser::Get().Reset();
+  ASSERT_GT(lines.size(), 9u);
+  EXPECT_EQ(lines[7], "<НазваниеПрограммы>ТОЛМ: PFRCALC15A</НазваниеПрограммы>");
+  EXPECT_EQ(lines[8], "<Версия>2017.02.15</Версия>");
+
+  report.ReportYearSet("2010");
+  report.ReportPeriodSet("12");
+  const TReportMarks marks = ReportMarksOf(edition, "исходные", use);
+  EXPECT_EQ(marks.Year2010, "X");
+  EXPECT_EQ(marks.Year, " ");
   report.Clear();
 }
 

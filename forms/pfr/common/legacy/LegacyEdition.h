@@ -50,6 +50,11 @@ public:
   virtual TDllServicePeriods08a *ServicePeriods() { return nullptr; }
   virtual TDllAddrDir08a *AddrDir() { return nullptr; }
 
+  // The program and its version named in the head of the packs' XML files.
+  std::string XmlProgram, XmlVersion;
+  // The year whose reports are half-years: its prints carry the half-year marks.
+  std::string HalfYearsYear = "2010";
+
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
 

@@ -1,10 +1,15 @@
 #include "forms/pfr/common/legacy/PackList.h"
 
+#include "forms/pfr/common/legacy/Adv.h"
+#include "forms/pfr/common/legacy/PackCheckCards.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackImport.h"
+#include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/modules/LxModuleLog.h"
+#include "framework/output/EFFile.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
@@ -13,9 +18,14 @@
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -59,6 +69,51 @@ constexpr const char *NovaIncomeHeaders[] = {"Сумма", "До предела"
 constexpr const char *NovaIncomeKeys[] = {"ЧК", "ЧдК", "ЧхК"};
 
 bool Corrective(const TPackUse &Use) { return Use.PackKind == 1 || Use.PackKind == 2; }
+
+const std::string Reminder = CR + "Теперь требуется выполнить перерасчет сумм уплаты!" + CR + CR +
+                             "Нажмите кнопку \"Перерасчет\" для этого." + CR;
+const std::string Failed = CR + "Произошла ошибка. Попробуйте повторить действие." + CR;
+
+// The end of a command over the cards: its log line and the box of its outcome.
+void Outcome(bool Ok, const std::string &Log, const char *Done, const std::string &Success,
+             const std::string &Failure = Failed) {
+  LogWrite(0, Log + (Ok ? " " : " НЕ ") + Done);
+  if (Ok)
+    MsgOK("Сообщение", Success, "Продолжить");
+  else
+    MsgOK("Внимание", Failure, "Продолжить");
+}
+
+// A debts file's dialog: the document folder, the pack's name and the file's filter.
+template <class TDialog>
+void DebtsDialogPrepare(TDialog &Dialog, const std::string &Folder, const std::string &Pack,
+                        TDebtsKind Kind) {
+  Dialog.InitialDir = Folder;
+  Dialog.FileName = StrTrim(Pack) + "." + DebtsFileFormOf(Kind).Ext;
+  Dialog.Filter = DebtsFileFormOf(Kind).Filter;
+}
+
+// The texts of the two debts files' commands.
+struct TDebtsTexts {
+  const char *SaveAsk, *SaveLog, *SaveDone, *ReadAsk, *ReadLog, *ReadDone, *ReadError;
+  bool ReadFailureReport; // the changes file names the staff in its failure box
+};
+const TDebtsTexts &DebtsTextsOf(TDebtsKind Kind) {
+  static const TDebtsTexts texts[] = {
+      {"Сохранить \"долги на конец периода\" в файл?", " Сохранение долгов в файл \"",
+       "Сохранение \"долгов на конец периода\" выполнено.",
+       "Загрузить \"долги на начало периода\" из файла?", " Загрузка долгов из файла \"",
+       "Загрузка \"долгов на начало периода\" выполнено.", "Ошибка чтения файла долгов!", false},
+      {"Сохранить изменения \"долгов на конец периода\" в файл?",
+       " Сохранение изменения долгов в файл \"",
+       "Сохранение изменения \"долгов на конец периода\" выполнено.",
+       "Загрузить изменения \"долгов на начало периода\" из файла?",
+       " Загрузка изменения долгов из файла \"",
+       "Загрузка изменения \"долгов на начало периода\" выполнено.",
+       "Ошибка чтения файла изменений долгов!", true},
+  };
+  return texts[Kind == TDebtsKind::Debts ? 0 : 1];
+}
 
 } // namespace
 
@@ -183,6 +238,64 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   ResultLayout->insertWidget(0, BitBtnAdv);
   ResultLayout->insertWidget(1, LabelProgress);
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
+  BitBtnZap = EditButtonAdd("BitBtnZap", "Очистить", 156);
+  BitBtnZap->setToolTip(CpToQt("Удалить нулевые записи без стажа"));
+  BitBtnRecalc = EditButtonAdd("BitBtnRecalc", "Перерасчет", 188);
+  BitBtnRecalc->setToolTip(CpToQt("Перерасчет сумм уплаты во всем списке"));
+  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 220);
+  BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
+  auto *labelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
+  labelRenum->setObjectName(QStringLiteral("LabelRenum"));
+  labelRenum->setGeometry(4, 252, 70, 21);
+  EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
+  EditRenum->setObjectName(QStringLiteral("EditRenum"));
+  EditRenum->setGeometry(76, 252, 48, 21);
+  connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
+  connect(BitBtnRecalc, &QPushButton::clicked, this, [this] { BitBtnRecalcClick(); });
+  connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
+  BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (7.0)",
+                           "Формирование и запись файла на магнитный носитель (формат 7.0)");
+  BitBtnXml->setFixedSize(100, 25);
+  ResultLayout->insertWidget(1, BitBtnXml);
+  connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+  BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
+                            "Формирование, просмотр и печать документа");
+  BButtonRTF->setFixedSize(100, 25);
+  ResultLayout->insertWidget(1, BButtonRTF);
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
+  BitBtnPrn = EditButtonAdd("BitBtnPrn", "Печать долгов", 284);
+  BitBtnPrn->setToolTip(CpToQt("Сформировать список с указанием долга"));
+  connect(BitBtnPrn, &QPushButton::clicked, this, [this] { BitBtnPrnClick(); });
+  connect(BitBtnAdv, &QPushButton::clicked, this,
+          [this] { CommandRun([this] { BitBtnADVClick(); }); });
+
+  MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
+  MenuServ->setObjectName(QStringLiteral("MenuServ"));
+  const std::string initialOnly = " (только для \"исходных\" и \"корректирующих\" сведений)";
+  const std::string correctiveOnly = " (только для \"корректирующих\" или \"отменяющих\" сведений)";
+  const auto item = [this](const char *Name, const std::string &Caption, const std::string &Hint,
+                           std::function<void()> Run) {
+    QAction *a = MenuServ->addAction(CpToQt(Caption));
+    a->setObjectName(QString::fromLatin1(Name));
+    a->setToolTip(CpToQt(Hint));
+    connect(a, &QAction::triggered, this, [this, Run] { CommandRun(Run); });
+    return a;
+  };
+  const std::string save = "Сохранить \"долги на конец периода\" в файл";
+  const std::string read = "Загрузить \"долги на начало периода\" из файла";
+  const std::string changesSave = "Сохранить изменения \"долгов на конец периода\" в файл";
+  const std::string changesRead = "Загрузить изменения \"долгов на начало периода\" из файла";
+  const std::string toRan = "Скопировать \"текущие\" начисления в \"предыдущие\"";
+  MenuServDolgSave =
+      item("MenuServDolgSave", save, save, [this] { DebtsSaveClick(TDebtsKind::Debts); });
+  MenuServDolgRead = item("MenuServDolgRead", read, read + initialOnly,
+                          [this] { DebtsReadClick(TDebtsKind::Debts); });
+  MenuServDolgizmSave = item("MenuServDolgizmSave", changesSave, changesSave + correctiveOnly,
+                             [this] { DebtsSaveClick(TDebtsKind::Changes); });
+  MenuServDolgizmRead = item("MenuServDolgizmRead", changesRead, changesRead + initialOnly,
+                             [this] { DebtsReadClick(TDebtsKind::Changes); });
+  MenuServToRan =
+      item("MenuServToRan", toRan, toRan + correctiveOnly, [this] { MenuServToRanClick(); });
 
   CardCommandsMake(
       "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
@@ -315,6 +428,304 @@ void TPackListWindow::BitBtnImportClick() {
   });
 }
 
+std::vector<int> TPackListWindow::RowsShown() {
+  std::vector<int> rows;
+  const int lines = View->ListBox->Lines.Count();
+  rows.reserve(size_t(lines));
+  for (int line = 0; line < lines; ++line)
+    rows.push_back(View->RowOfLine(line));
+  return rows;
+}
+
+namespace {
+
+// The walk's count in the window's progress label, pending messages processed.
+TWalkProgress ProgressOf(QLabel *Label) {
+  Label->setText(CpToQt("Ожидайте..."));
+  QCoreApplication::processEvents();
+  return [Label](int32_t Done, int32_t Total) {
+    Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+    QCoreApplication::processEvents();
+  };
+}
+
+} // namespace
+
+void TPackListWindow::BitBtnRecalcClick() {
+  CommandRun([this] {
+    if (MsgOKCancel("Внимание",
+                    CR + "Выполнить перерасчет сумм уплаты" + CR + "для всего списка?" + CR,
+                    "Перерасчет", "Отмена") != mrOK)
+      return;
+    LogWrite(1, " Перерасчет сумм уплаты...");
+    const bool ok = PackRecalc(Use, ProgressOf(LabelProgress));
+    LabelProgress->clear();
+    Outcome(ok, " Перерасчет сумм уплаты", "выполнен", CR + "Перерасчет выполнен." + CR);
+  });
+}
+
+void TPackListWindow::MenuServToRanClick() {
+  const std::string what = "Копирование начислений в \"предыдущие\"";
+  if (MsgOKCancel("Внимание",
+                  CR + "Выполнить копирование \"текущих начислений\"" + CR +
+                      "в \"предыдущие начисления\"" + CR + "для всего списка?" + CR,
+                  "Копировать", "Отменить") != mrOK)
+    return;
+  LogWrite(1, " " + what + "...");
+  const bool ok = PackCopyToPrevious(Use, ProgressOf(LabelProgress));
+  LabelProgress->clear();
+  Outcome(ok, " " + what, "выполнено", CR + what + " выполнено." + CR);
+  if (ok)
+    MsgOK("Сообщение", Reminder, "Продолжить");
+}
+
+void TPackListWindow::BitBtnRenumClick() {
+  CommandRun([this] {
+    const int32_t start = RenumberStartOf(QtToCp(EditRenum->text()));
+    if (MsgOKCancel("Внимание",
+                    CR + "Выполнить перенумерацию карточек с номера \"" + StrOfInt(start) + "\"?" +
+                        CR,
+                    "Выполнить", "Отменить") != mrOK)
+      return;
+    const std::string log = " Перенумерация с N " + StrOfInt(start);
+    LogWrite(1, log + "...");
+    std::vector<std::string> codes;
+    for (int row : RowsShown()) {
+      std::string code;
+      View->ItemCode.CodeGet(row, "", code);
+      codes.push_back(code);
+    }
+    const bool ok = PackRenumber(Use, codes, start, ProgressOf(LabelProgress));
+    LabelProgress->clear();
+    Outcome(ok, log, "выполнена", CR + "Перенумерация выполнена." + CR);
+    Use.StampSeen.Clear(); // the frame then reloads the list
+  });
+}
+
+void TPackListWindow::BitBtnZapClick() {
+  CommandRun([this] {
+    if (MsgOKCancel("Внимание",
+                    CR + "Очистить картотеку от нулевых записей?" + CR + CR +
+                        "Будут удалены карточки без стажа с нулевыми суммами." + CR,
+                    "Очистить", "Отменить") != mrOK)
+      return;
+    PackClear(Use, View->Nova, ProgressOf(LabelProgress));
+    LabelProgress->clear();
+  });
+}
+
+void TPackListWindow::DebtsSaveClick(TDebtsKind Kind) {
+  const TDebtsTexts &t = DebtsTextsOf(Kind);
+  if (MsgOKCancel("Внимание", CR + t.SaveAsk + CR, "Сохранить", "Отменить") != mrOK)
+    return;
+  TLxSaveDialog dialog;
+  DebtsDialogPrepare(dialog, Edition.PathJob(), PackNumber, Kind);
+  if (!dialog.Execute(this))
+    return;
+  const std::string file = dialog.FileName;
+  LogWrite(1, t.SaveLog + file + "\"...");
+  std::vector<std::string> lines;
+  const bool ok =
+      DebtsLinesBuild(Use, Kind, lines, ProgressOf(LabelProgress)) && DebtsFileWrite(file, lines);
+  LabelProgress->clear();
+  Outcome(ok, t.SaveLog + file + "\"", "выполнено", CR + t.SaveDone + CR);
+}
+
+void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
+  const TDebtsTexts &t = DebtsTextsOf(Kind);
+  if (MsgOKCancel("Внимание", CR + t.ReadAsk + CR, "Загрузить", "Отменить") != mrOK)
+    return;
+  TLxOpenDialog dialog;
+  DebtsDialogPrepare(dialog, Edition.PathJob(), PackNumber, Kind);
+  dialog.DefaultExt = DebtsFileFormOf(Kind).Ext;
+  if (!dialog.Execute(this))
+    return;
+  const std::string file = dialog.FileName;
+  LogWrite(0, t.ReadLog + file + "\"...");
+  // The file is read and checked whole before any card changes; a failure abandons the
+  // command here, with the card file released.
+  std::vector<TDebtLine> lines;
+  int32_t bad = 0;
+  if (!DebtsFileRead(file, lines, bad)) {
+    LogWrite(0, " Ошибка чтения файла \"" + file + "\"" +
+                    (bad > 0 ? ", строка " + StrOfInt(bad) : std::string()));
+    MsgCancel("Ошибка",
+              CR + t.ReadError + CR + CR + "Попробуйте повторить действие." + CR +
+                  "Если ошибка повторяется, сообщите" + CR + "обслуживающему персоналу." + CR,
+              "Отменить");
+    return;
+  }
+  const bool ok = DebtsApply(Use, Kind, lines, ProgressOf(LabelProgress));
+  LabelProgress->clear();
+  Outcome(ok, t.ReadLog + file + "\"", "выполнено", CR + t.ReadDone + CR,
+          t.ReadFailureReport
+              ? CR + "Произошла ошибка." + CR + "Сообщите обслуживающему персоналу." + CR
+              : Failed);
+  if (ok)
+    MsgOK("Сообщение", Reminder, "Продолжить");
+}
+
+bool TPackListWindow::CardsCheck() {
+  std::vector<TCheckRow> rows;
+  for (int row : RowsShown()) {
+    const auto cell = [&](int Col) {
+      std::string text;
+      View->CellGet(Col, row, "", text);
+      return text;
+    };
+    rows.push_back({cell(1), cell(2), cell(3), cell(4), cell(5),
+                    View->Nova ? cell(PackColNovaContract) : std::string()});
+  }
+  return pfrlegacy::CardsCheck(rows, View->Nova, Use.PackContract);
+}
+
+void TPackListWindow::BitBtnXmlClick() {
+  CommandRun([this] {
+    if (View->Nova)
+      LogWrite(0, "Команда \"Файл (7.0)\"...");
+    if (DebtPackRefused())
+      return;
+    if (CardsCheck()) {
+      std::unique_ptr<TPackXml> xml;
+      if (View->Nova)
+        xml = std::make_unique<TNovaXml>(Edition, Use, this);
+      else
+        xml = std::make_unique<TSpisXml>(Edition, Use, this);
+      xml->FullForm = IsIndividualForm;
+      xml->CategoryCode = CategoryCode;
+      xml->InfoKind = XmlInfoKindOf(InfoKind);
+      xml->PackNumber = PackNumber;
+      const std::vector<int> rows = RowsShown();
+      xml->LineCount = int(rows.size());
+      xml->CardRead = [this, rows](int Line, TLxBInfo &Card) {
+        std::string code;
+        View->ItemCode.CodeGet(rows[size_t(Line)], "", code);
+        return !code.empty() && Use.CardGet(0, code, Card);
+      };
+      xml->Total = [this](int Column) { return Total(Column); };
+      xml->ModalShow();
+    }
+    if (View->Nova)
+      LogWrite(0, "Команда \"Файл (7.0)\" завершена");
+  });
+}
+
+bool TPackListWindow::DebtPackRefused() {
+  if (!IsDebtPack)
+    return false;
+  const std::string text = "Для пачки \"Неоплаченные долги\" не выполняется!";
+  if (View->Nova)
+    LogWrite(0, " " + text);
+  MsgCancel("Сообщение", CR + text + CR, "Отмена");
+  return true;
+}
+
+void TPackListWindow::BitBtnADVClick() {
+  if (DebtPackRefused())
+    return;
+  const pfr::TPfrReport &report = Edition.Report();
+  std::unique_ptr<TFormAdv> adv;
+  if (View->Nova)
+    adv = std::make_unique<TFormAdv65>(Edition, this);
+  else
+    adv = std::make_unique<TFormAdv63>(Edition, this);
+  adv->EditYear->setText(CpToQt(report.ReportYear));
+  for (QCheckBox *b : adv->CheckBoxPeriod)
+    b->setChecked(false);
+  adv->PeriodTick(false, IntOfStr(report.ReportPeriod));
+  if (adv->ComboBoxDg)
+    adv->ComboBoxDg->setCurrentIndex(adv->ComboBoxDg->findText(CpToQt(Use.PackContract)));
+  adv->KindTick(InfoKind);
+  adv->PackNumber = PackNumber;
+  if (Use.PackKind > 0) {
+    adv->EditYearK->setText(CpToQt(Use.PackYear));
+    adv->PeriodTick(true, IntOfStr(Use.PackPeriod));
+  }
+  if (View->Nova) {
+    adv->EditPachSum->setText(CpToQt(Total(PackColNovaIncome)));
+    adv->EditPachStd->setText(CpToQt(Total(PackColNovaIncome + 1)));
+    adv->EditPachUxx->setText(CpToQt(Total(PackColNovaIncome + 2)));
+  }
+  const std::pair<QLineEdit *, int> sums[] = {{adv->EditSN, PackColInsAccrued},
+                                              {adv->EditSU, PackColInsPaid},
+                                              {adv->EditNN, PackColFundAccrued},
+                                              {adv->EditNU, PackColFundPaid},
+                                              {adv->Edit3, 1}};
+  for (const auto &[edit, column] : sums)
+    edit->setText(CpToQt(Total(column)));
+  adv->CategoryCode = CategoryCode;
+  adv->Execute();
+}
+
+namespace {
+
+// The person list as the prints read it.
+TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int> &Rows) {
+  TPrintList list;
+  list.Lines = int(Rows.size());
+  list.Cell = [&View, Rows](int Line, int Col) {
+    std::string text;
+    if (Rows[size_t(Line)] >= 0)
+      View.CellGet(Col, Rows[size_t(Line)], "", text);
+    return text;
+  };
+  list.CardRead = [&View, &Use, Rows](int Line, TLxBInfo &Card) {
+    std::string code;
+    View.ItemCode.CodeGet(Rows[size_t(Line)], "", code);
+    return !code.empty() && Use.CardGet(0, code, Card);
+  };
+  list.Total = [&View](int Col) { return View.TotalGet(Col); };
+  return list;
+}
+
+} // namespace
+
+void TPackListWindow::BButtonRTFClick() {
+  CommandRun([this] {
+    if (DebtPackRefused())
+      return;
+    if (!CardsCheck())
+      return;
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    std::vector<int> unread;
+    RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, "SZV6.rtf"),
+                 .Viewer = Edition.Print()},
+                [&](TRtfPage &Page) {
+                  SZV6CardsRtfWrite(Page, Edition, Use, list, CategoryCode,
+                                    ReportMarksOf(Edition, InfoKind, Use), unread);
+                });
+    if (!unread.empty()) {
+      std::string lines;
+      for (int n : unread)
+        lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
+      MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
+    }
+  });
+}
+
+void TPackListWindow::BitBtnPrnClick() {
+  CommandRun([this] {
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, "Dolg.rtf"),
+                 .Viewer = Edition.Print()},
+                [&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, list); });
+  });
+}
+
+void TPackListWindow::DebtsCollect(TDebtLists &Lists) {
+  std::vector<TDebtRow> rows;
+  for (int row : RowsShown()) {
+    if (row < 0)
+      continue;
+    std::string number, insurance, funded;
+    View->CellGet(5, row, "", number);
+    View->CellGet(PackColInsDebt, row, "", insurance);
+    View->CellGet(10, row, "", funded);
+    rows.push_back({number, insurance, funded});
+  }
+  pfrlegacy::DebtsCollect(rows, Lists);
+}
+
 bool TPackListWindow::ListPrepare() {
   Loaded = PackListLoad(Use, PackNumber);
   return Loaded;
@@ -343,6 +754,15 @@ void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
   BitBtnAdv->setEnabled(isEnabled() && IsIndividualForm);
   BitBtnImport->setEnabled(isEnabled());
+  const bool on = isEnabled();
+  for (QPushButton *b : {BitBtnZap, BitBtnRecalc, BitBtnRenum, BitBtnXml, BitBtnPrn})
+    b->setEnabled(on);
+  // The forms' document of this pack's form.
+  BButtonRTF->setEnabled(on && IsIndividualForm && !View->Nova);
+  MenuServDolgRead->setEnabled(on && Use.PackKind != 2);
+  MenuServDolgizmRead->setEnabled(on && Use.PackKind != 2);
+  MenuServDolgizmSave->setEnabled(on && Corrective(Use));
+  MenuServToRan->setEnabled(on && Corrective(Use));
 }
 
 TFormSpis::TFormSpis(TLegacyEdition &Edition, TPackUse &Use)

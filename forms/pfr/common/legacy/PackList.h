@@ -6,15 +6,19 @@
 #include "forms/pfr/common/legacy/FormSpisJob.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
+#include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/ui/LxBVisIt.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 
 namespace pfrlegacy {
@@ -86,7 +90,12 @@ public:
   bool Loaded = false;
 
   QPushButton *BitBtnImport, *BitBtnAdv;
+  QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml, *BButtonRTF, *BitBtnPrn;
+  QLineEdit *EditRenum;
   QLabel *LabelProgress;
+  QMenu *MenuServ;
+  QAction *MenuServDolgSave, *MenuServDolgRead, *MenuServDolgizmSave, *MenuServDolgizmRead,
+      *MenuServToRan;
 
   // Choosing off, then ExecuteShow.
   int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
@@ -101,6 +110,28 @@ public:
   bool ListPrepare() override;
   // "Импорт": persons of the personnel product into the pack's cards.
   void BitBtnImportClick();
+  // The commands over every card: each asks, walks and reports.
+  void BitBtnZapClick();
+  void BitBtnRecalcClick();
+  void BitBtnRenumClick();
+  void MenuServToRanClick();
+  void DebtsSaveClick(TDebtsKind Kind);
+  void DebtsReadClick(TDebtsKind Kind);
+  // The card check of the print and the file over the list's lines in the order shown.
+  bool CardsCheck();
+  // "Файл (7.0)": the pack's XML window over the list.
+  void BitBtnXmlClick();
+  // "Работа с АДВ-6-3" ("АДВ-6-5"): the pack's inventory window, filled from the list.
+  void BitBtnADVClick();
+  // "Документ": the SZV-6-1 forms after the card check; "Печать долгов": the debt statement.
+  void BButtonRTFClick();
+  void BitBtnPrnClick();
+  // A debt pack has no print, file or inventory: the box says so.
+  bool DebtPackRefused();
+  // The debts of the list's lines into the register's lists.
+  void DebtsCollect(TDebtLists &Lists);
+  // The lines of the list in the order shown: their rows, -1 for a line without one.
+  std::vector<int> RowsShown();
 
 protected:
   void showEvent(QShowEvent *event) override;

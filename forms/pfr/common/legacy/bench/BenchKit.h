@@ -69,7 +69,7 @@ inline bool CardsWrite(TPackUse &Use, int Count) {
     const std::string n = std::to_string(i);
     base.ItemsClear();
     const std::pair<const char *, std::string> items[] = {
-        {"К", n},          {"ТБН", n},       {"ФАМ", "ИВАНОВ" + n}, {"ИМЯ", "ИВАН"},
+        {"К", n},          {"ТБН", n},       {"ФАМ", "ИВАНОВ" + n}, {"ИМЯ", "ИВАН"}, {"СРН", n},
         {"ССЧ", "100.00"}, {"УСЧ", "50.00"}, {"СНЧ", "30.00"},      {"УНЧ", "15.00"}};
     for (const auto &[key, value] : items)
       base.FieldSet(key, value);

@@ -3,11 +3,13 @@
 // the commands that follow the selected pack, and what a missing module or file leaves alone.
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -336,6 +338,65 @@ TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   EXPECT_EQ(Kard().ItemCount(0), 0);
+}
+
+// The person list's commands over every card, from its buttons and its Сервис menu: the
+// recalculation by the pack's sums, the renumbering in the order shown, the debts file that
+// fails its check before any card changes, and the pack's file after the card check.
+TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
+  const std::string code = Pack("00021", "СЗВ-6-1", "корректирующие");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СН", "300.00"));
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СУ", "150.00"));
+  // The list shows the second card first.
+  Cards<TSpisUse>("00021", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}, {"ССЧ", "100.00"}},
+                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}, {"ССЧ", "200.00"}}});
+  ASSERT_TRUE(Window->ListReload());
+  const std::string bad = Edition.PathJob() + "bad._dg";
+  ASSERT_TRUE(DebtsFileWrite(bad, {"1=100.00;1", "2=сто;0"}));
+  bool xmlShown = false;
+  {
+    // Inside the list: each box of the command answered in turn.
+    User().In("FormSpis").Then([&](QDialog *d) {
+      auto &w = *static_cast<TPackListWindow *>(d);
+      ClickButton(d, "BitBtnRecalc");
+      TypeInto(d, "EditRenum", "10 и далее");
+      ClickButton(d, "BitBtnRenum");
+      w.findChild<QAction *>(QStringLiteral("MenuServDolgRead"))->trigger();
+      ClickButton(d, "BitBtnXml");
+      ClickButton(d, "BitBtnCancel");
+    });
+    User().In("Внимание").Press("OK2Button").In("Сообщение").Press("OKButton");
+    User().In("Внимание").Then([](QDialog *d) {
+      EXPECT_EQ(BoxText(d), "\rВыполнить перенумерацию карточек с номера \"10\"?\r");
+      ClickButton(d, "OK2Button");
+    });
+    User().In("Сообщение").Press("OKButton");
+    User().In("Внимание").Press("OK2Button").In("OpenDialog1").Then([&](QDialog *d) {
+      auto *dialog = qobject_cast<QFileDialog *>(d);
+      dialog->selectFile(CpToQt(bad));
+      static_cast<QDialog *>(dialog)->accept();
+    });
+    User().In("Ошибка").Then([](QDialog *d) {
+      EXPECT_NE(BoxText(d).find("Ошибка чтения файла долгов!"), std::string::npos);
+      ClickButton(d, "CancelButton");
+    });
+    User().In("SpisXml").Then([&](QDialog *d) {
+      xmlShown = true;
+      ClickButton(d, "BitBtnCancel");
+    });
+  }
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_TRUE(xmlShown);
+  TSpisUse use;
+  use.FileNameSet(Edition.PathJob() + "00021Spis.LXB");
+  TLxBase card;
+  ASSERT_TRUE(use.CardGet(0, "1", card));
+  EXPECT_EQ(card.FieldGet("уСЧ", ""), "50.00");
+  EXPECT_EQ(card.FieldGet("ДСЧ", "<none>"), "<none>"); // the bad file changed nothing
+  EXPECT_EQ(card.FieldGet("ТБН", ""), "11");
+  ASSERT_TRUE(use.CardGet(0, "2", card));
+  EXPECT_EQ(card.FieldGet("уСЧ", ""), "100.00");
+  EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // plug-in's edition hands them over.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/legacy/LegacyPeriod.h"
+#include "forms/pfr/common/legacy/PackUse.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
@@ -34,6 +36,25 @@ inline std::string RegisterPackAdd(TKardUse &Use, const std::string &Number) {
                      {.Pach = Number, .Kat = "НР", .Frm = "СЗВ-6-1", .God = "2012", .Per = "12"}))
     code.clear();
   return code;
+}
+
+// The organisation of the prints and files: a report of 2015, its first half-year.
+inline void ReportFill(pfr::TPfrReport &R) {
+  R.ReportYearSet("2015");
+  R.ReportPeriodSet("6");
+  R.ReportRegNumber = "087-001-000001";
+  R.ReportINN = "7701000001";
+  R.ReportKPP = "770101001";
+  R.ReportNameShort = "Ромашка";
+}
+
+// The period of a pack as the register sets it: the year, the months and their days.
+inline void PackPeriodSet(TPackUse &Use, const std::string &Year, const std::string &Months) {
+  Use.PackYear = Year;
+  Use.PackPeriod = Months;
+  Use.PeriodCode = LegacyPeriodCode(Year, Months);
+  Use.PeriodBegin = PeriodBeginOfCode(Year, Use.PeriodCode);
+  Use.PeriodEnd = PeriodEndOfCode(Year, Use.PeriodCode);
 }
 
 } // namespace pfrlegacy::test

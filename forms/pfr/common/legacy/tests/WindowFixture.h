@@ -51,9 +51,11 @@ public:
   TDllAddrDir08a *AddrDir() override { return Address.get(); }
 };
 
-// Person cards written into the person file of Use, each a list of keys and values.
+// Person cards written into the person file of Use, each a list of keys and values; with
+// Repeats a key may stand several times (the service-period group).
 using TCardItems = std::vector<std::pair<std::string, std::string>>;
-inline void PersonCardsWrite(TPackUse &Use, const std::vector<TCardItems> &Cards) {
+inline void PersonCardsWrite(TPackUse &Use, const std::vector<TCardItems> &Cards,
+                             bool Repeats = false) {
   ASSERT_TRUE(Use.BaseControl(true, true, true));
   TLxBase base;
   base.FileNameSet(Use.FileName());
@@ -63,7 +65,10 @@ inline void PersonCardsWrite(TPackUse &Use, const std::vector<TCardItems> &Cards
     base.ItemsClear();
     base.FieldSet("К", StrOfInt(++code));
     for (const auto &[key, value] : card)
-      base.FieldSet(key, value);
+      if (Repeats)
+        base.ItemAdd(key, value);
+      else
+        base.FieldSet(key, value);
     ASSERT_TRUE(base.Append());
   }
   base.BaseClose();

@@ -1,0 +1,41 @@
+#include "forms/pfr/common/legacy/LegacyRtf.h"
+
+namespace pfrlegacy {
+
+TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
+  TRtfHeadEdition h;
+  h.DefaultFont = 0;
+  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
+  h.Page = {11906, 16838, 1134, 1134, MarginTop, 1134};
+  h.NormalSize = 24;
+  h.Title = Title;
+  return h;
+}
+
+void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                    const std::vector<std::string> &Values, int Left) {
+  for (const TRtfBlock &b : Blocks) {
+    if (b.Gap > 0) {
+      Page.ParWrite(b.Gap);
+    } else if (b.Par) {
+      Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align});
+    } else {
+      TRtfBoxRow row{.Height = 0, .Runs = {}, .ParAfter = 0, .Left = Left};
+      int edge = -28;
+      for (const TRtfCellOf &c : b.Cells) {
+        row.Runs.push_back({.Width = c.Edge - edge,
+                            .Sides = c.Sides,
+                            .Value = c.Value,
+                            .Whole = true,
+                            .Text = c.Text,
+                            .Align = c.Align,
+                            .Size = c.Size,
+                            .Bold = c.Bold});
+        edge = c.Edge;
+      }
+      Page.BoxRowWrite(row, Values);
+    }
+  }
+}
+
+} // namespace pfrlegacy

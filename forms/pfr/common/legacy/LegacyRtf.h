@@ -1,0 +1,58 @@
+#pragma once
+// The prints of the legacy packs as tables of blocks: gaps, rows of cells given by their right
+// edges (each a fixed text or a value by its index) and paragraphs, written through the kit's
+// RTF page.
+#include "forms/common/RtfPage.h"
+
+#include <string>
+#include <vector>
+
+namespace pfrlegacy {
+
+// One cell of a row: its right edge, its lines, a fixed text or a value.
+struct TRtfCellOf {
+  int Edge;
+  int Sides = RtfNoSides;
+  const char *Text = "";
+  int Value = -1;
+  int Align = RtfAlignLeft;
+  bool Bold = false;
+  int Size = 20;
+};
+
+// A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
+struct TRtfBlock {
+  int Gap = 0;
+  std::vector<TRtfCellOf> Cells = {};
+  const char *Par = nullptr; // a paragraph's fixed text
+  int Align = RtfAlignLeft;
+  bool Bold = false;
+  int Size = 20;
+};
+
+inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
+inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells) { return {.Cells = std::move(Cells)}; }
+inline TRtfBlock BlockPar(const char *Text, int Align, bool Bold, int Points) {
+  return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2};
+}
+inline TRtfCellOf CellText(int Edge, const char *Text, int Align = RtfAlignLeft,
+                           int Sides = RtfNoSides, int Points = 10) {
+  return {Edge, Sides, Text, -1, Align, false, Points * 2};
+}
+inline TRtfCellOf CellValue(int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
+  return {Edge, Sides, "", Value, Align, true};
+}
+inline TRtfCellOf CellBox(int Edge, int Value) {
+  return {Edge, RtfSides, "", Value, RtfAlignCentre, true};
+}
+inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Sides}; }
+
+// The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
+// Normal at 12 points, margins 1134 but at the top, and the information group's title.
+TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
+
+// Writes the blocks; a row's first cell starts at Left.
+void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+                    const std::vector<std::string> &Values, int Left = -57);
+
+} // namespace pfrlegacy

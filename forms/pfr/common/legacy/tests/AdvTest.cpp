@@ -1,0 +1,160 @@
+// The inventory windows ADV-6-3 and ADV-6-5 under the scripted user: the period rules of 2010,
+// the settings card read, and the printed inventories read back through LibreOffice.
+#include "forms/pfr/common/legacy/Adv.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "platform/os/OsPath.h"
+#include "testkit/Office.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+namespace pfrlegacy::test {
+namespace {
+
+// An edition whose viewer notes the file it was handed.
+class TPrintEdition : public TTestEdition {
+public:
+  std::string Viewer = Folder.Path() + "view";
+  TPrintEdition() {
+    FileBytesWrite(Viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    ::chmod(OsNativePath(Viewer).c_str(), 0755);
+  }
+  std::string Print() const override { return Viewer; }
+  // The file the viewer was started with, once it has started.
+  std::string Shown() const {
+    for (int i = 0; i < 200 && OsFileSize(Viewer + ".args") <= 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    return FileBytes(Viewer + ".args");
+  }
+};
+
+size_t Count(const std::string &Text, const std::string &Part) {
+  size_t n = 0;
+  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++n;
+  return n;
+}
+
+class AdvTest : public WindowTest {
+protected:
+  TPrintEdition Edition;
+  AdvTest() {
+    pfr::TPfrReport &r = Edition.Values;
+    ReportFill(r);
+    r.ReportNameShort = " Ромашка ";
+    r.ReportBossJob = "Директор";
+    r.ReportBossName1 = "Иван"; // the first name alone
+  }
+  bool Checked(const std::array<QCheckBox *, 4> &Boxes, int Index) {
+    return Boxes[size_t(Index)]->isChecked();
+  }
+};
+
+TEST_F(AdvTest, Adv63Of2010MarksTheHalfYearsAndPrintsTheInventory) {
+  TFormAdv63 adv(Edition);
+  adv.EditYear->setText(QStringLiteral("2010"));
+  adv.PeriodTick(false, 3); // a quarter of 2010 becomes its half-year
+  EXPECT_TRUE(Checked(adv.CheckBoxPeriod, 1));
+  EXPECT_FALSE(Checked(adv.CheckBoxPeriod, 0));
+  adv.KindTick("исходные");
+  // The panel shows them disabled as a whole; their own state is what the rule sets.
+  EXPECT_TRUE(adv.CheckBoxPeriodK[0]->testAttribute(Qt::WA_ForceDisabled));
+  adv.KindTick("корректирующие");
+  EXPECT_FALSE(adv.CheckBoxPeriodK[0]->testAttribute(Qt::WA_ForceDisabled));
+  adv.EditYearK->setText(QStringLiteral("2010"));
+  adv.PeriodTick(true, 9);
+  EXPECT_TRUE(Checked(adv.CheckBoxPeriodK, 3));
+  adv.Edit3->setText(QStringLiteral("17"));
+  adv.EditSN->setText(QStringLiteral("1300.5"));
+  adv.CategoryCode = "НР";
+
+  User().In("FormAdv63").Then([](QDialog *d) {
+    TypeInto(d, "Edit2", "срок {1} \\ 2");
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute();
+  EXPECT_TRUE(OsFileExists(Edition.PathJob() + "Adv63.LXB"));
+  const std::string file = Edition.PathJob() + "ADV63.rtf";
+  EXPECT_EQ(Edition.Shown(), OsNativePath(file) + "\n");
+  const std::string text = TOffice::Text(file);
+  for (const char *part : {"Форма АДВ-6-3", "087-001-000001", "Ромашка", "7701000001", "770101001",
+                           "НР", "срок {1} \\ 2", "1300.5", "17", "Директор",
+                           "Отчетный период 2010 года: I полугодие", " - корректирующая"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The first name alone, without blanks around it.
+  EXPECT_NE(text.find("\nИван\n"), std::string::npos);
+  // The 2010 half-year, the corrective type and the corrected year's end.
+  EXPECT_EQ(Count(text, "X"), 3u) << text;
+}
+
+TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
+  TFormAdv65 adv(Edition);
+  adv.EditYear->setText(QStringLiteral("2013"));
+  adv.PeriodTick(false, 3); // no half-years in this edition
+  EXPECT_TRUE(Checked(adv.CheckBoxPeriod, 0));
+  adv.KindTick("исходные");
+  adv.PackNumber = "12";
+  adv.EditPachSum->setText(QStringLiteral("1234.5"));
+  adv.EditPachStd->setText(QStringLiteral("100"));
+  adv.EditSU->setText(QStringLiteral(" 77.1 "));
+  adv.Edit5->setText(CpToQt("  АДВ-11 "));
+  adv.Edit4->setText(QStringLiteral("1"));
+  User().In("FormAdv65").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute();
+  const std::string file = Edition.PathJob() + "0012_A65.rtf";
+  EXPECT_EQ(Edition.Shown(), OsNativePath(file) + "\n");
+  const std::string text = TOffice::Text(file);
+  for (const char *part : {"Форма АДВ-6-5", "1234.50", "100.00", "77.10", "АДВ-11", "2015",
+                           "Иные входящие документы: ", "СЗВ-6-4"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_GE(Count(text, "0.00"), 4u);      // the empty sums
+  EXPECT_EQ(Count(text, "X"), 2u) << text; // the first quarter and the initial type
+}
+
+TEST_F(AdvTest, TheSettingsCardFillsTheWindowAndAFileThatCannotBeMadeIsReported) {
+  {
+    TFormAdv63 maker(Edition);
+    maker.Ini->FileNameSet(Edition.PathJob() + "Adv63.LXB");
+    ASSERT_TRUE(maker.Ini->BaseControl(true, true, true));
+    TLxBase base;
+    base.FileNameSet(maker.Ini->FileName());
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    for (const auto &[k, v] : {std::pair{"К", "Реквизиты и параметры"},
+                               {"ПРМ", " заметка "},
+                               {"ТПС", "О"},
+                               {"ГДК", "2012"},
+                               {"ПРК", "6"}})
+      base.FieldSet(k, v);
+    ASSERT_TRUE(base.Append());
+    base.BaseClose();
+  }
+  TFormAdv63 adv(Edition);
+  // The print file held as a folder cannot be made.
+  ASSERT_TRUE(OsFolderCreate(Edition.PathJob() + "ADV63.rtf"));
+  User().In("FormAdv63").Then([](QDialog *d) {
+    auto &w = *static_cast<TFormAdv *>(d);
+    EXPECT_EQ(QtToCp(w.Edit2->text()), "заметка");
+    EXPECT_TRUE(w.CheckBoxOt->isChecked());
+    EXPECT_EQ(QtToCp(w.EditYearK->text()), "2012");
+    EXPECT_TRUE(w.CheckBoxPeriodK[1]->isChecked());
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Ошибка создания файла:"), std::string::npos);
+    d->done(mrCancel);
+  });
+  adv.Execute();
+}
+
+} // namespace
+} // namespace pfrlegacy::test

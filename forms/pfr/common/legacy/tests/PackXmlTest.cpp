@@ -1,0 +1,255 @@
+// The packs' XML files through their windows: an SZV-6-1 corrective pack and an SZV-6-4 pack,
+// read by xmllint and held byte for byte against golden files; a cancelling pack's documents;
+// a card that cannot be read fails the build.
+#include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "platform/os/OsPath.h"
+#include "testkit/TestKit.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace pfrlegacy::test {
+namespace {
+
+const std::vector<TCardItems> SpisCards = {
+    {{"ТБН", "1"},
+     {"ФАМ", "Иванов"},
+     {"ИМЯ", "Иван"},
+     {"ОТЧ", "Иванович"},
+     {"СРН", "112-233-445 95"},
+     {"РИ", "123456"},
+     {"РРН", "Москва"},
+     {"РРС", "г"},
+     {"РУН", "Ленина"},
+     {"РУС", "ул"},
+     {"РД", "5"},
+     {"РК", "12а"},
+     {"ССЧ", "1000.00"},
+     {"УСЧ", "500.00"},
+     {"СНЧ", "200.00"},
+     // Starts before the pack's period; the second has no end.
+     {"С1", "20120101"},
+     {"С2", "20121115"},
+     {"СТ", "ркс"},
+     {"СДк", "1.5"},
+     {"С1", "20121201"},
+     {"С2", ""}},
+    {{"ТБН", "2"},
+     {"ФАМ", "Петров&Сидоров"},
+     {"ИМЯ", "Пётр"},
+     {"ОТЧ", "<Петрович>"},
+     {"СРН", "123-456-789 64"},
+     {"ССЧ", "300.00"},
+     {"УСЧ", "300.00"},
+     {"СНЧ", "60.00"},
+     {"УНЧ", "60.00"},
+     // Wholly before the pack's period: neither written nor numbered. The group's keys
+     // stand once a period, as the card editor writes them.
+     {"С1", "20110101"},
+     {"С2", "20110630"},
+     {"СД", ""},
+     {"СД1", ""},
+     {"СД2", ""},
+     {"СДс", ""},
+     {"СС", ""},
+     {"СС1", ""},
+     {"С1", "20121001"},
+     {"С2", "20121231"},
+     {"СД", "27-пд"},
+     {"СД1", "120"},
+     {"СД2", "30"},
+     {"СДс", "0.5"},
+     {"СС", "водолаз"},
+     {"СС1", "10"}},
+    {{"ТБН", "3"}, {"ФАМ", "Сидорова"}, {"ИМЯ", "Анна"}, {"СРН", "987-654-321 00"}},
+};
+
+const std::vector<TCardItems> NovaCards = {
+    {{"ТБН", "7"},
+     {"ФАМ", "Кузнецов"},
+     {"ИМЯ", "Олег"},
+     {"ОТЧ", "Ильич"},
+     {"СРН", "111-222-333 44"},
+     {"ДГВ", "трудовой"},
+     {"Ч1", "10000"},
+     {"Чд1", "10000"},
+     {"Ч3", "5000.5"},
+     {"Чх3", "5000.5"},
+     {"ЧК", "15000.5"},
+     {"ЧдК", "10000"},
+     {"ЧхК", "5000.5"},
+     {"Ч12", "700"},
+     {"Ч1К", "700"},
+     {"ССЧ", "1600"},
+     {"УСЧ", "1600"},
+     {"С1", "20130115"},
+     {"С2", ""},
+     {"СО", "27-1"},
+     {"СДк", "1010100а"}},
+    {{"ТБН", "8"},
+     {"ФАМ", "Орлова"},
+     {"ИМЯ", "Вера"},
+     {"СРН", "555-666-777 88"},
+     {"ДГВ", "трудовой"}},
+};
+
+class PackXmlTest : public WindowTest {
+protected:
+  TTestEdition Edition;
+  PackXmlTest() {
+    Edition.XmlProgram = "ТОЛМ: PFRCALC15A";
+    Edition.XmlVersion = "2017.02.15";
+    pfr::TPfrReport &r = Edition.Values;
+    ReportFill(r);
+    r.ReportForma = "ооо";
+    r.ReportFirmName = "Ромашка & партнёры";
+    r.ReportDate = "20150720";
+  }
+  // Shows the window over the cards of Use in file order and hands it to Check once built;
+  // Unread: the line whose card cannot be read.
+  static void WindowRun(TPackXml &Window, TPackUse &Use, int Lines,
+                        const std::function<void(TPackXml &)> &Check, int Unread = -1,
+                        const std::function<void()> &Boxes = {}) {
+    Window.LineCount = Lines;
+    Window.CardRead = [&Use, Unread](int Line, TLxBInfo &Card) {
+      return Line != Unread && Use.CardGet(0, StrOfInt(Line + 1), Card);
+    };
+    Window.Total = [](int Column) {
+      const std::map<int, std::string> totals = {
+          {PackColInsAccrued, "1300"},       {PackColInsPaid, "800.00"},
+          {PackColFundAccrued, "260.00"},    {PackColFundPaid, "60"},
+          {PackColNovaIncome, "15000.5"},    {PackColNovaIncome + 1, "10000"},
+          {PackColNovaIncome + 2, "5000.50"}};
+      const auto it = totals.find(Column);
+      return it == totals.end() ? std::string() : it->second;
+    };
+    User().In(Window.objectName().toStdString()).Then([&Check](QDialog *d) {
+      auto *w = static_cast<TPackXml *>(d);
+      ASSERT_TRUE(EFFileBuiltWait(w));
+      Check(*w);
+      ClickButton(d, "BitBtnCancel");
+    });
+    if (Boxes)
+      Boxes();
+    EXPECT_EQ(Window.ModalShow(), mrCancel);
+  }
+  // The saved file: well-formed in its declared encoding and equal to its golden file.
+  void FileCheck(TPackXml &Window, const char *Golden) {
+    EXPECT_EQ(Window.BuildState(), TFormEFFile::TBuild::Done);
+    Window.SaveDialogInit();
+    EXPECT_EQ(Window.SaveDialog1.InitialDir, Edition.PathJob());
+    EXPECT_EQ(Window.SaveDialog1.FileName, Golden);
+    ASSERT_TRUE(Window.FileSaveQuiet());
+    const std::string file = Edition.PathJob() + Golden;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+    EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+                                         "/forms/pfr/common/legacy/tests/data/" + Golden));
+  }
+};
+
+TEST_F(PackXmlTest, CorrectiveSzv61PackEqualsItsGoldenFile) {
+  TSpisUse use;
+  use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
+  PersonCardsWrite(use, SpisCards, true);
+  use.PackKind = 1;
+  PackPeriodSet(use, "2012", "12");
+  TSpisXml window(Edition, use);
+  window.IsSzv61 = true;
+  window.InfoKind = XmlInfoKindOf("корректирующие");
+  window.CategoryCode = " нр ";
+  window.PackNumber = " 7";
+  WindowRun(window, use, 3, [&](TPackXml &w) {
+    FileCheck(w, "PFR-700-Y-2015-ORG-087-001-000001-DCK-00007-DPT-000000-DCK-00000.XML");
+    std::string out;
+    // The escaped name reads back as typed, in upper case.
+    const std::string file = Edition.PathJob() + w.FileName;
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath",
+                       "string(//*[local-name()='СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_"
+                       "ЗЛ'][2]//*[local-name()='Фамилия'])",
+                       file},
+                      out),
+              0);
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
+  });
+}
+
+TEST_F(PackXmlTest, Szv64PackWithItsCorrectedRegistrationNumberEqualsItsGoldenFile) {
+  TNovaUse use;
+  use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+  PersonCardsWrite(use, NovaCards, true);
+  use.PackKind = 1;
+  use.PackContract = "трудовой";
+  use.CorrRegNumber = "087-002-000002";
+  PackPeriodSet(use, "2013", "3");
+  TNovaXml window(Edition, use);
+  window.IsSzv64 = true;
+  window.InfoKind = XmlInfoKindOf("корректирующие");
+  window.CategoryCode = "НР";
+  window.PackNumber = "123456"; // the saved name and "ИмяФайла" both keep its last five
+  WindowRun(window, use, 2, [&](TPackXml &w) {
+    FileCheck(w, "PFR-700-Y-2015-ORG-087-001-000001-DCK-23456-DPT-000000-DCK-00000.XML");
+    EXPECT_EQ(w.Lines[2],
+              "<ИмяФайла>PFR-700-Y-2015-ORG-087-001-000001-DCK-23456-DPT-000000-DCK-00000.XML"
+              "</ИмяФайла>");
+  });
+}
+
+TEST_F(PackXmlTest, ACancellingPackNamesItsPersonsOnly) {
+  TSpisUse spis;
+  spis.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
+  PersonCardsWrite(spis, SpisCards, true);
+  spis.PackKind = 2;
+  PackPeriodSet(spis, "2012", "12");
+  TSpisXml window(Edition, spis);
+  window.IsSzv61 = false;
+  window.InfoKind = XmlInfoKindOf("отменяющие");
+  window.PackNumber = "7";
+  WindowRun(window, spis, 3, [](TPackXml &w) {
+    const auto has = [&w](const std::string &Text) {
+      for (const std::string &line : w.Lines)
+        if (line.find(Text) != std::string::npos)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(has("<КорректируемыйОтчетныйПериод>"));
+    EXPECT_TRUE(has("<ВидФормы>СЗВ-6-2</ВидФормы>"));
+    EXPECT_TRUE(has("<ТипСведений>ОТМЕНЯЮЩАЯ</ТипСведений>"));
+    for (const char *absent : {"СуммаВзносовНаСтраховую", "АдресЗЛ", "СтажевыйПериод"})
+      EXPECT_FALSE(has(absent)) << absent;
+  });
+}
+
+TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
+  TSpisUse use;
+  use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
+  PersonCardsWrite(use, SpisCards, true);
+  use.PackKind = 0;
+  PackPeriodSet(use, "2012", "12");
+  TSpisXml window(Edition, use);
+  window.PackNumber = "7";
+  bool saved = true;
+  WindowRun(
+      window, use, 3,
+      [&saved](TPackXml &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+        w.SaveDialogInit();
+        saved = w.FileSaveQuiet();
+      },
+      1,
+      [] {
+        User().In("Внимание!").Then([](QDialog *d) {
+          EXPECT_NE(BoxText(d).find("Карточка строки 2 не прочитана"), std::string::npos);
+          ClickButton(d, "OKButton");
+        });
+        User().In("Внимание!").Press("CancelButton");
+      });
+  EXPECT_FALSE(saved);
+}
+
+} // namespace
+} // namespace pfrlegacy::test
