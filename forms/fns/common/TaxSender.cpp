@@ -310,10 +310,44 @@ std::string TTaxSender::Code(const std::string &Combo) const {
   return code;
 }
 
+bool TSenderCard::Show(QLineEdit *EditFirm, bool WithRequisites) {
+  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  Orgs = WithRequisites ? Host.Orgs08a() : nullptr;
+  return Orgs != nullptr;
+}
+
+std::string TSenderCard::Read(void (TDllOrgs08a::*Getter)(const std::string &,
+                                                          std::string &)) const {
+  std::string value;
+  if (Orgs)
+    (Orgs->*Getter)(Firm.Code(), value);
+  return value;
+}
+
+int TSenderCard::Kind() const {
+  std::string type;
+  if (Orgs)
+    Orgs->FindTypeOfCard(Firm.Ref(), type);
+  return IntOfStr(type);
+}
+
+void TSenderCard::TaxOfficeFill(TLxFieldRows &Fields) const {
+  const std::string fns = Read(&TDllOrgs08a::FindFNSCodeOfCard);
+  if (!fns.empty()) {
+    TextSet(Fields.Edit("EditFNSK"), fns);
+    TextSet(Fields.Edit("EditFNSA"), fns);
+  }
+  TextSet(Fields.Edit("EditINN"), Read(&TDllOrgs08a::FindINNOfCard));
+}
+
+bool SenderFirmChoose(kit::THost &Host, kit::TOrgChoice &Firm) {
+  return Firm.Choose([&Host](const std::string &Caption, std::string &Ref) {
+    return Host.OrgsExecuteCard(Caption, Ref);
+  }) != kit::TOrgChosen::None;
+}
+
 void TTaxSender::FirmChoose() {
-  if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
-        return Host.OrgsExecuteCard(Caption, Ref);
-      }) != kit::TOrgChosen::None)
+  if (SenderFirmChoose(Host, Firm))
     FirmDataShow(true);
 }
 
@@ -323,28 +357,15 @@ void TTaxSender::FirmClear() {
 }
 
 void TTaxSender::FirmDataShow(bool WithRequisites) {
-  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
-  TDllOrgs08a *orgs = Host.Orgs08a();
-  if (!WithRequisites || !orgs)
+  TSenderCard card(Host, Firm);
+  if (!card.Show(EditFirm, WithRequisites))
     return;
-  const std::string code = Firm.Code();
-  const auto get = [&](auto Getter) {
-    std::string value;
-    (orgs->*Getter)(code, value);
-    return value;
-  };
+  const auto get = [&card](auto Getter) { return card.Read(Getter); };
   const auto set = [this](const char *Name, const std::string &Text) {
     TextSet(Fields.Edit(Name), Text);
   };
-  const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard);
-  if (!fns.empty()) {
-    set("EditFNSK", fns);
-    set("EditFNSA", fns);
-  }
-  set("EditINN", get(&TDllOrgs08a::FindINNOfCard));
-  std::string type;
-  orgs->FindTypeOfCard(Firm.Ref(), type);
-  const int kind = IntOfStr(type);
+  card.TaxOfficeFill(Fields);
+  const int kind = card.Kind();
   if (kind == 0) {
     set("EditNameUL", get(&TDllOrgs08a::FindUNameOfCard));
     for (const char *name : {"EditName0", "EditName1", "EditName2"})

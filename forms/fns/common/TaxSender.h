@@ -18,6 +18,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TDllOrgs08a;
 class TLxBInfo;
 
 namespace kit {
@@ -25,6 +26,30 @@ class THost;
 }
 
 namespace fns {
+
+// The chosen organisation's card as the sender tabs read it: Show puts its name into the
+// organisation bar's edit; with requisites asked and the catalogue module there, Read answers
+// one value of the card and Kind its taxpayer kind (0 organisation, 1 natural person).
+class TSenderCard {
+public:
+  TSenderCard(kit::THost &Host, const kit::TOrgChoice &Firm) : Host(Host), Firm(Firm) {}
+  // False when only the name is shown.
+  bool Show(QLineEdit *EditFirm, bool WithRequisites);
+  std::string Read(void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) const;
+  int Kind() const;
+  // The tax office's code into EditFNSK and EditFNSA (kept when the card has none), the INN
+  // into EditINN.
+  void TaxOfficeFill(TLxFieldRows &Fields) const;
+
+private:
+  kit::THost &Host;
+  const kit::TOrgChoice &Firm;
+  TDllOrgs08a *Orgs = nullptr;
+};
+
+// The organisation bar's two buttons: true when the choice changed, so the caller shows the
+// card again (with its requisites after a choice, without them after a clear).
+bool SenderFirmChoose(kit::THost &Host, kit::TOrgChoice &Firm);
 
 // What one form's tabs differ in.
 struct TTaxSenderForm {

@@ -1,5 +1,7 @@
 #include "forms/fns/common/TaxSender13.h"
 
+#include "forms/fns/common/TaxSender.h"
+
 #include "forms/common/Host.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -182,9 +184,7 @@ void TTaxSender13::Changed() {
 }
 
 void TTaxSender13::FirmChoose() {
-  if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
-        return Host.OrgsExecuteCard(Caption, Ref);
-      }) != kit::TOrgChosen::None)
+  if (SenderFirmChoose(Host, Firm))
     FirmDataShow(true);
 }
 
@@ -194,28 +194,15 @@ void TTaxSender13::FirmClear() {
 }
 
 void TTaxSender13::FirmDataShow(bool WithRequisites) {
-  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
-  TDllOrgs08a *orgs = Host.Orgs08a();
-  if (!WithRequisites || !orgs)
+  TSenderCard card(Host, Firm);
+  if (!card.Show(EditFirm, WithRequisites))
     return;
-  const std::string code = Firm.Code();
-  const auto get = [&](auto Getter) {
-    std::string value;
-    (orgs->*Getter)(code, value);
-    return value;
-  };
+  const auto get = [&card](auto Getter) { return card.Read(Getter); };
   const auto set = [this](const char *Name, const std::string &Text) {
     TextSet(Fields.Edit(Name), Text);
   };
-  const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard);
-  if (!fns.empty()) {
-    set("EditFNSK", fns);
-    set("EditFNSA", fns);
-  }
-  set("EditINN", get(&TDllOrgs08a::FindINNOfCard));
-  std::string type;
-  orgs->FindTypeOfCard(Firm.Ref(), type);
-  const int kind = IntOfStr(type);
+  card.TaxOfficeFill(Fields);
+  const int kind = card.Kind();
   if (kind == 0 || kind == 1) {
     set("EditNameUL", kind == 0 ? get(&TDllOrgs08a::FindUNameOfCard) : "");
     set("EditName0", kind == 1 ? get(&TDllOrgs08a::FindFNameOfCard) : "");
