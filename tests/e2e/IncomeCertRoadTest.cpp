@@ -30,6 +30,7 @@ using namespace tolm;
 using namespace tolm::e2e;
 
 const char *const DocName = "Справки за 2017 год";
+const char *const SecondName = "Справки за 2017 год, копия";
 const char *const Params = "FormI050Job";
 const char *const List = "FormP050";
 const char *const Editor = "FormP050Job";
@@ -49,6 +50,18 @@ protected:
       TypeInto(e, "EditKorr", "99");
       ClickButton(e, "BitBtnOK");
     };
+  }
+  // What the parameters window of a new document needs beyond the organisation's card.
+  static void ParamsTyped(QDialog *w) {
+    for (const auto &[edit, text] : {std::pair<const char *, const char *>{"EditFNSA", "7701"},
+                                     {"EditFNSK", "7702"},
+                                     {"EditKPP", "770701001"},
+                                     {"EditOKTMO", "45382000"},
+                                     {"EditPodpisant1Name0", "Петров"},
+                                     {"EditPodpisant1Name1", "Петр"},
+                                     {"EditPodpisant1Name2", "Петрович"}})
+      TypeInto(w, edit, text);
+    ClickButton(w, "BitBtnOK");
   }
   // The edit lock of the first certificate, as an editor of another program sets and clears it.
   static void FirstLockSet(const std::string &People, const std::string &Lock) {
@@ -117,16 +130,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           SaveScreenshot(w, "e2e-ndfl2-params");
           seen["inn"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditINN"))->text());
           seen["name"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditFirmName"))->text());
-          for (const auto &[edit, text] :
-               {std::pair<const char *, const char *>{"EditFNSA", "7701"},
-                {"EditFNSK", "7702"},
-                {"EditKPP", "770701001"},
-                {"EditOKTMO", "45382000"},
-                {"EditPodpisant1Name0", "Петров"},
-                {"EditPodpisant1Name1", "Петр"},
-                {"EditPodpisant1Name2", "Петрович"}})
-            TypeInto(w, edit, text);
-          ClickButton(w, "BitBtnOK");
+          ParamsTyped(w);
         })
         .In(List)
         .Then([&](QDialog *l) {
@@ -143,13 +147,13 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
               ->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))
               ->trigger();
           seen["reestr"] = TOffice::Text(DocFolder() + "Reestr.rtf");
-          l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
-          unloaded = FileBytes(DocFolder() + "People.LXB");
-          // Another user's editor holds the first certificate while zeroing is asked for.
+          // Another user's editor holds the first certificate while zeroing is asked for, and
+          // while the exchange file is unloaded: its lock goes with the copy.
           ASSERT_NO_FATAL_FAILURE(FirstLockSet(DocFolder() + "People.LXB", "1"));
           ClickButton(l, "BitBtnZero");
+          l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
+          unloaded = FileBytes(DocFolder() + "People.LXB");
           ASSERT_NO_FATAL_FAILURE(FirstLockSet(DocFolder() + "People.LXB", ""));
-          l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -276,13 +280,6 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         })
         .In("Внимание") // the start number: the one in the list window
         .Answer(mrOK)
-        .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-          f->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK)
         // While a certificate is open in an editor, zeroing refuses.
         .In("Внимание")
         .Answer(mrOK) // Выполнить
@@ -291,15 +288,13 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           seen["zero"] = BoxText(b);
           b->done(mrCancel);
         })
-        .In("OpenDialog1")
+        .In("SaveDialog1")
         .Then([&](QDialog *f) {
           static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
           f->accept();
         })
         .In("Сообщение")
-        .Answer(mrOK)
-        .In("Внимание!") // the loaded file is kept
-        .Answer(mrCancel);
+        .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
@@ -362,16 +357,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(FileBytes(exchange), unloaded);
     EXPECT_NE(seen["zero"].find("Разблокировать"), std::string::npos) << seen["zero"];
     EXPECT_EQ(Certificate("10")["0_УУ"], "20000.00") << "not zeroed";
-    // Loaded back: every certificate twice, the copies under new codes and free.
-    const std::string people = DocFolder() + "People.LXB";
-    const std::vector<std::string> records = RecordsDump(people);
-    ASSERT_EQ(records.size(), 4u);
-    for (size_t i = 0; i < 2; ++i)
-      EXPECT_EQ(records[i + 2].substr(records[i + 2].find(' ')),
-                records[i].substr(records[i].find(' ')))
-          << "the same certificate under another code";
-    EXPECT_EQ(FixtureCardItems(people, FixtureCardRead(people, "10", "ФН")["К"], "ФН"),
-              std::vector<std::string>{"10"});
+    EXPECT_EQ(FixtureCardRead(exchange, "1", "ФН")["И"], "1") << "unloaded while locked";
   }
   {
     SCOPED_TRACE("stage: the XML file saved under its prescribed name");
@@ -409,6 +395,55 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert17a");
     EXPECT_EQ(Certificate("1")["Nk"], "00");
+  }
+  {
+    SCOPED_TRACE("stage: the exchange file loaded twice into a second document");
+    const auto kind = std::find_if(StarterKinds.begin(), StarterKinds.end(),
+                                   [](const TStarterKind &k) { return k.Code == "IncomeCert17a"; });
+    ASSERT_NE(kind, StarterKinds.end());
+    ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert17a", kind->Name, {"Справки 2-НДФЛ (2015)"}));
+    const std::string first = DocFolder();
+    auto load = [&exchange](TScriptedUser &U) {
+      U.In("OpenDialog1")
+          .Then([&exchange](QDialog *f) {
+            static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+            f->accept();
+          })
+          .In("Сообщение")
+          .Answer(mrOK)
+          .In("Внимание!") // the loaded file is kept
+          .Answer(mrCancel);
+    };
+    ASSERT_NO_FATAL_FAILURE(DocumentOpen(
+        SecondName,
+        [&](TScriptedUser &U) {
+          U.In(Params).Then(ParamsTyped).In(List).Then([](QDialog *l) {
+            for (int i = 0; i < 2; ++i)
+              l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+            ClickButton(l, "BitBtnCancel");
+          });
+          load(U);
+          load(U);
+        },
+        false));
+    std::string second;
+    for (const std::string &d : OsFolderList(Work + "Data/NDFL2/", true, false))
+      if (Work + "Data/NDFL2/" + d + "/" != first)
+        second = Work + "Data/NDFL2/" + d + "/People.LXB";
+    ASSERT_FALSE(second.empty());
+    // New codes 1 to 4 in the order of the file; every certificate twice, none carrying the
+    // counters or the lock it was unloaded with.
+    const std::vector<std::string> numbers = {"1", "10", "1", "10"};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      SCOPED_TRACE(i);
+      auto card = FixtureCardRead(second, std::to_string(i + 1));
+      EXPECT_EQ(card["ФН"], numbers[i]);
+      for (const char *counter : {"В", "И", "З"})
+        EXPECT_EQ(card.count(counter), 0u) << counter;
+    }
+    EXPECT_EQ(FixtureCardRead(second, "2")["ФФ"], "Кузнецов");
+    EXPECT_TRUE(FixtureCardRead(second, "5").empty());
+    EXPECT_EQ(Certificate("10")["ФФ"], "Кузнецов") << "the first document keeps its own";
   }
 }
 

@@ -263,20 +263,20 @@ protected:
   }
 
   // Открыть: in the register a new document of the kind and the organisation is made and
-  // opened in the kind's form plug-in, where PlugIn scripts what the user does.
-  void DocumentOpen(const std::string &DocName,
-                    const std::function<void(TScriptedUser &)> &PlugIn) {
+  // opened in the kind's form plug-in, where PlugIn scripts what the user does. The first
+  // document of a kind also makes the kind's folder.
+  void DocumentOpen(const std::string &DocName, const std::function<void(TScriptedUser &)> &PlugIn,
+                    bool FirstOfKind = true) {
     SCOPED_TRACE("stage: a document made in the register and opened in its plug-in");
+    User().In(Register).Then([](QDialog *r) {
+      SaveScreenshot(r, "e2e-register");
+      ClickButton(r, "BitBtnCardAdd");
+      ClickButton(r, "BitBtnItemEdit");
+      ClickButton(r, "BitBtnCancel");
+    });
+    if (FirstOfKind)
+      User().In(FolderBox).Then(FolderCreate());
     User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          SaveScreenshot(r, "e2e-register");
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnItemEdit");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate())
         .In(DocAdd)
         .Then([DocName](QDialog *c) {
           SaveScreenshot(c, "e2e-card");

@@ -259,6 +259,39 @@ TEST_F(ImportTest, WithoutIncomeOnlyThePassportData) {
   EXPECT_EQ(petrov["СтавКол"], "0");
 }
 
+// A certificate that cannot be written (another program holds the certificate file) is listed
+// as not added, and the next person takes the number it would have had.
+TEST_F(ImportTest, AFailedAddLeavesItsNumberToTheNext) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  ASSERT_TRUE(Root.PayTotalsDataMake("2017", Payroll));
+  const std::string people = Job + "People.LXB";
+  std::string refusal;
+  const Strings protocol = Import([&](TScriptedUser &U) {
+    // The person without a status is loaded, while the file is held.
+    U.In("Внимание")
+        .Then([&people](QDialog *d) {
+          LockByteSet(people, char(255));
+          d->done(mrOK);
+        })
+        .In("LxBase - Сообщение")
+        .Answer(mrAbort)
+        .In("Системная ошибка")
+        .Then([&](QDialog *d) {
+          refusal = BoxText(d);
+          LockByteSet(people, 0);
+          d->done(mrAbort);
+        });
+  });
+  EXPECT_NE(refusal.find("Невозможно сформировать код"), std::string::npos) << refusal;
+  for (const char *line : {"   справка НЕ добавлена", "Импорт выполнен", "Добавлено справок: 3",
+                           "НЕ добавлено справок: 1"})
+    EXPECT_TRUE(Has(protocol, line)) << line;
+  EXPECT_EQ(Certificate("3")["ФФ"], "Петров") << "the number of the failed add is used again";
+  EXPECT_TRUE(Certificate("4").empty());
+  for (const std::string &record : RecordsDump(people))
+    EXPECT_EQ(record.find("Беспалов"), std::string::npos) << record;
+}
+
 // Cancel during the run stops after the current person; his certificate stays.
 TEST_F(ImportTest, CancelledDuringTheRun) {
   ASSERT_TRUE(Root.PayrollModulesLay());

@@ -1,13 +1,19 @@
 #pragma once
 // What the family's benchmarks share: a certificate file of Count certificates of two rates
-// each, and the time of a step.
+// each, the time of a step, and the plainest work on a record file to set it against.
 #include "framework/storage/LxBase.h"
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
-inline bool BenchCertificatesMake(const std::string &File, int Count) {
+using TBenchItems = std::vector<std::pair<std::string, std::string>>;
+
+// Extra gives items every certificate carries besides its number, surname and two sections.
+inline bool BenchCertificatesMake(const std::string &File, int Count,
+                                  const TBenchItems &Extra = {}) {
   TLxBase base;
   base.FileNameSet(File);
   if (!base.BaseCreate() || !base.BaseOpen())
@@ -30,6 +36,8 @@ inline bool BenchCertificatesMake(const std::string &File, int Count) {
                                      {"1_УУ", n + ".50"},
                                      {"1_НИ", n}})
       base.ItemAdd(key, value);
+    for (const auto &[key, value] : Extra)
+      base.ItemAdd(key, value);
     ok = base.Append();
   }
   return base.BaseClose() && ok;
@@ -39,4 +47,16 @@ inline double BenchSeconds(const std::function<void()> &Step) {
   const auto start = std::chrono::steady_clock::now();
   Step();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every record of File read once, in one hold: the time it took.
+inline double BenchRecordsRead(const std::string &File) {
+  TLxBase base;
+  base.FileNameSet(File);
+  return BenchSeconds([&] {
+    base.BaseOpen();
+    for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+      base.View();
+    base.BaseClose();
+  });
 }

@@ -54,12 +54,7 @@ int main() {
   // The baselines: the records read one after the other, and rewritten in one pass.
   TLxBase base;
   base.FileNameSet(file);
-  const double read = BenchSeconds([&] {
-    base.BaseOpen();
-    for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
-      base.View();
-    base.BaseClose();
-  });
+  const double read = BenchRecordsRead(file);
   const double rewrite = BenchSeconds([&] {
     base.BaseOpen();
     for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())

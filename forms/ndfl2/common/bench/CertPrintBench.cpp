@@ -67,17 +67,6 @@ double PrintTime(int Certificates, const std::string &Folder) {
   });
 }
 
-double ReadTime(const std::string &Folder) {
-  TLxBase base;
-  base.FileNameSet(Folder + "/People.LXB");
-  return BenchSeconds([&] {
-    base.BaseOpen();
-    for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
-      base.View();
-    base.BaseClose();
-  });
-}
-
 } // namespace
 
 int main() {
@@ -88,7 +77,7 @@ int main() {
   // The same work at a tenth of the count tells whether the time grows linearly.
   for (int count : {1000, 10000}) {
     const double print = PrintTime(count, folder.string());
-    const double read = ReadTime(folder.string());
+    const double read = BenchRecordsRead(folder.string() + "/People.LXB");
     std::printf("print of all, %d certificates / records read: %.2fx\n", count,
                 read > 0 ? print / read : 0.0);
   }
