@@ -31,6 +31,13 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                             .Align = c.Align,
                             .Size = c.Size,
                             .Bold = c.Bold});
+        // A value of several lines stands in the cell as paragraphs of their own.
+        const size_t v = size_t(c.Value);
+        if (c.Value >= 0 && v < Values.size() && Values[v].find('\n') != std::string::npos) {
+          row.Runs.back().Value = -1;
+          row.Runs.back().Text = Values[v];
+          row.Runs.back().Lines = true;
+        }
         edge = c.Edge;
       }
       Page.BoxRowWrite(row, Values);

@@ -266,6 +266,11 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   BitBtnPrn = EditButtonAdd("BitBtnPrn", "Печать долгов", 284);
   BitBtnPrn->setToolTip(CpToQt("Сформировать список с указанием долга"));
   connect(BitBtnPrn, &QPushButton::clicked, this, [this] { BitBtnPrnClick(); });
+  if (Nova) {
+    BitBtnPrnVed = EditButtonAdd("BitBtnPrnVed", "В&едомость", 316);
+    BitBtnPrnVed->setToolTip(CpToQt("Ведомость для внутреннего контроля"));
+    connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
+  }
   connect(BitBtnAdv, &QPushButton::clicked, this,
           [this] { CommandRun([this] { BitBtnADVClick(); }); });
 
@@ -296,6 +301,8 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
                              [this] { DebtsReadClick(TDebtsKind::Changes); });
   MenuServToRan =
       item("MenuServToRan", toRan, toRan + correctiveOnly, [this] { MenuServToRanClick(); });
+  const std::string rsv = "Печать сводной таблицы для РСВ-1";
+  MenuServPrnRSV = item("MenuServPrnRSV", rsv, rsv, [this] { MenuServPrnRSVClick(); });
 
   CardCommandsMake(
       "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
@@ -682,33 +689,66 @@ TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int
 
 void TPackListWindow::BButtonRTFClick() {
   CommandRun([this] {
-    if (DebtPackRefused())
-      return;
-    if (!CardsCheck())
-      return;
-    const TPrintList list = PrintListOf(*View, Use, RowsShown());
-    std::vector<int> unread;
-    RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, "SZV6.rtf"),
-                 .Viewer = Edition.Print()},
-                [&](TRtfPage &Page) {
-                  SZV6CardsRtfWrite(Page, Edition, Use, list, CategoryCode,
-                                    ReportMarksOf(Edition, InfoKind, Use), unread);
-                });
-    if (!unread.empty()) {
-      std::string lines;
-      for (int n : unread)
-        lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
-      MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
+    const bool nova = View->Nova;
+    if (nova)
+      LogWrite(0, "Команда \"Документ\"...");
+    if (!DebtPackRefused() && CardsCheck()) {
+      const TPrintList list = PrintListOf(*View, Use, RowsShown());
+      const TReportMarks marks = ReportMarksOf(Edition, InfoKind, Use, nova);
+      std::vector<int> unread;
+      PrintRun(nova ? "_S64.rtf" : "SZV6.rtf", [&](TRtfPage &Page) {
+        if (nova)
+          SZV64CardsRtfWrite(Page, Edition, Use, list, CategoryCode, marks, unread);
+        else if (IsIndividualForm)
+          SZV6CardsRtfWrite(Page, Edition, Use, list, CategoryCode, marks, unread);
+        else
+          SZV6ListRtfWrite(Page, Edition, Use, list, CategoryCode, marks, unread);
+      });
+      if (!unread.empty()) {
+        std::string lines;
+        for (int n : unread)
+          lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
+        MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
+      }
     }
+    if (nova)
+      LogWrite(0, "Команда \"Документ\" завершена");
   });
+}
+
+void TPackListWindow::PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write) {
+  // The SZV-6-4 window says so while the viewer starts.
+  if (View->Nova)
+    LabelProgress->setText(CpToQt("Ожидайте..."));
+  RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, Ending),
+               .Viewer = Edition.Print()},
+              Write);
+  if (View->Nova)
+    LabelProgress->clear();
 }
 
 void TPackListWindow::BitBtnPrnClick() {
   CommandRun([this] {
     const TPrintList list = PrintListOf(*View, Use, RowsShown());
-    RtfPrintRun({.FileName = PackPrintFileName(Edition.PathJob(), PackNumber, "Dolg.rtf"),
-                 .Viewer = Edition.Print()},
-                [&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, list); });
+    PrintRun("Dolg.rtf", [&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, list); });
+  });
+}
+
+void TPackListWindow::MenuServPrnRSVClick() {
+  const TPrintList list = PrintListOf(*View, Use, RowsShown());
+  PrintRun("RSV1.rtf", [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, list, View->Nova); });
+}
+
+void TPackListWindow::BitBtnPrnVedClick() {
+  CommandRun([this] {
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    PrintRun("Ved.rtf", [&](TRtfPage &Page) {
+      PackStatementRtfWrite(Page, Edition, Use, list, PackNumber, [this](int Line, int Lines) {
+        LabelProgress->setText(Lines ? CpToQt(StrOfInt(Line) + " / " + StrOfInt(Lines))
+                                     : QString());
+        QCoreApplication::processEvents();
+      });
+    });
   });
 }
 
@@ -757,8 +797,9 @@ void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   const bool on = isEnabled();
   for (QPushButton *b : {BitBtnZap, BitBtnRecalc, BitBtnRenum, BitBtnXml, BitBtnPrn})
     b->setEnabled(on);
-  // The forms' document of this pack's form.
-  BButtonRTF->setEnabled(on && IsIndividualForm && !View->Nova);
+  BButtonRTF->setEnabled(on);
+  if (BitBtnPrnVed)
+    BitBtnPrnVed->setEnabled(on);
   MenuServDolgRead->setEnabled(on && Use.PackKind != 2);
   MenuServDolgizmRead->setEnabled(on && Use.PackKind != 2);
   MenuServDolgizmSave->setEnabled(on && Corrective(Use));

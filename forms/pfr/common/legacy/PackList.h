@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTimer;
+class TRtfPage;
 
 namespace pfrlegacy {
 
@@ -91,11 +92,12 @@ public:
 
   QPushButton *BitBtnImport, *BitBtnAdv;
   QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml, *BButtonRTF, *BitBtnPrn;
+  QPushButton *BitBtnPrnVed = nullptr; // SZV-6-4 packs only
   QLineEdit *EditRenum;
   QLabel *LabelProgress;
   QMenu *MenuServ;
   QAction *MenuServDolgSave, *MenuServDolgRead, *MenuServDolgizmSave, *MenuServDolgizmRead,
-      *MenuServToRan;
+      *MenuServToRan, *MenuServPrnRSV;
 
   // Choosing off, then ExecuteShow.
   int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
@@ -123,9 +125,14 @@ public:
   void BitBtnXmlClick();
   // "Работа с АДВ-6-3" ("АДВ-6-5"): the pack's inventory window, filled from the list.
   void BitBtnADVClick();
-  // "Документ": the SZV-6-1 forms after the card check; "Печать долгов": the debt statement.
+  // "Документ", after the card check: the SZV-6-1 forms, the SZV-6-2 register or the SZV-6-4
+  // forms. "Печать долгов": the debt statement; the Сервис menu's summary table for the RSV-1
+  // calculation; "Ведомость" of an SZV-6-4 pack: its statement. These three run for a debt
+  // pack too.
   void BButtonRTFClick();
   void BitBtnPrnClick();
+  void MenuServPrnRSVClick();
+  void BitBtnPrnVedClick();
   // A debt pack has no print, file or inventory: the box says so.
   bool DebtPackRefused();
   // The debts of the list's lines into the register's lists.
@@ -137,6 +144,8 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  // The pack's print into the document folder's file of the pack number and Ending, shown.
+  void PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write);
   // The debt question and the silent run, once the window is shown.
   void ShownQuestion();
   bool ModulesLoad();

@@ -160,8 +160,10 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   };
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
   if (kind == 0) {
-    for (size_t i = 8; i < PackSumKeys.size(); ++i)
-      Use.PackSums[i] = "0.00";
+    // The header's current sums are what the recalculation spreads; an initial pack has no
+    // corrected report.
+    for (size_t i = 0; i < PackSumKeys.size(); ++i)
+      Use.PackSums[i] = i < 8 ? value(PackSumKeys[i], "0.00") : "0.00";
     return;
   }
   if (kind < 0)

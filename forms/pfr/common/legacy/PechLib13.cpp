@@ -4,8 +4,12 @@
 #include "forms/pfr/common/legacy/PackPeriods.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
 
 namespace pfrlegacy {
 
@@ -42,8 +46,22 @@ enum TFormValue : int {
   fFundPaid,
   fBossJob,
   fBossName,
-  fValues
+  // The SZV-6-4 form's own values.
+  fCorrReg,
+  fLabour,
+  fCivil,
+  fSurname,
+  fFirstName,
+  fPatronymic,
+  fAmounts, // the amounts of NovaAmountKeys follow
 };
+
+// The SZV-6-4 form's amounts in the order of its tables: the payments of the three months in
+// and over the base, those of the special kinds of work, then the contributions.
+constexpr const char *NovaAmountKeys[] = {"ЧК",  "ЧдК", "ЧхК", "Ч1",  "Чд1", "Чх1", "Ч2",  "Чд2",
+                                          "Чх2", "Ч3",  "Чд3", "Чх3", "Ч1К", "Ч2К", "Ч11", "Ч21",
+                                          "Ч12", "Ч22", "Ч13", "Ч23", "ССЧ", "УСЧ", "СНЧ", "УНЧ"};
+constexpr int fValues = fAmounts + int(std::size(NovaAmountKeys));
 
 const char *const Approval61 =
     "Документ утвержден Постановлением Правления ПФ РФ от 31.07.2006 №192п в ред. Постановлений "
@@ -126,49 +144,59 @@ const std::vector<TRtfBlock> &FormHead() {
       BlockGap(12),
       BlockPar("Период работы:", RtfAlignLeft, false, 10),
       BlockGap(12),
-      // The period-of-work table's heads.
-      BlockRow({CellText(340, "№ п/п", RtfAlignCentre, RtfSides, 8),
-                CellText(1649, "Начало периода с (дд.мм.гггг)", RtfAlignCentre, RtfSides, 8),
-                CellText(2953, "Конец периода по (дд.мм.гггг)", RtfAlignCentre, RtfSides, 8),
-                CellText(3860, "Территориальные условия (код)", RtfAlignCentre, RtfSides, 8),
-                CellText(4711, "Особые условия труда (код)", RtfAlignCentre, RtfSides, 8),
-                CellText(7203, "Исчисление страхового стажа", RtfAlignCentre, RtfSides, 8),
-                CellText(9634, "Условия для досрочного назначения трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
-                CellEmpty(3860, RtfSides), CellEmpty(4711, RtfSides),
-                CellText(5795, "основание (код)", RtfAlignCentre, RtfSides, 8),
-                CellText(7203, "дополнительные сведения", RtfAlignCentre, RtfSides, 8),
-                CellText(8138, "основание (код)", RtfAlignCentre, RtfSides, 8),
-                CellText(9634, "дополнительные сведения", RtfAlignCentre, RtfSides, 8)}),
   };
   // clang-format on
   return blocks;
 }
 
-// The head's signature under a form, and the date line.
-const std::vector<TRtfBlock> &FormFoot() {
+// The head's signature under a form, and the date line; the SZV-6-4 form sets it smaller.
+std::vector<TRtfBlock> FormFootOf(int Points, int After) {
+  const auto value = [Points](int Edge, int Value, int Align) {
+    return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
+  };
   // clang-format off
-  static const std::vector<TRtfBlock> blocks = {
+  return {
       BlockGap(8),
-      BlockRow({CellValue(3114, fBossJob, RtfBottom, RtfAlignCentre), CellEmpty(3248),
-                CellValue(8408, fBossName, RtfBottom), CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
+      BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignLeft),
+                CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
       BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
                 CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
                 CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
       BlockGap(12),
-      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
-      BlockGap(12),
+      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points),
+      BlockGap(After),
   };
   // clang-format on
+}
+const std::vector<TRtfBlock> &FormFoot() {
+  static const std::vector<TRtfBlock> blocks = FormFootOf(10, 12);
   return blocks;
 }
 
-// The rows of the period-of-work table: the periods within the pack's period, numbered.
-void PeriodRowsWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use) {
+// The period-of-work table: its heads, then the periods within the pack's period, numbered.
+// The SZV-6-4 form sets it smaller and logs every clipping with its dates quoted.
+void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool Nova) {
+  const int head = Nova ? 6 : 8, size = Nova ? 18 : 20;
+  const auto h = [head](int Edge, const char *Text) {
+    return CellText(Edge, Text, RtfAlignCentre, RtfSides, head);
+  };
+  // clang-format off
+  RtfBlocksWrite(Page, {
+      BlockRow({h(340, "№ п/п"), h(1649, "Начало периода с (дд.мм.гггг)"), h(2953, "Конец периода по (дд.мм.гггг)"),
+                h(3860, "Территориальные условия (код)"), h(4711, "Особые условия труда (код)"),
+                h(7203, "Исчисление страхового стажа"), h(9634, "Условия для досрочного назначения трудовой пенсии")}),
+      BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
+                CellEmpty(3860, RtfSides), CellEmpty(4711, RtfSides), h(5795, "основание (код)"),
+                h(7203, "дополнительные сведения"), h(8138, "основание (код)"), h(9634, "дополнительные сведения")}),
+  }, {});
+  // clang-format on
+  const auto q = [Nova](const std::string &Date) { return Nova ? "\"" + Date + "\"" : Date; };
   int number = 0;
   for (const TPackPeriod &p : PackPeriodsOf(Card, Use.PeriodBegin, Use.PeriodEnd, false)) {
-    if (p.End != p.RawEnd && !p.RawEnd.empty())
-      LogWrite(0, "   Конец стажа " + p.RawEnd + " заменен на " + p.End);
+    if (Nova && p.Start != p.RawStart)
+      LogWrite(0, "   Начало стажа " + q(p.RawStart) + " заменено на " + q(p.Start));
+    if (p.End != p.RawEnd && (Nova || !p.RawEnd.empty()))
+      LogWrite(0, "   Конец стажа " + q(p.RawEnd) + " заменен на " + q(p.End));
     const auto v = [&p](const char *Key) { return StrTrim(p.Value(Key)); };
     const auto date = [](const std::string &YMD) {
       return StrTrim(YMD.substr(std::min<size_t>(6, YMD.size()), 2) + "." +
@@ -193,15 +221,16 @@ void PeriodRowsWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use) {
                                              v("СД"),
                                              early,
                                              v("СДк")};
+    const auto c = [size](int Edge, int Value, int Align = RtfAlignLeft) {
+      return TRtfCellOf{Edge, RtfSides, "", Value, Align, true, size};
+    };
     // clang-format off
     RtfBlocksWrite(Page, {BlockRow({
-        {340, RtfSides, "", 0, RtfAlignCentre, false, 16}, CellValue(1649, 1, RtfSides, RtfAlignCentre),
-        CellValue(2953, 2, RtfSides, RtfAlignCentre), CellValue(3860, 3, RtfSides), CellValue(4711, 4, RtfSides),
-        CellValue(5795, 5, RtfSides), CellValue(7203, 6, RtfSides), CellValue(8138, 7, RtfSides),
-        CellValue(9634, 8, RtfSides)})}, values);
+        {340, RtfSides, "", 0, RtfAlignCentre, false, size}, c(1649, 1, RtfAlignCentre),
+        c(2953, 2, RtfAlignCentre), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
     if (!values[9].empty())
       RtfBlocksWrite(Page, {BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
-          CellEmpty(3860, RtfSides), CellValue(7203, 9, RtfSides), CellEmpty(8138, RtfSides), CellEmpty(9634, RtfSides)})},
+          CellEmpty(3860, RtfSides), c(7203, 9), CellEmpty(8138, RtfSides), CellEmpty(9634, RtfSides)})},
           values);
     // clang-format on
   }
@@ -240,7 +269,147 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fBossJob] = StrTrim(r.ReportBossJob);
   v[fBossName] = Joined(StrTrim(r.ReportBossName0),
                         Joined(StrTrim(r.ReportBossName1), StrTrim(r.ReportBossName2)));
+  v[fCorrReg] = M.CorrRegNumber;
+  v[fSurname] = f("ФАМ");
+  v[fFirstName] = f("ИМЯ");
+  v[fPatronymic] = f("ОТЧ");
+  // The card's own contract type decides; without one the pack's.
+  const std::string contract = f("ДГВ");
+  const bool labour = contract.empty() ? !StrTrim(M.Labour).empty() : contract == "трудовой";
+  const bool civil = contract.empty() ? !labour && !StrTrim(M.CivilLaw).empty()
+                                      : contract == "гражданско-правовой";
+  v[fLabour] = labour ? "Х" : "";
+  v[fCivil] = civil ? "Х" : "";
+  for (size_t i = 0; i < std::size(NovaAmountKeys); ++i)
+    v[size_t(fAmounts) + i] = StrOfFloat(2, FloatOfStr(f(NovaAmountKeys[i])));
   return v;
+}
+
+const char *const Approval64 =
+    "Документ утвержден Постановлением Правления ПФ РФ от 31.07.2006 №192п в ред. Постановлений "
+    "Правления ПФ РФ от 28.07.2008 №224п, от 23.07.2009 №161п, от 23.06.2010 №152п, от "
+    "07.07.2010 №166п, от 24.03.2011 №59п, от 28.03.2012 №66п, от 28.01.2013 №17п.";
+
+// The SZV-6-4 form down to its period-of-work table.
+const std::vector<TRtfBlock> &Form64Head() {
+  const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
+    return CellText(Edge, Text, Align, Sides, 9);
+  };
+  const auto val = [](int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
+    return TRtfCellOf{Edge, Sides, "", Value, Align, true, 18};
+  };
+  const auto box = [](int Edge, int Value) {
+    return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, true, 18};
+  };
+  const auto head = [](int Edge, const char *Text, int Sides = RtfSides) {
+    return CellText(Edge, Text, RtfAlignCentre, Sides, 6);
+  };
+  const auto sum = [](int Edge, int Amount) {
+    return TRtfCellOf{Edge, RtfSides, "", fAmounts + Amount, RtfAlignRight, true, 18};
+  };
+  const auto title = [](const char *Text) { return BlockPar(Text, RtfAlignLeft, true, 9); };
+  static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
+                                       "1 месяц", "2 месяц", "3 месяц"};
+  // clang-format off
+  static const std::vector<TRtfBlock> blocks = [&] {
+    std::vector<TRtfBlock> b = {
+      BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)}),
+      BlockGap(4),
+      BlockRow({t(1808, "Форма СЗВ-6-4", RtfAlignCentre, RtfBottom), t(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
+                CellEmpty(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
+      BlockGap(4),
+      BlockPar("СВЕДЕНИЯ О СУММЕ ВЫПЛАТ И ИНЫХ ВОЗНАГРАЖДЕНИЙ, О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ "
+               "ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННОГО ЛИЦА",
+               RtfAlignCentre, false, 10),
+      title("Реквизиты страхователя:"),
+      BlockRow({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
+      BlockGap(2), BlockRow({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
+      BlockGap(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
+      BlockGap(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
+      BlockGap(2), BlockRow({t(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
+      BlockGap(2), BlockRow({t(9537, "Отчетный период:")}),
+      BlockRow({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
+                t(3118, "I полугодие", RtfAlignRight, RtfSideLines), box(3402, fHalf),
+                t(4536, "9 месяцев", RtfAlignRight, RtfSideLines), box(4819, fNine),
+                t(5386, "год", RtfAlignRight, RtfSideLines), box(5670, fYearMark),
+                t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
+      BlockGap(4),
+      BlockRow({t(9743, "Тип сведений:")}),
+      BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
+      BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
+      BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
+                t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
+                t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
+                t(9169, "год", RtfAlignRight), box(9453, fCQ4), CellEmpty(9663, RtfSideLines)}),
+      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, "- отменяющая", RtfAlignLeft, RtfLeft),
+                CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
+                CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(77, RtfLeft), CellEmpty(361),
+                t(6315, "Регистрационный номер ПФР в корректируемый период", RtfAlignRight, RtfRight),
+                box(9434, fCorrReg), CellEmpty(9663, RtfRight)}),
+      BlockRow({CellEmpty(2346, RtfLeft | RtfBottom), CellEmpty(9663, RtfBottom | RtfRight)}),
+      BlockGap(4),
+      title("Договор (тип договора), заключенный с застрахованным лицом:"),
+      BlockRow({box(283, fLabour), CellText(1701, "- трудовой;", RtfAlignLeft, RtfSideLines, 8),
+                box(1984, fCivil), CellText(5103, "- гражданско-правовой", RtfAlignLeft, RtfSideLines, 8)}),
+      BlockGap(4),
+      title("Сведения о застрахованном лице:"),
+      BlockRow({CellText(1701, "Фамилия", RtfAlignLeft, RtfNoSides, 8), val(6237, fSurname)}),
+      BlockRow({CellText(1701, "Имя", RtfAlignLeft, RtfNoSides, 8), val(6237, fFirstName)}),
+      BlockRow({CellText(1701, "Отчество", RtfAlignLeft, RtfNoSides, 8), val(6237, fPatronymic)}),
+      BlockRow({CellText(1701, "Страховой номер", RtfAlignLeft, RtfNoSides, 8), val(6237, fSnils)}),
+      BlockGap(4),
+      title("Сведения о сумме выплат и иных вознаграждений, начисленных в пользу физического лица"),
+      BlockRow({head(2268, ""), head(3969, "Сумма выплат и иных вознаграждений"),
+                head(9639, "в том числе на которые начислены страховые взносы на обязательное пенсионное страхование")}),
+      BlockRow({CellEmpty(2268, RtfSides), CellEmpty(3969, RtfSides),
+                head(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную"),
+                head(9639, "входящих в базу для начисления страховых взносов, превышающую предельную")}),
+    };
+    for (int m = 0; m < 4; ++m)
+      b.push_back(BlockRow({head(2268, months[m]), sum(3969, m * 3), sum(6804, m * 3 + 1), sum(9639, m * 3 + 2)}));
+    b.push_back(BlockGap(4));
+    b.push_back(title("Сведения о сумме выплат и иных вознаграждений застрахованного лица, занятого на "
+                      "соответствующих видах работ, на которые начислены страховые взносы по "
+                      "дополнительному тарифу"));
+    b.push_back(BlockRow({head(2268, ""),
+        head(5953, "Сумма выплат и иных вознаграждений, начисленных застрахованному лицу, занятому на видах "
+                   "работ, указанных в подпункте 1 пункта 1 статьи 27 Федерального закона от 17.12.2001 "
+                   "\"О трудовых пенсиях в Российской Федерации\""),
+        head(9639, "Сумма выплат и иных вознаграждений, начисленных застрахованному лицу, занятому на видах "
+                   "работ, указанных в подпунктах 2-18 пункта 1 статьи 27 Федерального закона от 17.12.2001 "
+                   "\"О трудовых пенсиях в Российской Федерации\"")}));
+    for (int m = 0; m < 4; ++m)
+      b.push_back(BlockRow({head(2268, months[m]), sum(5953, 12 + m * 2), sum(9639, 13 + m * 2)}));
+    b.push_back(BlockGap(4));
+    b.push_back(title("Сведения о начисленных и уплаченных страховых взносах на обязательное пенсионное "
+                      "страхование за последние три месяца отчетного периода"));
+    b.push_back(BlockRow({head(4820, "Страховые взносы на страховую часть трудовой пенсии"),
+                          head(9639, "Страховые взносы на накопительную часть трудовой пенсии")}));
+    b.push_back(BlockRow({head(2410, "начислено"), head(4820, "уплачено"), head(7229, "начислено"),
+                          head(9639, "уплачено")}));
+    b.push_back(BlockRow({sum(2410, 20), sum(4820, 21), sum(7229, 22), sum(9639, 23)}));
+    b.push_back(BlockGap(4));
+    b.push_back(title("Период работы за последние три месяца отчетного периода"));
+    return b;
+  }();
+  // clang-format on
+  return blocks;
+}
+
+// Under a statement's period: the pack's information kind and the calculation's period, when
+// the pack is of another period.
+std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
+  const pfr::TPfrReport &r = Edition.Report();
+  if (Use.PackYear == r.ReportYear && StrPadLeft(Use.PackPeriod, '0', 2) == r.ReportPeriod)
+    return {};
+  static const char *const kinds[] = {
+      "(Исходные в периоде: ", "(Корректирующие в периоде: ", "(Отменяющие в периоде: "};
+  return RtfEscaped(Use.PackKind >= 0 && Use.PackKind <= 2 ? kinds[Use.PackKind]
+                                                           : "(ИНЫЕ в периоде: ") +
+         "{\\b " + RtfEscaped(r.ReportYear + "." + r.ReportPeriod) + "})\\par ";
 }
 
 void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List) {
@@ -272,7 +441,7 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
 } // namespace
 
 TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
-                           const TPackUse &Use) {
+                           const TPackUse &Use, bool Nova) {
   TReportMarks m;
   const std::string year = Edition.Report().ReportYear, period = Edition.Report().ReportPeriod;
   const auto x = [](bool On) { return std::string(On ? "X" : " "); };
@@ -292,6 +461,16 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   for (int i = 0; i < 4; ++i)
     m.Corr[size_t(i)] = x(quarter == i + 1);
   m.CorrYear = Use.PackYear;
+  if (!Nova)
+    return m;
+  if (InfoKind == "исходные") {
+    m.Corr = {};
+    m.CorrYear.clear();
+  } else {
+    m.CorrRegNumber = Use.CorrRegNumber;
+  }
+  m.Labour = Use.PackContract == "трудовой" ? "X" : "";
+  m.CivilLaw = Use.PackContract == "гражданско-правовой" ? "X" : "";
   return m;
 }
 
@@ -324,9 +503,12 @@ std::string FormAddressLine(TLxBInfo &Card) {
   return StrTrim(line);
 }
 
-void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
-                       const TPrintList &List, const std::string &Category,
-                       const TReportMarks &Marks, std::vector<int> &Unread) {
+namespace {
+
+// The document of the forms: the list of insured persons, then Form of each readable card on
+// a page of its own.
+void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
+                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
   Unread.clear();
   Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
   ListRtfWrite(Page, Edition, List);
@@ -337,28 +519,46 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
       continue;
     }
     Page.PageWrite(1);
-    const std::vector<std::string> values = FormValues(Edition, card, Category, Marks);
-    RtfBlocksWrite(Page, FormHead(), values);
-    PeriodRowsWrite(Page, card, Use);
-    RtfBlocksWrite(Page, FormFoot(), values);
+    Form(card);
   }
   Page.EndWrite();
+}
+
+} // namespace
+
+void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                       const TPrintList &List, const std::string &Category,
+                       const TReportMarks &Marks, std::vector<int> &Unread) {
+  FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
+    const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
+    RtfBlocksWrite(Page, FormHead(), values);
+    PeriodTableWrite(Page, Card, Use, false);
+    RtfBlocksWrite(Page, FormFoot(), values);
+  });
+}
+
+void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                        const TPrintList &List, const std::string &Category,
+                        const TReportMarks &Marks, std::vector<int> &Unread) {
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, 2);
+  FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
+    const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
+    LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
+    RtfBlocksWrite(Page, Form64Head(), values, -56);
+    PeriodTableWrite(Page, Card, Use, true);
+    Page.ParWrite(8);
+    RtfBlocksWrite(Page, foot, values);
+  });
 }
 
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
   Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
-  std::string title = "Задолженности на конец отчетного периода: {\\b " +
-                      RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}";
-  if (Use.PackYear != r.ReportYear || StrPadLeft(Use.PackPeriod, '0', 2) != r.ReportPeriod) {
-    static const char *const kinds[] = {
-        "(Исходные в периоде: ", "(Корректирующие в периоде: ", "(Отменяющие в периоде: "};
-    title += "\\par ";
-    title += Use.PackKind >= 0 && Use.PackKind <= 2 ? kinds[Use.PackKind] : "(ИНЫЕ в периоде: ";
-    title += "{\\b " + RtfEscaped(r.ReportYear + "." + r.ReportPeriod) + "})";
-  }
-  Page.Put("\\pard\\plain\\qc{\\f1\\fs24 " + title + "\\par}");
+  Page.Put("\\pard\\plain\\qc{\\f1\\fs24 " +
+           RtfEscaped("Задолженности на конец отчетного периода: ") + "{\\b " +
+           RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}\\par " +
+           PeriodKindLine(Edition, Use) + "}");
   Page.TextParWrite(StrTrim(r.ReportFirmName),
                     {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
   Page.ParWrite(24);
@@ -388,6 +588,364 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                  {List.Total(9), List.Total(13)}, -108);
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
+  Page.EndWrite();
+}
+
+std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
+  static const char *const keys[] = {"РС",  "РСН", "РИ",  "РР",  "РРН", "РРС", "РЙ",
+                                     "РЙН", "РЙС", "РГ",  "РГН", "РГС", "РП",  "РПН",
+                                     "РПС", "РУ",  "РУН", "РУС", "РД",  "РО",  "РК"};
+  const auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
+  if (PackKind == 2 ||
+      std::none_of(std::begin(keys), std::end(keys), [&](const char *k) { return !f(k).empty(); }))
+    return {};
+  // Name key, abbreviation key after the name, label before it.
+  static const struct {
+    const char *Name, *Short, *Label;
+  } parts[] = {{"РСН", nullptr, nullptr}, {"РИ", nullptr, nullptr}, {"РРН", "РРС", nullptr},
+               {"РЙН", "РЙС", nullptr},   {"РГН", "РГС", nullptr},  {"РПН", "РПС", nullptr},
+               {"РУН", "РУС", nullptr},   {"РД", nullptr, "ДОМ"},   {"РО", nullptr, "КОРП."},
+               {"РК", nullptr, "КВ."}};
+  std::string line;
+  bool first = true;
+  for (const auto &p : parts) {
+    if (!first)
+      line += ", ";
+    first = false;
+    const std::string name = f(p.Name);
+    if (name.empty())
+      continue;
+    if (p.Label)
+      line += std::string(p.Label) + " ";
+    line += name;
+    if (p.Short)
+      line += " " + f(p.Short);
+  }
+  return StrTrim(line);
+}
+
+namespace {
+
+// The register's values: the head's as a form has them, the person count after them.
+constexpr int rCount = fValues;
+
+// The register head of a landscape sheet.
+const std::vector<TRtfBlock> &RegisterHead() {
+  const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
+    return CellText(Edge, Text, Align, Sides, 10);
+  };
+  const auto val = [](int Edge, int Value) { return CellValue(Edge, Value); };
+  const auto box = [](int Edge, int Value) { return CellBox(Edge, Value); };
+  const auto frame = [](int Left, int Right) {
+    return BlockRow({{7365, Left, "", -1, RtfAlignLeft, false, 4},
+                     {14692, Right, "", -1, RtfAlignLeft, false, 4}});
+  };
+  const TRtfBlock spacer = BlockRow({{7365, RtfNoSides, "", -1, RtfAlignLeft, false, 4},
+                                     {14692, RtfNoSides, "", -1, RtfAlignLeft, false, 4}});
+  // clang-format off
+  static const std::vector<TRtfBlock> blocks = {
+      BlockRow({CellEmpty(7371), CellText(14629, Approval61, RtfAlignRight, RtfNoSides, 6)}),
+      BlockGap(4),
+      BlockRow({t(1683, "Форма СЗВ-6-2", RtfAlignCentre, RtfBottom), t(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
+                CellEmpty(5423, RtfSides), t(13418, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(14511, RtfSides)}),
+      BlockPar("РЕЕСТР", RtfAlignCentre, true, 13),
+      BlockPar("СВЕДЕНИЙ О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ "
+               "СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННЫХ ЛИЦ", RtfAlignCentre, true, 13),
+      BlockRow({t(7365, "Реквизиты страхователя, передающего реестр:"), t(14692, "Отчетный период:")}),
+      spacer,
+      BlockRow({t(3177, "Регистрационный номер в ПФР"), val(7365, fNumPFR),
+                t(8509, "I квартал", RtfAlignCentre, RtfRight), box(8738, fQ1),
+                t(10112, "I полугодие", RtfAlignCentre, RtfSideLines), box(10341, fHalf),
+                t(11486, "9 месяцев", RtfAlignCentre), box(11715, fNine),
+                t(12402, "год", RtfAlignCentre), box(12631, fYearMark), CellEmpty(14692, RtfLeft)}),
+      spacer,
+      BlockRow({t(561, "ИНН"), val(3553, fInn), t(4176, "КПП"), val(7365, fKpp),
+                t(9350, "Календарного года"), val(10659, fYear), CellEmpty(14692)}),
+      spacer,
+      BlockRow({t(3682, "Наименование организации (краткое)"), val(7365, fShortName),
+                t(14692, "Отчетный период 2010 года:")}),
+      spacer,
+      BlockRow({t(3682, "Код категории застрахованного лица"), val(7365, fCategory),
+                t(8738, "I полугодие", RtfAlignCentre, RtfRight), box(8967, fHalf2010),
+                t(9654, "год", RtfAlignCentre), box(9883, fYear2010), CellEmpty(14692, RtfLeft)}),
+      spacer,
+      BlockRow({t(2803, "Дата представления в ПФР"), CellEmpty(7365, RtfBottom),
+                t(11594, "Количество застрахованных лиц по реестру"), val(14692, rCount)}),
+      spacer,
+      BlockRow({t(7365, "Тип сведений:"), CellEmpty(14692)}),
+      spacer,
+      BlockRow({CellEmpty(77, RtfRight), box(318, fInitial), t(7365, "- исходные", RtfAlignLeft, RtfLeft), CellEmpty(14692)}),
+      spacer,
+      frame(RtfTop | RtfLeft, RtfTop | RtfRight),
+      BlockRow({CellEmpty(77, RtfSideLines), box(318, fCorrective), t(7365, "- корректирующие", RtfAlignLeft, RtfLeft),
+                t(8509, "I квартал", RtfAlignCentre, RtfRight), box(8738, fCQ1),
+                t(10112, "полугодие", RtfAlignCentre), box(10341, fCQ2),
+                t(11486, "9 месяцев", RtfAlignCentre), box(11715, fCQ3),
+                t(12402, "год", RtfAlignCentre), box(12631, fCQ4), CellEmpty(14692, RtfSideLines)}),
+      frame(RtfLeft, RtfRight),
+      BlockRow({CellEmpty(77), box(318, fCancelling), t(7365, "- отменяющие", RtfAlignLeft, RtfLeft),
+                t(9350, "Календарного года"), val(10659, fCorrYear), CellEmpty(14692, RtfRight)}),
+      frame(RtfLeft | RtfBottom, RtfBottom | RtfRight),
+  };
+  // clang-format on
+  return blocks;
+}
+
+// Edges of the register's table.
+constexpr int RegisterEdges[] = {561, 2602, 4098, 6196, 7614, 9032, 10450, 11868, 13286, 14704};
+
+void RegisterTableHeadWrite(TRtfPage &Page) {
+  Page.TextParWrite("Страховые взносы за последние три месяца (в 2010 году за шесть месяцев) "
+                    "отчетного периода по застрахованным лицам",
+                    {.Size = 24, .Align = RtfAlignCentre});
+  const auto h = [](int Edge, const char *Text) {
+    return CellText(Edge, Text, RtfAlignCentre, RtfSides, 8);
+  };
+  // clang-format off
+  std::vector<TRtfBlock> blocks = {
+      BlockRow({h(561, "№ п/п"), h(2602, "Ф.И.О. застрахованного лица"),
+                h(4098, "Страховой номер индивидуального лицевого счета"),
+                h(6196, "Адрес для направления информации о состоянии индивидуального лицевого счета:"),
+                h(9032, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                h(11868, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
+                h(14704, "Период работы:")}),
+      BlockRow({CellEmpty(561, RtfSides), CellEmpty(2602, RtfSides), CellEmpty(4098, RtfSides), CellEmpty(6196, RtfSides),
+                h(7614, "Начислено"), h(9032, "Уплачено"), h(10450, "Начислено"), h(11868, "Уплачено"),
+                h(13286, "с (дд.мм.гг)"), h(14704, "по (дд.мм.гг)")}),
+  };
+  // clang-format on
+  static const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  TRtfBlock third = BlockRow({});
+  for (size_t i = 0; i < std::size(RegisterEdges); ++i)
+    third.Cells.push_back(h(RegisterEdges[i], numbers[i]));
+  blocks.push_back(third);
+  RtfBlocksWrite(Page, blocks, {});
+}
+
+// The first service period of the card within the pack's period, as two dates; empty without.
+std::pair<std::string, std::string> RegisterPeriodOf(TLxBInfo &Card, const TPackUse &Use) {
+  const std::vector<TPackPeriod> p = PackPeriodsOf(Card, Use.PeriodBegin, Use.PeriodEnd, true);
+  if (p.empty())
+    return {};
+  return {YMDToDateText(p[0].Start, p[0].Start), YMDToDateText(p[0].End, p[0].End)};
+}
+
+void RegisterRowWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, int Number) {
+  const auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
+  const auto [start, end] = RegisterPeriodOf(Card, Use);
+  const std::vector<std::string> values = {StrOfInt(Number),
+                                           Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
+                                           f("СРН"),
+                                           RegisterAddressLine(Card, Use.PackKind),
+                                           f("ССЧ"),
+                                           f("УСЧ"),
+                                           f("СНЧ"),
+                                           f("УНЧ"),
+                                           start,
+                                           end};
+  static const int sizes[] = {20, 20, 18, 14, 20, 20, 20, 20, 20, 20};
+  static const int aligns[] = {RtfAlignCentre, RtfAlignLeft,  RtfAlignLeft,  RtfAlignLeft,
+                               RtfAlignRight,  RtfAlignRight, RtfAlignRight, RtfAlignRight,
+                               RtfAlignCentre, RtfAlignCentre};
+  TRtfBlock row = BlockRow({});
+  for (size_t i = 0; i < std::size(RegisterEdges); ++i)
+    row.Cells.push_back({RegisterEdges[i], RtfSides, "", int(i), aligns[i], false, sizes[i]});
+  RtfBlocksWrite(Page, {row}, values);
+}
+
+void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
+  const auto sum = [](int Edge, int Value) {
+    return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignRight, false, 20};
+  };
+  RtfBlocksWrite(Page,
+                 {BlockRow({{6196, RtfSides, "Всего по реестру:", -1, RtfAlignLeft, true, 20},
+                            sum(7614, 0),
+                            sum(9032, 1),
+                            sum(10450, 2),
+                            sum(11868, 3),
+                            CellEmpty(13286, RtfSides),
+                            CellEmpty(14704, RtfSides)})},
+                 {List.Total(7), List.Total(8), List.Total(11), List.Total(12)});
+}
+
+void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
+  const std::string name = Joined(StrTrim(R.ReportBossName0),
+                                  Joined(StrTrim(R.ReportBossName1), StrTrim(R.ReportBossName2)));
+  // clang-format off
+  RtfBlocksWrite(Page, {
+      BlockGap(8),
+      BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom),
+                CellEmpty(8490), CellEmpty(9624, RtfBottom), CellEmpty(14727)}),
+      BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
+                CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
+                CellText(9624, "(подпись)", RtfAlignCentre, RtfTop, 6), CellEmpty(14727)}),
+      BlockGap(12),
+      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
+      BlockGap(1),
+  }, {StrTrim(R.ReportBossJob), name});
+  // clang-format on
+}
+
+// The landscape head of the register and the pack statement.
+TRtfHeadEdition LandscapeHead(int DefaultFont, const TRtfPageSize &Size) {
+  TRtfHeadEdition h = LegacyRtfHead(567, "");
+  h.DefaultFont = DefaultFont;
+  h.Page = Size;
+  return h;
+}
+
+} // namespace
+
+void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                      const TPrintList &List, const std::string &Category,
+                      const TReportMarks &Marks, std::vector<int> &Unread) {
+  Unread.clear();
+  Page.HeadWrite(LandscapeHead(0, {16838, 11906, 1134, 1134, 567, 567}));
+  bool full = true;
+  if (List.Lines >= 6)
+    full = MsgOKCancelTextLast("Внимание", "Полная", "Компактная",
+                               "\rУкажите требуемую форму документа.\rПолная: стандартные бланки "
+                               "(5 сведений)\rКомпактная: 1 лист - 5 сведений, следующие - по "
+                               "10.\r") == mrOK;
+  TLxBase blank;
+  std::vector<std::string> head = FormValues(Edition, blank, Category, Marks);
+  head.push_back(List.Total(1));
+  const int last = List.Lines - 1;
+  int line = 0;
+  do {
+    if (line == 0 || full)
+      RtfBlocksWrite(Page, RegisterHead(), head);
+    RegisterTableHeadWrite(Page);
+    const int perSheet = full || line == 0 ? 5 : 10;
+    for (int i = 0; i < perSheet && line <= last; ++i) {
+      TLxBase card;
+      const int number = ++line;
+      if (List.CardRead && List.CardRead(number - 1, card))
+        RegisterRowWrite(Page, card, Use, number);
+      else
+        Unread.push_back(number);
+    }
+    if (line > last)
+      RegisterTotalWrite(Page, List);
+    RegisterSignatureWrite(Page, Edition.Report());
+    if (line <= last)
+      Page.PageWrite(2);
+  } while (line <= last);
+  Page.EndWrite();
+}
+
+void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
+  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  std::array<std::string, 3> old, young;
+  std::array<int, 4> counts{};
+  for (int line = 0; line < List.Lines; ++line) {
+    TLxBase card;
+    if (!List.CardRead || !List.CardRead(line, card))
+      continue;
+    const auto f = [&card](const char *Key) { return StrTrim(card.FieldGet(Key, "")); };
+    auto &group = FloatOfStr(f("СНЧ")) == 0 ? old : young;
+    static const char *const months[] = {"Ч1", "Ч2", "Ч3"};
+    for (size_t m = 0; m < 3; ++m)
+      group[m] = NumStrAdd(group[m], f(months[m]));
+    static const char *const paid[] = {"ЧП", "Ч1", "Ч2", "Ч3"};
+    for (size_t m = 0; m < 4; ++m)
+      counts[m] += FloatOfStr(f(paid[m])) != 0;
+  }
+  std::string lines;
+  const auto add = [&lines](const std::string &Label, const std::string &Value) {
+    lines += RtfEscaped(Label) + RtfEscaped(Value) + "\\par ";
+  };
+  for (size_t m = 0; m < 3; ++m)
+    add("1966 г.р. и старше (" + StrOfInt(int32_t(m + 1)) + " месяц): ", old[m]);
+  for (size_t m = 0; m < 3; ++m)
+    add("1967 г.р. и моложе (" + StrOfInt(int32_t(m + 1)) + " месяц): ", young[m]);
+  if (!Nova) {
+    Page.Put("\\pard\\plain\\qc{\\f1\\fs24 " + lines + "}");
+  } else {
+    add("Количество (предыдущий): ", StrOfInt(counts[0]));
+    for (size_t m = 1; m < 4; ++m)
+      add("Количество (" + StrOfInt(int32_t(m)) + " месяц): ", StrOfInt(counts[m]));
+    Page.Put("\\pard\\plain\\qj{\\f1\\fs24 {\\b " + RtfEscaped("ВНИМАНИЕ!") + "}" +
+             RtfEscaped(" Суммы получены на основе накопительной части: если есть накопительная "
+                        "часть, значит суммы доходов попадают в \"1967...\", если же нет "
+                        "накопительной части - в \"1966...\". Поэтому суммы могут быть "
+                        "неправильными, если у некоторых сотрудников есть только необлагаемые "
+                        "доходы (например пособия на детей, по беременности и родам).") +
+             "\\par \\par }");
+    Page.Put("\\pard\\plain\\ql{\\f1\\fs24 " + lines + "}");
+  }
+  Page.EndWrite();
+}
+
+void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                           const TPrintList &List, const std::string &PackNumber,
+                           const std::function<void(int Line, int Lines)> &Progress) {
+  const pfr::TPfrReport &r = Edition.Report();
+  Page.HeadWrite(LandscapeHead(1, {16838, 11906, 567, 567, 567, 567}));
+  Page.Put("\\pard\\plain\\qc{\\f1\\fs20 " + RtfEscaped("Ведомость отчетного периода: ") + "{\\b " +
+           RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}" +
+           RtfEscaped(" по пачке: ") + "{\\b " + RtfEscaped(PackNumber) + "}\\par " +
+           PeriodKindLine(Edition, Use) + "}");
+  Page.TextParWrite(StrTrim(r.ReportFirmName),
+                    {.Size = 20, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
+  Page.ParWrite(20);
+  static const int edges[] = {283, 3402, 4536, 6804, 7938, 9072, 10206, 11340, 15592};
+  static const char *const heads[] = {
+      "N п/п",     "Ф.И.О.",   "СНИЛС",         "Суммы (всего / не превыш. / превыш.)",
+      "Страховая", "Уплачено", "Накопительная", "Уплачено",
+      "Стаж"};
+  TRtfBlock head = BlockRow({});
+  for (size_t i = 0; i < std::size(edges); ++i)
+    head.Cells.push_back(CellText(edges[i], heads[i], RtfAlignCentre, RtfSides, 6));
+  RtfBlocksWrite(Page, {head}, {}, -56);
+  // The summed columns: the incomes, then debt, accrued, paid and balance of both parts.
+  static const int summed[] = {14, 15, 16, 6, 7, 8, 9, 10, 11, 12, 13};
+  std::array<std::string, std::size(summed)> totals;
+  totals.fill("0.00");
+  const auto rowWrite = [&Page](const std::vector<std::string> &Cells, bool Bold) {
+    const auto cell = [Bold](int Edge, int Value, int Align) {
+      return TRtfCellOf{Edge, RtfSides, "", Value, Align, Bold, 14};
+    };
+    RtfBlocksWrite(Page,
+                   {BlockRow({cell(283, 0, RtfAlignCentre), cell(3402, 1, RtfAlignLeft),
+                              cell(4536, 2, RtfAlignLeft), cell(6804, 3, RtfAlignLeft),
+                              cell(7938, 4, RtfAlignLeft), cell(9072, 5, RtfAlignLeft),
+                              cell(10206, 6, RtfAlignLeft), cell(11340, 7, RtfAlignLeft),
+                              cell(15592, 8, RtfAlignLeft)})},
+                   Cells, -56);
+  };
+  // Two values of one cell on lines of their own.
+  const auto two = [](const std::string &A, const std::string &B) { return A + "\n" + B; };
+  for (int line = 0; line < List.Lines; ++line) {
+    if (Progress)
+      Progress(line + 1, List.Lines);
+    const auto c = [&](int Col) { return StrTrim(List.Cell(line, Col)); };
+    std::string periods;
+    TLxBase card;
+    if (List.CardRead && List.CardRead(line, card)) {
+      for (const TPackPeriod &p : PackPeriodsOf(card, "", "99999999", false)) {
+        const auto v = [&p](const char *Key) { return StrTrim(p.Value(Key)); };
+        periods += (periods.empty() ? "" : "\n") + std::string("(") +
+                   YMDToDateText(p.RawStart, "  .  .    ") + "-" +
+                   YMDToDateText(p.RawEnd, "  .  .    ") + ")\t";
+        for (const char *k : {"СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс"})
+          periods += v(k) + " ";
+        periods += v("СДк");
+      }
+      for (size_t i = 0; i < std::size(summed); ++i)
+        totals[i] = NumStrAdd(totals[i], c(summed[i]));
+    }
+    rowWrite({StrOfInt(line + 1), Joined(Joined(c(2), c(3)), c(4)), c(5),
+              c(14) + "\n" + c(15) + "\n" + c(16), two(c(7), c(6)), two(c(8), c(9)),
+              two(c(11), c(10)), two(c(12), c(13)), periods},
+             false);
+  }
+  rowWrite({"", "ИТОГО", "", totals[0] + "\n" + totals[1] + "\n" + totals[2],
+            two(totals[4], totals[3]), two(totals[5], totals[6]), two(totals[8], totals[7]),
+            two(totals[9], totals[10]), ""},
+           true);
+  if (Progress)
+    Progress(0, 0);
   Page.EndWrite();
 }
 

@@ -20,11 +20,14 @@ struct TReportMarks {
   std::array<std::string, 4> Corr{" ", " ", " ", " "};
   std::string CorrYear;
   std::string Initial = " ", Corrective = " ", Cancelling = " ";
+  // SZV-6-4 packs: the corrected period's registration number and the pack's contract type.
+  std::string CorrRegNumber, Labour, CivilLaw;
 };
 // The calculation's period (half-years in the edition's half-year year), the pack's
-// information kind and its corrected period.
+// information kind and its corrected period. Nova: an SZV-6-4 pack, whose corrected period
+// and registration number stay empty for initial information, and its contract marks.
 TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
-                           const TPackUse &Use);
+                           const TPackUse &Use, bool Nova = false);
 
 // The person list as the prints read it, in the order shown.
 struct TPrintList {
@@ -42,12 +45,35 @@ struct TPrintList {
 void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                        const TPrintList &List, const std::string &Category,
                        const TReportMarks &Marks, std::vector<int> &Unread);
+// The document of the SZV-6-4 forms, as SZV6CardsRtfWrite.
+void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                        const TPrintList &List, const std::string &Category,
+                        const TReportMarks &Marks, std::vector<int> &Unread);
+// The SZV-6-2 register on landscape sheets: asked for full sheets of five persons or a compact
+// layout of five, then ten persons a sheet, when the list has six lines or more. A line
+// without a readable card keeps its number but prints no row; Unread gets those numbers.
+void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                      const TPrintList &List, const std::string &Category,
+                      const TReportMarks &Marks, std::vector<int> &Unread);
 // The debts at the end of the period, one row a line, with their totals.
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List);
+// The months' payments of the readable cards by birth-year group (a funded part of zero: born
+// 1966 or earlier); Nova adds its warning and the counts of persons paid in each month.
+void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova);
+// The statement of an SZV-6-4 pack on one landscape line a person: the list's sums and the
+// card's periods as stored, with the totals of the readable cards. Progress is told each
+// line's number and the count, then (0, 0) at the end.
+void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
+                           const TPrintList &List, const std::string &PackNumber,
+                           const std::function<void(int Line, int Lines)> &Progress);
 
 // The address line of an SZV-6-1 form: the postcode, the places with their abbreviations, the
 // house, building and flat, each only when given, separated by ", ".
 std::string FormAddressLine(TLxBInfo &Card);
+// The address line of the register: empty for a cancelling pack or a card without address;
+// else the country, postcode, places, house, building and flat at their ten positions, an
+// empty one keeping its separator.
+std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind);
 
 } // namespace pfrlegacy

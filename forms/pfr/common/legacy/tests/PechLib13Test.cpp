@@ -1,8 +1,10 @@
-// The pack's printed documents read back through LibreOffice: the SZV-6-1 forms after the list
-// of insured persons (a line without a readable card named, not printed) and the debt
-// statement; and the marks of the forms by the calculation's year and the pack's kind.
+// The pack's printed documents read back through LibreOffice: the SZV-6-1 and SZV-6-4 forms
+// after the list of insured persons (a line without a readable card named, not printed), the
+// SZV-6-2 register in its two layouts, the debt statement, the sums for the RSV-1 calculation
+// and the pack statement; and the marks of the forms by the calculation's year and the pack.
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "testkit/Office.h"
@@ -12,8 +14,6 @@
 
 namespace pfrlegacy::test {
 namespace {
-
-using TCardItems = std::vector<std::pair<std::string, std::string>>;
 
 // Lines of the list: columns 2 to 5, 9 and 13, and the card behind each (empty: none).
 struct TLine {
@@ -41,7 +41,47 @@ TPrintList ListOf(const std::vector<TLine> &Lines) {
   return list;
 }
 
-class PechLib13Test : public ::testing::Test {
+// Lines given by their cells (column -> text) and their cards.
+struct TRow {
+  std::map<int, std::string> Cells;
+  TCardItems Card;
+};
+TPrintList ListOfRows(const std::vector<TRow> &Rows, std::map<int, std::string> Totals = {}) {
+  TPrintList list;
+  list.Lines = int(Rows.size());
+  list.Cell = [&Rows](int Line, int Col) {
+    const auto &cells = Rows[size_t(Line)].Cells;
+    const auto it = cells.find(Col);
+    return it == cells.end() ? std::string() : it->second;
+  };
+  list.CardRead = [&Rows](int Line, TLxBInfo &Card) {
+    for (const auto &[k, v] : Rows[size_t(Line)].Card)
+      Card.ItemAdd(k, v);
+    return !Rows[size_t(Line)].Card.empty();
+  };
+  list.Total = [Totals](int Col) {
+    const auto it = Totals.find(Col);
+    return it == Totals.end() ? std::string() : it->second;
+  };
+  return list;
+}
+
+// How often Part stands in Text.
+size_t Count(const std::string &Text, const std::string &Part) {
+  size_t n = 0;
+  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++n;
+  return n;
+}
+// The text from From up to To (both must stand in Text).
+std::string Between(const std::string &Text, const std::string &From, const std::string &To,
+                    size_t Start = 0) {
+  const size_t a = Text.find(From, Start);
+  const size_t b = a == std::string::npos ? a : Text.find(To, a);
+  return b == std::string::npos ? "<missing>" : Text.substr(a + From.size(), b - a - From.size());
+}
+
+class PechLib13Test : public WindowTest {
 protected:
   TTestEdition Edition;
   TSpisUse Use;
@@ -141,6 +181,205 @@ TEST_F(PechLib13Test, MarksOfTheCalculationYearAndThePack) {
     EXPECT_EQ(m.Corr[3], "X"); // the pack's period 12 is its fourth quarter
     EXPECT_EQ(m.CorrYear, "2012");
   }
+}
+
+TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDecimals) {
+  PackPeriodSet(Use, "2013", "3");
+  Use.PackKind = 0;
+  Use.PackContract = "трудовой";
+  Use.CorrRegNumber = "087-001-000009"; // not printed for initial information
+  const std::vector<TRow> rows = {
+      {{{2, "Иванов"}, {3, "Иван"}},
+       {{"ФАМ", "Иванов"},
+        {"ИМЯ", "Иван"},
+        {"СРН", "112-233-445 95"},
+        {"Ч1", "1200.5"},
+        {"УНЧ", "7"},
+        {"С1", "20121201"},
+        {"С2", ""},
+        {"СТ", "РКС"},
+        {"СДк", "12345"}}},
+      {{{2, "Петров"}}, {{"ФАМ", "Петров"}, {"СРН", "123-456-789 64"}, {"ДГВ", "подряд"}}},
+  };
+  std::vector<int> unread;
+  const std::string text = Printed([&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, Edition, Use, ListOfRows(rows), "НР",
+                       ReportMarksOf(Edition, "исходные", Use, true), unread);
+  });
+  EXPECT_TRUE(unread.empty());
+  EXPECT_EQ(Count(text, "Форма СЗВ-6-4"), 2u);
+  EXPECT_EQ(TextsMissingInOrder(text, {"Список застрахованных лиц", "Иванов Иван", "Петров",
+                                       "Форма СЗВ-6-4", "087-001-000001", "112-233-445 95", "0.00",
+                                       "1200.50", "7.00", "01.01.2013", "31.03.2013", "РКС",
+                                       "12345", "Петров Пётр", "Форма СЗВ-6-4", "123-456-789 64"}),
+            "");
+  EXPECT_EQ(text.find("087-001-000009"), std::string::npos);
+  EXPECT_EQ(text.find("01.12.2012"), std::string::npos); // clipped to the pack's quarter
+  // The first card has no contract of its own: the pack's labour box; the second names
+  // another contract: neither box.
+  const std::string first = Between(text, "Договор (тип договора)", "Сведения о застрахованном");
+  const std::string second = Between(text, "Договор (тип договора)", "Сведения о застрахованном",
+                                     text.rfind("Форма СЗВ-6-4"));
+  EXPECT_EQ(TextsMissingInOrder(first, {"Х", "- трудовой;", "- гражданско-правовой"}), "");
+  EXPECT_EQ(second.find("Х"), std::string::npos) << second;
+}
+
+TEST_F(PechLib13Test, ReportMarksOfAnSzv64Pack) {
+  Use.PackContract = "гражданско-правовой";
+  Use.CorrRegNumber = "087-001-000009";
+  const TReportMarks initial = ReportMarksOf(Edition, "исходные", Use, true);
+  EXPECT_EQ(initial.Corr, (std::array<std::string, 4>{}));
+  EXPECT_EQ(initial.CorrYear + initial.CorrRegNumber, "");
+  EXPECT_EQ(initial.Labour + "|" + initial.CivilLaw, "|X");
+  const TReportMarks cancelling = ReportMarksOf(Edition, "отменяющие", Use, true);
+  EXPECT_EQ(cancelling.Corr[3], "X");
+  EXPECT_EQ(cancelling.CorrYear, "2012");
+  EXPECT_EQ(cancelling.CorrRegNumber, "087-001-000009");
+}
+
+// A register of Persons persons, the third without a card.
+std::vector<TRow> RegisterRows(int Persons) {
+  std::vector<TRow> rows;
+  for (int i = 0; i < Persons; ++i) {
+    TRow r;
+    if (i != 2)
+      r.Card = {{"ФАМ", "Фамилия" + StrOfInt(i + 1)},
+                {"СРН", "000-000-000 " + StrPadLeft(StrOfInt(i + 1), '0', 2)},
+                {"ССЧ", "10.00"},
+                {"РГН", "ТУЛА"},
+                {"С1", "20121101"}};
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
+  struct TCase {
+    int Persons;
+    int Answer; // of the layout question; mrNone: none asked
+    size_t Heads, Sheets;
+  };
+  const TCase cases[] = {
+      {0, mrNone, 1, 1}, {5, mrNone, 1, 1}, {12, mrOK, 3, 3}, {12, mrCancel, 1, 2}};
+  for (const TCase &c : cases) {
+    const std::vector<TRow> rows = RegisterRows(c.Persons);
+    if (c.Answer != mrNone)
+      User().In("Внимание").Answer(c.Answer);
+    std::vector<int> unread;
+    const std::string text = Printed([&](TRtfPage &Page) {
+      SZV6ListRtfWrite(Page, Edition, Use,
+                       ListOfRows(rows, {{1, StrOfInt(c.Persons)}, {7, "110.00"}}), "НР",
+                       ReportMarksOf(Edition, "корректирующие", Use), unread);
+    });
+    const std::string name = StrOfInt(c.Persons) + " persons, answer " + StrOfInt(c.Answer);
+    EXPECT_EQ(User().Pending(), 0u) << name;
+    EXPECT_EQ(Count(text, "РЕЕСТР"), c.Heads) << name;
+    EXPECT_EQ(Count(text, "Страховые взносы за последние три месяца"), c.Sheets) << name;
+    EXPECT_EQ(Count(text, "(должность)"), c.Sheets) << name;
+    EXPECT_EQ(Count(text, "Всего по реестру:"), 1u) << name;
+    EXPECT_EQ(unread, c.Persons >= 3 ? std::vector<int>{3} : std::vector<int>{}) << name;
+    if (c.Persons == 12) {
+      // The last person's row keeps its line number; the total follows the last sheet's rows.
+      EXPECT_EQ(TextsMissingInOrder(text, {"Форма СЗВ-6-2", "087-001-000001", "НР", "Фамилия4",
+                                           "000-000-000 04", "10.00", ", ТУЛА ,", "01.11.2012",
+                                           "31.12.2012", "12", "Фамилия12",
+                                           "Всего по реестру:", "110.00", "Петров Пётр"}),
+                "")
+          << name;
+    }
+  }
+}
+
+TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
+  const struct {
+    const char *Name;
+    TCardItems Card;
+    int32_t Kind;
+    const char *Line;
+  } cases[] = {
+      {"all ten positions",
+       {{"РСН", "РОССИЯ"},
+        {"РИ", "301000"},
+        {"РГН", "ТУЛА"},
+        {"РГС", "Г"},
+        {"РД", "5"},
+        {"РК", "12"}},
+       1,
+       "РОССИЯ, 301000, , , ТУЛА Г, , , ДОМ 5, , КВ. 12"},
+      {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , ,"},
+      {"a cancelling pack prints none", {{"РСН", "РОССИЯ"}}, 2, ""},
+      {"no address", {{"ФАМ", "Иванов"}}, 0, ""},
+  };
+  for (const auto &c : cases) {
+    TLxBase card;
+    for (const auto &[k, v] : c.Card)
+      card.ItemAdd(k, v);
+    EXPECT_EQ(RegisterAddressLine(card, c.Kind), c.Line) << c.Name;
+  }
+  // A period wholly outside the pack's period leaves both cells empty, the amounts printed.
+  const std::vector<TRow> rows = {
+      {{}, {{"ФАМ", "Раньше"}, {"ССЧ", "77.00"}, {"С1", "20120101"}, {"С2", "20120331"}}}};
+  std::vector<int> unread;
+  const std::string text = Printed([&](TRtfPage &Page) {
+    SZV6ListRtfWrite(Page, Edition, Use, ListOfRows(rows), "НР",
+                     ReportMarksOf(Edition, "корректирующие", Use), unread);
+  });
+  EXPECT_EQ(TextsMissingInOrder(text, {"Раньше", "77.00", "Всего по реестру:"}), "");
+  for (const char *date : {"01.01.2012", "31.03.2012", "01.10.2012", "31.12.2012"})
+    EXPECT_EQ(text.find(date), std::string::npos) << date;
+}
+
+TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
+  const std::vector<TRow> rows = {
+      {{}, {{"СНЧ", ""}, {"Ч1", "100.00"}, {"Ч2", "200.00"}, {"Ч3", "300.00"}}},
+      {{}, {{"СНЧ", "0.00"}, {"ЧП", "5"}, {"Ч1", "50.00"}, {"Ч2", "0"}, {"Ч3", "1"}}},
+      {{}, {}}, // no card: counts nowhere
+  };
+  for (const bool nova : {false, true}) {
+    const std::string text =
+        Printed([&](TRtfPage &Page) { RsvSumsRtfWrite(Page, ListOfRows(rows), nova); });
+    EXPECT_EQ(TextsMissingInOrder(text, {"1966 г.р. и старше (1 месяц): 150.00",
+                                         "1966 г.р. и старше (2 месяц): 200.00",
+                                         "1966 г.р. и старше (3 месяц): 301.00"}),
+              "")
+        << nova;
+    // Nobody of the younger group: nothing after its colons.
+    EXPECT_EQ(StrTrim(Between(text, "1967 г.р. и моложе (1 месяц):", "\n")), "") << nova;
+    EXPECT_EQ(text.find("ВНИМАНИЕ!") != std::string::npos, nova);
+    if (nova) {
+      EXPECT_EQ(TextsMissingInOrder(text, {"Количество (предыдущий): 1", "Количество (1 месяц): 2",
+                                           "Количество (2 месяц): 1", "Количество (3 месяц): 2"}),
+                "");
+    }
+  }
+}
+
+TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) {
+  Edition.Values.ReportYearSet("2013");
+  Edition.Values.ReportPeriodSet("3");
+  Use.PackKind = 0;
+  PackPeriodSet(Use, "2013", "3");
+  const std::vector<TRow> rows = {
+      {{{2, "Иванов"}, {3, "Иван"}, {5, "112-233-445 95"}, {7, "100.00"}, {14, "900.00"}},
+       {{"ФАМ", "Иванов"}, {"С1", "20120101"}, {"С2", ""}, {"СТ", "РКС"}, {"СДк", "XYZ"}}},
+      {{{2, "Безкарточки"}, {7, "50.00"}, {14, "1.00"}}, {}},
+  };
+  std::vector<std::string> told;
+  const std::string text = Printed([&](TRtfPage &Page) {
+    PackStatementRtfWrite(Page, Edition, Use, ListOfRows(rows), "00042", [&](int Line, int Lines) {
+      told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines));
+    });
+  });
+  EXPECT_EQ(told, (std::vector<std::string>{"1/2", "2/2", "0/0"}));
+  EXPECT_EQ(
+      TextsMissingInOrder(text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042",
+                                 "ООО {Ромашка}", "N п/п", "Стаж", "Иванов Иван", "112-233-445 95",
+                                 "900.00", "100.00", "(01.01.2012-  .  .    )", "РКС", "XYZ",
+                                 "Безкарточки", "50.00", "ИТОГО", "900.00", "100.00"}),
+      "");
+  EXPECT_EQ(text.find("в периоде:"), std::string::npos); // the calculation's own period
+  EXPECT_EQ(text.find("901.00"), std::string::npos);     // the line without a card adds nothing
+  EXPECT_EQ(text.find("150.00"), std::string::npos);
 }
 
 } // namespace
