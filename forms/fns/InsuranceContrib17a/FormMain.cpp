@@ -1,4 +1,5 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "forms/fns/InsuranceContrib17a/MainFile.h"
 
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
@@ -325,9 +326,9 @@ void TFormMain::PagesBuild() {
       LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
   BitBtnCancel =
       LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
-  // The file and the import come with the exchange file; until then they say so.
-  BitBtnFile->setEnabled(false);
+  // The import comes with the readers of the cards and personnel products.
   BitBtnImport->setEnabled(false);
+  connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
@@ -767,6 +768,20 @@ std::string TFormMain::FieldText(const std::string &Name) const {
 void TFormMain::FieldTextSet(const std::string &Name, const std::string &Text) {
   if (QWidget *w = Field(Name))
     TextSet(w, Text);
+}
+
+void TFormMain::BitBtnFileClick() {
+  BitBtnFile->setFocus();
+  if (!CheckReport())
+    return;
+  BitBtnFile->setEnabled(false);
+  {
+    TFormMainFile file(
+        this, [this] { return MainFileValues(*this); }, FileGuid, Host.Globals());
+    file.ModalShow();
+  }
+  BitBtnFile->setEnabled(true);
+  BitBtnFile->setFocus();
 }
 
 void TFormMain::CheckBoxR_okClick(QCheckBox *Box) {

@@ -1,5 +1,6 @@
 #include "forms/fns/common/TaxEnvelope.h"
 
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
 
 namespace fns {
@@ -8,7 +9,17 @@ namespace {
 
 using R = TXmlRule;
 
-bool Organisation(const TTaxSenderValues &S) { return S.Type != "2"; }
+bool Organisation(const TTaxSenderValues &S, TTaxKinds Kinds) {
+  return Kinds == TTaxKinds::Three ? S.Type == "1" : S.Type != "2";
+}
+
+// The successor's number only for a reorganisation, not for a liquidation.
+TXmlAttr ReorgAttr(const char *Name, const char *Key) {
+  return {Name, Key, R::Text, [Key](const TXmlScope &S, std::string &Value) {
+            Value = S.Value(Key);
+            return IntOfStr(S.Value(envkey::ReorgCode)) != 0;
+          }};
+}
 
 } // namespace
 
@@ -42,6 +53,7 @@ TXmlData TaxEnvelopeData(const TTaxSenderValues &S, const std::string &FileId,
   // The representative organisation's name only for a representative organisation.
   v[envkey::AgentUL] = S.AgentType == "1" ? StrTrim(S.AgentUL) : "";
   v[envkey::SignerNames] = S.Type == "1" || S.Signer == "2" ? "1" : "";
+  v[envkey::PersonINN] = INN12Check(S.INN) == 0 ? S.INN : "";
   return d;
 }
 
@@ -49,6 +61,15 @@ std::vector<TXmlAttr> TaxDocumentAttrs() {
   return {{"КНД", "КНД"},           {"ДатаДок", "ДатаДок"},     {"Период", "Период"},
           {"ОтчетГод", "ОтчетГод"}, {"КодНО", envkey::OfficeK}, {"НомКорр", "НомКорр"},
           {"ПоМесту", "ПоМесту"}};
+}
+
+TXmlRow TaxReorgRow() {
+  return {8,
+          "СвРеоргЮЛ",
+          {{"ФормРеорг", envkey::ReorgCode},
+           ReorgAttr("ИННЮЛ", envkey::ReorgINN),
+           ReorgAttr("КПП", envkey::ReorgKPP)},
+          XmlIfText(envkey::ReorgCode)};
 }
 
 TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
@@ -64,11 +85,23 @@ TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
        XmlIfEquals(envkey::Type, "1")},
   };
   t.insert(t.end(), E.Organisation.begin(), E.Organisation.end());
+  const std::vector<TXmlAttr> names = {{"Фамилия", envkey::Name0}, {"Имя", envkey::Name1},
+                                       {"Отчество", envkey::Name2, R::TrimmedIfText}};
+  if (E.Kinds == TTaxKinds::Three) {
+    t.push_back({.Level = 6, .Name = "НПИП", .Attrs = {{"ИННФЛ", envkey::INN}},
+                 .When = XmlIfEquals(envkey::Type, "2"), .KeepOpen = true});
+    t.push_back({8, "ФИОИП", names});
+    t.push_back({.Level = 6, .Name = "НПФЛ", .When = XmlIfEquals(envkey::Type, "3"),
+                 .KeepOpen = true});
+    t.push_back({8, "ФИО", names});
+    t.push_back({.Level = 8, .Name = "ИННФЛ", .When = XmlIfText(envkey::PersonINN),
+                 .Text = envkey::PersonINN});
+  } else {
+    t.push_back({.Level = 6, .Name = "НПФЛ", .Attrs = {{"ИННФЛ", envkey::INN}},
+                 .When = XmlIfEquals(envkey::Type, "2"), .KeepOpen = true});
+    t.push_back({8, "ФИО", names});
+  }
   for (TXmlRow &row : TXmlTable{
-      {.Level = 6, .Name = "НПФЛ", .Attrs = {{"ИННФЛ", envkey::INN}},
-       .When = XmlIfEquals(envkey::Type, "2"), .KeepOpen = true},
-      {8, "ФИО", {{"Фамилия", envkey::Name0}, {"Имя", envkey::Name1},
-                  {"Отчество", envkey::Name2, R::TrimmedIfText}}},
       {.Level = 4, .Name = "Подписант", .Attrs = {{"ПрПодп", envkey::Signer}}, .KeepOpen = E.SignerOpen},
       {6, "ФИО", fio, XmlIfText(envkey::SignerNames)},
       {6, "СвПред", {{"НаимДок", envkey::AgentDoc}, {"НаимОрг", envkey::AgentUL, R::IfText}},
@@ -80,11 +113,11 @@ TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
 }
 
 TFileId TaxFileId(const TFileIdRules &Rules, const TTaxSenderValues &S, const std::string &Date,
-                  const std::string &Guid) {
+                  const std::string &Guid, TTaxKinds Kinds) {
   TFileIdValues v;
   v.OfficeA = S.OfficeA;
   v.OfficeK = S.OfficeK;
-  v.Organisation = Organisation(S);
+  v.Organisation = Organisation(S, Kinds);
   v.INN = S.INN;
   v.KPP = S.KPP;
   v.AgentSigns = S.Signer == "2";

@@ -54,14 +54,26 @@ inline constexpr char AgentType[] = "env.AgentType";
 inline constexpr char AgentUL[] = "env.AgentUL";
 // Set ("1") where the signer's names are written: for an organisation, or by a representative.
 inline constexpr char SignerNames[] = "env.SignerNames";
+// The natural person's INN when it passes its check, else empty.
+inline constexpr char PersonINN[] = "env.PersonINN";
 } // namespace envkey
 
 // "Документ" of the declarations whose values carry these keys under the attributes' own names
 // (the tax office code under envkey::OfficeK).
 std::vector<TXmlAttr> TaxDocumentAttrs();
 
+// The taxpayer kinds a form tells apart: an organisation ("1") and a natural person (any other
+// code); or an organisation ("1"), an entrepreneur or head of a farm ("2", "НПИП") and a natural
+// person ("3", "НПФЛ" with the element "ИННФЛ"), no taxpayer element for any other code.
+enum class TTaxKinds { OrganisationOrPerson, Three };
+
+// "СвРеоргЮЛ" inside "НПЮЛ": the reorganisation's form when one is chosen, the successor's
+// numbers only for a form other than 0 (liquidation).
+TXmlRow TaxReorgRow();
+
 // What one form's envelope differs in.
 struct TTaxEnvelope {
+  TTaxKinds Kinds = TTaxKinds::OrganisationOrPerson;
   // "Документ" at level 2: its attributes, read from the form's own values.
   std::vector<TXmlAttr> Document;
   // "СвНП" at level 4: the taxpayer's codes ("ОКТМО", "ОКВЭД", "Тлф"), from envkey values.
@@ -83,6 +95,7 @@ TXmlTable TaxEnvelopeTable(const TTaxEnvelope &Envelope, const TXmlTable &Body);
 
 // The file's identifier from the sender, by the form's rules; Date as the rules take it.
 TFileId TaxFileId(const TFileIdRules &Rules, const TTaxSenderValues &Sender,
-                  const std::string &Date, const std::string &Guid);
+                  const std::string &Date, const std::string &Guid,
+                  TTaxKinds Kinds = TTaxKinds::OrganisationOrPerson);
 
 } // namespace fns

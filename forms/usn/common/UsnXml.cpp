@@ -179,20 +179,7 @@ TXmlTable UsnTable(const TUsnEdition &Edition) {
   const fns::TTaxEnvelope envelope = {
       .Document = fns::TaxDocumentAttrs(),
       .Payer = Payer(Edition.EnvelopeTrimmed),
-      .Organisation = {{8,
-                        "СвРеоргЮЛ",
-                        {{"ФормРеорг", fns::envkey::ReorgCode},
-                         {"ИННЮЛ", fns::envkey::ReorgINN, R::Text,
-                          [](const TXmlScope &S, std::string &Value) {
-                            Value = S.Value(fns::envkey::ReorgINN);
-                            return IntOfStr(S.Value(fns::envkey::ReorgCode)) != 0;
-                          }},
-                         {"КПП", fns::envkey::ReorgKPP, R::Text,
-                          [](const TXmlScope &S, std::string &Value) {
-                            Value = S.Value(fns::envkey::ReorgKPP);
-                            return IntOfStr(S.Value(fns::envkey::ReorgCode)) != 0;
-                          }}},
-                        XmlIfText(fns::envkey::ReorgCode)}},
+      .Organisation = {fns::TaxReorgRow()},
       .SignerOpen = true,
   };
   return fns::TaxEnvelopeTable(envelope, Edition.Body);

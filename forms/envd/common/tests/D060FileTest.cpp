@@ -3,6 +3,7 @@
 // hand-off.
 #include "forms/envd/common/D060File.h"
 #include "forms/common/Stamps.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -149,9 +150,7 @@ protected:
     Globals.PathJobSet(Doc);
     Globals.PathApplication = App;
     Globals.PathShabl = Tmp / "Шаблоны/";
-    FileBytesWrite(App + "TolmTDP", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> "
-                                    "\"$(dirname \"$0\")/started\"\n");
-    ::chmod(OsNativePath(App + "TolmTDP").c_str(), 0755);
+    ArgsNoterWrite(App, "TolmTDP");
   }
   ~D060FileTest() override { StampSourcesFix({}, {}); }
 

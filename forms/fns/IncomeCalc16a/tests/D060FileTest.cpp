@@ -4,6 +4,7 @@
 // could not be written.
 #include "forms/fns/IncomeCalc16a/D060File.h"
 #include "forms/common/Stamps.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -98,10 +99,8 @@ protected:
     Globals.PathJobSet(Doc);
     Globals.PathApplication = App;
     Globals.PathShabl = Tmp / "Шаблоны/";
-    // A stand-in of the barcode program that notes its arguments, one line each.
-    FileBytesWrite(App + "TolmTDP", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> "
-                                    "\"$(dirname \"$0\")/started\"\n");
-    ::chmod(OsNativePath(App + "TolmTDP").c_str(), 0755);
+    // A stand-in of the barcode program that notes its arguments.
+    ArgsNoterWrite(App, "TolmTDP");
   }
   ~D060FileTest() override { StampSourcesFix({}, {}); }
 
