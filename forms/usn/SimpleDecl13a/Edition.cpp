@@ -1,7 +1,9 @@
 #include "forms/usn/SimpleDecl13a/Edition.h"
 
 #include "forms/common/Host.h"
+#include "forms/fns/common/TaxHost.h"
 #include "forms/usn/SimpleDecl13a/Editor13.h"
+#include "forms/usn/common/UsnFamily.h"
 #include "forms/usn/common/UsnHost.h"
 
 namespace simpledecl13a {
@@ -16,8 +18,8 @@ TKindTable KindChanges() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return usn::UsnHostRow(
-      "20150120", "SimpleDecl13a (20150120): ", kit::TVersionLine::None,
+  return fns::TaxHostRow(
+      "20150120", "SimpleDecl13a (20150120): ", kit::TVersionLine::None, usn::UsnPrintFile,
       {{"Ф_*", "Информация об отправителе"},
        {"Д_*", "Описание декларации"},
        {"П1_*", "Показатели Раздела 1"},

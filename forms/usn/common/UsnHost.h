@@ -17,13 +17,6 @@ namespace usn {
 kit::THostEdition UsnHostEdition(const TUsnEdition &Edition, TKindTable Changes,
                                  kit::THost &(*HostOf)());
 
-// What every edition's row shares, the older generation's too: the organisations module, the
-// declaration record with the families of its dictionary (beyond К), the slots given back and
-// the kind conversions; the edition gives its version, log prefix and lines and its window.
-kit::THostEdition UsnHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
-                             TD060Dictionary Dictionary, kit::THostWindow Window,
-                             TKindTable Changes, kit::THost &(*HostOf)());
-
 // The pairs of the family's conversions.
 // The kind changes and nothing is carried over ("\rИнформация в декларацию ..." or "из").
 TKindPair UsnKindOnly(std::string From, std::string To, std::string Notice = {});

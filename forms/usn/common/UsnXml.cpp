@@ -1,7 +1,7 @@
 #include "forms/usn/common/UsnXml.h"
 
 #include "forms/common/XmlValueRules.h"
-#include "forms/fns/common/TaxTargetUse.h"
+#include "forms/fns/common/TaxXmlParts.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/storage/LxStr.h"
 
@@ -75,29 +75,6 @@ TXmlWhen AnyNonZero(const std::string &Prefix, int First) {
   };
 }
 
-// Section 3 with its totals and one element per row; 5.04 writes the term of use before the
-// sum used in time.
-TXmlTable Section3(bool TermFirst) {
-  std::vector<TXmlAttr> row = {{"КодВидПост", "R3_Код"},
-                               XmlDateOfYmd("ДатаПост", "R3_ГМД1"),
-                               {"СумДенСред", "R3_SumA", R::Number},
-                               {"СумИспСрок", "R3_SumI", R::IfNotZero},
-                               XmlDateOfYmd("СрокИсп", "R3_ГМД2"),
-                               {"СумИспНеСрок", "R3_SumT", R::IfNotZero},
-                               {"СумНеИспСрок", "R3_SumZ", R::IfNotZero}};
-  if (TermFirst)
-    std::swap(row[3], row[4]);
-  // clang-format off
-  return {
-      {.Level = 6, .Name = "ОтчетИсп",
-       .Attrs = {{"СумДенСредИт", "R3.SumA", R::Number}, {"СумИспСрокИт", "R3.SumI", R::IfNotZero},
-                 {"СумИспНеСрокИт", "R3.SumT", R::IfNotZero}, {"СумНеИспСрокИт", "R3.SumZ", R::IfNotZero}},
-       .When = Present("3"), .KeepOpen = true},
-      {.Level = 8, .Name = "ОтчетИспКод", .Attrs = row, .Each = "R3"},
-  };
-  // clang-format on
-}
-
 std::vector<TXmlAttr> Payer(bool Trimmed) {
   return {{"ОКВЭД", fns::envkey::OKVED},
           {"Тлф", "usn.Tel", Trimmed ? R::TrimmedIfText : R::IfText}};
@@ -138,7 +115,7 @@ TXmlTable UsnBody505() {
       {.Level = 10, .Name = "Исчисл", .Attrs = Periods(Sum, "R22s", 270), .When = AnyNonZero("R22s", 270)},
   };
   // clang-format on
-  for (TXmlRow &r : Section3(false))
+  for (TXmlRow &r : fns::TaxTargetUseRows("R3ok", false))
     t.push_back(std::move(r));
   return t;
 }
@@ -170,7 +147,7 @@ TXmlTable UsnBody504() {
       {.Level = 8, .Name = "Исчисл", .Attrs = Periods(Sum4, "R22s", 270), .When = AnyNonZero("R22s", 270)},
   };
   // clang-format on
-  for (TXmlRow &r : Section3(true))
+  for (TXmlRow &r : fns::TaxTargetUseRows("R3ok", true))
     t.push_back(std::move(r));
   return t;
 }
@@ -212,18 +189,7 @@ TXmlData UsnData(const TUsnEdition &Edition, const TUsnDecl &D, const std::strin
                                                                                             : "1";
   }
   v["R12.Diff100"] = NumStrSub(text("R12s100k3"), text("R12s110k3"));
-  std::vector<std::string> totals(4);
-  for (const std::vector<std::string> &row : D.R3) {
-    TXmlData item;
-    for (size_t k = 0; k < fns::TaxTargetUseKeys.size() && k < row.size(); ++k)
-      item.Values[fns::TaxTargetUseKeys[k]] = row[k];
-    for (size_t s = 0; s < 4 && 3 + s < row.size(); ++s)
-      totals[s] = NumStrAdd(totals[s], row[3 + s]);
-    d.Groups["R3"].push_back(std::move(item));
-  }
-  const char *names[] = {"R3.SumA", "R3.SumI", "R3.SumT", "R3.SumZ"};
-  for (size_t s = 0; s < 4; ++s)
-    v[names[s]] = totals[s];
+  fns::TaxTargetUseData(D.R3, d);
   return d;
 }
 

@@ -1,0 +1,213 @@
+// The 2015 declaration window through the kit's host over the real organisations catalogue: a
+// new declaration filled from the card, computed by "Рассчитать все" and saved while open; a
+// converted document opening recalculated; the check's findings on the lines.
+#include "forms/eskhn/AgriDecl15a/tests/Fixture.h"
+
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace agridecl15a {
+namespace {
+
+const char Window[] = "FormD060";
+
+class AgriDeclWindowTest : public TAgriFixture {};
+
+TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    eskhn::TFormD060 &f = Form(D);
+    seen["mark"] = f.Modified ? "1" : "";
+    for (const char *n :
+         {"EditNameUL", "ComboBoxR1s001k3", "ComboBoxR1s003k3", "EditR2s045k3", "ComboBoxKodPlace"})
+      seen[n] = Text(D, n);
+    Type(D, "EditR2s010k3", "300000");
+    Type(D, "EditR2s020k3", "100000");
+    Type(D, "EditR2s040k3", "50000");
+    Click(D, "ButtonR21s130");
+    Type(D, "EditR21s020k1", "2013");
+    Type(D, "EditR21s020k3", "30000");
+    Type(D, "EditR21s030k1", "2014");
+    Type(D, "EditR21s030k3", "40000");
+    Type(D, "EditR21s140k1", "2013");
+    Type(D, "EditR21s140k3", "20000");
+    Type(D, "EditR1s002k3", "4000");
+    Click(D, "BitBtnCalcAll");
+    for (const char *n : {"EditR2s030k3", "EditR2s050k3", "EditR1s004k3", "EditR1s005k3",
+                          "EditR21s010k3", "EditR21s130k3"})
+      seen[n] = Text(D, n);
+    // Button "040": the smaller of the base and the losses carried in.
+    Click(D, "ButtonR2s040");
+    seen["040"] = Text(D, "EditR2s040k3");
+    Type(D, "EditR2s040k3", "50000");
+    Click(D, "ButtonR21s130");
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    User().In("FormRazdel3").Then([](QDialog *C) {
+      const char *names[] = {"EditKodVid", "EditDate1", "EditDate2", "EditSumA"};
+      const char *texts[] = {"010", "10.01.2015", "31.12.2015", "1000"};
+      for (size_t i = 0; i < 4; ++i)
+        TextSet(ChildNamed(C, names[i]), texts[i]);
+      ClickButton(C, "BitBtnOK");
+    });
+    f.Section3->Master->BitBtnAdd->click();
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["EditNameUL"], "ООО \"Поле & <Луг>\"");
+  EXPECT_EQ(seen["ComboBoxR1s001k3"], "45382000");
+  EXPECT_EQ(seen["ComboBoxR1s003k3"], "");
+  EXPECT_EQ(seen["EditR2s045k3"], "6.0");
+  EXPECT_EQ(seen["ComboBoxKodPlace"].substr(0, 3), "214");
+  EXPECT_EQ(seen["EditR2s030k3"], "200000");
+  EXPECT_EQ(seen["EditR2s050k3"], "9000");
+  EXPECT_EQ(seen["EditR1s004k3"], "5000");
+  EXPECT_EQ(seen["EditR1s005k3"], "0");
+  EXPECT_EQ(seen["EditR21s010k3"], "70000");
+  EXPECT_EQ(seen["EditR21s130k3"], "20000");
+  EXPECT_EQ(seen["040"], "70000");
+  std::map<std::string, std::string> card = MainCard();
+  const std::map<std::string, std::string> expected = {{"Ф_ЮН", "ООО \"Поле & <Луг>\""},
+                                                       {"Ф_Тип", "0"},
+                                                       {"Ф_ИНН", "7707083893"},
+                                                       {"Д_М", "214"},
+                                                       {"Д_П", "34"},
+                                                       {"Д_Г", "2015"},
+                                                       {"Д_Д", "20160320"},
+                                                       {"П1_001", "45382000"},
+                                                       {"П1_002", "4000"},
+                                                       {"П1_004", "5000"},
+                                                       {"П2_010", "300000"},
+                                                       {"П2_040", "50000"},
+                                                       {"П2_045", "6.0"},
+                                                       {"П2_050", "9000"},
+                                                       {"П2.1_020Г", "2013"},
+                                                       {"П2.1_020", "30000"},
+                                                       {"П2.1_140", "20000"},
+                                                       {"П2.1_130", "20000"},
+                                                       {"R3ok", "1"},
+                                                       {"R3_Код", "010"},
+                                                       {"R3_ГМД1", "20150110"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(card.count("П1_003"), 0u);
+  EXPECT_EQ(values[dvYear], "2015");
+  EXPECT_EQ(values[dvPeriod], "34");
+}
+
+// A conversion's flag: every calculated line anew at the opening, no question on closing, and
+// the saved record without the flag.
+TEST_F(AgriDeclWindowTest, ConvertedDocumentOpensRecalculated) {
+  const std::string ref = Organisation();
+  MainWrite({{"Д_Д", "20160320"},
+             {"П2_010", "1000"},
+             {"П2_020", "400"},
+             {"П2_050", "1"},
+             {D060RecalcKey, "1"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["030"] = Text(D, "EditR2s030k3");
+    seen["050"] = Text(D, "EditR2s050k3");
+    seen["mark"] = Form(D).Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["030"], "600");
+  EXPECT_EQ(seen["050"], "36");
+  EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+// The findings of Sections 1, 2 and 2.1 and of the year over a declaration that passes.
+TEST_F(AgriDeclWindowTest, CheckFindings) {
+  const std::string ref = Organisation();
+  struct TCase {
+    const char *Name;
+    std::vector<std::pair<const char *, const char *>> Typed;
+    std::vector<std::string> Boxes; // each answered "Вернуться"
+    bool Passes;
+  };
+  const std::vector<TCase> cases = {
+      {"passes", {}, {}, true},
+      {"2013",
+       {{"EditYear", "2013"}},
+       {"\r\"Отчетный год\" не может быть меньше \"2014\"!\r"},
+       false},
+      {"2014 asks",
+       {{"EditYear", "2014"}},
+       {"\rВозможно данная форма не должна\rприменяться для отчетности 2014 года!\r\rНо Приказ ФНС "
+        "России от 01.02.2016 №ММВ-7-3/51@\rне содержит информации и сроках действия,\rпоэтому, "
+        "видимо, должны использоваться сроки из\rПриказа ФНС России от 28.07.2014 "
+        "№ММВ-7-3/384@.\r"},
+       false},
+      {"OKTMO of 9",
+       {{"ComboBoxR1s001k3", "453820001"}},
+       {"\r\"Код по ОКТМО\" должен состоять из 8 (или 11) цифр!\r\rА указан: \"453820001\".\r"},
+       false},
+      {"003 as 001",
+       {{"ComboBoxR1s003k3", "45382000"}},
+       {"\r\"Код по ОКТМО\" (строка 003)\rне должен быть указан, если\rсовпадает со строкой "
+        "001!\r"},
+       false},
+      {"a year alone in an empty 2.1",
+       {{"EditR21s020k1", "2013"}},
+       {"\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, считается, что \"Раздел 2.1\" "
+        "пуст.\rВ этом случае все остальные строки\rтоже не должны быть заполнены!\r"},
+       false},
+      {"010 not the sum",
+       {{"EditR21s010k3", "500"},
+        {"EditR21s020k1", "2013"},
+        {"EditR21s020k3", "200"},
+        {"EditR21s030k1", "2014"},
+        {"EditR21s030k3", "250"}},
+       {"\rСтрока \"010\" является суммой строк \"020\"..\"110\".\rА указано\rстрока 010 = "
+        "500\rсумма строк 020..110 = 450\rразница = 50!\r"},
+       false},
+      {"amount without its year",
+       {{"EditR21s010k3", "200"}, {"EditR21s020k3", "200"}, {"EditR21s130k3", "0"}},
+       {"\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли указана \"Сумма\", то "
+        "должен быть и \"Год\"!\r"},
+       false},
+  };
+  std::vector<std::string> results, boxes, expectedBoxes, outcomes;
+  User().In(Window).Then([&](QDialog *D) {
+    eskhn::TFormD060 &f = Form(D);
+    for (const TCase &c : cases) {
+      for (const char *n : {"EditR21s010k3", "EditR21s020k1", "EditR21s020k3", "EditR21s030k1",
+                            "EditR21s030k3", "EditR21s130k3", "ComboBoxR1s003k3"})
+        Type(D, n, "");
+      Type(D, "EditYear", "2015");
+      Type(D, "ComboBoxR1s001k3", "45382000");
+      Type(D, "EditR1s004k3", "0");
+      Type(D, "EditR2s030k3", "0");
+      Type(D, "EditR2s050k3", "0");
+      for (const auto &[name, text] : c.Typed)
+        Type(D, name, text);
+      results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  for (const TCase &c : cases) {
+    for (size_t i = 0; i < c.Boxes.size(); ++i)
+      User().Then([&boxes](QDialog *B) {
+        boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+        B->done(mrOK);
+      });
+    expectedBoxes.insert(expectedBoxes.end(), c.Boxes.begin(), c.Boxes.end());
+    outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
+  }
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(results, outcomes);
+  EXPECT_EQ(boxes, expectedBoxes);
+}
+
+} // namespace
+} // namespace agridecl15a

@@ -1,0 +1,200 @@
+// The check of the 2014 and 2015 declarations: the sender and form description tabs as a
+// table of steps of the tax declarations' title check, then Sections 1, 2, 2.1 and 3. It reads
+// the window, never the record.
+#include "forms/eskhn/common/EshnEditor.h"
+#include "forms/fns/common/TaxTitleCheck.h"
+#include "framework/storage/LxStr.h"
+
+namespace eskhn {
+
+namespace {
+
+using fns::TaxIfCode;
+using fns::TTaxCond;
+using K = TCheckKind;
+
+const char Firm[] = "TabSheetFirm";
+const char Form[] = "TabSheetForm";
+
+TCheckTest Both(TCheckTest A, TCheckTest B) {
+  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
+}
+
+bool Reorganised(TCheckRun &Run) {
+  const std::string c = Run.Code("ComboBoxReorg");
+  return c == "1" || c == "2" || c == "3" || c == "5" || c == "6";
+}
+
+int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TEshnEdition &E) {
+  const TCheckTest org = TaxIfCode("ComboBoxType", "1");
+  const TCheckTest person = TaxIfCode("ComboBoxType", "2");
+  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
+  const TCheckTest signerNames = [org, signer2](TCheckRun &Run) {
+    return (TaxIfCode("ComboBoxPodpisant", "1")(Run) && org(Run)) || signer2(Run);
+  };
+  const int from = E.YearFrom, warn = E.YearWarn;
+  // clang-format off
+  return {
+      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
+       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
+       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
+      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
+      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
+      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
+      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
+      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
+      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
+      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
+      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
+      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
+      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
+      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
+      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearFromText, .Page = Form,
+       .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = E.YearWarnText, .Page = Form,
+       .Test = [warn, &E](TCheckRun &Run) { return !E.YearWarnText.empty() && Year(Run) == warn; }},
+      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r", .Page = Form,
+       .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\", \"216\"!\r", .Page = Form,
+       .When = Both(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215", "216"})},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
+       .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"213\", \"214\" или \"331\"!\r", .Page = Form,
+       .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"213", "214", "331"})},
+  };
+  // clang-format on
+}
+
+bool Length8or11(const std::string &T) { return T.size() == 8 || T.size() == 11; }
+
+std::string Quoted(const std::string &T) { return "А указан: \"" + T + "\".\r"; }
+
+// Sections 1 and 2.
+TCheckTable LineSteps(bool HasRate) {
+  const char R1[] = "TabSheetR1", R2[] = "TabSheetR2";
+  const std::string l001 = "ComboBoxR1s001k3", l003 = "ComboBoxR1s003k3";
+  // clang-format off
+  TCheckTable t = {
+      {.Before = [=](TCheckRun &Run) { Run.Trim(l001); Run.Trim(l003); }},
+      {.Text = "\rНе указан \"Код по ОКТМО\"!\r", .Fails = CheckEmpty(l001), .Target = CheckAt(R1, l001)},
+      {.Fails = [=](TCheckRun &Run) { return !Length8or11(Run.Text(l001)); }, .Target = CheckAt(R1, l001),
+       .TextOf = [=](TCheckRun &Run) { return "\r\"Код по ОКТМО\" должен состоять из 8 (или 11) цифр!\r\r" + Quoted(Run.Text(l001)); }},
+      {.Fails = [=](TCheckRun &Run) { return !Run.Text(l003).empty() && !Length8or11(Run.Text(l003)); }, .Target = CheckAt(R1, l003),
+       .TextOf = [=](TCheckRun &Run) { return "\r\"Код по ОКТМО\" (строка 003)\rдолжен состоять из 8 (или 11) цифр\r\rили не должен быть указан, если\rсовпадает со строкой 001 (не изменялся)!\r\r" + Quoted(Run.Text(l003)); }},
+      {.Text = "\r\"Код по ОКТМО\" (строка 003)\rне должен быть указан, если\rсовпадает со строкой 001!\r",
+       .Fails = [=](TCheckRun &Run) { return Run.Text(l003) == Run.Text(l001); }, .Target = CheckAt(R1, l003)},
+      {.Before = [](TCheckRun &Run) { for (const char *f : {"EditR1s004k3", "EditR1s005k3", "EditR2s030k3", "EditR2s045k3", "EditR2s050k3"}) Run.Trim(f); }},
+      {.Text = "\rНе указана \"Сумма налога к уплате\"!\r",
+       .Fails = [](TCheckRun &Run) { return Run.Text("EditR1s004k3").empty() && Run.Text("EditR1s005k3").empty(); },
+       .Target = CheckAt(R1, "EditR1s004k3")},
+      {.Text = "\rНе указана \"Налоговая база\"!\r", .Fails = CheckEmpty("EditR2s030k3"), .Target = CheckAt(R2, "EditR2s030k3")},
+  };
+  if (HasRate)
+    t.push_back({.Kind = K::Warning, .Text = "\rНе указана \"Ставка налога\"!\r",
+                 .Fails = [](TCheckRun &Run) { return !NumStrNonZero(Run.Text("EditR2s045k3")); },
+                 .Target = CheckAt(R2, "EditR2s045k3")});
+  t.push_back({.Text = "\rНе указана \"Сумма исчисленного налога\"!\r", .Fails = CheckEmpty("EditR2s050k3"), .Target = CheckAt(R2, "EditR2s050k3")});
+  // clang-format on
+  return t;
+}
+
+std::string Control(const std::string &Key) {
+  for (const TEshnRow &r : EshnLineRows())
+    if (r.Key == Key)
+      return EshnControlName(r);
+  return {};
+}
+
+// Section 2.1: an empty section holds nothing; else the totals are the sums of their years
+// and every year line has both its year and its amount.
+void Section21(TCheckRun &Run) {
+  const char Tab[] = "TabSheetR21";
+  for (const TEshnRow &r : EshnLineRows())
+    if (r.Key.starts_with("П2.1_"))
+      Run.Trim(EshnControlName(r));
+  const auto T = [&Run](const std::string &Key) { return Run.Text(Control(Key)); };
+  const std::vector<std::string> in = EshnLossKeys(20), out = EshnLossKeys(140);
+  if (!NumStrNonZero(T("П2.1_010")) && !NumStrNonZero(T("П2.1_120")) &&
+      !NumStrNonZero(T("П2.1_130"))) {
+    for (const auto &keys : {in, out})
+      for (const std::string &k : keys)
+        if (NumStrNonZero(T(k)) || NumStrNonZero(T(EshnYearKey(k)))) {
+          Run.Report({.Text = "\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, "
+                              "считается, что \"Раздел 2.1\" пуст.\rВ этом случае все "
+                              "остальные строки\rтоже не должны быть заполнены!\r",
+                      .Target = CheckAt(Tab, Control(in[0]))});
+          return;
+        }
+    return;
+  }
+  const auto sum = [&](const std::vector<std::string> &Keys) {
+    std::string s;
+    for (const std::string &k : Keys)
+      s = NumStrAdd(s, T(k));
+    return s;
+  };
+  const auto total = [&](const std::string &Total, const std::vector<std::string> &Keys,
+                         const std::string &Focus) {
+    const std::string line = Total.substr(Total.size() - 3), s = sum(Keys);
+    const std::string first = Keys.front().substr(Keys.front().size() - 3);
+    const std::string last = Keys.back().substr(Keys.back().size() - 3);
+    if (NumStrCompareSigned(T(Total), s) == 0)
+      return true;
+    return Run.Report({.Text = "\rСтрока \"" + line + "\" является суммой строк \"" + first +
+                               "\"..\"" + last + "\".\rА указано\rстрока " + line + " = " +
+                               T(Total) + "\rсумма строк " + first + ".." + last + " = " + s +
+                               "\rразница = " + NumStrSub(T(Total), s) + "!\r",
+                       .Target = CheckAt(Tab, Focus)}) &&
+           false;
+  };
+  const auto pairs = [&](const std::vector<std::string> &Keys) {
+    for (const std::string &k : Keys)
+      if (T(k).empty() != T(EshnYearKey(k)).empty()) {
+        Run.Report({.Text = "\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли "
+                            "указана \"Сумма\", то должен быть и \"Год\"!\r",
+                    .Target = CheckAt(Tab, Control(EshnYearKey(k)))});
+        return false;
+      }
+    return true;
+  };
+  total("П2.1_010", in, "ButtonR21s010") && pairs(in) && total("П2.1_130", out, Control(out[0])) &&
+      pairs(out);
+}
+
+} // namespace
+
+bool TFormD060::CheckDeclaration() {
+  TCheckRun run(this, {.OuterBreaks = false});
+  run.Quietly = [this](const std::function<void()> &Change) {
+    LoadingBegin();
+    Change();
+    LoadingEnd();
+  };
+  run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+  run.Area(LineSteps(Edition.HasRate()));
+  run.Area({{.Walk = Section21}, Section3->EmptyCheck("TabSheetR3")});
+  return run.Ok();
+}
+
+} // namespace eskhn

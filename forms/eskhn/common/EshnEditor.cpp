@@ -1,0 +1,388 @@
+#include "forms/eskhn/common/EshnEditor.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/eskhn/common/EshnXml.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace eskhn {
+
+namespace {
+
+const std::vector<const char *> Periods = {
+    "34 - Год", "50 - Последний налоговый период при реорганизации (ликвидации) организации",
+    "95 - Последний налоговый период при переходе на иной режим налогообложения",
+    "96 - Последний налоговый период при прекращении предпринимательской деятельности"};
+const std::vector<const char *> Places = {
+    "120 - По месту жительства индивидуального предпринимателя",
+    "213 - По месту учета в качестве крупнейшего налогоплательщика",
+    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
+    "налогоплательщиком",
+    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
+    "216 - По месту нахождения правопреемника, являющегося крупнейшим налогоплательщиком",
+    "331 - По месту осуществления деятельности иностранной организации через отделение "
+    "иностранной организации"};
+
+struct TSectionTab {
+  const char *Prefix, *Tab, *Caption;
+};
+const TSectionTab Sections[] = {{"П1_", "TabSheetR1", "Раздел &1"},
+                                {"П2_", "TabSheetR2", "Раздел &2"},
+                                {"П2.1_", "TabSheetR21", "Раздел 2.&1"}};
+
+// The calculated lines' buttons: the rule and where the focus goes afterwards (the first
+// control that can take it).
+struct TLineButton {
+  const char *Key;
+  TEshnRule Rule;
+  std::vector<std::string> Focus;
+};
+const std::vector<TLineButton> &LineButtons() {
+  using R = TEshnRule;
+  static const std::vector<TLineButton> buttons = {
+      {"П1_004", R::Split004, {}},
+      {"П1_005", R::Split004, {}},
+      {"П2_030", R::Base030, {"ButtonR2s040"}},
+      {"П2_040", R::Loss040, {"EditR2s045k3", "ButtonR2s050"}},
+      {"П2_050", R::Tax050, {}},
+      {"П2.1_010", R::Losses010, {}},
+      {"П2.1_120", R::Loss120, {}},
+      {"П2.1_130", R::Carry130, {}},
+  };
+  return buttons;
+}
+
+bool Has(unsigned Forms, TEshnForms Form) { return (Forms & Form) != 0; }
+
+// "П2.1_020" -> "R21s020".
+std::string Stem(const std::string &Key) {
+  for (const auto &[prefix, stem] : {std::pair{"П2.1_", "R21s"}, {"П1_", "R1s"}, {"П2_", "R2s"}})
+    if (Key.starts_with(prefix)) {
+      std::string line = Key.substr(std::string(prefix).size());
+      if (line.ends_with("Г"))
+        line.resize(line.size() - std::string("Г").size());
+      return stem + line;
+    }
+  return Key;
+}
+
+void FocusFirst(QWidget *Window, const std::vector<std::string> &Names) {
+  for (const std::string &n : Names)
+    if (auto *w = Window->findChild<QWidget *>(CpToQt(n)); w && ControlCanFocus(w)) {
+      w->setFocus();
+      return;
+    }
+}
+
+std::string ControlText(QWidget *W) {
+  if (auto *c = qobject_cast<QComboBox *>(W))
+    return QtToCp(c->currentText());
+  return TextOf(W);
+}
+
+} // namespace
+
+std::string EshnControlName(const TEshnRow &Row) {
+  const bool list = Row.Key == "П1_001" || Row.Key == "П1_003";
+  return (list ? "ComboBox" : "Edit") + Stem(Row.Key) + (Row.Kind == TEshnKind::Year ? "k1" : "k3");
+}
+
+bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  TFormD060 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
+
+TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use &UseOf,
+                     TDocValues &ValuesOf)
+    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+  setObjectName(QStringLiteral("FormD060"));
+  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  const auto page = [this](const char *Name, const std::string &Caption) {
+    auto *sheet = new QWidget(PageControl1);
+    sheet->setObjectName(QString::fromLatin1(Name));
+    PageControl1->addTab(sheet, CpToQt(Caption));
+    return sheet;
+  };
+  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
+  QWidget *form = page("TabSheetForm", "Описание &формы");
+  Sender = std::make_unique<fns::TTaxSender>(
+      Host, this, firm, form,
+      fns::TTaxSenderForm{.Program = Edition.Program,
+                          .Format = Edition.Format,
+                          .Knd = EshnKnd,
+                          .Periods = Periods,
+                          .Places = Places,
+                          .PlaceDefault = "214",
+                          .Counter = kit::TOrgCounter::Busy,
+                          .Oktmo = false,
+                          .Okved = true,
+                          .Reorganisation = true,
+                          .KindsByIndex = true,
+                          .AfterFill =
+                              [this] {
+                                std::string oktmo;
+                                if (TDllOrgs08a *orgs = Host.Orgs08a())
+                                  orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
+                                OktmoPut(StrTrim(oktmo));
+                              }},
+      Values[dvFirm]);
+  Sender->OnChanged = [this] { ModifiedSet(); };
+  // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
+  connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
+          [this](int Index) {
+            if (!Loading() && Index >= 0)
+              Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214");
+          });
+  for (const TSectionTab &s : Sections)
+    SectionBuild(s.Prefix, page(s.Tab, s.Caption));
+  Section3 = std::make_unique<fns::TTaxTargetUse>(
+      page("TabSheetR3", "Раздел &3"), Host.Globals(),
+      fns::TTaxTargetUseForm{.Headers = {" Код ", " Начало ", " Конец ", "Сумма",
+                                         "Использовано в срок", "Срок не истек",
+                                         "Не использовано / Срок истек"},
+                             .HelpFile = Edition.HelpFile,
+                             .DateWarnings = true,
+                             .Presence = "Присутствует в декларации"});
+  Section3->OnChanged = [this] { ModifiedSet(); };
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  BitBtnCalcAll = LxButtonAdd(this, bottom, "BitBtnCalcAll", "Рассчитать все");
+  connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
+  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
+
+  OnCheck = [this] { return CheckDeclaration(); };
+  OnSave = [this] {
+    Save(*Use.MainRecord);
+    if (!Use.MainSave())
+      return false;
+    TDocValues &v = Values;
+    v[dvFirm] = Sender->Firm.Ref();
+    v[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
+    v[dvPeriod] = Sender->Code("ComboBoxPeriod");
+    v[dvDate] = Sender->DateYmd();
+    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
+    return true;
+  };
+  OnFirstActivate = [this] {
+    PageControl1->setCurrentIndex(0);
+    PageControl1->setFocus();
+  };
+}
+
+TFormD060::~TFormD060() = default;
+
+void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
+  auto *grid = new QGridLayout(Tab);
+  int line = 0;
+  for (const TEshnRow &r : EshnLineRows()) {
+    if (!r.Key.starts_with(Prefix) || !Has(r.Forms, Edition.Form) ||
+        (std::string(Prefix) == "П2_" && r.Key.starts_with("П2.1_")))
+      continue;
+    const QString name = CpToQt(EshnControlName(r));
+    QWidget *control;
+    if (name.startsWith(QStringLiteral("ComboBox"))) {
+      auto *c = new QComboBox(Tab);
+      c->setEditable(true);
+      connect(c, &QComboBox::editTextChanged, this, [this] { ModifiedSet(); });
+      control = c;
+    } else {
+      auto *e = new QLineEdit(Tab);
+      switch (r.Kind) {
+      case TEshnKind::Whole:
+      case TEshnKind::Calc:
+        if (r.Key.starts_with("П2_")) {
+          EditKeyPressSet(e, EditKeyInteger);
+          EditExitSet(e,
+                      [](QWidget *E) { TextSet(E, StrOfFloat(0, FloatOfStr(TextTrimmedOf(E)))); });
+        }
+        break;
+      case TEshnKind::Rate:
+        EditKeyPressSet(e, EditKeyDecimal);
+        EditExitSet(e, [](QWidget *E) { TextSet(E, StrOfFloat(1, FloatOfStr(TextTrimmedOf(E)))); });
+        break;
+      default:
+        break;
+      }
+      connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
+      control = e;
+    }
+    control->setObjectName(name);
+    FLines[r.Key] = control;
+    if (r.Kind == TEshnKind::Year) {
+      // A loss line: its year, then its amount on the same row.
+      grid->addWidget(new QLabel(CpToQt(r.Line + " в том числе за:"), Tab), line, 0);
+      grid->addWidget(control, line, 1);
+      continue;
+    }
+    if (r.Kind != TEshnKind::Amount || !r.Key.starts_with("П2.1_"))
+      grid->addWidget(new QLabel(CpToQt(r.Line), Tab), line, 0);
+    grid->addWidget(control, line, 2);
+    const auto b = std::find_if(LineButtons().begin(), LineButtons().end(),
+                                [&r](const TLineButton &B) { return r.Key == B.Key; });
+    if (b != LineButtons().end()) {
+      const std::string buttonName = "Button" + Stem(r.Key);
+      QPushButton *button = LxButtonMake(Tab, buttonName.c_str(), r.Line, "");
+      connect(button, &QPushButton::clicked, this, [this, b] { RuleClick(b->Rule, b->Focus); });
+      grid->addWidget(button, line, 3);
+    }
+    ++line;
+  }
+  grid->setRowStretch(line, 1);
+}
+
+QWidget *TFormD060::Line(const std::string &Key) const {
+  const auto it = FLines.find(Key);
+  return it == FLines.end() ? nullptr : it->second;
+}
+
+TEshnValues TFormD060::LineValues() const {
+  TEshnValues v;
+  for (const auto &[key, control] : FLines)
+    v[key] = ControlText(control);
+  return v;
+}
+
+void TFormD060::LineValuesPut(const TEshnValues &V) {
+  for (const auto &[key, value] : V) {
+    QWidget *control = Line(key);
+    if (!control || ControlText(control) == value)
+      continue;
+    if (auto *c = qobject_cast<QComboBox *>(control))
+      c->setEditText(CpToQt(value));
+    else
+      TextSet(control, value);
+  }
+}
+
+void TFormD060::RuleClick(TEshnRule Rule, const std::vector<std::string> &Focus) {
+  TEshnValues v = LineValues();
+  EshnRun(Rule, v, Edition.HasRate());
+  LineValuesPut(v);
+  FocusFirst(this, Focus);
+}
+
+void TFormD060::CalculateAll() {
+  TEshnValues v = LineValues();
+  EshnRunAll(v, Edition.HasRate());
+  LineValuesPut(v);
+}
+
+void TFormD060::OktmoPut(const std::string &Oktmo) {
+  auto *l001 = static_cast<QComboBox *>(Line("П1_001"));
+  auto *l003 = static_cast<QComboBox *>(Line("П1_003"));
+  const QString oktmo = CpToQt(Oktmo);
+  if (l001->currentText().trimmed().isEmpty()) {
+    l001->setEditText(oktmo);
+    l003->setEditText(QString());
+  } else {
+    l003->setEditText(l001->currentText().trimmed() == oktmo ? QString() : oktmo);
+  }
+}
+
+void TFormD060::Load(TLxBase &Record) {
+  LoadingBegin();
+  Sender->Load(Record);
+  TEshnValues v;
+  for (const auto &[key, control] : FLines)
+    v[key] = StrTrim(Record.FieldGet(key.c_str(), ControlText(control)));
+  if (Edition.HasRate())
+    v[EshnRateKey] = StrTrim(Record.FieldGet(EshnRateKey, EshnRateDefault));
+  LineValuesPut(v);
+  Section3->Load(Record);
+  Sender->MemoForm->clear();
+  // A conversion asks for every calculated line anew; the flag leaves with the next save.
+  if (Record.ItemFind(D060RecalcKey)) {
+    Record.FieldLimit(D060RecalcKey, 0);
+    CalculateAll();
+  }
+  LoadingEnd();
+}
+
+void TFormD060::Save(TLxBase &Record) {
+  Record.FieldLimit(D060RecalcKey, 0);
+  Sender->Save(Record);
+  for (const auto &[key, value] : LineValues())
+    Record.FieldSet(key.c_str(), StrTrim(value));
+  Section3->Save(Record);
+}
+
+void TFormD060::ExecuteValuesPut() {
+  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
+  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
+  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
+}
+
+bool TFormD060::EditCycle() {
+  bool isNew = false;
+  if (!fns::TaxDeclRead(Use, isNew))
+    return false;
+  Load(*Use.MainRecord);
+  Sender->FirmDataShow(isNew);
+  LoadingBegin();
+  ExecuteValuesPut();
+  LoadingEnd();
+  return EditRun(Sender->Firm);
+}
+
+TEshnDecl TFormD060::Decl() const {
+  TEshnDecl d;
+  d.Sender = Sender->Values();
+  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
+  d.Date = TextTrimmedOf(rows.Edit("EditDate"));
+  d.Period = Sender->Code("ComboBoxPeriod");
+  d.Year = TextTrimmedOf(rows.Edit("EditYear"));
+  d.Num = TextTrimmedOf(rows.Edit("EditNum"));
+  d.Place = Sender->Code("ComboBoxKodPlace");
+  d.Lines = LineValues();
+  d.Lines[EshnSection3Presence] = Section3->CheckBoxR3ok->isChecked() ? "1" : "";
+  d.R3 = Section3->Rows();
+  return d;
+}
+
+void TFormD060::BitBtnFileClick() {
+  BitBtnFile->setFocus();
+  if (!CheckDeclaration())
+    return;
+  BitBtnFile->setEnabled(false);
+  {
+    TFormD060File file(this, Edition, Decl(), FileGuid, Host.Globals());
+    file.ModalShow();
+  }
+  BitBtnFile->setEnabled(true);
+  BitBtnFile->setFocus();
+}
+
+} // namespace eskhn

@@ -1,0 +1,54 @@
+#include "forms/eskhn/common/EshnKeys.h"
+
+#include "framework/storage/LxStr.h"
+
+namespace eskhn {
+
+const std::vector<TEshnRow> &EshnLineRows() {
+  using K = TEshnKind;
+  static const std::vector<TEshnRow> rows = [] {
+    std::vector<TEshnRow> r = {
+        {"П1_001", "001", K::Text},  {"П1_002", "002", K::Amount},
+        {"П1_003", "003", K::Text},  {"П1_004", "004", K::Calc},
+        {"П1_005", "005", K::Calc},  {"П2_010", "010", K::Whole},
+        {"П2_020", "020", K::Whole}, {"П2_030", "030", K::Calc},
+        {"П2_040", "040", K::Calc},  {"П2_045", "045", K::Rate, ef2015},
+        {"П2_050", "050", K::Calc},  {"П2.1_010", "010", K::Calc},
+    };
+    const auto losses = [&r](int First) {
+      for (const std::string &k : EshnLossKeys(First)) {
+        const std::string line = k.substr(k.size() - 3);
+        r.push_back({EshnYearKey(k), line, K::Year});
+        r.push_back({k, line, K::Amount});
+      }
+    };
+    losses(20);
+    r.push_back({"П2.1_120", "120", K::Calc});
+    r.push_back({"П2.1_130", "130", K::Calc});
+    losses(140);
+    return r;
+  }();
+  return rows;
+}
+
+const TD060Dictionary &EshnDictionary() {
+  static const TD060Dictionary dictionary = {
+      {"Ф_*", "Информация об отправителе"}, {"Д_*", "Описание декларации"},
+      {"П1_*", "Показатели Раздела 1"},     {"П2_*", "Показатели Раздела 2"},
+      {"П2.1_*", "Показатели Раздела 2.1"}, {"R3*", "Показатели Раздела 3"}};
+  return dictionary;
+}
+
+std::vector<std::string> EshnLossKeys(int FirstLine) {
+  std::vector<std::string> keys;
+  for (int line = FirstLine; line < FirstLine + 100; line += 10)
+    keys.push_back("П2.1_" + StrOfChar('0', line < 100 ? 1 : 0) + StrOfInt(line));
+  return keys;
+}
+
+std::string EshnYearKey(const std::string &LossKey) { return LossKey + "Г"; }
+
+const std::vector<std::string> EshnSection3Keys = {"R3_Код",  "R3_ГМД1", "R3_ГМД2", "R3_SumA",
+                                                   "R3_SumI", "R3_SumT", "R3_SumZ"};
+
+} // namespace eskhn

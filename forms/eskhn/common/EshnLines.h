@@ -1,0 +1,28 @@
+#pragma once
+// The calculated lines of the agricultural tax declarations of 2014 and 2015 over the record's
+// keys: each rule is the button of its line and recalculates the lines that depend on it; an
+// absent key reads as an empty field. The 2014 form has no rate line: its tax is 6 per cent.
+#include <map>
+#include <string>
+
+namespace eskhn {
+
+using TEshnValues = std::map<std::string, std::string>;
+
+enum class TEshnRule {
+  Base030,   // Section 2 line 030, then 050 and Section 2.1 line 120
+  Loss040,   // Section 2 line 040, then Section 2.1 line 130
+  Tax050,    // Section 2.1 line 130, Section 2 line 050, then 004 and 005
+  Split004,  // Section 1 lines 004 and 005
+  Losses010, // Section 2.1 line 010, then 130
+  Loss120,   // Section 2.1 line 120, then 130
+  Carry130,  // Section 2.1 line 130
+};
+
+// One button; HasRate: the form has line 045.
+void EshnRun(TEshnRule Rule, TEshnValues &V, bool HasRate);
+// "Рассчитать все": 030, 010 of Section 2.1, 120, 050 and 004/005, each with what it triggers.
+// Line 040 changes only by its button or by hand.
+void EshnRunAll(TEshnValues &V, bool HasRate);
+
+} // namespace eskhn

@@ -1,0 +1,31 @@
+#include "forms/fns/common/TaxHost.h"
+
+#include "forms/common/Host.h"
+
+namespace fns {
+
+kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
+                             std::string PrintFile, TD060Dictionary Dictionary,
+                             kit::THostWindow Window, TKindTable Changes, kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = std::move(Version);
+  e.LogPrefix = std::move(LogPrefix);
+  e.VersionLine = Line;
+  e.PrintFile = std::move(PrintFile);
+  // Whatever the register names, the current catalogue is the one.
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  e.RecordMake = [Dictionary = std::move(Dictionary)] {
+    return std::make_unique<TD060Use>(Dictionary);
+  };
+  // The correction number travels in the status slot; the number goes back as it came.
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
+  e.Window = std::move(Window);
+  const TKindHooks hooks =
+      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
+  return e;
+}
+
+} // namespace fns
