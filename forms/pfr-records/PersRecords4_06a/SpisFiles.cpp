@@ -1,6 +1,7 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisFiles.h"
 
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
+#include "forms/pfr-records/common/Insurer07.h"
 #include "forms/pfr-records/common/Pfr0400.h"
 #include "forms/pfr-records/common/Rekv07.h"
 #include "forms/pfr/common/PfrCodes.h"
@@ -276,19 +277,8 @@ void TSpisXml::FileBuild() {
 
 void TSpisXml::OrganisationWrite() {
   const TSzv4Requisites &r = Input.Requisites;
-  LineAdd("<НалоговыйНомер>");
-  Element("ИНН", r.Inn);
-  Element("КПП", r.Kpp);
-  LineAdd("</НалоговыйНомер>");
-  const std::string egrn = StrTrim(r.Egrn);
-  if (r.Legal)
-    Element("КодЕГРЮЛ", StrLeft(StrPadRight(egrn, '0', 13), 13));
-  else
-    Element("КодЕГРИП", StrLeft(StrPadRight(egrn, '0', 15), 15));
-  Element("Форма", StrToUpper(r.Forma));
-  Element("НаименованиеОрганизации", StrToUpper(r.Name));
-  Element("НаименованиеКраткое", StrToUpper(r.ShortName));
-  Element("РегистрационныйНомер", StrToUpper(r.RegNumber));
+  pfrrecords::Insurer07Write(
+      *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal});
 }
 
 void TSpisXml::TariffWrite() {
