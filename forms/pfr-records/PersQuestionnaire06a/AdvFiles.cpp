@@ -1,6 +1,7 @@
 #include "forms/pfr-records/PersQuestionnaire06a/AdvFiles.h"
 
 #include "forms/pfr-records/common/AddressLines07.h"
+#include "forms/pfr-records/common/Insurer07.h"
 #include "forms/pfr-records/common/Pfr0400.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrXml.h"
@@ -139,19 +140,8 @@ void TOutXml::InventoryWrite(int32_t Count) {
   Element("НомерВпачке", "1");
   Element("ТипВходящейОписи", "ОПИСЬ ПАЧКИ");
   LineAdd("<СоставительПачки>");
-  LineAdd("<НалоговыйНомер>");
-  Element("ИНН", r.Inn);
-  Element("КПП", r.Kpp);
-  LineAdd("</НалоговыйНомер>");
-  const std::string egrn = StrTrim(r.Egrn);
-  if (r.Legal)
-    Element("КодЕГРЮЛ", StrLeft(StrPadRight(egrn, '0', 13), 13));
-  else
-    Element("КодЕГРИП", StrLeft(StrPadRight(egrn, '0', 15), 15));
-  Element("Форма", StrToUpper(r.Forma));
-  Element("НаименованиеОрганизации", StrToUpper(r.Name));
-  Element("НаименованиеКраткое", StrToUpper(r.ShortName));
-  Element("РегистрационныйНомер", StrToUpper(r.RegNumber));
+  pfrrecords::Insurer07Write(
+      *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal});
   LineAdd("</СоставительПачки>");
   LineAdd("<НомерПачки>");
   Element("Основной", pfr::PackNumberTextFormat(StrTrim(r.Pack)));

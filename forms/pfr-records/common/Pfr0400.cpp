@@ -13,7 +13,9 @@ void TPfr0400Record::Separate() {
 
 TPfr0400Record &TPfr0400Record::Text(const std::string &Value) {
   Separate();
-  FLine += '"' + StrCharReplace(Value, '"', '\'') + '"';
+  // A line break would split the record: it becomes a blank.
+  const std::string oneLine = StrCharReplace(StrCharReplace(Value, '\r', ' '), '\n', ' ');
+  FLine += '"' + StrCharReplace(oneLine, '"', '\'') + '"';
   return *this;
 }
 

@@ -14,7 +14,8 @@ public:
   explicit TPfr0400Record(const std::string &Name) { Text(Name); }
 
   // A quoted field. The format has no escape for a double quote: one inside a value would end
-  // the field early and shift every field after it, so it is written as an apostrophe.
+  // the field early and shift every field after it, so it is written as an apostrophe; a CR or
+  // LF would end the record, so it is written as a blank.
   TPfr0400Record &Text(const std::string &Value);
   // A bare field, written as it is.
   TPfr0400Record &Bare(const std::string &Value);

@@ -18,9 +18,11 @@ TEST(Pfr0400Test, FieldsAreQuotedOrBareAndADoubleQuoteCannotEndAField) {
                                .Date("")
                                .Empty(2)
                                .Text(" с блан ком ")
+                               .Text("две\r\nстроки")
                                .Line();
   EXPECT_EQ(line,
-            "\"АНКТ\",7,\"ООО 'Ромашка'\",\"15/09/2009\",\"\",\"\",\"\",\"\",\" с блан ком \"");
+            "\"АНКТ\",7,\"ООО 'Ромашка'\",\"15/09/2009\",\"\",\"\",\"\",\"\",\" с блан ком \","
+            "\"две  строки\"");
 }
 
 TEST(Pfr0400Test, FileNameIsRegSixAndPackFiveAsEightThree) {

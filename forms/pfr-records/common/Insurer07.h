@@ -1,0 +1,19 @@
+#pragma once
+// The insurer's block of the older plug-ins' 07.00 files ("СоставительПачки", "Страхователь"):
+// one line an element, values escaped, the names in capitals, the state registration number
+// as the legal person's thirteen or the entrepreneur's fifteen characters.
+#include <string>
+
+class TFormEFFile;
+
+namespace pfrrecords {
+
+struct TInsurer07 {
+  std::string Inn, Kpp, Egrn, Forma, Name, ShortName, RegNumber;
+  bool Legal = true; // "Юридическое лицо", else "Физическое лицо / ..."
+};
+
+// The block's lines inside the tag the caller writes around them.
+void Insurer07Write(TFormEFFile &Window, const TInsurer07 &Insurer);
+
+} // namespace pfrrecords
