@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace pfr {
@@ -129,6 +130,18 @@ const TPensionBaseLimits PensionBaseLimits2013{
 
 std::string PensionBaseLimit2013(const std::string &Year) {
   return PensionBaseLimitOf(PensionBaseLimits2013, Year);
+}
+
+const TPensionBaseLimits PensionBaseLimits2012{
+    {{2010, "415000"}, {2011, "463000"}, {2012, "512000"}, {2013, "568000"}}, "568000", ""};
+
+std::string PensionBaseLimit2012(const std::string &Year) {
+  return PensionBaseLimitOf(PensionBaseLimits2012, Year);
+}
+
+bool BaseUnlimitedCategory(const std::string &Category) {
+  static const std::set<std::string> unlimited = {"НР", "ВЖНР", "ВПНР"};
+  return unlimited.contains(Category);
 }
 
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,

@@ -33,6 +33,11 @@ std::string PensionBaseLimit(const std::string &Year);
 // The personal records of 2013: 2012 to 2014, "0" after the warning of 2015 for any other year.
 extern const TPensionBaseLimits PensionBaseLimits2013;
 std::string PensionBaseLimit2013(const std::string &Year);
+// The SZV-6-3 records of 2010 to 2012: 2010 to 2013, "568000" without a warning otherwise.
+extern const TPensionBaseLimits PensionBaseLimits2012;
+std::string PensionBaseLimit2012(const std::string &Year);
+// The payer categories whose contribution base has no yearly limit ("НР", "ВЖНР", "ВПНР").
+bool BaseUnlimitedCategory(const std::string &Category);
 
 // The years an edition's tariff check knows; any other year answers false, after the warning
 // when Warn is set.

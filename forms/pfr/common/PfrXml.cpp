@@ -135,6 +135,16 @@ void TFormPfrXml::SaveDialogInit() {
   SaveDialog1.FileName = FileName;
 }
 
+bool TFormPfrXml::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
+  if (FileName.find_first_of("/\\") != std::string::npos) {
+    MsgCancelTextLast("Внимание!", "Закрыть",
+                      "\rИмя файла содержит \"/\" или \"\\\":\r\"" + FileName +
+                          "\"\r\rФайл не может быть записан.\rИсправьте регистрационный номер.\r");
+    return false;
+  }
+  return TFormEFFile::FileSave(Strings, ShowDone);
+}
+
 void TFormPfrXml::done(int Result) {
   FCancel = true;
   if (!FBuilding)

@@ -73,6 +73,9 @@ public:
 
   void FileBuild() override;
   void SaveDialogInit() override;
+  // Refuses, with its box, a prescribed name holding a folder separator: a registration number
+  // kept as typed must not steer the file out of the chosen folder.
+  bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
 
 protected:
   // The writer's file: sets FileName, then writes the envelope and its body.

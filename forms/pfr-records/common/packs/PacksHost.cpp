@@ -112,7 +112,10 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
     auto &head = host.GlobalsAs<TPfrRecordsHead>();
     TPacksLegacy edition(head, Plugin);
     TFormRekv rekv(host, static_cast<TLxIni &>(Record), Values, head, Plugin.Rekv);
-    rekv.OnListRun = [&host, &edition](TFormRekv &Rekv) { PacksRegisterRun(host, edition, Rekv); };
+    if (Plugin.ListRun)
+      rekv.OnListRun = [&host, &edition, run = Plugin.ListRun](TFormRekv &Rekv) {
+        run(host, edition, Rekv);
+      };
     return rekv.Execute();
   };
   e.ChangeList = [&Plugin, HostOf](const std::string &Kind, const std::string &Separator,

@@ -16,6 +16,8 @@ class TLxBUse;
 
 namespace pfrpacks {
 
+class TPacksLegacy;
+
 struct TPacksPlugin {
   std::string Version{}, LogPrefix{};
   TRekvPacksEdition Rekv{};
@@ -26,6 +28,9 @@ struct TPacksPlugin {
       TariffCheck{};
   std::function<bool(const std::string &Year, const std::string &Category, pfrlegacy::TRates &)>
       Rates{};
+  // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
+  // 6-4 packs; none, the parameters are saved only.
+  void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) = nullptr;
 };
 
 // The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted

@@ -26,6 +26,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <set>
+
 namespace pfrpacks {
 
 namespace {
@@ -34,6 +37,10 @@ const char *const CardCode = "Реквизиты и параметры";
 const char *const TooLate2013 =
     "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
     "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма отчетности!\r";
+
+const char *const TooLate2012 =
+    "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением Правления ПФР\r"
+    "от 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
 
 void InnShow(TLxField &Field) {
   const std::string text = Field.Text();
@@ -193,6 +200,14 @@ const TRekvPacksEdition RekvPacks2013{
     .BaseLimit = pfr::PensionBaseLimit2013,
 };
 
+const TRekvPacksEdition RekvPacks2012{
+    .Year = 2012,
+    .YearTooEarly = "",
+    .YearTooLate = TooLate2012,
+    .Adv62 = false,
+    .BaseLimit = pfr::PensionBaseLimit2012,
+};
+
 std::unique_ptr<TLxBUse> RekvPacksRecordMake() {
   return kit::SettingsRecordMake(CardCode, Dictionary());
 }
@@ -201,7 +216,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
                      TRekvPacksEdition Edition)
     : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Busy, "Плательщи&к"), Head(Head),
       Edition(std::move(Edition)) {
-  setWindowTitle(CpToQt("Параметры отчета / Опись сведений (АДВ-6-2)"));
+  setWindowTitle(CpToQt(this->Edition.Adv62 ? "Параметры отчета / Опись сведений (АДВ-6-2)"
+                                            : "Параметры отчета"));
   resize(900, 700);
   auto *mode = new QHBoxLayout;
   Layout->insertLayout(0, mode);
@@ -256,6 +272,17 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   for (const char *name : SumEdits)
     TextPut(name, "0");
   PeriodTick(3);
+  if (!this->Edition.Adv62) {
+    // The year is the only period; nothing of the inventory is shown.
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{RadioButtonFirm, RadioButtonFLIP, sums, CheckBoxPeriod[0],
+                                          CheckBoxPeriod[1], CheckBoxPeriod[2], Edit("EditPach")})
+      w->hide();
+    if (QWidget *label = findChild<QLabel *>(QStringLiteral("LabelPach")))
+      label->hide();
+    PeriodTick(12);
+    CheckBoxPeriod[3]->setEnabled(false);
+  }
   ButtonsAdd();
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", "");
   Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
@@ -391,7 +418,7 @@ void TFormRekv::FirmFieldsFill(bool Force) {
   if (type == 0 || type == 1)
     if (Force || Text("EditShortName").empty())
       TextPut("EditShortName", Text("EditName"));
-  if (Force || Text("EditPach").empty()) {
+  if (Edition.Adv62 && (Force || Text("EditPach").empty())) {
     std::string number;
     if (orgs)
       orgs->FindNumberOfCard(code, number);
@@ -408,15 +435,31 @@ void TFormRekv::ValuesRead(TLxBInfo &Card) {
     return true;
   };
   std::string v;
-  (stored("ЪФЛИП", v) && !v.empty() ? RadioButtonFLIP : RadioButtonFirm)->setChecked(true);
-  PeriodTick(stored("ПЕР", v) ? IntOfStr(v) : 3);
+  if (Edition.Adv62) {
+    (stored("ЪФЛИП", v) && !v.empty() ? RadioButtonFLIP : RadioButtonFirm)->setChecked(true);
+    PeriodTick(stored("ПЕР", v) ? IntOfStr(v) : 3);
+  }
   for (TLxField &f : Fields.Fields())
-    if (f.Row->Key && f.Control && stored(f.Row->Key, v))
+    if (f.Row->Key && f.Control && KeyKept(f.Row->Key) && stored(f.Row->Key, v))
       f.TextSet(v);
+}
+
+bool TFormRekv::KeyKept(const std::string &Key) const {
+  if (Edition.Adv62)
+    return true;
+  static const std::set<std::string> inventory = [] {
+    std::set<std::string> keys = {"ЪФЛИП", "ПАЧ", "дСп", "дНп"};
+    for (const auto &[key, caption] : pfrrecords::RekvSumKeys)
+      keys.insert(key);
+    return keys;
+  }();
+  return !inventory.contains(Key);
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
   for (const auto &[key, caption] : Dictionary()) {
+    if (!KeyKept(key))
+      continue;
     std::string value;
     if (key == "ЪФЛИП")
       value = RadioButtonFLIP->isChecked() ? "1" : "";
@@ -442,7 +485,7 @@ bool TFormRekv::ParamsCheck() {
   TextSet(year, StrPadLeft(StrOfInt(y), '0', 4));
   if (y == 0)
     return Refuse(year, "\rНе указан календарный год!\r");
-  if (y < Edition.Year)
+  if (y < Edition.Year && !Edition.YearTooEarly.empty())
     return Refuse(year, Edition.YearTooEarly);
   if (y > Edition.Year)
     return Refuse(year, Edition.YearTooLate);
@@ -458,11 +501,13 @@ bool TFormRekv::ParamsCheck() {
       return Refuse(kpp, "\rЕсли КПП должен состоять из 9 цифр!\r");
     }
   }
+  if (!Edition.Adv62)
+    return DateCheck();
   PachNormalize();
   if (IntOfStr(Text("EditPach")) == 0)
     return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
-  if (StrTrim(Text("EditDate")).empty())
-    return Refuse(Edit("EditDate"), "\rНе указана \"Дата заполнения\"!\r");
+  if (!DateCheck())
+    return false;
   for (const TPercentRow *row :
        {&PercentRows[2], &PercentRows[3], &PercentRows[0], &PercentRows[1]})
     if (Edition.NumRules.NumStrSub(StrTrim(Text(row->Accrued)), StrTrim(Text(row->Paid)))
@@ -471,8 +516,23 @@ bool TFormRekv::ParamsCheck() {
   return true;
 }
 
+bool TFormRekv::DateCheck() {
+  if (StrTrim(Text("EditDate")).empty())
+    return Refuse(Edit("EditDate"), "\rНе указана \"Дата заполнения\"!\r");
+  return true;
+}
+
 void TFormRekv::NextPeriod() {
   const int32_t year = IntOfStr(StrTrim(Text("EditYear")));
+  if (!Edition.Adv62) {
+    if (year >= Edition.Year) {
+      MsgOK("Внимание!", Edition.YearTooLate, "Вернуться");
+      return;
+    }
+    TextPut("EditYear", StrPadLeft(StrOfInt(year + 1), '0', 4));
+    PeriodTick(12);
+    return;
+  }
   if ((CheckBoxPeriod[3]->isChecked() && year == Edition.Year) || year > Edition.Year) {
     MsgOK("Внимание!", Edition.YearTooLate, "Вернуться");
     return;
@@ -512,6 +572,13 @@ void TFormRekv::GlobalsSet() {
   Head.SumDecimals = 2;
   const std::string y = Text("EditYear");
   Values[dvYear] = y;
+  if (!Edition.Adv62) {
+    Head.PeriodNumber = "0";
+    Head.PeriodBegin = y + "0101";
+    Head.PeriodEnd = y + "1231";
+    Values[dvPeriod] = "12";
+    return;
+  }
   Values[dvNumber] = StrOfInt(IntOfStr(Text("EditPach")));
   const int32_t months = PeriodMonths();
   const bool half = y == "2010";
@@ -550,7 +617,8 @@ bool TFormRekv::Execute() {
     TLxDate date;
     TextPut("EditDate", date.YMDSet(Values[dvDate]) ? date.TextGet() : DateTextToday(""));
   };
-  TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
+  if (Edition.Adv62)
+    TextPut("EditPach", pfr::PackNumberPad(Values[dvNumber]));
   dateShow();
   Ini.CardLoadCall();
   for (const TPercentRow &row : PercentRows)
@@ -561,7 +629,9 @@ bool TFormRekv::Execute() {
   dateShow();
   const std::string year = Values[dvYear];
   const std::string limit = Edition.BaseLimit ? Edition.BaseLimit(year) : "0";
-  MsgOK("Внимание!",
+  if (Edition.Adv62)
+    MsgOK(
+        "Внимание!",
         "\rПРОЧИТАЙТЕ ВНИМАТЕЛЬНО!\r\rЕсли у кого-либо из сотрудников есть превышение\rпредельной "
         "суммы (" +
             limit + " руб. для " + year + " года)," + "\rто заполнение сумм начислений и платежей" +
@@ -581,7 +651,8 @@ bool TFormRekv::Execute() {
     OnListRun(*this);
   LogWrite(0, "Работа со списком пачек завершена");
   const int32_t last = IntOfStr(Head.LastPackNumber());
-  Values[dvNumber] = StrOfInt(last != 0 ? last : IntOfStr(Text("EditPach")));
+  Values[dvNumber] =
+      StrOfInt(last != 0 ? last : IntOfStr(Edition.Adv62 ? Text("EditPach") : Values[dvNumber]));
   LogWrite(0, "Сохранение параметров...");
   const bool saved = Ini.CardSaveCall();
   LogWrite(0, "Сохранение параметров завершено");

@@ -29,11 +29,18 @@ void SumsMove(TSumsMove &Sums, const TLxNumRules &Rules);
 // the limit of the base the opening warning names, how their sums are read and written.
 struct TRekvPacksEdition {
   int32_t Year = 2013;
+  // Empty: no year is too early.
   std::string YearTooEarly, YearTooLate;
+  // The ADV-6-2 inventory's part of the window: the self mode, the quarters, the inventory's
+  // pack number, the sums and the base limit warning. Without it the window is the year's
+  // parameters only and the document's number stays the start of the pack numbering.
+  bool Adv62 = true;
   std::function<std::string(const std::string &Year)> BaseLimit;
   TLxNumRules NumRules = NumRulesDigitsSigned;
 };
 extern const TRekvPacksEdition RekvPacks2013;
+// The SZV-6-3 records: a calendar year up to 2012.
+extern const TRekvPacksEdition RekvPacks2012;
 
 // The card's dictionary, every key with its caption, in the card's order.
 std::unique_ptr<TLxBUse> RekvPacksRecordMake();
@@ -85,6 +92,9 @@ private:
   void GlobalsSet();
   void PercentsAll();
   void PachNormalize();
+  bool DateCheck();
+  // Whether the edition reads and writes the card's key.
+  bool KeyKept(const std::string &Key) const;
 };
 
 } // namespace pfrpacks

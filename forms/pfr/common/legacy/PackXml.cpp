@@ -62,31 +62,42 @@ void Append(TXmlTable &Table, std::initializer_list<TXmlRow> Rows) {
   Table.insert(Table.end(), Rows.begin(), Rows.end());
 }
 
-// The inventory up to and with its corrected period.
-void InventoryHead(TXmlTable &t, const char *Root, const char *Doc) {
+// The inventory up to its category. Indented: with the blanks the SZV-6-3 file puts before
+// the lines; the older files write none.
+void InventoryHead(TXmlTable &t, const char *Root, const char *Doc, bool Indented) {
+  const auto at = [Indented](int Indent) { return Indented ? Indent : 0; };
   // clang-format off
   Append(t, {
       Node(0, 0, Root),
-        Fixed(1, 0, "НомерВпачке", "1"),
-        Fixed(1, 0, "ТипВходящейОписи", "ОПИСЬ ПАЧКИ"),
-        Node(1, 0, "СоставительПачки"),
-          Node(2, 0, "НалоговыйНомер"),
-            Leaf(3, 0, "ИНН", "ИНН"),
-            Leaf(3, 0, "КПП", "КПП"),
-          Leaf(2, 0, "Форма", "Форма"),
-          Leaf(2, 0, "НаименованиеОрганизации", "НаименованиеОрганизации"),
-          Leaf(2, 0, "НаименованиеКраткое", "НаименованиеКраткое"),
-          Leaf(2, 0, "РегистрационныйНомер", "РегистрационныйНомер"),
-        Node(1, 0, "НомерПачки"),
-          Leaf(2, 0, "Основной", "Основной"),
-        Node(1, 0, "СоставДокументов"),
-          Fixed(2, 0, "Количество", "1"),
-          Node(2, 0, "НаличиеДокументов"),
-            Fixed(3, 0, "ТипДокумента", Doc),
-            Leaf(3, 0, "Количество", "Количество"),
-        Leaf(1, 0, "ДатаСоставления", "ДатаСоставления"),
-        Leaf(1, 0, "ТипСведений", "ТипСведений"),
-        Leaf(1, 0, "КодКатегории", "КодКатегории"),
+        Fixed(1, at(2), "НомерВпачке", "1"),
+        Fixed(1, at(2), "ТипВходящейОписи", "ОПИСЬ ПАЧКИ"),
+        Node(1, at(2), "СоставительПачки"),
+          Node(2, at(4), "НалоговыйНомер"),
+            Leaf(3, at(6), "ИНН", "ИНН"),
+            Leaf(3, at(6), "КПП", "КПП"),
+          Leaf(2, at(4), "Форма", "Форма"),
+          Leaf(2, at(4), "НаименованиеОрганизации", "НаименованиеОрганизации"),
+          Leaf(2, at(4), "НаименованиеКраткое", "НаименованиеКраткое"),
+          Leaf(2, at(4), "РегистрационныйНомер", "РегистрационныйНомер"),
+        Node(1, at(2), "НомерПачки"),
+          Leaf(2, at(4), "Основной", "Основной"),
+        Node(1, at(2), "СоставДокументов"),
+          Fixed(2, at(4), "Количество", "1"),
+          Node(2, at(4), "НаличиеДокументов"),
+            Fixed(3, at(4), "ТипДокумента", Doc),
+            Leaf(3, at(4), "Количество", "Количество"),
+        Leaf(1, at(2), "ДатаСоставления", "ДатаСоставления"),
+        Leaf(1, at(2), "ТипСведений", "ТипСведений"),
+        Leaf(1, at(2), "КодКатегории", "КодКатегории"),
+  });
+  // clang-format on
+}
+
+// The inventory up to and with its corrected period.
+void InventoryHead(TXmlTable &t, const char *Root, const char *Doc) {
+  InventoryHead(t, Root, Doc, false);
+  // clang-format off
+  Append(t, {
         Node(1, 0, "ОтчетныйПериод"),
           Leaf(2, 2, "Квартал", "Квартал"),
           Leaf(2, 2, "Год", "Год"),
@@ -256,6 +267,14 @@ std::string ExtraKey(int Column, const std::string &Month) {
 
 std::string Date(const std::string &YMD) { return YMDToDateTextSep(YMD, ".", ""); }
 
+const char *const DocSzv63 = "СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_ВОЗНАГРАЖДЕНИЙ";
+
+// The two sums of a line of "СуммаВыплатИвознаграждений".
+void Szv63Sums(TXmlTable &t, int Depth, int Indent) {
+  Append(t, {Leaf(Depth, Indent, "СуммаВыплатВсего", "Всего"),
+             Leaf(Depth, Indent, "СуммаВыплатНачисленыСтраховыеВзносы", "Облагаемая")});
+}
+
 } // namespace
 
 std::string XmlInfoKindOf(const std::string &PackInfoKind) {
@@ -309,6 +328,52 @@ const TXmlTable &NovaXmlTable() {
     PersonSums(t, 4);
     Periods(t);
     t.push_back(Leaf(1, 2, "ДатаЗаполнения", "ДатаСоставления"));
+    return t;
+  }();
+  return table;
+}
+
+const TXmlTable &Szv63XmlTable() {
+  static const TXmlTable table = [] {
+    TXmlTable t;
+    // clang-format off
+    InventoryHead(t, "ВХОДЯЩАЯ_ОПИСЬ_ПО_СУММАМ_ВЫПЛАТ", DocSzv63, true);
+    Append(t, {
+          Leaf(1, 2, "ТипДоговора", "ТипДоговора"),
+          Leaf(1, 2, "ОтчетныйГод", "Год"),
+          Node(1, 2, "СуммаВыплатИвознаграждений", WithSums),
+            Fixed(2, 4, "ТипСтроки", "ИТОГО ПО ПАЧКЕ"),
+    });
+    Szv63Sums(t, 2, 4);
+    Append(t, {
+        Each(Node(0, 0, DocSzv63), "ЗЛ"),
+          Leaf(1, 2, "НомерВпачке", "НомерВпачке"),
+          Leaf(1, 2, "ТипСведений", "ТипСведений"),
+          Leaf(1, 2, "СтраховойНомер", "СтраховойНомер"),
+          Node(1, 2, "ФИО"),
+            Leaf(2, 4, "Фамилия", "Фамилия"),
+            Leaf(2, 4, "Имя", "Имя"),
+            Leaf(2, 4, "Отчество", "Отчество"),
+          Leaf(1, 2, "РегистрационныйНомер", "РегистрационныйНомер"),
+          Leaf(1, 2, "НаименованиеКраткое", "НаименованиеКраткое"),
+          Node(1, 2, "НалоговыйНомер"),
+            Leaf(2, 4, "ИНН", "ИНН"),
+            Leaf(2, 4, "КПП", "КПП"),
+          Leaf(1, 2, "КодКатегории", "КодКатегории"),
+          Leaf(1, 2, "ТипДоговора", "ТипДоговора"),
+          Leaf(1, 2, "ОтчетныйГод", "Год"),
+          Leaf(1, 2, "ДатаЗаполнения", "ДатаСоставления"),
+          Each(Node(1, 2, "СуммаВыплатИвознаграждений"), "Месяцы"),
+            Fixed(2, 4, "ТипСтроки", "МЕСЯЦ"),
+            Leaf(2, 4, "Месяц", "Месяц"),
+    });
+    Szv63Sums(t, 2, 4);
+    Append(t, {
+          Each(Node(1, 2, "СуммаВыплатИвознаграждений"), "Итог"),
+            Fixed(2, 4, "ТипСтроки", "ИТОГО"),
+    });
+    Szv63Sums(t, 2, 4);
+    // clang-format on
     return t;
   }();
   return table;
@@ -467,6 +532,92 @@ void TPackXml::BodyBuild() {
   if (CancelRequested())
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
   LogWrite(0, lead + "Формирование сведений завершено");
+}
+
+TSzv63Xml::TSzv63Xml(TLegacyEdition &Edition, QWidget *Owner)
+    : pfr::TFormPfrXml(Owner), Edition(Edition) {
+  setObjectName(QStringLiteral("SpisXml"));
+  DocumentFolder = Edition.PathJob();
+}
+
+void TSzv63Xml::ProgressReset() {
+  pfr::TFormPfrXml::ProgressReset();
+  GaugeProgress->setMaximum(LineCount + 1);
+}
+
+void TSzv63Xml::BodyBuild() {
+  const pfr::TPfrReport &report = Edition.Report();
+  LogWrite(0, "  Формирование сведений...");
+  LabelProgress->setText(CpToQt("Заголовок файла"));
+  QCoreApplication::processEvents();
+  const std::string number = pfr::PackNumberPad(StrTrim(PackNumber));
+  TXmlData d;
+  d.Values = {
+      {"ИНН", report.ReportINN},
+      {"КПП", report.ReportKPP},
+      {"Форма", StrToUpper(report.ReportForma)},
+      {"НаименованиеОрганизации", StrToUpper(report.ReportFirmName)},
+      {"НаименованиеКраткое", StrToUpper(report.ReportNameShort)},
+      {"РегистрационныйНомер", StrToUpper(report.ReportRegNumber)},
+      {"Основной", number},
+      {"Количество", StrOfInt(LineCount)},
+      {"ДатаСоставления", Date(report.ReportDate)},
+      {"ТипСведений", StrToUpper(InfoKind)},
+      {"КодКатегории", StrToUpper(StrTrim(Category))},
+      {"ТипДоговора", CivilLaw ? "ГРАЖДАНСКО-ПРАВОВОЙ" : "ТРУДОВОЙ"},
+      {"Год", Year},
+      {"Суммы", Cancelling ? "" : "1"},
+      {"Всего", pfr::PfrMoney(TotalAll)},
+      {"Облагаемая", pfr::PfrMoney(TotalTaxable)},
+  };
+  GaugeProgress->setValue(GaugeProgress->value() + 1);
+  std::vector<TXmlData> &persons = d.Groups["ЗЛ"];
+  for (int line = 0; line < LineCount && !CancelRequested(); ++line) {
+    TLxBase card;
+    // The inventory counts every line: an unread card would leave a gap in the numbers.
+    if (!CardRead || !CardRead(line, card))
+      throw std::runtime_error("Карточка строки " + StrOfInt(line + 1) + " не прочитана");
+    const auto v = [&card](const std::string &Key) { return card.FieldGet(Key, ""); };
+    LogWrite(0, "  " + StrPadLeft(StrOfInt(line + 1), '0', 3) + " " + v("СРН") + " " +
+                    StrToUpper(v("ФАМ")) + " " + StrToUpper(v("ИМЯ")) + " " + StrToUpper(v("ОТЧ")));
+    TXmlData p;
+    p.Values = {{"НомерВпачке", StrOfInt(line + 2)},
+                {"СтраховойНомер", v("СРН")},
+                {"Фамилия", StrToUpper(v("ФАМ"))},
+                {"Имя", StrToUpper(v("ИМЯ"))},
+                {"Отчество", StrToUpper(v("ОТЧ"))}};
+    const auto sums = [&p](const char *Group, const std::string &All, const std::string &Taxable,
+                           const std::string &Month) {
+      TXmlData row;
+      row.Values = {
+          {"Всего", pfr::PfrMoney(All)}, {"Облагаемая", pfr::PfrMoney(Taxable)}, {"Месяц", Month}};
+      if (NumStrNonZero(row.Values["Всего"]) || NumStrNonZero(row.Values["Облагаемая"]))
+        p.Groups[Group].push_back(std::move(row));
+    };
+    if (!Cancelling) {
+      for (int m = 1; m <= 12; ++m) {
+        const std::string mm = StrPadLeft(StrOfInt(m), '0', 2);
+        sums("Месяцы", v("У" + mm), v("у" + mm), StrOfInt(m));
+      }
+      sums("Итог", v("Сум"), v("Соб"), "");
+    }
+    persons.push_back(std::move(p));
+    GaugeProgress->setValue(GaugeProgress->value() + 1);
+    LabelProgress->setText(CpToQt(StrOfInt(line + 1) + " / " + StrOfInt(LineCount)));
+    QCoreApplication::processEvents();
+  }
+  FileName = pfr::PfrPackFileName(Year, report.ReportRegNumber, number);
+  pfr::TPfrEnvelope envelope;
+  envelope.Program = Edition.XmlProgram;
+  envelope.Version = Edition.XmlVersion;
+  envelope.PackAttrs = pfr::PfrPackInFile;
+  envelope.Xmlns = false;
+  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
+  XmlTableWrite(*this, Szv63XmlTable(), d);
+  pfr::PfrEnvelopeEnd(*this);
+  if (CancelRequested())
+    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  LogWrite(0, "  Формирование сведений завершено");
 }
 
 } // namespace pfrlegacy

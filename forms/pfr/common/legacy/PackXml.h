@@ -20,6 +20,7 @@ std::string XmlInfoKindOf(const std::string &PackInfoKind);
 // The element tables of the two files, inside the pack element.
 const TXmlTable &SpisXmlTable();
 const TXmlTable &NovaXmlTable();
+const TXmlTable &Szv63XmlTable();
 
 class TPackXml : public pfr::TFormPfrXml {
 public:
@@ -55,6 +56,30 @@ public:
   TNovaXml(TLegacyEdition &Edition, TPackUse &Use, QWidget *Owner = nullptr)
       : TPackXml(Edition, Use, true, Owner) {}
   bool &IsSzv64 = FullForm;
+};
+
+// The SZV-6-3 pack with the ADV-6-4 inventory: the inventory with the pack's totals, then one
+// document a person with the months and the year where a sum is not zero; a cancelling pack
+// writes no sums. Every card must be read: a card that is not fails the build.
+class TSzv63Xml : public pfr::TFormPfrXml {
+public:
+  explicit TSzv63Xml(TLegacyEdition &Edition, QWidget *Owner = nullptr);
+
+  TLegacyEdition &Edition;
+  // "исходная" ...; the pack's number, the year, the category; a civil-law contract; a
+  // cancelling pack.
+  std::string InfoKind, PackNumber, Year, Category;
+  bool CivilLaw = false, Cancelling = false;
+  // The person list: lines, the card of a line in the order shown, the totals of "Сумма всего"
+  // and "Сумма облагаемая".
+  int LineCount = 0;
+  std::function<bool(int Line, TLxBInfo &Card)> CardRead;
+  std::string TotalAll, TotalTaxable;
+
+  void ProgressReset() override;
+
+protected:
+  void BodyBuild() override;
 };
 
 } // namespace pfrlegacy

@@ -108,4 +108,27 @@ TLimitSplit LimitSplit(const TPayrollContrib &Payroll, const std::string &Limit)
   return s;
 }
 
+TMonthsSplit MonthsLimitSplit(const std::array<std::string, 12> &Income,
+                              const std::array<std::string, 12> &Exempt, const std::string &Limit,
+                              bool Unlimited) {
+  TMonthsSplit s;
+  const long double limit = FloatOfStr(Limit);
+  long double running = 0;
+  for (size_t m = 0; m < 12; ++m) {
+    // Whole kopecks, so that the running total does not drift.
+    const long double base = FloatOfStr(AmountText(FloatOfStr(Income[m]) - FloatOfStr(Exempt[m])));
+    long double excess = 0;
+    if (!Unlimited) {
+      running += base;
+      if (running > limit) {
+        excess = running - limit;
+        running = limit;
+      }
+    }
+    s.Excess[m] = AmountText(excess);
+    s.Taxable[m] = AmountText(std::max<long double>(base - excess, 0));
+  }
+  return s;
+}
+
 } // namespace pfrlegacy

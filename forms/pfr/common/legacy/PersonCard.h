@@ -44,4 +44,15 @@ struct TLimitSplit {
 };
 TLimitSplit LimitSplit(const TPayrollContrib &Payroll, const std::string &Limit);
 
+// The SZV-6-3 import's twelve months at the yearly base limit: each month's base is its income
+// less its exempt sum; the running total of the bases goes up to Limit and what passes it is the
+// month's excess; the taxable sum is the base less the excess, never below 0.00. An unlimited
+// category has no excess.
+struct TMonthsSplit {
+  std::array<std::string, 12> Taxable, Excess;
+};
+TMonthsSplit MonthsLimitSplit(const std::array<std::string, 12> &Income,
+                              const std::array<std::string, 12> &Exempt, const std::string &Limit,
+                              bool Unlimited);
+
 } // namespace pfrlegacy

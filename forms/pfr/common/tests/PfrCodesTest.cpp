@@ -53,6 +53,52 @@ TEST(PfrCodesTest, PensionBaseLimitOfAnEditionsTable) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rДругое\r");
 }
 
+// The SZV-6-3 records: 2010 to 2013 by the table, "568000" for any other year, never a box;
+// the unlimited categories leave the base unsplit.
+TEST(PfrCodesTest, PensionBaseLimitOfTheSzv63Records) {
+  TScriptedPrompt prompt;
+  for (const auto &[year, limit] :
+       std::vector<std::pair<const char *, const char *>>{{"2010", "415000"},
+                                                          {"2011", "463000"},
+                                                          {"2012", "512000"},
+                                                          {"2013", "568000"},
+                                                          {"2014", "568000"},
+                                                          {"2009", "568000"},
+                                                          {"год", "568000"}})
+    EXPECT_EQ(PensionBaseLimit2012(year), limit) << year;
+  EXPECT_TRUE(prompt.Calls.empty());
+  for (const auto &[category, unlimited] :
+       std::vector<std::pair<const char *, bool>>{{"НР", true},
+                                                  {"ВЖНР", true},
+                                                  {"ВПНР", true},
+                                                  {"СХ", false},
+                                                  {"ВЖЭД", false},
+                                                  {"", false}})
+    EXPECT_EQ(BaseUnlimitedCategory(category), unlimited) << category;
+}
+
+// The SZV-6-3 check: the 2012 codes with "И", the two codes of tariff 7, the changes of the
+// categories between the years, codes compared exactly once trimmed.
+TEST(PfrCodesTest, TariffCheckOfTheSzv63Records) {
+  struct TCase {
+    const char *Year, *Tariff, *Category;
+    bool Fits;
+  };
+  const TCase cases[] = {
+      {"2012", "07И", "ВЖЭД", true}, {"2012", "071И", "ВЖЭД", true}, {"2012", "07", "ВЖЭД", false},
+      {"2012", "07", "ПНЭД", true},  {"2012", "071", "ПНЭД", true},  {"2012", "07И", "ПНЭД", false},
+      {"2010", "03", "ОЗОИ", true},  {"2011", "01", "ОЗОИ", true},   {"2012", "03", "ОЗОИ", false},
+      {"2011", "06", "ПНЭД", true},  {"2010", "2", "СХ", false},     {"2010", " 02 ", " СХ ", true},
+      {"2012", "08И", "ВПИЖ", true}, {"2012", "01", "НР", true},     {"2011", "071", "ПНЭД", false},
+      {"2013", "01", "НР", false},   {"2009", "01", "НР", false},
+  };
+  TScriptedPrompt prompt;
+  for (const TCase &c : cases)
+    EXPECT_EQ(TariffOfCategoryCheck2012(c.Year, c.Tariff, c.Category), c.Fits)
+        << c.Year << " " << c.Tariff << " " << c.Category;
+  EXPECT_TRUE(prompt.Calls.empty());
+}
+
 // The personal records of 2013: their three years, and the warning naming 2015 for any other.
 TEST(PfrCodesTest, PensionBaseLimitOfTheRecordsOf2013) {
   for (const auto &[year, limit] : std::vector<std::pair<const char *, const char *>>{

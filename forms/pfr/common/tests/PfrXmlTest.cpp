@@ -5,6 +5,7 @@
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -25,10 +26,11 @@ public:
     setObjectName(QStringLiteral("FormTestXml"));
   }
   bool CancelMidway;
+  std::string RegNumber = " 087-001-000123 ";
 
 protected:
   void BodyBuild() override {
-    FileName = PfrCalcFileName(" 2015 ", " 087-001-000123 ", "12");
+    FileName = PfrCalcFileName(" 2015 ", RegNumber, "12");
     PfrEnvelopeBegin(*this, TPfrEnvelope(), FileName);
     TagAdd(2, "ТЕСТОВЫЙ_ДОКУМЕНТ", false);
     ElementAdd(4, "НомерВпачке", "1");
@@ -75,6 +77,37 @@ TEST(PfrXmlTest, EnvelopeFileIsWellFormedAndEqualsItsGoldenFile) {
   const std::string golden =
       FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/pfr/common/tests/data/" + Golden);
   EXPECT_EQ(FileBytes(file), golden) << HexOf(FileBytes(file));
+}
+
+// A registration number kept with "/" or "\\" in it: the file is not written, neither in the
+// chosen folder nor where the separator would lead.
+TEST(PfrXmlTest, ANameWithAFolderSeparatorIsRefused) {
+  for (const char *number : {"087/001-000123", "..\\001-000123"}) {
+    TTempFolder tmp;
+    OsFolderCreate(tmp / "in/");
+    TTestXml window;
+    window.RegNumber = number;
+    window.DocumentFolder = tmp / "in/";
+    bool saved = true;
+    TScriptedUser &user = TScriptedUser::Get();
+    user.In("FormTestXml").Then([&saved](QDialog *d) {
+      auto *w = static_cast<TTestXml *>(d);
+      ASSERT_TRUE(EFFileBuiltWait(w));
+      w->SaveDialogInit();
+      TScriptedPrompt prompt;
+      prompt.Answer(mrCancel);
+      saved = w->FileSaveQuiet();
+      ASSERT_EQ(prompt.Calls.size(), 1u);
+      EXPECT_NE(prompt.Calls[0].Text.find("Исправьте регистрационный номер."), std::string::npos);
+      ClickButton(d, "BitBtnCancel");
+    });
+    window.ModalShow();
+    EXPECT_EQ(user.Pending(), 0u);
+    user.Reset();
+    EXPECT_FALSE(saved) << number;
+    EXPECT_TRUE(OsFolderList(tmp / "in/", true, true).empty()) << number;
+    EXPECT_EQ(OsFolderList(tmp / "", true, true).size(), 1u) << number; // "in" only
+  }
 }
 
 TEST(PfrXmlTest, ACloseDuringTheBuildCancelsOnceTheFileIsBuilt) {

@@ -251,5 +251,123 @@ TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
   EXPECT_FALSE(saved);
 }
 
+// The SZV-6-3 persons: payments in March only; all zero; lower-case names with a year's months.
+const std::vector<TCardItems> Szv63Cards = {
+    {{"ТБН", "1"},
+     {"ФАМ", "ИВАНОВ"},
+     {"ИМЯ", "ИВАН"},
+     {"ОТЧ", "ИВАНОВИЧ"},
+     {"СРН", "112-233-445 95"},
+     {"У03", "15000"},
+     {"у03", "15000.00"},
+     {"Сум", "15000.00"},
+     {"Соб", "15000.00"}},
+    {{"ТБН", "2"},
+     {"ФАМ", "ОРЛОВА"},
+     {"ИМЯ", "ВЕРА"},
+     {"СРН", "555-666-777 88"},
+     {"У01", "0.00"},
+     {"Сум", "0.00"},
+     {"Соб", "0.00"}},
+    {{"ТБН", "3"},
+     {"ФАМ", "петров&сидоров"},
+     {"ИМЯ", "пётр"},
+     {"ОТЧ", "петрович"},
+     {"СРН", "123-456-789 64"},
+     {"У01", "1000.5"},
+     {"у01", "1000.5"},
+     {"У02", "200"},
+     {"Сум", "1200.50"},
+     {"Соб", "1000.50"}},
+};
+
+class Szv63XmlTest : public PackXmlTest {
+protected:
+  Szv63XmlTest() {
+    Edition.XmlProgram = "ТОЛМ: PERSRECORDS63_11A";
+    Edition.XmlVersion = "2013.03.29";
+    Edition.Values.ReportRegNumber = "087-001-000123";
+    Edition.Values.ReportDate = "20130115";
+    Use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
+    PersonCardsWrite(Use, Szv63Cards);
+  }
+  // The window built over the cards in file order (Unread: a line whose card is not read),
+  // handed to Check.
+  void Run(TSzv63Xml &Window, const std::function<void(TSzv63Xml &)> &Check, int Unread = -1) {
+    Window.PackNumber = "7";
+    Window.Year = "2012";
+    Window.Category = " нр ";
+    Window.InfoKind = "исходная";
+    Window.LineCount = 3;
+    Window.TotalAll = "16200.5";
+    Window.TotalTaxable = "16000.50";
+    Window.CardRead = [this, Unread](int Line, TLxBInfo &Card) {
+      return Line != Unread && Use.CardGet(0, StrOfInt(Line + 1), Card);
+    };
+    User().In("SpisXml").Then([Check](QDialog *d) {
+      auto *w = static_cast<TSzv63Xml *>(d);
+      ASSERT_TRUE(EFFileBuiltWait(w));
+      Check(*w);
+      ClickButton(d, "BitBtnCancel");
+    });
+  }
+  TSpisUse Use;
+};
+
+TEST_F(Szv63XmlTest, PackEqualsItsGoldenFile) {
+  const char *const golden = "PFR-700-Y-2012-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
+  TSzv63Xml window(Edition);
+  Run(window, [&](TSzv63Xml &w) {
+    EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Done);
+    w.SaveDialogInit();
+    EXPECT_EQ(w.SaveDialog1.FileName, golden);
+    ASSERT_TRUE(w.FileSaveQuiet());
+  });
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  const std::string file = Edition.PathJob() + golden;
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+  EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+                                       "/forms/pfr/common/legacy/tests/data/" + golden));
+}
+
+// Cancelling and civil-law variants: no sums at all, the contract in every document.
+TEST_F(Szv63XmlTest, CancellingCivilLawPackWritesNoSums) {
+  TSzv63Xml window(Edition);
+  window.Cancelling = true;
+  window.CivilLaw = true;
+  std::vector<std::string> lines;
+  Run(window, [&lines](TSzv63Xml &w) { lines = w.Lines; });
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  int contracts = 0, sums = 0;
+  for (const std::string &l : lines) {
+    contracts += l.find("<ТипДоговора>ГРАЖДАНСКО-ПРАВОВОЙ</ТипДоговора>") != std::string::npos;
+    sums += l.find("СуммаВыплат") != std::string::npos;
+  }
+  EXPECT_EQ(contracts, 4); // the inventory and the three persons
+  EXPECT_EQ(sums, 0);
+}
+
+// A card that is not read fails the build: no document number goes missing in a saved file.
+TEST_F(Szv63XmlTest, AnUnreadCardFailsTheBuild) {
+  TSzv63Xml window(Edition);
+  bool saved = true;
+  Run(
+      window,
+      [&saved](TSzv63Xml &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Failed);
+        w.SaveDialogInit();
+        saved = w.FileSaveQuiet();
+      },
+      1);
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Карточка строки 2 не прочитана"), std::string::npos);
+    ClickButton(d, "OKButton");
+  });
+  User().In("Внимание!").Press("CancelButton");
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  EXPECT_FALSE(saved);
+}
+
 } // namespace
 } // namespace pfrlegacy::test

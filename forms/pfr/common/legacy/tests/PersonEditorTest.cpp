@@ -50,6 +50,54 @@ TEST(PersonCard, LimitSplitOfTheImportedMonths) {
   EXPECT_EQ(s.Uxx[2], "10000.00");
 }
 
+// The twelve months of the SZV-6-3 import: the excess is taken on the base (income less
+// exempt), so the taxable sum never goes below zero where exempt sums meet the limit.
+TEST(PersonCard, MonthsLimitSplitOnTheBase) {
+  using TMonths = std::array<std::string, 12>;
+  TMonths income, none, exempt;
+  income.fill("50000.00");
+  none.fill("");
+  exempt.fill("0");
+  exempt[0] = "10000.00";  // shifts the limit by a month's exempt part
+  exempt[10] = "10000.00"; // November: the old way gave 50000 - 10000 - 50000
+  struct TCase {
+    const char *Name;
+    const TMonths &Exempt;
+    const char *Limit;
+    bool Unlimited;
+    std::vector<std::pair<size_t, std::pair<const char *, const char *>>> Months;
+  };
+  const TCase cases[] = {
+      {"СХ 2011",
+       none,
+       "463000",
+       false,
+       {{0, {"50000.00", "0.00"}},
+        {8, {"50000.00", "0.00"}},
+        {9, {"13000.00", "37000.00"}},
+        {10, {"0.00", "50000.00"}},
+        {11, {"0.00", "50000.00"}}}},
+      {"СХ 2011 with exempt sums",
+       exempt,
+       "463000",
+       false,
+       {{0, {"40000.00", "0.00"}},
+        {9, {"23000.00", "27000.00"}},
+        {10, {"0.00", "40000.00"}},
+        {11, {"0.00", "50000.00"}}}},
+      {"НР", exempt, "463000", true, {{0, {"40000.00", "0.00"}}, {11, {"50000.00", "0.00"}}}},
+  };
+  for (const TCase &c : cases) {
+    const TMonthsSplit s = MonthsLimitSplit(income, c.Exempt, c.Limit, c.Unlimited);
+    for (const auto &[m, expected] : c.Months) {
+      EXPECT_EQ(s.Taxable[m], expected.first) << c.Name << " month " << m + 1;
+      EXPECT_EQ(s.Excess[m], expected.second) << c.Name << " month " << m + 1;
+    }
+    for (const std::string &t : s.Taxable)
+      EXPECT_FALSE(t.starts_with("-")) << c.Name;
+  }
+}
+
 TEST(PersonCard, NewPeriodProposalAndAddressLine) {
   const TServicePeriod closed = {"20121001", "20121115", "РКС"};
   const TServicePeriod open = {"20120101", ""};

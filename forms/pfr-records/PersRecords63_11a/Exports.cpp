@@ -1,0 +1,34 @@
+// PersRecords63_11a: the pension fund's SZV-6-3 records ("Сведения о сумме выплат и иных
+// вознаграждений") of 2010 to 2012, month by month for each insured person, grouped in packs
+// with the ADV-6-4 inventory. No document of this kind is converted into another, none into it.
+#include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Rates.h"
+
+namespace persrecords63_11a {
+
+kit::THost &Host();
+
+namespace {
+
+const pfrpacks::TPacksPlugin &Plugin() {
+  static const pfrpacks::TPacksPlugin plugin{
+      .Version = "20130329",
+      .LogPrefix = "PersRecords63_11a: ",
+      .Rekv = pfrpacks::RekvPacks2012,
+      .TariffCheck = pfr::TariffOfCategoryCheck2012,
+      .Rates = pfrlegacy::FindRatesOfCategory,
+  };
+  return plugin;
+}
+
+} // namespace
+
+kit::THost &Host() {
+  static kit::THost host(pfrpacks::PacksHostEdition(Plugin(), Host));
+  return host;
+}
+
+} // namespace persrecords63_11a
+
+KIT_HOST_EXPORTS(persrecords63_11a::Host());

@@ -1,0 +1,136 @@
+// The SZV-6-3 records through the built module as the register loads it: the entry points'
+// edition rows, no kind changes, and Execute's parameters window of the calendar year up to
+// 2012 with its checks, the next year and the saved Rekv.LXB.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <map>
+
+namespace {
+
+const char *const TooLate =
+    "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением Правления ПФР\r"
+    "от 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
+
+class PersRecords63Test : public TKitFixture {
+protected:
+  PersRecords63Test() {
+    OsFolderCreate(Data + "PFR/");
+    OsFolderCreate(Doc);
+    Settings.PathJob = Doc;
+    TreeFormLoad("PersRecords63_11a");
+  }
+  std::string Employer() {
+    const std::string ref = CardAdd("ООО \"Ромашка\"");
+    CardFieldsSet(ref, {{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}});
+    return ref;
+  }
+  void Box(const char *Caption, int Result) {
+    User().In(Caption).Then([this, Result](QDialog *d) {
+      Boxes.push_back(BoxText(d));
+      d->done(Result);
+    });
+  }
+  static std::string Text(QWidget *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  std::vector<std::string> Boxes;
+  const std::string Doc = Data + "PFR/SZV63_1/";
+};
+
+TEST_F(PersRecords63Test, EntryRowsAndNoKindChanges) {
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20130329");
+  for (const char *kind : {"PersRecords63_11a", "PersRecords64_13a", "PersRecords6_10a"}) {
+    std::string list = "kept";
+    EXPECT_FALSE(Form.VeveChangePossible(kind, ";", list)) << kind;
+    EXPECT_EQ(list, "kept");
+  }
+  EXPECT_FALSE(Form.VeveChange("PersRecords63_11a", "PersRecords64_13a"));
+  EXPECT_FALSE(Form.VeveChange("PersRecords6_10a", "PersRecords63_11a"));
+  EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
+}
+
+TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6-3", ref, "2011", "12", "1", "", "5"};
+  std::map<std::string, std::string> shown;
+  bool shownPach = true, shownSums = true, yearTicked = false, yearEnabled = true;
+  User().In("FormRekv").Then([&](QDialog *f) {
+    shown["title"] = QtToCp(f->windowTitle());
+    shown["EditYear"] = Text(f, "EditYear");
+    shown["EditDate"] = Text(f, "EditDate");
+    shownPach = ChildNamed(f, "EditPach")->isVisibleTo(f);
+    shownSums = ChildNamed(f, "GroupBoxSums")->isVisibleTo(f);
+    auto *year = static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"));
+    yearTicked = year->isChecked();
+    yearEnabled = year->isEnabled();
+    // 2013 is refused; "13" is the year 0013 and passes to the registration number.
+    TypeInto(f, "EditYear", "2013");
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    TypeInto(f, "EditYear", "13");
+    Box("Внимание!", mrOK); // the number's format: "Вернуться" writes it
+    ClickButton(f, "BitBtnOK");
+    shown["year 13"] = Text(f, "EditYear");
+    shown["formatted"] = Text(f, "EditRNR");
+    // The next year up to 2012, then the box.
+    TypeInto(f, "EditYear", "2011");
+    ClickButton(f, "BitBtnNext");
+    shown["next"] = Text(f, "EditYear");
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnNext");
+    shown["after 2012"] = Text(f, "EditYear");
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown["title"], "Параметры отчета");
+  EXPECT_EQ(shown["EditYear"], "2011");
+  EXPECT_EQ(shown["EditDate"], DateTextToday("")); // the document has no date
+  EXPECT_FALSE(shownPach);
+  EXPECT_FALSE(shownSums);
+  EXPECT_TRUE(yearTicked);
+  EXPECT_FALSE(yearEnabled);
+  EXPECT_EQ(shown["year 13"], "0013");
+  EXPECT_EQ(shown["formatted"], "087-001-012345");
+  EXPECT_EQ(shown["next"], "2012");
+  EXPECT_EQ(shown["after 2012"], "2012");
+  // No limit warning on opening: the boxes are the three of the checks and the next year.
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[0], TooLate);
+  EXPECT_EQ(Boxes[2], TooLate);
+
+  EXPECT_EQ(values[dvYear], "2012");
+  EXPECT_EQ(values[dvPeriod], "12");
+  EXPECT_EQ(values[dvNumber], "5"); // no pack yet: the numbering still starts there
+  const auto card = FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры");
+  for (const auto &[key, value] : std::map<std::string, std::string>{
+           {"ГОД", "2012"}, {"ПЕР", "12"}, {"РНР", "087-001-012345"}, {"КПП", "770101001"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << key;
+  // The inventory's number and sums are the 2013 records', not kept here.
+  for (const char *key : {"ПАЧ", "СН", "СУп", "ЪФЛИП"})
+    EXPECT_EQ(card.count(key), 0u) << key;
+}
+
+TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6-3", ref, "2012", "12", "1", "20130115", "5"};
+  const TDocValues before = values;
+  User().In("FormRekv").Then([](QDialog *f) {
+    TypeInto(f, "EditYear", "2010");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(values, before);
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").count("ГОД"), 0u);
+}
+
+} // namespace
