@@ -1,16 +1,24 @@
 // The road of the RSV-1 calculation of 2015: a fresh data folder, the starter kind, an insurer,
 // a document opened from the register in PfrCalc15a. The user fills the title, adds a 2.1
 // tariff through "&Импорт" from the funds and personnel products' files, takes section 1 from
-// the sections 2 and saves; the card "Основные" is read back. Opened again, the window shows
-// the same and "Фа&йл" writes the 07.00 file, read by xmllint.
+// the sections 2, adds a pack of one person card in 2.5.1 and saves; the card "Основные" is
+// read back. Opened again, the window shows the same, "Пе&чать" prints the pack's 2.5 row and
+// "Фа&йл" writes the 07.00 file, read by xmllint.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/PfrXml.h"
+#include "forms/pfr/common/section6/CrimJob.h"
+#include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <map>
 
@@ -48,6 +56,56 @@ protected:
   static std::string Text(QDialog *F, const std::string &Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
   }
+  // The pack's file name as the calculation lists it in 2.5.
+  static std::string PackFileName() {
+    return pfr::PfrPackFileName("2016", "087-001-123456", "00001");
+  }
+  // The 2.5.1 register: a pack added, its one person card added in the card editor, and the
+  // pack's totals as the register lists them once the pack window is closed.
+  static void InitialPackFill(TScriptedUser &User, std::array<std::string, 3> &Totals) {
+    User.In("FormIhod")
+        .Then([&Totals](QDialog *d) {
+          auto &ihod = *static_cast<pfr::TFormRegister *>(d);
+          ClickButton(d, "BitBtnAdd");
+          ASSERT_EQ(ihod.View->ItemCode.Count(), 1);
+          const int row = ihod.View->RowOfLine(0);
+          ihod.View->RowSelect(row);
+          ClickButton(d, "BitBtnOK"); // "Работа с пачкой"
+          Totals = {ihod.View->Cell(pfr::RegColCount, row), ihod.View->Cell(pfr::RegColSum, row),
+                    ihod.View->Cell(pfr::RegColAccrued, row)};
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("FormIhodJob")
+        .Press("BitBtnOK")
+        .In("FormCrim")
+        .Then([](QDialog *d) {
+          ClickButton(d, "BitBtnAdd");
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("FormCrimJob")
+        .Then([](QDialog *d) {
+          auto &job = *static_cast<pfr::TFormCrimJob *>(d);
+          TextSet(job.EditTbn, "1");
+          TextSet(job.EditFio, "ИВАНОВ");
+          TextSet(job.EditIm, "ИВАН");
+          TextSet(job.EditSNILS, "123-456-789 64");
+          job.MasterSum->BitBtnAdd->click();
+          ClickButton(d, "BitBtnNach");
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormCrimSum")
+        .Then([](QDialog *s) {
+          ClickButton(s, "ButtonCategory");
+          TextSet(ChildNamed(s, "EditA1"), "1000");
+          TextSet(ChildNamed(s, "EditB1"), "1000");
+          ClickButton(s, "BitBtnOK");
+        })
+        .In("Категории (2016 год)")
+        .Then([](QDialog *c) {
+          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+          ClickButton(c, "BitBtnOK");
+        });
+  }
 };
 
 TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
@@ -55,6 +113,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc15a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc15a-orgs"));
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
+  std::array<std::string, 3> packTotals;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
@@ -74,6 +133,9 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
           ClickButton(f, "ButtonR1_R2");
           for (const char *row : {"ButtonR1s130k2", "ButtonR1s140k2", "ButtonR1s150k2"})
             ClickButton(f, row);
+          ClickButton(f, "CheckBoxR25ok");
+          TypeInto(f, "EditNameShort", "Ромашка");
+          ClickButton(f, "BitBtnR251");
           ClickButton(f, "BitBtnOK");
         })
         .In("FormRazdel2")
@@ -86,9 +148,16 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
         .Answer(mrOK)
         .In("Внимание!") // "Взять"
         .Answer(mrOK)
-        .In("Внимание") // the page count put right
+        .In("Внимание") // the page count put right before the register
+        .Answer(mrOK);
+    InitialPackFill(User, packTotals);
+    User.In("Внимание") // and again for the person's two pages
         .Answer(mrOK);
   }));
+  {
+    SCOPED_TRACE("stage: the pack's totals in the register");
+    EXPECT_EQ(packTotals, (std::array<std::string, 3>{"1", "1000.00", "220.00"}));
+  }
   {
     SCOPED_TRACE("stage: the card read back");
     ASSERT_FALSE(DocFolder().empty());
@@ -99,7 +168,8 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
     EXPECT_EQ(card["1_110_2a"], "2640.00");
     EXPECT_EQ(card["1_150_2a"], "2640.00");
     EXPECT_EQ(card["NumPFR"], "087-001-123456");
-    EXPECT_EQ(card["Page"], "000003");
+    EXPECT_EQ(card["Page"], "000006");
+    EXPECT_EQ(card["R25ok"], "1");
     EXPECT_EQ(card["Period"], "12");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
   }
@@ -111,6 +181,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
         .Then([](QDialog *f) {
           EXPECT_EQ(Text(f, "Edit1_110_2a"), "2640.00");
           EXPECT_EQ(Text(f, "EditTel"), "495-1234567");
+          EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR25ok"))->isChecked());
           ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnCancel");
@@ -136,6 +207,8 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
                                    "2640.00", "Код тарифа 01", "205", "2640.00", "206"}),
         "")
         << Utf8(text);
+    EXPECT_EQ(TextsMissingInOrder(text, {"2.5.1", PackFileName(), "1000.00", "220.00"}), "")
+        << Utf8(text);
     EXPECT_EQ(TextsMissingInOrder(text, {"Стр.", "Стр.", "Стр."}), "") << Utf8(text);
   }
   {
@@ -145,6 +218,14 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
     EXPECT_EQ(XmlPathOf(fileName, "string(//*[local-name()='КодТарифа'])"), "01");
+    const std::string pack = "//*[local-name()='ПереченьПачекИсходныхСведенийПУ']/"
+                             "*[local-name()='СведенияОпачкеИсходных']/*[local-name()='";
+    for (const auto &[leaf, value] : std::vector<std::pair<std::string, std::string>>{
+             {"БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", "1000.00"},
+             {"СтраховыхВзносовОПС", "220.00"},
+             {"КоличествоЗЛвПачке", "1"},
+             {"ИмяФайла", PackFileName()}})
+      EXPECT_EQ(XmlPathOf(fileName, "string(" + pack + leaf + "'])"), value) << leaf;
   }
 }
 

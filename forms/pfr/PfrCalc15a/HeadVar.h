@@ -27,7 +27,7 @@ public:
   void DllServicePeriods08aAlarm() { ServicePeriods08a.Alarm(); }
   void DllServicePeriods08aRetreat() { ServicePeriods08a.Retreat(); }
   TDllServicePeriods08a *DllServicePeriods08a() const { return ServicePeriods08a.Dll(); }
-  void DllRefBooks10aAlarm() { RefBooks10a.Alarm(); }
+  TDllRefBooks10a *DllRefBooks10aAlarm() { return RefBooks10a.Alarm(); }
   void DllRefBooks10aRetreat() { RefBooks10a.Retreat(); }
   TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a.Dll(); }
   // The address directory lives as long as a document is open.

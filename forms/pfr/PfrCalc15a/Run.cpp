@@ -14,6 +14,7 @@
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/RegisterUse.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -69,7 +70,7 @@ TPackRegister RegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
           .ListReload = [&Form] { return Form.ListReload(); },
           .PackNumberMaxSet = [&Form] { Form.View->PackNumberMaxSet(); },
           .Lines = [&Form] { return Form.View->ItemCode.Count(); },
-          .Show = [&Form] { Form.ExecuteShow(true, false, true); },
+          .Show = [&Form] { Form.PackSelect(true, true, true); },
           .Persons =
               [&Form] {
                 int32_t persons = 0;
@@ -90,6 +91,23 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   head.CalcSystemFileNamesSet();
   // The products' folders are only looked up; the imports say which one is missing.
   head.ProductFoldersSet();
+  // The card editors' category chooser uses the reference books for the whole run; loaded
+  // quietly like the host's own copy, the chooser says when the module is missing.
+  struct TBooksHold {
+    THeadVar &Head;
+    explicit TBooksHold(THeadVar &Of) : Head(Of) {
+      TDllRefBooks10a *books = Head.DllRefBooks10aAlarm();
+      if (books->Candidates.empty())
+        books->CandidatesSysAdd(Head.PathSysDll, Head.PathApplication, "RefBooks10a.dll");
+      if (books->Load(false)) {
+        books->ParamSet("");
+        books->PathSystemSet(Head.PathSystem);
+        books->PathARusSet(Head.PathARus);
+        books->PathSysDllSet(Head.PathSysDll);
+      }
+    }
+    ~TBooksHold() { Head.DllRefBooks10aRetreat(); }
+  } booksHold(head);
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
   form.setWindowTitle(CpToQt(CalcCaption));
 
@@ -108,7 +126,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
                             .ListReload = [&kard] { return kard.ListReload(); },
                             .PackNumberMaxSet = [&kard] { kard.View->PackNumberMaxSet(); },
                             .Lines = [&kard] { return kard.View->ItemCode.Count(); },
-                            .Show = [&kard] { kard.ExecuteShow(true, false, true); },
+                            .Show = [&kard] { kard.ExecuteChoose(true, true, true); },
                             .Packs = [&kard] { return ListPacks(*kard.View, LegacyColumns); }});
   form.Registers.push_back(RegisterOf("Krkt", krkt));
   form.OnFile = BitBtnFileClick;
