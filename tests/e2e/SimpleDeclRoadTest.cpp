@@ -10,6 +10,7 @@
 #include "framework/storage/D060Use.h"
 #include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/TaxDeclRoadSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,47 +27,7 @@ const char *const DocName = "УСН за 2015 год";
 
 void Choose(QWidget *W, const char *Combo, int Index);
 
-class SimpleDeclRoadTest : public TRoadTest {
-public:
-  // A fresh start with the kind and an organisation, a document filled by Fill and saved,
-  // opened again and written as its file of Format.
-  void Older(const char *Kind, const char *Folder, const std::function<void(QDialog *)> &Fill,
-             const char *Format) {
-    ASSERT_NO_FATAL_FAILURE(StartFresh());
-    ASSERT_NO_FATAL_FAILURE(StarterKindChoose(Kind));
-    ASSERT_NO_FATAL_FAILURE(FirmChoose());
-    ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
-      User.In(Window).Then([&](QDialog *f) {
-        Fill(f);
-        ClickButton(f, "BitBtnOK");
-      });
-    }));
-    const std::string folder = DocFolderOf(Folder);
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(FixtureCardRead(folder + "Main.LXB", "Основные")["Ф_КПП"], "770701001");
-    std::string fileName;
-    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
-      User.In(Window)
-          .Then([](QDialog *f) {
-            ClickButton(f, "BitBtnFile");
-            ClickButton(f, "BitBtnCancel");
-          })
-          .In("FormEFFile")
-          .Then([&fileName](QDialog *w) {
-            auto *file = static_cast<TFormEFFile *>(w);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
-            file->SaveDialogInit();
-            ASSERT_TRUE(file->FileSaveQuiet());
-            fileName = file->SaveDialog1.FileName;
-            ClickButton(w, "BitBtnCancel");
-          });
-    }));
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
-    EXPECT_EQ(XmlPathOf(fileName, "string(/*/@ВерсФорм)"), Format);
-  }
-
+class SimpleDeclRoadTest : public TTaxDeclRoadTest {
 protected:
   std::string DocFolder() const { return DocFolderOf("USN15/"); }
   std::map<std::string, std::string> MainCard() const {
@@ -210,21 +171,9 @@ TEST_F(SimpleDeclRoadTest, DeclarationFilledSavedCheckedAndFiled) {
   }
 }
 
-// A declaration of an older kind: filled, saved, opened again and written; the file read by
-// xmllint.
-const std::vector<std::pair<const char *, std::string>> Sender = {
-    {"EditFNSK", "7707"},
-    {"EditFNSA", "7707"},
-    {"EditKPP", "770701001"},
-    {"EditOKVED", "47.11"},
-    {"EditTel", "495-1234567"},
-    {"EditPodpisantName0", "Сидоров"},
-    {"EditPodpisantName1", "Сидор"},
-    {"EditPodpisantName2", "Сидорович"}};
-
 TEST_F(SimpleDeclRoadTest, The2014KindOpensSavesAndWrites) {
-  Older(
-      "SimpleDecl14a", "USN14/",
+  OlderRoad(
+      "SimpleDecl14a", "USN14/", DocName,
       [](QDialog *f) {
         for (const auto &[name, value] : Sender)
           TypeInto(f, name, value);
@@ -240,8 +189,8 @@ TEST_F(SimpleDeclRoadTest, The2014KindOpensSavesAndWrites) {
 }
 
 TEST_F(SimpleDeclRoadTest, The2013KindOpensSavesAndWrites) {
-  Older(
-      "SimpleDecl13a", "USN13/",
+  OlderRoad(
+      "SimpleDecl13a", "USN13/", DocName,
       [](QDialog *f) {
         for (const auto &[name, value] : Sender)
           TypeInto(f, name, value);
