@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace pfrcalc15a {
 
@@ -31,6 +33,14 @@ namespace {
 const char *const TariffItems[] = {"01", "03", "04", "06", "07", "08", "09", "10", "11", "12", "13",
                                    "15", "16", "18", "19", "20", "23", "24", "36", "52", "53"};
 const char *const Suffixes[] = {"k3", "k3b", "k4", "k5", "k6"};
+
+} // namespace
+
+bool TariffCodeKnown(const std::string &Code) {
+  return std::find(std::begin(TariffItems), std::end(TariffItems), Code) != std::end(TariffItems);
+}
+
+namespace {
 
 bool CountRow(const std::string &Row) { return Row == "207" || Row == "208" || Row == "216"; }
 

@@ -18,6 +18,8 @@ struct TTariffRates {
   std::string Category, Pension, Pension2, Above, Above2, Medical;
 };
 bool TariffRatesOf(const std::string &Year, const std::string &Code, TTariffRates &Rates);
+// Whether Code is one of the tariff list's codes.
+bool TariffCodeKnown(const std::string &Code);
 
 class TFormRazdel2 : public pfr::TFormPfrRow {
 public:
