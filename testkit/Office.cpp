@@ -56,3 +56,62 @@ std::string TOffice::Text(const std::string &Document) {
 std::string TOffice::Flat(const std::string &Document) {
   return Converted(Document, "fodt", ".fodt");
 }
+
+std::vector<std::string> OfficeLines(const std::string &Text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at <= Text.size()) {
+    size_t end = Text.find('\n', at);
+    if (end == std::string::npos)
+      end = Text.size();
+    std::string line = Text.substr(at, end - at);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
+    while (!line.empty() && line.front() == ' ')
+      line.erase(0, 1);
+    if (!line.empty())
+      lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> OfficeBoxesAfter(const std::vector<std::string> &Lines,
+                                          const std::string &Label, size_t Count) {
+  std::vector<std::string> found;
+  for (size_t i = 0; i < Lines.size(); ++i)
+    if (Lines[i] == Label) {
+      std::string joined;
+      for (size_t k = 1; k <= Count && i + k < Lines.size(); ++k)
+        joined += Lines[i + k];
+      found.push_back(joined);
+    }
+  return found;
+}
+
+std::string OfficeRunsMissing(const std::vector<std::string> &Lines,
+                              const std::vector<std::vector<std::string>> &Runs) {
+  const auto matches = [](const std::string &Line, const std::string &Item) {
+    return Line == Item || (Item.size() >= 20 && Line.rfind(Item, 0) == 0);
+  };
+  size_t from = 0;
+  for (const std::vector<std::string> &run : Runs) {
+    bool found = false;
+    for (size_t at = from; !found && at + run.size() <= Lines.size(); ++at) {
+      size_t k = 0;
+      while (k < run.size() && matches(Lines[at + k], run[k]))
+        ++k;
+      if (k == run.size()) {
+        found = true;
+        from = at + k;
+      }
+    }
+    if (!found) {
+      std::string joined;
+      for (const std::string &item : run)
+        joined += item + " | ";
+      return joined;
+    }
+  }
+  return {};
+}

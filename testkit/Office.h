@@ -21,3 +21,16 @@ public:
   static std::string Text(const std::string &Document);
   static std::string Flat(const std::string &Document);
 };
+
+// The lines of a text that LibreOffice gives, blanks around each line removed and empty ones
+// left out: the cells of a table come one a line, a box row one character a line.
+std::vector<std::string> OfficeLines(const std::string &Text);
+// The characters of the Count lines after each line Label, joined: after "Стр." the page
+// numbers in the order of the pages.
+std::vector<std::string> OfficeBoxesAfter(const std::vector<std::string> &Lines,
+                                          const std::string &Label, size_t Count);
+// Each run of lines found one after another, the runs in order; an item of 20 or more
+// characters matches a line it begins. The first run missing joined by " | ", or empty when
+// all are there.
+std::string OfficeRunsMissing(const std::vector<std::string> &Lines,
+                              const std::vector<std::vector<std::string>> &Runs);

@@ -339,6 +339,16 @@ bool THost::Execute(TDocValues &Values) {
   return true;
 }
 
+TLxBool HostExecute(THost &Host, const std::array<char *, dvCount> &Bufs) noexcept {
+  return LxGuard<TLxBool>(0, [&] {
+    TDocValues values = HostValuesOf(Bufs);
+    if (!Host.Execute(values))
+      return TLxBool(0);
+    HostValuesPut(Bufs, values);
+    return TLxBool(1);
+  });
+}
+
 bool THost::VeveChangePossible(const std::string &Kind, const std::string &Separator,
                                std::string &List) {
   std::string list;

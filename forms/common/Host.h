@@ -97,6 +97,9 @@ void DocValuesLog(const std::string &Head, const std::string &Ref, const std::st
 // The seven buffers of Execute as document values, and the values back into them.
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs);
 void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Values);
+// The exported Execute over its seven buffers: nothing escapes it, and on false (an exception
+// inside included, logged) the buffers stay as they came.
+TLxBool HostExecute(THost &Host, const std::array<char *, dvCount> &Bufs) noexcept;
 
 } // namespace kit
 
@@ -168,14 +171,7 @@ void HostValuesPut(const std::array<char *, dvCount> &Bufs, const TDocValues &Va
   KIT_HOST_SETTER(HostExpr, PrintSet, g.Print = s)                                                 \
   LX_EXPORT TLxBool Execute(char *Name, char *Firm, char *Year, char *Period, char *Status,        \
                             char *Date, char *Number) {                                            \
-    return LxGuard<TLxBool>(0, [&] {                                                               \
-      const std::array<char *, dvCount> bufs = {Name, Firm, Year, Period, Status, Date, Number};   \
-      TDocValues values = kit::HostValuesOf(bufs);                                                 \
-      if (!(HostExpr).Execute(values))                                                             \
-        return TLxBool(0);                                                                         \
-      kit::HostValuesPut(bufs, values);                                                            \
-      return TLxBool(1);                                                                           \
-    });                                                                                            \
+    return kit::HostExecute((HostExpr), {Name, Firm, Year, Period, Status, Date, Number});         \
   }                                                                                                \
   static_assert(std::is_same_v<decltype(&Execute), TLxFormExecute>);                               \
   static_assert(std::is_same_v<decltype(&IconEntry), TLxIconDefine>)

@@ -22,11 +22,32 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 namespace pfrcalc15a {
 namespace {
 
 kit::THost &TestHost() {
   static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+// The module's host with the window of its edition, which throws after it closed while
+// WindowThrows is set.
+bool WindowThrows = false;
+kit::THost &ThrowingHost() {
+  static kit::THost host([] {
+    kit::THostEdition e = Edition(ThrowingHost);
+    e.Window = [window = e.Window](TLxBUse &Record, TDocValues &Values) {
+      const bool saved = window(Record, Values);
+      if (WindowThrows)
+        throw std::runtime_error("PfrCalc15a: the window failed");
+      return saved;
+    };
+    return e;
+  }());
   return host;
 }
 
@@ -291,6 +312,55 @@ TEST_F(PfrCalcTest, PackNumberFollowsTheDocumentAndTheRegisters) {
     ASSERT_TRUE(Execute(v));
     EXPECT_EQ(v[dvNumber], c.Back);
   }
+}
+
+// An exception inside Execute after the window saved: the exported entry answers false with
+// the buffers as they came, and the steps after the window still run: the modules bound for
+// the window are given back, and the next Execute opens the document and gives its values back.
+TEST_F(PfrCalcTest, AnExceptionInsideExecuteKeepsTheBuffers) {
+  HostGlobalsSet(ThrowingHost().Globals(), Job);
+  const std::string firm = CardAdd("Ромашка");
+  const TDocValues given = NewValues(firm);
+  std::array<std::array<char, 1024>, dvCount> bufs{};
+  std::array<char *, dvCount> ptrs{};
+  for (size_t i = 0; i < dvCount; ++i) {
+    std::copy(given[i].begin(), given[i].end(), bufs[i].begin());
+    ptrs[i] = bufs[i].data();
+  }
+  const auto buffers = [&bufs] {
+    TDocValues v;
+    for (size_t i = 0; i < dvCount; ++i)
+      v[i] = bufs[i].data();
+    return v;
+  };
+  for (const bool throws : {true, false}) {
+    SCOPED_TRACE(throws ? "the window throws" : "the next run");
+    WindowThrows = throws;
+    bool bound = false;
+    User().In(Window).Then([&](QDialog *d) {
+      bound = ThrowingHost().Orgs08a() && ThrowingHost().ModuleBound("AddrDir08a.dll");
+      Main(d).Check = nullptr;
+      Type(d, "EditPach", throws ? "7" : "8");
+      ClickButton(d, "BitBtnOK");
+    });
+    EXPECT_EQ(kit::HostExecute(ThrowingHost(), ptrs), throws ? 0 : 1);
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    EXPECT_TRUE(bound);
+    // The card was saved before the failure; the register is told nothing of it.
+    EXPECT_EQ(MainCard().at("Pach"), throws ? "00007" : "00008");
+    TDocValues expected = given;
+    if (!throws) {
+      expected[dvPeriod] = "03";
+      expected[dvNumber] = "8";
+    }
+    EXPECT_EQ(buffers(), expected);
+    // The modules were given back and unbound.
+    EXPECT_EQ(ThrowingHost().Orgs08a(), nullptr);
+    EXPECT_EQ(ThrowingHost().ModuleBound("RefBooks10a.dll"), nullptr);
+    EXPECT_EQ(ThrowingHost().ModuleBound("AddrDir08a.dll"), nullptr);
+  }
+  WindowThrows = false;
 }
 
 // A card that cannot be written keeps the window with what the user typed; once the file is

@@ -37,71 +37,6 @@ using TCells = std::map<std::string, std::string>;
 
 std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
 
-// The lines of the text that LibreOffice gives, blanks around each line removed, empty ones
-// left out: the cells of a table come one a line.
-std::vector<std::string> Lines(const std::string &Text) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at <= Text.size()) {
-    size_t end = Text.find('\n', at);
-    if (end == std::string::npos)
-      end = Text.size();
-    std::string line = Text.substr(at, end - at);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-      line.pop_back();
-    while (!line.empty() && line.front() == ' ')
-      line.erase(0, 1);
-    if (!line.empty())
-      lines.push_back(line);
-    at = end + 1;
-  }
-  return lines;
-}
-
-// The characters of the Count boxes after each line Label, joined: "Стр." gives the page
-// numbers in the order of the pages.
-std::vector<std::string> BoxesAfter(const std::vector<std::string> &Lines, const std::string &Label,
-                                    size_t Count) {
-  std::vector<std::string> found;
-  for (size_t i = 0; i < Lines.size(); ++i)
-    if (Lines[i] == Label) {
-      std::string joined;
-      for (size_t k = 1; k <= Count && i + k < Lines.size(); ++k)
-        joined += Lines[i + k];
-      found.push_back(joined);
-    }
-  return found;
-}
-
-// Each run of lines found one after another, the runs in order; a line of 20 or more
-// characters matches a line it begins. The first run missing, or empty when all are there.
-std::string RunsMissing(const std::vector<std::string> &Lines,
-                        const std::vector<std::vector<std::string>> &Runs) {
-  const auto matches = [](const std::string &Line, const std::string &Item) {
-    return Line == Item || (Item.size() >= 20 && Line.rfind(Item, 0) == 0);
-  };
-  size_t from = 0;
-  for (const std::vector<std::string> &run : Runs) {
-    bool found = false;
-    for (size_t at = from; !found && at + run.size() <= Lines.size(); ++at) {
-      size_t k = 0;
-      while (k < run.size() && matches(Lines[at + k], run[k]))
-        ++k;
-      if (k == run.size()) {
-        found = true;
-        from = at + k;
-      }
-    }
-    if (!found) {
-      std::string joined;
-      for (const std::string &item : run)
-        joined += item + " | ";
-      return joined;
-    }
-  }
-  return {};
-}
-
 class PrintTest : public TKitFixture {
 protected:
   PrintTest() {
@@ -222,13 +157,13 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
     RowAdd(*f->List501, {{"R501_Д", d}, {"R501_М", std::string("N") + d}});
 
   const std::string text = Print(*f, "00012_R0.rtf");
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = OfficeLines(text);
   std::vector<std::string> pages;
   for (int p = 1; p <= 11; ++p)
     pages.push_back(std::string(6 - std::to_string(p).size(), '0') + std::to_string(p));
-  EXPECT_EQ(BoxesAfter(lines, "Стр.", 6), pages) << Utf8(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), pages) << Utf8(text);
   EXPECT_EQ(
-      RunsMissing(
+      OfficeRunsMissing(
           lines,
           {{"Форма РСВ-1 ПФР", "Регистрационный номер ПФР", "0", "8", "7", "-"},
            {"РАСЧЕТ"},
@@ -283,7 +218,8 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
            {"205", "0.00", "7.00", "0.00", "0.00"}}),
       "")
       << Utf8(text);
-  EXPECT_EQ(RunsMissing(lines,
+  EXPECT_EQ(
+      OfficeRunsMissing(lines,
                         {// 2.3 without 2.2: the 2.2 table in zeros whatever its cells hold.
                          {"2.2. Расчет страховых взносов по дополнительному тарифу для "
                           "отдельных категорий"},
@@ -308,69 +244,69 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
                          {"Класс условий труда - вредный, подкласс условий труда - 3.1"},
                          {"269", "0", "0", "0", "0"},
                          {"<*> В зависимости от класса условий труда"}}),
-            "")
+      "")
       << Utf8(text);
   const auto file = [](const char *Pach) {
     return std::string("PFR-700-Y-2016-ORG-087-001-000123-DCK-") + Pach +
            "-DPT-000000-DCK-00000.XML";
   };
   EXPECT_EQ(
-      RunsMissing(lines,
-                  {{"2.5.1. Перечень пачек документов исходных сведений"},
-                   {"1",           "2",     "3",           "4",      "5",      "1",      "1000.00",
-                    "220.00",      "1",     file("00005"), "2",      "500.50", "110.11", "2",
-                    file("00006"), "ИТОГО", "1500.50",     "330.11", "3",      "X"},
-                   {"2.5.2. Перечень пачек документов корректирующих сведений"},
-                   // The corrective pack of section 6 first, then the legacy one.
-                   {"8",           "1",     "3",     "2012",  "12.30", "0.00",  "0.00", "2",
-                    file("00007"), "2",     "2",     "2013",  "0.00",  "30.00", "4.50", "1",
-                    file("00008"), "ИТОГО", "12.30", "30.00", "4.50",  "3",     "X"}}),
+      OfficeRunsMissing(
+          lines, {{"2.5.1. Перечень пачек документов исходных сведений"},
+                  {"1",           "2",     "3",           "4",      "5",      "1",      "1000.00",
+                   "220.00",      "1",     file("00005"), "2",      "500.50", "110.11", "2",
+                   file("00006"), "ИТОГО", "1500.50",     "330.11", "3",      "X"},
+                  {"2.5.2. Перечень пачек документов корректирующих сведений"},
+                  // The corrective pack of section 6 first, then the legacy one.
+                  {"8",           "1",     "3",     "2012",  "12.30", "0.00",  "0.00", "2",
+                   file("00007"), "2",     "2",     "2013",  "0.00",  "30.00", "4.50", "1",
+                   file("00008"), "ИТОГО", "12.30", "30.00", "4.50",  "3",     "X"}}),
       "")
       << Utf8(text);
-  EXPECT_EQ(
-      RunsMissing(lines, {{"3.1. Расчет соответствия условий на право применения пониженного "
-                           "тарифа"},
-                          {"341", "25", "0"},
-                          {"343", "12.50000", "0.00000"},
-                          {"345", "01.02.2015", "1234"},
-                          // 3.3 ticked, 3.2 not: the 3.2 values are dashes.
-                          {"361", "---"},
-                          {"362", "---"},
-                          {"363", "---"},
-                          {"375", "0.00000", "80.25000"},
-                          {"Раздел 4. Суммы перерасчета страховых взносов с начала расчетного "
-                           "периода"},
-                          // Year and month padded; the empty code for part 2.1 stays empty.
-                          {"14", "1", "1", "2013", "03", "10.50", "0.00"},
-                          {"Итого сумма перерасчета:", "10.50", "0.00"},
-                          // Section 5: the name without a patronymic, a certificate without a
-                          // date, three register entries under one caption.
-                          {"8",
-                           "1",
-                           "Иванов Иван",
-                           "17 от",
-                           "18 от 10.01.2016",
-                           "1500.00",
-                           "0.00",
-                           "0.00",
-                           "0.00",
-                           "Итого выплат",
-                           "1500.00",
-                           "0.00",
-                           "0.00",
-                           "0.00",
-                           "Дата записи в реестре",
-                           "Номер записи в реестре",
-                           "Сведения из реестра молодежных и детских общественных объединений",
-                           "501",
-                           "01.01.2015",
-                           "N20150101",
-                           "02.02.2015",
-                           "N20150202",
-                           "03.03.2015",
-                           "N20150303"},
-                          {"<**> Информация представляется на основании положений"}}),
-      "")
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"3.1. Расчет соответствия условий на право применения пониженного "
+                                "тарифа"},
+                               {"341", "25", "0"},
+                               {"343", "12.50000", "0.00000"},
+                               {"345", "01.02.2015", "1234"},
+                               // 3.3 ticked, 3.2 not: the 3.2 values are dashes.
+                               {"361", "---"},
+                               {"362", "---"},
+                               {"363", "---"},
+                               {"375", "0.00000", "80.25000"},
+                               {"Раздел 4. Суммы перерасчета страховых взносов с начала расчетного "
+                                "периода"},
+                               // Year and month padded; the empty code for part 2.1 stays empty.
+                               {"14", "1", "1", "2013", "03", "10.50", "0.00"},
+                               {"Итого сумма перерасчета:", "10.50", "0.00"},
+                               // Section 5: the name without a patronymic, a certificate without a
+                               // date, three register entries under one caption.
+                               {"8",
+                                "1",
+                                "Иванов Иван",
+                                "17 от",
+                                "18 от 10.01.2016",
+                                "1500.00",
+                                "0.00",
+                                "0.00",
+                                "0.00",
+                                "Итого выплат",
+                                "1500.00",
+                                "0.00",
+                                "0.00",
+                                "0.00",
+                                "Дата записи в реестре",
+                                "Номер записи в реестре",
+                                "Сведения из реестра молодежных и детских общественных объединений",
+                                "501",
+                                "01.01.2015",
+                                "N20150101",
+                                "02.02.2015",
+                                "N20150202",
+                                "03.03.2015",
+                                "N20150303"},
+                               {"<**> Информация представляется на основании положений"}}),
+            "")
       << Utf8(text);
   // The file holds the name escaped and the Cyrillic as single bytes.
   EXPECT_NE(FileBytes(Job + "00012_R0.rtf").find("Рога & \\{Копыта\\} \\\\ Ко"), std::string::npos);
@@ -420,12 +356,12 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
     f->ComboBoxPeriod->setCurrentIndex(c.Period);
     RowAdd(*f->List21, {{"Kod", "01"}});
     const std::string text = Print(*f, "00012_R0.rtf");
-    const std::vector<std::string> lines = Lines(text);
-    EXPECT_EQ(BoxesAfter(lines, "Стр.", 6),
+    const std::vector<std::string> lines = OfficeLines(text);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6),
               (std::vector<std::string>{"000001", "000002", "000003"}))
         << Utf8(text);
     for (const auto &[label, boxes] : c.Boxes) {
-      const std::vector<std::string> found = BoxesAfter(lines, label, boxes.size());
+      const std::vector<std::string> found = OfficeBoxesAfter(lines, label, boxes.size());
       ASSERT_FALSE(found.empty()) << label << "\n" << Utf8(text);
       // Blanks in boxes print nothing, so a box row reads as its characters.
       std::string expected = boxes;
