@@ -436,7 +436,7 @@ const std::vector<std::pair<const char *, std::vector<TRow21>>> &Groups21() {
   return g;
 }
 
-const THeader Header3Months(int Size, int NameWidth, int CodeWidth) {
+THeader Header3Months(int Size, int NameWidth, int CodeWidth) {
   return {.Size = Size,
           .Rows = {{{NameWidth, Name, 1},
                     {CodeWidth, CodeOfRow, 1},

@@ -314,39 +314,50 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
 
 // Sections 1 and one tariff only: three pages; the title's boxes as the form fills them.
 TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
+  // A label, the characters of its boxes and the line after them; a blank box prints no line.
+  struct TBoxes {
+    std::string Label, Chars, Next;
+  };
   struct TCase {
     const char *Title;
     bool Person;
     std::string INN;
     int Period;
     TCells Cells;
-    std::vector<std::pair<std::string, std::string>> Boxes; // label, characters after it
+    std::vector<TBoxes> Boxes;
   };
+  const char *const list = "с приложением подтверждающих документов или их копий на";
   const TCase cases[] = {
       {"a legal entity of 10 digits, the year",
        false,
        "7701234567",
        3,
        {{"NumKorrect", "2"}, {"Page", ""}},
-       {{"ИНН", "7701234567--"},
-        {"Номер уточнения", "002"},
-        {"Отчетный период (код)", "0"},
-        {"Календарный год", "2016"},
-        {"Код по ОКВЭД", "74.20.1"},
-        {"КПП", "770101001"},
-        {"На", "000000"}}},
+       {{"Номер уточнения", "002", "Отчетный период (код)"},
+        {"Отчетный период (код)", "0", "Календарный год"},
+        {"Календарный год", "2016", "(000-исходная форма, уточнение 001 и т.д.)"},
+        {"ИНН", "7701234567--", "Код по ОКВЭД"},
+        {"Код по ОКВЭД", "74.20.1 ", "КПП"},
+        {"КПП", "770101001", "Номер контактного телефона"},
+        // An empty page count prints zeros, an empty sheet count blank boxes.
+        {"На", "000000", "страницах"},
+        {list, "   ", "листах"}}},
       {"a legal entity of 9 digits, nine months",
        false,
        "770123456",
        2,
        {{"List", "4"}},
-       {{"ИНН", "770123456--"}, {"Отчетный период (код)", "9"}}},
-      {"a person of 12 digits",
+       {{"Отчетный период (код)", "9", "Календарный год"},
+        {"ИНН", "770123456 --", "Код по ОКВЭД"},
+        {list, "004", "листах"}}},
+      {"a person of 12 digits, the first quarter",
        true,
        "770123456789",
        0,
        {{"KPP", ""}},
-       {{"ИНН", "770123456789"}, {"Отчетный период (код)", "3"}, {"КПП", "---------"}}},
+       {{"Отчетный период (код)", "3", "Календарный год"},
+        {"ИНН", "770123456789", "Код по ОКВЭД"},
+        {"КПП", "---------", "Номер контактного телефона"}}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Title);
@@ -360,13 +371,13 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6),
               (std::vector<std::string>{"000001", "000002", "000003"}))
         << Utf8(text);
-    for (const auto &[label, boxes] : c.Boxes) {
-      const std::vector<std::string> found = OfficeBoxesAfter(lines, label, boxes.size());
-      ASSERT_FALSE(found.empty()) << label << "\n" << Utf8(text);
-      // Blanks in boxes print nothing, so a box row reads as its characters.
-      std::string expected = boxes;
-      std::erase(expected, ' ');
-      EXPECT_EQ(found[0].substr(0, expected.size()), expected) << label << "\n" << Utf8(text);
+    for (const TBoxes &b : c.Boxes) {
+      std::vector<std::string> run = {b.Label};
+      for (const char ch : b.Chars)
+        if (ch != ' ')
+          run.push_back(std::string(1, ch));
+      run.push_back(b.Next);
+      EXPECT_EQ(OfficeRunsMissing(lines, {run}), "") << Utf8(text);
     }
     EXPECT_EQ(text.find("2.2. Расчет"), std::string::npos);
     EXPECT_EQ(text.find("2.5.1."), std::string::npos);
