@@ -502,5 +502,72 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
   EXPECT_EQ(seen["R3 by sum"], "1000.00;200.00;50.5;");
 }
 
+// Each outside module left out once. Without the organisations module the calculation does not
+// open and says which module it needs; without the address directory or the reference books
+// the section 3 card still opens after the box naming the module, and the sums editor opens
+// with the address directory missing but refuses with the box without the reference books.
+TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
+  const auto missing = [](const char *File) {
+    return std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + File +
+           "\".\r\rОбратитесь к обслуживающему персоналу.\r";
+  };
+  struct TCase {
+    std::string Path;
+    const char *File;
+    bool Opens, SumsEditor;
+  };
+  const TCase cases[] = {
+      {App + "Dll/Orgs08a.so", "Orgs08a.dll", false, false},
+      {SysDll + "AddrDir08a.so", "AddrDir08a.dll", true, true},
+      {SysDll + "RefBooks10a.so", "RefBooks10a.dll", true, false},
+  };
+  const std::string ref = Organisation();
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.File);
+    const std::string &path = c.Path;
+    const std::string kept = FileBytes(path);
+    ASSERT_TRUE(OsFileDelete(path));
+    TDocValues values = NewValues(ref);
+    const TDocValues before = values;
+    std::vector<std::string> seen;
+    const auto box = [&](QDialog *D) {
+      seen.push_back("box " + BoxText(D));
+      D->done(mrCancel);
+    };
+    if (!c.Opens) {
+      User().In("Внимание!").Then(box);
+    } else {
+      User().In(Window).Then([&](QDialog *f) {
+        User().In("Внимание!").Then(box).In("FormRaz3").Then([&](QDialog *card) {
+          seen.push_back("card");
+          if (c.SumsEditor)
+            User().In("FormRaz3Sum").Then([&](QDialog *sums) {
+              seen.push_back("sums");
+              sums->done(mrCancel);
+            });
+          else
+            User().In("Внимание!").Then(box);
+          ClickButton(card, "PanelSumLxMasterBitBtnAdd");
+          card->done(mrCancel);
+        });
+        ClickButton(f, "PanelR3LxMasterBitBtnAdd");
+        ClickButton(f, "BitBtnCancel");
+      });
+    }
+    EXPECT_FALSE(Execute(values));
+    std::vector<std::string> want = {"box " + missing(c.File)};
+    if (c.Opens)
+      want.push_back("card");
+    if (c.SumsEditor)
+      want.push_back("sums");
+    else if (c.Opens)
+      want.push_back("box " + missing(c.File));
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(values, before);
+    EXPECT_EQ(User().Pending(), 0u);
+    FileBytesWrite(path, kept);
+  }
+}
+
 } // namespace
 } // namespace insurancecontrib17a
