@@ -1,8 +1,8 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
+#include "forms/fns/common/TaxCardClose.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/ReportClose.h"
 #include "forms/common/Stamps.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
@@ -897,24 +897,16 @@ void TFormMain::BitBtnOKClick() {
                           "\rОбнаружены ОШИБКИ!\r\rВернуться к реботе с документом\rили "
                           "сохранить документ в таком виде?\r") == mrOK)
     return;
-  Values[dvFirm] = Sender->Firm.Ref();
-  Values[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-  Values[dvPeriod] = Sender->Code("ComboBoxPeriod");
-  Values[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-  Values[dvDate] = Sender->DateYmd();
   // The card is written while the window is open: a failed write keeps it with the values.
-  if (!Ini.CardSaveCall())
+  if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ChangedClear();
   done(mrOK);
 }
 
 void TFormMain::done(int Result) {
-  if (Result != mrOK && Changed && kit::ReportChangesBack()) {
-    BitBtnOK->setFocus();
-    return;
-  }
-  TLxFormMain::done(Result);
+  if (!fns::TaxCloseKept(Result, Changed, BitBtnOK))
+    TLxFormMain::done(Result);
 }
 
 void TFormMain::reject() { BitBtnCancel->click(); }

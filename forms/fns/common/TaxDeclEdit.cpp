@@ -1,7 +1,8 @@
 #include "forms/fns/common/TaxDeclEdit.h"
 
+#include "forms/fns/common/TaxCardClose.h"
+
 #include "forms/common/OrgChoice.h"
-#include "forms/common/ReportClose.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "platform/prompt/Prompt.h"
@@ -117,12 +118,8 @@ void TTaxDeclEdit::CancelClick() {
 }
 
 void TTaxDeclEdit::done(int Result) {
-  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
-    if (BitBtnOK)
-      BitBtnOK->setFocus();
-    return;
-  }
-  TLxFormMain::done(Result);
+  if (!TaxCloseKept(Result, Modified, BitBtnOK))
+    TLxFormMain::done(Result);
 }
 
 void TTaxDeclEdit::reject() { CancelClick(); }
