@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace fns {
 
@@ -18,14 +19,18 @@ inline constexpr char TaxFileGuid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
 
 template <class TGlobals, class TWindow> class TTaxFileFixture : public testing::Test {
 protected:
-  // DataFolder: the golden files' folder, from the source tree's root, ending in "/".
-  explicit TTaxFileFixture(const std::string &DataFolder)
-      : FData(std::string(TOLM_SOURCE_DIR) + "/" + DataFolder) {
+  // DataFolder: the golden files' folder, from the source tree's root, ending in "/"; Today:
+  // the date every file is made on, YYYYMMDD; the rest builds the globals.
+  template <class... TArgs>
+  explicit TTaxFileFixture(const std::string &DataFolder, std::string Today = "20170415",
+                           TArgs &&...GlobalsArgs)
+      : Globals(std::forward<TArgs>(GlobalsArgs)...),
+        FData(std::string(TOLM_SOURCE_DIR) + "/" + DataFolder) {
     LxMsgInstall();
     OsFolderCreate(Doc);
     OsFolderCreate(App);
     StampSourcesFix([] { return std::string(TaxFileGuid); },
-                    [] { return std::string("20170415"); });
+                    [Today = std::move(Today)] { return Today; });
     Globals.PathJobSet(Doc);
     Globals.PathApplication = App;
     Globals.PathShabl = Tmp / "Шаблоны/";
@@ -33,7 +38,8 @@ protected:
   }
   ~TTaxFileFixture() override { StampSourcesFix({}, {}); }
 
-  // The file built and written quietly into the document folder; its name.
+  // The file built and written quietly into the document folder; its name. A window made
+  // otherwise has its test's own.
   template <class TValues> std::string Written(const TValues &Values) {
     TWindow w(
         nullptr, [&] { return Values; }, TaxFileGuid, Globals);
