@@ -254,15 +254,21 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
       {"020", "Код бюджетной классификации", ComboBox020}};
   int row = 0;
   for (const auto &[code, caption, list] : lists) {
+    // The full texts of the long items are read in the memo.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(20);
     g1->addWidget(new QLabel(CpToQt(code), r1), row, 0);
     g1->addWidget(new QLabel(CpToQt(caption), r1), row, 1);
     g1->addWidget(list, row++, 2, 1, 3);
   }
   g1->addWidget(
       new QLabel(CpToQt("Сумма авансового платежа по налогу, исчисленная к уплате за:"), r1), row++,
-      1);
+      1, 1, 4);
   lines(r1, g1, Lines1, row);
   Edit080 = static_cast<QLineEdit *>(FLines["П1_080"]);
+  // Wide enough for the whole budget code.
+  Edit080->setMinimumWidth(
+      Edit080->fontMetrics().horizontalAdvance(QStringLiteral("182 1 05 01030 01 1000 110")) + 12);
   TextSet(Edit080, "18210501030011000110");
   Memo1 = new QPlainTextEdit(r1);
   Memo1->setObjectName(QStringLiteral("Memo1"));

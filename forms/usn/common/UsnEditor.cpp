@@ -279,6 +279,9 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
           const std::string section = S.Code;
           leave(c, [this, section] { OktmoMerge(section); });
         } else {
+          // Its long items are read in the memo; the list keeps the width of a line's value.
+          c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+          c->setMinimumContentsLength(12);
           c->addItem(CpToQt(Edition.Sign1));
           c->addItem(CpToQt(Sign2));
           c->setCurrentIndex(-1);
