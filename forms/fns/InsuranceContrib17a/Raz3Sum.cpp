@@ -65,6 +65,9 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   BitBtnCtgrClear = LxButtonAdd(this, ctgr, "BitBtnCtgrClear", "X");
   auto *grid = FGrid = new QGridLayout;
   layout->addLayout(grid);
+  // The six amount columns share the width alike.
+  for (int c = 1; c <= 6; ++c)
+    grid->setColumnStretch(c, 1);
   const char *const headers[] = {"Предыдущий период", "", "", "", "Квартал", "Год"};
   for (int c = 0; c < 6; ++c) {
     auto *h = new QLabel(CpToQt(headers[c]), this);
