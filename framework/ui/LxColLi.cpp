@@ -1,4 +1,5 @@
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxPictures.h"
 
 #include "framework/storage/LxCollate.h"
 #include "framework/storage/LxStr.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
@@ -1039,6 +1041,19 @@ void TLxColLi::CellImageGet(int Col, int Row, int &Image) {
 }
 
 void TLxColLi::CaptionTranslate(const std::string &Text, std::string &Result) { Result = Text; }
+
+void LxStandardPicturesFill(TLxColLi &List, std::initializer_list<int> StandardPixmaps) {
+  const std::vector<int> pixmaps(StandardPixmaps);
+  const QStyle *style = List.ListBox ? List.ListBox->style() : QApplication::style();
+  TLxImageList::ImageEntry *chain = nullptr;
+  for (int i = int(pixmaps.size()) - 1; i >= 0; --i)
+    chain = List.Images.ImageAdd(
+        i,
+        new QPixmap(style->standardIcon(QStyle::StandardPixmap(pixmaps[size_t(i)])).pixmap(16, 16)),
+        true, 0x008080, chain);
+  List.Images.Clear();
+  List.Images.Head.Next = chain;
+}
 
 void TLxColLi::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
   CellGet(Col, Row, Default, Text);

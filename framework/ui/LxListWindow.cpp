@@ -6,6 +6,7 @@
 
 #include "framework/storage/LxBUseIt.h"
 #include "framework/ui/LxBVisIt.h"
+#include "framework/ui/LxPictures.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -175,15 +176,7 @@ void TLxListWindow::CommandIconSet(TLxListCommand &Command, const QIcon &Icon) {
 }
 
 void TLxListWindow::PicturesFill(TLxBVisIt &View, std::initializer_list<int> StandardPixmaps) {
-  const std::vector<int> pixmaps(StandardPixmaps);
-  TLxImageList::ImageEntry *chain = nullptr;
-  for (int i = int(pixmaps.size()) - 1; i >= 0; --i)
-    chain = View.Images.ImageAdd(
-        i,
-        new QPixmap(
-            style()->standardIcon(QStyle::StandardPixmap(pixmaps[size_t(i)])).pixmap(16, 16)),
-        true, 0x008080, chain);
-  View.Images.Head.Next = chain;
+  LxStandardPicturesFill(View, StandardPixmaps);
 }
 
 void TLxListWindow::ListViewSet(TLxBVisIt *View, int SearchColumn, const std::string &SearchCaption,

@@ -3,10 +3,10 @@
 #include "forms/common/DataRoots.h"
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
-#include "forms/common/ReportClose.h"
 #include "forms/common/Stamps.h"
 #include "forms/fns/IncomeCalc16a/D060File.h"
 #include "forms/fns/IncomeCalc16a/Dialogs.h"
+#include "forms/fns/common/TaxCardClose.h"
 #include "framework/modules/DllPayTotals.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/output/HeadVar.h"
@@ -425,24 +425,16 @@ void TFormD060::BitBtnOKClick() {
   BitBtnOK->setFocus();
   if (!CalcCheck())
     return;
-  Values[dvFirm] = Sender->Firm.Ref();
-  Values[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-  Values[dvPeriod] = Sender->Code("ComboBoxPeriod");
-  Values[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-  Values[dvDate] = Sender->DateYmd();
   // The card is written while the window is open: a failed write keeps it with the values.
-  if (!Ini.CardSaveCall())
+  if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ModifiedClear();
   done(mrOK);
 }
 
 void TFormD060::done(int Result) {
-  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
-    BitBtnOK->setFocus();
-    return;
-  }
-  TLxFormMain::done(Result);
+  if (!fns::TaxCloseKept(Result, Modified, BitBtnOK))
+    TLxFormMain::done(Result);
 }
 
 void TFormD060::reject() { BitBtnCancel->click(); }

@@ -1,17 +1,19 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
+#include "forms/fns/common/TaxCardClose.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/ReportClose.h"
 #include "forms/common/Stamps.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -184,17 +187,6 @@ QCheckBox *PresenceMake(QWidget *Parent, const char *Name, const char *Caption, 
   return box;
 }
 
-TLxColLiColumn Column(int Weight, const char *Header, int Type = vtText) {
-  return {.WidthKind = TLxWidthKind::Weight,
-          .Width = Weight,
-          .SortMode = TLxSortMode::AscendingOrOff,
-          .ValueType = Type,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = Type == vtDecimal ? TLxAlign::Right : TLxAlign::Left};
-}
-
 } // namespace
 
 bool RunWindow(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
@@ -287,10 +279,8 @@ void TFormMain::PagesBuild() {
   EditExitSet(num, [](QWidget *Edit) { EditIntegerNormalize(Edit); });
   BitBtnHelp = LxButtonMake(form, "BitBtnHelp", "&?", "");
   Sender->Fields.Place(BitBtnHelp, 1, Sender->Fields.Find("EditNum")->Row->Line, 3);
-  TimerHelpBlink = new QTimer(this);
-  TimerHelpBlink->setObjectName(QStringLiteral("TimerHelpBlink"));
-  TimerHelpBlink->setInterval(100);
-  connect(TimerHelpBlink, &QTimer::timeout, this, [this] { TimerHelpBlinkTimer(); });
+  HelpBlink = std::make_unique<THelpBlink>(BitBtnHelp, this);
+  TimerHelpBlink = HelpBlink->Timer;
   connect(num, &QLineEdit::textChanged, this, [this] { EditNumChange(); });
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
 
@@ -631,71 +621,48 @@ void TFormMain::ListsBuild() {
   MasterR1P9 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR1P9List")));
   MasterR2P1 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR2P1")));
   MasterR3 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR3")));
-  MasterR1P1->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   Column(10, " Код тарифа "),
-                   Column(15, "Застрахованных лиц (всего)", vtInteger),
-                   Column(20, "Выплаты (всего)", vtDecimal),
-                   Column(20, "Исчислено ОПС (всего)", vtDecimal),
-                   {.Width = 10}});
-  };
-  MasterR1P9->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   Column(15, "Фамилия"),
-                   Column(15, "Имя"),
-                   Column(15, "Отчество"),
-                   Column(12, "ИНН"),
-                   Column(14, "СНИЛС"),
-                   Column(8, "Гражданство"),
-                   Column(15, "Выплаты (год)", vtDecimal),
-                   {.Width = 10}});
-  };
-  MasterR2P1->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   Column(15, "Фамилия"),
-                   Column(15, "Имя"),
-                   Column(15, "Отчество"),
-                   Column(12, "ИНН"),
-                   Column(14, "СНИЛС"),
-                   Column(12, "ОПС", vtDecimal),
-                   Column(12, "ОМС", vtDecimal),
-                   {.Width = 10}});
-  };
-  MasterR3->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   Column(8, "Номер", vtInteger),
-                   Column(15, "Фамилия"),
-                   Column(15, "Имя"),
-                   Column(15, "Отчество"),
-                   Column(14, "СНИЛС"),
-                   Column(15, "Выплаты (квартал)", vtDecimal),
-                   {.Width = 10}});
-  };
-  // Each list shows the entry picture, then these keys' values.
-  const auto cells = [](std::initializer_list<const char *> Keys) {
-    std::vector<TRowCell> c = {{}};
-    for (const char *k : Keys)
-      c.push_back({.Key = k});
-    return c;
-  };
+  const std::pair<TLxMaster *, const std::vector<TListColumn> *> tables[] = {
+      {MasterR1P1.get(), &R1P1Columns()},
+      {MasterR1P9.get(), &R1P9Columns()},
+      {MasterR2P1.get(), &R2P1Columns()},
+      {MasterR3.get(), &R3Columns()}};
+  for (const auto &[master, table] : tables) {
+    master->OnFill = [columns = ColumnsOf(*table)](TLxMaster *, TLxColLi *l) {
+      l->ColumnsSet(columns);
+    };
+    // The sort marks and the entry picture; section 3 also marks the cards whose zero sums go
+    // into the calculation.
+    if (master == MasterR3.get())
+      LxStandardPicturesFill(*master->ColLi, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown,
+                                              QStyle::SP_FileIcon, QStyle::SP_DialogApplyButton});
+    else
+      LxStandardPicturesFill(*master->ColLi,
+                             {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
+  }
   ListsR1P1 = std::make_unique<TRowStore>(
-      TRowGroup{.Keys = R1P1Keys(),
-                .Cells = cells({"R1P1KodTarif", "R1P11KAllY", "R1P11SAllY", "R1P11VAllY"})},
-      MasterR1P1.get());
-  ListsR1P9 =
-      std::make_unique<TRowStore>(TRowGroup{.Keys = R1P9Keys(),
-                                            .Cells = cells({"R1P9F", "R1P9I", "R1P9O", "R1P9INN",
-                                                            "R1P9SNILS", "R1P9Gra", "R1P9sY"})},
-                                  MasterR1P9.get());
-  ListsR2P1 =
-      std::make_unique<TRowStore>(TRowGroup{.Keys = R2P1Keys(),
-                                            .Cells = cells({"R2P1F", "R2P1I", "R2P1O", "R2P1INN",
-                                                            "R2P1SNILS", "R2P1OPS", "R2P1OMS"})},
-                                  MasterR2P1.get());
-  ListsR3 = std::make_unique<TRowStore>(
-      TRowGroup{.Keys = R3Keys(),
-                .Cells = cells({"R3_Number", "R3_F", "R3_I", "R3_O", "R3_SNILS", "R3_QSum"})},
-      MasterR3.get());
+      TRowGroup{.Keys = R1P1Keys(), .Cells = CellsOf(R1P1Columns())}, MasterR1P1.get());
+  ListsR1P9 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = R1P9Keys(), .Cells = CellsOf(R1P9Columns())}, MasterR1P9.get());
+  ListsR2P1 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = R2P1Keys(), .Cells = CellsOf(R2P1Columns())}, MasterR2P1.get());
+  ListsR3 = std::make_unique<TRowStore>(TRowGroup{.Keys = R3Keys(), .Cells = CellsOf(R3Columns())},
+                                        MasterR3.get());
+  // Dates are stored as YYYYMMDD and shown as DD.MM.YYYY; a card without its own date shows
+  // the title page's after "= ".
+  MasterR2P1->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 7 || Col == 8)
+      Text = YMDToDateText(Text, Text);
+  };
+  MasterR3->OnCellText = [this](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 12)
+      Text = YMDToDateText(Text, "= " + TextOf(Sender->Fields.Edit("EditDate")));
+    else if (Col == 0 || Col == 11)
+      Text.clear();
+  };
+  MasterR3->ColLi->OnCellImage = [this](TLxColLi *, int Col, int Row, int &Image) {
+    if (Col == 11 && NumStrCompareSigned(ListsR3->Value(Row, "R3_QZeroOK"), "0") != 0)
+      Image = 3;
+  };
   // The renumbering of section 3 on the list's own button panel.
   EditRenumR3 = new QLineEdit(MasterR3->PanelButton);
   EditRenumR3->setObjectName(QStringLiteral("PanelR3LxMasterEditRenum"));
@@ -930,47 +897,49 @@ void TFormMain::BitBtnOKClick() {
                           "\rОбнаружены ОШИБКИ!\r\rВернуться к реботе с документом\rили "
                           "сохранить документ в таком виде?\r") == mrOK)
     return;
-  Values[dvFirm] = Sender->Firm.Ref();
-  Values[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-  Values[dvPeriod] = Sender->Code("ComboBoxPeriod");
-  Values[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-  Values[dvDate] = Sender->DateYmd();
   // The card is written while the window is open: a failed write keeps it with the values.
-  if (!Ini.CardSaveCall())
+  if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ChangedClear();
   done(mrOK);
 }
 
 void TFormMain::done(int Result) {
-  if (Result != mrOK && Changed && kit::ReportChangesBack()) {
-    BitBtnOK->setFocus();
-    return;
-  }
-  TLxFormMain::done(Result);
+  if (!fns::TaxCloseKept(Result, Changed, BitBtnOK))
+    TLxFormMain::done(Result);
 }
 
 void TFormMain::reject() { BitBtnCancel->click(); }
 
-void TFormMain::EditNumChange() {
-  if (!NumStrIsZero(TextOf(Sender->Fields.Edit("EditNum")))) {
-    HelpBlinkCount = 0;
-    TimerHelpBlink->setInterval(100);
-    TimerHelpBlink->start();
-  }
+THelpBlink::THelpBlink(QPushButton *ButtonOf, QObject *Owner)
+    : Button(ButtonOf), Timer(new QTimer(Owner)) {
+  Timer->setObjectName(QStringLiteral("TimerHelpBlink"));
+  Timer->setInterval(100);
+  QObject::connect(Timer, &QTimer::timeout, Owner, [this] { Tick(); });
 }
 
-void TFormMain::TimerHelpBlinkTimer() {
-  if (HelpBlinkCount >= 20) {
-    TimerHelpBlink->stop();
-    BitBtnHelp->setStyleSheet(QString());
-    HelpBlinkCount = 0;
+void THelpBlink::Start() {
+  Count = 0;
+  Timer->setInterval(100);
+  Timer->start();
+}
+
+void THelpBlink::Tick() {
+  if (Count >= 20) {
+    Timer->stop();
+    Button->setStyleSheet(QString());
+    Count = 0;
     return;
   }
-  const bool red = HelpBlinkCount % 2 == 0;
-  BitBtnHelp->setStyleSheet(red ? QStringLiteral("color: red") : QString());
-  ++HelpBlinkCount;
-  TimerHelpBlink->setInterval(TimerHelpBlink->interval() == 100 ? 120 : 100);
+  const bool red = Count % 2 == 0;
+  Button->setStyleSheet(red ? QStringLiteral("color: red") : QString());
+  ++Count;
+  Timer->setInterval(Timer->interval() == 100 ? 120 : 100);
+}
+
+void TFormMain::EditNumChange() {
+  if (!NumStrIsZero(TextOf(Sender->Fields.Edit("EditNum"))))
+    HelpBlink->Start();
 }
 
 void TFormMain::BitBtnHelpClick() {

@@ -6,6 +6,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/RowStore.h"
 #include "forms/fns/common/TaxSender.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 
 #include <array>
@@ -41,6 +42,31 @@ TRowKeys R1P1Keys(); // 97: the tariff code, then subsections 1.1 and 1.2 by six
 TRowKeys R1P9Keys();
 TRowKeys R2P1Keys();
 TRowKeys R3Keys();
+
+// A help button that flashes red ten times to draw the eye to its explanations: the timer
+// ticks at 100 and 120 ms in turn, the tick after the twentieth gives the button its colour
+// back. The calculation's title page and the section 3 card each have one.
+class THelpBlink {
+public:
+  THelpBlink(QPushButton *Button, QObject *Owner);
+  void Start();
+  void Tick();
+  QPushButton *const Button;
+  QTimer *const Timer;
+  int Count = 0;
+};
+
+// A column of one of the four lists and the key whose value it shows ("" for none).
+struct TListColumn {
+  std::string Key;
+  TLxColLiColumn Column;
+};
+const std::vector<TListColumn> &R1P1Columns();
+const std::vector<TListColumn> &R1P9Columns();
+const std::vector<TListColumn> &R2P1Columns();
+const std::vector<TListColumn> &R3Columns();
+std::vector<TLxColLiColumn> ColumnsOf(const std::vector<TListColumn> &Table);
+std::vector<TRowCell> CellsOf(const std::vector<TListColumn> &Table);
 
 // How a stored field of the sections is read and written.
 enum class TFieldKind {
@@ -104,10 +130,10 @@ public:
   // The help button beside the correction number blinks red ten times when a correction
   // number other than 0 is typed; it shows the explanations.
   QPushButton *BitBtnHelp;
+  std::unique_ptr<THelpBlink> HelpBlink;
   QTimer *TimerHelpBlink;
-  int HelpBlinkCount = 0;
   void EditNumChange();
-  void TimerHelpBlinkTimer();
+  void TimerHelpBlinkTimer() { HelpBlink->Tick(); }
   void BitBtnHelpClick();
 
   // Renumbers the section 3 cards from the start number of EditRenumR3, in list order.

@@ -4,6 +4,7 @@
 // insured marks, and the payments by payer category of the quarter's months.
 #include "forms/common/ModuleHold.h"
 #include "forms/common/RowStore.h"
+#include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/ui/LxFieldRows.h"
@@ -78,8 +79,13 @@ public:
   void ButtonDocClick();
   void SexRule();
   void KorrApply(bool Changed);
+  // The explanations of primary, correcting and cancelling cards; the button beside the
+  // correction number blinks when the number is not 0.
+  void BitBtnHelpClick();
 
   TLxFieldRows Fields;
+  QPushButton *BitBtnHelp;
+  std::unique_ptr<THelpBlink> HelpBlink;
   QTabWidget *PageControl1;
   QPushButton *ButtonCitizen, *ButtonDoc;
   std::unique_ptr<TLxMaster> MasterSum, MasterDoptar;

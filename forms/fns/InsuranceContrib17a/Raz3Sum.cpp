@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
+#include <vector>
 
 namespace insurancecontrib17a {
 
@@ -62,8 +63,11 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   EditCtgr->setReadOnly(true);
   ctgr->addWidget(EditCtgr, 1);
   BitBtnCtgrClear = LxButtonAdd(this, ctgr, "BitBtnCtgrClear", "X");
-  auto *grid = new QGridLayout;
+  auto *grid = FGrid = new QGridLayout;
   layout->addLayout(grid);
+  // The six amount columns share the width alike.
+  for (int c = 1; c <= 6; ++c)
+    grid->setColumnStretch(c, 1);
   const char *const headers[] = {"Предыдущий период", "", "", "", "Квартал", "Год"};
   for (int c = 0; c < 6; ++c) {
     auto *h = new QLabel(CpToQt(headers[c]), this);
@@ -111,12 +115,14 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   }
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);
-  BitBtnB = LxButtonAdd(this, buttons, "BitBtnB", "&2", "Суммы \"всего\" скопировать в \"базу\"");
+  // The copy buttons stand beside the grid, as tall as the rows they reach.
+  BitBtnB = LxButtonMake(this, "BitBtnB", "&2", "Суммы \"всего\" скопировать в \"базу\"");
   BitBtnX = LxButtonAdd(this, buttons, "BitBtnX", "&3. Контроль предела базы",
                         "Проверить и исправить превышение предела базы");
-  BitBtnD =
-      LxButtonAdd(this, buttons, "BitBtnD", "&4", "Суммы \"базы\" скопировать в \"по договорам\"");
-  BitBtnV = LxButtonAdd(this, buttons, "BitBtnV", "&5.", "Рассчитать \"Суммы взносов ОПС\"");
+  BitBtnD = LxButtonMake(this, "BitBtnD", "&4", "Суммы \"базы\" скопировать в \"по договорам\"");
+  BitBtnV = LxButtonMake(this, "BitBtnV", "&5.", "Рассчитать \"Суммы взносов ОПС\"");
+  for (QPushButton *b : {BitBtnB, BitBtnD, BitBtnV})
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
   connect(ButtonCtgr, &QPushButton::clicked, this, [this] { ButtonCtgrClick(); });
   connect(BitBtnCtgrClear, &QPushButton::clicked, this, [this] { BitBtnCtgrClearClick(); });
@@ -124,6 +130,36 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   connect(BitBtnD, &QPushButton::clicked, this, [this] { Copy("B", "D"); });
   connect(BitBtnV, &QPushButton::clicked, this, [this] { Copy("VCalc", "V"); });
   connect(BitBtnX, &QPushButton::clicked, this, [this] { BitBtnXClick(); });
+  PrevPeriodArrange();
+}
+
+void TFormRaz3Sum::PrevPeriodArrange() {
+  const int top = PrevComputed ? 1 : 2; // the grid's row of A, or of B
+  int column = 7;
+  for (QPushButton *b : {BitBtnB, BitBtnD, BitBtnV}) {
+    FGrid->removeWidget(b);
+    FGrid->addWidget(b, top, column++, 4 - top, 1);
+  }
+  std::vector<QWidget *> order;
+  if (!PrevComputed)
+    for (const char *r : Rows)
+      order.push_back(Cell(r, "0"));
+  const auto row = [&](const char *Row) {
+    for (const char *c : Columns)
+      if (PrevComputed || std::string(c) != "0")
+        order.push_back(Cell(Row, c));
+  };
+  row("A");
+  order.push_back(BitBtnB);
+  row("B");
+  order.push_back(BitBtnX);
+  order.push_back(BitBtnD);
+  row("D");
+  row("VCalc");
+  order.push_back(BitBtnV);
+  row("V");
+  for (size_t i = 1; i < order.size(); ++i)
+    setTabOrder(order[i - 1], order[i]);
 }
 
 QLineEdit *TFormRaz3Sum::Cell(const std::string &Row, const std::string &Column) const {
@@ -191,6 +227,7 @@ bool TFormRaz3Sum::Run(const std::string &Year_, const std::string &QuarterEndMo
   if (RefBooks->Alarm() == 0)
     return false;
   PrevComputed = PrevComputed_;
+  PrevPeriodArrange();
   Year = Year_;
   QuarterEndMonth = QuarterEndMonth_;
   const int32_t end = IntOfStr(QuarterEndMonth);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class TDllRefBooks10a;
@@ -42,11 +43,18 @@ public:
   void Copy(const std::string &From, const std::string &To);
   // The checks of "Сохранить"; true when the editor may close.
   bool BitBtnOKClick();
+  // The copy buttons' place and the tab order by the previous-period option: row by row with
+  // it (the buttons from the payments' row on), the previous period's column first without it
+  // (the buttons from the base's row on).
+  void PrevPeriodArrange();
 
   std::string Year, QuarterEndMonth;
   bool PrevComputed = true;
   QLineEdit *EditCtgr;
   QPushButton *ButtonCtgr, *BitBtnCtgrClear, *BitBtnB, *BitBtnX, *BitBtnD, *BitBtnV;
+
+private:
+  QGridLayout *FGrid;
 };
 
 } // namespace insurancecontrib17a

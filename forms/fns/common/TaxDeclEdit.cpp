@@ -1,14 +1,18 @@
 #include "forms/fns/common/TaxDeclEdit.h"
 
+#include "forms/fns/common/TaxCardClose.h"
+
 #include "forms/common/OrgChoice.h"
-#include "forms/common/ReportClose.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 
 #include <QBoxLayout>
+#include <QLayout>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace fns {
 
@@ -35,6 +39,12 @@ bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {
   return FSaved;
 }
 
+const TDeclButtonsPlace DeclButtonsByFile = {
+    [](int BarWidth, int FileWidth) { return std::min(100, (BarWidth - FileWidth - 28) / 3); }, 8,
+    4};
+const TDeclButtonsPlace DeclButtonsHalves = {
+    [](int BarWidth, int) { return std::min((BarWidth - 24) / 2, 110); }, 8, 8};
+
 QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> File) {
   QPushButton *file = LxButtonAdd(this, Bar, "BitBtnFile", "Ф&айл",
                                   "Формирование и запись файла на магнитный носитель");
@@ -42,14 +52,45 @@ QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> Fi
   BitBtnOK = LxButtonAdd(this, Bar, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
   BitBtnCancel =
       LxButtonAdd(this, Bar, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
+  FBar = Bar;
+  FFile = file;
   connect(file, &QPushButton::clicked, this, [File = std::move(File)] { File(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
   return file;
 }
 
+void TTaxDeclEdit::ButtonsPlaceSet(const TDeclButtonsPlace &Place) {
+  if (!FBar)
+    return;
+  FPlace = &Place;
+  FBar->removeWidget(BitBtnOK);
+  FBar->removeWidget(BitBtnCancel);
+  ButtonsArrange();
+}
+
+void TTaxDeclEdit::ButtonsArrange() {
+  if (!FPlace)
+    return;
+  // The layout has given the bar its place by now; the two buttons take the file button's
+  // top and height.
+  if (layout())
+    layout()->activate();
+  const QRect bar = FBar->geometry();
+  const int w = std::max(0, FPlace->Width(bar.width(), FFile->width()));
+  const int cancel = bar.x() + bar.width() - w - FPlace->CancelGap;
+  BitBtnCancel->setGeometry(cancel, FFile->y(), w, FFile->height());
+  BitBtnOK->setGeometry(cancel - FPlace->OkGap - w, FFile->y(), w, FFile->height());
+}
+
+void TTaxDeclEdit::resizeEvent(QResizeEvent *Event) {
+  TLxFormMain::resizeEvent(Event);
+  ButtonsArrange();
+}
+
 void TTaxDeclEdit::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  ButtonsArrange();
   if (FActivated)
     return;
   FActivated = true;
@@ -77,12 +118,8 @@ void TTaxDeclEdit::CancelClick() {
 }
 
 void TTaxDeclEdit::done(int Result) {
-  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
-    if (BitBtnOK)
-      BitBtnOK->setFocus();
-    return;
-  }
-  TLxFormMain::done(Result);
+  if (!TaxCloseKept(Result, Modified, BitBtnOK))
+    TLxFormMain::done(Result);
 }
 
 void TTaxDeclEdit::reject() { CancelClick(); }

@@ -26,6 +26,18 @@ namespace fns {
 // IsNew when there is none or it was never saved by an editor (it has no "Д_Д").
 bool TaxDeclRead(TD060Use &Use, bool &IsNew);
 
+// Where "Сохранить" and "Отменить" stand at the right edge of a declaration's bar: their
+// common width from the bar's width and the file button's, "Отменить" CancelGap pixels from
+// the edge and "Сохранить" OkGap pixels left of it.
+struct TDeclButtonsPlace {
+  int (*Width)(int BarWidth, int FileWidth);
+  int CancelGap, OkGap;
+};
+// A third of what the file button leaves, at most 100 pixels; 8 and 4 pixels apart.
+extern const TDeclButtonsPlace DeclButtonsByFile;
+// Half the bar, at most 110 pixels; 8 pixels apart.
+extern const TDeclButtonsPlace DeclButtonsHalves;
+
 class TTaxDeclEdit : public TLxFormMain {
 public:
   explicit TTaxDeclEdit(QWidget *Owner = nullptr);
@@ -68,13 +80,21 @@ public:
   // running File, then at the right "Сохранить" and "Отменить" bound to the cycle. Answers
   // the file button.
   QPushButton *DeclBarMake(QBoxLayout *Bar, std::function<void()> File);
+  // From now on "Сохранить" and "Отменить" of the bar stand where Place says, placed again
+  // whenever the window is shown or resized, instead of following the bar's layout.
+  void ButtonsPlaceSet(const TDeclButtonsPlace &Place);
+  void ButtonsArrange();
 
 protected:
   void showEvent(QShowEvent *Event) override;
+  void resizeEvent(QResizeEvent *Event) override;
   void done(int Result) override;
   void reject() override;
 
 private:
+  const TDeclButtonsPlace *FPlace = nullptr;
+  QBoxLayout *FBar = nullptr;
+  QPushButton *FFile = nullptr;
   bool FActivated = false;
   bool FSaved = false;
 };

@@ -173,6 +173,15 @@ TTaxSender13::TTaxSender13(kit::THost &HostOf, QWidget *Owner, QWidget *Sender, 
         Changed();
       });
   }
+  // Entering the period or the place shows its full text.
+  for (const char *name : {"ComboBoxPeriod", "ComboBoxKodPlace"}) {
+    QComboBox *combo = Fields.Combo(name);
+    new TLxEventHook(combo, [this, combo](QEvent *E) {
+      if (E->type() == QEvent::FocusIn && Loading == 0)
+        MemoForm->setPlainText(combo->currentText());
+      return false;
+    });
+  }
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });
   Fields.RulesApply();

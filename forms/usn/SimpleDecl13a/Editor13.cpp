@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 namespace simpledecl13a {
 
@@ -62,53 +63,80 @@ const char *const Budget[] = {
     "качестве объекта налогообложения доходы, уменьшенные на величину расходов"};
 
 struct TLine13 {
-  const char *Key, *Name, *Caption;
+  const char *Key, *Name, *Line, *Caption;
   TLxKeyFilter Keys;
   const char *Button = nullptr;
+  // The quarter's own amount left of the button, with no caption of its own.
+  const char *QuarterKey = nullptr, *QuarterName = nullptr;
 };
-// Section 1 after its lists, then Section 2, in the order of storing.
+// Section 1 after its lists, then Section 2, in the order of the form.
 const std::vector<TLine13> Lines1 = {
-    {"П1_030_", "Edit030_", "первый &квартал (за квартал)", EditKeyDecimal},
-    {"П1_040_", "Edit040_", "полугодие (за квартал)", EditKeyDecimal},
-    {"П1_050_", "Edit050_", "девять месяцев (за квартал)", EditKeyDecimal},
-    {"П1_030", "Edit030", "030 Авансовый платеж за первый квартал", EditKeyDecimal, "Button030"},
-    {"П1_040", "Edit040", "040 Авансовый платеж за полугодие", EditKeyDecimal, "Button040"},
-    {"П1_050", "Edit050", "050 Авансовый платеж за девять месяцев", EditKeyDecimal, "Button050"},
-    {"П1_060", "Edit060", "060 Сумма налога, подлежащая уплате за налоговый период", EditKeyDecimal,
-     "Button060"},
-    {"П1_070", "Edit070", "070 Сумма налога к уменьшению за налоговый период", EditKeyDecimal},
-    {"П1_080", "Edit080", "080 Код бюджетной классификации", nullptr},
-    {"П1_090", "Edit090", "090 Сумма минимального налога, подлежащая уплате за налоговый период",
+    {"П1_030", "Edit030", "030", "первый &квартал", EditKeyDecimal, "Button030", "П1_030_",
+     "Edit030_"},
+    {"П1_040", "Edit040", "040", "полугодие", EditKeyDecimal, "Button040", "П1_040_", "Edit040_"},
+    {"П1_050", "Edit050", "050", "девять месяцев", EditKeyDecimal, "Button050", "П1_050_",
+     "Edit050_"},
+    {"П1_060", "Edit060", "060", "Сумма налога, подлежащая уплате за налоговый период",
+     EditKeyDecimal, "Button060"},
+    {"П1_070", "Edit070", "070", "Сумма налога к уменьшению за налоговый период", EditKeyDecimal},
+    {"П1_080", "Edit080", "080", "Код бюджетной классификации", nullptr},
+    {"П1_090", "Edit090", "090", "Сумма минимального налога, подлежащая уплате за налоговый период",
      EditKeyDecimal},
 };
 const std::vector<TLine13> Lines2 = {
-    {"П2_201", "Edit201", "201 Ставка налога (%)", EditKeyDecimal},
-    {"П2_210", "Edit210", "210 Сумма полученных доходов за налоговый период", EditKeyInteger},
-    {"П2_220", "Edit220", "220 Сумма произведенных расходов за налоговый период", EditKeyInteger},
-    {"П2_230", "Edit230", "230 Сумма убытка предыдущих периодов, уменьшающая базу", EditKeyInteger},
-    {"П2_240", "Edit240", "240 Налоговая база для исчисления налога за налоговый период",
-     EditKeyInteger, "Button240"},
-    {"П2_250", "Edit250", "250 Сумма убытка, полученного за налоговый период", EditKeyInteger},
-    {"П2_260", "Edit260",
-     "260 Сумма исчисленного налога за налоговый период (стр. 240 x стр. 201 / 100)",
+    {"П2_201", "Edit201", "201", "Ставка налога (%)", EditKeyDecimal},
+    {"П2_210", "Edit210", "210", "Сумма полученных доходов за налоговый период", EditKeyInteger},
+    {"П2_220", "Edit220", "220",
+     "Сумма произведенных расходов за налоговый период (для объекта налогообложения \"Доходы, "
+     "уменьшенные на величину расходов\")",
      EditKeyInteger},
-    {"П2_270", "Edit270", "270 Сумма исчисленного минимального налога (1%)", EditKeyInteger},
-    {"П2_280а", "Edit280a", "Уплачено страховых взносов и пособий", EditKeyInteger, "Button280a50"},
-    {"П2_280", "Edit280",
-     "280 Сумма, уменьшающая сумму исчисленного налога (но не более чем на 50%)", EditKeyInteger,
-     "Button280a100"},
+    {"П2_230", "Edit230", "230",
+     "Сумма убытка, полученного в предыдущем (предыдущих) налоговом (налоговых) периоде "
+     "(периодах), уменьшающая налоговую базу за налоговый период (для объекта налогообложения "
+     "\"Доходы, уменьшенные на величину расходов\")",
+     EditKeyInteger},
+    {"П2_240", "Edit240", "240", "Налоговая база для исчисления налога за налоговый период",
+     EditKeyInteger, "Button240"},
+    {"П2_250", "Edit250", "250", "Сумма убытка, полученного за налоговый период", EditKeyInteger},
+    {"П2_260", "Edit260", "260",
+     "Сумма исчисленного налога за налоговый период\n(стр. 240 x стр. 201 / 100)", EditKeyInteger},
+    {"П2_270", "Edit270", "270",
+     "Сумма исчисленного минимального налога за налоговый период (ставка налога 1%) (для "
+     "объекта налогообложения \"Доходы, уменьшенные на величину расходов\")",
+     EditKeyInteger},
+    {"П2_280а", "Edit280a", "", "Уплачено страховых взносов и выплачено пособий", EditKeyInteger,
+     "Button280a50"},
+    {"П2_280", "Edit280", "280",
+     "Сумма страховых взносов, выплаченных пособий, уменьшающая сумму исчисленного налога (для "
+     "объекта налогообложения \"Доходы\")\n(но не более чем на 50%)",
+     EditKeyInteger, "Button280a100"},
 };
 
-// Line 080 of the year: the minimum tax's budget code before and from 2011.
+// Line 080 of the year: the minimum tax's budget code before and from 2011, and what it is.
 std::string Code080(const std::string &Year) {
   return IntOfStr(Year) <= 2010 ? "182 1 05 01030 01 1000 110" : "182 1 05 01050 01 1000 110";
 }
+const char *Code080Text(const std::string &Year) {
+  return IntOfStr(Year) > 2010
+             ? "182 1 05 01050 01 1000 110 - Минимальный налог, зачисляемый в бюджеты субъектов "
+               "РФ."
+             : "182 1 05 01030 01 1000 110 - Минимальный налог, зачисляемый в бюджеты "
+               "государственных внебюджетных фондов (уплаченный (взысканный) за налоговые "
+               "периоды, истекшие до 01.01.2011 года).";
+}
+
+// The fields whose leaving clears both hint memos.
+const char *const MemoClearers[] = {
+    "EditApp",          "EditFormatVer",  "EditKND",     "EditDate",    "EditYear",    "EditNum",
+    "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBox020", "ComboBox010", "ComboBox001", "Edit030",
+    "Edit040",          "Edit050",        "Edit060",     "Edit070",     "Edit080",     "Edit090"};
 
 } // namespace
 
 bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
   TFormD060 form(Host, static_cast<TD060Use &>(Record), Values);
+  form.ButtonsPlaceSet(fns::DeclButtonsHalves);
   return form.EditCycle();
 }
 
@@ -169,18 +197,33 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     c->setCurrentIndex(Items.empty() ? -1 : 0);
     return c;
   };
-  const auto lines = [this](QWidget *Tab, QGridLayout *G, const std::vector<TLine13> &Rows,
-                            int From) {
+  // A row: the line's code, its caption, the quarter's amount, the button, the line's value.
+  const auto edit = [this](QWidget *Tab, const char *Key, const char *Name, TLxKeyFilter Keys) {
+    auto *e = new QLineEdit(Tab);
+    e->setObjectName(CpToQt(Name));
+    if (Keys)
+      EditKeyPressSet(e, Keys);
+    // Every change the user makes marks the declaration, the quarter amounts' too.
+    connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
+    FLines[Key] = e;
+    return e;
+  };
+  const auto lines = [this, edit](QWidget *Tab, QGridLayout *G, const std::vector<TLine13> &Rows,
+                                  int From) {
+    G->setColumnStretch(1, 1);
     for (const TLine13 &l : Rows) {
-      auto *e = new QLineEdit(Tab);
-      e->setObjectName(CpToQt(l.Name));
-      if (l.Keys)
-        EditKeyPressSet(e, l.Keys);
-      // Every change the user makes marks the declaration, the quarter amounts' too.
-      connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
-      FLines[l.Key] = e;
-      G->addWidget(new QLabel(CpToQt(l.Caption), Tab), From, 0);
-      G->addWidget(e, From, 1);
+      G->addWidget(new QLabel(CpToQt(l.Line), Tab), From, 0);
+      auto *caption = new QLabel(CpToQt(l.Caption), Tab);
+      caption->setWordWrap(true);
+      G->addWidget(caption, From, 1);
+      QLineEdit *value = edit(Tab, l.Key, l.Name, l.Keys);
+      caption->setBuddy(value);
+      if (l.QuarterKey) {
+        QLineEdit *quarter = edit(Tab, l.QuarterKey, l.QuarterName, l.Keys);
+        quarter->setMaximumWidth(120);
+        caption->setBuddy(quarter);
+        G->addWidget(quarter, From, 2);
+      }
       if (l.Button) {
         const auto &buttons = Buttons2013();
         const auto b = std::find_if(buttons.begin(), buttons.end(), [&l](const usn::TUsnButton &B) {
@@ -188,8 +231,9 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
         });
         QPushButton *button = LxButtonMake(Tab, b->Name, b->Caption, "");
         connect(button, &QPushButton::clicked, this, [this, rule = &*b] { ButtonClick(*rule); });
-        G->addWidget(button, From, 2);
+        G->addWidget(button, From, 3);
       }
+      G->addWidget(value, From, 4);
       ++From;
     }
   };
@@ -204,14 +248,27 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   FLines["П1_001"] = ComboBox001;
   FLines["П1_010"] = ComboBox010;
   FLines["П1_020"] = ComboBox020;
-  g1->addWidget(new QLabel(CpToQt("001 Объект налогообложения"), r1), 0, 0);
-  g1->addWidget(ComboBox001, 0, 1);
-  g1->addWidget(new QLabel(CpToQt("010 Код по ОКАТО / ОКТМО (с 01.01.2014)"), r1), 1, 0);
-  g1->addWidget(ComboBox010, 1, 1);
-  g1->addWidget(new QLabel(CpToQt("020 Код бюджетной классификации"), r1), 2, 0);
-  g1->addWidget(ComboBox020, 2, 1);
-  lines(r1, g1, Lines1, 3);
+  const std::tuple<const char *, const char *, QComboBox *> lists[] = {
+      {"001", "Объект налогообложения", ComboBox001},
+      {"010", "Код по ОКАТО / ОКТМО (с 01.01.2014)", ComboBox010},
+      {"020", "Код бюджетной классификации", ComboBox020}};
+  int row = 0;
+  for (const auto &[code, caption, list] : lists) {
+    // The full texts of the long items are read in the memo.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(20);
+    g1->addWidget(new QLabel(CpToQt(code), r1), row, 0);
+    g1->addWidget(new QLabel(CpToQt(caption), r1), row, 1);
+    g1->addWidget(list, row++, 2, 1, 3);
+  }
+  g1->addWidget(
+      new QLabel(CpToQt("Сумма авансового платежа по налогу, исчисленная к уплате за:"), r1), row++,
+      1, 1, 4);
+  lines(r1, g1, Lines1, row);
   Edit080 = static_cast<QLineEdit *>(FLines["П1_080"]);
+  // Wide enough for the whole budget code.
+  Edit080->setMinimumWidth(
+      Edit080->fontMetrics().horizontalAdvance(QStringLiteral("182 1 05 01030 01 1000 110")) + 12);
   TextSet(Edit080, "18210501030011000110");
   Memo1 = new QPlainTextEdit(r1);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -263,9 +320,37 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     PageControl1->setFocus();
   };
   ObjectApply();
+  MemosWire();
 }
 
 TFormD060::~TFormD060() = default;
+
+void TFormD060::MemosWire() {
+  // Entering a budget code or the object shows its full text; entering line 080 the text of
+  // the year's code.
+  const auto onEnter = [this](QWidget *W, std::function<void()> Show) {
+    new TLxEventHook(W, [this, Show](QEvent *E) {
+      if (E->type() == QEvent::FocusIn && !Loading())
+        Show();
+      return false;
+    });
+  };
+  for (QComboBox *c : {ComboBox020, ComboBox001})
+    onEnter(c, [this, c] { Memo1->setPlainText(c->currentText()); });
+  onEnter(Edit080, [this] { Memo1->setPlainText(CpToQt(Code080Text(Sender->Text("EditYear")))); });
+  // Only the user's choice: the object's change moves the code without a new hint.
+  connect(ComboBox020, &QComboBox::activated, this,
+          [this] { Memo1->setPlainText(ComboBox020->currentText()); });
+  for (const char *name : MemoClearers)
+    if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
+      new TLxEventHook(w, [this](QEvent *E) {
+        if (E->type() == QEvent::FocusOut) {
+          Memo1->clear();
+          Sender->MemoForm->clear();
+        }
+        return false;
+      });
+}
 
 QWidget *TFormD060::Line(const std::string &Key) const {
   const auto it = FLines.find(Key);

@@ -58,6 +58,7 @@ public:
 
 private:
   void Recalculate();
+  void MemosWire();
   std::map<std::string, QWidget *> FLines;
   TD060Use &Use;
   TDocValues &Values;

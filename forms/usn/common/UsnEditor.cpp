@@ -108,6 +108,7 @@ void UsnFocusFirst(QWidget *Window, const std::vector<std::string> &Names) {
 bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
   TFormD060 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
+  form.ButtonsPlaceSet(fns::DeclButtonsByFile);
   return form.EditCycle();
 }
 
@@ -247,6 +248,7 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
     ModifiedSet();
   });
   auto *grid = new QGridLayout(panel);
+  grid->setColumnStretch(0, 1);
   int line = 0;
   const auto leave = [this](QWidget *W, std::function<void()> Then = {}) {
     new TLxEventHook(W, [this, Then](QEvent *E) {
@@ -261,7 +263,9 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
   for (const TUsnRow &r : UsnRows()) {
     if (std::string(r.Section) != S.Code || !Has(r.Forms, Edition.Form))
       continue;
-    grid->addWidget(new QLabel(CpToQt(r.Caption), panel), line, 0);
+    auto *caption = new QLabel(CpToQt(UsnRowCaption(r, Edition.Form)), panel);
+    caption->setWordWrap(true);
+    grid->addWidget(caption, line, 0);
     int column = 1;
     for (const std::string &key : r.Keys) {
       const QString name = CpToQt(UsnControlName(r, key));
@@ -275,6 +279,9 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
           const std::string section = S.Code;
           leave(c, [this, section] { OktmoMerge(section); });
         } else {
+          // Its long items are read in the memo; the list keeps the width of a line's value.
+          c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+          c->setMinimumContentsLength(12);
           c->addItem(CpToQt(Edition.Sign1));
           c->addItem(CpToQt(Sign2));
           c->setCurrentIndex(-1);
@@ -308,6 +315,8 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         control = e;
       }
       FLines[key] = control;
+      if (!caption->buddy())
+        caption->setBuddy(control);
       grid->addWidget(control, line, column++);
     }
     if (*r.Button) {

@@ -35,13 +35,18 @@ const std::vector<TUsnSection> &UsnSections();
 struct TUsnRow {
   const char *Section;
   const char *Caption;
+  const char *Formula;           // how the line is made of others; "" for a typed line
   std::vector<std::string> Keys; // one or one per quarter
   TUsnKind Kind;
   unsigned Forms = ufBoth;
-  const char *Default = ""; // shown when the record has no item
-  const char *Button = "";  // the object name of the button beside the row
+  const char *Default = "";        // shown when the record has no item
+  const char *Button = "";         // the object name of the button beside the row
+  const char *Formula14 = nullptr; // the 2014 form's formula where it differs
 };
 const std::vector<TUsnRow> &UsnRows();
+
+// The caption a form shows beside a row: the line's text, its formula on a line below.
+std::string UsnRowCaption(const TUsnRow &Row, TUsnForms Form);
 
 // "R21s" 110 "k3" -> R21s110k3 .. R21s113k3; "R21t" 0 "k1" -> R21t0k1 .. R21t3k1.
 std::vector<std::string> UsnKeys4(const std::string &Prefix, int First, const char *Column);

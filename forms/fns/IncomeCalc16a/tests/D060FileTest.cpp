@@ -5,6 +5,7 @@
 #include "forms/fns/IncomeCalc16a/D060File.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -20,7 +21,7 @@
 namespace incomecalc16a {
 namespace {
 
-const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+const char *const Guid = fns::TaxFileGuid;
 
 // An organisation signed by a representative organisation whose numbers name the file.
 TCalcValues Organisation() {
@@ -89,41 +90,9 @@ TCalcValues Person() {
   return v;
 }
 
-class D060FileTest : public testing::Test {
+class D060FileTest : public fns::TTaxFileFixture<THeadVarIncome, TFormD060File> {
 protected:
-  D060FileTest() {
-    LxMsgInstall();
-    OsFolderCreate(Doc);
-    OsFolderCreate(App);
-    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20170415"); });
-    Globals.PathJobSet(Doc);
-    Globals.PathApplication = App;
-    Globals.PathShabl = Tmp / "Шаблоны/";
-    // A stand-in of the barcode program that notes its arguments.
-    ArgsNoterWrite(App, "TolmTDP");
-  }
-  ~D060FileTest() override { StampSourcesFix({}, {}); }
-
-  // The file built and written quietly into the document folder; its name.
-  std::string Written(const TCalcValues &Values) {
-    TFormD060File w(
-        nullptr, [&] { return Values; }, Guid, Globals);
-    w.FileBuild();
-    w.SaveDialogInit();
-    EXPECT_TRUE(w.FileSaveQuiet());
-    return w.FileId;
-  }
-  static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/fns/IncomeCalc16a/tests/data/" + Name);
-  }
-  static bool XmlValid(const std::string &File) {
-    std::string out;
-    return ToolRun({"xmllint", "--noout", File}, out) == 0;
-  }
-
-  TTempFolder Tmp;
-  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
-  THeadVarIncome Globals;
+  D060FileTest() : TTaxFileFixture("forms/fns/IncomeCalc16a/tests/data/") {}
 };
 
 TEST_F(D060FileTest, OrganisationByItsRepresentative) {

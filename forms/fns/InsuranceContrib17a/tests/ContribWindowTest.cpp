@@ -405,5 +405,169 @@ TEST_F(ContribWindowTest, CancelWithChangesAsksAndKeepsTheBuffers) {
   EXPECT_TRUE(MainCard().empty());
 }
 
+// The four lists as read from the card: their columns, the order their initial sorts give,
+// the dates shown, the zero-sums mark and the totals; section 3's sums sort by their text.
+TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
+  const std::string ref = Organisation();
+  std::vector<std::pair<std::string, std::string>> items = {{"К", "Основные"}};
+  const auto add = [&](const char *Key, std::initializer_list<const char *> Values) {
+    for (const char *v : Values)
+      items.emplace_back(Key, v);
+  };
+  add("R1P1KodTarif", {"02", "01"});
+  add("R1P11KAllY", {"5", "6"});
+  add("R1P9F", {"Смит", "Смит"});
+  add("R1P9I", {"Борис", "Анна"});
+  add("R1P9sY", {"100.5", "0.25"});
+  add("R2P1F", {"Петров"});
+  add("R2P1YMD1", {"20170315"});
+  add("R2P1YMD2", {"31.12"});
+  add("R2P1OPS", {"100.50"});
+  add("R2P1OMS", {"20"});
+  add("R3_Number", {"9", "5", "7"});
+  add("R3_YMD", {"", "20170410", " "});
+  add("R3_INN", {"500100732259", " ", " "});
+  add("R3_F", {"Иванов", "Петров", "Сидоров"});
+  add("R3_QZeroOK", {"1", "0", " "});
+  add("R3_QSum", {"1000.00", "200.00", "50.5"});
+  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB", {items}, {{"К", "Код"}}));
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    // What a list shows: its lines' rows, a shown cell, a total.
+    const auto order = [](TRowStore &Store, const char *Key) {
+      std::string o;
+      TLxColLi *l = Store.Master()->ColLi;
+      for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
+        o += Store.Value(l->RowOfLine(line), Key) + ";";
+      return o;
+    };
+    const auto shown = [](TRowStore &Store, int Col, int Row) {
+      std::string text;
+      TLxColLi *l = Store.Master()->ColLi;
+      l->ItemCellGet(l->ColumnGet(Col), Row, "", text);
+      return text;
+    };
+    const auto total = [](TRowStore &Store, int Col) {
+      return Store.Master()->ColLi->TotalGet(Col);
+    };
+    for (TLxMaster *master :
+         {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
+      int n = 0;
+      for (TLxColLiItem *c = master->ColLi->Columns.Next; c; c = c->Next)
+        ++n;
+      seen["columns"] += StrOfInt(n) + ";";
+    }
+    seen["R1P1 order"] = order(*m.ListsR1P1, "R1P1KodTarif");
+    seen["R1P1 totals"] = total(*m.ListsR1P1, 1) + " " + total(*m.ListsR1P1, 2);
+    seen["R1P9 order"] = order(*m.ListsR1P9, "R1P9I");
+    seen["R1P9 totals"] = total(*m.ListsR1P9, 1) + " " + total(*m.ListsR1P9, 12);
+    seen["R1P9 citizenship sorts"] =
+        m.MasterR1P9->ColLi->ColumnGet(6)->SortMode == TLxSortMode::None ? "" : "1";
+    seen["R2P1 dates"] = shown(*m.ListsR2P1, 7, 0) + " " + shown(*m.ListsR2P1, 8, 0);
+    seen["R2P1 totals"] = total(*m.ListsR2P1, 9) + " " + total(*m.ListsR2P1, 10);
+    seen["R3 order"] = order(*m.ListsR3, "R3_Number");
+    seen["R3 dates"] = shown(*m.ListsR3, 12, 0) + " " + shown(*m.ListsR3, 12, 1);
+    seen["R3 INN"] = shown(*m.ListsR3, 6, 0);
+    seen["R3 totals"] = total(*m.ListsR3, 1) + " " + total(*m.ListsR3, 7);
+    for (int row = 0; row < 3; ++row) {
+      int image = -1;
+      m.MasterR3->ColLi->CellImageGet(11, row, image);
+      seen["R3 marks"] += StrOfInt(image) + ";";
+    }
+    // Sorted by the sum alone: by its text.
+    TLxColLi *l3 = m.MasterR3->ColLi;
+    for (int c = 1; c <= 4; ++c)
+      l3->ColumnGet(c)->SortOrder = TLxSortOrder::None;
+    l3->ColumnGet(7)->SortOrder = TLxSortOrder::Ascending;
+    l3->Sort();
+    seen["R3 by sum"] = order(*m.ListsR3, "R3_QSum");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["columns"], "11;14;12;14;");
+  EXPECT_EQ(seen["R1P1 order"], "02;01;"); // no sort at the start: as read
+  EXPECT_EQ(seen["R1P1 totals"], "2 11");
+  EXPECT_EQ(seen["R1P9 order"], "Анна;Борис;");
+  EXPECT_EQ(seen["R1P9 totals"], "2 100.75");
+  EXPECT_EQ(seen["R1P9 citizenship sorts"], "");
+  EXPECT_EQ(seen["R2P1 dates"], "15.03.2017 31.12");
+  EXPECT_EQ(seen["R2P1 totals"], "100.50 20");
+  EXPECT_EQ(seen["R3 order"], "5;7;9;");
+  EXPECT_EQ(seen["R3 dates"], "= 20.04.2017 10.04.2017");
+  EXPECT_EQ(seen["R3 INN"], "500100732259");
+  EXPECT_EQ(seen["R3 totals"], "3 1250.50");
+  EXPECT_EQ(seen["R3 marks"], "3;-1;-1;");
+  EXPECT_EQ(seen["R3 by sum"], "1000.00;200.00;50.5;");
+}
+
+// Each outside module left out once. Without the organisations module the calculation does not
+// open and says which module it needs; without the address directory or the reference books
+// the section 3 card still opens after the box naming the module, and the sums editor opens
+// with the address directory missing but refuses with the box without the reference books.
+TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
+  const auto missing = [](const char *File) {
+    return std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + File +
+           "\".\r\rОбратитесь к обслуживающему персоналу.\r";
+  };
+  struct TCase {
+    std::string Path;
+    const char *File;
+    bool Opens, SumsEditor;
+  };
+  const TCase cases[] = {
+      {App + "Dll/Orgs08a.so", "Orgs08a.dll", false, false},
+      {SysDll + "AddrDir08a.so", "AddrDir08a.dll", true, true},
+      {SysDll + "RefBooks10a.so", "RefBooks10a.dll", true, false},
+  };
+  const std::string ref = Organisation();
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.File);
+    const std::string &path = c.Path;
+    const std::string kept = FileBytes(path);
+    ASSERT_TRUE(OsFileDelete(path));
+    TDocValues values = NewValues(ref);
+    const TDocValues before = values;
+    std::vector<std::string> seen;
+    const auto box = [&](QDialog *D) {
+      seen.push_back("box " + BoxText(D));
+      D->done(mrCancel);
+    };
+    if (!c.Opens) {
+      User().In("Внимание!").Then(box);
+    } else {
+      User().In(Window).Then([&](QDialog *f) {
+        User().In("Внимание!").Then(box).In("FormRaz3").Then([&](QDialog *card) {
+          seen.push_back("card");
+          if (c.SumsEditor)
+            User().In("FormRaz3Sum").Then([&](QDialog *sums) {
+              seen.push_back("sums");
+              sums->done(mrCancel);
+            });
+          else
+            User().In("Внимание!").Then(box);
+          ClickButton(card, "PanelSumLxMasterBitBtnAdd");
+          card->done(mrCancel);
+        });
+        ClickButton(f, "PanelR3LxMasterBitBtnAdd");
+        ClickButton(f, "BitBtnCancel");
+      });
+    }
+    EXPECT_FALSE(Execute(values));
+    std::vector<std::string> want = {"box " + missing(c.File)};
+    if (c.Opens)
+      want.push_back("card");
+    if (c.SumsEditor)
+      want.push_back("sums");
+    else if (c.Opens)
+      want.push_back("box " + missing(c.File));
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(values, before);
+    EXPECT_EQ(User().Pending(), 0u);
+    FileBytesWrite(path, kept);
+  }
+}
+
 } // namespace
 } // namespace insurancecontrib17a

@@ -5,6 +5,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
+#include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -21,7 +22,7 @@
 namespace insurancecontrib17a {
 namespace {
 
-const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+const char *const Guid = fns::TaxFileGuid;
 using TRow = TMainFileValues::TRow;
 
 TMainFileValues Common() {
@@ -243,42 +244,9 @@ TMainFileValues NaturalPerson() {
   return v;
 }
 
-class MainFileTest : public testing::Test {
+class MainFileTest : public fns::TTaxFileFixture<THeadVar, TFormMainFile> {
 protected:
-  MainFileTest() {
-    LxMsgInstall();
-    OsFolderCreate(Doc);
-    OsFolderCreate(App);
-    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20170415"); });
-    Globals.PathJobSet(Doc);
-    Globals.PathApplication = App;
-    Globals.PathShabl = Tmp / "Шаблоны/";
-    // A stand-in of the barcode program that notes its arguments.
-    ArgsNoterWrite(App, "TolmTDP");
-  }
-  ~MainFileTest() override { StampSourcesFix({}, {}); }
-
-  // The file built and written quietly into the document folder; its name.
-  std::string Written(const TMainFileValues &Values) {
-    TFormMainFile w(
-        nullptr, [&] { return Values; }, Guid, Globals);
-    w.FileBuild();
-    w.SaveDialogInit();
-    EXPECT_TRUE(w.FileSaveQuiet());
-    return w.FileId;
-  }
-  static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/fns/InsuranceContrib17a/tests/data/" +
-                     Name);
-  }
-  static bool XmlValid(const std::string &File) {
-    std::string out;
-    return ToolRun({"xmllint", "--noout", File}, out) == 0;
-  }
-
-  TTempFolder Tmp;
-  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
-  THeadVar Globals;
+  MainFileTest() : TTaxFileFixture("forms/fns/InsuranceContrib17a/tests/data/") {}
 };
 
 TEST_F(MainFileTest, FilesOfTheThreeKindsOfPayer) {

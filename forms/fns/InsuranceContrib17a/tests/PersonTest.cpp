@@ -16,7 +16,12 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <set>
 
 namespace insurancecontrib17a {
 namespace {
@@ -257,6 +262,84 @@ TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
   TextSet(e.Fields.Edit("EditA2"), "1000.00");
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAQ")), "2000.00");
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAY")), "2005.00");
+}
+
+// The previous-period option: with it the copy buttons reach up to the payments' row and the
+// tab order goes row by row; without it they start at the base's row and the previous
+// period's column comes first.
+TEST_F(PersonTest, SumsEditorButtonsAndTabOrderByThePreviousPeriod) {
+  struct TCase {
+    bool Prev;
+    const char *Top; // the row whose top the copy buttons share
+    std::vector<std::string> Order;
+  };
+  const TCase cases[] = {
+      {true, "A", {"EditA0",     "EditA1",     "EditA2",     "EditA3",     "EditA4",
+                   "EditAY",     "BitBtnB",    "EditB0",     "EditB1",     "EditB2",
+                   "EditB3",     "EditB4",     "EditBY",     "BitBtnX",    "BitBtnD",
+                   "EditD0",     "EditD1",     "EditD2",     "EditD3",     "EditD4",
+                   "EditDY",     "EditVCalc0", "EditVCalc1", "EditVCalc2", "EditVCalc3",
+                   "EditVCalc4", "EditVCalcY", "BitBtnV",    "EditV0",     "EditV1",
+                   "EditV2",     "EditV3",     "EditV4",     "EditVY"}},
+      {false, "B", {"EditA0",     "EditB0",     "EditD0",     "EditVCalc0", "EditV0",  "EditA1",
+                    "EditA2",     "EditA3",     "EditA4",     "EditAY",     "BitBtnB", "EditB1",
+                    "EditB2",     "EditB3",     "EditB4",     "EditBY",     "BitBtnX", "BitBtnD",
+                    "EditD1",     "EditD2",     "EditD3",     "EditD4",     "EditDY",  "EditVCalc1",
+                    "EditVCalc2", "EditVCalc3", "EditVCalc4", "EditVCalcY", "BitBtnV", "EditV1",
+                    "EditV2",     "EditV3",     "EditV4",     "EditVY"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Prev ? "previous period" : "no previous period");
+    TFormRaz3Sum e;
+    e.PrevComputed = c.Prev;
+    e.PrevPeriodArrange();
+    e.resize(900, 500);
+    e.layout()->activate();
+    std::vector<std::string> order;
+    const std::set<std::string> listed(c.Order.begin(), c.Order.end());
+    QWidget *w = e.Cell("A", "0");
+    for (size_t step = 0; step < 200 && order.size() < c.Order.size(); ++step) {
+      if (listed.count(QtToCp(w->objectName())))
+        order.push_back(QtToCp(w->objectName()));
+      w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(order, c.Order);
+    // The layout has placed the rows apart.
+    ASSERT_LT(e.Cell("A", "1")->geometry().top(), e.Cell("B", "1")->geometry().top());
+    for (QPushButton *b : {e.BitBtnB, e.BitBtnD, e.BitBtnV}) {
+      EXPECT_EQ(b->geometry().top(), e.Cell(c.Top, "1")->geometry().top())
+          << QtToCp(b->objectName());
+      EXPECT_EQ(b->geometry().bottom(), e.Cell("D", "1")->geometry().bottom());
+    }
+  }
+}
+
+// A card with a correction number other than 0 makes the help button blink; the button shows
+// the explanations of primary, correcting and cancelling cards in their own window.
+TEST_F(PersonTest, CardHelpBlinksForACorrectionAndExplains) {
+  TFormRaz3 e(TestHost());
+  e.TitleDate = "20.04.2017";
+  e.ValuesSet(Card({{0, "0"}}));
+  EXPECT_FALSE(e.HelpBlink->Timer->isActive());
+  e.ValuesSet(Card({{0, "2"}}));
+  EXPECT_TRUE(e.HelpBlink->Timer->isActive());
+  std::map<std::string, std::string> seen;
+  User().Then([&](QDialog *d) {
+    seen["caption"] = QtToCp(d->windowTitle());
+    seen["size"] = StrOfInt(d->width()) + "x" + StrOfInt(d->height());
+    seen["text"] = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(d, "MemoMain"))->toPlainText());
+    d->done(mrOK);
+  });
+  e.BitBtnHelp->click();
+  EXPECT_EQ(seen["caption"], "Разъяснения");
+  EXPECT_EQ(seen["size"], "608x500");
+  EXPECT_EQ(seen["text"].rfind("Обобщенные рекомендации о порядке представления первичных и "
+                               "корректирующих сведений\nв Разделе 3 (по состоянию на 26.07.2018).",
+                               0),
+            0u)
+      << seen["text"];
+  EXPECT_NE(seen["text"].find("\"Номер корректировки\"=\"1\" и \"Дата\"=\"15.10.2017\"."),
+            std::string::npos);
 }
 
 } // namespace

@@ -10,10 +10,14 @@
 #include "platform/ui/UiModal.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +110,68 @@ TEST_F(TaxDeclEditTest, NoQuestionWithoutChanges) {
   User.In("FormDecl").Press("BitBtnCancel");
   EXPECT_FALSE(W.EditRun(Firm));
   EXPECT_EQ(User.Pending(), 0u);
+}
+
+// The usual bar: "Ф&айл" at the left, "Сохранить" and "Отменить" where the place rule puts them
+// at the right edge, placed again when the window is resized.
+class TBarWindow : public fns::TTaxDeclEdit {
+public:
+  TBarWindow() {
+    setObjectName(QStringLiteral("FormBar"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLineEdit(this));
+    Bar = new QHBoxLayout;
+    layout->addLayout(Bar);
+    DeclBarMake(Bar, [] {});
+  }
+  QHBoxLayout *Bar;
+};
+
+TEST_F(TaxDeclEditTest, SaveAndCancelStandAtTheRightEdgeByTheirRule) {
+  struct TCase {
+    const fns::TDeclButtonsPlace *Place;
+    const char *Name;
+    // The width of the two and the left edges of "Сохранить" and "Отменить" from the bar's.
+    std::function<std::array<int, 3>(int Bar, int File)> Expected;
+  };
+  const TCase cases[] = {
+      {&fns::DeclButtonsByFile, "by the file button",
+       [](int Bar, int File) {
+         const int w = std::min(100, (Bar - File - 28) / 3);
+         return std::array{w, Bar - 8 - w - 4 - w, Bar - 8 - w};
+       }},
+      {&fns::DeclButtonsHalves, "halves",
+       [](int Bar, int) {
+         const int w = std::min((Bar - 24) / 2, 110);
+         return std::array{w, Bar - 2 * w - 16, Bar - w - 8};
+       }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBarWindow w;
+    w.ButtonsPlaceSet(*c.Place);
+    std::vector<std::array<int, 3>> seen, expected;
+    User.In("FormBar").Then([&](QDialog *D) {
+      for (int width : {800, 260}) {
+        D->resize(width, D->height());
+        QApplication::processEvents();
+        const QRect bar = w.Bar->geometry();
+        const QRect file = D->findChild<QPushButton *>(QStringLiteral("BitBtnFile"))->geometry();
+        const QRect ok = w.BitBtnOK->geometry(), cancel = w.BitBtnCancel->geometry();
+        EXPECT_EQ(ok.width(), cancel.width());
+        EXPECT_EQ(ok.top(), file.top());
+        EXPECT_EQ(cancel.height(), file.height());
+        seen.push_back({cancel.width(), ok.left() - bar.left(), cancel.left() - bar.left()});
+        expected.push_back(c.Expected(bar.width(), file.width()));
+      }
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(w.EditRun(Firm));
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(seen.size(), 2u);
+    // The narrow window gives them less than their widest.
+    EXPECT_LT(seen[1][0], seen[0][0]);
+  }
 }
 
 } // namespace

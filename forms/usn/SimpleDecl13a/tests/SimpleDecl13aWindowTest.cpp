@@ -6,6 +6,10 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
 
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
 namespace simpledecl13a {
 namespace {
 
@@ -146,6 +150,73 @@ TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
                                       "\r\"Отчетный год\" не может быть меньше \"2009\"!\r",
                                       "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: "
                                       "\"45382000123\".\r"}));
+}
+
+// The hint memos: entering a budget code or the object shows its text, entering line 080 the
+// text of the year's code, the user's choice of a code refreshes it, leaving clears both
+// memos; the object's change moves the code without replacing the object's hint. The quarter
+// label leads to the quarter's amount; the bottom buttons share the bar's halves.
+TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  std::vector<std::pair<std::string, std::string>> seen;
+  std::pair<int, int> gaps;
+  std::string quarter;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QPlainTextEdit *memoForm = f.Sender->MemoForm;
+    const auto note = [&](const char *Step) {
+      seen.emplace_back(Step,
+                        QtToCp(f.Memo1->toPlainText()) + "|" + QtToCp(memoForm->toPlainText()));
+    };
+    // Focus moves only within the active window.
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxPeriod")->setFocus();
+    note("period entered");
+    f.PageControl1->setCurrentIndex(2);
+    f.Edit080->setFocus();
+    note("080 of 2013");
+    f.ComboBox020->setCurrentIndex(0);
+    f.ComboBox020->setFocus();
+    note("020 entered");
+    QTest::keyClick(f.ComboBox020, Qt::Key_Down);
+    note("020 chosen");
+    f.ComboBox001->setFocus();
+    f.ComboBox001->setCurrentIndex(1);
+    note("object chosen");
+    TextSet(f.Sender->Fields.Edit("EditYear"), "2010");
+    f.Edit080->setFocus();
+    note("080 of 2010");
+    f.ComboBox010->setFocus();
+    note("080 left");
+    quarter = CaptionOf(D, "Edit030_");
+    gaps = SaveCancelGaps(D);
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  const std::string object2 = "2 - Доходы, уменьшенные на величину расходов";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      // The object's hint of the loading stays until a field is left.
+      {"period entered", "1 - Доходы|34 - Год"},
+      {"080 of 2013", "182 1 05 01050 01 1000 110 - Минимальный налог, зачисляемый в бюджеты "
+                      "субъектов РФ.|"},
+      {"020 entered", "182 1 05 01011 01 1000 110 - Единый налог, взимаемый с "
+                      "налогоплательщиков, выбравших в качестве объекта налогообложения доходы "
+                      "(c 01.01.2011)|"},
+      {"020 chosen", "182 1 05 01012 01 1000 110 - Единый налог, взимаемый с "
+                     "налогоплательщиков, выбравших в качестве объекта налогообложения доходы "
+                     "(c 01.01.2011) за периоды до 01.01.2011|"},
+      {"object chosen", object2 + "|"},
+      {"080 of 2010", "182 1 05 01030 01 1000 110 - Минимальный налог, зачисляемый в бюджеты "
+                      "государственных внебюджетных фондов (уплаченный (взысканный) за "
+                      "налоговые периоды, истекшие до 01.01.2011 года).|"},
+      {"080 left", "|"},
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(quarter, "первый &квартал");
+  EXPECT_EQ(gaps, std::make_pair(8, 8));
 }
 
 } // namespace

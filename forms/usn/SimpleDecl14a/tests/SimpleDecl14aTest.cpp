@@ -161,5 +161,28 @@ TEST_F(SimpleDecl14aTest, KindChanges) {
   EXPECT_FALSE(TestHost().VeveChange("SimpleDecl14a", "SimpleDecl15a"));
 }
 
+// The 2014 form's captions: its own formulas where it has no Section 2.1.2 and one rate, and
+// no caption names a section the form lacks.
+TEST_F(SimpleDecl14aTest, LineCaptionsOfTheForm) {
+  TDocValues values = NewValues(Organisation(), "2014");
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> foreign;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"EditR11s020k3", "EditR21s130k3", "EditR21s120k3"})
+      seen[n] = CaptionOf(D, n);
+    for (QLabel *l : D->findChildren<QLabel *>())
+      if (l->text().contains(QStringLiteral("2.1.1")) ||
+          l->text().contains(QStringLiteral("2.1.2")))
+        foreign.push_back(QtToCp(l->text()));
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["EditR11s020k3"], "020 Сумма авансового платежа к уплате не позднее двадцать "
+                                   "пятого апреля\n(стр.130 - стр.140 Раздела 2.1)");
+  EXPECT_NE(seen["EditR21s130k3"].find("(стр.110 .. 113 x стр.120 / 100)"), std::string::npos);
+  EXPECT_EQ(seen["EditR21s120k3"], "120 Ставка налога (%)");
+  EXPECT_EQ(foreign, std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace simpledecl14a

@@ -326,5 +326,26 @@ TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
   EXPECT_NE(boxes[0].find("R3.rtf"), std::string::npos);
 }
 
+// The lines' captions carry their formulas; the bottom buttons stand by the file button's rule.
+TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, std::string> seen;
+  std::pair<int, int> gaps;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *n : {"EditR11s020k3", "EditR21s130k3", "EditR21s110k1", "EditR212s160k3"})
+      seen[n] = CaptionOf(D, n);
+    gaps = SaveCancelGaps(D);
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["EditR11s020k3"],
+            "020 Сумма авансового платежа к уплате не позднее двадцать пятого апреля\n(стр.130 - "
+            "стр.140 Раздела 2.1.1 - стр.160 Раздела 2.1.2 (если не меньше 0))");
+  EXPECT_NE(seen["EditR21s130k3"].find("стр.110 .. 113 x стр.120 .. 123 / 100"), std::string::npos);
+  EXPECT_EQ(seen["EditR21s110k1"], "Сумма полученных доходов за квартал 1, 2, 3, 4");
+  EXPECT_NE(seen["EditR212s160k3"].find("не больше стр.150 .. 153"), std::string::npos);
+  EXPECT_EQ(gaps, std::make_pair(4, 8));
+}
+
 } // namespace
 } // namespace simpledecl15a

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -97,6 +99,22 @@ protected:
   }
   static void Click(QWidget *W, const std::string &Name) {
     static_cast<QPushButton *>(ChildNamed(W, Name))->click();
+  }
+  // The caption whose label leads to the named control.
+  static std::string CaptionOf(QWidget *W, const std::string &Name) {
+    QWidget *control = ChildNamed(W, Name);
+    for (QLabel *l : W->findChildren<QLabel *>())
+      if (l->buddy() == control)
+        return QtToCp(l->text());
+    return "(none)";
+  }
+  // The gap between the bar's "Сохранить" and "Отменить", and from "Отменить" to the bar's
+  // right edge (the window's layout margin included).
+  static std::pair<int, int> SaveCancelGaps(QWidget *W) {
+    const QRect ok = ChildNamed(W, "BitBtnOK")->geometry();
+    const QRect cancel = ChildNamed(W, "BitBtnCancel")->geometry();
+    const int margin = W->layout()->contentsMargins().right();
+    return {cancel.left() - ok.right() - 1, W->width() - margin - cancel.right() - 1};
   }
   static std::string BoxText(QDialog *D) {
     return StrCharReplace(LabelText(D, "Label1"), '\n', '\r');

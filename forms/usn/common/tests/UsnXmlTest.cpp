@@ -4,6 +4,7 @@
 #include "forms/usn/common/UsnXml.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -18,7 +19,7 @@
 namespace usn {
 namespace {
 
-const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+const char *const Guid = fns::TaxFileGuid;
 
 TUsnEdition Edition505() {
   return {.Module = "SimpleDecl15a",
@@ -141,20 +142,11 @@ TUsnDecl Entrepreneur() {
   return d;
 }
 
-class UsnXmlTest : public testing::Test {
+class UsnXmlTest : public fns::TTaxFileFixture<THeadVar, TFormD060File> {
 protected:
-  UsnXmlTest() {
-    LxMsgInstall();
-    OsFolderCreate(Doc);
-    OsFolderCreate(App);
-    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20160401"); });
-    Globals.PathJobSet(Doc);
-    Globals.PathApplication = App;
-    Globals.PathShabl = Tmp / "Шаблоны/";
-    ArgsNoterWrite(App, "TolmTDP");
-  }
+  UsnXmlTest()
+      : TTaxFileFixture("forms/usn/common/tests/data/", "20160401", "USN.rtf", "Orgs08a.dll") {}
   ~UsnXmlTest() override {
-    StampSourcesFix({}, {});
     EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
     TScriptedUser::Get().Reset();
   }
@@ -166,17 +158,6 @@ protected:
     EXPECT_TRUE(w.FileSaveQuiet());
     return w.FileId;
   }
-  static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/usn/common/tests/data/" + Name);
-  }
-  static bool XmlValid(const std::string &File) {
-    std::string out;
-    return ToolRun({"xmllint", "--noout", File}, out) == 0;
-  }
-
-  TTempFolder Tmp;
-  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
-  THeadVar Globals{"USN.rtf", "Orgs08a.dll"};
 };
 
 TEST_F(UsnXmlTest, OrganisationOfObject1) {

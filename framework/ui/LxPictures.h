@@ -1,0 +1,9 @@
+#pragma once
+// A list's pictures taken from the application style.
+#include <initializer_list>
+
+class TLxColLi;
+
+// The list's pictures numbered from 0: the style's standard pictures (QStyle::StandardPixmap
+// numbers) at 16 x 16, with the transparent colour $008080.
+void LxStandardPicturesFill(TLxColLi &List, std::initializer_list<int> StandardPixmaps);
