@@ -24,6 +24,7 @@ class TKardView;
 namespace persrecords4_06a {
 
 class TSpisJob;
+class TSpisFileWindow;
 
 // What one import works with: the list whose cards it writes, the pack, DedUzav.LXB and the
 // progress label.
@@ -54,6 +55,7 @@ public:
   pfrrecords::TKardView *PersonView;
   TSpisJob *Job;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImport;
+  QPushButton *BitBtnFile, *BitBtnXml;
   QLabel *LabelProgress;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
 
@@ -63,10 +65,16 @@ public:
   // False, after its box, for more than 200 cards.
   bool PackCheck();
   void BitBtnImportClick();
+  // The pack's flat file and XML file: after the pack check, with the window disabled.
+  void BitBtnFileClick();
+  void BitBtnXmlClick();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override;
   bool ListPrepare() override;
+
+private:
+  void PackFileRun(TSpisFileWindow &Window, const std::string &DateText);
 };
 
 } // namespace persrecords4_06a
