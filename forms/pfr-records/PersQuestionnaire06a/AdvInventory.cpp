@@ -1,6 +1,7 @@
 #include "forms/pfr-records/PersQuestionnaire06a/AdvInventory.h"
 
 #include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
+#include "forms/pfr-records/common/Print07.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -12,19 +13,7 @@ namespace adv1 {
 namespace {
 
 const TRtfHeadEdition &Head() {
-  static const TRtfHeadEdition head = [] {
-    TRtfHeadEdition h;
-    h.DefaultFont = 0;
-    h.Fonts = {{0, "froman", 0, 2, TimesPanose, "Times New Roman"},
-               {28, "froman", 204, 2, "", "TimesET"},
-               {29, "froman", 204, 2, "", "Baltica"},
-               {30, "froman", 204, 2, TimesPanose, "Times New Roman CYR"}};
-    for (const TRtfFont &f : TimesScriptFonts())
-      h.Fonts.push_back(f);
-    h.Page = {11906, 16838, 1134, 567, 567, 1134};
-    h.NormalSize = 20;
-    return h;
-  }();
+  static const TRtfHeadEdition head = pfrrecords::TimesHead({11906, 16838, 1134, 567, 567, 1134});
   return head;
 }
 
@@ -50,17 +39,12 @@ std::string Row(const std::vector<int> &Edges, const std::vector<std::string> &C
 
 } // namespace
 
-std::string InventorySignName(const std::array<std::string, 3> &Person) {
-  auto initial = [](const std::string &Part) { return StrLeft(Part, 1) + "."; };
-  return StrTrim(Person[0]) + " " + initial(Person[1]) + initial(Person[2]);
-}
-
 void InventoryRtfWrite(TRtfPage &Page, const TInventory &In) {
   auto put = [&](const std::string &Text) { Page.Put(Text); };
   auto par = [&](const std::string &Text) { put("\\pard\\plain\\f30\\fs20 " + Text + "\\par"); };
   Page.HeadWrite(Head());
-  par("{\\ul Форма АДВ-6-1}\\tab Код по ОКУД " + RtfEmptyBox(13) + "\\tab Код по ОКПО " +
-      RtfEmptyBox(13));
+  par("{\\ul Форма АДВ-6-1}\\tab Код по ОКУД " + pfrrecords::RtfEmptyBox(13) +
+      "\\tab Код по ОКПО " + pfrrecords::RtfEmptyBox(13));
   par("{\\b\\fs28 Опись документов, }{\\b передаваемых страхователем в ПФР}");
   par("{\\b Реквизиты страхователя, передающего документы:}");
   par("Регистрационный номер ПФР " + Value(StrTrim(In.RegNumber)));
@@ -120,7 +104,7 @@ void InventoryRtfWrite(TRtfPage &Page, const TInventory &In) {
       "СЗВ-1 или СЗВ-3: }");
   std::string quarters = "Отчетный период: ";
   for (const char *q : {"I", "II", "III", "IV"})
-    quarters += std::string(q) + " " + RtfEmptyBox(2) + " ";
+    quarters += std::string(q) + " " + pfrrecords::RtfEmptyBox(2) + " ";
   put(Row({10065}, {quarters + "квартал " + StrRepeat(".", 10) + " года"}));
   put(Row({10065}, {"Сведения о заработке (вознаграждении) и доходе за отчетный период, "
                     "учитываемые при назначении пенсии \\line (итого по пачке документов)"}));
@@ -133,7 +117,7 @@ void InventoryRtfWrite(TRtfPage &Page, const TInventory &In) {
   auto sign = [&](const std::string &Job, const std::array<std::string, 3> &Person) {
     std::string job, name;
     RtfTextEscape(Job, job);
-    RtfTextEscape(InventorySignName(Person), name);
+    RtfTextEscape(pfrrecords::SignShortName(Person), name);
     put("\\pard\\plain\\tqr\\tx9923\\f30\\fs20 {\\b\\i " + job + "}\\tab {\\b\\i " + name +
         "}\\par");
   };

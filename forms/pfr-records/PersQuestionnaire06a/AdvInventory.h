@@ -18,10 +18,6 @@ struct TInventory {
   std::string Pack, Date;                // as the print dialog shows them; Date DD.MM.YYYY
 };
 
-// The name under a signature: the surname trimmed, a blank, the initials each with its point
-// (an empty part gives the point alone).
-std::string InventorySignName(const std::array<std::string, 3> &Person);
-
 void InventoryRtfWrite(TRtfPage &Page, const TInventory &Inventory);
 
 } // namespace adv1

@@ -143,7 +143,7 @@ bool TFormOut::InventoryPrint() {
   inventory.Count = DocumentCount;
   inventory.Pack = TextOf(EditPach);
   inventory.Date = TextOf(EditDFor);
-  return RtfPrintRun({PackPrintFileName(Folder, TextOf(EditPach), "ADV6.rtf"), Viewer},
+  return RtfPrintRun({pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV6.rtf"), Viewer},
                      [&](TRtfPage &Page) { InventoryRtfWrite(Page, inventory); });
 }
 
@@ -151,7 +151,7 @@ bool TFormOut::QuestionnairesPrint() {
   std::string numbers = TextOf(EditSp);
   const bool some = RadioButtonSp->isChecked();
   const bool ok = adv1::QuestionnairesPrint(
-      {PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
+      {pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
       Questionnaires ? Questionnaires() : std::vector<TQuestionnaire>{}, some ? &numbers : nullptr);
   // The numbers are taken apart as they are printed.
   if (some)
