@@ -2,6 +2,8 @@
 
 #include "forms/common/RowStore.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
+#include "forms/pfr-records/PersRecords4_06a/StatementPrint.h"
+#include "forms/pfr-records/common/Print07.h"
 #include "forms/pfr-records/common/Rekv07.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -243,6 +245,7 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
   main->addLayout(down);
   main->addWidget(StatusBarLx);
   connect(BitBtnNormalize, &QPushButton::clicked, this, [this] { Normalize(); });
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
@@ -344,6 +347,34 @@ void TFormADV::FileRun(TAdvFileWindow &Window, const std::string &Separator) {
   Window.PackCount = TextTrim(EditPachCount);
   Window.PersonCount = TextTrim(EditPeopCount);
   Window.ModalShow();
+}
+
+void TFormADV::BButtonRTFClick() {
+  if (!StatementCheck())
+    return;
+  const pfrrecords::TFormRekv &r = Doc.Rekv;
+  const auto trimmed = [&r](const char *Name) { return StrTrim(r.Text(Name)); };
+  TStatementPrint s;
+  s.RegNumber = trimmed("EditRNR");
+  s.Inn = trimmed("EditINN");
+  s.Kpp = trimmed("EditKPP");
+  s.Name = trimmed("EditName");
+  s.Year = trimmed("EditYear");
+  s.BookJob = r.Text("EditBookJob");
+  s.BossJob = r.Text("EditBossJob");
+  s.Book = {r.Text("EditBookName0"), r.Text("EditBookName1"), r.Text("EditBookName2")};
+  s.Boss = {r.Text("EditBossName0"), r.Text("EditBossName1"), r.Text("EditBossName2")};
+  s.StatementDate = TextOf(EditVed);
+  s.Pack = Passed.PackNumber;
+  s.PackCount = TextTrim(EditPachCount);
+  s.PersonCount = TextTrim(EditPeopCount);
+  s.TariffCode = TextTrim(EditKod);
+  for (int t = 0; t < AdvTableCount; ++t)
+    s.Lists[size_t(t)] = List(t);
+  s.DateYMD = Doc.Values[dvDate];
+  RtfPrintRun({pfrrecords::PackPrintFileName(Doc.G().PathJob, Passed.PackNumber, "AD11.rtf"),
+               Doc.G().Print},
+              [&s](TRtfPage &Page) { StatementRtfWrite(Page, s); });
 }
 
 void TFormADV::BitBtnFileClick() {

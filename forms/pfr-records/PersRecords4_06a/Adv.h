@@ -82,6 +82,8 @@ public:
   // The statement's flat file and XML file, each after the check.
   void BitBtnFileClick();
   void BitBtnXmlClick();
+  // "Доку&мент": after the check, the statement printed into the pack's "AD11.rtf" and shown.
+  void BButtonRTFClick();
   // A list as shown, with its totals row's texts.
   TAdvList List(int Index) const;
 

@@ -1,10 +1,11 @@
 // The XML and flat files of the ADV-11 statement against golden files written from the
 // formats: a debt at the start of two rows (one all zeros), two charge rows of which only the
 // first counts, one payment, a debt at the end with a negative sum, "&" and a double quote in
-// the employer's name. Then the empty lists, the category's case, the entered date, and the
-// statement window's two file buttons.
+// the employer's name. Then the empty lists, the category's case, the entered date, the
+// statement window's two file buttons and its print read back through LibreOffice.
 #include "forms/pfr-records/PersRecords4_06a/StatementFiles.h"
 #include "forms/pfr-records/PersRecords4_06a/Adv.h"
+#include "forms/pfr-records/PersRecords4_06a/StatementPrint.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -154,20 +156,30 @@ TEST_F(StatementFilesTest, CategoryDateAndName) {
 
 // The statement window hands its lists with their totals rows, the date entered with the
 // file's separator and the statement type to each file; a failed check opens no file.
-class StatementWindowFilesTest : public TSzv4Fixture {
+class StatementWindowTest : public TSzv4Fixture {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Open(Organisation()));
-    const std::pair<const char *, const char *> typed[] = {
-        {"EditYear", "2009"},     {"EditRNR", "087-001-123456"},   {"EditINN", "7707083893"},
-        {"EditKPP", "770701001"}, {"EditName", "ООО \"Ромашка\""}, {"EditEGRN", "1027700132190"},
-        {"EditPeriod", "4"}};
+    const std::pair<const char *, const char *> typed[] = {{"EditYear", "2009"},
+                                                           {"EditRNR", "087-001-123456"},
+                                                           {"EditINN", "7707083893"},
+                                                           {"EditKPP", "770701001"},
+                                                           {"EditName", "ООО \"Ромашка\""},
+                                                           {"EditEGRN", "1027700132190"},
+                                                           {"EditPeriod", "4"},
+                                                           {"EditBossJob", "Директор"},
+                                                           {"EditBossName0", "Петров"},
+                                                           {"EditBossName1", "Иван"},
+                                                           {"EditBossName2", "Сергеевич"},
+                                                           {"EditBookJob", "Главбух"},
+                                                           {"EditBookName0", "Сидорова"},
+                                                           {"EditBookName2", "Олеговна"}};
     for (const auto &[name, text] : typed)
       TextSet(Rekv->Edit(name), text);
   }
 };
 
-TEST_F(StatementWindowFilesTest, BothFileButtons) {
+TEST_F(StatementWindowTest, BothFileButtons) {
   TFormADV adv(Document());
   adv.FileNameSet(Doc + "2Adv.LXB");
   TScriptedPrompt prompt;
@@ -217,6 +229,65 @@ TEST_F(StatementWindowFilesTest, BothFileButtons) {
   ASSERT_GE(f.size(), 5u);
   EXPECT_EQ(f[4], "\"ВУПЛ\",1,2009,\"31/12/2009\",1,3,\"нр\",\"\",\"\",0.00,0.00,0.00,1005.00,"
                   "200.00,0.00,4000.00,800.00,50.00,0.00,0.00,0.00,\"15/01/2010\",2,1,0");
+}
+
+// The printed statement: requisites, counts, the date in words, every row and the totals of the
+// tables that have them, zeros as empty cells, the signatures' short names (the chief
+// accountant without a first name), a "{" in the name printed as typed (the parameters window
+// keeps its names in capitals).
+TEST_F(StatementWindowTest, PrintOfTheStatement) {
+  TextSet(Rekv->Edit("EditName"), "ООО {Ромашка}");
+  TFormADV adv(Document());
+  adv.FileNameSet(Doc + "2Adv.LXB");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK); // the count of persons changed
+  TOpenerStandIn opener;
+  User().In("FormADV").Then([&](QDialog *d) {
+    auto &f = static_cast<TFormADV &>(*d);
+    f.TableSet(AdvStart, {{"2008", {"1000", "200", "0"}}, {"2007", {"5", "0", "0"}}});
+    f.TableSet(AdvAccrued, {{"Р", {"5000", "1000", "0"}}});
+    f.TableSet(AdvPaid, {{"2009", {"4000", "-150", "0"}}});
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute({"7", "НР", "", "", "", "3", "1"});
+  const std::string file = Doc + "0007AD11.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  const std::string text = TOffice::Text(file);
+  for (const char *value :
+       {"Форма АДВ-11", "Ведомость уплаты страховых взносов на обязательное пенсионное страхование",
+        "Регистрационный номер ПФР\t087-001-123456", "ИНН\t7707083893\tКПП\t770701001",
+        "ООО {РОМАШКА}", "Расчетный период:\t2009 год",
+        "по состоянию на дату: 31 Декабря 2009 года", "Пачка: 7", "Код основного тарифа:\tНР",
+        "Число застрахованных лиц, представленных в формах СЗВ-4-1 и "
+        "СЗВ-4-2:\t3",
+        "Признак тарифа", "за год", "ПЕТРОВ И.С.", "СИДОРОВА .О.", "Дата 15/01/2010 года"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  // Rows in display order and totals: the debt at the start, its total, the charges (no total), the
+  // payment with its negative sum and its total, the empty debt at the end with an empty total.
+  std::vector<std::string> order = {"2007", "5",    "2008",  "1000", "200",  "ИТОГО",
+                                    "1005", "200",  "Р",     "5000", "1000", "2009",
+                                    "4000", "-150", "ИТОГО", "4000", "-150", "ИТОГО"};
+  size_t at = text.find("на начало расчетного периода");
+  for (const std::string &v : order) {
+    at = text.find(v, at);
+    ASSERT_NE(at, std::string::npos) << v << "\n" << text;
+    at += v.size();
+  }
+  EXPECT_EQ(text.find("0.00"), std::string::npos) << text; // zeros print as empty cells
+}
+
+TEST(StatementPrintRulesTest, DateInWordsAndSums) {
+  const std::pair<const char *, const char *> dates[] = {{"05.07.2004", "05 Июля 2004"},
+                                                         {"31.12.2009", "31 Декабря 2009"},
+                                                         {"31.13.2009", "31.13.2009"},
+                                                         {"", ""}};
+  for (const auto &[entered, words] : dates)
+    EXPECT_EQ(StatementDateInWords(entered), words) << entered;
+  const std::pair<const char *, const char *> sums[] = {
+      {"0", ""}, {"", ""}, {" -150 ", "-150"}, {"0.001", ""}, {"1200", "1200"}};
+  for (const auto &[sum, printed] : sums)
+    EXPECT_EQ(StatementSumText(sum), printed) << sum;
 }
 
 } // namespace
