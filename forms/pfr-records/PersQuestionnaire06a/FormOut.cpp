@@ -139,12 +139,12 @@ void TFormOut::BitBtnOKClick() {
 }
 
 bool TFormOut::InventoryPrint() {
-  TInventory inventory = InventoryOf ? InventoryOf() : TInventory{};
+  pfrrecords::TInventory inventory = InventoryOf ? InventoryOf() : pfrrecords::TInventory{};
   inventory.Count = DocumentCount;
   inventory.Pack = TextOf(EditPach);
   inventory.Date = TextOf(EditDFor);
   return RtfPrintRun({pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV6.rtf"), Viewer},
-                     [&](TRtfPage &Page) { InventoryRtfWrite(Page, inventory); });
+                     [&](TRtfPage &Page) { pfrrecords::InventoryRtfWrite(Page, inventory); });
 }
 
 bool TFormOut::QuestionnairesPrint() {

@@ -2,9 +2,12 @@
 
 #include "forms/common/FundsReaders.h"
 #include "forms/pfr-records/PersRecords4_06a/ListCommands.h"
+#include "forms/pfr-records/PersRecords4_06a/PackPrint.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisFiles.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/common/KardView07.h"
+#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/Rekv07.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/output/HeadVar.h"
@@ -17,6 +20,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -229,8 +233,12 @@ TFormSpis::TFormSpis(TSzv4Doc &Doc, TSpisUse &Use, const TPackRow &Pack)
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");
   BitBtnFile = LxButtonMake(PanelResult, "BitBtnFile", "Ф&айл",
                             "Формирование и запись файла на магнитный носитель");
+  BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
+                            "Формирование, просмотр и печать документа");
   ResultLayout->insertWidget(0, BitBtnXml);
   ResultLayout->insertWidget(0, BitBtnFile);
+  ResultLayout->insertWidget(0, BButtonRTF);
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
 
@@ -354,6 +362,7 @@ void TFormSpis::ButtonsRefresh(int32_t Kind_, bool FromList) {
   BitBtnImport->setEnabled(enabled);
   BitBtnFile->setEnabled(enabled);
   BitBtnXml->setEnabled(enabled);
+  BButtonRTF->setEnabled(enabled);
 }
 
 void TFormSpis::OKRun() { PersonView->CardChoose(); }
@@ -406,15 +415,8 @@ void TFormSpis::PackFileRun(TSpisFileWindow &Window, const std::string &DateText
   in.DocumentFolder = Doc.G().PathJob;
   in.InsuranceTotal = PersonView->TotalGet(6);
   in.SavingsTotal = PersonView->TotalGet(7);
-  in.LineCount = [this] { return int32_t(PersonView->ListBox->Lines.Count()); };
-  in.LineRead = [this](int32_t Line, TLxBInfo &Card) {
-    int32_t kind = -1;
-    std::string code;
-    if (!PersonView->ItemCode.EntryGet(PersonView->RowOfLine(Line), kind, code) ||
-        !Use.CardGetCall(kind, code, Card))
-      return TCardRead::Unreadable;
-    return TCardRead::Card;
-  };
+  in.LineCount = [this] { return LineCount(); };
+  in.LineRead = [this](int32_t Line, TLxBInfo &Card) { return LineRead(Line, Card); };
   Window.DateYMD = Doc.Values[dvDate];
   Window.DateText = DateText;
   Window.IsSzv41 = Pack.Form == "СЗВ-4-1";
@@ -422,6 +424,53 @@ void TFormSpis::PackFileRun(TSpisFileWindow &Window, const std::string &DateText
   Window.CategoryCode = Pack.Category;
   Window.PackNumber = Pack.Number;
   Window.ModalShow();
+  setEnabled(true);
+  PersonView->TimerEnable();
+  PersonView->ChangesCheck();
+}
+
+int32_t TFormSpis::LineCount() const { return int32_t(PersonView->ListBox->Lines.Count()); }
+
+TCardRead TFormSpis::LineRead(int32_t Line, TLxBInfo &Card) {
+  int32_t kind = -1;
+  std::string code;
+  if (!PersonView->ItemCode.EntryGet(PersonView->RowOfLine(Line), kind, code) ||
+      !Use.CardGetCall(kind, code, Card))
+    return TCardRead::Unreadable;
+  return TCardRead::Card;
+}
+
+void TFormSpis::BButtonRTFClick() {
+  if (!PackCheck())
+    return;
+  PersonView->SearchClose();
+  PersonView->TimerDisable();
+  setEnabled(false);
+  const pfrrecords::TFormRekv &r = Doc.Rekv;
+  TPackPrintInput in;
+  in.Requisites = RequisitesOf(r);
+  in.BossJob = r.Text("EditBossJob");
+  in.BookJob = r.Text("EditBookJob");
+  in.Boss = {r.Text("EditBossName0"), r.Text("EditBossName1"), r.Text("EditBossName2")};
+  in.Book = {r.Text("EditBookName0"), r.Text("EditBookName1"), r.Text("EditBookName2")};
+  in.PeriodBegin = Doc.PeriodBegin;
+  in.PeriodEnd = Doc.PeriodEnd;
+  in.PackNumber = Pack.Number;
+  in.CategoryCode = Pack.Category;
+  in.InfoKind = Pack.InfoType;
+  in.IsSzv41 = Pack.Form == "СЗВ-4-1";
+  in.InsuranceTotal = PersonView->TotalGet(6);
+  in.SavingsTotal = PersonView->TotalGet(7);
+  in.DateYMD = Doc.Values[dvDate];
+  in.LineCount = [this] { return LineCount(); };
+  in.LineRead = [this](int32_t Line, TLxBInfo &Card) { return LineRead(Line, Card); };
+  in.Progress = [this](const std::string &Text) {
+    LabelProgress->setText(CpToQt(Text));
+    QCoreApplication::processEvents();
+  };
+  RtfPrintRun(
+      {pfrrecords::PackPrintFileName(Doc.G().PathJob, Pack.Number, "SZV4.rtf"), Doc.G().Print},
+      [&in](TRtfPage &Page) { PackRtfWrite(Page, in); });
   setEnabled(true);
   PersonView->TimerEnable();
   PersonView->ChangesCheck();
