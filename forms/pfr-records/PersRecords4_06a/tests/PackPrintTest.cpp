@@ -132,6 +132,20 @@ TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
   EXPECT_NE(text.find("\n11\n", second), std::string::npos) << text.substr(second);
 }
 
+// A first period wholly before the period of service leaves both period cells of the sheet
+// empty; one reaching into it is clipped.
+TEST_F(PackPrintTest, SecondFormFirstPeriodOutside) {
+  TPackPrintInput in = Input(false, 1);
+  in.PeriodBegin = "20090701";
+  std::string text = Printed(in);
+  for (const char *date : {"01/12/2008", "30/06/2009", "01/07/2009", "31/12/2009"})
+    EXPECT_EQ(text.find(date), std::string::npos) << date << "\n" << text;
+  in.PeriodBegin = "20090401";
+  text = Printed(in);
+  EXPECT_NE(text.find("01/04/2009"), std::string::npos) << text;
+  EXPECT_NE(text.find("30/06/2009"), std::string::npos) << text;
+}
+
 TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {
   const std::pair<const char *, const char *> dates[] = {
       {"20090105", "05/01/2009"}, {"", "//"}, {"2009", "//2009"}};
