@@ -4,8 +4,13 @@
 // ИСХД), enters a person with an address and two periods through the stand-ins, imports two
 // persons of the personnel product (one with a funds record, so with sums), adds the ADV-11
 // pack 2, takes the accrued sums, computes the debt at the end and saves. The record files read
-// back hold the values; the register gets the last pack number.
+// back hold the values; the register gets the last pack number. The pack's XML file, flat file
+// and print and, from the statement, its XML file, flat file and print come out under their
+// names.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
@@ -64,6 +69,7 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
   ASSERT_NO_FATAL_FAILURE(ProductsMake());
 
   std::map<std::string, std::string> seen;
+  TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In("FormRekv").Then([&seen](QDialog *f) {
       for (const char *name : {"EditYear", "EditStag1", "EditStag2", "EditRNR"})
@@ -91,6 +97,9 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
       ClickButton(s, "BitBtnAdd");
       ClickButton(s, "BitBtnImport");
       SaveScreenshot(s, "e2e-szv4-persons");
+      ClickButton(s, "BitBtnXml");
+      ClickButton(s, "BitBtnFile");
+      ClickButton(s, "BButtonRTF");
       ClickButton(s, "BitBtnCancel");
     });
     User.In("FormSpisJob").Then([&seen](QDialog *e) {
@@ -126,6 +135,19 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
       ClickButton(p, "BitBtnSelectAll");
       ClickButton(p, "BitBtnOK");
     });
+    // A file window: built, saved under the prescribed name.
+    const auto fileSave = [&User, &seen](const char *File) {
+      User.In("FormEFFile").Then([&seen, File](QDialog *w) {
+        auto *window = static_cast<TFormEFFile *>(w);
+        EXPECT_TRUE(EFFileBuiltWait(w));
+        window->SaveDialogInit();
+        seen[File] = window->FileSaveQuiet() ? window->SaveDialog1.FileName : "";
+        ClickButton(w, "BitBtnCancel");
+      });
+    };
+    // The pack's XML file, then its flat file.
+    fileSave("xml");
+    fileSave("flat");
     User.In("FormKardJob").Then([](QDialog *e) {
       TypeInto(e, "EditPach", "2");
       Choose(e, "ComboBoxKt", 0);
@@ -143,8 +165,13 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
       ClickButton(a, "PanelNachKBMasterBitBtnNach");
       ClickButton(a, "PanelFinKBMasterBitBtnCalc");
       SaveScreenshot(a, "e2e-szv4-adv11");
+      ClickButton(a, "BitBtnXml");
+      ClickButton(a, "BitBtnFile");
+      ClickButton(a, "BButtonRTF");
       ClickButton(a, "BitBtnOK");
     });
+    fileSave("advxml");
+    fileSave("advflat");
   }));
   EXPECT_EQ(seen["EditYear"], "2009");
   EXPECT_EQ(seen["EditStag1"], "01.01.2009");
@@ -161,6 +188,50 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
   EXPECT_EQ(seen["split"], "off");
   ASSERT_FALSE(DocFolder().empty());
   EXPECT_EQ(DocCardField(DocName, "ДН"), "2");
+
+  {
+    SCOPED_TRACE("stage: the pack's XML and flat files");
+    EXPECT_EQ(seen["xml"],
+              DocFolder() + "PFR-700-Y-2009-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");
+    EXPECT_EQ(seen["flat"], DocFolder() + "12345600.001");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath", "count(//ИС_СЗВ-4-1)", seen["xml"]}, out), 0);
+    EXPECT_EQ(out, "3\n");
+    const std::string flat = FileBytes(seen["flat"]);
+    // Code page 866 with CR LF: "ИН41" is bytes 88 8D 34 31.
+    EXPECT_NE(flat.find("\"\x88\x8D"
+                        "41\",3\r\n"),
+              std::string::npos);
+    const std::string print = DocFolder() + "0001SZV4.rtf";
+    ASSERT_TRUE(opener.WasOpened(print));
+    const std::string text = TOffice::Text(print);
+    for (const char *value : {"Форма АДВ-6-1", "Список застрахованных лиц", "Форма СЗВ-4-1",
+                              "ИВАНОВ ИВАН", "КУЗНЕЦОВ ОЛЕГ", "9600.00", "01/04/2009"})
+      EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  }
+
+  {
+    SCOPED_TRACE("stage: the statement's XML file, flat file and print");
+    EXPECT_EQ(seen["advxml"],
+              DocFolder() + "PFR-700-Y-2009-ORG-087-001-123456-DCK-00002-DPT-000000-DCK-00000.XML");
+    EXPECT_EQ(seen["advflat"], DocFolder() + "12345600.002");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["advxml"]}, out), 0) << out;
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath",
+                       "string(//ВЕДОМОСТЬ_УПЛАТЫ/НачисленияЗаПериод/Страховые)", seen["advxml"]},
+                      out),
+              0);
+    EXPECT_EQ(out, "11100.00\n");
+    const std::string flat = FileBytes(seen["advflat"]);
+    // "ЗКНЦ" in code page 866 with the debt at the end of 2009.
+    EXPECT_NE(flat.find("\"\x87\x8A\x8D\x96\",2009,11100.00,7200.00,0.00\r\n"), std::string::npos);
+    const std::string print = DocFolder() + "0002AD11.rtf";
+    ASSERT_TRUE(opener.WasOpened(print));
+    const std::string text = TOffice::Text(print);
+    for (const char *value : {"Форма АДВ-11", "087-001-123456", "Пачка: 2", "11100", "7200"})
+      EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  }
 
   {
     SCOPED_TRACE("stage: Rekv.LXB and Pachki.LXB read back");

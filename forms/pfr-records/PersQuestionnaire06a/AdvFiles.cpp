@@ -2,6 +2,7 @@
 
 #include "forms/pfr-records/common/AddressLines07.h"
 #include "forms/pfr-records/common/Insurer07.h"
+#include "forms/pfr-records/common/OlderFiles.h"
 #include "forms/pfr-records/common/Pfr0400.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrXml.h"
@@ -72,14 +73,12 @@ TOutXml::TOutXml(QWidget *Owner) : TAdvFileWindow(Owner) {}
 void TOutXml::SaveDialogInit() {
   TAdvFileWindow::SaveDialogInit();
   const TAdvRequisites &r = Input.Requisites;
-  FileName = pfr::PfrPackFileName(r.Year, r.RegNumber, StrTrim(r.Pack));
-  SaveDialog1.Filter = "(PFR*.*) ПФР отчеты|PFR*.*|(*.*) Все файлы|*.*";
-  SaveDialog1.InitialDir = Input.DocumentFolder;
-  SaveDialog1.FileName = FileName;
+  FileName = pfrrecords::XmlSaveDialogSet(SaveDialog1, r.Year, r.RegNumber, StrTrim(r.Pack),
+                                          Input.DocumentFolder);
 }
 
 void TOutXml::Element(const std::string &Tag, const std::string &Value) {
-  LineAdd("<" + Tag + ">" + XmlEscape(Value) + "</" + Tag + ">");
+  pfrrecords::Element07(*this, Tag, Value);
 }
 
 void TOutXml::FileBuild() {
@@ -93,13 +92,7 @@ void TOutXml::FileBuild() {
   LabelProgress->setText(CpToQt("Заголовок файла"));
   const int32_t n = LinesToWrite();
   SaveDialogInit();
-  pfr::TPfrEnvelope envelope;
-  envelope.Program = XmlProgram;
-  envelope.Version = XmlVersion;
-  envelope.PackAttrs = pfr::PfrPackInFile;
-  envelope.Xmlns = false;
-  envelope.HeaderIndented = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
+  pfr::PfrEnvelopeBegin(*this, pfrrecords::OlderEnvelope(XmlProgram, XmlVersion), FileName);
   InventoryWrite(std::min(PackDocumentsMax, Input.DocumentCount));
   ProgressStep(GaugeProgress);
   std::vector<std::string> messages;
@@ -136,24 +129,10 @@ void TOutXml::FileBuild() {
 
 void TOutXml::InventoryWrite(int32_t Count) {
   const TAdvRequisites &r = Input.Requisites;
-  LineAdd("<ВХОДЯЩАЯ_ОПИСЬ>");
-  Element("НомерВпачке", "1");
-  Element("ТипВходящейОписи", "ОПИСЬ ПАЧКИ");
-  LineAdd("<СоставительПачки>");
-  pfrrecords::Insurer07Write(
-      *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal});
-  LineAdd("</СоставительПачки>");
-  LineAdd("<НомерПачки>");
-  Element("Основной", pfr::PackNumberTextFormat(StrTrim(r.Pack)));
-  LineAdd("</НомерПачки>");
-  LineAdd("<СоставДокументов>");
-  Element("Количество", "1");
-  LineAdd("<НаличиеДокументов>");
-  Element("ТипДокумента", "АНКЕТА_ЗЛ");
-  Element("Количество", StrOfInt(Count));
-  LineAdd("</НаличиеДокументов>");
-  LineAdd("</СоставДокументов>");
-  Element("ДатаСоставления", DateText(Input.ReportDateYMD));
+  pfrrecords::Inventory07Begin(
+      *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal},
+      pfr::PackNumberTextFormat(StrTrim(r.Pack)), "АНКЕТА_ЗЛ", Count,
+      DateText(Input.ReportDateYMD));
   LineAdd("</ВХОДЯЩАЯ_ОПИСЬ>");
 }
 
@@ -271,11 +250,7 @@ TOutFile::TOutFile(QWidget *Owner) : TAdvFileWindow(Owner) {
 void TOutFile::SaveDialogInit() {
   TAdvFileWindow::SaveDialogInit();
   const TAdvRequisites &r = Input.Requisites;
-  const std::string reg6 = pfrrecords::Pfr0400Reg6(r.RegNumber);
-  FileName = pfrrecords::Pfr0400FileName(r.RegNumber, r.Pack);
-  SaveDialog1.Filter = "(" + reg6 + "*.*) ПФР отчеты|" + reg6 + "*.*|(*.*) Все файлы|*.*";
-  SaveDialog1.InitialDir = Input.DocumentFolder;
-  SaveDialog1.FileName = FileName;
+  FileName = pfrrecords::FlatSaveDialogSet(SaveDialog1, r.RegNumber, r.Pack, Input.DocumentFolder);
 }
 
 void TOutFile::FileBuild() {

@@ -16,9 +16,10 @@ std::string CellsOf(const std::string &Text, const std::string &Empty) {
 
 // Fonts: Times New Roman, Times New Roman CYR (28) and its script variants.
 std::vector<TRtfFont> Fonts() {
-  std::vector<TRtfFont> fonts = {{0, "froman", 0, 2, TimesPanose, "Times New Roman"},
-                                 {28, "froman", 204, 2, TimesPanose, "Times New Roman CYR"}};
-  for (const TRtfFont &f : TimesScriptFonts())
+  std::vector<TRtfFont> fonts = {
+      {0, "froman", 0, 2, pfrrecords::TimesPanose, "Times New Roman"},
+      {28, "froman", 204, 2, pfrrecords::TimesPanose, "Times New Roman CYR"}};
+  for (const TRtfFont &f : pfrrecords::TimesScriptFonts())
     fonts.push_back(f);
   return fonts;
 }
@@ -43,8 +44,8 @@ public:
 
   void Write(const TQuestionnaire &Card) {
     auto v = [&](const char *Key) { return QValue(Card, Key); };
-    Put("\\pard\\plain\\f28\\fs22 {\\ul Форма АДВ-1}\\tab\\tab Код по ОКУД " + RtfEmptyBox(13) +
-        "\\par");
+    Put("\\pard\\plain\\f28\\fs22 {\\ul Форма АДВ-1}\\tab\\tab Код по ОКУД " +
+        pfrrecords::RtfEmptyBox(13) + "\\par");
     Put("\\trowd\\trgaph108\\trleft-108\\cellx6840\\pard\\plain\\intbl\\f28\\b\\fs28 "
         "Анкета застрахованного лица\\cell\\row");
     Put("\\pard\\plain\\f28\\i\\fs22 Заполняется застрахованным лицом печатными буквами.\\par");
@@ -108,20 +109,6 @@ private:
 
 } // namespace
 
-std::string RtfEmptyBox(int Blanks) {
-  return "{\\field{\\*\\fldinst EQ \\\\x(" + StrRepeat(" ", Blanks) + ")}}";
-}
-
-std::vector<TRtfFont> TimesScriptFonts() {
-  return {{300, "froman", 238, 2, "", "Times New Roman CE"},
-          {301, "froman", 204, 2, "", "Times New Roman Cyr"},
-          {303, "froman", 161, 2, "", "Times New Roman Greek"},
-          {304, "froman", 162, 2, "", "Times New Roman Tur"},
-          {305, "froman", 177, 2, "", "Times New Roman (Hebrew)"},
-          {306, "froman", 178, 2, "", "Times New Roman (Arabic)"},
-          {307, "froman", 186, 2, "", "Times New Roman Baltic"}};
-}
-
 std::string StrCharsSeparate(const std::string &Text, const std::string &Separator) {
   if (Text.empty())
     return "";
@@ -144,11 +131,6 @@ std::string FormCellDateOfYMD(const std::string &YMD) {
   const std::string month =
       StrToUpper(LxDateNames().MonthNameGenitive(int(IntOfStr(YMD.substr(4, 2)))));
   return FormCellText("\"" + YMD.substr(6, 2) + "\" " + month + " " + YMD.substr(0, 4));
-}
-
-std::string PackPrintFileName(const std::string &Folder, const std::string &Pack,
-                              const std::string &NamePart) {
-  return Folder + StrRight(StrPadLeft(StrTrim(Pack), '0', 4), 4) + NamePart;
 }
 
 void QuestionnairesRtfWrite(TRtfPage &Page, const std::vector<TQuestionnaire> &Rows,

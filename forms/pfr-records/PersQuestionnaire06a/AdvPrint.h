@@ -4,18 +4,12 @@
 // separated by points.
 #include "forms/common/RtfPage.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
+#include "forms/pfr-records/common/Print07.h"
 
 #include <string>
 #include <vector>
 
 namespace adv1 {
-
-// The prints' fonts: the panose of Times New Roman and its script variants (CE, Cyr, Greek,
-// Tur, Hebrew, Arabic, Baltic as fonts 300 to 307).
-inline constexpr char TimesPanose[] = "02020603050405020304";
-std::vector<TRtfFont> TimesScriptFonts();
-// An empty box of the form: an equation field with the box switch around Blanks blanks.
-std::string RtfEmptyBox(int Blanks);
 
 // Every character of Text preceded by Separator, and Separator once more at the end; an empty
 // text stays empty.
@@ -27,11 +21,6 @@ std::string FormCellDateText(const std::string &Text);
 // A YYYYMMDD date as cells: "DD" MONTH YYYY, the month in the genitive in capitals; the empty
 // date form when it is no valid date.
 std::string FormCellDateOfYMD(const std::string &YMD);
-
-// The name of a print of the pack in the document folder: the pack number as four characters
-// (filled with "0" or its last four) and the name part ("ADV1.rtf", "ADV6.rtf").
-std::string PackPrintFileName(const std::string &Folder, const std::string &Pack,
-                              const std::string &NamePart);
 
 // The document of the questionnaires Rows (in the list's order). Numbers null: all of them;
 // otherwise the personnel numbers separated by ",", each matched exactly against ТАБ, in the

@@ -282,7 +282,7 @@ void TFormKard::BButtonRTFClick() {
   out.Folder = Doc.G().PathJob;
   out.Viewer = Doc.G().Print;
   out.InventoryOf = [&r] {
-    TInventory in;
+    pfrrecords::TInventory in;
     in.RegNumber = r.Text("EditRNR");
     in.Inn = r.Text("EditINN");
     in.Kpp = r.Text("EditKPP");

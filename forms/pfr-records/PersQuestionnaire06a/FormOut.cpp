@@ -139,19 +139,19 @@ void TFormOut::BitBtnOKClick() {
 }
 
 bool TFormOut::InventoryPrint() {
-  TInventory inventory = InventoryOf ? InventoryOf() : TInventory{};
+  pfrrecords::TInventory inventory = InventoryOf ? InventoryOf() : pfrrecords::TInventory{};
   inventory.Count = DocumentCount;
   inventory.Pack = TextOf(EditPach);
   inventory.Date = TextOf(EditDFor);
-  return RtfPrintRun({PackPrintFileName(Folder, TextOf(EditPach), "ADV6.rtf"), Viewer},
-                     [&](TRtfPage &Page) { InventoryRtfWrite(Page, inventory); });
+  return RtfPrintRun({pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV6.rtf"), Viewer},
+                     [&](TRtfPage &Page) { pfrrecords::InventoryRtfWrite(Page, inventory); });
 }
 
 bool TFormOut::QuestionnairesPrint() {
   std::string numbers = TextOf(EditSp);
   const bool some = RadioButtonSp->isChecked();
   const bool ok = adv1::QuestionnairesPrint(
-      {PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
+      {pfrrecords::PackPrintFileName(Folder, TextOf(EditPach), "ADV1.rtf"), Viewer},
       Questionnaires ? Questionnaires() : std::vector<TQuestionnaire>{}, some ? &numbers : nullptr);
   // The numbers are taken apart as they are printed.
   if (some)

@@ -2,8 +2,8 @@
 // The print dialog of the questionnaire list: the inventory ADV-6-1 of the pack, or the
 // questionnaires on form ADV-1 (all, or those of the personnel numbers given), each written
 // into the document folder as pack number + "ADV6.rtf" / "ADV1.rtf" and shown by the viewer.
-#include "forms/pfr-records/PersQuestionnaire06a/AdvInventory.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
+#include "forms/pfr-records/common/Inventory61.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ public:
   // The document folder and the viewer program; the requisites of the inventory; the
   // questionnaires of the list in the order shown.
   std::string Folder, Viewer;
-  std::function<TInventory()> InventoryOf;
+  std::function<pfrrecords::TInventory()> InventoryOf;
   std::function<std::vector<TQuestionnaire>()> Questionnaires;
 
   void RadioButtonA1Click();

@@ -2,9 +2,13 @@
 
 #include "forms/common/RowStore.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
+#include "forms/pfr-records/PersRecords4_06a/StatementPrint.h"
+#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/Rekv07.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -224,14 +228,26 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
   BitBtnOK = LxButtonMake(this, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
   BitBtnCancel =
       LxButtonMake(this, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  BButtonRTF =
+      LxButtonMake(this, "BButtonRTF", "Доку&мент", "Формирование, просмотр и печать документа");
+  BitBtnFile = LxButtonMake(this, "BitBtnFile", "Ф&айл",
+                            "Формирование и запись файла на магнитный носитель");
+  BitBtnXml = LxButtonMake(this, "BitBtnXml", "Файл &7.00",
+                           "Формирование и запись файла на магнитный носитель в формате 7.0");
   BitBtnOK->setDefault(true);
   down->addWidget(BitBtnNormalize);
+  down->addWidget(BButtonRTF);
+  down->addWidget(BitBtnFile);
+  down->addWidget(BitBtnXml);
   down->addStretch();
   down->addWidget(BitBtnOK);
   down->addWidget(BitBtnCancel);
   main->addLayout(down);
   main->addWidget(StatusBarLx);
   connect(BitBtnNormalize, &QPushButton::clicked, this, [this] { Normalize(); });
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
+  connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
+  connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 
@@ -306,6 +322,70 @@ void TFormADV::BitBtnOKClick() {
   // A card that could not be written keeps the window and its values.
   if (Settings.CardSaveCall())
     done(mrOK);
+}
+
+TAdvList TFormADV::List(int Index) const {
+  const TLxColLi &l = *Masters[size_t(Index)]->ColLi;
+  return {Table(Index), l.TotalGet(1), {l.TotalGet(2), l.TotalGet(3), l.TotalGet(4)}};
+}
+
+void TFormADV::FileRun(TAdvFileWindow &Window, const std::string &Separator) {
+  if (!StatementCheck())
+    return;
+  TAdvFileInput &in = Window.Input;
+  in.Requisites = RequisitesOf(Doc.Rekv);
+  in.DocumentFolder = Doc.G().PathJob;
+  for (int t = 0; t < AdvTableCount; ++t)
+    in.Lists[size_t(t)] = List(t);
+  Window.DateYMD = Doc.Values[dvDate];
+  Window.DateText = YMDToDateTextSep(Doc.Values[dvDate], Separator, "");
+  Window.CategoryCode = TextOf(EditKod);
+  Window.PackNumber = Passed.PackNumber;
+  // The entered date with the file's separator; an entry that is no date as it stands.
+  const std::string entered = TextOf(EditVed);
+  Window.StatementDate = YMDToDateTextSep(DateTextToYMD(entered, ""), Separator, entered);
+  Window.PackCount = TextTrim(EditPachCount);
+  Window.PersonCount = TextTrim(EditPeopCount);
+  Window.ModalShow();
+}
+
+void TFormADV::BButtonRTFClick() {
+  if (!StatementCheck())
+    return;
+  const pfrrecords::TFormRekv &r = Doc.Rekv;
+  const auto trimmed = [&r](const char *Name) { return StrTrim(r.Text(Name)); };
+  TStatementPrint s;
+  s.RegNumber = trimmed("EditRNR");
+  s.Inn = trimmed("EditINN");
+  s.Kpp = trimmed("EditKPP");
+  s.Name = trimmed("EditName");
+  s.Year = trimmed("EditYear");
+  s.BookJob = r.Text("EditBookJob");
+  s.BossJob = r.Text("EditBossJob");
+  s.Book = {r.Text("EditBookName0"), r.Text("EditBookName1"), r.Text("EditBookName2")};
+  s.Boss = {r.Text("EditBossName0"), r.Text("EditBossName1"), r.Text("EditBossName2")};
+  s.StatementDate = TextOf(EditVed);
+  s.Pack = Passed.PackNumber;
+  s.PackCount = TextTrim(EditPachCount);
+  s.PersonCount = TextTrim(EditPeopCount);
+  s.TariffCode = TextTrim(EditKod);
+  for (int t = 0; t < AdvTableCount; ++t)
+    s.Lists[size_t(t)] = List(t);
+  s.DateYMD = Doc.Values[dvDate];
+  RtfPrintRun({pfrrecords::PackPrintFileName(Doc.G().PathJob, Passed.PackNumber, "AD11.rtf"),
+               Doc.G().Print},
+              [&s](TRtfPage &Page) { StatementRtfWrite(Page, s); });
+}
+
+void TFormADV::BitBtnFileClick() {
+  TAdvDisk window;
+  FileRun(window, "/");
+}
+
+void TFormADV::BitBtnXmlClick() {
+  TAdvXml window;
+  window.StatementKind = StrTrim(QtToCp(ComboBox1->currentText()));
+  FileRun(window, ".");
 }
 
 TAdvTable TFormADV::Table(int Index) const {

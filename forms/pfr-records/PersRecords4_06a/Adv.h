@@ -3,6 +3,7 @@
 // settings card "АДВ-11"), the row editor TFormAdvStart, the accrued sums taken from the
 // SZV-4 packs, the debt at the end worked out, the check, and the card saved on "Сохранить".
 #include "forms/pfr-records/PersRecords4_06a/AdvCalc.h"
+#include "forms/pfr-records/PersRecords4_06a/StatementFiles.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxForm.h"
 
@@ -20,6 +21,7 @@ class TRowStore;
 namespace persrecords4_06a {
 
 struct TSzv4Doc;
+class TAdvFileWindow;
 
 // The row editor: the accrual sign (Edit5) or the year (Edit1), whichever the table uses, and
 // the three whole sums.
@@ -53,7 +55,8 @@ public:
   QLineEdit *EditPachCount, *EditPeopCount, *EditKod, *EditVed;
   QComboBox *ComboBox1;
   QTabWidget *PageControl1;
-  QPushButton *BitBtnNormalize, *BitBtnOK, *BitBtnCancel, *BitBtnNach, *BitBtnCalc;
+  QPushButton *BitBtnNormalize, *BButtonRTF, *BitBtnFile, *BitBtnXml, *BitBtnOK, *BitBtnCancel,
+      *BitBtnNach, *BitBtnCalc;
   std::array<std::unique_ptr<TLxMaster>, AdvTableCount> Masters;
   std::array<std::unique_ptr<TRowStore>, AdvTableCount> Tables;
 
@@ -76,11 +79,19 @@ public:
   void RowEdit(int Index);
   void RowDelete(int Index);
   void BitBtnOKClick();
+  // The statement's flat file and XML file, each after the check.
+  void BitBtnFileClick();
+  void BitBtnXmlClick();
+  // "Доку&мент": after the check, the statement printed into the pack's "AD11.rtf" and shown.
+  void BButtonRTFClick();
+  // A list as shown, with its totals row's texts.
+  TAdvList List(int Index) const;
 
 protected:
   void showEvent(QShowEvent *Event) override;
 
 private:
+  void FileRun(TAdvFileWindow &Window, const std::string &Separator);
   // The editor until the row is taken or cancelled; true with Row filled.
   bool RowRun(int Index, TAdvRow &Row, int SkipRow);
 };

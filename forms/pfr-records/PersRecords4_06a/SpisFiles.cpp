@@ -2,6 +2,7 @@
 
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/common/Insurer07.h"
+#include "forms/pfr-records/common/OlderFiles.h"
 #include "forms/pfr-records/common/Pfr0400.h"
 #include "forms/pfr-records/common/Rekv07.h"
 #include "forms/pfr/common/PfrCodes.h"
@@ -44,11 +45,35 @@ std::string CorrectionCode(const std::string &PackType) {
   return StrTrim(StrAfterChar(PackType, '-'));
 }
 
+} // namespace
+
 std::string CategoryName(const std::string &Code) {
   return StrToUpper(StrTrim(Code)) == "НР" ? "НАЕМ/РАБОТНИК" : "С/Х ОРГАНИЗАЦИЯ";
 }
 
-} // namespace
+pfrrecords::TInsurer07 InsurerOf(const TSzv4Requisites &r) {
+  return {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal};
+}
+
+pfr::TPfrEnvelope Szv4Envelope() {
+  return pfrrecords::OlderEnvelope(SpisXmlProgram, SpisXmlVersion);
+}
+
+void RegNumberNameCheck(const TSzv4Requisites &Requisites) {
+  const std::string reg = StrTrim(Requisites.RegNumber);
+  if (reg.find_first_of("/\\") != std::string::npos)
+    throw std::runtime_error("Регистрационный номер \"" + reg + "\" не годится для имени файла.");
+}
+
+std::string Szv4FlatEmployer(const TSzv4Requisites &Requisites) {
+  return pfrrecords::TPfr0400Record("РБТД")
+      .Text("РБТД")
+      .Text(Requisites.RegNumber)
+      .Bare(Requisites.Inn)
+      .Bare(Requisites.Kpp)
+      .Text(StrTrim(StrCharReplace(Requisites.Name, '"', '\'')))
+      .Line();
+}
 
 TSzv4Requisites RequisitesOf(const pfrrecords::TFormRekv &Rekv) {
   TSzv4Requisites r;
@@ -157,14 +182,12 @@ void TSpisXml::SaveDialogInit() {
   const TSzv4Requisites &r = Input.Requisites;
   PackNumber = pfr::PackNumberPad(StrTrim(PackNumber));
   // The name inside the file equals the saved one: the registration number trimmed.
-  FileName = pfr::PfrPackFileName(StrTrim(r.Year), StrTrim(r.RegNumber), PackNumber);
-  SaveDialog1.Filter = "(PFR*.*) ПФР отчеты|PFR*.*|(*.*) Все файлы|*.*";
-  SaveDialog1.InitialDir = Input.DocumentFolder;
-  SaveDialog1.FileName = FileName;
+  FileName = pfrrecords::XmlSaveDialogSet(SaveDialog1, StrTrim(r.Year), StrTrim(r.RegNumber),
+                                          PackNumber, Input.DocumentFolder);
 }
 
 void TSpisXml::Element(const std::string &Tag, const std::string &Value) {
-  LineAdd("<" + Tag + ">" + XmlEscape(Value) + "</" + Tag + ">");
+  pfrrecords::Element07(*this, Tag, Value);
 }
 
 void TSpisXml::FormCloseQuery(bool &CanClose) {
@@ -200,9 +223,7 @@ void TSpisXml::FileBuild() {
   MessagesProcess();
   const TSzv4Requisites &r = Input.Requisites;
   SaveDialogInit();
-  if (StrTrim(r.RegNumber).find_first_of("/\\") != std::string::npos)
-    throw std::runtime_error("Регистрационный номер \"" + StrTrim(r.RegNumber) +
-                             "\" не годится для имени файла.");
+  RegNumberNameCheck(r);
   Form = IsSzv41 ? "СЗВ-4-1" : "СЗВ-4-2";
   DocElement = "ИС_" + Form;
   const std::string info = InfoTypeCode(PackType);
@@ -211,31 +232,9 @@ void TSpisXml::FileBuild() {
   Correction = corr == "КОРР" ? "КОРРЕКТИРУЮЩАЯ" : corr == "ОТМН" ? "ОТМЕНЯЮЩАЯ" : corr;
   const int32_t n = LineCount();
 
-  pfr::TPfrEnvelope envelope;
-  envelope.Program = SpisXmlProgram;
-  envelope.Version = SpisXmlVersion;
-  envelope.PackAttrs = pfr::PfrPackInFile;
-  envelope.Xmlns = false;
-  envelope.HeaderIndented = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
+  pfr::PfrEnvelopeBegin(*this, Szv4Envelope(), FileName);
 
-  LineAdd("<ВХОДЯЩАЯ_ОПИСЬ>");
-  Element("НомерВпачке", "1");
-  Element("ТипВходящейОписи", "ОПИСЬ ПАЧКИ");
-  LineAdd("<СоставительПачки>");
-  OrganisationWrite();
-  LineAdd("</СоставительПачки>");
-  LineAdd("<НомерПачки>");
-  Element("Основной", PackNumber);
-  LineAdd("</НомерПачки>");
-  LineAdd("<СоставДокументов>");
-  Element("Количество", "1");
-  LineAdd("<НаличиеДокументов>");
-  Element("ТипДокумента", DocElement);
-  Element("Количество", StrOfInt(n));
-  LineAdd("</НаличиеДокументов>");
-  LineAdd("</СоставДокументов>");
-  Element("ДатаСоставления", DateText);
+  pfrrecords::Inventory07Begin(*this, InsurerOf(r), PackNumber, DocElement, n, DateText);
   LineAdd("<ПачкаСЗВ4>");
   Element("РасчетныйПериод", StrTrim(r.Year));
   TariffWrite();
@@ -276,9 +275,7 @@ void TSpisXml::FileBuild() {
 }
 
 void TSpisXml::OrganisationWrite() {
-  const TSzv4Requisites &r = Input.Requisites;
-  pfrrecords::Insurer07Write(
-      *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal});
+  pfrrecords::Insurer07Write(*this, InsurerOf(Input.Requisites));
 }
 
 void TSpisXml::TariffWrite() {
@@ -448,11 +445,8 @@ TSpisDisk::TSpisDisk(QWidget *Owner) : TSpisFileWindow(Owner) {
 
 void TSpisDisk::SaveDialogInit() {
   TSpisFileWindow::SaveDialogInit();
-  const std::string reg6 = pfrrecords::Pfr0400Reg6(Input.Requisites.RegNumber);
-  FileName = pfrrecords::Pfr0400FileName(Input.Requisites.RegNumber, PackNumber);
-  SaveDialog1.Filter = "(" + reg6 + "*.*) ПФР отчеты|" + reg6 + "*.*|(*.*) Все файлы|*.*";
-  SaveDialog1.InitialDir = Input.DocumentFolder;
-  SaveDialog1.FileName = FileName;
+  FileName = pfrrecords::FlatSaveDialogSet(SaveDialog1, Input.Requisites.RegNumber, PackNumber,
+                                           Input.DocumentFolder);
 }
 
 void TSpisDisk::FileBuild() {
@@ -463,14 +457,7 @@ void TSpisDisk::FileBuild() {
   SaveDialogInit();
   const int32_t n = LineCount();
   LineAdd(pfrrecords::Pfr0400Header(SpisFlatProgram, SpisFlatVersion));
-  // The insurer's record of this file: the INN bare.
-  LineAdd(TPfr0400Record("РБТД")
-              .Text("РБТД")
-              .Text(r.RegNumber)
-              .Bare(r.Inn)
-              .Bare(r.Kpp)
-              .Text(StrTrim(StrCharReplace(r.Name, '"', '\'')))
-              .Line());
+  LineAdd(Szv4FlatEmployer(r));
   TPfr0400Record pack("ПАЧК");
   pack.Bare(PackNumber).Text("ОПИСЬ").Text("ОП61").Date(DateYMD).Bare("1");
   pack.Bare(StrTrim(r.Year)).Text(StrTrim(CategoryCode)).Empty(2);

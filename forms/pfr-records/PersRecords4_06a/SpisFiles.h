@@ -13,9 +13,13 @@
 
 class TLxBInfo;
 
+namespace pfr {
+struct TPfrEnvelope;
+}
 namespace pfrrecords {
 class TFormRekv;
-}
+struct TInsurer07;
+} // namespace pfrrecords
 
 namespace persrecords4_06a {
 
@@ -25,6 +29,16 @@ struct TSzv4Requisites {
   bool Legal = true; // "Юридическое лицо", else "Физическое лицо / ..."
 };
 TSzv4Requisites RequisitesOf(const pfrrecords::TFormRekv &Rekv);
+
+// What the plug-in's 07.00 files share: the envelope without xmlns and indent, the category's
+// name, and the registration number checked for the file name (one holding "/" or "\" would
+// name a folder: the build fails).
+pfr::TPfrEnvelope Szv4Envelope();
+pfrrecords::TInsurer07 InsurerOf(const TSzv4Requisites &Requisites);
+std::string CategoryName(const std::string &Code);
+void RegNumberNameCheck(const TSzv4Requisites &Requisites);
+// The employer's record of the plug-in's flat files: the INN bare.
+std::string Szv4FlatEmployer(const TSzv4Requisites &Requisites);
 
 // What a list line gives: its card, or a card that could not be read.
 enum class TCardRead { Card, Unreadable };

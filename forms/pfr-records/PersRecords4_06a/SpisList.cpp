@@ -2,19 +2,25 @@
 
 #include "forms/common/FundsReaders.h"
 #include "forms/pfr-records/PersRecords4_06a/ListCommands.h"
+#include "forms/pfr-records/PersRecords4_06a/PackPrint.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisFiles.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/common/KardView07.h"
+#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/Rekv07.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -223,6 +229,18 @@ TFormSpis::TFormSpis(TSzv4Doc &Doc, TSpisUse &Use, const TPackRow &Pack)
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   ResultLayout->insertWidget(0, LabelProgress);
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
+  BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Файл (&7.0)",
+                           "Формирование и запись файла на магнитный носитель (формат 7.0)");
+  BitBtnFile = LxButtonMake(PanelResult, "BitBtnFile", "Ф&айл",
+                            "Формирование и запись файла на магнитный носитель");
+  BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
+                            "Формирование, просмотр и печать документа");
+  ResultLayout->insertWidget(0, BitBtnXml);
+  ResultLayout->insertWidget(0, BitBtnFile);
+  ResultLayout->insertWidget(0, BButtonRTF);
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
+  connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
+  connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
 
   PersonView =
       new pfrrecords::TKardView(PanelMain, ViewEdition(Doc, Use), std::make_unique<TSpisJob>(Doc));
@@ -342,6 +360,9 @@ void TFormSpis::ButtonsRefresh(int32_t Kind_, bool FromList) {
              "Разрешить доступ к " + Use.WordFormGetCall(kind, 2), true, FromList);
   CommandSet(CmdOK, chosen && PersonView->ChooseAllowed(Kind_), "Выбрать " + form3, true, FromList);
   BitBtnImport->setEnabled(enabled);
+  BitBtnFile->setEnabled(enabled);
+  BitBtnXml->setEnabled(enabled);
+  BButtonRTF->setEnabled(enabled);
 }
 
 void TFormSpis::OKRun() { PersonView->CardChoose(); }
@@ -375,6 +396,94 @@ void TFormSpis::BitBtnImportClick() {
   PersonView->SelectionUpdate();
   PersonView->TimerEnable();
   PersonView->ChangesCheck();
+}
+
+} // namespace persrecords4_06a
+
+namespace persrecords4_06a {
+
+void TFormSpis::PackFileRun(TSpisFileWindow &Window, const std::string &DateText) {
+  if (!PackCheck())
+    return;
+  PersonView->SearchClose();
+  PersonView->TimerDisable();
+  setEnabled(false);
+  TSpisFileInput &in = Window.Input;
+  in.Requisites = RequisitesOf(Doc.Rekv);
+  in.PeriodBegin = Doc.PeriodBegin;
+  in.PeriodEnd = Doc.PeriodEnd;
+  in.DocumentFolder = Doc.G().PathJob;
+  in.InsuranceTotal = PersonView->TotalGet(6);
+  in.SavingsTotal = PersonView->TotalGet(7);
+  in.LineCount = [this] { return LineCount(); };
+  in.LineRead = [this](int32_t Line, TLxBInfo &Card) { return LineRead(Line, Card); };
+  Window.DateYMD = Doc.Values[dvDate];
+  Window.DateText = DateText;
+  Window.IsSzv41 = Pack.Form == "СЗВ-4-1";
+  Window.PackType = Pack.InfoType;
+  Window.CategoryCode = Pack.Category;
+  Window.PackNumber = Pack.Number;
+  Window.ModalShow();
+  setEnabled(true);
+  PersonView->TimerEnable();
+  PersonView->ChangesCheck();
+}
+
+int32_t TFormSpis::LineCount() const { return int32_t(PersonView->ListBox->Lines.Count()); }
+
+TCardRead TFormSpis::LineRead(int32_t Line, TLxBInfo &Card) {
+  int32_t kind = -1;
+  std::string code;
+  if (!PersonView->ItemCode.EntryGet(PersonView->RowOfLine(Line), kind, code) ||
+      !Use.CardGetCall(kind, code, Card))
+    return TCardRead::Unreadable;
+  return TCardRead::Card;
+}
+
+void TFormSpis::BButtonRTFClick() {
+  if (!PackCheck())
+    return;
+  PersonView->SearchClose();
+  PersonView->TimerDisable();
+  setEnabled(false);
+  const pfrrecords::TFormRekv &r = Doc.Rekv;
+  TPackPrintInput in;
+  in.Requisites = RequisitesOf(r);
+  in.BossJob = r.Text("EditBossJob");
+  in.BookJob = r.Text("EditBookJob");
+  in.Boss = {r.Text("EditBossName0"), r.Text("EditBossName1"), r.Text("EditBossName2")};
+  in.Book = {r.Text("EditBookName0"), r.Text("EditBookName1"), r.Text("EditBookName2")};
+  in.PeriodBegin = Doc.PeriodBegin;
+  in.PeriodEnd = Doc.PeriodEnd;
+  in.PackNumber = Pack.Number;
+  in.CategoryCode = Pack.Category;
+  in.InfoKind = Pack.InfoType;
+  in.IsSzv41 = Pack.Form == "СЗВ-4-1";
+  in.InsuranceTotal = PersonView->TotalGet(6);
+  in.SavingsTotal = PersonView->TotalGet(7);
+  in.DateYMD = Doc.Values[dvDate];
+  in.LineCount = [this] { return LineCount(); };
+  in.LineRead = [this](int32_t Line, TLxBInfo &Card) { return LineRead(Line, Card); };
+  in.Progress = [this](const std::string &Text) {
+    LabelProgress->setText(CpToQt(Text));
+    QCoreApplication::processEvents();
+  };
+  RtfPrintRun(
+      {pfrrecords::PackPrintFileName(Doc.G().PathJob, Pack.Number, "SZV4.rtf"), Doc.G().Print},
+      [&in](TRtfPage &Page) { PackRtfWrite(Page, in); });
+  setEnabled(true);
+  PersonView->TimerEnable();
+  PersonView->ChangesCheck();
+}
+
+void TFormSpis::BitBtnFileClick() {
+  TSpisDisk window;
+  PackFileRun(window, YMDToDateTextSep(Doc.Values[dvDate], "/", ""));
+}
+
+void TFormSpis::BitBtnXmlClick() {
+  TSpisXml window;
+  PackFileRun(window, YMDToDateTextSep(Doc.Values[dvDate], ".", ""));
 }
 
 } // namespace persrecords4_06a

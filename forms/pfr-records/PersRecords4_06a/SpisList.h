@@ -1,7 +1,8 @@
 #pragma once
 // The person list of an SZV-4 pack: the cards of its person file with their sums, the card
-// editor, and the import of persons from the personnel product. While it is shown it holds
-// the outside modules ServicePeriods07a and AddrDir07a loaded.
+// editor, the import of persons from the personnel product, the pack's print and its two
+// exchange files. While it is shown it holds the outside modules ServicePeriods07a and
+// AddrDir07a loaded.
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/PersRecords4_06a/Split.h"
@@ -16,6 +17,7 @@
 class QLabel;
 class TDedUzavFile;
 class TDedUzavPerson;
+class TLxBInfo;
 
 namespace pfrrecords {
 class TKardView;
@@ -24,6 +26,8 @@ class TKardView;
 namespace persrecords4_06a {
 
 class TSpisJob;
+class TSpisFileWindow;
+enum class TCardRead;
 
 // What one import works with: the list whose cards it writes, the pack, DedUzav.LXB and the
 // progress label.
@@ -54,6 +58,7 @@ public:
   pfrrecords::TKardView *PersonView;
   TSpisJob *Job;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImport;
+  QPushButton *BitBtnFile, *BitBtnXml, *BButtonRTF;
   QLabel *LabelProgress;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock;
 
@@ -63,10 +68,20 @@ public:
   // False, after its box, for more than 200 cards.
   bool PackCheck();
   void BitBtnImportClick();
+  // The pack's flat file and XML file: after the pack check, with the window disabled.
+  void BitBtnFileClick();
+  void BitBtnXmlClick();
+  // The pack printed into its "SZV4.rtf" and shown, after the pack check.
+  void BButtonRTFClick();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override;
   bool ListPrepare() override;
+
+private:
+  int32_t LineCount() const;
+  TCardRead LineRead(int32_t Line, TLxBInfo &Card);
+  void PackFileRun(TSpisFileWindow &Window, const std::string &DateText);
 };
 
 } // namespace persrecords4_06a

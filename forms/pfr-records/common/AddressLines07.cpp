@@ -37,6 +37,19 @@ std::string AddressPrintLine(const TAddressParts &Parts) {
   return AddressLineOf(Parts, ", ", false, rows);
 }
 
+std::string AddressIndexedPrintLine(const TAddressParts &Parts) {
+  // clang-format off
+  static const TAddressLineRows rows = {{
+      {0, 1, -1, -1, -1, ""},
+      {1, 0, 2, 2, -1, ""},
+      {2, 2, 3, 4, 5, ""},     {3, 2, 6, 7, 8, ""},
+      {4, -2, 9, 10, 11, ""},  {5, -2, 12, 13, 14, ""}, {6, -2, 15, 16, 17, ""},
+      {7, -2, -1, 18, -1, "Д."}, {8, -2, -1, 19, -1, "КОРП."}, {9, -2, -1, 20, -1, "КВ."},
+  }};
+  // clang-format on
+  return AddressLineOf(Parts, ", ", false, rows);
+}
+
 std::string AddressCardLine(const TAddressParts &Parts) {
   // clang-format off
   static const TAddressLineRows rows = {{

@@ -22,6 +22,8 @@ std::string AddressFlatLine(const TAddressParts &Parts);
 // and abbreviation, town, settlement and street as abbreviation and name, then "Д.", "КОРП."
 // and "КВ." before their numbers.
 std::string AddressPrintLine(const TAddressParts &Parts);
+// The SZV-4 forms' printed line: as AddressPrintLine with the index first.
+std::string AddressIndexedPrintLine(const TAddressParts &Parts);
 // The SZV-4 card editor's line: ", " between the parts present: the country name, the index,
 // region, district, town, settlement and street as name and abbreviation, then "ДОМ", "КОРП."
 // and "КВ." before their numbers.

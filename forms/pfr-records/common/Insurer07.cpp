@@ -5,9 +5,34 @@
 
 namespace pfrrecords {
 
+void Element07(TFormEFFile &Window, const std::string &Tag, const std::string &Value) {
+  Window.LineAdd("<" + Tag + ">" + XmlEscape(Value) + "</" + Tag + ">");
+}
+
+void Inventory07Begin(TFormEFFile &Window, const TInsurer07 &Insurer, const std::string &Pack,
+                      const std::string &DocType, int Count, const std::string &Date) {
+  Window.LineAdd("<ВХОДЯЩАЯ_ОПИСЬ>");
+  Element07(Window, "НомерВпачке", "1");
+  Element07(Window, "ТипВходящейОписи", "ОПИСЬ ПАЧКИ");
+  Window.LineAdd("<СоставительПачки>");
+  Insurer07Write(Window, Insurer);
+  Window.LineAdd("</СоставительПачки>");
+  Window.LineAdd("<НомерПачки>");
+  Element07(Window, "Основной", Pack);
+  Window.LineAdd("</НомерПачки>");
+  Window.LineAdd("<СоставДокументов>");
+  Element07(Window, "Количество", "1");
+  Window.LineAdd("<НаличиеДокументов>");
+  Element07(Window, "ТипДокумента", DocType);
+  Element07(Window, "Количество", StrOfInt(Count));
+  Window.LineAdd("</НаличиеДокументов>");
+  Window.LineAdd("</СоставДокументов>");
+  Element07(Window, "ДатаСоставления", Date);
+}
+
 void Insurer07Write(TFormEFFile &Window, const TInsurer07 &Insurer) {
   const auto element = [&Window](const std::string &Tag, const std::string &Value) {
-    Window.LineAdd("<" + Tag + ">" + XmlEscape(Value) + "</" + Tag + ">");
+    Element07(Window, Tag, Value);
   };
   Window.LineAdd("<НалоговыйНомер>");
   element("ИНН", Insurer.Inn);

@@ -16,4 +16,12 @@ struct TInsurer07 {
 // The block's lines inside the tag the caller writes around them.
 void Insurer07Write(TFormEFFile &Window, const TInsurer07 &Insurer);
 
+// One element on one line, its value escaped.
+void Element07(TFormEFFile &Window, const std::string &Tag, const std::string &Value);
+
+// The pack's inventory from "<ВХОДЯЩАЯ_ОПИСЬ>" to its "ДатаСоставления": the insurer, the pack
+// number and Count documents of DocType. The caller closes it, after what its form adds.
+void Inventory07Begin(TFormEFFile &Window, const TInsurer07 &Insurer, const std::string &Pack,
+                      const std::string &DocType, int Count, const std::string &Date);
+
 } // namespace pfrrecords

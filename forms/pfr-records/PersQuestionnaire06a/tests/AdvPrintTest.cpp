@@ -32,8 +32,8 @@ TEST(AdvPrintTest, CellTexts) {
       {FormCellDateOfYMD("20091201"), FormCellText("\"01\" ДЕКАБРЯ 2009")},
       {FormCellDateOfYMD("19800230"), emptyDate},
       {FormCellDateOfYMD(""), emptyDate},
-      {PackPrintFileName("/d/", " 12 ", "ADV1.rtf"), "/d/0012ADV1.rtf"},
-      {PackPrintFileName("/d/", "123456", "ADV6.rtf"), "/d/3456ADV6.rtf"},
+      {pfrrecords::PackPrintFileName("/d/", " 12 ", "ADV1.rtf"), "/d/0012ADV1.rtf"},
+      {pfrrecords::PackPrintFileName("/d/", "123456", "ADV6.rtf"), "/d/3456ADV6.rtf"},
   };
   for (const TCase &c : cases)
     EXPECT_EQ(c.Got, c.Expected);
@@ -72,7 +72,7 @@ protected:
     FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
     ::chmod(OsNativePath(viewer).c_str(), 0755);
     TRtfPrint print;
-    print.FileName = PackPrintFileName(folder + "/", "12", "ADV1.rtf");
+    print.FileName = pfrrecords::PackPrintFileName(folder + "/", "12", "ADV1.rtf");
     print.Viewer = viewer;
     OsFileDelete(viewer + ".args");
     EXPECT_TRUE(QuestionnairesPrint(print, Rows, Numbers));

@@ -4,6 +4,7 @@
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormOut.h"
 #include "forms/pfr-records/PersQuestionnaire06a/tests/Adv1Fixture.h"
+#include "forms/pfr-records/common/Print07.h"
 #include "framework/ui/LxListWindow.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -27,7 +28,7 @@ TEST_F(PrintDialogTest, NamesUnderTheSignatures) {
                {{"ИВАНОВ", "", ""}, "ИВАНОВ .."},
                {{"", "", ""}, " .."}};
   for (const auto &c : cases)
-    EXPECT_EQ(InventorySignName(c.Person), c.Name);
+    EXPECT_EQ(pfrrecords::SignShortName(c.Person), c.Name);
 }
 
 TEST_F(PrintDialogTest, NothingIsPrintedWithoutDatePackOrRange) {

@@ -22,10 +22,10 @@ TAddressParts PartsOf(const std::map<std::string, std::string> &Card, const std:
 TEST(AddressLines07Test, FlatAndPrintedLines) {
   struct TCase {
     std::map<std::string, std::string> Card;
-    const char *Flat, *Print;
+    const char *Flat, *Print, *Indexed;
   } cases[] = {
-      {{}, "", ""},
-      {{{"РИ", "123456"}}, ",123456,,,,,,,,", ""},
+      {{}, "", "", ""},
+      {{{"РИ", "123456"}}, ",123456,,,,,,,,", "", "123456"},
       {{{"РС", "643"},
         {"РСН", "РОССИЯ"},
         {"РИ", " 101000 "},
@@ -36,16 +36,19 @@ TEST(AddressLines07Test, FlatAndPrintedLines) {
         {"РД", " 1 "},
         {"РК", "5"}},
        ",101000,МОСКВА Г,,,,ТВЕРСКАЯ УЛ,1,,5",
-       "МОСКВА Г, УЛ ТВЕРСКАЯ, Д. 1, КВ. 5"},
+       "МОСКВА Г, УЛ ТВЕРСКАЯ, Д. 1, КВ. 5",
+       "101000, МОСКВА Г, УЛ ТВЕРСКАЯ, Д. 1, КВ. 5"},
       // An abbreviation without its name shows nothing; a name without one stands alone.
       {{{"РЙС", "Р-Н"}, {"РГН", "ПОДОЛЬСК"}, {"РПН", "ЛЬВОВСКИЙ"}, {"РПС", "П"}, {"РО", "2"}},
        ",,,,ПОДОЛЬСК,ЛЬВОВСКИЙ П,,,2,",
+       "ПОДОЛЬСК, П ЛЬВОВСКИЙ, КОРП. 2",
        "ПОДОЛЬСК, П ЛЬВОВСКИЙ, КОРП. 2"},
   };
   for (const TCase &c : cases) {
     const TAddressParts parts = PartsOf(c.Card, "");
     EXPECT_EQ(AddressFlatLine(parts), c.Flat);
     EXPECT_EQ(AddressPrintLine(parts), c.Print);
+    EXPECT_EQ(AddressIndexedPrintLine(parts), c.Indexed);
   }
 }
 

@@ -1,0 +1,167 @@
+// The printed SZV-4 pack read back through LibreOffice: the inventory with the SZV-4 row and
+// block filled, the list of persons, an SZV-4-1 form a person with its periods clipped to the
+// period of service (one wholly outside left out, a note row), and the SZV-4-2 sheets of ten
+// persons; then the rules of dates, durations, sheets and the type-of-information boxes.
+#include "forms/pfr-records/PersRecords4_06a/PackPrint.h"
+#include "forms/pfr-records/PersRecords4_06a/Persons.h"
+#include "forms/pfr-records/common/Inventory61.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/OsPath.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <algorithm>
+
+namespace persrecords4_06a {
+namespace {
+
+struct TPerson {
+  std::vector<std::pair<const char *, const char *>> Fields;
+  std::vector<TServicePeriod> Periods;
+};
+
+const std::vector<TPerson> Persons = {
+    {{{"СРН", "112-233-445 95"},
+      {"ФАМ", "ИВАНОВ"},
+      {"ИМЯ", "ИВАН {МЛ}"},
+      {"ОТЧ", "ИВАНОВИЧ"},
+      {"РИ", "101000"},
+      {"РГН", "ТУЛА"},
+      {"РГС", "Г"},
+      {"РД", "5"},
+      {"ССЧ", "1200.50"},
+      {"СНЧ", "300.25"},
+      {"МБЛ", "1"},
+      {"ДБЛ", "5"}},
+     {{"20081201", "20090630", "РКС", "", "", "", "", "", "", "", "", "", "1.70"},
+      {"20080101", "20081231", "", "", "", "", "", "", "", "", "", "", ""},
+      {"20090701", "", "", "", "ВОДОЛАЗ", "1", "2", "", "ВЫСЛУГА", "10", "3", "", ""}}},
+    {{{"СРН", "112-233-446 96"}, {"ФАМ", "СЕМЕНОВА"}, {"ИМЯ", "АННА"}, {"ССЧ", "50"}}, {}},
+};
+
+class PackPrintTest : public TLxMsgTest {
+protected:
+  TPackPrintInput Input(bool Szv41, int32_t Rows) {
+    TPackPrintInput in;
+    in.Requisites = {"2009", "087-001-123456", "7707083893", "770701001", "1027700132190",
+                     "ООО",  "ООО РОМАШКА",    "РОМАШКА",    "4"};
+    in.BossJob = "ДИРЕКТОР";
+    in.Boss = {"ПЕТРОВ", "ИВАН", "СЕРГЕЕВИЧ"};
+    in.BookJob = "ГЛАВБУХ";
+    in.Book = {"СИДОРОВА", "", "ОЛЕГОВНА"};
+    in.PeriodBegin = "20090101";
+    in.PeriodEnd = "20091231";
+    in.PackNumber = "12";
+    in.CategoryCode = "НР";
+    in.InfoKind = "ИСХД-КОРР";
+    in.IsSzv41 = Szv41;
+    in.InsuranceTotal = "1250.50";
+    in.SavingsTotal = "300.25";
+    in.DateYMD = "20100115";
+    in.LineCount = [Rows] { return Rows; };
+    in.LineRead = [](int32_t Line, TLxBInfo &Card) {
+      const TPerson &p = Persons[size_t(Line) % Persons.size()];
+      for (const auto &[key, value] : p.Fields)
+        Card.FieldSet(key, value);
+      CardPeriodsWrite(Card, p.Periods);
+      return TCardRead::Card;
+    };
+    in.Progress = [this](const std::string &Text) { Shown.push_back(Text); };
+    return in;
+  }
+  std::string Printed(const TPackPrintInput &In) {
+    const std::string file = Dir / "0012SZV4.rtf";
+    TOpenerStandIn opener;
+    EXPECT_TRUE(RtfPrintRun({file, ""}, [&In](TRtfPage &Page) { PackRtfWrite(Page, In); }));
+    return TOffice::Text(file);
+  }
+  static size_t Count(const std::string &Text, const std::string &What) {
+    size_t n = 0;
+    for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1))
+      ++n;
+    return n;
+  }
+  TTempFolder Dir;
+  std::vector<std::string> Shown;
+};
+
+TEST_F(PackPrintTest, FirstFormPack) {
+  const std::string text = Printed(Input(true, 2));
+  for (const char *value : {"Форма АДВ-6-1",
+                            "[X] исходные   [ ] назначение пенсии",
+                            "[X] корректирующие   [ ] отменяющие",
+                            "1250.50",
+                            "300.25",
+                            "Список застрахованных лиц, на которых предоставляются сведения",
+                            "ИВАНОВ ИВАН {МЛ} ИВАНОВИЧ",
+                            "СЕМЕНОВА АННА",
+                            "101000, Г ТУЛА, Д. 5",
+                            "1 мес. 5 дн.",
+                            "01/01/2009",
+                            "30/06/2009",
+                            "01/07/2009",
+                            "31/12/2009",
+                            "1.70",
+                            "1,2",
+                            "10,3,",
+                            "СИДОРОВА .О.",
+                            "ПЕТРОВ И.С.",
+                            "Дата 15/01/2010 года"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  EXPECT_EQ(Count(text, "Форма СЗВ-4-1"), 2u);
+  // The period of 2008 lies outside the period of service: not printed.
+  EXPECT_EQ(text.find("31/12/2008"), std::string::npos);
+  EXPECT_EQ(text.find("01/01/2008"), std::string::npos);
+  EXPECT_EQ(Shown, (std::vector<std::string>{"1 / 2", "2 / 2", ""}));
+}
+
+TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
+  TPackPrintInput in = Input(false, 11);
+  in.InfoKind = "-ОТМН";
+  const std::string text = Printed(in);
+  EXPECT_EQ(Count(text, "Форма СЗВ-4-2"), 2u) << text;
+  EXPECT_EQ(Count(text, "Наименование должности руководителя"), 2u + 1u); // and the inventory's
+  for (const char *value :
+       {"[ ] исходные   [ ] назначение пенсии", "[ ] корректирующие   [X] отменяющие",
+        "Регистрационный номер\t087-001-123456", "01/01/2009", "30/06/2009"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  // The eleventh person opens the second sheet with its running number.
+  const size_t second = text.find("Форма СЗВ-4-2", text.find("Форма СЗВ-4-2") + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.find("\n11\n", second), std::string::npos) << text.substr(second);
+}
+
+// A first period wholly before the period of service leaves both period cells of the sheet
+// empty; one reaching into it is clipped.
+TEST_F(PackPrintTest, SecondFormFirstPeriodOutside) {
+  TPackPrintInput in = Input(false, 1);
+  in.PeriodBegin = "20090701";
+  std::string text = Printed(in);
+  for (const char *date : {"01/12/2008", "30/06/2009", "01/07/2009", "31/12/2009"})
+    EXPECT_EQ(text.find(date), std::string::npos) << date << "\n" << text;
+  in.PeriodBegin = "20090401";
+  text = Printed(in);
+  EXPECT_NE(text.find("01/04/2009"), std::string::npos) << text;
+  EXPECT_NE(text.find("30/06/2009"), std::string::npos) << text;
+}
+
+TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {
+  const std::pair<const char *, const char *> dates[] = {
+      {"20090105", "05/01/2009"}, {"", "//"}, {"2009", "//2009"}};
+  for (const auto &[ymd, printed] : dates)
+    EXPECT_EQ(PackPrintDate(ymd), printed) << ymd;
+  EXPECT_EQ(PackPrintDuration("", "2", "3"), "2 мес. 3 дн.");
+  EXPECT_EQ(PackPrintDuration("1", "", ""), "1 год.");
+  EXPECT_EQ(PackPrintDuration("", "", ""), "");
+  const std::pair<int32_t, int32_t> sheets[] = {{0, 0}, {10, 1}, {11, 2}, {20, 2}, {21, 3}};
+  for (const auto &[persons, count] : sheets)
+    EXPECT_EQ(Szv42Sheets(persons), count) << persons;
+  EXPECT_EQ(pfrrecords::InventoryKindLines("ПЕНС"),
+            (std::array<std::string, 2>{"[ ] исходные   [X] назначение пенсии",
+                                        "[ ] корректирующие   [ ] отменяющие"}));
+  EXPECT_EQ(pfrrecords::InventoryKindLines("ИСХД "), (std::array<std::string, 2>{"", ""}));
+}
+
+} // namespace
+} // namespace persrecords4_06a
