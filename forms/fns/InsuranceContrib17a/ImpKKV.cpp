@@ -403,8 +403,7 @@ void TFormImpKKV::TargetsPut(const TImportTargets &Targets) {
 
 void TFormMain::BitBtnImportClick() {
   auto &g = Host.GlobalsAs<THeadVar>();
-  if (g.PathVesk10Data.empty() || g.PathOrdelData.empty())
-    g.ProductFoldersSet();
+  g.ProductFoldersSet();
   TFormImpKKV dialog(g, this);
   dialog.MainForm = this;
   TextSet(dialog.EditYear, TextOf(Sender->Fields.Edit("EditYear")));
