@@ -185,14 +185,19 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
   EXPECT_NE(log.find(" Петров-Водкин Пётр  \"01\" => \"НР\",\"01\""), std::string::npos);
 }
 
-// A run that cannot read its sources or serve its year stops before the window changes; a
-// card that does not load is counted in the closing box.
+// A run that cannot read its sources or serve its year stops before the window changes, with
+// the folders given back; a card that does not load is counted in the closing box.
 TEST_F(ImportWindowTest, RunsThatStopLeaveTheWindowAndUnreadCardsAreCounted) {
+  // The special database the marker names holds no files.
+  ASSERT_TRUE(ChDirMake(Installed.Tolm + "_ChDir_._OK", {"LxBase=" + Special.Root}));
   std::vector<std::string> boxes;
   std::map<std::string, std::string> seen;
   const auto box = [&](QDialog *d) {
     boxes.push_back(BoxText(d));
     d->done(mrOK);
+  };
+  const auto unchanged = [](TFormMain &M) {
+    return StrOfInt(M.ListsR3->Count()) + M.FieldText("EditR1P2s020y");
   };
   User().In("FormMain").Then([&](QDialog *f) {
     TFormMain &m = Main(f);
@@ -200,17 +205,22 @@ TEST_F(ImportWindowTest, RunsThatStopLeaveTheWindowAndUnreadCardsAreCounted) {
     m.FieldTextSet("EditR1P2s020y", "5.00");
     User().In("FormImpKKV").Then([&](QDialog *d) {
       auto &dialog = *static_cast<TFormImpKKV *>(d);
-      seen["panel"] = dialog.PanelChDir->isVisible() ? "1" : "";
-      // No files in the installed products yet.
+      dialog.ComboBoxChDir->setCurrentIndex(1);
       User().In("Внимание!").Then(box);
       ClickButton(d, "BitBtnGo");
-      seen["after missing"] = StrOfInt(m.ListsR3->Count()) + m.FieldText("EditR1P2s020y");
+      seen["special missing"] = unchanged(m);
+      seen["folders"] = Folders();
+      dialog.ComboBoxChDir->setCurrentIndex(0);
+      // Only the personnel file is missing from the installed products.
+      ASSERT_TRUE(DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB", {}));
+      User().In("Внимание!").Then(box);
+      ClickButton(d, "BitBtnGo");
+      seen["personnel missing"] = unchanged(m);
       // A year the form does not serve: its notices, then nothing.
       TextSet(dialog.EditYear, "2019");
       User().In("Внимание!").Then(box).In("Внимание!").Then(box); // both limits unknown
       ClickButton(d, "BitBtnGo");
-      seen["after 2019"] = StrOfInt(m.ListsR3->Count()) + m.FieldText("EditR1P2s020y");
-      seen["folders"] = Folders();
+      seen["after 2019"] = unchanged(m);
       TextSet(dialog.EditYear, "2017");
       ProductsMake(Installed);
       ASSERT_TRUE(ForeignRecordBreak(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB", 3));
@@ -225,16 +235,18 @@ TEST_F(ImportWindowTest, RunsThatStopLeaveTheWindowAndUnreadCardsAreCounted) {
   });
   EXPECT_FALSE(Execute());
 
-  EXPECT_EQ(seen["panel"], ""); // no marker file: no choice offered
-  EXPECT_EQ(seen["after missing"], "15.00");
-  EXPECT_EQ(seen["after 2019"], "15.00");
+  EXPECT_EQ(seen["special missing"], "15.00");
   EXPECT_EQ(seen["folders"], InstalledFolders());
+  EXPECT_EQ(seen["personnel missing"], "15.00");
+  EXPECT_EQ(seen["after 2019"], "15.00");
   EXPECT_EQ(seen["after"], "1Петров-Водкин");
-  ASSERT_GE(boxes.size(), 2u);
-  EXPECT_EQ(boxes.front(), "\rНе удалось открыть файлы:\r" +
-                               Installed.YearFolder("Vesk10", "2017") + "DedUzav.lxb\r" +
-                               Installed.YearFolder("Ordel", "2017") + "Main.lxb\r");
-  EXPECT_EQ(boxes.back(), "\rИмпорт завершен\r\rНе прочитано записей: 1\r");
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[0], "\rНе удалось открыть файлы:\r" + Special.YearFolder("Vesk10", "2017") +
+                          "DedUzav.lxb\r" + Special.YearFolder("Ordel", "2017") + "Main.lxb\r");
+  EXPECT_EQ(boxes[1],
+            "\rНе удалось открыть файлы:\r" + Installed.YearFolder("Ordel", "2017") + "Main.lxb\r");
+  EXPECT_EQ(boxes[2], "\rДля 2019 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  EXPECT_EQ(boxes[4], "\rИмпорт завершен\r\rНе прочитано записей: 1\r");
   EXPECT_NE(LogText().find(" Не прочитана запись 3 файла "), std::string::npos);
 }
 
