@@ -92,22 +92,27 @@ TForeignBase::TForeignBase(std::string FileName) : FFileName(std::move(FileName)
 
 bool TForeignBase::Available() const { return !FFileName.empty() && OsFileExists(FFileName); }
 
-bool TForeignBase::ForEach(const std::function<bool(TLxBase &)> &Visit) const {
+bool TForeignBase::ForEach(const std::function<bool(TLxBase &)> &Visit,
+                           const std::function<void(int Number)> &Unread) const {
   if (!Available())
     return false;
   TLxBase base;
   base.FileNameSet(FFileName);
   if (!base.BaseOpen())
     return false;
+  int number = 1;
   if (base.RecordGo(1))
     while (base.RecordNext()) {
+      ++number;
       // A record that does not load is passed over; the walk goes on from its links.
       base.PosSave();
       const bool loaded = base.View();
       base.PosRestore();
-      if (!loaded)
+      if (!loaded) {
         base.Error.Clear();
-      else if (!Visit(base))
+        if (Unread)
+          Unread(number);
+      } else if (!Visit(base))
         break;
     }
   base.BaseClose();

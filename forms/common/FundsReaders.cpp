@@ -21,12 +21,15 @@ std::vector<TMonthGroup> TDedUzavPerson::Groups(const std::string &KindKey,
   return groups;
 }
 
-bool TDedUzavFile::ForEachPerson(const std::function<bool(const TDedUzavPerson &)> &Visit) const {
+bool TDedUzavFile::ForEachPerson(const std::function<bool(const TDedUzavPerson &)> &Visit,
+                                 const std::function<void(int Number)> &Unread) const {
   TDedUzavPerson person(FForm);
-  return ForEach([&](TLxBase &base) {
-    person.Take(base);
-    return Visit(person);
-  });
+  return ForEach(
+      [&](TLxBase &base) {
+        person.Take(base);
+        return Visit(person);
+      },
+      Unread);
 }
 
 bool TDedUzavFile::PersonOf(const std::string &Code, TDedUzavPerson &Out,

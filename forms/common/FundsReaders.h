@@ -52,8 +52,10 @@ public:
   explicit TDedUzavFile(const std::string &FileName = "", TMonthKey Form = TMonthKey::TwoDigits)
       : TForeignBase(FileName), FForm(Form) {}
 
-  // Visits every person in file order; Visit answers false to stop.
-  bool ForEachPerson(const std::function<bool(const TDedUzavPerson &)> &Visit) const;
+  // Visits every person in file order; Visit answers false to stop. A record that does not
+  // load goes to Unread by its number.
+  bool ForEachPerson(const std::function<bool(const TDedUzavPerson &)> &Visit,
+                     const std::function<void(int Number)> &Unread = {}) const;
   // The first person whose КФ is exactly Code and that Accept (when given) takes; Out is
   // emptied when there is none, so no other person's sums are left in it.
   bool PersonOf(const std::string &Code, TDedUzavPerson &Out,

@@ -1,5 +1,6 @@
 #include "forms/common/PersonnelReaders.h"
 
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
 void TPersonnelCards::FileNameSet(const std::string &FileName) {
@@ -41,4 +42,21 @@ std::string PfrNamePartTake(const std::function<std::string(const std::string &)
     return StrTrim(Field(Part.Ordinary));
   Note = std::string(Part.Caption) + "=\"" + special + "\"";
   return special;
+}
+
+std::array<std::string, 3>
+PfrNamesTake(const std::function<std::string(const std::string &)> &Field,
+             const std::string &LogPrefix, std::string &Notice) {
+  const std::string full =
+      StrTrim(Field("ФФ") + " " + StrTrim(Field("ФИ") + " " + StrTrim(Field("ФО"))));
+  std::array<std::string, 3> parts;
+  for (size_t k = 0; k < parts.size(); ++k) {
+    std::string note;
+    parts[k] = PfrNamePartTake(Field, PfrNameParts[k], note);
+    if (note.empty())
+      continue;
+    LogWrite(0, LogPrefix + full + ": " + note);
+    Notice += full + ": " + note + "\r";
+  }
+  return parts;
 }

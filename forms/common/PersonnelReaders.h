@@ -4,6 +4,7 @@
 // groups of its periods.
 #include "forms/common/ForeignBase.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -59,3 +60,10 @@ inline const TPfrNamePart PfrNameParts[3] = {{"ФФп", "ФФ", "Фамилия 
 // caption + "=\"" + that part + "\"" (the callers put the person in front), else empty.
 std::string PfrNamePartTake(const std::function<std::string(const std::string &)> &Field,
                             const TPfrNamePart &Part, std::string &Note);
+
+// The three name parts of a card as the fund is to get them. Every part taken from the fund's
+// own field is logged as LogPrefix + the full name + ": " + its note and added to Notice with
+// a carriage return, so that the import can list them at its end.
+std::array<std::string, 3>
+PfrNamesTake(const std::function<std::string(const std::string &)> &Field,
+             const std::string &LogPrefix, std::string &Notice);

@@ -3,12 +3,18 @@
 // organisation, fills the title, adds an appendix 1 entry and computes its contributions,
 // presses the appendix 2 and section 1 buttons, adds a section 3 person with one category
 // through the sums editor, and saves; the card and the register's card hold the values, the
-// correction number in the status. Opened again, all is back, the check passes, the next
+// correction number in the status. Opened again, all is back; the import over the funds and
+// personnel products' files of a special database fills appendices 1, 2 and 9 and section 3,
+// the check passes, "Фа&йл" builds the XML file, "&Сохранить" writes it under its prescribed
+// name (held against its golden file) and TolmTDP prints its barcode, decoded back; the next
 // period moves the report on and "Отменить" asks.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTest>
 #include <map>
 
 namespace {
@@ -18,6 +24,7 @@ using namespace tolm::e2e;
 
 const char *const Window = "FormMain";
 const char *const DocName = "РСВ за 1 квартал";
+const char *const Guid0 = "00000000-0000-0000-0000-000000000000";
 
 class InsuranceContribRoadTest : public TRoadTest {
 protected:
@@ -37,6 +44,48 @@ protected:
       }
     ADD_FAILURE() << Prefix << " not in " << Name;
   }
+  // The products' files of a special database that the installation's marker names: an
+  // employee with a name for the fund and contract payments, and a temporarily staying
+  // foreigner.
+  void ProductsLay() {
+    const TProductsRoot installed(Install, {"2017"}, {"Ordel", "Vesk10"});
+    ASSERT_TRUE(installed.Made && Special.Made);
+    ASSERT_TRUE(ChDirMake(installed.Tolm + "_ChDir_._OK", {"LxBase=" + Special.Root}));
+    ASSERT_TRUE(DedUzavMake(Special.YearFolder("Vesk10", "2017") + "DedUzav.LXB",
+                            {{"1",
+                              "01",
+                              {{"ИТ", {"30000", "30000", "30000"}}},
+                              {{"ФССк", "9.3.2", "ФСС", {"1000"}}},
+                              {}},
+                             {"2", "01ВП", {{"ИТ", {"20000", "20000", "20000"}}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(Special.YearFolder("Ordel", "2017") + "Main.LXB",
+                                  {{{"К", "1"},
+                                    {"ФФ", "Петров"},
+                                    {"ФИ", "Пётр"},
+                                    {"ФО", "Петрович"},
+                                    {"ФФп", "Петров-Водкин"},
+                                    {"ФИНН", "500100732259"},
+                                    {"ФПФН", "112-233-445 95"},
+                                    {"ФДр", "19800101"},
+                                    {"ФГ", "643"},
+                                    {"ФП", "1"},
+                                    {"ФМ", "21"},
+                                    {"ФМс", "45 03"},
+                                    {"ФМн", "123456"},
+                                    {"С1", "20160101"}},
+                                   {{"К", "2"},
+                                    {"ФФ", "Смит"},
+                                    {"ФИ", "Джон"},
+                                    {"ФПФН", "123-456-789 64"},
+                                    {"ФДр", "19900202"},
+                                    {"ФГ", "840"},
+                                    {"ФП", "1"},
+                                    {"ФМ", "10"},
+                                    {"ФМн", "AB1234567"},
+                                    {"С1", "20170101"}}}));
+  }
+  TProductsRoot Special{Tmp / "Особая/", {"2017"}, {"Ordel", "Vesk10"}};
+
   static TScriptedUser::TStep Search(const char *Text) {
     return [Text](QDialog *d) {
       TypeInto(d, "EditSearch", Text);
@@ -148,18 +197,55 @@ TEST_F(InsuranceContribRoadTest, CalculationFilledSavedCheckedAndMovedOn) {
     EXPECT_EQ(DocCardField(DocName, "ДС"), "0");
     EXPECT_EQ(DocCardField(DocName, "ДД"), "20170420");
   }
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
+  BarcodeProgramLay();
   std::map<std::string, std::string> again;
+  const TOpenerStandIn opener;
+  std::string fileName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(Window)
         .Then([&](QDialog *f) {
           for (const char *name :
                {"EditKPP", "EditR1s031", "EditDate", "EditPodpisant1Name0", "EditR1P2s060m1"})
             again[name] = Text(f, name);
+          ClickButton(f, "BitBtnImport");
+          for (const char *name : {"EditR1P2s010y", "EditR1P2s030y", "EditR1P2s054y",
+                                   "EditR1P2s060y", "EditR1s030", "EditR1s050"})
+            again[name] = Text(f, name);
+          ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnPeriod");
           again["period"] =
               QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText());
           ClickButton(f, "BitBtnCancel");
         })
+        .In("FormImpKKV")
+        .Then([](QDialog *d) {
+          static_cast<QComboBox *>(ChildNamed(d, "ComboBoxChDir"))->setCurrentIndex(1);
+          ClickButton(d, "BitBtnGo");
+        })
+        .In("Вопрос")
+        .Answer(mrNo) // "Пошаговый просмотр"
+        .In("Особые ФИО для ПФР...")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Answer(mrOK) // "Закрыть" after "Импорт завершен"
+        .In("Внимание")
+        .Answer(mrOK) // rows 160-180 to be checked
+        .In("FormEFFile")
+        .Then([&](QDialog *w) {
+          auto *file = static_cast<TFormEFFile *>(w);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+          EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+          ClickButton(w, "BitBtnSave");
+          fileName = file->SaveDialog1.FileName;
+          ClickButton(w, "BitBtnFNTaxDoc");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("SaveDialog1")
+        .Then([](QDialog *d) { d->accept(); })
+        .In("Сообщение")
+        .Answer(mrOK) // the file written
         .In("Внимание!")
         .Answer(mrOK) // "Установить"
         .In("Внимание!")
@@ -172,6 +258,37 @@ TEST_F(InsuranceContribRoadTest, CalculationFilledSavedCheckedAndMovedOn) {
   EXPECT_EQ(again["EditR1P2s060m1"], "29.00");
   EXPECT_EQ(StrLeft(again["period"], 2), "31");
   EXPECT_EQ(MainCard()["Д_П"], "21"); // cancelled: the card keeps the first quarter
+  {
+    SCOPED_TRACE("stage: the import's appendices");
+    EXPECT_EQ(again["EditR1P2s010y"], "2");
+    EXPECT_EQ(again["EditR1P2s030y"], "1000.00");
+    EXPECT_EQ(again["EditR1P2s054y"], "60000.00");
+    EXPECT_EQ(again["EditR1s030"], "33000.00");
+    EXPECT_EQ(again["EditR1s050"], "4590.00");
+  }
+  {
+    SCOPED_TRACE("stage: the XML file read by xmllint, held against its golden file and "
+                 "printed through TolmTDP");
+    ASSERT_EQ(StrLeft(fileName, int32_t(DocFolder().size())), DocFolder());
+    const std::string name = StrDelLeft(fileName, int32_t(DocFolder().size()));
+    EXPECT_EQ(StrLeft(name, 50), "NO_RASCHSV_7707_7707_7707083893770701001_20170420_");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
+    EXPECT_EQ(XmlPathOf(fileName, "count(//ПерсСвСтрахЛиц)"), "2");
+    EXPECT_EQ(XmlPathOf(fileName, "count(//СвИноГражд)"), "1");
+    // The GUID is the window's own; the golden file holds a fixed one.
+    const std::string guid = StrBeforeLastChar(StrDelLeft(name, 50), '.');
+    std::string bytes = FileBytes(fileName);
+    for (size_t at = bytes.find(guid); at != std::string::npos; at = bytes.find(guid, at))
+      bytes.replace(at, guid.size(), Guid0);
+    EXPECT_EQ(bytes,
+              FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" +
+                        "NO_RASCHSV_7707_7707_7707083893770701001_20170420_" + Guid0 + ".xml"));
+    const std::string pdf = StrBeforeLastChar(fileName, '.') + ".pdf";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));
+    TTempFolder work;
+    EXPECT_EQ(Pdf417Read(work, pdf).Joined(), FileBytes(fileName));
+  }
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/modules/LxDll.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -281,6 +284,62 @@ TEST_F(ReadersTest, SpecialDatabasesRedirectOnlyTheDataFolders) {
   TLxDll named;
   ProductModuleCandidatesAdd(named, own, Root.Tolm, "Mirvan", "../PayTotals16a.dll");
   EXPECT_TRUE(named.Candidates.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The fund's own name parts win, each logged with the caller's prefix and noted once; the
+// ordinary parts stand where the fund's are blank.
+TEST_F(ReadersTest, PfrNamesTakeLogsWithTheCallersPrefixAndNotes) {
+  const std::map<std::string, std::string> card = {{"ФФ", " Иванов"},  {"ФИ", "Иван"},
+                                                   {"ФО", "Иванович"}, {"ФФп", " Иванов-Петров"},
+                                                   {"ФИп", "  "},      {"ФОп", "Ивановичъ"}};
+  const auto field = [&card](const std::string &Key) {
+    const auto it = card.find(Key);
+    return it == card.end() ? std::string() : it->second;
+  };
+  LogFileDefine(Temp / "Log/", "", 0, 20);
+  OsFolderCreate(Temp / "Log/");
+  LogFileEnable();
+  struct TCase {
+    const char *Prefix;
+  } cases[] = {{" "}, {"  "}};
+  for (const TCase &c : cases) {
+    std::string notice = "\r";
+    EXPECT_EQ(PfrNamesTake(field, c.Prefix, notice),
+              (std::array<std::string, 3>{"Иванов-Петров", "Иван", "Ивановичъ"}));
+    EXPECT_EQ(notice, "\rИванов Иван Иванович: Фамилия для ПФР=\"Иванов-Петров\"\r"
+                      "Иванов Иван Иванович: Отчество для ПФР=\"Ивановичъ\"\r");
+  }
+  LogFileDisable();
+  std::string log;
+  for (const std::string &f : OsFolderList(Temp / "Log/", false, true))
+    log += FileBytes(Temp / "Log/" + f);
+  for (const char *prefix : {")  Иванов", ")   Иванов"})
+    EXPECT_NE(log.find(std::string(prefix) + " Иван Иванович: Фамилия для ПФР=\"Иванов-Петров\""),
+              std::string::npos)
+        << log;
+}
+
+// A record that does not load is passed over by the walk and named by its number.
+TEST_F(ReadersTest, UnreadRecordsAreNamedAndTheWalkGoesOn) {
+  const std::string file = Vesk("DedUzav.LXB");
+  ASSERT_TRUE(DedUzavMake(file, {{"1", "01", {}, {}, {{"Прим", std::string(300, 'x')}}},
+                                 {"2", "01", {}, {}, {{"Прим", std::string(300, 'y')}}},
+                                 {"3", "01", {}, {}, {}}}));
+  ASSERT_TRUE(ForeignRecordBreak(file, 3));
+  std::vector<std::string> codes;
+  std::vector<int> unread;
+  EXPECT_TRUE(TDedUzavFile(file).ForEachPerson(
+      [&](const TDedUzavPerson &P) {
+        codes.push_back(P.Code());
+        return true;
+      },
+      [&](int Number) { unread.push_back(Number); }));
+  EXPECT_EQ(codes, (Strings{"1", "3"}));
+  EXPECT_EQ(unread, (std::vector<int>{3}));
 }
 
 } // namespace

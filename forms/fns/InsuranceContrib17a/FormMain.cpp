@@ -316,8 +316,7 @@ void TFormMain::PagesBuild() {
       LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
   BitBtnCancel =
       LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
-  // The import comes with the readers of the cards and personnel products.
-  BitBtnImport->setEnabled(false);
+  connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });

@@ -111,6 +111,8 @@ public:
   void ComboBoxKodPlaceChange();
 
   void BitBtnOKClick();
+  // "&Импорт": the import dialog over this calculation.
+  void BitBtnImportClick();
   // "Фа&йл": the check, then the file window over the calculation as it stands.
   void BitBtnFileClick();
   // The check of the calculation; true when it passed or every finding was kept.

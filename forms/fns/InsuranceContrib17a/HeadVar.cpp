@@ -106,6 +106,14 @@ void THeadVar::PeriodEndMonth(const std::string &Period, std::string &Month) {
                 "\rОШИБКА! Неизвестный период!\rСообщите разработчику!\r");
 }
 
+int THeadVar::PeriodIndexOf(const std::string &Period) {
+  const int32_t code = IntOfStr(Period);
+  for (const auto &[p, month] : PeriodEndMonths)
+    if (p == code)
+      return IntOfStr(month) / 3 - 1;
+  return -1;
+}
+
 std::string THeadVar::YearRefusal(const std::string &Year) {
   const int32_t year = IntOfStr(Year);
   if (year < 2017)

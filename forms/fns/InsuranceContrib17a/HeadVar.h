@@ -30,6 +30,9 @@ public:
   // The last month ("03", "06", "09", "12") of a period code; empty after the error notice
   // for an unknown code.
   static void PeriodEndMonth(const std::string &Period, std::string &Month);
+  // The quarter index (0 the first quarter .. 3 the year) of a period code; -1 for a code the
+  // table does not know, without a notice.
+  static int PeriodIndexOf(const std::string &Period);
   // Why the form does not serve Year (before 2017, after 2018); empty for 2017 and 2018.
   static std::string YearRefusal(const std::string &Year);
   // The rates of a tariff code of the form in Year. False only for a year outside 2017-2018

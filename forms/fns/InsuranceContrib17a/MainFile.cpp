@@ -389,7 +389,7 @@ TMainFileValues MainFileValues(const TFormMain &Main) {
 }
 
 TFormMainFile::TFormMainFile(QWidget *Owner, std::function<TMainFileValues()> Values,
-                             std::string Guid, const THeadVar &Globals)
+                             std::string Guid, const ::THeadVar &Globals)
     : TTaxFileWindow(Owner, Globals, std::nullopt), Values(std::move(Values)),
       Guid(std::move(Guid)) {}
 

@@ -43,7 +43,7 @@ extern const char PersonWithoutInn[];
 class TFormMainFile : public fns::TTaxFileWindow {
 public:
   TFormMainFile(QWidget *Owner, std::function<TMainFileValues()> Values, std::string Guid,
-                const THeadVar &Globals);
+                const ::THeadVar &Globals);
 
 protected:
   std::string FileWrite() override;

@@ -119,16 +119,11 @@ void TextLinesMerge(std::vector<TPerson> &Listed, const std::vector<std::string>
 }
 
 TPerson PersonOfCard(const std::function<std::string(const std::string &)> &Field,
-                     std::vector<std::string> &Notes) {
-  const std::string full =
-      StrTrim(Field("ФФ") + " " + StrTrim(Field("ФИ") + " " + StrTrim(Field("ФО"))));
+                     std::string &Notice) {
   TPerson p(pfCount);
-  for (int k = 0; k < 3; ++k) {
-    std::string note;
-    p[size_t(k)] = PfrNamePartTake(Field, PfrNameParts[k], note);
-    if (!note.empty())
-      Notes.push_back(full + ": " + note);
-  }
+  const std::array<std::string, 3> names = PfrNamesTake(Field, "  ", Notice);
+  for (int k = 0; k < 3; ++k)
+    p[size_t(k)] = names[size_t(k)];
   p[pfSnils] = StrTrim(Field("ФПФН"));
   p[pfInn] = StrTrim(Field("ФИНН"));
   return p;
@@ -160,13 +155,8 @@ void PersonsImport(const TSzvImportWindow &W, const THeadVarFss &Globals, const 
       for (size_t i = 0; i < n; ++i) {
         TLxBInfo card;
         if (peop.CardGet(peop.ImportCodes[i], card)) {
-          std::vector<std::string> lines;
           TPerson p = PersonOfCard(
-              [&card](const std::string &Key) { return card.FieldGet(Key, ""); }, lines);
-          for (const std::string &line : lines) {
-            LogWrite(0, "  " + line);
-            notes += line + "\r";
-          }
+              [&card](const std::string &Key) { return card.FieldGet(Key, ""); }, notes);
           LogWrite(0, "  + \"" + PersonFullName(p) + "\"");
           rows.push_back(std::move(p));
         }

@@ -26,10 +26,10 @@ bool TextsCompatible(const std::string &A, const std::string &B);
 void TextLinesMerge(std::vector<TPerson> &Listed, const std::vector<std::string> &Lines,
                     std::vector<std::string> &Log);
 
-// A personnel card as a person of the list, the names as the fund is to get them; Notes gets
-// a line for each name part written for the fund.
+// A personnel card as a person of the list, the names as the fund is to get them; Notice gets
+// a line for each name part written for the fund (logged with two blanks before it).
 TPerson PersonOfCard(const std::function<std::string(const std::string &)> &Field,
-                     std::vector<std::string> &Notes);
+                     std::string &Notice);
 
 // What the two loads need of the window.
 struct TSzvImportWindow {

@@ -76,7 +76,7 @@ TEST(SzvCardTest, TheFundsOwnNamePartsWinAndAreNoted) {
       {"ФФ", "Иванов"},         {"ФИ", " Иван"}, {"ФО", "Иванович"},
       {"ФФп", "Иванов-Петров"}, {"ФИп", " "},    {"ФПФН", " 112-233-445 95"},
       {"ФИНН", "500100732259"}};
-  std::vector<std::string> notes;
+  std::string notes = "\r";
   const TPerson p = PersonOfCard(
       [&card](const std::string &Key) {
         const auto it = card.find(Key);
@@ -84,8 +84,7 @@ TEST(SzvCardTest, TheFundsOwnNamePartsWinAndAreNoted) {
       },
       notes);
   EXPECT_EQ(p, (TPerson{"Иванов-Петров", "Иван", "Иванович", "112-233-445 95", "500100732259"}));
-  EXPECT_EQ(notes,
-            (std::vector<std::string>{"Иванов Иван Иванович: Фамилия для ПФР=\"Иванов-Петров\""}));
+  EXPECT_EQ(notes, "\rИванов Иван Иванович: Фамилия для ПФР=\"Иванов-Петров\"\r");
 }
 
 } // namespace

@@ -1,0 +1,254 @@
+// The import dialog opened by the calculation window's "&Импорт" over the funds and
+// personnel products' files made by the kit's fixture makers: a special database chosen from
+// the marker file, the run's questions and notices, the window's lists and appendix 2 after
+// it, a second run after "Вернуться", and the runs that stop before anything changes.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "forms/fns/InsuranceContrib17a/ImpKKV.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace insurancecontrib17a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class ImportWindowTest : public TKitFixture {
+protected:
+  ImportWindowTest() {
+    OsFolderCreate(Data + "RSV/");
+    OsFolderCreate(Doc);
+    HostGlobalsSet(TestHost().Globals(), Doc);
+    EXPECT_TRUE(Installed.Made);
+    EXPECT_TRUE(Special.Made);
+    EXPECT_TRUE(ForeignFileMake(
+        System + "Ktrf.LXB",
+        {{{"СТР", "2017"}, {"КОН", "2018"}, {"КОД", "01"}, {"КАТ", "НР"}, {"СВЗ", "01"}},
+         {{"СТР", "2017"}, {"КОН", "2018"}, {"КОД", "01ВП"}, {"КАТ", "ВПНР"}, {"СВЗ", "01"}}}));
+    Ref = CardAdd("Ромашка");
+  }
+
+  // Two persons in the year's files of Root: a employee with two contract groups and a name
+  // for the fund, and a temporarily staying foreigner the personnel product does not know.
+  static void ProductsMake(const TProductsRoot &Root) {
+    ASSERT_TRUE(
+        DedUzavMake(Root.YearFolder("Vesk10", "2017") + "DedUzav.LXB",
+                    {{"1",
+                      "01",
+                      {{"ИТ", {"30000", "30000", "30000"}}},
+                      {{"ФССк", "9.3.2", "ФСС", {"1000"}}, {"ФССк", "9.3.2", "ФСС", {"500"}}},
+                      {}},
+                     {"2",
+                      "01ВП",
+                      {{"ИТ", {"20000", "20000", "20000"}}},
+                      {},
+                      {{"Прим", std::string(300, 'x')}}}}));
+    ASSERT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", "2017") + "Main.LXB",
+                                  {{{"К", "1"},
+                                    {"ФФ", "Петров"},
+                                    {"ФИ", "Пётр"},
+                                    {"ФФп", "Петров-Водкин"},
+                                    {"ФПФН", "112-233-445 95"},
+                                    {"С1", "20160101"}}}));
+  }
+
+  bool Execute() {
+    TDocValues values = {"РСВ за 1 квартал", Ref, "2017", "21", "0", "20170420", "7"};
+    TestHost().LogDefine();
+    TestHost().LogEnable();
+    const bool saved = TestHost().Execute(values);
+    TestHost().LogDisable();
+    return saved;
+  }
+  static TFormMain &Main(QDialog *f) { return *static_cast<TFormMain *>(f); }
+  // The products' data folders of the globals, as the import finds them.
+  static std::string Folders() {
+    const auto &g = TestHost().GlobalsAs<THeadVar>();
+    return g.PathVesk10Data + "|" + g.PathOrdelData;
+  }
+  std::string InstalledFolders() const {
+    return Installed.DataOf("Vesk10") + "|" + Installed.DataOf("Ordel");
+  }
+
+  const std::string Doc = Data + "RSV/R1/";
+  // The installation's products beside its System folder, and a special database.
+  TProductsRoot Installed{Tmp.Path(), {"2017"}, {"Ordel", "Vesk10"}};
+  TProductsRoot Special{Tmp / "Особая/", {"2017"}, {"Ordel", "Vesk10"}};
+  std::string Ref;
+};
+
+TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGivesTheSame) {
+  ProductsMake(Special);
+  ASSERT_TRUE(ChDirMake(Installed.Tolm + "_ChDir_._OK",
+                        {"LxBase=" + Special.Root.substr(0, Special.Root.size() - 1), "Other=X",
+                         "LxBase =" + Installed.Root}));
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> choices, closing;
+  const auto run = [&](int Closing) {
+    User()
+        .In("Вопрос")
+        .Answer(mrNo) // no step-by-step view after the first person
+        .In("Внимание!")
+        .Then([&](QDialog *d) {
+          seen["missing"] = BoxText(d);
+          d->done(mrOK);
+        })
+        .In("Особые ФИО для ПФР...")
+        .Then([&](QDialog *d) {
+          seen["names"] =
+              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(d, "MemoMain"))->toPlainText());
+          d->done(mrOK);
+        })
+        .In("Сообщение")
+        .Then([&, Closing](QDialog *d) {
+          closing.push_back(BoxText(d));
+          d->done(Closing);
+        });
+  };
+  User().In("FormMain").Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    m.ListsR3->Add({"0", "9", "", "", "", "", "", "", "", "", "", "", "", "СТАРЫЙ"});
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      auto &dialog = *static_cast<TFormImpKKV *>(d);
+      for (int i = 0; i < dialog.ComboBoxChDir->count(); ++i)
+        choices.push_back(QtToCp(dialog.ComboBoxChDir->itemText(i)));
+      seen["limits"] = QtToCp(dialog.LabelPFRF->text()) + "/" + QtToCp(dialog.LabelFSS->text());
+      dialog.ComboBoxChDir->setCurrentIndex(1);
+      run(mrCancel); // "Вернуться": the dialog stays for another run
+      ClickButton(d, "BitBtnGo");
+      seen["R3 first"] = StrOfInt(m.ListsR3->Count()) + m.ListsR3->Value(0, "R3_QSum");
+      seen["ordel"] = QtToCp(dialog.ListBoxOrdel->item(0)->text());
+      seen["folders"] = Folders();
+      run(mrOK);
+      User().In("Внимание").Answer(mrOK); // the closing notice on rows 160-180
+      ClickButton(d, "BitBtnGo");
+    });
+    ClickButton(f, "BitBtnImport");
+    for (const char *name :
+         {"EditR1P2s010y", "EditR1P2s020y", "EditR1P2s030y", "EditR1P2s050y", "EditR1P2s054y",
+          "EditR1P2s060y", "EditR1P2s070y", "EditR1s030", "EditR1s050"})
+      seen[name] = m.FieldText(name);
+    seen["R1P9ok"] = static_cast<QCheckBox *>(m.Field("CheckBoxR1P9ok"))->isChecked() ? "1" : "";
+    seen["R1P1"] = StrOfInt(m.ListsR1P1->Count()) + ":" + m.ListsR1P1->Value(0, "R1P1KodTarif") +
+                   ":" + m.ListsR1P1->Value(0, "R1P11KAllY") + ":" +
+                   m.ListsR1P1->Value(0, "R1P11SAllY");
+    seen["R1P9"] = StrOfInt(m.ListsR1P9->Count()) + ":" + m.ListsR1P9->Value(0, "R1P9sY");
+    std::string r3;
+    for (int i = 0; i < m.ListsR3->Count(); ++i)
+      r3 += m.ListsR3->Value(i, "R3_Number") + " " + m.ListsR3->Value(i, "R3_F") + " " +
+            m.ListsR3->Value(i, "R3_OPS") + " " + m.ListsR3->Value(i, "R3_QSum") + ";";
+    seen["R3"] = r3;
+    User().In("Внимание!").Answer(mrCancel); // the changes are given up
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+
+  EXPECT_EQ(choices, (std::vector<std::string>{"---=== НЕ ИЗМЕНЯТЬ ===---", Special.Root}));
+  EXPECT_EQ(seen["limits"], "876000/755000");
+  EXPECT_EQ(seen["folders"], InstalledFolders()); // the special database only for the run
+  EXPECT_EQ(seen["missing"], "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
+  EXPECT_NE(seen["names"].find("Петров Пётр: Фамилия для ПФР=\"Петров-Водкин\""), std::string::npos)
+      << seen["names"];
+  EXPECT_EQ(closing, (std::vector<std::string>{"\rИмпорт завершен\r", "\rИмпорт завершен\r"}));
+  EXPECT_EQ(seen["R3 first"], "290000.00");
+  EXPECT_EQ(seen["ordel"], "");
+  // The same figures after the second run, not twice them; the earlier person is gone.
+  EXPECT_EQ(seen["R3"], "1 Петров-Водкин 1 90000.00;2  1 60000.00;");
+  EXPECT_EQ(seen["R1P1"], "1:01:2:150000.00");
+  EXPECT_EQ(seen["R1P9"], "1:60000.00");
+  EXPECT_EQ(seen["R1P9ok"], "1");
+  EXPECT_EQ(seen["EditR1P2s010y"], "2");
+  EXPECT_EQ(seen["EditR1P2s020y"], "150000.00");
+  EXPECT_EQ(seen["EditR1P2s030y"], "1500.00"); // both contract groups
+  EXPECT_EQ(seen["EditR1P2s050y"], "148500.00");
+  EXPECT_EQ(seen["EditR1P2s054y"], "60000.00");
+  EXPECT_EQ(seen["EditR1P2s070y"], "0.00");
+  EXPECT_EQ(seen["EditR1s030"], "33000.00");
+  EXPECT_EQ(seen["EditR1s050"], "4590.00"); // the foreigner pays no medical contributions
+  const std::string log = LogText();
+  EXPECT_NE(log.find(" БД=\"" + Special.Root + "\""), std::string::npos) << log;
+  EXPECT_NE(log.find(" Петров Пётр: Фамилия для ПФР=\"Петров-Водкин\""), std::string::npos);
+  EXPECT_NE(log.find(" Петров-Водкин Пётр  \"01\" => \"НР\",\"01\""), std::string::npos);
+}
+
+// A run that cannot read its sources or serve its year stops before the window changes, with
+// the folders given back; a card that does not load is counted in the closing box.
+TEST_F(ImportWindowTest, RunsThatStopLeaveTheWindowAndUnreadCardsAreCounted) {
+  // The special database the marker names holds no files.
+  ASSERT_TRUE(ChDirMake(Installed.Tolm + "_ChDir_._OK", {"LxBase=" + Special.Root}));
+  std::vector<std::string> boxes;
+  std::map<std::string, std::string> seen;
+  const auto box = [&](QDialog *d) {
+    boxes.push_back(BoxText(d));
+    d->done(mrOK);
+  };
+  const auto unchanged = [](TFormMain &M) {
+    return StrOfInt(M.ListsR3->Count()) + M.FieldText("EditR1P2s020y");
+  };
+  User().In("FormMain").Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    m.ListsR3->Add({"0", "9", "", "", "", "", "", "", "", "", "", "", "", "СТАРЫЙ"});
+    m.FieldTextSet("EditR1P2s020y", "5.00");
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      auto &dialog = *static_cast<TFormImpKKV *>(d);
+      dialog.ComboBoxChDir->setCurrentIndex(1);
+      User().In("Внимание!").Then(box);
+      ClickButton(d, "BitBtnGo");
+      seen["special missing"] = unchanged(m);
+      seen["folders"] = Folders();
+      dialog.ComboBoxChDir->setCurrentIndex(0);
+      // Only the personnel file is missing from the installed products.
+      ASSERT_TRUE(DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB", {}));
+      User().In("Внимание!").Then(box);
+      ClickButton(d, "BitBtnGo");
+      seen["personnel missing"] = unchanged(m);
+      // A year the form does not serve: its notices, then nothing.
+      TextSet(dialog.EditYear, "2019");
+      User().In("Внимание!").Then(box).In("Внимание!").Then(box); // both limits unknown
+      ClickButton(d, "BitBtnGo");
+      seen["after 2019"] = unchanged(m);
+      TextSet(dialog.EditYear, "2017");
+      ProductsMake(Installed);
+      ASSERT_TRUE(ForeignRecordBreak(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB", 3));
+      User().In("Вопрос").Answer(mrNo).In("Особые ФИО для ПФР...").Answer(mrOK);
+      User().In("Сообщение").Then(box).In("Внимание").Answer(mrOK);
+      ClickButton(d, "BitBtnGo");
+    });
+    ClickButton(f, "BitBtnImport");
+    seen["after"] = StrOfInt(m.ListsR3->Count()) + m.ListsR3->Value(0, "R3_F");
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+
+  EXPECT_EQ(seen["special missing"], "15.00");
+  EXPECT_EQ(seen["folders"], InstalledFolders());
+  EXPECT_EQ(seen["personnel missing"], "15.00");
+  EXPECT_EQ(seen["after 2019"], "15.00");
+  EXPECT_EQ(seen["after"], "1Петров-Водкин");
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[0], "\rНе удалось открыть файлы:\r" + Special.YearFolder("Vesk10", "2017") +
+                          "DedUzav.lxb\r" + Special.YearFolder("Ordel", "2017") + "Main.lxb\r");
+  EXPECT_EQ(boxes[1],
+            "\rНе удалось открыть файлы:\r" + Installed.YearFolder("Ordel", "2017") + "Main.lxb\r");
+  EXPECT_EQ(boxes[2], "\rДля 2019 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  EXPECT_EQ(boxes[4], "\rИмпорт завершен\r\rНе прочитано записей: 1\r");
+  EXPECT_NE(LogText().find(" Не прочитана запись 3 файла "), std::string::npos);
+}
+
+} // namespace
+} // namespace insurancecontrib17a
