@@ -5,21 +5,16 @@
 // at 1,000 (near 10 when it grows with the persons, near 100 with their square) and the share
 // of the import the VozPf.LXB lookups take alone. A first argument sets the persons in place
 // of 10,000.
-#include "forms/common/PersonnelReaders.h"
-#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/PackMoves.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
-#include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/Rates.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
-#include "framework/ui/LxBVisIt.h"
 #include "platform/ui/UiApp.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <array>
 #include <cstdio>
 
@@ -62,27 +57,7 @@ TStages Run(int Persons) {
   ed.Vesk10 = root.DataOf("Vesk10");
   const std::string vozPf = ed.PathSystem() + "VozPf.LXB";
   VozPfMake(vozPf);
-  std::vector<TFixtureItems> cards;
-  std::vector<TFundsPerson> funds;
-  std::vector<std::string> codes;
-  for (int i = 0; i < Persons; ++i) {
-    const std::string code = std::to_string(100000 + i);
-    codes.push_back(code);
-    cards.push_back({{"К", code},
-                     {"ФН", std::to_string(i)},
-                     {"ФФ", "ИВАНОВ" + code},
-                     {"ФИ", "ИВАН"},
-                     {"ФО", "ИВАНОВИЧ"},
-                     {"ФПФН", "112-233-445 95"},
-                     {"ФДр", "19800101"},
-                     {"С1", "20120101"},
-                     {"С2", " "}});
-    funds.push_back({code, "01", {{"ИТ", std::vector<std::string>(12, "30000.00")}}, {}, {}});
-  }
-  const std::string main = root.YearFolder("Ordel", "2013") + "Main.LXB";
-  const std::string dedUzav = root.YearFolder("Vesk10", "2013") + "DedUzav.LXB";
-  PersonnelMainMake(main, cards);
-  DedUzavMake(dedUzav, funds);
+  const TImportPersons persons = ImportPersonsMake(root, "2013", Persons);
 
   TFormKard kard(ed);
   TKardUse &pachki = *kard.View->Use;
@@ -103,34 +78,15 @@ TStages Run(int Persons) {
   TNovaUse use;
   use.FileNameSet(PackFileName(ed, "00001"));
   use.BaseControl(true, true, true);
-  use.PackCategory = "НР";
   use.PackContract = "трудовой";
-  use.PackKind = 0;
-  use.PackYear = "2013";
-  use.PackPeriod = "3";
-  use.PeriodCode = "1";
-  use.PeriodBegin = "20130101";
-  use.PeriodEnd = "20130331";
-  for (std::string &s : use.PackSums)
-    s = "0.00";
-  TSpisJob job;
-  job.Use = &use;
-  job.Place = {&ed, nullptr, nullptr};
-  QWidget panel;
-  TLxBVisIt view(&panel);
-  view.Job = &job;
-  job.VisIt = &view;
-  TPersonnelCards personnel(main);
-  const auto cardGet = [&](const std::string &Code, TLxBInfo &Card) {
-    const TForeignRecord *card = personnel.CardOf(Code);
-    if (card)
-      Card.ItemsCopyFrom(card->Items());
-    return card != nullptr;
-  };
+  TImportList list(use, ed, "2013", "3");
   t.Seconds[sImport] = Seconds(
       [&] {
-        personnel.Load();
-        PersonsImportRun({view, job, "НР", "исходные", dedUzav, nullptr}, codes, cardGet);
+        persons.Personnel->Load();
+        PersonsImportRun({list.View, list.Job, "НР", "исходные", persons.DedUzav, nullptr},
+                         persons.Codes, [&persons](const std::string &Code, TLxBInfo &Card) {
+                           return persons.CardGet(Code, Card);
+                         });
       },
       1);
   if (use.CardCountGet() != Persons) {
