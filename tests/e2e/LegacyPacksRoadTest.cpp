@@ -104,7 +104,7 @@ protected:
     for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
       if (base.View()) {
         std::map<std::string, std::string> card;
-        for (const char *k : {"К", "ФАМ", "ССЧ", "донС", "РРН", "С1"})
+        for (const char *k : {"К", "ФАМ", "ССЧ", "донС", "РРН", "С1", "УСЧ"})
           card[k] = base.FieldGet(k, "");
         cards.push_back(card);
       }
@@ -198,6 +198,31 @@ protected:
       ClickButton(e, "BitBtnOK");
     });
     ClickButton(List, "BitBtnAdd");
+  }
+  // In the person list S: the payments recalculated by the pack's sums (its question and its
+  // notice answered), the forms printed after the card check, the ADV-6-3 inventory printed
+  // with Remark, and the pack's XML file saved under its own name, which File receives with
+  // its folder.
+  static void PackOutputsMake(QDialog *S, const std::string &Remark, std::string &File) {
+    User().In("Внимание").Press("OK2Button").In("Сообщение").Press("OKButton");
+    ClickButton(S, "BitBtnRecalc");
+    ClickButton(S, "BButtonRTF");
+    User().In("FormAdv63").Then([Remark](QDialog *a) {
+      if (!Remark.empty())
+        TypeInto(a, "Edit2", Remark);
+      ClickButton(a, "BButtonRTF");
+      ClickButton(a, "BitBtnCancel");
+    });
+    ClickButton(S, "BitBtnADV63");
+    User().In("SpisXml").Then([&File](QDialog *x) {
+      auto &w = *static_cast<pfr::TFormPfrXml *>(x);
+      ASSERT_TRUE(EFFileBuiltWait(x));
+      w.SaveDialogInit();
+      File = w.SaveDialog1.InitialDir + w.SaveDialog1.FileName;
+      EXPECT_TRUE(w.FileSaveQuiet());
+      ClickButton(x, "BitBtnCancel");
+    });
+    ClickButton(S, "BitBtnXml");
   }
   // The personnel product's cards of 2012 beside the installation: one person to import,
   // employed since 2011.
@@ -418,27 +443,11 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePacksRecalculationPrintsInventoryAndFile)
     base.BaseClose();
   }
   const std::string xml = "PFR-700-Y-2015-ORG-087-001-000001-DCK-00003-DPT-000000-DCK-00000.XML";
+  std::string saved;
   User().In("FormKard").Then([&](QDialog *d) {
     User().In("FormSpis").Then([&](QDialog *s) {
-      ClickButton(s, "BitBtnRecalc");
-      ClickButton(s, "BButtonRTF");
-      ClickButton(s, "BitBtnADV63");
-      ClickButton(s, "BitBtnXml");
+      PackOutputsMake(s, "без замечаний", saved);
       ClickButton(s, "BitBtnCancel");
-    });
-    User().In("Внимание").Press("OK2Button").In("Сообщение").Press("OKButton");
-    User().In("FormAdv63").Then([](QDialog *a) {
-      TypeInto(a, "Edit2", "без замечаний");
-      ClickButton(a, "BButtonRTF");
-      ClickButton(a, "BitBtnCancel");
-    });
-    User().In("SpisXml").Then([&](QDialog *x) {
-      auto &w = *static_cast<pfr::TFormPfrXml *>(x);
-      ASSERT_TRUE(EFFileBuiltWait(x));
-      w.SaveDialogInit();
-      EXPECT_EQ(w.SaveDialog1.FileName, xml);
-      EXPECT_TRUE(w.FileSaveQuiet());
-      ClickButton(x, "BitBtnCancel");
     });
     auto &w = *static_cast<TFormKard *>(d);
     Select(w, "00003");
@@ -447,6 +456,7 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePacksRecalculationPrintsInventoryAndFile)
   });
   ASSERT_TRUE(host.Open());
   ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  EXPECT_EQ(saved, Job() + xml);
 
   // The payments: 1000 x 750 / 1500 and 500 x 750 / 1500, written back into the pack.
   TSpisUse use;
@@ -478,6 +488,122 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePacksRecalculationPrintsInventoryAndFile)
                            "<Уплачено>750.00</Уплачено>", "<Квартал>4</Квартал>",
                            "<ДатаНачалаПериода>01.10.2012</ДатаНачалаПериода>"})
     EXPECT_NE(file.find(part), std::string::npos) << part;
+}
+
+// The road through the calculation window: a fresh data folder, the PfrCalc15a starter kind,
+// an insurer and a document opened from the register; section 2.5.2 (to 2013) opens the legacy
+// register, where a corrective pack of 2012 is added and two persons entered in its person
+// list, the payments recalculated, the pack checked and printed with its ADV-6-3 inventory,
+// and its XML file saved; back in the calculation, the check and its 07.00 file see the pack
+// from the register's columns.
+TEST_F(LegacyPacksRoadTest, ThroughTheCalculationWindowsSection252) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc15a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-legacy-orgs"));
+  const TOpenerStandIn opener;
+  std::string packXml, calcXml;
+  std::vector<std::string> boxes;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen("РСВ-1 за 2016 год", [&](TScriptedUser &U) {
+    U.In("FormMain").Then([&](QDialog *f) {
+      for (const auto &[name, text] :
+           std::vector<std::pair<const char *, const char *>>{{"EditTel", "495-1234567"},
+                                                              {"EditOKVED", "74.84"},
+                                                              {"EditZ_Face", "0"},
+                                                              {"EditSr_Chisl", "1"},
+                                                              {"EditFIO1", "Петров Петр"},
+                                                              {"EditNameShort", "Ромашка"},
+                                                              {"EditBossName0", "Петров"}})
+        TypeInto(f, name, text);
+      // The pack lists open only for a calculation with a section 2.1 entry.
+      User().In("FormRazdel2").Press("BitBtnOK");
+      ClickButton(f, "PanelR2LxMasterBitBtnAdd");
+      static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR25ok"))->setChecked(true);
+      Box("Внимание", mrOK, boxes); // the page count put right by the check
+      User().In("FormKard").Then([&](QDialog *d) {
+        auto &w = *static_cast<TFormKard *>(d);
+        User().In("FormKardJob").Then([&](QDialog *j) {
+          auto &k = *static_cast<TFormKardJob *>(j);
+          k.ComboBoxSv->setCurrentIndex(1);
+          TextSet(k.EditYear, "2012");
+          k.CheckBoxPeriod[3]->setChecked(true);
+          k.ComboBoxForm->setCurrentIndex(2);
+          TextSet(k.EditKt, "НР");
+          TextSet(k.Pages[0].Edits["СН"], "1500.00");
+          TextSet(k.Pages[0].Edits["СУ"], "750.00");
+          ClickButton(j, "BitBtnOK");
+        });
+        ClickButton(d, "BitBtnAdd");
+        ASSERT_EQ(w.View->ItemCode.Count(), 1);
+        Select(w, "00001");
+        User().In("FormSpis").Then([&](QDialog *s) {
+          PersonAdd(s, "ИВАНОВ", "112-233-445 95", "1000");
+          PersonAdd(s, "ПЕТРОВ", "123-456-789 64", "500");
+          PackOutputsMake(s, "", packXml);
+          ClickButton(s, "BitBtnCancel");
+        });
+        ClickButton(d, "BitBtnOK");
+        ClickButton(d, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnR252_2013");
+      User().In("MainXml").Then([&](QDialog *w) {
+        auto *file = static_cast<TFormEFFile *>(w);
+        ASSERT_TRUE(EFFileBuiltWait(w));
+        file->SaveDialogInit();
+        calcXml = file->SaveDialog1.InitialDir + file->SaveDialog1.FileName;
+        EXPECT_TRUE(file->FileSaveQuiet());
+        ClickButton(w, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnOK");
+    });
+  }));
+  ASSERT_FALSE(packXml.empty());
+  const std::string folder = packXml.substr(0, packXml.rfind('/') + 1);
+  {
+    SCOPED_TRACE("stage: the pack's cards and register record read back");
+    std::vector<std::string> paid;
+    for (const auto &card : CardsOf(folder + "00001Spis.LXB"))
+      paid.push_back(card.at("ФАМ") + " " + card.at("донС") + " " + card.at("УСЧ"));
+    EXPECT_EQ(paid, (std::vector<std::string>{"ИВАНОВ 1000.00 500.00", "ПЕТРОВ 500.00 250.00"}));
+    TLxBase pachki;
+    pachki.FileNameSet(folder + "Pachki.LXB");
+    ASSERT_TRUE(pachki.BaseOpen());
+    ASSERT_TRUE(pachki.RecordGo(1) && pachki.RecordNext() && pachki.View());
+    EXPECT_EQ(pachki.FieldGet("КОЛ", "") + " " + pachki.FieldGet("СНЧ", "") + " " +
+                  pachki.FieldGet("СУП", ""),
+              "2 1500.00 750.00");
+    pachki.BaseClose();
+    // The calculation saved with its section 2.5.
+    auto main = FixtureCardRead(folder + "Main.LXB", "Основные");
+    EXPECT_EQ(main["R25ok"] + " " + main["NameShort"], "1 Ромашка");
+  }
+  {
+    SCOPED_TRACE("stage: the forms and the inventory as LibreOffice reads them");
+    const std::string forms = folder + "0001SZV6.rtf", inventory = folder + "ADV63.rtf";
+    EXPECT_TRUE(opener.WasOpened(forms));
+    EXPECT_TRUE(opener.WasOpened(inventory));
+    EXPECT_EQ(TextsMissingInOrder(TOffice::Text(forms),
+                                  {"Список застрахованных лиц", "ИВАНОВ", "ПЕТРОВ", "Форма СЗВ-6-1",
+                                   "087-001-123456", "112-233-445 95", "1000.00", "500.00",
+                                   "Форма СЗВ-6-1", "123-456-789 64", "250.00"}),
+              "");
+    EXPECT_EQ(TextsMissingInOrder(TOffice::Text(inventory),
+                                  {"Форма АДВ-6-3", "087-001-123456", "1500.00", "750.00"}),
+              "");
+  }
+  {
+    SCOPED_TRACE("stage: the pack's file and the calculation's file read by xmllint");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", packXml}, out), 0) << out;
+    EXPECT_NE(FileBytes(packXml).find("<Количество>2</Количество>"), std::string::npos);
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", calcXml}, out), 0) << out;
+    const std::string pack = "//*[local-name()='СведенияОпачкеКорректирующих']";
+    EXPECT_EQ(XmlPathOf(calcXml, "string(" + pack + "/*[local-name()='КоличествоЗЛвПачке'])"), "2");
+    EXPECT_EQ(XmlPathOf(calcXml, "string(" + pack + "//*[local-name()='Год'])"), "2012");
+    EXPECT_EQ(
+        XmlPathOf(calcXml, "string(" + pack + "/*[local-name()='ДоначисленоНаСтраховуюЧасть'])"),
+        "1500.00");
+  }
 }
 
 } // namespace

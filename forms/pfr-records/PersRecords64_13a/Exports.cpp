@@ -33,6 +33,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
                                         "документа!\r"}}}}},
       .TariffCheck = pfr::TariffOfCategoryCheck2013,
       .Rates = pfrlegacy::FindRatesOfCategory,
+      .PreviousFromJanuary = true,
       .ListRun = pfrpacks::PacksRegisterRun,
   };
   return plugin;

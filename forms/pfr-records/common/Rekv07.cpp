@@ -37,7 +37,7 @@ void InnShow(TLxField &Field) {
   Field.Info->setText(CpToQt(INNCheckMessage(text, RekvInnCode(text))));
 }
 
-// Every field of the card in the order of its dictionary: the key, its caption, the edit.
+// The report's parameters, before the requisites.
 // clang-format off
 const TLxFieldRow Rows[] = {
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 0, .Keys = EditKeyDigits,
@@ -50,36 +50,6 @@ const TLxFieldRow Rows[] = {
      .Keys = DateKeyFilter, .Key = "СТ1", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditStag2", .Label = "LabelStag2", .Caption = "Конец", .Line = 1, .Column = 3,
      .Keys = DateKeyFilter, .Key = "СТ2", .Shown = RulePeriod, .Flags = LxUpper},
-    {.Name = "EditName", .Label = "LabelName",
-     .Caption = "Наименование организации / Ф.И.О. индивидуального предпринимателя", .Host = 1,
-     .Line = 1, .Span = 3, .Key = "Н", .Flags = LxUpper},
-    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
-     .Info = "LabelRNRInfo", .Host = 1, .Line = 4, .Check = LxFieldLength, .Key = "РНР",
-     .Flags = LxUpper},
-    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
-     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН", .Flags = LxUpper},
-    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = 1,
-     .Line = 6, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "КПП", .Flags = LxUpper},
-    {.Name = "EditShortName", .Label = "LabelShortName",
-     .Caption = "Краткое наименование предприятия", .Host = 1, .Line = 2, .Span = 3, .Key = "Нс",
-     .Flags = LxUpper},
-    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Host = 1,
-     .Line = 3, .Span = 3, .Key = "Фс", .Flags = LxUpper},
-    {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
-     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
-     .Flags = LxUpper},
-    {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
-     .Host = 1, .Line = 8, .Span = 3, .Key = "РД", .Flags = LxUpper},
-    {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Host = 1, .Line = 9,
-     .Key = "РФ", .Flags = LxUpper},
-    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ", .Flags = LxUpper},
-    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО", .Flags = LxUpper},
-    {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
-     .Host = 1, .Line = 10, .Span = 3, .Key = "БД", .Flags = LxUpper},
-    {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Host = 1, .Line = 11,
-     .Key = "БФ", .Flags = LxUpper},
-    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ", .Flags = LxUpper},
-    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО", .Flags = LxUpper},
 };
 // clang-format on
 
@@ -130,6 +100,42 @@ const std::vector<std::pair<std::string, std::string>> RekvSumKeys = {
     {"ОСп", "Остаток стр. (платеж)"},
     {"ОНп", "Остаток нак. (платеж)"},
 };
+
+std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition) {
+  // clang-format off
+  return {
+    {.Name = "EditName", .Label = "LabelName", .Caption = Edition.NameCaption, .Host = 1,
+     .Line = 1, .Span = 3, .Key = "Н", .Flags = LxUpper},
+    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
+     .Info = "LabelRNRInfo", .Hint = Edition.RnrHint, .Host = 1, .Line = 4,
+     .Check = LxFieldLength, .Key = "РНР", .Flags = LxUpper},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
+     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН", .Flags = LxUpper},
+    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = 1,
+     .Line = 6, .Keys = Edition.KppKeys, .Check = Edition.KppCheck, .Key = "КПП",
+     .Flags = LxUpper},
+    {.Name = "EditShortName", .Label = "LabelShortName", .Caption = Edition.ShortNameCaption,
+     .Host = 1, .Line = 2, .Span = 3, .Key = "Нс", .Flags = LxUpper},
+    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Host = 1,
+     .Line = 3, .Span = 3, .Key = "Фс", .Flags = LxUpper},
+    {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
+     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
+     .Flags = LxUpper},
+    {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
+     .Host = 1, .Line = 8, .Span = 3, .Key = "РД", .Flags = LxUpper},
+    {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Host = 1, .Line = 9,
+     .Key = "РФ", .Flags = LxUpper},
+    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ", .Flags = LxUpper},
+    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО", .Flags = LxUpper},
+    {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
+     .Host = 1, .Line = 10, .Span = 3, .Key = "БД", .Flags = LxUpper},
+    {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Host = 1, .Line = 11,
+     .Key = "БФ", .Flags = LxUpper},
+    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ", .Flags = LxUpper},
+    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО", .Flags = LxUpper},
+  };
+  // clang-format on
+}
 
 namespace {
 
@@ -306,7 +312,10 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     return Rule != RulePeriod || this->Edition.Period;
   };
-  Fields.Build(Rows, {params, requisites});
+  static const std::vector<TLxFieldRow> requisiteRows = RekvRequisiteRows(
+      {.NameCaption = "Наименование организации / Ф.И.О. индивидуального предпринимателя",
+       .ShortNameCaption = "Краткое наименование предприятия"});
+  Fields.Build({Rows, requisiteRows}, {params, requisites});
   RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
   RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));
   RadioButtonF =

@@ -30,6 +30,16 @@ extern const std::vector<std::pair<std::string, std::string>> RekvRequisiteKeys;
 // The contribution sums of the cards that keep them (current, debt, payments), in their order.
 extern const std::vector<std::pair<std::string, std::string>> RekvSumKeys;
 
+// The requisite rows of the parameters cards (host 1, lines 1 to 11, the card's order), with
+// what an edition shows its own way: the captions of the two names, the registration number's
+// hint, the KPP field's key filter and live check.
+struct TRekvRequisiteEdition {
+  const char *NameCaption = nullptr, *ShortNameCaption = nullptr, *RnrHint = nullptr;
+  void (*KppKeys)(QWidget *Edit, char &Key) = EditKeyDigits;
+  TLxFieldCheck KppCheck = LxFieldLength;
+};
+std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition);
+
 // The error code of a taxpayer number of either length: none when either length passes, else
 // the first bad character, a wrong check sum, or a wrong length.
 int32_t RekvInnCode(const std::string &Inn);

@@ -22,6 +22,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : 
   InitialPacks = true;
   CancelOnly62 = true;
   NumRules = Plugin.Rekv.NumRules;
+  PreviousFromJanuary = Plugin.PreviousFromJanuary;
   BaseLimit = Plugin.Rekv.BaseLimit;
   TariffCheck = Plugin.TariffCheck;
   Rates = Plugin.Rates;

@@ -28,6 +28,8 @@ struct TPacksPlugin {
       TariffCheck{};
   std::function<bool(const std::string &Year, const std::string &Category, pfrlegacy::TRates &)>
       Rates{};
+  // The SZV-6-4 card's automatic fill counts the year from January (the edition's switch).
+  bool PreviousFromJanuary = false;
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
   void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) = nullptr;

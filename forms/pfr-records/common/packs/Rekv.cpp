@@ -1,6 +1,7 @@
 #include "forms/pfr-records/common/packs/Rekv.h"
 
 #include "forms/pfr-records/common/Dsv3Rekv.h"
+#include "forms/pfr-records/common/Rekv07.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardJob.h"
@@ -42,10 +43,6 @@ const char *const TooLate2012 =
     "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением Правления ПФР\r"
     "от 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
 
-void InnShow(TLxField &Field) {
-  const std::string text = Field.Text();
-  Field.Info->setText(CpToQt(INNCheckMessage(text, pfrrecords::RekvInnCode(text))));
-}
 void KppShow(TLxField &Field) {
   const std::string text = Field.Text();
   Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
@@ -76,35 +73,8 @@ const TLxFieldRow Rows[] = {
      .Keys = EditKeyDigits, .Key = "ПАЧ"},
     {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата заполнения", .Line = 1, .Column = 3,
      .Keys = DateKeyFilter, .Key = "ДЗП"},
-    {.Name = "EditName", .Label = "LabelName", .Caption = "Наименование", .Host = 1, .Line = 1,
-     .Span = 3, .Key = "Н", .Flags = LxUpper},
-    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
-     .Info = "LabelRNRInfo",
-     .Hint = "Регистрационный номер работодателя (Формат \"999-999-999999\")", .Host = 1,
-     .Line = 4, .Check = LxFieldLength, .Key = "РНР", .Flags = LxUpper},
-    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
-     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН", .Flags = LxUpper},
-    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = 1,
-     .Line = 6, .Keys = EditKeyKPP, .Check = KppShow, .Key = "КПП", .Flags = LxUpper},
-    {.Name = "EditShortName", .Label = "LabelShortName", .Caption = "Наименование (сокращенное)",
-     .Host = 1, .Line = 2, .Span = 3, .Key = "Нс", .Flags = LxUpper},
-    {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Host = 1,
-     .Line = 3, .Span = 3, .Key = "Фс", .Flags = LxUpper},
-    {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
-     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
-     .Flags = LxUpper},
-    {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
-     .Host = 1, .Line = 8, .Span = 3, .Key = "РД", .Flags = LxUpper},
-    {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Host = 1, .Line = 9,
-     .Key = "РФ", .Flags = LxUpper},
-    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ", .Flags = LxUpper},
-    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО", .Flags = LxUpper},
-    {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
-     .Host = 1, .Line = 10, .Span = 3, .Key = "БД", .Flags = LxUpper},
-    {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Host = 1, .Line = 11,
-     .Key = "БФ", .Flags = LxUpper},
-    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ", .Flags = LxUpper},
-    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО", .Flags = LxUpper},
+};
+const TLxFieldRow SumRows[] = {
     // The sums: 2. payments, 3. debt at the beginning, 4. current period; S lines, then N.
     {.Name = "EditPerS", .Label = "LabelPerS", .Caption = "Переплата", .Host = 2, .Line = 0,
      .Keys = EditKeyDecimal, .Key = "СПп"},
@@ -239,7 +209,14 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   auto *sums = new QGroupBox(CpToQt("2. Платежи, 3. Долг на начало, 4. Текущий период"), this);
   sums->setObjectName(QStringLiteral("GroupBoxSums"));
   Layout->addWidget(sums);
-  Fields.Build(Rows, {period, requisites, sums});
+  static const std::vector<TLxFieldRow> requisiteRows =
+      pfrrecords::RekvRequisiteRows({.NameCaption = "Наименование",
+                                     .ShortNameCaption = "Наименование (сокращенное)",
+                                     .RnrHint = "Регистрационный номер работодателя (Формат "
+                                                "\"999-999-999999\")",
+                                     .KppKeys = EditKeyKPP,
+                                     .KppCheck = KppShow});
+  Fields.Build({Rows, requisiteRows, SumRows}, {period, requisites, sums});
   auto *periods = new QHBoxLayout;
   for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {
     CheckBoxPeriod[i] = new QCheckBox(CpToQt(PeriodCaptions[i]), period);

@@ -593,9 +593,17 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
     TextPut("EditTct", PaidShare(c.Insurance, sums[sCU], sums[sCH]));
     TextPut("EditTnk", PaidShare(c.Funded, sums[sNU], sums[sNN]));
     if (Nova) {
+      const bool fromJanuary = Place.Edition && Place.Edition->PreviousFromJanuary;
       const TLimitSplit split =
-          LimitSplit(c, Place.Edition ? Place.Edition->PensionBaseLimitOf(Use.PackYear)
-                                      : pfr::PensionBaseLimit(Use.PackYear));
+          LimitSplit(c,
+                     Place.Edition ? Place.Edition->PensionBaseLimitOf(Use.PackYear)
+                                   : pfr::PensionBaseLimit(Use.PackYear),
+                     fromJanuary);
+      if (fromJanuary) {
+        TextPut("EditCalcSumB", split.SumB);
+        TextPut("EditCalcStdB", split.StdB);
+        TextPut("EditCalcUxxB", split.UxxB);
+      }
       for (size_t m = 0; m < 3; ++m) {
         const std::string n = StrOfInt(int32_t(m + 1));
         TextPut("EditCalcSum" + n, split.Sum[m]);

@@ -72,6 +72,10 @@ public:
   bool InitialPacks = false;
   // How the editors' sums read and write decimal texts.
   TLxNumRules NumRules = NumRulesStandard;
+  // The SZV-6-4 card's automatic fill takes the year's months before the period into the
+  // previous row of its calculation and counts the base limit from January; off, the row
+  // stays empty and the limit counts from the period's first month.
+  bool PreviousFromJanuary = false;
 
   // The code tables of the plug-in's year that the cards apply; an unset one is the 2015
   // calculation's.

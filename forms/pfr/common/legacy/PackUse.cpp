@@ -162,8 +162,13 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   if (kind == 0) {
     // The header's current sums are what the recalculation spreads; an initial pack has no
     // corrected report.
-    for (size_t i = 0; i < PackSumKeys.size(); ++i)
-      Use.PackSums[i] = i < 8 ? value(PackSumKeys[i], "0.00") : "0.00";
+    // The report's own sums where the edition keeps them, else the header's.
+    for (size_t i = 0; i < PackSumKeys.size(); ++i) {
+      std::string v = "0.00";
+      if (i < 8 && (!Edition.ReportSum(PackSumKeys[i], v) || StrTrim(v).empty()))
+        v = value(PackSumKeys[i], "0.00");
+      Use.PackSums[i] = v;
+    }
     return;
   }
   if (kind < 0)
@@ -176,6 +181,13 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   Use.PackYear = StrPadLeft(StrOfInt(IntOfStr(value("ГОД", "2011"))), '0', 4);
   Use.PackPeriod = value("ПЕР", "3");
   PeriodSet(Use);
+  // A person reporting for himself corrects whole years.
+  if (Edition.SelfMode()) {
+    Use.PackPeriod = "12";
+    Use.PeriodCode = "0";
+    Use.PeriodBegin = Use.PackYear + "0101";
+    Use.PeriodEnd = Use.PackYear + "1231";
+  }
 }
 
 bool PackTotalsWrite(TKardUse &Kard, const std::string &Code, bool Nova, int32_t PackKind,

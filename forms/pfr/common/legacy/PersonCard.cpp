@@ -90,16 +90,30 @@ std::array<std::string, 6> YearlyContrib(const std::array<std::string, 6> &Std,
           rated(FloatOfStr(Std[5]))};
 }
 
-TLimitSplit LimitSplit(const TPayrollContrib &Payroll, const std::string &Limit) {
+TLimitSplit LimitSplit(const TPayrollContrib &Payroll, const std::string &Limit, bool FromJanuary) {
   TLimitSplit s;
-  std::string stdBefore = "0.00", uxxBefore = "0.00";
+  std::string stdBefore = "0.00", uxxBefore = "0.00", baseBefore = "0.00";
+  if (FromJanuary) {
+    baseBefore = Payroll.BeforeS;
+    s.SumB = Payroll.BeforeP;
+    if (NumStrCompare(baseBefore, Limit) < 0) {
+      s.StdB = baseBefore;
+      s.UxxB = "0.00";
+    } else {
+      s.StdB = AmountText(FloatOfStr(Limit));
+      s.UxxB = AmountText(FloatOfStr(NumStrSub(baseBefore, Limit)));
+    }
+    stdBefore = s.StdB;
+    uxxBefore = s.UxxB;
+  }
   for (size_t m = 0; m < 3 && m < Payroll.P.size(); ++m) {
     s.Sum[m] = Payroll.P[m];
-    if (NumStrCompare(Payroll.S[m], Limit) < 0)
+    const std::string running = AmountText(FloatOfStr(NumStrAdd(baseBefore, Payroll.S[m])));
+    if (NumStrCompare(running, Limit) < 0)
       s.Std[m] = AmountText(FloatOfStr(Payroll.P[m]) - FloatOfStr(Payroll.E[m]));
     else {
       s.Std[m] = NumStrSub(Limit, stdBefore);
-      s.Uxx[m] = NumStrSub(NumStrSub(Payroll.S[m], Limit), uxxBefore);
+      s.Uxx[m] = NumStrSub(NumStrSub(running, Limit), uxxBefore);
     }
     stdBefore = NumStrAdd(stdBefore, s.Std[m]);
     if (!s.Uxx[m].empty())

@@ -38,11 +38,15 @@ std::array<std::string, 6> YearlyContrib(const std::array<std::string, 6> &Std,
                                          const std::string &Rate);
 
 // The 6-4 import's months at the yearly base limit: the payments, the part up to the limit
-// and the excess of each month of the period.
+// and the excess of each month of the period. FromJanuary: the year's months before the period
+// are the previous row (SumB, StdB, UxxB) and the limit counts the base from January; else
+// the previous row stays empty and the base counts from the period's first month.
 struct TLimitSplit {
   std::array<std::string, 3> Sum, Std, Uxx;
+  std::string SumB, StdB, UxxB;
 };
-TLimitSplit LimitSplit(const TPayrollContrib &Payroll, const std::string &Limit);
+TLimitSplit LimitSplit(const TPayrollContrib &Payroll, const std::string &Limit,
+                       bool FromJanuary = false);
 
 // The SZV-6-3 import's twelve months at the yearly base limit: each month's base is its income
 // less its exempt sum; the running total of the bases goes up to Limit and what passes it is the

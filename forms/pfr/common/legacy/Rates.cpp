@@ -160,13 +160,26 @@ TPayrollContrib PayrollContribCalc(const std::string &File, const TPackContext &
     first = period == 3 ? 1 : period == 6 ? 4 : period == 9 ? 7 : 10;
   const int last = IntOfStr(Pack.PackYear) == 2010 ? first + 5 : first + 2;
   const std::string tariff = Payroll.FieldGet("ТРФ", "");
-  long double paid = 0, listed = 0;
-  for (int m = first; m <= last; ++m) {
+  // A month's payments and the sum of its deduction groups, whatever their code.
+  const auto month = [&Payroll](int m, long double &p, long double &e) {
     const std::string mm = StrPadLeft(StrOfInt(m), '0', 2);
-    const long double p = FloatOfStr(Payroll.FieldGet("ИТ" + mm, ""));
-    long double e = 0;
+    p = FloatOfStr(Payroll.FieldGet("ИТ" + mm, ""));
+    e = 0;
     for (bool more = Payroll.ItemFind("ПФРФ" + mm); more; more = Payroll.ItemFindNext("ПФРФ" + mm))
       e += FloatOfStr(Payroll.ItemValueGet());
+  };
+  long double paid = 0, listed = 0, p = 0, e = 0;
+  for (int m = 1; m < first; ++m) {
+    month(m, p, e);
+    paid += p;
+    listed += e;
+  }
+  c.BeforeP = AmountText(paid);
+  c.BeforeE = AmountText(listed);
+  c.BeforeS = AmountText(paid - listed);
+  paid = listed = 0;
+  for (int m = first; m <= last; ++m) {
+    month(m, p, e);
     paid += p;
     listed += e;
     c.Months.push_back(m);

@@ -39,11 +39,13 @@ void VozPfContrib(const std::string &File, const std::string &Date, const std::s
                   std::string &Funded);
 
 // The contributions of the pack's period from a person's payroll record: per month of the
-// period its payments P, the payments under accrual codes E and the running base S, and the
-// parts on the whole period's base.
+// period its payments P, the payments under accrual codes E and the running base S from the
+// period's first month, and the parts on the whole period's base; the year's months before
+// the period summed the same way.
 struct TPayrollContrib {
   std::vector<int> Months;
   std::vector<std::string> P, E, S;
+  std::string BeforeP = "0.00", BeforeE = "0.00", BeforeS = "0.00";
   std::string Insurance = "0", Funded = "0";
 };
 TPayrollContrib PayrollContribCalc(const std::string &File, const TPackContext &Pack,

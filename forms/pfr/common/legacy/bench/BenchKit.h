@@ -1,16 +1,25 @@
 #pragma once
-// What the legacy packs' benchmarks share: the best time of a few runs and a pack's person
-// file filled with cards in one pass, over the tests' edition in a folder of its own.
+// What the legacy packs' benchmarks share: the best time of a few runs, a pack's person
+// file filled with cards in one pass, and the persons an import reads with the person list's
+// side of it, over the tests' edition in a folder of its own.
+#include "forms/common/PersonnelReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxBVisIt.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace pfrlegacy::bench {
 
@@ -78,5 +87,70 @@ inline bool CardsWrite(TPackUse &Use, int Count) {
   base.BaseClose();
   return ok;
 }
+
+// Persons to import into a pack of Year, in Root: their personal cards (born 1980, employed
+// since 2012) and payroll cards of 30,000.00 a month under tariff 01; the personal cards read
+// as the import command reads them, the file once and the marked cards by code.
+struct TImportPersons {
+  std::vector<std::string> Codes;
+  std::string Main, DedUzav;
+  std::unique_ptr<TPersonnelCards> Personnel;
+  bool CardGet(const std::string &Code, TLxBInfo &Card) const {
+    const TForeignRecord *card = Personnel->CardOf(Code);
+    if (card)
+      Card.ItemsCopyFrom(card->Items());
+    return card != nullptr;
+  }
+};
+inline TImportPersons ImportPersonsMake(const TProductsRoot &Root, const std::string &Year,
+                                        int Persons) {
+  TImportPersons p;
+  std::vector<TFixtureItems> cards;
+  std::vector<TFundsPerson> funds;
+  for (int i = 0; i < Persons; ++i) {
+    const std::string code = std::to_string(100000 + i);
+    p.Codes.push_back(code);
+    cards.push_back({{"К", code},
+                     {"ФН", std::to_string(i)},
+                     {"ФФ", "ИВАНОВ" + code},
+                     {"ФИ", "ИВАН"},
+                     {"ФО", "ИВАНОВИЧ"},
+                     {"ФПФН", "112-233-445 95"},
+                     {"ФДр", "19800101"},
+                     {"С1", "20120101"},
+                     {"С2", " "}});
+    funds.push_back({code, "01", {{"ИТ", std::vector<std::string>(12, "30000.00")}}, {}, {}});
+  }
+  p.Main = Root.YearFolder("Ordel", Year) + "Main.LXB";
+  p.DedUzav = Root.YearFolder("Vesk10", Year) + "DedUzav.LXB";
+  PersonnelMainMake(p.Main, cards);
+  DedUzavMake(p.DedUzav, funds);
+  p.Personnel = std::make_unique<TPersonnelCards>(p.Main);
+  return p;
+}
+
+// The person list's side of an import: the card job over Use in a list view, Use set up as
+// an initial pack of category НР for the period of Year and Months, its sums zero.
+struct TImportList {
+  TSpisJob Job;
+  QWidget Panel;
+  TLxBVisIt View{&Panel};
+  TImportList(TPackUse &Use, TTestEdition &Edition, const std::string &Year,
+              const std::string &Months) {
+    Use.PackCategory = "НР";
+    Use.PackKind = 0;
+    Use.PackYear = Year;
+    Use.PackPeriod = Months;
+    Use.PeriodCode = LegacyPeriodCode(Year, Months);
+    Use.PeriodBegin = PeriodBeginOfCode(Year, Use.PeriodCode);
+    Use.PeriodEnd = PeriodEndOfCode(Year, Use.PeriodCode);
+    for (std::string &s : Use.PackSums)
+      s = "0.00";
+    Job.Use = &Use;
+    Job.Place = {&Edition, nullptr, nullptr};
+    View.Job = &Job;
+    Job.VisIt = &View;
+  }
+};
 
 } // namespace pfrlegacy::bench

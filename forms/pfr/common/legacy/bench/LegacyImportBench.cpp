@@ -6,15 +6,10 @@
 // whether the time grows with the persons or with their square. A first argument sets the
 // persons in place of 10,000.
 #include "forms/common/FundsReaders.h"
-#include "forms/common/PersonnelReaders.h"
-#include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
-#include "framework/ui/LxBVisIt.h"
 #include "platform/ui/UiApp.h"
 
 #include <QApplication>
-#include <QWidget>
 
 namespace pfrlegacy::bench {
 namespace {
@@ -30,65 +25,27 @@ TTimes Run(int Persons) {
                                                    {"ПРД", "01"},
                                                    {"СХВ", "16"},
                                                    {"НАК", "6"}}});
-  std::vector<TFixtureItems> cards;
-  std::vector<TFundsPerson> funds;
-  std::vector<std::string> codes;
-  for (int i = 0; i < Persons; ++i) {
-    const std::string code = std::to_string(100000 + i);
-    codes.push_back(code);
-    cards.push_back({{"К", code},
-                     {"ФН", std::to_string(i)},
-                     {"ФФ", "ИВАНОВ" + code},
-                     {"ФИ", "ИВАН"},
-                     {"ФО", "ИВАНОВИЧ"},
-                     {"ФПФН", "112-233-445 95"},
-                     {"ФДр", "19800101"},
-                     {"С1", "20120101"},
-                     {"С2", " "}});
-    funds.push_back({code, "01", {{"ИТ", std::vector<std::string>(12, "30000.00")}}, {}, {}});
-  }
-  const std::string main = root.YearFolder("Ordel", "2012") + "Main.LXB";
-  const std::string dedUzav = root.YearFolder("Vesk10", "2012") + "DedUzav.LXB";
-  PersonnelMainMake(main, cards);
-  DedUzavMake(dedUzav, funds);
+  const TImportPersons persons = ImportPersonsMake(root, "2012", Persons);
+  const std::vector<std::string> &codes = persons.Codes;
+  const std::string &dedUzav = persons.DedUzav;
 
   TSpisUse use;
-  use.PackCategory = "НР";
-  use.PackKind = 0;
-  use.PackYear = "2012";
-  use.PackPeriod = "12";
-  use.PeriodCode = "4";
-  use.PeriodBegin = "20121001";
-  use.PeriodEnd = "20121231";
-  for (std::string &s : use.PackSums)
-    s = "0.00";
-  TSpisJob job;
-  job.Use = &use;
-  job.Place = {&ed, nullptr, nullptr};
-  QWidget panel;
-  TLxBVisIt view(&panel);
-  view.Job = &job;
-  job.VisIt = &view;
-  // The personal cards as the command reads them: the file once, the marked cards by code.
-  TPersonnelCards personnel(main);
-  const auto cardGet = [&](const std::string &Code, TLxBInfo &Card) {
-    const TForeignRecord *card = personnel.CardOf(Code);
-    if (card)
-      Card.ItemsCopyFrom(card->Items());
-    return card != nullptr;
+  TImportList list(use, ed, "2012", "12");
+  const auto cardGet = [&persons](const std::string &Code, TLxBInfo &Card) {
+    return persons.CardGet(Code, Card);
   };
   int n = 0;
   TTimes t;
   t.Work = Seconds(
       [&] {
-        personnel.Load();
-        PersonsImportRun({view, job, "НР", "исходные", dedUzav, nullptr}, codes, cardGet);
+        persons.Personnel->Load();
+        PersonsImportRun({list.View, list.Job, "НР", "исходные", dedUzav, nullptr}, codes, cardGet);
       },
       1, [&] { use.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
   TSpisUse written;
   t.Base = Seconds(
       [&] {
-        personnel.Load();
+        persons.Personnel->Load();
         TLxBInfo card;
         for (const std::string &code : codes)
           cardGet(code, card);

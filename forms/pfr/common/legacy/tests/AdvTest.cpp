@@ -8,9 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <chrono>
-#include <sys/stat.h>
-#include <thread>
 
 namespace pfrlegacy::test {
 namespace {
@@ -18,18 +15,9 @@ namespace {
 // An edition whose viewer notes the file it was handed.
 class TPrintEdition : public TTestEdition {
 public:
-  std::string Viewer = Folder.Path() + "view";
-  TPrintEdition() {
-    FileBytesWrite(Viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
-    ::chmod(OsNativePath(Viewer).c_str(), 0755);
-  }
-  std::string Print() const override { return Viewer; }
-  // The file the viewer was started with, once it has started.
-  std::string Shown() const {
-    for (int i = 0; i < 200 && OsFileSize(Viewer + ".args") <= 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    return FileBytes(Viewer + ".args");
-  }
+  TViewerNote Viewer{Folder.Path()};
+  std::string Print() const override { return Viewer.Path; }
+  std::string Shown() const { return Viewer.Shown(); }
 };
 
 size_t Count(const std::string &Text, const std::string &Part) {

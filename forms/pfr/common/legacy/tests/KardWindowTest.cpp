@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
+#include "testkit/Office.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -397,6 +398,117 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   ASSERT_TRUE(use.CardGet(0, "2", card));
   EXPECT_EQ(card.FieldGet("уСЧ", ""), "100.00");
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
+}
+
+// "Документ" in the person list of an SZV-6-2 and of an SZV-6-4 corrective pack: the cards are
+// checked, the register or the forms are printed in the order the list shows them, with the
+// pack's category, corrected year and (SZV-6-4) corrected registration number, into the pack's
+// own file handed to the viewer.
+TEST_F(KardWindowTest, ThePersonListsDocumentPrintsThePackAsTheListShowsIt) {
+  struct TCase {
+    const char *Number, *Form, *Year, *List, *File;
+    std::vector<std::string> Texts;
+  };
+  const TCase cases[] = {
+      {"00031",
+       "СЗВ-6-2",
+       "2012",
+       "FormSpis",
+       "0031SZV6.rtf",
+       {"Форма СЗВ-6-2", "РЕЕСТР", "087-001-000001", "НР", "- корректирующие", "2012",
+        "АБРАМОВ ПЕТР", "222-222-222 22", "200.00", "01.10.2012", "31.12.2012", "ИВАНОВ ИВАН",
+        "111-111-111 11", "100.00", "Всего по реестру:", "300.00"}},
+      {"00032",
+       "СЗВ-6-4",
+       "2013",
+       "FormNova",
+       "0032_S64.rtf",
+       {"Список застрахованных лиц",
+        "АБРАМОВ ПЕТР",
+        "ИВАНОВ ИВАН",
+        "Форма СЗВ-6-4",
+        "087-001-000001",
+        "НР",
+        "- корректирующая",
+        "2013",
+        "087-001-000009",
+        "АБРАМОВ",
+        "222-222-222 22",
+        "2000.00",
+        "200.00",
+        "01.10.2013",
+        "31.12.2013",
+        "Форма СЗВ-6-4",
+        "ИВАНОВ",
+        "111-111-111 11",
+        "1000.00",
+        "100.00"}},
+  };
+  std::string novaCode;
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Number);
+    const std::string code = Pack(c.Number, c.Form, "корректирующие", c.Year);
+    if (PackIsNova(c.Form))
+      novaCode = code;
+    ASSERT_TRUE(Kard().CardValueUpdate(0, code, "РНРкп", "087-001-000009"));
+    // Written in the other order than the list shows them.
+    const std::vector<TCardItems> cards = {{{"ТБН", "2"},
+                                            {"ФАМ", "ИВАНОВ"},
+                                            {"ИМЯ", "ИВАН"},
+                                            {"СРН", "111-111-111 11"},
+                                            {"ССЧ", "100.00"},
+                                            {"Ч1", "1000.00"},
+                                            {"ЧК", "1000.00"},
+                                            {"РГН", "ТУЛА"},
+                                            {"ДГВ", "трудовой"},
+                                            {"С1", std::string(c.Year) + "1001"}},
+                                           {{"ТБН", "1"},
+                                            {"ФАМ", "АБРАМОВ"},
+                                            {"ИМЯ", "ПЕТР"},
+                                            {"СРН", "222-222-222 22"},
+                                            {"ССЧ", "200.00"},
+                                            {"Ч1", "2000.00"},
+                                            {"ЧК", "2000.00"},
+                                            {"РГН", "ТУЛА"},
+                                            {"ДГВ", "трудовой"},
+                                            {"С1", std::string(c.Year) + "1001"}}};
+    if (PackIsNova(c.Form))
+      Cards<TNovaUse>(c.Number, cards);
+    else
+      Cards<TSpisUse>(c.Number, cards);
+    ASSERT_TRUE(Window->ListReload());
+    Edition.Viewer.Forget();
+    User().In(c.List).Then([](QDialog *d) {
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+    ASSERT_EQ(User().Pending(), 0u);
+    const std::string file = Edition.PathJob() + c.File;
+    EXPECT_EQ(Edition.Viewer.Shown(), OsNativePath(file) + "\n");
+    const std::string text = TOffice::Text(file);
+    EXPECT_EQ(TextsMissingInOrder(text, c.Texts), "") << CpToQt(text).toStdString();
+  }
+
+  // A card whose contract differs from the pack's: the check asks, and "Остановить" prints
+  // nothing.
+  TNovaUse use;
+  use.FileNameSet(Edition.PathJob() + "00032Spis.LXB");
+  ASSERT_TRUE(use.CardValueUpdate(0, "2", "ДГВ", "подряд"));
+  ASSERT_TRUE(OsFileDelete(Edition.PathJob() + "0032_S64.rtf"));
+  std::string question;
+  User().In("FormNova").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then([&](QDialog *d) {
+    question = BoxText(d);
+    d->done(mrCancel);
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, novaCode), false, false);
+  EXPECT_NE(question.find("\"Типа договора\""), std::string::npos)
+      << CpToQt(question).toStdString();
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0032_S64.rtf"));
 }
 
 } // namespace

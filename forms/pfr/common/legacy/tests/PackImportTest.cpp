@@ -185,6 +185,61 @@ TEST_F(PackImport, ACardHeldElsewhereStopsTheRunAndAnUnreadableOneIsPassedOver) 
   EXPECT_EQ(Job.PackUse().CardCountGet(), 2);
 }
 
+// An SZV-6-4 card of the fourth quarter whose income runs the whole year: where the edition
+// says so, January to September are the previous row and the limit, counted from January, is
+// crossed in November; else the row stays empty and the quarter alone stays under the limit.
+// The contributions are those of the quarter's own base either way.
+TEST_F(PackImport, AnSzv64CardCountsTheYearFromJanuaryWhereTheEditionSaysSo) {
+  ASSERT_TRUE(DedUzavMake(Root.YearFolder("Vesk10", "2012") + "DedUzav.LXB",
+                          {{.Code = "10",
+                            .Tariff = "01",
+                            .Months = {{"ИТ", std::vector<std::string>(12, "50000.00")}},
+                            .Groups = {{"ПФРФк", "9.1.01.1", "ПФРФ", Months(1, {"10000.00"})}},
+                            .Extra = {}}}));
+  using TKeys = std::vector<std::pair<const char *, const char *>>;
+  const struct {
+    bool FromJanuary;
+    const char *Number;
+    TKeys Keys;
+  } cases[] = {
+      {true,
+       "00001",
+       {{"ЧП", "450000.00"},
+        {"ЧдП", "440000.00"},
+        {"ЧхП", "0.00"},
+        {"Чд1", "50000.00"},
+        {"Чд2", "22000.00"},
+        {"Чх2", "28000.00"},
+        {"Чд3", "0.00"},
+        {"Чх3", "50000.00"},
+        {"ЧК", "150000.00"},
+        {"ЧдК", "72000.00"},
+        {"ЧхК", "78000.00"},
+        {"ЧдЯ", "512000.00"},
+        {"ССЧ", "24000.00"}}},
+      {false,
+       "00002",
+       {{"ЧдП", "0.00"},
+        {"Чд1", "50000.00"},
+        {"Чд2", "50000.00"},
+        {"Чд3", "50000.00"},
+        {"ЧдК", "150000.00"},
+        {"ЧдЯ", "150000.00"},
+        {"ССЧ", "24000.00"}}},
+  };
+  for (const auto &c : cases) {
+    Ed.PreviousFromJanuary = c.FromJanuary;
+    Pack(true, 0, -1, c.Number);
+    ViewMake();
+    ASSERT_TRUE(PersonsImportRun(Import(), {"10"}, [this](const std::string &Code, TLxBInfo &Card) {
+      return CardGet(Code, Card);
+    }));
+    const auto card = Card(CodeOf("АБРАМОВ"));
+    for (const auto &[key, value] : c.Keys)
+      EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << c.Number << " " << key;
+  }
+}
+
 TEST_F(PackImport, ACancellingPackTakesNeitherPeriodsNorContributions) {
   Pack(false, 2);
   ViewMake();

@@ -6,6 +6,7 @@
 #include "framework/storage/LxStr.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace pfrlegacy::test {
 namespace {
@@ -73,6 +74,19 @@ TEST(PackUse, SharedObjectsAreCounted) {
   EXPECT_EQ(TSpisUse().PackKind, -1); // untouched by a register
 }
 
+// A register pack without ГОД and ПЕР, then with the record's items; its code, empty when
+// it could not be made.
+std::string PackOfRecord(TKardUse &Kard, const std::string &Number,
+                         const std::vector<std::pair<const char *, const char *>> &Record) {
+  const std::string code = RegisterPackAdd(Kard, Number);
+  bool ok = !code.empty();
+  for (const char *key : {"ГОД", "ПЕР"})
+    ok = ok && Kard.CardValueUpdate(0, code, key, "");
+  for (const auto &[key, value] : Record)
+    ok = ok && Kard.CardValueUpdate(0, code, key, value);
+  return ok ? code : std::string();
+}
+
 struct TContextCase {
   const char *Name;
   bool Nova;
@@ -114,12 +128,8 @@ TEST(PackContext, ByTypeAndForm) {
     ed.Values.ReportRegNumber = "087-001-000001";
     TKardUse kard;
     kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
-    const std::string code = RegisterPackAdd(kard, c.Row.PackNumber);
+    const std::string code = PackOfRecord(kard, c.Row.PackNumber, c.Record);
     ASSERT_FALSE(code.empty()) << c.Name;
-    for (const char *key : {"ГОД", "ПЕР"})
-      ASSERT_TRUE(kard.CardValueUpdate(0, code, key, ""));
-    for (const auto &[key, value] : c.Record)
-      ASSERT_TRUE(kard.CardValueUpdate(0, code, key, value)) << c.Name;
 
     TSpisUse spis;
     TNovaUse nova;
@@ -139,6 +149,62 @@ TEST(PackContext, ByTypeAndForm) {
     EXPECT_EQ(use.PackSums[8], c.Sum8) << c.Name;
     EXPECT_EQ(use.PackContract, c.Contract) << c.Name;
     EXPECT_EQ(use.CorrRegNumber, c.CorrRegNumber) << c.Name;
+  }
+}
+
+// The personal records' edition: an initial pack takes the report's sums, a person reporting
+// for himself corrects whole years, and 2010 packs are half-years.
+TEST(PackContext, OfTheReportParametersAndTheSelfMode) {
+  class TRecordsEdition : public TTestEdition {
+  public:
+    bool Self = false;
+    bool SelfMode() const override { return Self; }
+    bool ReportSum(const std::string &Key, std::string &Value) const override {
+      const std::map<std::string, std::string> sums = {{"СН", "700.00"}, {"СНд", "70.00"}};
+      const auto it = sums.find(Key);
+      Value = it == sums.end() ? "" : it->second;
+      return true;
+    }
+  };
+  struct TCase {
+    const char *Name;
+    bool Self;
+    std::vector<std::pair<const char *, const char *>> Record;
+    const char *Year, *Period, *Code, *Begin, *End, *Sum0, *Sum4;
+  };
+  // clang-format off
+  const TCase cases[] = {
+      {"initial: the report's sums over the header's", false,
+       {{"СВД", "исходные"}, {"СН", "5.00"}, {"СУ", "3.00"}},
+       "2013", "6", "2", "20130401", "20130630", "700.00", "70.00"},
+      {"self mode: the corrected year whole", true,
+       {{"СВД", "корректирующие"}, {"ГОД", "2012"}, {"ПЕР", "6"}, {"СН", "5.00"}},
+       "2012", "12", "0", "20120101", "20121231", "5.00", "0.00"},
+      {"self mode without ГОД or ПЕР", true, {{"СВД", "отменяющие"}},
+       "2011", "12", "0", "20110101", "20111231", "0.00", "0.00"},
+      {"2010 by half-years", false, {{"СВД", "корректирующие"}, {"ГОД", "2010"}, {"ПЕР", "9"}},
+       "2010", "9", "2", "20100701", "20101231", "0.00", "0.00"},
+  };
+  // clang-format on
+  for (const TCase &c : cases) {
+    TRecordsEdition ed;
+    ed.Self = c.Self;
+    ed.Values.ReportYear = "2013";
+    ed.Values.ReportPeriod = "6";
+    TKardUse kard;
+    kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+    const std::string code = PackOfRecord(kard, "00001", c.Record);
+    ASSERT_FALSE(code.empty()) << c.Name;
+    TSpisUse use;
+    PackContextSet(use, ed, {"СЗВ-6-1", "ФЛ", "", "00001"}, kard, code);
+    EXPECT_EQ(
+        (std::vector<std::string>{use.PackYear, use.PackPeriod, use.PeriodCode, use.PeriodBegin,
+                                  use.PeriodEnd, use.PackSums[0], use.PackSums[4]}),
+        (std::vector<std::string>{c.Year, c.Period, c.Code, c.Begin, c.End, c.Sum0, c.Sum4}))
+        << c.Name;
+    // An empty report sum falls back to the header's.
+    EXPECT_EQ(use.PackSums[1], std::string(c.Record[0].second) == "исходные" ? "3.00" : "0.00")
+        << c.Name;
   }
 }
 

@@ -50,6 +50,63 @@ TEST(PersonCard, LimitSplitOfTheImportedMonths) {
   EXPECT_EQ(s.Uxx[2], "10000.00");
 }
 
+// Counted from January, the year's months before the quarter are the previous row and the
+// limit test takes them in: a third quarter whose limit is crossed in its second month, one
+// whose previous months passed the limit already, and the first quarter (nothing before).
+TEST(PersonCard, LimitSplitFromJanuary) {
+  struct TCase {
+    const char *Name;
+    std::string BeforeP, BeforeS;
+    std::vector<std::string> P, S;
+    std::array<std::string, 3> Before, Std, Uxx;
+  };
+  const TCase cases[] = {
+      {"crossed in month 2",
+       "420000.00",
+       "400000.00",
+       {"60000.00", "60000.00", "10000.00"},
+       {"60000.00", "120000.00", "130000.00"},
+       {"420000.00", "400000.00", "0.00"},
+       {"60000.00", "52000.00", "0.00"},
+       {"", "8000.00", "10000.00"}},
+      {"passed before the quarter",
+       "600000.00",
+       "600000.00",
+       {"1000.00", "0.00", "0.00"},
+       {"1000.00", "1000.00", "1000.00"},
+       {"600000.00", "512000.00", "88000.00"},
+       {"0.00", "0.00", "0.00"},
+       {"1000.00", "0.00", "0.00"}},
+      {"first quarter",
+       "0.00",
+       "0.00",
+       {"100.00", "200.00", "300.00"},
+       {"100.00", "300.00", "600.00"},
+       {"0.00", "0.00", "0.00"},
+       {"100.00", "200.00", "300.00"},
+       {"", "", ""}},
+  };
+  for (const TCase &c : cases) {
+    TPayrollContrib p;
+    p.P = c.P;
+    p.E = {"0.00", "0.00", "0.00"};
+    p.S = c.S;
+    p.BeforeP = c.BeforeP;
+    p.BeforeS = c.BeforeS;
+    const TLimitSplit s = LimitSplit(p, "512000", true);
+    EXPECT_EQ((std::array<std::string, 3>{s.SumB, s.StdB, s.UxxB}), c.Before) << c.Name;
+    for (size_t m = 0; m < 3; ++m) {
+      EXPECT_EQ(FloatOfStr(s.Std[m]), FloatOfStr(c.Std[m])) << c.Name << " month " << m + 1;
+      EXPECT_EQ(s.Uxx[m].empty() ? "" : AmountText(FloatOfStr(s.Uxx[m])), c.Uxx[m])
+          << c.Name << " month " << m + 1;
+    }
+    // Off, the same months count from the quarter's first month and nothing is before.
+    const TLimitSplit off = LimitSplit(p, "512000");
+    EXPECT_EQ(off.SumB + off.StdB + off.UxxB, "") << c.Name;
+    EXPECT_EQ(off.Std[0], c.P[0]) << c.Name;
+  }
+}
+
 // The twelve months of the SZV-6-3 import: the excess is taken on the base (income less
 // exempt), so the taxable sum never goes below zero where exempt sums meet the limit.
 TEST(PersonCard, MonthsLimitSplitOnTheBase) {

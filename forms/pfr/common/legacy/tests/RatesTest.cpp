@@ -145,6 +145,16 @@ TEST(VozPf, PayrollContributionsOfThePeriod) {
   EXPECT_EQ(c.S, (std::vector<std::string>{"39500.00", "40500.00", "40500.00"}));
   EXPECT_EQ(c.Insurance, "8910.00");
   EXPECT_EQ(c.Funded, "0.00");
+  EXPECT_EQ(c.BeforeP + " " + c.BeforeE + " " + c.BeforeS, "0.00 0.00 0.00");
+
+  // The second quarter: January to March before it, less their deduction groups; the
+  // contributions stay on the quarter's own base.
+  pack.PackPeriod = "6";
+  const TPayrollContrib second = PayrollContribCalc(file, pack, payroll, "1970");
+  EXPECT_EQ(second.BeforeP + " " + second.BeforeE + " " + second.BeforeS,
+            "51000.00 10500.00 40500.00");
+  EXPECT_EQ(second.S, (std::vector<std::string>{"7777.00", "7777.00", "7777.00"}));
+  EXPECT_EQ(second.Insurance, "1710.94");
 
   pack.PackYear = "2010";
   pack.PackPeriod = "12";

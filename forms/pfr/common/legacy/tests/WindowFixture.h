@@ -14,12 +14,32 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QLabel>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace pfrlegacy::test {
+
+// A viewer program in Folder that notes the files it is handed, one a line.
+class TViewerNote {
+public:
+  std::string Path;
+  explicit TViewerNote(const std::string &Folder) : Path(Folder + "view") {
+    FileBytesWrite(Path, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n");
+    ::chmod(OsNativePath(Path).c_str(), 0755);
+  }
+  // The files the viewer was started with, once it has started.
+  std::string Shown() const {
+    for (int i = 0; i < 200 && OsFileSize(Path + ".args") <= 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    return FileBytes(Path + ".args");
+  }
+  void Forget() const { OsFileDelete(Path + ".args"); }
+};
 
 class TWindowEdition : public TTestEdition {
 public:
@@ -27,6 +47,8 @@ public:
   std::unique_ptr<TDllServicePeriods08a> Periods = std::make_unique<TDllServicePeriods08a>();
   std::unique_ptr<TDllAddrDir08a> Address = std::make_unique<TDllAddrDir08a>();
   int32_t PeriodsUses = 0;
+  // The prints go to a viewer that notes them.
+  TViewerNote Viewer{Folder.Path()};
 
   // The reference books loaded as the main window loads them; false leaves the module out.
   void BooksLoad(bool Present) {
@@ -42,6 +64,7 @@ public:
     Head.PathSysDll = TreeFolder() + "SysDll/";
   }
   const THeadVar &Globals() const override { return Head; }
+  std::string Print() const override { return Viewer.Path; }
   TDllRefBooks10a *RefBooks() override { return Books.get(); }
   void ServicePeriodsAlarm() override { ++PeriodsUses; }
   void ServicePeriodsRetreat() override { --PeriodsUses; }

@@ -1,0 +1,162 @@
+// The 2013 personal records over one SZV-6-4 pack: persons imported by the automatic job from
+// their payroll cards against a VozPf.LXB of 50 rows, the pack split into packs of 200, every
+// pack's totals refreshed through its person list, and the packs merged back into one. Each
+// stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000 over its time
+// at 1,000 (near 10 when it grows with the persons, near 100 with their square) and the share
+// of the import the VozPf.LXB lookups take alone. A first argument sets the persons in place
+// of 10,000.
+#include "forms/pfr-records/common/packs/PackMoves.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/legacy/Rates.h"
+#include "forms/pfr/common/legacy/bench/BenchKit.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "platform/ui/UiApp.h"
+
+#include <QApplication>
+#include <array>
+#include <cstdio>
+
+namespace pfrlegacy::bench {
+namespace {
+
+enum { sImport, sSplit, sRefresh, sMerge, sVozPf, sStages };
+constexpr std::array<const char *, sStages> StageNames = {"import", "split", "refresh", "merge",
+                                                          "VozPf lookups"};
+struct TStages {
+  std::array<double, sStages> Seconds{};
+  bool Failed = false;
+};
+
+// A VozPf.LXB of 50 rows: 49 of other tariffs before the one the persons pay by.
+void VozPfMake(const std::string &File) {
+  std::vector<TFixtureItems> rows;
+  for (int i = 0; i < 49; ++i)
+    rows.push_back({{"ПРД", "9" + std::to_string(i)}, {"СХВ", "10"}, {"НАК", "0"}});
+  rows.push_back(
+      {{"РНЧ", "1967"}, {"МИНС", "0"}, {"МАКС", "0"}, {"ПРД", "01"}, {"СХВ", "16"}, {"НАК", "6"}});
+  ForeignFileMake(File, rows);
+}
+
+TStages Run(int Persons) {
+  TStages t;
+  test::TWindowEdition ed;
+  ed.Values.ReportYearSet("2013");
+  ed.Values.ReportPeriodSet("3");
+  ed.Values.ReportRegNumber = "087-001-000001";
+  // The 2013 edition's tables.
+  ed.PreviousFromJanuary = true;
+  ed.InitialPacks = true;
+  ed.BaseLimit = pfr::PensionBaseLimit2013;
+  ed.TariffCheck = pfr::TariffOfCategoryCheck2013;
+  ed.Rates = FindRatesOfCategory;
+  ed.NumRules = NumRulesDigitsSigned;
+  const TProductsRoot root(ed.PathJob() + "Root", {"2013"});
+  ed.Ordel = root.DataOf("Ordel");
+  ed.Vesk10 = root.DataOf("Vesk10");
+  const std::string vozPf = ed.PathSystem() + "VozPf.LXB";
+  VozPfMake(vozPf);
+  const TImportPersons persons = ImportPersonsMake(root, "2013", Persons);
+
+  TFormKard kard(ed);
+  TKardUse &pachki = *kard.View->Use;
+  pachki.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  int32_t kind = -1;
+  std::string code;
+  PackRecordAdd(pachki, kind, code,
+                {.Pach = "00001",
+                 .Kat = "НР",
+                 .Frm = "СЗВ-6-4",
+                 .Svd = "исходные",
+                 .God = "2013",
+                 .Per = "3",
+                 .Dgv = "трудовой"});
+  ed.Values.PackNumberMax = "1";
+
+  // The import into the pack's person file, as its person list hands it to the job.
+  TNovaUse use;
+  use.FileNameSet(PackFileName(ed, "00001"));
+  use.BaseControl(true, true, true);
+  use.PackContract = "трудовой";
+  TImportList list(use, ed, "2013", "3");
+  t.Seconds[sImport] = Seconds(
+      [&] {
+        persons.Personnel->Load();
+        PersonsImportRun({list.View, list.Job, "НР", "исходные", persons.DedUzav, nullptr},
+                         persons.Codes, [&persons](const std::string &Code, TLxBInfo &Card) {
+                           return persons.CardGet(Code, Card);
+                         });
+      },
+      1);
+  if (use.CardCountGet() != Persons) {
+    std::fprintf(stderr, "%d persons imported, not %d\n", use.CardCountGet(), Persons);
+    return {.Failed = true};
+  }
+  // The lookups the import makes, three months a person, alone.
+  t.Seconds[sVozPf] = Seconds(
+      [&] {
+        std::string insurance, funded;
+        for (int i = 0; i < Persons * 3; ++i)
+          VozPfContrib(vozPf, "20130101", "1980", "30000.00", "01", insurance, funded);
+      },
+      1);
+
+  std::vector<std::string> made;
+  t.Seconds[sSplit] = Seconds(
+      [&] {
+        PackSplit(pachki, ed,
+                  {.Code = code,
+                   .PackNumber = "00001",
+                   .Form = "СЗВ-6-4",
+                   .Category = "НР",
+                   .KindCell = "0"},
+                  made);
+      },
+      1);
+  if (!kard.ListReload()) {
+    std::fprintf(stderr, "the register could not be read\n");
+    return {.Failed = true};
+  }
+  t.Seconds[sRefresh] = Seconds([&] { kard.PacksRefresh(); }, 1);
+
+  std::vector<pfrpacks::TMergeRow> rows;
+  for (int row = 0; row < kard.View->ItemCode.Count(); ++row) {
+    std::string c;
+    kard.View->ItemCode.CodeGet(row, "", c);
+    rows.push_back({c, kard.View->Cell(KardColPack, row), "СЗВ-6-4", "НР", 0});
+  }
+  TScriptedPrompt prompt;
+  for (size_t i = 0; i < rows.size() + 4; ++i)
+    prompt.Answer(mrOK);
+  t.Seconds[sMerge] = Seconds([&] { pfrpacks::PacksMerge(pachki, ed, rows, nullptr); }, 1);
+  TNovaUse merged;
+  merged.FileNameSet(PackFileName(ed, "00001"));
+  if (rows.size() != size_t(Persons + 199) / 200 || merged.CardCountGet() != Persons) {
+    std::fprintf(stderr, "%zu packs split, %d persons merged back, not %d\n", rows.size(),
+                 merged.CardCountGet(), Persons);
+    return {.Failed = true};
+  }
+  return t;
+}
+
+} // namespace
+} // namespace pfrlegacy::bench
+
+int main(int argc, char **argv) {
+  using namespace pfrlegacy::bench;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UiAppStart(argc, argv);
+  const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const TStages full = Run(n), tenth = Run(n / 10);
+  if (full.Failed || tenth.Failed) {
+    std::printf("failed: no ratios\n");
+    return 1;
+  }
+  for (int s = 0; s < sStages; ++s)
+    std::printf("%s of %d persons over %d: %.1fx\n", StageNames[size_t(s)], n, n / 10,
+                Ratio(full.Seconds[size_t(s)], tenth.Seconds[size_t(s)]));
+  std::printf("VozPf lookups over the import, %d persons: %.2f\n", n,
+              Ratio(full.Seconds[sVozPf], full.Seconds[sImport]));
+  return 0;
+}
