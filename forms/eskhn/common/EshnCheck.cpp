@@ -67,6 +67,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
       {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearToText, .Page = Form,
+       .Test = [&E](TCheckRun &Run) { return E.YearTo != 0 && Year(Run) > E.YearTo; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = E.YearWarnText, .Page = Form,
        .Test = [warn, &E](TCheckRun &Run) { return !E.YearWarnText.empty() && Year(Run) == warn; }},
       {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},

@@ -222,7 +222,7 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
       switch (r.Kind) {
       case TEshnKind::Whole:
       case TEshnKind::Calc:
-        if (r.Key.starts_with("П2_")) {
+        if (r.Key.starts_with("П2_") && Edition.WholeAmounts) {
           EditKeyPressSet(e, EditKeyInteger);
           EditExitSet(e,
                       [](QWidget *E) { TextSet(E, StrOfFloat(0, FloatOfStr(TextTrimmedOf(E)))); });
