@@ -1,6 +1,7 @@
 // The check of the 2014 and 2015 declarations: the sender and form description tabs as a
 // table of steps of the tax declarations' title check, then Sections 1, 2, 2.1 and 3. It reads
 // the window, never the record.
+#include "forms/eskhn/common/EshnCheck.h"
 #include "forms/eskhn/common/EshnEditor.h"
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/storage/LxStr.h"
@@ -128,24 +129,24 @@ std::string Control(const std::string &Key) {
   return {};
 }
 
+} // namespace
+
 // Section 2.1: an empty section holds nothing; else the totals are the sums of their years
 // and every year line has both its year and its amount.
-void Section21(TCheckRun &Run) {
-  const char Tab[] = "TabSheetR21";
+void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
   for (const TEshnRow &r : EshnLineRows())
     if (r.Key.starts_with("П2.1_"))
-      Run.Trim(EshnControlName(r));
-  const auto T = [&Run](const std::string &Key) { return Run.Text(Control(Key)); };
+      Run.Trim(S.Control(r.Key));
+  const auto T = [&](const std::string &Key) { return Run.Text(S.Control(Key)); };
   const std::vector<std::string> in = EshnLossKeys(20), out = EshnLossKeys(140);
-  if (!NumStrNonZero(T("П2.1_010")) && !NumStrNonZero(T("П2.1_120")) &&
-      !NumStrNonZero(T("П2.1_130"))) {
+  if (!S.NonZero(T("П2.1_010")) && !S.NonZero(T("П2.1_120")) && !S.NonZero(T("П2.1_130"))) {
     for (const auto &keys : {in, out})
       for (const std::string &k : keys)
-        if (NumStrNonZero(T(k)) || NumStrNonZero(T(EshnYearKey(k)))) {
+        if (S.NonZero(T(k)) || S.NonZero(T(EshnYearKey(k)))) {
           Run.Report({.Text = "\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, "
                               "считается, что \"Раздел 2.1\" пуст.\rВ этом случае все "
                               "остальные строки\rтоже не должны быть заполнены!\r",
-                      .Target = CheckAt(Tab, Control(in[0]))});
+                      .Target = CheckAt(S.Tab, S.EmptyFocus)});
           return;
         }
     return;
@@ -161,13 +162,13 @@ void Section21(TCheckRun &Run) {
     const std::string line = Total.substr(Total.size() - 3), s = sum(Keys);
     const std::string first = Keys.front().substr(Keys.front().size() - 3);
     const std::string last = Keys.back().substr(Keys.back().size() - 3);
-    if (NumStrCompareSigned(T(Total), s) == 0)
+    if (S.Compare(T(Total), s) == 0)
       return true;
     return Run.Report({.Text = "\rСтрока \"" + line + "\" является суммой строк \"" + first +
                                "\"..\"" + last + "\".\rА указано\rстрока " + line + " = " +
                                T(Total) + "\rсумма строк " + first + ".." + last + " = " + s +
                                "\rразница = " + NumStrSub(T(Total), s) + "!\r",
-                       .Target = CheckAt(Tab, Focus)}) &&
+                       .Target = CheckAt(S.Tab, Focus)}) &&
            false;
   };
   const auto pairs = [&](const std::vector<std::string> &Keys) {
@@ -175,16 +176,13 @@ void Section21(TCheckRun &Run) {
       if (T(k).empty() != T(EshnYearKey(k)).empty()) {
         Run.Report({.Text = "\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли "
                             "указана \"Сумма\", то должен быть и \"Год\"!\r",
-                    .Target = CheckAt(Tab, Control(EshnYearKey(k)))});
+                    .Target = CheckAt(S.Tab, S.Control(EshnYearKey(k)))});
         return false;
       }
     return true;
   };
-  total("П2.1_010", in, "ButtonR21s010") && pairs(in) && total("П2.1_130", out, Control(out[0])) &&
-      pairs(out);
+  total("П2.1_010", in, S.InFocus) && pairs(in) && total("П2.1_130", out, S.OutFocus) && pairs(out);
 }
-
-} // namespace
 
 bool TFormD060::CheckDeclaration() {
   TCheckRun run(this, {.OuterBreaks = false});
@@ -195,7 +193,15 @@ bool TFormD060::CheckDeclaration() {
   };
   run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
   run.Area(LineSteps(Edition.HasRate()));
-  run.Area({{.Walk = Section21}, Section3->EmptyCheck("TabSheetR3")});
+  const TEshnSection21 section21 = {.Tab = "TabSheetR21",
+                                    .Control = Control,
+                                    .Compare = NumStrCompareSigned,
+                                    .NonZero = NumStrNonZero,
+                                    .EmptyFocus = Control(EshnLossKeys(20)[0]),
+                                    .InFocus = "ButtonR21s010",
+                                    .OutFocus = Control(EshnLossKeys(140)[0])};
+  run.Area({{.Walk = [section21](TCheckRun &Run) { EshnSection21Check(Run, section21); }},
+            Section3->EmptyCheck("TabSheetR3")});
   return run.Ok();
 }
 

@@ -288,14 +288,14 @@ void TFormD060::LineValuesPut(const TEshnValues &V) {
 
 void TFormD060::RuleClick(TEshnRule Rule, const std::vector<std::string> &Focus) {
   TEshnValues v = LineValues();
-  EshnRun(Rule, v, Edition.HasRate());
+  EshnRun(Rule, v, Edition.Form);
   LineValuesPut(v);
   FocusFirst(this, Focus);
 }
 
 void TFormD060::CalculateAll() {
   TEshnValues v = LineValues();
-  EshnRunAll(v, Edition.HasRate());
+  EshnRunAll(v, Edition.Form);
   LineValuesPut(v);
 }
 
