@@ -52,7 +52,6 @@ public:
 
   kit::THost &Host;
   const std::string FileGuid;
-  QTabWidget *PageControl1;
   std::unique_ptr<fns::TTaxSender13> Sender;
   QComboBox *ComboBox001, *ComboBox002;
   QPlainTextEdit *Memo1;

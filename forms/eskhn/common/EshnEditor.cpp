@@ -120,22 +120,9 @@ bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDo
 TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
     : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
-  auto *layout = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  layout->addWidget(PageControl1, 1);
-  const auto page = [this](const char *Name, const std::string &Caption) {
-    auto *sheet = new QWidget(PageControl1);
-    sheet->setObjectName(QString::fromLatin1(Name));
-    PageControl1->addTab(sheet, CpToQt(Caption));
-    return sheet;
-  };
-  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
-  QWidget *form = page("TabSheetForm", "Описание &формы");
+  FrameBuild(Values[dvName], 1000, 800);
+  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
+  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
   Sender = std::make_unique<fns::TTaxSender>(
       Host, this, firm, form,
       fns::TTaxSenderForm{.Program = Edition.Program,
@@ -165,9 +152,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
               Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214");
           });
   for (const TSectionTab &s : Sections)
-    SectionBuild(s.Prefix, page(s.Tab, s.Caption));
+    SectionBuild(s.Prefix, PageAdd(s.Tab, s.Caption));
   Section3 = std::make_unique<fns::TTaxTargetUse>(
-      page("TabSheetR3", "Раздел &3"), Host.Globals(),
+      PageAdd("TabSheetR3", "Раздел &3"), Host.Globals(),
       fns::TTaxTargetUseForm{.Headers = {" Код ", " Начало ", " Конец ", "Сумма",
                                          "Использовано в срок", "Срок не истек",
                                          "Не использовано / Срок истек"},
@@ -176,11 +163,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                              .Presence = "Присутствует в декларации"});
   Section3->OnChanged = [this] { ModifiedSet(); };
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  BitBtnCalcAll = LxButtonAdd(this, bottom, "BitBtnCalcAll", "Рассчитать все");
+  BitBtnCalcAll = LxButtonAdd(this, BottomBar, "BitBtnCalcAll", "Рассчитать все");
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
-  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
+  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
   OnSave = [this] {

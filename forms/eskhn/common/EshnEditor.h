@@ -84,7 +84,6 @@ public:
   kit::THost &Host;
   const TEshnEdition &Edition;
   const std::string FileGuid;
-  QTabWidget *PageControl1;
   std::unique_ptr<fns::TTaxSender> Sender;
   std::unique_ptr<fns::TTaxTargetUse> Section3;
   QPushButton *BitBtnFile, *BitBtnCalcAll;

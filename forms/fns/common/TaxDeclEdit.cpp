@@ -6,9 +6,14 @@
 #include "framework/storage/LxBase.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <algorithm>
 
 namespace fns {
 
@@ -25,6 +30,26 @@ bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
 }
 
 TTaxDeclEdit::TTaxDeclEdit(QWidget *Owner) : TLxFormMain(Owner) {}
+
+void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
+  setObjectName(QStringLiteral("FormD060"));
+  setWindowTitle(CpToQt("Декларация: " + DocName));
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(std::min(screen->size().width(), Width), std::min(screen->size().height(), Height));
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  BottomBar = new QHBoxLayout;
+  layout->addLayout(BottomBar);
+}
+
+QWidget *TTaxDeclEdit::PageAdd(const char *Name, const std::string &Caption) {
+  auto *sheet = new QWidget(PageControl1);
+  sheet->setObjectName(QString::fromLatin1(Name));
+  PageControl1->addTab(sheet, CpToQt(Caption));
+  return sheet;
+}
 
 bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {
   FSaved = false;

@@ -12,6 +12,8 @@
 #include <functional>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QTabWidget;
 class QPushButton;
 class TD060Use;
 
@@ -60,6 +62,14 @@ public:
   }
   // A change the window makes in the user's name (a command that computed a value).
   void ModifiedForce() { Modified = true; }
+
+  // The window's frame: named "FormD060", captioned "Декларация: " + DocName, at most Width x
+  // Height of the screen, the tabs "PageControl1" above the bottom bar.
+  void FrameBuild(const std::string &DocName, int Width, int Height);
+  // A tab of the page control.
+  QWidget *PageAdd(const char *Name, const std::string &Caption);
+  QTabWidget *PageControl1 = nullptr;
+  QHBoxLayout *BottomBar = nullptr;
 
   // The bottom buttons the cycle uses; the edition creates them.
   QPushButton *BitBtnOK = nullptr;
