@@ -10,19 +10,12 @@ using namespace eskhn;
 
 TEshnDecl13 Organisation13() {
   TEshnDecl13 d;
+  // The 2015 organisation's sender without reorganisation and representative organisation.
+  d.Sender = OrganisationDecl().Sender;
   fns::TTaxSenderValues &s = d.Sender;
-  s.OfficeK = "7707";
-  s.OfficeA = "7708";
-  s.Type = "1";
-  s.NameUL = "ООО \"Поле & <Луг>\"";
-  s.INN = "7707083893";
-  s.KPP = "770701001";
-  s.OKVED = "01.11";
-  s.Tel = "495-1234567";
-  s.Signer = "2";
-  s.SignerName0 = "Сидоров";
-  s.SignerName1 = "Семен";
-  s.AgentDoc = "Доверенность № 7";
+  s.ReorgCode = s.ReorgINN = s.ReorgKPP = "";
+  s.AgentType = s.AgentUL = s.AgentINN = s.AgentKPP = "";
+  s.AgentInName = false;
   d.FileUL = true;
   d.FileINN = "7728168971";
   d.FileKPP = "772801001";
