@@ -2,7 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
-#include "framework/modules/DllOrgs08a.h"
+#include "forms/fns/common/TaxSender.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -148,10 +148,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
                 const int kind = Sender->Fields.Combo("ComboBoxType")->currentIndex();
                 if (kind >= 0)
                   Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(kind == 0 ? 1 : 0);
-                std::string oktmo;
-                if (TDllOrgs08a *orgs = Host.Orgs08a())
-                  orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
-                ComboBox002->setEditText(CpToQt(StrTrim(oktmo)));
+                ComboBox002->setEditText(CpToQt(fns::SenderOktmo(Host, Sender->Firm)));
               }},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
@@ -254,18 +251,16 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   connect(ButtonAll, &QPushButton::clicked, this, [this] { RuleClick(std::nullopt); });
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = Sender->Text("EditYear");
-    v[dvPeriod] = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50";
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = Sender->Text("EditNum");
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); },
+      [this] {
+        return TDocBack{
+            .Firm = Sender->Firm.Ref(),
+            .Year = Sender->Text("EditYear"),
+            .Period = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50",
+            .Date = Sender->DateYmd(),
+            .Status = Sender->Text("EditNum")};
+      });
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     PageControl1->setFocus();

@@ -3,7 +3,6 @@
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "forms/eskhn/common/EshnXml.h"
-#include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -136,13 +135,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                           .Okved = true,
                           .Reorganisation = true,
                           .KindsByIndex = true,
-                          .AfterFill =
-                              [this] {
-                                std::string oktmo;
-                                if (TDllOrgs08a *orgs = Host.Orgs08a())
-                                  orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
-                                OktmoPut(StrTrim(oktmo));
-                              }},
+                          .AfterFill = [this] { OktmoPut(fns::SenderOktmo(Host, Sender->Firm)); }},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
@@ -168,18 +161,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-    v[dvPeriod] = Sender->Code("ComboBoxPeriod");
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); },
+      [this] {
+        return TDocBack{.Firm = Sender->Firm.Ref(),
+                        .Year = TextTrimmedOf(Sender->Fields.Edit("EditYear")),
+                        .Period = Sender->Code("ComboBoxPeriod"),
+                        .Date = Sender->DateYmd(),
+                        .Status = TextTrimmedOf(Sender->Fields.Edit("EditNum"))};
+      });
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     PageControl1->setFocus();

@@ -31,6 +31,22 @@ bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
 
 TTaxDeclEdit::TTaxDeclEdit(QWidget *Owner) : TLxFormMain(Owner) {}
 
+void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                            std::function<TDocBack()> Back) {
+  OnSave = [&Use, &Values, Store = std::move(Store), Back = std::move(Back)] {
+    Store(*Use.MainRecord);
+    if (!Use.MainSave())
+      return false;
+    const TDocBack b = Back();
+    Values[dvFirm] = b.Firm;
+    Values[dvYear] = b.Year;
+    Values[dvPeriod] = b.Period;
+    Values[dvDate] = b.Date;
+    Values[dvStatus] = b.Status;
+    return true;
+  };
+}
+
 void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
   setObjectName(QStringLiteral("FormD060"));
   setWindowTitle(CpToQt("Декларация: " + DocName));

@@ -7,6 +7,7 @@
 // change the user makes (not while the window itself puts values in, the loading mark) and
 // cleared by a save; the edition's activation actions run once, when the window is first
 // shown, never again when a dialog it opened closes.
+#include "framework/modules/MyDll.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ class QHBoxLayout;
 class QTabWidget;
 class QPushButton;
 class TD060Use;
+class TLxBase;
 
 namespace kit {
 class TOrgChoice;
@@ -62,6 +64,15 @@ public:
   }
   // A change the window makes in the user's name (a command that computed a value).
   void ModifiedForce() { Modified = true; }
+
+  // The values a written declaration gives back to its document.
+  struct TDocBack {
+    std::string Firm, Year, Period, Date, Status;
+  };
+  // "Сохранить" stores the window into Use's main record (Store) and writes it while the window
+  // is open; only a written record gives the document Back's values.
+  void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                std::function<TDocBack()> Back);
 
   // The window's frame: named "FormD060", captioned "Декларация: " + DocName, at most Width x
   // Height of the screen, the tabs "PageControl1" above the bottom bar.

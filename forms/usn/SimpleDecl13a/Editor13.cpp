@@ -231,18 +231,16 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   BitBtnPrint->setEnabled(false);
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = Sender->Text("EditYear");
-    v[dvPeriod] = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50";
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = Sender->Text("EditNum");
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); },
+      [this] {
+        return TDocBack{
+            .Firm = Sender->Firm.Ref(),
+            .Year = Sender->Text("EditYear"),
+            .Period = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50",
+            .Date = Sender->DateYmd(),
+            .Status = Sender->Text("EditNum")};
+      });
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     PageControl1->setFocus();

@@ -178,18 +178,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-    v[dvPeriod] = Sender->Code("ComboBoxPeriod");
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); },
+      [this] {
+        return TDocBack{.Firm = Sender->Firm.Ref(),
+                        .Year = TextTrimmedOf(Sender->Fields.Edit("EditYear")),
+                        .Period = Sender->Code("ComboBoxPeriod"),
+                        .Date = Sender->DateYmd(),
+                        .Status = TextTrimmedOf(Sender->Fields.Edit("EditNum"))};
+      });
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     Sender->Fields.Edit("EditFNSK")->setFocus();
