@@ -252,15 +252,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
   SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); },
-      [this] {
-        return TDocBack{
-            .Firm = Sender->Firm.Ref(),
-            .Year = Sender->Text("EditYear"),
-            .Period = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50",
-            .Date = Sender->DateYmd(),
-            .Status = Sender->Text("EditNum")};
-      });
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     PageControl1->setFocus();

@@ -2,14 +2,19 @@
 
 #include "forms/common/OrgChoice.h"
 #include "forms/common/ReportClose.h"
+#include "forms/fns/common/TaxSender.h"
+#include "forms/fns/common/TaxSender13.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -31,9 +36,15 @@ bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
 
 TTaxDeclEdit::TTaxDeclEdit(QWidget *Owner) : TLxFormMain(Owner) {}
 
-void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
-                            std::function<TDocBack()> Back) {
-  OnSave = [&Use, &Values, Store = std::move(Store), Back = std::move(Back)] {
+namespace {
+
+struct TDocBack {
+  std::string Firm, Year, Period, Date, Status;
+};
+
+std::function<bool()> SaveOf(TD060Use &Use, TDocValues &Values,
+                             std::function<void(TLxBase &)> Store, std::function<TDocBack()> Back) {
+  return [&Use, &Values, Store = std::move(Store), Back = std::move(Back)] {
     Store(*Use.MainRecord);
     if (!Use.MainSave())
       return false;
@@ -45,6 +56,33 @@ void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<voi
     Values[dvStatus] = b.Status;
     return true;
   };
+}
+
+} // namespace
+
+void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                            const TTaxSender &Sender) {
+  OnSave = SaveOf(Use, Values, std::move(Store), [&Sender] {
+    auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
+    return TDocBack{.Firm = Sender.Firm.Ref(),
+                    .Year = TextTrimmedOf(rows.Edit("EditYear")),
+                    .Period = Sender.Code("ComboBoxPeriod"),
+                    .Date = Sender.DateYmd(),
+                    .Status = TextTrimmedOf(rows.Edit("EditNum"))};
+  });
+}
+
+// The older forms list two periods: "34" and "50".
+void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                            const TTaxSender13 &Sender) {
+  OnSave = SaveOf(Use, Values, std::move(Store), [&Sender] {
+    auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
+    return TDocBack{.Firm = Sender.Firm.Ref(),
+                    .Year = Sender.Text("EditYear"),
+                    .Period = rows.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50",
+                    .Date = Sender.DateYmd(),
+                    .Status = Sender.Text("EditNum")};
+  });
 }
 
 void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {

@@ -30,6 +30,9 @@ namespace fns {
 // IsNew when there is none or it was never saved by an editor (it has no "Д_Д").
 bool TaxDeclRead(TD060Use &Use, bool &IsNew);
 
+class TTaxSender;
+class TTaxSender13;
+
 class TTaxDeclEdit : public TLxFormMain {
 public:
   explicit TTaxDeclEdit(QWidget *Owner = nullptr);
@@ -65,14 +68,13 @@ public:
   // A change the window makes in the user's name (a command that computed a value).
   void ModifiedForce() { Modified = true; }
 
-  // The values a written declaration gives back to its document.
-  struct TDocBack {
-    std::string Firm, Year, Period, Date, Status;
-  };
   // "Сохранить" stores the window into Use's main record (Store) and writes it while the window
-  // is open; only a written record gives the document Back's values.
+  // is open; only a written record gives the document the sender's organisation, year, period
+  // code, date and correction number.
   void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
-                std::function<TDocBack()> Back);
+                const TTaxSender &Sender);
+  void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                const TTaxSender13 &Sender);
 
   // The window's frame: named "FormD060", captioned "Декларация: " + DocName, at most Width x
   // Height of the screen, the tabs "PageControl1" above the bottom bar.

@@ -179,14 +179,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
 
   OnCheck = [this] { return CheckDeclaration(); };
   SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); },
-      [this] {
-        return TDocBack{.Firm = Sender->Firm.Ref(),
-                        .Year = TextTrimmedOf(Sender->Fields.Edit("EditYear")),
-                        .Period = Sender->Code("ComboBoxPeriod"),
-                        .Date = Sender->DateYmd(),
-                        .Status = TextTrimmedOf(Sender->Fields.Edit("EditNum"))};
-      });
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     Sender->Fields.Edit("EditFNSK")->setFocus();
