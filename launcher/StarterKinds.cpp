@@ -123,11 +123,17 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
      "налогообложения",
      ""},
-    // The agricultural tax declaration of 2015; its module changes documents of the 2014 and
-    // 2015 kinds.
+    // The agricultural tax declarations: the 2015 module changes documents of the 2014 and
+    // 2015 kinds (its list is the larger), the 2014 module those of the 2013 kind.
     {"AgriDecl15a", "ЕСХН Декларация (2015) (5.04)", "AgriDecl15a.dll", "", "Orgs08a.dll", "",
      "AgriDecl15a.dll", "", "ESHN15\\D", "2016", "34", "0", "Декларация ЕСХН", "20150101", "",
      "Налоговая декларация по единому сельскохозяйственному налогу", ""},
+    {"AgriDecl14a", "ЕСХН Декларация (2014) (5.03)", "AgriDecl14a.dll", "", "Orgs08a.dll", "",
+     "AgriDecl15a.dll", "", "ESHN14\\D", "2014", "34", "0", "Декларация ЕСХН", "20140101",
+     "20141231", "Налоговая декларация по единому сельскохозяйственному налогу", ""},
+    {"AgriDecl13a", "ЕСХН Декларация (2013) (5.02)", "AgriDecl13a.dll", "", "Orgs08a.dll", "",
+     "AgriDecl14a.dll", "", "ESHN13\\D", "2013", "34", "0", "Декларация ЕСХН", "20090101",
+     "20141231", "Налоговая декларация по единому сельскохозяйственному налогу", ""},
     // The RSV-1 calculation of the 2015 form; it converts documents of the 2014 form.
     {"PfrCalc15a", "ПФР Расчет (РСВ-1 ПФР) (2015)", "PfrCalc15a.dll", "", "Orgs08a.dll", "",
      "PfrCalc15a.dll", "", "PFR\\RSV15_", "2016", "12", "0", "РСВ-1", "20150101", "20161231",

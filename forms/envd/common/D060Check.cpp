@@ -52,11 +52,6 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
                                            const TD060Edition &Edition) {
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
-  const TCheckTest signer1 = TaxIfCode("ComboBoxPodpisant", "1");
-  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
-  const TCheckTest signerNames = [org, signer1, signer2](TCheckRun &Run) {
-    return (signer1(Run) && org(Run)) || signer2(Run);
-  };
   const TCheckTest reorg = Both(org, Reorganised);
   const int from = Edition.YearFrom;
   // The 2018 form neither shows nor files the OKVED code.
@@ -65,18 +60,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
   const TCheckTest form17 = okved;
   const TCheckTest form18 = [section4](TCheckRun &) { return section4; };
   // clang-format off
-  return {
-      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
-       .Page = Firm, .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
-      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
-      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
-      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmPage = true, .AfterOrganisation = {
       {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"КПП\" указан неверно!\r\rВ 5,6 разрядах должно быть указано:\r\"35\" или \"77\".\r", .Page = Firm, .When = org,
        .Test = [](TCheckRun &Run) { const std::string k = Run.Text("EditKPP"); const std::string d = k.size() >= 6 ? k.substr(4, 2) : ""; return d != "35" && d != "77"; }},
@@ -88,23 +72,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
       {.Field = "EditReorgINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxInn10Fails("EditReorgINN")},
       {.Field = "EditReorgKPP", .Text = "\rНе указан \"КПП реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
       {.Field = "EditReorgKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxKppFails("EditReorgKPP")},
-      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
-      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm, .When = okved},
-      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
-      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
-      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
-      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+  }, .PayerCode = {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm, .When = okved}});
+  steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = Edition.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
@@ -144,8 +113,9 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"214\", \"245\", \"310\" или \"331\"!\r", .Page = Form,
        .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); },
        .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"214", "245", "310", "331"})},
-  };
+  });
   // clang-format on
+  return steps;
 }
 
 std::string ZeroOr(const std::string &X) { return NumStrIsZero(X) ? std::string("0") : X; }

@@ -1,6 +1,7 @@
 // The check of the 2014 and 2015 declarations: the sender and form description tabs as a
 // table of steps of the tax declarations' title check, then Sections 1, 2, 2.1 and 3. It reads
 // the window, never the record.
+#include "forms/eskhn/common/EshnCheck.h"
 #include "forms/eskhn/common/EshnEditor.h"
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/storage/LxStr.h"
@@ -13,7 +14,6 @@ using fns::TaxIfCode;
 using fns::TTaxCond;
 using K = TCheckKind;
 
-const char Firm[] = "TabSheetFirm";
 const char Form[] = "TabSheetForm";
 
 TCheckTest Both(TCheckTest A, TCheckTest B) {
@@ -30,43 +30,14 @@ int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TEshnEdition &E) {
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
-  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
-  const TCheckTest signerNames = [org, signer2](TCheckRun &Run) {
-    return (TaxIfCode("ComboBoxPodpisant", "1")(Run) && org(Run)) || signer2(Run);
-  };
   const int from = E.YearFrom, warn = E.YearWarn;
   // clang-format off
-  return {
-      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
-       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
-      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
-      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
-      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
-      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
-      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
-      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
-      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
-      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
-      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {});
+  steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearToText, .Page = Form,
+       .Test = [&E](TCheckRun &Run) { return E.YearTo != 0 && Year(Run) > E.YearTo; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = E.YearWarnText, .Page = Form,
        .Test = [warn, &E](TCheckRun &Run) { return !E.YearWarnText.empty() && Year(Run) == warn; }},
       {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
@@ -82,8 +53,9 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"213\", \"214\" или \"331\"!\r", .Page = Form,
        .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"213", "214", "331"})},
-  };
+  });
   // clang-format on
+  return steps;
 }
 
 bool Length8or11(const std::string &T) { return T.size() == 8 || T.size() == 11; }
@@ -126,24 +98,24 @@ std::string Control(const std::string &Key) {
   return {};
 }
 
+} // namespace
+
 // Section 2.1: an empty section holds nothing; else the totals are the sums of their years
 // and every year line has both its year and its amount.
-void Section21(TCheckRun &Run) {
-  const char Tab[] = "TabSheetR21";
+void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
   for (const TEshnRow &r : EshnLineRows())
     if (r.Key.starts_with("П2.1_"))
-      Run.Trim(EshnControlName(r));
-  const auto T = [&Run](const std::string &Key) { return Run.Text(Control(Key)); };
+      Run.Trim(S.Control(r.Key));
+  const auto T = [&](const std::string &Key) { return Run.Text(S.Control(Key)); };
   const std::vector<std::string> in = EshnLossKeys(20), out = EshnLossKeys(140);
-  if (!NumStrNonZero(T("П2.1_010")) && !NumStrNonZero(T("П2.1_120")) &&
-      !NumStrNonZero(T("П2.1_130"))) {
+  if (!S.NonZero(T("П2.1_010")) && !S.NonZero(T("П2.1_120")) && !S.NonZero(T("П2.1_130"))) {
     for (const auto &keys : {in, out})
       for (const std::string &k : keys)
-        if (NumStrNonZero(T(k)) || NumStrNonZero(T(EshnYearKey(k)))) {
+        if (S.NonZero(T(k)) || S.NonZero(T(EshnYearKey(k)))) {
           Run.Report({.Text = "\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, "
                               "считается, что \"Раздел 2.1\" пуст.\rВ этом случае все "
                               "остальные строки\rтоже не должны быть заполнены!\r",
-                      .Target = CheckAt(Tab, Control(in[0]))});
+                      .Target = CheckAt(S.Tab, S.EmptyFocus)});
           return;
         }
     return;
@@ -159,13 +131,13 @@ void Section21(TCheckRun &Run) {
     const std::string line = Total.substr(Total.size() - 3), s = sum(Keys);
     const std::string first = Keys.front().substr(Keys.front().size() - 3);
     const std::string last = Keys.back().substr(Keys.back().size() - 3);
-    if (NumStrCompareSigned(T(Total), s) == 0)
+    if (S.Compare(T(Total), s) == 0)
       return true;
     return Run.Report({.Text = "\rСтрока \"" + line + "\" является суммой строк \"" + first +
                                "\"..\"" + last + "\".\rА указано\rстрока " + line + " = " +
                                T(Total) + "\rсумма строк " + first + ".." + last + " = " + s +
                                "\rразница = " + NumStrSub(T(Total), s) + "!\r",
-                       .Target = CheckAt(Tab, Focus)}) &&
+                       .Target = CheckAt(S.Tab, Focus)}) &&
            false;
   };
   const auto pairs = [&](const std::vector<std::string> &Keys) {
@@ -173,16 +145,13 @@ void Section21(TCheckRun &Run) {
       if (T(k).empty() != T(EshnYearKey(k)).empty()) {
         Run.Report({.Text = "\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли "
                             "указана \"Сумма\", то должен быть и \"Год\"!\r",
-                    .Target = CheckAt(Tab, Control(EshnYearKey(k)))});
+                    .Target = CheckAt(S.Tab, S.Control(EshnYearKey(k)))});
         return false;
       }
     return true;
   };
-  total("П2.1_010", in, "ButtonR21s010") && pairs(in) && total("П2.1_130", out, Control(out[0])) &&
-      pairs(out);
+  total("П2.1_010", in, S.InFocus) && pairs(in) && total("П2.1_130", out, S.OutFocus) && pairs(out);
 }
-
-} // namespace
 
 bool TFormD060::CheckDeclaration() {
   TCheckRun run(this, {.OuterBreaks = false});
@@ -193,7 +162,15 @@ bool TFormD060::CheckDeclaration() {
   };
   run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
   run.Area(LineSteps(Edition.HasRate()));
-  run.Area({{.Walk = Section21}, Section3->EmptyCheck("TabSheetR3")});
+  const TEshnSection21 section21 = {.Tab = "TabSheetR21",
+                                    .Control = Control,
+                                    .Compare = NumStrCompareSigned,
+                                    .NonZero = NumStrNonZero,
+                                    .EmptyFocus = Control(EshnLossKeys(20)[0]),
+                                    .InFocus = "ButtonR21s010",
+                                    .OutFocus = Control(EshnLossKeys(140)[0])};
+  run.Area({{.Walk = [section21](TCheckRun &Run) { EshnSection21Check(Run, section21); }},
+            Section3->EmptyCheck("TabSheetR3")});
   return run.Ok();
 }
 

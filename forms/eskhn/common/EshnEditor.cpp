@@ -3,7 +3,6 @@
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "forms/eskhn/common/EshnXml.h"
-#include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -120,22 +119,9 @@ bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDo
 TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
     : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
-  auto *layout = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  layout->addWidget(PageControl1, 1);
-  const auto page = [this](const char *Name, const std::string &Caption) {
-    auto *sheet = new QWidget(PageControl1);
-    sheet->setObjectName(QString::fromLatin1(Name));
-    PageControl1->addTab(sheet, CpToQt(Caption));
-    return sheet;
-  };
-  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
-  QWidget *form = page("TabSheetForm", "Описание &формы");
+  FrameBuild(Values[dvName], 1000, 800);
+  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
+  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
   Sender = std::make_unique<fns::TTaxSender>(
       Host, this, firm, form,
       fns::TTaxSenderForm{.Program = Edition.Program,
@@ -149,13 +135,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                           .Okved = true,
                           .Reorganisation = true,
                           .KindsByIndex = true,
-                          .AfterFill =
-                              [this] {
-                                std::string oktmo;
-                                if (TDllOrgs08a *orgs = Host.Orgs08a())
-                                  orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
-                                OktmoPut(StrTrim(oktmo));
-                              }},
+                          .AfterFill = [this] { OktmoPut(fns::SenderOktmo(Host, Sender->Firm)); }},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
@@ -165,9 +145,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
               Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214");
           });
   for (const TSectionTab &s : Sections)
-    SectionBuild(s.Prefix, page(s.Tab, s.Caption));
+    SectionBuild(s.Prefix, PageAdd(s.Tab, s.Caption));
   Section3 = std::make_unique<fns::TTaxTargetUse>(
-      page("TabSheetR3", "Раздел &3"), Host.Globals(),
+      PageAdd("TabSheetR3", "Раздел &3"), Host.Globals(),
       fns::TTaxTargetUseForm{.Headers = {" Код ", " Начало ", " Конец ", "Сумма",
                                          "Использовано в срок", "Срок не истек",
                                          "Не использовано / Срок истек"},
@@ -176,25 +156,13 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                              .Presence = "Присутствует в декларации"});
   Section3->OnChanged = [this] { ModifiedSet(); };
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  BitBtnCalcAll = LxButtonAdd(this, bottom, "BitBtnCalcAll", "Рассчитать все");
+  BitBtnCalcAll = LxButtonAdd(this, BottomBar, "BitBtnCalcAll", "Рассчитать все");
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
-  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
+  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-    v[dvPeriod] = Sender->Code("ComboBoxPeriod");
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     PageControl1->setFocus();
@@ -222,7 +190,7 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
       switch (r.Kind) {
       case TEshnKind::Whole:
       case TEshnKind::Calc:
-        if (r.Key.starts_with("П2_")) {
+        if (r.Key.starts_with("П2_") && Edition.WholeAmounts) {
           EditKeyPressSet(e, EditKeyInteger);
           EditExitSet(e,
                       [](QWidget *E) { TextSet(E, StrOfFloat(0, FloatOfStr(TextTrimmedOf(E)))); });
@@ -288,14 +256,14 @@ void TFormD060::LineValuesPut(const TEshnValues &V) {
 
 void TFormD060::RuleClick(TEshnRule Rule, const std::vector<std::string> &Focus) {
   TEshnValues v = LineValues();
-  EshnRun(Rule, v, Edition.HasRate());
+  EshnRun(Rule, v, Edition.Form);
   LineValuesPut(v);
   FocusFirst(this, Focus);
 }
 
 void TFormD060::CalculateAll() {
   TEshnValues v = LineValues();
-  EshnRunAll(v, Edition.HasRate());
+  EshnRunAll(v, Edition.Form);
   LineValuesPut(v);
 }
 

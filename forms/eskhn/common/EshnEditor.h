@@ -37,9 +37,11 @@ struct TEshnEdition {
   TEshnForms Form = ef2015;
   std::string HelpFile = {}; // the Section 3 card's help file
   TXmlTable Body = {};       // the file's body inside "Документ"
-  // The check's year bounds: below From refuses, Warn asks.
-  int YearFrom = 2014, YearWarn = 2014;
-  std::string YearFromText = {}, YearWarnText = {};
+  // The check's year bounds: below From and above To (0: none) refuse, Warn asks.
+  int YearFrom = 2014, YearTo = 0, YearWarn = 2014;
+  std::string YearFromText = {}, YearToText = {}, YearWarnText = {};
+  // Section 2 amounts take only whole numbers and are rewritten as such when left.
+  bool WholeAmounts = true;
   bool HasRate() const { return Form == ef2015; }
 };
 
@@ -82,7 +84,6 @@ public:
   kit::THost &Host;
   const TEshnEdition &Edition;
   const std::string FileGuid;
-  QTabWidget *PageControl1;
   std::unique_ptr<fns::TTaxSender> Sender;
   std::unique_ptr<fns::TTaxTargetUse> Section3;
   QPushButton *BitBtnFile, *BitBtnCalcAll;

@@ -39,6 +39,11 @@ const TD060Dictionary &EshnDictionary() {
   return dictionary;
 }
 
+const TD060Dictionary &EshnDictionary13() {
+  static const TD060Dictionary dictionary = {EshnDictionary().begin(), EshnDictionary().end() - 1};
+  return dictionary;
+}
+
 std::vector<std::string> EshnLossKeys(int FirstLine) {
   std::vector<std::string> keys;
   for (int line = FirstLine; line < FirstLine + 100; line += 10)

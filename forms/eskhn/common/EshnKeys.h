@@ -34,8 +34,9 @@ struct TEshnRow {
 // advance payment.
 const std::vector<TEshnRow> &EshnLineRows();
 
-// The record's families beyond К, for TD060Use.
+// The record's families beyond К, for TD060Use; the 2013 form has no Section 3.
 const TD060Dictionary &EshnDictionary();
+const TD060Dictionary &EshnDictionary13();
 
 // The loss lines of Section 2.1: 020 .. 110 carried in, 140 .. 230 carried out; ten each.
 std::vector<std::string> EshnLossKeys(int FirstLine);

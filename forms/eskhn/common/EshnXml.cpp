@@ -1,6 +1,8 @@
 #include "forms/eskhn/common/EshnXml.h"
 
+#include "forms/common/XmlValueRules.h"
 #include "forms/fns/common/TaxEnvelope.h"
+#include "forms/fns/common/TaxSender13.h"
 #include "forms/fns/common/TaxXmlParts.h"
 #include "framework/storage/LxStr.h"
 
@@ -22,26 +24,35 @@ TXmlWhen AnyNonZero(std::vector<std::string> Keys) {
   };
 }
 
-TXmlTable Body(bool Rate) {
+TXmlTable Body(TEshnForms Form) {
+  const bool rate = Form == ef2015, form2013 = Form == ef2013;
   std::vector<TXmlAttr> tax = {{"СумДоход", "П2_010", R::IfNotZero},
                                {"СумРасход", "П2_020", R::IfNotZero},
                                {"НалБаза", "П2_030"},
                                {"СумУбытУмен", "П2_040", R::IfNotZero},
                                {"Ставка", EshnRateKey, R::Number},
                                {"СумНалИсчисл", "П2_050"}};
-  if (!Rate)
+  if (!rate)
     tax.erase(tax.begin() + 4);
+  // The 2013 form names the budget code and the OKATO code, its advance in line 003.
+  std::vector<TXmlAttr> head;
+  if (form2013) {
+    head.push_back(XmlKbkDigits("КБК", "П1_001"));
+    head.push_back(XmlFirstWord("ОКАТО", "П1_002"));
+    head.push_back({"АвПУ", "П1_003", R::IfNotZero});
+  } else {
+    head.push_back({"ОКТМО", "П1_001"});
+    head.push_back({"АвПУ", "П1_002", R::IfNotZero});
+    head.push_back({"ОКТМО_Пер", "П1_003", R::Text, [](const TXmlScope &S, std::string &Value) {
+                      Value = S.Value("П1_003");
+                      return !Value.empty() && Value != S.Value("П1_001");
+                    }});
+  }
+  head.push_back({"НалПУ", "eshn.НалПУ"});
   const std::vector<TXmlAttr> year = {{"ГодУбыт", "Год"}, {"СумУбыт", "Сум"}};
   // clang-format off
   TXmlTable t = {
-      {.Level = 4, .Name = "ЕСХН",
-       .Attrs = {{"ОКТМО", "П1_001"},
-                 {"АвПУ", "П1_002", R::IfNotZero},
-                 {"ОКТМО_Пер", "П1_003", R::Text, [](const TXmlScope &S, std::string &Value) {
-                    Value = S.Value("П1_003");
-                    return !Value.empty() && Value != S.Value("П1_001");
-                  }},
-                 {"НалПУ", "eshn.НалПУ"}},
+      {.Level = 4, .Name = "ЕСХН", .Attrs = head,
        .KeepOpen = true},
       {.Level = 6, .Name = "РасчНал", .Attrs = tax},
       {.Level = 6, .Name = "РасчУбытУмНБ", .Attrs = {{"СумУбытПер", "П2.1_120", R::IfNotZero}},
@@ -52,8 +63,9 @@ TXmlTable Body(bool Rate) {
       {.Level = 10, .Name = "УбытСледГод", .Attrs = year, .Each = LossesOut},
   };
   // clang-format on
-  for (TXmlRow &r : fns::TaxTargetUseRows(EshnSection3Presence, true))
-    t.push_back(std::move(r));
+  if (!form2013)
+    for (TXmlRow &r : fns::TaxTargetUseRows(EshnSection3Presence, true))
+      t.push_back(std::move(r));
   return t;
 }
 
@@ -62,12 +74,32 @@ std::string Value(const TEshnValues &V, const std::string &Key) {
   return it == V.end() ? std::string() : it->second;
 }
 
+// The lines, the tax to pay or minus the tax to reduce, and the loss years written: those
+// whose year and amount are both non-zero.
+void LinesData(const TEshnValues &Lines, TXmlData &d) {
+  auto &v = d.Values;
+  for (const auto &[key, value] : Lines)
+    v[key] = value;
+  const std::string pay = Value(Lines, "П1_004"), reduce = Value(Lines, "П1_005");
+  v["eshn.НалПУ"] = NumStrNonZero(pay) ? pay : NumStrNonZero(reduce) ? "-" + reduce : "0";
+  for (const auto &[group, first] : {std::pair{LossesIn, 20}, {LossesOut, 140}})
+    for (const std::string &k : EshnLossKeys(first)) {
+      const std::string year = Value(Lines, EshnYearKey(k)), sum = Value(Lines, k);
+      if (NumStrNonZero(year) && NumStrNonZero(sum)) {
+        TXmlData item;
+        item.Values = {{"Год", year}, {"Сум", sum}};
+        d.Groups[group].push_back(std::move(item));
+      }
+    }
+}
+
 } // namespace
 
 const TFileIdRules EshnFileId = {.Prefix = "NO_ESHN"};
 
-TXmlTable EshnBody504() { return Body(true); }
-TXmlTable EshnBody503() { return Body(false); }
+TXmlTable EshnBody504() { return Body(ef2015); }
+TXmlTable EshnBody503() { return Body(ef2014); }
+TXmlTable EshnBody502() { return Body(ef2013); }
 
 TXmlTable EshnTable(const TEshnEdition &Edition) {
   const fns::TTaxEnvelope envelope = {
@@ -92,19 +124,7 @@ TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &D, const std::st
   v["ОтчетГод"] = D.Year;
   v["НомКорр"] = D.Num;
   v["ПоМесту"] = D.Place;
-  for (const auto &[key, value] : D.Lines)
-    v[key] = value;
-  const std::string pay = Value(D.Lines, "П1_004"), reduce = Value(D.Lines, "П1_005");
-  v["eshn.НалПУ"] = NumStrNonZero(pay) ? pay : NumStrNonZero(reduce) ? "-" + reduce : "0";
-  for (const auto &[group, first] : {std::pair{LossesIn, 20}, {LossesOut, 140}})
-    for (const std::string &k : EshnLossKeys(first)) {
-      const std::string year = Value(D.Lines, EshnYearKey(k)), sum = Value(D.Lines, k);
-      if (NumStrNonZero(year) && NumStrNonZero(sum)) {
-        TXmlData item;
-        item.Values = {{"Год", year}, {"Сум", sum}};
-        d.Groups[group].push_back(std::move(item));
-      }
-    }
+  LinesData(D.Lines, d);
   fns::TaxTargetUseData(D.R3, d);
   return d;
 }
@@ -120,6 +140,60 @@ std::string TFormD060File::FileWrite() {
   const std::string &id = made.Id;
   XmlFileWrite(*this, {XmlDeclBlankBefore}, EshnTable(Edition), EshnData(Edition, Decl, id));
   return id;
+}
+
+// The names' parts of the 2013 form: the representative's numbers by the two ticks, the legal
+// entity's first; a KPP checked without the rule against a leading "00".
+const TFileIdRules EshnFileId13 = {.Prefix = "NO_ESHN", .Agent = TFileIdAgent::CheckedKppChars};
+
+TXmlTable EshnTable13() {
+  const fns::TTaxEnvelope envelope = {
+      .Document = {{"КНД", "КНД"},
+                   {"ДатаДок", "ДатаДок"},
+                   XmlFirstWord("Период", "eshn.Period"),
+                   {"ОтчетГод", "ОтчетГод"},
+                   {"КодНО", fns::envkey::OfficeK},
+                   {"НомКорр", "НомКорр"},
+                   XmlFirstWord("ПоМесту", "eshn.Place")},
+      .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}},
+      .SignerOpen = true,
+  };
+  return fns::TaxEnvelopeTable(envelope, EshnBody502());
+}
+
+TFileId EshnFileId13Of(const TEshnDecl13 &D, const std::string &Guid) {
+  return fns::TaxFileId(
+      EshnFileId13, fns::TaxSender13FileNames(D.Sender, D.FileUL, D.FileFL, D.FileINN, D.FileKPP),
+      D.Date, Guid);
+}
+
+TXmlData EshnData13(const TEshnDecl13 &D, const std::string &FileId) {
+  fns::TTaxSenderValues s = D.Sender;
+  // No representative kind: the representative organisation's name whenever it is given.
+  s.AgentType = "";
+  TXmlData d = fns::TaxEnvelopeData(s, FileId, EshnProgram13, EshnFormat13);
+  d.Values[fns::envkey::AgentUL] = D.Sender.AgentUL;
+  auto &v = d.Values;
+  v["КНД"] = EshnKnd;
+  v["ДатаДок"] = D.Date;
+  v["eshn.Period"] = D.PeriodText;
+  v["ОтчетГод"] = D.Year;
+  v["НомКорр"] = D.Num;
+  v["eshn.Place"] = D.PlaceText;
+  LinesData(D.Lines, d);
+  return d;
+}
+
+TFormD060File13::TFormD060File13(QWidget *Owner, TEshnDecl13 DeclOf, std::string GuidOf,
+                                 const THeadVar &Globals)
+    : TTaxFileWindow(Owner, Globals, std::string()), Decl(std::move(DeclOf)),
+      Guid(std::move(GuidOf)) {}
+
+std::string TFormD060File13::FileWrite() {
+  const TFileId made = EshnFileId13Of(Decl, Guid);
+  FileIdNoticeShow(made);
+  XmlFileWrite(*this, {XmlDeclSpaced}, EshnTable13(), EshnData13(Decl, made.Id));
+  return made.Id;
 }
 
 } // namespace eskhn

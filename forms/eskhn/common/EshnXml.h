@@ -13,9 +13,11 @@ namespace eskhn {
 // "NO_ESHN_" A "_" K "_" taxpayer "_" date "_" GUID.
 extern const TFileIdRules EshnFileId;
 
-// The body inside "Документ": format 5.04 with the rate line, 5.03 without it.
+// The body inside "Документ": format 5.04 with the rate line, 5.03 without it, 5.02 with the
+// budget and OKATO codes and without Section 3.
 TXmlTable EshnBody504();
 TXmlTable EshnBody503();
+TXmlTable EshnBody502();
 
 TXmlTable EshnTable(const TEshnEdition &Edition);
 TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &Decl, const std::string &FileId);
@@ -33,6 +35,38 @@ protected:
 private:
   const TEshnEdition &Edition;
   TEshnDecl Decl;
+  std::string Guid;
+};
+
+// The 2013 form's file, format 5.02.
+inline constexpr char EshnProgram13[] = "ТОЛМ: AgriDecl13a (2014.12.26)";
+inline constexpr char EshnFormat13[] = "5.02";
+
+// What the 2013 file reads of the window: the period, the place and line 001 as their lists'
+// texts, the date as shown.
+struct TEshnDecl13 {
+  fns::TTaxSenderValues Sender;
+  std::string Date, PeriodText, Year, Num, PlaceText;
+  // "В имени файла особые ИНН/КПП ЮЛ", "В имени файла особый ИНН ФЛ" and their numbers.
+  bool FileUL = false, FileFL = false;
+  std::string FileINN, FileKPP;
+  TEshnValues Lines;
+};
+
+extern const TFileIdRules EshnFileId13;
+TXmlTable EshnTable13();
+TXmlData EshnData13(const TEshnDecl13 &Decl, const std::string &FileId);
+TFileId EshnFileId13Of(const TEshnDecl13 &Decl, const std::string &Guid);
+
+class TFormD060File13 : public fns::TTaxFileWindow {
+public:
+  TFormD060File13(QWidget *Owner, TEshnDecl13 Decl, std::string Guid, const THeadVar &Globals);
+
+protected:
+  std::string FileWrite() override;
+
+private:
+  TEshnDecl13 Decl;
   std::string Guid;
 };
 

@@ -22,50 +22,14 @@ const char Form[] = "TabSheetForm";
 const char R1Page[] = "TabSheetR1";
 const char R2Page[] = "TabSheetR2";
 
-TCheckTest Both(TCheckTest A, TCheckTest B) {
-  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
-}
-
 int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
 
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
-  const TCheckTest signer1 = TaxIfCode("ComboBoxPodpisant", "1");
-  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
-  const TCheckTest signerNames = [org, signer1, signer2](TCheckRun &Run) {
-    return (signer1(Run) && org(Run)) || signer2(Run);
-  };
   // clang-format off
-  return {
-      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организаци&я / ИП\" ивыберите отправителя из справочника.\r",
-       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
-      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
-      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
-      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
-      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
-      {.Field = "EditOKTMO", .Text = "\rНе указан \"ОКТМО\"!\r", .Page = Firm},
-      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
-      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
-      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
-      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmButton = "Организаци&я / ИП", .PayerCode = {.Field = "EditOKTMO", .Text = "\rНе указан \"ОКТМО\"!\r", .Page = Firm}});
+  steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test,
        .Text = "\r\"Отчетный год\" не может быть меньше \"2016\"!\r\rДанная форма применяется,\rначиная с отчетности за 2016 год.\r",
        .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) < 2016; }},
@@ -99,8 +63,9 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"212\", \"213\", \"220\" или \"335\"!\r", .Page = Form,
        .When = org, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"212", "213", "220", "335"})},
-  };
+  });
   // clang-format on
+  return steps;
 }
 
 std::string Shown(const std::string &Ymd) { return YMDToDateText(Ymd, ""); }

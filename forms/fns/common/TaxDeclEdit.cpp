@@ -3,15 +3,23 @@
 #include "forms/fns/common/TaxCardClose.h"
 
 #include "forms/common/OrgChoice.h"
+#include "forms/fns/common/TaxSender.h"
+#include "forms/fns/common/TaxSender13.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
 #include <QLayout>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
-
+#include <QScreen>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace fns {
@@ -29,6 +37,75 @@ bool TaxDeclRead(TD060Use &Use, bool &IsNew) {
 }
 
 TTaxDeclEdit::TTaxDeclEdit(QWidget *Owner) : TLxFormMain(Owner) {}
+
+namespace {
+
+struct TDocBack {
+  std::string Firm, Year, Period, Date, Status;
+};
+
+std::function<bool()> SaveOf(TD060Use &Use, TDocValues &Values,
+                             std::function<void(TLxBase &)> Store, std::function<TDocBack()> Back) {
+  return [&Use, &Values, Store = std::move(Store), Back = std::move(Back)] {
+    Store(*Use.MainRecord);
+    if (!Use.MainSave())
+      return false;
+    const TDocBack b = Back();
+    Values[dvFirm] = b.Firm;
+    Values[dvYear] = b.Year;
+    Values[dvPeriod] = b.Period;
+    Values[dvDate] = b.Date;
+    Values[dvStatus] = b.Status;
+    return true;
+  };
+}
+
+} // namespace
+
+void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                            const TTaxSender &Sender) {
+  OnSave = SaveOf(Use, Values, std::move(Store), [&Sender] {
+    auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
+    return TDocBack{.Firm = Sender.Firm.Ref(),
+                    .Year = TextTrimmedOf(rows.Edit("EditYear")),
+                    .Period = Sender.Code("ComboBoxPeriod"),
+                    .Date = Sender.DateYmd(),
+                    .Status = TextTrimmedOf(rows.Edit("EditNum"))};
+  });
+}
+
+// The older forms list two periods: "34" and "50".
+void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                            const TTaxSender13 &Sender) {
+  OnSave = SaveOf(Use, Values, std::move(Store), [&Sender] {
+    auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
+    return TDocBack{.Firm = Sender.Firm.Ref(),
+                    .Year = Sender.Text("EditYear"),
+                    .Period = rows.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50",
+                    .Date = Sender.DateYmd(),
+                    .Status = Sender.Text("EditNum")};
+  });
+}
+
+void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
+  setObjectName(QStringLiteral("FormD060"));
+  setWindowTitle(CpToQt("Декларация: " + DocName));
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    resize(std::min(screen->size().width(), Width), std::min(screen->size().height(), Height));
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  BottomBar = new QHBoxLayout;
+  layout->addLayout(BottomBar);
+}
+
+QWidget *TTaxDeclEdit::PageAdd(const char *Name, const std::string &Caption) {
+  auto *sheet = new QWidget(PageControl1);
+  sheet->setObjectName(QString::fromLatin1(Name));
+  PageControl1->addTab(sheet, CpToQt(Caption));
+  return sheet;
+}
 
 bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {
   FSaved = false;

@@ -7,13 +7,17 @@
 // change the user makes (not while the window itself puts values in, the loading mark) and
 // cleared by a save; the edition's activation actions run once, when the window is first
 // shown, never again when a dialog it opened closes.
+#include "framework/modules/MyDll.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QTabWidget;
 class QPushButton;
 class TD060Use;
+class TLxBase;
 
 namespace kit {
 class TOrgChoice;
@@ -37,6 +41,8 @@ struct TDeclButtonsPlace {
 extern const TDeclButtonsPlace DeclButtonsByFile;
 // Half the bar, at most 110 pixels; 8 pixels apart.
 extern const TDeclButtonsPlace DeclButtonsHalves;
+class TTaxSender;
+class TTaxSender13;
 
 class TTaxDeclEdit : public TLxFormMain {
 public:
@@ -72,6 +78,22 @@ public:
   }
   // A change the window makes in the user's name (a command that computed a value).
   void ModifiedForce() { Modified = true; }
+
+  // "Сохранить" stores the window into Use's main record (Store) and writes it while the window
+  // is open; only a written record gives the document the sender's organisation, year, period
+  // code, date and correction number.
+  void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                const TTaxSender &Sender);
+  void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
+                const TTaxSender13 &Sender);
+
+  // The window's frame: named "FormD060", captioned "Декларация: " + DocName, at most Width x
+  // Height of the screen, the tabs "PageControl1" above the bottom bar.
+  void FrameBuild(const std::string &DocName, int Width, int Height);
+  // A tab of the page control.
+  QWidget *PageAdd(const char *Name, const std::string &Caption);
+  QTabWidget *PageControl1 = nullptr;
+  QHBoxLayout *BottomBar = nullptr;
 
   // The bottom buttons the cycle uses; the edition creates them.
   QPushButton *BitBtnOK = nullptr;

@@ -324,6 +324,13 @@ std::string TSenderCard::Read(void (TDllOrgs08a::*Getter)(const std::string &,
   return value;
 }
 
+std::string SenderOktmo(kit::THost &Host, const kit::TOrgChoice &Firm) {
+  std::string oktmo;
+  if (TDllOrgs08a *orgs = Host.Orgs08a())
+    orgs->FindOKTMOOfCard(Firm.Code(), oktmo);
+  return StrTrim(oktmo);
+}
+
 int TSenderCard::Kind() const {
   std::string type;
   if (Orgs)

@@ -47,6 +47,9 @@ private:
   TDllOrgs08a *Orgs = nullptr;
 };
 
+// The chosen organisation's OKTMO code from its card, trimmed; empty without the module.
+std::string SenderOktmo(kit::THost &Host, const kit::TOrgChoice &Firm);
+
 // The organisation bar's two buttons: true when the choice changed, so the caller shows the
 // card again (with its requisites after a choice, without them after a clear).
 bool SenderFirmChoose(kit::THost &Host, kit::TOrgChoice &Firm);

@@ -333,4 +333,64 @@ TTaxSenderValues TTaxSender13::Values() const {
   return v;
 }
 
+TTaxSenderValues TaxSender13FileNames(TTaxSenderValues S, bool FileUL, bool FileFL,
+                                      const std::string &FileINN, const std::string &FileKPP) {
+  S.AgentInName = FileUL || FileFL;
+  S.AgentType.assign(1, FileUL ? '1' : '2');
+  S.AgentINN = FileINN;
+  S.AgentKPP = FileKPP;
+  return S;
+}
+
+std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender13 &Sender,
+                                            std::vector<TTaxTitleStep> YearSteps) {
+  using K = TCheckKind;
+  const char Firm[] = "TabSheetFirm", Form[] = "TabSheetForm";
+  const auto index = [](const char *Combo, int I) -> TCheckTest {
+    return [Combo, I](TCheckRun &Run) { return Run.Index(Combo) == I; };
+  };
+  const TCheckTest org = index("ComboBoxType", 0), person = index("ComboBoxType", 1);
+  const TCheckTest agent = index("ComboBoxPodpisant", 1);
+  const TCheckTest names = [org, agent, signer1 = index("ComboBoxPodpisant", 0)](TCheckRun &Run) {
+    return agent(Run) || (signer1(Run) && org(Run));
+  };
+  // clang-format off
+  std::vector<TTaxTitleStep> steps = {
+      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
+       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
+       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
+      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
+      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
+      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
+      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
+      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
+      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
+      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
+      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
+      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = agent},
+      {.Field = "EditAgentUL", .Kind = K::Warning, .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = agent},
+      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
+      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\r\"Отчетный год\" не может быть меньше \"2009\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < 2009; }},
+  };
+  steps.insert(steps.end(), YearSteps.begin(), YearSteps.end());
+  steps.insert(steps.end(), {
+      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
+       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
+      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+  });
+  // clang-format on
+  return steps;
+}
+
 } // namespace fns

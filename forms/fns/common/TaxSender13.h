@@ -7,6 +7,7 @@
 // its card while the window is open; its requisites fill the fields.
 #include "forms/common/OrgChoice.h"
 #include "forms/fns/common/TaxEnvelope.h"
+#include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/ui/LxFieldRows.h"
 
 #include <functional>
@@ -68,5 +69,16 @@ private:
   TTaxSender13Form Definition;
   std::vector<TLxFieldRow> FRows;
 };
+
+// The sender's values with the file-name ticks standing for the representative's numbers in
+// the file's name, the legal entity's tick first.
+TTaxSenderValues TaxSender13FileNames(TTaxSenderValues Sender, bool FileUL, bool FileFL,
+                                      const std::string &FileINN, const std::string &FileKPP);
+
+// The title check of the 2013 forms: the organisation, the taxpayer's and the signer's fields,
+// the date, the period, the year present and not below 2009; then the form's own YearSteps;
+// then the correction number and the place chosen.
+std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender13 &Sender,
+                                            std::vector<TTaxTitleStep> YearSteps);
 
 } // namespace fns

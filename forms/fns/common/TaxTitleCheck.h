@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace kit {
+class TOrgChoice;
+}
+
 namespace fns {
 
 enum class TTaxCond {
@@ -28,6 +32,20 @@ struct TTaxTitleStep {
 };
 
 TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);
+
+// The sender tab and the start of the title tab of the tax declarations since 2014: the
+// organisation chosen (FirmButton names the chooser), the tax offices, the taxpayer by his
+// kind (an organisation's name, INN and KPP, then AfterOrganisation; a person's names and
+// INN), PayerCode (the OKVED or OKTMO step), the telephone, the signer and the representative,
+// the date, the period and the year present. Kinds and signers are read as their lists' codes.
+struct TTaxSenderSteps {
+  std::string FirmButton = "Организация";
+  bool FirmPage = false; // the first finding shows the sender tab
+  std::vector<TTaxTitleStep> AfterOrganisation = {};
+  TTaxTitleStep PayerCode = {
+      .Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = "TabSheetFirm"};
+};
+std::vector<TTaxTitleStep> TaxSenderSteps(const kit::TOrgChoice &Firm, const TTaxSenderSteps &How);
 
 // Guards and tests the rows use.
 // The code of the combo's chosen item is (or is not) Code.

@@ -14,7 +14,6 @@ namespace {
 using fns::TTaxCond;
 using K = TCheckKind;
 
-const char Firm[] = "TabSheetFirm";
 const char Form[] = "TabSheetForm";
 const char R1[] = "TabSheetR1";
 const char R2[] = "TabSheetR2";
@@ -25,51 +24,19 @@ TCheckTest Index(const char *Combo, int I) {
 int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
 
 std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
-  const TCheckTest org = Index("ComboBoxType", 0), person = Index("ComboBoxType", 1);
-  const TCheckTest agent = Index("ComboBoxPodpisant", 1);
-  const TCheckTest names = [org, agent](TCheckRun &Run) {
-    return agent(Run) || (Index("ComboBoxPodpisant", 0)(Run) && org(Run));
-  };
   const TCheckTest income = Index("ComboBox001", 0);
   const TCheckTest expenses = [](TCheckRun &Run) { return Run.Index("ComboBox001") > 0; };
   const char Missing[] = "\rНе указанa \"";
   // clang-format off
-  return {
-      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
-       .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
-      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
-      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
-      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
-      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
-      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
-      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = names},
-      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = agent},
-      {.Field = "EditAgentUL", .Kind = K::Warning, .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = agent},
-      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
-      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\r\"Отчетный год\" не может быть меньше \"2009\"!\r", .Page = Form,
-       .Test = [](TCheckRun &Run) { return Year(Run) < 2009; }},
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(Sender, {
       {.Field = "EditYear", .Cond = TTaxCond::Test,
        .Text = "\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/352@.\r",
        .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2014; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/352@.\r",
        .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) == 2014; }},
-      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
-      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
-       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
-      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
+  });
+  steps.insert(steps.end(), {
       {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = R1},
       {.Field = "ComboBox010", .Text = "\rНе указан \"Код по ОКАТО / ОКТМО\"!\r", .Page = R1},
       {.Field = "ComboBox010", .Cond = TTaxCond::Test, .Page = R1,
@@ -84,8 +51,9 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
       {.Field = "Edit240", .Text = std::string(Missing) + "Налоговая база\"!\r", .Page = R2, .When = income},
       {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = income},
       {.Field = "Edit280", .Text = std::string(Missing) + "Сумма, уменьшающая сумму исчисленного налога\"!\r", .Page = R2, .When = income, .Focus = "Edit280a"},
-  };
+  });
   // clang-format on
+  return steps;
 }
 
 } // namespace

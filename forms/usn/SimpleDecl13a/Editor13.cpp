@@ -142,25 +142,12 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     : Host(HostOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), 800), std::min(screen->size().height(), 640));
+  FrameBuild(Values[dvName], 800, 640);
   setMinimumSize(600, 440);
-  auto *layout = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  layout->addWidget(PageControl1, 1);
-  const auto page = [this](const char *Name, const char *Caption) {
-    auto *sheet = new QWidget(PageControl1);
-    sheet->setObjectName(QString::fromLatin1(Name));
-    PageControl1->addTab(sheet, CpToQt(Caption));
-    return sheet;
-  };
-  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
-  QWidget *form = page("TabSheetForm", "Описание &формы");
-  QWidget *r1 = page("TabSheetR1", "Раздел &1");
-  QWidget *r2 = page("TabSheetR2", "Раздел &2");
+  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
+  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
+  QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
+  QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   Sender = std::make_unique<fns::TTaxSender13>(
       Host, this, firm, form,
       fns::TTaxSender13Form{.Program = Program,
@@ -295,26 +282,14 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   });
   l2->addStretch(1);
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
   // This edition prints nothing.
   BitBtnPrint =
-      LxButtonAdd(this, bottom, "BitBtnPrint", "Доку&мент", "Просмотр и печать документа");
+      LxButtonAdd(this, BottomBar, "BitBtnPrint", "Доку&мент", "Просмотр и печать документа");
   BitBtnPrint->setEnabled(false);
-  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
+  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = Sender->Text("EditYear");
-    v[dvPeriod] = Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50";
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = Sender->Text("EditNum");
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     PageControl1->setFocus();

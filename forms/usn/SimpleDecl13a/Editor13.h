@@ -49,7 +49,6 @@ public:
 
   kit::THost &Host;
   const std::string FileGuid;
-  QTabWidget *PageControl1;
   std::unique_ptr<fns::TTaxSender13> Sender;
   QComboBox *ComboBox001, *ComboBox010, *ComboBox020;
   QLineEdit *Edit080;

@@ -1,5 +1,7 @@
 #include "forms/usn/SimpleDecl13a/File503.h"
 
+#include "forms/fns/common/TaxSender13.h"
+
 #include "forms/common/XmlValueRules.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/storage/LxStr.h"
@@ -63,13 +65,9 @@ TXmlTable File503Table() {
 }
 
 TFileId File503IdOf(const TDecl13 &D, const std::string &Guid) {
-  fns::TTaxSenderValues s = D.Sender;
-  // The two ticks stand for the representative's kind; the legal entity's comes first.
-  s.AgentInName = D.FileUL || D.FileFL;
-  s.AgentType = D.FileUL ? "1" : "2";
-  s.AgentINN = D.FileINN;
-  s.AgentKPP = D.FileKPP;
-  return fns::TaxFileId(FileId503, s, D.Date, Guid);
+  return fns::TaxFileId(
+      FileId503, fns::TaxSender13FileNames(D.Sender, D.FileUL, D.FileFL, D.FileINN, D.FileKPP),
+      D.Date, Guid);
 }
 
 TXmlData File503Data(const TDecl13 &D, const std::string &FileId) {

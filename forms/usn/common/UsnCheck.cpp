@@ -32,28 +32,13 @@ int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TUsnEdition &E) {
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
-  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
-  const TCheckTest signerNames = [org, signer2](TCheckRun &Run) {
-    return (TaxIfCode("ComboBoxPodpisant", "1")(Run) && org(Run)) || signer2(Run);
-  };
   const TCheckTest reorgChecks = [&E](TCheckRun &) { return E.ReorgChecks; };
   const TCheckTest orgReorg = Both(org, reorgChecks);
   const TCheckTest reorg = Both(orgReorg, Reorganised);
   const int from = E.YearFrom, to = E.YearTo;
   const bool notice = E.CorrectionNotice;
   // clang-format off
-  return {
-      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "\rНе указан отправитель!\rНажмите кнопку \"Организация\" ивыберите отправителя из справочника.\r",
-       .Page = Firm, .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Firm},
-      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Firm},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Firm},
-      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
-      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Firm, .When = org},
-      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmPage = true, .AfterOrganisation = {
       {.Field = "ComboBoxReorg", .Cond = TTaxCond::NoChoice, .Text = "\rНе указана \"Форма реорганизации, ликвидации (код)\"!\r", .Page = Firm, .When = orgReorg},
       {.Field = "ComboBoxReorg", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Firm, .When = orgReorg,
        .Test = [](TCheckRun &Run) { return !Run.Code("ComboBoxReorg").empty(); },
@@ -62,23 +47,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
       {.Field = "EditReorgINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxInn10Fails("EditReorgINN")},
       {.Field = "EditReorgKPP", .Text = "\rНе указан \"КПП реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
       {.Field = "EditReorgKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxKppFails("EditReorgKPP")},
-      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = fns::TaxInn12Fails("EditINN")},
-      {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
-      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
-      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Firm, .When = signerNames},
-      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Firm, .When = signer2},
-      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
-      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
-      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+  }});
+  steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearToText, .Page = Form,
@@ -100,8 +70,9 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
        .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"210\"!\r", .Page = Form,
        .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"210"})},
       {.Field = "ComboBoxKodObj", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = Form},
-  };
+  });
   // clang-format on
+  return steps;
 }
 
 // The OKTMO codes of a section: a code that changed in the year fills lines 030, 060 and 090

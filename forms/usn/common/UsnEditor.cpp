@@ -115,21 +115,10 @@ bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocV
 TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
     : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
-  auto *layout = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  FrameBuild(Values[dvName], 1000, 800);
   HintSet(PageControl1, "Декларируемая информация");
-  layout->addWidget(PageControl1, 1);
   const auto page = [this](const char *Name, const std::string &Caption) {
-    auto *sheet = new QWidget(PageControl1);
-    sheet->setObjectName(QString::fromLatin1(Name));
-    PageControl1->addTab(sheet, CpToQt(Caption));
-    FTabs[Name] = sheet;
-    return sheet;
+    return FTabs[Name] = PageAdd(Name, Caption);
   };
   QWidget *firm = page("TabSheetFirm", "Отпра&витель");
   QWidget *form = page("TabSheetForm", "Описание &формы");
@@ -187,23 +176,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
     if (Has(s.Forms, Edition.Form))
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  BitBtnFile = DeclBarMake(bottom, [this] { BitBtnFileClick(); });
+  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = TextTrimmedOf(Sender->Fields.Edit("EditYear"));
-    v[dvPeriod] = Sender->Code("ComboBoxPeriod");
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     Sender->Fields.Edit("EditFNSK")->setFocus();

@@ -70,7 +70,6 @@ public:
   kit::THost &Host;
   const TUsnEdition &Edition;
   const std::string FileGuid;
-  QTabWidget *PageControl1;
   std::unique_ptr<fns::TTaxSender> Sender;
   std::unique_ptr<fns::TTaxTargetUse> Section3;
   QComboBox *ComboBoxKodObj;

@@ -1,145 +1,47 @@
 // The declaration's XML file of format 5.04: its name, its element tree byte for byte against
 // golden files written from the format, xmllint on them, and the barcode hand-off.
-#include "forms/common/Stamps.h"
 #include "forms/eskhn/AgriDecl15a/Edition.h"
-#include "forms/eskhn/common/EshnXml.h"
-#include "framework/output/HeadVar.h"
-#include "framework/ui/LxMsg.h"
-#include "platform/os/OsPath.h"
-#include "testkit/ScriptedUser.h"
-#include "testkit/TestKit.h"
-
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "forms/eskhn/common/tests/EshnDecls.h"
+#include "platform/ui/UiText.h"
 
 namespace agridecl15a {
 namespace {
 
-using eskhn::TEshnDecl;
-const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+using namespace eskhn;
 
-// An organisation being reorganised (code 1), signed by a representative organisation whose
-// numbers name the file; loss lists of two years each way, one year without its amount; one
-// Section 3 row.
-TEshnDecl Organisation() {
-  TEshnDecl d;
-  fns::TTaxSenderValues &s = d.Sender;
-  s.OfficeK = "7707";
-  s.OfficeA = "7708";
-  s.Type = "1";
-  s.NameUL = "ООО \"Поле & <Луг>\"";
-  s.INN = "7707083893";
-  s.KPP = "770701001";
-  s.OKVED = "01.11";
-  s.Tel = "495-1234567";
-  s.ReorgCode = "1";
-  s.ReorgINN = "7701234567";
-  s.ReorgKPP = "770101001";
-  s.Signer = "2";
-  s.SignerName0 = "Сидоров";
-  s.SignerName1 = "Семен";
-  s.SignerName2 = "";
-  s.AgentDoc = "Доверенность № 7";
-  s.AgentType = "1";
-  s.AgentUL = "ООО \"Агент\"";
-  s.AgentInName = true;
-  s.AgentINN = "7728168971";
-  s.AgentKPP = "772801001";
-  d.Date = "20.03.2016";
-  d.Period = "34";
-  d.Year = "2015";
-  d.Num = "0";
-  d.Place = "215";
-  d.Lines = {
-      {"П1_001", "45382000"}, {"П1_002", "4000"},    {"П1_003", "45383000"}, {"П1_004", "5000"},
-      {"П1_005", "0"},        {"П2_010", "300000"},  {"П2_020", "100000"},   {"П2_030", "200000"},
-      {"П2_040", "50000"},    {"П2_045", "6.0"},     {"П2_050", "9000"},     {"П2.1_010", "70000"},
-      {"П2.1_020Г", "2013"},  {"П2.1_020", "30000"}, {"П2.1_030Г", "2014"},  {"П2.1_030", "40000"},
-      {"П2.1_040Г", "2012"},  {"П2.1_040", ""},      {"П2.1_120", "0"},      {"П2.1_130", "20000"},
-      {"П2.1_140Г", "2013"},  {"П2.1_140", "15000"}, {"П2.1_150Г", "2014"},  {"П2.1_150", "5000"},
-      {"R3ok", "1"}};
-  d.R3 = {{"010", "20150110", "20151231", "1000", "800", "", "200"}};
-  return d;
-}
-
-// An entrepreneur signing himself: line 004 zero and 005 non-zero, no rate, line 003 equal to
-// 001, Section 2.1 empty.
-TEshnDecl Entrepreneur() {
-  TEshnDecl d;
-  fns::TTaxSenderValues &s = d.Sender;
-  s.OfficeK = "5001";
-  s.OfficeA = "";
-  s.Type = "2";
-  s.Name0 = "Иванов";
-  s.Name1 = "Иван";
-  s.Name2 = "";
-  s.INN = "500100732259";
-  s.OKVED = "01.13";
-  s.Tel = "495-7654321";
-  s.Signer = "1";
-  d.Date = "31.02.2016";
-  d.Period = "34";
-  d.Year = "2015";
-  d.Num = "1";
-  d.Place = "120";
-  d.Lines = {{"П1_001", "46000000"}, {"П1_002", "700"},    {"П1_003", "46000000"}, {"П1_004", "0"},
-             {"П1_005", "400"},      {"П2_010", "5000"},   {"П2_030", "5000"},     {"П2_045", ""},
-             {"П2_050", "300"},      {"П2.1_040Г", "2012"}};
-  return d;
-}
-
-class AgriDeclFileTest : public testing::Test {
-protected:
-  AgriDeclFileTest() {
-    LxMsgInstall();
-    OsFolderCreate(Doc);
-    OsFolderCreate(App);
-    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20160401"); });
-    Globals.PathJobSet(Doc);
-    Globals.PathApplication = App;
-    Globals.PathShabl = Tmp / "Шаблоны/";
-    FileBytesWrite(App + "TolmTDP", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> "
-                                    "\"$(dirname \"$0\")/started\"\n");
-    ::chmod(OsNativePath(App + "TolmTDP").c_str(), 0755);
-  }
-  ~AgriDeclFileTest() override {
-    StampSourcesFix({}, {});
-    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-    TScriptedUser::Get().Reset();
-  }
-  std::string Written(const TEshnDecl &Decl) {
-    eskhn::TFormD060File w(nullptr, Declaration(), Decl, Guid, Globals);
-    w.FileBuild();
-    w.SaveDialogInit();
-    EXPECT_TRUE(w.FileSaveQuiet());
-    return w.FileId;
-  }
-  static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/eskhn/AgriDecl15a/tests/data/" + Name);
-  }
-  static bool XmlValid(const std::string &File) {
-    std::string out;
-    return ToolRun({"xmllint", "--noout", File}, out) == 0;
-  }
-
-  TTempFolder Tmp;
-  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
-  THeadVar Globals{"", "Orgs08a.dll"};
-};
+class AgriDeclFileTest : public TEshnFileFixture {};
 
 TEST_F(AgriDeclFileTest, OrganisationByARepresentativeOrganisation) {
-  const std::string id = Written(Organisation());
-  EXPECT_EQ(id, std::string("NO_ESHN_7708_7707_7728168971772801001_20160320_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation504.xml"));
+  const std::string id = Written(Declaration(), OrganisationDecl());
+  EXPECT_EQ(id, std::string("NO_ESHN_7708_7707_7728168971772801001_20160320_") + FileGuid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", "organisation504.xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
 // An invalid date gives today's date in the name while ДатаДок carries the field's text.
 TEST_F(AgriDeclFileTest, EntrepreneurSigningHimself) {
-  const std::string id = Written(Entrepreneur());
-  EXPECT_EQ(id, std::string("NO_ESHN_0000_5001_500100732259_20160401_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("entrepreneur504.xml"));
+  const std::string id = Written(Declaration(), EntrepreneurDecl());
+  EXPECT_EQ(id, std::string("NO_ESHN_0000_5001_500100732259_20160401_") + FileGuid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", "entrepreneur504.xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// TolmTDP gets the templates folder, an empty tax office name and the saved file; a file that
+// cannot be written starts nothing.
+TEST_F(AgriDeclFileTest, BarcodeHandOff) {
+  TFormD060File w(nullptr, Declaration(), OrganisationDecl(), FileGuid, Globals);
+  w.FileBuild();
+  w.BitBtnFNTaxDocClick();
+  const std::string file = Doc + w.FileId + ".xml";
+  const std::string started =
+      CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString();
+  EXPECT_EQ(FileBytes(file), Golden("AgriDecl15a", "organisation504.xml"));
+  EXPECT_EQ(FileBytes(App + "started"), started);
+  OsFileDelete(file);
+  OsFolderCreate(file);
+  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
+  w.BitBtnFNTaxDocClick();
+  EXPECT_EQ(FileBytes(App + "started"), started);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ struct TLineCase {
   std::optional<TEshnRule> Rule; // none: "Рассчитать все"
   TEshnValues In;
   TEshnValues Out;
-  bool HasRate = true;
+  TEshnForms Form = ef2015;
 };
 
 TEST(EshnLinesTest, RulesComputeTheirLines) {
@@ -37,7 +37,12 @@ TEST(EshnLinesTest, RulesComputeTheirLines) {
        {{"П2_050", "2"}}},
       {"the 2014 form taxes at 6 per cent whatever 045 holds", R::Tax050,
        {{"П2_030", "50000"}, {"П2_045", "10.0"}},
-       {{"П2_050", "3000"}}, false},
+       {{"П2_050", "3000"}}, ef2014},
+      {"2014: 61.5 rounds away from zero", R::Tax050,
+       {{"П2_030", "1025"}, {"П2_040", "0"}}, {{"П2_050", "62"}}, ef2014},
+      {"2014: 60.6 rounds up", R::Tax050, {{"П2_030", "1010"}}, {{"П2_050", "61"}}, ef2014},
+      {"2014: a loss above the base leaves no tax", R::Tax050,
+       {{"П2_030", "1000"}, {"П2_040", "1200"}}, {{"П2_050", "0"}}, ef2014},
       {"loss above the base: no tax", R::Tax050,
        {{"П2_030", "100"}, {"П2_040", "300"}, {"П2_045", "6.0"}},
        {{"П2_050", "0"}}},
@@ -63,14 +68,30 @@ TEST(EshnLinesTest, RulesComputeTheirLines) {
         {"П2.1_020", "30000"}, {"П2.1_030", "40000"}, {"П1_002", "4000"}},
        {{"П2_030", "200000"}, {"П2_040", "50000"}, {"П2_050", "9000"}, {"П1_004", "5000"},
         {"П1_005", "0"}, {"П2.1_010", "70000"}, {"П2.1_120", "0"}, {"П2.1_130", "20000"}}},
+      {"2013: expenses above income", R::Base030,
+       {{"П2_010", "1000000"}, {"П2_020", "1200000"}},
+       {{"П2_030", "0"}, {"П2_050", "0"}, {"П2.1_120", "200000"}}, ef2013},
+      {"2013: the advance of line 003 above the tax", R::Tax050,
+       {{"П2_030", "1000000"}, {"П2_040", "300000"}, {"П1_003", "50000"}, {"П1_002", "45382000"}},
+       {{"П2_050", "42000"}, {"П1_004", "0"}, {"П1_005", "8000"}}, ef2013},
+      {"2013: 19999.98 rounds to 20000", R::Tax050, {{"П2_030", "333333"}}, {{"П2_050", "20000"}}, ef2013},
+      {"2013: 050 leaves 130 alone", R::Tax050,
+       {{"П2_030", "100"}, {"П2.1_010", "100"}, {"П2.1_130", "5"}}, {{"П2.1_130", "5"}}, ef2013},
+      {"2013: no rows give 010 0", R::Losses010, {}, {{"П2.1_010", "0"}, {"П2.1_130", "0"}}, ef2013},
+      {"2013: 130 is not bounded below", R::Carry130,
+       {{"П2.1_010", "500000"}, {"П2_040", "700000"}, {"П2.1_120", "0"}},
+       {{"П2.1_130", "-200000"}}, ef2013},
+      {"2013: all on an empty declaration", std::nullopt, {},
+       {{"П2_030", "0"}, {"П2_050", "0"}, {"П1_004", "0"}, {"П1_005", "0"}, {"П2.1_010", "0"},
+        {"П2.1_120", "0"}, {"П2.1_130", "0"}}, ef2013},
   };
   // clang-format on
   for (const TLineCase &c : cases) {
     TEshnValues v = c.In;
     if (c.Rule)
-      EshnRun(*c.Rule, v, c.HasRate);
+      EshnRun(*c.Rule, v, c.Form);
     else
-      EshnRunAll(v, c.HasRate);
+      EshnRunAll(v, c.Form);
     for (const auto &[key, value] : c.Out)
       EXPECT_EQ(v[key], value) << c.Name << ": " << key;
   }

@@ -1,0 +1,373 @@
+#include "forms/eskhn/AgriDecl13a/Editor13.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/fns/common/TaxSender.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace agridecl13a {
+
+namespace {
+
+using eskhn::TEshnRule;
+
+const std::vector<const char *> Periods = {
+    "34 - Год",
+    "50 - Последний налоговый период при реорганизации (ликвидации) организации (при "
+    "прекращении деятельности в качестве индивидуального предпринимателя), при переходе на "
+    "иной режим налогообложения"};
+const std::vector<const char *> Places = {
+    "120 - По месту жительства индивидуального предпринимателя",
+    "210 - По месту нахождения российской организации",
+    "213 - По месту учета в качестве крупнейшего налогоплательщика",
+    "331 - По месту осуществления деятельности иностранной организации через отделение "
+    "иностранной организации"};
+const char *const Budget[] = {
+    "182 1 05 03010 01 1000 110 - Единый сельскохозяйственный налог (с 01.01.2011)",
+    "182 1 05 03020 01 1000 110 - Единый сельскохозяйственный налог (с 01.01.2011) за периоды "
+    "до 01.01.2011",
+    "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог"};
+
+// A line of a section tab: its key, caption and button with its rule.
+struct TLine13 {
+  const char *Key, *Caption;
+  const char *Button = nullptr;
+  TEshnRule Rule = TEshnRule::Split004;
+};
+const std::vector<TLine13> Lines1 = {
+    {"П1_003", "003 Сумма авансового платежа по единому сельскохозяйственному налогу, "
+               "исчисленная к уплате по итогам отчетного периода"},
+    {"П1_004",
+     "004 Сумма единого сельскохозяйственного налога, подлежащая уплате по итогам налогового "
+     "периода (стр.050 Разд.2 - стр.003, если стр.050 Разд.2 > стр.003)",
+     "Button004", TEshnRule::Split004},
+    {"П1_005",
+     "005 Сумма единого сельскохозяйственного налога к уменьшению за налоговый период "
+     "(стр.003 - стр.050 Разд.2, если стр.050 Разд.2 < стр.003)",
+     "Button005", TEshnRule::Split004},
+};
+const std::vector<TLine13> Lines2 = {
+    {"П2_010", "010 Сумма доходов на налоговый период, учитываемых при определении налоговой "
+               "базы по единому сельскохозяйственному налогу"},
+    {"П2_020", "020 Сумма расходов на налоговый период, учитываемых при определении налоговой "
+               "базы по единому сельскохозяйственному налогу"},
+    {"П2_030",
+     "030 Налоговая база по единому сельскохозяйственному налогу за налоговый период "
+     "(стр.010 - стр.020, если стр.010 > стр.020)",
+     "Button2_030", TEshnRule::Base030},
+    {"П2_040", "040 Сумма убытка, полученного в предыдущем (предыдущих) налоговом (налоговых) "
+               "периоде (периодах), уменьшающая налоговую базу за налоговый период"},
+    {"П2_050",
+     "050 Сумма единого сельскохозяйственного налога, исчисленного за налоговый период "
+     "((стр.030 - стр.040) * 6 / 100)",
+     "Button2_050", TEshnRule::Tax050},
+};
+const TLine13 Line010 = {"П2.1_010",
+                         "010 Сумма убытков, полученных по итогам предыдущих периодов, которые "
+                         "не были перенесены на начало истекшего налогового периода, - всего "
+                         "(сумма строк 020 - 110)",
+                         "Button010", TEshnRule::Losses010};
+const TLine13 Lines120[] = {
+    {"П2.1_120",
+     "120 Сумма убытка за истекший налоговый период (стр.020 Разд.2 - стр.010 Разд.2, если "
+     "стр.010 Разд.2 < стр.020 Разд.2)",
+     "Button120", TEshnRule::Loss120},
+    {"П2.1_130",
+     "130 Сумма убытков на начало следующего налогового периода, которые налогоплательщик "
+     "вправе перенести на будущие налоговые периоды, всего: (стр.010 - стр.040 Разд.2 + "
+     "стр.120)",
+     "Button130", TEshnRule::Carry130}};
+
+std::string ControlText(QWidget *W) {
+  if (auto *c = qobject_cast<QComboBox *>(W))
+    return QtToCp(c->currentText());
+  return TextOf(W);
+}
+
+} // namespace
+
+std::string ControlName13(const std::string &Key) {
+  const size_t prefix = std::string("П1_").size();
+  if (Key.starts_with("П1_"))
+    return (Key == "П1_001" || Key == "П1_002" ? "ComboBox" : "Edit") + Key.substr(prefix);
+  if (Key.starts_with("П2_"))
+    return "Edit2_" + Key.substr(prefix);
+  const std::string line = Key.substr(std::string("П2.1_").size(), 3);
+  return (Key.ends_with("Г") ? "EditYear" : "Edit") + line;
+}
+
+bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  TFormD060 form(Host, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
+
+TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
+    : Host(HostOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+  FrameBuild(Values[dvName], 800, 640);
+  setMinimumSize(600, 440);
+  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
+  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
+  QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
+  QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
+  QWidget *r21 = PageAdd("TabSheetR21", "Раздел 2.1 (&3)");
+  Sender = std::make_unique<fns::TTaxSender13>(
+      Host, this, firm, form,
+      fns::TTaxSender13Form{
+          .Program = eskhn::EshnProgram13,
+          .Format = eskhn::EshnFormat13,
+          .Knd = eskhn::EshnKnd,
+          .Periods = Periods,
+          .Places = Places,
+          .AfterFill =
+              [this] {
+                // The place once more by the kind, also when the kind
+                // did not change.
+                const int kind = Sender->Fields.Combo("ComboBoxType")->currentIndex();
+                if (kind >= 0)
+                  Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(kind == 0 ? 1 : 0);
+                ComboBox002->setEditText(CpToQt(fns::SenderOktmo(Host, Sender->Firm)));
+              }},
+      Values[dvFirm]);
+  Sender->OnChanged = [this] { ModifiedSet(); };
+
+  const auto grid = [](QWidget *Tab, const char *Head) {
+    auto *l = new QVBoxLayout(Tab);
+    auto *head = new QLabel(CpToQt(Head), Tab);
+    head->setWordWrap(true);
+    l->addWidget(head);
+    auto *g = new QGridLayout;
+    l->addLayout(g);
+    return std::pair{l, g};
+  };
+  const auto label = [](QWidget *Tab, const std::string &Caption) {
+    auto *l = new QLabel(CpToQt(Caption), Tab);
+    l->setWordWrap(true);
+    return l;
+  };
+  // An amount field: the user's changes and the buttons' mark the declaration, the load's not.
+  const auto edit = [this](QWidget *Tab, const std::string &Key) {
+    auto *e = new QLineEdit(Tab);
+    e->setObjectName(CpToQt(ControlName13(Key)));
+    connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
+    FLines[Key] = e;
+    return e;
+  };
+  const auto lines = [&](QWidget *Tab, QGridLayout *G, const std::vector<TLine13> &Rows, int &Row) {
+    for (const TLine13 &l : Rows) {
+      G->addWidget(label(Tab, l.Caption), Row, 0);
+      G->addWidget(edit(Tab, l.Key), Row, 1, 1, 2);
+      if (l.Button) {
+        QPushButton *b =
+            LxButtonMake(Tab, l.Button, std::string(l.Key).substr(l.Key[2] == '_' ? 3 : 5), "");
+        connect(b, &QPushButton::clicked, this, [this, rule = l.Rule] { RuleClick(rule); });
+        G->addWidget(b, Row, 3);
+      }
+      ++Row;
+    }
+  };
+  // Ten loss years: the year, the word "год" and the amount.
+  const auto losses = [&](QWidget *Tab, QGridLayout *G, int First, int &Row) {
+    G->addWidget(label(Tab, "в том числе за:"), Row++, 0);
+    for (const std::string &k : eskhn::EshnLossKeys(First)) {
+      G->addWidget(label(Tab, k.substr(k.size() - 3)), Row, 0);
+      G->addWidget(edit(Tab, eskhn::EshnYearKey(k)), Row, 1);
+      G->addWidget(label(Tab, "год"), Row, 2);
+      G->addWidget(edit(Tab, k), Row, 3);
+      ++Row;
+    }
+  };
+
+  auto [l1, g1] = grid(r1, "Раздел 1. Сумма единого сельскохозяйственного налога, подлежащая "
+                           "уплате в бюджет, по данным налогоплательщика");
+  ComboBox001 = new QComboBox(r1);
+  ComboBox001->setObjectName(QStringLiteral("ComboBox001"));
+  for (const char *b : Budget)
+    ComboBox001->addItem(CpToQt(b));
+  ComboBox001->setCurrentIndex(0);
+  // A sample OKATO code would be refused by the check: the list starts empty.
+  ComboBox002 = new QComboBox(r1);
+  ComboBox002->setObjectName(QStringLiteral("ComboBox002"));
+  ComboBox002->setEditable(true);
+  FLines["П1_001"] = ComboBox001;
+  FLines["П1_002"] = ComboBox002;
+  g1->addWidget(label(r1, "001 Код бюджетной классификации"), 0, 0);
+  g1->addWidget(ComboBox001, 0, 1, 1, 2);
+  g1->addWidget(label(r1, "002 Код по ОКАТО / ОКТМО (с 01.01.2014)"), 1, 0);
+  g1->addWidget(ComboBox002, 1, 1, 1, 2);
+  int row = 2;
+  lines(r1, g1, Lines1, row);
+  Memo1 = new QPlainTextEdit(r1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  l1->addWidget(Memo1, 1);
+  connect(ComboBox001, &QComboBox::currentIndexChanged, this, [this] {
+    Memo1->setPlainText(ComboBox001->currentText());
+    ModifiedSet();
+  });
+  connect(ComboBox002, &QComboBox::editTextChanged, this, [this] { ModifiedSet(); });
+
+  auto [l2, g2] = grid(r2, "Раздел 2. Расчет единого сельскохозяйственного налога");
+  row = 0;
+  lines(r2, g2, Lines2, row);
+  l2->addStretch(1);
+
+  auto [l21, g21] = grid(r21, "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по "
+                              "единому сельскохозяйственному налогу за налоговый период");
+  row = 0;
+  lines(r21, g21, {Line010}, row);
+  losses(r21, g21, 20, row);
+  lines(r21, g21, {Lines120[0], Lines120[1]}, row);
+  losses(r21, g21, 140, row);
+  l21->addStretch(1);
+
+  // This edition prints nothing.
+  BitBtnPrint =
+      LxButtonAdd(this, BottomBar, "BitBtnPrint", "Доку&мент", "Просмотр и печать документа");
+  BitBtnPrint->setEnabled(false);
+  ButtonAll = LxButtonAdd(this, BottomBar, "ButtonAll", "Рассчитать все");
+  connect(ButtonAll, &QPushButton::clicked, this, [this] { RuleClick(std::nullopt); });
+  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
+  OnCheck = [this] { return CheckDeclaration(); };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
+  OnFirstActivate = [this] {
+    PageControl1->setCurrentIndex(0);
+    PageControl1->setFocus();
+  };
+}
+
+TFormD060::~TFormD060() = default;
+
+QWidget *TFormD060::Line(const std::string &Key) const {
+  const auto it = FLines.find(Key);
+  return it == FLines.end() ? nullptr : it->second;
+}
+
+eskhn::TEshnValues TFormD060::LineValues() const {
+  eskhn::TEshnValues v;
+  for (const auto &[key, control] : FLines)
+    v[key] = ControlText(control);
+  v["П1_001"] = StrOfInt(ComboBox001->currentIndex());
+  return v;
+}
+
+void TFormD060::RuleClick(std::optional<TEshnRule> Rule) {
+  eskhn::TEshnValues v = LineValues();
+  if (Rule)
+    eskhn::EshnRun(*Rule, v, eskhn::ef2013);
+  else
+    eskhn::EshnRunAll(v, eskhn::ef2013);
+  for (const auto &[key, value] : v)
+    if (auto *e = qobject_cast<QLineEdit *>(Line(key)); e && TextOf(e) != value)
+      TextSet(e, value);
+}
+
+void TFormD060::Load(TLxBase &Record) {
+  LoadingBegin();
+  ++Sender->Loading;
+  Sender->Load(Record);
+  for (const auto &[key, control] : FLines) {
+    if (!Record.ItemFind(key.c_str()))
+      continue;
+    const std::string value = StrTrim(Record.FieldGet(key.c_str(), ""));
+    if (control == ComboBox002)
+      ComboBox002->setEditText(CpToQt(value));
+    else if (control == ComboBox001)
+      ComboBox001->setCurrentIndex(IntOfStr(value) < ComboBox001->count() ? IntOfStr(value) : -1);
+    else
+      TextSet(control, value);
+  }
+  --Sender->Loading;
+  LoadingEnd();
+  Sender->Fields.RulesApply();
+  Memo1->clear();
+  // A conversion's marker goes without a recalculation.
+  Record.FieldLimit(D060RecalcKey, 0);
+}
+
+void TFormD060::Save(TLxBase &Record) {
+  Record.FieldLimit(D060RecalcKey, 0);
+  Sender->Save(Record);
+  for (const auto &[key, control] : FLines)
+    Record.FieldSet(key.c_str(), control == ComboBox001 ? StrOfInt(ComboBox001->currentIndex())
+                                                        : StrTrim(ControlText(control)));
+}
+
+bool TFormD060::EditCycle() {
+  bool isNew = false;
+  if (!fns::TaxDeclRead(Use, isNew))
+    return false;
+  // The card first: a record's stored sender values win over it.
+  LoadingBegin();
+  ++Sender->Loading;
+  Sender->FirmDataShow(isNew);
+  --Sender->Loading;
+  LoadingEnd();
+  Load(*Use.MainRecord);
+  LoadingBegin();
+  ++Sender->Loading;
+  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(Values[dvPeriod] == "34" ? 0 : 1);
+  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
+  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
+  --Sender->Loading;
+  LoadingEnd();
+  Sender->Fields.RulesApply();
+  return EditRun(Sender->Firm);
+}
+
+eskhn::TEshnDecl13 TFormD060::Decl() const {
+  eskhn::TEshnDecl13 d;
+  d.Sender = Sender->Values();
+  d.Date = Sender->Text("EditDate");
+  d.PeriodText = QtToCp(Sender->Fields.Combo("ComboBoxPeriod")->currentText());
+  d.Year = Sender->Text("EditYear");
+  d.Num = Sender->Text("EditNum");
+  d.PlaceText = QtToCp(Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
+  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
+  d.FileUL = rows.Check("CheckBoxFileINNKPP")->isChecked();
+  d.FileFL = rows.Check("CheckBoxFileINN12")->isChecked();
+  d.FileINN = Sender->Text("EditPodpisantINN");
+  d.FileKPP = Sender->Text("EditPodpisantKPP");
+  d.Lines = LineValues();
+  d.Lines["П1_001"] = QtToCp(ComboBox001->currentText());
+  return d;
+}
+
+void TFormD060::BitBtnFileClick() {
+  BitBtnFile->setFocus();
+  if (!CheckDeclaration())
+    return;
+  BitBtnFile->setEnabled(false);
+  {
+    eskhn::TFormD060File13 file(this, Decl(), FileGuid, Host.Globals());
+    file.ModalShow();
+  }
+  BitBtnFile->setEnabled(true);
+  BitBtnFile->setFocus();
+}
+
+} // namespace agridecl13a

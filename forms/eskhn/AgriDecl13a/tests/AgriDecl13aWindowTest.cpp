@@ -1,0 +1,254 @@
+// The 2013 declaration window through the kit's host over the real organisations catalogue: a
+// new declaration filled from the card, computed and saved with its lists as positions; typed
+// amounts that bring the close question; a converted declaration opening unchanged; the
+// check's findings with their tab and focus.
+#include "forms/eskhn/AgriDecl13a/Edition.h"
+#include "forms/eskhn/AgriDecl13a/Editor13.h"
+#include "forms/eskhn/common/tests/EshnFixture.h"
+
+#include "framework/storage/LxStr.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace agridecl13a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class AgriDecl13aWindowTest : public eskhn::TEshnFixture {
+protected:
+  AgriDecl13aWindowTest() : TEshnFixture(TestHost, "ESHN13/") {}
+  static TFormD060 &Form13(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+};
+
+TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref, "2013");
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    seen["print"] = f.BitBtnPrint->isEnabled() ? "1" : "";
+    seen["002"] = QtToCp(f.ComboBox002->currentText());
+    seen["place"] = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText()).substr(0, 3);
+    seen["001"] = StrOfInt(f.ComboBox001->currentIndex());
+    seen["mark"] = f.Modified ? "1" : "";
+    Type(D, "Edit2_010", "1000000");
+    Type(D, "Edit2_020", "400000");
+    Type(D, "Edit2_040", "50000");
+    Type(D, "Edit003", "20000");
+    Type(D, "EditYear020", "2011");
+    Type(D, "Edit020", "100000");
+    Type(D, "EditYear140", "2012");
+    Type(D, "Edit140", "50000");
+    Click(D, "ButtonAll");
+    for (const char *n :
+         {"Edit2_030", "Edit2_050", "Edit004", "Edit005", "Edit010", "Edit120", "Edit130"})
+      seen[n] = Text(D, n);
+    f.ComboBox001->setCurrentIndex(1);
+    seen["memo"] = QtToCp(f.Memo1->toPlainText()).substr(0, 26);
+    f.ComboBox001->setCurrentIndex(0);
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["print"], "");
+  EXPECT_EQ(seen["002"], "45382000");
+  EXPECT_EQ(seen["place"], "210");
+  EXPECT_EQ(seen["001"], "0");
+  EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["Edit2_030"], "600000");
+  EXPECT_EQ(seen["Edit2_050"], "33000");
+  EXPECT_EQ(seen["Edit004"], "13000");
+  EXPECT_EQ(seen["Edit005"], "0");
+  EXPECT_EQ(seen["Edit010"], "100000");
+  EXPECT_EQ(seen["Edit120"], "0");
+  EXPECT_EQ(seen["Edit130"], "50000");
+  EXPECT_EQ(seen["memo"], "182 1 05 03020 01 1000 110");
+  std::map<std::string, std::string> card = MainCard();
+  const std::map<std::string, std::string> expected = {
+      {"Ф_Тип", "0"},         {"Ф_ИНН", "7707083893"}, {"Д_М", "1"},
+      {"Д_П", "0"},           {"Д_Г", "2013"},         {"П1_001", "0"},
+      {"П1_002", "45382000"}, {"П1_003", "20000"},     {"П1_004", "13000"},
+      {"П2_030", "600000"},   {"П2_050", "33000"},     {"П2.1_010", "100000"},
+      {"П2.1_020Г", "2011"},  {"П2.1_020", "100000"},  {"П2.1_140Г", "2012"},
+      {"П2.1_140", "50000"},  {"П2.1_130", "50000"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(card.count("R3ok"), 0u);
+  EXPECT_EQ(values[dvPeriod], "34");
+}
+
+// Typed amounts and a button's result bring the close question; the load does not.
+TEST_F(AgriDecl13aWindowTest, TypedAmountsBringTheCloseQuestion) {
+  const std::string ref = Organisation();
+  MainWrite({{"Д_Д", "20140320"}, {"П2_010", "500"}, {D060RecalcKey, "1"}});
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    seen["loaded"] = f.Modified ? "1" : "";
+    seen["030 of a converted one"] = Text(D, "Edit2_030");
+    Type(D, "Edit2_020", "100");
+    seen["typed"] = f.Modified ? "1" : "";
+    f.Modified = false;
+    Click(D, "Button2_030");
+    seen["button"] = f.Modified ? "1" : "";
+    User().In("Внимание!").Then([&boxes](QDialog *B) {
+      boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+      B->done(mrCancel);
+    });
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["loaded"], "");
+  EXPECT_EQ(seen["030 of a converted one"], "");
+  EXPECT_EQ(seen["typed"], "1");
+  EXPECT_EQ(seen["button"], "1");
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить "
+                                            "их или вернуться для сохранения?\r"});
+  EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+void Passing(QDialog *D) {
+  TFormD060 &f = *static_cast<TFormD060 *>(D);
+  TextSet(f.Sender->Fields.Edit("EditYear"), "2013");
+  TextSet(f.Sender->Fields.Edit("EditPodpisantName2"), "Петрович");
+  f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+  f.Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(1);
+  f.ComboBox001->setCurrentIndex(0);
+  f.ComboBox002->setEditText(CpToQt("45382000"));
+  for (const char *n : {"Edit004", "Edit2_030", "Edit2_050"})
+    TextSet(ChildNamed(D, n), "0");
+  TextSet(ChildNamed(D, "Edit005"), "");
+  for (const std::string &k : eskhn::EshnLossKeys(20)) {
+    TextSet(ChildNamed(D, ControlName13(k)), "");
+    TextSet(ChildNamed(D, ControlName13(eskhn::EshnYearKey(k))), "");
+  }
+  for (const char *n : {"Edit010", "Edit120", "Edit130"})
+    TextSet(ChildNamed(D, n), "");
+}
+
+// The findings over a declaration that passes: step, kind (a warning answered "Оставить так"
+// goes on), tab and focus.
+TEST_F(AgriDecl13aWindowTest, CheckFindings) {
+  const std::string ref = Organisation();
+  using TChange = std::function<void(QDialog *)>;
+  const auto type = [](const char *Name, const char *Value) -> TChange {
+    return [Name, Value](QDialog *D) { TextSet(ChildNamed(D, Name), Value); };
+  };
+  const auto budget = [](int I) -> TChange {
+    return [I](QDialog *D) { static_cast<TFormD060 *>(D)->ComboBox001->setCurrentIndex(I); };
+  };
+  struct TCase {
+    const char *Name;
+    std::vector<TChange> Changes;
+    std::vector<std::string> Boxes;
+    int Answer; // of the last box
+    std::string Outcome;
+  };
+  const std::string budget2010 =
+      "\r\"Код бюджетной классификации\" для 2010 года\rдолжен быть другой!\r";
+  const std::vector<TCase> cases = {
+      {"passes", {}, {}, mrOK, "passes"},
+      {"2015",
+       {type("EditYear", "2015")},
+       {"\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с отчетности 2014 года,\rприменя"
+        "ется другая форма декларации.\r\rПриказ ФНС России от 28.07.2014 №ММВ-7-3/384@.\r"},
+       mrOK,
+       "stops on TabSheetForm at EditYear"},
+      {"2014 kept",
+       {type("EditYear", "2014")},
+       {"\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС "
+        "России от 28.07.2014 №ММВ-7-3/384@.\r"},
+       mrCancel,
+       "passes"},
+      {"an organisation at 120",
+       {[](QDialog *D) {
+         static_cast<TFormD060 *>(D)->Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(0);
+       }},
+       {"\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"210\", \"213\" или \"331\"!\r"},
+       mrOK,
+       "stops on TabSheetForm at ComboBoxKodPlace"},
+      {"2010 with the code from 2011",
+       {type("EditYear", "2010")},
+       {budget2010},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox001"},
+      {"2010 with the code before 2011", {type("EditYear", "2010"), budget(1)}, {}, mrOK, "passes"},
+      {"2013 with the code before 2011",
+       {budget(1)},
+       {"\r\"Код бюджетной классификации\" для 2013 года\rдолжен быть другой!\r"},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox001"},
+      {"OKTMO with a trailing blank",
+       {[](QDialog *D) {
+         static_cast<TFormD060 *>(D)->ComboBox002->setEditText(CpToQt("45382000 "));
+       }},
+       {"\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: \"45382000 \".\r"},
+       mrOK,
+       "stops on TabSheetR1 at ComboBox002"},
+      {"004 and 005 empty",
+       {type("Edit004", "")},
+       {"\rНе указана \"Сумма налога к уплате\"!\r"},
+       mrOK,
+       "stops on TabSheetR1 at Edit004"},
+      {"a year alone",
+       {type("EditYear020", "2011")},
+       {"\rТак как строки \"010\", \"120\", \"130\"\rне заполнены, считается, что \"Раздел 2.1\" "
+        "пуст.\rВ этом случае все остальные строки\rтоже не должны быть заполнены!\r"},
+       mrOK,
+       "stops on TabSheetR21 at EditYear020"},
+      {"010 not the sum",
+       {type("Edit010", "150000"), type("EditYear020", "2011"), type("Edit020", "100000"),
+        type("EditYear030", "2012"), type("Edit030", "40000")},
+       {"\rСтрока \"010\" является суммой строк \"020\"..\"110\".\rА указано\rстрока 010 = "
+        "150000\rсумма строк 020..110 = 140000\rразница = 10000!\r"},
+       mrOK,
+       "stops on TabSheetR21 at Button010"},
+      {"an amount without its year",
+       {type("Edit010", "40000"), type("Edit030", "40000"), type("Edit130", "")},
+       {"\rЕсли указан \"Год\", должна быть и \"Сумма\".\rИ наоборот,\rЕсли указана \"Сумма\", "
+        "то должен быть и \"Год\"!\r"},
+       mrOK,
+       "stops on TabSheetR21 at EditYear030"},
+  };
+  std::vector<std::string> outcomes, boxes, expectedOutcomes, expectedBoxes;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    for (const TCase &c : cases) {
+      Passing(D);
+      for (const TChange &change : c.Changes)
+        change(D);
+      f.PageControl1->setCurrentIndex(0);
+      const bool ok = f.CheckDeclaration();
+      const QWidget *focus = D->focusWidget();
+      outcomes.push_back(std::string(c.Name) + ": " +
+                         (ok ? "passes"
+                             : "stops on " + QtToCp(f.PageControl1->currentWidget()->objectName()) +
+                                   " at " + (focus ? QtToCp(focus->objectName()) : "")));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  for (const TCase &c : cases) {
+    for (size_t i = 0; i < c.Boxes.size(); ++i)
+      User().Then([&boxes, answer = i + 1 < c.Boxes.size() ? mrCancel : c.Answer](QDialog *B) {
+        boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+        B->done(answer);
+      });
+    expectedBoxes.insert(expectedBoxes.end(), c.Boxes.begin(), c.Boxes.end());
+    expectedOutcomes.push_back(std::string(c.Name) + ": " + c.Outcome);
+  }
+  TDocValues values = NewValues(ref, "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, expectedBoxes);
+  EXPECT_EQ(outcomes, expectedOutcomes);
+}
+
+} // namespace
+} // namespace agridecl13a

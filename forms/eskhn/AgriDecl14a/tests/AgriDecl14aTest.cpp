@@ -1,0 +1,124 @@
+// The 2014 edition where it differs from the 2015 one: no rate line and a fixed 6 per cent,
+// amounts kept as typed, a rate left by another edition kept through its saves, the check that
+// serves the year 2014 only, and its 5.03 file.
+#include "forms/eskhn/AgriDecl14a/tests/Fixture.h"
+#include "forms/eskhn/common/tests/EshnDecls.h"
+
+#include "framework/storage/LxStr.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace agridecl14a {
+namespace {
+
+using eskhn::TFormD060;
+const char Window[] = "FormD060";
+
+class AgriDecl14aTest : public TAgri14Fixture {};
+
+TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
+  const std::string ref = Organisation();
+  MainWrite({{"Д_Д", "20150320"}, {"П2_045", "7.5"}, {"П2_010", "1025"}, {"П2_020", "0"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    seen["rate field"] = D->findChild<QWidget *>(QStringLiteral("EditR2s045k3")) ? "1" : "";
+    auto *income = static_cast<QLineEdit *>(ChildNamed(D, "EditR2s010k3"));
+    income->clear();
+    QTest::keyClicks(income, QStringLiteral("1,5a"));
+    seen["typed"] = Text(D, "EditR2s010k3");
+    Type(D, "EditR2s010k3", "1025");
+    Click(D, "ButtonR2s030");
+    seen["050 of 1025"] = Text(D, "EditR2s050k3");
+    Type(D, "EditR2s010k3", "1010");
+    Click(D, "ButtonR2s030");
+    seen["050 of 1010"] = Text(D, "EditR2s050k3");
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(ref, "2014");
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["rate field"], "");
+  EXPECT_EQ(seen["typed"], "1,5a");
+  EXPECT_EQ(seen["050 of 1025"], "62");
+  EXPECT_EQ(seen["050 of 1010"], "61");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["П2_045"], "7.5");
+  EXPECT_EQ(card["П2_030"], "1010");
+  EXPECT_EQ(card["П2_050"], "61");
+}
+
+// The year: below 2014 and above it refused, 2014 only after "Оставить так"; no rate step.
+TEST_F(AgriDecl14aTest, CheckServesTheYear2014Only) {
+  const std::string ref = Organisation();
+  const std::string below = "\r\"Отчетный год\" не может быть меньше \"2014\"!\r";
+  const std::string above = "\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с "
+                            "отчетности 2015 года,\rприменяется другая форма декларации.\rПриказ "
+                            "ФНС России от 01.02.2016 №ММВ-7-3/51@.\r";
+  const std::string warn =
+      "\rВОЗМОЖНО данная форма не должна применяться\rдаже для отчетности 2014 года!\r\rПриказ "
+      "ФНС России от 01.02.2016 №ММВ-7-3/51@\rне содержит информации и сроках "
+      "действия,\rпоэтому, ВИДИМО, должны использоваться сроки\rиз Приказа ФНС России от "
+      "28.07.2014\r№ММВ-7-3/384@.\rСледовательно нужно использовать новую форму\r\"ЕСХН "
+      "Декларация (2015) (5.04)\".\r";
+  struct TCase {
+    const char *Year;
+    std::string Box;
+    int Answer; // mrOK "Вернуться", mrCancel "Оставить так"
+    const char *Outcome;
+  };
+  const std::vector<TCase> cases = {
+      {"2013", below, mrOK, "2013: stops on TabSheetForm at EditYear"},
+      {"2015", above, mrOK, "2015: stops on TabSheetForm at EditYear"},
+      {"2014", warn, mrOK, "2014: stops on TabSheetForm at EditYear"},
+      {"2014", warn, mrCancel, "2014: passes"},
+  };
+  std::vector<std::string> outcomes, boxes, expectedOutcomes, expectedBoxes;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    for (const TCase &c : cases) {
+      f.PageControl1->setCurrentIndex(0);
+      Type(D, "ComboBoxR1s001k3", "45382000");
+      Type(D, "EditR1s004k3", "0");
+      Type(D, "EditR2s030k3", "0");
+      Type(D, "EditR2s050k3", "0");
+      Type(D, "EditYear", c.Year);
+      const bool ok = f.CheckDeclaration();
+      const QWidget *focus = D->focusWidget();
+      outcomes.push_back(std::string(c.Year) +
+                         (ok ? ": passes"
+                             : ": stops on " +
+                                   QtToCp(f.PageControl1->currentWidget()->objectName()) + " at " +
+                                   (focus ? QtToCp(focus->objectName()) : "")));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  for (const TCase &c : cases) {
+    User().Then([&boxes, answer = c.Answer](QDialog *B) {
+      boxes.push_back(StrCharReplace(LabelText(B, "Label1"), '\n', '\r'));
+      B->done(answer);
+    });
+    expectedBoxes.push_back(c.Box);
+    expectedOutcomes.push_back(c.Outcome);
+  }
+  TDocValues values = NewValues(ref, "2014");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, expectedBoxes);
+  EXPECT_EQ(outcomes, expectedOutcomes);
+}
+
+class AgriDecl14aFileTest : public eskhn::TEshnFileFixture {};
+
+// The 2015 declaration's values give the 5.04 file but the program, the format and the rate.
+TEST_F(AgriDecl14aFileTest, Format503) {
+  const std::string id = Written(Declaration(), eskhn::OrganisationDecl());
+  EXPECT_EQ(id, std::string("NO_ESHN_7708_7707_7728168971772801001_20160320_") + eskhn::FileGuid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl14a", "organisation503.xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+} // namespace
+} // namespace agridecl14a
