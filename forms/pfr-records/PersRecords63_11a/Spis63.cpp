@@ -63,12 +63,11 @@ QLineEdit *EditMake(QWidget *Parent, const std::string &Name) {
   return e;
 }
 
-// The sum of decimal texts, two decimals rounded half up.
+} // namespace
+
 std::string TwoDecimals(const std::string &Text) {
   return StrTrim(StrOfFloatHalfUp(2, FloatOfStr(Text)));
 }
-
-} // namespace
 
 std::span<const TPackField> PersonFields63() { return PersonFields(); }
 

@@ -40,6 +40,8 @@ public:
 enum class TMonthFun { Set, Add, Mul };
 std::array<std::string, 12> MonthsFun(const std::array<std::string, 12> &Months, TMonthFun Fun,
                                       const std::string &F);
+// A decimal text with two decimals, rounded half up.
+std::string TwoDecimals(const std::string &Text);
 // The total of twelve months, two decimals.
 std::string MonthsTotal(const std::array<std::string, 12> &Months);
 
