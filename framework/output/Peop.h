@@ -225,7 +225,8 @@ private:
   void SearchRolesSet(bool Search);
 
   const THeadVar &Globals;
-  const std::string &DataFolder;
+  // Kept as a copy: callers hand over the folder as a temporary.
+  const std::string DataFolder;
   TLxBVisItJobIt *Job;
   TLxBUseIt *Use;
   std::array<QPixmap, 7> Bitmaps;

@@ -1,5 +1,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
 
+#include "forms/pfr-records/PersRecords63_11a/Import63.h"
+
 #include "forms/pfr-records/common/PersonList.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/KardView.h"
@@ -193,9 +195,12 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
   for (QWidget *w : {static_cast<QWidget *>(BitBtnAdv), static_cast<QWidget *>(BButtonRTF),
                      static_cast<QWidget *>(BitBtnXml), static_cast<QWidget *>(LabelProgress)})
     ResultLayout->insertWidget(at++, w);
-  // The import, the inventory and the print are not built yet: their buttons stay disabled.
-  for (QPushButton *b : {BitBtnImport, BitBtnAdv, BButtonRTF})
+  // The inventory and the print are not built yet: their buttons stay disabled.
+  for (QPushButton *b : {BitBtnAdv, BButtonRTF})
     b->setEnabled(false);
+  connect(BitBtnImport, &QPushButton::clicked, this, [this] {
+    CommandRun([this] { PersonsImport63({*View, *View->CardJob, LabelProgress}, this); });
+  });
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
@@ -332,7 +337,7 @@ void TFormSpis::BitBtnXmlClick() {
 
 void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
-  for (QPushButton *b : {BitBtnZap, BitBtnRenum, BitBtnXml})
+  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml})
     b->setEnabled(isEnabled());
 }
 
