@@ -1,5 +1,6 @@
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
 
+#include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 
 #include "forms/pfr-records/common/PersonList.h"
@@ -195,9 +196,15 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
   for (QWidget *w : {static_cast<QWidget *>(BitBtnAdv), static_cast<QWidget *>(BButtonRTF),
                      static_cast<QWidget *>(BitBtnXml), static_cast<QWidget *>(LabelProgress)})
     ResultLayout->insertWidget(at++, w);
-  // The inventory and the print are not built yet: their buttons stay disabled.
-  for (QPushButton *b : {BitBtnAdv, BButtonRTF})
-    b->setEnabled(false);
+  // The print is not built yet: its button stays disabled.
+  BButtonRTF->setEnabled(false);
+  connect(BitBtnAdv, &QPushButton::clicked, this, [this] {
+    CommandRun([this] {
+      TFormAdv64 adv(this->Edition, PackCode, StrOfInt(IntOfStr(Total(Spis63ColNumber))),
+                     TwoDecimals(Total(Spis63ColSum)), TwoDecimals(Total(Spis63ColTaxable)), this);
+      adv.Execute();
+    });
+  });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] {
     CommandRun([this] { PersonsImport63({*View, *View->CardJob, LabelProgress}, this); });
   });
@@ -337,7 +344,7 @@ void TFormSpis::BitBtnXmlClick() {
 
 void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
-  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml})
+  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BitBtnAdv})
     b->setEnabled(isEnabled());
 }
 

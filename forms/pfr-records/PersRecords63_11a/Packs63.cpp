@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace persrecords63_11a {
 
 using namespace pfrlegacy;
@@ -250,7 +252,9 @@ void TKardJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto
   const pfr::TPfrReport &report = Edition.Report();
   // The first pack of an empty file takes the document's number itself.
   const bool any = Use && static_cast<TKardUse *>(Use)->CardCountGet() > 0;
-  Record.FieldSet("ПАЧ", pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + (any ? 1 : 0)));
+  // A document numbered 0 (or not at all) still starts with pack 00001.
+  Record.FieldSet(
+      "ПАЧ", pfr::PackNumberFormat(std::max(1, IntOfStr(report.PackNumberMax) + (any ? 1 : 0))));
   Record.FieldSet("ГОД", report.ReportYear);
   Record.FieldSet("ФРМ", FormName);
 }

@@ -2,6 +2,7 @@
 // its person list, splits a pack by 200 and copies one onto a number without a person file;
 // the person list checks the pack before its file, removes cards without sums, renumbers in
 // the order shown and writes the XML file of a corrective civil-law pack.
+#include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
@@ -279,6 +280,41 @@ TEST_F(SpisListTest, ACorrectiveCivilLawPackWritesItsYearAndContract) {
   EXPECT_TRUE(has("<ОтчетныйГод>2011</ОтчетныйГод>"));
   EXPECT_TRUE(has("<ТипСведений>КОРРЕКТИРУЮЩАЯ</ТипСведений>"));
   EXPECT_TRUE(has("<Месяц>3</Месяц>"));
+}
+
+// The inventory of a pack: the list's figures and the user's fields saved into the pack card,
+// nothing on cancel; the year of an initial pack is the report's whatever the card says.
+TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
+  const std::string initial = Pack("00001"), corrective = Pack("00002", "корректирующие");
+  for (const std::string &code : {initial, corrective}) {
+    ASSERT_TRUE(Kard().CardValueUpdate(0, code, "ГОД", "2011"));
+    ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "9"));
+  }
+  ASSERT_TRUE(Kard().BaseControl(true, true, true));
+  std::map<std::string, std::string> seen;
+  for (const auto &[code, answer] : {std::pair{initial, mrOK}, {corrective, mrCancel}}) {
+    User().In("FormAdv64").Then([&, code, answer](QDialog *d) {
+      auto &f = *static_cast<TFormAdv64 *>(d);
+      seen[code + " year"] = TextOf(f.EditYear);
+      seen[code + " count"] = TextOf(f.EditKol);
+      TypeInto(d, "EditPrim", "без замечаний");
+      TypeInto(d, "EditDocKol", "02");
+      EditExitRun(f.EditDocKol);
+      ClickButton(d, answer == mrOK ? "BitBtnOK" : "BitBtnCancel");
+    });
+    TFormAdv64 adv(Edition, code, "3", "300.00", "180.00");
+    EXPECT_EQ(adv.Execute(), answer == mrOK);
+  }
+  EXPECT_EQ(seen[initial + " year"], "2012");
+  EXPECT_EQ(seen[corrective + " year"], "2011");
+  EXPECT_EQ(seen[initial + " count"], "3");
+  const std::pair<const char *, const char *> saved[] = {
+      {"Прим", "без замечаний"}, {"Ик", "2"},      {"КОЛ", "3"},   {"Сум", "300.00"},
+      {"Соб", "180.00"},         {"Ид", "<none>"}, {"ГОД", "2011"}};
+  for (const auto &[key, value] : saved)
+    EXPECT_EQ(Value(initial, key), value) << key;
+  EXPECT_EQ(Value(corrective, "Прим"), "<none>");
+  EXPECT_EQ(Value(corrective, "КОЛ"), "9");
 }
 
 } // namespace

@@ -120,6 +120,18 @@ TEST_F(PacksTest, NumbersStartAtTheDocumentsNumberAndFollowTheHighest) {
   }
 }
 
+TEST_F(PacksTest, ADocumentWithoutANumberStartsWithPackOne) {
+  Edition.Values.PackNumberBase = "";
+  ListRead();
+  std::string proposed;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    proposed = TextOf(Job(d).EditPach);
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardAdd();
+  EXPECT_EQ(proposed, "00001");
+}
+
 TEST_F(PacksTest, ANewPackIsStoredAsTheEditorShowsIt) {
   std::string form, year;
   bool yearOpen = true;
