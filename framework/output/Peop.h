@@ -225,8 +225,7 @@ private:
   void SearchRolesSet(bool Search);
 
   const THeadVar &Globals;
-  // Kept as a copy: callers hand over the folder as a temporary.
-  const std::string DataFolder;
+  const std::string &DataFolder;
   TLxBVisItJobIt *Job;
   TLxBUseIt *Use;
   std::array<QPixmap, 7> Bitmaps;

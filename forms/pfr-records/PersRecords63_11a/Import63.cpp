@@ -133,8 +133,9 @@ bool PersonsImport63(const TImport63 &Import, QWidget *Owner) {
   const auto fits = [&edition, &use](const std::string &Tariff) {
     return edition.TariffFits(use.PackYear, Tariff, use.PackCategory);
   };
-  TFormPeop peop(PeopTariffDescriptor(payroll, fits), edition.Globals(), edition.OrdelData(),
-                 Owner);
+  // The picker keeps a reference to the folder: it must outlive the picker.
+  const std::string ordel = edition.OrdelData();
+  TFormPeop peop(PeopTariffDescriptor(payroll, fits), edition.Globals(), ordel, Owner);
   peop.List->PeriodStart = use.PeriodBegin;
   peop.List->PeriodEnd = use.PeriodEnd;
   peop.List->Year = use.PackYear;
