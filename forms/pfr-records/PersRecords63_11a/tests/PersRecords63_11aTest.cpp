@@ -3,6 +3,7 @@
 // 2012 with its checks, the next year and the saved Rekv.LXB, its OK opening the pack list.
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -123,6 +124,15 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   // The inventory's number and sums are the 2013 records', not kept here.
   for (const char *key : {"ПАЧ", "СН", "СУп", "ЪФЛИП"})
     EXPECT_EQ(card.count(key), 0u) << key;
+  // The field list names the inventory's sums of the sibling plug-in but not the 2013 debts.
+  TLxBase base;
+  base.FileNameSet(Doc + "Rekv.LXB");
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.View());
+  EXPECT_EQ(base.FieldGet("ОНп", ""), "Остаток нак. (платеж)");
+  EXPECT_EQ(base.FieldCount("дСп"), 0);
+  EXPECT_EQ(base.FieldCount("дНп"), 0);
+  base.BaseClose();
 }
 
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {

@@ -109,7 +109,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   // Only looked up: the person imports say when a product's data are missing.
   e.ProductFolders = PfrRecordsProductFolders();
   e.RecordFile = "Rekv.LXB";
-  e.RecordMake = RekvPacksRecordMake;
+  e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };
   e.GlobalsMake = PfrRecordsHeadMake;
   e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();
