@@ -73,14 +73,13 @@ void Run(const std::string &Folder, int Count) {
   payroll.Read(dedUzav);
   Print(Count, "read", Since(start));
   start = TClock::now();
-  const int added = PersonsImport63Run(
-      {view, *view.CardJob, nullptr}, codes, tariffs, payroll,
-      [&byCode](const std::string &Code, TLxBInfo &Card) {
-        Card.ItemsClear();
-        for (const auto &[name, value] : byCode.at(Code))
-          Card.ItemAdd(name, value);
-        return true;
-      });
+  const int added = PersonsImport63Run({view, *view.CardJob, nullptr}, codes, tariffs, payroll,
+                                       [&byCode](const std::string &Code, TLxBInfo &Card) {
+                                         Card.ItemsClear();
+                                         for (const auto &[name, value] : byCode.at(Code))
+                                           Card.ItemAdd(name, value);
+                                         return true;
+                                       });
   Print(added, "import", Since(start));
 }
 
