@@ -147,12 +147,6 @@ void TSpisView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
-std::string TSpisView::Cell(int Col, int Row) {
-  std::string text;
-  CellGet(Col, Row, "", text);
-  return text;
-}
-
 void TSpisView::CellTextGet(int, int, std::string &Text, const std::string &) { Text.clear(); }
 
 void TSpisView::CellImageGet(int Col, int Row, int &Image) {

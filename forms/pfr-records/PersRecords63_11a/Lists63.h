@@ -47,7 +47,6 @@ public:
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   void CellImageGet(int Col, int Row, int &Image) override;
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
-  std::string Cell(int Col, int Row);
 };
 
 class TFormSpis : public pfrlegacy::TLegacyListWindow {

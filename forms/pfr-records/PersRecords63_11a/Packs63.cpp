@@ -399,12 +399,6 @@ void TKardView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
-std::string TKardView::Cell(int Col, int Row) {
-  std::string text;
-  CellGet(Col, Row, "", text);
-  return text;
-}
-
 void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
   Text.clear();
   if (Col != Kard63ColKind)

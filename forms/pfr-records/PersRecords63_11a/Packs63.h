@@ -114,7 +114,6 @@ public:
   void CellImageGet(int Col, int Row, int &Image) override;
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 
-  std::string Cell(int Col, int Row);
   // LastPackNumber from the numbers listed: the highest, never below the document's number.
   void PackNumberMaxSet();
 

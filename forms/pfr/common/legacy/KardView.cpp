@@ -99,12 +99,6 @@ void TKardView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
-std::string TKardView::Cell(int Col, int Row) {
-  std::string text;
-  CellGet(Col, Row, "", text);
-  return text;
-}
-
 void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
   Text.clear();
   if (Col != KardColKind)

@@ -101,6 +101,12 @@ TLxColLiColumn LegacyPackColumn() {
           .CellAlign = TLxAlign::Center};
 }
 
+std::string TLegacyView::Cell(int Col, int Row) {
+  std::string text;
+  CellGet(Col, Row, "", text);
+  return text;
+}
+
 void TLegacyView::ListBoxDblClick() {
   TLxBVisIt::ListBoxDblClick();
   CardChoose();

@@ -58,6 +58,8 @@ public:
   void CardUnlock();
   // After each card operation but choosing.
   virtual void CardDone() {}
+  // The cell of a column as the list holds it.
+  std::string Cell(int Col, int Row);
 
 protected:
   // The columns of the table, set behind the waiting text.
