@@ -1,12 +1,18 @@
 // The road of the SZV-6-3 records: a fresh data folder, the starter kind, an insurer, a new
 // document opened from the register in PersRecords63_11a. The user fills the year's
-// parameters and opens the report; Rekv.LXB reads back as entered and the register keeps the
-// number the plug-in gave back.
+// parameters and opens the report, adds a pack with the category from the reference books,
+// enters a person with monthly sums in it and writes the pack's XML file; Rekv.LXB, the pack
+// card and the person card read back as entered, the file is well-formed and the register
+// keeps the highest pack number as the document's number.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/PfrXml.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/LxText.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <map>
 
 namespace {
@@ -24,7 +30,7 @@ protected:
   }
 };
 
-TEST_F(PersRecords63RoadTest, TheYearsParametersFromTheRegisterSavedAndReadBack) {
+TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndReadBack) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords63_11a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv63-orgs"));
@@ -39,6 +45,46 @@ TEST_F(PersRecords63RoadTest, TheYearsParametersFromTheRegisterSavedAndReadBack)
       TypeInto(f, "EditDate", "15.01.2013");
       TypeInto(f, "EditBookName0", "ПЕТРОВА");
       SaveScreenshot(f, "e2e-szv63-rekv");
+      User.In("FormKard").Then([&](QDialog *k) {
+        User.In("FormKardJob").Then([&](QDialog *j) {
+          static_cast<QComboBox *>(ChildNamed(j, "ComboBoxSv"))->setCurrentIndex(0);
+          static_cast<QComboBox *>(ChildNamed(j, "ComboBoxDg"))->setCurrentIndex(0);
+          User.In("Категории (2012 год)").Then([](QDialog *c) {
+            static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+            ClickButton(c, "BitBtnOK");
+          });
+          ClickButton(j, "ButtonKt");
+          seen["category"] = Text(j, "EditKt");
+          seen["pack"] = Text(j, "EditPach");
+          ClickButton(j, "BitBtnOK");
+        });
+        ClickButton(k, "BitBtnAdd");
+        User.In("FormSpis").Then([&](QDialog *s) {
+          User.In("FormSpisJob").Then([&](QDialog *e) {
+            TypeInto(e, "EditTbn", "1");
+            TypeInto(e, "EditFio", "Иванов");
+            TypeInto(e, "EditIm", "Иван");
+            TypeInto(e, "EditOt", "Иванович");
+            TypeInto(e, "EditPFN", "112-233-445 95");
+            TypeInto(e, "EditProSum3", "1000.50");
+            TypeInto(e, "EditDedSum3", "1000.50");
+            ClickButton(e, "BitBtnOK");
+          });
+          ClickButton(s, "BitBtnAdd");
+          User.In("SpisXml").Then([&](QDialog *x) {
+            auto &w = *static_cast<pfr::TFormPfrXml *>(x);
+            ASSERT_TRUE(EFFileBuiltWait(x));
+            w.SaveDialogInit();
+            seen["xml"] = w.SaveDialog1.FileName;
+            EXPECT_TRUE(w.FileSaveQuiet());
+            ClickButton(x, "BitBtnCancel");
+          });
+          ClickButton(s, "BitBtnXml");
+          ClickButton(s, "BitBtnCancel");
+        });
+        ClickButton(k, "BitBtnOK");
+        ClickButton(k, "BitBtnCancel");
+      });
       ClickButton(f, "BitBtnOK");
     });
   }));
@@ -60,6 +106,31 @@ TEST_F(PersRecords63RoadTest, TheYearsParametersFromTheRegisterSavedAndReadBack)
     EXPECT_EQ(rekv.count(key) ? rekv.at(key) : "<none>", value) << key;
   EXPECT_EQ(DocCardField(DocName, "ДГ"), "2012");
   EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
+  EXPECT_EQ(seen["category"], "НР");
+  EXPECT_EQ(seen["pack"], "00001");
+  const auto pack = FixtureCardRead(DocFolder() + "Pachki.LXB", "00001", "ПАЧ");
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"ФРМ", "СЗВ-6-3"},
+                                                                     {"СВД", "исходные"},
+                                                                     {"КАТ", "НР"},
+                                                                     {"ДГВ", "0"},
+                                                                     {"ГОД", "2012"},
+                                                                     {"КОЛ", "1"},
+                                                                     {"Сум", "1000.50"},
+                                                                     {"Соб", "1000.50"}})
+    EXPECT_EQ(pack.count(key) ? pack.at(key) : "<none>", value) << key;
+  const auto person = FixtureCardRead(DocFolder() + "00001Spis.LXB", "1", "ТБН");
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"ФАМ", "ИВАНОВ"},
+                                                                     {"СРН", "112-233-445 95"},
+                                                                     {"У03", "1000.50"},
+                                                                     {"у03", "1000.50"},
+                                                                     {"У04", "0.00"},
+                                                                     {"Сум", "1000.50"}})
+    EXPECT_EQ(person.count(key) ? person.at(key) : "<none>", value) << key;
+  EXPECT_EQ(seen["xml"], "PFR-700-Y-2012-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", DocFolder() + seen["xml"]}, out), 0) << out;
+  // Execute gave back the highest pack number as the document's number.
+  EXPECT_EQ(DocCardField(DocName, "ДН"), "1");
 }
 
 } // namespace

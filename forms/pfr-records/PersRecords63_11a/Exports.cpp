@@ -1,6 +1,7 @@
 // PersRecords63_11a: the pension fund's SZV-6-3 records ("Сведения о сумме выплат и иных
 // вознаграждений") of 2010 to 2012, month by month for each insured person, grouped in packs
 // with the ADV-6-4 inventory. No document of this kind is converted into another, none into it.
+#include "forms/pfr-records/PersRecords63_11a/Lists63.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Rates.h"
@@ -18,6 +19,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Rekv = pfrpacks::RekvPacks2012,
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,
+      .ListRun = PackListRun,
   };
   return plugin;
 }

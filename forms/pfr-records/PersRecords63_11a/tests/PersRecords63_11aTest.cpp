@@ -1,8 +1,9 @@
 // The SZV-6-3 records through the built module as the register loads it: the entry points'
 // edition rows, no kind changes, and Execute's parameters window of the calendar year up to
-// 2012 with its checks, the next year and the saved Rekv.LXB.
+// 2012 with its checks, the next year and the saved Rekv.LXB, its OK opening the pack list.
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -87,6 +88,11 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnNext");
     shown["after 2012"] = Text(f, "EditYear");
+    // OK opens the pack list.
+    User().In("FormKard").Then([&](QDialog *d) {
+      shown["packs"] = QtToCp(d->windowTitle());
+      ClickButton(d, "BitBtnCancel");
+    });
     ClickButton(f, "BitBtnOK");
   });
   ASSERT_TRUE(Form.Execute(values));
@@ -102,6 +108,7 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   EXPECT_EQ(shown["formatted"], "087-001-012345");
   EXPECT_EQ(shown["next"], "2012");
   EXPECT_EQ(shown["after 2012"], "2012");
+  EXPECT_EQ(shown["packs"], "Пачки");
   // No limit warning on opening: the boxes are the three of the checks and the next year.
   ASSERT_EQ(Boxes.size(), 3u);
   EXPECT_EQ(Boxes[0], TooLate);
@@ -117,6 +124,15 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   // The inventory's number and sums are the 2013 records', not kept here.
   for (const char *key : {"ПАЧ", "СН", "СУп", "ЪФЛИП"})
     EXPECT_EQ(card.count(key), 0u) << key;
+  // The field list names the inventory's sums of the sibling plug-in but not the 2013 debts.
+  TLxBase base;
+  base.FileNameSet(Doc + "Rekv.LXB");
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.View());
+  EXPECT_EQ(base.FieldGet("ОНп", ""), "Остаток нак. (платеж)");
+  EXPECT_EQ(base.FieldCount("дСп"), 0);
+  EXPECT_EQ(base.FieldCount("дНп"), 0);
+  base.BaseClose();
 }
 
 TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {

@@ -56,9 +56,8 @@ void PacksReportSet(pfr::TPfrReport &Report, const TFormRekv &Rekv) {
   Report.ReportBossName2 = Rekv.Text("EditBossName2");
 }
 
-void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) {
+void PacksWithBooks(kit::THost &Host, TPacksLegacy &Edition, const std::function<void()> &Show) {
   TPfrRecordsHead &head = Edition.Head;
-  PacksReportSet(Edition.Report(), Rekv);
   head.DllRefBooks10aAlarm();
   try {
     TDllRefBooks10a *books = head.DllRefBooks10a();
@@ -74,14 +73,8 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
       {
         TLxDllUse active(books);
         LogWrite(0, "Загрузка модулей завершена");
-        if (active) {
-          TPacksKard kard(Edition);
-          pfrlegacy::TKardUse &use = *kard.View->Use;
-          use.FileNameSet(head.PathJob + "Pachki.LXB");
-          kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
-          kard.LabelPach->setText(CpToQt("№ " + Rekv.Text("EditPach")));
-          kard.ExecuteChoose(true, true, true);
-        }
+        if (active)
+          Show();
         LogWrite(1, "Выгрузка модулей...");
       }
       books->LogDisable();
@@ -95,6 +88,18 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
   head.DllRefBooks10aRetreat();
 }
 
+void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) {
+  PacksReportSet(Edition.Report(), Rekv);
+  PacksWithBooks(Host, Edition, [&] {
+    TPacksKard kard(Edition);
+    pfrlegacy::TKardUse &use = *kard.View->Use;
+    use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");
+    kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
+    kard.LabelPach->setText(CpToQt("№ " + Rekv.Text("EditPach")));
+    kard.ExecuteChoose(true, true, true);
+  });
+}
+
 kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*HostOf)()) {
   kit::THostEdition e;
   e.Version = Plugin.Version;
@@ -105,7 +110,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   // Only looked up: the person imports say when a product's data are missing.
   e.ProductFolders = PfrRecordsProductFolders();
   e.RecordFile = "Rekv.LXB";
-  e.RecordMake = RekvPacksRecordMake;
+  e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };
   e.GlobalsMake = PfrRecordsHeadMake;
   e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();

@@ -64,6 +64,10 @@ public:
 // The report's values the packs' units read, from the parameters window's edits.
 void PacksReportSet(pfr::TPfrReport &Report, const TFormRekv &Rekv);
 
+// Show with the reference books loaded and active (missing: their box, and Show does not run),
+// the log telling the modules' loading and unloading.
+void PacksWithBooks(kit::THost &Host, TPacksLegacy &Edition, const std::function<void()> &Show);
+
 // The packs register of the document: the register on Pachki.LXB, the
 // reference books loaded and active while the window is shown (missing: its box, and no
 // window), the window captioned by the register's word and labelled with the inventory's

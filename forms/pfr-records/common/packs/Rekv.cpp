@@ -49,9 +49,10 @@ void KppShow(TLxField &Field) {
 }
 
 // The card's keys with their captions, in the card's order: the mode and the period, the
-// requisites both parameters cards keep, the sums.
-const std::vector<std::pair<std::string, std::string>> &Dictionary() {
-  static const std::vector<std::pair<std::string, std::string>> dictionary = [] {
+// requisites both parameters cards keep, the sums; the debts of the payments only where the
+// edition keeps the ADV-6-2 sums.
+const std::vector<std::pair<std::string, std::string>> &Dictionary(bool DebtKeys) {
+  static const std::vector<std::pair<std::string, std::string>> plain = [] {
     std::vector<std::pair<std::string, std::string>> d = {{"ЪФЛИП", "ФЛ/ИП за себя"},
                                                           {"ГОД", "Год"},
                                                           {"ПЕР", "Период"},
@@ -59,10 +60,14 @@ const std::vector<std::pair<std::string, std::string>> &Dictionary() {
                                                           {"ДЗП", "Дата заполнения"}};
     d.insert(d.end(), pfrrecords::RekvRequisiteKeys.begin(), pfrrecords::RekvRequisiteKeys.end());
     d.insert(d.end(), pfrrecords::RekvSumKeys.begin(), pfrrecords::RekvSumKeys.end());
+    return d;
+  }();
+  static const std::vector<std::pair<std::string, std::string>> debts = [] {
+    std::vector<std::pair<std::string, std::string>> d = plain;
     d.insert(d.end(), {{"дСп", "Долг стр. (платеж)"}, {"дНп", "Долг нак. (платеж)"}});
     return d;
   }();
-  return dictionary;
+  return DebtKeys ? debts : plain;
 }
 
 // clang-format off
@@ -178,8 +183,8 @@ const TRekvPacksEdition RekvPacks2012{
     .BaseLimit = pfr::PensionBaseLimit2012,
 };
 
-std::unique_ptr<TLxBUse> RekvPacksRecordMake() {
-  return kit::SettingsRecordMake(CardCode, Dictionary());
+std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
+  return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62));
 }
 
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
@@ -434,7 +439,7 @@ bool TFormRekv::KeyKept(const std::string &Key) const {
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
-  for (const auto &[key, caption] : Dictionary()) {
+  for (const auto &[key, caption] : Dictionary(Edition.Adv62)) {
     if (!KeyKept(key))
       continue;
     std::string value;

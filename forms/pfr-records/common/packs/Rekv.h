@@ -43,7 +43,7 @@ extern const TRekvPacksEdition RekvPacks2013;
 extern const TRekvPacksEdition RekvPacks2012;
 
 // The card's dictionary, every key with its caption, in the card's order.
-std::unique_ptr<TLxBUse> RekvPacksRecordMake();
+std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition = RekvPacks2013);
 
 class TFormRekv : public pfrrecords::TFormRekvBase {
 public:

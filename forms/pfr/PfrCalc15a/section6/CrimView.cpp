@@ -47,12 +47,6 @@ TCrimView::TCrimView(QWidget *Panel, pfr::TSection6Edition &Edition)
 
 TCrimView::~TCrimView() { Job = nullptr; }
 
-std::string TCrimView::Cell(int Col, int Row) {
-  std::string text;
-  CellGet(Col, Row, "", text);
-  return text;
-}
-
 void TCrimView::ColumnsDefine() {
   TLxColLiColumn n = Text("N", "0000", true);
   n.WidthKind = TLxWidthKind::Caption;

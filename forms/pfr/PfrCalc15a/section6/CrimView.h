@@ -40,7 +40,6 @@ public:
   bool Other() const { return Use->InfoType == 1 || Use->InfoType == 2; }
   // The dismissed mark's column: 13 with the two extra columns, else 11.
   int DismissedColumn() const { return Other() ? 13 : 11; }
-  std::string Cell(int Col, int Row);
 
   void ColumnsDefine() override;
   void RecordLoad(TLxBase &Record) override;

@@ -654,6 +654,39 @@ void TFormSpisJob::FormActivate() {
 
 void TFormSpisJob::EditPFNChange() { Fields.ChecksRun(); }
 
+bool PersonNumberCheck(const std::string &FileName, const std::string &Code,
+                       const std::string &Number) {
+  const int32_t code = SNILSCheck(Number);
+  if (code != 0 &&
+      MsgOKCancel("Внимание!",
+                  "\rОшибка в номере свидетельства ПФ:\r" + SNILSCheckMessage(Number, code) + "!\r",
+                  "Вернуться", "Оставить так") == mrOK)
+    return false;
+  if (Number.empty() || !OsFileExists(FileName))
+    return true;
+  // Another card of the pack with the number.
+  TLxBase base;
+  base.FileNameSet(FileName);
+  std::string tbn, names;
+  bool found = false;
+  if (base.BaseOpen()) {
+    for (bool more = base.RecordGo(1) && base.RecordNext(); more && !found;
+         more = base.RecordNext())
+      if (base.View() && base.FieldGet("СРН", "") == Number && base.FieldGet("К", "") != Code) {
+        found = true;
+        tbn = base.FieldGet("ТБН", "");
+        names = base.FieldGet("ФАМ", "") + " " + base.FieldGet("ИМЯ", "") + " " +
+                base.FieldGet("ОТЧ", "");
+      }
+    base.BaseClose();
+  }
+  return !found || MsgOKCancel("Внимание!",
+                               "\rДублирование номера свидетельства ПФ\r\"" + Number +
+                                   "\"\rЭтот же номер указан у застрахованного лица:\r(" + tbn +
+                                   ") " + names + "!\r",
+                               "Вернуться", "Оставить так") != mrOK;
+}
+
 bool TFormSpisJob::BitBtnOKClick() {
   QLineEdit *pfn = Edit("EditPFN");
   const std::string number = StrTrim(TextOf(pfn));
@@ -662,42 +695,9 @@ bool TFormSpisJob::BitBtnOKClick() {
     PageControl->setCurrentIndex(0);
     pfn->setFocus();
   };
-  bool ok = true;
-  const int32_t code = SNILSCheck(number);
-  if (code != 0 &&
-      MsgOKCancel("Внимание!",
-                  "\rОшибка в номере свидетельства ПФ:\r" + SNILSCheckMessage(number, code) + "!\r",
-                  "Вернуться", "Оставить так") == mrOK) {
+  bool ok = PersonNumberCheck(Use.FileName(), this->Code, number);
+  if (!ok)
     back();
-    ok = false;
-  }
-  if (ok && !number.empty()) {
-    // Another card of the pack with the number.
-    TLxBase base;
-    base.FileNameSet(Use.FileName());
-    std::string tbn, names;
-    bool found = false;
-    if (OsFileExists(Use.FileName()) && base.BaseOpen()) {
-      for (bool more = base.RecordGo(1) && base.RecordNext(); more && !found;
-           more = base.RecordNext())
-        if (base.View() && base.FieldGet("СРН", "") == number &&
-            base.FieldGet("К", "") != this->Code) {
-          found = true;
-          tbn = base.FieldGet("ТБН", "");
-          names = base.FieldGet("ФАМ", "") + " " + base.FieldGet("ИМЯ", "") + " " +
-                  base.FieldGet("ОТЧ", "");
-        }
-      base.BaseClose();
-    }
-    if (found && MsgOKCancel("Внимание!",
-                             "\rДублирование номера свидетельства ПФ\r\"" + number +
-                                 "\"\rЭтот же номер указан у застрахованного лица:\r(" + tbn +
-                                 ") " + names + "!\r",
-                             "Вернуться", "Оставить так") == mrOK) {
-      back();
-      ok = false;
-    }
-  }
   for (const TLxFieldRow &row : SumRows)
     TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
   if (ok && !Nova && Use.PackKind != 2 && StrTrim(TextOf(EditAdr)).empty()) {

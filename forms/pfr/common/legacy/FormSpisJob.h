@@ -36,6 +36,12 @@ struct TPersonEditorPlace {
   TDllServicePeriods08a *ServicePeriods = nullptr;
 };
 
+// The insurance number of a person card before it is saved: a wrong number, then another card
+// of the person file with it, each box with "Вернуться" and "Оставить так"; false when the
+// user went back. Code is the edited card's (empty for a new one).
+bool PersonNumberCheck(const std::string &FileName, const std::string &Code,
+                       const std::string &Number);
+
 // The card job of a pack's person list. Person and Payroll are set by the import for one
 // person (not owned); the automatic add or edit always saves.
 class TSpisJob : public TLxBVisItJobIt {

@@ -455,22 +455,13 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
 }
 
 void TFormKardJob::ButtonKtClick() {
-  TDllRefBooks10a *books = RefBooksAlarm(Edition);
-  if (!books)
-    return;
-  const std::string year = TextTrimmedOf(EditYear);
-  const std::string book = Edition.PathSystem() + "Category.LXB", date = year + "0101";
-  std::string k;
-  books->FindKOfPeriodKod(book, date, TextTrimmedOf(EditKt), "", k);
-  if (books->PFRExecutePeriodK("Категории (" + year + " год)", book, date, k)) {
-    std::string code;
-    books->FindKodOf(book, k, "", code);
-    TextSet(EditKt, code);
-  }
-  books->Retreat();
+  std::string category = TextTrimmedOf(EditKt);
+  if (CategoryChoose(Edition, TextTrimmedOf(EditYear), category))
+    TextSet(EditKt, category);
 }
 
-bool TFormKardJob::CategoryValid(const std::string &Year, const std::string &Category) {
+bool CategoryValidIn(TLegacyEdition &Edition, const std::string &Year,
+                     const std::string &Category) {
   TDllRefBooks10a *books = RefBooksAlarm(Edition);
   if (!books)
     return false;
@@ -478,6 +469,42 @@ bool TFormKardJob::CategoryValid(const std::string &Year, const std::string &Cat
   books->FindKOfPeriodKod(Edition.PathSystem() + "Category.LXB", Year + "0101", Category, "", k);
   books->Retreat();
   return !k.empty();
+}
+
+bool CategoryChoose(TLegacyEdition &Edition, const std::string &Year, std::string &Category) {
+  TDllRefBooks10a *books = RefBooksAlarm(Edition);
+  if (!books)
+    return false;
+  const std::string book = Edition.PathSystem() + "Category.LXB", date = Year + "0101";
+  std::string k;
+  books->FindKOfPeriodKod(book, date, Category, "", k);
+  const bool chosen = books->PFRExecutePeriodK("Категории (" + Year + " год)", book, date, k);
+  if (chosen)
+    books->FindKodOf(book, k, "", Category);
+  books->Retreat();
+  return chosen;
+}
+
+std::string PackFileTakenText(TLegacyEdition &Edition, const std::string &OldNumber,
+                              const std::string &NewNumber) {
+  if (OldNumber.empty() || NewNumber == OldNumber ||
+      !OsFileExists(PackFileName(Edition, NewNumber)))
+    return "";
+  return CR + "Файл сведений пачки " + NewNumber + " уже существует:" + CR + "\"" + NewNumber +
+         "Spis.LXB\"" + CR + CR + "Укажите другой номер пачки!" + CR;
+}
+
+bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
+                        const std::string &OldNumber, const std::string &NewNumber) {
+  LogWrite(0, "- новый номер пачки (" + Form + "): " + NewNumber);
+  const TPackRename renamed = PackFileRename(Edition, OldNumber, NewNumber);
+  if (renamed != TPackRename::Failed && renamed != TPackRename::TargetExists)
+    return true;
+  MsgOK("Внимание",
+        CR + "Ошибка переименования файла:" + CR + "\"" + OldNumber + "Spis.LXB\" в \"" +
+            NewNumber + "Spis.LXB\"!" + CR,
+        "Продолжить");
+  return false;
 }
 
 TPackHeader TFormKardJob::Header() const {
@@ -509,16 +536,16 @@ bool TFormKardJob::PackCheck() {
                                               : pfr::PackNumberTextFormat(number));
   TPackCheckFailure failure;
   if (Use)
-    failure = PackHeaderCheck(Header(), Edition, *Use,
-                              [this](const auto &Y, const auto &C) { return CategoryValid(Y, C); });
+    failure = PackHeaderCheck(Header(), Edition, *Use, [this](const auto &Y, const auto &C) {
+      return CategoryValidIn(Edition, Y, C);
+    });
   const std::string pach = TextOf(EditPach);
   // A renumbered pack never takes over the person file of another number.
-  if (!failure.No && !PachOld.empty() && pach != PachOld &&
-      OsFileExists(PackFileName(Edition, pach)))
-    failure = {18,
-               CR + "Файл сведений пачки " + pach + " уже существует:" + CR + "\"" + pach +
-                   "Spis.LXB\"" + CR + CR + "Укажите другой номер пачки!" + CR,
-               "EditPach"};
+  if (!failure.No) {
+    const std::string taken = PackFileTakenText(Edition, PachOld, TextOf(EditPach));
+    if (!taken.empty())
+      failure = {18, taken, "EditPach"};
+  }
   if (!failure.No)
     return true;
   MsgOK("Внимание!", failure.Text, "Вернуться");
@@ -627,16 +654,9 @@ void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   const bool newFile = formKnown(ComboText(f->ComboBoxForm));
   if (!oldFile || !newFile || oldPach == pach)
     return;
-  LogWrite(0, "- новый номер пачки (" + ComboText(f->ComboBoxForm) + "): " + number);
-  const TPackRename renamed = PackFileRename(Edition, oldPach, pach);
-  if (renamed == TPackRename::Failed || renamed == TPackRename::TargetExists) {
-    // The cards stay with the old number, so the pack keeps it.
+  // The cards stay with the old number, so the pack keeps it.
+  if (!PackFileRenameTold(Edition, ComboText(f->ComboBoxForm), oldPach, pach))
     Record.FieldSet("ПАЧ", oldPach);
-    MsgOK("Внимание",
-          CR + "Ошибка переименования файла:" + CR + "\"" + oldPach + "Spis.LXB\" в \"" + pach +
-              "Spis.LXB\"!" + CR,
-          "Продолжить");
-  }
 }
 
 void TKardJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
@@ -651,24 +671,32 @@ void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter
   const std::string code = FDeletedCode, pach = FDeletedPach;
   FDeletedCode.clear();
   FDeletedPach.clear();
-  if (code.empty() || !Use || Use->CardExists(Kind, code))
+  if (Use)
+    PackFileDeleteOffer(*Use, Kind, code, pach, PersonFileName,
+                        CR + "Пачка удалена из списка." + CR +
+                            "Удалить файл, содержащий сведения пачки?" + CR + CR +
+                            "Рекомендуется удалить ненужный файл." + CR);
+}
+
+void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
+                         const std::string &PackNumber, const std::string &File,
+                         const std::string &Question) {
+  if (Code.empty() || Use.CardExists(Kind, Code))
     return;
   // A pack still listed under that number keeps its cards.
   std::string other;
-  if (pach.empty() || (Use->CodeOfValueDefFind(0, "ПАЧ", pach, "", other) && !other.empty()) ||
-      !OsFileExists(PersonFileName))
+  if (PackNumber.empty() ||
+      (Use.CodeOfValueDefFind(0, "ПАЧ", PackNumber, "", other) && !other.empty()) ||
+      !OsFileExists(File))
     return;
-  if (MsgYesNo("Внимание",
-               CR + "Пачка удалена из списка." + CR + "Удалить файл, содержащий сведения пачки?" +
-                   CR + CR + "Рекомендуется удалить ненужный файл." + CR,
-               "Удалить", "Нет") != mrYes)
+  if (MsgYesNo("Внимание", Question, "Удалить", "Нет") != mrYes)
     return;
   // Held while it goes: a file another user has open stays.
   TLxFile held;
-  held.FileNameSet(PersonFileName);
+  held.FileNameSet(File);
   held.Open();
   if (held.Opened())
-    OsFileDelete(PersonFileName);
+    OsFileDelete(File);
   held.Close();
 }
 

@@ -47,6 +47,27 @@ TKardPayment KardPaymentSplit(std::string Total, std::string Debt, std::string C
 std::string KardPercent(const std::string &Paid, const std::string &Accrued,
                         const TLxNumRules &Rules = NumRulesStandard);
 
+// The category book of the pack editors (Category.LXB of the system folder) on 1 January of
+// the year: whether the category has an entry then, and the chooser opened on the category
+// (true, Category replaced, when the user picked one). A missing module says so: false.
+bool CategoryValidIn(TLegacyEdition &Edition, const std::string &Year, const std::string &Category);
+bool CategoryChoose(TLegacyEdition &Edition, const std::string &Year, std::string &Category);
+// The box of a renumbered pack whose person file is at the new number already; empty when
+// there is none (or the number did not change).
+std::string PackFileTakenText(TLegacyEdition &Edition, const std::string &OldNumber,
+                              const std::string &NewNumber);
+// Gives the person file of a renumbered pack its new name (logged); when it cannot, the box
+// says so and the answer is false: the pack keeps its old number with its cards.
+bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
+                        const std::string &OldNumber, const std::string &NewNumber);
+
+// After a pack's card Code was deleted (nothing when the delete was refused and the card is
+// still there): unless another card of the register has its number or the file is gone, the
+// question asks whether the person file goes too; a file another user holds stays.
+void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
+                         const std::string &PackNumber, const std::string &File,
+                         const std::string &Question);
+
 class TFormKardJob : public TLxFormMain {
   Q_OBJECT
 public:
@@ -102,9 +123,6 @@ protected:
 private:
   // Enables a page and colours its edits, or disables it greyed, zeroing its 18 sums.
   void PageSet(int Page, const std::string &Caption, bool On, bool Zero);
-  // Whether the category has an entry on 1 January of the year in the category book; the
-  // book's module missing says so and answers false.
-  bool CategoryValid(const std::string &Year, const std::string &Category);
   bool FPeriodBusy = false;
 };
 

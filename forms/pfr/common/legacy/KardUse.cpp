@@ -108,33 +108,42 @@ std::string TKardUse::CardTitleGet(int32_t, TLxBInfo &record) {
 }
 
 bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackRecordNew &Pack) {
-  if (Use.FileName().empty() || Pack.Pach.empty() || Pack.Kat.empty() || Pack.Frm.empty() ||
-      Pack.God.empty() || Pack.Per.empty())
+  if (Pack.Pach.empty() || Pack.Kat.empty() || Pack.Frm.empty() || Pack.God.empty() ||
+      Pack.Per.empty())
     return false;
-  if (!Use.BaseControl(false, false, false))
+  const std::string debt = Pack.Debt ? "1" : "";
+  // The eight fields that tell packs apart.
+  const TPackFieldValues same = {{"ПАЧ", Pack.Pach}, {"КАТ", Pack.Kat}, {"ФРМ", Pack.Frm},
+                                 {"СВД", Pack.Svd},  {"Долг", debt},    {"ГОД", Pack.God},
+                                 {"ПЕР", Pack.Per},  {"ДГВ", Pack.Dgv}};
+  TPackFieldValues written = {{"ПАЧ", Pack.Pach}, {"КАТ", Pack.Kat}, {"ФРМ", Pack.Frm}};
+  if (!Pack.Svd.empty())
+    written.emplace_back("СВД", Pack.Svd);
+  written.emplace_back("НПП", Pack.Npp.empty() ? " " : Pack.Npp);
+  if (Pack.Debt)
+    written.emplace_back("Долг", "1");
+  written.emplace_back("ГОД", Pack.God);
+  written.emplace_back("ПЕР", Pack.Per);
+  written.emplace_back("ДГВ", Pack.Dgv.empty() ? " " : Pack.Dgv);
+  return PackRecordAddIf(Use, Kind, Code, same, written);
+}
+
+bool PackRecordAddIf(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackFieldValues &Same,
+                     const TPackFieldValues &Written) {
+  if (Use.FileName().empty() || !Use.BaseControl(false, false, false))
     return false;
   TLxBase base;
   base.FileNameSet(Use.FileName());
   if (!base.BaseOpen())
     return false;
-  const std::string debt = Pack.Debt ? "1" : "";
-  // The eight fields that tell packs apart, an absent field reading as empty.
-  const std::array<std::pair<const char *, const std::string *>, 8> same = {{{"ПАЧ", &Pack.Pach},
-                                                                             {"КАТ", &Pack.Kat},
-                                                                             {"ФРМ", &Pack.Frm},
-                                                                             {"СВД", &Pack.Svd},
-                                                                             {"Долг", &debt},
-                                                                             {"ГОД", &Pack.God},
-                                                                             {"ПЕР", &Pack.Per},
-                                                                             {"ДГВ", &Pack.Dgv}}};
   bool exists = false;
   for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more && !exists;
        more = base.RecordNext()) {
     if (!base.View())
       break;
     exists = true;
-    for (const auto &[key, value] : same)
-      if (base.FieldGet(key, "") != *value) {
+    for (const auto &[key, value] : Same)
+      if (base.FieldGet(key, "") != value) {
         exists = false;
         break;
       }
@@ -146,17 +155,8 @@ bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackR
     if (!Code.empty() && base.RecordGo(Use.SysRecordCount)) {
       base.ItemsClear();
       base.FieldSet("К", Code);
-      base.FieldSet("ПАЧ", Pack.Pach);
-      base.FieldSet("КАТ", Pack.Kat);
-      base.FieldSet("ФРМ", Pack.Frm);
-      if (!Pack.Svd.empty())
-        base.FieldSet("СВД", Pack.Svd);
-      base.FieldSet("НПП", Pack.Npp.empty() ? " " : Pack.Npp);
-      if (Pack.Debt)
-        base.FieldSet("Долг", "1");
-      base.FieldSet("ГОД", Pack.God);
-      base.FieldSet("ПЕР", Pack.Per);
-      base.FieldSet("ДГВ", Pack.Dgv.empty() ? " " : Pack.Dgv);
+      for (const auto &[key, value] : Written)
+        base.FieldSet(key, value);
       added = base.Append();
     }
   }

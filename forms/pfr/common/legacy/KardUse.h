@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pfrlegacy {
 
@@ -61,6 +63,13 @@ struct TPackRecordNew {
 // exists; Kind and Code name the new record. False for a missing file name or key field, a
 // file that cannot be opened, an equal pack, no free code or a failed append; no box.
 bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackRecordNew &Pack);
+
+// Record fields by key, in their order.
+using TPackFieldValues = std::vector<std::pair<std::string, std::string>>;
+// Appends a record of К and Written unless a card has every Same field equal (an absent field
+// reading as empty); the checks and answers of PackRecordAdd, without its key fields' test.
+bool PackRecordAddIf(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackFieldValues &Same,
+                     const TPackFieldValues &Written);
 
 // The shared register object: the first Alarm creates it, the last Retreat frees it.
 TKardUse *KardUseAlarm();

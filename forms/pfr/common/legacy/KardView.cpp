@@ -37,16 +37,6 @@ void TKardView::ColumnsDefine() {
   const auto sum = [](const char *Header) {
     return LegacyMoneyColumn(Header, " 999999.99 ", false, vtDecimal);
   };
-  const auto hidden = [](const char *Header, TLxSortMode Mode, TLxSortOrder Order) {
-    return TLxColLiColumn{.SortMode = Mode,
-                          .ValueType = vtInteger,
-                          .SortOrder = Order,
-                          .HeaderText = Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .TotalMode = TLxTotalMode::IntegerSum,
-                          .Storage = TLxStorage::Shown,
-                          .CellAlign = TLxAlign::Center};
-  };
   const auto caption = [](const char *Header, const char *Sample) {
     return TLxColLiColumn{.WidthKind = TLxWidthKind::Caption,
                           .Caption = Sample,
@@ -56,50 +46,19 @@ void TKardView::ColumnsDefine() {
                           .CellAlign = TLxAlign::Center};
   };
   const std::vector<TLxColLiColumn> table = {
-      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = KardImageNormal},
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = "ШШШШШ",
-       .TotalMode = TLxTotalMode::Rows,
-       .Storage = TLxStorage::Hooked},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = "ШШШШШ",
-       .SortMode = TLxSortMode::Ascending,
-       .ImageAsc = KardImageAsc,
-       .ImageDesc = KardImageDesc,
-       .SortOrder = TLxSortOrder::Ascending,
-       .HeaderText = "Категория",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
+      LegacyLockColumn(),
+      LegacyKindColumn(),
+      LegacyCategoryColumn(),
       caption("Тип формы", "ШШШШШШ"),
       caption("Тип договора", "гражданско-правовой"),
-      hidden("исх.", TLxSortMode::Ascending, TLxSortOrder::None),
-      hidden("кор.", TLxSortMode::Ascending, TLxSortOrder::Ascending),
+      LegacyKindCountColumn("исх.", false),
+      LegacyKindCountColumn("кор.", true),
       sum("Стр.н"),
       sum("Стр.у"),
       sum("Нак.н"),
       sum("Нак.у"),
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 5,
-       .Caption = "999",
-       .ValueType = vtInteger,
-       .HeaderText = "Кол.застр.",
-       .HeaderAlign = TLxAlign::Center,
-       .TotalMode = TLxTotalMode::IntegerSum,
-       .TotalAlign = TLxAlign::Right,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Right},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 5,
-       .Caption = "999999",
-       .SortMode = TLxSortMode::AscendingOrOff,
-       .ImageAsc = KardImageAsc,
-       .ImageDesc = KardImageDesc,
-       .SortOrder = TLxSortOrder::Ascending,
-       .HeaderText = "Пачка",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
+      LegacyPersonsColumn(),
+      LegacyPackColumn(),
       {.WidthKind = TLxWidthKind::Caption,
        .Caption = "долг",
        .HeaderText = "долг",
@@ -138,12 +97,6 @@ void TKardView::RecordLoad(TLxBase &Record) {
   CellAdd(KardColIncomeBelow, Record.FieldGet("ЧдК", ""));
   CellAdd(KardColIncomeAbove, Record.FieldGet("ЧхК", ""));
   RowAdd();
-}
-
-std::string TKardView::Cell(int Col, int Row) {
-  std::string text;
-  CellGet(Col, Row, "", text);
-  return text;
 }
 
 void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {

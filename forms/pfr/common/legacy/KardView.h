@@ -69,8 +69,6 @@ public:
   // The pack numbers of every row, in row order.
   std::vector<std::string> PackNumbers();
   void PackNumberMaxSet();
-  // The cell of a column as the list holds it.
-  std::string Cell(int Col, int Row);
 
   // Choosing reads the list again; every card operation rescans the numbers.
   void CardChoose() override;

@@ -39,6 +39,74 @@ TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool So
           .CellAlign = TLxAlign::Right};
 }
 
+TLxColLiColumn LegacyLockColumn() {
+  return {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ImageNormal};
+}
+
+TLxColLiColumn LegacyKindColumn() {
+  return {.WidthKind = TLxWidthKind::Caption,
+          .Caption = "ШШШШШ",
+          .TotalMode = TLxTotalMode::Rows,
+          .Storage = TLxStorage::Hooked};
+}
+
+TLxColLiColumn LegacyCategoryColumn() {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = "ШШШШШ",
+          .SortMode = TLxSortMode::Ascending,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .SortOrder = TLxSortOrder::Ascending,
+          .HeaderText = "Категория",
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown};
+}
+
+TLxColLiColumn LegacyKindCountColumn(const char *Header, bool Sortable) {
+  return {.SortMode = TLxSortMode::Ascending,
+          .ValueType = vtInteger,
+          .SortOrder = Sortable ? TLxSortOrder::Ascending : TLxSortOrder::None,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::IntegerSum,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Center};
+}
+
+TLxColLiColumn LegacyPersonsColumn() {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 5,
+          .Caption = "999",
+          .ValueType = vtInteger,
+          .HeaderText = "Кол.застр.",
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::IntegerSum,
+          .TotalAlign = TLxAlign::Right,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Right};
+}
+
+TLxColLiColumn LegacyPackColumn() {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 5,
+          .Caption = "999999",
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .SortOrder = TLxSortOrder::Ascending,
+          .HeaderText = "Пачка",
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Center};
+}
+
+std::string TLegacyView::Cell(int Col, int Row) {
+  std::string text;
+  CellGet(Col, Row, "", text);
+  return text;
+}
+
 void TLegacyView::ListBoxDblClick() {
   TLxBVisIt::ListBoxDblClick();
   CardChoose();

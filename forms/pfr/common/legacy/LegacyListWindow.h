@@ -31,6 +31,16 @@ enum TLegacyImage : int {
 // sum below it; a sortable one sorts ascending or not by a header click.
 TLxColLiColumn LegacyMoneyColumn(const char *Header, const char *Sample, bool Sortable,
                                  int ValueType);
+// The columns every packs register shows: the lock image, the information type (an image and
+// its text, the row count below), the category (sorted), the counts of initial and of
+// corrective packs (no width, their sums below), the persons counted and the pack number
+// (sorted, toggling).
+TLxColLiColumn LegacyLockColumn();
+TLxColLiColumn LegacyKindColumn();
+TLxColLiColumn LegacyCategoryColumn();
+TLxColLiColumn LegacyKindCountColumn(const char *Header, bool Sortable);
+TLxColLiColumn LegacyPersonsColumn();
+TLxColLiColumn LegacyPackColumn();
 
 // The list views of the register and of a pack's persons: choosing only in choose mode, and
 // the card operations, each remembering its card in the owning form.
@@ -48,6 +58,8 @@ public:
   void CardUnlock();
   // After each card operation but choosing.
   virtual void CardDone() {}
+  // The cell of a column as the list holds it.
+  std::string Cell(int Col, int Row);
 
 protected:
   // The columns of the table, set behind the waiting text.

@@ -155,16 +155,30 @@ std::string PackKindTextOfCell(const std::string &KindCell) {
   return PackKindTexts[kind == 1 || kind == 2 ? kind : 0];
 }
 
+const TPackKind &LegacyPackKind() {
+  static const TPackKind kind{.Known = FormKnown,
+                              .UseOf = PackUseMake,
+                              .CardAdd =
+                                  [](TKardUse &Kard, const TPackSource &Source,
+                                     const std::string &Pack, bool Debt, std::string &Code) {
+                                    int32_t kind = 0;
+                                    return PackRecordAdd(Kard, kind, Code,
+                                                         PackRecordFrom(Kard, Source, Pack, Debt));
+                                  },
+                              .Refusal = CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR};
+  return kind;
+}
+
 bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-               std::vector<std::string> &New) {
+               std::vector<std::string> &New, const TPackKind &Kind) {
   New.clear();
   if (Source.Code.empty())
     return false;
-  if (!FormKnown(Source.Form) || Source.Debt) {
-    MsgCancel("Внимание!", CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR, "Отменить");
+  if (!Kind.Known(Source.Form) || Source.Debt) {
+    MsgCancel("Внимание!", Kind.Refusal, "Отменить");
     return false;
   }
-  std::unique_ptr<TPackUse> use = PackUseMake(Source.Form);
+  std::unique_ptr<TPackUse> use = Kind.UseOf(Source.Form);
   use->FileNameSet(PackFileName(Edition, Source.PackNumber));
   if (!OsFileExists(use->FileName()))
     return false;
@@ -184,16 +198,15 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
     ok = source.RecordNext();
   // Source stands on the last card that stays; each round moves the next 200.
   while (ok && source.RecordNext() && source.RecordPrior()) {
-    int32_t number = 0, kind = 0;
+    int32_t number = 0;
     std::string code;
     const std::string pack = PackNumberFree(Edition, false, number);
-    const TPackRecordNew record = PackRecordFrom(Kard, Source, pack, false);
-    if (!PackRecordAdd(Kard, kind, code, record)) {
+    if (!Kind.CardAdd(Kard, Source, pack, false, code)) {
       NotCreatedShow("Разделение пачки прекращено.");
       break;
     }
     Edition.Report().PackNumberMax = StrOfInt(number);
-    std::unique_ptr<TPackUse> target = PackUseMake(Source.Form);
+    std::unique_ptr<TPackUse> target = Kind.UseOf(Source.Form);
     target->FileNameSet(PackFileName(Edition, pack));
     TLxBase file;
     file.FileNameSet(target->FileName());
@@ -232,13 +245,13 @@ bool FileCopyNew(const std::string &File, const std::string &Target) {
 }
 
 bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-              std::string &NewNumber) {
+              std::string &NewNumber, const TPackKind &Kind) {
   NewNumber.clear();
   LogWrite(0, "Копирование карточек в новую пачку...");
   if (Source.Code.empty())
     return false;
-  if (!FormKnown(Source.Form)) {
-    MsgCancel("Внимание!", CR + "Только для пачек СЗВ-6-1 (-2, -4)!" + CR, "Отменить");
+  if (!Kind.Known(Source.Form)) {
+    MsgCancel("Внимание!", Kind.Refusal, "Отменить");
     return false;
   }
   const std::string file = PackFileName(Edition, Source.PackNumber);
@@ -248,11 +261,11 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
                                              ")" + CR + "в новую пачку?" + CR,
                                          "Выполнить", "Отменить") != mrOK)
     return false;
-  int32_t number = 0, kind = 0;
+  int32_t number = 0;
   std::string code;
   const std::string pack = PackNumberFree(Edition, Source.Debt, number);
   if (!Kard.BaseControl(false, false, false) ||
-      !PackRecordAdd(Kard, kind, code, PackRecordFrom(Kard, Source, pack, Source.Debt))) {
+      !Kind.CardAdd(Kard, Source, pack, Source.Debt, code)) {
     NotCreatedShow("Копирование отменено.");
     LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
     return false;

@@ -58,11 +58,24 @@ TPackRecordNew PackRecordOf(TKardUse &Kard, const TPackSource &Source, const std
 // The box of a pack record that could not be made, naming what stopped.
 void PackNotCreatedShow(const char *Stopped);
 
+// What the split and the copy need of a register's packs: whether the form's packs have person
+// files (else Refusal is shown), the person file object of a form, and the card of a new pack
+// made from a listed one (false: not made). The legacy packs' by default.
+struct TPackKind {
+  std::function<bool(const std::string &Form)> Known;
+  std::function<std::unique_ptr<TPackUse>(const std::string &Form)> UseOf;
+  std::function<bool(TKardUse &Kard, const TPackSource &Source, const std::string &Pack, bool Debt,
+                     std::string &Code)>
+      CardAdd;
+  std::string Refusal;
+};
+const TPackKind &LegacyPackKind();
+
 // Splits the pack into packs of at most 200 cards: the first 200 stay, each further 200 go
 // to a new pack with the next free plain number, in their order. A box says why it did
 // not split or where it stopped. New receives the numbers of the packs made.
 bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-               std::vector<std::string> &New);
+               std::vector<std::string> &New, const TPackKind &Kind = LegacyPackKind());
 
 // Copies File to a new file Target; false, nothing written, when Target exists already.
 bool FileCopyNew(const std::string &File, const std::string &Target);
@@ -70,7 +83,7 @@ bool FileCopyNew(const std::string &File, const std::string &Target);
 // Copies the pack's person file into a new pack (a debt pack into the next debt number) after
 // the user's consent. A copy that fails takes its new pack record away again.
 bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-              std::string &NewNumber);
+              std::string &NewNumber, const TPackKind &Kind = LegacyPackKind());
 
 // The folder saved packs go to: Temp beside the log folder, made when missing; empty when it
 // cannot be made.

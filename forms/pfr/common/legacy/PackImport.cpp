@@ -28,6 +28,11 @@ bool TDedUzavIndex::Read(const std::string &FileName) {
   });
 }
 
+const std::vector<TForeignRecord> *TDedUzavIndex::RecordsOf(const std::string &Code) const {
+  const auto it = FByCode.find(Code);
+  return it == FByCode.end() ? nullptr : &it->second;
+}
+
 const TForeignRecord *
 TDedUzavIndex::TariffRecord(const std::string &Code,
                             const std::function<bool(const std::string &)> &Fits) const {
@@ -40,18 +45,11 @@ TDedUzavIndex::TariffRecord(const std::string &Code,
   return nullptr;
 }
 
-namespace {
-
-// The four fields that tell a person's card: surname, name, patronymic, insurance number.
 std::string PersonKey(const std::string &Fam, const std::string &Im, const std::string &Ot,
                       const std::string &Srn) {
   return Fam + '\r' + Im + '\r' + Ot + '\r' + Srn;
 }
 
-// The pack's cards by their four fields, the first card in file order for each. Read once for
-// the run, which adds its own new cards: looking each person up in the file would read the
-// whole file again for every person.
-using TPersonCodes = std::unordered_map<std::string, std::string>;
 TPersonCodes PersonCodesRead(const std::string &FileName) {
   TPersonCodes codes;
   TForeignBase(FileName).ForEach([&codes](TLxBase &Card) {
@@ -63,6 +61,8 @@ TPersonCodes PersonCodesRead(const std::string &FileName) {
   });
   return codes;
 }
+
+namespace {
 
 // One person through the card job: the card of the same four fields refreshed (its debts
 // carried over), else a new card. True when the card was written.

@@ -25,10 +25,21 @@ public:
   // The first record of the card code whose ТРФ Fits; null when there is none.
   const TForeignRecord *TariffRecord(const std::string &Code,
                                      const std::function<bool(const std::string &)> &Fits) const;
+  // The records of the card code in file order; null when there are none.
+  const std::vector<TForeignRecord> *RecordsOf(const std::string &Code) const;
 
 private:
   std::unordered_map<std::string, std::vector<TForeignRecord>> FByCode;
 };
+
+// The four fields that tell a person's card: surname, name, patronymic, insurance number.
+std::string PersonKey(const std::string &Fam, const std::string &Im, const std::string &Ot,
+                      const std::string &Srn);
+// The pack's cards by their four fields, the first card in file order for each. Read once for
+// an import, which adds its own new cards: looking each person up in the file would read the
+// whole file again for every person.
+using TPersonCodes = std::unordered_map<std::string, std::string>;
+TPersonCodes PersonCodesRead(const std::string &FileName);
 
 // What one import works with: the list whose cards it writes and its card job, the pack's
 // category and information type, the year's DedUzav.LXB and the progress label.

@@ -78,12 +78,6 @@ void TRegisterView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
-std::string TRegisterView::Cell(int Col, int Row) {
-  std::string text;
-  CellGet(Col, Row, "", text);
-  return text;
-}
-
 void TRegisterView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
   Text.clear();
   static const char *const shown[] = {"ИСХ", "КОР", "ОТМ"};

@@ -46,7 +46,6 @@ public:
   void CellImageGet(int Col, int Row, int &Image) override;
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 
-  std::string Cell(int Col, int Row);
   // PackNumberMax := the larger of PackNumberBase and the highest listed number.
   void PackNumberMaxSet();
   void CardChoose() override;

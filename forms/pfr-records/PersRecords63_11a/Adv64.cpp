@@ -1,0 +1,157 @@
+#include "forms/pfr-records/PersRecords63_11a/Adv64.h"
+
+#include "forms/pfr-records/PersRecords63_11a/Packs63.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace persrecords63_11a {
+
+namespace {
+
+QLineEdit *EditMake(QWidget *Parent, const char *Name, bool ReadOnly) {
+  auto *e = new QLineEdit(Parent);
+  e->setObjectName(QString::fromLatin1(Name));
+  e->setReadOnly(ReadOnly);
+  return e;
+}
+
+} // namespace
+
+TFormAdv64::TFormAdv64(pfrlegacy::TLegacyEdition &Edition, const std::string &Code,
+                       const std::string &Count, const std::string &SumAll,
+                       const std::string &SumTaxed, QWidget *Owner)
+    : TLxFormMain(Owner), Edition(Edition), Count(Count), SumAll(SumAll), SumTaxed(SumTaxed),
+      Ini(std::make_unique<TLxIni>()) {
+  setObjectName(QStringLiteral("FormAdv64"));
+  setWindowTitle(CpToQt("Опись документов сведений о сумме выплат (АДВ-6-4)"));
+  Ini->CardCode = Code;
+  Ini->OnDefaultsSet = [this](TLxIni &) { DefaultsSet(); };
+  Ini->OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesRead(Card); };
+  Ini->OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesWrite(Card); };
+  auto *main = new QVBoxLayout(this);
+  auto *grid = new QGridLayout;
+  EditPach = EditMake(this, "EditPach", true);
+  EditKt = EditMake(this, "EditKt", true);
+  EditFr = EditMake(this, "EditFr", true);
+  EditSv = EditMake(this, "EditSv", true);
+  ComboBoxDg = new QComboBox(this);
+  ComboBoxDg->setObjectName(QStringLiteral("ComboBoxDg"));
+  for (const char *c : ContractTexts)
+    ComboBoxDg->addItem(CpToQt(c));
+  ComboBoxDg->setEnabled(false);
+  EditYear = EditMake(this, "EditYear", true);
+  EditPrim = EditMake(this, "EditPrim", false);
+  EditKol = EditMake(this, "EditKol", true);
+  EditDocNam = EditMake(this, "EditDocNam", false);
+  EditDocKol = EditMake(this, "EditDocKol", false);
+  EditSumAll = EditMake(this, "EditSumAll", true);
+  EditSumObl = EditMake(this, "EditSumObl", true);
+  EditKeyPressSet(EditDocKol, EditKeyDigits);
+  EditExitSet(EditDocKol, [](QWidget *Edit) {
+    if (!TextTrimmedOf(Edit).empty())
+      TextSet(Edit, StrOfInt(IntOfStr(TextTrimmedOf(Edit))));
+  });
+  const struct {
+    const char *Caption;
+    QWidget *Control;
+  } rows[] = {
+      {"Номер пачки", EditPach},
+      {"Категория", EditKt},
+      {"Форма", EditFr},
+      {"Сведения", EditSv},
+      {"Договор", ComboBoxDg},
+      {"Отчетный период: год", EditYear},
+      {"Примечание ", EditPrim},
+      {"Сведения о сумме выплат и иных вознаграждений (форма СЗВ-6-3)", EditKol},
+      {"Иные входящие докуметны:", EditDocNam},
+      {"", EditDocKol},
+      {"Сумма выплат и иных вознаграждений, всего", EditSumAll},
+      {"Из них на которые начислены страховые взносы, всего", EditSumObl},
+  };
+  int line = 0;
+  for (const auto &r : rows) {
+    grid->addWidget(new QLabel(CpToQt(r.Caption), this), line, 0);
+    grid->addWidget(r.Control, line++, 1);
+  }
+  main->addLayout(grid);
+  auto *bar = new QHBoxLayout;
+  BButtonRTF = LxButtonAdd(this, bar, "BButtonRTF", "Доку&мент",
+                           "Формирование, просмотр и печать документа");
+  // The inventory's print is not built yet.
+  BButtonRTF->setEnabled(false);
+  bar->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Сохранить изменения");
+  BitBtnCancel = LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "Отменить изменения");
+  main->addLayout(bar);
+  main->addWidget(StatusBarLx);
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { done(mrOK); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+TFormAdv64::~TFormAdv64() = default;
+
+void TFormAdv64::showEvent(QShowEvent *event) {
+  TLxFormMain::showEvent(event);
+  EditPrim->setFocus();
+}
+
+void TFormAdv64::DefaultsSet() {
+  for (QLineEdit *e : {EditPrim, EditDocNam, EditDocKol})
+    TextSet(e, "");
+  TextSet(EditKol, Count);
+  TextSet(EditSumAll, SumAll);
+  TextSet(EditSumObl, SumTaxed);
+}
+
+void TFormAdv64::ValuesRead(TLxBase &Card) {
+  const auto value = [&Card](const char *Key, const std::string &Default) {
+    return StrTrim(Card.FieldGet(Key, Default));
+  };
+  TextSet(EditPach, value("ПАЧ", ""));
+  TextSet(EditKt, value("КАТ", ""));
+  TextSet(EditFr, value("ФРМ", ""));
+  TextSet(EditSv, value("СВД", ""));
+  ComboBoxDg->setCurrentIndex(IntOfStr(value("ДГВ", "0")));
+  TextSet(EditYear, TextOf(EditSv) == pfrlegacy::PackKindTexts[0] ? Edition.Report().ReportYear
+                                                                  : value("ГОД", ""));
+  TextSet(EditPrim, value("Прим", TextOf(EditPrim)));
+  TextSet(EditDocNam, value("Ид", TextOf(EditDocNam)));
+  TextSet(EditDocKol, value("Ик", TextOf(EditDocKol)));
+  // The person list's figures win over the card's.
+  TextSet(EditKol, Count);
+  TextSet(EditSumAll, SumAll);
+  TextSet(EditSumObl, SumTaxed);
+}
+
+void TFormAdv64::ValuesWrite(TLxBase &Card) {
+  const std::pair<const char *, QLineEdit *> fields[] = {{"Прим", EditPrim},  {"КОЛ", EditKol},
+                                                         {"Ид", EditDocNam},  {"Ик", EditDocKol},
+                                                         {"Сум", EditSumAll}, {"Соб", EditSumObl}};
+  for (const auto &[key, edit] : fields)
+    Card.FieldSet(key, TextTrimmedOf(edit));
+}
+
+bool TFormAdv64::Execute() {
+  Ini->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  if (!Ini->BaseControl(false, false, false))
+    return false;
+  Ini->CardLoadCall();
+  if (UiModalShow(this) != mrOK)
+    return false;
+  return Ini->CardSaveCall();
+}
+
+} // namespace persrecords63_11a

@@ -1,0 +1,321 @@
+// The SZV-6-3 lists under the scripted user: the pack list takes a pack's counts and sums from
+// its person list, splits a pack by 200 and copies one onto a number without a person file;
+// the person list checks the pack before its file, removes cards without sums, renumbers in
+// the order shown and writes the XML file of a corrective civil-law pack.
+#include "forms/pfr-records/PersRecords63_11a/Adv64.h"
+#include "forms/pfr-records/PersRecords63_11a/Lists63.h"
+#include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace persrecords63_11a {
+namespace {
+
+using pfrlegacy::test::BoxText;
+using pfrlegacy::test::PersonCardsWrite;
+using pfrlegacy::test::TCardItems;
+using pfrlegacy::test::TWindowEdition;
+using pfrlegacy::test::User;
+
+class ListsTest : public pfrlegacy::test::WindowTest {
+protected:
+  TWindowEdition Edition;
+  std::unique_ptr<TFormKard> Window;
+
+  void SetUp() override {
+    Edition.Values.ReportYearSet("2012");
+    Edition.Values.ReportPeriodSet("12");
+    Edition.Values.PackNumberBase = "3";
+    Edition.BooksLoad(true);
+    Window = std::make_unique<TFormKard>(Edition);
+    Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  }
+  pfrlegacy::TKardUse &Kard() { return *Window->View->Use; }
+  std::string Pack(const std::string &Number, const std::string &Svd = "исходные") {
+    std::string code;
+    EXPECT_TRUE(PackCardAdd(Kard(), code, {"2012", "0", Svd, FormName, "НР", Number}));
+    return code;
+  }
+  std::string Value(const std::string &Code, const char *Key) {
+    std::string v;
+    Kard().CardValueDefGet(0, Code, Key, "<none>", v);
+    return v;
+  }
+  std::string File(const std::string &Number) { return Edition.PathJob() + Number + "Spis.LXB"; }
+  void Cards(const std::string &Number, const std::vector<TCardItems> &C) {
+    TSpisUse use;
+    use.FileNameSet(File(Number));
+    PersonCardsWrite(use, C);
+  }
+  // N cards of 100.00 each, 60.00 of it taxable.
+  void Cards(const std::string &Number, int N) {
+    std::vector<TCardItems> cards;
+    for (int i = 1; i <= N; ++i)
+      cards.push_back(
+          {{"ТБН", StrOfInt(i)}, {"ФАМ", "Ф" + StrOfInt(i)}, {"Сум", "100.00"}, {"Соб", "60.00"}});
+    Cards(Number, cards);
+  }
+  int CardCount(const std::string &Number) {
+    TSpisUse use;
+    use.FileNameSet(File(Number));
+    return use.CardCountGet();
+  }
+  std::string CodeOf(const std::string &Number) {
+    std::string code;
+    Kard().CodeOfValueDefFind(0, "ПАЧ", Number, "", code);
+    return code;
+  }
+  // Runs the pack list: Script with the window, after the pack of Code was selected.
+  void Run(const std::string &Code, const std::function<void(TFormKard &)> &Script) {
+    User().In("FormKard").Then([this, Code, Script](QDialog *d) {
+      auto &w = *static_cast<TFormKard *>(d);
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, Code));
+      w.View->SelectionUpdate();
+      Script(w);
+      ClickButton(d, "BitBtnCancel");
+    });
+  }
+  void Lists(int N) {
+    for (int i = 0; i < N; ++i)
+      User().In("FormSpis").Wait();
+  }
+  void Box(const char *Caption, int Result) {
+    User().In(Caption).Then([this, Result](QDialog *b) {
+      Boxes.push_back(BoxText(b));
+      b->done(Result);
+    });
+  }
+  std::vector<std::string> Boxes;
+};
+
+TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
+  const std::string a = Pack("00001"), b = Pack("00002");
+  Cards("00001", {{{"ТБН", "1"}, {"Сум", "100.10"}, {"Соб", "50"}},
+                  {{"ТБН", "2"}, {"Сум", "0.05"}, {"Соб", "0.05"}}});
+  Cards("00002", 1);
+  ASSERT_TRUE(Kard().CardValueUpdate(0, b, "КОЛ", "7")); // stale
+  Run(a, [](TFormKard &w) { w.MenuServRefresh->trigger(); });
+  Lists(2);
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  const std::pair<const char *, const char *> expected[] = {
+      {"КОЛ", "2"}, {"Сум", "100.15"}, {"Соб", "50.05"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(Value(a, key), value) << key;
+  EXPECT_EQ(Value(b, "КОЛ"), "1");
+  EXPECT_EQ(Value(b, "Соб"), "60.00");
+  EXPECT_EQ(Edition.Values.PackNumberMax, "3");
+}
+
+TEST_F(ListsTest, APackOf450SplitsInto200And200And50) {
+  const std::string code = Pack("00001", "корректирующие");
+  Cards("00001", 450);
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "450"));
+  bool splitOn = false;
+  Run(code, [&](TFormKard &w) {
+    splitOn = w.BitBtnSplit200->isEnabled();
+    ClickButton(&w, "BitBtnSplit200");
+  });
+  Lists(3); // the recount after the split
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_TRUE(splitOn);
+  EXPECT_EQ(CardCount("00001"), 200);
+  EXPECT_EQ(CardCount("00004"), 200);
+  EXPECT_EQ(CardCount("00005"), 50);
+  EXPECT_EQ(Value(code, "КОЛ"), "200");
+  const std::string last = CodeOf("00005");
+  ASSERT_FALSE(last.empty());
+  const std::pair<const char *, const char *> made[] = {
+      {"КОЛ", "50"},      {"Сум", "5000.00"}, {"СВД", "корректирующие"},
+      {"ФРМ", "СЗВ-6-3"}, {"ДГВ", "0"},       {"ГОД", "2012"},
+      {"КАТ", "НР"}};
+  for (const auto &[key, value] : made)
+    EXPECT_EQ(Value(last, key), value) << key;
+  EXPECT_EQ(Edition.Values.PackNumberMax, "5");
+}
+
+TEST_F(ListsTest, AStaleCountIsNoReasonToSplit) {
+  const std::string code = Pack("00001");
+  Cards("00001", 150);
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201"));
+  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnSplit200"); });
+  Box("Сообщение", mrOK);
+  Lists(1);
+  Window->ExecuteChoose(true, true, true);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0], "\rДокументов в пачке не больше 200\rРазделять ее не нужно!\r");
+  EXPECT_EQ(Value(code, "КОЛ"), "150");
+  EXPECT_EQ(Kard().CardCountGet(), 1);
+}
+
+TEST_F(ListsTest, ACopyTakesTheNextNumberWithoutAPersonFile) {
+  const std::string code = Pack("00001");
+  Cards("00001", 2);
+  FileBytesWrite(File("00004"), "left over");
+  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnCopy"); });
+  Box("Внимание", mrOK); // "Выполнить"
+  Box("Сообщение", mrOK);
+  Lists(2);
+  Window->ExecuteChoose(true, true, true);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rКопирование в пачку \"00005\" выполнено.\r");
+  EXPECT_EQ(FileBytes(File("00004")), "left over");
+  EXPECT_EQ(CardCount("00005"), 2);
+  EXPECT_EQ(Value(CodeOf("00005"), "КОЛ"), "2");
+}
+
+class SpisListTest : public pfrlegacy::test::WindowTest {
+protected:
+  TWindowEdition Edition;
+  TSpisUse Use;
+
+  SpisListTest() {
+    Edition.Values.ReportYearSet("2012");
+    Edition.Values.ReportRegNumber = "087-001-000123";
+    Edition.XmlProgram = "ТОЛМ: PERSRECORDS63_11A";
+    Edition.XmlVersion = "2013.03.29";
+    Use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
+    Use.PackCategory = "НР";
+    Use.PackYear = "2012";
+    Use.PeriodBegin = "20120101";
+  }
+  // The list of the cards, Script acting in it.
+  void Run(const std::vector<TCardItems> &Cards, const std::function<void(TFormSpis &)> &Script) {
+    PersonCardsWrite(Use, Cards);
+    TFormSpis list(Edition, Use);
+    list.PackNumber = "00007";
+    list.InfoKind = Use.PackKind == 1 ? "корректирующие" : "исходные";
+    User().In("FormSpis").Then([Script](QDialog *d) {
+      Script(*static_cast<TFormSpis *>(d));
+      ClickButton(d, "BitBtnCancel");
+    });
+    list.ExecuteEdit(true, true, true);
+  }
+  std::vector<std::string> Field(const char *Key) {
+    std::vector<std::string> values;
+    TLxBase base;
+    base.FileNameSet(Use.FileName());
+    if (base.BaseOpen()) {
+      for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+        if (base.View())
+          values.push_back(base.FieldGet(Key, "<none>"));
+      base.BaseClose();
+    }
+    return values;
+  }
+  std::vector<std::string> Boxes;
+  void Box(const char *Caption, int Result) {
+    User().In(Caption).Then([this, Result](QDialog *b) {
+      Boxes.push_back(BoxText(b));
+      b->done(Result);
+    });
+  }
+};
+
+TEST_F(SpisListTest, EmptyInsuranceNumbersAreDuplicatesAndStopTheFile) {
+  Run({{{"ТБН", "1"}, {"ФАМ", "А"}}, {{"ТБН", "2"}, {"ФАМ", "Б"}}}, [&](TFormSpis &w) {
+    Box("Внимание!", mrCancel); // "Остановить"
+    ClickButton(&w, "BitBtnXml");
+  });
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_NE(Boxes[0].find("Обнаружено совпадение страховых номеров!"), std::string::npos)
+      << Boxes[0];
+}
+
+TEST_F(SpisListTest, ClearingKeepsACardWithAnySumAndRenumberingFollowsTheList) {
+  Run({{{"ТБН", "3"}, {"ФАМ", "Б"}, {"у05", "0.01"}},
+       {{"ТБН", "1"}, {"ФАМ", "В"}, {"У01", "0.00"}, {"Сум", "0"}},
+       {{"ТБН", "2"}, {"ФАМ", "А"}, {"Соб", "1.00"}},
+       {{"ТБН", "4"}, {"ФАМ", "Г"}, {"У12", "5"}}},
+      [&](TFormSpis &w) {
+        Box("Внимание", mrOK);
+        ClickButton(&w, "BitBtnZap");
+        w.View->ChangesCheck();
+        TextSet(w.EditRenum, "10");
+        Box("Внимание", mrOK);
+        Box("Сообщение", mrOK);
+        ClickButton(&w, "BitBtnRenum");
+      });
+  EXPECT_EQ(Field("ФАМ"), (std::vector<std::string>{"Б", "А", "Г"}));
+  // Shown by number: А (2), Б (3), Г (4).
+  EXPECT_EQ(Field("ТБН"), (std::vector<std::string>{"11", "10", "12"}));
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[1], "\rВыполнить перенумерацию карточек с номера \"10\"?\r");
+}
+
+TEST_F(SpisListTest, ACorrectiveCivilLawPackWritesItsYearAndContract) {
+  Use.PackKind = 1;
+  Use.PackYear = "2011";
+  Use.PackContract = "1";
+  std::vector<std::string> lines;
+  Run({{{"ТБН", "1"},
+        {"ФАМ", "ИВАНОВ"},
+        {"СРН", "112-233-445 95"},
+        {"У03", "10.00"},
+        {"у03", "10.00"},
+        {"Сум", "10.00"},
+        {"Соб", "10.00"}}},
+      [&](TFormSpis &w) {
+        User().In("SpisXml").Then([&](QDialog *d) {
+          ASSERT_TRUE(EFFileBuiltWait(d));
+          lines = static_cast<pfrlegacy::TSzv63Xml *>(d)->Lines;
+          ClickButton(d, "BitBtnCancel");
+        });
+        ClickButton(&w, "BitBtnXml");
+      });
+  const auto has = [&lines](const std::string &Text) {
+    for (const std::string &l : lines)
+      if (l.find(Text) != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(has("<ТипДоговора>ГРАЖДАНСКО-ПРАВОВОЙ</ТипДоговора>"));
+  EXPECT_TRUE(has("<ОтчетныйГод>2011</ОтчетныйГод>"));
+  EXPECT_TRUE(has("<ТипСведений>КОРРЕКТИРУЮЩАЯ</ТипСведений>"));
+  EXPECT_TRUE(has("<Месяц>3</Месяц>"));
+}
+
+// The inventory of a pack: the list's figures and the user's fields saved into the pack card,
+// nothing on cancel; the year of an initial pack is the report's whatever the card says.
+TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
+  const std::string initial = Pack("00001"), corrective = Pack("00002", "корректирующие");
+  for (const std::string &code : {initial, corrective}) {
+    ASSERT_TRUE(Kard().CardValueUpdate(0, code, "ГОД", "2011"));
+    ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "9"));
+  }
+  ASSERT_TRUE(Kard().BaseControl(true, true, true));
+  std::map<std::string, std::string> seen;
+  for (const auto &[code, answer] : {std::pair{initial, mrOK}, {corrective, mrCancel}}) {
+    User().In("FormAdv64").Then([&, code, answer](QDialog *d) {
+      auto &f = *static_cast<TFormAdv64 *>(d);
+      seen[code + " year"] = TextOf(f.EditYear);
+      seen[code + " count"] = TextOf(f.EditKol);
+      TypeInto(d, "EditPrim", "без замечаний");
+      TypeInto(d, "EditDocKol", "02");
+      EditExitRun(f.EditDocKol);
+      ClickButton(d, answer == mrOK ? "BitBtnOK" : "BitBtnCancel");
+    });
+    TFormAdv64 adv(Edition, code, "3", "300.00", "180.00");
+    EXPECT_EQ(adv.Execute(), answer == mrOK);
+  }
+  EXPECT_EQ(seen[initial + " year"], "2012");
+  EXPECT_EQ(seen[corrective + " year"], "2011");
+  EXPECT_EQ(seen[initial + " count"], "3");
+  const std::pair<const char *, const char *> saved[] = {
+      {"Прим", "без замечаний"}, {"Ик", "2"},      {"КОЛ", "3"},   {"Сум", "300.00"},
+      {"Соб", "180.00"},         {"Ид", "<none>"}, {"ГОД", "2011"}};
+  for (const auto &[key, value] : saved)
+    EXPECT_EQ(Value(initial, key), value) << key;
+  EXPECT_EQ(Value(corrective, "Прим"), "<none>");
+  EXPECT_EQ(Value(corrective, "КОЛ"), "9");
+}
+
+} // namespace
+} // namespace persrecords63_11a
