@@ -25,6 +25,9 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : 
   BaseLimit = Plugin.Rekv.BaseLimit;
   TariffCheck = Plugin.TariffCheck;
   Rates = Plugin.Rates;
+  XmlProgram = Plugin.XmlProgram;
+  XmlVersion = Plugin.XmlVersion;
+  XmlNamespace = Plugin.XmlNamespace;
 }
 
 // The person lists hold the periods of service, then the address directory.
@@ -75,6 +78,7 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
         LogWrite(0, "Загрузка модулей завершена");
         if (active) {
           TPacksKard kard(Edition);
+          kard.Rekv = &Rekv;
           pfrlegacy::TKardUse &use = *kard.View->Use;
           use.FileNameSet(head.PathJob + "Pachki.LXB");
           kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
