@@ -226,12 +226,11 @@ void ADV62RtfWrite(const TAdv62List &List, TLxFile &File, const TAdv62Requisites
   page.EndWrite();
 }
 
-void Adv62PrintRun(TLegacyEdition &Edition, const TFormRekv &Rekv, const TAdv62List &List) {
+void Adv62PrintRun(TLegacyEdition &Edition, const TAdv62Requisites &Req, const TAdv62Marks &Marks,
+                   const TAdv62List &List) {
   std::vector<int> unread;
-  const TAdv62Requisites req = Adv62RequisitesOf(Rekv);
-  const TAdv62Marks marks = Adv62MarksOf(Rekv);
   RtfPrintRun({.FileName = Edition.PathJob() + "ADV62.rtf", .Viewer = Edition.Print()},
-              [&](TRtfPage &Page) { ADV62RtfWrite(List, Page.File, req, marks, unread); });
+              [&](TRtfPage &Page) { ADV62RtfWrite(List, Page.File, Req, Marks, unread); });
   if (!unread.empty()) {
     std::string lines;
     for (int n : unread)

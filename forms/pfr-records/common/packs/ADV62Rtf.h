@@ -25,7 +25,7 @@ void ADV62RtfWrite(const TAdv62List &List, TLxFile &File, const TAdv62Requisites
 
 // "Доку&мент (АДВ-6-2)": ADV62.rtf in the document folder through the kit's print run, then
 // one notice naming the lines left out.
-void Adv62PrintRun(pfrlegacy::TLegacyEdition &Edition, const TFormRekv &Rekv,
-                   const TAdv62List &List);
+void Adv62PrintRun(pfrlegacy::TLegacyEdition &Edition, const TAdv62Requisites &Req,
+                   const TAdv62Marks &Marks, const TAdv62List &List);
 
 } // namespace pfrpacks

@@ -62,7 +62,9 @@ void TPacksKard::Adv62FileClick() {
 void TPacksKard::Adv62PrintClick() {
   if (!Rekv)
     return;
-  CommandRun([this] { Adv62PrintRun(Edition, *Rekv, Adv62ListOf(*View)); });
+  CommandRun([this] {
+    Adv62PrintRun(Edition, Adv62RequisitesOf(*Rekv), Adv62MarksOf(*Rekv), Adv62ListOf(*View));
+  });
 }
 
 void TPacksKard::PackMoveClick(TPackMove Move) {

@@ -5,7 +5,9 @@
 #include "forms/pfr-records/common/packs/ADV62Rtf.h"
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
 #include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
@@ -351,6 +353,73 @@ TEST_F(Adv62Test, PrintWithoutCorrectivePacksEndsWithTheInitialTotal) {
             "");
   for (const std::string &l : text)
     EXPECT_EQ(l.find("корректирующих (отменяющих)"), std::string::npos) << l;
+}
+
+// A person paying for himself reports the year: his pack of the year writes the months of the
+// last quarter, whose amounts the card holds, never months before January.
+TEST_F(Adv62Test, APersonsOwnYearPackWritesTheLastQuartersMonths) {
+  class TSelfEdition : public pfrlegacy::test::TTestEdition {
+  public:
+    bool SelfMode() const override { return true; }
+  } self;
+  self.Values.ReportYearSet("2013");
+  self.Values.ReportPeriodSet("12");
+  TNovaUse use;
+  use.FileNameSet(self.PathJob() + "00001Spis.LXB");
+  pfrlegacy::test::PersonCardsWrite(use, {{{"ТБН", "1"},
+                                           {"ФАМ", "Петров"},
+                                           {"ИМЯ", "Пётр"},
+                                           {"СРН", "112-233-445 95"},
+                                           {"ДГВ", "трудовой"},
+                                           {"Ч1", "100"},
+                                           {"Ч2", "200"},
+                                           {"Ч3", "300"},
+                                           {"ЧК", "600"}}});
+  use.PackKind = 0;
+  use.PackContract = "трудовой";
+  pfrlegacy::test::PackPeriodSet(use, "2013", "12");
+  TNovaXml window(self, use);
+  window.IsSzv64 = true;
+  window.InfoKind = XmlInfoKindOf("исходные");
+  window.CategoryCode = "ФЛ";
+  window.PackNumber = "1";
+  window.LineCount = 1;
+  window.CardRead = [&use](int Line, TLxBInfo &Card) {
+    return use.CardGet(0, StrOfInt(Line + 1), Card);
+  };
+  window.Total = [](int) { return std::string("600"); };
+  std::vector<std::string> months;
+  User().In("NovaXml").Then([&months](QDialog *d) {
+    auto *w = static_cast<TNovaXml *>(d);
+    ASSERT_TRUE(EFFileBuiltWait(w));
+    for (const std::string &l : w->Lines)
+      if (StrTrim(l).rfind("<Месяц>", 0) == 0)
+        months.push_back(StrTrim(l));
+    ClickButton(d, "BitBtnCancel");
+  });
+  window.ModalShow();
+  EXPECT_EQ(months, (std::vector<std::string>{"<Месяц>10</Месяц>", "<Месяц>11</Месяц>",
+                                              "<Месяц>12</Месяц>"}));
+}
+
+TEST_F(Adv62Test, APrintPassingOverUnreadPacksIsShownWithOneNotice) {
+  TOpenerStandIn opener;
+  std::vector<TLine> lines = Register;
+  lines[2].Unread = true;
+  lines[4].Unread = true;
+  std::string notice;
+  User().In("Сообщение").Then([&notice](QDialog *d) {
+    notice = BoxText(d);
+    ClickButton(d, "OKButton");
+  });
+  Adv62PrintRun(Edition, Requisites(), TAdv62Marks{}, ListOf(lines));
+  EXPECT_TRUE(opener.WasOpened(Edition.PathJob() + "ADV62.rtf"));
+  EXPECT_NE(notice.find("Не напечатаны пачки строк: 3, 5"), std::string::npos) << notice;
+  // The readable packs are printed, the unread ones left out of the rows and the totals.
+  const std::vector<std::string> text = OfficeLines(TOffice::Text(Edition.PathJob() + "ADV62.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(text, {{"Итого по страхователю", "1110.01", "1060.00", "1029.50",
+                                      "1029.50", "12", "4"}}),
+            "");
 }
 
 } // namespace
