@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -247,6 +248,40 @@ TEST_F(Adv62Test, APackRecordThatCannotBeReadStopsTheBuild) {
     EXPECT_NE(box.find("Сообщите обслуживающему персоналу"), std::string::npos) << c.Name;
     EXPECT_EQ(User().Pending(), 0u) << c.Name;
   }
+}
+
+// "&Закрыть" while the build walks the list: it stops after the current line, says so and
+// closes the window; the corrective packs are not walked.
+TEST_F(Adv62Test, ACloseDuringTheWalkStopsItAfterTheCurrentLine) {
+  TADV62Xml window(Edition);
+  window.Requisites = Requisites();
+  window.PackList = ListOf(Register);
+  std::vector<int> asked;
+  const auto pack = window.PackList.Pack;
+  window.PackList.Pack = [&](int Line, int32_t &Kind, std::string &Debt) {
+    asked.push_back(Line);
+    if (Line == 2)
+      ClickButton(&window, "BitBtnCancel");
+    return pack(Line, Kind, Debt);
+  };
+  std::string box;
+  User().In("ADV62Xml").Wait();
+  User().In("Внимание").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    ClickButton(d, "CancelButton");
+  });
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  EXPECT_EQ(box, "\rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_EQ(std::set<int>(asked.begin(), asked.end()), (std::set<int>{0, 1, 2}));
+  // The group walked so far keeps its subtotal and the payer's total; nothing corrective.
+  int initial = 0, corrective = 0;
+  for (const std::string &l : window.Lines) {
+    initial += StrTrim(l) == "<СведенияОбИсходныхСведениях>";
+    corrective += StrTrim(l) == "<СведенияОкорректирующихСведениях>";
+  }
+  EXPECT_EQ(initial, 4); // two packs, the subtotal, the total
+  EXPECT_EQ(corrective, 0);
+  EXPECT_EQ(window.Lines.back(), "</ФайлПФР>");
 }
 
 TEST_F(Adv62Test, TheRegisterViewGivesKindsDebtsRecordsAndCounts) {
