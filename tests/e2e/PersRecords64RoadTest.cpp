@@ -67,6 +67,11 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
       for (const char *name : {"EditRNR", "EditINN", "EditKPP", "EditYear", "EditName"})
         seen[name] = Text(f, name);
       TypeInto(f, "EditPach", "7");
+      // The inventory's requisites as the golden file holds them.
+      TypeInto(f, "EditDate", "15.04.2013");
+      TypeInto(f, "EditForma", "ооо");
+      TypeInto(f, "EditName", "Ромашка & <Лютик>");
+      TypeInto(f, "EditShortName", "Ромашка");
       TypeInto(f, "EditSN", "1000.00");
       SaveScreenshot(f, "e2e-szv64-rekv");
       User.In("FormKard").Then([&](QDialog *k) {
@@ -185,6 +190,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   };
   for (const auto &[path, value] : packValues)
     EXPECT_EQ(XmlPathOf(packFile, path), Utf8(value)) << path;
+  EXPECT_EQ(FileBytes(advFile), FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" +
+                                          prefix + "00007" + tail));
   const std::map<std::string, std::string> advValues = {
       {"string(//ЧислоИсходныхПачек)", "1"},
       {"string(//ЧислоКорректирующихПачек)", "0"},
