@@ -3,11 +3,14 @@
 // parameters and opens the report, adds an SZV-6-4 pack (its category chosen through the
 // reference books' stand-in), opens it, adds a person with a service period and the
 // calculation of the quarter, and saves; Rekv.LXB, Pachki.LXB and the person card read back
-// as entered, and the register keeps the number the plug-in gave back.
+// as entered, and the register keeps the number the plug-in gave back. In the person list the
+// user writes the pack's file and its forms; in the register the ADV-6-2 inventory's file and
+// print: the files read by xmllint under their prescribed names, the prints by LibreOffice.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
@@ -48,8 +51,10 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords64_13a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv64-orgs"));
 
+  TOpenerStandIn opener;
   std::map<std::string, std::string> seen;
   std::vector<std::string> boxes;
+  std::string packFile, advFile;
   const auto box = [&boxes](TScriptedUser &User, const char *Caption, int Result) {
     User.In(Caption).Then([&boxes, Result](QDialog *d) {
       boxes.push_back(BoxText(d));
@@ -62,6 +67,11 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
       for (const char *name : {"EditRNR", "EditINN", "EditKPP", "EditYear", "EditName"})
         seen[name] = Text(f, name);
       TypeInto(f, "EditPach", "7");
+      // The inventory's requisites as the golden file holds them.
+      TypeInto(f, "EditDate", "15.04.2013");
+      TypeInto(f, "EditForma", "ооо");
+      TypeInto(f, "EditName", "Ромашка & <Лютик>");
+      TypeInto(f, "EditShortName", "Ромашка");
       TypeInto(f, "EditSN", "1000.00");
       SaveScreenshot(f, "e2e-szv64-rekv");
       User.In("FormKard").Then([&](QDialog *k) {
@@ -106,9 +116,15 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
             ClickButton(e, "BitBtnOK");
           });
           ClickButton(s, "BitBtnAdd");
+          PfrFileSave(User, packFile, "NovaXml");
+          ClickButton(s, "BitBtnXml");
+          ClickButton(s, "BButtonRTF");
           ClickButton(s, "BitBtnCancel");
         });
         ClickButton(k, "BitBtnOK");
+        PfrFileSave(User, advFile, "ADV62Xml");
+        ClickButton(k, "BitBtnAdvXml");
+        ClickButton(k, "BitBtnAdvRtf");
         ClickButton(k, "BitBtnCancel");
       });
       ClickButton(f, "BitBtnOK");
@@ -151,6 +167,56 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   EXPECT_EQ(person.at("С2"), "20130331");
   EXPECT_EQ(person.at("ЧК"), "30000.00");
   EXPECT_EQ(person.at("ССЧ"), seen["calc"]);
+
+  SCOPED_TRACE("stage: the pack's file and forms, the inventory's file and print");
+  const std::string prefix = "PFR-700-Y-2013-ORG-087-001-123456-DCK-";
+  const std::string tail = "-DPT-000000-DCK-00000.XML";
+  EXPECT_EQ(packFile, DocFolder() + prefix + "00008" + tail);
+  EXPECT_EQ(advFile, DocFolder() + prefix + "00007" + tail);
+  for (const std::string &file : {packFile, advFile}) {
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << file << out;
+    EXPECT_EQ(FileBytes(file).rfind("<?xml version=\"1.0\" encoding=\"Windows-1251\" ?>\r\n"
+                                    "<ФайлПФР>\r\n",
+                                    0),
+              0u)
+        << file;
+  }
+  const std::map<std::string, std::string> packValues = {
+      {"string(//НазваниеПрограммы)", "ТОЛМ: PERSRECORDS64_13A"},
+      {"string(//Версия)", "2014.03.31"},
+      {"string(//ИмяФайла)", prefix + "00008" + tail},
+      {"string(//Фамилия)", "ИВАНОВ"},
+  };
+  for (const auto &[path, value] : packValues)
+    EXPECT_EQ(XmlPathOf(packFile, path), Utf8(value)) << path;
+  EXPECT_EQ(FileBytes(advFile), FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" +
+                                          prefix + "00007" + tail));
+  const std::map<std::string, std::string> advValues = {
+      {"string(//ЧислоИсходныхПачек)", "1"},
+      {"string(//ЧислоКорректирующихПачек)", "0"},
+      {"string(//СведенияОбИсходныхСведениях[1]/ИмяФайла)", prefix + "00008" + tail},
+      {"string(//СведенияОбИсходныхСведениях[1]/КоличествоЗЛ)", "1"},
+      {"string(//СведенияОбИсходныхСведениях[3]/ТипСтрокиОсведениях)", "ПО СТРАХОВАТЕЛЮ"},
+      {"string(//СведенияОбИсходныхСведениях[3]/СуммаВзносовНаСтраховую/Начислено)", seen["calc"]},
+      {"count(//СведенияОкорректирующихСведениях)", "0"},
+  };
+  for (const auto &[path, value] : advValues)
+    EXPECT_EQ(XmlPathOf(advFile, path), Utf8(value)) << path;
+  const std::string forms = DocFolder() + "0008_S64.rtf", inventory = DocFolder() + "ADV62.rtf";
+  EXPECT_TRUE(opener.WasOpened(forms));
+  EXPECT_TRUE(opener.WasOpened(inventory));
+  const std::string formsText = TOffice::Text(forms);
+  for (const char *value : {"ИВАНОВ", "112-233-445 95", "087-001-123456"})
+    EXPECT_NE(formsText.find(value), std::string::npos) << value;
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(inventory));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-2"},
+                                      {"Регистрационный номер в ПФР", "087-001-123456"},
+                                      {"I квартал", "X"},
+                                      {"Сведения об исходных сведениях:"},
+                                      {"1", "НР", seen["calc"]},
+                                      {"Итого по страхователю", seen["calc"]}}),
+            "");
   // Execute gave back the highest pack number as the document's number.
   EXPECT_EQ(DocCardField(DocName, "ДН"), "8");
 }

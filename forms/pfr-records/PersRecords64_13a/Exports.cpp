@@ -18,6 +18,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20140331",
       .LogPrefix = "PersRecords64_13a: ",
+      .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
+      .XmlVersion = "2014.03.31",
       .Rekv = pfrpacks::RekvPacks2013,
       .Kinds = {.Lists = {{Kind2010, {Kind}}, {Kind, {Kind2010}}},
                 .Pairs = {{.From = Kind,

@@ -111,6 +111,30 @@ void PfrMoneyIfNotZero(TFormEFFile &Window, int Level, const std::string &Name,
     Window.ElementAdd(Level, Name, PfrMoney(Text));
 }
 
+namespace xmlrows {
+
+TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When) {
+  return {
+      .Level = Depth, .Name = Name, .When = std::move(When), .KeepOpen = true, .Indent = Indent};
+}
+TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When) {
+  return {.Level = Depth, .Name = Name, .When = std::move(When), .Text = Key, .Indent = Indent};
+}
+TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text, TXmlWhen When) {
+  return {.Level = Depth,
+          .Name = Name,
+          .When = std::move(When),
+          .Text = Text,
+          .TextRule = TXmlRule::Fixed,
+          .Indent = Indent};
+}
+TXmlRow Each(TXmlRow Row, const char *Group) {
+  Row.Each = Group;
+  return Row;
+}
+
+} // namespace xmlrows
+
 TFormPfrXml::TFormPfrXml(QWidget *Owner) : TFormEFFile(Owner) { MemoFile->setReadOnly(true); }
 
 void TFormPfrXml::FileBuild() {

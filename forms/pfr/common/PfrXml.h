@@ -4,6 +4,7 @@
 // name, the value forms of its elements and the writer window every 07.00 writer derives from.
 // Writers differ only in what TPfrEnvelope holds; their bodies use the window's element
 // writers, which escape "&", "<" and ">".
+#include "forms/common/XmlStyles.h"
 #include "framework/output/EFFile.h"
 
 #include <string>
@@ -56,6 +57,15 @@ std::string PfrDate(const std::string &YMD, const std::string &Default);
 void PfrMoneyIfNotZero(TFormEFFile &Window, int Level, const std::string &Name,
                        const std::string &Text);
 
+// Rows of the 07.00 writers' element tables: Depth orders the elements into each other,
+// Indent is the blanks the format puts before the element's lines.
+namespace xmlrows {
+TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When = {});
+TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When = {});
+TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text, TXmlWhen When = {});
+TXmlRow Each(TXmlRow Row, const char *Group);
+} // namespace xmlrows
+
 // The writer window of the 07.00 files: it builds once shown, shows the lines read-only and
 // saves them into the document folder under the prescribed name. A close asked for during the
 // build is a cancel request; the build goes on to its end (a writer may stop sooner by looking
@@ -80,6 +90,8 @@ public:
 protected:
   // The writer's file: sets FileName, then writes the envelope and its body.
   virtual void BodyBuild() = 0;
+  // A writer that cannot go on stops as the user would: the cancel box, then the window closes.
+  void CancelAsk() { FCancel = true; }
   void done(int Result) override;
 
 private:

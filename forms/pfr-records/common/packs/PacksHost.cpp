@@ -26,6 +26,9 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : 
   BaseLimit = Plugin.Rekv.BaseLimit;
   TariffCheck = Plugin.TariffCheck;
   Rates = Plugin.Rates;
+  XmlProgram = Plugin.XmlProgram;
+  XmlVersion = Plugin.XmlVersion;
+  XmlNamespace = Plugin.XmlNamespace;
 }
 
 // The person lists hold the periods of service, then the address directory.
@@ -92,6 +95,7 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
   PacksReportSet(Edition.Report(), Rekv);
   PacksWithBooks(Host, Edition, [&] {
     TPacksKard kard(Edition);
+    kard.Rekv = &Rekv;
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");
     kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));

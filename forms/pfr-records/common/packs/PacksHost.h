@@ -20,6 +20,10 @@ class TPacksLegacy;
 
 struct TPacksPlugin {
   std::string Version{}, LogPrefix{};
+  // The program and version the head of its 07.00 files names; whether their root carries
+  // the fund's namespace.
+  std::string XmlProgram{}, XmlVersion{};
+  bool XmlNamespace = false;
   TRekvPacksEdition Rekv{};
   TKindTable Kinds{};
   // The tables the person cards apply.

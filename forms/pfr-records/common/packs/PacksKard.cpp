@@ -1,5 +1,8 @@
 #include "forms/pfr-records/common/packs/PacksKard.h"
 
+#include "forms/pfr-records/common/packs/ADV62Rtf.h"
+#include "forms/pfr-records/common/packs/ADV62Xml.h"
+
 #include "forms/pfr/common/legacy/KardView.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
@@ -26,6 +29,14 @@ TPacksKard::TPacksKard(TLegacyEdition &Edition, QWidget *Owner) : TFormKard(Edit
     connect(MoveButtons[i], &QPushButton::clicked, this,
             [this, move = row.Move] { PackMoveClick(move); });
   }
+  BitBtnAdvXml = LxButtonMake(PanelResult, "BitBtnAdvXml", "Фа&йл (АДВ-6-2)",
+                              "Формирование и запись файла на магнитный носитель (Формы АДВ-6-2)");
+  BitBtnAdvRtf = LxButtonMake(PanelResult, "BitBtnAdvRtf", "Доку&мент (АДВ-6-2)",
+                              "Формирование и печать документа (Формы АДВ-6-2)");
+  ResultLayout->insertWidget(1, BitBtnAdvXml);
+  ResultLayout->insertWidget(2, BitBtnAdvRtf);
+  connect(BitBtnAdvXml, &QPushButton::clicked, this, [this] { Adv62FileClick(); });
+  connect(BitBtnAdvRtf, &QPushButton::clicked, this, [this] { Adv62PrintClick(); });
   MoveButtons[3]->setToolTip(CpToQt("Переместить подходящие карточки в пачку только со страховыми "
                                     "стажами (ДЕТИ, ДЕКРЕТ и т.п.)"));
 }
@@ -40,6 +51,20 @@ void TPacksKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   for (QPushButton *b : MoveButtons)
     b->setEnabled(moves);
   BitBtnMerge->setEnabled(isEnabled());
+}
+
+void TPacksKard::Adv62FileClick() {
+  if (!Rekv)
+    return;
+  CommandRun([this] { Adv62FileRun(Edition, Adv62RequisitesOf(*Rekv), Adv62ListOf(*View), this); });
+}
+
+void TPacksKard::Adv62PrintClick() {
+  if (!Rekv)
+    return;
+  CommandRun([this] {
+    Adv62PrintRun(Edition, Adv62RequisitesOf(*Rekv), Adv62MarksOf(*Rekv), Adv62ListOf(*View));
+  });
 }
 
 void TPacksKard::PackMoveClick(TPackMove Move) {

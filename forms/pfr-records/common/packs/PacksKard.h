@@ -9,6 +9,8 @@
 
 namespace pfrpacks {
 
+class TFormRekv;
+
 class TPacksKard : public pfrlegacy::TFormKard {
   Q_OBJECT
 public:
@@ -18,7 +20,14 @@ public:
   // Неоплаченные долги, Гражданско-правовой договор, Льготный стаж, Страховой стаж.
   std::array<QPushButton *, 4> MoveButtons;
 
+  // "Фа&йл (АДВ-6-2)" and "Доку&мент (АДВ-6-2)": the inventory of the listed packs over the
+  // requisites of the parameters window.
+  QPushButton *BitBtnAdvXml, *BitBtnAdvRtf;
+  const TFormRekv *Rekv = nullptr;
+
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void Adv62FileClick();
+  void Adv62PrintClick();
   void PackMoveClick(TPackMove Move);
   void MergeClick();
   // The rows of the list as the merge reads them, in display order.

@@ -52,6 +52,8 @@ public:
 
   // The program and its version named in the head of the packs' XML files.
   std::string XmlProgram, XmlVersion;
+  // The root "ФайлПФР" of the packs' XML files carries the fund's namespace.
+  bool XmlNamespace = true;
   // The year whose reports are half-years: its prints carry the half-year marks.
   std::string HalfYearsYear = "2010";
 

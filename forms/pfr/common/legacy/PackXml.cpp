@@ -18,27 +18,8 @@ namespace pfrlegacy {
 
 namespace {
 
-// Rows of the tables: Depth orders the elements into each other, Indent is the blanks the
-// format puts before the element's lines.
-TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When = {}) {
-  return {
-      .Level = Depth, .Name = Name, .When = std::move(When), .KeepOpen = true, .Indent = Indent};
-}
-TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When = {}) {
-  return {.Level = Depth, .Name = Name, .When = std::move(When), .Text = Key, .Indent = Indent};
-}
-TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text, TXmlWhen When = {}) {
-  return {.Level = Depth,
-          .Name = Name,
-          .When = std::move(When),
-          .Text = Text,
-          .TextRule = TXmlRule::Fixed,
-          .Indent = Indent};
-}
-TXmlRow Each(TXmlRow Row, const char *Group) {
-  Row.Each = Group;
-  return Row;
-}
+using namespace pfr::xmlrows;
+
 // A line of its own, written as the format spells it.
 TXmlRow Line(int Depth, const char *Text, TXmlWhen When) {
   const std::string text = Text;
@@ -524,6 +505,7 @@ void TPackXml::BodyBuild() {
   pfr::TPfrEnvelope envelope;
   envelope.Program = Edition.XmlProgram;
   envelope.Version = Edition.XmlVersion;
+  envelope.Xmlns = Edition.XmlNamespace;
   envelope.PackAttrs = pfr::PfrPackInFile;
   envelope.HeaderIndented = false;
   pfr::PfrEnvelopeBegin(*this, envelope, FileName);
@@ -610,6 +592,7 @@ void TSzv63Xml::BodyBuild() {
   pfr::TPfrEnvelope envelope;
   envelope.Program = Edition.XmlProgram;
   envelope.Version = Edition.XmlVersion;
+  envelope.Xmlns = Edition.XmlNamespace;
   envelope.PackAttrs = pfr::PfrPackInFile;
   envelope.Xmlns = false;
   pfr::PfrEnvelopeBegin(*this, envelope, FileName);

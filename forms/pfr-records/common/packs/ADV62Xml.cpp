@@ -1,0 +1,308 @@
+#include "forms/pfr-records/common/packs/ADV62Xml.h"
+
+#include "forms/pfr-records/common/packs/Rekv.h"
+#include "forms/pfr/common/legacy/KardView.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace pfrpacks {
+
+using namespace pfrlegacy;
+
+TAdv62List Adv62ListOf(TKardView &View) {
+  TAdv62List list;
+  list.Lines = View.ItemCode.Count();
+  list.Pack = [&View](int Line, int32_t &Kind, std::string &Debt) {
+    int32_t item = -1;
+    std::string code;
+    if (!View.ItemCode.EntryGet(Line, item, code) || item != 0)
+      return false;
+    const std::string cell = StrTrim(View.Cell(KardColKind, Line));
+    Kind = cell.empty() ? -1 : IntOfStr(cell);
+    Debt = View.Cell(KardColDebt, Line);
+    return true;
+  };
+  list.Read = [&View](int Line, TLxBInfo &Record) {
+    int32_t item = -1;
+    std::string code;
+    return View.ItemCode.EntryGet(Line, item, code) && item == 0 &&
+           View.Use->CardGet(0, code, Record);
+  };
+  list.InitialCount = View.TotalGet(KardColInitial);
+  list.CorrCount = View.TotalGet(KardColCorrective);
+  return list;
+}
+
+TAdv62Requisites Adv62RequisitesOf(const TFormRekv &Rekv) {
+  TAdv62Requisites r;
+  r.Year = Rekv.Text("EditYear");
+  r.RegNumber = Rekv.Text("EditRNR");
+  r.Pack = Rekv.Text("EditPach");
+  r.INN = Rekv.Text("EditINN");
+  r.KPP = Rekv.Text("EditKPP");
+  r.Forma = Rekv.Text("EditForma");
+  r.Name = Rekv.Text("EditName");
+  r.ShortName = Rekv.Text("EditShortName");
+  r.Date = Rekv.Text("EditDate");
+  r.Quarter = Rekv.Head.PeriodNumber;
+  r.BossJob = Rekv.Text("EditBossJob");
+  r.BossName = StrTrim(Rekv.Text("EditBossName0") + " " + Rekv.Text("EditBossName1") + " " +
+                       Rekv.Text("EditBossName2"));
+  return r;
+}
+
+std::string Adv62FileName(const TAdv62Requisites &Req, const std::string &Pack) {
+  return pfr::PfrPackFileName(Req.Year, Req.RegNumber, Pack);
+}
+
+namespace {
+
+using namespace pfr::xmlrows;
+
+// The kinds of the rows of a table: a pack, a category's subtotal, the payer's total.
+const char *const RowPack = "ПО ПАЧКЕ";
+const char *const RowCategory = "ПО КАТЕГОРИИ";
+const char *const RowPayer = "ПО СТРАХОВАТЕЛЮ";
+const TXmlWhen IsPack = XmlIfEquals("Тип", RowPack);
+const TXmlWhen IsSum = XmlIfNotEquals("Тип", RowPack);
+const TXmlWhen HasCategory = XmlIfNotEquals("Тип", RowPayer);
+
+const TXmlTable &Adv62Table() {
+  // clang-format off
+  static const TXmlTable table = {
+      Node(0, 0, "ВХОДЯЩАЯ_ОПИСЬ_ПО_СТРАХОВЫМ_ВЗНОСАМ"),
+        Fixed(1, 0, "НомерВпачке", "1"),
+        Fixed(1, 0, "ТипВходящейОписи", "ОПИСЬ ПАЧКИ"),
+        Node(1, 0, "СоставительПачки"),
+          Node(2, 0, "НалоговыйНомер"),
+            Leaf(3, 0, "ИНН", "ИНН"),
+            Leaf(3, 0, "КПП", "КПП"),
+          Leaf(2, 0, "Форма", "Форма"),
+          Leaf(2, 0, "НаименованиеОрганизации", "Наименование"),
+          Leaf(2, 0, "НаименованиеКраткое", "Краткое"),
+          Leaf(2, 0, "РегистрационныйНомер", "РегНомер"),
+        Node(1, 0, "НомерПачки"),
+          Leaf(2, 0, "Основной", "Пачка"),
+        Node(1, 0, "СоставДокументов"),
+          Fixed(2, 0, "Количество", "1"),
+          Node(2, 0, "НаличиеДокументов"),
+            Fixed(3, 0, "ТипДокумента", "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ"),
+            Fixed(3, 0, "Количество", "1"),
+        Leaf(1, 0, "ДатаСоставления", "Дата"),
+      {.Step = [](TFormEFFile &Window, const TXmlScope &) {
+         Window.GaugeProgress->setValue(Window.GaugeProgress->value() + 1);
+       }},
+      Node(0, 0, "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ"),
+        Fixed(1, 2, "НомерВпачке", "2"),
+        Node(1, 2, "Страхователь"),
+          Node(2, 4, "НалоговыйНомер"),
+            Leaf(3, 6, "ИНН", "ИНН"),
+            Leaf(3, 6, "КПП", "КПП"),
+          Leaf(2, 4, "Форма", "Форма"),
+          Leaf(2, 4, "НаименованиеОрганизации", "Наименование"),
+          Leaf(2, 4, "НаименованиеКраткое", "Краткое"),
+          Leaf(2, 4, "РегистрационныйНомер", "РегНомер"),
+        Node(1, 2, "ОтчетныйПериод"),
+          Leaf(2, 4, "Квартал", "Квартал"),
+          Leaf(2, 4, "Год", "Год"),
+        Leaf(1, 2, "ЧислоИсходныхПачек", "ЧислоИсх"),
+        Leaf(1, 2, "ЧислоКорректирующихПачек", "ЧислоКор"),
+        Leaf(1, 2, "ДатаЗаполнения", "Дата"),
+        Each(Node(1, 2, "СведенияОбИсходныхСведениях"), "Исх"),
+          Leaf(2, 4, "ПорядковыйНомер", "Номер"),
+          Leaf(2, 4, "ТипСтрокиОсведениях", "Тип"),
+          Leaf(2, 4, "КодКатегории", "Кат", HasCategory),
+          Node(2, 4, "СуммаВзносовНаСтраховую"),
+            Leaf(3, 4, "Начислено", "СНЧ", IsPack),
+            Leaf(3, 4, "Уплачено", "СУП", IsPack),
+            Leaf(3, 6, "Начислено", "СНЧ", IsSum),
+            Leaf(3, 6, "Уплачено", "СУП", IsSum),
+          Node(2, 4, "СуммаВзносовНаНакопительную"),
+            Leaf(3, 4, "Начислено", "ННЧ", IsPack),
+            Leaf(3, 4, "Уплачено", "НУП", IsPack),
+            Leaf(3, 6, "Начислено", "ННЧ", IsSum),
+            Leaf(3, 6, "Уплачено", "НУП", IsSum),
+          Leaf(2, 4, "КоличествоЗЛ", "КОЛ"),
+          Leaf(2, 4, "ИмяФайла", "Файл", IsPack),
+        Each(Node(1, 2, "СведенияОкорректирующихСведениях"), "Кор"),
+          Leaf(2, 4, "ПорядковыйНомер", "Номер"),
+          Leaf(2, 4, "ТипСтрокиОсведениях", "Тип"),
+          Leaf(2, 4, "КодКатегории", "Кат", HasCategory),
+          Leaf(2, 4, "ДоначисленоНаСтраховую", "СНЧ"),
+          Leaf(2, 4, "ДоначисленоНаНакопительную", "ННЧ"),
+          Leaf(2, 4, "ДоуплаченоНаСтраховую", "СУП"),
+          Leaf(2, 4, "ДоуплаченоНаНакопительную", "НУП"),
+          Leaf(2, 4, "КоличествоЗЛ", "КОЛ"),
+          Leaf(2, 4, "ИмяФайла", "Файл", IsPack),
+  };
+  // clang-format on
+  return table;
+}
+
+// The amounts of a row in the order of the pack record's keys.
+constexpr const char *AmountKeys[] = {"СНЧ", "СУП", "ННЧ", "НУП"};
+
+std::string MoneyAdd(const std::string &Sum, long double Value) {
+  return StrOfFloatHalfUp(2, FloatOfStr(Sum) + Value);
+}
+
+// The running sums of a group or of the payer.
+struct TSums {
+  std::string Amount[4] = {"0.00", "0.00", "0.00", "0.00"};
+  std::string Persons = "0";
+  void Add(const TSums &Other) {
+    for (int i = 0; i < 4; ++i)
+      Amount[i] = MoneyAdd(Amount[i], FloatOfStr(Other.Amount[i]));
+    Persons = StrOfInt(IntOfStr(Persons) + IntOfStr(Other.Persons));
+  }
+  TXmlData Row(const std::string &Number, const char *Kind, const std::string &Category) const {
+    TXmlData d;
+    d.Values = {{"Номер", Number}, {"Тип", Kind}, {"Кат", Category}, {"КОЛ", Persons}};
+    for (int i = 0; i < 4; ++i)
+      d.Values[AmountKeys[i]] = Amount[i];
+    return d;
+  }
+};
+
+void ReadFailed(int Which) {
+  MsgCancel("Внимание!",
+            "\rОшибка(" + StrOfInt(Which) +
+                ") работы с БД!\r"
+                "Сообщите обслуживающему персоналу\r",
+            "Отмена");
+}
+
+} // namespace
+
+TADV62Xml::TADV62Xml(TLegacyEdition &Edition, QWidget *Owner)
+    : pfr::TFormPfrXml(Owner), Edition(Edition) {
+  setObjectName(QStringLiteral("ADV62Xml"));
+  DocumentFolder = Edition.PathJob();
+}
+
+void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
+  std::vector<TXmlData> &rows = Data.Groups[Group];
+  int number = 1;
+  TSums payer;
+  const int last = PackList.Lines - 1;
+  const auto starts = [&](int Line) {
+    int32_t kind = -1;
+    std::string debt;
+    return PackList.Pack && PackList.Pack(Line, kind, debt) && (kind == 0) == Initial &&
+           debt.empty();
+  };
+  const auto progress = [&](int Line) {
+    LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));
+    QCoreApplication::processEvents();
+  };
+  int line = 0;
+  while (line < PackList.Lines && !CancelRequested()) {
+    if (!starts(line)) {
+      progress(line++);
+      continue;
+    }
+    TLxBase record;
+    if (!PackList.Read(line, record)) {
+      ReadFailed(1);
+      CancelAsk();
+      break;
+    }
+    const std::string category = StrTrim(record.FieldGet("КАТ", ""));
+    TSums group;
+    // The group: the packs of this kind and category that follow in the list's order.
+    while (line < PackList.Lines) {
+      int32_t kind = -1;
+      std::string debt;
+      if (!PackList.Pack(line, kind, debt) || (kind == 0) != Initial)
+        break;
+      TLxBase pack;
+      if (!PackList.Read(line, pack)) {
+        ReadFailed(2);
+        CancelAsk();
+        break;
+      }
+      if (StrTrim(pack.FieldGet("КАТ", "")) != category)
+        break;
+      if (StrTrim(pack.FieldGet("Долг", "")).empty()) {
+        TXmlData d;
+        d.Values = {{"Номер", StrOfInt(number++)},
+                    {"Тип", RowPack},
+                    {"Кат", StrToUpper(category)},
+                    {"Файл", Adv62FileName(Requisites, StrToUpper(pack.FieldGet("ПАЧ", "")))}};
+        for (int i = 0; i < 4; ++i) {
+          const std::string v = pack.FieldGet(AmountKeys[i], "");
+          // An initial pack's amounts are written as stored and cut into the sums; a
+          // corrective pack's are rounded.
+          const std::string shown =
+              Initial ? (StrTrim(v).empty() ? "0.00" : v) : StrOfFloatHalfUp(2, FloatOfStr(v));
+          d.Values[AmountKeys[i]] = shown;
+          group.Amount[i] = MoneyAdd(group.Amount[i], Initial ? MoneyOfStr(v) : FloatOfStr(shown));
+        }
+        const std::string persons = pack.FieldGet("КОЛ", "");
+        d.Values["КОЛ"] = Initial ? persons : StrOfInt(IntOfStr(persons));
+        group.Persons = StrOfInt(IntOfStr(group.Persons) + IntOfStr(persons));
+        rows.push_back(std::move(d));
+      }
+      progress(line++);
+      if (CancelRequested())
+        break;
+    }
+    rows.push_back(group.Row(StrOfInt(number++), RowCategory, StrToUpper(category)));
+    payer.Add(group);
+  }
+  if (!rows.empty())
+    rows.push_back(payer.Row(StrOfInt(number), RowPayer, ""));
+}
+
+void TADV62Xml::BodyBuild() {
+  LogWrite(0, "  Формирование сведений...");
+  LabelProgress->setText(CpToQt("Заголовок файла"));
+  QCoreApplication::processEvents();
+  const TAdv62Requisites &r = Requisites;
+  FileName = Adv62FileName(r, r.Pack);
+  TXmlData d;
+  d.Values = {{"ИНН", r.INN},
+              {"КПП", r.KPP},
+              {"Форма", StrToUpper(r.Forma)},
+              {"Наименование", StrToUpper(r.Name)},
+              {"Краткое", StrToUpper(r.ShortName)},
+              {"РегНомер", StrToUpper(r.RegNumber)},
+              {"Пачка", r.Pack},
+              {"Дата", r.Date},
+              {"Квартал", r.Quarter},
+              {"Год", StrTrim(r.Year)},
+              {"ЧислоИсх", InitialPackCount},
+              {"ЧислоКор", CorrPackCount}};
+  Walk(true, d, "Исх");
+  if (!CancelRequested())
+    Walk(false, d, "Кор");
+  pfr::TPfrEnvelope envelope;
+  envelope.Program = Edition.XmlProgram;
+  envelope.Version = Edition.XmlVersion;
+  envelope.PackAttrs = pfr::PfrPackInFile;
+  envelope.Xmlns = Edition.XmlNamespace;
+  envelope.HeaderIndented = false;
+  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
+  XmlTableWrite(*this, Adv62Table(), d);
+  pfr::PfrEnvelopeEnd(*this);
+  if (CancelRequested())
+    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  LogWrite(0, "  Формирование сведений завершено");
+}
+
+void Adv62FileRun(TLegacyEdition &Edition, const TAdv62Requisites &Requisites,
+                  const TAdv62List &List, QWidget *Owner) {
+  TADV62Xml xml(Edition, Owner);
+  xml.Requisites = Requisites;
+  xml.PackList = List;
+  xml.ModalShow();
+}
+
+} // namespace pfrpacks
