@@ -9,6 +9,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -479,4 +480,28 @@ std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {
 
 std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
   return !Record.FieldGet("И", "").empty() ? "И" : !Record.FieldGet("З", "").empty() ? "З" : None;
+}
+
+std::map<std::string, std::unique_ptr<TLxBInfo>>
+CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
+  std::map<std::string, std::unique_ptr<TLxBInfo>> cards;
+  const std::unordered_set<std::string> wanted(Codes.begin(), Codes.end());
+  const std::string key = Use.CodeKeyGetCall(KindCard);
+  TLxBase base;
+  base.FileNameSet(Use.FileName());
+  if (!base.BaseOpen())
+    return cards;
+  for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
+       more = base.RecordNext()) {
+    if (!base.View())
+      continue;
+    const std::string code = base.FieldGet(key, "");
+    if (wanted.count(code) && !cards.count(code)) {
+      auto card = std::make_unique<TLxBInfo>();
+      card->ItemsCopyFrom(base);
+      cards.emplace(code, std::move(card));
+    }
+  }
+  base.BaseClose();
+  return cards;
 }

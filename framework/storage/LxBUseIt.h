@@ -10,7 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class TLxBInfo;
 class TLxIndUs;
@@ -175,3 +178,8 @@ private:
 // The lock letter of a card in the lists: "И" while it is being edited, else "З" while it is
 // busy, else None.
 std::string CardLockLetter(TLxBInfo &Record, const std::string &None);
+
+// The cards of Codes read in one pass through the file, so that a run over every card of a
+// list does not search the file for each; a code the file lacks has no card.
+std::map<std::string, std::unique_ptr<TLxBInfo>>
+CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes);

@@ -132,7 +132,7 @@ void TFormCertFile::FileBuild() {
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   // The check of every certificate asks who holds its number: the numbers are read once.
   const TNumberOwners owners(List.View->Use());
-  const auto cards = CertificateCards(List.View->Use(), codes);
+  const auto cards = CardsOfCodes(List.View->Use(), codes);
   const std::string count = StrOfInt(int32_t(codes.size()));
   bool lost = false, stopped = false;
   for (size_t i = 0; i < codes.size() && !stopped; ++i) {

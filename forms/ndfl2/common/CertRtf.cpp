@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "framework/output/LxRtf.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -432,7 +433,7 @@ bool P050PrintAll(TFormP050 &List, TI050Use &Params) {
   List.ListHold();
   const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
-  const auto cards = CertificateCards(List.View->Use(), codes);
+  const auto cards = CardsOfCodes(List.View->Use(), codes);
   const bool shown =
       RtfPrintRun({.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
                    .Viewer = g.Print,

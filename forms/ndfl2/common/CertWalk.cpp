@@ -24,30 +24,6 @@ std::vector<std::string> CertificatesInOrder(TLxBVisIt &List) {
   return codes;
 }
 
-std::map<std::string, std::unique_ptr<TLxBInfo>>
-CertificateCards(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
-  std::map<std::string, std::unique_ptr<TLxBInfo>> cards;
-  const std::unordered_set<std::string> wanted(Codes.begin(), Codes.end());
-  const std::string key = Use.CodeKeyGetCall(KindCard);
-  TLxBase base;
-  base.FileNameSet(Use.FileName());
-  if (!base.BaseOpen())
-    return cards;
-  for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
-       more = base.RecordNext()) {
-    if (!base.View())
-      continue;
-    const std::string code = base.FieldGet(key, "");
-    if (wanted.count(code) && !cards.count(code)) {
-      auto card = std::make_unique<TLxBInfo>();
-      card->ItemsCopyFrom(base);
-      cards.emplace(code, std::move(card));
-    }
-  }
-  base.BaseClose();
-  return cards;
-}
-
 bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,
                           const std::function<void(size_t Done, size_t Count)> &Progress) {
   bool all = true;

@@ -15,11 +15,6 @@ namespace ndfl2 {
 
 std::vector<std::string> CertificatesInOrder(TLxBVisIt &List);
 
-// The cards of Codes read in one pass through the file, so that a run over every certificate
-// does not search the file for each; a code the file lacks has no card.
-std::map<std::string, std::unique_ptr<TLxBInfo>>
-CertificateCards(TLxBUseIt &Use, const std::vector<std::string> &Codes);
-
 // Numbers the certificates Start, Start + 1, ... in that order (field ФН); Progress hears
 // each one done and the count. False when a card could not be written.
 bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/P050View.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
@@ -208,7 +209,7 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head,
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {
   std::vector<TReestrCard> cards;
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
-  const auto read = CertificateCards(List.View->Use(), codes);
+  const auto read = CardsOfCodes(List.View->Use(), codes);
   for (const std::string &code : codes)
     if (const auto found = read.find(code); found != read.end())
       cards.push_back(ReestrCardOf(*found->second));

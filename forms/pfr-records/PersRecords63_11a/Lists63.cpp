@@ -325,11 +325,7 @@ void TFormSpis::BitBtnXmlClick() {
     xml.Cancelling = Use.PackKind == 2;
     const std::vector<int> rows = RowsShown();
     xml.LineCount = int(rows.size());
-    xml.CardRead = [this, rows](int Line, TLxBInfo &Card) {
-      std::string code;
-      View->ItemCode.CodeGet(rows[size_t(Line)], "", code);
-      return !code.empty() && Use.CardGet(0, code, Card);
-    };
+    xml.CardRead = pfrlegacy::RowCardsRead(*View, Use, rows);
     xml.TotalAll = TwoDecimals(Total(Spis63ColSum));
     xml.TotalTaxable = TwoDecimals(Total(Spis63ColTaxable));
     xml.ModalShow();

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/bench/BenchCertificates.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiApp.h"
 
@@ -50,7 +51,7 @@ double PrintTime(int Certificates, const std::string &Folder) {
     RtfPrintRun({.FileName = Folder + "/NDFL2.rtf", .Viewer = "/bin/true"}, [&](TRtfPage &Page) {
       ndfl2::CertRtfHeadWrite(Page);
       const std::vector<std::string> codes = ndfl2::CertificatesInOrder(view);
-      const auto cards = ndfl2::CertificateCards(view.Use(), codes);
+      const auto cards = CardsOfCodes(view.Use(), codes);
       for (const std::string &code : codes) {
         const auto found = cards.find(code);
         if (found == cards.end())

@@ -11,6 +11,7 @@
 #include "framework/modules/LxModuleLog.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -604,17 +605,42 @@ void TPackListWindow::BitBtnXmlClick() {
       xml->PackNumber = PackNumber;
       const std::vector<int> rows = RowsShown();
       xml->LineCount = int(rows.size());
-      xml->CardRead = [this, rows](int Line, TLxBInfo &Card) {
-        std::string code;
-        View->ItemCode.CodeGet(rows[size_t(Line)], "", code);
-        return !code.empty() && Use.CardGet(0, code, Card);
-      };
+      xml->CardRead = RowCardsRead(*View, Use, rows);
       xml->Total = [this](int Column) { return Total(Column); };
       xml->ModalShow();
     }
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\" завершена");
   });
+}
+
+std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxBUseIt &Use,
+                                                           std::vector<int> Rows) {
+  struct TRead {
+    std::vector<std::string> Codes;
+    std::map<std::string, std::unique_ptr<TLxBInfo>> Cards;
+    bool Done = false;
+  };
+  auto read = std::make_shared<TRead>();
+  return [&View, &Use, Rows = std::move(Rows), read](int Line, TLxBInfo &Card) {
+    if (!read->Done) {
+      for (int row : Rows) {
+        std::string code;
+        if (row >= 0)
+          View.ItemCode.CodeGet(row, "", code);
+        read->Codes.push_back(code);
+      }
+      read->Cards = CardsOfCodes(Use, read->Codes);
+      read->Done = true;
+    }
+    if (Line < 0 || size_t(Line) >= read->Codes.size())
+      return false;
+    const auto card = read->Cards.find(read->Codes[size_t(Line)]);
+    if (card == read->Cards.end())
+      return false;
+    Card.ItemsCopyFrom(*card->second);
+    return true;
+  };
 }
 
 bool TPackListWindow::DebtPackRefused() {
@@ -676,11 +702,7 @@ TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int
       View.CellGet(Col, Rows[size_t(Line)], "", text);
     return text;
   };
-  list.CardRead = [&View, &Use, Rows](int Line, TLxBInfo &Card) {
-    std::string code;
-    View.ItemCode.CodeGet(Rows[size_t(Line)], "", code);
-    return !code.empty() && Use.CardGet(0, code, Card);
-  };
+  list.CardRead = RowCardsRead(View, Use, Rows);
   list.Total = [&View](int Col) { return View.TotalGet(Col); };
   return list;
 }
