@@ -99,6 +99,13 @@ public:
   void DoptarAdd();
   void DoptarEdit();
   void DoptarDelete();
+  // Section 6.6: its rows by hand, and the import of the person's rows from the document's
+  // corrective and legacy packs.
+  void KorrAdd();
+  void KorrEdit();
+  void KorrDelete();
+  void BitBtnKorrImportClick();
+
   void StagAdd();
   void StagEdit();
   void StagDelete();
@@ -111,6 +118,9 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  // What the corrective packs, then the legacy packs, in the order their lists show them,
+  // hold for the person of the insurance number.
+  std::vector<struct TKorrFound> KorrFind(const std::string &Snils);
   // The year and period the sums dialog names its months by.
   void SumPeriod(std::string &Year, std::string &Period) const;
   // Runs the sums dialog until its category is not another entry's; false when cancelled.
