@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PersonCard.h"
 #include "forms/pfr/common/section6/CrimAmounts.h"
+#include "forms/pfr/common/section6/CrimAuto.h"
 #include "forms/pfr/common/section6/CrimKorr.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/HeadVar.h"
@@ -870,6 +871,46 @@ void TFormCrimJob::BitBtnKorrImportClick() {
           "Продолжить");
 }
 
+void TFormCrimJob::AutoFill(TLxBInfo &Person, const TDedUzavPerson &Payments) {
+  const auto value = [&Person](const char *Key) { return StrTrim(Person.FieldGet(Key, "")); };
+  TextSet(EditTbn, value("ФН"));
+  TextSet(EditFio, value("ФФ"));
+  TextSet(EditIm, value("ФИ"));
+  TextSet(EditOt, value("ФО"));
+  TextSet(EditSNILS, value("ФПФН"));
+  EditSNILSChange();
+  const TStagFill stag =
+      StagOfQuarter(PersonPeriodsOf(Person), CardUse ? CardUse->QuarterStart : "",
+                    CardUse ? CardUse->QuarterEnd : "", InfoType == 2);
+  Stags->Clear();
+  for (const TServicePeriod &p : stag.Periods)
+    Stags->Add(TRowStore::TRow(p.begin(), p.end()));
+  if (CheckBoxFire)
+    CheckBoxFire->setChecked(stag.Dismissed);
+  const std::string year = CardUse ? CardUse->PackYear : Edition.Report().ReportYear;
+  const int period = IntOfStr(CardUse ? CardUse->PackPeriod : Edition.Report().ReportPeriod);
+  const std::array<std::string, 16> amounts =
+      CrimMonthsSplit(DedUzavMonthsRead(Payments), period, PensionBaseLimit(year));
+  // The category's entry takes the amounts on top of its own; a new category gets an entry.
+  const std::string category = Person.FieldGet("КАТ", "");
+  const std::vector<std::string> &categories = Sums->Store.Values("КАТ");
+  const auto found = std::find(categories.begin(), categories.end(), category);
+  TRowStore::TRow row = {category};
+  if (found == categories.end()) {
+    row.insert(row.end(), amounts.begin(), amounts.end());
+    Sums->Add(row);
+  } else {
+    const int entry = int(found - categories.begin());
+    row = Sums->Store.Row(entry);
+    for (size_t i = 0; i < amounts.size() && i + 1 < row.size(); ++i)
+      row[i + 1] = NumStrAdd(row[i + 1], amounts[i]);
+    Sums->Replace(entry, row);
+  }
+  TextSet(EditNach, AccrualCompute(false));
+  TextSet(EditNold, "");
+  TextSet(EditDon, "");
+}
+
 // ---- the card -------------------------------------------------------------------------------
 
 void TFormCrimJob::CardToForm(TLxBInfo &Card, bool) {
@@ -925,8 +966,15 @@ int TCrimJob::FormAuto(int32_t, TLxForm *, bool) { return 1; }
 
 void TCrimJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  if (auto *f = dynamic_cast<TFormCrimJob *>(Form))
+  if (auto *f = dynamic_cast<TFormCrimJob *>(Form)) {
     f->CardToForm(Record, Auto);
+    if (Auto && PersonRecord) {
+      TDedUzavPerson person;
+      if (DedUzavRecord)
+        person.Take(*DedUzavRecord);
+      f->AutoFill(*PersonRecord, person);
+    }
+  }
 }
 
 void TCrimJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {

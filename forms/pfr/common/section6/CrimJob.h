@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class TLxBInfo;
+class TDedUzavPerson;
 class TLxMaster;
 
 namespace pfr {
@@ -109,6 +110,10 @@ public:
   void StagAdd();
   void StagEdit();
   void StagDelete();
+
+  // The automatic fill of the import: the person's data and periods of service in the
+  // quarter, the year's payments by month merged into the category's 6.4 entry, the accrual.
+  void AutoFill(TLxBInfo &Person, const TDedUzavPerson &Payments);
 
   // The card into the controls and back.
   void CardToForm(TLxBInfo &Card, bool Auto);
