@@ -1,9 +1,18 @@
 #include "forms/pfr/PfrCalc15a/section6/Crim.h"
 
+#include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/legacy/PackService.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "framework/output/EFFile.h"
+#include "framework/storage/LxDir.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxInfo.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -15,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <set>
 
 namespace pfrcalc15a {
 
@@ -92,6 +102,8 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   MenuServFindFIOKrkt =
       serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
   MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
+  connect(MenuServSave, &QAction::triggered, this, [this] { MenuServSaveClick(); });
+  connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
 
   View = new TCrimView(PanelMain, Edition);
   View->Images.Clear();
@@ -199,6 +211,79 @@ bool TFormCrim::PackCheck() {
     return false;
   }
   return true;
+}
+
+void TFormCrim::MenuServSaveClick() {
+  const std::string command = " Команда \"Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М\"";
+  LogWrite(0, command + "...");
+  CommandRun([this] {
+    std::string folder = Edition.PathLog();
+    if (folder.empty() || !FolderResolve(folder, "../Temp", true, true))
+      return;
+    TLxSaveDialog save;
+    save.Title = "Выгрузка ФИО, СНИЛС в текстовый файл для СЗВ-М...";
+    save.Filter = "(*.txt) Текстовый файл|*.txt|(*.*) Все файлы|*.*";
+    save.DefaultExt = "*.txt";
+    save.InitialDir = folder;
+    save.FileName = folder + pfr::PackNumberTextFormat(View->Use->PackNumber) + "_R6.txt";
+    if (!save.Execute(this))
+      return;
+    std::vector<std::array<std::string, 4>> persons;
+    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
+      const int row = View->RowOfLine(line);
+      if (row >= 0)
+        persons.push_back({View->Cell(CrimColFam, row), View->Cell(CrimColIm, row),
+                           View->Cell(CrimColOt, row), View->Cell(CrimColSnils, row)});
+    }
+    if (!pfrlegacy::DebtsFileWrite(save.FileName, PersonTextLines(persons)))
+      MsgOKTextLast("Внимание", "Вернуться", "\rОшибка при сохранении!\rПовторите выгрузку.\r");
+  });
+  LogWrite(0, command + " завершена");
+}
+
+void TFormCrim::MenuServFindFIOKrktClick() {
+  const std::string command =
+      " Команда \"Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)\"";
+  LogWrite(0, command + "...");
+  pfr::TCrimUse &use = *View->Use;
+  const auto done = [&command] { LogWrite(0, command + " завершена"); };
+  for (const auto &[there, name] : {std::pair{use.VFormKard != nullptr, "VFormKard"},
+                                    std::pair{use.VFormKrkt != nullptr, "VFormKrkt"}})
+    if (!there) {
+      MsgCancelTextLast("Внимание", "Отменить",
+                        std::string("\rВнутренняя ошибка!\rНе определен ") + name + "\r");
+      return done();
+    }
+  pfr::TRegisterView &krkt = *use.VFormKrkt->View;
+  if (use.VFormKard->View->ItemCode.Count() == 0 && krkt.ItemCode.Count() == 0) {
+    LogWrite(0, "  Нет корректирующих/отменяющих пачек!");
+    MsgCancelTextLast("Внимание", "Отменить", "\rНет корректирующих/отменяющих пачек!\r");
+    return done();
+  }
+  std::vector<std::string> lists;
+  for (int line = 0; line < krkt.ListBox->Lines.Count(); ++line) {
+    const int row = krkt.RowOfLine(line);
+    int32_t kind = -1;
+    std::string code, text;
+    if (!krkt.ItemCode.EntryGet(row, kind, code))
+      continue;
+    pfr::TCrimUse other(Edition.Table.CrimFields);
+    other.FileNameSet(Edition.PackFile(StrTrim(krkt.Cell(pfr::RegColPack, row))));
+    if (OsFileExists(other.FileName()) && other.PersonListGet(text) && !text.empty())
+      lists.push_back(text);
+  }
+  std::set<std::string> present;
+  for (int row = 0; row < View->ItemCode.Count(); ++row)
+    present.insert(View->Cell(CrimColSnils, row));
+  const std::string missing = MissingNamesOf(lists, present);
+  if (!missing.empty())
+    InfoTextShow("Сообщение", "Закрыть",
+                 "\rНедостающие ФИО, указанные в \"Корректирующих пачках (с 2014 года)\":" +
+                     missing);
+  else
+    MsgOKTextLast("Сообщеиен", "Продолжить",
+                  "\rНет недостающих ФИО, указанных\rв корректирующих пачках (с 2014 года)!\r");
+  done();
 }
 
 void TFormCrim::BitBtnXmlClick() {

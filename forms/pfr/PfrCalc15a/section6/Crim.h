@@ -45,6 +45,10 @@ public:
   // false at the first the user stops at, or after all found.
   bool PackCheck();
   void BitBtnXmlClick();
+  // The pack's persons into a text file for the monthly report.
+  void MenuServSaveClick();
+  // The persons of the corrective packs that this pack lacks.
+  void MenuServFindFIOKrktClick();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
