@@ -5,9 +5,9 @@
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
+#include "forms/pfr/common/section6/CrimKorr.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
-#include "framework/storage/LxDir.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxInfo.h"
@@ -217,8 +217,9 @@ void TFormCrim::MenuServSaveClick() {
   const std::string command = " Команда \"Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М\"";
   LogWrite(0, command + "...");
   CommandRun([this] {
-    std::string folder = Edition.PathLog();
-    if (folder.empty() || !FolderResolve(folder, "../Temp", true, true))
+    // The saved packs' folder beside the log folder.
+    const std::string folder = pfrlegacy::PackSaveFolder(Edition);
+    if (folder.empty())
       return;
     TLxSaveDialog save;
     save.Title = "Выгрузка ФИО, СНИЛС в текстовый файл для СЗВ-М...";
@@ -247,19 +248,9 @@ void TFormCrim::MenuServFindFIOKrktClick() {
   LogWrite(0, command + "...");
   pfr::TCrimUse &use = *View->Use;
   const auto done = [&command] { LogWrite(0, command + " завершена"); };
-  for (const auto &[there, name] : {std::pair{use.VFormKard != nullptr, "VFormKard"},
-                                    std::pair{use.VFormKrkt != nullptr, "VFormKrkt"}})
-    if (!there) {
-      MsgCancelTextLast("Внимание", "Отменить",
-                        std::string("\rВнутренняя ошибка!\rНе определен ") + name + "\r");
-      return done();
-    }
-  pfr::TRegisterView &krkt = *use.VFormKrkt->View;
-  if (use.VFormKard->View->ItemCode.Count() == 0 && krkt.ItemCode.Count() == 0) {
-    LogWrite(0, "  Нет корректирующих/отменяющих пачек!");
-    MsgCancelTextLast("Внимание", "Отменить", "\rНет корректирующих/отменяющих пачек!\r");
+  if (!pfr::CorrectionRegistersReady(use))
     return done();
-  }
+  pfr::TRegisterView &krkt = *use.VFormKrkt->View;
   std::vector<std::string> lists;
   for (int line = 0; line < krkt.ListBox->Lines.Count(); ++line) {
     const int row = krkt.RowOfLine(line);

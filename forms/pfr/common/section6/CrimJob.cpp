@@ -833,18 +833,8 @@ std::vector<TKorrFound> TFormCrimJob::KorrFind(const std::string &Snils) {
 
 void TFormCrimJob::BitBtnKorrImportClick() {
   const std::string CR = "\r";
-  for (const auto &[there, name] : {std::pair{CardUse && CardUse->VFormKard, "VFormKard"},
-                                    std::pair{CardUse && CardUse->VFormKrkt, "VFormKrkt"}})
-    if (!there) {
-      MsgCancel("Внимание", CR + "Внутренняя ошибка!" + CR + "Не определен " + name + CR,
-                "Отменить");
-      return;
-    }
-  if (CardUse->VFormKrkt->View->ItemCode.Count() == 0 &&
-      CardUse->VFormKard->View->ItemCode.Count() == 0) {
-    MsgCancel("Внимание", CR + "Нет корректирующих/отменяющих пачек!" + CR, "Отменить");
+  if (!CardUse || !CorrectionRegistersReady(*CardUse))
     return;
-  }
   const std::string snils = StrTrim(TextOf(EditSNILS));
   const std::vector<TRowStore::TRow> rows = KorrRowsOf(KorrFind(snils));
   // Rows typed by hand go only when the packs gave some to take their place.

@@ -1,6 +1,11 @@
 #include "forms/pfr/common/section6/CrimKorr.h"
 
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/section6/CrimUse.h"
+#include "forms/pfr/common/section6/Register.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
@@ -138,6 +143,22 @@ TRowStore::TRow TFormCrimKorr::Row() const {
 bool TFormCrimKorr::Execute() {
   EditYear->setFocus();
   return UiModalShow(this) == mrOK;
+}
+
+bool CorrectionRegistersReady(const TCrimUse &Use) {
+  for (const auto &[there, name] : {std::pair{Use.VFormKard != nullptr, "VFormKard"},
+                                    std::pair{Use.VFormKrkt != nullptr, "VFormKrkt"}})
+    if (!there) {
+      MsgCancelTextLast("Внимание", "Отменить",
+                        CR + "Внутренняя ошибка!" + CR + "Не определен " + name + CR);
+      return false;
+    }
+  if (Use.VFormKrkt->View->ItemCode.Count() == 0 && Use.VFormKard->View->ItemCode.Count() == 0) {
+    LogWrite(0, "  Нет корректирующих/отменяющих пачек!");
+    MsgCancelTextLast("Внимание", "Отменить", CR + "Нет корректирующих/отменяющих пачек!" + CR);
+    return false;
+  }
+  return true;
 }
 
 std::vector<TRowStore::TRow> KorrRowsOf(const std::vector<TKorrFound> &Found) {
