@@ -168,13 +168,7 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
 void TFormKard::PacksRefresh() {
   CommandRun([this] {
     // By code: each pack's totals reload the list, which may order it anew.
-    std::vector<std::string> codes;
-    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
-      int32_t kind = -1;
-      std::string code;
-      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
-        codes.push_back(code);
-    }
+    const std::vector<std::string> codes = View->CodesShown();
     for (const std::string &code : codes)
       PackWork(View->ItemCode.EntryFind(0, code), true, false);
   });

@@ -204,13 +204,7 @@ void TFormRegister::PacksRefresh() {
   LogWrite(0, " Команда \"Обновить информацию по пачкам\"...");
   CommandRun([this] {
     // By code: each pack's totals reload the list, which may order it anew.
-    std::vector<std::string> codes;
-    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
-      int32_t kind = -1;
-      std::string code;
-      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
-        codes.push_back(code);
-    }
+    const std::vector<std::string> codes = View->CodesShown();
     for (const std::string &code : codes)
       PackOpen(View->ItemCode.EntryFind(0, code), true);
   });
