@@ -262,6 +262,17 @@ void TLxBVisIt::CommandRun(const std::function<void()> &Work) {
   ChangesCheck();
 }
 
+std::vector<std::string> TLxBVisIt::CodesShown() {
+  std::vector<std::string> codes;
+  for (int line = 0; line < ListBox->Lines.Count(); ++line) {
+    int32_t kind = -1;
+    std::string code;
+    if (ItemCode.EntryGet(RowOfLine(line), kind, code))
+      codes.push_back(code);
+  }
+  return codes;
+}
+
 bool TLxBVisIt::Selected(int32_t &Kind, std::string &Code) {
   return ItemCode.EntryGet(RowSelected(), Kind, Code);
 }

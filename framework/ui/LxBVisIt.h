@@ -131,6 +131,9 @@ public:
   void RowEnter(TLxColLi *Sender, int Row) override;
   void RowExit(TLxColLi *Sender, int Row) override;
 
+  // The codes of the rows in the order the list shows them.
+  std::vector<std::string> CodesShown();
+
 private:
   using TItemCall = void (TLxBVisIt::*)(int, int32_t, const std::string &);
   // The row's entry to one of the item callers (kind -1 and no code without one).

@@ -330,43 +330,11 @@ std::string Joined(const std::vector<std::string> &Texts) {
 }
 
 // Appends the cards of Pack's person file to the result pack's under codes no card of the
-// result has; the pack's own file is not changed. False on a file that cannot be read or
-// written.
+// result has; the pack's own file is not changed.
 bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Result,
                 const std::string &Pack) {
-  TNovaUse layout;
-  TLxBase target, source;
-  target.FileNameSet(PackFileName(Edition, Result));
-  source.FileNameSet(PackFileName(Edition, Pack));
-  if (!target.BaseOpen())
-    return false;
-  std::string code;
-  for (bool more = target.RecordGo(layout.SysRecordCount) && target.RecordNext(); more;
-       more = target.RecordNext())
-    if (target.FieldRead("К", code))
-      Codes.CodeUsedAdd(code);
-  const bool opened = source.BaseOpen();
-  bool ok = opened;
-  for (bool more = ok && source.RecordGo(layout.SysRecordCount) && source.RecordNext(); more;
-       more = source.RecordNext()) {
-    if (!source.View())
-      continue;
-    const std::string free = Codes.CodeFreeGet();
-    if (free.empty()) {
-      LogWrite(0, " Нет больше кодов карточек!");
-      MsgCancel("Внимание!", CR + "Нет больше кодов карточек!" + CR, "Отмена");
-      break;
-    }
-    source.FieldSet("К", free);
-    source.ItemsMoveTo(target);
-    if (!target.Append()) {
-      ok = false;
-      break;
-    }
-    Codes.CodeUsedAdd(free);
-  }
-  ok = (!opened || source.BaseClose()) && ok;
-  return target.BaseClose() && ok;
+  return CardsAppendRecoded(PackFileName(Edition, Result), PackFileName(Edition, Pack),
+                            TNovaUse().SysRecordCount, Codes);
 }
 
 } // namespace

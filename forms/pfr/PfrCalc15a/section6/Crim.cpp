@@ -1,13 +1,24 @@
 #include "forms/pfr/PfrCalc15a/section6/Crim.h"
 
+#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
+#include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/legacy/PackService.h"
+#include "forms/pfr/common/section6/CrimKorr.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxInfo.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <set>
 
 namespace pfrcalc15a {
 
@@ -92,6 +104,18 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   MenuServFindFIOKrkt =
       serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
   MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
+  connect(MenuServSave, &QAction::triggered, this, [this] { MenuServSaveClick(); });
+  connect(BitBtnNext, &QPushButton::clicked, this,
+          [this] { CardPassClick(TCardPass::NextPeriod); });
+  connect(BitBtnStagZap, &QPushButton::clicked, this,
+          [this] { CardPassClick(TCardPass::StagErase); });
+  connect(BitBtnPredZap, &QPushButton::clicked, this,
+          [this] { CardPassClick(TCardPass::PreviousZero); });
+  connect(MenuServToRan, &QAction::triggered, this,
+          [this] { CardPassClick(TCardPass::ToPrevious); });
+  connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
+  connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
+  connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
 
   View = new TCrimView(PanelMain, Edition);
   View->Images.Clear();
@@ -199,6 +223,190 @@ bool TFormCrim::PackCheck() {
     return false;
   }
   return true;
+}
+
+namespace {
+
+// A card pass as its command runs it: the log's name, the confirmation's buttons and text.
+struct TCardPassCommand {
+  TCardPass Pass;
+  const char *Log, *Ok, *Text;
+};
+// clang-format off
+const TCardPassCommand CardPassCommands[] = {
+    {TCardPass::NextPeriod, " Комадна \"След. период\"", "Выполнить",
+     "\rВыполнить подготовку пачки\rк следующему отчетному периоду?\r\r\"Итоги\" будут "
+     "записаны в \"предыдущие\" суммы,\r\"Текущие\" суммы будут обнулены,\rНО записи стажа - "
+     "СОХРАНЕНЫ.\r"},
+    {TCardPass::StagErase, " Комадна \"Стереть стаж\"", "Стереть",
+     "\rСтереть записи о стаже во всех карточках?\r"},
+    {TCardPass::PreviousZero, " Команда \"Пред. суммы\"", "Выполнить",
+     "\rОбнулить суммы предыдущих периодов во всех карточках?\r"},
+    {TCardPass::ToPrevious, nullptr, "Копировать",
+     "\rВыполнить копирование \"текущих сумм\"\rв \"предыдущие суммы\"\rдля всего списка?\r"}};
+// clang-format on
+
+// The closing box of a pass that left cards open in another user's editor alone.
+void LockedShow(const std::vector<std::string> &Locked) {
+  if (Locked.empty())
+    return;
+  std::string names;
+  for (const std::string &n : Locked)
+    names += n + CR;
+  MsgOKTextLast("Внимание", "Продолжить",
+                CR + "Карточки, открытые для редактирования, не изменены:" + CR + names);
+}
+
+} // namespace
+
+void TFormCrim::CardPassClick(TCardPass Pass) {
+  const TCardPassCommand &c = CardPassCommands[size_t(Pass)];
+  if (c.Log)
+    LogWrite(0, std::string(c.Log) + "...");
+  std::vector<std::string> locked;
+  bool ran = false, ok = false;
+  CommandRun([&] {
+    if (MsgOKCancelTextLast("Внимание", c.Ok, "Отменить", c.Text) != mrOK)
+      return;
+    if (Pass == TCardPass::ToPrevious)
+      LogWrite(1, " Копирование начислений в \"предыдущие\"...");
+    LabelProgress->setText(CpToQt("Ожидайте..."));
+    ran = true;
+    ok = CardPassRun(*View->Use, Pass, locked, [this](int32_t Done, int32_t Total) {
+      LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+      QCoreApplication::processEvents();
+    });
+    LabelProgress->clear();
+  });
+  if (Pass == TCardPass::ToPrevious && ran) {
+    LogWrite(0,
+             std::string(" Копирование сумм в \"предыдущие\" ") + (ok ? "" : "НЕ ") + "выполнено");
+    if (ok)
+      MsgOKTextLast("Сообщение", "Продолжить",
+                    CR + "Копирование сумм в \"предыдущие\" выполнено." + CR);
+    else
+      MsgCancelTextLast("Внимание", "Продолжить",
+                        CR + "Произошла ошибка. Попробуйте повторить действие." + CR);
+  }
+  LockedShow(locked);
+  if (c.Log)
+    LogWrite(0, std::string(c.Log) + " завершена");
+}
+
+void TFormCrim::BitBtnZapClick() {
+  LogWrite(0, " Команда \"Очистить\"...");
+  std::vector<std::string> locked;
+  CommandRun([&] {
+    if (MsgOKCancelTextLast("Внимание", "Очистить", "Отменить",
+                            CR + "Очистить картотеку от нулевых записей?" + CR + CR +
+                                "Будут удалены нулевые строки в Разделах 6.4" + CR +
+                                "(если есть строки с ненулевыми суммами за квартал)." + CR + CR +
+                                "Будут удалены карточки:" + CR +
+                                "с нулевыми суммами за квартал (Разделы 6.4, 6.5)," + CR +
+                                "без информации о корректирующих сведениях (6.6)" + CR +
+                                "и без стажа (6.8)." + CR) != mrOK)
+      return;
+    LabelProgress->setText(CpToQt("Ожидайте..."));
+    CardsClear(*View->Use, locked, [this](int32_t Done, int32_t Total) {
+      LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+      QCoreApplication::processEvents();
+    });
+    LabelProgress->clear();
+  });
+  LockedShow(locked);
+  LogWrite(0, " Команда \"Очистить\" завершена");
+}
+
+void TFormCrim::BitBtnRenumClick() {
+  std::vector<std::string> locked;
+  CommandRun([&] {
+    const int32_t start = pfrlegacy::RenumberStartOf(TextOf(EditRenum));
+    const std::string s = StrOfInt(start);
+    if (MsgOKCancelTextLast("Внимание", "Выполнить", "Отменить",
+                            CR + "Выполнить перенумерацию карточек с номера \"" + s + "\"?" + CR) !=
+        mrOK)
+      return;
+    LogWrite(1, " Перенумерация с N " + s + "...");
+    const std::vector<std::string> codes = View->CodesShown();
+    const bool ok = pfrlegacy::PackRenumber(
+        *View->Use, codes, start,
+        [this](int32_t Done, int32_t Total) {
+          LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+        },
+        &locked);
+    LogWrite(0, " Перенумерация с N " + s + " " + (ok ? "" : "НЕ ") + "выполнена");
+    if (ok)
+      MsgOKTextLast("Сообщение", "Продолжить", CR + "Перенумерация выполнена." + CR);
+    else
+      MsgCancelTextLast("Внимание", "Продолжить",
+                        CR + "Произошла ошибка. Попробуйте повторить действие." + CR);
+  });
+  LabelProgress->clear();
+  LockedShow(locked);
+}
+
+void TFormCrim::MenuServSaveClick() {
+  const std::string command = " Команда \"Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М\"";
+  LogWrite(0, command + "...");
+  CommandRun([this] {
+    // The saved packs' folder beside the log folder.
+    const std::string folder = pfrlegacy::PackSaveFolder(Edition);
+    if (folder.empty())
+      return;
+    TLxSaveDialog save;
+    save.Title = "Выгрузка ФИО, СНИЛС в текстовый файл для СЗВ-М...";
+    save.Filter = "(*.txt) Текстовый файл|*.txt|(*.*) Все файлы|*.*";
+    save.DefaultExt = "*.txt";
+    save.InitialDir = folder;
+    save.FileName = folder + pfr::PackNumberTextFormat(View->Use->PackNumber) + "_R6.txt";
+    if (!save.Execute(this))
+      return;
+    std::vector<std::array<std::string, 4>> persons;
+    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
+      const int row = View->RowOfLine(line);
+      if (row >= 0)
+        persons.push_back({View->Cell(CrimColFam, row), View->Cell(CrimColIm, row),
+                           View->Cell(CrimColOt, row), View->Cell(CrimColSnils, row)});
+    }
+    if (!pfrlegacy::DebtsFileWrite(save.FileName, PersonTextLines(persons)))
+      MsgOKTextLast("Внимание", "Вернуться", "\rОшибка при сохранении!\rПовторите выгрузку.\r");
+  });
+  LogWrite(0, command + " завершена");
+}
+
+void TFormCrim::MenuServFindFIOKrktClick() {
+  const std::string command =
+      " Команда \"Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)\"";
+  LogWrite(0, command + "...");
+  pfr::TCrimUse &use = *View->Use;
+  const auto done = [&command] { LogWrite(0, command + " завершена"); };
+  if (!pfr::CorrectionRegistersReady(use))
+    return done();
+  pfr::TRegisterView &krkt = *use.VFormKrkt->View;
+  std::vector<std::string> lists;
+  for (int line = 0; line < krkt.ListBox->Lines.Count(); ++line) {
+    const int row = krkt.RowOfLine(line);
+    int32_t kind = -1;
+    std::string code, text;
+    if (!krkt.ItemCode.EntryGet(row, kind, code))
+      continue;
+    pfr::TCrimUse other(Edition.Table.CrimFields);
+    other.FileNameSet(Edition.PackFile(StrTrim(krkt.Cell(pfr::RegColPack, row))));
+    if (OsFileExists(other.FileName()) && other.PersonListGet(text) && !text.empty())
+      lists.push_back(text);
+  }
+  std::set<std::string> present;
+  for (int row = 0; row < View->ItemCode.Count(); ++row)
+    present.insert(View->Cell(CrimColSnils, row));
+  const std::string missing = MissingNamesOf(lists, present);
+  if (!missing.empty())
+    InfoTextShow("Сообщение", "Закрыть",
+                 "\rНедостающие ФИО, указанные в \"Корректирующих пачках (с 2014 года)\":" +
+                     missing);
+  else
+    MsgOKTextLast("Сообщеиен", "Продолжить",
+                  "\rНет недостающих ФИО, указанных\rв корректирующих пачках (с 2014 года)!\r");
+  done();
 }
 
 void TFormCrim::BitBtnXmlClick() {

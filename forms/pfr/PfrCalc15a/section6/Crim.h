@@ -2,6 +2,7 @@
 // The card list window of a section-6 pack: the person cards (TCrimView) with the card
 // commands, the pack check before the pack's file and print, and the periods-of-service and
 // address modules loaded for the time it is shown. A register runs it through PackOpen.
+#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
 #include "forms/pfr/PfrCalc15a/section6/CrimView.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackList.h"
@@ -45,6 +46,15 @@ public:
   // false at the first the user stops at, or after all found.
   bool PackCheck();
   void BitBtnXmlClick();
+  // The commands over every card: a pass after its question, the clean-up, the renumbering;
+  // each names the cards it left alone because another user has them open.
+  void CardPassClick(TCardPass Pass);
+  void BitBtnZapClick();
+  void BitBtnRenumClick();
+  // The pack's persons into a text file for the monthly report.
+  void MenuServSaveClick();
+  // The persons of the corrective packs that this pack lacks.
+  void MenuServFindFIOKrktClick();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }

@@ -168,13 +168,7 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
 void TFormKard::PacksRefresh() {
   CommandRun([this] {
     // By code: each pack's totals reload the list, which may order it anew.
-    std::vector<std::string> codes;
-    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
-      int32_t kind = -1;
-      std::string code;
-      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
-        codes.push_back(code);
-    }
+    const std::vector<std::string> codes = View->CodesShown();
     for (const std::string &code : codes)
       PackWork(View->ItemCode.EntryFind(0, code), true, false);
   });
@@ -246,22 +240,8 @@ void TFormKard::PersonFileCopyRun() {
     TPackSource s;
     if (!Source(s) || !FormClass(s.Form))
       return;
-    const std::string from = PackFileName(Edition, s.PackNumber);
-    TLxSaveDialog save;
-    save.Filter = "";
-    save.FileName = from;
-    if (!save.Execute(this))
-      return;
-    if (save.FileName == from) {
-      MsgCancel("Сообщение", CR + "Файл нельзя скопировать сам в себя!" + CR, "Отмена");
-      return;
-    }
-    // Never over another file: a copy only lands on a new name.
-    if (FileCopyNew(from, save.FileName))
-      MsgOK("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" выполнено." + CR, "Да");
-    else
-      MsgCancel("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" НЕ выполнено." + CR,
-                "Отмена");
+    PackFileCopyAs(this, PackFileName(Edition, s.PackNumber),
+                   {"Файл нельзя скопировать сам в себя!", "Копирование файла"});
   });
 }
 

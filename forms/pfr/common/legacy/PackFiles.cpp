@@ -1,9 +1,11 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDir.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxKey.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
@@ -169,6 +171,51 @@ const TPackKind &LegacyPackKind() {
   return kind;
 }
 
+bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &PackNumber,
+                const TSplitPackMake &Make, int32_t &Made) {
+  Made = 0;
+  TLxBase source;
+  source.FileNameSet(File);
+  if (!source.BaseOpen())
+    return false;
+  bool ok = source.RecordGo(SysRecords);
+  for (int32_t i = 0; ok && i < PackCardsMax; ++i)
+    ok = source.RecordNext();
+  // Source stands on the last card that stays; each round moves the next 200.
+  while (ok && source.RecordNext() && source.RecordPrior()) {
+    std::string target;
+    std::function<void()> drop;
+    if (!Make(target, drop))
+      break;
+    TLxBase file;
+    file.FileNameSet(target);
+    if (!file.BaseOpen()) {
+      // No pack without its card file.
+      if (drop)
+        drop();
+      NotCreatedShow("Разделение пачки прекращено.");
+      break;
+    }
+    int32_t moved = 0;
+    ok = CardsMove(source, file, moved);
+    ok = file.BaseClose() && ok;
+    if (moved == 0) {
+      // Nothing moved: neither an empty pack nor its file stays behind.
+      if (drop)
+        drop();
+      OsFileDelete(target);
+    } else
+      ++Made;
+    if (!ok)
+      MsgCancel("Внимание",
+                CR + "Карточку пачки " + PackNumber + " не удалось перенести!" + CR + CR +
+                    "Разделение пачки прекращено." + CR,
+                "Отмена");
+  }
+  source.BaseClose();
+  return Made > 0 && ok;
+}
+
 bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                std::vector<std::string> &New, const TPackKind &Kind) {
   New.clear();
@@ -189,50 +236,71 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
           "OK");
     return false;
   }
-  TLxBase source;
-  source.FileNameSet(use->FileName());
-  if (!source.BaseOpen())
+  int32_t made = 0;
+  const bool ok = CardsSplit(
+      use->FileName(), use->SysRecordCount, Source.PackNumber,
+      [&](std::string &File, std::function<void()> &Drop) {
+        int32_t number = 0;
+        std::string code;
+        const std::string pack = PackNumberFree(Edition, false, number);
+        if (!Kind.CardAdd(Kard, Source, pack, false, code)) {
+          NotCreatedShow("Разделение пачки прекращено.");
+          return false;
+        }
+        Edition.Report().PackNumberMax = StrOfInt(number);
+        std::unique_ptr<TPackUse> target = Kind.UseOf(Source.Form);
+        target->FileNameSet(PackFileName(Edition, pack));
+        File = target->FileName();
+        Drop = [&Kard, &New, code, pack] {
+          Kard.CardDelete(0, code);
+          std::erase(New, pack);
+        };
+        if (!target->BaseControl(true, true, true)) {
+          Kard.CardDelete(0, code); // no pack without its person file
+          NotCreatedShow("Разделение пачки прекращено.");
+          return false;
+        }
+        New.push_back(pack);
+        return true;
+      },
+      made);
+  return ok;
+}
+
+bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
+                        TLxKey &Codes) {
+  TLxBase target, source;
+  target.FileNameSet(Target);
+  source.FileNameSet(Source);
+  if (!target.BaseOpen())
     return false;
-  bool ok = source.RecordGo(use->SysRecordCount);
-  for (int32_t i = 0; ok && i < PackCardsMax; ++i)
-    ok = source.RecordNext();
-  // Source stands on the last card that stays; each round moves the next 200.
-  while (ok && source.RecordNext() && source.RecordPrior()) {
-    int32_t number = 0;
-    std::string code;
-    const std::string pack = PackNumberFree(Edition, false, number);
-    if (!Kind.CardAdd(Kard, Source, pack, false, code)) {
-      NotCreatedShow("Разделение пачки прекращено.");
+  std::string code;
+  for (bool more = target.RecordGo(SysRecords) && target.RecordNext(); more;
+       more = target.RecordNext())
+    if (target.FieldRead("К", code))
+      Codes.CodeUsedAdd(code);
+  const bool opened = source.BaseOpen();
+  bool ok = opened;
+  for (bool more = ok && source.RecordGo(SysRecords) && source.RecordNext(); more;
+       more = source.RecordNext()) {
+    if (!source.View())
+      continue;
+    const std::string free = Codes.CodeFreeGet();
+    if (free.empty()) {
+      LogWrite(0, " Нет больше кодов карточек!");
+      MsgCancel("Внимание!", CR + "Нет больше кодов карточек!" + CR, "Отмена");
       break;
     }
-    Edition.Report().PackNumberMax = StrOfInt(number);
-    std::unique_ptr<TPackUse> target = Kind.UseOf(Source.Form);
-    target->FileNameSet(PackFileName(Edition, pack));
-    TLxBase file;
-    file.FileNameSet(target->FileName());
-    if (!target->BaseControl(true, true, true) || !file.BaseOpen()) {
-      // No pack without its person file.
-      Kard.CardDelete(0, code);
-      NotCreatedShow("Разделение пачки прекращено.");
+    source.FieldSet("К", free);
+    source.ItemsMoveTo(target);
+    if (!target.Append()) {
+      ok = false;
       break;
     }
-    int32_t moved = 0;
-    ok = CardsMove(source, file, moved);
-    ok = file.BaseClose() && ok;
-    if (moved == 0) {
-      // Nothing moved: neither an empty pack nor its file stays behind.
-      Kard.CardDelete(0, code);
-      OsFileDelete(target->FileName());
-    } else
-      New.push_back(pack);
-    if (!ok)
-      MsgCancel("Внимание",
-                CR + "Карточку пачки " + Source.PackNumber + " не удалось перенести!" + CR + CR +
-                    "Разделение пачки прекращено." + CR,
-                "Отмена");
+    Codes.CodeUsedAdd(free);
   }
-  source.BaseClose();
-  return !New.empty() && ok;
+  ok = (!opened || source.BaseClose()) && ok;
+  return target.BaseClose() && ok && target.Error.Ok() && (!opened || source.Error.Ok());
 }
 
 bool FileCopyNew(const std::string &File, const std::string &Target) {
@@ -242,6 +310,26 @@ bool FileCopyNew(const std::string &File, const std::string &Target) {
   source.FileNameSet(File);
   int32_t bits = 0;
   return source.CopyTo(Target, bits);
+}
+
+bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts &Texts) {
+  TLxSaveDialog save;
+  save.Filter = "";
+  save.FileName = From;
+  if (!save.Execute(Owner))
+    return false;
+  if (save.FileName == From) {
+    MsgCancel("Сообщение", CR + Texts.Itself + CR, "Отмена");
+    return false;
+  }
+  // Never over another file: a copy only lands on a new name.
+  const bool copied = FileCopyNew(From, save.FileName);
+  const std::string line = CR + Texts.Done + " \"" + save.FileName + "\" ";
+  if (copied)
+    MsgOK("Сообщение", line + "выполнено." + CR, "Да");
+  else
+    MsgCancel("Сообщение", line + "НЕ выполнено." + CR, "Отмена");
+  return copied;
 }
 
 bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
@@ -293,34 +381,51 @@ std::string PackSaveFolder(const TLegacyEdition &Edition) {
   return folder;
 }
 
+bool SavedFilesWrite(const std::string &Folder, const std::string &PackNumber,
+                     std::span<const TSavedCopy> Copies,
+                     const std::function<bool(const std::string &Copy)> &Stamp) {
+  // The save folder is shared by every document: a saved pack of this number is replaced
+  // only with the user's consent.
+  for (const TSavedCopy &c : Copies)
+    if (OsFileExists(Folder + c.To)) {
+      if (MsgOKCancel("Внимание",
+                      CR + "В каталоге \"" + Folder + "\"" + CR + "уже сохранена пачка " +
+                          PackNumber + "!" + CR + CR + "Заменить ее?" + CR,
+                      "Заменить", "Отменить") != mrOK)
+        return false;
+      break;
+    }
+  // Every copy under a passing name first, so a failed save leaves the earlier one whole.
+  const auto passing = [&Folder](const TSavedCopy &c) { return Folder + "~" + c.To; };
+  bool ok = true;
+  for (const TSavedCopy &c : Copies) {
+    OsFileDelete(passing(c));
+    ok = FileCopyNew(c.From, passing(c));
+    LogWrite(0, " \"" + c.To + "\" <= \"" + c.From + "\"" + (ok ? "" : " НЕ скопирован"));
+    if (!ok)
+      break;
+  }
+  if (ok && Stamp)
+    ok = Stamp(passing(Copies.back()));
+  for (const TSavedCopy &c : Copies) {
+    if (ok)
+      ok = OsFileRename(passing(c), Folder + c.To);
+    if (!ok)
+      OsFileDelete(passing(c));
+  }
+  return ok;
+}
+
 bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber) {
   const std::string folder = PackSaveFolder(Edition);
   if (folder.empty() || PackNumber.empty())
     return false;
   LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\"...");
   const std::string job = Edition.PathJob();
-  const std::pair<std::string, std::string> copies[] = {
-      {job + PackNumber + "Spis.LXB", PackNumber + "Spis.LXB"},
-      {job + "Pachki.LXB", PackNumber + "Pachki.LXB"},
-      {job + "Rekv.LXB", PackNumber + "Rekv.LXB"}};
-  // The save folder is shared by every document: a saved pack of this number is replaced
-  // only with the user's consent.
-  bool ok = true;
-  for (const auto &[from, to] : copies)
-    if (OsFileExists(folder + to)) {
-      ok = MsgOKCancel("Внимание",
-                       CR + "В каталоге \"" + folder + "\"" + CR + "уже сохранена пачка " +
-                           PackNumber + "!" + CR + CR + "Заменить ее?" + CR,
-                       "Заменить", "Отменить") == mrOK;
-      break;
-    }
-  for (const auto &[from, to] : copies) {
-    if (!ok)
-      break;
-    OsFileDelete(folder + to);
-    ok = FileCopyNew(from, folder + to);
-    LogWrite(0, " \"" + to + "\" <= \"" + from + "\"" + (ok ? "" : " НЕ скопирован"));
-  }
+  const TSavedCopy copies[] = {{job + PackNumber + "Spis.LXB", PackNumber + "Spis.LXB"},
+                               {job + "Pachki.LXB", PackNumber + "Pachki.LXB"},
+                               {job + "Rekv.LXB", PackNumber + "Rekv.LXB"}};
+  const bool ok = SavedFilesWrite(folder, PackNumber, copies, nullptr);
   MsgOK("Сообщение", CR + "Сохранение пачки " + (ok ? "" : "НЕ ") + "выполнено!" + CR,
         "Продолжить");
   LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");

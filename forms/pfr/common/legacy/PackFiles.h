@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+class QWidget;
+class TLxKey;
 
 namespace pfrlegacy {
 
@@ -77,8 +81,32 @@ const TPackKind &LegacyPackKind();
 bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                std::vector<std::string> &New, const TPackKind &Kind = LegacyPackKind());
 
+// The split shared by the pack registers: the cards of File after its system records and the
+// first PackCardsMax stay; each further PackCardsMax, in file order, go to a new pack that Make
+// adds, giving its card file (made with its system record) and a Drop that takes the pack back
+// when no card reached it; Make answers false, after its own box, to stop. Made counts the
+// packs that got cards; false when none did or a card could not be moved.
+using TSplitPackMake = std::function<bool(std::string &File, std::function<void()> &Drop)>;
+bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &PackNumber,
+                const TSplitPackMake &Make, int32_t &Made);
+
+// Appends the cards of the Source card file to Target under codes from Codes that no card of
+// Target has (marked used as they are taken); Source is not changed. Out of codes: the box, and
+// the cards taken so far stay. False on a file that cannot be read or written.
+bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
+                        TLxKey &Codes);
+
 // Copies File to a new file Target; false, nothing written, when Target exists already.
 bool FileCopyNew(const std::string &File, const std::string &Target);
+
+// The texts of a "save as" copy of a pack's file: the refusal of the file itself, and the
+// start of the result line before the quoted name.
+struct TCopyAsTexts {
+  const char *Itself, *Done;
+};
+// Copies a pack's file From to a name chosen in the save dialog, never over another file;
+// the boxes say what became of it. False when cancelled, refused or failed.
+bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts &Texts);
 
 // Copies the pack's person file into a new pack (a debt pack into the next debt number) after
 // the user's consent. A copy that fails takes its new pack record away again.
@@ -88,6 +116,17 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
 // The folder saved packs go to: Temp beside the log folder, made when missing; empty when it
 // cannot be made.
 std::string PackSaveFolder(const TLegacyEdition &Edition);
+// One file of a saved pack: the document's file and its name in the save folder.
+struct TSavedCopy {
+  std::string From, To;
+};
+// Writes a saved pack's files into Folder. A saved pack of that number (of any document) is
+// replaced only when the user agrees; every file is first copied under a passing name, Stamp
+// (when set) then changes the last copy, and only when all that succeeded are they renamed
+// into place, so a failed save leaves the earlier saved pack whole.
+bool SavedFilesWrite(const std::string &Folder, const std::string &PackNumber,
+                     std::span<const TSavedCopy> Copies,
+                     const std::function<bool(const std::string &Copy)> &Stamp);
 // Saves the pack's person file, the register and Rekv.LXB into the save folder, named by the
 // pack number; a saved pack of that number (of any document) is replaced only when the user
 // agrees. The box says whether all three were saved.

@@ -1,6 +1,7 @@
 #include "forms/pfr/common/legacy/PackService.h"
 
 #include "forms/pfr/common/legacy/PersonCard.h"
+#include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
@@ -13,13 +14,10 @@
 
 namespace pfrlegacy {
 
-namespace {
+namespace {} // namespace
 
-// What a walk does with the record it stands on; false ends the walk with an error.
-using TCardStep = std::function<bool(TLxBase &Base)>;
-
-// Every card of Use's file after its system records, the file held for the walk.
-bool CardsWalk(TPackUse &Use, const TCardStep &Step, const TWalkProgress &Progress) {
+bool CardsWalk(TPackTableUse &Use, const TCardStep &Step, const TWalkProgress &Progress,
+               std::vector<std::string> *Locked) {
   if (!OsFileExists(Use.FileName()))
     return false;
   // Counted before the file is held: the count opens it too.
@@ -31,12 +29,18 @@ bool CardsWalk(TPackUse &Use, const TCardStep &Step, const TWalkProgress &Progre
   int32_t done = 0;
   bool ok = base.RecordGo(Use.SysRecordCount);
   while (ok && base.RecordNext()) {
-    ok = Step(base);
+    // A card open in another user's editor is left to that editor, whose save would undo us.
+    if (Locked && base.View() && CardEditLocked(base))
+      Locked->push_back(Use.CardTitleGet(0, base));
+    else
+      ok = Step(base);
     if (Progress)
       Progress(++done, total);
   }
   return base.BaseClose() && ok && base.Error.Ok();
 }
+
+namespace {
 
 std::string Trimmed(TLxBase &Base, const char *Key) { return StrTrim(Base.FieldGet(Key, "")); }
 
@@ -180,13 +184,15 @@ int32_t RenumberStartOf(const std::string &Text) {
   return n == 0 ? 0 : IntOfStr(Text.substr(0, n));
 }
 
-bool PackRenumber(TPackUse &Use, const std::vector<std::string> &Codes, int32_t Start,
-                  const TWalkProgress &Progress) {
+bool PackRenumber(TPackTableUse &Use, const std::vector<std::string> &Codes, int32_t Start,
+                  const TWalkProgress &Progress, std::vector<std::string> *Locked) {
   bool ok = true;
   int32_t number = Start, done = 0;
   for (const std::string &code : Codes) {
     TLxBase card;
-    if (Use.CardValueUpdate(0, code, "ТБН", StrOfInt(number)) && Use.CardGet(0, code, card))
+    if (Locked && Use.CardGet(0, code, card) && CardEditLocked(card))
+      Locked->push_back(Use.CardTitleGet(0, card));
+    else if (Use.CardValueUpdate(0, code, "ТБН", StrOfInt(number)) && Use.CardGet(0, code, card))
       LogWrite(1, " (" + card.FieldGet("ТБН", "") + ") " + card.FieldGet("ФАМ", "") + " " +
                       card.FieldGet("ИМЯ", "") + " " + card.FieldGet("ОТЧ", ""));
     else

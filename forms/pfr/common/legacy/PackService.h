@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class TLxBase;
+
 namespace pfrlegacy {
 
 // The running count and the number of cards of a walk, for the window's progress label.
@@ -22,10 +24,19 @@ using TWalkProgress = std::function<void(int32_t Done, int32_t Total)>;
 bool PackRecalc(TPackUse &Use, const TWalkProgress &Progress = {});
 // The current charges and debts into the previous report's; the additional charges zero.
 bool PackCopyToPrevious(TPackUse &Use, const TWalkProgress &Progress = {});
+// What a walk does with the card it stands on; false ends the walk with an error.
+using TCardStep = std::function<bool(TLxBase &Base)>;
+// Every card of Use's file after its system records, the file held for the walk. With Locked,
+// a card with an edit lock is passed over and its title noted there. False when a step failed
+// or the file did.
+bool CardsWalk(TPackTableUse &Use, const TCardStep &Step, const TWalkProgress &Progress = {},
+               std::vector<std::string> *Locked = nullptr);
+
 // ТБН of the cards Codes (in list order) from Start, one more for every line, also after a
-// card that failed; false when any failed.
-bool PackRenumber(TPackUse &Use, const std::vector<std::string> &Codes, int32_t Start,
-                  const TWalkProgress &Progress = {});
+// card that failed; false when any failed. With Locked, a card with an edit lock keeps its
+// number and its title is noted there.
+bool PackRenumber(TPackTableUse &Use, const std::vector<std::string> &Codes, int32_t Start,
+                  const TWalkProgress &Progress = {}, std::vector<std::string> *Locked = nullptr);
 // The start number of "Нач. номер:": its leading digits, 0 without any.
 int32_t RenumberStartOf(const std::string &Text);
 // Removes the cards without sums and without a service period (on SZV-6-4 cards also without

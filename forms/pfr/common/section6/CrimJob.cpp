@@ -2,8 +2,14 @@
 
 #include "forms/pfr-records/common/ServicePeriodText.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/legacy/PackUse.h"
 #include "forms/pfr/common/legacy/PersonCard.h"
 #include "forms/pfr/common/section6/CrimAmounts.h"
+#include "forms/pfr/common/section6/CrimAuto.h"
+#include "forms/pfr/common/section6/CrimKorr.h"
+#include "forms/pfr/common/section6/Register.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -12,6 +18,7 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -361,12 +368,19 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
     SixRowColumns(l, " ШШШШ ", {"Пункт 1", "Пункты 2-18"});
   };
   MasterKorr->OnFill = [](TLxMaster *, TLxColLi *l) {
+    // Sorted by year, then period, both as texts.
+    const auto key = [](const char *Header, const char *Sample) {
+      TLxColLiColumn c = Column(Header, TLxWidthKind::Caption, 0, Sample);
+      c.SortMode = TLxSortMode::AscendingOrOff;
+      c.SortOrder = TLxSortOrder::Ascending;
+      return c;
+    };
     l->ColumnsSet({{.Width = 16},
-                   Column("Год", TLxWidthKind::Caption, 0, " 0000 "),
-                   Column("Период", TLxWidthKind::Caption, 0, " 00 "),
-                   Column("Доначислено ОПС", TLxWidthKind::Weight, 10, nullptr),
-                   Column("Страховая", TLxWidthKind::Weight, 10, nullptr),
-                   Column("Накопительная", TLxWidthKind::Weight, 10, nullptr),
+                   key("Год", " 9999 "),
+                   key("Период", " Период "),
+                   Column("ОПС (с 2014 года)", TLxWidthKind::Weight, 25, " 0000000.00 "),
+                   Column("Страховая часть", TLxWidthKind::Weight, 25, " 0000000.00 "),
+                   Column("Накопительная часть", TLxWidthKind::Weight, 25, " 0000000.00 "),
                    {.Width = 10}});
   };
   for (TLxMaster *m : {MasterStag.get(), MasterSum.get(), MasterDoptar.get(), MasterKorr.get()}) {
@@ -387,6 +401,10 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   TRowGroup korrGroup = GroupOf(KorrKeys);
   korrGroup.Cells = {
       {}, {.Key = "коГ"}, {.Key = "коП"}, {.Key = "коУ"}, {.Key = "коС"}, {.Key = "коН"}};
+  for (size_t c = 3; c <= 5; ++c)
+    korrGroup.Cells[c] = {.Of = [key = KorrKeys[c - 1]](const TRowStore &Store, int Row) {
+      return StrTrim(StrOfFloat(2, FloatOfStr(Store.Value(Row, key))));
+    }};
   Korrs = std::make_unique<TRowStore>(korrGroup, MasterKorr.get());
   Sums = std::make_unique<TSixRowList>(*MasterSum, GroupOf(CategoryKeys), 4, Edition);
   Doptars = std::make_unique<TSixRowList>(*MasterDoptar, GroupOf(DoptarKeys), 2, Edition);
@@ -397,6 +415,10 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   MasterDoptar->OnAdd = [this](TLxMaster *) { DoptarAdd(); };
   MasterDoptar->OnEdit = [this](TLxMaster *) { DoptarEdit(); };
   MasterDoptar->OnDelete = [this](TLxMaster *) { DoptarDelete(); };
+  MasterKorr->OnAdd = [this](TLxMaster *) { KorrAdd(); };
+  MasterKorr->OnEdit = [this](TLxMaster *) { KorrEdit(); };
+  MasterKorr->OnDelete = [this](TLxMaster *) { KorrDelete(); };
+  connect(BitBtnKorrImport, &QPushButton::clicked, this, [this] { BitBtnKorrImportClick(); });
   MasterStag->OnAdd = [this](TLxMaster *) { StagAdd(); };
   MasterStag->OnEdit = [this](TLxMaster *) { StagEdit(); };
   MasterStag->OnDelete = [this](TLxMaster *) { StagDelete(); };
@@ -716,6 +738,169 @@ void TFormCrimJob::StagDelete() {
     Stags->Delete(row);
 }
 
+void TFormCrimJob::KorrAdd() {
+  TFormCrimKorr dialog(this);
+  const int row = MasterKorr->ColLi->RowSelected();
+  if (row >= 0 && row < Korrs->Count())
+    dialog.RowSet(Korrs->Row(row));
+  if (dialog.Execute())
+    Korrs->Add(dialog.Row());
+}
+
+void TFormCrimJob::KorrEdit() {
+  const int row = MasterKorr->ColLi->RowSelected();
+  if (row < 0 || row >= Korrs->Count())
+    return;
+  TFormCrimKorr dialog(this);
+  dialog.RowSet(Korrs->Row(row));
+  if (dialog.Execute())
+    Korrs->Replace(row, dialog.Row());
+}
+
+void TFormCrimJob::KorrDelete() {
+  const int row = MasterKorr->ColLi->RowSelected();
+  if (row < 0 || row >= Korrs->Count())
+    return;
+  if (MsgOKCancel("Внимание!",
+                  "\rУдалить запись за период (" + Korrs->Value(row, "коГ") + " / " +
+                      Korrs->Value(row, "коП") + ")?\r",
+                  "Удалить", "Отменить") == mrOK)
+    Korrs->Delete(row);
+}
+
+std::vector<TKorrFound> TFormCrimJob::KorrFind(const std::string &Snils) {
+  std::vector<TKorrFound> found;
+  // The year and period code of a pack card, each as an integer text.
+  const auto period = [](TLxBUseIt &Use, int32_t Kind, const std::string &Code, TKorrFound &F) {
+    std::string year, months;
+    Use.CardValueDefGet(Kind, Code, "ГОД", "", year);
+    Use.CardValueDefGet(Kind, Code, "ПЕР", "", months);
+    F.Year = StrOfInt(IntOfStr(StrTrim(year)));
+    F.Period = StrOfInt(IntOfStr(PfrPeriodCode(F.Year, StrTrim(months))));
+  };
+  TRegisterView &krkt = *CardUse->VFormKrkt->View;
+  for (int line = 0; line < krkt.ListBox->Lines.Count(); ++line) {
+    const int row = krkt.RowOfLine(line);
+    int32_t kind = -1;
+    std::string code, card;
+    if (!krkt.ItemCode.EntryGet(row, kind, code))
+      continue;
+    TKorrFound f;
+    period(*krkt.Use, kind, code, f);
+    TCrimUse use(Edition.Table.CrimFields);
+    use.FileNameSet(Edition.PackFile(StrTrim(krkt.Cell(RegColPack, row))));
+    if (!OsFileExists(use.FileName()) || !use.CodeOfValueDefFind(0, "СНИЛС", Snils, "", card) ||
+        card.empty())
+      continue;
+    use.CardValueDefGet(0, card, "Ндо", "", f.Ops);
+    found.push_back(f);
+  }
+  pfrlegacy::TKardView &kard = *CardUse->VFormKard->View;
+  for (int line = 0; line < kard.ListBox->Lines.Count(); ++line) {
+    const int row = kard.RowOfLine(line);
+    int32_t kind = -1;
+    std::string code, card;
+    if (!kard.ItemCode.EntryGet(row, kind, code))
+      continue;
+    const std::string form = StrTrim(kard.Cell(pfrlegacy::KardColForm, row));
+    const int32_t n = form.rfind("СЗВ-6-", 0) == 0 ? IntOfStr(form.substr(6)) : -1;
+    if (n != 1 && n != 2 && n != 4)
+      continue; // SZV-6-3 and other forms carry no contributions of the person
+    TKorrFound f;
+    f.Legacy = true;
+    period(*kard.Use, kind, code, f);
+    const std::string file = Edition.PathJob() +
+                             PackNumberTextFormat(StrTrim(kard.Cell(pfrlegacy::KardColPack, row))) +
+                             "Spis.LXB";
+    pfrlegacy::TPackUse *use = nullptr;
+    if (n == 4)
+      use = pfrlegacy::NovaUseAlarm();
+    else
+      use = pfrlegacy::SpisUseAlarm();
+    use->FileNameSet(file);
+    if (OsFileExists(file) && use->CodeOfValueDefFind(0, "СРН", Snils, "", card) && !card.empty()) {
+      use->CardValueDefGet(0, card, "донС", "", f.Ins);
+      use->CardValueDefGet(0, card, "донН", "", f.Fund);
+      found.push_back(f);
+    }
+    if (n == 4)
+      pfrlegacy::NovaUseRetreat();
+    else
+      pfrlegacy::SpisUseRetreat();
+  }
+  return found;
+}
+
+void TFormCrimJob::BitBtnKorrImportClick() {
+  const std::string CR = "\r";
+  if (!CardUse || !CorrectionRegistersReady(*CardUse))
+    return;
+  const std::string snils = StrTrim(TextOf(EditSNILS));
+  const std::vector<TRowStore::TRow> rows = KorrRowsOf(KorrFind(snils));
+  // Rows typed by hand go only when the packs gave some to take their place.
+  if (rows.empty()) {
+    MsgOK("Сообщение",
+          CR + "НЕТ \"Корректирующих\" / \"Отменяющих\" сведений" + CR + "по указанному СНИЛС (" +
+              snils + ")!" + CR,
+          "Продолжить");
+    return;
+  }
+  Korrs->Clear();
+  Korrs->Append(rows);
+  MsgOK("Сообщение", CR + "Импортировано записей: " + StrOfInt(Korrs->Count()) + CR, "Да");
+  std::vector<TRowStore::TRow> shown;
+  for (int row : Korrs->Order())
+    shown.push_back(Korrs->Row(row));
+  const std::string lines = KorrDuplicateLines(shown);
+  if (!lines.empty())
+    MsgOK("Внимание! Ошибка!",
+          CR + "Обнаружены дублирующиеся периоды:" + CR + lines + CR +
+              "Сотрудник отражен в нескольких" + CR + "корректирующих (отменяющих) пачках," + CR +
+              "относящихся к одному и тому же периоду." + CR + "Такого не должно быть!" + CR +
+              "Исправьте сведения" + CR + "в корректирующих (отменяющих) пачках!" + CR,
+          "Продолжить");
+}
+
+void TFormCrimJob::AutoFill(TLxBInfo &Person, const TDedUzavPerson &Payments) {
+  const auto value = [&Person](const char *Key) { return StrTrim(Person.FieldGet(Key, "")); };
+  TextSet(EditTbn, value("ФН"));
+  TextSet(EditFio, value("ФФ"));
+  TextSet(EditIm, value("ФИ"));
+  TextSet(EditOt, value("ФО"));
+  TextSet(EditSNILS, value("ФПФН"));
+  EditSNILSChange();
+  const TStagFill stag =
+      StagOfQuarter(PersonPeriodsOf(Person), CardUse ? CardUse->QuarterStart : "",
+                    CardUse ? CardUse->QuarterEnd : "", InfoType == 2);
+  Stags->Clear();
+  for (const TServicePeriod &p : stag.Periods)
+    Stags->Add(TRowStore::TRow(p.begin(), p.end()));
+  if (CheckBoxFire)
+    CheckBoxFire->setChecked(stag.Dismissed);
+  const std::string year = CardUse ? CardUse->PackYear : Edition.Report().ReportYear;
+  const int period = IntOfStr(CardUse ? CardUse->PackPeriod : Edition.Report().ReportPeriod);
+  const std::array<std::string, 16> amounts =
+      CrimMonthsSplit(DedUzavMonthsRead(Payments), period, PensionBaseLimit(year));
+  // The category's entry takes the amounts on top of its own; a new category gets an entry.
+  const std::string category = Person.FieldGet("КАТ", "");
+  const std::vector<std::string> &categories = Sums->Store.Values("КАТ");
+  const auto found = std::find(categories.begin(), categories.end(), category);
+  TRowStore::TRow row = {category};
+  if (found == categories.end()) {
+    row.insert(row.end(), amounts.begin(), amounts.end());
+    Sums->Add(row);
+  } else {
+    const int entry = int(found - categories.begin());
+    row = Sums->Store.Row(entry);
+    for (size_t i = 0; i < amounts.size() && i + 1 < row.size(); ++i)
+      row[i + 1] = NumStrAdd(row[i + 1], amounts[i]);
+    Sums->Replace(entry, row);
+  }
+  TextSet(EditNach, AccrualCompute(false));
+  TextSet(EditNold, "");
+  TextSet(EditDon, "");
+}
+
 // ---- the card -------------------------------------------------------------------------------
 
 void TFormCrimJob::CardToForm(TLxBInfo &Card, bool) {
@@ -771,8 +956,15 @@ int TCrimJob::FormAuto(int32_t, TLxForm *, bool) { return 1; }
 
 void TCrimJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  if (auto *f = dynamic_cast<TFormCrimJob *>(Form))
+  if (auto *f = dynamic_cast<TFormCrimJob *>(Form)) {
     f->CardToForm(Record, Auto);
+    if (Auto && PersonRecord) {
+      TDedUzavPerson person;
+      if (DedUzavRecord)
+        person.Take(*DedUzavRecord);
+      f->AutoFill(*PersonRecord, person);
+    }
+  }
 }
 
 void TCrimJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class TLxBInfo;
+class TDedUzavPerson;
 class TLxMaster;
 
 namespace pfr {
@@ -99,9 +100,20 @@ public:
   void DoptarAdd();
   void DoptarEdit();
   void DoptarDelete();
+  // Section 6.6: its rows by hand, and the import of the person's rows from the document's
+  // corrective and legacy packs.
+  void KorrAdd();
+  void KorrEdit();
+  void KorrDelete();
+  void BitBtnKorrImportClick();
+
   void StagAdd();
   void StagEdit();
   void StagDelete();
+
+  // The automatic fill of the import: the person's data and periods of service in the
+  // quarter, the year's payments by month merged into the category's 6.4 entry, the accrual.
+  void AutoFill(TLxBInfo &Person, const TDedUzavPerson &Payments);
 
   // The card into the controls and back.
   void CardToForm(TLxBInfo &Card, bool Auto);
@@ -111,6 +123,9 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  // What the corrective packs, then the legacy packs, in the order their lists show them,
+  // hold for the person of the insurance number.
+  std::vector<struct TKorrFound> KorrFind(const std::string &Snils);
   // The year and period the sums dialog names its months by.
   void SumPeriod(std::string &Year, std::string &Period) const;
   // Runs the sums dialog until its category is not another entry's; false when cancelled.

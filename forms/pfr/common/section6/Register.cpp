@@ -1,7 +1,9 @@
 #include "forms/pfr/common/section6/Register.h"
 
 #include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/section6/PackServices.h"
 #include "forms/pfr/common/section6/PackWindow.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -72,6 +74,13 @@ TFormRegister::TFormRegister(TSection6Edition &Edition, const TRegisterTable &Ta
     View->SelectionUpdate();
   });
   connect(MenuServUpdate, &QAction::triggered, this, [this] { PacksRefresh(); });
+  connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });
+  connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
+  connect(BitBtnMerge, &QPushButton::clicked, this, [this] { PacksMergeRun(); });
+  connect(BitBtnSave, &QPushButton::clicked, this, [this] { PackSaveRun(); });
+  connect(BitBtnRest, &QPushButton::clicked, this, [this] { PackRestoreRun(); });
+  connect(BitBtnSaveAs, &QPushButton::clicked, this, [this] { PackSaveAsRun(); });
+  connect(BitBtnNext, &QPushButton::clicked, this, [this] { CommandRun([] {}); });
 
   View = Table.Corrective ? static_cast<TRegisterView *>(new TKrktView(PanelMain, Edition))
                           : static_cast<TRegisterView *>(new TIhodView(PanelMain, Edition));
@@ -195,17 +204,108 @@ void TFormRegister::PacksRefresh() {
   LogWrite(0, " Команда \"Обновить информацию по пачкам\"...");
   CommandRun([this] {
     // By code: each pack's totals reload the list, which may order it anew.
-    std::vector<std::string> codes;
-    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
-      int32_t kind = -1;
-      std::string code;
-      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
-        codes.push_back(code);
-    }
+    const std::vector<std::string> codes = View->CodesShown();
     for (const std::string &code : codes)
       PackOpen(View->ItemCode.EntryFind(0, code), true);
   });
   LogWrite(0, " Команда \"Обновить информацию по пачкам\" завершена");
+}
+
+bool TFormRegister::Selected(TRegisterPack &Pack) {
+  int32_t kind = -1;
+  std::string code;
+  return View->ItemCode.EntryGet(View->RowSelected(), kind, code) &&
+         RegisterPackOf(*View->Use, code, Pack);
+}
+
+void TFormRegister::PacksFollow() {
+  // The list read anew first: the counter follows the packs now listed.
+  ListReload();
+  PacksRefresh();
+}
+
+void TFormRegister::PackSplitRun() {
+  CommandRun([&] {
+    TRegisterPack pack;
+    std::vector<std::string> made;
+    if (Selected(pack))
+      Section6PackSplit(Edition, *View->Use, pack, made);
+  });
+  PacksFollow();
+}
+
+void TFormRegister::PackCopyRun() {
+  CommandRun([&] {
+    TRegisterPack pack;
+    std::string number;
+    if (Selected(pack))
+      Section6PackCopy(Edition, *View->Use, pack, number);
+    else
+      LogWrite(0, "Копирование карточек в новую пачку...");
+  });
+  LabelProgress->clear();
+  PacksFollow();
+}
+
+void TFormRegister::PacksMergeRun() {
+  if (Corrective())
+    return;
+  CommandRun([&] {
+    std::vector<TMergePack> packs;
+    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
+      const int row = View->RowOfLine(line);
+      int32_t kind = -1;
+      std::string code;
+      if (View->ItemCode.EntryGet(row, kind, code))
+        packs.push_back({code, View->Cell(RegColPack, row)});
+    }
+    Section6PacksMerge(Edition, packs, [this](const std::string &Code) {
+      // The row of the pack as the list stands now; the job asks and offers its card file.
+      ListReload();
+      View->RowSelect(View->ItemCode.EntryFind(0, Code));
+      if (View->DeleteAllowed(0))
+        View->CardDelete();
+    });
+  });
+  PacksFollow();
+}
+
+void TFormRegister::PackSaveRun() {
+  if (pfrlegacy::PackSaveFolder(Edition).empty())
+    return;
+  CommandRun([&] {
+    TRegisterPack pack;
+    Section6PackSave(Edition, Corrective(), Selected(pack) ? pack.PackNumber : "");
+  });
+  LabelProgress->clear();
+}
+
+void TFormRegister::PackRestoreRun() {
+  CommandRun([&] {
+    const std::string folder = pfrlegacy::PackSaveFolder(Edition);
+    if (folder.empty())
+      return;
+    TLxOpenDialog open;
+    open.Title = "Сохраненные пачки";
+    open.Filter = "(*s.LXB;*IKO.LXB) Пачки|*s.LXB;*IKO.LXB";
+    open.DefaultExt = ".LXB";
+    open.InitialDir = folder;
+    std::string number;
+    if (open.Execute(this))
+      Section6PackRestore(Edition, *View->Use, open.FileName, number);
+  });
+  LabelProgress->clear();
+  PacksFollow();
+}
+
+void TFormRegister::PackSaveAsRun() {
+  CommandRun([&] {
+    TRegisterPack pack;
+    if (!Selected(pack))
+      return;
+    pfrlegacy::PackFileCopyAs(this, Edition.PackFile(pack.PackNumber),
+                              {"Файл нельзя сохранить сам в себя!", "Сохранение пачки в файл"});
+  });
 }
 
 void TFormRegister::ButtonsRefresh(int32_t Kind, bool FromList) {

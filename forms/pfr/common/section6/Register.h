@@ -54,11 +54,26 @@ public:
   // Every pack through its window, so the pack cards hold fresh totals.
   void PacksRefresh();
 
+  // The pack services on the pack under the cursor (merge: on every pack in list order),
+  // each inside the command frame; those that make packs refresh every pack afterwards.
+  void PackSplitRun();
+  void PackCopyRun();
+  void PacksMergeRun();
+  void PackSaveRun();
+  void PackRestoreRun();
+  void PackSaveAsRun();
+
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
   void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) override;
   bool ListPrepare() override { return ListReload(); }
   void done(int Result) override;
+
+private:
+  // The selected pack's register card; false without one.
+  bool Selected(struct TRegisterPack &Pack);
+  // The frame's end for the services that make packs: the counter and every pack's totals.
+  void PacksFollow();
 };
 
 class TFormIhod : public TFormRegister {

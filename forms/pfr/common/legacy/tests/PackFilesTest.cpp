@@ -216,7 +216,11 @@ TEST(PackSave, ThreeFilesAndTheSharedFolder) {
   OsFileDelete(saved + "00001Pachki.LXB");
   prompt.Answer(mrOK);
   EXPECT_FALSE(PackSave(f.Ed, "00001")); // no Rekv.LXB in the document folder
-  EXPECT_TRUE(OsFileExists(saved + "00001Pachki.LXB"));
+  // A save that failed on its last file puts none of them in place, nor leaves a passing copy.
+  for (const char *end : {"Spis.LXB", "Pachki.LXB", "Rekv.LXB"}) {
+    EXPECT_FALSE(OsFileExists(saved + "00001" + end)) << end;
+    EXPECT_FALSE(OsFileExists(saved + "~00001" + end)) << end;
+  }
   EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
 }
 

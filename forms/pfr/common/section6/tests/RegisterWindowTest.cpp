@@ -28,16 +28,7 @@ protected:
   std::string Pack(TFormRegister &W, const std::string &Number, const std::string &Kol = "",
                    int32_t Type = 0, const std::string &Year = "2015",
                    const std::string &Period = "06") {
-    EXPECT_TRUE(Use(W).BaseControl(true, true, true));
-    int32_t kind = -1;
-    std::string code;
-    if (W.Corrective()) {
-      EXPECT_TRUE(KrktPackRecordAdd(static_cast<TKrktUse &>(Use(W)), kind, code, "", Period, Year,
-                                    Type, Number));
-    } else {
-      EXPECT_TRUE(IhodPackRecordAdd(static_cast<TIhodUse &>(Use(W)), kind, code, Period, Year, Type,
-                                    Number));
-    }
+    const std::string code = RegisterPackAdd(Use(W), Number, Type, Year, Period);
     if (!Kol.empty()) {
       EXPECT_TRUE(Use(W).CardValueUpdate(0, code, "КОЛ", Kol));
     }

@@ -4,6 +4,7 @@
 // card files of its packs.
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "forms/pfr/common/section6/CrimUse.h"
+#include "forms/pfr/common/section6/RegisterUse.h"
 #include "forms/pfr/common/section6/Section6Edition.h"
 #include "framework/storage/LxBase.h"
 
@@ -37,6 +38,23 @@ inline void CardsWrite(const std::string &File, const std::vector<TCardItems> &C
     ASSERT_TRUE(base.Append());
   }
   base.BaseClose();
+}
+
+// A pack card of a register (made when missing); its code.
+inline std::string RegisterPackAdd(TRegisterUse &Use, const std::string &Number, int32_t Type,
+                                   const std::string &Year, const std::string &Period,
+                                   const std::string &Corr = "") {
+  EXPECT_TRUE(Use.BaseControl(true, true, true));
+  int32_t kind = -1;
+  std::string code;
+  if (Use.Corrective) {
+    EXPECT_TRUE(KrktPackRecordAdd(static_cast<TKrktUse &>(Use), kind, code, Corr, Period, Year,
+                                  Type, Number));
+  } else {
+    EXPECT_TRUE(
+        IhodPackRecordAdd(static_cast<TIhodUse &>(Use), kind, code, Period, Year, Type, Number));
+  }
+  return code;
 }
 
 class TSection6Test : public pfrlegacy::test::WindowTest {
