@@ -205,6 +205,54 @@ TEST_F(ContribCheckTest, Section3DuplicatesInListOrder) {
   EXPECT_NE(Texts[0].find("ПРЕДУПРЕЖДЕНИЯ в Разделе 3"), std::string::npos) << Texts[0];
 }
 
+// The sender tab's findings in this form's words, each text once between line breaks: the head
+// signs with his own names, the representative with his.
+TEST_F(ContribCheckTest, SenderFindingsAndSignerNames) {
+  struct TCase {
+    const char *Signer;
+    std::vector<std::pair<const char *, const char *>> Edits;
+    const char *Text, *Focus;
+  } cases[] = {
+      {"1", {{"EditOKVED", ""}}, "Не указан \"Код по ОКВЭД\"!", "EditOKVED"},
+      {"1",
+       {{"EditPodpisant1Name0", ""}},
+       "Не указана \"Фамилия лица, подписавшего документ\"!",
+       "EditPodpisant1Name0"},
+      {"2",
+       {{"EditPodpisant1Name0", ""}, {"EditPodpisant2Name0", "Петров"}},
+       "Не указано \"Имя лица, подписавшего документ\"!",
+       "EditPodpisant2Name1"},
+      {"2",
+       {{"EditPodpisant1Name0", ""},
+        {"EditPodpisant2Name0", "Петров"},
+        {"EditPodpisant2Name1", "Петр"},
+        {"EditPodpisant2Name2", "Петрович"}},
+       "Не указан \"Документ полномочий представителя\"!",
+       "EditAgentDoc"},
+  };
+  Form->show(); // the finding's field takes the focus only when shown
+  for (const TCase &c : cases) {
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditOKVED", "62.01"},
+                                                            {"EditPodpisant1Name0", "Сидоров"},
+                                                            {"EditPodpisant2Name0", ""},
+                                                            {"EditPodpisant2Name1", ""},
+                                                            {"EditPodpisant2Name2", ""}})
+      TextSet(Form->Field(name), value);
+    Form->Sender->CodeSet("ComboBoxPodpisant", c.Signer);
+    for (const auto &[name, value] : c.Edits)
+      TextSet(Form->Field(name), value);
+    Texts.clear();
+    EXPECT_FALSE(Check(1)) << c.Focus;
+    ASSERT_EQ(Texts.size(), 1u);
+    // The runner of this form puts the line breaks around every text.
+    EXPECT_EQ(Texts[0], "\r" + std::string(c.Text) + "\r");
+    EXPECT_EQ(Page(), "TabSheetFirm");
+    ASSERT_NE(Form->focusWidget(), nullptr) << c.Focus;
+    EXPECT_EQ(QtToCp(Form->focusWidget()->objectName()), c.Focus);
+  }
+}
+
 // Section 1's blocking findings send the user to their page.
 TEST_F(ContribCheckTest, Section1FindingsNameTheirPage) {
   struct TCase {
