@@ -266,24 +266,13 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
     done(mrCancel);
   });
 
-  Ini.OnDefaultsSet = [this](TLxIni &) {
-    TLxBase empty;
-    ValuesToForm(empty);
-    ModifiedSet();
-  };
-  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) {
-    ModifiedClear();
-    ValuesToForm(Card);
-  };
-  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { FormToValues(Card); };
+  CardBind = std::make_unique<fns::TTaxCardBind>(
+      Ini, [this](TLxBase &Card) { ValuesToForm(Card); },
+      [this](TLxBase &Card) { FormToValues(Card); },
+      [this](bool Changed) { Changed ? ModifiedSet() : ModifiedClear(); });
 }
 
-TFormD060::~TFormD060() {
-  Ini.OnDefaultsSet = nullptr;
-  Ini.OnValuesRead = nullptr;
-  Ini.OnValuesWrite = nullptr;
-  R2->SideDetach(Comments);
-}
+TFormD060::~TFormD060() { R2->SideDetach(Comments); }
 
 void TFormD060::MastersBind() {
   MasterR1->OnFill = [](TLxMaster *, TLxColLi *l) {
