@@ -799,17 +799,11 @@ void TFormD060::BitBtnKKTrtfClick() {
 // ---- bottom bar ---------------------------------------------------------------------------------
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(
         this, Edition, [this] { return DeclValues(); }, FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 void TFormD060::BitBtnPeriodClick() {

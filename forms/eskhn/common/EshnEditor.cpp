@@ -348,16 +348,10 @@ TEshnDecl TFormD060::Decl() const {
 }
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(this, Edition, Decl(), FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 } // namespace eskhn

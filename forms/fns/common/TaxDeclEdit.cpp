@@ -148,6 +148,20 @@ QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> Fi
   return file;
 }
 
+void TTaxDeclEdit::FileRun(const std::function<void()> &Show) {
+  if (FFile)
+    FFile->setFocus();
+  if (OnCheck && !OnCheck())
+    return;
+  if (FFile)
+    FFile->setEnabled(false);
+  Show();
+  if (FFile) {
+    FFile->setEnabled(true);
+    FFile->setFocus();
+  }
+}
+
 void TTaxDeclEdit::ButtonsPlaceSet(const TDeclButtonsPlace &Place) {
   if (!FBar)
     return;

@@ -113,6 +113,9 @@ public:
   // running File, then at the right "Сохранить" and "Отменить" bound to the cycle. Answers
   // the file button.
   QPushButton *DeclBarMake(QBoxLayout *Bar, std::function<void()> File);
+  // What the file button runs: the focus on it, the check, then Show (the file window) with
+  // the button disabled meanwhile, the focus back on it.
+  void FileRun(const std::function<void()> &Show);
   // From now on "Сохранить" and "Отменить" of the bar stand where Place says, placed again
   // whenever the window is shown or resized, instead of following the bar's layout.
   void ButtonsPlaceSet(const TDeclButtonsPlace &Place);

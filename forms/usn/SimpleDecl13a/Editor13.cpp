@@ -484,16 +484,10 @@ TDecl13 TFormD060::Decl() const {
 }
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(this, Decl(), FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 } // namespace simpledecl13a
