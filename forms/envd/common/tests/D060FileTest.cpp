@@ -231,19 +231,7 @@ TEST_F(D060FileTest, BarcodeHandOff) {
   TFormD060File w(
       nullptr, Edition, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  w.BitBtnFNTaxDocClick();
-  const std::string file = Doc + w.FileId + ".xml";
-  EXPECT_EQ(FileBytes(file), Golden("entrepreneur.xml"));
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString());
-  EXPECT_TRUE(w.BitBtnFNTaxDoc->isEnabled());
-  OsFileDelete(file);
-  OsFolderCreate(file);
-  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
-  w.BitBtnFNTaxDocClick();
-  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString());
+  BarcodeHandOffCheck(w, Golden("entrepreneur.xml"), "/N:\n");
 }
 
 } // namespace
