@@ -31,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -118,11 +117,9 @@ bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDo
 TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
     : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Декларация: " + Values[dvName]));
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
-  auto *layout = new QVBoxLayout(this);
+  FrameBuild(Values[dvName], 1000, 800);
+  // The edition's notices stand above the tabs.
+  auto *layout = static_cast<QVBoxLayout *>(this->layout());
   for (size_t n = 0; n < Edition.Notices.size(); ++n) {
     auto *label = new QLabel(CpToQt(Edition.Notices[n]), this);
     label->setObjectName(QStringLiteral("LabelTop%1").arg(n));
@@ -132,22 +129,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     bold.setBold(true);
     label->setFont(bold);
     LabelTop.push_back(label);
-    layout->addWidget(label);
+    layout->insertWidget(int(n), label);
   }
   LabelsColour(LabelTop, Qt::red);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   HintSet(PageControl1, "Декларируемая информация");
-  layout->addWidget(PageControl1, 1);
   const auto page = [this](const char *Name, const char *Caption) {
-    auto *sheet = new QWidget(PageControl1);
-    sheet->setObjectName(QString::fromLatin1(Name));
-    PageControl1->addTab(sheet, CpToQt(Caption));
-    return sheet;
+    return PageAdd(Name, Caption);
   };
   QWidget *firm = page("TabSheetFirm", "Отпра&витель");
   QWidget *form = page("TabSheetForm", "Описание &формы");
@@ -407,35 +398,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                              "Формирование \"Пояснительной записки\"");
   connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
-  BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Ф&айл",
-                           "Формирование и запись файла на магнитный носитель");
-  BitBtnPeriod =
-      LxButtonAdd(this, bottom, "BitBtnPeriod", "След. &период", "Установить следующий период");
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений");
-  connect(BitBtnFile, &QPushButton::clicked, this, [this] { BitBtnFileClick(); });
+  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
+  // "След. &период" right after the file button.
+  BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
+  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);
   connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
 
   OnCheck = [this] { return CheckDeclaration(); };
-  OnSave = [this] {
-    Save(*Use.MainRecord);
-    if (!Use.MainSave())
-      return false;
-    TDocValues &v = Values;
-    v[dvFirm] = Sender->Firm.Ref();
-    v[dvYear] = Year();
-    v[dvPeriod] = Period();
-    v[dvDate] = Sender->DateYmd();
-    v[dvStatus] = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
-    return true;
-  };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
   OnFirstActivate = [this] {
     PageControl1->setCurrentIndex(0);
     Sender->Fields.Edit("EditFNSK")->setFocus();
@@ -478,15 +449,11 @@ bool TFormD060::EditCycle() {
   LoadingBegin();
   Sender->FirmDataShow(true);
   ExecuteValuesPut();
-  const TD060Use::TLoad state = Use.MainLoadState();
+  bool isNew = false;
+  const bool read = fns::TaxDeclRead(Use, isNew);
   LoadingEnd();
-  if (state == TD060Use::TLoad::Failed) {
-    // Defaults saved over a declaration that could not be read would lose it.
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rОшибка чтения декларации:\r\"" + Use.FileName() +
-                          "\"!\r\rПовторите попытку после устранения причин.\r");
+  if (!read)
     return false;
-  }
   Use.MainRecord->FieldSet("Д_Г", Values[dvYear]);
   Load(*Use.MainRecord);
   LoadingBegin();
@@ -832,17 +799,11 @@ void TFormD060::BitBtnKKTrtfClick() {
 // ---- bottom bar ---------------------------------------------------------------------------------
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(
         this, Edition, [this] { return DeclValues(); }, FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 void TFormD060::BitBtnPeriodClick() {

@@ -91,7 +91,6 @@ public:
   kit::THost &Host;
   const TD060Edition &Edition;
   const std::string FileGuid;
-  QTabWidget *PageControl1;
   std::unique_ptr<fns::TTaxSender> Sender;
   std::unique_ptr<TLxMaster> MasterR1, MasterKKT;
   std::unique_ptr<TRowStore> R1, Kkt;

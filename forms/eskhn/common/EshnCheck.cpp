@@ -10,15 +10,12 @@ namespace eskhn {
 
 namespace {
 
+using fns::TaxBoth;
 using fns::TaxIfCode;
 using fns::TTaxCond;
 using K = TCheckKind;
 
 const char Form[] = "TabSheetForm";
-
-TCheckTest Both(TCheckTest A, TCheckTest B) {
-  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
-}
 
 bool Reorganised(TCheckRun &Run) {
   const std::string c = Run.Code("ComboBoxReorg");
@@ -49,7 +46,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
        .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120"})},
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\", \"216\"!\r", .Page = Form,
-       .When = Both(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215", "216"})},
+       .When = TaxBoth(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215", "216"})},
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"213\", \"214\" или \"331\"!\r", .Page = Form,
        .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"213", "214", "331"})},

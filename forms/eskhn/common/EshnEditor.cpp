@@ -216,6 +216,12 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
     }
     if (r.Kind != TEshnKind::Amount || !r.Key.starts_with("П2.1_"))
       grid->addWidget(new QLabel(CpToQt(r.Line), Tab), line, 0);
+    if (const std::string text = EshnLineCaption(r.Key, Edition.Form); !text.empty()) {
+      auto *caption = new QLabel(CpToQt(text), Tab);
+      caption->setObjectName(CpToQt("Label" + Stem(r.Key)));
+      caption->setWordWrap(true);
+      grid->addWidget(caption, line, 1);
+    }
     grid->addWidget(control, line, 2);
     const auto b = std::find_if(LineButtons().begin(), LineButtons().end(),
                                 [&r](const TLineButton &B) { return r.Key == B.Key; });
@@ -228,6 +234,7 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
     ++line;
   }
   grid->setRowStretch(line, 1);
+  grid->setColumnStretch(1, 1);
 }
 
 QWidget *TFormD060::Line(const std::string &Key) const {
@@ -341,16 +348,10 @@ TEshnDecl TFormD060::Decl() const {
 }
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(this, Edition, Decl(), FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 } // namespace eskhn

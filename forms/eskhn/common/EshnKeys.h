@@ -34,6 +34,10 @@ struct TEshnRow {
 // advance payment.
 const std::vector<TEshnRow> &EshnLineRows();
 
+// The caption the 2014 and 2015 editors show beside a line of Sections 1, 2 and 2.1 (the line
+// number stands apart); "" for a line without one.
+std::string EshnLineCaption(const std::string &Key, TEshnForms Form);
+
 // The record's families beyond К, for TD060Use; the 2013 form has no Section 3.
 const TD060Dictionary &EshnDictionary();
 const TD060Dictionary &EshnDictionary13();

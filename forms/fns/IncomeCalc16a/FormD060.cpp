@@ -7,6 +7,7 @@
 #include "forms/fns/IncomeCalc16a/D060File.h"
 #include "forms/fns/IncomeCalc16a/Dialogs.h"
 #include "forms/fns/common/TaxCardClose.h"
+#include "forms/fns/common/TaxDeclEdit.h"
 #include "framework/modules/DllPayTotals.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/output/HeadVar.h"
@@ -27,13 +28,11 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -154,19 +153,11 @@ bool RunWindow(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 
 TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
     : FileGuid(StampGuid()), Host(Host), Ini(Ini), Values(Values) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Расчет: " + Values[dvName]));
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), 1000), std::min(screen->size().height(), 800));
-  auto *layout = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  layout->addWidget(PageControl1, 1);
+  const fns::TTaxFrame frame = fns::TaxFrameBuild(*this, "Расчет: " + Values[dvName], 1000, 800);
+  QVBoxLayout *layout = frame.Layout;
+  PageControl1 = frame.Pages;
   const auto page = [this](const char *Name, const char *Caption) {
-    auto *sheet = new QWidget(PageControl1);
-    sheet->setObjectName(QString::fromLatin1(Name));
-    PageControl1->addTab(sheet, CpToQt(Caption));
-    return sheet;
+    return fns::TaxPageAdd(*PageControl1, Name, Caption);
   };
   QWidget *firm = page("TabSheetFirm", "Отпра&витель");
   QWidget *form = page("TabSheetForm", "Описание &формы");
@@ -241,7 +232,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   ComboBoxBD = new QComboBox(PanelBD);
   ComboBoxBD->setObjectName(QStringLiteral("ComboBoxBD"));
   bd->addWidget(ComboBoxBD, 1);
-  layout->addWidget(PanelBD);
+  // The database choice stands between the tabs and the bottom bar.
+  layout->insertWidget(layout->indexOf(PageControl1) + 1, PanelBD);
   auto &g = Host.GlobalsAs<THeadVarIncome>();
   g.PayrollFoldersSet();
   const std::vector<std::string> choices = g.PathMirvanData.empty()
@@ -252,8 +244,7 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   ComboBoxBD->setCurrentIndex(choices.empty() ? -1 : 0);
   PanelBD->setVisible(!choices.empty());
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
+  QHBoxLayout *bottom = frame.Bar;
   BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
                            "Формирование и запись файла на магнитный носитель");
   BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "И&мпорт",
@@ -275,24 +266,13 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
     done(mrCancel);
   });
 
-  Ini.OnDefaultsSet = [this](TLxIni &) {
-    TLxBase empty;
-    ValuesToForm(empty);
-    ModifiedSet();
-  };
-  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) {
-    ModifiedClear();
-    ValuesToForm(Card);
-  };
-  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { FormToValues(Card); };
+  CardBind = std::make_unique<fns::TTaxCardBind>(
+      Ini, [this](TLxBase &Card) { ValuesToForm(Card); },
+      [this](TLxBase &Card) { FormToValues(Card); },
+      [this](bool Changed) { Changed ? ModifiedSet() : ModifiedClear(); });
 }
 
-TFormD060::~TFormD060() {
-  Ini.OnDefaultsSet = nullptr;
-  Ini.OnValuesRead = nullptr;
-  Ini.OnValuesWrite = nullptr;
-  R2->SideDetach(Comments);
-}
+TFormD060::~TFormD060() { R2->SideDetach(Comments); }
 
 void TFormD060::MastersBind() {
   MasterR1->OnFill = [](TLxMaster *, TLxColLi *l) {

@@ -6,6 +6,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/RowStore.h"
 #include "forms/fns/IncomeCalc16a/Calc.h"
+#include "forms/fns/common/TaxCardClose.h"
 #include "forms/fns/common/TaxSender.h"
 #include "framework/ui/LxForm.h"
 
@@ -109,6 +110,7 @@ private:
   kit::THost &Host;
   TLxIni &Ini;
   TDocValues &Values;
+  std::unique_ptr<fns::TTaxCardBind> CardBind;
 };
 
 } // namespace incomecalc16a

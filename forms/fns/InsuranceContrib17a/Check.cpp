@@ -12,13 +12,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <tuple>
+#include <unordered_map>
 
 namespace insurancecontrib17a {
 
 namespace {
 
+using fns::TaxBoth;
 using fns::TaxIfCode;
 using fns::TTaxCond;
 using K = TCheckKind;
@@ -26,52 +29,42 @@ using K = TCheckKind;
 const char Firm[] = "TabSheetFirm";
 const char Form[] = "TabSheetForm";
 
-TCheckTest Both(TCheckTest A, TCheckTest B) {
-  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
-}
+// What two section 3 cards must not share.
+struct TDupKeys {
+  std::string Number, Inn, Snils, DocKod, DocSerNum;
+  // The document's kind and number as one unambiguous value.
+  std::string Doc() const { return StrOfInt(int(DocKod.size())) + ":" + DocKod + DocSerNum; }
+};
+
+// Each value's rows in list order, so that a row finds the later rows sharing its value.
+class TLaterRows {
+public:
+  void Add(const std::string &Value, size_t Row) { FRows[Value].push_back(Row); }
+  void Append(const std::string &Value, size_t Row, std::vector<size_t> &To) const {
+    const auto it = FRows.find(Value);
+    if (it != FRows.end())
+      To.insert(To.end(), std::upper_bound(it->second.begin(), it->second.end(), Row),
+                it->second.end());
+  }
+
+private:
+  std::unordered_map<std::string, std::vector<size_t>> FRows;
+};
 
 const char PlaceNote[] = "\r\rКод \"240\" введен письмом ФНС\rот 25.12.2017 №ГД-4-11/26372@";
 
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
-  const TCheckTest entrepreneur = TaxIfCode("ComboBoxType", "2");
-  const TCheckTest signer1 = TaxIfCode("ComboBoxPodpisant", "1");
-  const TCheckTest signer2 = TaxIfCode("ComboBoxPodpisant", "2");
-  const TCheckTest head = Both(signer1, org);
   const TCheckTest notOrg = [org](TCheckRun &Run) { return !org(Run); };
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(
+      Sender.Firm,
+      {.FirmButton = "Организаци&я / ИП",
+       .FirmPage = true,
+       .PayerCode = {.Field = "EditOKVED", .Text = "Не указан \"Код по ОКВЭД\"!", .Page = Firm},
+       .Framed = false,
+       .SignersApart = true});
   // clang-format off
-  return {
-      {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "Не указан отправитель!\rНажмите кнопку \"Организаци&я / ИП\" ивыберите отправителя из справочника.",
-       .Page = Firm, .Test = [&Sender](TCheckRun &) { return Sender.Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "Не указан \"Налоговый орган-получатель\"!", .Page = Firm},
-      {.Field = "EditFNSA", .Text = "Не указан \"Налоговый орган (промежуточный)\"!", .Page = Firm},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "Не указан \"Налогоплательщик\"!", .Page = Firm},
-      {.Field = "EditNameUL", .Text = "Не указано \"Наименование организации\"!", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Text = "Не указан \"ИНН\"!", .Page = Firm, .When = org},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\"ИНН\" указан неверно!", .Page = Firm, .When = org, .Test = fns::TaxInn10Fails("EditINN")},
-      {.Field = "EditKPP", .Text = "Не указан \"КПП\"!", .Page = Firm, .When = org},
-      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\"КПП\" указан неверно!", .Page = Firm, .When = org, .Test = fns::TaxKppFails("EditKPP")},
-      {.Field = "EditName0", .Text = "Не указана \"Фамилия физического лица\"!", .Page = Firm, .When = entrepreneur},
-      {.Field = "EditName1", .Text = "Не указано \"Имя физического лица\"!", .Page = Firm, .When = entrepreneur},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "Не указано \"Отчество физического лица\"!", .Page = Firm, .When = entrepreneur},
-      {.Field = "EditINN", .Text = "Не указан \"ИНН\"!", .Page = Firm, .When = entrepreneur},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\"ИНН\" указан неверно!", .Page = Firm, .When = entrepreneur, .Test = fns::TaxInn12Fails("EditINN")},
-      {.Field = "EditOKVED", .Text = "Не указан \"Код по ОКВЭД\"!", .Page = Firm},
-      {.Field = "EditTel", .Text = "Не указан \"Номер контактного телефона\"!", .Page = Firm},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "Не указан \"Признак лица, подписавшего документ\"!", .Page = Firm},
-      {.Field = "EditPodpisant1Name0", .Text = "Не указана \"Фамилия лица, подписавшего документ\"!", .Page = Firm, .When = head},
-      {.Field = "EditPodpisant1Name1", .Text = "Не указано \"Имя лица, подписавшего документ\"!", .Page = Firm, .When = head},
-      {.Field = "EditPodpisant1Name2", .Kind = K::Warning, .Text = "Не указано \"Отчество лица, подписавшего документ\"!", .Page = Firm, .When = head},
-      {.Field = "EditPodpisant2Name0", .Text = "Не указана \"Фамилия лица, подписавшего документ\"!", .Page = Firm, .When = signer2},
-      {.Field = "EditPodpisant2Name1", .Text = "Не указано \"Имя лица, подписавшего документ\"!", .Page = Firm, .When = signer2},
-      {.Field = "EditPodpisant2Name2", .Kind = K::Warning, .Text = "Не указано \"Отчество лица, подписавшего документ\"!", .Page = Firm, .When = signer2},
-      {.Field = "EditAgentDoc", .Text = "Не указан \"Документ полномочий представителя\"!", .Page = Firm, .When = signer2},
-      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "Не указан \"Представитель\"!", .Page = Firm, .When = signer2},
-      {.Field = "EditAgentUL", .Text = "Не указано \"Наименование организации-представителя\"!", .Page = Firm, .When = Both(signer2, TaxIfCode("ComboBoxAgentType", "1"))},
-      {.Field = "EditDate", .Text = "Не указана \"Дата формирования документа\"!", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "Не указан \"Налоговый период\"!", .Page = Form},
-      {.Field = "EditYear", .Text = "Не указан \"Отчетный год\"!", .Page = Form},
+  steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\"Отчетный год\" не может быть меньше \"2017\"!", .Page = Form,
        .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < 2017; }},
       {.Field = "EditNum", .Text = "Не указан \"Номер корректировки\"!", .Page = Form},
@@ -84,8 +77,9 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = std::string("\"Код места\" для \"ИП\" или \"Физического лица\"\rдолжен быть \"112\", \"120\", \"121\", \"122\", \"124\" или \"240\"!") + PlaceNote,
        .Page = Form, .When = notOrg, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"112", "120", "121", "122", "124", "240"})},
-  };
+  });
   // clang-format on
+  return steps;
 }
 
 } // namespace
@@ -415,6 +409,20 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
     return " (" + v("R3_Number") + ") " +
            StrTrim(v("R3_F") + " " + StrTrim(v("R3_I") + " " + v("R3_O")));
   };
+  // The duplicate search looks up the later cards sharing a value instead of walking them all.
+  std::vector<TDupKeys> keys;
+  keys.reserve(order.size());
+  TLaterRows byNumber, byInn, bySnils, byDoc;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const auto v = [this, row = order[i]](const char *K) { return ListsR3->Value(row, K); };
+    const TDupKeys &k = keys.emplace_back(
+        TDupKeys{v("R3_Number"), v("R3_INN"), v("R3_SNILS"), v("R3_DocKod"), v("R3_DocSerNum")});
+    byNumber.Add(k.Number, i);
+    if (!k.Inn.empty())
+      byInn.Add(k.Inn, i);
+    bySnils.Add(k.Snils, i);
+    byDoc.Add(k.Doc(), i);
+  }
   for (size_t i = 0; i < order.size(); ++i) {
     const int row = order[i];
     const auto v = [this, row](const char *K) { return ListsR3->Value(row, K); };
@@ -448,20 +456,28 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
         {"R3_OSS", "Признак застрахованного в ОСС"}};
     for (const auto &[key, title] : fields)
       required(key, title);
-    for (size_t j = i + 1; j < order.size(); ++j) {
-      const int other = order[j];
-      const auto w = [this, other](const char *K) { return ListsR3->Value(other, K); };
-      const std::string with = " дублируется с Строка " + StrOfInt(int(j) + 1) + ":" + name(other);
-      if (v("R3_Number") == w("R3_Number"))
-        list.Warning("  Реквизит \"Номер\"=" + Q(v("R3_Number")) + with, int(j));
-      if (!v("R3_INN").empty() && v("R3_INN") == w("R3_INN"))
-        list.Warning("  Реквизит \"ИНН\"=" + Q(v("R3_INN")) + with, int(j));
-      if (v("R3_SNILS") == w("R3_SNILS"))
-        list.Warning("  Реквизит \"СНИЛС\"=" + Q(v("R3_SNILS")) + with, int(j));
-      if (v("R3_DocKod") == w("R3_DocKod") && v("R3_DocSerNum") == w("R3_DocSerNum"))
-        list.Warning(
-            "  Реквизит \"Документ\"=" + Q("(" + v("R3_DocKod") + ") " + v("R3_DocSerNum")) + with,
-            int(j));
+    const TDupKeys &a = keys[i];
+    std::vector<size_t> later;
+    byNumber.Append(a.Number, i, later);
+    if (!a.Inn.empty())
+      byInn.Append(a.Inn, i, later);
+    bySnils.Append(a.Snils, i, later);
+    byDoc.Append(a.Doc(), i, later);
+    std::sort(later.begin(), later.end());
+    later.erase(std::unique(later.begin(), later.end()), later.end());
+    for (size_t j : later) {
+      const TDupKeys &b = keys[j];
+      const std::string with =
+          " дублируется с Строка " + StrOfInt(int(j) + 1) + ":" + name(order[j]);
+      if (a.Number == b.Number)
+        list.Warning("  Реквизит \"Номер\"=" + Q(a.Number) + with, int(j));
+      if (!a.Inn.empty() && a.Inn == b.Inn)
+        list.Warning("  Реквизит \"ИНН\"=" + Q(a.Inn) + with, int(j));
+      if (a.Snils == b.Snils)
+        list.Warning("  Реквизит \"СНИЛС\"=" + Q(a.Snils) + with, int(j));
+      if (a.DocKod == b.DocKod && a.DocSerNum == b.DocSerNum)
+        list.Warning("  Реквизит \"Документ\"=" + Q("(" + a.DocKod + ") " + a.DocSerNum) + with,
+                     int(j));
     }
   }
   if (!list.Empty()) {

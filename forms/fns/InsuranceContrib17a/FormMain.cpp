@@ -202,23 +202,12 @@ TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   resize(1000, 760);
   PagesBuild();
 
-  Ini.OnDefaultsSet = [this](TLxIni &) {
-    TLxBase empty;
-    LoadFields(empty);
-    ChangedMark();
-  };
-  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) {
-    ChangedClear();
-    LoadFields(Card);
-  };
-  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { SaveFields(Card); };
+  CardBind = std::make_unique<fns::TTaxCardBind>(
+      Ini, [this](TLxBase &Card) { LoadFields(Card); }, [this](TLxBase &Card) { SaveFields(Card); },
+      [this](bool Changed) { Changed ? ChangedMark() : ChangedClear(); });
 }
 
-TFormMain::~TFormMain() {
-  Ini.OnDefaultsSet = nullptr;
-  Ini.OnValuesRead = nullptr;
-  Ini.OnValuesWrite = nullptr;
-}
+TFormMain::~TFormMain() = default;
 
 // ---- building -----------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 // document folder's Main.LXB; the four lists are repeated groups of that card.
 #include "forms/common/HostEdition.h"
 #include "forms/common/RowStore.h"
+#include "forms/fns/common/TaxCardClose.h"
 #include "forms/fns/common/TaxSender.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
@@ -203,6 +204,7 @@ private:
   kit::THost &Host;
   TLxIni &Ini;
   TDocValues &Values;
+  std::unique_ptr<fns::TTaxCardBind> CardBind;
   // The stored fields of the sections in the order they are read and written.
   std::vector<TStoredField> FStored;
 };

@@ -13,9 +13,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
-#include <QLayout>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -87,24 +87,35 @@ void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<voi
   });
 }
 
-void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
-  setObjectName(QStringLiteral("FormD060"));
-  setWindowTitle(CpToQt("Декларация: " + DocName));
+TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, int Height) {
+  Window.setObjectName(QStringLiteral("FormD060"));
+  Window.setWindowTitle(CpToQt(Caption));
   if (const QScreen *screen = QGuiApplication::primaryScreen())
-    resize(std::min(screen->size().width(), Width), std::min(screen->size().height(), Height));
-  auto *layout = new QVBoxLayout(this);
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  layout->addWidget(PageControl1, 1);
-  BottomBar = new QHBoxLayout;
-  layout->addLayout(BottomBar);
+    Window.resize(std::min(screen->size().width(), Width),
+                  std::min(screen->size().height(), Height));
+  TTaxFrame f{
+      .Layout = new QVBoxLayout(&Window), .Pages = new QTabWidget(&Window), .Bar = new QHBoxLayout};
+  f.Pages->setObjectName(QStringLiteral("PageControl1"));
+  f.Layout->addWidget(f.Pages, 1);
+  f.Layout->addLayout(f.Bar);
+  return f;
+}
+
+QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption) {
+  auto *sheet = new QWidget(&Pages);
+  sheet->setObjectName(QString::fromLatin1(Name));
+  Pages.addTab(sheet, CpToQt(Caption));
+  return sheet;
+}
+
+void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
+  const TTaxFrame f = TaxFrameBuild(*this, "Декларация: " + DocName, Width, Height);
+  PageControl1 = f.Pages;
+  BottomBar = f.Bar;
 }
 
 QWidget *TTaxDeclEdit::PageAdd(const char *Name, const std::string &Caption) {
-  auto *sheet = new QWidget(PageControl1);
-  sheet->setObjectName(QString::fromLatin1(Name));
-  PageControl1->addTab(sheet, CpToQt(Caption));
-  return sheet;
+  return TaxPageAdd(*PageControl1, Name, Caption);
 }
 
 bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {
@@ -135,6 +146,20 @@ QPushButton *TTaxDeclEdit::DeclBarMake(QBoxLayout *Bar, std::function<void()> Fi
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { SaveClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
   return file;
+}
+
+void TTaxDeclEdit::FileRun(const std::function<void()> &Show) {
+  if (FFile)
+    FFile->setFocus();
+  if (OnCheck && !OnCheck())
+    return;
+  if (FFile)
+    FFile->setEnabled(false);
+  Show();
+  if (FFile) {
+    FFile->setEnabled(true);
+    FFile->setFocus();
+  }
 }
 
 void TTaxDeclEdit::ButtonsPlaceSet(const TDeclButtonsPlace &Place) {

@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QHBoxLayout;
+class QVBoxLayout;
 class QTabWidget;
 class QPushButton;
 class TD060Use;
@@ -43,6 +44,17 @@ extern const TDeclButtonsPlace DeclButtonsByFile;
 extern const TDeclButtonsPlace DeclButtonsHalves;
 class TTaxSender;
 class TTaxSender13;
+
+// The frame of a tax report window: named "FormD060", captioned Caption, at most Width x Height
+// of the screen, the tabs "PageControl1" above the bottom bar, both in the window's layout.
+struct TTaxFrame {
+  QVBoxLayout *Layout;
+  QTabWidget *Pages;
+  QHBoxLayout *Bar;
+};
+TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, int Height);
+// A tab of a frame's page control.
+QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption);
 
 class TTaxDeclEdit : public TLxFormMain {
 public:
@@ -87,8 +99,7 @@ public:
   void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
                 const TTaxSender13 &Sender);
 
-  // The window's frame: named "FormD060", captioned "Декларация: " + DocName, at most Width x
-  // Height of the screen, the tabs "PageControl1" above the bottom bar.
+  // The window's frame (TaxFrameBuild) captioned "Декларация: " + DocName.
   void FrameBuild(const std::string &DocName, int Width, int Height);
   // A tab of the page control.
   QWidget *PageAdd(const char *Name, const std::string &Caption);
@@ -102,6 +113,9 @@ public:
   // running File, then at the right "Сохранить" and "Отменить" bound to the cycle. Answers
   // the file button.
   QPushButton *DeclBarMake(QBoxLayout *Bar, std::function<void()> File);
+  // What the file button runs: the focus on it, the check, then Show (the file window) with
+  // the button disabled meanwhile, the focus back on it.
+  void FileRun(const std::function<void()> &Show);
   // From now on "Сохранить" and "Отменить" of the bar stand where Place says, placed again
   // whenever the window is shown or resized, instead of following the bar's layout.
   void ButtonsPlaceSet(const TDeclButtonsPlace &Place);

@@ -41,6 +41,10 @@ TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps) {
   return t;
 }
 
+TCheckTest TaxBoth(TCheckTest A, TCheckTest B) {
+  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
+}
+
 TCheckTest TaxIfCode(const std::string &Combo, const std::string &Code) {
   return [Combo, Code](TCheckRun &Run) { return Run.Code(Combo) == Code; };
 }
@@ -80,39 +84,49 @@ std::vector<TTaxTitleStep> TaxSenderSteps(const kit::TOrgChoice &Firm, const TTa
   const TCheckTest agentUL = [signer2, ul = TaxIfCode("ComboBoxAgentType", "1")](TCheckRun &Run) {
     return signer2(Run) && ul(Run);
   };
+  const auto t = [&How](const std::string &Text) { return How.Framed ? "\r" + Text + "\r" : Text; };
   // clang-format off
   std::vector<TTaxTitleStep> steps = {
       {.Field = "BitBtnFirm", .Cond = TTaxCond::Test,
-       .Text = "\rНе указан отправитель!\rНажмите кнопку \"" + How.FirmButton + "\" ивыберите отправителя из справочника.\r",
+       .Text = t("Не указан отправитель!\rНажмите кнопку \"" + How.FirmButton + "\" ивыберите отправителя из справочника."),
        .Page = How.FirmPage ? Sender : "", .Test = [&Firm](TCheckRun &) { return Firm.Code().empty(); }},
-      {.Field = "EditFNSK", .Text = "\rНе указан \"Налоговый орган-получатель\"!\r", .Page = Sender},
-      {.Field = "EditFNSA", .Text = "\rНе указан \"Налоговый орган (промежуточный)\"!\r", .Page = Sender},
-      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налогоплательщик\"!\r", .Page = Sender},
-      {.Field = "EditNameUL", .Text = "\rНе указано \"Наименование организации\"!\r", .Page = Sender, .When = org},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Sender, .When = org},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Sender, .When = org, .Test = TaxInn10Fails("EditINN")},
-      {.Field = "EditKPP", .Text = "\rНе указан \"КПП\"!\r", .Page = Sender, .When = org},
-      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Sender, .When = org, .Test = TaxKppFails("EditKPP")},
+      {.Field = "EditFNSK", .Text = t("Не указан \"Налоговый орган-получатель\"!"), .Page = Sender},
+      {.Field = "EditFNSA", .Text = t("Не указан \"Налоговый орган (промежуточный)\"!"), .Page = Sender},
+      {.Field = "ComboBoxType", .Cond = TTaxCond::NoChoice, .Text = t("Не указан \"Налогоплательщик\"!"), .Page = Sender},
+      {.Field = "EditNameUL", .Text = t("Не указано \"Наименование организации\"!"), .Page = Sender, .When = org},
+      {.Field = "EditINN", .Text = t("Не указан \"ИНН\"!"), .Page = Sender, .When = org},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = t("\"ИНН\" указан неверно!"), .Page = Sender, .When = org, .Test = TaxInn10Fails("EditINN")},
+      {.Field = "EditKPP", .Text = t("Не указан \"КПП\"!"), .Page = Sender, .When = org},
+      {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = t("\"КПП\" указан неверно!"), .Page = Sender, .When = org, .Test = TaxKppFails("EditKPP")},
   };
   steps.insert(steps.end(), How.AfterOrganisation.begin(), How.AfterOrganisation.end());
   steps.insert(steps.end(), {
-      {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Sender, .When = person},
-      {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Sender, .When = person},
-      {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Sender, .When = person},
-      {.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Sender, .When = person},
-      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Sender, .When = person, .Test = TaxInn12Fails("EditINN")},
+      {.Field = "EditName0", .Text = t("Не указана \"Фамилия физического лица\"!"), .Page = Sender, .When = person},
+      {.Field = "EditName1", .Text = t("Не указано \"Имя физического лица\"!"), .Page = Sender, .When = person},
+      {.Field = "EditName2", .Kind = K::Warning, .Text = t("Не указано \"Отчество физического лица\"!"), .Page = Sender, .When = person},
+      {.Field = "EditINN", .Text = t("Не указан \"ИНН\"!"), .Page = Sender, .When = person},
+      {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = t("\"ИНН\" указан неверно!"), .Page = Sender, .When = person, .Test = TaxInn12Fails("EditINN")},
       How.PayerCode,
-      {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Sender},
-      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Sender},
-      {.Field = "EditPodpisantName0", .Text = "\rНе указана \"Фамилия лица, подписавшего документ\"!\r", .Page = Sender, .When = signerNames},
-      {.Field = "EditPodpisantName1", .Text = "\rНе указано \"Имя лица, подписавшего документ\"!\r", .Page = Sender, .When = signerNames},
-      {.Field = "EditPodpisantName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество лица, подписавшего документ\"!\r", .Page = Sender, .When = signerNames},
-      {.Field = "EditAgentDoc", .Text = "\rНе указан \"Документ полномочий представителя\"!\r", .Page = Sender, .When = signer2},
-      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Представитель\"!\r", .Page = Sender, .When = signer2},
-      {.Field = "EditAgentUL", .Text = "\rНе указано \"Наименование организации-представителя\"!\r", .Page = Sender, .When = agentUL},
-      {.Field = "EditDate", .Text = "\rНе указана \"Дата формирования документа\"!\r", .Page = Form},
-      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
-      {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
+      {.Field = "EditTel", .Text = t("Не указан \"Номер контактного телефона\"!"), .Page = Sender},
+      {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = t("Не указан \"Признак лица, подписавшего документ\"!"), .Page = Sender},
+  });
+  // One set of signer names, or the head's and the representative's each in its own set.
+  const std::vector<std::pair<std::string, TCheckTest>> signers =
+      How.SignersApart ? std::vector<std::pair<std::string, TCheckTest>>{{"EditPodpisant1Name", TaxBoth(signer1, org)}, {"EditPodpisant2Name", signer2}}
+                       : std::vector<std::pair<std::string, TCheckTest>>{{"EditPodpisantName", signerNames}};
+  for (const auto &[names, when] : signers)
+    steps.insert(steps.end(), {
+      {.Field = names + "0", .Text = t("Не указана \"Фамилия лица, подписавшего документ\"!"), .Page = Sender, .When = when},
+      {.Field = names + "1", .Text = t("Не указано \"Имя лица, подписавшего документ\"!"), .Page = Sender, .When = when},
+      {.Field = names + "2", .Kind = K::Warning, .Text = t("Не указано \"Отчество лица, подписавшего документ\"!"), .Page = Sender, .When = when},
+    });
+  steps.insert(steps.end(), {
+      {.Field = "EditAgentDoc", .Text = t("Не указан \"Документ полномочий представителя\"!"), .Page = Sender, .When = signer2},
+      {.Field = "ComboBoxAgentType", .Cond = TTaxCond::NoChoice, .Text = t("Не указан \"Представитель\"!"), .Page = Sender, .When = signer2},
+      {.Field = "EditAgentUL", .Text = t("Не указано \"Наименование организации-представителя\"!"), .Page = Sender, .When = agentUL},
+      {.Field = "EditDate", .Text = t("Не указана \"Дата формирования документа\"!"), .Page = Form},
+      {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = t("Не указан \"Налоговый период\"!"), .Page = Form},
+      {.Field = "EditYear", .Text = t("Не указан \"Отчетный год\"!"), .Page = Form},
   });
   // clang-format on
   return steps;

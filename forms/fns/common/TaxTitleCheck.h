@@ -36,18 +36,24 @@ TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);
 // The sender tab and the start of the title tab of the tax declarations since 2014: the
 // organisation chosen (FirmButton names the chooser), the tax offices, the taxpayer by his
 // kind (an organisation's name, INN and KPP, then AfterOrganisation; a person's names and
-// INN), PayerCode (the OKVED or OKTMO step), the telephone, the signer and the representative,
-// the date, the period and the year present. Kinds and signers are read as their lists' codes.
+// INN), PayerCode (the OKVED or OKTMO step, taken as given), the telephone, the signer and the
+// representative, the date, the period and the year present. Kinds and signers are read as their
+// lists' codes.
 struct TTaxSenderSteps {
   std::string FirmButton = "Организация";
   bool FirmPage = false; // the first finding shows the sender tab
   std::vector<TTaxTitleStep> AfterOrganisation = {};
   TTaxTitleStep PayerCode = {
       .Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = "TabSheetFirm"};
+  bool Framed = true;        // each text of the list stands between line breaks
+  bool SignersApart = false; // the head's names in EditPodpisant1Name0-2, the representative's
+                             // in EditPodpisant2Name0-2; else one set EditPodpisantName0-2
 };
 std::vector<TTaxTitleStep> TaxSenderSteps(const kit::TOrgChoice &Firm, const TTaxSenderSteps &How);
 
 // Guards and tests the rows use.
+// Both tests hold.
+TCheckTest TaxBoth(TCheckTest A, TCheckTest B);
 // The code of the combo's chosen item is (or is not) Code.
 TCheckTest TaxIfCode(const std::string &Combo, const std::string &Code);
 TCheckTest TaxIfNotCode(const std::string &Combo, const std::string &Code);

@@ -2,9 +2,9 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
+#include "forms/fns/common/TaxSender.h"
 #include "forms/usn/SimpleDecl13a/Lines13.h"
 #include "forms/usn/common/UsnFamily.h"
-#include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -150,18 +150,14 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   Sender = std::make_unique<fns::TTaxSender13>(
       Host, this, firm, form,
-      fns::TTaxSender13Form{.Program = Program,
-                            .Format = Format,
-                            .Knd = usn::UsnKnd,
-                            .Periods = Periods,
-                            .Places = Places,
-                            .AfterFill =
-                                [this] {
-                                  std::string oktmo;
-                                  if (TDllOrgs08a *orgs = Host.Orgs08a())
-                                    orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
-                                  ComboBox010->setEditText(CpToQt(oktmo));
-                                }},
+      fns::TTaxSender13Form{
+          .Program = Program,
+          .Format = Format,
+          .Knd = usn::UsnKnd,
+          .Periods = Periods,
+          .Places = Places,
+          .AfterFill =
+              [this] { ComboBox010->setEditText(CpToQt(fns::SenderOktmo(Host, Sender->Firm))); }},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Edit("EditYear"), &QLineEdit::textChanged, this,
@@ -488,16 +484,10 @@ TDecl13 TFormD060::Decl() const {
 }
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(this, Decl(), FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 } // namespace simpledecl13a

@@ -11,16 +11,13 @@ namespace usn {
 
 namespace {
 
+using fns::TaxBoth;
 using fns::TaxIfCode;
 using fns::TTaxCond;
 using K = TCheckKind;
 
 const char Firm[] = "TabSheetFirm";
 const char Form[] = "TabSheetForm";
-
-TCheckTest Both(TCheckTest A, TCheckTest B) {
-  return [A, B](TCheckRun &Run) { return A(Run) && B(Run); };
-}
 
 bool Reorganised(TCheckRun &Run) {
   const std::string c = Run.Code("ComboBoxReorg");
@@ -33,8 +30,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
   const TCheckTest reorgChecks = [&E](TCheckRun &) { return E.ReorgChecks; };
-  const TCheckTest orgReorg = Both(org, reorgChecks);
-  const TCheckTest reorg = Both(orgReorg, Reorganised);
+  const TCheckTest orgReorg = TaxBoth(org, reorgChecks);
+  const TCheckTest reorg = TaxBoth(orgReorg, Reorganised);
   const int from = E.YearFrom, to = E.YearTo;
   const bool notice = E.CorrectionNotice;
   // clang-format off
@@ -65,7 +62,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
        .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120"})},
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\"!\r", .Page = Form,
-       .When = Both(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215"})},
+       .When = TaxBoth(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215"})},
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"210\"!\r", .Page = Form,
        .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"210"})},

@@ -4,7 +4,6 @@
 #include "forms/common/Stamps.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "forms/usn/common/UsnXml.h"
-#include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -137,9 +136,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                           .KindsByIndex = true,
                           .AfterFill =
                               [this] {
-                                std::string oktmo;
-                                if (TDllOrgs08a *orgs = Host.Orgs08a())
-                                  orgs->FindOKTMOOfCard(Sender->Firm.Code(), oktmo);
+                                const std::string oktmo = fns::SenderOktmo(Host, Sender->Firm);
                                 for (const char *s : {"11", "12"}) {
                                   static_cast<QComboBox *>(Line(std::string("R") + s + "s010k3"))
                                       ->setEditText(CpToQt(oktmo));
@@ -513,16 +510,10 @@ TUsnDecl TFormD060::Decl() const {
 }
 
 void TFormD060::BitBtnFileClick() {
-  BitBtnFile->setFocus();
-  if (!CheckDeclaration())
-    return;
-  BitBtnFile->setEnabled(false);
-  {
+  FileRun([this] {
     TFormD060File file(this, Edition, Decl(), FileGuid, Host.Globals());
     file.ModalShow();
-  }
-  BitBtnFile->setEnabled(true);
-  BitBtnFile->setFocus();
+  });
 }
 
 } // namespace usn

@@ -4,6 +4,7 @@
 #include "forms/envd/common/D060File.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -18,7 +19,7 @@
 namespace envd {
 namespace {
 
-const char Guid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+const char *const Guid = fns::TaxFileGuid;
 
 const TD060Edition Edition = {.Module = "ImputedDecl17a",
                               .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
@@ -140,20 +141,11 @@ TDeclValues Organisation() {
   return v;
 }
 
-class D060FileTest : public testing::Test {
+class D060FileTest : public fns::TTaxFileFixture<THeadVarDecl, TFormD060File> {
 protected:
-  D060FileTest() {
-    LxMsgInstall();
-    OsFolderCreate(Doc);
-    OsFolderCreate(App);
-    StampSourcesFix([] { return std::string(Guid); }, [] { return std::string("20180415"); });
-    Globals.PathJobSet(Doc);
-    Globals.PathApplication = App;
-    Globals.PathShabl = Tmp / "Шаблоны/";
-    ArgsNoterWrite(App, "TolmTDP");
-  }
-  ~D060FileTest() override { StampSourcesFix({}, {}); }
+  D060FileTest() : TTaxFileFixture("forms/envd/common/tests/data/", "20180415") {}
 
+  // The envd window takes its edition besides the values.
   std::string Written(const TDeclValues &Values, const TD060Edition &Of = Edition) {
     TFormD060File w(
         nullptr, Of, [&] { return Values; }, Guid, Globals);
@@ -162,17 +154,6 @@ protected:
     EXPECT_TRUE(w.FileSaveQuiet());
     return w.FileId;
   }
-  static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/envd/common/tests/data/" + Name);
-  }
-  static bool XmlValid(const std::string &File) {
-    std::string out;
-    return ToolRun({"xmllint", "--noout", File}, out) == 0;
-  }
-
-  TTempFolder Tmp;
-  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
-  THeadVarDecl Globals;
 };
 
 TEST_F(D060FileTest, Entrepreneur) {
@@ -250,19 +231,7 @@ TEST_F(D060FileTest, BarcodeHandOff) {
   TFormD060File w(
       nullptr, Edition, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  w.BitBtnFNTaxDocClick();
-  const std::string file = Doc + w.FileId + ".xml";
-  EXPECT_EQ(FileBytes(file), Golden("entrepreneur.xml"));
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString());
-  EXPECT_TRUE(w.BitBtnFNTaxDoc->isEnabled());
-  OsFileDelete(file);
-  OsFolderCreate(file);
-  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
-  w.BitBtnFNTaxDocClick();
-  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString());
+  BarcodeHandOffCheck(w, Golden("entrepreneur.xml"), "/N:\n");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -25,6 +26,10 @@ TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
   User().In(Window).Then([&](QDialog *D) {
     TFormD060 &f = Form(D);
     seen["rate field"] = D->findChild<QWidget *>(QStringLiteral("EditR2s045k3")) ? "1" : "";
+    // The 2014 form's captions: the tax of line 050 at a fixed 6 per cent, no rate line.
+    for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR21s120"})
+      if (auto *l = D->findChild<QLabel *>(QString::fromLatin1(n)))
+        seen[n] = QtToCp(l->text());
     auto *income = static_cast<QLineEdit *>(ChildNamed(D, "EditR2s010k3"));
     income->clear();
     QTest::keyClicks(income, QStringLiteral("1,5a"));
@@ -41,6 +46,11 @@ TEST_F(AgriDecl14aTest, NoRateLineAndAmountsAsTyped) {
   TDocValues values = NewValues(ref, "2014");
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["rate field"], "");
+  EXPECT_EQ(seen["LabelR2s050"],
+            "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x 6 / 100)");
+  EXPECT_EQ(seen.count("LabelR2s045"), 0u);
+  EXPECT_EQ(seen["LabelR21s120"], "Сумма убытка за истекший налоговый период (стр.020 Разд.2 - "
+                                  "стр.010 Разд.2, если стр.010 Разд.2 < стр.020 Разд.2)");
   EXPECT_EQ(seen["typed"], "1,5a");
   EXPECT_EQ(seen["050 of 1025"], "62");
   EXPECT_EQ(seen["050 of 1010"], "61");

@@ -31,17 +31,7 @@ TEST_F(AgriDeclFileTest, EntrepreneurSigningHimself) {
 TEST_F(AgriDeclFileTest, BarcodeHandOff) {
   TFormD060File w(nullptr, Declaration(), OrganisationDecl(), FileGuid, Globals);
   w.FileBuild();
-  w.BitBtnFNTaxDocClick();
-  const std::string file = Doc + w.FileId + ".xml";
-  const std::string started =
-      CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString();
-  EXPECT_EQ(FileBytes(file), Golden("AgriDecl15a", "organisation504.xml"));
-  EXPECT_EQ(FileBytes(App + "started"), started);
-  OsFileDelete(file);
-  OsFolderCreate(file);
-  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
-  w.BitBtnFNTaxDocClick();
-  EXPECT_EQ(FileBytes(App + "started"), started);
+  BarcodeHandOffCheck(w, Golden("AgriDecl15a", "organisation504.xml"), "/N:\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/ui/LxMaster.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTabWidget>
 
 namespace agridecl15a {
@@ -26,6 +27,9 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
     for (const char *n :
          {"EditNameUL", "ComboBoxR1s001k3", "ComboBoxR1s003k3", "EditR2s045k3", "ComboBoxKodPlace"})
       seen[n] = Text(D, n);
+    for (const char *n : {"LabelR2s050", "LabelR2s045", "LabelR1s002"})
+      if (auto *l = D->findChild<QLabel *>(QString::fromLatin1(n)))
+        seen[n] = QtToCp(l->text());
     Type(D, "EditR2s010k3", "300000");
     Type(D, "EditR2s020k3", "100000");
     Type(D, "EditR2s040k3", "50000");
@@ -59,6 +63,12 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
   });
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["mark"], "");
+  // The 2015 form's captions, the rate line among them.
+  EXPECT_EQ(seen["LabelR2s050"],
+            "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x стр.045 / 100)");
+  EXPECT_EQ(seen["LabelR2s045"], "Ставка налога, %");
+  EXPECT_EQ(seen["LabelR1s002"], "Сумма авансового платежа к уплате по сроку не позднее "
+                                 "двадцать пятого июля отчетного года");
   EXPECT_EQ(seen["EditNameUL"], "ООО \"Поле & <Луг>\"");
   EXPECT_EQ(seen["ComboBoxR1s001k3"], "45382000");
   EXPECT_EQ(seen["ComboBoxR1s003k3"], "");

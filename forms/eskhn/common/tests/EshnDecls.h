@@ -4,6 +4,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/eskhn/common/EshnXml.h"
+#include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -14,7 +15,7 @@
 
 namespace eskhn {
 
-inline constexpr char FileGuid[] = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
+inline constexpr const char *FileGuid = fns::TaxFileGuid;
 
 // An organisation being reorganised (code 1), signed by a representative organisation whose
 // numbers name the file; loss lists of two years each way, one year without its amount; one
@@ -87,23 +88,14 @@ inline TEshnDecl EntrepreneurDecl() {
 }
 
 // A document folder, a program folder with the barcode program's stand-in, fixed stamps.
-class TEshnFileFixture : public testing::Test {
+class TEshnFileFixture : public fns::TTaxFileFixture<THeadVar, TFormD060File> {
 protected:
-  TEshnFileFixture() {
-    LxMsgInstall();
-    OsFolderCreate(Doc);
-    OsFolderCreate(App);
-    StampSourcesFix([] { return std::string(FileGuid); }, [] { return std::string("20160401"); });
-    Globals.PathJobSet(Doc);
-    Globals.PathApplication = App;
-    Globals.PathShabl = Tmp / "Шаблоны/";
-    ArgsNoterWrite(App, "TolmTDP");
-  }
+  TEshnFileFixture() : TTaxFileFixture("forms/eskhn/", "20160401", "", "Orgs08a.dll") {}
   ~TEshnFileFixture() override {
-    StampSourcesFix({}, {});
     EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
     TScriptedUser::Get().Reset();
   }
+  // The eskhn window takes its edition besides the declaration.
   std::string Written(const TEshnEdition &Edition, const TEshnDecl &Decl) {
     TFormD060File w(nullptr, Edition, Decl, FileGuid, Globals);
     w.FileBuild();
@@ -112,18 +104,9 @@ protected:
     return w.FileId;
   }
   // A golden file of the plug-in folder Module.
-  static std::string Golden(const std::string &Module, const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/eskhn/" + Module + "/tests/data/" +
-                     Name);
+  std::string Golden(const std::string &Module, const std::string &Name) const {
+    return TTaxFileFixture::Golden(Module + "/tests/data/" + Name);
   }
-  static bool XmlValid(const std::string &File) {
-    std::string out;
-    return ToolRun({"xmllint", "--noout", File}, out) == 0;
-  }
-
-  TTempFolder Tmp;
-  const std::string Doc = Tmp / "D1/", App = Tmp / "Tolm/";
-  THeadVar Globals{"", "Orgs08a.dll"};
 };
 
 } // namespace eskhn

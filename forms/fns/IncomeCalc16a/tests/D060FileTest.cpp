@@ -132,20 +132,7 @@ TEST_F(D060FileTest, BarcodeStartsTolmTdpOnlyForAWrittenFile) {
   TFormD060File w(
       nullptr, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  w.BitBtnFNTaxDocClick();
-  const std::string file = Doc + w.FileId + ".xml";
-  EXPECT_EQ(FileBytes(file), Golden("organisation.xml"));
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/F:" + file + "\n").toStdString());
-  EXPECT_TRUE(w.BitBtnFNTaxDoc->isEnabled());
-  // A document folder that cannot take the file: the write error, and nothing started.
-  std::filesystem::remove(OsNativePath(file));
-  OsFolderCreate(file);
-  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
-  w.BitBtnFNTaxDocClick();
-  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/F:" + file + "\n").toStdString());
+  BarcodeHandOffCheck(w, Golden("organisation.xml"));
 }
 
 } // namespace

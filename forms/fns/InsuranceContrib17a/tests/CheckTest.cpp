@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -158,6 +159,98 @@ TEST_F(ContribCheckTest, Section3CardsListed) {
   EXPECT_EQ(t.find("\"ИНН\"="), std::string::npos);
   EXPECT_EQ(Page(), "TabSheetR3");
   EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
+}
+
+// Cards sharing values in overlapping pairs: each card names the later cards it shares a
+// value with, in list order, the values of one pair in the order number, INN, SNILS, document.
+// A document kind and number that only join to the same text are no duplicate.
+TEST_F(ContribCheckTest, Section3DuplicatesInListOrder) {
+  Form->CheckBoxR1ok->setChecked(false);
+  struct TCard {
+    const char *Number, *Snils, *Inn, *DocKod, *DocSerNum;
+  } cards[] = {
+      {"1", "111-111-111 11", "", "21", "S1"},
+      {"2", "222-222-222 22", "7707", "21", "S2"},
+      {"1", "222-222-222 22", "7707", "21", "S1"},
+      {"4", "111-111-111 11", "", "2", "1S1"},
+  };
+  for (const TCard &c : cards) {
+    auto p = Person(c.Number, c.Snils);
+    p.push_back({"R3_INN", c.Inn});
+    for (auto &[key, value] : p)
+      if (std::string(key) == "R3_DocKod")
+        value = c.DocKod;
+      else if (std::string(key) == "R3_DocSerNum")
+        value = c.DocSerNum;
+    Card(p);
+  }
+  // Warnings only: the user may keep them.
+  EXPECT_TRUE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  std::vector<std::string> found;
+  for (const std::string &line : LxSplit(Texts[0], '\n'))
+    if (line.starts_with("  Реквизит"))
+      found.push_back(line);
+  // The list runs by number: the third card is line 2, the second line 3.
+  const std::string second = " дублируется с Строка 2: (1) ИВАНОВ ИВАН";
+  const std::string third = " дублируется с Строка 3: (2) ИВАНОВ ИВАН";
+  const std::vector<std::string> expected = {
+      "  Реквизит \"Номер\"=\"1\"" + second,
+      "  Реквизит \"Документ\"=\"(21) S1\"" + second,
+      "  Реквизит \"СНИЛС\"=\"111-111-111 11\" дублируется с Строка 4: (4) ИВАНОВ ИВАН",
+      "  Реквизит \"ИНН\"=\"7707\"" + third,
+      "  Реквизит \"СНИЛС\"=\"222-222-222 22\"" + third,
+  };
+  EXPECT_EQ(found, expected) << Texts[0];
+  EXPECT_NE(Texts[0].find("ПРЕДУПРЕЖДЕНИЯ в Разделе 3"), std::string::npos) << Texts[0];
+}
+
+// The sender tab's findings in this form's words, each text once between line breaks: the head
+// signs with his own names, the representative with his.
+TEST_F(ContribCheckTest, SenderFindingsAndSignerNames) {
+  struct TCase {
+    const char *Signer;
+    std::vector<std::pair<const char *, const char *>> Edits;
+    const char *Text, *Focus;
+  } cases[] = {
+      {"1", {{"EditOKVED", ""}}, "Не указан \"Код по ОКВЭД\"!", "EditOKVED"},
+      {"1",
+       {{"EditPodpisant1Name0", ""}},
+       "Не указана \"Фамилия лица, подписавшего документ\"!",
+       "EditPodpisant1Name0"},
+      {"2",
+       {{"EditPodpisant1Name0", ""}, {"EditPodpisant2Name0", "Петров"}},
+       "Не указано \"Имя лица, подписавшего документ\"!",
+       "EditPodpisant2Name1"},
+      {"2",
+       {{"EditPodpisant1Name0", ""},
+        {"EditPodpisant2Name0", "Петров"},
+        {"EditPodpisant2Name1", "Петр"},
+        {"EditPodpisant2Name2", "Петрович"}},
+       "Не указан \"Документ полномочий представителя\"!",
+       "EditAgentDoc"},
+  };
+  Form->show(); // the finding's field takes the focus only when shown
+  for (const TCase &c : cases) {
+    for (const auto &[name, value] :
+         std::vector<std::pair<const char *, const char *>>{{"EditOKVED", "62.01"},
+                                                            {"EditPodpisant1Name0", "Сидоров"},
+                                                            {"EditPodpisant2Name0", ""},
+                                                            {"EditPodpisant2Name1", ""},
+                                                            {"EditPodpisant2Name2", ""}})
+      TextSet(Form->Field(name), value);
+    Form->Sender->CodeSet("ComboBoxPodpisant", c.Signer);
+    for (const auto &[name, value] : c.Edits)
+      TextSet(Form->Field(name), value);
+    Texts.clear();
+    EXPECT_FALSE(Check(1)) << c.Focus;
+    ASSERT_EQ(Texts.size(), 1u);
+    // The runner of this form puts the line breaks around every text.
+    EXPECT_EQ(Texts[0], "\r" + std::string(c.Text) + "\r");
+    EXPECT_EQ(Page(), "TabSheetFirm");
+    ASSERT_NE(Form->focusWidget(), nullptr) << c.Focus;
+    EXPECT_EQ(QtToCp(Form->focusWidget()->objectName()), c.Focus);
+  }
 }
 
 // Section 1's blocking findings send the user to their page.

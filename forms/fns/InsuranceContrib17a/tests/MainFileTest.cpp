@@ -343,19 +343,7 @@ TEST_F(MainFileTest, BarcodeStartsTolmTdpOnlyForAWrittenFile) {
   TFormMainFile w(
       nullptr, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  w.BitBtnFNTaxDocClick();
-  const std::string file = Doc + w.FileId + ".xml";
-  EXPECT_EQ(FileBytes(file), Golden("person.xml"));
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/F:" + file + "\n").toStdString());
-  EXPECT_TRUE(w.BitBtnFNTaxDoc->isEnabled());
-  std::filesystem::remove(OsNativePath(file));
-  OsFolderCreate(file);
-  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
-  w.BitBtnFNTaxDocClick();
-  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
-  EXPECT_EQ(FileBytes(App + "started"),
-            CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/F:" + file + "\n").toStdString());
+  BarcodeHandOffCheck(w, Golden("person.xml"));
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -49,6 +52,26 @@ protected:
     return w.FileId;
   }
   std::string Golden(const std::string &Name) const { return FileBytes(FData + Name); }
+  // The barcode hand-off of a built file window W: the file written as Expected and the
+  // barcode program started with the templates folder, Between (the tax office's argument of
+  // the forms that pass one) and the file, the button enabled again; then a document folder
+  // that cannot take the file gives the write error and starts nothing more.
+  template <class TW>
+  void BarcodeHandOffCheck(TW &W, const std::string &Expected, const std::string &Between = "") {
+    W.BitBtnFNTaxDocClick();
+    const std::string file = Doc + W.FileId + ".xml";
+    const std::string started =
+        CpToQt("/S:" + Tmp / "Шаблоны/" + "\n" + Between + "/F:" + file + "\n").toStdString();
+    EXPECT_EQ(FileBytes(file), Expected);
+    EXPECT_EQ(FileBytes(App + "started"), started);
+    EXPECT_TRUE(W.BitBtnFNTaxDoc->isEnabled());
+    OsFileDelete(file);
+    OsFolderCreate(file);
+    TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
+    W.BitBtnFNTaxDocClick();
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    EXPECT_EQ(FileBytes(App + "started"), started);
+  }
   static bool XmlValid(const std::string &File) {
     std::string out;
     return ToolRun({"xmllint", "--noout", File}, out) == 0;

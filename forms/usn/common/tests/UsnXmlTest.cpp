@@ -216,17 +216,7 @@ TEST_F(UsnXmlTest, BarcodeHandOff) {
   const TUsnEdition e = Edition505();
   TFormD060File w(nullptr, e, Organisation(), Guid, Globals);
   w.FileBuild();
-  w.BitBtnFNTaxDocClick();
-  const std::string file = Doc + w.FileId + ".xml";
-  const std::string started =
-      CpToQt("/S:" + Tmp / "Шаблоны/" + "\n/N:\n/F:" + file + "\n").toStdString();
-  EXPECT_EQ(FileBytes(file), Golden("organisation505.xml"));
-  EXPECT_EQ(FileBytes(App + "started"), started);
-  OsFileDelete(file);
-  OsFolderCreate(file);
-  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
-  w.BitBtnFNTaxDocClick();
-  EXPECT_EQ(FileBytes(App + "started"), started);
+  BarcodeHandOffCheck(w, Golden("organisation505.xml"), "/N:\n");
 }
 
 } // namespace
