@@ -333,6 +333,7 @@ bool TLxBase::LockWrite(uint8_t value) {
 
 bool TLxBase::BaseCreate() {
   LogWrite(20, "LxBase: BaseCreate...");
+  FreeChainClear();
   bool done = false;
   for (;;) {
     bool made = false;
@@ -372,6 +373,7 @@ bool TLxBase::BaseOpen() {
   WalkReset();
   AheadDrop();
   LastKnown = -1;
+  FreeChainClear();
   bool held = false;
   for (;;) {
     THeader h;
@@ -404,6 +406,7 @@ bool TLxBase::BaseClose() {
   // Another program may change the file after the close: nothing read is kept.
   AheadDrop();
   LastKnown = -1;
+  FreeChainClear();
   bool ok = false;
   for (;;) {
     if (!LockWrite(0)) {
@@ -603,6 +606,7 @@ bool TLxBase::SlotRead() { return SlotReadAt(Pos, Rec, true); }
 // A caller's own slot writes may relink anything: the last record is looked for again.
 bool TLxBase::SlotHeaderWrite() {
   LastKnown = -1;
+  FreeChainClear();
   return SlotWriteAt(Pos, Rec, true, false);
 }
 
@@ -610,6 +614,7 @@ bool TLxBase::SlotDataWrite() { return SlotWriteAt(Pos, Rec, false, true); }
 
 bool TLxBase::SlotWrite() {
   LastKnown = -1;
+  FreeChainClear();
   return SlotWriteAt(Pos, Rec, true, true);
 }
 
@@ -1078,7 +1083,15 @@ void TLxBase::FreeChainClear() {
   FreeTaken = false;
 }
 
+// While the file is held nobody else changes it and every change of this hold goes through
+// the chains, so the free chain the last operation saved is the file's: a split or merge that
+// frees thousands of slots then costs no walk of them on every write. A failed write, a
+// caller's own slot write and the end of the hold drop it.
 bool TLxBase::FreeChainLoad() {
+  if (ReadAhead && Held && Opened() && !FreeChain.empty()) {
+    FreeTaken = false;
+    return true;
+  }
   FreeChainClear();
   TLxBRecList node;
   if (!SlotReadAt(0, node.Rec, false))
@@ -1145,8 +1158,10 @@ bool TLxBase::NodeSave(TLxBRecList &node, bool freeRole) {
 }
 
 // Both chains are written from their end: a slot is linked in only after it was written.
+// Slots are taken from and given to the end of the free chain only, so what changed is a run
+// at its end: the walk stops at the first slot with nothing to write.
 bool TLxBase::FreeChainSave() {
-  for (auto it = FreeChain.rbegin(); it != FreeChain.rend(); ++it)
+  for (auto it = FreeChain.rbegin(); it != FreeChain.rend() && it->HeaderDirty; ++it)
     if (!NodeSave(*it, true))
       return false;
   return true;
@@ -1299,6 +1314,7 @@ bool TLxBase::AppendAfter() {
     // Nothing links to the new slots before the last write: their place is free again.
     EndPos = endPos;
     LastKnown = -1;
+    FreeChainClear();
     Pop();
   }
   return ok;
@@ -1325,6 +1341,8 @@ bool TLxBase::Prepare() {
   }
   if (ok)
     ItemsFromSlots();
+  else
+    FreeChainClear();
   Pop();
   return ok;
 }
@@ -1345,9 +1363,10 @@ bool TLxBase::Store(bool forward) {
       PriorSave() && NextSave() &&
       (FreeTaken ? FreeChainSave() && RecordChainSave() : RecordChainSave() && FreeChainSave());
   Stamp.NowSet();
-  if (!ok)
+  if (!ok) {
     LastKnown = -1;
-  else if (removal && !Next)
+    FreeChainClear();
+  } else if (removal && !Next)
     LastKnown = Prior->Pos; // the last record went: the one before it is last now
   if (!removal) {
     Pop();

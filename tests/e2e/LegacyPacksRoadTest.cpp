@@ -592,11 +592,22 @@ TEST_F(LegacyPacksRoadTest, ThroughTheCalculationWindowsSection252) {
               "");
   }
   {
-    SCOPED_TRACE("stage: the pack's file and the calculation's file read by xmllint");
+    SCOPED_TRACE("stage: the pack's file and the calculation's file read by xmllint and held "
+                 "against their golden files");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", packXml}, out), 0) << out;
     EXPECT_NE(FileBytes(packXml).find("<Количество>2</Количество>"), std::string::npos);
     EXPECT_EQ(ToolRun({"xmllint", "--noout", calcXml}, out), 0) << out;
+    // The document's date is the day the road runs; the golden files hold DD.MM.YYYY.
+    const std::string today = YMDToday(""), shown = today.substr(6, 2) + "." + today.substr(4, 2) +
+                                                    "." + today.substr(0, 4);
+    for (const std::string &file : {packXml, calcXml}) {
+      std::string bytes = FileBytes(file);
+      for (size_t at = bytes.find(shown); at != std::string::npos; at = bytes.find(shown, at))
+        bytes.replace(at, shown.size(), "DD.MM.YYYY");
+      const std::string name = file.substr(file.rfind('/') + 1);
+      EXPECT_EQ(bytes, FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + name)) << name;
+    }
     const std::string pack = "//*[local-name()='СведенияОпачкеКорректирующих']";
     EXPECT_EQ(XmlPathOf(calcXml, "string(" + pack + "/*[local-name()='КоличествоЗЛвПачке'])"), "2");
     EXPECT_EQ(XmlPathOf(calcXml, "string(" + pack + "//*[local-name()='Год'])"), "2012");

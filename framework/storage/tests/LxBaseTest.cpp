@@ -289,6 +289,66 @@ TEST_F(LxBaseTest, FreedSlotsAreReusedLastFreedFirst) {
   EXPECT_EQ(FreeChainOf(FileBytes(Name)), "128 640 512 384");
 }
 
+// A long hold keeps its free chain between operations: slots freed by deletes and shrinking
+// updates are taken again by later appends and growing updates exactly as by the engine that
+// reads the chain from the file for every operation; a caller's own write of the system slot's
+// links is seen by the next operation.
+TEST_F(LxBaseTest, ALongHoldReusesFreedSlotsAsTheFileSays) {
+  const std::string reference = Dir / "Reference.LXB";
+  std::vector<std::string> chains;
+  for (const std::string &name : {Name, reference}) {
+    TLxBase base;
+    base.FileNameSet(name);
+    base.ReadAhead = name == Name;
+    ASSERT_TRUE(base.BaseCreate());
+    ASSERT_TRUE(base.BaseOpen());
+    for (int i = 0; i < 30; ++i)
+      AddSized(base, "A" + std::to_string(i), 1 + i % 3);
+    for (int n = 28; n >= 1; n -= 3) {
+      ASSERT_TRUE(base.RecordGo(n));
+      ASSERT_TRUE(base.Delete());
+    }
+    for (int n : {2, 5, 9}) {
+      ASSERT_TRUE(base.RecordGo(n));
+      ASSERT_TRUE(base.Edit());
+      base.ItemsClear();
+      base.FieldSet("B", std::string(size_t(n % 2 ? 300 : 5), 'y'));
+      ASSERT_TRUE(base.Update());
+    }
+    std::vector<int32_t> free;
+    ASSERT_TRUE(base.FreeSlotsRead(free));
+    ASSERT_GT(free.size(), 7u) << "some freed slots stay free after the next appends";
+    for (int i = 0; i < 5; ++i)
+      AddSized(base, "C" + std::to_string(i), 1 + i % 2);
+    // The caller drops the free chain from the system slot: its slots are not taken again.
+    ASSERT_TRUE(base.SlotGo(0));
+    ASSERT_TRUE(base.SlotHeaderRead());
+    base.Rec.NextSlot = 0;
+    ASSERT_TRUE(base.SlotHeaderWrite());
+    const int32_t end = int32_t(FileBytes(name).size()) - 48;
+    EXPECT_EQ(AddSized(base, "D", 1), end);
+    ASSERT_TRUE(base.RecordLast());
+    ASSERT_TRUE(base.Delete());
+    EXPECT_EQ(AddSized(base, "E", 1), end);
+    ASSERT_TRUE(base.BaseClose());
+    const std::string file = FileBytes(name);
+    chains.push_back(RecordsOf(file) + " | " + FreeChainOf(file));
+  }
+  EXPECT_EQ(chains[0], chains[1]);
+  EXPECT_EQ(HexOf(FileBytes(Name).substr(48)), HexOf(FileBytes(reference).substr(48)));
+  TLxBase back;
+  Open(back);
+  std::string read;
+  for (bool more = back.RecordFirst(); more; more = back.RecordNext())
+    if (back.View()) {
+      const std::string items = Items(back);
+      read += items.substr(0, items.find('=')) + " ";
+    }
+  // Every third of the first records deleted, three of those left rewritten as B.
+  EXPECT_EQ(read, "A1 B A4 A5 B A8 A10 A11 B A14 A16 A17 A19 A20 A22 A23 A25 A26 A28 A29 C0 C1 "
+                  "C2 C3 C4 E ");
+}
+
 TEST_F(LxBaseTest, TheSystemSlotKeepsBothItsChains) {
   // The system slot starts the record list and the free chain; each write of it for one
   // must keep the other's link.
