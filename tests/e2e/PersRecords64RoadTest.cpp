@@ -190,8 +190,10 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   };
   for (const auto &[path, value] : packValues)
     EXPECT_EQ(XmlPathOf(packFile, path), Utf8(value)) << path;
-  EXPECT_EQ(FileBytes(advFile), FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" +
-                                          prefix + "00007" + tail));
+  // Nothing in either file is dated or random: the date of the inventory is typed.
+  const std::string golden = std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + prefix;
+  EXPECT_EQ(FileBytes(packFile), FileBytes(golden + "00008" + tail));
+  EXPECT_EQ(FileBytes(advFile), FileBytes(golden + "00007" + tail));
   const std::map<std::string, std::string> advValues = {
       {"string(//ЧислоИсходныхПачек)", "1"},
       {"string(//ЧислоКорректирующихПачек)", "0"},
