@@ -251,6 +251,43 @@ TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
   EXPECT_FALSE(saved);
 }
 
+// "&Закрыть" while the persons are walked: the build stops after the current card, says so
+// and closes the window before anything can be saved.
+TEST_F(PackXmlTest, ACloseDuringTheWalkStopsAfterTheCurrentCard) {
+  TNovaUse use;
+  use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+  PersonCardsWrite(use, NovaCards, true);
+  use.PackKind = 0;
+  PackPeriodSet(use, "2013", "3");
+  TNovaXml window(Edition, use);
+  window.InfoKind = XmlInfoKindOf("исходные");
+  window.CategoryCode = "НР";
+  window.PackNumber = "12";
+  window.LineCount = 2;
+  std::vector<int> asked;
+  window.CardRead = [&](int Line, TLxBInfo &Card) {
+    asked.push_back(Line);
+    if (Line == 0)
+      ClickButton(&window, "BitBtnCancel");
+    return use.CardGet(0, StrOfInt(Line + 1), Card);
+  };
+  std::string box;
+  User().In("NovaXml").Wait();
+  User().In("Внимание").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    ClickButton(d, "CancelButton");
+  });
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(box, "\rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_EQ(asked, std::vector<int>{0});
+  int persons = 0;
+  for (const std::string &l : window.Lines)
+    persons += StrTrim(l) == "<СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ>";
+  EXPECT_EQ(persons, 1);
+  EXPECT_FALSE(window.isVisible());
+}
+
 // The SZV-6-3 persons: payments in March only; all zero; lower-case names with a year's months.
 const std::vector<TCardItems> Szv63Cards = {
     {{"ТБН", "1"},
