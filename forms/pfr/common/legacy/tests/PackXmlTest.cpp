@@ -251,6 +251,41 @@ TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
   EXPECT_FALSE(saved);
 }
 
+// The month rows name the months the card's amounts belong to: the quarter's, or for a year
+// reported whole by a person for himself (code "0") the last quarter's, never -2 to 0.
+TEST_F(PackXmlTest, MonthRowsNameTheMonthsOfThePeriod) {
+  const struct {
+    const char *Name, *Months;
+    bool Self;
+    std::vector<std::string> Shown; // income months 1 and 3, the extra tariff's month 2
+  } cases[] = {{"first quarter", "3", false, {"1", "3", "2"}},
+               {"second quarter", "6", false, {"4", "6", "5"}},
+               {"the year for himself", "12", true, {"10", "12", "11"}}};
+  for (const auto &c : cases) {
+    TNovaUse use;
+    use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+    PersonCardsWrite(use, NovaCards, true);
+    use.PackKind = 0;
+    PackPeriodSet(use, "2013", c.Months);
+    if (c.Self) { // as the pack context sets it
+      use.PeriodCode = "0";
+      use.PeriodBegin = "20130101";
+      use.PeriodEnd = "20131231";
+    }
+    TNovaXml window(Edition, use);
+    window.PackNumber = "12";
+    std::vector<std::string> months;
+    WindowRun(window, use, 2, [&months](TPackXml &w) {
+      for (const std::string &l : w.Lines)
+        if (StrTrim(l).rfind("<Месяц>", 0) == 0)
+          months.push_back(
+              StrTrim(l).substr(std::string("<Месяц>").size(),
+                                StrTrim(l).find("</") - std::string("<Месяц>").size()));
+    });
+    EXPECT_EQ(months, c.Shown) << c.Name;
+  }
+}
+
 // "&Закрыть" while the persons are walked: the build stops after the current card, says so
 // and closes the window before anything can be saved.
 TEST_F(PackXmlTest, ACloseDuringTheWalkStopsAfterTheCurrentCard) {
