@@ -4,8 +4,9 @@
 // reference books' stand-in), opens it, adds a person with a service period and the
 // calculation of the quarter, and saves; Rekv.LXB, Pachki.LXB and the person card read back
 // as entered, and the register keeps the number the plug-in gave back. In the person list the
-// user writes the pack's file and its forms; in the register the ADV-6-2 inventory's file and
-// print: the files read by xmllint under their prescribed names, the prints by LibreOffice.
+// user writes the pack's file, its forms and its ADV-6-5 inventory; in the register the ADV-6-2
+// inventory's file and print: the files read by xmllint under their prescribed names and held
+// against their golden files, the prints by LibreOffice.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -119,6 +121,11 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
           PfrFileSave(User, packFile, "NovaXml");
           ClickButton(s, "BitBtnXml");
           ClickButton(s, "BButtonRTF");
+          User.In("FormAdv65").Then([](QDialog *a) {
+            ClickButton(a, "BButtonRTF");
+            ClickButton(a, "BitBtnCancel");
+          });
+          ClickButton(s, "BitBtnADV65");
           ClickButton(s, "BitBtnCancel");
         });
         ClickButton(k, "BitBtnOK");
@@ -190,8 +197,10 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   };
   for (const auto &[path, value] : packValues)
     EXPECT_EQ(XmlPathOf(packFile, path), Utf8(value)) << path;
-  EXPECT_EQ(FileBytes(advFile), FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" +
-                                          prefix + "00007" + tail));
+  // Nothing in either file is dated or random: the date of the inventory is typed.
+  const std::string golden = std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + prefix;
+  EXPECT_EQ(FileBytes(packFile), FileBytes(golden + "00008" + tail));
+  EXPECT_EQ(FileBytes(advFile), FileBytes(golden + "00007" + tail));
   const std::map<std::string, std::string> advValues = {
       {"string(//ЧислоИсходныхПачек)", "1"},
       {"string(//ЧислоКорректирующихПачек)", "0"},
@@ -209,6 +218,16 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   const std::string formsText = TOffice::Text(forms);
   for (const char *value : {"ИВАНОВ", "112-233-445 95", "087-001-123456"})
     EXPECT_NE(formsText.find(value), std::string::npos) << value;
+  // The pack's ADV-6-5 inventory names its documents in this edition's wording.
+  const std::string packInventory = DocFolder() + "0008_A65.rtf";
+  EXPECT_TRUE(opener.WasOpened(packInventory));
+  std::string packInventoryText = TOffice::Text(packInventory);
+  std::replace(packInventoryText.begin(), packInventoryText.end(), '\n', ' ');
+  EXPECT_NE(packInventoryText.find("Сведения о начисленных и уплаченных страховых взносах на "
+                                   "обязательное пенсионное страхование и страховом стаже "
+                                   "застрахованного лица СЗВ-6-4"),
+            std::string::npos)
+      << packInventoryText;
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(inventory));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-2"},
                                       {"Регистрационный номер в ПФР", "087-001-123456"},

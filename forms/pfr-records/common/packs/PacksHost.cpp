@@ -29,6 +29,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : 
   XmlProgram = Plugin.XmlProgram;
   XmlVersion = Plugin.XmlVersion;
   XmlNamespace = Plugin.XmlNamespace;
+  Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
 }
 
 // The person lists hold the periods of service, then the address directory.

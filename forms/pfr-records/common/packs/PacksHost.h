@@ -24,6 +24,8 @@ struct TPacksPlugin {
   // the fund's namespace.
   std::string XmlProgram{}, XmlVersion{};
   bool XmlNamespace = false;
+  // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
+  std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};
   TKindTable Kinds{};
   // The tables the person cards apply.

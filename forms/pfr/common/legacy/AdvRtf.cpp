@@ -115,12 +115,15 @@ std::vector<TRtfBlock> Requisites(bool Nova) {
 }
 
 // The documents of the pack, the electronic pack's rows and the contribution totals.
-std::vector<TRtfBlock> Documents(bool Nova) {
+std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
+  const char *row = !Nova                               ? DocumentsRow
+                    : Edition.Adv65DocumentsRow.empty() ? DocumentsRow64
+                                                        : Edition.Adv65DocumentsRow.c_str();
   // clang-format off
   std::vector<TRtfBlock> b = {
       BlockGap(8), BlockRow({CellText(7371, "Наименование входящего документа", RtfAlignCentre, RtfSides, 8),
                    CellText(9639, "Количество документов в пачке", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellText(7371, Nova ? DocumentsRow64 : DocumentsRow, RtfAlignLeft, RtfSides),
+      BlockRow({CellText(7371, row, RtfAlignLeft, RtfSides),
            CellValue(9639, vCount, RtfSides, RtfAlignCentre)}),
       Nova ? BlockRow({CellText(2835, "Иные входящие документы: ", RtfAlignLeft, RtfSides | RtfRight),
                   CellValue(7371, vOtherName, RtfSides), CellValue(9639, vOtherCount, RtfSides, RtfAlignCentre)})
@@ -245,7 +248,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   RtfBlocksWrite(page, Requisites(false), values);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
-  RtfBlocksWrite(page, Documents(false), values);
+  RtfBlocksWrite(page, Documents(Form.Edition, false), values);
   page.ParWrite(20);
   page.EndWrite();
 }
@@ -273,7 +276,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   RtfBlocksWrite(page, Requisites(true), values);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
-  RtfBlocksWrite(page, Documents(true), values);
+  RtfBlocksWrite(page, Documents(Form.Edition, true), values);
   page.ParWrite(20);
   page.EndWrite();
 }

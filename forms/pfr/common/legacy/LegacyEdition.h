@@ -54,6 +54,9 @@ public:
   std::string XmlProgram, XmlVersion;
   // The root "ФайлПФР" of the packs' XML files carries the fund's namespace.
   bool XmlNamespace = true;
+  // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
+  // the wording that names the payments too.
+  std::string Adv65DocumentsRow;
   // The year whose reports are half-years: its prints carry the half-year marks.
   std::string HalfYearsYear = "2010";
 

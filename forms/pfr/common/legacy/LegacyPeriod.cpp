@@ -38,6 +38,13 @@ std::string PeriodBeginOfCode(const std::string &Year, const std::string &Code) 
   return d ? Year + d->Begin : "";
 }
 
+int32_t PeriodFirstMonth(const std::string &Year, const std::string &Months) {
+  const int32_t m = IntOfStr(StrTrim(Months));
+  if (IntOfStr(Year) == 2010)
+    return m == 3 || m == 6 ? 1 : 7;
+  return m == 3 || m == 6 || m == 9 ? m - 2 : 10;
+}
+
 std::string PeriodEndOfCode(const std::string &Year, const std::string &Code) {
   const TPeriodDays *d = DaysOf(Year, Code);
   return d ? Year + d->End : "";

@@ -1,6 +1,7 @@
 #include "forms/pfr/common/legacy/PackXml.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/LegacyPeriod.h"
 #include "forms/pfr/common/legacy/PackList.h"
 #include "forms/pfr/common/legacy/PackPeriods.h"
 #include "framework/storage/LxBase.h"
@@ -442,7 +443,8 @@ void TPackXml::BodyBuild() {
     for (const char *k : {"ССЧ", "УСЧ", "СНЧ", "УНЧ"})
       p.Values[k] = Nova ? pfr::PfrMoney(v(k)) : card.FieldGet(k, "0.00");
     if (Nova && sums) {
-      const int first = IntOfStr(Use.PeriodCode) * 3 - 3;
+      // A whole year's report (code "0") keeps the months of its last quarter.
+      const int first = PeriodFirstMonth(Use.PackYear, Use.PackPeriod) - 1;
       const auto rows = [&](const char *Group, int Columns, auto KeyOf, bool Month) {
         for (int j = 1; j <= (Month ? 3 : 1); ++j) {
           const std::string suffix = Month ? StrOfInt(j) : "К";

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
+#include <tuple>
 
 namespace pfrlegacy::test {
 namespace {
@@ -105,6 +107,31 @@ TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_GE(Count(text, "0.00"), 4u);      // the empty sums
   EXPECT_EQ(Count(text, "X"), 2u) << text; // the first quarter and the initial type
+}
+
+// The row naming the pack's documents: the legacy packs' wording, or the edition's own.
+TEST_F(AdvTest, Adv65NamesThePacksDocumentsInTheEditionsWording) {
+  const std::string payments = "Сведения о сумме выплат и иных вознаграждений, о начисленных и "
+                               "уплаченных страховых взносах на обязательное пенсионное "
+                               "страхование и страховом стаже застрахованного лица СЗВ-6-4";
+  const std::string own = "Сведения о начисленных и уплаченных страховых взносах на "
+                          "обязательное пенсионное страхование и страховом стаже "
+                          "застрахованного лица СЗВ-6-4";
+  for (const auto &[row, shown, absent] :
+       {std::tuple{std::string(), payments, own}, std::tuple{own, own, payments}}) {
+    Edition.Adv65DocumentsRow = row;
+    TFormAdv65 adv(Edition);
+    adv.PackNumber = "3";
+    User().In("FormAdv65").Then([](QDialog *d) {
+      ClickButton(d, "BButtonRTF");
+      ClickButton(d, "BitBtnCancel");
+    });
+    adv.Execute();
+    std::string text = TOffice::Text(Edition.PathJob() + "0003_A65.rtf");
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find(shown), std::string::npos) << row << "\n" << text;
+    EXPECT_EQ(text.find(absent), std::string::npos) << row;
+  }
 }
 
 TEST_F(AdvTest, TheSettingsCardFillsTheWindowAndAFileThatCannotBeMadeIsReported) {

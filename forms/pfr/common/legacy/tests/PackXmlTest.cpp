@@ -251,6 +251,78 @@ TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
   EXPECT_FALSE(saved);
 }
 
+// The month rows name the months the card's amounts belong to: the quarter's, or for a year
+// reported whole by a person for himself (code "0") the last quarter's, never -2 to 0.
+TEST_F(PackXmlTest, MonthRowsNameTheMonthsOfThePeriod) {
+  const struct {
+    const char *Name, *Months;
+    bool Self;
+    std::vector<std::string> Shown; // income months 1 and 3, the extra tariff's month 2
+  } cases[] = {{"first quarter", "3", false, {"1", "3", "2"}},
+               {"second quarter", "6", false, {"4", "6", "5"}},
+               {"the year for himself", "12", true, {"10", "12", "11"}}};
+  for (const auto &c : cases) {
+    TNovaUse use;
+    use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+    PersonCardsWrite(use, NovaCards, true);
+    use.PackKind = 0;
+    PackPeriodSet(use, "2013", c.Months);
+    if (c.Self) { // as the pack context sets it
+      use.PeriodCode = "0";
+      use.PeriodBegin = "20130101";
+      use.PeriodEnd = "20131231";
+    }
+    TNovaXml window(Edition, use);
+    window.PackNumber = "12";
+    std::vector<std::string> months;
+    WindowRun(window, use, 2, [&months](TPackXml &w) {
+      for (const std::string &l : w.Lines)
+        if (StrTrim(l).rfind("<Месяц>", 0) == 0)
+          months.push_back(
+              StrTrim(l).substr(std::string("<Месяц>").size(),
+                                StrTrim(l).find("</") - std::string("<Месяц>").size()));
+    });
+    EXPECT_EQ(months, c.Shown) << c.Name;
+  }
+}
+
+// "&Закрыть" while the persons are walked: the build stops after the current card, says so
+// and closes the window before anything can be saved.
+TEST_F(PackXmlTest, ACloseDuringTheWalkStopsAfterTheCurrentCard) {
+  TNovaUse use;
+  use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+  PersonCardsWrite(use, NovaCards, true);
+  use.PackKind = 0;
+  PackPeriodSet(use, "2013", "3");
+  TNovaXml window(Edition, use);
+  window.InfoKind = XmlInfoKindOf("исходные");
+  window.CategoryCode = "НР";
+  window.PackNumber = "12";
+  window.LineCount = 2;
+  std::vector<int> asked;
+  window.CardRead = [&](int Line, TLxBInfo &Card) {
+    asked.push_back(Line);
+    if (Line == 0)
+      ClickButton(&window, "BitBtnCancel");
+    return use.CardGet(0, StrOfInt(Line + 1), Card);
+  };
+  std::string box;
+  User().In("NovaXml").Wait();
+  User().In("Внимание").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    ClickButton(d, "CancelButton");
+  });
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(box, "\rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_EQ(asked, std::vector<int>{0});
+  int persons = 0;
+  for (const std::string &l : window.Lines)
+    persons += StrTrim(l) == "<СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ>";
+  EXPECT_EQ(persons, 1);
+  EXPECT_FALSE(window.isVisible());
+}
+
 // The SZV-6-3 persons: payments in March only; all zero; lower-case names with a year's months.
 const std::vector<TCardItems> Szv63Cards = {
     {{"ТБН", "1"},
