@@ -17,7 +17,7 @@
 namespace pfrpacks {
 
 TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : Head(Head) {
-  YearFirst = Plugin.Rekv.Year;
+  YearFirst = Plugin.Rekv.FirstYear();
   YearLast = Plugin.Rekv.Year;
   InitialPacks = true;
   CancelOnly62 = true;
