@@ -19,6 +19,10 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::RatesOfCategory2012,
       .ListRun = pfrpacks::PacksRegisterRun,
+      .Moves = pfrpacks::PackMoveRows2010,
+      .MergedForm = "СЗВ-6-1",
+      .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
+      .XmlVersion = "2013.03.29",
   };
   return plugin;
 }

@@ -69,7 +69,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20130229", "5"};
   std::map<std::string, std::string> shown;
-  std::string claim, busy, caption, category, rates;
+  std::string claim, busy, caption, category, moves;
   bool debtShown = true;
   Box("Внимание!", mrOK); // read carefully
   User().In("FormRekv").Then([&](QDialog *f) {
@@ -89,6 +89,9 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     TypeInto(f, "EditSN", "1000.00");
     User().In("FormKard").Then([&](QDialog *d) {
       caption = QtToCp(d->windowTitle());
+      // The register's moves are the 2010 form's: SZV-6-2 and unpaid debts only.
+      for (const char *name : {"BitBtnMove", "BitBtnDolg", "BitBtnDogovor", "BitBtnLgot"})
+        moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
       User().In("FormKardJob").Then([&](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         e.ComboBoxSv->setCurrentIndex(0);
@@ -123,6 +126,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_NE(Boxes[0].find("(512000 руб. для 2012 года)"), std::string::npos) << Boxes[0];
   EXPECT_EQ(Boxes[1], TooLate);
   EXPECT_EQ(caption, "Пачки");
+  EXPECT_EQ(moves, "1100");
   EXPECT_FALSE(category.empty());
 
   EXPECT_EQ(values[dvYear], "2010");

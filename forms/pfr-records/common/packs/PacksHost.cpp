@@ -16,7 +16,10 @@
 
 namespace pfrpacks {
 
-TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : Head(Head) {
+TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
+    : Head(Head), Plugin(Plugin) {
+  XmlProgram = Plugin.XmlProgram;
+  XmlVersion = Plugin.XmlVersion;
   YearFirst = Plugin.Rekv.FirstYear();
   YearLast = Plugin.Rekv.Year;
   InitialPacks = true;
@@ -75,7 +78,7 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
         TLxDllUse active(books);
         LogWrite(0, "Загрузка модулей завершена");
         if (active) {
-          TPacksKard kard(Edition);
+          TPacksKard kard(Edition, Edition.Plugin.Moves(), Edition.Plugin.MergedForm);
           pfrlegacy::TKardUse &use = *kard.View->Use;
           use.FileNameSet(head.PathJob + "Pachki.LXB");
           kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));

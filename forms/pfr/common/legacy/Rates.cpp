@@ -148,7 +148,8 @@ bool FindRatesOfCategory2012(const std::string &Year, const std::string &Categor
   Rates.RateGroup = r.Code;
   Rates.TariffCode = pfr::TariffCodeOfCategory2012(Year, StrTrim(Category));
   for (const TMedicalRow &m : MedicalRates)
-    if (m.Year == year && (m.Groups.empty() || std::ranges::find(m.Groups, group) != m.Groups.end())) {
+    if (m.Year == year &&
+        (m.Groups.empty() || std::ranges::find(m.Groups, group) != m.Groups.end())) {
       Rates.Ffoms = m.Ffoms;
       Rates.Tfoms = m.Tfoms;
       break;

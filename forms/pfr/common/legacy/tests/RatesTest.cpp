@@ -1,7 +1,7 @@
 // The tariffs of 2010 to 2013 by category, the rate rows of VozPf.LXB and the payroll
 // contributions of a pack's period.
-#include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Rates.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
@@ -68,11 +68,11 @@ TEST(RatesGet, FindRatesOfCategory2012WithTheMedicalRatesAndCodes) {
   for (const auto &c : cases) {
     TCategoryRates r;
     ASSERT_TRUE(FindRatesOfCategory2012(c.Year, c.Category, r)) << c.Year << c.Category;
-    const std::vector<std::string> got = {r.InsuranceOld, r.AccumulationOld, r.InsuranceYoung,
-                                          r.AccumulationYoung, r.Ffoms, r.Tfoms, r.RateGroup,
-                                          r.TariffCode};
-    const std::vector<std::string> want = {c.Old, "0", c.Young, c.Funded, c.Ffoms, c.Tfoms,
-                                           c.Group, c.Tariff};
+    const std::vector<std::string> got = {r.InsuranceOld,      r.AccumulationOld, r.InsuranceYoung,
+                                          r.AccumulationYoung, r.Ffoms,           r.Tfoms,
+                                          r.RateGroup,         r.TariffCode};
+    const std::vector<std::string> want = {c.Old,   "0",     c.Young, c.Funded,
+                                           c.Ffoms, c.Tfoms, c.Group, c.Tariff};
     EXPECT_EQ(got, want) << c.Year << " " << c.Category;
     EXPECT_TRUE(pfr::TariffOfCategoryCheck2012(c.Year, r.TariffCode, c.Category))
         << c.Year << " " << c.Category;
