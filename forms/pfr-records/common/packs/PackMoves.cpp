@@ -385,8 +385,8 @@ std::string Joined(const std::vector<std::string> &Texts) {
 }
 
 // Appends the cards of Pack's person file to the result pack's under codes no card of the
-// result has; the pack's own file is not changed. False on a file that cannot be read or
-// written.
+// result has; the pack's own file is not changed. False on a file or card that cannot be read
+// or written.
 bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Result,
                 const std::string &Pack) {
   TNovaUse layout;
@@ -404,8 +404,12 @@ bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Resul
   bool ok = opened;
   for (bool more = ok && source.RecordGo(layout.SysRecordCount) && source.RecordNext(); more;
        more = source.RecordNext()) {
-    if (!source.View())
-      continue;
+    // A card that cannot be read would be lost with its pack: the pack stays.
+    if (!source.View()) {
+      LogWrite(0, " ОШИБКА чтения БД \"" + source.FileName() + "\"");
+      ok = false;
+      break;
+    }
     const std::string free = Codes.CodeFreeGet();
     if (free.empty()) {
       LogWrite(0, " Нет больше кодов карточек!");

@@ -308,3 +308,32 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
 }
 
 } // namespace
+
+namespace {
+
+// A card of a merged pack that cannot be read stops its group: the pack is not offered for
+// deletion (its person would be lost) and the result keeps its form.
+TEST_F(PackMovesFiles, AnUnreadableCardKeepsItsPackInTheMerge) {
+  const TPackSource first = Pack("00001", "СЗВ-6-1", {{{"К", "1"}, {"ФАМ", "А"}}});
+  const TPackSource second =
+      Pack("00003", "СЗВ-6-2",
+           {{{"К", "1"}, {"ФАМ", "В"}}, {{"К", "2"}, {"ФАМ", std::string(3000, 'Г')}}});
+  // The long card's last slots are cut off the file.
+  const std::string bytes = FileBytes(Folder / "00003Spis.LXB");
+  FileBytesWrite(Folder / "00003Spis.LXB", bytes.substr(0, bytes.size() - 1000));
+  std::vector<TMergeRow> rows;
+  for (const TPackSource &p : {first, second})
+    rows.push_back({p.Code, p.PackNumber, p.Form, p.Category, 0});
+  std::vector<std::string> offered;
+  for (int i = 0; i < 4; ++i)
+    Prompt.Answer(mrOK);
+  EXPECT_TRUE(PacksMerge(
+      Kard, Edition, rows, [&](const std::string &Code) { offered.push_back(Code); }, "СЗВ-6-1"));
+  EXPECT_TRUE(offered.empty());
+  EXPECT_EQ(PackField(first.Code, "ФРМ"), "СЗВ-6-1");
+  EXPECT_EQ(PackField(second.Code, "ФРМ"), "СЗВ-6-2");
+  for (const auto &call : Prompt.Calls)
+    EXPECT_EQ(call.Text.find("не нужна"), std::string::npos) << call.Text;
+}
+
+} // namespace
