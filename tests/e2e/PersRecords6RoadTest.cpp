@@ -8,6 +8,7 @@
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
+#include "tests/e2e/PacksRoadSteps.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
@@ -25,22 +26,6 @@ const char *const DocName = "СЗВ-6-1 за 2012 год";
 class PersRecords6RoadTest : public TRoadTest {
 protected:
   std::string DocFolder() const { return DocFolderOf("PFR/"); }
-  static std::string Text(QWidget *f, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  static std::map<std::string, std::string> FirstCard(const std::string &File,
-                                                      const std::vector<const char *> &Keys) {
-    std::map<std::string, std::string> card;
-    TLxBase base;
-    base.FileNameSet(File);
-    if (!base.BaseOpen())
-      return card;
-    if (base.RecordGo(1) && base.RecordNext() && base.View())
-      for (const char *k : Keys)
-        card[k] = base.FieldGet(k, "");
-    base.BaseClose();
-    return card;
-  }
 };
 
 TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
@@ -57,7 +42,7 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
     });
     User.In("FormRekv").Then([&](QDialog *f) {
       for (const char *name : {"EditRNR", "EditINN", "EditYear", "EditName"})
-        seen[name] = Text(f, name);
+        seen[name] = EditText(f, name);
       // A new card opens on the first quarter; the year is ticked.
       seen["quarter ticked"] =
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBox3"))->isChecked() ? "1" : "0";

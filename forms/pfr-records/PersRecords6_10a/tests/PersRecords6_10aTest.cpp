@@ -2,8 +2,8 @@
 // the entry points' edition rows, no kind changes, and Execute's road from the parameters
 // window of 2010 to 2012 through the packs register to a new SZV-6-1 pack and the saved
 // Rekv.LXB.
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -22,31 +22,13 @@ const char *const TooLate =
     "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\rПостановлением "
     "Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
 
-class PersRecords6Test : public TKitFixture {
+class PersRecords6Test : public TPacksPluginFixture {
 protected:
-  PersRecords6Test() {
-    ModuleCopy("SysDll/ServicePeriods08a.so", SysDll + "ServicePeriods08a.so");
-    OsFolderCreate(Data + "PFR/");
-    OsFolderCreate(Doc);
-    Settings.PathJob = Doc;
-    TreeFormLoad("PersRecords6_10a");
-  }
+  PersRecords6Test() : TPacksPluginFixture("PersRecords6_10a", "SZV6_1", true) {}
   std::string Employer() {
-    const std::string ref = CardAdd("ООО \"Ромашка\"");
-    CardFieldsSet(ref, {{"РНР", "087-001-012345"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}});
-    return ref;
+    return TPacksPluginFixture::Employer(
+        {{"РНР", "087-001-012345"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}});
   }
-  void Box(const char *Caption, int Result) {
-    User().In(Caption).Then([this, Result](QDialog *d) {
-      Boxes.push_back(BoxText(d));
-      d->done(Result);
-    });
-  }
-  static std::string Text(QWidget *f, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  std::vector<std::string> Boxes;
-  const std::string Doc = Data + "PFR/SZV6_1/";
 };
 
 TEST_F(PersRecords6Test, EntryRowsAndNoKindChanges) {
