@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class TLxBInfo;
+
 namespace pfrlegacy {
 
 // The running count and the number of cards of a walk, for the window's progress label.
@@ -22,6 +24,19 @@ using TWalkProgress = std::function<void(int32_t Done, int32_t Total)>;
 bool PackRecalc(TPackUse &Use, const TWalkProgress &Progress = {});
 // The current charges and debts into the previous report's; the additional charges zero.
 bool PackCopyToPrevious(TPackUse &Use, const TWalkProgress &Progress = {});
+// The debt at the start of the period as the report's inventory gives it, accrued and paid,
+// insurance then accumulation part.
+struct TNextPeriodDebt {
+  std::string AccruedS, PaidS, AccruedN, PaidN;
+};
+// A person card made ready for the next period: the outgoing debt (debt + accrued - paid)
+// becomes the incoming one, its share paid as the inventory's debt was paid, the current sums
+// zero and the periods of service removed.
+void NextPeriodCardPrepare(TLxBInfo &Card, const TNextPeriodDebt &Debt);
+// Every card of the pack so, written back one by one. A card that cannot be taken or written
+// stops the pass: false, Failed naming the person (empty when the file itself failed).
+bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Failed,
+                    const TWalkProgress &Progress = {});
 // ТБН of the cards Codes (in list order) from Start, one more for every line, also after a
 // card that failed; false when any failed.
 bool PackRenumber(TPackUse &Use, const std::vector<std::string> &Codes, int32_t Start,
