@@ -56,6 +56,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PersRecords64_13a", "СЗВ-6-4, СЗВ-6-1/6-2, АДВ-6-2 (2013)", "PersRecords64_13a.dll", "",
      "Orgs08a.dll", "", "PersRecords64_13a.dll", "", "PFR\\SZV64_", "2013", "03", "", "", "", "",
      "", ""},
+    // The SZV-6-1 and 6-2 records of the 2010 form; the 2013 records' module takes them over.
+    {"PersRecords6_10a", "СЗВ-6-1, СЗВ-6-2, АДВ-6-2 (2010-2012)", "PersRecords6_10a.dll", "",
+     "Orgs08a.dll", "", "PersRecords64_13a.dll", "", "PFR\\SZV6_", "2012", "12", "", "", "", "", "",
+     ""},
     // The SZV-6-3 records of 2010 to 2012: packs with the ADV-6-4 inventory.
     {"PersRecords63_11a", "СЗВ-6-3, АДВ-6-4 (2010-2012)", "PersRecords63_11a.dll", "",
      "Orgs08a.dll", "", "", "", "PFR\\SZV63_", "2012", "12", "", "", "", "", "", ""},

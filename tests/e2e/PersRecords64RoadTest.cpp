@@ -12,6 +12,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
 #include "testkit/Office.h"
+#include "tests/e2e/PacksRoadSteps.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
@@ -29,23 +30,6 @@ const char *const DocName = "СЗВ-6-4 за 1 квартал";
 class PersRecords64RoadTest : public TRoadTest {
 protected:
   std::string DocFolder() const { return DocFolderOf("PFR/"); }
-  static std::string Text(QWidget *f, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  // The first card after the system record of a record file, as its fields.
-  static std::map<std::string, std::string> FirstCard(const std::string &File,
-                                                      const std::vector<const char *> &Keys) {
-    std::map<std::string, std::string> card;
-    TLxBase base;
-    base.FileNameSet(File);
-    if (!base.BaseOpen())
-      return card;
-    if (base.RecordGo(1) && base.RecordNext() && base.View())
-      for (const char *k : Keys)
-        card[k] = base.FieldGet(k, "");
-    base.BaseClose();
-    return card;
-  }
 };
 
 TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
@@ -67,7 +51,7 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
     box(User, "Внимание!", mrOK); // the limit of the base
     User.In("FormRekv").Then([&](QDialog *f) {
       for (const char *name : {"EditRNR", "EditINN", "EditKPP", "EditYear", "EditName"})
-        seen[name] = Text(f, name);
+        seen[name] = EditText(f, name);
       TypeInto(f, "EditPach", "7");
       // The inventory's requisites as the golden file holds them.
       TypeInto(f, "EditDate", "15.04.2013");
@@ -113,7 +97,7 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
             ClickButton(e, "ButtonCalcQ");
             ClickButton(e, "ButtonCalcY");
             ClickButton(e, "ButtonCalc");
-            seen["calc"] = Text(e, "EditSQ");
+            seen["calc"] = EditText(e, "EditSQ");
             ClickButton(e, "BitBtn1");
             ClickButton(e, "BitBtnOK");
           });

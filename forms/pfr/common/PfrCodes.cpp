@@ -159,6 +159,31 @@ bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tarif
   return TariffOfCategoryCheckIn({2010, 2013, false}, Year, Tariff, Category);
 }
 
+namespace {
+
+// The tariff number of a category in a year and whether it carries the foreign workers' mark.
+int32_t TariffNumberOf(int32_t Year, const std::string &Category, bool &Mark) {
+  Mark = false;
+  for (const TCategoryTariffs &row : CategoryTariffs)
+    if (Category == row.Category) {
+      const std::string cell = row.Years[size_t(std::min(Year, 2015) - 2010)];
+      Mark = cell.back() == 'F';
+      return IntOfStr(cell);
+    }
+  return 1;
+}
+
+} // namespace
+
+std::string TariffCodeOfCategory2012(const std::string &Year, const std::string &Category) {
+  const int32_t year = IntOfStr(StrTrim(Year));
+  if (year < 2010 || year > 2012)
+    return "";
+  bool mark = false;
+  const int32_t n = TariffNumberOf(year, StrTrim(Category), mark);
+  return FilledLeft(StrOfInt(n), 2) + (year == 2012 && mark ? "И" : "");
+}
+
 bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,
                              const std::string &Tariff, const std::string &Category) {
   const std::string tariff = StrTrim(Tariff), category = StrTrim(Category);
@@ -168,15 +193,8 @@ bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &
       UpdateWarn();
     return false;
   }
-  int32_t n = 1;
   bool mark = false;
-  for (const TCategoryTariffs &row : CategoryTariffs)
-    if (category == row.Category) {
-      const std::string cell = row.Years[size_t(std::min(year, 2015) - 2010)];
-      n = IntOfStr(cell);
-      mark = cell.back() == 'F';
-      break;
-    }
+  const int32_t n = TariffNumberOf(year, category, mark);
   const std::string a = FilledLeft(StrOfInt(n), 2);
   if (year <= 2011)
     return tariff == a;

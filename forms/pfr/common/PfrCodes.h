@@ -55,6 +55,9 @@ bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
 // The check of the SZV-6-3 records: 2010 to 2012, silently false for any other year.
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
                                const std::string &Category);
+// The tariff code a card of 2010 to 2012 carries for the category: two digits, followed by
+// "И" in 2012 for the categories of foreign workers; empty for any other year.
+std::string TariffCodeOfCategory2012(const std::string &Year, const std::string &Category);
 // The check of the personal records of 2013: 2010 to 2013, silently false for any other year.
 bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tariff,
                                const std::string &Category);

@@ -3,6 +3,7 @@
 // 2012 with its checks, the next year and the saved Rekv.LXB, its OK opening the pack list.
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
@@ -18,30 +19,13 @@ const char *const TooLate =
     "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением Правления ПФР\r"
     "от 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
 
-class PersRecords63Test : public TKitFixture {
+class PersRecords63Test : public TPacksPluginFixture {
 protected:
-  PersRecords63Test() {
-    OsFolderCreate(Data + "PFR/");
-    OsFolderCreate(Doc);
-    Settings.PathJob = Doc;
-    TreeFormLoad("PersRecords63_11a");
-  }
+  PersRecords63Test() : TPacksPluginFixture("PersRecords63_11a", "SZV63_1", false) {}
   std::string Employer() {
-    const std::string ref = CardAdd("ООО \"Ромашка\"");
-    CardFieldsSet(ref, {{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}});
-    return ref;
+    return TPacksPluginFixture::Employer(
+        {{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}});
   }
-  void Box(const char *Caption, int Result) {
-    User().In(Caption).Then([this, Result](QDialog *d) {
-      Boxes.push_back(BoxText(d));
-      d->done(Result);
-    });
-  }
-  static std::string Text(QWidget *f, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  std::vector<std::string> Boxes;
-  const std::string Doc = Data + "PFR/SZV63_1/";
 };
 
 TEST_F(PersRecords63Test, EntryRowsAndNoKindChanges) {

@@ -1,8 +1,8 @@
 // The 2013 personal records through the built module as the register loads it: the entry
 // points' edition rows and kind changes, and Execute's road from the parameters window's
 // checks through the packs register to a new SZV-6-4 pack and the saved Rekv.LXB.
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
@@ -16,35 +16,12 @@
 
 namespace {
 
-class PersRecords64Test : public TKitFixture {
+class PersRecords64Test : public TPacksPluginFixture {
 protected:
-  PersRecords64Test() {
-    ModuleCopy("SysDll/ServicePeriods08a.so", SysDll + "ServicePeriods08a.so");
-    OsFolderCreate(Data + "PFR/");
-    OsFolderCreate(Doc);
-    Settings.PathJob = Doc;
-    TreeFormLoad("PersRecords64_13a");
-  }
+  PersRecords64Test() : TPacksPluginFixture("PersRecords64_13a", "SZV64_1", true) {}
   std::string Employer() {
-    const std::string ref = CardAdd("ООО \"Ромашка\"");
-    CardFieldsSet(ref, {{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}});
-    return ref;
+    return TPacksPluginFixture::Employer({{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}});
   }
-  // A box: its text kept, answered with Result.
-  void Box(const char *Caption, int Result) {
-    User().In(Caption).Then([this, Result](QDialog *d) {
-      Boxes.push_back(BoxText(d));
-      d->done(Result);
-    });
-  }
-  static std::string Text(QWidget *f, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
-  }
-  static void Tick(QWidget *f, const char *Name) {
-    static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
-  }
-  std::vector<std::string> Boxes;
-  const std::string Doc = Data + "PFR/SZV64_1/";
 };
 
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {

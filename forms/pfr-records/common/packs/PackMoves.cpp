@@ -100,6 +100,30 @@ bool CardHasInsuranceServiceOnly(TLxBInfo &Card) {
   return false;
 }
 
+bool CardFitsForm62(TLxBInfo &Card) {
+  const std::vector<TPeriod> periods = PeriodsOf(Card);
+  return periods.empty() ||
+         (periods.size() == 1 && !AnyOf(periods[0], {"СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД",
+                                                     "СД1", "СД2", "СДс", "СДк"}));
+}
+
+const std::vector<TPackMoveRow> &PackMoveRows2010() {
+  // clang-format off
+  static const std::vector<TPackMoveRow> rows = {
+      {TPackMove::Form62, "BitBtnMove", "СЗВ-6-2", "СЗВ-6-2", " СЗВ-6-1=", " СЗВ-6-2=",
+       "\rВыполнить перемещение подходящих карточек\rв новую пачку СЗВ-6-2?\r",
+       " Пачка СЗВ-6-2 (", CardFitsForm62, "СЗВ-6-2", {"СЗВ-6-1"},
+       "Переместить подходящие карточки в пачку СЗВ-6-2"},
+      {TPackMove::Debt, "BitBtnDolg", "Неоплаченные долги", "\"Неоплаченные долги\"", " ОСТАВИТЬ=",
+       " ПЕРЕМЕЩАТЬ=",
+       "\rВыполнить перемещение подходящих карточек\rв новую пачку \"Неоплаченные долги\"?\r",
+       " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt, "СЗВ-6-1", {"СЗВ-6-1", "СЗВ-6-2"},
+       "Переместить подходящие карточки в пачку \"Неоплаченные долги\""},
+  };
+  // clang-format on
+  return rows;
+}
+
 const std::vector<TPackMoveRow> &PackMoveRows() {
   // clang-format off
   static const std::vector<TPackMoveRow> rows = {
@@ -119,7 +143,9 @@ const std::vector<TPackMoveRow> &PackMoveRows() {
       {TPackMove::Insurance, "BitBtnDeti", "Страховой стаж", "со страховыми стажами", " Оставить=",
        " Перемещать=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку со страховыми стажами?\r",
-       " Пачка со страховыми стажами (", CardHasInsuranceServiceOnly},
+       " Пачка со страховыми стажами (", CardHasInsuranceServiceOnly, "СЗВ-6-4", {"СЗВ-6-4"},
+       "Переместить подходящие карточки в пачку только со страховыми стажами (ДЕТИ, ДЕКРЕТ и "
+       "т.п.)"},
   };
   // clang-format on
   return rows;
@@ -137,7 +163,7 @@ namespace {
 // The debt member's whole-pack step: the person file renamed to the next debt number first
 // (never onto a file there), then the four fields of the pack card.
 bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-                  std::string &NewNumber) {
+                  const TPackMoveRow &Row, std::string &NewNumber) {
   LogWrite(1, " Замена типа формы на \"Неоплаченные долги\"...");
   int32_t number = 0;
   NewNumber = PackNumberFree(Edition, true, number);
@@ -149,7 +175,7 @@ bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &So
                   "\" НЕ выполнено." + CR,
               "Продолжить");
   for (const auto &[key, value] : std::initializer_list<std::pair<const char *, std::string>>{
-           {"Долг", "1"}, {"ФРМ", "СЗВ-6-4"}, {"СВД", ""}, {"ПАЧ", NewNumber}})
+           {"Долг", "1"}, {"ФРМ", Row.Form}, {"СВД", ""}, {"ПАЧ", NewNumber}})
     ok = ok && Kard.CardValueUpdate(0, Source.Code, key, value);
   if (ok) {
     Edition.Report().DebtPackNumberMax = StrOfInt(number);
@@ -159,6 +185,19 @@ bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &So
           "Продолжить");
   }
   LogWrite(0, std::string(" Замена типа формы на \"Неоплаченные долги\" ") + (ok ? "" : "НЕ ") +
+                  "выполнена");
+  return ok;
+}
+
+// The SZV-6-2 member's whole-pack step: the pack's form only.
+bool FormPackTurn(TKardUse &Kard, const TPackSource &Source, const TPackMoveRow &Row) {
+  LogWrite(1, std::string(" Замена типа формы на ") + Row.Form + "...");
+  const bool ok = Kard.CardValueUpdate(0, Source.Code, "ФРМ", Row.Form);
+  if (ok)
+    MsgOK("Сообщение",
+          CR + "Тип формы пачки (" + Source.PackNumber + ") изменен на \"" + Row.Form + "\"." + CR,
+          "Продолжить");
+  LogWrite(0, std::string(" Замена типа формы на \"") + Row.Form + "\" " + (ok ? "" : "НЕ ") +
                   "выполнена");
   return ok;
 }
@@ -185,9 +224,11 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
   int32_t number = 0, kind = 0;
   NewNumber = PackNumberFree(Edition, debt, number);
   TPackRecordNew record = PackRecordOf(Kard, Source, NewNumber, debt);
-  record.Frm = "СЗВ-6-4";
+  record.Frm = Row.Form;
   if (debt)
     record.Svd.clear();
+  else if (Row.Move == TPackMove::Form62)
+    record.Svd = "исходные";
   std::string ignored;
   if (Row.Move == TPackMove::Contract && Kard.CardValueDefGet(0, Source.Code, "ГОД", "", ignored))
     record.Dgv = "гражданско-правовой";
@@ -234,7 +275,13 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
 
 TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
                        TPackMove Move, QLabel *Label, std::string &NewNumber) {
-  const TPackMoveRow &row = PackMoveRowOf(Move);
+  return PackMoveRun(Kard, Edition, Source, PackMoveRowOf(Move), Label, NewNumber);
+}
+
+TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
+                       const TPackMoveRow &Row, QLabel *Label, std::string &NewNumber) {
+  const TPackMoveRow &row = Row;
+  const TPackMove Move = Row.Move;
   const std::string start = std::string("Перемещение подходящих карточек в пачку ") + row.Target;
   LogWrite(0, start + "...");
   TPackMoved result = TPackMoved::Nothing;
@@ -242,7 +289,8 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
     LogWrite(0, start + " завершено");
     return result;
   };
-  if (Source.Code.empty() || Source.Form != "СЗВ-6-4" || Source.Debt)
+  if (Source.Code.empty() || std::ranges::find(Row.Sources, Source.Form) == Row.Sources.end() ||
+      Source.Debt)
     return finish();
   TNovaUse use;
   use.FileNameSet(PackFileName(Edition, Source.PackNumber));
@@ -285,8 +333,15 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
                         "подходят для пачки \"Неоплаченные долги\"." + CR + CR +
                         "Изменить тип формы пачки на" + CR + "\"Неоплаченные долги\"?" + CR,
                     "Изменить", "Отменить") == mrOK)
-      result = DebtPackTurn(Kard, Edition, Source, NewNumber) ? TPackMoved::WholePack
-                                                              : TPackMoved::Failed;
+      result = DebtPackTurn(Kard, Edition, Source, Row, NewNumber) ? TPackMoved::WholePack
+                                                                   : TPackMoved::Failed;
+  } else if (Move == TPackMove::Form62) {
+    if (MsgOKCancel("Внимание",
+                    CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +
+                        "подходят для пачки СЗВ-6-2." + CR + CR +
+                        "Изменить тип формы пачки на \"СЗВ-6-2\"?" + CR,
+                    "Изменить", "Отменить") == mrOK)
+      result = FormPackTurn(Kard, Source, Row) ? TPackMoved::WholePack : TPackMoved::Failed;
   } else if (Move == TPackMove::Contract) {
     if (MsgOKCancel("Внимание",
                     CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +
@@ -340,7 +395,8 @@ bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Resul
 } // namespace
 
 bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMergeRow> &Rows,
-                const std::function<void(const std::string &Code)> &Delete) {
+                const std::function<void(const std::string &Code)> &Delete,
+                const std::string &Form) {
   LogWrite(0, "Объединение пачек...");
   const auto done = [](bool Result) {
     LogWrite(0, "Объединение пачек завершено");
@@ -386,9 +442,9 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
     }
     if (!ok)
       continue;
-    ok = Kard.CardValueUpdate(0, g.Codes.front(), "ФРМ", "СЗВ-6-4");
+    ok = Kard.CardValueUpdate(0, g.Codes.front(), "ФРМ", Form);
     const std::string text =
-        "Тип формы пачки \"" + result + "\" " + (ok ? "" : "НЕ ") + "изменен на \"СЗВ-6-4\"";
+        "Тип формы пачки \"" + result + "\" " + (ok ? "" : "НЕ ") + "изменен на \"" + Form + "\"";
     LogWrite(0, " " + text);
     MsgOK("Внимание", CR + text + "." + CR, "Продолжить");
   }

@@ -20,8 +20,11 @@ bool CardIsUnpaidDebt(TLxBInfo &Card);
 bool CardIsCivilContract(TLxBInfo &Card);
 bool CardHasSpecialService(TLxBInfo &Card);
 bool CardHasInsuranceServiceOnly(TLxBInfo &Card);
+// An SZV-6-1 card fit for the SZV-6-2 register: no period of service, or one without any
+// special condition.
+bool CardFitsForm62(TLxBInfo &Card);
 
-enum class TPackMove { Debt, Contract, Special, Insurance };
+enum class TPackMove { Debt, Contract, Special, Insurance, Form62 };
 
 // One move: its button, its target as the texts name it, its test and its texts.
 struct TPackMoveRow {
@@ -32,9 +35,18 @@ struct TPackMoveRow {
   const char *Question;
   const char *Created; // the log of the created pack before its number
   bool (*Test)(TLxBInfo &Card);
+  // The form of the new pack, and of a pack turned whole.
+  const char *Form = "СЗВ-6-4";
+  // The forms of the packs the move takes cards from.
+  std::vector<std::string> Sources = {"СЗВ-6-4"};
+  const char *Hint = "";
 };
+// The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);
 const std::vector<TPackMoveRow> &PackMoveRows();
+// The moves of the 2010 form's records: the cards fit for SZV-6-2 out of an SZV-6-1 pack,
+// the unpaid debts out of an SZV-6-1 or 6-2 pack into an SZV-6-1 debt pack.
+const std::vector<TPackMoveRow> &PackMoveRows2010();
 
 // What a move came to.
 enum class TPackMoved { Nothing, NoCards, Moved, WholePack, Refused, Failed };
@@ -43,6 +55,9 @@ enum class TPackMoved { Nothing, NoCards, Moved, WholePack, Refused, Failed };
 // moved into a new pack after the user's consent, or the whole pack changed when every card
 // matches (debt: renamed first, never onto an existing file, then its four fields; contract:
 // its ДГВ). NewNumber receives the new pack's number.
+TPackMoved PackMoveRun(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
+                       const pfrlegacy::TPackSource &Source, const TPackMoveRow &Row,
+                       QLabel *Progress, std::string &NewNumber);
 TPackMoved PackMoveRun(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
                        const pfrlegacy::TPackSource &Source, TPackMove Move, QLabel *Progress,
                        std::string &NewNumber);
@@ -59,11 +74,12 @@ struct TMergeGroup {
   std::vector<std::string> Codes;
 };
 std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows);
-// Merges each category's packs into its first, which becomes an SZV-6-4 pack; each merged
+// Merges each category's packs into its first, which becomes a pack of Form; each merged
 // pack is offered for deletion through Delete (its register code). False when the merge was
 // refused before it began.
 bool PacksMerge(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
                 const std::vector<TMergeRow> &Rows,
-                const std::function<void(const std::string &Code)> &Delete);
+                const std::function<void(const std::string &Code)> &Delete,
+                const std::string &Form = "СЗВ-6-4");
 
 } // namespace pfrpacks

@@ -16,8 +16,9 @@
 
 namespace pfrpacks {
 
-TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin) : Head(Head) {
-  YearFirst = Plugin.Rekv.Year;
+TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
+    : Head(Head), Plugin(Plugin) {
+  YearFirst = Plugin.Rekv.FirstYear();
   YearLast = Plugin.Rekv.Year;
   InitialPacks = true;
   CancelOnly62 = true;
@@ -95,7 +96,7 @@ void PacksWithBooks(kit::THost &Host, TPacksLegacy &Edition, const std::function
 void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) {
   PacksReportSet(Edition.Report(), Rekv);
   PacksWithBooks(Host, Edition, [&] {
-    TPacksKard kard(Edition);
+    TPacksKard kard(Edition, Edition.Plugin.Moves(), Edition.Plugin.MergedForm);
     kard.Rekv = &Rekv;
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");

@@ -5,6 +5,7 @@
 // report parameters window, and inside its OK the packs register.
 #include "forms/common/Host.h"
 #include "forms/common/KindConverter.h"
+#include "forms/pfr-records/common/packs/PackMoves.h"
 #include "forms/pfr-records/common/packs/PfrRecordsHead.h"
 #include "forms/pfr-records/common/packs/Rekv.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
@@ -39,6 +40,9 @@ struct TPacksPlugin {
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
   void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) = nullptr;
+  // The register's moves of cards into packs of their own, and the form of merged packs.
+  const std::vector<TPackMoveRow> &(*Moves)() = PackMoveRows;
+  std::string MergedForm = "СЗВ-6-4";
 };
 
 // The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted
@@ -47,6 +51,7 @@ class TPacksLegacy : public pfrlegacy::TLegacyEdition {
 public:
   TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin);
   TPfrRecordsHead &Head;
+  const TPacksPlugin &Plugin;
 
   pfr::TPfrReport &Report() override { return Head.Report(); }
   std::string PathJob() const override { return Head.PathJob; }

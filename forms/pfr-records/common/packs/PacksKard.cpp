@@ -9,25 +9,28 @@
 #include "platform/ui/UiText.h"
 
 #include <QHBoxLayout>
+
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace pfrpacks {
 
 using namespace pfrlegacy;
 
-TPacksKard::TPacksKard(TLegacyEdition &Edition, QWidget *Owner) : TFormKard(Edition, Owner) {
+TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> &Rows,
+                       std::string MergedForm, QWidget *Owner)
+    : TFormKard(Edition, Owner), Rows(Rows), MergedForm(std::move(MergedForm)) {
   BitBtnMerge =
       LxButtonMake(PanelEdit, "BitBtnMerge", "Объединить", "Объединить данные всех пачек в одну");
   BitBtnMerge->move(4, 272);
   connect(BitBtnMerge, &QPushButton::clicked, this, [this] { MergeClick(); });
   int place = 3;
-  for (size_t i = 0; i < MoveButtons.size(); ++i) {
-    const TPackMoveRow &row = PackMoveRows()[i];
-    MoveButtons[i] = LxButtonMake(PanelResult, row.Button, row.Caption, "");
-    ResultLayout->insertWidget(place++, MoveButtons[i]);
-    connect(MoveButtons[i], &QPushButton::clicked, this,
-            [this, move = row.Move] { PackMoveClick(move); });
+  for (const TPackMoveRow &row : Rows) {
+    QPushButton *b = LxButtonMake(PanelResult, row.Button, row.Caption, row.Hint);
+    MoveButtons.push_back(b);
+    ResultLayout->insertWidget(place++, b);
+    connect(b, &QPushButton::clicked, this, [this, &row] { PackMoveClick(row); });
   }
   BitBtnAdvXml = LxButtonMake(PanelResult, "BitBtnAdvXml", "Фа&йл (АДВ-6-2)",
                               "Формирование и запись файла на магнитный носитель (Формы АДВ-6-2)");
@@ -37,8 +40,6 @@ TPacksKard::TPacksKard(TLegacyEdition &Edition, QWidget *Owner) : TFormKard(Edit
   ResultLayout->insertWidget(2, BitBtnAdvRtf);
   connect(BitBtnAdvXml, &QPushButton::clicked, this, [this] { Adv62FileClick(); });
   connect(BitBtnAdvRtf, &QPushButton::clicked, this, [this] { Adv62PrintClick(); });
-  MoveButtons[3]->setToolTip(CpToQt("Переместить подходящие карточки в пачку только со страховыми "
-                                    "стажами (ДЕТИ, ДЕКРЕТ и т.п.)"));
 }
 
 void TPacksKard::ButtonsRefresh(int32_t Kind, bool FromList) {
@@ -46,10 +47,11 @@ void TPacksKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   TPackSource s;
   const bool selected = Source(s);
   const int32_t kind = IntOfStr(StrTrim(s.KindCell));
-  const bool moves = isEnabled() && selected && s.Form == "СЗВ-6-4" && !s.Debt &&
-                     (StrTrim(s.KindCell).empty() || kind == 0);
-  for (QPushButton *b : MoveButtons)
-    b->setEnabled(moves);
+  const bool moves =
+      isEnabled() && selected && !s.Debt && (StrTrim(s.KindCell).empty() || kind == 0);
+  for (size_t i = 0; i < Rows.size(); ++i)
+    MoveButtons[i]->setEnabled(moves &&
+                               std::ranges::find(Rows[i].Sources, s.Form) != Rows[i].Sources.end());
   BitBtnMerge->setEnabled(isEnabled());
 }
 
@@ -67,13 +69,13 @@ void TPacksKard::Adv62PrintClick() {
   });
 }
 
-void TPacksKard::PackMoveClick(TPackMove Move) {
+void TPacksKard::PackMoveClick(const TPackMoveRow &Row) {
   bool made = false;
   CommandRun([&] {
     TPackSource s;
     std::string number;
     const TPackMoved moved = Source(s)
-                                 ? PackMoveRun(*View->Use, Edition, s, Move, LabelProgress, number)
+                                 ? PackMoveRun(*View->Use, Edition, s, Row, LabelProgress, number)
                                  : TPackMoved::Nothing;
     made = moved == TPackMoved::Moved || moved == TPackMoved::WholePack;
   });
@@ -103,18 +105,22 @@ void TPacksKard::MergeClick() {
   bool merged = false;
   CommandRun([&] {
     const std::vector<TMergeRow> rows = MergeRows();
-    merged = PacksMerge(*View->Use, Edition, rows, [this](const std::string &Code) {
-      // The row of the pack as the list stands now.
-      for (int row = 0; row < View->ItemCode.Count(); ++row) {
-        int32_t kind = -1;
-        std::string code;
-        if (View->ItemCode.EntryGet(row, kind, code) && code == Code && View->DeleteAllowed(0)) {
-          View->RowSelect(row);
-          View->CardDelete();
-          break;
-        }
-      }
-    });
+    merged = PacksMerge(
+        *View->Use, Edition, rows,
+        [this](const std::string &Code) {
+          // The row of the pack as the list stands now.
+          for (int row = 0; row < View->ItemCode.Count(); ++row) {
+            int32_t kind = -1;
+            std::string code;
+            if (View->ItemCode.EntryGet(row, kind, code) && code == Code &&
+                View->DeleteAllowed(0)) {
+              View->RowSelect(row);
+              View->CardDelete();
+              break;
+            }
+          }
+        },
+        MergedForm);
   });
   View->PackNumberMaxSet();
   if (merged)

@@ -5,7 +5,8 @@
 #include "forms/pfr-records/common/packs/PackMoves.h"
 #include "forms/pfr/common/legacy/Kard.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
 namespace pfrpacks {
 
@@ -14,11 +15,17 @@ class TFormRekv;
 class TPacksKard : public pfrlegacy::TFormKard {
   Q_OBJECT
 public:
-  explicit TPacksKard(pfrlegacy::TLegacyEdition &Edition, QWidget *Owner = nullptr);
+  // The moves of the edition's rows, one button each; merged packs become MergedForm.
+  explicit TPacksKard(pfrlegacy::TLegacyEdition &Edition,
+                      const std::vector<TPackMoveRow> &Rows = PackMoveRows(),
+                      std::string MergedForm = "СЗВ-6-4", QWidget *Owner = nullptr);
 
   QPushButton *BitBtnMerge;
-  // Неоплаченные долги, Гражданско-правовой договор, Льготный стаж, Страховой стаж.
-  std::array<QPushButton *, 4> MoveButtons;
+  // By the rows: for 2013 Неоплаченные долги, Гражданско-правовой договор, Льготный стаж,
+  // Страховой стаж.
+  std::vector<QPushButton *> MoveButtons;
+  const std::vector<TPackMoveRow> &Rows;
+  const std::string MergedForm;
 
   // "Фа&йл (АДВ-6-2)" and "Доку&мент (АДВ-6-2)": the inventory of the listed packs over the
   // requisites of the parameters window.
@@ -28,7 +35,7 @@ public:
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void Adv62FileClick();
   void Adv62PrintClick();
-  void PackMoveClick(TPackMove Move);
+  void PackMoveClick(const TPackMoveRow &Row);
   void MergeClick();
   // The rows of the list as the merge reads them, in display order.
   std::vector<TMergeRow> MergeRows();

@@ -175,6 +175,19 @@ const TRekvPacksEdition RekvPacks2013{
     .BaseLimit = pfr::PensionBaseLimit2013,
 };
 
+const TRekvPacksEdition RekvPacks2010{
+    .Year = 2012,
+    .YearTooEarly = "",
+    .YearTooLate = "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\r"
+                   "Постановлением Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма "
+                   "отчетности!\r",
+    .BaseLimit = [](const std::string &) { return std::string("512000"); },
+    .YearFirst = 2010,
+    .LimitYear = "2012",
+    .Counter = kit::TOrgCounter::Claim,
+    .DebtSums = false,
+};
+
 const TRekvPacksEdition RekvPacks2012{
     .Year = 2012,
     .YearTooEarly = "",
@@ -189,7 +202,7 @@ std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
 
 TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrRecordsHead &Head,
                      TRekvPacksEdition Edition)
-    : TFormRekvBase(Host, Ini, Values, kit::TOrgCounter::Busy, "Плательщи&к"), Head(Head),
+    : TFormRekvBase(Host, Ini, Values, Edition.Counter, "Плательщи&к"), Head(Head),
       Edition(std::move(Edition)) {
   setWindowTitle(CpToQt(this->Edition.Adv62 ? "Параметры отчета / Опись сведений (АДВ-6-2)"
                                             : "Параметры отчета"));
@@ -265,6 +278,10 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     PeriodTick(12);
     CheckBoxPeriod[3]->setEnabled(false);
   }
+  if (!this->Edition.DebtSums)
+    for (const char *name : {"EditDolgS", "EditDolgN", "LabelDolgS", "LabelDolgN"})
+      if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+        w->hide();
   ButtonsAdd();
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", "");
   Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
@@ -427,6 +444,8 @@ void TFormRekv::ValuesRead(TLxBInfo &Card) {
 }
 
 bool TFormRekv::KeyKept(const std::string &Key) const {
+  if (!Edition.DebtSums && (Key == "дСп" || Key == "дНп"))
+    return false;
   if (Edition.Adv62)
     return true;
   static const std::set<std::string> inventory = [] {
@@ -609,7 +628,7 @@ bool TFormRekv::Execute() {
   // Year and date always come from the document.
   TextPut("EditYear", Values[dvYear]);
   dateShow();
-  const std::string year = Values[dvYear];
+  const std::string year = Edition.LimitYear.empty() ? Values[dvYear] : Edition.LimitYear;
   const std::string limit = Edition.BaseLimit ? Edition.BaseLimit(year) : "0";
   if (Edition.Adv62)
     MsgOK(

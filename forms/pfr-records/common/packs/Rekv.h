@@ -37,8 +37,19 @@ struct TRekvPacksEdition {
   bool Adv62 = true;
   std::function<std::string(const std::string &Year)> BaseLimit;
   TLxNumRules NumRules = NumRulesDigitsSigned;
+  // The first year the packs take; 0: Year only.
+  int32_t YearFirst = 0;
+  // The year the limit warning names; empty: the document's.
+  std::string LimitYear{};
+  // The organisation card's counter held while the window shows.
+  kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+  // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment.
+  bool DebtSums = true;
+  int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
+// The SZV-6-1 and 6-2 records of the 2010 form: 2010 to 2012, the half-years of 2010.
+extern const TRekvPacksEdition RekvPacks2010;
 // The SZV-6-3 records: a calendar year up to 2012.
 extern const TRekvPacksEdition RekvPacks2012;
 

@@ -283,8 +283,12 @@ bool CardsAppendRecoded(const std::string &Target, const std::string &Source, in
   bool ok = opened;
   for (bool more = ok && source.RecordGo(SysRecords) && source.RecordNext(); more;
        more = source.RecordNext()) {
-    if (!source.View())
-      continue;
+    // A card that cannot be read would be lost with its pack: the pack stays.
+    if (!source.View()) {
+      LogWrite(0, " ОШИБКА чтения БД \"" + source.FileName() + "\"");
+      ok = false;
+      break;
+    }
     const std::string free = Codes.CodeFreeGet();
     if (free.empty()) {
       LogWrite(0, " Нет больше кодов карточек!");

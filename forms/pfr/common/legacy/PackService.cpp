@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <unordered_map>
 
 namespace pfrlegacy {
 
@@ -132,7 +133,7 @@ bool DecimalText(const std::string &Text) {
 }
 
 // The end-of-period debt of a part, and that of the previous report.
-std::string DebtOf(TLxBase &Base, const char *Debt, const char *Accrued, const char *Paid) {
+std::string DebtOf(TLxBInfo &Base, const char *Debt, const char *Accrued, const char *Paid) {
   return NumStrSub(NumStrAdd(Base.FieldGet(Debt, ""), Base.FieldGet(Accrued, "")),
                    Base.FieldGet(Paid, ""));
 }
@@ -158,6 +159,55 @@ bool PackRecalc(TPackUse &Use, const TWalkProgress &Progress) {
           DifferencesSet(Base);
         }
         return Base.Update();
+      },
+      Progress);
+}
+
+void NextPeriodCardPrepare(TLxBInfo &Card, const TNextPeriodDebt &Debt) {
+  const auto share = [](const std::string &Sum, const std::string &Paid,
+                        const std::string &Accrued) {
+    const long double accrued = FloatOfStr(StrTrim(StrOfFloat(2, FloatOfStr(Accrued))));
+    if (accrued == 0)
+      return std::string("0.00");
+    return StrTrim(StrOfFloat(2, FloatOfStr(Sum) * FloatOfStr(Paid) / accrued));
+  };
+  const std::string ds = DebtOf(Card, "ДСЧ", "ССЧ", "УСЧ");
+  const std::string dn = DebtOf(Card, "ДНЧ", "СНЧ", "УНЧ");
+  const std::string ps = share(ds, Debt.PaidS, Debt.AccruedS);
+  const std::string pn = share(dn, Debt.PaidN, Debt.AccruedN);
+  for (const auto &[key, v] :
+       std::initializer_list<std::pair<const char *, std::string>>{{"ДСЧ", ds},
+                                                                   {"ДНЧ", dn},
+                                                                   {"ССЧ", "0.00"},
+                                                                   {"СНЧ", "0.00"},
+                                                                   {"УСЧ", ps},
+                                                                   {"УНЧ", pn},
+                                                                   {"уСЧ", "0.00"},
+                                                                   {"уНЧ", "0.00"},
+                                                                   {"дСЧ", ps},
+                                                                   {"дНЧ", pn}})
+    Card.FieldSet(key, v);
+  for (const char *key :
+       {"С1", "С2", "СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"})
+    while (Card.ItemFind(key))
+      Card.ItemDelete();
+}
+
+bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Failed,
+                    const TWalkProgress &Progress) {
+  Failed.clear();
+  return CardsWalk(
+      Use,
+      [&](TLxBase &Base) {
+        if (!Base.Edit()) {
+          Failed = Base.View() ? CardNames(Base) + " (" + Base.FieldGet("СРН", "") + ")" : "?";
+          return false;
+        }
+        NextPeriodCardPrepare(Base, Debt);
+        if (Base.Update())
+          return true;
+        Failed = CardNames(Base) + " (" + Base.FieldGet("СРН", "") + ")";
+        return false;
       },
       Progress);
 }
@@ -333,15 +383,19 @@ bool DebtsApply(TPackUse &Use, TDebtsKind Kind, const std::vector<TDebtLine> &Li
 }
 
 void DebtsCollect(const std::vector<TDebtRow> &Rows, TDebtLists &Lists) {
+  // The numbers indexed once a call: a list of thousands is not searched for each row.
+  std::unordered_map<std::string, size_t> index;
+  for (size_t i = 0; i < Lists.Numbers.size(); ++i)
+    index.emplace(Lists.Numbers[i], i);
   for (const TDebtRow &row : Rows) {
-    const auto it = std::find(Lists.Numbers.begin(), Lists.Numbers.end(), row.Number);
-    if (it == Lists.Numbers.end()) {
+    const auto [it, added] = index.emplace(row.Number, Lists.Numbers.size());
+    if (added) {
       Lists.Numbers.push_back(row.Number);
       Lists.Insurance.push_back(row.Insurance);
       Lists.Funded.push_back(row.Funded);
       continue;
     }
-    const size_t i = size_t(it - Lists.Numbers.begin());
+    const size_t i = it->second;
     Lists.Insurance[i] = NumStrAdd(Lists.Insurance[i], row.Insurance);
     Lists.Funded[i] = NumStrAdd(Lists.Funded[i], row.Funded);
   }

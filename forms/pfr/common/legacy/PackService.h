@@ -12,6 +12,7 @@
 #include <vector>
 
 class TLxBase;
+class TLxBInfo;
 
 namespace pfrlegacy {
 
@@ -32,6 +33,19 @@ using TCardStep = std::function<bool(TLxBase &Base)>;
 bool CardsWalk(TPackTableUse &Use, const TCardStep &Step, const TWalkProgress &Progress = {},
                std::vector<std::string> *Locked = nullptr);
 
+// The debt at the start of the period as the report's inventory gives it, accrued and paid,
+// insurance then accumulation part.
+struct TNextPeriodDebt {
+  std::string AccruedS, PaidS, AccruedN, PaidN;
+};
+// A person card made ready for the next period: the outgoing debt (debt + accrued - paid)
+// becomes the incoming one, its share paid as the inventory's debt was paid, the current sums
+// zero and the periods of service removed.
+void NextPeriodCardPrepare(TLxBInfo &Card, const TNextPeriodDebt &Debt);
+// Every card of the pack so, written back one by one. A card that cannot be taken or written
+// stops the pass: false, Failed naming the person (empty when the file itself failed).
+bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Failed,
+                    const TWalkProgress &Progress = {});
 // ТБН of the cards Codes (in list order) from Start, one more for every line, also after a
 // card that failed; false when any failed. With Locked, a card with an edit lock keeps its
 // number and its title is noted there.

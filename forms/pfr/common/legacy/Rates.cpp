@@ -1,10 +1,12 @@
 #include "forms/pfr/common/legacy/Rates.h"
 
+#include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
 #include <span>
 
 namespace pfrlegacy {
@@ -63,9 +65,9 @@ std::string AmountText(long double X) { return StrTrim(StrOfFloat(2, X)); }
 namespace {
 
 bool RatesOfYear(const std::string &Year, const std::string &Category, TRates &Rates,
-                 const char *Refusal) {
+                 const char *Refusal, int32_t Last = 2013) {
   const int32_t year = IntOfStr(Year);
-  if (year < 2010 || year > 2013) {
+  if (year < 2010 || year > Last) {
     MsgCancel("Сообщение", Refusal, "Отменить");
     return false;
   }
@@ -104,6 +106,62 @@ bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rate
 bool FindRatesOfCategory(const std::string &Year, const std::string &Category, TRates &Rates) {
   Rates = {"26", "20", "6", ""};
   return RatesOfYear(Year, Category, Rates, "\rВременно отключено для 2014 и последующих годов!\r");
+}
+
+namespace {
+
+// The medical insurance rates of a rate group, federal and territorial; the last row of a
+// year holds the rates of any other group.
+struct TMedicalRow {
+  int32_t Year;
+  std::vector<int32_t> Groups;
+  const char *Ffoms, *Tfoms;
+};
+// clang-format off
+const TMedicalRow MedicalRates[] = {
+    {2010, {1}, "1.1", "2"},             {2010, {2}, "1.1", "1.2"},
+    {2010, {}, "0", "0"},
+    {2011, {2, 3, 4}, "1.1", "1.2"},     {2011, {6, 8, 36}, "2", "2"},
+    {2011, {7}, "3.1", "2"},             {2011, {9}, "1.1", "2"},
+    {2011, {10}, "0", "0"},              {2011, {}, "3.1", "2"},
+    {2012, {3, 4, 18, 19, 20}, "2.3", "0"}, {2012, {6, 8, 36}, "4", "0"},
+    {2012, {7, 11, 12, 13}, "0", "0"},   {2012, {9}, "3.3", "0"},
+    {2012, {10}, "0", "0"},              {2012, {15}, "0", "0"},
+    {2012, {}, "5.1", "0"},
+};
+// clang-format on
+
+} // namespace
+
+bool FindRatesOfCategory2012(const std::string &Year, const std::string &Category,
+                             TCategoryRates &Rates) {
+  Rates = {"26", "0", "20", "6", "5.1", "0", "", ""};
+  TRates r;
+  if (!RatesOfYear(Year, StrTrim(Category), r,
+                   "\rДля 2013 и последующих годов временно отключено!\r", 2012))
+    return false;
+  const int32_t year = IntOfStr(Year), group = IntOfStr(r.Code);
+  Rates.InsuranceOld = r.R66;
+  Rates.AccumulationOld = "0";
+  Rates.InsuranceYoung = r.S67;
+  Rates.AccumulationYoung = r.N67;
+  Rates.RateGroup = r.Code;
+  Rates.TariffCode = pfr::TariffCodeOfCategory2012(Year, StrTrim(Category));
+  for (const TMedicalRow &m : MedicalRates)
+    if (m.Year == year &&
+        (m.Groups.empty() || std::ranges::find(m.Groups, group) != m.Groups.end())) {
+      Rates.Ffoms = m.Ffoms;
+      Rates.Tfoms = m.Tfoms;
+      break;
+    }
+  return true;
+}
+
+bool RatesOfCategory2012(const std::string &Year, const std::string &Category, TRates &Rates) {
+  TCategoryRates c;
+  const bool found = FindRatesOfCategory2012(Year, Category, c);
+  Rates = {c.InsuranceOld, c.InsuranceYoung, c.AccumulationYoung, c.TariffCode};
+  return found;
 }
 
 bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,

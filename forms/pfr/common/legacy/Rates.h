@@ -25,6 +25,20 @@ bool RatesGet(const std::string &Year, const std::string &Category, TRates &Rate
 // 20 and 6 without a code, which a year outside 2010 to 2013 keeps after its own box.
 bool FindRatesOfCategory(const std::string &Year, const std::string &Category, TRates &Rates);
 
+// The rates of the SZV-6 records of 2010 to 2012 by payer category: the insurance and
+// accumulation parts of persons born in 1966 or earlier and of the younger ones, the federal
+// and territorial medical rates, the rate group and the tariff code the cards carry. Rates
+// starts as the general 26, 0, 20, 6, 5.1, 0 without codes, which a later year keeps after its
+// box.
+struct TCategoryRates {
+  std::string InsuranceOld, AccumulationOld, InsuranceYoung, AccumulationYoung, Ffoms, Tfoms,
+      RateGroup, TariffCode;
+};
+bool FindRatesOfCategory2012(const std::string &Year, const std::string &Category,
+                             TCategoryRates &Rates);
+// The same as the person cards' editor reads them, with the tariff code as Code.
+bool RatesOfCategory2012(const std::string &Year, const std::string &Category, TRates &Rates);
+
 // The first row of the rate book valid on Date (YYYYMMDD) for the year of birth, the base and
 // the tariff code.
 struct TVozPfRow {

@@ -233,3 +233,107 @@ TEST_F(PackMovesFiles, MergeAppendsACategorysPacksUnderFreeCodes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PackMoves, TheFitnessOfACardForSzv62) {
+  const struct {
+    const char *Name;
+    TFields Card;
+    bool Fits;
+  } cases[] = {
+      {"no period", {{"ФАМ", "А"}}, true},
+      {"one plain period", {{"С1", "20100101"}, {"С2", "20101231"}}, true},
+      {"one period with blanks", {{"С1", "20100101"}, {"СТ", "  "}}, true},
+      {"two plain periods", {{"С1", "20100101"}, {"С1", "20100701"}}, false},
+      {"child care", {{"С1", "20100101"}, {"СС", "ДЕТИ"}}, false},
+      {"a special condition", {{"С1", "20100101"}, {"СДк", "1"}}, false},
+  };
+  for (const auto &c : cases) {
+    TLxBInfo card;
+    for (const auto &[key, value] : c.Card)
+      card.ItemAdd(key, value);
+    EXPECT_EQ(CardFitsForm62(card), c.Fits) << c.Name;
+  }
+}
+
+// The 2010 form's moves: the cards fit for SZV-6-2 into a new initial SZV-6-2 pack, a pack
+// all fit turned to SZV-6-2, a debt pack of SZV-6-1 form; SZV-6-4 packs are not theirs.
+TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
+  const TPackMoveRow &form62 = PackMoveRows2010()[0], &debt = PackMoveRows2010()[1];
+  ASSERT_EQ(form62.Move, TPackMove::Form62);
+  ASSERT_EQ(debt.Move, TPackMove::Debt);
+  const TPackSource mixed = Pack("00001", "СЗВ-6-1",
+                                 {{{"К", "1"}, {"ФАМ", "А"}, {"С1", "20100101"}, {"СТ", "27-1"}},
+                                  {{"К", "2"}, {"ФАМ", "Б"}, {"С1", "20100101"}},
+                                  {{"К", "3"}, {"ФАМ", "В"}}});
+  Prompt.Answer(mrOK);
+  std::string number;
+  EXPECT_EQ(PackMoveRun(Kard, Edition, mixed, form62, nullptr, number), TPackMoved::Moved);
+  EXPECT_EQ(number, "00003");
+  EXPECT_EQ(Cards("00003"), (std::vector<std::string>{"Б", "В"}));
+  EXPECT_EQ(Cards("00001"), (std::vector<std::string>{"А"}));
+  std::string code;
+  ASSERT_TRUE(Kard.CodeOfValueDefFind(0, "ПАЧ", "00003", "", code));
+  EXPECT_EQ(PackField(code, "ФРМ"), "СЗВ-6-2");
+  EXPECT_EQ(PackField(code, "СВД"), "исходные");
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_EQ(Prompt.Calls[0].Text,
+            "\rВыполнить перемещение подходящих карточек\rв новую пачку СЗВ-6-2?\r");
+
+  // Every card fit: the pack itself becomes SZV-6-2.
+  const TPackSource plain = Pack("00004", "СЗВ-6-1", {{{"К", "1"}, {"ФАМ", "Г"}}});
+  Prompt.Calls.clear();
+  Prompt.Answer(mrOK).Answer(mrOK);
+  EXPECT_EQ(PackMoveRun(Kard, Edition, plain, form62, nullptr, number), TPackMoved::WholePack);
+  EXPECT_EQ(PackField(plain.Code, "ФРМ"), "СЗВ-6-2");
+  ASSERT_EQ(Prompt.Calls.size(), 2u);
+  EXPECT_EQ(Prompt.Calls[0].Text, "\rВсе карточки текущей пачки (00004)\rподходят для пачки "
+                                  "СЗВ-6-2.\r\rИзменить тип формы пачки на \"СЗВ-6-2\"?\r");
+  EXPECT_EQ(Prompt.Calls[1].Text, "\rТип формы пачки (00004) изменен на \"СЗВ-6-2\".\r");
+
+  // An SZV-6-2 pack of debts only becomes the SZV-6-1 debt pack; no move takes SZV-6-4 packs.
+  const TPackSource owed = Pack("00005", "СЗВ-6-2", {{{"К", "1"}, {"ДСЧ", "100.00"}}});
+  Prompt.Calls.clear();
+  Prompt.Answer(mrOK).Answer(mrOK);
+  EXPECT_EQ(PackMoveRun(Kard, Edition, owed, debt, nullptr, number), TPackMoved::WholePack);
+  EXPECT_EQ(number, "Dolg1");
+  EXPECT_EQ(PackField(owed.Code, "ФРМ"), "СЗВ-6-1");
+  EXPECT_EQ(PackField(owed.Code, "Долг"), "1");
+  const TPackSource nova = Pack("00006", "СЗВ-6-4", {{{"К", "1"}, {"ФАМ", "Д"}}});
+  Prompt.Calls.clear();
+  for (const TPackMoveRow &row : PackMoveRows2010())
+    EXPECT_EQ(PackMoveRun(Kard, Edition, nova, row, nullptr, number), TPackMoved::Nothing);
+  EXPECT_TRUE(Prompt.Calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A card of a merged pack that cannot be read stops its group: the pack is not offered for
+// deletion (its person would be lost) and the result keeps its form.
+TEST_F(PackMovesFiles, AnUnreadableCardKeepsItsPackInTheMerge) {
+  const TPackSource first = Pack("00001", "СЗВ-6-1", {{{"К", "1"}, {"ФАМ", "А"}}});
+  const TPackSource second =
+      Pack("00003", "СЗВ-6-2",
+           {{{"К", "1"}, {"ФАМ", "В"}}, {{"К", "2"}, {"ФАМ", std::string(3000, 'Г')}}});
+  // The long card's last slots are cut off the file.
+  const std::string bytes = FileBytes(Folder / "00003Spis.LXB");
+  FileBytesWrite(Folder / "00003Spis.LXB", bytes.substr(0, bytes.size() - 1000));
+  std::vector<TMergeRow> rows;
+  for (const TPackSource &p : {first, second})
+    rows.push_back({p.Code, p.PackNumber, p.Form, p.Category, 0});
+  std::vector<std::string> offered;
+  for (int i = 0; i < 4; ++i)
+    Prompt.Answer(mrOK);
+  EXPECT_TRUE(PacksMerge(
+      Kard, Edition, rows, [&](const std::string &Code) { offered.push_back(Code); }, "СЗВ-6-1"));
+  EXPECT_TRUE(offered.empty());
+  EXPECT_EQ(PackField(first.Code, "ФРМ"), "СЗВ-6-1");
+  EXPECT_EQ(PackField(second.Code, "ФРМ"), "СЗВ-6-2");
+  for (const auto &call : Prompt.Calls)
+    EXPECT_EQ(call.Text.find("не нужна"), std::string::npos) << call.Text;
+}
+
+} // namespace

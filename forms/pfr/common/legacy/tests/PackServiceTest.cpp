@@ -257,3 +257,80 @@ TEST(DebtsCollect, ANewNumberAppendsAKnownOneAdds) {
 
 } // namespace
 } // namespace pfrlegacy::test
+
+namespace pfrlegacy::test {
+namespace {
+
+// The next period of a person: the outgoing debt becomes the incoming one, paid in the share
+// the inventory's debt was paid; the current sums zero and the periods of service gone.
+TEST(NextPeriodCard, DebtCarriedOnAndPaidInTheInventorysShare) {
+  const struct {
+    const char *Name;
+    TNextPeriodDebt Debt;
+    std::vector<std::pair<const char *, const char *>> Card;
+    std::map<std::string, std::string> Want;
+  } cases[] = {
+      {"the debt paid 400 of 1000",
+       {"1000.00", "400.00", "0", "0"},
+       {{"ДСЧ", "100.00"},
+        {"ССЧ", "500.00"},
+        {"УСЧ", "450.00"},
+        {"С1", "20120101"},
+        {"С2", "20120331"},
+        {"СТ", "27-1"},
+        {"С1", "20120401"}},
+       {{"ДСЧ", "150.00"},
+        {"УСЧ", "60.00"},
+        {"дСЧ", "60.00"},
+        {"ССЧ", "0.00"},
+        {"уСЧ", "0.00"},
+        {"ДНЧ", "0"},
+        {"УНЧ", "0.00"},
+        {"С1", "<none>"},
+        {"СТ", "<none>"}}},
+      {"nothing accrued at the start",
+       {"0.00", "0.00", "0.001", "5"},
+       {{"ДСЧ", "10"}, {"ССЧ", "5"}, {"УСЧ", "0"}, {"ДНЧ", "1.00"}, {"СНЧ", "1.00"}},
+       {{"ДСЧ", "15"},
+        {"УСЧ", "0.00"},
+        {"дСЧ", "0.00"},
+        {"ДНЧ", "2.00"},
+        {"УНЧ", "0.00"},
+        {"СНЧ", "0.00"}}},
+      {"funded part paid whole",
+       {"0", "0", "200", "200"},
+       {{"ДНЧ", "20.00"}, {"СНЧ", "30.00"}, {"УНЧ", "10.00"}},
+       {{"ДНЧ", "40.00"}, {"УНЧ", "40.00"}, {"дНЧ", "40.00"}, {"уНЧ", "0.00"}}},
+  };
+  for (const auto &c : cases) {
+    TLxBInfo card;
+    for (const auto &[key, value] : c.Card)
+      card.ItemAdd(key, value);
+    NextPeriodCardPrepare(card, c.Debt);
+    for (const auto &[key, want] : c.Want)
+      EXPECT_EQ(card.ItemFind(key) ? card.ItemValueGet() : "<none>", want) << c.Name << " " << key;
+  }
+}
+
+TEST_F(PackServiceTest, NextPeriodOfAPackWritesEveryCardAndAMissingFileFails) {
+  PersonCardsWrite(Spis, {{{"ФАМ", "А"}, {"ДСЧ", "1.00"}, {"ССЧ", "2.00"}, {"С1", "20120101"}},
+                          {{"ФАМ", "Б"}, {"ССЧ", "3.00"}, {"УСЧ", "3.00"}}});
+  std::string failed = "x";
+  int32_t seen = 0;
+  ASSERT_TRUE(PackNextPeriod(Spis, {"0", "0", "0", "0"}, failed,
+                             [&seen](int32_t Done, int32_t) { seen = Done; }));
+  EXPECT_EQ(failed, "");
+  EXPECT_EQ(seen, 2);
+  const std::vector<TCard> cards = Cards(Spis);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(Value(cards[0], "ДСЧ"), "3.00");
+  EXPECT_EQ(Value(cards[0], "С1"), "<none>");
+  EXPECT_EQ(Value(cards[1], "ДСЧ"), "0.00");
+  EXPECT_EQ(Value(cards[1], "ССЧ"), "0.00");
+
+  // A pack without its person file: the pass fails.
+  EXPECT_FALSE(PackNextPeriod(Nova, {"0", "0", "0", "0"}, failed));
+}
+
+} // namespace
+} // namespace pfrlegacy::test

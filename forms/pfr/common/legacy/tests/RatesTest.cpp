@@ -1,6 +1,7 @@
 // The tariffs of 2010 to 2013 by category, the rate rows of VozPf.LXB and the payroll
 // contributions of a pack's period.
 #include "forms/pfr/common/legacy/Rates.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
@@ -37,6 +38,64 @@ TEST(RatesGet, TariffsOfTheYearsAndTheirCounterparts) {
   EXPECT_EQ(kept.Code, "04");
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Text, "\rОтключено для 2014 и последующих годов!\r");
+}
+
+// The SZV-6 records of 2010 to 2012: the parts of both ages, the medical rates, the rate
+// group and the tariff code, which the same year's tariff check accepts.
+TEST(RatesGet, FindRatesOfCategory2012WithTheMedicalRatesAndCodes) {
+  const struct {
+    const char *Year, *Category, *Old, *Young, *Funded, *Ffoms, *Tfoms, *Group, *Tariff;
+  } cases[] = {
+      {"2010", "ЕСХН", "10.3", "4.3", "6", "0", "0", "04", "04"},
+      {"2010", "СХ", "15.8", "9.8", "6", "1.1", "1.2", "02", "02"},
+      {"2010", "НР", "20", "14", "6", "1.1", "2", "01", "01"},
+      {"2010", "ПНЭД", "20", "14", "6", "1.1", "2", "01", "01"},
+      {"2011", "ХО", "8", "2", "6", "2", "2", "08", "04"},
+      {"2011", "ПНЭД", "18", "12", "6", "3.1", "2", "07", "06"},
+      {"2011", "СМИ", "20", "14", "6", "1.1", "2", "09", "05"},
+      {"2011", "ИЦС", "14", "8", "6", "0", "0", "10", "10"},
+      {"2011", "XYZ", "26", "20", "6", "3.1", "2", "01", "01"},
+      {"2012", "СХ", "16", "10", "6", "2.3", "0", "18", "02"},
+      {"2012", "ВЖЭД", "20", "14", "6", "0", "0", "07", "07И"},
+      {"2012", "ВПИЖ", "22", "16", "6", "5.1", "0", "14", "08И"},
+      {"2012", "СМИ", "20.8", "14.8", "6", "3.3", "0", "09", "05"},
+      {"2012", "ЧЭС", "0", "0", "0", "0", "0", "15", "06"},
+      {"2012", "ВЖНР", "22", "16", "6", "5.1", "0", "01", "01И"},
+      {"2012", "НР", "22", "16", "6", "5.1", "0", "01", "01"},
+      {"2012", "ДП", "22", "16", "6", "5.1", "0", "01", "01"},
+  };
+  TScriptedPrompt prompt;
+  for (const auto &c : cases) {
+    TCategoryRates r;
+    ASSERT_TRUE(FindRatesOfCategory2012(c.Year, c.Category, r)) << c.Year << c.Category;
+    const std::vector<std::string> got = {r.InsuranceOld,      r.AccumulationOld, r.InsuranceYoung,
+                                          r.AccumulationYoung, r.Ffoms,           r.Tfoms,
+                                          r.RateGroup,         r.TariffCode};
+    const std::vector<std::string> want = {c.Old,   "0",     c.Young, c.Funded,
+                                           c.Ffoms, c.Tfoms, c.Group, c.Tariff};
+    EXPECT_EQ(got, want) << c.Year << " " << c.Category;
+    EXPECT_TRUE(pfr::TariffOfCategoryCheck2012(c.Year, r.TariffCode, c.Category))
+        << c.Year << " " << c.Category;
+    TRates card;
+    ASSERT_TRUE(RatesOfCategory2012(c.Year, c.Category, card));
+    EXPECT_EQ(card.Code, c.Tariff);
+    EXPECT_EQ(card.R66, c.Old);
+  }
+  EXPECT_TRUE(prompt.Calls.empty());
+
+  // 2013 is switched off: the general values stay, with no codes.
+  prompt.Answer(mrCancel);
+  TCategoryRates later = {"1", "1", "1", "1", "1", "1", "1", "1"};
+  EXPECT_FALSE(FindRatesOfCategory2012("2013", "НР", later));
+  const std::vector<std::string> general = {"26", "0", "20", "6", "5.1", "0", "", ""};
+  EXPECT_EQ((std::vector<std::string>{later.InsuranceOld, later.AccumulationOld,
+                                      later.InsuranceYoung, later.AccumulationYoung, later.Ffoms,
+                                      later.Tfoms, later.RateGroup, later.TariffCode}),
+            general);
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Caption, "Сообщение");
+  EXPECT_EQ(prompt.Calls[0].Button1, "Отменить");
+  EXPECT_EQ(prompt.Calls[0].Text, "\rДля 2013 и последующих годов временно отключено!\r");
 }
 
 // The 2013 records' reading: the same rows, but a year outside them leaves the general

@@ -1,0 +1,147 @@
+// The SZV-6-1/6-2 records of the 2010 form through the built module as the register loads it:
+// the entry points' edition rows, no kind changes, and Execute's road from the parameters
+// window of 2010 to 2012 through the packs register to a new SZV-6-1 pack and the saved
+// Rekv.LXB.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
+#include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <map>
+
+namespace {
+
+const char *const TooLate =
+    "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\rПостановлением "
+    "Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
+
+class PersRecords6Test : public TPacksPluginFixture {
+protected:
+  PersRecords6Test() : TPacksPluginFixture("PersRecords6_10a", "SZV6_1", true) {}
+  std::string Employer() {
+    return TPacksPluginFixture::Employer(
+        {{"РНР", "087-001-012345"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}});
+  }
+};
+
+TEST_F(PersRecords6Test, EntryRowsAndNoKindChanges) {
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20130329");
+  for (const char *kind : {"PersRecords6_10a", "PersRecords64_13a", "PersRecords63_11a"}) {
+    std::string list = "kept";
+    EXPECT_FALSE(Form.VeveChangePossible(kind, ";", list)) << kind;
+    EXPECT_EQ(list, "kept");
+  }
+  EXPECT_FALSE(Form.VeveChange("PersRecords6_10a", "PersRecords64_13a"));
+  EXPECT_FALSE(Form.VeveChange("PersRecords64_13a", "PersRecords6_10a"));
+  EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
+}
+
+// A document of 2011 opened, the year set to 2010 and its year half ticked; the register adds
+// an SZV-6-1 pack with the 2010 category; the card keeps the sixteen sums only.
+TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20130229", "5"};
+  std::map<std::string, std::string> shown;
+  std::string claim, busy, caption, category, moves;
+  bool debtShown = true;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    claim = Counter(ref, "В");
+    busy = Counter(ref, "З");
+    debtShown = ChildNamed(f, "EditDolgS")->isVisibleTo(f);
+    shown["title"] = QtToCp(f->windowTitle());
+    for (const char *name : {"EditYear", "EditPach", "EditDate", "EditRNR"})
+      shown[name] = Text(f, name);
+    TypeInto(f, "EditYear", "2013");
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    TypeInto(f, "EditYear", "2010");
+    static_cast<QCheckBox *>(ChildNamed(f, "CheckBox9"))->click(); // the year of 2010
+    shown["year ticked"] =
+        static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"))->isChecked() ? "1" : "0";
+    TypeInto(f, "EditSN", "1000.00");
+    User().In("FormKard").Then([&](QDialog *d) {
+      caption = QtToCp(d->windowTitle());
+      // The register's moves are the 2010 form's: SZV-6-2 and unpaid debts only.
+      for (const char *name : {"BitBtnMove", "BitBtnDolg", "BitBtnDogovor", "BitBtnLgot"})
+        moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
+      User().In("FormKardJob").Then([&](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        e.ComboBoxSv->setCurrentIndex(0);
+        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
+        User().In("Категории (2010 год)").Then([](QDialog *c) {
+          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+          ClickButton(c, "BitBtnOK");
+        });
+        ClickButton(j, "ButtonKt");
+        category = TextOf(e.EditKt);
+        ClickButton(j, "BitBtnOK");
+      });
+      ClickButton(d, "BitBtnAdd");
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  // The claim counter В holds the organisation while the window shows, and is let go.
+  EXPECT_EQ(claim, "1");
+  EXPECT_EQ(busy, "");
+  EXPECT_EQ(Counter(ref, "В"), "");
+  EXPECT_FALSE(debtShown);
+  EXPECT_EQ(shown["EditYear"], "2011");
+  EXPECT_EQ(shown["EditPach"], "00005");
+  EXPECT_EQ(shown["EditDate"], DateTextToday("")); // 29.02.2013 is no date
+  EXPECT_EQ(shown["year ticked"], "1");
+  ASSERT_EQ(Boxes.size(), 2u);
+  // The warning names the limit of 2012 whatever the document's year.
+  EXPECT_NE(Boxes[0].find("\rПРОЧИТАЙТЕ ВНИМАТЕЛЬНО!\r"), std::string::npos) << Boxes[0];
+  EXPECT_NE(Boxes[0].find("(512000 руб. для 2012 года)"), std::string::npos) << Boxes[0];
+  EXPECT_EQ(Boxes[1], TooLate);
+  EXPECT_EQ(caption, "Пачки");
+  EXPECT_EQ(moves, "1100");
+  EXPECT_FALSE(category.empty());
+
+  EXPECT_EQ(values[dvYear], "2010");
+  EXPECT_EQ(values[dvPeriod], "12");
+  EXPECT_EQ(values[dvNumber], "6");
+  const auto card = FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры");
+  for (const auto &[key, value] : std::map<std::string, std::string>{
+           {"ГОД", "2010"}, {"ПЕР", "12"}, {"ПАЧ", "00005"}, {"СН", "1000.00"}})
+    EXPECT_EQ(card.count(key) ? card.at(key) : "<none>", value) << key;
+  for (const char *key : {"дСп", "дНп", "ЪФЛИП"})
+    EXPECT_EQ(card.count(key), 0u) << key;
+  TLxBase base;
+  base.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordNext() && base.View());
+  EXPECT_EQ(base.FieldGet("ПАЧ", ""), "00006");
+  EXPECT_EQ(base.FieldGet("ФРМ", ""), "СЗВ-6-1");
+  EXPECT_EQ(base.FieldGet("ГОД", ""), "2010");
+  EXPECT_EQ(base.FieldGet("КАТ", ""), category);
+  base.BaseClose();
+}
+
+// Cancelled: nothing is written back, the counter is let go, no card is saved.
+TEST_F(PersRecords6Test, CancelledKeepsTheDocument) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2012", "12", "1", "20130115", "5"};
+  const TDocValues before = values;
+  Box("Внимание!", mrOK);
+  User().In("FormRekv").Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(values, before);
+  EXPECT_EQ(Counter(ref, "В"), "");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").count("ГОД"), 0u);
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// The SZV-6 packs plug-ins through the built module as the register loads it: the module
+// loaded over a document folder below PFR/, an employer's card, the boxes answered in turn
+// with their texts kept.
+#include "forms/common/tests/KitFixture.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TPacksPluginFixture : public TKitFixture {
+protected:
+  // With Periods the periods-of-service module is laid beside the others.
+  TPacksPluginFixture(const char *Module, const std::string &Folder, bool Periods)
+      : Doc(Data + "PFR/" + Folder + "/") {
+    if (Periods)
+      ModuleCopy("SysDll/ServicePeriods08a.so", SysDll + "ServicePeriods08a.so");
+    OsFolderCreate(Data + "PFR/");
+    OsFolderCreate(Doc);
+    Settings.PathJob = Doc;
+    TreeFormLoad(Module);
+  }
+  std::string Employer(const std::vector<std::pair<std::string, std::string>> &Fields) {
+    const std::string ref = CardAdd("ООО \"Ромашка\"");
+    CardFieldsSet(ref, Fields);
+    return ref;
+  }
+  // A box: its text kept, answered with Result.
+  void Box(const char *Caption, int Result) {
+    User().In(Caption).Then([this, Result](QDialog *d) {
+      Boxes.push_back(BoxText(d));
+      d->done(Result);
+    });
+  }
+  static std::string Text(QWidget *f, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
+  }
+  static void Tick(QWidget *f, const char *Name) {
+    static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
+  }
+  const std::string Doc;
+  std::vector<std::string> Boxes;
+};

@@ -1,0 +1,143 @@
+// The road of the SZV-6-1/6-2 records of the 2010 form: a fresh data folder, the starter
+// kind, an insurer, a new document opened from the register in PersRecords6_10a. The user
+// reads the warning, types the parameters and the ADV-6-2 sums, opens the report, adds an
+// SZV-6-1 pack of category НР, enters a person with his period of service and his sums and saves;
+// the pack card gets the list's totals, Rekv.LXB, Pachki.LXB and 00013Spis.LXB read back as
+// entered, and the register keeps the number the plug-in gave back.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
+#include "tests/e2e/PacksRoadSteps.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "СЗВ-6-1 за 2012 год";
+
+class PersRecords6RoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("PFR/"); }
+};
+
+TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords6_10a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv6-orgs"));
+
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In("Внимание!").Then([&boxes](QDialog *d) {
+      boxes.push_back(BoxText(d));
+      d->done(mrOK);
+    });
+    User.In("FormRekv").Then([&](QDialog *f) {
+      for (const char *name : {"EditRNR", "EditINN", "EditYear", "EditName"})
+        seen[name] = EditText(f, name);
+      // A new card opens on the first quarter; the year is ticked.
+      seen["quarter ticked"] =
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBox3"))->isChecked() ? "1" : "0";
+      static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"))->click();
+      TypeInto(f, "EditPach", "12");
+      TypeInto(f, "EditSN", "3000.00");
+      TypeInto(f, "EditSU", "1500.00");
+      SaveScreenshot(f, "e2e-szv6-rekv");
+      User.In("FormKard").Then([&](QDialog *k) {
+        User.In("FormKardJob").Then([&](QDialog *j) {
+          auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+          e.ComboBoxSv->setCurrentIndex(0);
+          e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
+          User.In("Категории (2012 год)").Then([](QDialog *c) {
+            static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+            ClickButton(c, "BitBtnOK");
+          });
+          ClickButton(j, "ButtonKt");
+          seen["category"] = TextOf(e.EditKt);
+          seen["pack"] = TextOf(e.EditPach);
+          ClickButton(j, "BitBtnOK");
+        });
+        ClickButton(k, "BitBtnAdd");
+        User.In("FormSpis").Then([&](QDialog *s) {
+          User.In("FormSpisJob").Then([&](QDialog *e) {
+            TypeInto(e, "EditFio", "ПЕТРОВ");
+            TypeInto(e, "EditIm", "ПЕТР");
+            TypeInto(e, "EditOt", "ПЕТРОВИЧ");
+            TypeInto(e, "EditPFN", "112-233-445 95");
+            TypeInto(e, "EditSct", "2000.00");
+            TypeInto(e, "EditUct", "1000.00");
+            User.In("Адрес физического лица").Then([](QDialog *a) {
+              TypeInto(a, "EditRegionName", "ТУЛЬСКАЯ");
+              TypeInto(a, "EditCityName", "ТУЛА");
+              TypeInto(a, "EditStreetName", "ЛЕНИНА");
+              TypeInto(a, "EditHouse", "5");
+              ClickButton(a, "BitBtnOK");
+            });
+            ClickButton(e, "ButtonARus");
+            User.In("FormPeriod").Then([](QDialog *p) {
+              TypeInto(p, "EditStart", "01.10.2012");
+              TypeInto(p, "EditFinish", "31.12.2012");
+              ClickButton(p, "BitBtnOK");
+            });
+            ClickButton(e, "PanelStagLxMasterBitBtnAdd");
+            SaveScreenshot(e, "e2e-szv6-person");
+            ClickButton(e, "BitBtnOK");
+          });
+          ClickButton(s, "BitBtnAdd");
+          ClickButton(s, "BitBtnCancel");
+        });
+        ClickButton(k, "BitBtnOK");
+        ClickButton(k, "BitBtnCancel");
+      });
+      ClickButton(f, "BitBtnOK");
+    });
+  }));
+  EXPECT_EQ(seen["EditRNR"], "087-001-123456");
+  EXPECT_EQ(seen["EditINN"], "7707083893");
+  EXPECT_EQ(seen["EditYear"], "2012");
+  EXPECT_EQ(seen["quarter ticked"], "1");
+  EXPECT_EQ(seen["category"], "НР");
+  EXPECT_EQ(seen["pack"], "00013");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("(512000 руб. для 2012 года)"), std::string::npos) << boxes[0];
+  ASSERT_FALSE(DocFolder().empty());
+
+  SCOPED_TRACE("stage: the files read back");
+  const auto rekv = FixtureCardRead(DocFolder() + "Rekv.LXB", "Реквизиты и параметры");
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"ГОД", "2012"},
+                                                                     {"ПЕР", "12"},
+                                                                     {"ПАЧ", "00012"},
+                                                                     {"СН", "3000.00"},
+                                                                     {"СУ", "1500.00"},
+                                                                     {"РНР", "087-001-123456"}})
+    EXPECT_EQ(rekv.count(key) ? rekv.at(key) : "<none>", value) << key;
+  const auto pack =
+      FirstCard(DocFolder() + "Pachki.LXB", {"ПАЧ", "ФРМ", "СВД", "КАТ", "КОЛ", "СНЧ", "СУП"});
+  EXPECT_EQ(pack.at("ПАЧ"), "00013");
+  EXPECT_EQ(pack.at("ФРМ"), "СЗВ-6-1");
+  EXPECT_EQ(pack.at("СВД"), "исходные");
+  EXPECT_EQ(pack.at("КАТ"), "НР");
+  // The list's totals on the pack card.
+  EXPECT_EQ(pack.at("КОЛ"), "1");
+  EXPECT_EQ(pack.at("СНЧ"), "2000.00");
+  EXPECT_EQ(pack.at("СУП"), "1000.00");
+  const auto person =
+      FirstCard(DocFolder() + "00013Spis.LXB", {"ФАМ", "ИМЯ", "ОТЧ", "СРН", "С1", "С2", "ССЧ"});
+  EXPECT_EQ(person.at("ФАМ"), "ПЕТРОВ");
+  EXPECT_EQ(person.at("СРН"), "112-233-445 95");
+  EXPECT_EQ(person.at("С1"), "20121001"); // the year's last quarter
+  EXPECT_EQ(person.at("С2"), "20121231");
+  EXPECT_EQ(person.at("ССЧ"), "2000.00");
+  // Execute gave back the highest pack number as the document's number.
+  EXPECT_EQ(DocCardField(DocName, "ДН"), "13");
+}
+
+} // namespace
