@@ -2,12 +2,14 @@
 
 #include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
+#include "forms/pfr-records/PersRecords63_11a/Print63.h"
 
 #include "forms/pfr-records/common/PersonList.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -190,8 +192,6 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
   for (QWidget *w : {static_cast<QWidget *>(BitBtnAdv), static_cast<QWidget *>(BButtonRTF),
                      static_cast<QWidget *>(BitBtnXml), static_cast<QWidget *>(LabelProgress)})
     ResultLayout->insertWidget(at++, w);
-  // The print is not built yet: its button stays disabled.
-  BButtonRTF->setEnabled(false);
   connect(BitBtnAdv, &QPushButton::clicked, this, [this] {
     CommandRun([this] {
       TFormAdv64 adv(this->Edition, PackCode, StrOfInt(IntOfStr(Total(Spis63ColNumber))),
@@ -205,6 +205,7 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   CardCommandsMake(
       "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
       [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
@@ -336,9 +337,26 @@ void TFormSpis::BitBtnXmlClick() {
   });
 }
 
+void TFormSpis::BButtonRTFClick() {
+  CommandRun([this] {
+    if (!PackCheck())
+      return;
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    std::vector<int> unread;
+    RtfPrintRun({.FileName = Szv63PrintFile(Edition, PackNumber), .Viewer = Edition.Print()},
+                [&](TRtfPage &Page) { Szv63RtfWrite(Page, Edition, Use, list, unread); });
+    if (!unread.empty()) {
+      std::string lines;
+      for (int n : unread)
+        lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
+      MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
+    }
+  });
+}
+
 void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
-  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BitBtnAdv})
+  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BitBtnAdv, BButtonRTF})
     b->setEnabled(isEnabled());
 }
 
@@ -360,8 +378,6 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
       CpToQt("Разделить пачку на несколько. Максимальное количество документов в пачке: " + max));
   BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 244);
   BitBtnOpen->setToolTip(CpToQt("Открыть папку базы данных"));
-  // The person file's copy elsewhere is not built yet.
-  BitBtnOpen->setEnabled(false);
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   ResultLayout->insertWidget(0, BitBtnOK);
@@ -386,6 +402,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
           [] { MsgCancel("Сообщение", CR + "Временно недоступно!" + CR, "Отмена"); });
   connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
   connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });
+  connect(BitBtnOpen, &QPushButton::clicked, this, [this] { PersonFileCopyRun(); });
   View = new TKardView(PanelMain, Edition);
   View->Images.Clear();
   PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
@@ -482,6 +499,9 @@ bool TFormKard::Source(TPackSource &S) {
   int32_t kind = -1;
   if (!View->ItemCode.EntryGet(row, kind, S.Code))
     return false;
+  // The pack stays selected when the command reloads the list.
+  Kind = kind;
+  Code = S.Code;
   S.PackNumber = View->Cell(Kard63ColPack, row);
   S.Form = StrTrim(View->Cell(Kard63ColForm, row));
   S.Category = View->Cell(Kard63ColCategory, row);
@@ -522,6 +542,16 @@ void TFormKard::PackSaveRun() {
   });
 }
 
+void TFormKard::PersonFileCopyRun() {
+  CommandRun([this] {
+    TPackSource s;
+    if (Source(s) && s.Form == FormName)
+      PersonFileCopy(PackFileName(Edition, s.PackNumber),
+                     "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*", "LXB");
+    ListReload();
+  });
+}
+
 void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Работа с ", 4);
   const int row = View->RowSelected();
@@ -530,6 +560,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnRest->setEnabled(on);
   BitBtnSave->setEnabled(on && ours);
   BitBtnCopy->setEnabled(on && ours);
+  BitBtnOpen->setEnabled(on && ours && View->SpecMode);
   BitBtnSplit200->setEnabled(on && ours &&
                              IntOfStr(View->Cell(Kard63ColCount, row)) > PackCardsMax);
   if (row < 0)

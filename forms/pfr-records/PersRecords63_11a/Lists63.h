@@ -80,6 +80,8 @@ public:
   void BitBtnZapClick();
   void BitBtnRenumClick();
   void BitBtnXmlClick();
+  // The pack's document "<pack>s63.rtf" after the pack check, shown by the viewer.
+  void BButtonRTFClick();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
@@ -114,6 +116,8 @@ public:
   void PackSplitRun();
   void PackCopyRun();
   void PackSaveRun();
+  // "Открыть папку" (special mode): the pack's person file copied where the user saves it.
+  void PersonFileCopyRun();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }

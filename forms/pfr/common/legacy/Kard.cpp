@@ -244,24 +244,8 @@ void TFormKard::PackRestoreRun() {
 void TFormKard::PersonFileCopyRun() {
   CommandRun([&] {
     TPackSource s;
-    if (!Source(s) || !FormClass(s.Form))
-      return;
-    const std::string from = PackFileName(Edition, s.PackNumber);
-    TLxSaveDialog save;
-    save.Filter = "";
-    save.FileName = from;
-    if (!save.Execute(this))
-      return;
-    if (save.FileName == from) {
-      MsgCancel("Сообщение", CR + "Файл нельзя скопировать сам в себя!" + CR, "Отмена");
-      return;
-    }
-    // Never over another file: a copy only lands on a new name.
-    if (FileCopyNew(from, save.FileName))
-      MsgOK("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" выполнено." + CR, "Да");
-    else
-      MsgCancel("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" НЕ выполнено." + CR,
-                "Отмена");
+    if (Source(s) && FormClass(s.Form))
+      PersonFileCopy(PackFileName(Edition, s.PackNumber), "", "");
   });
 }
 

@@ -1,5 +1,7 @@
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -282,6 +284,27 @@ bool TLegacyListWindow::PackListLoad(TLxBUse &Use, const std::string &PackNumber
 void TLegacyListWindow::CommandRun(const std::function<void()> &Work) {
   ListView->CommandRun(Work);
   ButtonsUpdate(ListView->ListTag);
+}
+
+void TLegacyListWindow::PersonFileCopy(const std::string &From, const std::string &Filter,
+                                       const std::string &DefaultExt) {
+  const std::string CR = "\r";
+  TLxSaveDialog save;
+  save.Filter = Filter;
+  save.DefaultExt = DefaultExt;
+  save.FileName = From;
+  if (!save.Execute(this))
+    return;
+  if (save.FileName == From) {
+    MsgCancel("Сообщение", CR + "Файл нельзя скопировать сам в себя!" + CR, "Отмена");
+    return;
+  }
+  // Never over another file: a copy only lands on a new name.
+  if (FileCopyNew(From, save.FileName))
+    MsgOK("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" выполнено." + CR, "Да");
+  else
+    MsgCancel("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" НЕ выполнено." + CR,
+              "Отмена");
 }
 
 } // namespace pfrlegacy

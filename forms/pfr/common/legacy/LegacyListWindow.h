@@ -97,6 +97,12 @@ public:
   // cannot be used.
   bool PackListLoad(TLxBUse &Use, const std::string &PackNumber);
 
+  // "Открыть папку" of the special mode: the person file From copied to where the user saves
+  // it (the save dialog with Filter and DefaultExt), never onto itself and never over another
+  // file; a box tells the outcome.
+  void PersonFileCopy(const std::string &From, const std::string &Filter,
+                      const std::string &DefaultExt);
+
   // A packs register's disabled group under the list that shows the selected pack's period:
   // the boxes "1 квартал" ... "год" (CheckBox3 ... CheckBox12) and the year; made by
   // PeriodGroupMake.

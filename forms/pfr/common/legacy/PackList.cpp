@@ -664,29 +664,6 @@ void TPackListWindow::BitBtnADVClick() {
   adv->Execute();
 }
 
-namespace {
-
-// The person list as the prints read it.
-TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int> &Rows) {
-  TPrintList list;
-  list.Lines = int(Rows.size());
-  list.Cell = [&View, Rows](int Line, int Col) {
-    std::string text;
-    if (Rows[size_t(Line)] >= 0)
-      View.CellGet(Col, Rows[size_t(Line)], "", text);
-    return text;
-  };
-  list.CardRead = [&View, &Use, Rows](int Line, TLxBInfo &Card) {
-    std::string code;
-    View.ItemCode.CodeGet(Rows[size_t(Line)], "", code);
-    return !code.empty() && Use.CardGet(0, code, Card);
-  };
-  list.Total = [&View](int Col) { return View.TotalGet(Col); };
-  return list;
-}
-
-} // namespace
-
 void TPackListWindow::BButtonRTFClick() {
   CommandRun([this] {
     const bool nova = View->Nova;

@@ -474,6 +474,24 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   return m;
 }
 
+TPrintList PrintListOf(TLxBVisIt &View, TLxBUseIt &Use, const std::vector<int> &Rows) {
+  TPrintList list;
+  list.Lines = int(Rows.size());
+  list.Cell = [&View, Rows](int Line, int Col) {
+    std::string text;
+    if (Rows[size_t(Line)] >= 0)
+      View.CellGet(Col, Rows[size_t(Line)], "", text);
+    return text;
+  };
+  list.CardRead = [&View, &Use, Rows](int Line, TLxBInfo &Card) {
+    std::string code;
+    View.ItemCode.CodeGet(Rows[size_t(Line)], "", code);
+    return !code.empty() && Use.CardGet(0, code, Card);
+  };
+  list.Total = [&View](int Col) { return View.TotalGet(Col); };
+  return list;
+}
+
 std::string FormAddressLine(TLxBInfo &Card) {
   // Name key, abbreviation key, abbreviation before the name, label before the value.
   static const struct {
@@ -503,15 +521,9 @@ std::string FormAddressLine(TLxBInfo &Card) {
   return StrTrim(line);
 }
 
-namespace {
-
-// The document of the forms: the list of insured persons, then Form of each readable card on
-// a page of its own.
-void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
-                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
+void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Unread,
+                    const std::function<void(TLxBInfo &Card)> &Form) {
   Unread.clear();
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
-  ListRtfWrite(Page, Edition, List);
   for (int line = 0; line < List.Lines; ++line) {
     TLxBase card;
     if (!List.CardRead || !List.CardRead(line, card)) {
@@ -521,6 +533,17 @@ void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintLis
     Page.PageWrite(1);
     Form(card);
   }
+}
+
+namespace {
+
+// The document of the forms: the list of insured persons, then Form of each readable card on
+// a page of its own.
+void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
+                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
+  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  ListRtfWrite(Page, Edition, List);
+  CardPagesWrite(Page, List, Unread, Form);
   Page.EndWrite();
 }
 
