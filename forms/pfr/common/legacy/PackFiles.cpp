@@ -314,13 +314,23 @@ bool PackSave(TLegacyEdition &Edition, const std::string &PackNumber) {
                        "Заменить", "Отменить") == mrOK;
       break;
     }
+  // Copied under temporary names first: a save that fails leaves the saved pack as it was.
+  std::vector<std::string> made;
   for (const auto &[from, to] : copies) {
     if (!ok)
       break;
-    OsFileDelete(folder + to);
-    ok = FileCopyNew(from, folder + to);
+    const std::string temporary = folder + "~" + to;
+    OsFileDelete(temporary);
+    ok = FileCopyNew(from, temporary);
+    if (ok)
+      made.push_back(temporary);
     LogWrite(0, " \"" + to + "\" <= \"" + from + "\"" + (ok ? "" : " НЕ скопирован"));
   }
+  for (size_t i = 0; i < made.size(); ++i)
+    if (!ok || !OsFileRename(made[i], folder + copies[i].second)) {
+      ok = false;
+      OsFileDelete(made[i]);
+    }
   MsgOK("Сообщение", CR + "Сохранение пачки " + (ok ? "" : "НЕ ") + "выполнено!" + CR,
         "Продолжить");
   LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");
