@@ -361,7 +361,7 @@ void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
 }
 
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : TLegacyListWindow(Owner), Edition(Edition) {
+    : TLegacyRegisterWindow(Owner), Edition(Edition) {
   setObjectName(QStringLiteral("FormKard"));
   setMinimumSize(760, 480);
   BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
@@ -386,17 +386,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
       [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
-  QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
-  MenuServSpec = serv->addAction(CpToQt("Разрешить спец. режим"));
-  MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
-  MenuServSpec->setCheckable(true);
-  MenuServRefresh = serv->addAction(CpToQt("Обновить информацию по пачкам"));
-  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
-  connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
-    View->SpecMode = On;
-    View->SelectionUpdate();
-  });
-  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
+  ServiceMenuMake();
   connect(BitBtnSave, &QPushButton::clicked, this, [this] { PackSaveRun(); });
   connect(BitBtnRest, &QPushButton::clicked, this,
           [] { MsgCancel("Сообщение", CR + "Временно недоступно!" + CR, "Отмена"); });
@@ -413,25 +403,9 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
               "Наименование, которое требуется найти");
 }
 
-bool TFormKard::ListReload() {
-  if (!View->Use->BaseControl(true, true, true))
-    return false;
-  View->UpdateBegin();
-  View->ListLoad(false, true, true, true);
-  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
-  View->UpdateEnd();
-  View->PackNumberMaxSet();
-  return true;
-}
-
 bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
   View->ChooseMode = true;
   return ListShow(ToolBarShown, Result, Edit) == mrOK;
-}
-
-void TFormKard::done(int Result) {
-  TLegacyListWindow::done(Result);
-  View->PackNumberMaxSet();
 }
 
 void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) { PackOpen(Row, false); }
@@ -477,21 +451,6 @@ void TFormKard::PackOpen(int Row, bool AutoClose) {
   }
   View->Use->StampSeen.Clear();
   View->ChangesCheck();
-}
-
-void TFormKard::PacksRefresh() {
-  CommandRun([this] {
-    // By code: each pack's totals reload the list, which may order it anew.
-    std::vector<std::string> codes;
-    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
-      int32_t kind = -1;
-      std::string code;
-      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
-        codes.push_back(code);
-    }
-    for (const std::string &code : codes)
-      PackOpen(View->ItemCode.EntryFind(0, code), true);
-  });
 }
 
 bool TFormKard::Source(TPackSource &S) {

@@ -1,5 +1,6 @@
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 
+#include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxBUseIt.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -305,6 +307,53 @@ void TLegacyListWindow::PersonFileCopy(const std::string &From, const std::strin
   else
     MsgCancel("Сообщение", CR + "Копирование файла \"" + save.FileName + "\" НЕ выполнено." + CR,
               "Отмена");
+}
+
+bool TLegacyRegisterWindow::ListReload() {
+  if (!RegisterUse().BaseControl(true, true, true))
+    return false;
+  TLegacyView &view = RegisterView();
+  view.UpdateBegin();
+  view.ListLoad(false, true, true, true);
+  view.RowSelect(view.ItemCode.EntryFind(Kind, Code));
+  view.UpdateEnd();
+  PackNumbersScan();
+  return true;
+}
+
+void TLegacyRegisterWindow::PacksRefresh() {
+  CommandRun([this] {
+    TLegacyView &view = RegisterView();
+    // By code: each pack's totals reload the list, which may order it anew.
+    std::vector<std::string> codes;
+    for (int line = 0; line < view.ListBox->Lines.Count(); ++line) {
+      int32_t kind = -1;
+      std::string code;
+      if (view.ItemCode.EntryGet(view.RowOfLine(line), kind, code))
+        codes.push_back(code);
+    }
+    for (const std::string &code : codes)
+      PackOpenSilent(view.ItemCode.EntryFind(0, code));
+  });
+}
+
+void TLegacyRegisterWindow::done(int Result) {
+  TLegacyListWindow::done(Result);
+  PackNumbersScan();
+}
+
+void TLegacyRegisterWindow::ServiceMenuMake() {
+  MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
+  MenuServSpec = MenuServ->addAction(CpToQt("Разрешить спец. режим"));
+  MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
+  MenuServSpec->setCheckable(true);
+  MenuServRefresh = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
+  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
+  connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
+    SpecModeSet(On);
+    RegisterView().SelectionUpdate();
+  });
+  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
 }
 
 } // namespace pfrlegacy
