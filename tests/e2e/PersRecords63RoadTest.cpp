@@ -1,13 +1,16 @@
 // The road of the SZV-6-3 records: a fresh data folder, the starter kind, an insurer, a new
 // document opened from the register in PersRecords63_11a. The user fills the year's
 // parameters and opens the report, adds a pack with the category from the reference books,
-// enters a person with monthly sums in it and writes the pack's XML file; Rekv.LXB, the pack
-// card and the person card read back as entered, the file is well-formed and the register
-// keeps the highest pack number as the document's number.
+// enters a person with monthly sums in it, fills the pack's ADV-6-4 inventory, prints both
+// documents and writes the pack's XML file; Rekv.LXB, the pack card and the person card read
+// back as entered, the prints read through LibreOffice hold the person and the inventory, the
+// file is well-formed and the register keeps the highest pack number as the document's number.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
@@ -35,6 +38,7 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords63_11a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv63-orgs"));
 
+  TOpenerStandIn opener;
   std::map<std::string, std::string> seen;
   bool yearTicked = false;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -71,6 +75,14 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
             ClickButton(e, "BitBtnOK");
           });
           ClickButton(s, "BitBtnAdd");
+          ClickButton(s, "BButtonRTF");
+          User.In("FormAdv64").Then([&](QDialog *a) {
+            seen["adv count"] = Text(a, "EditKol");
+            TypeInto(a, "EditPrim", "без замечаний");
+            ClickButton(a, "BButtonRTF");
+            ClickButton(a, "BitBtnOK");
+          });
+          ClickButton(s, "BitBtnADV64");
           User.In("SpisXml").Then([&](QDialog *x) {
             auto &w = *static_cast<pfr::TFormPfrXml *>(x);
             ASSERT_TRUE(EFFileBuiltWait(x));
@@ -126,6 +138,22 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
                                                                      {"У04", "0.00"},
                                                                      {"Сум", "1000.50"}})
     EXPECT_EQ(person.count(key) ? person.at(key) : "<none>", value) << key;
+  SCOPED_TRACE("stage: both prints read by LibreOffice");
+  EXPECT_EQ(seen["adv count"], "1");
+  EXPECT_EQ(pack.count("Прим") ? pack.at("Прим") : "<none>", "без замечаний");
+  for (const auto &[file, runs] : std::map<std::string, std::vector<std::vector<std::string>>>{
+           {"00001s63.rtf",
+            {{"1", "112-233-445 95", "ИВАНОВ ИВАН ИВАНОВИЧ"},
+             {"Фамилия", "ИВАНОВ", "Тип сведений:", "Имя", "ИВАН", "X", "- исходная"},
+             {"Март", "1000.50", "1000.50"},
+             {"Итого", "1000.50", "1000.50"}}},
+           {"00001a64.rtf",
+            {{"Регистрационный номер ПФР", "087-001-123456", "X", "- исходная"},
+             {"Примечания:", "без замечаний"},
+             {"Всего начислено", "1000.50", "1000.50"}}}}) {
+    EXPECT_TRUE(opener.WasOpened(DocFolder() + file)) << file;
+    EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(DocFolder() + file)), runs), "") << file;
+  }
   EXPECT_EQ(seen["xml"], "PFR-700-Y-2012-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", DocFolder() + seen["xml"]}, out), 0) << out;

@@ -1,6 +1,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 
 #include "forms/pfr-records/PersRecords63_11a/Packs63.h"
+#include "forms/pfr-records/PersRecords63_11a/Print63.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -90,13 +91,12 @@ TFormAdv64::TFormAdv64(pfrlegacy::TLegacyEdition &Edition, const std::string &Co
   auto *bar = new QHBoxLayout;
   BButtonRTF = LxButtonAdd(this, bar, "BButtonRTF", "Доку&мент",
                            "Формирование, просмотр и печать документа");
-  // The inventory's print is not built yet.
-  BButtonRTF->setEnabled(false);
   bar->addStretch(1);
   BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Сохранить изменения");
   BitBtnCancel = LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "Отменить изменения");
   main->addLayout(bar);
   main->addWidget(StatusBarLx);
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { done(mrOK); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
@@ -142,6 +142,26 @@ void TFormAdv64::ValuesWrite(TLxBase &Card) {
                                                          {"Сум", EditSumAll}, {"Соб", EditSumObl}};
   for (const auto &[key, edit] : fields)
     Card.FieldSet(key, TextTrimmedOf(edit));
+}
+
+void TFormAdv64::BButtonRTFClick() {
+  setEnabled(false);
+  BButtonRTF->setEnabled(false);
+  const TAdv64Print adv{.Pack = TextOf(EditPach),
+                        .Category = TextOf(EditKt),
+                        .InfoKind = TextOf(EditSv),
+                        .Year = TextOf(EditYear),
+                        .Remark = TextTrimmedOf(EditPrim),
+                        .Count = TextOf(EditKol),
+                        .OtherName = TextTrimmedOf(EditDocNam),
+                        .OtherCount = TextTrimmedOf(EditDocKol),
+                        .SumAll = TextOf(EditSumAll),
+                        .SumTaxed = TextOf(EditSumObl),
+                        .Contract = ComboBoxDg->currentIndex()};
+  RtfPrintRun({.FileName = Adv64PrintFile(Edition, adv.Pack), .Viewer = Edition.Print()},
+              [&](TRtfPage &Page) { Adv64RtfWrite(Page, Edition, adv); });
+  BButtonRTF->setEnabled(true);
+  setEnabled(true);
 }
 
 bool TFormAdv64::Execute() {

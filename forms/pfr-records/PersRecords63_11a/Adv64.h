@@ -36,6 +36,8 @@ public:
   // The pack card loaded and the window shown; on OK the card saved. Whether it was saved;
   // false too when Pachki.LXB cannot be made ready.
   bool Execute();
+  // "<pack>a64.rtf" from the boxes as they stand, saved or not, shown by the viewer.
+  void BButtonRTFClick();
 
 protected:
   void showEvent(QShowEvent *event) override;

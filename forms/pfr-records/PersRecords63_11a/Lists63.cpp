@@ -2,12 +2,14 @@
 
 #include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
+#include "forms/pfr-records/PersRecords63_11a/Print63.h"
 
 #include "forms/pfr-records/common/PersonList.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PackXml.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -190,8 +192,6 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
   for (QWidget *w : {static_cast<QWidget *>(BitBtnAdv), static_cast<QWidget *>(BButtonRTF),
                      static_cast<QWidget *>(BitBtnXml), static_cast<QWidget *>(LabelProgress)})
     ResultLayout->insertWidget(at++, w);
-  // The print is not built yet: its button stays disabled.
-  BButtonRTF->setEnabled(false);
   connect(BitBtnAdv, &QPushButton::clicked, this, [this] {
     CommandRun([this] {
       TFormAdv64 adv(this->Edition, PackCode, StrOfInt(IntOfStr(Total(Spis63ColNumber))),
@@ -205,6 +205,7 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   CardCommandsMake(
       "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
       [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
@@ -332,14 +333,31 @@ void TFormSpis::BitBtnXmlClick() {
   });
 }
 
+void TFormSpis::BButtonRTFClick() {
+  CommandRun([this] {
+    if (!PackCheck())
+      return;
+    const TPrintList list = PrintListOf(*View, Use, RowsShown());
+    std::vector<int> unread;
+    RtfPrintRun({.FileName = Szv63PrintFile(Edition, PackNumber), .Viewer = Edition.Print()},
+                [&](TRtfPage &Page) { Szv63RtfWrite(Page, Edition, Use, list, unread); });
+    if (!unread.empty()) {
+      std::string lines;
+      for (int n : unread)
+        lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
+      MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
+    }
+  });
+}
+
 void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
-  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BitBtnAdv})
+  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BitBtnAdv, BButtonRTF})
     b->setEnabled(isEnabled());
 }
 
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : TLegacyListWindow(Owner), Edition(Edition) {
+    : TLegacyRegisterWindow(Owner), Edition(Edition) {
   setObjectName(QStringLiteral("FormKard"));
   setMinimumSize(760, 480);
   BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
@@ -356,8 +374,6 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
       CpToQt("Разделить пачку на несколько. Максимальное количество документов в пачке: " + max));
   BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 244);
   BitBtnOpen->setToolTip(CpToQt("Открыть папку базы данных"));
-  // The person file's copy elsewhere is not built yet.
-  BitBtnOpen->setEnabled(false);
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   ResultLayout->insertWidget(0, BitBtnOK);
@@ -366,22 +382,13 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
       [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
-  QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
-  MenuServSpec = serv->addAction(CpToQt("Разрешить спец. режим"));
-  MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
-  MenuServSpec->setCheckable(true);
-  MenuServRefresh = serv->addAction(CpToQt("Обновить информацию по пачкам"));
-  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
-  connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
-    View->SpecMode = On;
-    View->SelectionUpdate();
-  });
-  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
+  ServiceMenuMake();
   connect(BitBtnSave, &QPushButton::clicked, this, [this] { PackSaveRun(); });
   connect(BitBtnRest, &QPushButton::clicked, this,
           [] { MsgCancel("Сообщение", CR + "Временно недоступно!" + CR, "Отмена"); });
   connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
   connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });
+  connect(BitBtnOpen, &QPushButton::clicked, this, [this] { PersonFileCopyRun(); });
   View = new TKardView(PanelMain, Edition);
   View->Images.Clear();
   PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
@@ -392,25 +399,9 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
               "Наименование, которое требуется найти");
 }
 
-bool TFormKard::ListReload() {
-  if (!View->Use->BaseControl(true, true, true))
-    return false;
-  View->UpdateBegin();
-  View->ListLoad(false, true, true, true);
-  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
-  View->UpdateEnd();
-  View->PackNumberMaxSet();
-  return true;
-}
-
 bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
   View->ChooseMode = true;
   return ListShow(ToolBarShown, Result, Edit) == mrOK;
-}
-
-void TFormKard::done(int Result) {
-  TLegacyListWindow::done(Result);
-  View->PackNumberMaxSet();
 }
 
 void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) { PackOpen(Row, false); }
@@ -458,26 +449,14 @@ void TFormKard::PackOpen(int Row, bool AutoClose) {
   View->ChangesCheck();
 }
 
-void TFormKard::PacksRefresh() {
-  CommandRun([this] {
-    // By code: each pack's totals reload the list, which may order it anew.
-    std::vector<std::string> codes;
-    for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
-      int32_t kind = -1;
-      std::string code;
-      if (View->ItemCode.EntryGet(View->RowOfLine(line), kind, code))
-        codes.push_back(code);
-    }
-    for (const std::string &code : codes)
-      PackOpen(View->ItemCode.EntryFind(0, code), true);
-  });
-}
-
 bool TFormKard::Source(TPackSource &S) {
   const int row = View->RowSelected();
   int32_t kind = -1;
   if (!View->ItemCode.EntryGet(row, kind, S.Code))
     return false;
+  // The pack stays selected when the command reloads the list.
+  Kind = kind;
+  Code = S.Code;
   S.PackNumber = View->Cell(Kard63ColPack, row);
   S.Form = StrTrim(View->Cell(Kard63ColForm, row));
   S.Category = View->Cell(Kard63ColCategory, row);
@@ -518,6 +497,16 @@ void TFormKard::PackSaveRun() {
   });
 }
 
+void TFormKard::PersonFileCopyRun() {
+  CommandRun([this] {
+    TPackSource s;
+    if (Source(s) && s.Form == FormName)
+      PersonFileCopy(PackFileName(Edition, s.PackNumber),
+                     "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*", "LXB");
+    ListReload();
+  });
+}
+
 void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   CardCommandsRefresh(Kind, FromList, "Работа с ", 4);
   const int row = View->RowSelected();
@@ -526,6 +515,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnRest->setEnabled(on);
   BitBtnSave->setEnabled(on && ours);
   BitBtnCopy->setEnabled(on && ours);
+  BitBtnOpen->setEnabled(on && ours && View->SpecMode);
   BitBtnSplit200->setEnabled(on && ours &&
                              IntOfStr(View->Cell(Kard63ColCount, row)) > PackCardsMax);
   if (row < 0)

@@ -80,6 +80,8 @@ public:
   void BitBtnZapClick();
   void BitBtnRenumClick();
   void BitBtnXmlClick();
+  // The pack's document "<pack>s63.rtf" after the pack check, shown by the viewer.
+  void BButtonRTFClick();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
@@ -92,7 +94,7 @@ private:
   pfrlegacy::TPackModules FModules;
 };
 
-class TFormKard : public pfrlegacy::TLegacyListWindow {
+class TFormKard : public pfrlegacy::TLegacyRegisterWindow {
   Q_OBJECT
 public:
   explicit TFormKard(pfrlegacy::TLegacyEdition &Edition, QWidget *Owner = nullptr);
@@ -101,25 +103,28 @@ public:
   TKardView *View;
   QPushButton *BitBtnSave, *BitBtnRest, *BitBtnCopy, *BitBtnSplit200, *BitBtnOpen;
   QLabel *LabelProgress;
-  QAction *MenuServSpec, *MenuServRefresh;
 
-  bool ListReload();
   // Choosing on, then the window modally when the list reloaded.
   bool ExecuteChoose(bool ToolBar, bool Result, bool Edit);
   // The person list of the row's pack; its totals written into the pack card once the list
   // read its file. AutoClose: the list closes by itself as soon as it is shown.
   void PackOpen(int Row, bool AutoClose);
-  // Every pack through its person list, so that their counts and sums are fresh.
-  void PacksRefresh();
   void PackSplitRun();
   void PackCopyRun();
   void PackSaveRun();
+  // "Открыть папку" (special mode): the pack's person file copied where the user saves it.
+  void PersonFileCopyRun();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
   void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) override;
-  bool ListPrepare() override { return ListReload(); }
-  void done(int Result) override;
+
+protected:
+  pfrlegacy::TLegacyView &RegisterView() override { return *View; }
+  pfrlegacy::TKardUse &RegisterUse() override { return *View->Use; }
+  void PackNumbersScan() override { View->PackNumberMaxSet(); }
+  void SpecModeSet(bool On) override { View->SpecMode = On; }
+  void PackOpenSilent(int Row) override { PackOpen(Row, true); }
 
 private:
   bool Source(pfrlegacy::TPackSource &Source);

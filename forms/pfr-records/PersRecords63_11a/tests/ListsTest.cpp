@@ -4,15 +4,19 @@
 // the order shown and writes the XML file of a corrective civil-law pack.
 #include "forms/pfr-records/PersRecords63_11a/Adv64.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -315,6 +319,84 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
     EXPECT_EQ(Value(initial, key), value) << key;
   EXPECT_EQ(Value(corrective, "Прим"), "<none>");
   EXPECT_EQ(Value(corrective, "КОЛ"), "9");
+}
+
+// "Открыть папку" only in the special mode: the person file copied where the user saves it,
+// refused onto itself, and never over another file.
+TEST_F(ListsTest, ThePersonFileIsCopiedWhereTheUserSavesItInTheSpecialModeOnly) {
+  const std::string code = Pack("00001");
+  Cards("00001", 2);
+  const std::string elsewhere = Edition.PathJob() + "elsewhere/";
+  ASSERT_TRUE(OsFolderCreate(elsewhere));
+  FileBytesWrite(elsewhere + "taken.LXB", "someone's");
+  const struct {
+    std::string Target, Box;
+  } cases[] = {
+      {elsewhere + "copy.LXB", "\rКопирование файла \"" + elsewhere + "copy.LXB\" выполнено.\r"},
+      {File("00001"), "\rФайл нельзя скопировать сам в себя!\r"},
+      {elsewhere + "taken.LXB",
+       "\rКопирование файла \"" + elsewhere + "taken.LXB\" НЕ выполнено.\r"},
+  };
+  bool offBefore = true;
+  std::vector<std::string> proposed;
+  Run(code, [&](TFormKard &w) {
+    offBefore = !w.BitBtnOpen->isEnabled();
+    w.MenuServSpec->setChecked(true);
+    for (const auto &c : cases) {
+      ASSERT_TRUE(w.BitBtnOpen->isEnabled());
+      User().In("SaveDialog1").Then([&, Target = c.Target](QDialog *d) {
+        auto *dialog = static_cast<QFileDialog *>(d);
+        proposed.push_back(QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1)));
+        dialog->selectFile(CpToQt(OsNativePath(Target)));
+        d->accept();
+      });
+      Box("Сообщение", mrOK);
+      ClickButton(&w, "BitBtnOpen");
+    }
+    w.MenuServSpec->setChecked(false);
+    EXPECT_FALSE(w.BitBtnOpen->isEnabled());
+  });
+  Window->ExecuteChoose(true, true, true);
+  EXPECT_TRUE(offBefore);
+  ASSERT_EQ(Boxes.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(Boxes[i], cases[i].Box) << i;
+  ASSERT_FALSE(proposed.empty());
+  EXPECT_EQ(proposed[0], "00001Spis.LXB");
+  EXPECT_EQ(FileBytes(elsewhere + "copy.LXB"), FileBytes(File("00001")));
+  EXPECT_EQ(FileBytes(elsewhere + "taken.LXB"), "someone's");
+}
+
+// Saving a pack aside twice: the second save asks before it replaces the saved pack, keeps it
+// on "Отменить" and replaces all three files on "Заменить".
+TEST_F(ListsTest, SavingAPackAsideTwiceAsksBeforeReplacing) {
+  const std::string code = Pack("00002");
+  Cards("00002", 1);
+  FileBytesWrite(Edition.PathJob() + "Rekv.LXB", "first");
+  const std::string saved = pfrlegacy::PackSaveFolder(Edition);
+  ASSERT_FALSE(saved.empty());
+  Run(code, [&](TFormKard &w) {
+    Box("Сообщение", mrOK);
+    ClickButton(&w, "BitBtnSave");
+    FileBytesWrite(Edition.PathJob() + "Rekv.LXB", "second");
+    Box("Внимание", mrCancel); // "Отменить"
+    Box("Сообщение", mrOK);
+    ClickButton(&w, "BitBtnSave");
+    EXPECT_EQ(FileBytes(saved + "00002Rekv.LXB"), "first");
+    Box("Внимание", mrOK); // "Заменить"
+    Box("Сообщение", mrOK);
+    ClickButton(&w, "BitBtnSave");
+  });
+  Window->ExecuteChoose(true, true, true);
+  ASSERT_EQ(Boxes.size(), 5u);
+  EXPECT_EQ(Boxes[0], "\rСохранение пачки выполнено!\r");
+  EXPECT_NE(Boxes[1].find("уже сохранена пачка 00002!"), std::string::npos) << Boxes[1];
+  EXPECT_EQ(Boxes[2], "\rСохранение пачки НЕ выполнено!\r");
+  EXPECT_EQ(Boxes[4], "\rСохранение пачки выполнено!\r");
+  EXPECT_EQ(FileBytes(saved + "00002Rekv.LXB"), "second");
+  EXPECT_EQ(FileBytes(saved + "00002Spis.LXB"), FileBytes(File("00002")));
+  // The register as it stood, its header stamped anew since.
+  EXPECT_NE(FileBytes(saved + "00002Pachki.LXB").find("00002"), std::string::npos);
 }
 
 } // namespace

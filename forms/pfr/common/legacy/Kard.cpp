@@ -36,7 +36,7 @@ int FormClass(const std::string &Form) {
 } // namespace
 
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : TLegacyListWindow(Owner), Edition(Edition) {
+    : TLegacyRegisterWindow(Owner), Edition(Edition) {
   setObjectName(QStringLiteral("FormKard"));
   setMinimumSize(760, 480);
   resize(760, 480);
@@ -67,17 +67,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
       [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
-  MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
-  MenuServSpec = MenuServ->addAction(CpToQt("Разрешить спец. режим"));
-  MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
-  MenuServSpec->setCheckable(true);
-  MenuServRefresh = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
-  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
-  connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
-    View->SpecMode = On;
-    View->SelectionUpdate();
-  });
-  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
+  ServiceMenuMake();
   connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
   connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });
   connect(BitBtnSave, &QPushButton::clicked, this, [this] { PackSaveRun(); });
@@ -94,16 +84,10 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
               "Наименование, которое требуется найти");
 }
 
-bool TFormKard::ListReload() {
-  if (!View->Use->BaseControl(true, true, true))
-    return false;
-  View->UpdateBegin();
-  View->ListLoad(false, true, true, true);
-  View->RowSelect(View->ItemCode.EntryFind(Kind, Code));
-  View->UpdateEnd();
-  View->PackNumberMaxSet();
-  return true;
-}
+TLegacyView &TFormKard::RegisterView() { return *View; }
+TKardUse &TFormKard::RegisterUse() { return *View->Use; }
+void TFormKard::PackNumbersScan() { View->PackNumberMaxSet(); }
+void TFormKard::SpecModeSet(bool On) { View->SpecMode = On; }
 
 int TFormKard::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
   return ListShow(ToolBarShown, Result, Edit);
@@ -112,11 +96,6 @@ int TFormKard::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
 bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
   View->ChooseMode = true;
   return ExecuteShow(ToolBarShown, Result, Edit) == mrOK;
-}
-
-void TFormKard::done(int Result) {
-  TLegacyListWindow::done(Result);
-  View->PackNumberMaxSet();
 }
 
 void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) {
@@ -163,15 +142,6 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
     SpisUseRetreat();
   View->Use->StampSeen.Clear();
   View->ChangesCheck();
-}
-
-void TFormKard::PacksRefresh() {
-  CommandRun([this] {
-    // By code: each pack's totals reload the list, which may order it anew.
-    const std::vector<std::string> codes = View->CodesShown();
-    for (const std::string &code : codes)
-      PackWork(View->ItemCode.EntryFind(0, code), true, false);
-  });
 }
 
 bool TFormKard::Source(TPackSource &S) {
@@ -238,10 +208,8 @@ void TFormKard::PackRestoreRun() {
 void TFormKard::PersonFileCopyRun() {
   CommandRun([&] {
     TPackSource s;
-    if (!Source(s) || !FormClass(s.Form))
-      return;
-    PackFileCopyAs(this, PackFileName(Edition, s.PackNumber),
-                   {"Файл нельзя скопировать сам в себя!", "Копирование файла"});
+    if (Source(s) && FormClass(s.Form))
+      PersonFileCopy(PackFileName(Edition, s.PackNumber), "", "");
   });
 }
 

@@ -21,7 +21,7 @@ namespace pfrlegacy {
 
 class TPackListWindow;
 
-class TFormKard : public TLegacyListWindow {
+class TFormKard : public TLegacyRegisterWindow {
   Q_OBJECT
 public:
   explicit TFormKard(TLegacyEdition &Edition, QWidget *Owner = nullptr);
@@ -30,12 +30,7 @@ public:
   TKardView *View;
   QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
   QLabel *LabelAdv, *LabelPach, *LabelProgress;
-  QMenu *MenuServ;
-  QAction *MenuServSpec, *MenuServRefresh;
 
-  // The register file usable and the list read again, the remembered pack selected and the
-  // pack numbers scanned; false when the file cannot be made or used.
-  bool ListReload();
   // The three parts shown or hidden, then the window modally when the list reloaded.
   int ExecuteShow(bool ToolBar, bool Result, bool Edit);
   // Choosing on, then ExecuteShow; whether the window closed with OK (no command does).
@@ -43,8 +38,6 @@ public:
   // Opens the person list of the row's pack and writes its totals into the pack record once
   // the list read its file. Silent: the list closes by itself as soon as it is shown.
   void PackWork(int Row, bool SilentRun, bool DebtQuestion);
-  // Every pack through its person list, silently, so their totals are fresh.
-  void PacksRefresh();
 
   // The pack file operations of the selected pack.
   void PackCopyRun();
@@ -56,10 +49,13 @@ public:
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { View->CardChoose(); }
   void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) override;
-  bool ListPrepare() override { return ListReload(); }
-  void done(int Result) override;
 
 protected:
+  TLegacyView &RegisterView() override;
+  TKardUse &RegisterUse() override;
+  void PackNumbersScan() override;
+  void SpecModeSet(bool On) override;
+  void PackOpenSilent(int Row) override { PackWork(Row, true, false); }
   // The selected pack as the file operations take it; false for none.
   bool Source(TPackSource &Source);
 };

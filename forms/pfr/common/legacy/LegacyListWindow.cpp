@@ -1,5 +1,8 @@
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -282,6 +286,52 @@ bool TLegacyListWindow::PackListLoad(TLxBUse &Use, const std::string &PackNumber
 void TLegacyListWindow::CommandRun(const std::function<void()> &Work) {
   ListView->CommandRun(Work);
   ButtonsUpdate(ListView->ListTag);
+}
+
+void TLegacyListWindow::PersonFileCopy(const std::string &From, const std::string &Filter,
+                                       const std::string &DefaultExt) {
+  PackFileCopyAs(this, From, {"Файл нельзя скопировать сам в себя!", "Копирование файла"}, Filter,
+                 DefaultExt);
+}
+
+bool TLegacyRegisterWindow::ListReload() {
+  if (!RegisterUse().BaseControl(true, true, true))
+    return false;
+  TLegacyView &view = RegisterView();
+  view.UpdateBegin();
+  view.ListLoad(false, true, true, true);
+  view.RowSelect(view.ItemCode.EntryFind(Kind, Code));
+  view.UpdateEnd();
+  PackNumbersScan();
+  return true;
+}
+
+void TLegacyRegisterWindow::PacksRefresh() {
+  CommandRun([this] {
+    TLegacyView &view = RegisterView();
+    // By code: each pack's totals reload the list, which may order it anew.
+    for (const std::string &code : view.CodesShown())
+      PackOpenSilent(view.ItemCode.EntryFind(0, code));
+  });
+}
+
+void TLegacyRegisterWindow::done(int Result) {
+  TLegacyListWindow::done(Result);
+  PackNumbersScan();
+}
+
+void TLegacyRegisterWindow::ServiceMenuMake() {
+  MenuServ = MainMenu->addMenu(CpToQt("Сервис"));
+  MenuServSpec = MenuServ->addAction(CpToQt("Разрешить спец. режим"));
+  MenuServSpec->setObjectName(QStringLiteral("MenuServSpec"));
+  MenuServSpec->setCheckable(true);
+  MenuServRefresh = MenuServ->addAction(CpToQt("Обновить информацию по пачкам"));
+  MenuServRefresh->setObjectName(QStringLiteral("MenuServRefresh"));
+  connect(MenuServSpec, &QAction::toggled, this, [this](bool On) {
+    SpecModeSet(On);
+    RegisterView().SelectionUpdate();
+  });
+  connect(MenuServRefresh, &QAction::triggered, this, [this] { PacksRefresh(); });
 }
 
 } // namespace pfrlegacy

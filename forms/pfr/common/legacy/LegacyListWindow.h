@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
+class QMenu;
 class TLxBUse;
 class QTimer;
 class QLineEdit;
 
 namespace pfrlegacy {
+
+class TKardUse;
 
 // Pictures of the lists' image lists, by index (the register adds its own after these).
 enum TLegacyImage : int {
@@ -97,6 +101,12 @@ public:
   // cannot be used.
   bool PackListLoad(TLxBUse &Use, const std::string &PackNumber);
 
+  // "Открыть папку" of the special mode: the person file From copied to where the user saves
+  // it (the save dialog with Filter and DefaultExt), never onto itself and never over another
+  // file; a box tells the outcome.
+  void PersonFileCopy(const std::string &From, const std::string &Filter,
+                      const std::string &DefaultExt);
+
   // A packs register's disabled group under the list that shows the selected pack's period:
   // the boxes "1 квартал" ... "год" (CheckBox3 ... CheckBox12) and the year; made by
   // PeriodGroupMake.
@@ -114,6 +124,40 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+};
+
+// What the packs registers share over their pack files: the list read again with the
+// remembered pack selected, the recount of every pack through its person list, and the
+// "Сервис" menu of the special mode and the recount.
+class TLegacyRegisterWindow : public TLegacyListWindow {
+  Q_OBJECT
+public:
+  using TLegacyListWindow::TLegacyListWindow;
+
+  QMenu *MenuServ = nullptr;
+  QAction *MenuServSpec = nullptr, *MenuServRefresh = nullptr;
+
+  // The register file usable and the list read again, the remembered pack selected and the
+  // pack numbers scanned; false when the file cannot be made or used.
+  bool ListReload();
+  // Every pack through its person list, closing by itself, so that their totals are fresh.
+  void PacksRefresh();
+
+  bool ListPrepare() override { return ListReload(); }
+  void done(int Result) override;
+
+protected:
+  // The "Сервис" menu: "Разрешить спец. режим" (a check item) and "Обновить информацию по
+  // пачкам".
+  void ServiceMenuMake();
+
+  virtual TLegacyView &RegisterView() = 0;
+  virtual TKardUse &RegisterUse() = 0;
+  // The document's pack numbers from the numbers listed.
+  virtual void PackNumbersScan() = 0;
+  virtual void SpecModeSet(bool On) = 0;
+  // The person list of the row's pack, closing by itself once shown.
+  virtual void PackOpenSilent(int Row) = 0;
 };
 
 } // namespace pfrlegacy

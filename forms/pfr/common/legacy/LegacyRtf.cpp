@@ -20,7 +20,7 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
     } else if (b.Par) {
       Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align});
     } else {
-      TRtfBoxRow row{.Height = 0, .Runs = {}, .ParAfter = 0, .Left = Left};
+      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left};
       int edge = -28;
       for (const TRtfCellOf &c : b.Cells) {
         row.Runs.push_back({.Width = c.Edge - edge,
@@ -30,7 +30,9 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                             .Text = c.Text,
                             .Align = c.Align,
                             .Size = c.Size,
-                            .Bold = c.Bold});
+                            .Bold = c.Bold,
+                            .Merge = c.Merge,
+                            .VAlign = c.VAlign});
         // A value of several lines stands in the cell as paragraphs of their own.
         const size_t v = size_t(c.Value);
         if (c.Value >= 0 && v < Values.size() && Values[v].find('\n') != std::string::npos) {

@@ -18,6 +18,8 @@ struct TRtfCellOf {
   int Align = RtfAlignLeft;
   bool Bold = false;
   int Size = 20;
+  int Merge = 0;  // as TRtfCell
+  int VAlign = 2; // as TRtfCell
 };
 
 // A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
@@ -28,10 +30,13 @@ struct TRtfBlock {
   int Align = RtfAlignLeft;
   bool Bold = false;
   int Size = 20;
+  int Height = 0; // of a row, as TRtfBoxRow
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
-inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells) { return {.Cells = std::move(Cells)}; }
+inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells, int Height = 0) {
+  return {.Cells = std::move(Cells), .Height = Height};
+}
 inline TRtfBlock BlockPar(const char *Text, int Align, bool Bold, int Points) {
   return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2};
 }

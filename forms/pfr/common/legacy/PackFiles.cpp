@@ -316,9 +316,11 @@ bool FileCopyNew(const std::string &File, const std::string &Target) {
   return source.CopyTo(Target, bits);
 }
 
-bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts &Texts) {
+bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts &Texts,
+                    const std::string &Filter, const std::string &DefaultExt) {
   TLxSaveDialog save;
-  save.Filter = "";
+  save.Filter = Filter;
+  save.DefaultExt = DefaultExt;
   save.FileName = From;
   if (!save.Execute(Owner))
     return false;

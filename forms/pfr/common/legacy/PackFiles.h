@@ -104,9 +104,11 @@ bool FileCopyNew(const std::string &File, const std::string &Target);
 struct TCopyAsTexts {
   const char *Itself, *Done;
 };
-// Copies a pack's file From to a name chosen in the save dialog, never over another file;
-// the boxes say what became of it. False when cancelled, refused or failed.
-bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts &Texts);
+// Copies a pack's file From to a name chosen in the save dialog (with Filter and DefaultExt),
+// never onto itself or over another file; the boxes say what became of it. False when
+// cancelled, refused or failed.
+bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts &Texts,
+                    const std::string &Filter = "", const std::string &DefaultExt = "");
 
 // Copies the pack's person file into a new pack (a debt pack into the next debt number) after
 // the user's consent. A copy that fails takes its new pack record away again.

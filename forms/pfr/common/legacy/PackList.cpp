@@ -614,35 +614,6 @@ void TPackListWindow::BitBtnXmlClick() {
   });
 }
 
-std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxBUseIt &Use,
-                                                           std::vector<int> Rows) {
-  struct TRead {
-    std::vector<std::string> Codes;
-    std::map<std::string, std::unique_ptr<TLxBInfo>> Cards;
-    bool Done = false;
-  };
-  auto read = std::make_shared<TRead>();
-  return [&View, &Use, Rows = std::move(Rows), read](int Line, TLxBInfo &Card) {
-    if (!read->Done) {
-      for (int row : Rows) {
-        std::string code;
-        if (row >= 0)
-          View.ItemCode.CodeGet(row, "", code);
-        read->Codes.push_back(code);
-      }
-      read->Cards = CardsOfCodes(Use, read->Codes);
-      read->Done = true;
-    }
-    if (Line < 0 || size_t(Line) >= read->Codes.size())
-      return false;
-    const auto card = read->Cards.find(read->Codes[size_t(Line)]);
-    if (card == read->Cards.end())
-      return false;
-    Card.ItemsCopyFrom(*card->second);
-    return true;
-  };
-}
-
 bool TPackListWindow::DebtPackRefused() {
   if (!IsDebtPack)
     return false;
@@ -689,25 +660,6 @@ void TPackListWindow::BitBtnADVClick() {
   adv->CategoryCode = CategoryCode;
   adv->Execute();
 }
-
-namespace {
-
-// The person list as the prints read it.
-TPrintList PrintListOf(TPackListView &View, TPackUse &Use, const std::vector<int> &Rows) {
-  TPrintList list;
-  list.Lines = int(Rows.size());
-  list.Cell = [&View, Rows](int Line, int Col) {
-    std::string text;
-    if (Rows[size_t(Line)] >= 0)
-      View.CellGet(Col, Rows[size_t(Line)], "", text);
-    return text;
-  };
-  list.CardRead = RowCardsRead(View, Use, Rows);
-  list.Total = [&View](int Col) { return View.TotalGet(Col); };
-  return list;
-}
-
-} // namespace
 
 void TPackListWindow::BButtonRTFClick() {
   CommandRun([this] {

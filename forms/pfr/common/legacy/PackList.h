@@ -156,12 +156,6 @@ private:
 // The text of the 200-card limit.
 std::string PackLimitText(int32_t Cards);
 
-// The card of each of Rows (list rows in the order a file or print takes them) by its line,
-// all read in one pass through the file at the first line asked for, so that a run over the
-// whole list does not search the file per person. False for a line without a card.
-std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxBUseIt &Use,
-                                                           std::vector<int> Rows);
-
 class TFormSpis : public TPackListWindow {
   Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "forms/pfr/common/legacy/LegacyRtf.h"
 #include "forms/pfr/common/legacy/PackPeriods.h"
 #include "framework/output/LxRtf.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
@@ -10,6 +11,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <map>
 
 namespace pfrlegacy {
 
@@ -474,6 +476,49 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   return m;
 }
 
+std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxBUseIt &Use,
+                                                           std::vector<int> Rows) {
+  struct TRead {
+    std::vector<std::string> Codes;
+    std::map<std::string, std::unique_ptr<TLxBInfo>> Cards;
+    bool Done = false;
+  };
+  auto read = std::make_shared<TRead>();
+  return [&View, &Use, Rows = std::move(Rows), read](int Line, TLxBInfo &Card) {
+    if (!read->Done) {
+      for (int row : Rows) {
+        std::string code;
+        if (row >= 0)
+          View.ItemCode.CodeGet(row, "", code);
+        read->Codes.push_back(code);
+      }
+      read->Cards = CardsOfCodes(Use, read->Codes);
+      read->Done = true;
+    }
+    if (Line < 0 || size_t(Line) >= read->Codes.size())
+      return false;
+    const auto card = read->Cards.find(read->Codes[size_t(Line)]);
+    if (card == read->Cards.end())
+      return false;
+    Card.ItemsCopyFrom(*card->second);
+    return true;
+  };
+}
+
+TPrintList PrintListOf(TLxBVisIt &View, TLxBUseIt &Use, const std::vector<int> &Rows) {
+  TPrintList list;
+  list.Lines = int(Rows.size());
+  list.Cell = [&View, Rows](int Line, int Col) {
+    std::string text;
+    if (Rows[size_t(Line)] >= 0)
+      View.CellGet(Col, Rows[size_t(Line)], "", text);
+    return text;
+  };
+  list.CardRead = RowCardsRead(View, Use, Rows);
+  list.Total = [&View](int Col) { return View.TotalGet(Col); };
+  return list;
+}
+
 std::string FormAddressLine(TLxBInfo &Card) {
   // Name key, abbreviation key, abbreviation before the name, label before the value.
   static const struct {
@@ -503,15 +548,9 @@ std::string FormAddressLine(TLxBInfo &Card) {
   return StrTrim(line);
 }
 
-namespace {
-
-// The document of the forms: the list of insured persons, then Form of each readable card on
-// a page of its own.
-void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
-                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
+void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Unread,
+                    const std::function<void(TLxBInfo &Card)> &Form) {
   Unread.clear();
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
-  ListRtfWrite(Page, Edition, List);
   for (int line = 0; line < List.Lines; ++line) {
     TLxBase card;
     if (!List.CardRead || !List.CardRead(line, card)) {
@@ -521,6 +560,17 @@ void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintLis
     Page.PageWrite(1);
     Form(card);
   }
+}
+
+namespace {
+
+// The document of the forms: the list of insured persons, then Form of each readable card on
+// a page of its own.
+void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
+                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
+  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  ListRtfWrite(Page, Edition, List);
+  CardPagesWrite(Page, List, Unread, Form);
   Page.EndWrite();
 }
 

@@ -5,6 +5,7 @@
 #include "forms/common/RtfPage.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/ui/LxBVisIt.h"
 
 #include <array>
 #include <functional>
@@ -38,7 +39,18 @@ struct TPrintList {
   std::function<bool(int Line, TLxBInfo &Card)> CardRead;
   std::function<std::string(int Col)> Total;
 };
+// The card of each of Rows (list rows in the order a file or print takes them) by its line,
+// all read in one pass through the file at the first line asked for, so that a run over the
+// whole list does not search the file per person. False for a line without a card.
+std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxBUseIt &Use,
+                                                           std::vector<int> Rows);
+// The list of View in the order Rows gives (the rows shown), its cards read through Use.
+TPrintList PrintListOf(TLxBVisIt &View, TLxBUseIt &Use, const std::vector<int> &Rows);
 
+// Each readable card of the list through Form, on a page of its own after a page break; Unread
+// gets the numbers (from 1) of the lines whose card could not be read.
+void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Unread,
+                    const std::function<void(TLxBInfo &Card)> &Form);
 // The document of the SZV-6-1 forms: the list of insured persons, then each readable card's
 // form on a page of its own. Unread gets the numbers (from 1) of the lines whose card could
 // not be read.

@@ -210,17 +210,16 @@ TEST(PackSave, ThreeFilesAndTheSharedFolder) {
   EXPECT_TRUE(PackSave(f.Ed, "00001"));
   EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "other rekv");
 
+  // A save that fails half-way leaves the saved pack whole and no temporary copy behind.
+  const std::string cards = FileBytes(saved + "00001Spis.LXB");
+  FileBytesWrite(f.Use.FileName(), "changed cards");
   OsFileDelete(f.Ed.Folder / "Rekv.LXB");
-  OsFileDelete(saved + "00001Rekv.LXB");
-  OsFileDelete(saved + "00001Spis.LXB");
-  OsFileDelete(saved + "00001Pachki.LXB");
-  prompt.Answer(mrOK);
+  prompt.Answer(mrOK).Answer(mrOK);
   EXPECT_FALSE(PackSave(f.Ed, "00001")); // no Rekv.LXB in the document folder
-  // A save that failed on its last file puts none of them in place, nor leaves a passing copy.
-  for (const char *end : {"Spis.LXB", "Pachki.LXB", "Rekv.LXB"}) {
-    EXPECT_FALSE(OsFileExists(saved + "00001" + end)) << end;
-    EXPECT_FALSE(OsFileExists(saved + "~00001" + end)) << end;
-  }
+  EXPECT_EQ(FileBytes(saved + "00001Spis.LXB"), cards);
+  EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "other rekv");
+  for (const char *name : {"~00001Spis.LXB", "~00001Pachki.LXB", "~00001Rekv.LXB"})
+    EXPECT_FALSE(OsFileExists(saved + name)) << name;
   EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
 }
 

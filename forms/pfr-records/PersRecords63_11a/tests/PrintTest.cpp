@@ -1,0 +1,193 @@
+// The two prints of an SZV-6-3 pack under the scripted user, read back through LibreOffice:
+// the pack's document from the person list (its list and one form a person in the order
+// shown, after a re-sort too) and the ADV-6-4 inventory from its window, saved or not.
+#include "forms/pfr-records/PersRecords63_11a/Adv64.h"
+#include "forms/pfr-records/PersRecords63_11a/Lists63.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "testkit/Office.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace persrecords63_11a {
+namespace {
+
+using pfrlegacy::test::PersonCardsWrite;
+using pfrlegacy::test::TCardItems;
+using pfrlegacy::test::TWindowEdition;
+using pfrlegacy::test::User;
+
+class PrintTest : public pfrlegacy::test::WindowTest {
+protected:
+  TWindowEdition Edition;
+  TSpisUse Use;
+
+  PrintTest() {
+    Edition.Values.ReportYearSet("2012");
+    Edition.Values.ReportPeriodSet("12");
+    Edition.Values.ReportRegNumber = "087-001-000123";
+    Edition.Values.ReportINN = "7701000001";
+    Edition.Values.ReportKPP = "770101001";
+    Edition.Values.ReportNameShort = "ООО {Ромашка} \\ К";
+    Edition.Values.ReportBossJob = "Директор";
+    Edition.Values.ReportBossName0 = "Петров";
+    Edition.Values.ReportDateSet("20130215");
+    Use.FileNameSet(Edition.PathJob() + "00007Spis.LXB");
+    Use.PackCategory = "НР";
+    Use.PackKind = 0;
+    Use.PackContract = "0";
+    Use.PackYear = "2012";
+    Use.PeriodBegin = "20120101";
+  }
+  std::vector<std::string> LinesOf(const std::string &File) {
+    EXPECT_EQ(Edition.Viewer.Shown(), OsNativePath(File) + "\n");
+    Edition.Viewer.Forget();
+    return OfficeLines(TOffice::Text(File));
+  }
+};
+
+size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
+  return size_t(std::count(Lines.begin(), Lines.end(), Line));
+}
+
+TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
+  PersonCardsWrite(Use, {{{"ТБН", "1"},
+                          {"ФАМ", "Яковлев"},
+                          {"ИМЯ", "Ян"},
+                          {"СРН", "112-233-445 95"},
+                          {"У03", "1000.00"},
+                          {"у03", "800.00"},
+                          {"Сум", "1000.00"},
+                          {"Соб", "800.00"}},
+                         {{"ТБН", "2"},
+                          {"ФАМ", "Арбузов & сын"},
+                          {"ИМЯ", "Аркадий"},
+                          {"ОТЧ", "Ильич"},
+                          {"СРН", "112-233-446 96"}},
+                         {{"ТБН", "3"},
+                          {"ФАМ", "Борисова"},
+                          {"ИМЯ", "Вера"},
+                          {"СРН", "112-233-447 97"},
+                          {"У05", "12.5"}}});
+  TFormSpis list(Edition, Use);
+  list.PackNumber = "00007";
+  list.InfoKind = "исходные";
+  std::vector<std::string> shown;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    auto &w = *static_cast<TFormSpis *>(d);
+    // The number's sort taken off: the list stands by surname.
+    w.View->HeaderSectionClick(Spis63ColNumber);
+    for (int row : w.RowsShown())
+      shown.push_back(w.View->Cell(Spis63ColSurname, row));
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  list.ExecuteEdit(true, true, true);
+  ASSERT_EQ(shown, (std::vector<std::string>{"Арбузов & сын", "Борисова", "Яковлев"}));
+  const std::vector<std::string> lines = LinesOf(Edition.PathJob() + "00007s63.rtf");
+  const auto form = [](const std::string &Surname, const std::string &Name) {
+    return std::vector<std::string>{"Фамилия", Surname, "Тип сведений:", "Имя",
+                                    Name,      "X",     "- исходная",    "Отчество"};
+  };
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Список застрахованных лиц",
+                                       "Наименование организации: ООО {Ромашка} \\ К"},
+                                      {"1", "112-233-446 96", "Арбузов & сын Аркадий Ильич"},
+                                      {"2", "112-233-447 97", "Борисова Вера"},
+                                      {"3", "112-233-445 95", "Яковлев Ян"},
+                                      {"Директор", "Петров"},
+                                      form("Арбузов & сын", "Аркадий"),
+                                      {"Страховой номер", "112-233-446 96"},
+                                      {"Итого", "0.00", "0.00"},
+                                      form("Борисова", "Вера"),
+                                      {"Май", "12.5", "0.00"},
+                                      // No total on the card: "0.00".
+                                      {"Итого", "0.00", "0.00"},
+                                      form("Яковлев", "Ян"),
+                                      {"Март", "1000.00", "800.00"},
+                                      {"Итого", "1000.00", "800.00"},
+                                      {"15.02.2013", "М.П.", "дата"}}),
+            "");
+  // Three forms, each with its type and its labour contract marked.
+  EXPECT_EQ(Count(lines, "Форма СЗВ-6-3"), 3u);
+  EXPECT_EQ(Count(lines, "X"), 6u);
+  for (const char *part : {"087-001-000123", "7701000001", "770101001", "НР", "2012"})
+    EXPECT_GE(Count(lines, part), 3u) << part;
+}
+
+TEST_F(PrintTest, ACorrectiveCivilLawPackMarksOnlyItsOwnBoxes) {
+  Use.PackKind = 1;
+  Use.PackYear = "2011";
+  Use.PackContract = "1";
+  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", "Иванов"}, {"СРН", "112-233-445 95"}}});
+  TFormSpis list(Edition, Use);
+  list.PackNumber = "00002";
+  list.InfoKind = "корректирующие";
+  User().In("FormSpis").Then([&](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  list.ExecuteEdit(true, true, true);
+  const std::vector<std::string> lines = LinesOf(Edition.PathJob() + "00002s63.rtf");
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Имя", "- исходная", "Отчество", "X", "- корректирующая",
+                                       "Страховой номер", "112-233-445 95", "- отменяющая"},
+                                      {"Отчетный период: год", "2011"},
+                                      {"- трудовой", "X", "- гражданско-правовой"}}),
+            "");
+  EXPECT_EQ(Count(lines, "X"), 2u);
+}
+
+TEST_F(PrintTest, APackWithARepeatedInsuranceNumberIsNotPrinted) {
+  PersonCardsWrite(Use, {{{"ТБН", "1"}, {"ФАМ", "А"}, {"СРН", "112-233-445 95"}},
+                         {{"ТБН", "2"}, {"ФАМ", "Б"}, {"СРН", "112-233-445 95"}}});
+  TFormSpis list(Edition, Use);
+  list.PackNumber = "00003";
+  User().In("FormSpis").Then([&](QDialog *d) {
+    User().In("Внимание!").Then([](QDialog *b) { b->done(mrCancel); });
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  list.ExecuteEdit(true, true, true);
+  EXPECT_FALSE(OsFileExists(Edition.PathJob() + "00003s63.rtf"));
+}
+
+// The inventory prints its boxes as they stand: the remark typed but not saved, the list's
+// count and sums, the initial type and the labour contract marked.
+TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
+  pfrlegacy::TKardUse kard(PackFields63());
+  kard.FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  std::string code;
+  ASSERT_TRUE(PackCardAdd(kard, code, {"2012", "0", "исходные", FormName, "НР", "00007"}));
+  TFormAdv64 adv(Edition, code, "3", "1012.50", "800.00");
+  User().In("FormAdv64").Then([](QDialog *d) {
+    TypeInto(d, "EditPrim", "без {замечаний}");
+    TypeInto(d, "EditDocNam", "АДВ-11");
+    TypeInto(d, "EditDocKol", "1");
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(adv.Execute());
+  const std::vector<std::string> lines = LinesOf(Edition.PathJob() + "00007a64.rtf");
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"Форма АДВ-6-4"},
+                               {"Регистрационный номер ПФР", "087-001-000123", "X", "- исходная"},
+                               {"Наименование (краткое)", "ООО {Ромашка} \\ К", "- корректирующая"},
+                               {"ИНН", "7701000001", "КПП", "770101001", "- отменяющая"},
+                               {"Код категории застрахованного лица", "НР"},
+                               {"X", "- трудовой", "- гражданско-правовой"},
+                               {"Отчетный период: год", "2012"},
+                               {"Примечания:", "без {замечаний}"},
+                               {"Количество документов в пачке"},
+                               {"3", "Иные входящие документы: АДВ-11", "1"},
+                               {"Номер пачки документов, присвоенной страхователем", "00007"},
+                               {"Всего начислено", "1012.50", "800.00"},
+                               {"Директор", "Петров"}}),
+            "");
+  EXPECT_EQ(Count(lines, "X"), 2u);
+}
+
+} // namespace
+} // namespace persrecords63_11a
