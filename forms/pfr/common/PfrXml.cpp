@@ -3,10 +3,15 @@
 #include "forms/common/XmlStyles.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 namespace pfr {
 
@@ -126,6 +131,21 @@ void TFormPfrXml::FileBuild() {
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
     TFormEFFile::done(mrCancel);
   }
+}
+
+void TFormPfrXml::RowDone(int Line, int Lines) {
+  GaugeProgress->setValue(GaugeProgress->value() + 1);
+  LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + " / " + StrOfInt(Lines)));
+  QCoreApplication::processEvents();
+}
+
+void TFormPfrXml::PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table,
+                            const TXmlData &Data) {
+  PfrEnvelopeBegin(*this, Envelope, FileName);
+  XmlTableWrite(*this, Table, Data);
+  PfrEnvelopeEnd(*this);
+  if (FCancel)
+    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
 }
 
 void TFormPfrXml::SaveDialogInit() {

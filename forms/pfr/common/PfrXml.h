@@ -4,6 +4,7 @@
 // name, the value forms of its elements and the writer window every 07.00 writer derives from.
 // Writers differ only in what TPfrEnvelope holds; their bodies use the window's element
 // writers, which escape "&", "<" and ">".
+#include "forms/common/XmlStyles.h"
 #include "framework/output/EFFile.h"
 
 #include <string>
@@ -80,11 +81,41 @@ public:
 protected:
   // The writer's file: sets FileName, then writes the envelope and its body.
   virtual void BodyBuild() = 0;
+  // A pack file's steps: a row of Lines done (progress, its label, pending messages); the
+  // envelope around the table's elements, the cancel logged.
+  void RowDone(int Line, int Lines);
+  void PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table, const TXmlData &Data);
   void done(int Result) override;
 
 private:
   bool FBuilding = false;
   bool FCancel = false;
 };
+
+// Rows of the funds' element tables: Depth orders the elements into each other, Indent is the
+// blanks the format puts before the element's lines (-1: the depth).
+namespace xmlrows {
+inline TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When = {}) {
+  return {
+      .Level = Depth, .Name = Name, .When = std::move(When), .KeepOpen = true, .Indent = Indent};
+}
+inline TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When = {},
+                    TXmlRule Rule = TXmlRule::Text) {
+  return {.Level = Depth,
+          .Name = Name,
+          .When = std::move(When),
+          .Text = Key,
+          .TextRule = Rule,
+          .Indent = Indent};
+}
+inline TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text,
+                     TXmlWhen When = {}) {
+  return Leaf(Depth, Indent, Name, Text, std::move(When), TXmlRule::Fixed);
+}
+inline TXmlRow Each(TXmlRow Row, const char *Group) {
+  Row.Each = Group;
+  return Row;
+}
+} // namespace xmlrows
 
 } // namespace pfr

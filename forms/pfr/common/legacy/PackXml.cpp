@@ -18,27 +18,8 @@ namespace pfrlegacy {
 
 namespace {
 
-// Rows of the tables: Depth orders the elements into each other, Indent is the blanks the
-// format puts before the element's lines.
-TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When = {}) {
-  return {
-      .Level = Depth, .Name = Name, .When = std::move(When), .KeepOpen = true, .Indent = Indent};
-}
-TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When = {}) {
-  return {.Level = Depth, .Name = Name, .When = std::move(When), .Text = Key, .Indent = Indent};
-}
-TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text, TXmlWhen When = {}) {
-  return {.Level = Depth,
-          .Name = Name,
-          .When = std::move(When),
-          .Text = Text,
-          .TextRule = TXmlRule::Fixed,
-          .Indent = Indent};
-}
-TXmlRow Each(TXmlRow Row, const char *Group) {
-  Row.Each = Group;
-  return Row;
-}
+using namespace pfr::xmlrows;
+
 // A line of its own, written as the format spells it.
 TXmlRow Line(int Depth, const char *Text, TXmlWhen When) {
   const std::string text = Text;
@@ -514,9 +495,7 @@ void TPackXml::BodyBuild() {
       }
     }
     persons.push_back(std::move(p));
-    GaugeProgress->setValue(GaugeProgress->value() + 1);
-    LabelProgress->setText(CpToQt(StrOfInt(line + 1) + " / " + StrOfInt(LineCount)));
-    QCoreApplication::processEvents();
+    RowDone(line, LineCount);
   }
 
   // The saved file's name and "ИмяФайла" are one text.
@@ -526,11 +505,7 @@ void TPackXml::BodyBuild() {
   envelope.Version = Edition.XmlVersion;
   envelope.PackAttrs = pfr::PfrPackInFile;
   envelope.HeaderIndented = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
-  XmlTableWrite(*this, Nova ? NovaXmlTable() : SpisXmlTable(), d);
-  pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  PackWrite(envelope, Nova ? NovaXmlTable() : SpisXmlTable(), d);
   LogWrite(0, lead + "Формирование сведений завершено");
 }
 
@@ -602,9 +577,7 @@ void TSzv63Xml::BodyBuild() {
       sums("Итог", v("Сум"), v("Соб"), "");
     }
     persons.push_back(std::move(p));
-    GaugeProgress->setValue(GaugeProgress->value() + 1);
-    LabelProgress->setText(CpToQt(StrOfInt(line + 1) + " / " + StrOfInt(LineCount)));
-    QCoreApplication::processEvents();
+    RowDone(line, LineCount);
   }
   FileName = pfr::PfrPackFileName(Year, report.ReportRegNumber, number);
   pfr::TPfrEnvelope envelope;
@@ -612,11 +585,7 @@ void TSzv63Xml::BodyBuild() {
   envelope.Version = Edition.XmlVersion;
   envelope.PackAttrs = pfr::PfrPackInFile;
   envelope.Xmlns = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
-  XmlTableWrite(*this, Szv63XmlTable(), d);
-  pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  PackWrite(envelope, Szv63XmlTable(), d);
   LogWrite(0, "  Формирование сведений завершено");
 }
 
