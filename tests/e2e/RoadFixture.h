@@ -345,8 +345,8 @@ protected:
 
   // The pension fund's file window: its lines built and saved under the name the save dialog
   // proposes, in its folder (Path takes both), the notice after it answered.
-  static void PfrFileSave(TScriptedUser &User, std::string &Path) {
-    User.In("SpisXml")
+  static void PfrFileSave(TScriptedUser &User, std::string &Path, const char *Window = "SpisXml") {
+    User.In(Window)
         .Then([](QDialog *w) {
           EXPECT_TRUE(EFFileBuiltWait(w));
           ClickButton(w, "BitBtnSave");
