@@ -60,9 +60,11 @@ protected:
   static std::string PackFileName() {
     return pfr::PfrPackFileName("2016", "087-001-123456", "00001");
   }
-  // The 2.5.1 register: a pack added, its one person card added in the card editor, and the
-  // pack's totals as the register lists them once the pack window is closed.
-  static void InitialPackFill(TScriptedUser &User, std::array<std::string, 3> &Totals) {
+  // The 2.5.1 register: a pack added, its one person card added in the card editor, the pack's
+  // file written and saved ("XML-фа&йл"; Xml takes its path), and the pack's totals as the
+  // register lists them once the pack window is closed.
+  static void InitialPackFill(TScriptedUser &User, std::array<std::string, 3> &Totals,
+                              std::string &Xml) {
     User.In("FormIhod")
         .Then([&Totals](QDialog *d) {
           auto &ihod = *static_cast<pfr::TFormRegister *>(d);
@@ -80,6 +82,7 @@ protected:
         .In("FormCrim")
         .Then([](QDialog *d) {
           ClickButton(d, "BitBtnAdd");
+          ClickButton(d, "BitBtnXml");
           ClickButton(d, "BitBtnCancel");
         })
         .In("FormCrimJob")
@@ -105,6 +108,7 @@ protected:
           static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
           ClickButton(c, "BitBtnOK");
         });
+    PfrFileSave(User, Xml, "CrimXml");
   }
 };
 
@@ -114,6 +118,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc15a-orgs"));
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
   std::array<std::string, 3> packTotals;
+  std::string packXml;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
@@ -150,13 +155,23 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
         .Answer(mrOK)
         .In("Внимание") // the page count put right before the register
         .Answer(mrOK);
-    InitialPackFill(User, packTotals);
+    InitialPackFill(User, packTotals, packXml);
     User.In("Внимание") // and again for the person's two pages
         .Answer(mrOK);
   }));
   {
     SCOPED_TRACE("stage: the pack's totals in the register");
     EXPECT_EQ(packTotals, (std::array<std::string, 3>{"1", "1000.00", "220.00"}));
+  }
+  {
+    SCOPED_TRACE("stage: the pack's file");
+    EXPECT_EQ(packXml, DocFolder() + PackFileName());
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", packXml}, out), 0) << out;
+    const std::string person = "//*[local-name()='СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ']/";
+    EXPECT_EQ(XmlPathOf(packXml, "string(" + person + "*[local-name()='СтраховойНомер'])"),
+              "123-456-789 64");
+    EXPECT_EQ(XmlPathOf(packXml, "string(//*[local-name()='СтраховыхВзносовОПС'])"), "220.00");
   }
   {
     SCOPED_TRACE("stage: the card read back");

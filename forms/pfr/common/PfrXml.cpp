@@ -3,10 +3,15 @@
 #include "forms/common/XmlStyles.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 namespace pfr {
 
@@ -111,29 +116,6 @@ void PfrMoneyIfNotZero(TFormEFFile &Window, int Level, const std::string &Name,
     Window.ElementAdd(Level, Name, PfrMoney(Text));
 }
 
-namespace xmlrows {
-
-TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When) {
-  return {
-      .Level = Depth, .Name = Name, .When = std::move(When), .KeepOpen = true, .Indent = Indent};
-}
-TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When) {
-  return {.Level = Depth, .Name = Name, .When = std::move(When), .Text = Key, .Indent = Indent};
-}
-TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text, TXmlWhen When) {
-  return {.Level = Depth,
-          .Name = Name,
-          .When = std::move(When),
-          .Text = Text,
-          .TextRule = TXmlRule::Fixed,
-          .Indent = Indent};
-}
-TXmlRow Each(TXmlRow Row, const char *Group) {
-  Row.Each = Group;
-  return Row;
-}
-
-} // namespace xmlrows
 
 TFormPfrXml::TFormPfrXml(QWidget *Owner) : TFormEFFile(Owner) { MemoFile->setReadOnly(true); }
 
@@ -150,6 +132,21 @@ void TFormPfrXml::FileBuild() {
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
     TFormEFFile::done(mrCancel);
   }
+}
+
+void TFormPfrXml::RowDone(int Line, int Lines) {
+  GaugeProgress->setValue(GaugeProgress->value() + 1);
+  LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + " / " + StrOfInt(Lines)));
+  QCoreApplication::processEvents();
+}
+
+void TFormPfrXml::PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table,
+                            const TXmlData &Data) {
+  PfrEnvelopeBegin(*this, Envelope, FileName);
+  XmlTableWrite(*this, Table, Data);
+  PfrEnvelopeEnd(*this);
+  if (FCancel)
+    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
 }
 
 void TFormPfrXml::SaveDialogInit() {

@@ -57,15 +57,6 @@ std::string PfrDate(const std::string &YMD, const std::string &Default);
 void PfrMoneyIfNotZero(TFormEFFile &Window, int Level, const std::string &Name,
                        const std::string &Text);
 
-// Rows of the 07.00 writers' element tables: Depth orders the elements into each other,
-// Indent is the blanks the format puts before the element's lines.
-namespace xmlrows {
-TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When = {});
-TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When = {});
-TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text, TXmlWhen When = {});
-TXmlRow Each(TXmlRow Row, const char *Group);
-} // namespace xmlrows
-
 // The writer window of the 07.00 files: it builds once shown, shows the lines read-only and
 // saves them into the document folder under the prescribed name. A close asked for during the
 // build is a cancel request; the build goes on to its end (a writer may stop sooner by looking
@@ -92,11 +83,41 @@ protected:
   virtual void BodyBuild() = 0;
   // A writer that cannot go on stops as the user would: the cancel box, then the window closes.
   void CancelAsk() { FCancel = true; }
+  // A pack file's steps: a row of Lines done (progress, its label, pending messages); the
+  // envelope around the table's elements, the cancel logged.
+  void RowDone(int Line, int Lines);
+  void PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table, const TXmlData &Data);
   void done(int Result) override;
 
 private:
   bool FBuilding = false;
   bool FCancel = false;
 };
+
+// Rows of the funds' element tables: Depth orders the elements into each other, Indent is the
+// blanks the format puts before the element's lines (-1: the depth).
+namespace xmlrows {
+inline TXmlRow Node(int Depth, int Indent, const char *Name, TXmlWhen When = {}) {
+  return {
+      .Level = Depth, .Name = Name, .When = std::move(When), .KeepOpen = true, .Indent = Indent};
+}
+inline TXmlRow Leaf(int Depth, int Indent, const char *Name, const char *Key, TXmlWhen When = {},
+                    TXmlRule Rule = TXmlRule::Text) {
+  return {.Level = Depth,
+          .Name = Name,
+          .When = std::move(When),
+          .Text = Key,
+          .TextRule = Rule,
+          .Indent = Indent};
+}
+inline TXmlRow Fixed(int Depth, int Indent, const char *Name, const char *Text,
+                     TXmlWhen When = {}) {
+  return Leaf(Depth, Indent, Name, Text, std::move(When), TXmlRule::Fixed);
+}
+inline TXmlRow Each(TXmlRow Row, const char *Group) {
+  Row.Each = Group;
+  return Row;
+}
+} // namespace xmlrows
 
 } // namespace pfr

@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc15a/section6/Crim.h"
 
 #include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
+#include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
 #include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -52,6 +53,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
     : TLegacyListWindow(Owner), Edition(Edition) {
   Edition.ServicePeriodsAlarm();
   setObjectName(QStringLiteral("FormCrim"));
+  OnXmlWrite = CrimXmlWrite;
   setMinimumSize(600, 460);
   resize(780, 540);
   const struct {
@@ -407,6 +409,24 @@ void TFormCrim::MenuServFindFIOKrktClick() {
     MsgOKTextLast("Сообщеиен", "Продолжить",
                   "\rНет недостающих ФИО, указанных\rв корректирующих пачках (с 2014 года)!\r");
   done();
+}
+
+// The pack's file over the cards in the order the list shows them.
+void CrimXmlWrite(TFormCrim &Window) {
+  TCrimView &view = *Window.View;
+  std::vector<int> rows;
+  for (int line = 0; line < view.ListBox->Lines.Count(); ++line)
+    rows.push_back(view.RowOfLine(line));
+  TCrimXml xml(Window.Edition, *view.Use, &Window);
+  xml.LineCount = int(rows.size());
+  xml.CardRead = [&view, rows](int Line, TLxBInfo &Card) {
+    std::string code;
+    view.ItemCode.CodeGet(rows[size_t(Line)], "", code);
+    return !code.empty() && view.Use->CardGet(0, code, Card);
+  };
+  xml.TotalBase = Window.Total(CrimColBase);
+  xml.TotalAccrued = Window.Total(CrimColAccrued);
+  xml.ModalShow();
 }
 
 void TFormCrim::BitBtnXmlClick() {

@@ -32,7 +32,8 @@ public:
   QLabel *LabelRenum, *LabelProgress;
   QLineEdit *EditRenum;
   QAction *MenuServToRan, *MenuServSave, *MenuServFindFIOKrkt;
-  // The pack's file writer, run by "XML-фа&йл" once the pack check passed.
+  // The pack's file writer, run by "XML-фа&йл" once the pack check passed; CrimXmlWrite
+  // unless replaced.
   std::function<void(TFormCrim &)> OnXmlWrite;
 
   pfr::TCrimUse &CardUse() override { return *View->Use; }
@@ -66,5 +67,8 @@ protected:
 private:
   pfrlegacy::TPackModules FModules;
 };
+
+// The pack's file (TCrimXml) over the cards in the order the list shows them.
+void CrimXmlWrite(TFormCrim &Window);
 
 } // namespace pfrcalc15a

@@ -4,7 +4,9 @@
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 
 #include "framework/ui/LxMaster.h"
@@ -248,6 +250,57 @@ TEST_F(PackCheckTest, DuplicateInsuranceNumbersAndEmptySectionsStopTheFile) {
   w->BitBtnXmlClick();
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_FALSE(writer);
+}
+
+// Once the check passes, the command writes the pack's file over the cards in the order the
+// list shows them, with the list's foot totals in the inventory.
+TEST_F(PackCheckTest, APassedCheckWritesTheCardsInTheListsOrderWithItsTotals) {
+  Cards("5", {{{"ТБН", "2"},
+               {"ФАМ", "Борисов"},
+               {"СНИЛС", "112-233-445 95"},
+               {"КАТ", "НР"},
+               {"УВ1", "100"},
+               {"УБ1", "100"},
+               {"НАЧ", "22"}},
+              {{"ТБН", "1"},
+               {"ФАМ", "Андреев"},
+               {"СНИЛС", "123-456-789 64"},
+               {"КАТ", "НР"},
+               {"УВ2", "200.5"},
+               {"УБ2", "200.5"},
+               {"НАЧ", "44"}}});
+  auto w = Window("5", 0);
+  pfr::TCrimUse &use = *w->View->Use;
+  use.PackNumber = "5";
+  use.PackYear = "2015";
+  use.PackPeriod = "06";
+  use.QuarterDatesSet();
+  std::vector<std::string> shown;
+  for (int line = 0; line < w->View->ListBox->Lines.Count(); ++line)
+    shown.push_back(StrToUpper(w->View->Cell(CrimColFam, w->View->RowOfLine(line))));
+  ASSERT_EQ(shown.size(), 2u);
+  std::vector<std::string> lines;
+  User().In("CrimXml").Then([&lines](QDialog *d) {
+    auto *x = static_cast<TFormEFFile *>(d);
+    ASSERT_TRUE(EFFileBuiltWait(x));
+    lines = x->Lines;
+    ClickButton(d, "BitBtnCancel");
+  });
+  w->BitBtnXmlClick();
+  std::vector<std::string> written;
+  for (const std::string &line : lines)
+    if (line.starts_with("    <Фамилия>"))
+      written.push_back(line.substr(std::string("    <Фамилия>").size(),
+                                    line.find("</") - std::string("    <Фамилия>").size()));
+  EXPECT_EQ(written, shown);
+  const auto has = [&lines](const std::string &Line) {
+    return std::find(lines.begin(), lines.end(), Line) != lines.end();
+  };
+  EXPECT_TRUE(has("  <БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную>300.50"
+                  "</БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную>"));
+  EXPECT_TRUE(has("  <СтраховыхВзносовОПС>66.00</СтраховыхВзносовОПС>"));
+  EXPECT_TRUE(has("<ИмяФайла>PFR-700-Y-2015-ORG-087-001-000001-DCK-00005-DPT-000000-DCK-00000.XML"
+                  "</ИмяФайла>"));
 }
 
 TEST_F(PackCheckTest, AnEmptySectionCountsExceptInACancellingPack) {

@@ -497,9 +497,7 @@ void TPackXml::BodyBuild() {
       }
     }
     persons.push_back(std::move(p));
-    GaugeProgress->setValue(GaugeProgress->value() + 1);
-    LabelProgress->setText(CpToQt(StrOfInt(line + 1) + " / " + StrOfInt(LineCount)));
-    QCoreApplication::processEvents();
+    RowDone(line, LineCount);
   }
 
   // The saved file's name and "ИмяФайла" are one text.
@@ -510,11 +508,7 @@ void TPackXml::BodyBuild() {
   envelope.Xmlns = Edition.XmlNamespace;
   envelope.PackAttrs = pfr::PfrPackInFile;
   envelope.HeaderIndented = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
-  XmlTableWrite(*this, Nova ? NovaXmlTable() : SpisXmlTable(), d);
-  pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  PackWrite(envelope, Nova ? NovaXmlTable() : SpisXmlTable(), d);
   LogWrite(0, lead + "Формирование сведений завершено");
 }
 
@@ -586,9 +580,7 @@ void TSzv63Xml::BodyBuild() {
       sums("Итог", v("Сум"), v("Соб"), "");
     }
     persons.push_back(std::move(p));
-    GaugeProgress->setValue(GaugeProgress->value() + 1);
-    LabelProgress->setText(CpToQt(StrOfInt(line + 1) + " / " + StrOfInt(LineCount)));
-    QCoreApplication::processEvents();
+    RowDone(line, LineCount);
   }
   FileName = pfr::PfrPackFileName(Year, report.ReportRegNumber, number);
   pfr::TPfrEnvelope envelope;
@@ -597,11 +589,7 @@ void TSzv63Xml::BodyBuild() {
   envelope.Xmlns = Edition.XmlNamespace;
   envelope.PackAttrs = pfr::PfrPackInFile;
   envelope.Xmlns = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
-  XmlTableWrite(*this, Szv63XmlTable(), d);
-  pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  PackWrite(envelope, Szv63XmlTable(), d);
   LogWrite(0, "  Формирование сведений завершено");
 }
 
