@@ -11,6 +11,7 @@
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxFile.h"
 #include "platform/ui/UiApp.h"
 
@@ -65,8 +66,20 @@ std::map<std::string, TTimes> PackRun(int Persons) {
   TPrintList list;
   list.Lines = Persons;
   list.Cell = [](int Line, int) { return std::to_string(Line + 1); };
-  list.CardRead = [&use](int Line, TLxBInfo &Card) {
-    return use.CardGet(0, std::to_string(Line + 1), Card);
+  // As the person list reads them: every card of the list in one pass, anew for each command
+  // (each starts at its first line).
+  std::vector<std::string> codes;
+  for (int line = 0; line < Persons; ++line)
+    codes.push_back(std::to_string(line + 1));
+  std::map<std::string, std::unique_ptr<TLxBInfo>> cards;
+  list.CardRead = [&use, &codes, &cards](int Line, TLxBInfo &Card) {
+    if (Line == 0 || cards.empty())
+      cards = CardsOfCodes(use, codes);
+    const auto card = cards.find(codes[size_t(Line)]);
+    if (card == cards.end())
+      return false;
+    Card.ItemsCopyFrom(*card->second);
+    return true;
   };
   list.Total = [](int) { return std::string("0"); };
   const double base = Seconds([&] {
