@@ -1,10 +1,11 @@
 // The road of the SZV-6-3 records: a fresh data folder, the starter kind, an insurer, a new
 // document opened from the register in PersRecords63_11a. The user fills the year's
 // parameters and opens the report, adds a pack with the category from the reference books,
-// enters a person with monthly sums in it, fills the pack's ADV-6-4 inventory, prints both
-// documents and writes the pack's XML file; Rekv.LXB, the pack card and the person card read
-// back as entered, the prints read through LibreOffice hold the person and the inventory, the
-// file is well-formed and the register keeps the highest pack number as the document's number.
+// enters a person with monthly sums in it, imports two more from the personnel and payroll
+// products' cards, fills the pack's ADV-6-4 inventory, prints both documents and writes the
+// pack's XML file; Rekv.LXB, the pack card and the person cards read back as entered and
+// imported, the prints read through LibreOffice hold the persons and the inventory, the file
+// is well-formed and the register keeps the highest pack number as the document's number.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -31,12 +32,38 @@ protected:
   static std::string Text(QWidget *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }
+
+  // The personnel product's cards of 2012 and the payroll product's records of the year: two
+  // persons to import, each with one record of the tariff of category НР. The card number
+  // (К) differs from the personnel number (ФН) so the list shows which one it takes.
+  void ProductsMake() {
+    TProductsRoot root(Install, {"2012"}, {"Ordel", "Vesk10"});
+    ASSERT_TRUE(root.Made);
+    const auto person = [](const char *Code, const char *Number, const char *Surname,
+                           const char *Name, const char *Patronymic, const char *Snils) {
+      return TFixtureItems{{"К", Code},  {"ФН", Number},     {"ФФ", Surname},
+                           {"ФИ", Name}, {"ФО", Patronymic}, {"ФПФН", Snils}};
+    };
+    ASSERT_TRUE(
+        PersonnelMainMake(root.YearFolder("Ordel", "2012") + "Main.LXB",
+                          {person("20", "2", "ПЕТРОВ", "ПЕТР", "ПЕТРОВИЧ", "123-456-789 64"),
+                           person("30", "3", "СИДОРОВ", "СИДОР", "СИДОРОВИЧ", "111-111-111 45")}));
+    const auto months = [](const char *Sum) {
+      return std::map<std::string, std::vector<std::string>>{
+          {"ИТ", std::vector<std::string>(12, Sum)}};
+    };
+    ASSERT_TRUE(DedUzavMake(
+        root.YearFolder("Vesk10", "2012") + "DedUzav.LXB",
+        {{.Code = "20", .Tariff = "01", .Months = months("100.00"), .Groups = {}, .Extra = {}},
+         {.Code = "30", .Tariff = "01", .Months = months("200.25"), .Groups = {}, .Extra = {}}}));
+  }
 };
 
 TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndReadBack) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords63_11a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv63-orgs"));
+  ASSERT_NO_FATAL_FAILURE(ProductsMake());
 
   TOpenerStandIn opener;
   std::map<std::string, std::string> seen;
@@ -75,6 +102,11 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
             ClickButton(e, "BitBtnOK");
           });
           ClickButton(s, "BitBtnAdd");
+          User.In("FormPeop").Then([&](QDialog *p) {
+            ClickButton(p, "BitBtnSelectAll");
+            ClickButton(p, "BitBtnOK");
+          });
+          ClickButton(s, "BitBtnImport");
           ClickButton(s, "BButtonRTF");
           User.In("FormAdv64").Then([&](QDialog *a) {
             seen["adv count"] = Text(a, "EditKol");
@@ -126,31 +158,60 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
                                                                      {"КАТ", "НР"},
                                                                      {"ДГВ", "0"},
                                                                      {"ГОД", "2012"},
-                                                                     {"КОЛ", "1"},
-                                                                     {"Сум", "1000.50"},
-                                                                     {"Соб", "1000.50"}})
+                                                                     {"КОЛ", "3"},
+                                                                     {"Сум", "4603.50"},
+                                                                     {"Соб", "4603.50"}})
     EXPECT_EQ(pack.count(key) ? pack.at(key) : "<none>", value) << key;
-  const auto person = FixtureCardRead(DocFolder() + "00001Spis.LXB", "1", "ТБН");
-  for (const auto &[key, value] : std::map<std::string, std::string>{{"ФАМ", "ИВАНОВ"},
-                                                                     {"СРН", "112-233-445 95"},
-                                                                     {"У03", "1000.50"},
-                                                                     {"у03", "1000.50"},
-                                                                     {"У04", "0.00"},
-                                                                     {"Сум", "1000.50"}})
-    EXPECT_EQ(person.count(key) ? person.at(key) : "<none>", value) << key;
+  // The person typed by hand and the two imported, each by its personnel number.
+  for (const auto &[number, card] :
+       std::map<std::string, std::map<std::string, std::string>>{{"1",
+                                                                  {{"ФАМ", "ИВАНОВ"},
+                                                                   {"СРН", "112-233-445 95"},
+                                                                   {"У03", "1000.50"},
+                                                                   {"у03", "1000.50"},
+                                                                   {"У04", "0.00"},
+                                                                   {"Сум", "1000.50"},
+                                                                   {"Соб", "1000.50"}}},
+                                                                 {"2",
+                                                                  {{"ФАМ", "ПЕТРОВ"},
+                                                                   {"ИМЯ", "ПЕТР"},
+                                                                   {"СРН", "123-456-789 64"},
+                                                                   {"У01", "100.00"},
+                                                                   {"у12", "100.00"},
+                                                                   {"Сум", "1200.00"},
+                                                                   {"Соб", "1200.00"}}},
+                                                                 {"3",
+                                                                  {{"ФАМ", "СИДОРОВ"},
+                                                                   {"ОТЧ", "СИДОРОВИЧ"},
+                                                                   {"СРН", "111-111-111 45"},
+                                                                   {"У06", "200.25"},
+                                                                   {"у06", "200.25"},
+                                                                   {"Сум", "2403.00"},
+                                                                   {"Соб", "2403.00"}}}}) {
+    const auto person = FixtureCardRead(DocFolder() + "00001Spis.LXB", number, "ТБН");
+    for (const auto &[key, value] : card)
+      EXPECT_EQ(person.count(key) ? person.at(key) : "<none>", value) << number << " " << key;
+  }
   SCOPED_TRACE("stage: both prints read by LibreOffice");
-  EXPECT_EQ(seen["adv count"], "1");
+  EXPECT_EQ(seen["adv count"], "3");
   EXPECT_EQ(pack.count("Прим") ? pack.at("Прим") : "<none>", "без замечаний");
   for (const auto &[file, runs] : std::map<std::string, std::vector<std::vector<std::string>>>{
            {"00001s63.rtf",
             {{"1", "112-233-445 95", "ИВАНОВ ИВАН ИВАНОВИЧ"},
+             {"2", "123-456-789 64", "ПЕТРОВ ПЕТР ПЕТРОВИЧ"},
+             {"3", "111-111-111 45", "СИДОРОВ СИДОР СИДОРОВИЧ"},
              {"Фамилия", "ИВАНОВ", "Тип сведений:", "Имя", "ИВАН", "X", "- исходная"},
              {"Март", "1000.50", "1000.50"},
-             {"Итого", "1000.50", "1000.50"}}},
+             {"Итого", "1000.50", "1000.50"},
+             {"Фамилия", "ПЕТРОВ", "Тип сведений:", "Имя", "ПЕТР"},
+             {"Итого", "1200.00", "1200.00"},
+             {"Фамилия", "СИДОРОВ", "Тип сведений:", "Имя", "СИДОР"},
+             {"Июнь", "200.25", "200.25"},
+             {"Итого", "2403.00", "2403.00"}}},
            {"00001a64.rtf",
             {{"Регистрационный номер ПФР", "087-001-123456", "X", "- исходная"},
              {"Примечания:", "без замечаний"},
-             {"Всего начислено", "1000.50", "1000.50"}}}}) {
+             {"Всего начислено", "4603.50", "4603.50"}}}}) {
     EXPECT_TRUE(opener.WasOpened(DocFolder() + file)) << file;
     EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(DocFolder() + file)), runs), "") << file;
   }
