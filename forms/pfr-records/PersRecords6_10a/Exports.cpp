@@ -17,6 +17,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .LogPrefix = "PersRecords6_10a: ",
       .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
       .XmlVersion = "2013.03.29",
+      .Adv62DebtStartsGroup = true,
+      .Adv62UntypedInitial = true,
       .Rekv = pfrpacks::RekvPacks2010,
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::RatesOfCategory2012,

@@ -192,11 +192,14 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
   int number = 1;
   TSums payer;
   const int last = PackList.Lines - 1;
+  const auto initial = [this](int32_t Kind) {
+    return Kind == 0 || (Kind < 0 && Edition.Adv62UntypedInitial);
+  };
   const auto starts = [&](int Line) {
     int32_t kind = -1;
     std::string debt;
-    return PackList.Pack && PackList.Pack(Line, kind, debt) && (kind == 0) == Initial &&
-           debt.empty();
+    return PackList.Pack && PackList.Pack(Line, kind, debt) && initial(kind) == Initial &&
+           (debt.empty() || Edition.Adv62DebtStartsGroup);
   };
   const auto progress = [&](int Line) {
     LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));
@@ -220,7 +223,7 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     while (line < PackList.Lines) {
       int32_t kind = -1;
       std::string debt;
-      if (!PackList.Pack(line, kind, debt) || (kind == 0) != Initial)
+      if (!PackList.Pack(line, kind, debt) || initial(kind) != Initial)
         break;
       TLxBase pack;
       if (!PackList.Read(line, pack)) {

@@ -30,6 +30,8 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   XmlProgram = Plugin.XmlProgram;
   XmlVersion = Plugin.XmlVersion;
   XmlNamespace = Plugin.XmlNamespace;
+  Adv62DebtStartsGroup = Plugin.Adv62DebtStartsGroup;
+  Adv62UntypedInitial = Plugin.Adv62UntypedInitial;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
 }
 

@@ -25,6 +25,9 @@ struct TPacksPlugin {
   // the fund's namespace.
   std::string XmlProgram{}, XmlVersion{};
   bool XmlNamespace = false;
+  // How the ADV-6-2 file groups the packs (the legacy edition's switches of that name).
+  bool Adv62DebtStartsGroup = false;
+  bool Adv62UntypedInitial = false;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};

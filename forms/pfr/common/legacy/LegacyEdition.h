@@ -54,6 +54,10 @@ public:
   std::string XmlProgram, XmlVersion;
   // The root "ФайлПФР" of the packs' XML files carries the fund's namespace.
   bool XmlNamespace = true;
+  // The ADV-6-2 file's groups of initial packs: a debt pack starts a group too (its category
+  // then gets its subtotal of zeros); a pack without an information type is an initial one.
+  bool Adv62DebtStartsGroup = false;
+  bool Adv62UntypedInitial = false;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;

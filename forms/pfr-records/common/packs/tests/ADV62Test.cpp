@@ -19,6 +19,7 @@
 #include "testkit/TestKit.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -93,6 +94,30 @@ TAdv62Requisites Requisites() {
           .Quarter = "1",
           .BossJob = "Директор",
           .BossName = "Иванов И. И."};
+}
+
+// Each element Tag of a built file as its number, its row type's first letter and its
+// category.
+std::vector<std::string> Elements(const std::vector<std::string> &lines, const char *Tag) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (StrTrim(lines[i]) != std::string("<") + Tag + ">")
+      continue;
+    const auto value = [&](size_t j) {
+      const std::string l = StrTrim(lines[j]);
+      const size_t open = l.find('>'), close = l.rfind("</");
+      return l.substr(open + 1, close - open - 1);
+    };
+    const std::string type = value(i + 2);
+    std::string e = value(i + 1) + " " +
+                    (type == "ПО ПАЧКЕ"       ? "П"
+                     : type == "ПО КАТЕГОРИИ" ? "К"
+                                              : "С");
+    if (type != "ПО СТРАХОВАТЕЛЮ")
+      e += " " + value(i + 3);
+    out.push_back(e);
+  }
+  return out;
 }
 
 class Adv62Test : public ::testing::Test {
@@ -190,31 +215,92 @@ TEST_F(Adv62Test, GroupsAndNumbersOfTheTables) {
   for (const auto &c : cases) {
     std::vector<std::string> lines;
     Run(ListOf(c.Lines), [&lines](TADV62Xml &w) { lines = w.Lines; });
-    // Each element as its number, its row type's first letter and its category.
-    const auto elements = [&lines](const char *Tag) {
-      std::vector<std::string> out;
-      for (size_t i = 0; i < lines.size(); ++i) {
-        if (StrTrim(lines[i]) != std::string("<") + Tag + ">")
-          continue;
-        const auto value = [&](size_t j) {
-          const std::string l = StrTrim(lines[j]);
-          const size_t open = l.find('>'), close = l.rfind("</");
-          return l.substr(open + 1, close - open - 1);
-        };
-        const std::string type = value(i + 2);
-        std::string e = value(i + 1) + " " +
-                        (type == "ПО ПАЧКЕ"       ? "П"
-                         : type == "ПО КАТЕГОРИИ" ? "К"
-                                                  : "С");
-        if (type != "ПО СТРАХОВАТЕЛЮ")
-          e += " " + value(i + 3);
-        out.push_back(e);
-      }
-      return out;
-    };
-    EXPECT_EQ(elements("СведенияОбИсходныхСведениях"), c.Initial) << c.Name;
-    EXPECT_EQ(elements("СведенияОкорректирующихСведениях"), c.Corrective) << c.Name;
+    EXPECT_EQ(Elements(lines, "СведенияОбИсходныхСведениях"), c.Initial) << c.Name;
+    EXPECT_EQ(Elements(lines, "СведенияОкорректирующихСведениях"), c.Corrective) << c.Name;
   }
+}
+
+// The 2010 edition: its own program in the head, a debt pack may start a group and a pack
+// without an information type is an initial one.
+class Adv62Of2010Test : public Adv62Test {
+protected:
+  Adv62Of2010Test() {
+    Edition.XmlProgram = "ТОЛМ: PERSRECORDS6_10A";
+    Edition.XmlVersion = "2013.03.29";
+    Edition.Adv62DebtStartsGroup = true;
+    Edition.Adv62UntypedInitial = true;
+  }
+  int Run2010(const TAdv62List &List, const std::function<void(TADV62Xml &)> &Check) {
+    TADV62Xml window(Edition);
+    window.Requisites = Requisites();
+    window.Requisites.Year = "2010";
+    window.Requisites.Quarter = "2";
+    window.Requisites.Date = "15.01.2011";
+    window.PackList = List;
+    User().In("ADV62Xml").Then([&Check](QDialog *d) {
+      auto *w = static_cast<TADV62Xml *>(d);
+      ASSERT_TRUE(EFFileBuiltWait(w));
+      Check(*w);
+      ClickButton(d, "BitBtnCancel");
+    });
+    return window.ModalShow();
+  }
+};
+
+TEST_F(Adv62Of2010Test, FileEqualsItsGoldenFile) {
+  // A debt pack inside the first group; a sum of three decimals shown as stored and cut in
+  // the subtotal.
+  const std::vector<TLine> packs = {
+      {0, "", Pack("00001", "НР", "1234.567", "1000.00", "300.00", "300.00", "2")},
+      {0, "", Pack("00002", "НР", "100.00", "", "10.5", "10.50", "1")},
+      {0, "Д", Pack("Dolg1", "НР", "999.00", "999.00", "999.00", "999.00", "9", "1")},
+      {0, "", Pack("00003", "ХО", "50.00", "50.00", "15.00", "15.00", "1")},
+      {1, "", Pack("00004", "НР", "12.346", "5", "", "1.256", "2")},
+  };
+  const std::string golden = "PFR-700-Y-2010-ORG-087-001-000001-DCK-00005-DPT-000000-DCK-00000.XML";
+  Run2010(ListOf(packs, "4", "1"), [&](TADV62Xml &w) {
+    w.SaveDialogInit();
+    EXPECT_EQ(w.SaveDialog1.FileName, golden);
+    ASSERT_TRUE(w.FileSaveQuiet());
+  });
+  const std::string file = Edition.PathJob() + golden;
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+  EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+                                       "/forms/pfr-records/common/packs/tests/data/" + golden));
+}
+
+TEST_F(Adv62Of2010Test, DebtAndUntypedPacksInTheGroups) {
+  const struct {
+    const char *Name;
+    std::vector<TLine> Lines;
+    std::vector<std::string> Initial, Corrective;
+  } cases[] = {
+      {"a group of debt packs only gets its subtotal of zeros and a number",
+       {{0, "", Pack("1", "НР", "1", "1", "1", "1", "1")},
+        {0, "Д", Pack("Dolg1", "ХО", "9", "9", "9", "9", "9", "1")},
+        {0, "", Pack("2", "ВЖНР", "1", "1", "1", "1", "1")}},
+       {"1 П НР", "2 К НР", "3 К ХО", "4 П ВЖНР", "5 К ВЖНР", "6 С"},
+       {}},
+      {"an untyped pack is initial, not corrective",
+       {{-1, "", Pack("1", "НР", "1", "1", "1", "1", "1")},
+        {1, "", Pack("2", "НР", "1", "1", "1", "1", "1")}},
+       {"1 П НР", "2 К НР", "3 С"},
+       {"1 П НР", "2 К НР", "3 С"}},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> lines;
+    Run2010(ListOf(c.Lines), [&lines](TADV62Xml &w) { lines = w.Lines; });
+    EXPECT_EQ(Elements(lines, "СведенияОбИсходныхСведениях"), c.Initial) << c.Name;
+    EXPECT_EQ(Elements(lines, "СведенияОкорректирующихСведениях"), c.Corrective) << c.Name;
+  }
+  // The debt group's subtotal adds nothing.
+  std::vector<std::string> lines;
+  Run2010(ListOf(cases[0].Lines), [&lines](TADV62Xml &w) { lines = w.Lines; });
+  const auto at = std::find(lines.begin(), lines.end(), "    <КодКатегории>ХО</КодКатегории>");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 2), "      <Начислено>0.00</Начислено>");
+  EXPECT_EQ(*(at + 9), "    <КоличествоЗЛ>0</КоличествоЗЛ>");
 }
 
 TEST_F(Adv62Test, APackRecordThatCannotBeReadStopsTheBuild) {
