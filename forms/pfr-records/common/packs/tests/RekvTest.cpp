@@ -1,15 +1,20 @@
 // The report parameters window of the packs: the payment distribution as a table, the next
 // period, and the period the globals take after "Открыть отчет", run over a fresh Rekv.LXB.
 #include "forms/common/tests/KitFixture.h"
+#include "forms/pfr-records/common/packs/ADV62Rtf.h"
+#include "forms/pfr-records/common/packs/ADV62Xml.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +128,39 @@ TEST_F(RekvWindow, TheHalfYearsOf2010) {
   w->NextPeriod();
   EXPECT_EQ(w->PeriodMonths(), 3);
   EXPECT_EQ(w->Text("EditYear"), "2011");
+}
+
+// The ADV-6-2 print of a 2010 report marks its period in the row of the 2010 half-years only,
+// as the parameters window ticks it.
+TEST_F(RekvWindow, The2010PrintMarksOnlyTheHalfYearsRow) {
+  const struct {
+    int Months;
+    std::vector<std::string> Row;
+  } cases[] = {
+      {6, {"Отчетный период 2010 года: I полугодие", "X", "год:"}},
+      {12, {"Отчетный период 2010 года: I полугодие", "год:", "X"}},
+  };
+  auto w = Window(RekvPacks2010);
+  w->TextPut("EditYear", "2010");
+  TAdv62Requisites req;
+  req.Year = "2010";
+  const std::string name = Doc + "ADV62.rtf";
+  for (const auto &c : cases) {
+    w->PeriodTick(c.Months);
+    std::vector<int> unread;
+    {
+      TLxFile file;
+      file.FileNameSet(name);
+      file.Rewrite();
+      file.Open();
+      ADV62RtfWrite(TAdv62List{}, file, req, Adv62MarksOf(*w), unread);
+      file.Close();
+    }
+    const std::vector<std::string> text = OfficeLines(TOffice::Text(name));
+    EXPECT_EQ(OfficeRunsMissing(text, {c.Row}), "") << c.Months;
+    // The row of the other years' periods stays empty.
+    EXPECT_EQ(std::count(text.begin(), text.end(), "X"), 1) << c.Months;
+  }
 }
 
 // The period the globals take after "Открыть отчет", by year, box and mode.
