@@ -19,6 +19,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .XmlVersion = "2013.03.29",
       .Adv62DebtStartsGroup = true,
       .Adv62UntypedInitial = true,
+      .PersonListNextPeriod = true,
       .Rekv = pfrpacks::RekvPacks2010,
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::RatesOfCategory2012,

@@ -32,6 +32,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   XmlNamespace = Plugin.XmlNamespace;
   Adv62DebtStartsGroup = Plugin.Adv62DebtStartsGroup;
   Adv62UntypedInitial = Plugin.Adv62UntypedInitial;
+  PersonListNextPeriod = Plugin.PersonListNextPeriod;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
 }
 

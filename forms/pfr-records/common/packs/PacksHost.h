@@ -28,6 +28,8 @@ struct TPacksPlugin {
   // How the ADV-6-2 file groups the packs (the legacy edition's switches of that name).
   bool Adv62DebtStartsGroup = false;
   bool Adv62UntypedInitial = false;
+  // The SZV-6-1 packs' person list carries "След. период".
+  bool PersonListNextPeriod = false;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};

@@ -102,7 +102,7 @@ void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) {
   PackWork(Row, false, false);
 }
 
-void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
+void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, TDebtLists *NextPeriod) {
   if (Row < 0)
     return;
   const std::string form = StrTrim(View->Cell(KardColForm, Row));
@@ -130,6 +130,8 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion) {
     list->PackNumber = row.PackNumber;
     list->DebtQuestion = DebtQuestion;
     list->SilentRun = SilentRun;
+    list->NextPeriodRun = NextPeriod != nullptr;
+    list->NextPeriodDebts = NextPeriod;
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.

@@ -19,6 +19,8 @@ class QLineEdit;
 
 namespace pfrlegacy {
 
+struct TDebtLists;
+
 class TPackListWindow;
 
 class TFormKard : public TLegacyRegisterWindow {
@@ -37,7 +39,9 @@ public:
   bool ExecuteChoose(bool ToolBar, bool Result, bool Edit);
   // Opens the person list of the row's pack and writes its totals into the pack record once
   // the list read its file. Silent: the list closes by itself as soon as it is shown.
-  void PackWork(int Row, bool SilentRun, bool DebtQuestion);
+  // With NextPeriod, the list prepares the pack for the next period by itself and adds its
+  // debts there.
+  void PackWork(int Row, bool SilentRun, bool DebtQuestion, TDebtLists *NextPeriod = nullptr);
 
   // The pack file operations of the selected pack.
   void PackCopyRun();

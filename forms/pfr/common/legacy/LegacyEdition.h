@@ -58,6 +58,8 @@ public:
   // then gets its subtotal of zeros); a pack without an information type is an initial one.
   bool Adv62DebtStartsGroup = false;
   bool Adv62UntypedInitial = false;
+  // The SZV-6-1 packs' person list carries "След. период".
+  bool PersonListNextPeriod = false;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;

@@ -267,6 +267,11 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   BitBtnPrn = EditButtonAdd("BitBtnPrn", "Печать долгов", 284);
   BitBtnPrn->setToolTip(CpToQt("Сформировать список с указанием долга"));
   connect(BitBtnPrn, &QPushButton::clicked, this, [this] { BitBtnPrnClick(); });
+  if (!Nova && Edition.PersonListNextPeriod) {
+    BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 316);
+    BitBtnNext->setToolTip(CpToQt("Установить следующий период"));
+    connect(BitBtnNext, &QPushButton::clicked, this, [this] { BitBtnNextClick(); });
+  }
   if (Nova) {
     BitBtnPrnVed = EditButtonAdd("BitBtnPrnVed", "В&едомость", 316);
     BitBtnPrnVed->setToolTip(CpToQt("Ведомость для внутреннего контроля"));
@@ -470,6 +475,39 @@ void TPackListWindow::BitBtnRecalcClick() {
     LabelProgress->clear();
     Outcome(ok, " Перерасчет сумм уплаты", "выполнен", CR + "Перерасчет выполнен." + CR);
   });
+}
+
+bool TPackListWindow::BitBtnNextClick(bool Ask) {
+  bool complete = false;
+  CommandRun([&] {
+    if (Ask && MsgOKCancel(
+                   "Внимание",
+                   CR + "Выполнить подготовку пачки" + CR + "к следующему отчетному периоду?" + CR +
+                       CR + "\"Текущие\" суммы будут обнулены," + CR + "записи стажа - удалены," +
+                       CR + "\"исходящие\" долги - записаны во \"входящие\"." + CR,
+                   "Выполнить", "Отменить") != mrOK)
+      return;
+    // The debt at the start of the period as the report's ADV-6-2 sums give it.
+    TNextPeriodDebt debt;
+    Edition.ReportSum("СНд", debt.AccruedS);
+    Edition.ReportSum("СУд", debt.PaidS);
+    Edition.ReportSum("ННд", debt.AccruedN);
+    Edition.ReportSum("НУд", debt.PaidN);
+    LogWrite(1, " Подготовка пачки " + PackNumber + " к следующему периоду...");
+    std::string failed;
+    complete = PackNextPeriod(Use, debt, failed, ProgressOf(LabelProgress));
+    LabelProgress->clear();
+    LogWrite(0, " Подготовка пачки " + PackNumber + (complete ? " " : " НЕ ") + "выполнена");
+    if (!complete)
+      MsgCancel("Внимание!",
+                CR + "Пачка " + PackNumber + ": подготовка к следующему периоду" + CR +
+                    "не выполнена" +
+                    (failed.empty() ? std::string(", файл пачки недоступен.")
+                                    : ", не записана карточка:" + CR + failed) +
+                    CR,
+                "Отмена");
+  });
+  return complete;
 }
 
 void TPackListWindow::MenuServToRanClick() {
@@ -752,14 +790,23 @@ void TPackListWindow::showEvent(QShowEvent *event) {
 }
 
 void TPackListWindow::ShownQuestion() {
-  if (DebtQuestion &&
+  const bool asked = DebtQuestion || NextPeriodRun;
+  if (asked &&
       MsgOKCancel("Внимание!",
                   CR + "ВНИМАНИЕ!" + CR + CR + "Сейчас будет произведен расчет задолженности" + CR +
                       "по пачке " + PackNumber + ": \"" + InfoKind + "\"-\"" + CategoryCode +
                       "\"." + CR + CR + "Дождитесь завершения, окно будет закрыто автоматически!" +
                       CR,
-                  "Продолжить", "Отменить") == mrOK)
-    CloseRequested = true;
+                  "Продолжить", "Отменить") == mrOK) {
+    // A pass that stopped leaves its box and the window open: no debts of half a pack.
+    if (!NextPeriodRun)
+      CloseRequested = true;
+    else if (BitBtnNextClick(false)) {
+      if (NextPeriodDebts)
+        DebtsCollect(*NextPeriodDebts);
+      CloseRequested = true;
+    }
+  }
   if (SilentRun)
     CloseRequested = true;
 }
@@ -774,6 +821,8 @@ void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   BButtonRTF->setEnabled(on);
   if (BitBtnPrnVed)
     BitBtnPrnVed->setEnabled(on);
+  if (BitBtnNext)
+    BitBtnNext->setEnabled(on && IsIndividualForm);
   MenuServDolgRead->setEnabled(on && Use.PackKind != 2);
   MenuServDolgizmRead->setEnabled(on && Use.PackKind != 2);
   MenuServDolgizmSave->setEnabled(on && Corrective(Use));

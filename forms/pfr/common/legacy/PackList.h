@@ -93,6 +93,11 @@ public:
   QPushButton *BitBtnImport, *BitBtnAdv;
   QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml, *BButtonRTF, *BitBtnPrn;
   QPushButton *BitBtnPrnVed = nullptr; // SZV-6-4 packs only
+  QPushButton *BitBtnNext = nullptr;   // on an edition whose person list carries it
+  // Set by the register: once shown, the list asks, prepares the pack for the next period,
+  // adds its debts to NextPeriodDebts and closes; all this only after a complete pass.
+  bool NextPeriodRun = false;
+  TDebtLists *NextPeriodDebts = nullptr;
   QLineEdit *EditRenum;
   QLabel *LabelProgress;
   QMenu *MenuServ;
@@ -117,6 +122,10 @@ public:
   void BitBtnRecalcClick();
   void BitBtnRenumClick();
   void MenuServToRanClick();
+  // "След. период": every card made ready for the next period, asked first when Ask; true
+  // when the pass went through every card. A card that cannot be taken or written stops it
+  // with a box naming the pack and the person.
+  bool BitBtnNextClick(bool Ask = true);
   void DebtsSaveClick(TDebtsKind Kind);
   void DebtsReadClick(TDebtsKind Kind);
   // The card check of the print and the file over the list's lines in the order shown.

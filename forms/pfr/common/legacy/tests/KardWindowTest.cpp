@@ -13,7 +13,9 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace pfrlegacy::test {
 namespace {
@@ -330,6 +332,104 @@ TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
   Window->PackWork(Window->View->ItemCode.EntryFind(0, nova), true, false);
   EXPECT_EQ(Value(nova, "КОЛ"), "<none>") << "an empty list counts no persons";
   EXPECT_EQ(Value(nova, "ЧК"), "0.00");
+}
+
+// "След. период" of an SZV-6-1 pack's person list: by its button, and by the register's run
+// that asks first, collects the debts and closes; a pass that cannot finish says which pack
+// and leaves the list open, with no debts collected.
+TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
+  Edition.PersonListNextPeriod = true;
+  Edition.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "0.00"}, {"НУд", "0.00"}};
+  const std::string full = Pack("00011", "СЗВ-6-1", "исходные");
+  const std::string part = Pack("00012", "СЗВ-6-2", "исходные");
+  Cards<TSpisUse>("00011", {{{"ТБН", "1"},
+                             {"ФАМ", "ИВАНОВ"},
+                             {"СРН", "1"},
+                             {"ДСЧ", "100.00"},
+                             {"ССЧ", "500.00"},
+                             {"УСЧ", "450.00"},
+                             {"С1", "20120101"}},
+                            {{"ТБН", "2"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "1"}, {"ДСЧ", "5.00"}}});
+  ASSERT_TRUE(Window->ListReload());
+  const auto row = [&](const std::string &Code) {
+    return Window->View->ItemCode.EntryFind(0, Code);
+  };
+  const auto card = [&](const char *Code, const char *Key) {
+    TSpisUse use;
+    use.FileNameSet(Edition.PathJob() + "00011Spis.LXB");
+    TLxBase c;
+    EXPECT_TRUE(use.CardGet(0, Code, c));
+    return c.FieldGet(Key, "<none>");
+  };
+  // Only an SZV-6-1 pack's list offers it.
+  for (const auto &[code, on] : {std::pair{full, true}, std::pair{part, false}}) {
+    bool enabled = !on;
+    User().In("FormSpis").Then([&](QDialog *d) {
+      enabled = static_cast<QPushButton *>(ChildNamed(d, "BitBtnNext"))->isEnabled();
+      ClickButton(d, "BitBtnCancel");
+    });
+    Window->PackWork(row(code), false, false);
+    EXPECT_EQ(enabled, on) << code;
+  }
+
+  // The run declined: the pack unchanged, the list left open for the user.
+  TDebtLists debts;
+  bool open = false;
+  QPointer<QDialog> list;
+  User().In("FormSpis").Then([&](QDialog *d) { list = d; });
+  User().In("Внимание!").Then([&](QDialog *b) {
+    ClickButton(b, "Cancel2Button");
+    QTimer::singleShot(0, list, [&] {
+      open = list->isVisible();
+      ClickButton(list, "BitBtnCancel");
+    });
+  });
+  Window->PackWork(row(full), false, false, &debts);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(card("1", "ДСЧ"), "100.00");
+  EXPECT_TRUE(debts.Numbers.empty());
+
+  // A file held elsewhere: after the storage's own boxes, the box names the pack; nothing is
+  // written.
+  std::string box;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    TLxBase other;
+    other.FileNameSet(Edition.PathJob() + "00011Spis.LXB");
+    ASSERT_TRUE(other.BaseOpen());
+    User()
+        .In("Внимание")
+        .Press("OK2Button")
+        .In("LxBase - Сообщение")
+        .Answer(mrOK)
+        .In("LxBase - Сообщение")
+        .Answer(mrOK)
+        .In("Внимание!")
+        .Then([&](QDialog *b) {
+          box = BoxText(b);
+          ClickButton(b, "CancelButton");
+        })
+        // the list's reload, the file still held
+        .In("LxBase - Сообщение")
+        .Answer(mrOK);
+    ClickButton(d, "BitBtnNext");
+    other.BaseClose();
+    ClickButton(d, "BitBtnCancel");
+  });
+  Window->PackWork(row(full), false, false);
+  EXPECT_NE(box.find("Пачка 00011: подготовка к следующему периоду"), std::string::npos) << box;
+  EXPECT_EQ(card("1", "ДСЧ"), "100.00");
+
+  // The run agreed: every card prepared, the debts of one number summed, the list closed.
+  User().In("FormSpis").Wait().In("Внимание!").Press("OK2Button");
+  Window->PackWork(row(full), false, false, &debts);
+  EXPECT_EQ(card("1", "ДСЧ"), "150.00");
+  EXPECT_EQ(card("1", "УСЧ"), "60.00");
+  EXPECT_EQ(card("1", "дСЧ"), "60.00");
+  EXPECT_EQ(card("1", "ССЧ"), "0.00");
+  EXPECT_EQ(card("1", "С1"), "<none>");
+  EXPECT_EQ(card("2", "УСЧ"), "2.00");
+  EXPECT_EQ(debts.Numbers, std::vector<std::string>{"1"});
+  EXPECT_EQ(debts.Insurance, std::vector<std::string>{"155.00"});
 }
 
 TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
@@ -64,6 +65,15 @@ public:
     Head.PathSysDll = TreeFolder() + "SysDll/";
   }
   const THeadVar &Globals() const override { return Head; }
+  // The report's sums by key.
+  std::map<std::string, std::string> Sums;
+  bool ReportSum(const std::string &Key, std::string &Value) const override {
+    const auto at = Sums.find(Key);
+    if (at == Sums.end())
+      return false;
+    Value = at->second;
+    return true;
+  }
   std::string Print() const override { return Viewer.Path; }
   TDllRefBooks10a *RefBooks() override { return Books.get(); }
   void ServicePeriodsAlarm() override { ++PeriodsUses; }
