@@ -162,9 +162,7 @@ TXmlTable EshnTable13() {
 }
 
 TFileId EshnFileId13Of(const TEshnDecl13 &D, const std::string &Guid) {
-  return fns::TaxFileId(
-      EshnFileId13, fns::TaxSender13FileNames(D.Sender, D.FileUL, D.FileFL, D.FileINN, D.FileKPP),
-      D.Date, Guid);
+  return fns::TaxDecl13FileId(EshnFileId13, D, Guid);
 }
 
 TXmlData EshnData13(const TEshnDecl13 &D, const std::string &FileId) {

@@ -5,6 +5,7 @@
 // element table.
 #include "forms/eskhn/common/EshnEditor.h"
 #include "forms/fns/common/TaxFileWindow.h"
+#include "forms/fns/common/TaxSender13.h"
 
 class THeadVar;
 
@@ -44,12 +45,7 @@ inline constexpr char EshnFormat13[] = "5.02";
 
 // What the 2013 file reads of the window: the period, the place and line 001 as their lists'
 // texts, the date as shown.
-struct TEshnDecl13 {
-  fns::TTaxSenderValues Sender;
-  std::string Date, PeriodText, Year, Num, PlaceText;
-  // "В имени файла особые ИНН/КПП ЮЛ", "В имени файла особый ИНН ФЛ" and their numbers.
-  bool FileUL = false, FileFL = false;
-  std::string FileINN, FileKPP;
+struct TEshnDecl13 : fns::TTaxDecl13Head {
   TEshnValues Lines;
 };
 

@@ -393,4 +393,29 @@ std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender13 &Sender,
   return steps;
 }
 
+TTaxDecl13Head TaxDecl13HeadOf(const TTaxSender13 &Sender) {
+  TTaxDecl13Head d;
+  // The field rows hand out their controls without const.
+  auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
+  d.Sender = Sender.Values();
+  d.Date = Sender.Text("EditDate");
+  d.PeriodText = QtToCp(rows.Combo("ComboBoxPeriod")->currentText());
+  d.Year = Sender.Text("EditYear");
+  d.Num = Sender.Text("EditNum");
+  d.PlaceText = QtToCp(rows.Combo("ComboBoxKodPlace")->currentText());
+  d.FileUL = rows.Check("CheckBoxFileINNKPP")->isChecked();
+  d.FileFL = rows.Check("CheckBoxFileINN12")->isChecked();
+  d.FileINN = Sender.Text("EditPodpisantINN");
+  d.FileKPP = Sender.Text("EditPodpisantKPP");
+  return d;
+}
+
+TFileId TaxDecl13FileId(const TFileIdRules &Rules, const TTaxDecl13Head &Head,
+                        const std::string &Guid) {
+  return TaxFileId(
+      Rules,
+      TaxSender13FileNames(Head.Sender, Head.FileUL, Head.FileFL, Head.FileINN, Head.FileKPP),
+      Head.Date, Guid);
+}
+
 } // namespace fns

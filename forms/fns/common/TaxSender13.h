@@ -81,4 +81,18 @@ TTaxSenderValues TaxSender13FileNames(TTaxSenderValues Sender, bool FileUL, bool
 std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender13 &Sender,
                                             std::vector<TTaxTitleStep> YearSteps);
 
+// What the file of a 2013 declaration takes from its title page: the sender, the date as
+// shown, the period and place as their list texts, the year, the correction number and the
+// file-name ticks with the representative's numbers.
+struct TTaxDecl13Head {
+  TTaxSenderValues Sender;
+  std::string Date, PeriodText, Year, Num, PlaceText;
+  bool FileUL = false, FileFL = false;
+  std::string FileINN, FileKPP;
+};
+TTaxDecl13Head TaxDecl13HeadOf(const TTaxSender13 &Sender);
+// The file's id: the representative's numbers by the ticks, the date.
+TFileId TaxDecl13FileId(const TFileIdRules &Rules, const TTaxDecl13Head &Head,
+                        const std::string &Guid);
+
 } // namespace fns

@@ -466,18 +466,8 @@ bool TFormD060::EditCycle() {
 
 TDecl13 TFormD060::Decl() const {
   TDecl13 d;
-  d.Sender = Sender->Values();
+  static_cast<fns::TTaxDecl13Head &>(d) = fns::TaxDecl13HeadOf(*Sender);
   d.Tel = Sender->Text("EditTel");
-  d.Date = Sender->Text("EditDate");
-  d.PeriodText = QtToCp(Sender->Fields.Combo("ComboBoxPeriod")->currentText());
-  d.Year = Sender->Text("EditYear");
-  d.Num = Sender->Text("EditNum");
-  d.PlaceText = QtToCp(Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
-  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
-  d.FileUL = rows.Check("CheckBoxFileINNKPP")->isChecked();
-  d.FileFL = rows.Check("CheckBoxFileINN12")->isChecked();
-  d.FileINN = Sender->Text("EditPodpisantINN");
-  d.FileKPP = Sender->Text("EditPodpisantKPP");
   d.Lines = LineValues();
   d.Lines["П1_001"] = QtToCp(ComboBox001->currentText());
   return d;

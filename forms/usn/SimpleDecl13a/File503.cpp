@@ -65,9 +65,7 @@ TXmlTable File503Table() {
 }
 
 TFileId File503IdOf(const TDecl13 &D, const std::string &Guid) {
-  return fns::TaxFileId(
-      FileId503, fns::TaxSender13FileNames(D.Sender, D.FileUL, D.FileFL, D.FileINN, D.FileKPP),
-      D.Date, Guid);
+  return fns::TaxDecl13FileId(FileId503, D, Guid);
 }
 
 TXmlData File503Data(const TDecl13 &D, const std::string &FileId) {

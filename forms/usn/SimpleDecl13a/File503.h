@@ -4,6 +4,7 @@
 // list texts and fields. The body is one element table; the envelope is every tax file's.
 #include "forms/fns/common/TaxEnvelope.h"
 #include "forms/fns/common/TaxFileWindow.h"
+#include "forms/fns/common/TaxSender13.h"
 #include "forms/usn/common/UsnLines.h"
 
 class THeadVar;
@@ -16,13 +17,8 @@ inline constexpr char Format[] = "5.03";
 // What the file reads of the window. The sender's Type and Signer are the lists' codes; the
 // period, place and object as the lists' texts; the lines by their keys (П1_001 and П1_020
 // the texts of their lists).
-struct TDecl13 {
-  fns::TTaxSenderValues Sender;
+struct TDecl13 : fns::TTaxDecl13Head {
   std::string Tel;
-  std::string Date, PeriodText, Year, Num, PlaceText; // the date as shown, DD.MM.YYYY
-  // "В имени файла особые ИНН/КПП ЮЛ", "В имени файла особый ИНН ФЛ" and their numbers.
-  bool FileUL = false, FileFL = false;
-  std::string FileINN, FileKPP;
   usn::TUsnValues Lines;
 };
 
