@@ -1,0 +1,84 @@
+#pragma once
+// An installation with a document folder for a tax declaration of one edition, the window run
+// through the test program's own host of that edition: the organisation card and the control
+// steps the declarations' tests share.
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/D060Use.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fns {
+
+class TTaxDeclFixture : public TKitFixture {
+protected:
+  TTaxDeclFixture(kit::THost &(*HostOf)(), const std::string &Folder)
+      : HostOf(HostOf), Doc(Data + Folder + "D1/") {
+    OsFolderCreate(Data + Folder);
+    OsFolderCreate(Doc);
+    StampSourcesFix([] { return std::string("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0"); },
+                    [] { return std::string("20160320"); });
+    HostGlobalsSet(HostOf().Globals(), Doc, "Orgs07a.dll");
+  }
+  ~TTaxDeclFixture() override { StampSourcesFix({}, {}); }
+
+  // A legal entity named Name (the tests give it "&", "<" and a double quote), signed by its
+  // head.
+  std::string OrganisationAdd(const std::string &Card, const std::string &Name,
+                              const std::string &Okved) {
+    const std::string ref = CardAdd(Card);
+    CardFieldsSet(ref, {{"ЮН", Name},
+                        {"ИНН", "7707083893"},
+                        {"КПП", "770701001"},
+                        {"ФНС", "7707"},
+                        {"ОКВЭД", Okved},
+                        {"ОКТМО", "45382000"},
+                        {"ОТ", "495-1234567"},
+                        {"ДФ", "Петров"},
+                        {"ДИ", "Петр"},
+                        {"ДО", "Петрович"}});
+    return ref;
+  }
+  bool Execute(TDocValues &Values) { return HostOf().Execute(Values); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  // Writes Items into the document's main record through Use (the edition's dictionary).
+  void MainWriteTo(TD060Use &Use, const std::vector<std::pair<std::string, std::string>> &Items) {
+    Use.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(Use.BaseControl(true, true, true));
+    for (const auto &[k, v] : Items)
+      Use.MainRecord->ItemAdd(k, v);
+    ASSERT_TRUE(Use.MainSave());
+  }
+  static std::string Text(QWidget *W, const std::string &Name) {
+    QWidget *c = ChildNamed(W, Name);
+    if (auto *combo = qobject_cast<QComboBox *>(c))
+      return QtToCp(combo->currentText());
+    return TextOf(c);
+  }
+  static void Type(QWidget *W, const std::string &Name, const std::string &Value) {
+    QWidget *c = ChildNamed(W, Name);
+    if (auto *combo = qobject_cast<QComboBox *>(c))
+      combo->setEditText(CpToQt(Value));
+    else
+      TextSet(c, Value);
+  }
+  static void Click(QWidget *W, const std::string &Name) {
+    static_cast<QPushButton *>(ChildNamed(W, Name))->click();
+  }
+
+  kit::THost &(*HostOf)();
+  const std::string Doc;
+};
+
+} // namespace fns
