@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
+#include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/CrimKorr.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
@@ -117,6 +118,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
           [this] { CardPassClick(TCardPass::ToPrevious); });
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
+  connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
 
   View = new TCrimView(PanelMain, Edition);
@@ -345,6 +347,15 @@ void TFormCrim::BitBtnRenumClick() {
   });
   LabelProgress->clear();
   LockedShow(locked);
+}
+
+void TFormCrim::BitBtnImportClick() {
+  CommandRun([this] {
+    // The chooser and the picker are windows of their own: the list stays disabled meanwhile.
+    pfr::CrimImportCommand(
+        {*View, *View->CrimJob, *View->Use, Edition.Globals(), "", LabelProgress, nullptr}, Edition,
+        this);
+  });
 }
 
 void TFormCrim::MenuServSaveClick() {

@@ -52,6 +52,8 @@ public:
   void CardPassClick(TCardPass Pass);
   void BitBtnZapClick();
   void BitBtnRenumClick();
+  // The persons of the personnel product into the pack's cards.
+  void BitBtnImportClick();
   // The pack's persons into a text file for the monthly report.
   void MenuServSaveClick();
   // The persons of the corrective packs that this pack lacks.

@@ -1,0 +1,356 @@
+// The person import of a section-6 pack: from 2016 every payment record of a marked person,
+// its category by the tariff book, the person's old card replaced only once its first record
+// has passed; before 2016 the chosen category's first fitting record. Namesakes, persons
+// without records, a stop in the middle, a missing or held DedUzav.LXB and a refused add.
+#include "forms/pfr/common/section6/CrimImport.h"
+#include "forms/common/PersonnelReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/PfrCalc15a/section6/CrimView.h"
+#include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "forms/pfr/common/section6/tests/Section6Fixture.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <map>
+
+namespace pfrcalc15a::test {
+namespace {
+
+using pfrlegacy::test::BoxText;
+using pfrlegacy::test::TCardItems;
+using pfrlegacy::test::User;
+
+const char *const SnilsA = "112-233-445 95";
+const char *const SnilsB = "123-456-789 64";
+const char *const SnilsC = "111-111-111 45";
+
+// A card of the pack as the test reads it back.
+struct TCardSeen {
+  std::string Fam, Snils, Accrued;
+  std::vector<std::string> Categories, Month1;
+  bool operator==(const TCardSeen &) const = default;
+};
+std::ostream &operator<<(std::ostream &Out, const TCardSeen &C) {
+  Out << C.Fam << " [" << C.Snils << "] НАЧ=" << C.Accrued << " КАТ:";
+  for (const std::string &c : C.Categories)
+    Out << " " << c;
+  Out << " УВ1:";
+  for (const std::string &m : C.Month1)
+    Out << " " << m;
+  return Out;
+}
+
+// A person of the personnel product: card code, names, insurance number, one open period.
+TFixtureItems Person(const char *Code, const char *Fam, const char *Snils) {
+  return {{"К", Code},        {"ФН", Code},    {"ФФ", Fam},        {"ФИ", "ИВАН"},
+          {"ФО", "ИВАНОВИЧ"}, {"ФПФН", Snils}, {"С1", "20150101"}, {"С2", " "}};
+}
+// A pack card of a person.
+TCardItems Card(const char *Fam, const char *Snils, const char *Month1) {
+  return {{"ФАМ", Fam},    {"ИМЯ", "ИВАН"}, {"ОТЧ", "ИВАНОВИЧ"}, {"СНИЛС", Snils},
+          {"КАТ", "НР"},   {"УВп", "0.00"}, {"УБп", "0.00"},     {"УДп", "0.00"},
+          {"УХп", "0.00"}, {"УВ1", Month1}, {"УБ1", Month1},     {"НАЧ", "1.00"}};
+}
+// A payment record of the year: the same total every month.
+TFundsPerson Paid(const char *Code, const char *Tariff, const char *Each) {
+  return {.Code = Code,
+          .Tariff = Tariff,
+          .Months = {{"ИТ", std::vector<std::string>(12, Each)}},
+          .Groups = {},
+          .Extra = {}};
+}
+
+class CrimImportTest : public pfrlegacy::test::WindowTest {
+protected:
+  pfrlegacy::test::TWindowEdition Base;
+  TSection6_15a Edition{Base};
+  TProductsRoot Root{Base.Folder.Path() + "Root", {"2015", "2016"}};
+  QWidget Panel;
+  QLabel Progress;
+  std::unique_ptr<TCrimView> View;
+  TPersonnelCards Persons;
+
+  CrimImportTest() {
+    Base.Ordel = Root.DataOf("Ordel");
+    Base.Vesk10 = Root.DataOf("Vesk10");
+    Base.Head.PathSystem = Base.Folder.Path();
+    // The initial register's packs are of the report's period.
+    Base.Values.ReportYearSet("2015");
+    Base.Values.ReportPeriodSet("6");
+    // The tariff book: 01 and 02 of 2016 with their categories, 77 without one in force.
+    RecordsAppend(Base.Folder.Path() + "Ktrf.LXB",
+                  {{{"КОД", "К"}},
+                   {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "01"}, {"КАТ", "НР"}},
+                   {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "02"}, {"КАТ", "ВЖНР"}},
+                   {{"СТР", "2015"}, {"КОН", "2015"}, {"КОД", "77"}, {"КАТ", "НР"}}});
+  }
+  std::string Main(const std::string &Year) const {
+    return Root.YearFolder("Ordel", Year) + "Main.LXB";
+  }
+  std::string DedUzav(const std::string &Year) const {
+    return Root.YearFolder("Vesk10", Year) + "DedUzav.LXB";
+  }
+  // The pack of the year's last quarter (2016) or second quarter (2015) with its cards.
+  void Pack(const std::string &Year, const std::vector<TCardItems> &Cards,
+            const std::vector<TFixtureItems> &People) {
+    View = std::make_unique<TCrimView>(&Panel, Edition);
+    pfr::TCrimUse &use = *View->Use;
+    use.FileNameSet(Edition.PackFile("1"));
+    use.InfoType = 0;
+    use.PackYear = Year;
+    use.PackPeriod = Year == "2016" ? "12" : "06";
+    use.QuarterDatesSet();
+    View->ColumnsDefine();
+    OsFileDelete(use.FileName());
+    pfr::test::CardsWrite(use.FileName(), Cards);
+    ASSERT_TRUE(PersonnelMainMake(Main(Year), People));
+    Persons.FileNameSet(Main(Year));
+    ASSERT_TRUE(Persons.Load());
+  }
+  pfr::TCrimImport Import() {
+    return {*View,
+            *View->CrimJob,
+            *View->Use,
+            Base.Globals(),
+            DedUzav(View->Use->PackYear),
+            &Progress,
+            [this](const std::string &Code, TLxBInfo &Card) {
+              const TForeignRecord *r = Persons.CardOf(Code);
+              if (r)
+                Card.ItemsCopyFrom(r->Items());
+              return r != nullptr;
+            }};
+  }
+  // The pack's cards in file order.
+  std::vector<TCardSeen> Seen() {
+    std::vector<TCardSeen> cards;
+    std::vector<std::string> codes;
+    TForeignBase(View->Use->FileName()).ForEach([&](TLxBase &b) {
+      cards.push_back(
+          {b.FieldGet("ФАМ", ""), b.FieldGet("СНИЛС", ""), b.FieldGet("НАЧ", ""), {}, {}});
+      codes.push_back(b.FieldGet("К", ""));
+      return true;
+    });
+    for (size_t i = 0; i < cards.size(); ++i) {
+      cards[i].Categories = FixtureCardItems(View->Use->FileName(), codes[i], "КАТ");
+      cards[i].Month1 = FixtureCardItems(View->Use->FileName(), codes[i], "УВ1");
+    }
+    Codes = codes;
+    return cards;
+  }
+  // The codes of the cards Seen read.
+  std::vector<std::string> Codes;
+  // The boxes shown while Run runs, each answered with its first button.
+  std::vector<std::string> Boxes(const std::vector<std::string> &Captions,
+                                 const std::function<void()> &Run) {
+    std::vector<std::string> boxes;
+    for (const std::string &caption : Captions)
+      User().In(caption).Then([&boxes](QDialog *d) {
+        boxes.push_back(BoxText(d));
+        d->done(mrOK);
+      });
+    Run();
+    return boxes;
+  }
+};
+
+const std::string Done = "\rИмпорт сведений завершен!\r\rПроверьте правильность заполнения "
+                         "реквизита\r\"Уволен\" (в Разделе 6.1)!\r";
+std::string Stopped(const std::string &Person) {
+  return "\rПроизошла ошибка!\rИмпорт сведений ПРЕРВАН!\r\r" + Person +
+         "\r\rСообщите обслуживающему персоналу.\r";
+}
+
+// A person with two records of different tariffs gets one new card with two category rows in
+// place of the old one; a namesake with another insurance number, a person without one and a
+// marked person without records keep their cards, a person not marked is not imported.
+TEST_F(CrimImportTest, TariffImportReplacesACardOnlyByItsPersonsFirstRecord) {
+  ASSERT_NO_FATAL_FAILURE(Pack(
+      "2016",
+      {Card("ПЕТРОВ", SnilsA, "9999.00"), Card("ИВАНОВ", SnilsC, "5.00"),
+       Card("СИДОРОВ", SnilsB, "7.00"), Card("БЕЗНОМЕРОВ", SnilsC, "3.00")},
+      {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB), Person("3", "СИДОРОВ", SnilsB),
+       Person("4", "БЕЗНОМЕРОВ", ""), Person("5", "НЕОТМЕЧЕН", SnilsA)}));
+  ASSERT_TRUE(DedUzavMake(DedUzav("2016"),
+                          {Paid("1", "01", "1000"), Paid("2", "01", "500"), Paid("5", "01", "1"),
+                           Paid("1", "02", "100"), Paid("4", "01", "200")}));
+  const auto boxes = Boxes({"Сообщение"}, [&] {
+    EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2", "3", "4"}));
+  });
+  EXPECT_EQ(boxes, std::vector<std::string>{Done});
+  // The months of the fourth quarter: October is the first.
+  EXPECT_EQ(Seen(), (std::vector<TCardSeen>{
+                        {"ИВАНОВ", SnilsC, "1.00", {"НР"}, {"5.00"}},
+                        {"СИДОРОВ", SnilsB, "1.00", {"НР"}, {"7.00"}},
+                        {"БЕЗНОМЕРОВ", SnilsC, "1.00", {"НР"}, {"3.00"}},
+                        {"ПЕТРОВ", SnilsA, "726.00", {"НР", "ВЖНР"}, {"1000.00", "100.00"}},
+                        {"ИВАНОВ", SnilsB, "330.00", {"НР"}, {"500.00"}},
+                        {"БЕЗНОМЕРОВ", "", "132.00", {"НР"}, {"200.00"}},
+                    }));
+  EXPECT_TRUE(Progress.text().isEmpty());
+}
+
+// A record whose tariff has no category stops the walk at its person: the cards written so far
+// stay, the person's old card is neither deleted nor changed, later persons are not imported,
+// and the error box is the last word.
+TEST_F(CrimImportTest, AStopInTheMiddleKeepsTheStoppedPersonsCard) {
+  ASSERT_NO_FATAL_FAILURE(Pack("2016", {Card("ИВАНОВ", SnilsB, "5.00")},
+                               {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB),
+                                Person("3", "СИДОРОВ", SnilsC)}));
+  ASSERT_TRUE(DedUzavMake(DedUzav("2016"),
+                          {Paid("1", "01", "1000"), Paid("2", "77", "500"), Paid("3", "01", "1")}));
+  const auto boxes = Boxes({"Внимание!"}, [&] {
+    EXPECT_FALSE(pfr::CrimTariffImportRun(Import(), {"1", "2", "3"}));
+  });
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       Stopped("ИВАНОВ ИВАН ИВАНОВИЧ (" + std::string(SnilsB) + ")")});
+  EXPECT_EQ(Seen(), (std::vector<TCardSeen>{{"ИВАНОВ", SnilsB, "1.00", {"НР"}, {"5.00"}},
+                                            {"ПЕТРОВ", SnilsA, "660.00", {"НР"}, {"1000.00"}}}));
+}
+
+// Without a DedUzav.LXB to read, both imports say so naming the file, and no card is deleted
+// or made; the category import of a missing file still imports with empty payments.
+TEST_F(CrimImportTest, AMissingOrHeldFundsFileIsNamedAndNoCardChanges) {
+  struct {
+    const char *Name, *Year;
+    bool Held;
+    bool Imported;
+    std::string Box;
+  } const cases[] = {
+      {"tariffs, missing", "2016", false, false, "\rНе найден файл\r"},
+      {"tariffs, held elsewhere", "2016", true, false, "\rНе удалось открыть файл\r"},
+      {"category, held elsewhere", "2015", true, false, "\rНе удалось открыть файл\r"},
+      {"category, missing", "2015", false, true, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    OsFileDelete(DedUzav(c.Year));
+    ASSERT_NO_FATAL_FAILURE(
+        Pack(c.Year, {Card("ПЕТРОВ", SnilsA, "5.00")}, {Person("1", "ПЕТРОВ", SnilsA)}));
+    TOsFile holder;
+    if (c.Held) {
+      ASSERT_TRUE(DedUzavMake(DedUzav(c.Year), {Paid("1", "01", "1000")}));
+      ASSERT_TRUE(holder.OpenRead(DedUzav(c.Year)));
+      // The record engine's own box on the held file first.
+      User().In("LxBase - Сообщение").Answer(mrAbort);
+    }
+    std::vector<std::string> boxes;
+    if (!c.Box.empty())
+      boxes = Boxes({"Внимание!"}, [&] {
+        EXPECT_FALSE(c.Year == std::string("2016")
+                         ? pfr::CrimTariffImportRun(Import(), {"1"})
+                         : pfr::CrimCategoryImportRun(Import(), {"1"}, "НР"));
+      });
+    else
+      EXPECT_TRUE(pfr::CrimCategoryImportRun(Import(), {"1"}, "НР"));
+    if (!c.Box.empty()) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0], c.Box + DedUzav(c.Year) + "\r\rИмпорт сведений не выполнен!\r");
+    }
+    const std::vector<TCardSeen> seen = Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    // The category import's empty payments add nothing to the quarter.
+    EXPECT_EQ(seen[0].Month1, std::vector<std::string>{"5.00"});
+    EXPECT_EQ(seen[0].Accrued, c.Imported ? "1.10" : "1.00");
+  }
+}
+
+// Before 2016: the first record of the chosen category in file order, one card a person by the
+// search key, a namesake with another insurance number gets a card of its own, a person
+// without records a card with its periods and no sums.
+TEST_F(CrimImportTest, CategoryImportTakesTheFirstFittingRecordOfAPerson) {
+  ASSERT_NO_FATAL_FAILURE(Pack("2015",
+                               {Card("ПЕТРОВ", SnilsA, "5.00"), Card("ИВАНОВ", SnilsC, "7.00")},
+                               {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB),
+                                Person("3", "СИДОРОВ", SnilsC)}));
+  ASSERT_TRUE(DedUzavMake(DedUzav("2015"), {Paid("1", "05", "1"), Paid("1", "01", "1000"),
+                                            Paid("1", "01", "300"), Paid("2", "01", "500")}));
+  EXPECT_TRUE(pfr::CrimCategoryImportRun(Import(), {"1", "2", "3"}, "НР"));
+  // April is the quarter's first month; Petrov's card takes the sums on top of its own.
+  EXPECT_EQ(Seen(), (std::vector<TCardSeen>{
+                        {"ПЕТРОВ", SnilsA, "661.10", {"НР"}, {"1005.00"}},
+                        {"ИВАНОВ", SnilsC, "1.00", {"НР"}, {"7.00"}},
+                        {"ИВАНОВ", SnilsB, "330.00", {"НР"}, {"500.00"}},
+                        {"СИДОРОВ", SnilsC, "0.00", {"НР"}, {"0.00"}},
+                    }));
+  EXPECT_EQ(FixtureCardItems(View->Use->FileName(), Codes.back(), "С1"),
+            std::vector<std::string>{"20150101"});
+}
+
+// A refused automatic add stops the category import with the error box naming the person; the
+// persons before stay imported.
+TEST_F(CrimImportTest, ARefusedAddStopsTheCategoryImportNamingThePerson) {
+  ASSERT_NO_FATAL_FAILURE(Pack("2015", {},
+                               {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB),
+                                Person("3", "СИДОРОВ", SnilsC)}));
+  int adds = 0;
+  View->CrimJob->OnFormAuto = [&adds](int32_t, TLxForm *, bool) {
+    return ++adds == 2 ? mrCancel : mrOK;
+  };
+  const auto boxes = Boxes({"Внимание!"}, [&] {
+    EXPECT_FALSE(pfr::CrimCategoryImportRun(Import(), {"1", "2", "3"}, "НР"));
+  });
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       Stopped("ИВАНОВ ИВАН ИВАНОВИЧ (" + std::string(SnilsB) + ")")});
+  const std::vector<TCardSeen> seen = Seen();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Fam, "ПЕТРОВ");
+}
+
+// "Импорт" of the pack window before 2016: the category from the reference books' chooser, the
+// persons from the picker; cancelling either changes nothing.
+TEST_F(CrimImportTest, TheWindowsImportAsksForTheCategoryThenThePersons) {
+  Base.BooksLoad(true);
+  struct {
+    const char *Name;
+    bool Chosen, Marked;
+  } const cases[] = {{"chooser cancelled", false, false},
+                     {"picker cancelled", true, false},
+                     {"imported", true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    OsFileDelete(Edition.FileIhod());
+    pfr::TFormIhod ihod(Edition);
+    const std::string code = pfr::test::RegisterPackAdd(*ihod.View->Use, "00001", 0, "2015", "06");
+    ASSERT_NO_FATAL_FAILURE(Pack("2015", {Card("ПЕТРОВ", SnilsA, "5.00")},
+                                 {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB)}));
+    ASSERT_TRUE(DedUzavMake(DedUzav("2015"), {Paid("2", "01", "500")}));
+    ASSERT_TRUE(ihod.ListReload());
+    User().In("FormCrim").Then([&](QDialog *d) {
+      User().In("Категории (2015 год)").Then([&](QDialog *k) {
+        if (!c.Chosen)
+          return k->done(mrCancel);
+        static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
+        ClickButton(k, "BitBtnOK");
+      });
+      if (c.Chosen)
+        User().In("FormPeop").Then([&](QDialog *p) {
+          if (!c.Marked)
+            return ClickButton(p, "BitBtnCancel");
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        });
+      ClickButton(d, "BitBtnImport");
+      ClickButton(d, "BitBtnCancel");
+    });
+    ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, code), false);
+    std::vector<TCardSeen> want = {{"ПЕТРОВ", SnilsA, "1.00", {"НР"}, {"5.00"}}};
+    if (c.Marked) {
+      want[0].Accrued = "1.10";
+      want.push_back({"ИВАНОВ", SnilsB, "330.00", {"НР"}, {"500.00"}});
+    }
+    EXPECT_EQ(Seen(), want);
+    // The register lists the pack's cards.
+    ASSERT_TRUE(ihod.ListReload());
+    const int row = ihod.View->RowOfLine(0);
+    EXPECT_EQ(ihod.View->Cell(pfr::RegColCount, row), c.Marked ? "2" : "1");
+  }
+}
+
+} // namespace
+} // namespace pfrcalc15a::test

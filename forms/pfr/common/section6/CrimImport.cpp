@@ -1,0 +1,337 @@
+#include "forms/pfr/common/section6/CrimImport.h"
+
+#include "forms/common/ForeignBase.h"
+#include "forms/common/FundsReaders.h"
+#include "forms/common/PersonnelReaders.h"
+#include "forms/pfr-records/common/SzvImport.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/PackImport.h"
+#include "forms/pfr/common/section6/CrimJob.h"
+#include "forms/pfr/common/section6/CrimUse.h"
+#include "forms/pfr/common/section6/Section6Edition.h"
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxBVisIt.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+namespace pfr {
+
+namespace {
+
+const std::string CR = "\r";
+
+std::string Trimmed(TLxBInfo &Card, const char *Key) { return StrTrim(Card.FieldGet(Key, "")); }
+
+// The search key of a personnel card.
+std::string PersonKeyOf(TLxBInfo &Person) {
+  return CrimSearchKey(Trimmed(Person, "ФФ"), Trimmed(Person, "ФИ"), Trimmed(Person, "ФО"),
+                       Trimmed(Person, "ФПФН"));
+}
+
+// "ФФ ФИ ФО (ФПФН)" of a personnel card; the code when the card was not read.
+std::string PersonText(TLxBInfo &Person, const std::string &Code) {
+  if (Person.Items().empty())
+    return "код карточки \"" + Code + "\"";
+  return Trimmed(Person, "ФФ") + " " + Trimmed(Person, "ФИ") + " " + Trimmed(Person, "ФО") + " (" +
+         Trimmed(Person, "ФПФН") + ")";
+}
+
+// The box that ends an import stopped at a person.
+void StopShow(const std::string &Person) {
+  LogWrite(0, " ОШИБКА!");
+  MsgCancelTextLast("Внимание!", "Отмена",
+                    CR + "Произошла ошибка!" + CR + "Импорт сведений ПРЕРВАН!" + CR + CR + Person +
+                        CR + CR + "Сообщите обслуживающему персоналу." + CR);
+}
+
+// A DedUzav.LXB that is not there to be read: the box names it, and why.
+void FundsFileShow(const std::string &File, bool Exists) {
+  LogWrite(0, std::string(" Импорт не выполнен: ") + (Exists ? "не открывается " : "нет файла ") +
+                  File);
+  MsgCancelTextLast("Внимание!", "Отмена",
+                    CR + (Exists ? "Не удалось открыть файл" : "Не найден файл") + CR + File + CR +
+                        CR + "Импорт сведений не выполнен!" + CR);
+}
+
+// Both records handed to the job for one automatic change of the card of Key, or a new card
+// when there is none. True when the card was written.
+bool PersonWrite(const TCrimImport &Import, TCrimCardKeys &Keys, TLxForm *Editor, TLxBInfo &Person,
+                 TLxBInfo &Payments) {
+  const std::string key = PersonKeyOf(Person);
+  std::string code = Keys.First(key);
+  const bool found = !code.empty();
+  if (found ? !Import.View.EditAllowed(0) : !Import.View.AddAllowed(0))
+    return false;
+  Import.Job.PersonRecord = &Person;
+  Import.Job.DedUzavRecord = &Payments;
+  int32_t error = 0;
+  const bool written = found ? Import.Job.ItemEditAuto(0, code, error, Editor)
+                             : Import.Job.ItemAddAuto(0, code, error, Editor);
+  Import.Job.PersonRecord = nullptr;
+  Import.Job.DedUzavRecord = nullptr;
+  if (written && !found)
+    Keys.Added(key, code);
+  return written;
+}
+
+// The pack's earlier card of the person, deleted before the person's first new card: a card
+// that another user holds open in the editor, or that cannot be deleted, stays with a box.
+void OldCardDelete(const TCrimImport &Import, TCrimCardKeys &Keys, TLxBInfo &Person) {
+  const std::string key = PersonKeyOf(Person);
+  const std::string code = Keys.First(key);
+  if (code.empty())
+    return;
+  std::string lock;
+  Import.Use.CardValueDefGet(0, code, "И", "", lock);
+  if (StrTrim(lock).empty() && Import.Use.CardDelete(0, code)) {
+    Keys.Deleted(key, code);
+    return;
+  }
+  MsgOKTextLast("Внимание!", "Продолжить",
+                CR + Trimmed(Person, "ФФ") + Trimmed(Person, "ФИ") + Trimmed(Person, "ФО") + CR +
+                    "(" + Trimmed(Person, "ФПФН") + ")" + CR + CR +
+                    "Во время очистки произошла ошибка!" + CR + "Сведения могут быть НЕВЕРНЫМИ!" +
+                    CR);
+}
+
+// One editor fills every card of a run; the list is updated once at its end.
+class TRunFrame {
+public:
+  explicit TRunFrame(const TCrimImport &Import) : FImport(Import) {
+    Import.View.EditFormCreate(0, Editor);
+    Import.View.UpdateBegin();
+  }
+  ~TRunFrame() {
+    FImport.View.EditFormFree(0, Editor);
+    if (FImport.Progress)
+      FImport.Progress->clear();
+    FImport.View.ListLoad(false, false, false, false);
+    FImport.View.LineSelectInRange(0);
+    FImport.View.UpdateEnd();
+  }
+  TLxForm *Editor = nullptr;
+
+private:
+  const TCrimImport &FImport;
+};
+
+void Progress(const TCrimImport &Import, const std::string &Text) {
+  if (!Import.Progress)
+    return;
+  Import.Progress->setText(CpToQt(Text));
+  ProcessMessages();
+}
+
+} // namespace
+
+std::string CrimSearchKey(const std::string &Fam, const std::string &Im, const std::string &Ot,
+                          const std::string &Snils) {
+  return CR + "ФАМ" + CR + StrTrim(Fam) + CR + "ИМЯ" + CR + StrTrim(Im) + CR + "ОТЧ" + CR +
+         StrTrim(Ot) + CR + "СНИЛС" + CR + StrTrim(Snils);
+}
+
+bool TCrimCardKeys::Read(const std::string &FileName) {
+  FCodes.clear();
+  return TForeignBase(FileName).ForEach([this](TLxBase &Card) {
+    if (Card.FieldCount("К") != 0)
+      FCodes[CrimSearchKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
+                           Card.FieldGet("ОТЧ", ""), Card.FieldGet("СНИЛС", ""))]
+          .push_back(Card.FieldGet("К", ""));
+    return true;
+  });
+}
+
+std::string TCrimCardKeys::First(const std::string &Key) const {
+  const auto it = FCodes.find(Key);
+  return it == FCodes.end() || it->second.empty() ? std::string() : it->second.front();
+}
+
+void TCrimCardKeys::Added(const std::string &Key, const std::string &Code) {
+  FCodes[Key].push_back(Code);
+}
+
+void TCrimCardKeys::Deleted(const std::string &Key, const std::string &Code) {
+  const auto it = FCodes.find(Key);
+  if (it == FCodes.end())
+    return;
+  auto &codes = it->second;
+  codes.erase(std::remove(codes.begin(), codes.end(), Code), codes.end());
+}
+
+bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
+                           const std::string &Category) {
+  // A file that is there but held elsewhere would give every person empty sums.
+  pfrlegacy::TDedUzavIndex payments;
+  if (!payments.Read(Import.DedUzavFile) && TDedUzavFile(Import.DedUzavFile).Available()) {
+    FundsFileShow(Import.DedUzavFile, true);
+    return false;
+  }
+  TCrimCardKeys keys;
+  keys.Read(Import.Use.FileName());
+  const std::string year = Import.Use.PackYear;
+  const auto fits = [&](const std::string &Tariff) {
+    return TariffOfCategoryCheck(year, Tariff, Category);
+  };
+  TRunFrame frame(Import);
+  TLxBInfo person, record;
+  for (size_t n = 0; n < Codes.size(); ++n) {
+    person.ItemsClear();
+    record.ItemsClear();
+    if (!Import.CardGet(Codes[n], person)) {
+      person.ItemsClear();
+      StopShow(PersonText(person, Codes[n]));
+      return false;
+    }
+    person.FieldSet("КАТ", Category);
+    if (const TForeignRecord *r = payments.TariffRecord(Codes[n], fits))
+      record.ItemsCopyFrom(r->Items());
+    if (!PersonWrite(Import, keys, frame.Editor, person, record)) {
+      StopShow(PersonText(person, Codes[n]));
+      return false;
+    }
+    pfrrecords::ProgressShow(Import.Progress, n, Codes.size());
+  }
+  return true;
+}
+
+bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes) {
+  if (Codes.empty())
+    return true;
+  const TDedUzavFile file(Import.DedUzavFile);
+  std::vector<TDedUzavPerson> records;
+  const bool read = file.ForEachPerson([&](const TDedUzavPerson &Record) {
+    records.push_back(Record);
+    if (records.size() % 100 == 0)
+      Progress(Import, "Подготовка: " + StrOfInt(int32_t(records.size())));
+    return true;
+  });
+  if (!read) {
+    FundsFileShow(Import.DedUzavFile, file.Available());
+    return false;
+  }
+  const std::unordered_set<std::string> chosen(Codes.begin(), Codes.end());
+  std::unordered_set<std::string> started; // persons whose old card is gone
+  TCrimCardKeys keys;
+  keys.Read(Import.Use.FileName());
+  const std::string date = Import.Use.PackYear + "0101";
+  std::unordered_map<std::string, std::pair<bool, std::string>> categories;
+  const auto categoryOf = [&](const std::string &Tariff, std::string &Category) {
+    auto at = categories.find(Tariff);
+    if (at == categories.end()) {
+      std::string c;
+      const bool found = FindCategoryOfTariff(Import.Globals, date, Tariff, c);
+      at = categories.emplace(Tariff, std::make_pair(found, c)).first;
+    }
+    Category = at->second.second;
+    return at->second.first;
+  };
+  TRunFrame frame(Import);
+  const std::string total = StrOfInt(int32_t(records.size()));
+  TLxBInfo person, payments;
+  for (size_t k = 0; k < records.size(); ++k) {
+    Progress(Import, StrOfInt(int32_t(k + 1)) + " / " + total);
+    const TDedUzavPerson &record = records[k];
+    if (record.Record().Items().FieldCount("КФ") == 0 || !chosen.count(record.Code()))
+      continue;
+    const std::string code = record.Code();
+    person.ItemsClear();
+    std::string category;
+    bool ok = categoryOf(record.Tariff(""), category) && Import.CardGet(code, person);
+    if (ok) {
+      person.FieldSet("КАТ", category);
+      payments.ItemsClear();
+      payments.ItemsCopyFrom(record.Record().Items());
+      if (started.insert(code).second)
+        OldCardDelete(Import, keys, person);
+      ok = PersonWrite(Import, keys, frame.Editor, person, payments);
+    }
+    if (!ok) {
+      if (person.Items().empty())
+        Import.CardGet(code, person);
+      StopShow(PersonText(person, code));
+      return false;
+    }
+  }
+  MsgOKTextLast("Сообщение", "OK",
+                CR + "Импорт сведений завершен!" + CR + CR +
+                    "Проверьте правильность заполнения реквизита" + CR +
+                    "\"Уволен\" (в Разделе 6.1)!" + CR);
+  return true;
+}
+
+namespace {
+
+// The category of a pack before 2016, chosen in the reference books' chooser; empty when the
+// module is missing or the user chose none.
+std::string CategoryChoose(TSection6Edition &Edition, const std::string &Year) {
+  TDllRefBooks10a *books = Edition.RefBooks();
+  if (!books || books->NotLoaded()) {
+    if (books)
+      books->MissingMessageShow();
+    return "";
+  }
+  if (books->Alarm() == 0)
+    return "";
+  const std::string book = Edition.PathSystem() + "Category.LXB", date = Year + "0101";
+  std::string k, category;
+  books->FindKOfPeriodKod(book, date, "", "", k);
+  if (books->PFRExecutePeriodK("Категории (" + Year + " год)", book, date, k))
+    books->FindKodOf(book, k, "", category);
+  books->Retreat();
+  return StrTrim(category);
+}
+
+} // namespace
+
+void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWidget *Owner) {
+  LogWrite(0, " Комадна \"Импорт\"...");
+  TCrimUse &use = Import.Use;
+  const bool tariffs = NumStrCompare(use.PackYear, "2016") >= 0;
+  std::string category;
+  if (!tariffs)
+    category = CategoryChoose(Edition, use.PackYear);
+  if (tariffs || !category.empty()) {
+    // The picker keeps a reference to its folder.
+    const std::string ordel = Edition.OrdelData();
+    TFormPeop peop(PeopInsuredDescriptor(), Edition.Globals(), ordel, Owner);
+    peop.List->PeriodCountMax = -1;
+    peop.List->SpecialWanted = true;
+    peop.List->PeriodStart = use.QuarterStart;
+    peop.List->PeriodEnd = use.QuarterEnd;
+    peop.List->Year = use.PackYear;
+    peop.List->Category = category;
+    if (peop.CardsImportShow() == mrOK) {
+      TCrimImport run = Import;
+      if (run.DedUzavFile.empty())
+        run.DedUzavFile = YearFile(Edition.Vesk10Data(), use.PackYear, "DedUzav.LXB");
+      // The personnel cards read once: each payment record reads its person's card.
+      TPersonnelCards cards(YearFile(ordel, use.PackYear, "Main.LXB"));
+      const bool loaded = cards.Load();
+      run.CardGet = [&](const std::string &Code, TLxBInfo &Card) {
+        if (!loaded)
+          return peop.CardGet(Code, Card);
+        const TForeignRecord *r = cards.CardOf(Code);
+        if (r)
+          Card.ItemsCopyFrom(r->Items());
+        return r != nullptr;
+      };
+      if (tariffs)
+        CrimTariffImportRun(run, peop.ImportCodes);
+      else
+        CrimCategoryImportRun(run, peop.ImportCodes, category);
+    }
+  }
+  LogWrite(0, " Комадна \"Импорт\" завершена");
+}
+
+} // namespace pfr
