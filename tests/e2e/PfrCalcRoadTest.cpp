@@ -1,9 +1,11 @@
 // The road of the RSV-1 calculation of 2015: a fresh data folder, the starter kind, an insurer,
 // a document opened from the register in PfrCalc15a. The user fills the title, adds a 2.1
 // tariff through "&Импорт" from the funds and personnel products' files, takes section 1 from
-// the sections 2, adds a pack of one person card in 2.5.1 and saves; the card "Основные" is
-// read back. Opened again, the window shows the same, "Пе&чать" prints the pack's 2.5 row and
-// "Фа&йл" writes the 07.00 file, read by xmllint.
+// the sections 2, adds a pack in 2.5.1, types a person card, imports the two persons of the
+// same files into the pack ("Импорт"), writes the pack's file and saves; the pack's register
+// row shows its two cards and sums, the card "Основные" is read back. Opened again, the window
+// shows the same, "Пе&чать" prints the pack's 2.5 row and "Фа&йл" writes the 07.00 file, read by
+// xmllint.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "forms/pfr/common/section6/CrimJob.h"
@@ -42,16 +44,35 @@ protected:
     for (const char *f : {"Vesk10/", "Vesk10/Data/", "Vesk10/Data/2016/", "Ordel/", "Ordel/Data/",
                           "Ordel/Data/2016/"})
       ASSERT_TRUE(OsFolderCreate(Install + f));
-    TFundsPerson p;
-    p.Code = "1";
-    p.Tariff = "01";
-    p.Months["ИТ"] = std::vector<std::string>(12, "1000");
-    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2016/DedUzav.LXB", {p}));
-    ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2016/Main.LXB",
-                                  {{{"К", "1"}, {"ФН", "1"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+    // Two persons paid every month of 2016 under tariff 01; the first is the person whose card
+    // the user types in the pack, the import makes both cards anew.
+    std::vector<TFundsPerson> paid(2);
+    for (size_t i = 0; i < paid.size(); ++i) {
+      paid[i].Code = i == 0 ? "1" : "2";
+      paid[i].Tariff = "01";
+      paid[i].Months["ИТ"] = std::vector<std::string>(12, i == 0 ? "1000" : "500");
+    }
+    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2016/DedUzav.LXB", paid));
+    ASSERT_TRUE(
+        PersonnelMainMake(Install + "Ordel/Data/2016/Main.LXB", {{{"К", "1"},
+                                                                  {"ФН", "1"},
+                                                                  {"ФФ", "ИВАНОВ"},
+                                                                  {"ФИ", "ИВАН"},
+                                                                  {"ФПФН", "123-456-789 64"},
+                                                                  {"С1", "20160101"},
+                                                                  {"С2", " "}},
+                                                                 {{"К", "2"},
+                                                                  {"ФН", "2"},
+                                                                  {"ФФ", "ПЕТРОВА"},
+                                                                  {"ФИ", "АННА"},
+                                                                  {"ФО", "СЕРГЕЕВНА"},
+                                                                  {"ФПФН", "112-233-445 95"},
+                                                                  {"С1", "20160101"},
+                                                                  {"С2", " "}}}));
     RecordsAppend(
         Install + "System/Ktrf.LXB",
-        {{{"КОД", "К"}}, {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "01"}, {"РСВ", "01"}}});
+        {{{"КОД", "К"}},
+         {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "01"}, {"РСВ", "01"}, {"КАТ", "НР"}}});
   }
   static std::string Text(QDialog *F, const std::string &Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
@@ -60,9 +81,10 @@ protected:
   static std::string PackFileName() {
     return pfr::PfrPackFileName("2016", "087-001-123456", "00001");
   }
-  // The 2.5.1 register: a pack added, its one person card added in the card editor, the pack's
-  // file written and saved ("XML-фа&йл"; Xml takes its path), and the pack's totals as the
-  // register lists them once the pack window is closed.
+  // The 2.5.1 register: a pack added, a person card added in the card editor, then "Импорт"
+  // of both persons of the personnel product (the typed card replaced by its person's), the
+  // pack's file written and saved ("XML-фа&йл"; Xml takes its path), and the pack's totals as
+  // the register lists them once the pack window is closed.
   static void InitialPackFill(TScriptedUser &User, std::array<std::string, 3> &Totals,
                               std::string &Xml) {
     User.In("FormIhod")
@@ -82,6 +104,7 @@ protected:
         .In("FormCrim")
         .Then([](QDialog *d) {
           ClickButton(d, "BitBtnAdd");
+          ClickButton(d, "BitBtnImport");
           ClickButton(d, "BitBtnXml");
           ClickButton(d, "BitBtnCancel");
         })
@@ -107,7 +130,14 @@ protected:
         .Then([](QDialog *c) {
           static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
           ClickButton(c, "BitBtnOK");
-        });
+        })
+        .In("FormPeop")
+        .Then([](QDialog *p) {
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("Сообщение") // the import done
+        .Answer(mrOK);
     PfrFileSave(User, Xml, "CrimXml");
   }
 };
@@ -130,7 +160,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
           for (const auto &[name, text] :
                std::vector<std::pair<const char *, const char *>>{{"EditTel", "495-1234567"},
                                                                   {"EditOKVED", "74.84"},
-                                                                  {"EditZ_Face", "1"},
+                                                                  {"EditZ_Face", "2"},
                                                                   {"EditSr_Chisl", "1"},
                                                                   {"EditFIO1", "Петров Петр"}})
             TypeInto(f, name, text);
@@ -146,7 +176,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
         .In("FormRazdel2")
         .Then([](QDialog *r) {
           ClickButton(r, "BitBtnImport");
-          EXPECT_EQ(Text(r, "EditR2s200k3"), "12000.00");
+          EXPECT_EQ(Text(r, "EditR2s200k3"), "18000.00");
           ClickButton(r, "BitBtnOK");
         })
         .In("Сообщение") // the import done
@@ -156,34 +186,39 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
         .In("Внимание") // the page count put right before the register
         .Answer(mrOK);
     InitialPackFill(User, packTotals, packXml);
-    User.In("Внимание") // and again for the person's two pages
+    User.In("Внимание") // and again for the persons' two pages each
         .Answer(mrOK);
   }));
   {
     SCOPED_TRACE("stage: the pack's totals in the register");
-    EXPECT_EQ(packTotals, (std::array<std::string, 3>{"1", "1000.00", "220.00"}));
+    EXPECT_EQ(packTotals, (std::array<std::string, 3>{"2", "4500.00", "990.00"}));
   }
   {
     SCOPED_TRACE("stage: the pack's file");
     EXPECT_EQ(packXml, DocFolder() + PackFileName());
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", packXml}, out), 0) << out;
-    const std::string person = "//*[local-name()='СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ']/";
-    EXPECT_EQ(XmlPathOf(packXml, "string(" + person + "*[local-name()='СтраховойНомер'])"),
-              "123-456-789 64");
-    EXPECT_EQ(XmlPathOf(packXml, "string(//*[local-name()='СтраховыхВзносовОПС'])"), "220.00");
+    // The typed card gave way to its person's imported one: two persons, each once.
+    const std::string persons = "//*[local-name()='СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ']";
+    EXPECT_EQ(XmlPathOf(packXml, "count(" + persons + ")"), "2");
+    for (const auto &[n, snils] : std::vector<std::pair<const char *, const char *>>{
+             {"1", "123-456-789 64"}, {"2", "112-233-445 95"}})
+      EXPECT_EQ(XmlPathOf(packXml,
+                          "string((" + persons + ")[" + n + "]/*[local-name()='СтраховойНомер'])"),
+                snils);
+    EXPECT_EQ(XmlPathOf(packXml, "string(//*[local-name()='СтраховыхВзносовОПС'])"), "990.00");
   }
   {
     SCOPED_TRACE("stage: the card read back");
     ASSERT_FALSE(DocFolder().empty());
     auto card = MainCard();
     EXPECT_EQ(card["Kod"], "01");
-    EXPECT_EQ(card["R2S200K3"], "12000.00");
-    EXPECT_EQ(card["R2S205K3"], "2640.00");
-    EXPECT_EQ(card["1_110_2a"], "2640.00");
-    EXPECT_EQ(card["1_150_2a"], "2640.00");
+    EXPECT_EQ(card["R2S200K3"], "18000.00");
+    EXPECT_EQ(card["R2S205K3"], "3960.00");
+    EXPECT_EQ(card["1_110_2a"], "3960.00");
+    EXPECT_EQ(card["1_150_2a"], "3960.00");
     EXPECT_EQ(card["NumPFR"], "087-001-123456");
-    EXPECT_EQ(card["Page"], "000006");
+    EXPECT_EQ(card["Page"], "000008");
     EXPECT_EQ(card["R25ok"], "1");
     EXPECT_EQ(card["Period"], "12");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
@@ -194,7 +229,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
-          EXPECT_EQ(Text(f, "Edit1_110_2a"), "2640.00");
+          EXPECT_EQ(Text(f, "Edit1_110_2a"), "3960.00");
           EXPECT_EQ(Text(f, "EditTel"), "495-1234567");
           EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR25ok"))->isChecked());
           ClickButton(f, "BitBtnPrint");
@@ -231,16 +266,16 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
              {"Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю"},
              {"Петров Петр"},
              {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
-             {"Начислено страховых взносов с начала расчетного периода", "110", "2640.00"},
-             {"Всего к уплате (с.100+с.110+с.120)", "130", "2640.00"},
+             {"Начислено страховых взносов с начала расчетного периода", "110", "3960.00"},
+             {"Всего к уплате (с.100+с.110+с.120)", "130", "3960.00"},
              {"Код тарифа", "0", "1", "2.1. Расчет страховых взносов по тарифу <*>"},
-             {"200", "12000.00"},
+             {"200", "18000.00"},
              {"с сумм, не превышающих предельную базу для начисления страховых взносов", "205",
-              "2640.00"},
+              "3960.00"},
              {"с сумм, превышающих предельную величину базы для начисления страховых взносов",
               "206", "0.00"},
              {"2.5.1. Перечень пачек документов исходных сведений индивидуального"},
-             {"1", "1000.00", "220.00", "1", PackFileName(), "ИТОГО", "1000.00", "220.00", "1",
+             {"1", "4500.00", "990.00", "2", PackFileName(), "ИТОГО", "4500.00", "990.00", "2",
               "X"},
              {"2.5.2. Перечень пачек документов корректирующих сведений индивидуального"},
              {"ИТОГО", "0.00", "0.00", "0.00", "0", "X"}}),
@@ -257,9 +292,9 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
     const std::string pack = "//*[local-name()='ПереченьПачекИсходныхСведенийПУ']/"
                              "*[local-name()='СведенияОпачкеИсходных']/*[local-name()='";
     for (const auto &[leaf, value] : std::vector<std::pair<std::string, std::string>>{
-             {"БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", "1000.00"},
-             {"СтраховыхВзносовОПС", "220.00"},
-             {"КоличествоЗЛвПачке", "1"},
+             {"БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", "4500.00"},
+             {"СтраховыхВзносовОПС", "990.00"},
+             {"КоличествоЗЛвПачке", "2"},
              {"ИмяФайла", PackFileName()}})
       EXPECT_EQ(XmlPathOf(fileName, "string(" + pack + leaf + "'])"), value) << leaf;
   }
