@@ -213,6 +213,23 @@ TEST_F(CrimImportTest, AStopInTheMiddleKeepsTheStoppedPersonsCard) {
                                             {"ПЕТРОВ", SnilsA, "660.00", {"НР"}, {"1000.00"}}}));
 }
 
+// A person whose old card another user has open in the editor stops the walk before anything
+// of that person changes; the persons before are imported.
+TEST_F(CrimImportTest, ACardOpenElsewhereIsNeitherReplacedNorChanged) {
+  TCardItems held = Card("ПЕТРОВ", SnilsA, "9999.00");
+  held.push_back({"И", "1"});
+  ASSERT_NO_FATAL_FAILURE(Pack("2016", {held, Card("ИВАНОВ", SnilsB, "5.00")},
+                               {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB)}));
+  ASSERT_TRUE(DedUzavMake(DedUzav("2016"), {Paid("2", "01", "500"), Paid("1", "01", "1000")}));
+  const auto boxes = Boxes({"Внимание!"}, [&] {
+    EXPECT_FALSE(pfr::CrimTariffImportRun(Import(), {"1", "2"}));
+  });
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       Stopped("ПЕТРОВ ИВАН ИВАНОВИЧ (" + std::string(SnilsA) + ")")});
+  EXPECT_EQ(Seen(), (std::vector<TCardSeen>{{"ПЕТРОВ", SnilsA, "1.00", {"НР"}, {"9999.00"}},
+                                            {"ИВАНОВ", SnilsB, "330.00", {"НР"}, {"500.00"}}}));
+}
+
 // Without a DedUzav.LXB to read, both imports say so naming the file, and no card is deleted
 // or made; the category import of a missing file still imports with empty payments.
 TEST_F(CrimImportTest, AMissingOrHeldFundsFileIsNamedAndNoCardChanges) {

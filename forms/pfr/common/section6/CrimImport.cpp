@@ -63,38 +63,36 @@ void FundsFileShow(const std::string &File, bool Exists) {
                         CR + "Импорт сведений не выполнен!" + CR);
 }
 
-// Both records handed to the job for one automatic change of the card of Key, or a new card
-// when there is none. True when the card was written.
-bool PersonWrite(const TCrimImport &Import, TCrimCardKeys &Keys, TLxForm *Editor, TLxBInfo &Person,
-                 TLxBInfo &Payments) {
-  const std::string key = PersonKeyOf(Person);
-  std::string code = Keys.First(key);
-  const bool found = !code.empty();
+// Both records handed to the job for one automatic change of the card Code, or a new card
+// when Code is empty (Code then takes its code). True when the card was written.
+bool CardWrite(const TCrimImport &Import, TLxForm *Editor, TLxBInfo &Person, TLxBInfo &Payments,
+               std::string &Code) {
+  const bool found = !Code.empty();
   if (found ? !Import.View.EditAllowed(0) : !Import.View.AddAllowed(0))
     return false;
   Import.Job.PersonRecord = &Person;
   Import.Job.DedUzavRecord = &Payments;
   int32_t error = 0;
-  const bool written = found ? Import.Job.ItemEditAuto(0, code, error, Editor)
-                             : Import.Job.ItemAddAuto(0, code, error, Editor);
+  const bool written = found ? Import.Job.ItemEditAuto(0, Code, error, Editor)
+                             : Import.Job.ItemAddAuto(0, Code, error, Editor);
   Import.Job.PersonRecord = nullptr;
   Import.Job.DedUzavRecord = nullptr;
-  if (written && !found)
-    Keys.Added(key, code);
   return written;
 }
 
-// The pack's earlier card of the person, deleted before the person's first new card: a card
-// that another user holds open in the editor, or that cannot be deleted, stays with a box.
-void OldCardDelete(const TCrimImport &Import, TCrimCardKeys &Keys, TLxBInfo &Person) {
-  const std::string key = PersonKeyOf(Person);
-  const std::string code = Keys.First(key);
-  if (code.empty())
-    return;
+// Whether another user has the card open in the editor.
+bool CardHeld(const TCrimImport &Import, const std::string &Code) {
   std::string lock;
-  Import.Use.CardValueDefGet(0, code, "И", "", lock);
-  if (StrTrim(lock).empty() && Import.Use.CardDelete(0, code)) {
-    Keys.Deleted(key, code);
+  Import.Use.CardValueDefGet(0, Code, "И", "", lock);
+  return !StrTrim(lock).empty();
+}
+
+// The person's earlier card, deleted once its replacement is written; a card that cannot be
+// deleted stays, with a box.
+void OldCardDelete(const TCrimImport &Import, TCrimCardKeys &Keys, const std::string &Key,
+                   const std::string &Code, TLxBInfo &Person) {
+  if (Import.Use.CardDelete(0, Code)) {
+    Keys.Deleted(Key, Code);
     return;
   }
   MsgOKTextLast("Внимание!", "Продолжить",
@@ -195,10 +193,15 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
     person.FieldSet("КАТ", Category);
     if (const TForeignRecord *r = payments.TariffRecord(Codes[n], fits))
       record.ItemsCopyFrom(r->Items());
-    if (!PersonWrite(Import, keys, frame.Editor, person, record)) {
+    const std::string key = PersonKeyOf(person);
+    std::string code = keys.First(key);
+    const bool found = !code.empty();
+    if (!CardWrite(Import, frame.Editor, person, record, code)) {
       StopShow(PersonText(person, Codes[n]));
       return false;
     }
+    if (!found)
+      keys.Added(key, code);
     pfrrecords::ProgressShow(Import.Progress, n, Codes.size());
   }
   return true;
@@ -220,7 +223,8 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
     return false;
   }
   const std::unordered_set<std::string> chosen(Codes.begin(), Codes.end());
-  std::unordered_set<std::string> started; // persons whose old card is gone
+  // The cards this run made, by search key: a person's later records change them.
+  std::unordered_map<std::string, std::string> made;
   TCrimCardKeys keys;
   keys.Read(Import.Use.FileName());
   const std::string date = Import.Use.PackYear + "0101";
@@ -251,9 +255,19 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
       person.FieldSet("КАТ", category);
       payments.ItemsClear();
       payments.ItemsCopyFrom(record.Record().Items());
-      if (started.insert(code).second)
-        OldCardDelete(Import, keys, person);
-      ok = PersonWrite(Import, keys, frame.Editor, person, payments);
+      const std::string key = PersonKeyOf(person);
+      const auto own = made.find(key);
+      std::string card = own == made.end() ? std::string() : own->second;
+      // A person's old card gives way only to a written new one, and not while another user
+      // has it open.
+      const std::string old = own == made.end() ? keys.First(key) : std::string();
+      ok = (old.empty() || !CardHeld(Import, old)) &&
+           CardWrite(Import, frame.Editor, person, payments, card);
+      if (ok && own == made.end()) {
+        made.emplace(key, card);
+        if (!old.empty())
+          OldCardDelete(Import, keys, key, old, person);
+      }
     }
     if (!ok) {
       if (person.Items().empty())

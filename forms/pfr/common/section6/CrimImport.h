@@ -66,9 +66,10 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
                            const std::string &Category);
 
 // The import of every payment record of DedUzav.LXB, in file order, whose КФ is one of Codes:
-// the record's category by its tariff code, the person's card read; at a person's first record
-// the old card of the same search key is deleted right before the new one is written, each
-// later record changes that card. A person without records keeps the card. Without a readable
+// the record's category by its tariff code, the person's card read; a person's first record
+// makes a new card and only then is the old card of the same search key deleted (a card that
+// another user has open stops the walk instead), each later record changes the new card. A
+// person without records keeps the card. Without a readable
 // DedUzav.LXB a box names the file and no card is deleted or made; a record that fails stops
 // the walk with the error box naming the person. "Импорт сведений завершен!" only after a
 // complete walk. True then.
