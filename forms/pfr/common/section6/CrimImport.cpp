@@ -54,12 +54,14 @@ void StopShow(const std::string &Person) {
                         CR + CR + "Сообщите обслуживающему персоналу." + CR);
 }
 
-// A DedUzav.LXB that is not there to be read: the box names it, and why.
-void FundsFileShow(const std::string &File, bool Exists) {
+// A DedUzav.LXB that is not there to be read: the box names it, and why; without the funds
+// product's folder there is only its name.
+void FundsFileShow(const std::string &Path, bool Exists) {
+  const std::string file = Path.empty() ? std::string("DedUzav.LXB") : Path;
   LogWrite(0, std::string(" Импорт не выполнен: ") + (Exists ? "не открывается " : "нет файла ") +
-                  File);
+                  file);
   MsgCancelTextLast("Внимание!", "Отмена",
-                    CR + (Exists ? "Не удалось открыть файл" : "Не найден файл") + CR + File + CR +
+                    CR + (Exists ? "Не удалось открыть файл" : "Не найден файл") + CR + file + CR +
                         CR + "Импорт сведений не выполнен!" + CR);
 }
 
