@@ -230,29 +230,39 @@ TEST_F(CrimImportTest, ACardOpenElsewhereIsNeitherReplacedNorChanged) {
                                             {"ИВАНОВ", SnilsB, "330.00", {"НР"}, {"500.00"}}}));
 }
 
-// Without a DedUzav.LXB to read, both imports say so naming the file, and no card is deleted
-// or made; the category import of a missing file still imports with empty payments.
-TEST_F(CrimImportTest, AMissingOrHeldFundsFileIsNamedAndNoCardChanges) {
+// Without a DedUzav.LXB to read, or without the pack's own card file, both imports say so
+// naming the file, and no card is deleted or made; the category import of a missing DedUzav.LXB
+// still imports with empty payments.
+TEST_F(CrimImportTest, AMissingOrHeldFileIsNamedAndNoCardChanges) {
+  enum TFile { Funds, PackCards };
   struct {
     const char *Name, *Year;
+    TFile File;
     bool Held;
     bool Imported;
     std::string Box;
   } const cases[] = {
-      {"tariffs, missing", "2016", false, false, "\rНе найден файл\r"},
-      {"tariffs, held elsewhere", "2016", true, false, "\rНе удалось открыть файл\r"},
-      {"category, held elsewhere", "2015", true, false, "\rНе удалось открыть файл\r"},
-      {"category, missing", "2015", false, true, ""},
+      {"tariffs, missing", "2016", Funds, false, false, "\rНе найден файл\r"},
+      {"tariffs, held elsewhere", "2016", Funds, true, false, "\rНе удалось открыть файл\r"},
+      {"tariffs, pack held elsewhere", "2016", PackCards, true, false,
+       "\rНе удалось открыть файл\r"},
+      {"category, held elsewhere", "2015", Funds, true, false, "\rНе удалось открыть файл\r"},
+      {"category, pack held elsewhere", "2015", PackCards, true, false,
+       "\rНе удалось открыть файл\r"},
+      {"category, missing", "2015", Funds, false, true, ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     OsFileDelete(DedUzav(c.Year));
     ASSERT_NO_FATAL_FAILURE(
         Pack(c.Year, {Card("ПЕТРОВ", SnilsA, "5.00")}, {Person("1", "ПЕТРОВ", SnilsA)}));
+    if (c.File == PackCards || c.Held) {
+      ASSERT_TRUE(DedUzavMake(DedUzav(c.Year), {Paid("1", "01", "1000")}));
+    }
+    const std::string named = c.File == Funds ? DedUzav(c.Year) : View->Use->FileName();
     TOsFile holder;
     if (c.Held) {
-      ASSERT_TRUE(DedUzavMake(DedUzav(c.Year), {Paid("1", "01", "1000")}));
-      ASSERT_TRUE(holder.OpenRead(DedUzav(c.Year)));
+      ASSERT_TRUE(holder.OpenRead(named));
       // The record engine's own box on the held file first.
       User().In("LxBase - Сообщение").Answer(mrAbort);
     }
@@ -267,8 +277,9 @@ TEST_F(CrimImportTest, AMissingOrHeldFundsFileIsNamedAndNoCardChanges) {
       EXPECT_TRUE(pfr::CrimCategoryImportRun(Import(), {"1"}, "НР"));
     if (!c.Box.empty()) {
       ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0], c.Box + DedUzav(c.Year) + "\r\rИмпорт сведений не выполнен!\r");
+      EXPECT_EQ(boxes[0], c.Box + named + "\r\rИмпорт сведений не выполнен!\r");
     }
+    holder.Close();
     const std::vector<TCardSeen> seen = Seen();
     ASSERT_EQ(seen.size(), 1u);
     // The category import's empty payments add nothing to the quarter.

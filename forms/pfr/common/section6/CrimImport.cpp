@@ -54,9 +54,9 @@ void StopShow(const std::string &Person) {
                         CR + CR + "Сообщите обслуживающему персоналу." + CR);
 }
 
-// A DedUzav.LXB that is not there to be read: the box names it, and why; without the funds
-// product's folder there is only its name.
-void FundsFileShow(const std::string &Path, bool Exists) {
+// A DedUzav.LXB or card file that is not there to be read: the box names it, and why; without
+// the funds product's folder there is only the name.
+void FileShow(const std::string &Path, bool Exists) {
   const std::string file = Path.empty() ? std::string("DedUzav.LXB") : Path;
   LogWrite(0, std::string(" Импорт не выполнен: ") + (Exists ? "не открывается " : "нет файла ") +
                   file);
@@ -125,7 +125,7 @@ private:
   const TCrimImport &FImport;
 };
 
-void Progress(const TCrimImport &Import, const std::string &Text) {
+void ProgressSet(const TCrimImport &Import, const std::string &Text) {
   if (!Import.Progress)
     return;
   Import.Progress->setText(CpToQt(Text));
@@ -173,11 +173,15 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
   // A file that is there but held elsewhere would give every person empty sums.
   pfrlegacy::TDedUzavIndex payments;
   if (!payments.Read(Import.DedUzavFile) && TDedUzavFile(Import.DedUzavFile).Available()) {
-    FundsFileShow(Import.DedUzavFile, true);
+    FileShow(Import.DedUzavFile, true);
     return false;
   }
+  // Without the pack's cards every person would get a second one.
   TCrimCardKeys keys;
-  keys.Read(Import.Use.FileName());
+  if (!keys.Read(Import.Use.FileName())) {
+    FileShow(Import.Use.FileName(), TForeignBase(Import.Use.FileName()).Available());
+    return false;
+  }
   const std::string year = Import.Use.PackYear;
   const auto fits = [&](const std::string &Tariff) {
     return TariffOfCategoryCheck(year, Tariff, Category);
@@ -217,18 +221,21 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
   const bool read = file.ForEachPerson([&](const TDedUzavPerson &Record) {
     records.push_back(Record);
     if (records.size() % 100 == 0)
-      Progress(Import, "Подготовка: " + StrOfInt(int32_t(records.size())));
+      ProgressSet(Import, "Подготовка: " + StrOfInt(int32_t(records.size())));
     return true;
   });
   if (!read) {
-    FundsFileShow(Import.DedUzavFile, file.Available());
+    FileShow(Import.DedUzavFile, file.Available());
     return false;
   }
   const std::unordered_set<std::string> chosen(Codes.begin(), Codes.end());
   // The cards this run made, by search key: a person's later records change them.
   std::unordered_map<std::string, std::string> made;
   TCrimCardKeys keys;
-  keys.Read(Import.Use.FileName());
+  if (!keys.Read(Import.Use.FileName())) {
+    FileShow(Import.Use.FileName(), TForeignBase(Import.Use.FileName()).Available());
+    return false;
+  }
   const std::string date = Import.Use.PackYear + "0101";
   std::unordered_map<std::string, std::pair<bool, std::string>> categories;
   const auto categoryOf = [&](const std::string &Tariff, std::string &Category) {
@@ -245,7 +252,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
   const std::string total = StrOfInt(int32_t(records.size()));
   TLxBInfo person, payments;
   for (size_t k = 0; k < records.size(); ++k) {
-    Progress(Import, StrOfInt(int32_t(k + 1)) + " / " + total);
+    ProgressSet(Import, StrOfInt(int32_t(k + 1)) + " / " + total);
     const TDedUzavPerson &record = records[k];
     if (record.Record().Items().FieldCount("КФ") == 0 || !chosen.count(record.Code()))
       continue;
