@@ -179,6 +179,10 @@ TEST_F(PacksPrintTest, TheFormsTheRegisterAndBothInventoriesOfA2010Report) {
                        {"1", "01.03.2010", "30.06.2010"}}),
             "");
   EXPECT_EQ(std::count(form.begin(), form.end(), "Форма СЗВ-6-1"), 2);
+  // A cut end is logged; an open end taking the half-year's last day is not.
+  const std::string log = LogText();
+  EXPECT_NE(log.find("   Конец стажа 20101231 заменен на 20100630"), std::string::npos);
+  EXPECT_EQ(log.find("Конец стажа  заменен"), std::string::npos);
 
   SCOPED_TRACE("SZV-6-2 register");
   const std::vector<std::string> reg = Lines("0002SZV6.rtf");
