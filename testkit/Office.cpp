@@ -57,6 +57,29 @@ std::string TOffice::Flat(const std::string &Document) {
   return Converted(Document, "fodt", ".fodt");
 }
 
+bool OfficeRunBold(const std::string &Flat, const std::string &Text) {
+  const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
+  if (at == std::string::npos)
+    return false;
+  const size_t par = Flat.rfind("<text:p ", at);
+  if (par == std::string::npos)
+    return false;
+  // The styles named from the paragraph's start up to the run.
+  const std::string open = Flat.substr(par, at - par);
+  const std::string key = "text:style-name=\"";
+  for (size_t n = open.find(key); n != std::string::npos; n = open.find(key, n + 1)) {
+    const size_t from = n + key.size();
+    const std::string name = open.substr(from, open.find('"', from) - from);
+    const size_t style = Flat.find("<style:style style:name=\"" + name + "\"");
+    if (style == std::string::npos)
+      continue;
+    const size_t end = Flat.find("</style:style>", style);
+    if (Flat.substr(style, end - style).find("fo:font-weight=\"bold\"") != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 std::vector<std::string> OfficeLines(const std::string &Text) {
   std::vector<std::string> lines;
   size_t at = 0;

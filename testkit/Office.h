@@ -22,6 +22,10 @@ public:
   static std::string Flat(const std::string &Document);
 };
 
+// Whether the text run that holds exactly Text (cp1251) in a document's flat XML is set in bold
+// by its paragraph's or its own automatic style; false also when no run holds it.
+bool OfficeRunBold(const std::string &Flat, const std::string &Text);
+
 // The lines of a text that LibreOffice gives, blanks around each line removed and empty ones
 // left out: the cells of a table come one a line, a box row one character a line.
 std::vector<std::string> OfficeLines(const std::string &Text);

@@ -1,13 +1,15 @@
 // The road of the SZV-6-1/6-2 records of the 2010 form: a fresh data folder, the starter
 // kind, an insurer, a new document opened from the register in PersRecords6_10a. The user
 // reads the warning, types the parameters and the ADV-6-2 sums, opens the report, adds an
-// SZV-6-1 pack of category НР, enters a person with his period of service and his sums and saves;
-// the pack card gets the list's totals, Rekv.LXB, Pachki.LXB and 00013Spis.LXB read back as
-// entered, and the register keeps the number the plug-in gave back.
+// SZV-6-1 pack of category НР, enters a person with his period of service and his sums and saves,
+// prints the pack's forms (after its check) and the ADV-6-2 inventory, both read back through
+// LibreOffice; the pack card gets the list's totals, Rekv.LXB, Pachki.LXB and 00013Spis.LXB read
+// back as entered, and the register keeps the number the plug-in gave back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/PacksRoadSteps.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -35,6 +37,7 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
 
   std::map<std::string, std::string> seen;
   std::vector<std::string> boxes;
+  TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In("Внимание!").Then([&boxes](QDialog *d) {
       boxes.push_back(BoxText(d));
@@ -92,9 +95,11 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
             ClickButton(e, "BitBtnOK");
           });
           ClickButton(s, "BitBtnAdd");
+          ClickButton(s, "BButtonRTF"); // the pack's forms, after its check
           ClickButton(s, "BitBtnCancel");
         });
         ClickButton(k, "BitBtnOK");
+        ClickButton(k, "BitBtnAdvRtf");
         ClickButton(k, "BitBtnCancel");
       });
       ClickButton(f, "BitBtnOK");
@@ -136,6 +141,38 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
   EXPECT_EQ(person.at("С1"), "20121001"); // the year's last quarter
   EXPECT_EQ(person.at("С2"), "20121231");
   EXPECT_EQ(person.at("ССЧ"), "2000.00");
+
+  SCOPED_TRACE("stage: the pack's forms and the ADV-6-2 print");
+  // A report of 2012 marks its year in the quarterly row; the row of 2010 stays empty.
+  const std::vector<std::string> year = {
+      "I квартал", "I полугодие", "9 месяцев", "год:", "X", "Календарного года", "2012"};
+  const std::string forms = DocFolder() + "0013SZV6.rtf", inventory = DocFolder() + "ADV62.rtf";
+  EXPECT_TRUE(opener.WasOpened(forms));
+  EXPECT_TRUE(opener.WasOpened(inventory));
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(forms)),
+                              {{"1", "ПЕТРОВ ПЕТР ПЕТРОВИЧ"},
+                               {"Форма СЗВ-6-1"},
+                               {"Регистрационный номер в ПФР", "087-001-123456"},
+                               {"ИНН", "7707083893"},
+                               {"Код категории застрахованного лица", "НР"},
+                               year,
+                               {"Отчетный период 2010 года: I полугодие", "год:", "Тип сведений:"},
+                               {"X", "- исходная"},
+                               {"ПЕТРОВ ПЕТР ПЕТРОВИЧ", "112-233-445 95"},
+                               {"2000.00", "1000.00"},
+                               {"1", "01.10.2012", "31.12.2012"}}),
+            "");
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(inventory)),
+                              {{"Форма АДВ-6-2"},
+                               {"Регистрационный номер в ПФР", "087-001-123456"},
+                               year,
+                               {"Отчетный период 2010 года: I полугодие",
+                                "год:", "Сведения об исходных сведениях:"},
+                               {"1", "НР", "2000.00", "1000.00"},
+                               {"PFR-700-Y-2012-ORG-087-001-123456-DCK-00013-DPT-000000-DCK-00000"},
+                               {"Итого по страхователю", "2000.00", "1000.00"}}),
+            "");
+
   // Execute gave back the highest pack number as the document's number.
   EXPECT_EQ(DocCardField(DocName, "ДН"), "13");
 }

@@ -20,6 +20,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Adv62DebtStartsGroup = true,
       .Adv62UntypedInitial = true,
       .PersonListNextPeriod = true,
+      .RegisterTitleBold = false,
       .Rekv = pfrpacks::RekvPacks2010,
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::RatesOfCategory2012,

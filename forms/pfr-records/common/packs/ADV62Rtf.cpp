@@ -137,14 +137,15 @@ TRtfBlock TotalRow() {
 }
 
 // One table's rows for the lines whose pack is of the kind Initial tells, and its total.
-void TableWrite(TRtfPage &Page, const TAdv62List &List, const TAdv62Requisites &Req, bool Initial,
-                std::vector<int> &Unread) {
+void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List &List,
+                const TAdv62Requisites &Req, bool Initial, std::vector<int> &Unread) {
   std::vector<std::string> total(rValues);
   const char *const keys[] = {"СНЧ", "СУП", "ННЧ", "НУП"};
   for (int line = 0; line < List.Lines; ++line) {
     int32_t kind = -1;
     std::string debt;
-    if (!List.Pack || !List.Pack(line, kind, debt) || kind < 0 || (kind == 0) != Initial)
+    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Adv62UntypedInitial) ||
+        Adv62IsInitial(Edition, kind) != Initial)
       continue;
     TLxBase record;
     if (!List.Read(line, record)) {
@@ -173,8 +174,9 @@ void TableWrite(TRtfPage &Page, const TAdv62List &List, const TAdv62Requisites &
 
 } // namespace
 
-void ADV62RtfWrite(const TAdv62List &List, TLxFile &File, const TAdv62Requisites &Req,
-                   const TAdv62Marks &Marks, std::vector<int> &Unread) {
+void ADV62RtfWrite(const TLegacyEdition &Edition, const TAdv62List &List, TLxFile &File,
+                   const TAdv62Requisites &Req, const TAdv62Marks &Marks,
+                   std::vector<int> &Unread) {
   TRtfPage page(File);
   page.HeadWrite(Head());
   std::vector<std::string> v(vValues);
@@ -199,7 +201,7 @@ void ADV62RtfWrite(const TAdv62List &List, TLxFile &File, const TAdv62Requisites
                  TableHead("Сумма страховых взносов на страховую часть трудовой пенсии",
                            "Сумма страховых взносов на накопительную часть трудовой пенсии"),
                  v);
-  TableWrite(page, List, Req, true, Unread);
+  TableWrite(page, Edition, List, Req, true, Unread);
   if (IntOfStr(StrTrim(List.CorrCount)) != 0) {
     RtfBlocksWrite(page,
                    {BlockGap(5), BlockPar("Сведения о корректирующих (отменяющих) сведениях:",
@@ -210,7 +212,7 @@ void ADV62RtfWrite(const TAdv62List &List, TLxFile &File, const TAdv62Requisites
         TableHead("Сумма доначисленных страховых взносов на страховую часть трудовой пенсии",
                   "Сумма доначисленных страховых взносов на накопительную часть трудовой пенсии"),
         v);
-    TableWrite(page, List, Req, false, Unread);
+    TableWrite(page, Edition, List, Req, false, Unread);
   }
   // clang-format off
   RtfBlocksWrite(page, {
@@ -230,7 +232,7 @@ void Adv62PrintRun(TLegacyEdition &Edition, const TAdv62Requisites &Req, const T
                    const TAdv62List &List) {
   std::vector<int> unread;
   RtfPrintRun({.FileName = Edition.PathJob() + "ADV62.rtf", .Viewer = Edition.Print()},
-              [&](TRtfPage &Page) { ADV62RtfWrite(List, Page.File, Req, Marks, unread); });
+              [&](TRtfPage &Page) { ADV62RtfWrite(Edition, List, Page.File, Req, Marks, unread); });
   if (!unread.empty()) {
     std::string lines;
     for (int n : unread)

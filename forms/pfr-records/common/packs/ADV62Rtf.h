@@ -19,9 +19,10 @@ struct TAdv62Marks {
 TAdv62Marks Adv62MarksOf(const TFormRekv &Rekv);
 
 // Appends the document to the open File. Unread gets the lines (from 1) whose pack record
-// could not be read; they are left out of the tables and the totals.
-void ADV62RtfWrite(const TAdv62List &List, TLxFile &File, const TAdv62Requisites &Req,
-                   const TAdv62Marks &Marks, std::vector<int> &Unread);
+// could not be read; they are left out of the tables and the totals. An untyped pack stands
+// with the initial ones where the edition's file counts it so, else in neither table.
+void ADV62RtfWrite(const pfrlegacy::TLegacyEdition &Edition, const TAdv62List &List, TLxFile &File,
+                   const TAdv62Requisites &Req, const TAdv62Marks &Marks, std::vector<int> &Unread);
 
 // "Доку&мент (АДВ-6-2)": ADV62.rtf in the document folder through the kit's print run, then
 // one notice naming the lines left out.

@@ -40,6 +40,10 @@ TAdv62List Adv62ListOf(TKardView &View) {
   return list;
 }
 
+bool Adv62IsInitial(const TLegacyEdition &Edition, int32_t Kind) {
+  return Kind == 0 || (Kind < 0 && Edition.Adv62UntypedInitial);
+}
+
 TAdv62Requisites Adv62RequisitesOf(const TFormRekv &Rekv) {
   TAdv62Requisites r;
   r.Year = Rekv.Text("EditYear");
@@ -192,9 +196,7 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
   int number = 1;
   TSums payer;
   const int last = PackList.Lines - 1;
-  const auto initial = [this](int32_t Kind) {
-    return Kind == 0 || (Kind < 0 && Edition.Adv62UntypedInitial);
-  };
+  const auto initial = [this](int32_t Kind) { return Adv62IsInitial(Edition, Kind); };
   const auto starts = [&](int Line) {
     int32_t kind = -1;
     std::string debt;

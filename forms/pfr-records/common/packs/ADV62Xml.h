@@ -33,6 +33,9 @@ struct TAdv62List {
   std::string InitialCount, CorrCount;
 };
 TAdv62List Adv62ListOf(pfrlegacy::TKardView &View);
+// Whether a pack of the information type Kind (0, 1, 2; -1 none) is one of the initial packs:
+// an untyped pack is when the edition counts it so.
+bool Adv62IsInitial(const pfrlegacy::TLegacyEdition &Edition, int32_t Kind);
 
 // The report's requisites as the parameters window shows them, and its period as kept after
 // OK: the quarter code ("1" to "4", "1" and "2" the half-years of 2010, "0" a person's year

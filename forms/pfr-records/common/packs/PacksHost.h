@@ -30,6 +30,8 @@ struct TPacksPlugin {
   bool Adv62UntypedInitial = false;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod = false;
+  // The SZV-6-2 register's title in bold.
+  bool RegisterTitleBold = true;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};

@@ -65,6 +65,8 @@ public:
   std::string Adv65DocumentsRow;
   // The year whose reports are half-years: its prints carry the half-year marks.
   std::string HalfYearsYear = "2010";
+  // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
+  bool RegisterTitleBold = true;
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;

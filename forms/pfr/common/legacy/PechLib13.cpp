@@ -95,8 +95,8 @@ const std::vector<TRtfBlock> &FormHead() {
   // clang-format off
   static const std::vector<TRtfBlock> blocks = {
       BlockRow({CellEmpty(4536), CellText(9639, Approval61, RtfAlignRight, RtfNoSides, 6)}),
-      BlockRow({CellText(1808, "Форма СЗВ-6-1", RtfAlignCentre, RtfBottom), CellText(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
-                CellEmpty(5457, RtfSides), CellText(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
+      BlockRow({CellText(1808, "Форма СЗВ-6-1", RtfAlignCentre, RtfBottom, 12), CellText(4344, "Код по ОКУД", RtfAlignRight, RtfRight, 12),
+                CellEmpty(5457, RtfSides), CellText(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines, 12), CellEmpty(9695, RtfSides)}),
       BlockGap(12),
       BlockPar("Сведения о начисленных, уплаченных страховых взносах на обязательное пенсионное "
                "страхование и страховом стаже застрахованного лица", RtfAlignCentre, false, 12),
@@ -159,7 +159,7 @@ std::vector<TRtfBlock> FormFootOf(int Points, int After) {
   // clang-format off
   return {
       BlockGap(8),
-      BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignLeft),
+      BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignCentre),
                 CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
       BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
                 CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
@@ -680,7 +680,7 @@ namespace {
 constexpr int rCount = fValues;
 
 // The register head of a landscape sheet.
-const std::vector<TRtfBlock> &RegisterHead() {
+std::vector<TRtfBlock> RegisterHead(const TLegacyEdition &Edition) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 10);
   };
@@ -692,15 +692,16 @@ const std::vector<TRtfBlock> &RegisterHead() {
   };
   const TRtfBlock spacer = BlockRow({{7365, RtfNoSides, "", -1, RtfAlignLeft, false, 4},
                                      {14692, RtfNoSides, "", -1, RtfAlignLeft, false, 4}});
+  const bool bold = Edition.RegisterTitleBold;
   // clang-format off
-  static const std::vector<TRtfBlock> blocks = {
+  return {
       BlockRow({CellEmpty(7371), CellText(14629, Approval61, RtfAlignRight, RtfNoSides, 6)}),
       BlockGap(4),
       BlockRow({t(1683, "Форма СЗВ-6-2", RtfAlignCentre, RtfBottom), t(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
                 CellEmpty(5423, RtfSides), t(13418, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(14511, RtfSides)}),
-      BlockPar("РЕЕСТР", RtfAlignCentre, true, 13),
+      BlockPar("РЕЕСТР", RtfAlignCentre, bold, 13),
       BlockPar("СВЕДЕНИЙ О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ "
-               "СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННЫХ ЛИЦ", RtfAlignCentre, true, 13),
+               "СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННЫХ ЛИЦ", RtfAlignCentre, bold, 13),
       BlockRow({t(7365, "Реквизиты страхователя, передающего реестр:"), t(14692, "Отчетный период:")}),
       spacer,
       BlockRow({t(3177, "Регистрационный номер в ПФР"), val(7365, fNumPFR),
@@ -738,7 +739,6 @@ const std::vector<TRtfBlock> &RegisterHead() {
       frame(RtfLeft | RtfBottom, RtfBottom | RtfRight),
   };
   // clang-format on
-  return blocks;
 }
 
 // Edges of the register's table.
@@ -794,7 +794,7 @@ void RegisterRowWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, int N
                                            start,
                                            end};
   static const int sizes[] = {20, 20, 18, 14, 20, 20, 20, 20, 20, 20};
-  static const int aligns[] = {RtfAlignCentre, RtfAlignLeft,  RtfAlignLeft,  RtfAlignLeft,
+  static const int aligns[] = {RtfAlignLeft,   RtfAlignLeft,  RtfAlignLeft,  RtfAlignLeft,
                                RtfAlignRight,  RtfAlignRight, RtfAlignRight, RtfAlignRight,
                                RtfAlignCentre, RtfAlignCentre};
   TRtfBlock row = BlockRow({});
@@ -824,7 +824,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
   // clang-format off
   RtfBlocksWrite(Page, {
       BlockGap(8),
-      BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom),
+      BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom, RtfAlignCentre),
                 CellEmpty(8490), CellEmpty(9624, RtfBottom), CellEmpty(14727)}),
       BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
@@ -860,11 +860,12 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
   TLxBase blank;
   std::vector<std::string> head = FormValues(Edition, blank, Category, Marks);
   head.push_back(List.Total(1));
+  const std::vector<TRtfBlock> registerHead = RegisterHead(Edition);
   const int last = List.Lines - 1;
   int line = 0;
   do {
     if (line == 0 || full)
-      RtfBlocksWrite(Page, RegisterHead(), head);
+      RtfBlocksWrite(Page, registerHead, head);
     RegisterTableHeadWrite(Page);
     const int perSheet = full || line == 0 ? 5 : 10;
     for (int i = 0; i < perSheet && line <= last; ++i) {

@@ -179,7 +179,7 @@ std::map<std::string, TTimes> Adv62Run(int Packs) {
     file.FileNameSet(ed.PathJob() + "ADV62.rtf");
     file.Rewrite();
     file.Open();
-    pfrpacks::ADV62RtfWrite(list, file, req, {}, unread);
+    pfrpacks::ADV62RtfWrite(ed, list, file, req, {}, unread);
     file.Close();
   });
   return out;

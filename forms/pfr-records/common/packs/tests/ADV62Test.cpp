@@ -412,15 +412,15 @@ TEST_F(Adv62Test, TheRegisterViewGivesKindsDebtsRecordsAndCounts) {
 }
 
 // The print of the register's list, read back as LibreOffice gives its text.
-std::vector<std::string> PrintLines(const std::string &Folder, const TAdv62List &List,
+std::vector<std::string> PrintLines(const TLegacyEdition &Edition, const TAdv62List &List,
                                     const TAdv62Marks &Marks, std::vector<int> &Unread) {
-  const std::string name = Folder + "ADV62.rtf";
+  const std::string name = Edition.PathJob() + "ADV62.rtf";
   {
     TLxFile file;
     file.FileNameSet(name);
     file.Rewrite();
     file.Open();
-    ADV62RtfWrite(List, file, Requisites(), Marks, Unread);
+    ADV62RtfWrite(Edition, List, file, Requisites(), Marks, Unread);
     file.Close();
   }
   return OfficeLines(TOffice::Text(name));
@@ -432,7 +432,7 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   std::vector<TLine> lines = Register;
   lines.push_back({0, "", Pack("00009", "НР", "1", "1", "1", "1", "1"), true});
   std::vector<int> unread;
-  const std::vector<std::string> text = PrintLines(Edition.PathJob(), ListOf(lines), marks, unread);
+  const std::vector<std::string> text = PrintLines(Edition, ListOf(lines), marks, unread);
   EXPECT_EQ(unread, std::vector<int>{9});
   const std::string file = "PFR-700-Y-2013-ORG-087-001-000001-DCK-";
   const std::string tail = "-DPT-000000-DCK-00000";
@@ -468,12 +468,43 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
 TEST_F(Adv62Test, PrintWithoutCorrectivePacksEndsWithTheInitialTotal) {
   std::vector<int> unread;
   const std::vector<std::string> text =
-      PrintLines(Edition.PathJob(), ListOf({}, "", "0"), TAdv62Marks{}, unread);
+      PrintLines(Edition, ListOf({}, "", "0"), TAdv62Marks{}, unread);
   EXPECT_TRUE(unread.empty());
   EXPECT_EQ(OfficeRunsMissing(text, {{"Итого по страхователю", "0.00", "0.00", "0.00", "0.00"}}),
             "");
   for (const std::string &l : text)
     EXPECT_EQ(l.find("корректирующих (отменяющих)"), std::string::npos) << l;
+}
+
+// A 2010 pack without an information type is an initial one in the print as in the file: its
+// row and sums stand in the first table, the corrective pack alone in the second.
+TEST_F(Adv62Of2010Test, PrintCountsAnUntypedPackAsInitialAsTheFileDoes) {
+  const std::vector<TLine> packs = {
+      {0, "", Pack("00001", "НР", "100.00", "50.00", "30.00", "30.00", "2")},
+      {-1, "", Pack("00002", "НР", "7.00", "7.00", "1.00", "1.00", "1")},
+      {1, "", Pack("00003", "НР", "5.00", "5.00", "", "", "1")},
+  };
+  std::vector<int> unread;
+  const std::vector<std::string> text =
+      PrintLines(Edition, ListOf(packs, "1", "1"), TAdv62Marks{}, unread);
+  EXPECT_TRUE(unread.empty());
+  const std::string file = "PFR-700-Y-2013-ORG-087-001-000001-DCK-";
+  const std::string tail = "-DPT-000000-DCK-00000";
+  EXPECT_EQ(OfficeRunsMissing(
+                text, {{"Сведения об исходных сведениях:"},
+                       {"1", "НР", "100.00", "50.00", "30.00", "30.00", "2", file + "00001" + tail},
+                       {"2", "НР", "7.00", "7.00", "1.00", "1.00", "1", file + "00002" + tail},
+                       {"Итого по страхователю", "107.00", "57.00", "31.00", "31.00", "3", "2"},
+                       {"Сведения о корректирующих (отменяющих) сведениях:"},
+                       {"1", "НР", "5.00", "5.00", "1", file + "00003" + tail},
+                       {"Итого по страхователю", "5.00", "5.00", "0.00", "0.00", "1", "1"}}),
+            "");
+  EXPECT_EQ(std::count(text.begin(), text.end(), file + "00002" + tail), 1);
+  // The file lists the same packs as initial ones.
+  std::vector<std::string> lines;
+  Run2010(ListOf(packs, "1", "1"), [&lines](TADV62Xml &w) { lines = w.Lines; });
+  EXPECT_EQ(Elements(lines, "СведенияОбИсходныхСведениях"),
+            (std::vector<std::string>{"1 П НР", "2 П НР", "3 К НР", "4 С"}));
 }
 
 // A person paying for himself reports the year: his pack of the year writes the months of the

@@ -153,7 +153,8 @@ TEST_F(RekvWindow, The2010PrintMarksOnlyTheHalfYearsRow) {
       file.FileNameSet(name);
       file.Rewrite();
       file.Open();
-      ADV62RtfWrite(TAdv62List{}, file, req, Adv62MarksOf(*w), unread);
+      ADV62RtfWrite(TPacksLegacy(Head(), TestPlugin()), TAdv62List{}, file, req, Adv62MarksOf(*w),
+                    unread);
       file.Close();
     }
     const std::vector<std::string> text = OfficeLines(TOffice::Text(name));

@@ -290,6 +290,27 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
   }
 }
 
+// The register's title is bold unless the edition sets it plain (the 2010 form); the
+// requisites' captions stay plain either way.
+TEST_F(PechLib13Test, TheRegisterTitleIsBoldByTheEdition) {
+  for (const bool bold : {true, false}) {
+    Edition.RegisterTitleBold = bold;
+    std::vector<int> unread;
+    const std::string file = Edition.PathJob() + "0007SZV6.rtf";
+    Printed([&](TRtfPage &Page) {
+      SZV6ListRtfWrite(Page, Edition, Use, ListOfRows(RegisterRows(1), {{1, "1"}}), "НР",
+                       ReportMarksOf(Edition, "исходные", Use), unread);
+    });
+    const std::string flat = TOffice::Flat(file);
+    EXPECT_EQ(OfficeRunBold(flat, "РЕЕСТР"), bold);
+    EXPECT_EQ(OfficeRunBold(flat, "СВЕДЕНИЙ О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ ВЗНОСАХ НА "
+                                  "ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ "
+                                  "ЗАСТРАХОВАННЫХ ЛИЦ"),
+              bold);
+    EXPECT_FALSE(OfficeRunBold(flat, "Регистрационный номер в ПФР"));
+  }
+}
+
 TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
   const struct {
     const char *Name;
