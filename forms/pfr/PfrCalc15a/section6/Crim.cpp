@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/section6/CrimKorr.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
@@ -437,11 +438,8 @@ void CrimXmlWrite(TFormCrim &Window) {
     rows.push_back(view.RowOfLine(line));
   TCrimXml xml(Window.Edition, *view.Use, &Window);
   xml.LineCount = int(rows.size());
-  xml.CardRead = [&view, rows](int Line, TLxBInfo &Card) {
-    std::string code;
-    view.ItemCode.CodeGet(rows[size_t(Line)], "", code);
-    return !code.empty() && view.Use->CardGet(0, code, Card);
-  };
+  // The cards of the rows read in one pass, not searched for one by one.
+  xml.CardRead = pfrlegacy::RowCardsRead(view, *view.Use, rows);
   xml.TotalBase = Window.Total(CrimColBase);
   xml.TotalAccrued = Window.Total(CrimColAccrued);
   xml.ModalShow();
