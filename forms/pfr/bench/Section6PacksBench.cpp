@@ -64,11 +64,6 @@ struct TBoxes {
   ~TBoxes() { PromptHandlerSet({}); }
 };
 
-bool Fail(const std::string &What) {
-  std::fprintf(stderr, "%s\n", What.c_str());
-  return false;
-}
-
 // The persons of the pack, written card by card into its card file in one pass. The person
 // import goes here once it is built: it is the stage the benchmark is meant to measure.
 // Distinct insurance numbers; every tenth person has no sums of the quarter but a category, so
@@ -131,7 +126,7 @@ std::string Value(TLxBUseIt &Use, const std::string &Code, const char *Key) {
 TStages Run(int Persons) {
   TStages t;
   const auto failed = [&t](const std::string &What) {
-    Fail(What);
+    std::fprintf(stderr, "%s\n", What.c_str());
     t.Failed = true;
     return t;
   };
@@ -166,9 +161,10 @@ TStages Run(int Persons) {
     return failed("the pack's list holds " + StrOfInt(pack->View->ItemCode.Count()) + " cards");
 
   // No duplicate and no empty section: the check passes, or ends at its limit of 200 cards.
-  t.Seconds[sCheck] = Seconds([&] { ok = pack->PackCheck(); }, 1);
+  // A few milliseconds at a thousand cards: the best of three runs.
+  t.Seconds[sCheck] = Seconds([&] { ok = pack->PackCheck(); }, 3);
   const bool over = Persons > pfrlegacy::PackCardsMax;
-  if (ok == over || boxes.Calls.size() != (over ? 1u : 0u) ||
+  if (ok == over || boxes.Calls.size() != (over ? 3u : 0u) ||
       (over &&
        boxes.Calls[0].Text.find("Документов в пачке: " + StrOfInt(Persons)) == std::string::npos))
     return failed("the check found what the pack does not hold");
@@ -250,7 +246,7 @@ TStages Run(int Persons) {
         ok = xml.FileSaveQuiet();
         lines = xml.Lines;
       },
-      1);
+      3);
   const std::string count = "<КоличествоПачек>" + StrOfInt(int32_t(packs)) + "</КоличествоПачек>";
   bool listed = false;
   for (const std::string &line : lines)
