@@ -169,3 +169,9 @@ std::string SaveScreenshot(QWidget *window, const std::string &name) {
   window->grab().save(file);
   return file.toStdString();
 }
+
+// The scripted user's hook, found by the modal point of this program and of every module it
+// loads: a program that uses the scripted user (a test, a benchmark) exports it.
+extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *dialog) {
+  return ScriptedModalRun(static_cast<QDialog *>(dialog));
+}

@@ -10,11 +10,7 @@ int main(int argc, char **argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
   UiAppStart(argc, argv);
+  // Every window of a test goes to the scripted user: its modal hook comes with it.
+  TScriptedUser::Get();
   return RUN_ALL_TESTS();
-}
-
-// The scripted user's hook, found by the modal point of this program and of every module it
-// loads.
-extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *dialog) {
-  return ScriptedModalRun(static_cast<QDialog *>(dialog));
 }

@@ -4,6 +4,7 @@
 #include "forms/fns/InsuranceContrib17a/Raz1P1.h"
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxSameValues.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
-#include <unordered_map>
 
 namespace insurancecontrib17a {
 
@@ -34,21 +34,6 @@ struct TDupKeys {
   std::string Number, Inn, Snils, DocKod, DocSerNum;
   // The document's kind and number as one unambiguous value.
   std::string Doc() const { return StrOfInt(int(DocKod.size())) + ":" + DocKod + DocSerNum; }
-};
-
-// Each value's rows in list order, so that a row finds the later rows sharing its value.
-class TLaterRows {
-public:
-  void Add(const std::string &Value, size_t Row) { FRows[Value].push_back(Row); }
-  void Append(const std::string &Value, size_t Row, std::vector<size_t> &To) const {
-    const auto it = FRows.find(Value);
-    if (it != FRows.end())
-      To.insert(To.end(), std::upper_bound(it->second.begin(), it->second.end(), Row),
-                it->second.end());
-  }
-
-private:
-  std::unordered_map<std::string, std::vector<size_t>> FRows;
 };
 
 const char PlaceNote[] = "\r\rКод \"240\" введен письмом ФНС\rот 25.12.2017 №ГД-4-11/26372@";
@@ -412,7 +397,7 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   // The duplicate search looks up the later cards sharing a value instead of walking them all.
   std::vector<TDupKeys> keys;
   keys.reserve(order.size());
-  TLaterRows byNumber, byInn, bySnils, byDoc;
+  TLxSameValues byNumber, byInn, bySnils, byDoc;
   for (size_t i = 0; i < order.size(); ++i) {
     const auto v = [this, row = order[i]](const char *K) { return ListsR3->Value(row, K); };
     const TDupKeys &k = keys.emplace_back(

@@ -5,6 +5,7 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxSameValues.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -52,24 +53,25 @@ void PackOverfullTell(int Count, const std::string &LogLine) {
 
 bool RegisterCheck(const std::vector<TPersonListRow> &Rows) {
   bool ok = true;
-  for (size_t i = 0; i < Rows.size(); ++i)
-    for (size_t j = i + 1; j < Rows.size(); ++j) {
-      const TPersonListRow &a = Rows[i], &b = Rows[j];
-      if (a.Snils != b.Snils)
-        continue;
-      ok = false;
-      LogWrite(0, "Дублирование СНИЛС \"" + a.Snils + "\" " + PersonListRowText(a) + " = " +
-                      PersonListRowText(b));
-      const int answer =
-          MsgOKCancel("Внимание!",
-                      "\rОбнаружено совпадение страховых номеров!\r\"" + a.Snils + "\" " + "\r" +
-                          PersonListRowText(a) + "\r" + PersonListRowText(b) + "\r" +
-                          "\rДля продолжения проверки нажмите \"Продолжить\"," +
-                          "\rДля прекращения - \"Остановить\".\r",
-                      "Продолжить", "Остановить");
-      if (answer != mrOK)
-        return false;
-    }
+  // The rows sharing a number are looked up by it, in the order of a walk over every pair.
+  std::vector<std::string> numbers;
+  numbers.reserve(Rows.size());
+  for (const TPersonListRow &row : Rows)
+    numbers.push_back(row.Snils);
+  const bool walked = SameValuePairsWalk(numbers, [&](size_t I, size_t J) {
+    const TPersonListRow &a = Rows[I], &b = Rows[J];
+    ok = false;
+    LogWrite(0, "Дублирование СНИЛС \"" + a.Snils + "\" " + PersonListRowText(a) + " = " +
+                    PersonListRowText(b));
+    return MsgOKCancel("Внимание!",
+                       "\rОбнаружено совпадение страховых номеров!\r\"" + a.Snils + "\" " + "\r" +
+                           PersonListRowText(a) + "\r" + PersonListRowText(b) + "\r" +
+                           "\rДля продолжения проверки нажмите \"Продолжить\"," +
+                           "\rДля прекращения - \"Остановить\".\r",
+                       "Продолжить", "Остановить") == mrOK;
+  });
+  if (!walked)
+    return false;
   if (ok && int(Rows.size()) > PackDocumentsMax) {
     PackOverfullTell(int(Rows.size()), "Документов в пачке больше, чем " + Max);
     return false;

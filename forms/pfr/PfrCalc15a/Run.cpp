@@ -65,7 +65,9 @@ std::vector<TPackLine> RegisterPacks(pfr::TFormRegister &Form) {
   return ListPacks(*Form.View, columns);
 }
 
-TPackRegister RegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
+} // namespace
+
+TPackRegister PackRegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
   return {.Name = Name,
           .ListReload = [&Form] { return Form.ListReload(); },
           .PackNumberMaxSet = [&Form] { Form.View->PackNumberMaxSet(); },
@@ -81,8 +83,6 @@ TPackRegister RegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
           .PagesBeforeSet = [&Form](int Pages) { Form.PagesBefore = Pages; },
           .Packs = [&Form] { return RegisterPacks(Form); }};
 }
-
-} // namespace
 
 bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
@@ -126,14 +126,14 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   krkt.View->Use->FileNameSet(head.FileKrkt);
   ihod.KardForm = &kard;
   ihod.KrktForm = &krkt;
-  form.Registers.push_back(RegisterOf("Ihod", ihod));
+  form.Registers.push_back(PackRegisterOf("Ihod", ihod));
   form.Registers.push_back({.Name = "Kard",
                             .ListReload = [&kard] { return kard.ListReload(); },
                             .PackNumberMaxSet = [&kard] { kard.View->PackNumberMaxSet(); },
                             .Lines = [&kard] { return kard.View->ItemCode.Count(); },
                             .Show = [&kard] { kard.ExecuteChoose(true, true, true); },
                             .Packs = [&kard] { return ListPacks(*kard.View, LegacyColumns); }});
-  form.Registers.push_back(RegisterOf("Krkt", krkt));
+  form.Registers.push_back(PackRegisterOf("Krkt", krkt));
   form.OnFile = BitBtnFileClick;
   form.Check = CheckReport;
   form.OnPrint = BitBtnPrintClick;

@@ -64,6 +64,22 @@ TEST_F(PersonListTest, DuplicateBoxNamesBothRows) {
   EXPECT_NE(text.find("\"X\" \n(1) Фам1 Имя Отч\n(7) Фам7 Имя Отч\n"), std::string::npos) << text;
 }
 
+TEST_F(PersonListTest, DuplicateBoxesComeInTheOrderOfAWalkOverEveryPair) {
+  std::vector<std::string> pairs;
+  for (int i = 0; i < 4; ++i)
+    TScriptedUser::Get().In("Внимание!").Then([&pairs](QDialog *d) {
+      const std::string t = LabelText(d, "Label1");
+      pairs.push_back(t.substr(t.find("\n(") + 1, t.find("\n\n") - t.find("\n(") - 1));
+      ClickButton(d, "OK2Button");
+    });
+  EXPECT_FALSE(
+      RegisterCheck({Row("1", "A"), Row("2", "B"), Row("3", "A"), Row("4", "B"), Row("5", "A")}));
+  EXPECT_EQ(pairs, (std::vector<std::string>{"(1) Фам1 Имя Отч\n(3) Фам3 Имя Отч",
+                                             "(1) Фам1 Имя Отч\n(5) Фам5 Имя Отч",
+                                             "(2) Фам2 Имя Отч\n(4) Фам4 Имя Отч",
+                                             "(3) Фам3 Имя Отч\n(5) Фам5 Имя Отч"}));
+}
+
 TEST_F(PersonListTest, ClearRemovesTheCardsWhoseSumsAreAllZero) {
   const std::string file = Tmp / "00001Spis.LXB";
   ASSERT_TRUE(ForeignFileMake(file, {{{"К", "1"}, {"ТБН", "1"}, {"У01", "0"}, {"у01", "0"}},

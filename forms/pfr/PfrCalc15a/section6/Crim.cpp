@@ -7,11 +7,15 @@
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/CrimKorr.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxSameValues.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxText.h"
@@ -185,29 +189,43 @@ bool TFormCrim::PackCheck() {
   TCrimView &v = *View;
   const int rows = v.ItemCode.Count();
   int32_t findings = 0;
+  // Rows sharing a number are looked up by it: the findings come in the order of a walk over
+  // every pair of rows, without that walk.
+  std::vector<std::string> numbers;
+  numbers.reserve(size_t(rows));
   for (int i = 0; i < rows; ++i)
-    for (int j = i + 1; j < rows; ++j) {
-      const std::string snils = v.Cell(CrimColSnils, i);
-      if (snils != v.Cell(CrimColSnils, j))
-        continue;
-      const std::string ni = v.Cell(CrimColN, i), nj = v.Cell(CrimColN, j);
-      LogWrite(0, " Дублирование СНИЛС \"" + snils + "\" (" + ni + ") " + Names(v, i) + " = (" +
-                      nj + ") " + Names(v, j));
-      ++findings;
-      if (!GoOn(CR + "Обнаружено совпадение страховых номеров!" + CR + CR + "\"" + snils + "\" " +
-                CR + "(" + ni + ") " + Names(v, i) + CR + "(" + nj + ") " + Names(v, j)))
-        return false;
-    }
-  if (v.Use->InfoType != 2)
+    numbers.push_back(v.Cell(CrimColSnils, i));
+  const bool walked = SameValuePairsWalk(numbers, [&](size_t I, size_t J) {
+    const int i = int(I), j = int(J);
+    const std::string &snils = numbers[I];
+    const std::string ni = v.Cell(CrimColN, i), nj = v.Cell(CrimColN, j);
+    LogWrite(0, " Дублирование СНИЛС \"" + snils + "\" (" + ni + ") " + Names(v, i) + " = (" + nj +
+                    ") " + Names(v, j));
+    ++findings;
+    return GoOn(CR + "Обнаружено совпадение страховых номеров!" + CR + CR + "\"" + snils + "\" " +
+                CR + "(" + ni + ") " + Names(v, i) + CR + "(" + nj + ") " + Names(v, j));
+  });
+  if (!walked)
+    return false;
+  if (v.Use->InfoType != 2) {
+    // The cards of the rows without sums, read in one pass; a card the file lacks has no
+    // category.
+    std::vector<int> empty;
+    std::vector<std::string> codes;
     for (int i = 0; i < rows; ++i) {
-      if (NumStrNonZero(v.Cell(CrimColSum, i)))
-        continue;
       int32_t kind = -1;
-      std::string code, category;
-      if (!v.ItemCode.EntryGet(i, kind, code))
+      std::string code;
+      if (NumStrNonZero(v.Cell(CrimColSum, i)) || !v.ItemCode.EntryGet(i, kind, code))
         continue;
-      v.Use->CardValueDefGet(0, code, "КАТ", "", category);
-      if (!StrTrim(category).empty())
+      empty.push_back(i);
+      codes.push_back(code);
+    }
+    const auto cards =
+        codes.empty() ? decltype(CardsOfCodes(*v.Use, codes))() : CardsOfCodes(*v.Use, codes);
+    for (size_t e = 0; e < empty.size(); ++e) {
+      const int i = empty[e];
+      const auto card = cards.find(codes[e]);
+      if (card != cards.end() && !StrTrim(card->second->FieldGet("КАТ", "")).empty())
         continue;
       const std::string snils = v.Cell(CrimColSnils, i), n = v.Cell(CrimColN, i);
       LogWrite(0, " Раздел 6.4 ПУСТ \"" + snils + "\" (" + n + ") " + Names(v, i));
@@ -216,6 +234,7 @@ bool TFormCrim::PackCheck() {
                 Names(v, i)))
         return false;
     }
+  }
   if (findings > 0) {
     MsgOKTextLast("Внимание!", "Да", CR + "Обнаружены ошибки!" + CR + "Действие прервано!" + CR);
     return false;
@@ -430,11 +449,8 @@ void CrimXmlWrite(TFormCrim &Window) {
     rows.push_back(view.RowOfLine(line));
   TCrimXml xml(Window.Edition, *view.Use, &Window);
   xml.LineCount = int(rows.size());
-  xml.CardRead = [&view, rows](int Line, TLxBInfo &Card) {
-    std::string code;
-    view.ItemCode.CodeGet(rows[size_t(Line)], "", code);
-    return !code.empty() && view.Use->CardGet(0, code, Card);
-  };
+  // The cards of the rows read in one pass, not searched for one by one.
+  xml.CardRead = pfrlegacy::RowCardsRead(view, *view.Use, rows);
   xml.TotalBase = Window.Total(CrimColBase);
   xml.TotalAccrued = Window.Total(CrimColAccrued);
   xml.ModalShow();

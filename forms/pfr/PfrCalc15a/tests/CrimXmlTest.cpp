@@ -2,6 +2,7 @@
 // pack read by xmllint and held byte for byte against golden files; the log of the clipped
 // periods of service; a card that cannot be read stops the build.
 #include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
+#include "forms/pfr/PfrCalc15a/section6/Crim.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -194,6 +195,76 @@ TEST_F(CrimXmlTest, ACardThatCannotBeReadStopsTheBuildNamingItsRow) {
         User().In("Внимание!").Press("CancelButton");
       });
   EXPECT_FALSE(saved);
+}
+
+// The pack window hands the file the cards of its list as it shows them: read in one pass,
+// the file is the one the cards read one by one give; a card gone since the list was read
+// stops the build naming its line.
+class CrimWindowXmlTest : public CrimXmlTest {
+protected:
+  std::unique_ptr<TFormCrim> Window() {
+    auto w = std::make_unique<TFormCrim>(Edition);
+    static_cast<pfr::TCrimContext &>(*w->View->Use) = Context(0, "2015", "06");
+    w->View->Use->FileNameSet(Edition.PackFile("17"));
+    w->View->ColumnsDefine();
+    EXPECT_TRUE(w->ListPrepare());
+    return w;
+  }
+  // The file's lines once built, and whether it was built whole.
+  static void Built(std::vector<std::string> &Lines, bool &Done) {
+    User().In("CrimXml").Then([&Lines, &Done](QDialog *d) {
+      auto *x = static_cast<TFormEFFile *>(d);
+      ASSERT_TRUE(EFFileBuiltWait(x));
+      Lines = x->Lines;
+      Done = x->BuildState() == TFormEFFile::TBuild::Done;
+      ClickButton(d, "BitBtnCancel");
+    });
+  }
+};
+
+TEST_F(CrimWindowXmlTest, TheCardsReadInOnePassGiveTheFileOfTheCardsReadOneByOne) {
+  // The file holds the cards in the other order than the list shows them.
+  ASSERT_TRUE(OsFileDelete(Edition.PackFile("17")));
+  pfr::test::CardsWrite(Edition.PackFile("17"), {Cards[1], Cards[0]});
+  auto w = Window();
+  TCrimView &view = *w->View;
+  std::vector<std::string> shown, read;
+  bool done = false, doneByOne = false;
+  Built(shown, done);
+  w->BitBtnXmlClick();
+  ASSERT_TRUE(done);
+  TCrimXml byOne(Edition, *view.Use);
+  byOne.LineCount = view.ListBox->Lines.Count();
+  byOne.TotalBase = w->Total(CrimColBase);
+  byOne.TotalAccrued = w->Total(CrimColAccrued);
+  byOne.CardRead = [&view](int Line, TLxBInfo &Card) {
+    std::string code;
+    view.ItemCode.CodeGet(view.RowOfLine(Line), "", code);
+    return view.Use->CardGet(0, code, Card);
+  };
+  Built(read, doneByOne);
+  byOne.ModalShow();
+  ASSERT_TRUE(doneByOne);
+  EXPECT_EQ(shown, read);
+  std::string text;
+  for (const std::string &line : shown)
+    text += line + "\n";
+  EXPECT_LT(text.find("<Фамилия>ИВАНОВ</Фамилия>"), text.find("<Фамилия>ОРЛОВА</Фамилия>"));
+}
+
+TEST_F(CrimWindowXmlTest, ACardGoneSinceTheListWasReadStopsTheBuild) {
+  auto w = Window();
+  ASSERT_TRUE(Use.CardDelete(0, "2"));
+  std::vector<std::string> lines;
+  bool done = true;
+  Built(lines, done);
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(pfrlegacy::test::BoxText(d).find("Карточка строки 2 не прочитана"),
+              std::string::npos);
+    ClickButton(d, "OKButton");
+  });
+  w->BitBtnXmlClick();
+  EXPECT_FALSE(done);
 }
 
 } // namespace

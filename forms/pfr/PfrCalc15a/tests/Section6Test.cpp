@@ -303,6 +303,73 @@ TEST_F(PackCheckTest, APassedCheckWritesTheCardsInTheListsOrderWithItsTotals) {
                   "</ИмяФайла>"));
 }
 
+// Findings in the order of a walk over every pair of rows, then the empty sections in row
+// order: repeated, empty and distinct numbers, a stop at a finding, a pack without any.
+TEST_F(PackCheckTest, FindingsComeInTheOrderOfAWalkOverEveryPairOfRows) {
+  const std::string goOn = "\r\rДля продолжения проверки нажмите \"Продолжить\",\rДля "
+                           "прекращения - \"Остановить\".\r";
+  const auto dup = [&](const std::string &Snils, const std::string &I, const std::string &J) {
+    return "\rОбнаружено совпадение страховых номеров!\r\r\"" + Snils + "\" \r(" + I + ") Ф" + I +
+           "  \r(" + J + ") Ф" + J + "  " + goOn;
+  };
+  const auto empty = [&](const std::string &Snils, const std::string &N) {
+    return "\rРаздел 6.4 ПУСТ!\r\r\"" + Snils + "\" \r(" + N + ") Ф" + N + "  " + goOn;
+  };
+  const std::string errors = "\rОбнаружены ошибки!\rДействие прервано!\r";
+  // A person: insurance number, with a category, with sums of the quarter.
+  struct TPerson {
+    std::string Snils;
+    bool Category = true, Sums = true;
+  };
+  const std::string a = "112-233-445 95", b = "123-456-789 64", c = "555-666-777 88";
+  const struct {
+    std::vector<TPerson> Persons;
+    std::vector<int> Answers;
+    std::vector<std::string> Boxes;
+    bool Passed;
+  } cases[] = {
+      {{{a}, {b}, {a}, {""}, {a}, {""}, {b}, {c}},
+       {mrOK, mrOK, mrOK, mrOK, mrOK, mrOK},
+       {dup(a, "1", "3"), dup(a, "1", "5"), dup(b, "2", "7"), dup(a, "3", "5"), dup("", "4", "6"),
+        errors},
+       false},
+      {{{a}, {b}, {a}, {""}, {a}, {""}, {b}, {c}},
+       {mrOK, mrCancel},
+       {dup(a, "1", "3"), dup(a, "1", "5")},
+       false},
+      {{{a}, {a, false, false}, {b, true, false}, {c, false, false}},
+       {mrOK, mrOK, mrOK, mrOK},
+       {dup(a, "1", "2"), empty(a, "2"), empty(c, "4"), errors},
+       false},
+      {{{a}, {b}, {c}, {""}}, {}, {}, true},
+  };
+  int pack = 20;
+  for (const auto &k : cases) {
+    std::vector<TCardItems> cards;
+    for (size_t i = 0; i < k.Persons.size(); ++i) {
+      const std::string n = StrOfInt(int32_t(i + 1));
+      TCardItems card = {{"ТБН", n}, {"ФАМ", "Ф" + n}};
+      if (!k.Persons[i].Snils.empty()) // no number: the card has no key for it
+        card.push_back({"СНИЛС", k.Persons[i].Snils});
+      if (k.Persons[i].Category)
+        card.push_back({"КАТ", "НР"});
+      if (k.Persons[i].Sums)
+        card.push_back({"УВ1", "100"});
+      cards.push_back(card);
+    }
+    const std::string number = StrOfInt(++pack);
+    Cards(number, cards);
+    std::vector<std::string> boxes;
+    for (const int answer : k.Answers)
+      User().In("Внимание!").Then([&boxes, answer](QDialog *d) {
+        boxes.push_back(BoxText(d));
+        d->done(answer);
+      });
+    EXPECT_EQ(Window(number, 0)->PackCheck(), k.Passed) << "pack " << number;
+    EXPECT_EQ(boxes, k.Boxes) << "pack " << number;
+  }
+}
+
 TEST_F(PackCheckTest, AnEmptySectionCountsExceptInACancellingPack) {
   Cards("2", {{{"ТБН", "7"}, {"ФАМ", "Пустов"}, {"СНИЛС", "1"}},
               {{"ТБН", "8"}, {"ФАМ", "Полнов"}, {"СНИЛС", "2"}, {"КАТ", "НР"}}});

@@ -3,6 +3,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackList.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxSameValues.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 
@@ -23,22 +24,22 @@ std::string Names(const TCheckRow &Row) {
   return Row.Surname + " " + Row.Name + " " + Row.Patronymic;
 }
 
-// False when the user stopped; Found tells whether a pair had one number.
+// False when the user stopped; Found tells whether a pair had one number. The rows sharing a
+// number are looked up by it, in the order of a walk over every pair.
 bool DuplicatesCheck(const std::vector<TCheckRow> &Rows, bool &Found) {
   Found = false;
-  for (size_t i = 0; i < Rows.size(); ++i)
-    for (size_t j = i + 1; j < Rows.size(); ++j) {
-      const TCheckRow &a = Rows[i], &b = Rows[j];
-      if (a.Snils != b.Snils)
-        continue;
-      Found = true;
-      LogWrite(0, "Дублирование СНИЛС \"" + a.Snils + "\" (" + a.N + ") " + Names(a) + " = (" +
-                      b.N + ") " + Names(b));
-      if (!GoOn(CR + "Обнаружено совпадение страховых номеров!" + CR + "\"" + a.Snils + "\" " + CR +
-                "(" + a.N + ") " + Names(a) + CR + "(" + b.N + ") " + Names(b) + CR + GoOnOrStop))
-        return false;
-    }
-  return true;
+  std::vector<std::string> numbers;
+  numbers.reserve(Rows.size());
+  for (const TCheckRow &row : Rows)
+    numbers.push_back(row.Snils);
+  return SameValuePairsWalk(numbers, [&](size_t I, size_t J) {
+    const TCheckRow &a = Rows[I], &b = Rows[J];
+    Found = true;
+    LogWrite(0, "Дублирование СНИЛС \"" + a.Snils + "\" (" + a.N + ") " + Names(a) + " = (" + b.N +
+                    ") " + Names(b));
+    return GoOn(CR + "Обнаружено совпадение страховых номеров!" + CR + "\"" + a.Snils + "\" " + CR +
+                "(" + a.N + ") " + Names(a) + CR + "(" + b.N + ") " + Names(b) + CR + GoOnOrStop);
+  });
 }
 
 bool ContractCheck(const std::vector<TCheckRow> &Rows, const std::string &PackContract) {

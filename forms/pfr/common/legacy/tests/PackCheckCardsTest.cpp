@@ -54,6 +54,18 @@ TEST_F(PackCheckCardsTest, EveryPairOfEqualNumbersIsABoxAndTheCheckFails) {
     User().Reset();
     ASSERT_EQ(int(texts.size()), c.BoxesShown);
   }
+  // The pairs in the order of a walk over every pair of rows: by the first row, then the second.
+  {
+    std::vector<std::string> &texts = Boxes(4, "OK2Button");
+    EXPECT_FALSE(CardsCheck(Rows({"A", "B", "A", "B", "A"}), false, ""));
+    std::vector<std::string> pairs;
+    for (const std::string &t : texts)
+      pairs.push_back(t.substr(t.find("\r(") + 1, t.find("\r\r") - t.find("\r(") - 1));
+    EXPECT_EQ(pairs,
+              (std::vector<std::string>{"(1) Ф0 И О\r(3) Ф2 И О", "(1) Ф0 И О\r(5) Ф4 И О",
+                                        "(2) Ф1 И О\r(4) Ф3 И О", "(3) Ф2 И О\r(5) Ф4 И О"}));
+    User().Reset();
+  }
   std::vector<std::string> &texts = Boxes(1, "OK2Button");
   EXPECT_FALSE(CardsCheck(Rows({"7", "8", "7"}), false, ""));
   ASSERT_EQ(texts.size(), 1u);

@@ -1,0 +1,284 @@
+// Section 6 of the 2015 calculation over one initial pack of 10,000 person cards: the cards
+// put into the pack, the pack's list loaded, the pack check run, the pack split by 200 (50
+// packs), every pack refreshed from the register, every pack's XML file written from its
+// window, and the calculation's file with the 50 packs in its 2.5.1 list. Each stage runs at
+// 10,000 cards and at 1,000; prints each stage's time at 10,000 over its time at 1,000: near 10
+// when it grows with the cards, near 100 with their square. A first argument sets the cards
+// in place of 10,000.
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc15a/Edition.h"
+#include "forms/pfr/PfrCalc15a/FormMain.h"
+#include "forms/pfr/PfrCalc15a/MainXml.h"
+#include "forms/pfr/PfrCalc15a/Run.h"
+#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/legacy/bench/BenchKit.h"
+#include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "forms/pfr/common/section6/PackServices.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+
+#include <QCheckBox>
+#include <array>
+#include <cstdio>
+
+namespace pfrcalc15a::bench {
+namespace {
+
+using pfrlegacy::bench::Ratio;
+using pfrlegacy::bench::Seconds;
+using pfrlegacy::test::User;
+
+enum { sPersons, sLoad, sCheck, sSplit, sRefresh, sPackFiles, sCalcFile, sStages };
+constexpr std::array<const char *, sStages> StageNames = {
+    "persons into the pack", "pack list load",    "pack check",      "split by 200",
+    "refresh of all packs",  "XML of every pack", "calculation file"};
+struct TStages {
+  std::array<double, sStages> Seconds{};
+  bool Failed = false;
+};
+
+kit::THost &BenchHost() {
+  static kit::THost host(Edition(BenchHost));
+  return host;
+}
+
+// Every box is answered with its first button and noted, so that a stage can tell the boxes
+// it expected from a run that stopped early.
+struct TBoxes {
+  std::vector<TPromptCall> Calls;
+  TBoxes() {
+    PromptHandlerSet([this](const TPromptCall &Call) {
+      Calls.push_back(Call);
+      return mrOK;
+    });
+  }
+  ~TBoxes() { PromptHandlerSet({}); }
+};
+
+// The persons of the pack, written card by card into its card file in one pass. The person
+// import goes here once it is built: it is the stage the benchmark is meant to measure.
+// Distinct insurance numbers; every tenth person has no sums of the quarter but a category, so
+// that the check reads that card and lets it pass.
+bool PersonsIntoPack(const std::string &File, int Persons) {
+  pfr::TCrimUse use;
+  use.FileNameSet(File);
+  if (!use.BaseControl(true, true, true))
+    return false;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return false;
+  bool ok = true;
+  for (int i = 1; i <= Persons && ok; ++i) {
+    const std::string n = StrOfInt(i);
+    const std::string snils = StrPadLeft(n, '0', 9);
+    const std::string sum = i % 10 == 0 ? "0" : "30000.00";
+    base.ItemsClear();
+    const std::pair<const char *, std::string> items[] = {
+        {"К", n},
+        {"ТБН", n},
+        {"ФАМ", "ИВАНОВ" + n},
+        {"ИМЯ", "ИВАН"},
+        {"ОТЧ", "ИВАНОВИЧ"},
+        {"СНИЛС", snils.substr(0, 3) + "-" + snils.substr(3, 3) + "-" + snils.substr(6, 3) + " 00"},
+        {"КАТ", "НР"},
+        {"УВ1", sum},
+        {"УБ1", sum},
+        {"НАЧ", i % 10 == 0 ? "0" : "6600.00"},
+        {"С1", "20150401"},
+        {"С2", "20150630"}};
+    for (const auto &[key, value] : items)
+      base.ItemAdd(key, value);
+    ok = base.Append();
+  }
+  return base.BaseClose() && ok;
+}
+
+// The pack of Number in a pack window as the initial register hands it over, not shown.
+std::unique_ptr<TFormCrim> PackWindow(TSection6_15a &Edition, const std::string &Number) {
+  auto w = std::make_unique<TFormCrim>(Edition);
+  pfr::TCrimUse &use = *w->View->Use;
+  use.InfoType = 0;
+  use.PackNumber = Number;
+  use.PackYear = Edition.Report().ReportYear;
+  use.PackPeriod = Edition.Report().ReportPeriod;
+  use.QuarterDatesSet();
+  use.FileNameSet(Edition.PackFile(Number));
+  w->View->ColumnsDefine();
+  return w;
+}
+
+std::string Value(TLxBUseIt &Use, const std::string &Code, const char *Key) {
+  std::string v;
+  Use.CardValueDefGet(0, Code, Key, "", v);
+  return v;
+}
+
+TStages Run(int Persons) {
+  TStages t;
+  const auto failed = [&t](const std::string &What) {
+    std::fprintf(stderr, "%s\n", What.c_str());
+    t.Failed = true;
+    return t;
+  };
+  pfrlegacy::test::TWindowEdition base;
+  base.Values.ReportYearSet("2015");
+  base.Values.ReportPeriodSet("6");
+  base.Values.ReportRegNumber = "087-001-000001";
+  base.Values.PackNumberBase = "0";
+  base.XmlProgram = "ТОЛМ: PFRCALC15A";
+  base.XmlVersion = "2017.02.15";
+  TSection6_15a edition(base);
+  pfr::TFormIhod ihod(edition);
+  pfr::TIhodUse &register_ = static_cast<pfr::TIhodUse &>(*ihod.View->Use);
+  if (!register_.BaseControl(true, true, true))
+    return failed("the register could not be made");
+  int32_t kind = -1;
+  std::string code;
+  if (!pfr::IhodPackRecordAdd(register_, kind, code, "06", "2015", 0, "00001"))
+    return failed("the pack card could not be added");
+  base.Values.PackNumberMax = "1";
+  TBoxes boxes;
+
+  const std::string file = edition.PackFile("1");
+  bool ok = false;
+  t.Seconds[sPersons] = Seconds([&] { ok = PersonsIntoPack(file, Persons); }, 1);
+  if (!ok)
+    return failed("the persons could not be written");
+
+  std::unique_ptr<TFormCrim> pack = PackWindow(edition, "1");
+  t.Seconds[sLoad] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
+  if (!ok || pack->View->ItemCode.Count() != Persons)
+    return failed("the pack's list holds " + StrOfInt(pack->View->ItemCode.Count()) + " cards");
+
+  // No duplicate and no empty section: the check passes, or ends at its limit of 200 cards.
+  // A few milliseconds at a thousand cards: the best of three runs.
+  t.Seconds[sCheck] = Seconds([&] { ok = pack->PackCheck(); }, 3);
+  const bool over = Persons > pfrlegacy::PackCardsMax;
+  if (ok == over || boxes.Calls.size() != (over ? 3u : 0u) ||
+      (over &&
+       boxes.Calls[0].Text.find("Документов в пачке: " + StrOfInt(Persons)) == std::string::npos))
+    return failed("the check found what the pack does not hold");
+  pack.reset();
+
+  pfr::TRegisterPack source;
+  std::vector<std::string> made;
+  if (!pfr::RegisterPackOf(register_, code, source))
+    return failed("the pack card could not be read");
+  t.Seconds[sSplit] =
+      Seconds([&] { ok = pfr::Section6PackSplit(edition, register_, source, made); }, 1);
+  const size_t packs = size_t(Persons + 199) / 200;
+  if (!ok || made.size() + 1 != packs)
+    return failed(StrOfInt(int32_t(made.size())) + " packs made by the split");
+
+  if (!ihod.ListReload() || size_t(ihod.View->ItemCode.Count()) != packs)
+    return failed("the register does not list every pack");
+  for (size_t i = 0; i < packs; ++i)
+    User().In("FormCrim").Wait();
+  t.Seconds[sRefresh] = Seconds([&] { ihod.PacksRefresh(); }, 1);
+  int32_t counted = 0;
+  for (int row = 0; row < ihod.View->ItemCode.Count(); ++row) {
+    std::string c;
+    ihod.View->ItemCode.CodeGet(row, "", c);
+    const int32_t kol = IntOfStr(Value(register_, c, "КОЛ"));
+    if (kol < 1 || kol > pfrlegacy::PackCardsMax)
+      return failed("a pack counts " + StrOfInt(kol) + " persons after the refresh");
+    counted += kol;
+  }
+  if (counted != Persons)
+    return failed("the packs count " + StrOfInt(counted) + " persons after the refresh");
+
+  // Each pack opened from the register, its file built and saved from "XML-фа&йл".
+  std::vector<std::string> saved;
+  const auto xmlOfPack = [&saved](QDialog *d) {
+    User().In("CrimXml").Then([&saved](QDialog *x) {
+      auto *xml = static_cast<TFormEFFile *>(x);
+      if (EFFileBuiltWait(xml) && xml->BuildState() == TFormEFFile::TBuild::Done) {
+        xml->SaveDialogInit();
+        if (xml->FileSaveQuiet() && OsFileExists(xml->SaveDialog1.FileName))
+          saved.push_back(xml->SaveDialog1.FileName);
+      }
+      x->done(mrCancel);
+    });
+    static_cast<TFormCrim *>(d)->BitBtnXmlClick();
+    d->done(mrCancel);
+  };
+  const std::vector<std::string> codes = ihod.View->CodesShown();
+  t.Seconds[sPackFiles] = Seconds(
+      [&] {
+        for (const std::string &c : codes) {
+          User().In("FormCrim").Then(xmlOfPack);
+          ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, c), false);
+        }
+      },
+      1);
+  if (saved.size() != packs)
+    return failed(StrOfInt(int32_t(saved.size())) + " pack files saved");
+
+  // The calculation's file over the register as the calculation window reads it.
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2015", "6", "0", "20150815", "1"};
+  THeadVar &head = BenchHost().GlobalsAs<THeadVar>();
+  head.PathJobSet(edition.PathJob());
+  TFormMain form(BenchHost(), ini, values);
+  form.CalcDefaultsSet();
+  form.CellSet("NumPFR", "087-001-000001");
+  form.CellSet("Year", "2015");
+  form.CellSet("Pach", "00100");
+  form.Box("CheckBoxR25ok")->setChecked(true);
+  form.Registers = {PackRegisterOf("Ihod", ihod)};
+  std::vector<std::string> lines;
+  t.Seconds[sCalcFile] = Seconds(
+      [&] {
+        form.Report.ReportYearSet("2015");
+        TMainXml xml(form, edition.PathJob());
+        xml.FileBuild();
+        xml.SaveDialogInit();
+        ok = xml.FileSaveQuiet();
+        lines = xml.Lines;
+      },
+      3);
+  const std::string count = "<КоличествоПачек>" + StrOfInt(int32_t(packs)) + "</КоличествоПачек>";
+  bool listed = false;
+  for (const std::string &line : lines)
+    listed = listed || line.find(count) != std::string::npos;
+  if (!ok || !listed)
+    return failed("the calculation's file does not list the packs");
+  if (User().Pending() != 0)
+    return failed("windows the script waited for never came");
+  return t;
+}
+
+} // namespace
+} // namespace pfrcalc15a::bench
+
+int main(int argc, char **argv) {
+  using namespace pfrcalc15a::bench;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UiAppStart(argc, argv);
+  const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
+  if (n / 10 <= pfrlegacy::PackCardsMax) {
+    std::printf("at least %d cards, so that a tenth of them still splits\n",
+                10 * (pfrlegacy::PackCardsMax + 1));
+    return 1;
+  }
+  const TStages full = Run(n), tenth = Run(n / 10);
+  if (full.Failed || tenth.Failed) {
+    std::printf("failed: no ratios\n");
+    return 1;
+  }
+  for (int s = 0; s < sStages; ++s)
+    std::printf("%s, %d cards over %d: %.1fx (%.3f s, %.3f s)\n", StageNames[size_t(s)], n, n / 10,
+                Ratio(full.Seconds[size_t(s)], tenth.Seconds[size_t(s)]), full.Seconds[size_t(s)],
+                tenth.Seconds[size_t(s)]);
+  return 0;
+}
