@@ -591,7 +591,11 @@ void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     TextSet(f->EditPach, pach.empty() ? pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + 1)
                                       : pfr::PackNumberTextFormat(pach));
   TextSet(f->EditKt, value("КАТ", ""));
-  const int form = ComboIndex(f->ComboBoxForm, value("ФРМ", ""));
+  const std::string frm = value("ФРМ", "");
+  // A pack of a form this edition no longer offers keeps it, shown; the check then says so.
+  if (!frm.empty() && ComboIndex(f->ComboBoxForm, frm) < 0)
+    f->ComboBoxForm->addItem(CpToQt(frm));
+  const int form = ComboIndex(f->ComboBoxForm, frm);
   if (form >= 0)
     f->ComboBoxForm->setCurrentIndex(form);
   f->ComboBoxSv->setCurrentIndex(ComboIndex(f->ComboBoxSv, value("СВД", "")));
