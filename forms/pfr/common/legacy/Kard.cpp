@@ -189,9 +189,7 @@ bool TFormKard::NextPeriodClick() {
     std::string names;
     for (const std::string &n : left)
       names += (names.empty() ? "" : ", ") + n;
-    MsgCancel("Внимание!",
-              CR + "Не подготовлены к следующему периоду пачки:" + CR + names + CR + CR +
-                  "Добавлять пачки нового отчета пока нельзя." + CR,
+    MsgCancel("Внимание!", CR + "Не подготовлены к следующему периоду пачки:" + CR + names + CR,
               "Отмена");
   });
   return all;
