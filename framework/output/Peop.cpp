@@ -347,6 +347,7 @@ void TPeopVisIt::ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool R
   RowValues.clear();
   TLxBVisIt::ListLoad(ShowWait, CheckHeader, TestHold, RewriteSysRecords);
   Kept.clear();
+  FLoaded = true;
 }
 
 void TPeopVisIt::RecordLoad(TLxBase &Record) {
@@ -369,7 +370,8 @@ void TPeopVisIt::RecordLoad(TLxBase &Record) {
       std::string value = !c.Field.empty() ? Record.FieldGet(c.Field, "")
                           : c.Value        ? c.Value(card)
                                            : std::string();
-      if (col == 0 && Kept.count(KeptKey(code, rowValue)))
+      if (col == 0 &&
+          (FLoaded ? Kept.count(KeptKey(code, rowValue)) != 0 : MarkedFirst && MarkedFirst(card)))
         value = "1";
       CellAdd(int(col), value);
     }

@@ -27,6 +27,7 @@ class THeadVar;
 class THeadVarFss;
 class TLxBInfo;
 class TLxBUseIt;
+struct TPeopCard;
 
 // One service period of a person card, its values trimmed.
 struct TPeopPeriod {
@@ -69,6 +70,9 @@ public:
   int32_t PeriodCountMax = -1;
   bool SpecialWanted = false;
   std::string Category;
+  // The persons the caller wants marked when the list first loads (the caller's own list of
+  // them, say); a reload keeps the user's marks instead. Unset: nobody.
+  std::function<bool(TPeopCard &Card)> MarkedFirst;
   const TFormPeopDescriptor *Descriptor = nullptr;
   // The row value of each row (a card may give several rows, one per value).
   std::vector<std::string> RowValues;
@@ -84,6 +88,7 @@ public:
 
 private:
   std::set<std::string> Kept;
+  bool FLoaded = false;
 };
 
 // One card while the picker lists it.

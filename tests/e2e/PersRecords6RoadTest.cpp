@@ -4,7 +4,10 @@
 // SZV-6-1 pack of category НР, enters a person with his period of service and his sums and saves,
 // prints the pack's forms (after its check) and the ADV-6-2 inventory, both read back through
 // LibreOffice; the pack card gets the list's totals, Rekv.LXB, Pachki.LXB and 00013Spis.LXB read
-// back as entered, and the register keeps the number the plug-in gave back.
+// back as entered, and the register keeps the number the plug-in gave back. In the register the
+// user then writes the ADV-6-2 file (read by xmllint under its prescribed name) and runs "След.
+// период": the person's outgoing debt becomes his incoming one, his current sums and period
+// are gone, and the pack card takes the new totals.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
@@ -35,9 +38,10 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PersRecords6_10a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szv6-orgs"));
 
-  std::map<std::string, std::string> seen;
+  std::map<std::string, std::string> seen, packEntered, personEntered;
   std::vector<std::string> boxes;
   TOpenerStandIn opener;
+  std::string advFile, nextQuestion, nextDone;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In("Внимание!").Then([&boxes](QDialog *d) {
       boxes.push_back(BoxText(d));
@@ -100,6 +104,26 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
         });
         ClickButton(k, "BitBtnOK");
         ClickButton(k, "BitBtnAdvRtf");
+        // As entered, before the next period changes them.
+        packEntered = FirstCard(DocFolder() + "Pachki.LXB",
+                                {"ПАЧ", "ФРМ", "СВД", "КАТ", "КОЛ", "СНЧ", "СУП"});
+        personEntered = FirstCard(DocFolder() + "00013Spis.LXB",
+                                  {"ФАМ", "ИМЯ", "ОТЧ", "СРН", "С1", "С2", "ССЧ"});
+        PfrFileSave(User, advFile, "ADV62Xml");
+        ClickButton(k, "BitBtnAdvXml");
+        User.In("FormSpis")
+            .Wait()
+            .In("Внимание!")
+            .Then([&](QDialog *b) {
+              nextQuestion = BoxText(b);
+              ClickButton(b, "OK2Button");
+            })
+            .In("Сообщение")
+            .Then([&](QDialog *b) {
+              nextDone = BoxText(b);
+              b->done(mrOK);
+            });
+        ClickButton(k, "BitBtnNext");
         ClickButton(k, "BitBtnCancel");
       });
       ClickButton(f, "BitBtnOK");
@@ -124,8 +148,8 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
                                                                      {"СУ", "1500.00"},
                                                                      {"РНР", "087-001-123456"}})
     EXPECT_EQ(rekv.count(key) ? rekv.at(key) : "<none>", value) << key;
-  const auto pack =
-      FirstCard(DocFolder() + "Pachki.LXB", {"ПАЧ", "ФРМ", "СВД", "КАТ", "КОЛ", "СНЧ", "СУП"});
+  const auto &pack = packEntered;
+  ASSERT_FALSE(pack.empty());
   EXPECT_EQ(pack.at("ПАЧ"), "00013");
   EXPECT_EQ(pack.at("ФРМ"), "СЗВ-6-1");
   EXPECT_EQ(pack.at("СВД"), "исходные");
@@ -134,8 +158,8 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
   EXPECT_EQ(pack.at("КОЛ"), "1");
   EXPECT_EQ(pack.at("СНЧ"), "2000.00");
   EXPECT_EQ(pack.at("СУП"), "1000.00");
-  const auto person =
-      FirstCard(DocFolder() + "00013Spis.LXB", {"ФАМ", "ИМЯ", "ОТЧ", "СРН", "С1", "С2", "ССЧ"});
+  const auto &person = personEntered;
+  ASSERT_FALSE(person.empty());
   EXPECT_EQ(person.at("ФАМ"), "ПЕТРОВ");
   EXPECT_EQ(person.at("СРН"), "112-233-445 95");
   EXPECT_EQ(person.at("С1"), "20121001"); // the year's last quarter
@@ -175,6 +199,57 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
 
   // Execute gave back the highest pack number as the document's number.
   EXPECT_EQ(DocCardField(DocName, "ДН"), "13");
+
+  SCOPED_TRACE("stage: the ADV-6-2 file");
+  const std::string prefix = "PFR-700-Y-2012-ORG-087-001-123456-DCK-";
+  const std::string tail = "-DPT-000000-DCK-00000.XML";
+  EXPECT_EQ(advFile, DocFolder() + prefix + "00012" + tail);
+  std::string lint;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", advFile}, lint), 0) << advFile << lint;
+  EXPECT_EQ(FileBytes(advFile).rfind("<?xml version=\"1.0\" encoding=\"Windows-1251\" ?>\r\n", 0),
+            0u);
+  const std::string first = "//СведенияОбИсходныхСведениях[1]/";
+  for (const auto &[path, value] : std::map<std::string, std::string>{
+           {"string(//НазваниеПрограммы)", "ТОЛМ: PERSRECORDS6_10A"},
+           {"string(//Версия)", "2013.03.29"},
+           {"string(//ФайлПФР/ИмяФайла)", prefix + "00012" + tail},
+           {"string(//НомерПачки/Основной)", "00012"},
+           {"string(//Страхователь/РегистрационныйНомер)", "087-001-123456"},
+           {"string(//ОтчетныйПериод/Год)", "2012"},
+           {"string(//ЧислоИсходныхПачек)", "1"},
+           {"string(//ЧислоКорректирующихПачек)", "0"},
+           {"string(" + first + "ИмяФайла)", prefix + "00013" + tail},
+           {"string(" + first + "КодКатегории)", "НР"},
+           {"string(" + first + "СуммаВзносовНаСтраховую/Начислено)", "2000.00"},
+           {"string(" + first + "СуммаВзносовНаСтраховую/Уплачено)", "1000.00"},
+           {"string(" + first + "КоличествоЗЛ)", "1"},
+       })
+    EXPECT_EQ(XmlPathOf(advFile, path), Utf8(value)) << path;
+
+  SCOPED_TRACE("stage: the next period");
+  EXPECT_NE(nextQuestion.find("по пачке 00013: \"исходные\"-\"НР\"."), std::string::npos)
+      << nextQuestion;
+  EXPECT_NE(nextDone.find("то можно приступать"), std::string::npos) << nextDone;
+  const auto prepared = FirstCard(DocFolder() + "00013Spis.LXB",
+                                  {"ФАМ", "СРН", "С1", "ДСЧ", "ССЧ", "УСЧ", "уСЧ", "дСЧ"});
+  ASSERT_FALSE(prepared.empty());
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"ФАМ", "ПЕТРОВ"},
+                                                                     {"СРН", "112-233-445 95"},
+                                                                     {"С1", ""},
+                                                                     {"ДСЧ", "1000.00"},
+                                                                     {"ССЧ", "0.00"},
+                                                                     {"УСЧ", "0.00"},
+                                                                     {"уСЧ", "0.00"},
+                                                                     {"дСЧ", "0.00"}})
+    EXPECT_EQ(prepared.at(key), value) << key;
+  const auto after = FirstCard(DocFolder() + "Pachki.LXB", {"ПАЧ", "КОЛ", "СНЧ", "СУП"});
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.at("ПАЧ"), "00013");
+  EXPECT_EQ(after.at("КОЛ"), "1");
+  EXPECT_EQ(after.at("СНЧ"), "0.00");
+  EXPECT_EQ(after.at("СУП"), "0.00");
+  // The parameters are the report's: the next period leaves them.
+  EXPECT_EQ(FixtureCardRead(DocFolder() + "Rekv.LXB", "Реквизиты и параметры").at("СН"), "3000.00");
 }
 
 } // namespace

@@ -26,7 +26,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Rates = pfrlegacy::RatesOfCategory2012,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows2010,
-      .MergedForm = "СЗВ-6-1",
+      .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
+      .PackForms = {"СЗВ-6-2", "СЗВ-6-1"},
   };
   return plugin;
 }

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,6 +243,36 @@ TEST_F(PeopTest, MarksSurviveAReloadWhenTheOtherProgramChangesItsFile) {
   });
   EXPECT_EQ(Form->CardsImportShow(), mrOK);
   EXPECT_EQ(Form->ImportCodes, Strings{"1"});
+}
+
+// The caller's persons come marked at the first load, also one the picker would not let be
+// marked; once the user took a mark off, a reload keeps it off.
+TEST_F(PeopTest, TheCallersPersonsComeMarkedOnceOnly) {
+  std::vector<std::string> asked;
+  Form->List->MarkedFirst = [&asked](TPeopCard &Card) {
+    asked.push_back(Card.Field("К"));
+    return Card.Field("ФПФН") == Snils || Card.Field("ФФ") == "Иванов";
+  };
+  TScriptedUser::Get().Then([this](QDialog *d) {
+    EXPECT_EQ(Column(0), (Strings{"1", "", "1", "1"}));
+    EXPECT_EQ(Images(0), (Strings{"4", "-1", "4", "4"}));
+    EXPECT_TRUE(Enabled("BitBtnOK"));
+    LineOfCode("4");
+    ClickButton(d, "BitBtnSelect");
+    CardFieldSet(File, "2", "ФФ", "Сидоренко");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+          return Column(2) == Strings{"Яковлев", "Сидоренко", "Иванов", "Петров"};
+        },
+        3000));
+    EXPECT_EQ(Column(0), (Strings{"0", "", "1", "1"}));
+    ClickButton(d, "BitBtnOK");
+  });
+  EXPECT_EQ(Form->CardsImportShow(), mrOK);
+  EXPECT_EQ(Form->ImportCodes, (Strings{"1", "3"}));
+  // Asked at the first load only: one call per card with a code.
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, (Strings{"1", "2", "3", "4"}));
 }
 
 TEST_F(PeopTest, CaptionNamesTheCardFileWhenLogging) {

@@ -51,7 +51,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20130229", "5"};
   std::map<std::string, std::string> shown;
-  std::string claim, busy, caption, category, moves;
+  std::string claim, busy, caption, category, moves, forms;
   bool debtShown = true;
   Box("Внимание!", mrOK); // read carefully
   User().In("FormRekv").Then([&](QDialog *f) {
@@ -76,6 +76,8 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
         moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
       User().In("FormKardJob").Then([&](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        for (int i = 0; i < e.ComboBoxForm->count(); ++i)
+          forms += QtToCp(e.ComboBoxForm->itemText(i)) + ";";
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
         User().In("Категории (2010 год)").Then([](QDialog *c) {
@@ -109,6 +111,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(Boxes[1], TooLate);
   EXPECT_EQ(caption, "Пачки");
   EXPECT_EQ(moves, "1100");
+  EXPECT_EQ(forms, "СЗВ-6-2;СЗВ-6-1;") << "no SZV-6-4 pack in this edition";
   EXPECT_FALSE(category.empty());
 
   EXPECT_EQ(values[dvYear], "2010");

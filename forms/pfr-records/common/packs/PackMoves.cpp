@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 
 namespace pfrpacks {
@@ -360,10 +361,11 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
   return finish();
 }
 
-std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows) {
+std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows,
+                                       const std::vector<std::string> &Forms) {
   std::vector<TMergeGroup> groups;
   for (const TMergeRow &r : Rows) {
-    if (r.Form != "СЗВ-6-1" && r.Form != "СЗВ-6-2" && r.Form != "СЗВ-6-4")
+    if (std::find(Forms.begin(), Forms.end(), r.Form) == Forms.end())
       continue;
     auto g = std::find_if(groups.begin(), groups.end(),
                           [&](const TMergeGroup &G) { return G.Category == r.Category; });
@@ -396,7 +398,8 @@ bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Resul
 
 bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,
-                const std::string &Form) {
+                const TPackMerge &Merge) {
+  const std::string &Form = Merge.Form;
   LogWrite(0, "Объединение пачек...");
   const auto done = [](bool Result) {
     LogWrite(0, "Объединение пачек завершено");
@@ -410,9 +413,9 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
                 "Отмена");
       return done(false);
     }
-  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows);
+  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.PackForms);
   if (groups.empty()) {
-    MsgCancel("Сообщение", CR + "Нет пачек \"СЗВ-6-1 (-2, -4)\"!" + CR, "Отмена");
+    MsgCancel("Сообщение", Merge.NoPacks, "Отмена");
     return done(false);
   }
   std::string question = CR + "Объединить данные пачек по категориям:";

@@ -67,19 +67,27 @@ struct TMergeRow {
   std::string Code, PackNumber, Form, Category;
   int32_t Kind = -1;
 };
-// The packs grouped by category in list order, only those of the three forms.
+// The packs grouped by category in list order, only those of the Forms the edition's packs
+// take.
 struct TMergeGroup {
   std::string Category;
   std::vector<std::string> Packs;
   std::vector<std::string> Codes;
 };
-std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows);
-// Merges each category's packs into its first, which becomes a pack of Form; each merged
-// pack is offered for deletion through Delete (its register code). False when the merge was
-// refused before it began.
+std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows,
+                                       const std::vector<std::string> &Forms);
+// What an edition's merge makes: the form of a merged pack, and the box's text when no pack
+// of the edition's forms is listed.
+struct TPackMerge {
+  std::string Form = "СЗВ-6-4";
+  std::string NoPacks = "\rНет пачек \"СЗВ-6-1 (-2, -4)\"!\r";
+};
+// Merges each category's packs of the edition's forms into its first, which becomes a pack of
+// Merge.Form; each merged pack is offered for deletion through Delete (its register code).
+// False when the merge was refused before it began.
 bool PacksMerge(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
                 const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,
-                const std::string &Form = "СЗВ-6-4");
+                const TPackMerge &Merge = {});
 
 } // namespace pfrpacks

@@ -35,6 +35,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   PersonListNextPeriod = Plugin.PersonListNextPeriod;
   RegisterTitleBold = Plugin.RegisterTitleBold;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
+  PackForms = Plugin.PackForms;
 }
 
 // The person lists hold the periods of service, then the address directory.
@@ -100,7 +101,7 @@ void PacksWithBooks(kit::THost &Host, TPacksLegacy &Edition, const std::function
 void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) {
   PacksReportSet(Edition.Report(), Rekv);
   PacksWithBooks(Host, Edition, [&] {
-    TPacksKard kard(Edition, Edition.Plugin.Moves(), Edition.Plugin.MergedForm);
+    TPacksKard kard(Edition, Edition.Plugin.Moves(), Edition.Plugin.Merge);
     kard.Rekv = &Rekv;
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");

@@ -47,9 +47,11 @@ struct TPacksPlugin {
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
   void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) = nullptr;
-  // The register's moves of cards into packs of their own, and the form of merged packs.
+  // The register's moves of cards into packs of their own, and its merge.
   const std::vector<TPackMoveRow> &(*Moves)() = PackMoveRows;
-  std::string MergedForm = "СЗВ-6-4";
+  TPackMerge Merge{};
+  // The forms the pack editor offers and the merge takes.
+  std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
 };
 
 // The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted

@@ -19,8 +19,8 @@ namespace pfrpacks {
 using namespace pfrlegacy;
 
 TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> &Rows,
-                       std::string MergedForm, QWidget *Owner)
-    : TFormKard(Edition, Owner), Rows(Rows), MergedForm(std::move(MergedForm)) {
+                       TPackMerge Merge, QWidget *Owner)
+    : TFormKard(Edition, Owner), Rows(Rows), Merge(std::move(Merge)) {
   BitBtnMerge =
       LxButtonMake(PanelEdit, "BitBtnMerge", "Объединить", "Объединить данные всех пачек в одну");
   BitBtnMerge->move(4, 272);
@@ -120,7 +120,7 @@ void TPacksKard::MergeClick() {
             }
           }
         },
-        MergedForm);
+        Merge);
   });
   View->PackNumberMaxSet();
   if (merged)

@@ -15,17 +15,17 @@ class TFormRekv;
 class TPacksKard : public pfrlegacy::TFormKard {
   Q_OBJECT
 public:
-  // The moves of the edition's rows, one button each; merged packs become MergedForm.
+  // The moves of the edition's rows, one button each; the merge as Merge says.
   explicit TPacksKard(pfrlegacy::TLegacyEdition &Edition,
-                      const std::vector<TPackMoveRow> &Rows = PackMoveRows(),
-                      std::string MergedForm = "СЗВ-6-4", QWidget *Owner = nullptr);
+                      const std::vector<TPackMoveRow> &Rows = PackMoveRows(), TPackMerge Merge = {},
+                      QWidget *Owner = nullptr);
 
   QPushButton *BitBtnMerge;
   // By the rows: for 2013 Неоплаченные долги, Гражданско-правовой договор, Льготный стаж,
   // Страховой стаж.
   std::vector<QPushButton *> MoveButtons;
   const std::vector<TPackMoveRow> &Rows;
-  const std::string MergedForm;
+  const TPackMerge Merge;
 
   // "Фа&йл (АДВ-6-2)" and "Доку&мент (АДВ-6-2)": the inventory of the listed packs over the
   // requisites of the parameters window.

@@ -44,6 +44,10 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
   BitBtnRest = EditButtonAdd("BitBtnRest", "Корр. / Отм.", 160);
   BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 188);
+  if (Edition.PersonListNextPeriod) {
+    BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 300);
+    connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriodClick(); });
+  }
   LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
   LabelAdv->move(4, 224);
   LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
@@ -102,9 +106,10 @@ void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) {
   PackWork(Row, false, false);
 }
 
-void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, TDebtLists *NextPeriod) {
+bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPeriod) {
   if (Row < 0)
-    return;
+    return false;
+  bool prepared = false;
   const std::string form = StrTrim(View->Cell(KardColForm, Row));
   const bool nova = PackIsNova(form);
   TPackUse *use =
@@ -130,13 +135,14 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, TDebtLists 
     list->PackNumber = row.PackNumber;
     list->DebtQuestion = DebtQuestion;
     list->SilentRun = SilentRun;
-    list->NextPeriodRun = NextPeriod != nullptr;
-    list->NextPeriodDebts = NextPeriod;
+    list->NextPeriodRun = NextPeriod;
+    list->Debts = &Debts;
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.
     PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
                     [&list](int Col) { return list->Total(Col); });
+    prepared = list->NextPeriodDone;
   }
   if (nova)
     NovaUseRetreat();
@@ -144,6 +150,49 @@ void TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, TDebtLists 
     SpisUseRetreat();
   View->Use->StampSeen.Clear();
   View->ChangesCheck();
+  return prepared;
+}
+
+bool TFormKard::NextPeriodClick() {
+  bool all = false;
+  CommandRun([&] {
+    for (int row = 0; row < View->ItemCode.Count(); ++row)
+      if (IntOfStr(StrTrim(View->Cell(KardColKind, row))) > 0) {
+        MsgCancel("Внимание!",
+                  CR + "Перед переходом к следующему периоду нужно" + CR +
+                      "удалить \"корректирующие\" и \"отменяющие\" пачки!" + CR,
+                  "Отмена");
+        return;
+      }
+    // A second run must not add the debts of the first again.
+    Debts.Clear();
+    std::vector<std::string> left;
+    // By code: each pack's totals reload the list, which may order it anew.
+    for (const std::string &code : View->CodesShown()) {
+      const int row = View->ItemCode.EntryFind(0, code);
+      const std::string number = View->Cell(KardColPack, row);
+      // Only the person lists of SZV-6-1 and SZV-6-2 packs carry the preparation.
+      const int form = FormClass(StrTrim(View->Cell(KardColForm, row)));
+      if (!((form == 1 || form == 2) && PackWork(row, false, false, true)))
+        left.push_back(number);
+    }
+    all = left.empty();
+    if (all) {
+      MsgOK("Сообщение",
+            CR + "Если при расчете не было сообщений об ошибках" + CR +
+                "и расчеты не были принудительно завершены" + CR +
+                "или отменены, то можно приступать " + CR + "к добавлению пачек нового отчета," +
+                CR + "а старые пачки нужно будет удалить." + CR,
+            "Продолжить");
+      return;
+    }
+    std::string names;
+    for (const std::string &n : left)
+      names += (names.empty() ? "" : ", ") + n;
+    MsgCancel("Внимание!", CR + "Не подготовлены к следующему периоду пачки:" + CR + names + CR,
+              "Отмена");
+  });
+  return all;
 }
 
 bool TFormKard::Source(TPackSource &S) {
@@ -235,6 +284,8 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   BitBtnSplit200->setEnabled(copy && debt.empty() && IntOfStr(kol) > PackCardsMax);
   BitBtnRest->setEnabled(enabled && View->AddAllowed(0));
   BitBtnOpen->setEnabled(enabled && View->SpecMode);
+  if (BitBtnNext)
+    BitBtnNext->setEnabled(enabled);
 
   CardCommandsRefresh(Kind, FromList, "Работа с ", 4);
 }

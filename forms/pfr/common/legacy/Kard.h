@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
+#include "forms/pfr/common/legacy/PackService.h"
 
 #include <array>
 #include <functional>
@@ -19,8 +20,6 @@ class QLineEdit;
 
 namespace pfrlegacy {
 
-struct TDebtLists;
-
 class TPackListWindow;
 
 class TFormKard : public TLegacyRegisterWindow {
@@ -31,6 +30,10 @@ public:
   TLegacyEdition &Edition;
   TKardView *View;
   QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
+  QPushButton *BitBtnNext = nullptr; // on an edition whose person lists carry the next period
+  // The persons' debts the person lists gather for the next period; the import's picker of a
+  // list opened from here marks the persons found in them.
+  TDebtLists Debts;
   QLabel *LabelAdv, *LabelPach, *LabelProgress;
 
   // The three parts shown or hidden, then the window modally when the list reloaded.
@@ -39,9 +42,14 @@ public:
   bool ExecuteChoose(bool ToolBar, bool Result, bool Edit);
   // Opens the person list of the row's pack and writes its totals into the pack record once
   // the list read its file. Silent: the list closes by itself as soon as it is shown.
-  // With NextPeriod, the list prepares the pack for the next period by itself and adds its
-  // debts there.
-  void PackWork(int Row, bool SilentRun, bool DebtQuestion, TDebtLists *NextPeriod = nullptr);
+  // With NextPeriod, the list asks, prepares the pack for the next period by itself and adds
+  // its debts to Debts; then true when it did so for every card.
+  bool PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPeriod = false);
+  // "След. период": refused while a corrective or cancelling pack is listed; else every pack
+  // in the order shown is prepared through its person list, the debts gathered afresh. The
+  // closing box says the user may go on only when every pack was prepared; else it names
+  // those that were not. True in that first case.
+  bool NextPeriodClick();
 
   // The pack file operations of the selected pack.
   void PackCopyRun();

@@ -62,7 +62,6 @@ constexpr struct { const char *Key, *Name; } HeaderAmounts[] = {
     {"СНЧ", "EditSNCh"}, {"СУП", "EditSUP"}, {"ННЧ", "EditNNCh"}, {"НУП", "EditNUP"},
 };
 // clang-format on
-constexpr const char *FormItems[] = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
 constexpr const char *ContractItems[] = {"трудовой", "гражданско-правовой"};
 constexpr int32_t PeriodMonthsOf[] = {3, 6, 9, 12};
 constexpr const char *PeriodCaptions[] = {"1 квартал", "1 полугодие", "9 месяцев", "год"};
@@ -157,7 +156,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner)
   EditKt->setReadOnly(true);
   ComboBoxForm = new QComboBox(data);
   ComboBoxForm->setObjectName(QStringLiteral("ComboBoxForm"));
-  ComboFill(ComboBoxForm, FormItems);
+  for (const std::string &form : Edition.PackForms)
+    ComboBoxForm->addItem(CpToQt(form));
+  ComboBoxForm->setCurrentIndex(-1);
   ComboBoxDgv = new QComboBox(data);
   ComboBoxDgv->setObjectName(QStringLiteral("ComboBoxDgv"));
   ComboFill(ComboBoxDgv, ContractItems);
@@ -590,7 +591,11 @@ void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     TextSet(f->EditPach, pach.empty() ? pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + 1)
                                       : pfr::PackNumberTextFormat(pach));
   TextSet(f->EditKt, value("КАТ", ""));
-  const int form = ComboIndex(f->ComboBoxForm, value("ФРМ", ""));
+  const std::string frm = value("ФРМ", "");
+  // A pack of a form this edition no longer offers keeps it, shown; the check then says so.
+  if (!frm.empty() && ComboIndex(f->ComboBoxForm, frm) < 0)
+    f->ComboBoxForm->addItem(CpToQt(frm));
+  const int form = ComboIndex(f->ComboBoxForm, frm);
   if (form >= 0)
     f->ComboBoxForm->setCurrentIndex(form);
   f->ComboBoxSv->setCurrentIndex(ComboIndex(f->ComboBoxSv, value("СВД", "")));

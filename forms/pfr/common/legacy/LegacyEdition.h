@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class THeadVar;
 class TDllAddrDir08a;
@@ -67,6 +68,9 @@ public:
   std::string HalfYearsYear = "2010";
   // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
   bool RegisterTitleBold = true;
+
+  // The forms the pack editor offers, in its order; a pack of another form keeps its own.
+  std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;

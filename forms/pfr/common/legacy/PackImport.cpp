@@ -176,6 +176,11 @@ bool PersonsImport(TPersonsImport Import, QWidget *Owner) {
   peop.List->PeriodEnd = use.PeriodEnd;
   peop.List->Year = use.PackYear;
   peop.List->Category = Import.CategoryCode;
+  // The persons whose debts the last period left come marked.
+  if (const TDebtLists *debts = Import.Debts)
+    peop.List->MarkedFirst = [debts](TPeopCard &Card) {
+      return debts->Find(StrTrim(Card.Field("ФПФН"))) >= 0;
+    };
   if (peop.CardsImportShow() != mrOK)
     return false;
   if (Import.DedUzavFile.empty())

@@ -5,6 +5,7 @@
 // DedUzav.LXB that fits the pack's category.
 #include "forms/common/ForeignBase.h"
 #include "forms/pfr/common/legacy/FormSpisJob.h"
+#include "forms/pfr/common/legacy/PackService.h"
 
 #include <functional>
 #include <string>
@@ -42,13 +43,15 @@ using TPersonCodes = std::unordered_map<std::string, std::string>;
 TPersonCodes PersonCodesRead(const std::string &FileName);
 
 // What one import works with: the list whose cards it writes and its card job, the pack's
-// category and information type, the year's DedUzav.LXB and the progress label.
+// category and information type, the year's DedUzav.LXB, the progress label, and the
+// register's debt lists, whose persons the picker shows marked.
 struct TPersonsImport {
   TLxBVisIt &View;
   TSpisJob &Job;
   std::string CategoryCode, InfoKind;
   std::string DedUzavFile;
   QLabel *Progress = nullptr;
+  const TDebtLists *Debts = nullptr;
 };
 
 // The marked personal cards in order, read by CardGet: a card that can no longer be read is

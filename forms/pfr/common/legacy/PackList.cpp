@@ -437,7 +437,7 @@ int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
 void TPackListWindow::BitBtnImportClick() {
   CommandRun([this] {
     // The picker is a window of its own: the list stays disabled while it runs.
-    PersonsImport({*View, *View->CardJob, CategoryCode, InfoKind, "", LabelProgress});
+    PersonsImport({*View, *View->CardJob, CategoryCode, InfoKind, "", LabelProgress, Debts});
   });
 }
 
@@ -764,8 +764,7 @@ void TPackListWindow::BitBtnPrnVedClick() {
   });
 }
 
-void TPackListWindow::DebtsCollect(TDebtLists &Lists) {
-  std::vector<TDebtRow> rows;
+void TPackListWindow::DebtsAccumulate(TDebtLists &Lists) {
   for (int row : RowsShown()) {
     if (row < 0)
       continue;
@@ -773,9 +772,8 @@ void TPackListWindow::DebtsCollect(TDebtLists &Lists) {
     View->CellGet(5, row, "", number);
     View->CellGet(PackColInsDebt, row, "", insurance);
     View->CellGet(10, row, "", funded);
-    rows.push_back({number, insurance, funded});
+    Lists.Add(number, insurance, funded);
   }
-  pfrlegacy::DebtsCollect(rows, Lists);
 }
 
 bool TPackListWindow::ListPrepare() {
@@ -802,8 +800,9 @@ void TPackListWindow::ShownQuestion() {
     if (!NextPeriodRun)
       CloseRequested = true;
     else if (BitBtnNextClick(false)) {
-      if (NextPeriodDebts)
-        DebtsCollect(*NextPeriodDebts);
+      if (Debts)
+        DebtsAccumulate(*Debts);
+      NextPeriodDone = true;
       CloseRequested = true;
     }
   }

@@ -94,10 +94,13 @@ public:
   QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml, *BButtonRTF, *BitBtnPrn;
   QPushButton *BitBtnPrnVed = nullptr; // SZV-6-4 packs only
   QPushButton *BitBtnNext = nullptr;   // on an edition whose person list carries it
+  // The register's debt lists (null: none): the import's picker marks the persons found in
+  // them, and the next-period run adds the pack's debts there.
+  TDebtLists *Debts = nullptr;
   // Set by the register: once shown, the list asks, prepares the pack for the next period,
-  // adds its debts to NextPeriodDebts and closes; all this only after a complete pass.
-  bool NextPeriodRun = false;
-  TDebtLists *NextPeriodDebts = nullptr;
+  // adds its debts to Debts and closes, NextPeriodDone then set; all this only after a
+  // complete pass.
+  bool NextPeriodRun = false, NextPeriodDone = false;
   QLineEdit *EditRenum;
   QLabel *LabelProgress;
   QMenu *MenuServ;
@@ -144,8 +147,8 @@ public:
   void BitBtnPrnVedClick();
   // A debt pack has no print, file or inventory: the box says so.
   bool DebtPackRefused();
-  // The debts of the list's lines into the register's lists.
-  void DebtsCollect(TDebtLists &Lists);
+  // The debts of the list's lines into the register's lists, in the order shown.
+  void DebtsAccumulate(TDebtLists &Lists);
   // The lines of the list in the order shown: their rows, -1 for a line without one.
   std::vector<int> RowsShown();
 

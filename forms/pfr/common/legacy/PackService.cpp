@@ -199,7 +199,8 @@ bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Fai
   return CardsWalk(
       Use,
       [&](TLxBase &Base) {
-        if (!Base.Edit()) {
+        // A card open in another user's editor would be written over by that editor's save.
+        if (!Base.View() || CardEditLocked(Base) || !Base.Edit()) {
           Failed = Base.View() ? CardNames(Base) + " (" + Base.FieldGet("СРН", "") + ")" : "?";
           return false;
         }
@@ -382,23 +383,30 @@ bool DebtsApply(TPackUse &Use, TDebtsKind Kind, const std::vector<TDebtLine> &Li
       Progress);
 }
 
-void DebtsCollect(const std::vector<TDebtRow> &Rows, TDebtLists &Lists) {
-  // The numbers indexed once a call: a list of thousands is not searched for each row.
-  std::unordered_map<std::string, size_t> index;
-  for (size_t i = 0; i < Lists.Numbers.size(); ++i)
-    index.emplace(Lists.Numbers[i], i);
-  for (const TDebtRow &row : Rows) {
-    const auto [it, added] = index.emplace(row.Number, Lists.Numbers.size());
-    if (added) {
-      Lists.Numbers.push_back(row.Number);
-      Lists.Insurance.push_back(row.Insurance);
-      Lists.Funded.push_back(row.Funded);
-      continue;
-    }
-    const size_t i = it->second;
-    Lists.Insurance[i] = NumStrAdd(Lists.Insurance[i], row.Insurance);
-    Lists.Funded[i] = NumStrAdd(Lists.Funded[i], row.Funded);
+void TDebtLists::Add(const std::string &Number, const std::string &Insurance,
+                     const std::string &Funded) {
+  const auto [it, added] = FIndex.emplace(Number, FNumbers.size());
+  if (added) {
+    FNumbers.push_back(Number);
+    FInsurance.push_back(Insurance);
+    FFunded.push_back(Funded);
+    return;
   }
+  const size_t i = it->second;
+  FInsurance[i] = NumStrAdd(FInsurance[i], Insurance);
+  FFunded[i] = NumStrAdd(FFunded[i], Funded);
+}
+
+int TDebtLists::Find(const std::string &Number) const {
+  const auto it = FIndex.find(Number);
+  return it == FIndex.end() ? -1 : int(it->second);
+}
+
+void TDebtLists::Clear() {
+  FNumbers.clear();
+  FInsurance.clear();
+  FFunded.clear();
+  FIndex.clear();
 }
 
 } // namespace pfrlegacy

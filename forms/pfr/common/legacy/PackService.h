@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TLxBase;
@@ -42,8 +43,9 @@ struct TNextPeriodDebt {
 // becomes the incoming one, its share paid as the inventory's debt was paid, the current sums
 // zero and the periods of service removed.
 void NextPeriodCardPrepare(TLxBInfo &Card, const TNextPeriodDebt &Debt);
-// Every card of the pack so, written back one by one. A card that cannot be taken or written
-// stops the pass: false, Failed naming the person (empty when the file itself failed).
+// Every card of the pack so, written back one by one. A card that cannot be taken or written,
+// or that another user's editor holds, stops the pass there: false, Failed naming the person
+// (empty when the file itself failed); the cards before it stay prepared.
 bool PackNextPeriod(TPackUse &Use, const TNextPeriodDebt &Debt, std::string &Failed,
                     const TWalkProgress &Progress = {});
 // ТБН of the cards Codes (in list order) from Start, one more for every line, also after a
@@ -86,14 +88,24 @@ bool DebtsFileRead(const std::string &File, std::vector<TDebtLine> &Lines, int32
 bool DebtsApply(TPackUse &Use, TDebtsKind Kind, const std::vector<TDebtLine> &Lines,
                 const TWalkProgress &Progress = {});
 
-// The debts of a person list's rows gathered across packs: a new number appends its two debts,
-// a known one adds them. The lists belong to the register window that runs the collection.
-struct TDebtLists {
-  std::vector<std::string> Numbers, Insurance, Funded;
+// The debts of the person lists' rows gathered across packs: the insurance numbers in the
+// order first seen, and beside each the sums of its two debts. The lists belong to the
+// register window that runs the collection; the numbers are indexed, so gathering the
+// thousands of persons of a report does not search the list for each one.
+class TDebtLists {
+public:
+  // A new number appends its two debts, a known one adds them to its sums.
+  void Add(const std::string &Number, const std::string &Insurance, const std::string &Funded);
+  // The position of the number, -1 when it is not listed.
+  int Find(const std::string &Number) const;
+  void Clear();
+  const std::vector<std::string> &Numbers() const { return FNumbers; }
+  const std::vector<std::string> &Insurance() const { return FInsurance; }
+  const std::vector<std::string> &Funded() const { return FFunded; }
+
+private:
+  std::vector<std::string> FNumbers, FInsurance, FFunded;
+  std::unordered_map<std::string, size_t> FIndex;
 };
-struct TDebtRow {
-  std::string Number, Insurance, Funded;
-};
-void DebtsCollect(const std::vector<TDebtRow> &Rows, TDebtLists &Lists);
 
 } // namespace pfrlegacy

@@ -206,7 +206,7 @@ TEST_F(PackMovesFiles, MergeAppendsACategorysPacksUnderFreeCodes) {
   for (const TPackSource &p : {first, other, second})
     rows.push_back({p.Code, p.PackNumber, p.Form, p.Category, 0});
   rows.push_back({"9", "00009", "РСВ", "НР", 0}); // another form takes no part
-  const auto groups = MergeGroupsOf(rows);
+  const auto groups = MergeGroupsOf(rows, Edition.PackForms);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].Packs, (std::vector<std::string>{"00001", "00003"}));
   std::vector<std::string> offered;
@@ -305,6 +305,19 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
   for (const TPackMoveRow &row : PackMoveRows2010())
     EXPECT_EQ(PackMoveRun(Kard, Edition, nova, row, nullptr, number), TPackMoved::Nothing);
   EXPECT_TRUE(Prompt.Calls.empty());
+
+  // The merge of the 2010 forms leaves an SZV-6-4 pack out, and with nothing else says so
+  // in the 2010 words.
+  Edition.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
+  const TPackMerge merge = {.Form = "СЗВ-6-1",
+                            .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"};
+  const std::vector<TMergeRow> rows = {{nova.Code, "00006", "СЗВ-6-4", "НР", 0},
+                                       {plain.Code, "00004", "СЗВ-6-2", "НР", 0}};
+  EXPECT_EQ(MergeGroupsOf(rows, Edition.PackForms).at(0).Packs, std::vector<std::string>{"00004"});
+  Prompt.Answer(mrCancel);
+  EXPECT_FALSE(PacksMerge(Kard, Edition, {rows[0]}, nullptr, merge));
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_EQ(Prompt.Calls[0].Text, merge.NoPacks);
 }
 
 } // namespace
@@ -327,8 +340,9 @@ TEST_F(PackMovesFiles, AnUnreadableCardKeepsItsPackInTheMerge) {
   std::vector<std::string> offered;
   for (int i = 0; i < 4; ++i)
     Prompt.Answer(mrOK);
-  EXPECT_TRUE(PacksMerge(
-      Kard, Edition, rows, [&](const std::string &Code) { offered.push_back(Code); }, "СЗВ-6-1"));
+  EXPECT_TRUE(PacksMerge(Kard, Edition, rows,
+                         [&](const std::string &Code) { offered.push_back(Code); },
+                         {.Form = "СЗВ-6-1"}));
   EXPECT_TRUE(offered.empty());
   EXPECT_EQ(PackField(first.Code, "ФРМ"), "СЗВ-6-1");
   EXPECT_EQ(PackField(second.Code, "ФРМ"), "СЗВ-6-2");

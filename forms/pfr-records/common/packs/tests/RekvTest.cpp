@@ -130,6 +130,41 @@ TEST_F(RekvWindow, TheHalfYearsOf2010) {
   EXPECT_EQ(w->Text("EditYear"), "2011");
 }
 
+// "&След. период" of the 2010 form, period by period to its last year, whose year report has
+// no next one.
+TEST_F(RekvWindow, NextPeriodSequenceOfThe2010Form) {
+  const struct {
+    const char *Year;
+    int Months;
+    const char *NextYear;
+    int NextMonths;
+    bool Refused;
+  } cases[] = {
+      {"2010", 6, "2010", 12, false}, {"2010", 12, "2011", 3, false},
+      {"2011", 3, "2011", 6, false},  {"2011", 6, "2011", 9, false},
+      {"2011", 9, "2011", 12, false}, {"2011", 12, "2012", 3, false},
+      {"2012", 9, "2012", 12, false}, {"2012", 12, "2012", 12, true},
+      {"2013", 3, "2013", 3, true},   {"2011", 0, "2011", 0, false},
+  };
+  for (const auto &c : cases) {
+    auto w = Window(RekvPacks2010);
+    w->TextPut("EditYear", c.Year);
+    w->PeriodTick(c.Months);
+    w->TextPut("EditSN", "10.00");
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK);
+    w->NextPeriod();
+    EXPECT_EQ(w->Text("EditYear"), c.NextYear) << c.Year << " " << c.Months;
+    EXPECT_EQ(w->PeriodMonths(), c.NextMonths) << c.Year << " " << c.Months;
+    EXPECT_EQ(prompt.Calls.size(), c.Refused ? 1u : 0u) << c.Year << " " << c.Months;
+    if (c.Refused) {
+      EXPECT_EQ(prompt.Calls[0].Text, RekvPacks2010.YearTooLate);
+    }
+    // A refused step changes no sum either.
+    EXPECT_EQ(w->Text("EditSN"), c.Refused ? "10.00" : "0") << c.Year << " " << c.Months;
+  }
+}
+
 // The ADV-6-2 print of a 2010 report marks its period in the row of the 2010 half-years only,
 // as the parameters window ticks it.
 TEST_F(RekvWindow, The2010PrintMarksOnlyTheHalfYearsRow) {

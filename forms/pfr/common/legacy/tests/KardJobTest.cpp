@@ -7,6 +7,7 @@
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,6 +250,44 @@ TEST_F(KardJobTest, AnExistingPacksFixedFieldsOpenOnlyInTheSpecialMode) {
   });
   View.CardAdd();
   EXPECT_EQ(seen.back(), "11111 11");
+}
+
+// An edition that no longer offers SZV-6-4 packs: a new pack chooses among its forms only; an
+// existing SZV-6-4 pack shows and keeps its form.
+TEST_F(KardJobTest, TheEditionsFormsAndAPackOfAFormNoLongerOffered) {
+  Edition.BooksLoad(true);
+  Edition.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*View.Use, kind, code,
+                            {.Pach = "00012",
+                             .Kat = "НР",
+                             .Frm = "СЗВ-6-4",
+                             .God = "2012",
+                             .Per = "12",
+                             .Dgv = "трудовой"}));
+  ListRead();
+  const auto items = [](TFormKardJob &f) {
+    std::string s;
+    for (int i = 0; i < f.ComboBoxForm->count(); ++i)
+      s += QtToCp(f.ComboBoxForm->itemText(i)) + ";";
+    return s + " " + QtToCp(f.ComboBoxForm->currentText());
+  };
+  std::vector<std::string> seen;
+  const auto look = [&] {
+    User().In("FormKardJob").Then([&](QDialog *d) {
+      seen.push_back(items(Job(d)));
+      ClickButton(d, "BitBtnCancel");
+    });
+  };
+  look();
+  View.RowSelect(0);
+  View.CardEdit();
+  look();
+  View.CardAdd();
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"СЗВ-6-2;СЗВ-6-1;СЗВ-6-4; СЗВ-6-4", "СЗВ-6-2;СЗВ-6-1; "}));
+  EXPECT_EQ(Value(code, "ФРМ"), "СЗВ-6-4");
 }
 
 class KardRenumberTest : public KardJobTest {

@@ -373,7 +373,7 @@ TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
   }
 
   // The run declined: the pack unchanged, the list left open for the user.
-  TDebtLists debts;
+  const TDebtLists &debts = Window->Debts;
   bool open = false;
   QPointer<QDialog> list;
   User().In("FormSpis").Then([&](QDialog *d) { list = d; });
@@ -384,10 +384,10 @@ TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
       ClickButton(list, "BitBtnCancel");
     });
   });
-  Window->PackWork(row(full), false, false, &debts);
+  EXPECT_FALSE(Window->PackWork(row(full), false, false, true));
   EXPECT_TRUE(open);
   EXPECT_EQ(card("1", "ДСЧ"), "100.00");
-  EXPECT_TRUE(debts.Numbers.empty());
+  EXPECT_TRUE(debts.Numbers().empty());
 
   // A file held elsewhere: after the storage's own boxes, the box names the pack; nothing is
   // written.
@@ -421,15 +421,105 @@ TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
 
   // The run agreed: every card prepared, the debts of one number summed, the list closed.
   User().In("FormSpis").Wait().In("Внимание!").Press("OK2Button");
-  Window->PackWork(row(full), false, false, &debts);
+  EXPECT_TRUE(Window->PackWork(row(full), false, false, true));
   EXPECT_EQ(card("1", "ДСЧ"), "150.00");
   EXPECT_EQ(card("1", "УСЧ"), "60.00");
   EXPECT_EQ(card("1", "дСЧ"), "60.00");
   EXPECT_EQ(card("1", "ССЧ"), "0.00");
   EXPECT_EQ(card("1", "С1"), "<none>");
   EXPECT_EQ(card("2", "УСЧ"), "2.00");
-  EXPECT_EQ(debts.Numbers, std::vector<std::string>{"1"});
-  EXPECT_EQ(debts.Insurance, std::vector<std::string>{"155.00"});
+  EXPECT_EQ(debts.Numbers(), std::vector<std::string>{"1"});
+  EXPECT_EQ(debts.Insurance(), std::vector<std::string>{"155.00"});
+}
+
+// The register's "След. период": every pack through its person list, the SZV-6-2 pack too,
+// the debts of a person in two packs summed; a pass stopped in a pack names it in the list's
+// box and in the closing one, which then does not say the user may go on; a corrective pack
+// refuses the run before any list opens.
+TEST_F(KardWindowTest, TheRegistersNextPeriodRunsEveryPackAndTellsWhichStopped) {
+  EXPECT_EQ(Window->BitBtnNext, nullptr) << "an edition without it";
+  Edition.PersonListNextPeriod = true;
+  Edition.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "0.00"}, {"НУд", "0.00"}};
+  Window = std::make_unique<TFormKard>(Edition);
+  Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  ASSERT_NE(Window->BitBtnNext, nullptr);
+  const std::string snils = "112-233-445 95";
+  Pack("00011", "СЗВ-6-1", "исходные");
+  Pack("00012", "СЗВ-6-2", "исходные");
+  Cards<TSpisUse>("00011", {{{"ТБН", "1"},
+                             {"ФАМ", "ИВАНОВ"},
+                             {"СРН", snils},
+                             {"ДСЧ", "100.00"},
+                             {"ССЧ", "500.00"},
+                             {"УСЧ", "450.00"},
+                             {"С1", "20120101"}}});
+  Cards<TSpisUse>("00012", {{{"ТБН", "1"}, {"ФАМ", "ИВАНОВ"}, {"СРН", snils}, {"ДСЧ", "5.00"}},
+                            {{"ТБН", "2"}, {"ФАМ", "ПЕТРОВ"}, {"СРН", "2"}, {"ДСЧ", "1.00"}}});
+  ASSERT_TRUE(Window->ListReload());
+  const auto card = [&](const char *Pack, const char *Code, const char *Key) {
+    TSpisUse use;
+    use.FileNameSet(Edition.PathJob() + Pack + "Spis.LXB");
+    TLxBase c;
+    EXPECT_TRUE(use.CardGet(0, Code, c));
+    return c.FieldGet(Key, "<none>");
+  };
+  std::string last;
+  const auto closing = [&](const char *Caption) {
+    User().In(Caption).Then([&](QDialog *b) {
+      last = BoxText(b);
+      b->done(mrOK);
+    });
+  };
+
+  for (int pack = 0; pack < 2; ++pack)
+    User().In("FormSpis").Wait().In("Внимание!").Press("OK2Button");
+  closing("Сообщение");
+  EXPECT_TRUE(Window->NextPeriodClick());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(last.find("то можно приступать \rк добавлению пачек нового отчета,"), std::string::npos)
+      << last;
+  EXPECT_EQ(card("00011", "1", "ДСЧ"), "150.00");
+  EXPECT_EQ(card("00011", "1", "С1"), "<none>");
+  EXPECT_EQ(card("00012", "1", "УСЧ"), "2.00") << "the SZV-6-2 pack is prepared as well";
+  EXPECT_EQ(Window->Debts.Numbers(), (std::vector<std::string>{snils, "2"}));
+  EXPECT_EQ(Window->Debts.Insurance(), (std::vector<std::string>{"155.00", "1.00"}));
+
+  // Again, with ПЕТРОВ open in another user's editor: the pass stops at him.
+  {
+    TSpisUse use;
+    use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+    ASSERT_TRUE(use.CardValueUpdate(0, "2", "И", "1"));
+  }
+  std::string stop;
+  QPointer<QDialog> list;
+  User().In("FormSpis").Wait().In("Внимание!").Press("OK2Button");
+  User().In("FormSpis").Then([&](QDialog *d) { list = d; });
+  User().In("Внимание!").Press("OK2Button").In("Внимание!").Then([&](QDialog *b) {
+    stop = BoxText(b);
+    b->done(mrCancel);
+    QTimer::singleShot(0, list, [&] { ClickButton(list, "BitBtnCancel"); });
+  });
+  closing("Внимание!");
+  EXPECT_FALSE(Window->NextPeriodClick());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(stop.find("Пачка 00012: подготовка к следующему периоду"), std::string::npos) << stop;
+  EXPECT_NE(stop.find("ПЕТРОВ"), std::string::npos) << stop;
+  EXPECT_NE(last.find("\r00012\r"), std::string::npos) << last;
+  EXPECT_EQ(last.find("можно приступать"), std::string::npos) << last;
+  EXPECT_EQ(card("00012", "1", "ДСЧ"), "3.00") << "the card before him is prepared";
+  EXPECT_EQ(card("00012", "2", "ДСЧ"), "1.00");
+  // Gathered afresh, and not from the stopped pack.
+  EXPECT_EQ(Window->Debts.Numbers(), std::vector<std::string>{snils});
+  EXPECT_EQ(Window->Debts.Insurance(), std::vector<std::string>{"90.00"});
+
+  Pack("00013", "СЗВ-6-1", "корректирующие");
+  ASSERT_TRUE(Window->ListReload());
+  closing("Внимание!");
+  EXPECT_FALSE(Window->NextPeriodClick());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(last, "\rПеред переходом к следующему периоду нужно\rудалить \"корректирующие\" и "
+                  "\"отменяющие\" пачки!\r");
+  EXPECT_EQ(card("00011", "1", "ДСЧ"), "90.00");
 }
 
 TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {

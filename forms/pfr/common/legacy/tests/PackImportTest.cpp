@@ -4,6 +4,7 @@
 // holds and passes over a card that can no longer be read.
 #include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/tests/EditorFixture.h"
+#include "framework/output/Peop.h"
 
 #include <QLabel>
 
@@ -154,6 +155,33 @@ TEST_F(PackImport, MarkedPersonsRefreshTheirCardsOrGetNewOnes) {
   CodeOf("ВАСИЛЬЕВ", &vasilievs);
   EXPECT_EQ(vasilievs, 2);
   EXPECT_EQ(Card("2")["СРН"], "111-111-111 46");
+}
+
+// The persons whose debts the register gathered come marked in the picker; OK as it shows
+// imports just them.
+TEST_F(PackImport, ThePersonsOfTheRegistersDebtListsComeMarked) {
+  Pack(false, 0);
+  ViewMake();
+  TDebtLists debts;
+  debts.Add("123-456-789 64", "10.00", "1.00");
+  debts.Add("999-999-999 99", "5.00", "0.00");
+  std::vector<std::string> marks;
+  TScriptedUser::Get().In("FormPeop").Then([&](QDialog *d) {
+    auto &list = *static_cast<TFormPeop *>(d)->List;
+    for (int line = 0; line < list.ListBox->Lines.Count(); ++line) {
+      std::string name, mark;
+      list.CellGet(2, list.RowOfLine(line), "", name);
+      list.CellGet(0, list.RowOfLine(line), "", mark);
+      marks.push_back(name + "=" + mark);
+    }
+    ClickButton(d, "BitBtnOK");
+  });
+  TPersonsImport import = Import();
+  import.Debts = &debts;
+  ASSERT_TRUE(PersonsImport(import));
+  EXPECT_EQ(marks, (std::vector<std::string>{"АБРАМОВ=0", "БОРИСОВ=1", "ВАСИЛЬЕВ=0"}));
+  EXPECT_EQ(Job.PackUse().CardCountGet(), 1);
+  EXPECT_FALSE(CodeOf("БОРИСОВ").empty());
 }
 
 TEST_F(PackImport, ACardHeldElsewhereStopsTheRunAndAnUnreadableOneIsPassedOver) {

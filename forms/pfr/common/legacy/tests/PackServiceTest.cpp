@@ -243,16 +243,27 @@ TEST_F(PackServiceTest, ADebtsFileIsCheckedWholeBeforeAnyCardChanges) {
   EXPECT_FALSE(DebtsApply(Spis, TDebtsKind::Debts, {}));
 }
 
-TEST(DebtsCollect, ANewNumberAppendsAKnownOneAdds) {
-  TDebtLists lists{{"112-233-445 95"}, {"10.00"}, {"1.00"}};
-  DebtsCollect({{"123-456-789 64", "5.00", ""},
-                {"112-233-445 95", "2.50", "-1.00"},
-                {"123-456-789 64", "1.00", "3.00"}},
-               lists);
-  EXPECT_EQ(lists.Numbers, (std::vector<std::string>{"112-233-445 95", "123-456-789 64"}));
-  EXPECT_EQ(lists.Insurance, (std::vector<std::string>{"12.50", "6.00"}));
-  EXPECT_TRUE(NumStrIsZero(lists.Funded[0]));
-  EXPECT_EQ(lists.Funded[1], "3.00");
+TEST(DebtLists, ANewNumberAppendsAKnownOneAddsKeepingTheMoreDecimals) {
+  TDebtLists lists;
+  lists.Add("112-233-445 95", "10.00", "1.00");
+  const struct {
+    const char *Number, *Insurance, *Funded;
+  } rows[] = {{"123-456-789 64", "5.00", ""},
+              {"112-233-445 95", "2.50", "-1.00"},
+              {"123-456-789 64", "1.005", "3.00"}};
+  for (const auto &r : rows)
+    lists.Add(r.Number, r.Insurance, r.Funded);
+  EXPECT_EQ(lists.Numbers(), (std::vector<std::string>{"112-233-445 95", "123-456-789 64"}));
+  EXPECT_EQ(lists.Insurance(), (std::vector<std::string>{"12.50", "6.005"}));
+  EXPECT_TRUE(NumStrIsZero(lists.Funded()[0]));
+  EXPECT_EQ(lists.Funded()[1], "3.00");
+  EXPECT_EQ(lists.Find("123-456-789 64"), 1);
+  EXPECT_EQ(lists.Find("123-456-789 6"), -1);
+  lists.Clear();
+  EXPECT_EQ(lists.Find("112-233-445 95"), -1);
+  lists.Add("123-456-789 64", "1.00", "2.00");
+  EXPECT_EQ(lists.Find("123-456-789 64"), 0);
+  EXPECT_EQ(lists.Insurance(), std::vector<std::string>{"1.00"});
 }
 
 } // namespace
@@ -327,6 +338,20 @@ TEST_F(PackServiceTest, NextPeriodOfAPackWritesEveryCardAndAMissingFileFails) {
   EXPECT_EQ(Value(cards[0], "С1"), "<none>");
   EXPECT_EQ(Value(cards[1], "ДСЧ"), "0.00");
   EXPECT_EQ(Value(cards[1], "ССЧ"), "0.00");
+
+  // A card open in another user's editor stops the pass at it, named; the card before it
+  // is prepared, it and the one after are left alone.
+  PersonCardsWrite(Spis, {{{"ФАМ", "В"}, {"СРН", "1"}, {"ССЧ", "4.00"}},
+                          {{"ФАМ", "Г"}, {"СРН", "2"}, {"ССЧ", "5.00"}, {"И", "1"}},
+                          {{"ФАМ", "Д"}, {"СРН", "3"}, {"ССЧ", "6.00"}}});
+  EXPECT_FALSE(PackNextPeriod(Spis, {"0", "0", "0", "0"}, failed));
+  EXPECT_NE(failed.find("Г"), std::string::npos) << failed;
+  EXPECT_NE(failed.find("(2)"), std::string::npos) << failed;
+  const std::vector<TCard> held = Cards(Spis);
+  ASSERT_EQ(held.size(), 5u);
+  EXPECT_EQ(Value(held[2], "ССЧ"), "0.00");
+  EXPECT_EQ(Value(held[3], "ССЧ"), "5.00");
+  EXPECT_EQ(Value(held[4], "ССЧ"), "6.00");
 
   // A pack without its person file: the pass fails.
   EXPECT_FALSE(PackNextPeriod(Nova, {"0", "0", "0", "0"}, failed));
