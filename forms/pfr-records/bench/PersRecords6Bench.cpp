@@ -109,12 +109,6 @@ double AccumulateRun(int Persons, bool &Failed) {
 } // namespace
 } // namespace pfrlegacy::bench
 
-// The scripted user answers the person lists' questions and the closing box at the modal
-// point of this program.
-extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
-  return ScriptedModalRun(static_cast<QDialog *>(Dialog));
-}
-
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   qputenv("QT_QPA_PLATFORM", "offscreen");
