@@ -477,14 +477,14 @@ std::vector<int> TFormCrim::RowsShown() const {
 }
 
 void TFormCrim::PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write) {
-  RtfPrintRun({.FileName = Edition.PathJob() + pfr::PackNumberTextFormat(View->Use->PackNumber) +
-                           Ending,
-               .Viewer = Edition.Print()},
-              [&](TRtfPage &Page) {
-                Write(Page);
-                LabelProgress->setText(CpToQt("Ожидайте..."));
-                QCoreApplication::processEvents();
-              });
+  RtfPrintRun(
+      {.FileName = Edition.PathJob() + pfr::PackNumberTextFormat(View->Use->PackNumber) + Ending,
+       .Viewer = Edition.Print()},
+      [&](TRtfPage &Page) {
+        Write(Page);
+        LabelProgress->setText(CpToQt("Ожидайте..."));
+        QCoreApplication::processEvents();
+      });
   LabelProgress->clear();
 }
 
@@ -535,7 +535,8 @@ void TFormCrim::BButtonRTFClick() {
 void TFormCrim::BitBtnPrnVedClick() {
   View->SearchClose();
   CommandRun([this] {
-    PrintRun("Ved.rtf", [this](TRtfPage &Page) { pfr::PackStatementRtfWrite(Page, PackStatementData()); });
+    PrintRun("Ved.rtf",
+             [this](TRtfPage &Page) { pfr::PackStatementRtfWrite(Page, PackStatementData()); });
   });
 }
 

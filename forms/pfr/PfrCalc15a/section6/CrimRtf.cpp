@@ -49,8 +49,8 @@ public:
     // The right edges run from the page's left margin, as in the page head.
     std::vector<TRtfCell> cells;
     for (const TCellOf &c : Cells)
-      cells.push_back({.Width = c.Width + (cells.empty() ? 28 : 0), .Sides = c.Sides,
-                       .Merge = c.Merge});
+      cells.push_back(
+          {.Width = c.Width + (cells.empty() ? 28 : 0), .Sides = c.Sides, .Merge = c.Merge});
     Page.RowDefWrite(Height, cells);
   }
   void Row(int Height, const TCells &Cells, const std::vector<TRtfCellText> &Texts) {
@@ -107,8 +107,7 @@ void PeriodRowWrite(TForm &F, const std::string &Code, const std::string &YearDi
                                  {R, Value, false, "Календарный год"}};
   for (const TRtfCellText &c : Chars(YearDigits))
     t.push_back(c);
-  F.Row(284,
-        {{4536, RtfRight}, {284}, {3685, RtfSideLines}, {284}, {283}, {284}, {283}}, t);
+  F.Row(284, {{4536, RtfRight}, {284}, {3685, RtfSideLines}, {284}, {283}, {284}, {283}}, t);
 }
 
 const char *const TotalLabel =
@@ -265,9 +264,9 @@ void Block66(TForm &F, const TCardForm &K) {
   F.Captions(284, {{2835, RtfSides, 1}, {6804}},
              {"Период, за который производится корректировка сведений",
               "Суммы перерасчета страховых взносов (руб. коп.)"});
-  F.Captions(284, {{2835, RtfSides, 2}, {2268, RtfSides, 1}, {4536}},
-             {"", "на обязательное пенсионное страхование с 2014 г.",
-              "за периоды 2010 - 2013 гг."});
+  F.Captions(
+      284, {{2835, RtfSides, 2}, {2268, RtfSides, 1}, {4536}},
+      {"", "на обязательное пенсионное страхование с 2014 г.", "за периоды 2010 - 2013 гг."});
   F.Captions(284, {{1701}, {1134}, {2268, RtfSides, 2}, {2268}, {2268}},
              {"отчетный период (код)", "год", "", "на финансирование страховой пенсии",
               "на финансирование накопительной пенсии"});
@@ -313,8 +312,8 @@ void Block67(TForm &F, const TCardForm &K) {
                           "№ 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"";
   const TCells cols = Plain({2835, 567, 1134, 2552, 2551});
   F.Captions(284, cols,
-             {"", "Код строки", "Код специальной оценки условий труда",
-              work + "пункте 1" + law, work + "пунктах 2 - 18" + law});
+             {"", "Код строки", "Код специальной оценки условий труда", work + "пункте 1" + law,
+              work + "пунктах 2 - 18" + law});
   F.Numbers(cols);
   if (!K.Cancelling()) {
     int base = 70;
@@ -323,15 +322,16 @@ void Block67(TForm &F, const TCardForm &K) {
       const std::string code = StrTrim(g[0]);
       const auto at = [&g](int Month, int Part) { return g[size_t(1 + Month * 2 + Part)]; };
       const auto trimmed = [&at](int Month, int Part) { return StrTrim(at(Month, Part)); };
-      F.Row(284, cols,
-            {{L, Caption, false, TotalLabel},
-             {C, Caption, false, StrOfInt(base) + "0"},
-             {C, Value, true, code},
-             {R, Value, true,
-              pfr::PfrMoney(NumStrSum4(trimmed(0, 0), trimmed(1, 0), trimmed(2, 0), trimmed(3, 0)))},
-             {R, Value, true,
-              pfr::PfrMoney(
-                  NumStrSum4(trimmed(0, 1), trimmed(1, 1), trimmed(2, 1), trimmed(3, 1)))}});
+      F.Row(
+          284, cols,
+          {{L, Caption, false, TotalLabel},
+           {C, Caption, false, StrOfInt(base) + "0"},
+           {C, Value, true, code},
+           {R, Value, true,
+            pfr::PfrMoney(NumStrSum4(trimmed(0, 0), trimmed(1, 0), trimmed(2, 0), trimmed(3, 0)))},
+           {R, Value, true,
+            pfr::PfrMoney(
+                NumStrSum4(trimmed(0, 1), trimmed(1, 1), trimmed(2, 1), trimmed(3, 1)))}});
       for (int k = 1; k <= 3; ++k) {
         const bool any = pfr::AmountNonZero(at(k, 0)) || pfr::AmountNonZero(at(k, 1));
         F.Row(284, cols,
@@ -387,8 +387,8 @@ void Block68(TForm &F, const TCardForm &K) {
     const pfr::TCrimContext &p = K.Data.Pack;
     bool defined = false;
     int n = 0;
-    for (const pfr::TCrimPeriod &period : pfr::CrimQuarterPeriods(K.Card, p.QuarterStart,
-                                                                   p.QuarterEnd)) {
+    for (const pfr::TCrimPeriod &period :
+         pfr::CrimQuarterPeriods(K.Card, p.QuarterStart, p.QuarterEnd)) {
       const auto v = [&period](const char *Key) { return period.Value(Key); };
       if (!defined) {
         PeriodRowDefWrite(F.Page);
@@ -401,23 +401,23 @@ void Block68(TForm &F, const TCardForm &K) {
       const std::string years = (v("СД1").empty() ? "" : v("СД1") + ",") +
                                 (v("СД2").empty() ? "" : v("СД2") + ",") + v("СДс");
       F.CellsWrite({{C, Period, false, StrOfInt(++n)},
-                {C, Period, true, Dotted(period.Start)},
-                {C, Period, true, Dotted(period.End)},
-                {C, Period, true, v("СТ")},
-                {C, Period, true, v("СО")},
-                {C, Period, true, v("СС")},
-                {C, Period, true, hours},
-                {C, Period, true, v("СД")},
-                {C, Period, true, years}});
+                    {C, Period, true, Dotted(period.Start)},
+                    {C, Period, true, Dotted(period.End)},
+                    {C, Period, true, v("СТ")},
+                    {C, Period, true, v("СО")},
+                    {C, Period, true, v("СС")},
+                    {C, Period, true, hours},
+                    {C, Period, true, v("СД")},
+                    {C, Period, true, years}});
       if (!v("СДк").empty()) {
         PositionRowDefWrite(F.Page);
         F.CellsWrite({{C, Period, false, ""},
-                  {C, Period, false, ""},
-                  {C, Period, false, ""},
-                  {C, Period, false, ""},
-                  {C, Period, true, v("СДк")},
-                  {C, Period, false, ""},
-                  {C, Period, false, ""}});
+                      {C, Period, false, ""},
+                      {C, Period, false, ""},
+                      {C, Period, false, ""},
+                      {C, Period, true, v("СДк")},
+                      {C, Period, false, ""},
+                      {C, Period, false, ""}});
         defined = false;
       }
     }
@@ -455,8 +455,8 @@ void Section6PagesWrite(TRtfPage &Page, const TSection6Data &Data, std::vector<i
     f.Text("Раздел 6. Сведения о сумме выплат и иных вознаграждений и страховом стаже "
            "застрахованного лица");
     f.Par();
-    for (void (*block)(TForm &, const TCardForm &) : {Block61, Block62, Block63, Block64,
-                                                       Block65, Block66})
+    for (void (*block)(TForm &, const TCardForm &) :
+         {Block61, Block62, Block63, Block64, Block65, Block66})
       block(f, k);
     f.Par();
     f.Par();

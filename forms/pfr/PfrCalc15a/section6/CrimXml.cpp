@@ -324,8 +324,8 @@ void TCrimXml::BodyBuild() {
       }
 
       int period = 0;
-      for (const pfr::TCrimPeriod &c : pfr::CrimQuarterPeriods(card, Pack.QuarterStart,
-                                                                 Pack.QuarterEnd)) {
+      for (const pfr::TCrimPeriod &c :
+           pfr::CrimQuarterPeriods(card, Pack.QuarterStart, Pack.QuarterEnd)) {
         const auto at = [&c](const char *Key) { return c.Value(Key); };
         const std::string &start = c.Start, &end = c.End;
         TXmlData s;

@@ -32,8 +32,9 @@ constexpr std::array<int, 9> Boxed = {RtfSides, RtfSides, RtfSides, RtfSides, Rt
                                       RtfSides, RtfSides, RtfSides, RtfSides};
 // Cell 8 open to the right, cell 9 with its left line only.
 constexpr std::array<int, 9> CategorySides = {
-    RtfSides, RtfSides, RtfSides, RtfSides, RtfSides, RtfSides, RtfSides,
-    RtfTop | RtfLeft | RtfBottom, RtfLeft};
+    RtfSides, RtfSides, RtfSides, RtfSides,
+    RtfSides, RtfSides, RtfSides, RtfTop | RtfLeft | RtfBottom,
+    RtfLeft};
 
 // The payment kinds of a category group and the columns of its months.
 constexpr int Kinds = 4, Columns = 4;
@@ -118,20 +119,19 @@ void CategoryParsWrite(TRtfPage &Page, const std::vector<TCategory> &Categories)
 }
 
 std::vector<TRtfFont> Fonts2014() {
-  std::vector<TRtfFont> fonts = {
-      {0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
-      {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
-      {2, "fmodern", 204, 1, "02070309020205020404", "Courier New"},
-      {11, "froman", 128, 1, "02020609040205080304", "MS Mincho",
-       "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9"},
-      {36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"}};
+  std::vector<TRtfFont> fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                                 {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+                                 {2, "fmodern", 204, 1, "02070309020205020404", "Courier New"},
+                                 {11, "froman", 128, 1, "02020609040205080304", "MS Mincho",
+                                  "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9"},
+                                 {36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"}};
   // The script variants of the three faces in the charset order 0, 238, 161 ... 163, each
   // face's numbers from its base (238 one below it).
   static const struct {
     int Charset, Offset;
     const char *Suffix;
-  } Variants[] = {{0, 0, ""},          {238, -2, " CE"},       {161, 1, " Greek"},
-                  {162, 2, " Tur"},    {177, 3, " (Hebrew)"},  {178, 4, " (Arabic)"},
+  } Variants[] = {{0, 0, ""},          {238, -2, " CE"},         {161, 1, " Greek"},
+                  {162, 2, " Tur"},    {177, 3, " (Hebrew)"},    {178, 4, " (Arabic)"},
                   {186, 5, " Baltic"}, {163, 6, " (Vietnamese)"}};
   static const struct {
     int Base;
@@ -160,11 +160,10 @@ TRtfHeadEdition Head2014() {
   e.Page = {16838, 11906, 567, 567, 567, 567};
   e.NormalSize = 24;
   e.WhiteAgain = true;
-  e.ExtraStyles =
-      "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
-      "\\sbasedon0 \\snext0 heading 3;}"
-      "{\\s15\\qj \\fi567\\li0\\ri0\\sb120\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 "
-      "\\slink16 Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
+  e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
+                  "\\sbasedon0 \\snext0 heading 3;}"
+                  "{\\s15\\qj \\fi567\\li0\\ri0\\sb120\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 "
+                  "\\slink16 Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
   return e;
 }
 
@@ -191,9 +190,9 @@ void RtfLinesCellWrite(TRtfPage &Page, const TRtfCellText &Cell, const std::stri
 void PackPersonsHeadWrite(TRtfPage &Page) {
   RowDefWrite(Page, Boxed);
   std::vector<TRtfCellText> cells;
-  for (const char *c : {"N п/п", "Ф.И.О.", "СНИЛС", "Сумма всего", "База (до предела)",
-                        "в т.ч. по договорам", "База (сверх предела)", "Начислено (до предела)",
-                        "Стаж"})
+  for (const char *c :
+       {"N п/п", "Ф.И.О.", "СНИЛС", "Сумма всего", "База (до предела)", "в т.ч. по договорам",
+        "База (сверх предела)", "Начислено (до предела)", "Стаж"})
     cells.push_back({RtfAlignCentre, 12, false, c});
   Page.TextCellsWrite(cells);
 }
@@ -216,10 +215,9 @@ void PackStatementTitleWrite(TRtfPage &Page, const TPackStatementData &Data,
                       RtfEscaped(Data.Year + "." + Data.Period) + "}" + RtfEscaped(" по пачке: ") +
                       "{\\b " + RtfEscaped(PackNumberTextFormat(pack.PackNumber)) + "}";
   if (pack.InfoType == 1 || pack.InfoType == 2)
-    title += RtfEscaped(pack.InfoType == 1 ? " (Корректирующие за период:"
-                                           : " (Отменяющие за период:") +
-             " {\\b " + RtfEscaped(pack.PackYear + "." + StrPadLeft(pack.PackPeriod, '0', 2)) +
-             "})";
+    title +=
+        RtfEscaped(pack.InfoType == 1 ? " (Корректирующие за период:" : " (Отменяющие за период:") +
+        " {\\b " + RtfEscaped(pack.PackYear + "." + StrPadLeft(pack.PackPeriod, '0', 2)) + "})";
   Page.Put(title + "\\par {\\b\\ul " + RtfEscaped(Data.FirmName) + "}\\par " +
            (Edition.TitleSpaced ? "\\par " : "") + "}");
 }
