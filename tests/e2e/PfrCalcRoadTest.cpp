@@ -2,10 +2,12 @@
 // a document opened from the register in PfrCalc15a. The user fills the title, adds a 2.1
 // tariff through "&Импорт" from the funds and personnel products' files, takes section 1 from
 // the sections 2, adds a pack in 2.5.1, types a person card, imports the two persons of the
-// same files into the pack ("Импорт"), writes the pack's file and saves; the pack's register
-// row shows its two cards and sums, the card "Основные" is read back. Opened again, the window
-// shows the same, "Пе&чать" prints the pack's 2.5 row and "Фа&йл" writes the 07.00 file, read by
-// xmllint.
+// same files into the pack ("Импорт"), writes the pack's file, prints its section 6 ("Пе&чать")
+// and its statement ("В&едомость") and saves; the prints read back through LibreOffice carry
+// two pages a card numbered on from the calculation's pages, and the statement the persons,
+// sums and totals; the pack's register row shows its two cards and sums, the card "Основные" is
+// read back. Opened again, the window shows the same, "Пе&чать" prints the pack's 2.5 row and
+// "Фа&йл" writes the 07.00 file, read by xmllint.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "forms/pfr/common/section6/CrimJob.h"
@@ -106,6 +108,8 @@ protected:
           ClickButton(d, "BitBtnAdd");
           ClickButton(d, "BitBtnImport");
           ClickButton(d, "BitBtnXml");
+          ClickButton(d, "BButtonRTF");
+          ClickButton(d, "BitBtnPrnVed");
           ClickButton(d, "BitBtnCancel");
         })
         .In("FormCrimJob")
@@ -149,6 +153,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
   std::array<std::string, 3> packTotals;
   std::string packXml;
+  const TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
@@ -224,8 +229,51 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
   }
 
+  {
+    SCOPED_TRACE("stage: the pack's section 6 and statement as LibreOffice reads them");
+    const std::string r6 = DocFolder() + "00001_R6.rtf", ved = DocFolder() + "00001Ved.rtf";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return opener.WasOpened(r6) && opener.WasOpened(ved); }, 10000));
+    const std::string text = TOffice::Text(r6);
+    const std::vector<std::string> lines = OfficeLines(text);
+    // The calculation's four pages come first: two a card from page 5 on.
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6),
+              (std::vector<std::string>{"000005", "000006", "000007", "000008"}))
+        << Utf8(text);
+    const std::string total =
+        "Всего с начала расчетного периода, в том числе за последние три месяца отчетного "
+        "периода:";
+    EXPECT_EQ(OfficeRunsMissing(
+                  lines, {{"ИВАНОВ", "ИВАН", "123-456-789 64"},
+                          {"Отчетный период (код)", "0", "Календарный год", "2", "0", "1", "6"},
+                          {total, "400", "НР", "12000.00", "12000.00", "0.00", "0.00", "1 месяц",
+                           "401", "НР", "1000.00", "1000.00"},
+                          {"660", "- руб.", "00", "- коп."},
+                          {"Итого", "0.00", "0.00", "0.00"},
+                          {"1", "01.10.2016", "31.12.2016"},
+                          {"ПЕТРОВА", "АННА", "СЕРГЕЕВНА", "112-233-445 95"},
+                          {total, "400", "НР", "6000.00", "6000.00", "0.00", "0.00", "1 месяц",
+                           "401", "НР", "500.00", "500.00"},
+                          {"330", "- руб.", "00", "- коп."},
+                          {"1", "01.10.2016", "31.12.2016"}}),
+              "")
+        << Utf8(text);
+    const std::string statement = TOffice::Text(ved);
+    EXPECT_EQ(OfficeRunsMissing(OfficeLines(statement),
+                                {{"Ведомость отчетного периода: 2016.12 по пачке: 00001"},
+                                 {"ООО Ромашка"},
+                                 {"1", "ИВАНОВ ИВАН", "123-456-789 64", "3000.00", "3000.00",
+                                  "0.00", "0.00", "660.00", "(01.01.2016-  .  .    )"},
+                                 {"2", "ПЕТРОВА АННА СЕРГЕЕВНА", "112-233-445 95", "1500.00",
+                                  "1500.00", "0.00", "0.00", "330.00", "(01.01.2016-  .  .    )"},
+                                 {"ИТОГО", "4500.00", "4500.00", "0.00", "0.00", "990.00"},
+                                 {"НР", "Пред.", "13500.00", "13500.00", "0.00", "0.00", "2"},
+                                 {"3 месяц", "1500.00", "1500.00", "0.00", "0.00", "2", "Всего",
+                                  "18000.00", "18000.00", "0.00", "0.00"}}),
+              "")
+        << Utf8(statement);
+  }
   std::string fileName;
-  const TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {

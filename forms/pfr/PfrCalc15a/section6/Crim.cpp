@@ -1,9 +1,11 @@
 #include "forms/pfr/PfrCalc15a/section6/Crim.h"
 
 #include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
+#include "forms/pfr/PfrCalc15a/section6/CrimRtf.h"
 #include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
 #include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
@@ -97,6 +99,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   ResultLayout->insertWidget(1, BitBtnXml);
   ResultLayout->insertWidget(2, LabelProgress, 1);
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
+  connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
 
   CardCommandsMake(
       " карточку", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
@@ -123,6 +126,7 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
+  connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
   connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
 
   View = new TCrimView(PanelMain, Edition);
@@ -444,9 +448,7 @@ void TFormCrim::MenuServFindFIOKrktClick() {
 // The pack's file over the cards in the order the list shows them.
 void CrimXmlWrite(TFormCrim &Window) {
   TCrimView &view = *Window.View;
-  std::vector<int> rows;
-  for (int line = 0; line < view.ListBox->Lines.Count(); ++line)
-    rows.push_back(view.RowOfLine(line));
+  const std::vector<int> rows = Window.RowsShown();
   TCrimXml xml(Window.Edition, *view.Use, &Window);
   xml.LineCount = int(rows.size());
   // The cards of the rows read in one pass, not searched for one by one.
@@ -465,6 +467,77 @@ void TFormCrim::BitBtnXmlClick() {
   });
   View->ChangesCheck();
   LogWrite(0, "Команда \"XML-файл\" завершена");
+}
+
+std::vector<int> TFormCrim::RowsShown() const {
+  std::vector<int> rows;
+  for (int line = 0; line < View->ListBox->Lines.Count(); ++line)
+    rows.push_back(View->RowOfLine(line));
+  return rows;
+}
+
+void TFormCrim::PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write) {
+  RtfPrintRun(
+      {.FileName = Edition.PathJob() + pfr::PackNumberTextFormat(View->Use->PackNumber) + Ending,
+       .Viewer = Edition.Print()},
+      [&](TRtfPage &Page) {
+        Write(Page);
+        LabelProgress->setText(CpToQt("Ожидайте..."));
+        QCoreApplication::processEvents();
+      });
+  LabelProgress->clear();
+}
+
+void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
+  const pfr::TPfrReport &report = Edition.Report();
+  const TSection6Data data{.List = pfrlegacy::PrintListOf(*View, *View->Use, RowsShown()),
+                           .Pack = *View->Use,
+                           .RegNumber = report.ReportRegNumber,
+                           .ReportYear = report.ReportYear,
+                           .ReportPeriod = report.ReportPeriod,
+                           .DismissedColumn = View->DismissedColumn()};
+  Section6PagesWrite(Page, data, Unread);
+}
+
+pfr::TPackStatementData TFormCrim::PackStatementData() {
+  const pfr::TPfrReport &report = Edition.Report();
+  return {.List = pfrlegacy::PrintListOf(*View, *View->Use, RowsShown()),
+          .Pack = *View->Use,
+          .Year = report.ReportYear,
+          .Period = report.ReportPeriod,
+          .FirmName = StrTrim(report.ReportFirmName),
+          .Progress = [this](int Line, int Lines) {
+            if (Lines == 0)
+              LabelProgress->clear();
+            else
+              LabelProgress->setText(CpToQt(StrOfInt(Line) + " / " + StrOfInt(Lines)));
+            QCoreApplication::processEvents();
+          }};
+}
+
+void TFormCrim::BButtonRTFClick() {
+  LogWrite(0, "Команда \"Печать\"...");
+  View->SearchClose();
+  CommandRun([this] {
+    if (!PackCheck())
+      return;
+    std::vector<int> unread;
+    PrintRun("_R6.rtf", [&](TRtfPage &Page) {
+      pfr::RtfHeadWrite(Page);
+      Section6RtfWrite(Page, unread);
+      pfr::RtfEndWrite(Page);
+    });
+    pfrlegacy::UnreadLinesShow(unread);
+  });
+  LogWrite(0, "Команда \"Печать\" завершена");
+}
+
+void TFormCrim::BitBtnPrnVedClick() {
+  View->SearchClose();
+  CommandRun([this] {
+    PrintRun("Ved.rtf",
+             [this](TRtfPage &Page) { pfr::PackStatementRtfWrite(Page, PackStatementData()); });
+  });
 }
 
 void TFormCrim::ButtonsRefresh(int32_t Kind, bool FromList) {

@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc15a/section6/CrimView.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/section6/PackStatement.h"
 #include "forms/pfr/common/section6/PackWindow.h"
 
 #include <functional>
@@ -47,6 +48,19 @@ public:
   // false at the first the user stops at, or after all found.
   bool PackCheck();
   void BitBtnXmlClick();
+  // Section 6 of the calculation form for every card, after the pack check, into
+  // <pack>_R6.rtf of the document folder, shown in the viewer; the lines whose card could not
+  // be read are named afterwards.
+  void BButtonRTFClick();
+  // The pack statement into <pack>Ved.rtf, shown in the viewer.
+  void BitBtnPrnVedClick();
+  // The pages of the cards in the order shown, into an open document; Unread gets the lines
+  // (from 1) whose card could not be read.
+  void Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread);
+  // The list's rows in the order shown.
+  std::vector<int> RowsShown() const;
+  // What the pack statement reads of this window.
+  pfr::TPackStatementData PackStatementData();
   // The commands over every card: a pass after its question, the clean-up, the renumbering;
   // each names the cards it left alone because another user has them open.
   void CardPassClick(TCardPass Pass);
@@ -68,6 +82,8 @@ protected:
 
 private:
   pfrlegacy::TPackModules FModules;
+  // Writes a document into <pack> + Ending of the document folder and shows it.
+  void PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write);
 };
 
 // The pack's file (TCrimXml) over the cards in the order the list shows them.

@@ -1,7 +1,7 @@
 #include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
 
-#include "forms/common/RowStore.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/section6/CrimPeriods.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -144,21 +144,6 @@ TXmlTable TableMake() {
   return t;
 }
 
-// The repeated groups of a card as rows of their keys in list order.
-template <size_t N>
-std::vector<std::vector<std::string>> GroupsOf(TLxBInfo &Card,
-                                               const std::array<const char *, N> &Keys) {
-  TRowKeys keys;
-  for (const char *k : Keys)
-    keys.push_back({k});
-  TRowStore store(TRowGroup{.Keys = keys, .Trim = false});
-  store.Load(Card);
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 0; r < store.Count(); ++r)
-    rows.push_back(store.Row(r));
-  return rows;
-}
-
 std::string Dotted(const std::string &YMD) { return pfr::PfrDate(YMD, ""); }
 
 } // namespace
@@ -248,7 +233,7 @@ void TCrimXml::BodyBuild() {
 
     int row = 0;
     int base = 40;
-    for (const std::vector<std::string> &c : GroupsOf(card, pfr::CategoryKeys)) {
+    for (const std::vector<std::string> &c : pfr::CrimGroupsOf(card, pfr::CategoryKeys)) {
       // c: КАТ, then В Б Д Х of the earlier months, month 1, month 2, month 3.
       const auto sum = [&c](int Month, int Sum) { return c[1 + Month * 4 + Sum]; };
       TXmlData total;
@@ -283,7 +268,7 @@ void TCrimXml::BodyBuild() {
     if (type == 0) {
       std::string u = "0.00", s = "0.00", n = "0.00";
       int k = 0;
-      for (const std::vector<std::string> &c : GroupsOf(card, pfr::KorrKeys)) {
+      for (const std::vector<std::string> &c : pfr::CrimGroupsOf(card, pfr::KorrKeys)) {
         TXmlData r;
         r.Values = {{"НомерСтроки", StrOfInt(++k)},
                     {"ТипСтроки", "МЕСЦ"},
@@ -310,7 +295,7 @@ void TCrimXml::BodyBuild() {
 
     if (sums) {
       int tariffRow = 0, tariffBase = 70;
-      for (const std::vector<std::string> &c : GroupsOf(card, pfr::DoptarKeys)) {
+      for (const std::vector<std::string> &c : pfr::CrimGroupsOf(card, pfr::DoptarKeys)) {
         // c: Дк, then Д1 Д2 of the earlier months, month 1, month 2, month 3.
         const std::string code = StrTrim(c[0]);
         TXmlData total;
@@ -338,35 +323,11 @@ void TCrimXml::BodyBuild() {
         ++tariffBase;
       }
 
-      const std::string &q = Pack.QuarterStart, &e = Pack.QuarterEnd;
       int period = 0;
-      for (const std::vector<std::string> &c : GroupsOf(card, pfr::StagKeys)) {
-        const auto at = [&c](const char *Key) {
-          for (size_t i = 0; i < pfr::StagKeys.size(); ++i)
-            if (std::string(pfr::StagKeys[i]) == Key)
-              return StrTrim(c[i]);
-          return std::string();
-        };
-        std::string start = at("С1"), end = at("С2");
-        const auto endReplaced = [this, &end](const std::string &To) {
-          LogWrite(0, "   Конец стажа \"" + end + "\" заменен на \"" + To + "\"");
-          end = To;
-        };
-        if (end.empty())
-          endReplaced(e);
-        if (start > end)
-          continue;
-        const auto within = [](const std::string &D, const std::string &From,
-                               const std::string &To) { return From <= D && D <= To; };
-        if (!within(q, start, end) && !within(e, start, end) && !within(start, q, e) &&
-            !within(end, q, e))
-          continue;
-        if (start < q) {
-          LogWrite(0, "   Начало стажа \"" + start + "\" заменено на \"" + q + "\"");
-          start = q;
-        }
-        if (end > e)
-          endReplaced(e);
+      for (const pfr::TCrimPeriod &c :
+           pfr::CrimQuarterPeriods(card, Pack.QuarterStart, Pack.QuarterEnd)) {
+        const auto at = [&c](const char *Key) { return c.Value(Key); };
+        const std::string &start = c.Start, &end = c.End;
         TXmlData s;
         s.Values = {{"НомерСтроки", StrOfInt(++period)},
                     {"Начало", Dotted(start)},

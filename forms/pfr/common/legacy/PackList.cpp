@@ -716,12 +716,7 @@ void TPackListWindow::BButtonRTFClick() {
         else
           SZV6ListRtfWrite(Page, Edition, Use, list, CategoryCode, marks, unread);
       });
-      if (!unread.empty()) {
-        std::string lines;
-        for (int n : unread)
-          lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
-        MsgOK("Сообщение", CR + "Не напечатаны карточки строк: " + lines + CR, "Продолжить");
-      }
+      UnreadLinesShow(unread);
     }
     if (nova)
       LogWrite(0, "Команда \"Документ\" завершена");

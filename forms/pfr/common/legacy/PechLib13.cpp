@@ -548,6 +548,15 @@ std::string FormAddressLine(TLxBInfo &Card) {
   return StrTrim(line);
 }
 
+void UnreadLinesShow(const std::vector<int> &Unread) {
+  if (Unread.empty())
+    return;
+  std::string lines;
+  for (int n : Unread)
+    lines += (lines.empty() ? "" : ", ") + StrOfInt(n);
+  MsgOK("Сообщение", "\rНе напечатаны карточки строк: " + lines + "\r", "Продолжить");
+}
+
 void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Unread,
                     const std::function<void(TLxBInfo &Card)> &Form) {
   Unread.clear();

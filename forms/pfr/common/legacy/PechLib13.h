@@ -47,6 +47,10 @@ std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxB
 // The list of View in the order Rows gives (the rows shown), its cards read through Use.
 TPrintList PrintListOf(TLxBVisIt &View, TLxBUseIt &Use, const std::vector<int> &Rows);
 
+// The box after a print that names the lines (from 1) whose card could not be read; nothing
+// when there are none.
+void UnreadLinesShow(const std::vector<int> &Unread);
+
 // Each readable card of the list through Form, on a page of its own after a page break; Unread
 // gets the numbers (from 1) of the lines whose card could not be read.
 void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Unread,

@@ -1,0 +1,30 @@
+#pragma once
+// Section 6 of the calculation form for every person card of a pack: two A4 pages a card
+// (6.1 to 6.6, then 6.7 and 6.8), numbered on from the pack's first page.
+#include "forms/common/RtfPage.h"
+#include "forms/pfr/common/legacy/PechLib13.h"
+#include "forms/pfr/common/section6/CrimUse.h"
+
+#include <string>
+#include <vector>
+
+namespace pfrcalc15a {
+
+// What the pages read: the card list in display order (columns 2 to 5, 10 and the dismissed
+// mark's column, the card of each line), the pack's context and the report's values.
+struct TSection6Data {
+  pfrlegacy::TPrintList List;
+  pfr::TCrimContext Pack;
+  std::string RegNumber, ReportYear, ReportPeriod;
+  int DismissedColumn = 11;
+};
+
+// The pages of every readable card; Unread gets the numbers (from 1) of the lines whose card
+// could not be read, which print nothing and take no page number.
+void Section6PagesWrite(TRtfPage &Page, const TSection6Data &Data, std::vector<int> &Unread);
+
+// The row definitions of a period of service of 6.8 and of its list-position row.
+void PeriodRowDefWrite(TRtfPage &Page);
+void PositionRowDefWrite(TRtfPage &Page);
+
+} // namespace pfrcalc15a

@@ -1,0 +1,302 @@
+#include "forms/pfr/common/section6/PackStatement.h"
+
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "forms/pfr/common/PfrXml.h"
+#include "forms/pfr/common/section6/CrimPeriods.h"
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+#include <array>
+
+namespace pfr {
+
+namespace {
+
+// The right edges of the nine cells of the person table and of the category table.
+constexpr std::array<int, 9> Edges = {283, 3402, 4536, 5670, 6804, 7938, 9072, 10206, 15592};
+
+void RowDefWrite(TRtfPage &Page, const std::array<int, 9> &Sides) {
+  std::vector<TRtfCell> cells;
+  int left = -28;
+  for (size_t i = 0; i < Edges.size(); ++i) {
+    cells.push_back({.Width = Edges[i] - left, .Sides = Sides[i]});
+    left = Edges[i];
+  }
+  Page.RowDefWrite(0, cells);
+}
+
+constexpr std::array<int, 9> Boxed = {RtfSides, RtfSides, RtfSides, RtfSides, RtfSides,
+                                      RtfSides, RtfSides, RtfSides, RtfSides};
+// Cell 8 open to the right, cell 9 with its left line only.
+constexpr std::array<int, 9> CategorySides = {
+    RtfSides, RtfSides, RtfSides, RtfSides,
+    RtfSides, RtfSides, RtfSides, RtfTop | RtfLeft | RtfBottom,
+    RtfLeft};
+
+// The payment kinds of a category group and the columns of its months.
+constexpr int Kinds = 4, Columns = 4;
+struct TCategory {
+  std::string Code;
+  std::array<std::array<std::string, Kinds>, Columns> Sums; // [column][В Б Д Х]
+  std::array<int, Columns> Counts{};
+};
+
+TCategory &CategoryOf(std::vector<TCategory> &Categories, const std::string &Code) {
+  for (TCategory &c : Categories)
+    if (c.Code == Code)
+      return c;
+  TCategory c{.Code = Code, .Sums = {}, .Counts = {}};
+  for (auto &column : c.Sums)
+    column.fill("0.00");
+  Categories.push_back(c);
+  return Categories.back();
+}
+
+// The four kinds summed over the columns.
+std::array<std::string, Kinds> AllColumns(const TCategory &C) {
+  std::array<std::string, Kinds> all;
+  for (int k = 0; k < Kinds; ++k)
+    all[size_t(k)] = NumStrSum4(C.Sums[0][size_t(k)], C.Sums[1][size_t(k)], C.Sums[2][size_t(k)],
+                                C.Sums[3][size_t(k)]);
+  return all;
+}
+
+const char *const ColumnLabels[Columns] = {"Пред.", "1 месяц", "2 месяц", "3 месяц"};
+
+void CategoryTableWrite(TRtfPage &Page, const std::vector<TCategory> &Categories) {
+  PackCategoriesHeadWrite(Page);
+  const auto row = [&Page](const std::string &Code, const std::string &Label,
+                           const std::array<std::string, Kinds> &Sums, const std::string &Count) {
+    std::vector<TRtfCellText> cells = {{RtfAlignLeft, 16, false, ""},
+                                       {RtfAlignLeft, 16, true, Code},
+                                       {RtfAlignLeft, 16, false, Label}};
+    for (const std::string &s : Sums)
+      cells.push_back({RtfAlignRight, 16, false, s});
+    cells.push_back({RtfAlignRight, 16, false, Count});
+    cells.push_back({RtfAlignLeft, 16, false, ""});
+    Page.TextCellsWrite(cells);
+  };
+  for (size_t i = 0; i < Categories.size(); ++i) {
+    const TCategory &c = Categories[i];
+    if (i > 0)
+      Page.TextCellsWrite(std::vector<TRtfCellText>(9, {RtfAlignLeft, 16, false, ""}));
+    for (int col = 0; col < Columns; ++col)
+      row(col == 0 ? c.Code : "", ColumnLabels[col], c.Sums[size_t(col)],
+          StrOfInt(c.Counts[size_t(col)]));
+    row("", "Всего", AllColumns(c), "");
+  }
+}
+
+// A paragraph of values two tabs apart.
+void TabbedParWrite(TRtfPage &Page, bool Bold, const std::vector<std::string> &Values) {
+  std::string par, format, text;
+  RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
+  RtfCharFormat(Bold, Bold, false, 0, true, 16, format);
+  for (const std::string &v : Values)
+    text += (text.empty() ? "" : "\\tab \\tab ") + RtfEscaped(v);
+  Page.Put(par + format + text + "\\par }");
+}
+
+void CategoryParsWrite(TRtfPage &Page, const std::vector<TCategory> &Categories) {
+  for (const TCategory &c : Categories) {
+    std::string par;
+    RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
+    Page.Put(par + "\\b\\fs16 \\par " + RtfEscaped(c.Code) + "\\par }");
+    for (int col = 0; col < Columns; ++col) {
+      std::vector<std::string> values = {ColumnLabels[col]};
+      values.insert(values.end(), c.Sums[size_t(col)].begin(), c.Sums[size_t(col)].end());
+      values.push_back(StrOfInt(c.Counts[size_t(col)]));
+      TabbedParWrite(Page, false, values);
+    }
+    std::vector<std::string> all = {"Всего"};
+    for (const std::string &s : AllColumns(c))
+      all.push_back(s);
+    TabbedParWrite(Page, true, all);
+  }
+}
+
+std::vector<TRtfFont> Fonts2014() {
+  std::vector<TRtfFont> fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                                 {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+                                 {2, "fmodern", 204, 1, "02070309020205020404", "Courier New"},
+                                 {11, "froman", 128, 1, "02020609040205080304", "MS Mincho",
+                                  "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9"},
+                                 {36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"}};
+  // The script variants of the three faces in the charset order 0, 238, 161 ... 163, each
+  // face's numbers from its base (238 one below it).
+  static const struct {
+    int Charset, Offset;
+    const char *Suffix;
+  } Variants[] = {{0, 0, ""},          {238, -2, " CE"},         {161, 1, " Greek"},
+                  {162, 2, " Tur"},    {177, 3, " (Hebrew)"},    {178, 4, " (Arabic)"},
+                  {186, 5, " Baltic"}, {163, 6, " (Vietnamese)"}};
+  static const struct {
+    int Base;
+    const char *Family, *Name;
+    int Pitch;
+  } Faces[] = {{51, "froman", "Times New Roman", 2},
+               {61, "fswiss", "Arial", 2},
+               {71, "fmodern", "Courier New", 1}};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const auto &f : Faces)
+      for (const auto &v : Variants)
+        n.push_back(std::string(f.Name) + v.Suffix);
+    return n;
+  }();
+  size_t n = 0;
+  for (const auto &f : Faces)
+    for (const auto &v : Variants)
+      fonts.push_back({f.Base + v.Offset, f.Family, v.Charset, f.Pitch, "", names[n++].c_str()});
+  return fonts;
+}
+
+TRtfHeadEdition Head2014() {
+  TRtfHeadEdition e;
+  e.Fonts = Fonts2014();
+  e.Page = {16838, 11906, 567, 567, 567, 567};
+  e.NormalSize = 24;
+  e.WhiteAgain = true;
+  e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
+                  "\\sbasedon0 \\snext0 heading 3;}"
+                  "{\\s15\\qj \\fi567\\li0\\ri0\\sb120\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 "
+                  "\\slink16 Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
+  return e;
+}
+
+} // namespace
+
+const TRtfHeadEdition PackStatementHead2014 = Head2014();
+void PackStatementHead2014Write(TRtfPage &Page) { Page.HeadWrite(PackStatementHead2014); }
+
+const TPackStatementEdition PackStatement2015 = {RtfLandscapeHeadWrite, true, true, true};
+const TPackStatementEdition PackStatement2014 = {PackStatementHead2014Write, false, false, false};
+
+bool AmountNonZero(const std::string &Amount) { return NumStrNonZero(PfrMoney(Amount)); }
+
+void RtfLinesCellWrite(TRtfPage &Page, const TRtfCellText &Cell, const std::string &Tabs) {
+  std::string par, format;
+  RtfParTabsBegin(true, Cell.Align, 0, 0, 0, Tabs, true, par);
+  RtfCharFormat(Cell.Bold, Cell.Bold, false, 0, true, Cell.Size, format);
+  std::string text;
+  for (char c : RtfLinesEscaped(Cell.Text))
+    text += c == '\t' ? std::string("\\tab ") : std::string(1, c);
+  Page.Put(par + format + text + "\\cell }");
+}
+
+void PackPersonsHeadWrite(TRtfPage &Page) {
+  RowDefWrite(Page, Boxed);
+  std::vector<TRtfCellText> cells;
+  for (const char *c :
+       {"N п/п", "Ф.И.О.", "СНИЛС", "Сумма всего", "База (до предела)", "в т.ч. по договорам",
+        "База (сверх предела)", "Начислено (до предела)", "Стаж"})
+    cells.push_back({RtfAlignCentre, 12, false, c});
+  Page.TextCellsWrite(cells);
+}
+
+void PackCategoriesHeadWrite(TRtfPage &Page) {
+  RowDefWrite(Page, CategorySides);
+  std::vector<TRtfCellText> cells;
+  for (const char *c : {"", "", "", "Сумма всего", "База (до предела)", "в т.ч. по договорам",
+                        "База (сверх предела)", "Количество", ""})
+    cells.push_back({RtfAlignCentre, 12, false, c});
+  Page.TextCellsWrite(cells);
+}
+
+void PackStatementTitleWrite(TRtfPage &Page, const TPackStatementData &Data,
+                             const TPackStatementEdition &Edition) {
+  const TCrimContext &pack = Data.Pack;
+  std::string par;
+  RtfParBegin(true, RtfAlignCentre, 0, 0, false, par);
+  std::string title = par + "\\f1\\fs20 " + RtfEscaped("Ведомость отчетного периода: ") + "{\\b " +
+                      RtfEscaped(Data.Year + "." + Data.Period) + "}" + RtfEscaped(" по пачке: ") +
+                      "{\\b " + RtfEscaped(PackNumberTextFormat(pack.PackNumber)) + "}";
+  if (pack.InfoType == 1 || pack.InfoType == 2)
+    title +=
+        RtfEscaped(pack.InfoType == 1 ? " (Корректирующие за период:" : " (Отменяющие за период:") +
+        " {\\b " + RtfEscaped(pack.PackYear + "." + StrPadLeft(pack.PackPeriod, '0', 2)) + "})";
+  Page.Put(title + "\\par {\\b\\ul " + RtfEscaped(Data.FirmName) + "}\\par " +
+           (Edition.TitleSpaced ? "\\par " : "") + "}");
+}
+
+void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
+                            const TPackStatementEdition &Edition) {
+  const pfrlegacy::TPrintList &list = Data.List;
+  std::array<std::string, 5> totals;
+  totals.fill("0.00");
+  std::vector<TCategory> categories;
+  for (int line = 0; line < list.Lines; ++line) {
+    if (Data.Progress)
+      Data.Progress(line + 1, list.Lines);
+    const auto c = [&](int Col) { return StrTrim(list.Cell(line, Col)); };
+    std::string periods;
+    TLxBase card;
+    if (list.CardRead && list.CardRead(line, card)) {
+      for (const std::vector<std::string> &g : CrimGroupsOf(card, CategoryKeys)) {
+        TCategory &category = CategoryOf(categories, StrTrim(g[0]));
+        for (int col = 0; col < Columns; ++col) {
+          for (int k = 0; k < Kinds; ++k) {
+            std::string &sum = category.Sums[size_t(col)][size_t(k)];
+            sum = NumStrAdd(sum, StrTrim(g[size_t(1 + col * Kinds + k)]));
+          }
+          if (AmountNonZero(g[size_t(1 + col * Kinds)]))
+            ++category.Counts[size_t(col)];
+        }
+      }
+      for (const std::vector<std::string> &g : CrimGroupsOf(card, StagKeys)) {
+        periods += (periods.empty() ? "(" : "\n(") + YMDToDateText(StrTrim(g[0]), "  .  .    ") +
+                   "-" + YMDToDateText(StrTrim(g[1]), "  .  .    ") + ")\t";
+        for (size_t k = 2; k + 1 < g.size(); ++k)
+          periods += StrTrim(g[k]) + " ";
+        periods += StrTrim(g.back());
+      }
+      for (size_t i = 0; i < totals.size(); ++i)
+        totals[i] = NumStrAdd(totals[i], c(6 + int(i)));
+    }
+    const std::vector<TRtfCellText> cells = {
+        {RtfAlignCentre, 14, false, StrOfInt(line + 1)},
+        {RtfAlignLeft, 14, false, c(2) + " " + c(3) + " " + c(4)},
+        {RtfAlignLeft, 14, false, c(5)},
+        {RtfAlignRight, 14, false, c(6)},
+        {RtfAlignRight, 14, true, c(7)},
+        {RtfAlignRight, 14, false, c(8)},
+        {RtfAlignRight, 14, false, c(9)},
+        {RtfAlignRight, 14, true, c(10)}};
+    for (const TRtfCellText &cell : cells)
+      RtfLinesCellWrite(Page, cell);
+    RtfLinesCellWrite(Page, {RtfAlignLeft, 14, false, periods}, ";1560");
+    Page.TextCellsWrite({});
+  }
+  std::vector<TRtfCellText> total = {{RtfAlignLeft, 14, true, ""},
+                                     {RtfAlignLeft, 14, true, "ИТОГО"},
+                                     {RtfAlignLeft, 14, true, ""}};
+  for (const std::string &t : totals)
+    total.push_back({RtfAlignRight, 14, true, t});
+  total.push_back({RtfAlignLeft, 14, true, ""});
+  Page.TextCellsWrite(total);
+  if (Edition.TotalParAfter) {
+    std::string par;
+    RtfParBegin(true, RtfAlignRight, 0, 0, false, par);
+    Page.Put(par + "\\par }");
+  }
+  if (Edition.CategoryTable)
+    CategoryTableWrite(Page, categories);
+  else
+    CategoryParsWrite(Page, categories);
+  if (Data.Progress)
+    Data.Progress(0, 0);
+}
+
+void PackStatementRtfWrite(TRtfPage &Page, const TPackStatementData &Data,
+                           const TPackStatementEdition &Edition) {
+  Edition.HeadWrite(Page);
+  PackStatementTitleWrite(Page, Data, Edition);
+  PackPersonsHeadWrite(Page);
+  PackStatementBodyWrite(Page, Data, Edition);
+  RtfEndWrite(Page);
+}
+
+} // namespace pfr
