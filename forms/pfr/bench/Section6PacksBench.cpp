@@ -1,11 +1,15 @@
-// Section 6 of the 2015 calculation over one initial pack of 10,000 person cards: the cards
-// put into the pack, the pack's list loaded, the pack check run, the pack split by 200 (50
-// packs), every pack refreshed from the register, every pack's XML file written from its
-// window, and the calculation's file with the 50 packs in its 2.5.1 list. Each stage runs at
-// 10,000 cards and at 1,000; prints each stage's time at 10,000 over its time at 1,000: near 10
-// when it grows with the cards, near 100 with their square. A first argument sets the cards
-// in place of 10,000.
+// Section 6 of the 2015 form's calculation of 2016 over one initial pack of 10,000 person
+// cards: the persons imported into the empty pack from the personnel and funds products' files
+// made here, imported again (each card replaced), the pack's list loaded, the pack check run,
+// the pack split by 200 (50 packs), every pack refreshed from the register, every pack's XML
+// file written from its window, and the calculation's file with the 50 packs in its 2.5.1
+// list. Each stage runs at 10,000 cards and at 1,000; prints each stage's time at 10,000 over
+// its time at 1,000: near 10 when it grows with the cards, near 100 with their square; and how
+// much of each import the card store's search for a new card's code took. A first argument
+// sets the cards in place of 10,000.
 #include "forms/common/Host.h"
+#include "forms/common/PersonnelReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/MainXml.h"
@@ -16,11 +20,13 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/PackServices.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -28,6 +34,7 @@
 
 #include <QCheckBox>
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 namespace pfrcalc15a::bench {
@@ -37,12 +44,19 @@ using pfrlegacy::bench::Ratio;
 using pfrlegacy::bench::Seconds;
 using pfrlegacy::test::User;
 
-enum { sPersons, sLoad, sCheck, sSplit, sRefresh, sPackFiles, sCalcFile, sStages };
-constexpr std::array<const char *, sStages> StageNames = {
-    "persons into the pack", "pack list load",    "pack check",      "split by 200",
-    "refresh of all packs",  "XML of every pack", "calculation file"};
+enum { sImport, sReimport, sLoad, sCheck, sSplit, sRefresh, sPackFiles, sCalcFile, sStages };
+constexpr std::array<const char *, sStages> StageNames = {"import into the empty pack",
+                                                          "import again, each card replaced",
+                                                          "pack list load",
+                                                          "pack check",
+                                                          "split by 200",
+                                                          "refresh of all packs",
+                                                          "XML of every pack",
+                                                          "calculation file"};
 struct TStages {
   std::array<double, sStages> Seconds{};
+  // Of the two imports' time, what the card store took to find the new cards' codes.
+  std::array<double, 2> CodeSearch{};
   bool Failed = false;
 };
 
@@ -64,44 +78,54 @@ struct TBoxes {
   ~TBoxes() { PromptHandlerSet({}); }
 };
 
-// The persons of the pack, written card by card into its card file in one pass. The person
-// import goes here once it is built: it is the stage the benchmark is meant to measure.
-// Distinct insurance numbers; every tenth person has no sums of the quarter but a category, so
-// that the check reads that card and lets it pass.
-bool PersonsIntoPack(const std::string &File, int Persons) {
-  pfr::TCrimUse use;
-  use.FileNameSet(File);
-  if (!use.BaseControl(true, true, true))
-    return false;
-  TLxBase base;
-  base.FileNameSet(File);
-  if (!base.BaseOpen())
-    return false;
-  bool ok = true;
-  for (int i = 1; i <= Persons && ok; ++i) {
-    const std::string n = StrOfInt(i);
+// The persons the import reads, made in Root for Year: the personnel product's cards and the
+// funds product's DedUzav.LXB with one record of tariff 01 a person and a second one for every
+// twentieth, after all first records, so that the walk also changes cards it made. Distinct
+// insurance numbers; every tenth person has no sums of the quarter, so that the check reads
+// that card and lets it pass. The persons' codes in their order.
+std::vector<std::string> PersonsMake(const TProductsRoot &Root, const std::string &Year,
+                                     int Persons) {
+  std::vector<std::string> codes;
+  std::vector<TFixtureItems> cards;
+  std::vector<TFundsPerson> funds, later;
+  for (int i = 1; i <= Persons; ++i) {
+    const std::string n = StrOfInt(i), code = StrOfInt(100000 + i);
     const std::string snils = StrPadLeft(n, '0', 9);
-    const std::string sum = i % 10 == 0 ? "0" : "30000.00";
-    base.ItemsClear();
-    const std::pair<const char *, std::string> items[] = {
-        {"К", n},
-        {"ТБН", n},
-        {"ФАМ", "ИВАНОВ" + n},
-        {"ИМЯ", "ИВАН"},
-        {"ОТЧ", "ИВАНОВИЧ"},
-        {"СНИЛС", snils.substr(0, 3) + "-" + snils.substr(3, 3) + "-" + snils.substr(6, 3) + " 00"},
-        {"КАТ", "НР"},
-        {"УВ1", sum},
-        {"УБ1", sum},
-        {"НАЧ", i % 10 == 0 ? "0" : "6600.00"},
-        {"С1", "20150401"},
-        {"С2", "20150630"}};
-    for (const auto &[key, value] : items)
-      base.ItemAdd(key, value);
-    ok = base.Append();
+    codes.push_back(code);
+    cards.push_back(
+        {{"К", code},
+         {"ФН", n},
+         {"ФФ", "ИВАНОВ" + n},
+         {"ФИ", "ИВАН"},
+         {"ФО", "ИВАНОВИЧ"},
+         {"ФПФН", snils.substr(0, 3) + "-" + snils.substr(3, 3) + "-" + snils.substr(6, 3) + " 00"},
+         {"С1", "20120101"},
+         {"С2", " "}});
+    const std::string each = i % 10 == 0 ? "0" : "10000.00";
+    funds.push_back({code, "01", {{"ИТ", std::vector<std::string>(12, each)}}, {}, {}});
+    if (i % 20 == 5)
+      later.push_back({code, "01", {{"ИТ", std::vector<std::string>(12, "100.00")}}, {}, {}});
   }
-  return base.BaseClose() && ok;
+  funds.insert(funds.end(), later.begin(), later.end());
+  if (!PersonnelMainMake(Root.YearFolder("Ordel", Year) + "Main.LXB", cards) ||
+      !DedUzavMake(Root.YearFolder("Vesk10", Year) + "DedUzav.LXB", funds))
+    codes.clear();
+  return codes;
 }
+
+// The time the card store spends finding a free code for each new card, summed over the runs
+// of its adds.
+struct TCodeSearch {
+  double Seconds = 0;
+  explicit TCodeSearch(TLxBUseIt &Use) {
+    Use.OnCodeNewGet = [this, &Use](int32_t Kind, TLxBase &Base) {
+      const auto start = std::chrono::steady_clock::now();
+      std::string code = Use.CodeNewGet(Kind, Base);
+      Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      return code;
+    };
+  }
+};
 
 // The pack of Number in a pack window as the initial register hands it over, not shown.
 std::unique_ptr<TFormCrim> PackWindow(TSection6_15a &Edition, const std::string &Number) {
@@ -131,7 +155,18 @@ TStages Run(int Persons) {
     return t;
   };
   pfrlegacy::test::TWindowEdition base;
-  base.Values.ReportYearSet("2015");
+  // A pack of 2016: its import takes each payment record's category from its tariff.
+  const std::string year = "2016";
+  const TProductsRoot root(base.Folder.Path() + "Root", {year});
+  base.Ordel = root.DataOf("Ordel");
+  base.Vesk10 = root.DataOf("Vesk10");
+  base.Head.PathSystem = base.Folder.Path();
+  RecordsAppend(base.Folder.Path() + "Ktrf.LXB",
+                {{{"КОД", "К"}}, {{"СТР", year}, {"КОН", year}, {"КОД", "01"}, {"КАТ", "НР"}}});
+  const std::vector<std::string> persons = PersonsMake(root, year, Persons);
+  if (persons.empty())
+    return failed("the persons to import could not be made");
+  base.Values.ReportYearSet(year);
   base.Values.ReportPeriodSet("6");
   base.Values.ReportRegNumber = "087-001-000001";
   base.Values.PackNumberBase = "0";
@@ -144,18 +179,45 @@ TStages Run(int Persons) {
     return failed("the register could not be made");
   int32_t kind = -1;
   std::string code;
-  if (!pfr::IhodPackRecordAdd(register_, kind, code, "06", "2015", 0, "00001"))
+  if (!pfr::IhodPackRecordAdd(register_, kind, code, "06", year, 0, "00001"))
     return failed("the pack card could not be added");
   base.Values.PackNumberMax = "1";
   TBoxes boxes;
 
-  const std::string file = edition.PackFile("1");
+  // The import of the pack window's list: the personnel cards read once, as the command reads
+  // them, then every payment record of the persons, all of them marked.
   bool ok = false;
-  t.Seconds[sPersons] = Seconds([&] { ok = PersonsIntoPack(file, Persons); }, 1);
-  if (!ok)
-    return failed("the persons could not be written");
-
   std::unique_ptr<TFormCrim> pack = PackWindow(edition, "1");
+  if (!pack->View->Use->BaseControl(true, true, true))
+    return failed("the pack's card file could not be made");
+  TPersonnelCards cards(root.YearFolder("Ordel", year) + "Main.LXB");
+  const pfr::TCrimImport import = {*pack->View,
+                                   *pack->View->CrimJob,
+                                   *pack->View->Use,
+                                   base.Globals(),
+                                   root.YearFolder("Vesk10", year) + "DedUzav.LXB",
+                                   pack->LabelProgress,
+                                   [&cards](const std::string &Code, TLxBInfo &Card) {
+                                     const TForeignRecord *r = cards.CardOf(Code);
+                                     if (r)
+                                       Card.ItemsCopyFrom(r->Items());
+                                     return r != nullptr;
+                                   }};
+  TCodeSearch search(*pack->View->Use);
+  for (const int stage : {sImport, sReimport}) {
+    const double before = search.Seconds;
+    t.Seconds[size_t(stage)] =
+        Seconds([&] { ok = cards.Load() && pfr::CrimTariffImportRun(import, persons); }, 1);
+    t.CodeSearch[size_t(stage - sImport)] = search.Seconds - before;
+    if (!ok || boxes.Calls.size() != 1 ||
+        boxes.Calls[0].Text.find("Импорт сведений завершен!") == std::string::npos)
+      return failed("the import stopped");
+    boxes.Calls.clear();
+  }
+  pack.reset();
+
+  // The list of a pack window opened afresh.
+  pack = PackWindow(edition, "1");
   t.Seconds[sLoad] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
   if (!ok || pack->View->ItemCode.Count() != Persons)
     return failed("the pack's list holds " + StrOfInt(pack->View->ItemCode.Count()) + " cards");
@@ -226,20 +288,20 @@ TStages Run(int Persons) {
 
   // The calculation's file over the register as the calculation window reads it.
   TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2015", "6", "0", "20150815", "1"};
+  TDocValues values = {"РСВ-1", "", year, "6", "0", "20160815", "1"};
   THeadVar &head = BenchHost().GlobalsAs<THeadVar>();
   head.PathJobSet(edition.PathJob());
   TFormMain form(BenchHost(), ini, values);
   form.CalcDefaultsSet();
   form.CellSet("NumPFR", "087-001-000001");
-  form.CellSet("Year", "2015");
+  form.CellSet("Year", year);
   form.CellSet("Pach", "00100");
   form.Box("CheckBoxR25ok")->setChecked(true);
   form.Registers = {PackRegisterOf("Ihod", ihod)};
   std::vector<std::string> lines;
   t.Seconds[sCalcFile] = Seconds(
       [&] {
-        form.Report.ReportYearSet("2015");
+        form.Report.ReportYearSet(year);
         TMainXml xml(form, edition.PathJob());
         xml.FileBuild();
         xml.SaveDialogInit();
@@ -280,5 +342,15 @@ int main(int argc, char **argv) {
     std::printf("%s, %d cards over %d: %.1fx (%.3f s, %.3f s)\n", StageNames[size_t(s)], n, n / 10,
                 Ratio(full.Seconds[size_t(s)], tenth.Seconds[size_t(s)]), full.Seconds[size_t(s)],
                 tenth.Seconds[size_t(s)]);
+  for (int s = sImport; s <= sReimport; ++s) {
+    const size_t i = size_t(s - sImport);
+    const double all = full.Seconds[size_t(s)], part = tenth.Seconds[size_t(s)];
+    std::printf("%s: the new cards' codes %.3f s of %.3f s (%.0f%%) at %d cards, %.3f s of %.3f s "
+                "(%.0f%%) at %d; without them %.1fx\n",
+                StageNames[size_t(s)], full.CodeSearch[i], all,
+                100 * Ratio(full.CodeSearch[i], all), n, tenth.CodeSearch[i], part,
+                100 * Ratio(tenth.CodeSearch[i], part), n / 10,
+                Ratio(all - full.CodeSearch[i], part - tenth.CodeSearch[i]));
+  }
   return 0;
 }

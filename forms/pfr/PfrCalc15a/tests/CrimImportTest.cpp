@@ -310,6 +310,40 @@ TEST_F(CrimImportTest, CategoryImportTakesTheFirstFittingRecordOfAPerson) {
             std::vector<std::string>{"20150101"});
 }
 
+// Of two cards of one search key only the first in file order is the person's: the category
+// import changes it, the tariff import replaces it and its later record changes the new card;
+// the second card stays as it was.
+TEST_F(CrimImportTest, OfTwoCardsOfOneKeyOnlyTheFirstIsThePersons) {
+  struct {
+    const char *Year;
+    std::vector<TFundsPerson> Records;
+    std::vector<TCardSeen> Want;
+  } const cases[] = {
+      {"2015",
+       {Paid("1", "01", "1000")},
+       {{"ПЕТРОВ", SnilsA, "661.10", {"НР"}, {"1005.00"}},
+        {"ПЕТРОВ", SnilsA, "1.00", {"НР"}, {"7.00"}}}},
+      {"2016",
+       {Paid("1", "01", "1000"), Paid("1", "02", "100")},
+       {{"ПЕТРОВ", SnilsA, "1.00", {"НР"}, {"7.00"}},
+        {"ПЕТРОВ", SnilsA, "726.00", {"НР", "ВЖНР"}, {"1000.00", "100.00"}}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Year);
+    ASSERT_NO_FATAL_FAILURE(Pack(c.Year,
+                                 {Card("ПЕТРОВ", SnilsA, "5.00"), Card("ПЕТРОВ", SnilsA, "7.00")},
+                                 {Person("1", "ПЕТРОВ", SnilsA)}));
+    ASSERT_TRUE(DedUzavMake(DedUzav(c.Year), c.Records));
+    if (c.Year == std::string("2016")) {
+      const auto boxes =
+          Boxes({"Сообщение"}, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1"})); });
+      EXPECT_EQ(boxes, std::vector<std::string>{Done});
+    } else
+      EXPECT_TRUE(pfr::CrimCategoryImportRun(Import(), {"1"}, "НР"));
+    EXPECT_EQ(Seen(), c.Want);
+  }
+}
+
 // A refused automatic add stops the category import with the error box naming the person; the
 // persons before stay imported.
 TEST_F(CrimImportTest, ARefusedAddStopsTheCategoryImportNamingThePerson) {
