@@ -24,6 +24,15 @@ int32_t Add(TLxBase &Base, const std::string &Code, size_t Size = 8) {
   return Base.Pos;
 }
 
+// A hold of its own that appends one card.
+void AddHeld(const std::string &Name, const std::string &Code) {
+  TLxBase b;
+  b.FileNameSet(Name);
+  ASSERT_TRUE(b.BaseOpen());
+  Add(b, Code);
+  ASSERT_TRUE(b.BaseClose());
+}
+
 // Runs Work on a thread of its own, whose holds know nothing of this thread's: another
 // program, as far as the file is concerned. Stamps count milliseconds, so it waits one out.
 void OtherProgram(const std::function<void()> &Work) {
@@ -75,15 +84,7 @@ TEST_F(LxBTrailTest, AppendsMakeOneRunUntilTheFileIsChangedOtherwise) {
          ASSERT_TRUE(b.BaseClose());
        }},
       {"an append by another program",
-       [](const std::string &Name, int32_t) {
-         OtherProgram([&] {
-           TLxBase b;
-           b.FileNameSet(Name);
-           ASSERT_TRUE(b.BaseOpen());
-           Add(b, "X");
-           ASSERT_TRUE(b.BaseClose());
-         });
-       }},
+       [](const std::string &Name, int32_t) { OtherProgram([&] { AddHeld(Name, "X"); }); }},
       {"the file put back as it was before the last hold",
        [](const std::string &Name, int32_t) { FileBytesWrite(Name, FileBytes(Name + ".old")); }},
   };
@@ -160,13 +161,7 @@ TEST_F(LxBTrailTest, AFollowerReadsEachCardOnceWhileOnlyAppendsFollow) {
   ASSERT_TRUE(base.BaseOpen());
   Add(base, "3");
   ASSERT_TRUE(base.BaseClose());
-  {
-    TLxBase same; // another object of this program
-    same.FileNameSet(Name);
-    ASSERT_TRUE(same.BaseOpen());
-    Add(same, "4");
-    ASSERT_TRUE(same.BaseClose());
-  }
+  AddHeld(Name, "4"); // another object of this program
   ASSERT_TRUE(base.BaseOpen());
   EXPECT_TRUE(run(1));
   EXPECT_EQ(seen, "3 4 ");
@@ -181,13 +176,7 @@ TEST_F(LxBTrailTest, AFollowerReadsEachCardOnceWhileOnlyAppendsFollow) {
   EXPECT_EQ(seen, "| 22 3 4 ");
   ASSERT_TRUE(base.BaseClose());
 
-  OtherProgram([&] {
-    TLxBase other;
-    other.FileNameSet(Name);
-    ASSERT_TRUE(other.BaseOpen());
-    Add(other, "5");
-    ASSERT_TRUE(other.BaseClose());
-  });
+  OtherProgram([&] { AddHeld(Name, "5"); });
   ASSERT_TRUE(base.BaseOpen());
   EXPECT_TRUE(run(2));
   EXPECT_EQ(seen, "| 22 3 4 5 ");
