@@ -11,9 +11,9 @@
 // of the last record is kept once a walk has found it; every write goes to the file at once
 // and into the window. Nothing read survives BaseClose but the trail: the state the close
 // left the file in (its identity, size, times and stamp), the first slot of its last record,
-// and the records that a run of this thread's holds appended. A hold that finds the file
-// exactly so continues the run and knows its last record without a walk; any other write,
-// here or by another program, ends the run.
+// its free chain (of the file closed last), and the records that a run of this thread's holds
+// appended. A hold that finds the file exactly so continues the run and knows its last record
+// and free chain without a walk; any other write, here or by another program, ends the run.
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxFile.h"
