@@ -56,7 +56,7 @@ struct TFreeKept {
   TLxBRec System;
 };
 const size_t TrailFilesMax = 256;
-const size_t TrailAppendsMax = size_t(1) << 20;
+const size_t TrailAppendsMax = size_t(1) << 18; // a longer run starts again
 thread_local std::unordered_map<std::string, TTrail> Trails;
 thread_local uint64_t TrailEpochs = 0;
 thread_local uint64_t TrailCloses = 0;

@@ -188,7 +188,8 @@ TEST_F(LxBTrailTest, AFollowerReadsEachCardOnceWhileOnlyAppendsFollow) {
   Add(copy, "S");
   Add(copy, "9");
   seen.clear();
-  EXPECT_TRUE(follow.Run(copy, 1, [&] { seen += "| "; }, [&](TLxBase &) { seen += "c "; }));
+  EXPECT_TRUE(follow.Run(
+      copy, 1, [&] { seen += "| "; }, [&](TLxBase &) { seen += "c "; }));
   EXPECT_EQ(seen, "| c ");
   ASSERT_TRUE(copy.BaseClose());
 }

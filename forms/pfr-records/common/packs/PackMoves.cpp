@@ -390,8 +390,8 @@ std::string Joined(const std::vector<std::string> &Texts) {
 // Appends the cards of Pack's person file to the result pack's under codes no card of the
 // result has; the pack's own file is not changed. Seen follows the result's cards over the
 // group's packs.
-bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, TLxBFollow &Seen,
-                const std::string &Result, const std::string &Pack) {
+bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, TLxBFollow &Seen, const std::string &Result,
+                const std::string &Pack) {
   return CardsAppendRecoded(PackFileName(Edition, Result), PackFileName(Edition, Pack),
                             TNovaUse().SysRecordCount, Codes, Seen);
 }
