@@ -1,6 +1,7 @@
 #include "framework/storage/LxBUseIt.h"
 
 #include "framework/storage/LxBCnt.h"
+#include "framework/storage/LxBFollow.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
 #include "framework/storage/LxKey.h"
@@ -53,6 +54,24 @@ bool CardNext(TLxBase &base, const std::string &codeKey, std::string &code) {
 }
 
 } // namespace
+
+// The codes of the file's cards as the last code search marked them, kept in step with the
+// file, under the rules they were marked by.
+struct TLxBUseIt::TCodesSeen {
+  TCodesSeen(const TLxBUseIt &Use, std::string CodeKey)
+      : Key(std::move(CodeKey)), Access(Use.AccessCode), LenMin(Use.CodeLenMin),
+        LenMax(Use.CodeLenMax), First(Use.CodeCharFirst), Last(Use.CodeCharLast),
+        Codes(LenMin, LenMax, First, Last) {}
+  bool Same(const TLxBUseIt &Use, const std::string &CodeKey) const {
+    return Key == CodeKey && Access == Use.AccessCode && LenMin == Use.CodeLenMin &&
+           LenMax == Use.CodeLenMax && First == Use.CodeCharFirst && Last == Use.CodeCharLast;
+  }
+  std::string Key, Access;
+  uint8_t LenMin, LenMax;
+  char First, Last;
+  TLxKey Codes;
+  TLxBFollow Follow;
+};
 
 TLxBUseIt::TLxBUseIt() = default;
 
@@ -461,20 +480,29 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
 
 std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {
   const std::string key = CodeKeyGetCall(kind);
-  TLxKey generator(CodeLenMin, CodeLenMax, CodeCharFirst, CodeCharLast);
+  // Every card of the file holds a code the new one must not take. The cards were marked by
+  // the last search; only those added since are read, unless the file changed otherwise.
+  if (!FCodesSeen || !FCodesSeen->Same(*this, key))
+    FCodesSeen = std::make_unique<TCodesSeen>(*this, key);
+  TLxKey &generator = FCodesSeen->Codes;
   std::string code;
-  bool more = base.RecordGo(SysRecordCount);
-  while (more && CardNext(base, key, code)) {
-    code.resize(std::min<size_t>(code.size(), 255));
-    if (AccessCode.empty())
-      generator.CodeUsedAdd(code);
-    else if (code.compare(0, AccessCode.size(), AccessCode) == 0)
-      generator.CodeUsedAdd(code.substr(AccessCode.size()));
-  }
+  FCodesSeen->Follow.Run(
+      base, SysRecordCount, [&] { generator.Clear(); },
+      [&](TLxBase &card) {
+        if (!FieldFirstRead(card, key, code))
+          return;
+        code.resize(std::min<size_t>(code.size(), 255));
+        if (AccessCode.empty())
+          generator.CodeUsedAdd(code);
+        else if (code.compare(0, AccessCode.size(), AccessCode) == 0)
+          generator.CodeUsedAdd(code.substr(AccessCode.size()));
+      });
+  const uint64_t marked = generator.Changes();
   CodeGenPrepareCall(kind, generator);
-  if (base.Error.Failed())
-    return std::string();
-  std::string free = generator.CodeFreeGet();
+  std::string free = base.Error.Failed() ? std::string() : generator.CodeFreeGet();
+  // Codes the preparation marked are not the file's: the next search starts afresh.
+  if (base.Error.Failed() || generator.Changes() != marked)
+    FCodesSeen.reset();
   return free.empty() ? free : AccessCode + free;
 }
 

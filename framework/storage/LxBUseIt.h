@@ -42,7 +42,8 @@ public:
   // The field that holds the code of an item of the kind.
   virtual std::string CodeKeyGet(int32_t kind);
   // A free code for a new item over the record file the caller holds; empty when none is
-  // free or the file reported an error.
+  // free or the file reported an error. The codes an earlier search marked are kept: while the
+  // file was only appended to since, only the new cards are read.
   virtual std::string CodeNewGet(int32_t kind, TLxBase &base);
   // Empties Record for a new card; whether it holds items afterwards.
   virtual bool CardNew(int32_t kind, TLxBInfo &record);
@@ -158,6 +159,9 @@ public:
   TActionEvent OnActionImpossible;
 
 private:
+  struct TCodesSeen;
+  std::unique_ptr<TCodesSeen> FCodesSeen;
+
   using TTest = std::function<bool(TLxBInfo &)>;
   using TAnswer = std::function<void(TLxBInfo &)>;
   // The common read: the first snapshot that Match accepts, else the first record after the

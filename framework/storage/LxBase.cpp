@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -30,6 +32,35 @@ const size_t AheadChunksMax = 2;
 // more to fill than the file's bytes cost to read.
 const size_t ChunkPoolMax = 16;
 thread_local std::vector<std::unique_ptr<char[]>> ChunkPool;
+
+// What this thread's holds left of each file they closed: the file's state at the close, the
+// first slot of its last record, and the run of appends it belongs to (the epoch names the
+// run, Appended holds the first slots of its records in order). A hold continues the run only
+// when it finds the file exactly as the last close left it; anything else starts a new one.
+struct TTrail {
+  uint64_t Epoch = 0;
+  TOsFileStat Stat;
+  std::string Stamp;
+  int32_t Last = -1;
+  std::vector<int32_t> Appended;
+  uint64_t Close = 0; // names the close that left it
+};
+// The free chain that the last close of a hold that had loaded one left, so that the next
+// hold of that file, finding it as it was left, need not walk a chain a split made long.
+struct TFreeKept {
+  std::string File;
+  uint64_t Close = 0;
+  std::vector<TLxBRecList> Chain;
+  std::unordered_set<int32_t> At;
+  bool Indexed = false;
+  TLxBRec System;
+};
+const size_t TrailFilesMax = 256;
+const size_t TrailAppendsMax = size_t(1) << 18; // a longer run starts again
+thread_local std::unordered_map<std::string, TTrail> Trails;
+thread_local uint64_t TrailEpochs = 0;
+thread_local uint64_t TrailCloses = 0;
+thread_local TFreeKept FreeKept;
 
 std::unique_ptr<char[]> ChunkTake() {
   if (ChunkPool.empty())
@@ -334,6 +365,7 @@ bool TLxBase::LockWrite(uint8_t value) {
 bool TLxBase::BaseCreate() {
   LogWrite(20, "LxBase: BaseCreate...");
   FreeChainClear();
+  Trails.erase(FileName());
   bool done = false;
   for (;;) {
     bool made = false;
@@ -374,11 +406,14 @@ bool TLxBase::BaseOpen() {
   AheadDrop();
   LastKnown = -1;
   FreeChainClear();
-  bool held = false;
+  bool held = false, found = false;
+  TOsFileStat stat;
+  std::string stamp;
   for (;;) {
     THeader h;
     if (!HeaderTake(h, ModeReadWrite))
       break;
+    stamp = h.Stamp;
     if (h.Lock != 0) {
       // A holder that ended without releasing: wait n seconds (2 for the usual 255).
       Close();
@@ -388,6 +423,8 @@ bool TLxBase::BaseOpen() {
       break;
     }
     HeaderAdopt(h);
+    // Taken before the lock byte is written, as the last close left the file.
+    found = Handle().StatGet(stat);
     held = LockWrite(255);
     if (held)
       break;
@@ -395,19 +432,34 @@ bool TLxBase::BaseOpen() {
     if (!Ask("\rОшибка резервирования прав доступа (захвата)!\r" + FileName() + "\r"))
       break;
   }
-  if (held)
+  if (held) {
     Held = 255;
+    TrailJoin(found ? &stat : nullptr, stamp);
+  }
   LogWrite(20, "LxBase: BaseOpen Done");
   return held;
 }
 
 bool TLxBase::BaseClose() {
   LogWrite(20, "LxBase: BaseClose...");
-  // Another program may change the file after the close: nothing read is kept.
+  // Another program may change the file after the close: nothing read is kept but the trail,
+  // which the next hold follows only when it finds the file as this close leaves it.
+  const int32_t last = LastKnown;
+  // Every operation saves the chain whole or drops it: a chain left is the file's.
+  const bool keep = TrailHeld && ReadAhead && !FreeChain.empty() &&
+                    !FreeChain.front().HeaderDirty && !FreeChain.back().HeaderDirty;
+  TFreeKept kept;
+  if (keep) {
+    kept.Chain = std::move(FreeChain);
+    kept.At = std::move(FreeAt);
+    kept.Indexed = FreeIndexed;
+    kept.System = SystemOnDisk;
+  }
   AheadDrop();
   LastKnown = -1;
   FreeChainClear();
-  bool ok = false;
+  bool ok = false, found = false;
+  TOsFileStat stat;
   for (;;) {
     if (!LockWrite(0)) {
       if (Ask("\rОшибка возвращения прав доступа (освобождения)!\r" + FileName() + "\r"))
@@ -418,6 +470,7 @@ bool TLxBase::BaseClose() {
       Seek(StampOffset);
       StrWrite(Stamp.BytesGet());
       Error.Mask(~LxErrClose);
+      found = Error.Ok() && Handle().StatGet(stat);
       CloseOk();
       ok = !Opened();
     }
@@ -428,6 +481,13 @@ bool TLxBase::BaseClose() {
     Close();
     break;
   }
+  const uint64_t closed = TrailLeave(ok && found ? &stat : nullptr, last);
+  if (closed != 0 && keep) {
+    kept.File = FileName();
+    kept.Close = closed;
+    FreeKept = std::move(kept);
+  } else if (FreeKept.File == FileName())
+    FreeKept = TFreeKept();
   if (ok)
     Held = 0;
   LogWrite(20, "LxBase: BaseClose Done");
@@ -540,6 +600,8 @@ bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, boo
                  '\0');
   }
   int64_t at = int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize);
+  if (!Appending)
+    TrailBreak();
   return Retried(
       header ? "Ошибка сохранения заголовка записи!\r" : "Ошибка сохранения данных записи!\r", [&] {
         Seek(at);
@@ -1080,7 +1142,19 @@ void TLxBase::RecordUnlink() {
 
 void TLxBase::FreeChainClear() {
   FreeChain.clear();
+  FreeAt.clear();
+  FreeIndexed = false;
   FreeTaken = false;
+}
+
+bool TLxBase::FreeHas(int32_t position) {
+  if (!FreeIndexed) {
+    FreeAt.clear();
+    for (const TLxBRecList &node : FreeChain)
+      FreeAt.insert(node.Pos);
+    FreeIndexed = true;
+  }
+  return FreeAt.count(position) != 0;
 }
 
 // While the file is held nobody else changes it and every change of this hold goes through
@@ -1113,6 +1187,8 @@ bool TLxBase::FreeSlotTake() {
     return false;
   TLxBRecList node = std::move(FreeChain.back());
   FreeChain.pop_back();
+  if (FreeIndexed)
+    FreeAt.erase(node.Pos);
   node.Rec = TLxBRec();
   node.HeaderDirty = node.DataDirty = true;
   RecordChain.push_back(std::move(node));
@@ -1129,6 +1205,8 @@ void TLxBase::FreeSlotPut(const TLxBRecList &slot) {
   node.HeaderDirty = node.DataDirty = true;
   FreeChain.back().Rec.NextSlot = node.Pos;
   FreeChain.back().HeaderDirty = true;
+  if (FreeIndexed)
+    FreeAt.insert(node.Pos);
   FreeChain.push_back(std::move(node));
   FreeTaken = false;
 }
@@ -1272,9 +1350,7 @@ bool TLxBase::Append() {
 
 bool TLxBase::LastTake(int32_t last) {
   return PriorKeep(last) && Prior->Rec.NextRecord == 0 &&
-         (last == 0 || (Prior->Rec.PrevSlot == 0 &&
-                        std::none_of(FreeChain.begin(), FreeChain.end(),
-                                     [&](const TLxBRecList &n) { return n.Pos == last; })));
+         (last == 0 || (Prior->Rec.PrevSlot == 0 && !FreeHas(last)));
 }
 
 bool TLxBase::AppendBehind(int32_t last) {
@@ -1301,8 +1377,10 @@ bool TLxBase::FreeSlotsRead(std::vector<int32_t> &positions) {
 bool TLxBase::AppendAfter() {
   int32_t endPos = EndPos;
   ItemsToSlots();
+  Appending = true;
   bool ok = FreeTaken ? FreeChainSave() && RecordChainSave() && PriorSave()
                       : RecordChainSave() && FreeChainSave() && PriorSave();
+  Appending = false;
   Stamp.NowSet();
   if (ok) {
     PosDrop();
@@ -1310,7 +1388,10 @@ bool TLxBase::AppendAfter() {
     Rec = RecordChain.front().Rec;
     LastKnown = Pos;
     FromSystem = true;
+    if (TrailHeld)
+      TrailOwn.push_back(Pos);
   } else {
+    TrailBreak(); // some of its slots may have reached the file
     // Nothing links to the new slots before the last write: their place is free again.
     EndPos = endPos;
     LastKnown = -1;
@@ -1421,4 +1502,88 @@ bool TLxBase::CopyToFile(const std::string &fileName) {
   Pop();
   ok = target.BaseClose() && ok;
   return ok;
+}
+
+// ---- Trail -------------------------------------------------------------------------------------
+
+void TLxBase::TrailJoin(const TOsFileStat *stat, const std::string &stamp) {
+  TrailHeld = true;
+  TrailOwn.clear();
+  const auto it = Trails.find(FileName());
+  if (stat && it != Trails.end() && it->second.Stat == *stat && it->second.Stamp == stamp) {
+    TrailRun = it->second.Epoch;
+    TrailBefore = it->second.Appended.size();
+    if (ReadAhead)
+      LastKnown = it->second.Last;
+    if (ReadAhead && FreeKept.File == FileName() && FreeKept.Close == it->second.Close &&
+        !FreeKept.Chain.empty()) {
+      FreeChain = std::move(FreeKept.Chain);
+      FreeAt = std::move(FreeKept.At);
+      FreeIndexed = FreeKept.Indexed;
+      SystemOnDisk = FreeKept.System;
+      FreeKept = TFreeKept();
+    }
+  } else {
+    TrailRun = ++TrailEpochs;
+    TrailBefore = 0;
+  }
+}
+
+void TLxBase::TrailBreak() {
+  if (!TrailHeld) {
+    Trails.erase(FileName());
+    return;
+  }
+  TrailRun = ++TrailEpochs;
+  TrailBefore = 0;
+  TrailOwn.clear();
+}
+
+uint64_t TLxBase::TrailLeave(const TOsFileStat *stat, int32_t last) {
+  const bool held = TrailHeld;
+  TrailHeld = false;
+  if (!held || !stat) {
+    Trails.erase(FileName());
+    TrailOwn.clear();
+    return 0;
+  }
+  auto it = Trails.find(FileName());
+  if (it == Trails.end()) {
+    if (Trails.size() >= TrailFilesMax)
+      Trails.clear();
+    it = Trails.emplace(FileName(), TTrail()).first;
+  }
+  TTrail &t = it->second;
+  if (t.Epoch != TrailRun || t.Appended.size() != TrailBefore) {
+    t.Epoch = TrailRun;
+    t.Appended.clear();
+    if (TrailBefore != 0)
+      t.Epoch = ++TrailEpochs; // the appends before this hold are gone
+  }
+  t.Appended.insert(t.Appended.end(), TrailOwn.begin(), TrailOwn.end());
+  if (t.Appended.size() > TrailAppendsMax) {
+    t.Epoch = ++TrailEpochs;
+    t.Appended.clear();
+  }
+  t.Stat = *stat;
+  t.Stamp = Stamp.BytesGet();
+  t.Last = last;
+  t.Close = ++TrailCloses;
+  TrailOwn.clear();
+  return t.Close;
+}
+
+uint64_t TLxBase::TrailEpoch() const { return TrailHeld ? TrailRun : 0; }
+
+size_t TLxBase::TrailCount() const { return TrailHeld ? TrailBefore + TrailOwn.size() : 0; }
+
+int32_t TLxBase::TrailAt(size_t i) const {
+  if (!TrailHeld || i >= TrailCount())
+    return -1;
+  if (i >= TrailBefore)
+    return TrailOwn[i - TrailBefore];
+  const auto it = Trails.find(FileName());
+  return it != Trails.end() && it->second.Epoch == TrailRun && i < it->second.Appended.size()
+             ? it->second.Appended[i]
+             : -1;
 }

@@ -9,7 +9,11 @@
 // sharing and the lock byte set, so no other program can change it meanwhile. While held,
 // slot reads go through a read-ahead window of the region being walked, and the first slot
 // of the last record is kept once a walk has found it; every write goes to the file at once
-// and into the window. Nothing read survives BaseClose: the next hold reads the file anew.
+// and into the window. Nothing read survives BaseClose but the trail: the state the close
+// left the file in (its identity, size, times and stamp), the first slot of its last record,
+// its free chain (of the file closed last), and the records that a run of this thread's holds
+// appended. A hold that finds the file exactly so continues the run and knows its last record
+// and free chain without a walk; any other write, here or by another program, ends the run.
 #include "framework/storage/D_Class.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxFile.h"
@@ -18,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 inline constexpr char LxBaseSignature[] = "LxBase  19990225";
@@ -130,6 +135,15 @@ public:
   // The positions of the free slots in chain order, the system slot not among them.
   bool FreeSlotsRead(std::vector<int32_t> &positions);
 
+  // The run of appends this hold belongs to (0 while not held): its records, in the order
+  // they were appended, the first TrailCount of them, TrailAt the first slot of each (-1 out
+  // of range). A reader that gathered the records of the file at a count of an epoch has to
+  // read only the later ones while the epoch stays the same; a new epoch means the file was
+  // changed otherwise and is to be read again.
+  uint64_t TrailEpoch() const;
+  size_t TrailCount() const;
+  int32_t TrailAt(size_t i) const;
+
   // Reads through the read-ahead window and keeps the last record while held; off, every
   // read goes to the file (the engine as it was, for tests that compare the two).
   bool ReadAhead = true;
@@ -152,6 +166,10 @@ private:
     int32_t Steps = 0;
   };
 
+  void TrailJoin(const TOsFileStat *stat, const std::string &stamp);
+  void TrailBreak();
+  // Records the trail the close leaves; the number naming that close, 0 when none is left.
+  uint64_t TrailLeave(const TOsFileStat *stat, int32_t last);
   bool LinkValid(int32_t link);
   void Damaged();
   bool WalkStep(TWalk &walk, int32_t link, int dir = 1);
@@ -222,6 +240,11 @@ private:
   std::vector<TLxBRecList> RecordChain;
   std::vector<TLxBRecList> FreeChain; // the system slot first
   bool FreeTaken = false;
+  // The positions of the free chain, built when first asked and then kept with it, so that
+  // telling a free slot costs no walk of a chain that a split left long.
+  std::unordered_set<int32_t> FreeAt;
+  bool FreeIndexed = false;
+  bool FreeHas(int32_t position);
   std::optional<TLxBRecList> Prior, Next;
 
   std::vector<TLxBSavedList> Saved;
@@ -247,4 +270,13 @@ private:
   // from the system slot, so that the end of such a walk is the end of the list.
   int32_t LastKnown = -1;
   bool FromSystem = false;
+
+  // The trail of the hold: held through BaseOpen, the run's epoch, how many of its records
+  // earlier holds appended, and the first slots of those this hold appended. Appending while
+  // an append writes its slots, which then do not end the run.
+  bool TrailHeld = false;
+  bool Appending = false;
+  uint64_t TrailRun = 0;
+  size_t TrailBefore = 0;
+  std::vector<int32_t> TrailOwn;
 };

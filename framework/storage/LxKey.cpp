@@ -15,7 +15,10 @@ TLxKey::TLxKey(uint8_t lenMin, uint8_t lenMax, char charFirst, char charLast)
 
 TLxKey::~TLxKey() = default;
 
-void TLxKey::Clear() { FRoot.clear(); }
+void TLxKey::Clear() {
+  FRoot.clear();
+  ++FChanges;
+}
 
 bool TLxKey::Whole(const TList &list, size_t level) const {
   uint8_t lo = level == 0 ? FLenMin : FCharFirst;
@@ -80,6 +83,7 @@ bool TLxKey::CodeUsedAdd(const std::string &code) {
     values.push_back(c);
   }
   Insert(FRoot, values, 0);
+  ++FChanges;
   return true;
 }
 

@@ -24,6 +24,9 @@ public:
   // The smallest free code: a partly used length or prefix is filled before any free value
   // above it. Empty when every code the rules allow is used.
   std::string CodeFreeGet() const;
+  // Counts every Clear and every code marked, so that a caller can tell whether someone it
+  // handed the generator to changed it.
+  uint64_t Changes() const { return FChanges; }
 
   uint8_t LenMin() const { return FLenMin; }
   uint8_t LenMax() const { return FLenMax; }
@@ -54,4 +57,5 @@ private:
   uint8_t FLenMin, FLenMax;
   uint8_t FCharFirst, FCharLast;
   TList FRoot;
+  uint64_t FChanges = 0;
 };

@@ -244,6 +244,60 @@ TEST_F(TUseItTest, NewCodeAfterThePreparingHookOrAFileError) {
   base.BaseClose();
 }
 
+// The store gives a new code a walk of every card would give, after each kind of change of
+// the file between and within its holds: cards added by its holds or by others, removed,
+// recoded in place, codes the preparing hook marked for one search only, other rules.
+TEST_F(TUseItTest, NewCodesFollowEveryChangeOfTheFile) {
+  CardFileMake(Name, {"0", "1", "2"});
+  TLxBase base;
+  base.FileNameSet(Name);
+  // Each search of Use against one of a store that has never searched before.
+  const auto code = [&](const std::string &Expected) {
+    ASSERT_TRUE(base.BaseOpen());
+    TLxBUseIt fresh;
+    fresh.FileNameSet(Name);
+    fresh.AccessCode = Use.AccessCode;
+    fresh.OnCodeGenPrepare = Use.OnCodeGenPrepare;
+    const std::string found = Use.CodeNewGet(0, base);
+    EXPECT_EQ(found, fresh.CodeNewGet(0, base));
+    EXPECT_EQ(found, Expected);
+    ASSERT_TRUE(base.BaseClose());
+  };
+  const auto add = [&](const std::string &Code) {
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    base.ItemAdd("К", Code);
+    ASSERT_TRUE(base.Append());
+    ASSERT_TRUE(base.BaseClose());
+  };
+  code("3");
+  add("3");
+  code("4");
+  RecordsAppend(Name, {{{"К", "4"}}, {{"Г", "5"}}, {{"Н", "без кода"}}});
+  code("5");
+  // Added in the hold that searches, before the search.
+  ASSERT_TRUE(base.BaseOpen());
+  base.ItemsClear();
+  base.ItemAdd("К", "5");
+  ASSERT_TRUE(base.Append());
+  EXPECT_EQ(Use.CodeNewGet(0, base), "6");
+  ASSERT_TRUE(base.BaseClose());
+  CardRemove(Name, "1");
+  code("1");
+  CardFieldSet(Name, "2", "К", "1");
+  code("2");
+  Use.OnCodeGenPrepare = [](int32_t, TLxKey &Key) { Key.CodeUsedAdd("2"); };
+  code("6");
+  Use.OnCodeGenPrepare = nullptr;
+  code("2");
+  Use.AccessCode = "6";
+  code("60");
+  add("60");
+  code("61");
+  Use.AccessCode.clear();
+  code("2");
+}
+
 TEST_F(TUseItTest, SuffixNumberAndItemCount) {
   ASSERT_TRUE(Use.BaseControl(false, false, false));
   std::vector<TItems> cards;

@@ -2,6 +2,7 @@
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/storage/LxBFollow.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxKey.h"
 #include "framework/storage/LxLog.h"
@@ -387,11 +388,12 @@ std::string Joined(const std::vector<std::string> &Texts) {
 }
 
 // Appends the cards of Pack's person file to the result pack's under codes no card of the
-// result has; the pack's own file is not changed.
-bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, const std::string &Result,
+// result has; the pack's own file is not changed. Seen follows the result's cards over the
+// group's packs.
+bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, TLxBFollow &Seen, const std::string &Result,
                 const std::string &Pack) {
   return CardsAppendRecoded(PackFileName(Edition, Result), PackFileName(Edition, Pack),
-                            TNovaUse().SysRecordCount, Codes);
+                            TNovaUse().SysRecordCount, Codes, Seen);
 }
 
 } // namespace
@@ -431,10 +433,11 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
     LogWrite(0, " Объединенная пачка-результат: \"" + result + "\"");
     MsgOK("Сообщение", CR + "Объединенная пачка-результат: \"" + result + "\"" + CR, "Продолжить");
     bool ok = true;
+    TLxBFollow seen;
     for (size_t i = 1; ok && i < g.Packs.size(); ++i) {
       const std::string &pack = g.Packs[i];
       LogWrite(0, " \"" + result + "\"=\"" + result + "\"+\"" + pack + "\"");
-      ok = PackAppend(Edition, codes, result, pack);
+      ok = PackAppend(Edition, codes, seen, result, pack);
       if (!ok)
         break;
       MsgOK("Внимание", CR + "Пачка \"" + pack + "\" не нужна." + CR + "Ее можно удалить." + CR,

@@ -2,6 +2,7 @@
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/output/EFFile.h"
+#include "framework/storage/LxBFollow.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDir.h"
 #include "framework/storage/LxFile.h"
@@ -269,16 +270,25 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
 
 bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
                         TLxKey &Codes) {
+  TLxBFollow seen;
+  return CardsAppendRecoded(Target, Source, SysRecords, Codes, seen);
+}
+
+bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
+                        TLxKey &Codes, TLxBFollow &Seen) {
   TLxBase target, source;
   target.FileNameSet(Target);
   source.FileNameSet(Source);
   if (!target.BaseOpen())
     return false;
+  // Codes marked once stay marked: a walk of every card again only adds what is new.
   std::string code;
-  for (bool more = target.RecordGo(SysRecords) && target.RecordNext(); more;
-       more = target.RecordNext())
-    if (target.FieldRead("К", code))
-      Codes.CodeUsedAdd(code);
+  Seen.Run(
+      target, SysRecords, [] {},
+      [&](TLxBase &Card) {
+        if (Card.FieldRead("К", code))
+          Codes.CodeUsedAdd(code);
+      });
   const bool opened = source.BaseOpen();
   bool ok = opened;
   for (bool more = ok && source.RecordGo(SysRecords) && source.RecordNext(); more;

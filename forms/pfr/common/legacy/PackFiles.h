@@ -14,6 +14,7 @@
 #include <vector>
 
 class QWidget;
+class TLxBFollow;
 class TLxKey;
 
 namespace pfrlegacy {
@@ -95,6 +96,11 @@ bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &
 // the cards taken so far stay. False on a file that cannot be read or written.
 bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
                         TLxKey &Codes);
+// The same for one of several sources appended to one Target with the same Codes: Seen keeps
+// what was marked of Target, so the cards of Target are read once over the run (again when
+// Target was changed otherwise between the calls).
+bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
+                        TLxKey &Codes, TLxBFollow &Seen);
 
 // Copies File to a new file Target; false, nothing written, when Target exists already.
 bool FileCopyNew(const std::string &File, const std::string &Target);

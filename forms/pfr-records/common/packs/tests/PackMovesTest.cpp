@@ -7,7 +7,12 @@
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -323,6 +328,77 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
 } // namespace
 
 namespace {
+
+// The result pack's cards are read once over the merge, yet a card that it got between two
+// packs, from this program or another, or a code changed in it, keeps its code from the later
+// packs' cards.
+TEST_F(PackMovesFiles, CodesTheResultGotBetweenItsPacksAreNotGivenAgain) {
+  const auto cardPut = [](TLxBase &Base, const std::string &Code) {
+    Base.ItemsClear();
+    Base.ItemAdd("К", Code);
+    Base.ItemAdd("ФАМ", "Е");
+  };
+  const auto hold = [](const std::string &File, const std::function<void(TLxBase &)> &Work) {
+    TLxBase base;
+    base.FileNameSet(File);
+    ASSERT_TRUE(base.BaseOpen());
+    Work(base);
+    ASSERT_TRUE(base.BaseClose());
+  };
+  const struct {
+    const char *What;
+    std::function<void(const std::string &File)> Change;
+    std::vector<std::string> Codes;
+  } cases[] = {
+      {"a card added here",
+       [&](const std::string &File) {
+         hold(File, [&](TLxBase &B) {
+           cardPut(B, "3");
+           ASSERT_TRUE(B.Append());
+         });
+       },
+       {"1", "0", "2", "3", "4"}},
+      {"a card added by another program",
+       [&](const std::string &File) {
+         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+         std::thread([&] {
+           hold(File, [&](TLxBase &B) {
+             cardPut(B, "3");
+             ASSERT_TRUE(B.Append());
+           });
+         }).join();
+       },
+       {"1", "0", "2", "3", "4"}},
+      {"a card's code changed",
+       [&](const std::string &File) {
+         hold(File, [](TLxBase &B) {
+           ASSERT_TRUE(B.RecordGo(3) && B.Edit());
+           B.FieldSet("К", "3");
+           ASSERT_TRUE(B.Update());
+         });
+       },
+       {"1", "3", "2", "4"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const char *file : {"Pachki.LXB", "00001Spis.LXB", "00003Spis.LXB", "00005Spis.LXB"})
+      std::filesystem::remove(Folder / file);
+    std::vector<TMergeRow> rows;
+    for (const TPackSource &p :
+         {Pack("00001", "СЗВ-6-1", {{{"К", "1"}, {"ФАМ", "А"}}}),
+          Pack("00003", "СЗВ-6-4", {{{"К", "1"}, {"ФАМ", "В"}}, {{"К", "2"}, {"ФАМ", "Г"}}}),
+          Pack("00005", "СЗВ-6-4", {{{"К", "1"}, {"ФАМ", "Д"}}})})
+      rows.push_back({p.Code, p.PackNumber, p.Form, p.Category, 0});
+    for (int i = 0; i < 6; ++i)
+      Prompt.Answer(mrOK);
+    bool changed = false;
+    EXPECT_TRUE(PacksMerge(Kard, Edition, rows, [&](const std::string &) {
+      if (!std::exchange(changed, true))
+        c.Change(Folder / "00001Spis.LXB");
+    }));
+    EXPECT_EQ(Cards("00001", "К"), c.Codes);
+  }
+}
 
 // A card of a merged pack that cannot be read stops its group: the pack is not offered for
 // deletion (its person would be lost) and the result keeps its form.

@@ -1,0 +1,41 @@
+#include "framework/storage/LxBFollow.h"
+
+#include "framework/storage/LxBase.h"
+
+bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void()> &Restart,
+                     const std::function<void(TLxBase &)> &Visit) {
+  const uint64_t epoch = Base.TrailEpoch();
+  const size_t count = Base.TrailCount();
+  if (Known && epoch != 0 && Epoch == epoch && Count <= count && Sys == SysRecords &&
+      File == Base.FileName()) {
+    // Appended records follow the last one: the first of them may still be system records.
+    bool followed = true;
+    for (size_t i = Count; i < count && followed; ++i) {
+      const int32_t at = Base.TrailAt(i);
+      followed = at > 0 && Base.SlotGo(at);
+      if (followed && ++Records > SysRecords)
+        Visit(Base);
+    }
+    Known = followed && Base.Error.Ok();
+    if (Known) {
+      Count = count;
+      return true;
+    }
+    if (Base.Error.Failed())
+      return false;
+  }
+  Known = false;
+  Restart();
+  Records = 0;
+  for (bool more = Base.SystemSlotGo(); more && Base.RecordNext();)
+    if (++Records > SysRecords)
+      Visit(Base);
+  if (Base.Error.Failed())
+    return false;
+  Known = epoch != 0;
+  File = Base.FileName();
+  Sys = SysRecords;
+  Epoch = epoch;
+  Count = count;
+  return true;
+}
