@@ -4,6 +4,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/section6/CrimUse.h"
 #include "forms/pfr/common/section6/RegisterJob.h"
+#include "framework/storage/LxBFollow.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxKey.h"
@@ -240,11 +241,13 @@ bool Section6PacksMerge(TSection6Edition &Edition, const std::vector<TMergePack>
   MsgOK("Сообщение", CR + "Объединенная пачка-результат: \"" + result + "\"" + CR, "Продолжить");
   TLxKey codes(1, 32, '0', '9');
   const int32_t sys = TCrimUse(Edition.Table.CrimFields).SysRecordCount;
+  // Follows the result's cards over the packs, so each is read once.
+  TLxBFollow seen;
   for (size_t i = 1; i < Packs.size(); ++i) {
     const std::string pack = PackNumberTextFormat(Packs[i].PackNumber);
     LogWrite(0, " \"" + result + "\"=\"" + result + "\"+\"" + pack + "\"");
     if (!pfrlegacy::CardsAppendRecoded(Edition.PackFile(result), Edition.PackFile(pack), sys,
-                                       codes))
+                                       codes, seen))
       return done(false);
     MsgOK("Внимание", CR + "Пачка \"" + pack + "\" не нужна." + CR + "Ее можно удалить." + CR,
           "Продолжить");
