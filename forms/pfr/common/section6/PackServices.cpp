@@ -246,8 +246,8 @@ bool Section6PacksMerge(TSection6Edition &Edition, const std::vector<TMergePack>
   for (size_t i = 1; i < Packs.size(); ++i) {
     const std::string pack = PackNumberTextFormat(Packs[i].PackNumber);
     LogWrite(0, " \"" + result + "\"=\"" + result + "\"+\"" + pack + "\"");
-    if (!pfrlegacy::CardsAppendRecoded(Edition.PackFile(result), Edition.PackFile(pack), sys,
-                                       codes, seen))
+    if (!pfrlegacy::CardsAppendRecoded(Edition.PackFile(result), Edition.PackFile(pack), sys, codes,
+                                       seen))
       return done(false);
     MsgOK("Внимание", CR + "Пачка \"" + pack + "\" не нужна." + CR + "Ее можно удалить." + CR,
           "Продолжить");
