@@ -39,3 +39,16 @@ bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void
   Count = count;
   return true;
 }
+
+bool TLxBFollow::InStep(const TLxBase &Base, int32_t SysRecords) const {
+  const uint64_t epoch = Base.TrailEpoch();
+  return Known && epoch != 0 && Epoch == epoch && Count == Base.TrailCount() && Sys == SysRecords &&
+         File == Base.FileName();
+}
+
+void TLxBFollow::RemovedAdopt(const TLxBase &Base) {
+  Epoch = Base.TrailEpoch();
+  Count = Base.TrailCount();
+  --Records;
+  Known = Known && Epoch != 0 && Records >= Sys;
+}

@@ -20,6 +20,11 @@ public:
            const std::function<void(TLxBase &)> &Visit);
   // The next run visits every record again.
   void Forget() { Known = false; }
+  // Whether the reader has visited every record of Base, which is held, as it is now.
+  bool InStep(const TLxBase &Base, int32_t SysRecords) const;
+  // After this hold removed one record that the reader had visited, and the caller took back
+  // what it gathered of it: the reader goes on from the file as it is now.
+  void RemovedAdopt(const TLxBase &Base);
 
 private:
   bool Known = false;

@@ -10,6 +10,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -71,6 +72,23 @@ struct TLxBUseIt::TCodesSeen {
   char First, Last;
   TLxKey Codes;
   TLxBFollow Follow;
+  // How many cards hold each marked code, so that a deleted card frees its code only when no
+  // other card holds it.
+  std::unordered_map<std::string, int> Holders;
+  // The code a card marks, empty when it marks none.
+  std::string MarkOf(TLxBase &Card, std::string &Code) const {
+    if (!FieldFirstRead(Card, Key, Code))
+      return std::string();
+    Code.resize(std::min<size_t>(Code.size(), 255));
+    if (Access.empty())
+      return Code;
+    return Code.compare(0, Access.size(), Access) == 0 ? Code.substr(Access.size()) : std::string();
+  }
+  void Mark(TLxBase &Card, std::string &Code) {
+    const std::string mark = MarkOf(Card, Code);
+    if (!mark.empty() && Codes.CodeUsedAdd(mark))
+      ++Holders[mark];
+  }
 };
 
 TLxBUseIt::TLxBUseIt() = default;
@@ -470,8 +488,24 @@ bool TLxBUseIt::CardValueUpdate(int32_t kind, const std::string &code, const std
 
 bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
   return CardChange(kind, code, [&](TLxBase &base, const std::string &codeKey) {
+    // A code search in step with the file frees the card's code and follows on, so that
+    // replacing cards one by one does not read the file again for every new code.
+    TCodesSeen *seen = FCodesSeen && FCodesSeen->Same(*this, codeKey) &&
+                               FCodesSeen->Follow.InStep(base, SysRecordCount)
+                           ? FCodesSeen.get()
+                           : nullptr;
+    std::string value;
+    const std::string mark = seen ? seen->MarkOf(base, value) : std::string();
     if (!base.DeleteForward())
       return false;
+    if (seen) {
+      const auto it = mark.empty() ? seen->Holders.end() : seen->Holders.find(mark);
+      if (it != seen->Holders.end() && --it->second == 0) {
+        seen->Holders.erase(it);
+        seen->Codes.CodeUsedRemove(mark);
+      }
+      seen->Follow.RemovedAdopt(base);
+    }
     if (CacheActive() && CacheFind(codeKey, code))
       Cache.Delete();
     return true;
@@ -486,17 +520,14 @@ std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {
     FCodesSeen = std::make_unique<TCodesSeen>(*this, key);
   TLxKey &generator = FCodesSeen->Codes;
   std::string code;
-  FCodesSeen->Follow.Run(
-      base, SysRecordCount, [&] { generator.Clear(); },
-      [&](TLxBase &card) {
-        if (!FieldFirstRead(card, key, code))
-          return;
-        code.resize(std::min<size_t>(code.size(), 255));
-        if (AccessCode.empty())
-          generator.CodeUsedAdd(code);
-        else if (code.compare(0, AccessCode.size(), AccessCode) == 0)
-          generator.CodeUsedAdd(code.substr(AccessCode.size()));
-      });
+  TCodesSeen &seen = *FCodesSeen;
+  seen.Follow.Run(
+      base, SysRecordCount,
+      [&] {
+        generator.Clear();
+        seen.Holders.clear();
+      },
+      [&](TLxBase &card) { seen.Mark(card, code); });
   const uint64_t marked = generator.Changes();
   CodeGenPrepareCall(kind, generator);
   std::string free = base.Error.Failed() ? std::string() : generator.CodeFreeGet();

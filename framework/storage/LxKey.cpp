@@ -72,17 +72,74 @@ bool TLxKey::Insert(TList &list, const std::vector<uint8_t> &values, size_t k) {
   return k > 0 && Whole(list, k);
 }
 
-bool TLxKey::CodeUsedAdd(const std::string &code) {
+bool TLxKey::ValuesOf(const std::string &code, std::vector<uint8_t> &values) const {
   if (code.size() < FLenMin || code.size() > FLenMax)
     return false;
-  std::vector<uint8_t> values{uint8_t(code.size())};
+  values.assign(1, uint8_t(code.size()));
   for (char ch : code) {
     uint8_t c = uint8_t(ch);
     if (c < FCharFirst || c > FCharLast)
       return false;
     values.push_back(c);
   }
+  return true;
+}
+
+bool TLxKey::CodeUsedAdd(const std::string &code) {
+  std::vector<uint8_t> values;
+  if (!ValuesOf(code, values))
+    return false;
   Insert(FRoot, values, 0);
+  ++FChanges;
+  return true;
+}
+
+std::unique_ptr<TLxKey::TList> TLxKey::AllBut(const std::vector<uint8_t> &values, size_t k) const {
+  const uint8_t v = values[k];
+  auto list = std::make_unique<TList>();
+  if (v > FCharFirst)
+    list->push_back(TRange{FCharFirst, uint8_t(v - 1), nullptr});
+  if (k + 1 < values.size())
+    if (auto below = AllBut(values, k + 1))
+      list->push_back(TRange{v, v, std::move(below)});
+  if (v < FCharLast)
+    list->push_back(TRange{uint8_t(v + 1), FCharLast, nullptr});
+  return list->empty() ? nullptr : std::move(list);
+}
+
+void TLxKey::Remove(TList &list, const std::vector<uint8_t> &values, size_t k) {
+  const uint8_t v = values[k];
+  const bool last = k + 1 == values.size();
+  size_t i = 0;
+  while (i < list.size() && list[i].Hi < v)
+    ++i;
+  if (i == list.size() || list[i].Lo > v)
+    return; // not marked
+  TRange &node = list[i];
+  if (!node.Full()) {
+    Remove(*node.Child, values, k + 1);
+    if (node.Child->empty())
+      list.erase(list.begin() + std::ptrdiff_t(i));
+    return;
+  }
+  // A full range: the values before and after v stay full, v keeps the rest of its codes.
+  const TRange before{node.Lo, uint8_t(v - 1), nullptr}, after{uint8_t(v + 1), node.Hi, nullptr};
+  const bool hasBefore = node.Lo < v, hasAfter = v < node.Hi;
+  std::unique_ptr<TList> rest = last ? nullptr : AllBut(values, k + 1);
+  list.erase(list.begin() + std::ptrdiff_t(i));
+  if (hasAfter)
+    list.insert(list.begin() + std::ptrdiff_t(i), TRange{after.Lo, after.Hi, nullptr});
+  if (rest)
+    list.insert(list.begin() + std::ptrdiff_t(i), TRange{v, v, std::move(rest)});
+  if (hasBefore)
+    list.insert(list.begin() + std::ptrdiff_t(i), TRange{before.Lo, before.Hi, nullptr});
+}
+
+bool TLxKey::CodeUsedRemove(const std::string &code) {
+  std::vector<uint8_t> values;
+  if (!ValuesOf(code, values))
+    return false;
+  Remove(FRoot, values, 0);
   ++FChanges;
   return true;
 }

@@ -21,6 +21,9 @@ public:
   void Clear();
   // Marks the code as used; false, and nothing changes, when the rules do not allow it.
   bool CodeUsedAdd(const std::string &code);
+  // Marks the code as free again, leaving the tree as if it had never been marked; false, and
+  // nothing changes, when the rules do not allow it.
+  bool CodeUsedRemove(const std::string &code);
   // The smallest free code: a partly used length or prefix is filled before any free value
   // above it. Empty when every code the rules allow is used.
   std::string CodeFreeGet() const;
@@ -48,6 +51,12 @@ private:
   // Inserts values[k..] into list at level k; true when the list came to cover its whole
   // level range with one full node (the caller then drops it).
   bool Insert(TList &list, const std::vector<uint8_t> &values, size_t k);
+  // Frees values[k..] in list at level k.
+  void Remove(TList &list, const std::vector<uint8_t> &values, size_t k);
+  // The list of level k that holds every code through it but values[k..].
+  std::unique_ptr<TList> AllBut(const std::vector<uint8_t> &values, size_t k) const;
+  // The code's values: its length, then its characters; false outside the rules.
+  bool ValuesOf(const std::string &code, std::vector<uint8_t> &values) const;
   // A new partly used chain for values[k..] below a node of level k - 1.
   std::unique_ptr<TList> Chain(const std::vector<uint8_t> &values, size_t k) const;
   // Merges the full node at i with touching full neighbours; the index of the merged node.

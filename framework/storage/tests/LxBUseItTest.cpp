@@ -296,6 +296,18 @@ TEST_F(TUseItTest, NewCodesFollowEveryChangeOfTheFile) {
   code("61");
   Use.AccessCode.clear();
   code("2");
+  // Deleted through the store that searches: a code is free again once no card holds it.
+  add("2");
+  add("1");
+  code("6");
+  ASSERT_TRUE(Use.CardDelete(0, "1"));
+  code("6");
+  ASSERT_TRUE(Use.CardDelete(0, "1"));
+  code("1");
+  ASSERT_TRUE(Use.CardDelete(0, "0"));
+  code("0");
+  add("0");
+  code("1");
 }
 
 TEST_F(TUseItTest, SuffixNumberAndItemCount) {

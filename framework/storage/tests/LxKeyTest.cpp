@@ -142,3 +142,57 @@ TEST(LxKey, OtherCharacterRanges) {
   EXPECT_EQ(FreeAfter(single, {"000"}), "00");
   EXPECT_EQ(FreeAfter(single, {"00"}), "");
 }
+
+namespace {
+
+// The tree as text, so that two trees can be compared whole.
+std::string Shape(const TLxKey::TList &List) {
+  std::string s;
+  for (const TLxKey::TRange &node : List) {
+    s += "[" + std::to_string(node.Lo) + "-" + std::to_string(node.Hi);
+    if (node.Child)
+      s += " " + Shape(*node.Child);
+    s += "]";
+  }
+  return s;
+}
+
+} // namespace
+
+// A freed code leaves the tree exactly as marking the other codes alone would, so the codes
+// given next are the same as after a fresh walk of what is left.
+TEST(LxKey, AFreedCodeLeavesTheTreeOfTheCodesLeft) {
+  struct TCase {
+    uint8_t LenMin, LenMax;
+    char First, Last;
+    std::vector<std::string> Used;
+  };
+  const std::vector<TCase> cases = {
+      {1, 32, '0', '9', Digits(1)},
+      {1, 32, '0', '9', Joined(Digits(1), Digits(2))},
+      {1, 3, '0', '9', {"0", "1", "5", "12", "123", "9"}},
+      {2, 2, 'A', 'C', {"AA", "AB", "AC", "BA", "BB", "CC"}},
+      {1, 2, 'X', 'X', {"X", "XX"}},
+      {1, 32, '0', '9', {"3", "1", "2", "0", "10", "11", "4"}},
+  };
+  for (const TCase &c : cases)
+    for (size_t skip = 0; skip < c.Used.size(); ++skip) {
+      TLxKey freed(c.LenMin, c.LenMax, c.First, c.Last), fresh(c.LenMin, c.LenMax, c.First, c.Last);
+      for (size_t i = 0; i < c.Used.size(); ++i) {
+        freed.CodeUsedAdd(c.Used[i]);
+        if (i != skip)
+          fresh.CodeUsedAdd(c.Used[i]);
+      }
+      EXPECT_TRUE(freed.CodeUsedRemove(c.Used[skip]));
+      EXPECT_EQ(Shape(freed.Root()), Shape(fresh.Root())) << c.Used[skip];
+      EXPECT_EQ(freed.CodeFreeGet(), fresh.CodeFreeGet()) << c.Used[skip];
+    }
+  TLxKey key(1, 2, '0', '9');
+  key.CodeUsedAdd("0");
+  EXPECT_FALSE(key.CodeUsedRemove("123"));
+  EXPECT_TRUE(key.CodeUsedRemove("5")); // never marked: nothing changes
+  EXPECT_EQ(key.CodeFreeGet(), "1");
+  EXPECT_TRUE(key.CodeUsedRemove("0"));
+  EXPECT_EQ(key.CodeFreeGet(), "0");
+  EXPECT_TRUE(key.Root().empty());
+}
