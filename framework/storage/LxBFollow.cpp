@@ -40,10 +40,14 @@ bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void
   return true;
 }
 
-bool TLxBFollow::InStep(const TLxBase &Base, int32_t SysRecords) const {
+bool TLxBFollow::Follows(const TLxBase &Base, int32_t SysRecords) const {
   const uint64_t epoch = Base.TrailEpoch();
-  return Known && epoch != 0 && Epoch == epoch && Count == Base.TrailCount() && Sys == SysRecords &&
+  return Known && epoch != 0 && Epoch == epoch && Count <= Base.TrailCount() && Sys == SysRecords &&
          File == Base.FileName();
+}
+
+bool TLxBFollow::InStep(const TLxBase &Base, int32_t SysRecords) const {
+  return Follows(Base, SysRecords) && Count == Base.TrailCount();
 }
 
 void TLxBFollow::RemovedAdopt(const TLxBase &Base) {

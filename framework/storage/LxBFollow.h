@@ -20,6 +20,8 @@ public:
            const std::function<void(TLxBase &)> &Visit);
   // The next run visits every record again.
   void Forget() { Known = false; }
+  // Whether a run on Base, which is held, would visit only records appended since the last.
+  bool Follows(const TLxBase &Base, int32_t SysRecords) const;
   // Whether the reader has visited every record of Base, which is held, as it is now.
   bool InStep(const TLxBase &Base, int32_t SysRecords) const;
   // After this hold removed one record that the reader had visited, and the caller took back

@@ -89,6 +89,17 @@ struct TLxBUseIt::TCodesSeen {
     if (!mark.empty() && Codes.CodeUsedAdd(mark))
       ++Holders[mark];
   }
+  // Marks the cards not seen yet: those added since, or all of them after another change.
+  bool Run(TLxBase &Base, int32_t SysRecords) {
+    std::string code;
+    return Follow.Run(
+        Base, SysRecords,
+        [&] {
+          Codes.Clear();
+          Holders.clear();
+        },
+        [&](TLxBase &Card) { Mark(Card, code); });
+  }
 };
 
 TLxBUseIt::TLxBUseIt() = default;
@@ -491,11 +502,20 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
     // A code search in step with the file frees the card's code and follows on, so that
     // replacing cards one by one does not read the file again for every new code.
     TCodesSeen *seen = FCodesSeen && FCodesSeen->Same(*this, codeKey) &&
-                               FCodesSeen->Follow.InStep(base, SysRecordCount)
+                               FCodesSeen->Follow.Follows(base, SysRecordCount)
                            ? FCodesSeen.get()
                            : nullptr;
-    std::string value;
-    const std::string mark = seen ? seen->MarkOf(base, value) : std::string();
+    std::string mark;
+    if (seen) {
+      std::string value;
+      mark = seen->MarkOf(base, value);
+      // The cards added since the search, the one just written among them, are marked first.
+      base.PosSave();
+      const bool ran = seen->Run(base, SysRecordCount);
+      base.PosRestore();
+      if (!ran || !seen->Follow.InStep(base, SysRecordCount))
+        seen = nullptr;
+    }
     if (!base.DeleteForward())
       return false;
     if (seen) {
@@ -519,15 +539,7 @@ std::string TLxBUseIt::CodeNewGet(int32_t kind, TLxBase &base) {
   if (!FCodesSeen || !FCodesSeen->Same(*this, key))
     FCodesSeen = std::make_unique<TCodesSeen>(*this, key);
   TLxKey &generator = FCodesSeen->Codes;
-  std::string code;
-  TCodesSeen &seen = *FCodesSeen;
-  seen.Follow.Run(
-      base, SysRecordCount,
-      [&] {
-        generator.Clear();
-        seen.Holders.clear();
-      },
-      [&](TLxBase &card) { seen.Mark(card, code); });
+  FCodesSeen->Run(base, SysRecordCount);
   const uint64_t marked = generator.Changes();
   CodeGenPrepareCall(kind, generator);
   std::string free = base.Error.Failed() ? std::string() : generator.CodeFreeGet();

@@ -308,6 +308,10 @@ TEST_F(TUseItTest, NewCodesFollowEveryChangeOfTheFile) {
   code("0");
   add("0");
   code("1");
+  // A card added after the search, then another deleted: the added one is marked first.
+  add("1");
+  ASSERT_TRUE(Use.CardDelete(0, "0"));
+  code("0");
 }
 
 TEST_F(TUseItTest, SuffixNumberAndItemCount) {
