@@ -252,6 +252,16 @@ void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldE
   Put(ParBegin(RtfAlignLeft, true) + (BoldEnd ? "\\b " : "") + "\\row }");
 }
 
+void TRtfPage::LinesCellWrite(const TRtfCellText &Cell, const std::string &Tabs) {
+  std::string par, format;
+  RtfParTabsBegin(true, Cell.Align, 0, 0, 0, Tabs, true, par);
+  RtfCharFormat(Cell.Bold, Cell.Bold, false, 0, true, Cell.Size, format);
+  std::string text;
+  for (char c : RtfLinesEscaped(Cell.Text))
+    text += c == '\t' ? std::string("\\tab ") : std::string(1, c);
+  Put(par + format + text + "\\cell }");
+}
+
 void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values) {
   std::vector<TRtfCell> cells;
   for (const TRtfRun &run : Row.Runs)

@@ -213,6 +213,9 @@ public:
                    const std::string &Extra = {});
   // The cells of a defined row, each text escaped, then the row end (bold when asked).
   void TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd = false);
+  // One cell whose text may run over several lines ("\n" starts the next) and hold tab stops
+  // ("\t"), escaped; Tabs as RtfParTabsBegin takes them. The row's end is the caller's.
+  void LinesCellWrite(const TRtfCellText &Cell, const std::string &Tabs = "");
   // A row of boxes; Values are spread one character a box and escaped.
   void BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string> &Values);
   // The page head with PageCounter; Values holds every value but the page number.

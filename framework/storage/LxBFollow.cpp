@@ -6,8 +6,7 @@ bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void
                      const std::function<void(TLxBase &)> &Visit) {
   const uint64_t epoch = Base.TrailEpoch();
   const size_t count = Base.TrailCount();
-  if (Known && epoch != 0 && Epoch == epoch && Count <= count && Sys == SysRecords &&
-      File == Base.FileName()) {
+  if (Follows(Base, SysRecords)) {
     // Appended records follow the last one: the first of them may still be system records.
     bool followed = true;
     for (size_t i = Count; i < count && followed; ++i) {
@@ -44,10 +43,6 @@ bool TLxBFollow::Follows(const TLxBase &Base, int32_t SysRecords) const {
   const uint64_t epoch = Base.TrailEpoch();
   return Known && epoch != 0 && Epoch == epoch && Count <= Base.TrailCount() && Sys == SysRecords &&
          File == Base.FileName();
-}
-
-bool TLxBFollow::InStep(const TLxBase &Base, int32_t SysRecords) const {
-  return Follows(Base, SysRecords) && Count == Base.TrailCount();
 }
 
 void TLxBFollow::RemovedAdopt(const TLxBase &Base) {

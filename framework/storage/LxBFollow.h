@@ -22,10 +22,9 @@ public:
   void Forget() { Known = false; }
   // Whether a run on Base, which is held, would visit only records appended since the last.
   bool Follows(const TLxBase &Base, int32_t SysRecords) const;
-  // Whether the reader has visited every record of Base, which is held, as it is now.
-  bool InStep(const TLxBase &Base, int32_t SysRecords) const;
-  // After this hold removed one record that the reader had visited, and the caller took back
-  // what it gathered of it: the reader goes on from the file as it is now.
+  // After a run of this hold and then its removal of one record the reader had visited, the
+  // caller having taken back what it gathered of it: the reader goes on from the file as it is
+  // now.
   void RemovedAdopt(const TLxBase &Base);
 
 private:

@@ -76,29 +76,28 @@ struct TLxBUseIt::TCodesSeen {
   // other card holds it.
   std::unordered_map<std::string, int> Holders;
   // The code a card marks, empty when it marks none.
-  std::string MarkOf(TLxBase &Card, std::string &Code) const {
-    if (!FieldFirstRead(Card, Key, Code))
+  std::string MarkOf(TLxBase &Card) const {
+    std::string code;
+    if (!FieldFirstRead(Card, Key, code))
       return std::string();
-    Code.resize(std::min<size_t>(Code.size(), 255));
+    code.resize(std::min<size_t>(code.size(), 255));
     if (Access.empty())
-      return Code;
-    return Code.compare(0, Access.size(), Access) == 0 ? Code.substr(Access.size()) : std::string();
-  }
-  void Mark(TLxBase &Card, std::string &Code) {
-    const std::string mark = MarkOf(Card, Code);
-    if (!mark.empty() && Codes.CodeUsedAdd(mark))
-      ++Holders[mark];
+      return code;
+    return code.compare(0, Access.size(), Access) == 0 ? code.substr(Access.size()) : std::string();
   }
   // Marks the cards not seen yet: those added since, or all of them after another change.
   bool Run(TLxBase &Base, int32_t SysRecords) {
-    std::string code;
     return Follow.Run(
         Base, SysRecords,
         [&] {
           Codes.Clear();
           Holders.clear();
         },
-        [&](TLxBase &Card) { Mark(Card, code); });
+        [&](TLxBase &Card) {
+          const std::string mark = MarkOf(Card);
+          if (!mark.empty() && Codes.CodeUsedAdd(mark))
+            ++Holders[mark];
+        });
   }
 };
 
@@ -507,14 +506,12 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
                            : nullptr;
     std::string mark;
     if (seen) {
-      std::string value;
-      mark = seen->MarkOf(base, value);
+      mark = seen->MarkOf(base);
       // The cards added since the search, the one just written among them, are marked first.
       base.PosSave();
-      const bool ran = seen->Run(base, SysRecordCount);
-      base.PosRestore();
-      if (!ran || !seen->Follow.InStep(base, SysRecordCount))
+      if (!seen->Run(base, SysRecordCount))
         seen = nullptr;
+      base.PosRestore();
     }
     if (!base.DeleteForward())
       return false;

@@ -1,6 +1,7 @@
 #include "framework/storage/LxKey.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 TLxKey::TLxKey(uint8_t lenMin, uint8_t lenMax, char charFirst, char charLast)
@@ -50,12 +51,17 @@ std::unique_ptr<TLxKey::TList> TLxKey::Chain(const std::vector<uint8_t> &values,
   return list;
 }
 
-bool TLxKey::Insert(TList &list, const std::vector<uint8_t> &values, size_t k) {
-  const uint8_t v = values[k];
-  const bool last = k + 1 == values.size();
+size_t TLxKey::At(const TList &list, uint8_t v) {
   size_t i = 0;
   while (i < list.size() && list[i].Hi < v)
     ++i;
+  return i;
+}
+
+bool TLxKey::Insert(TList &list, const std::vector<uint8_t> &values, size_t k) {
+  const uint8_t v = values[k];
+  const bool last = k + 1 == values.size();
+  const size_t i = At(list, v);
   if (i < list.size() && list[i].Lo <= v) {
     TRange &node = list[i];
     if (!node.Full() && !last && Insert(*node.Child, values, k + 1))
@@ -94,25 +100,25 @@ bool TLxKey::CodeUsedAdd(const std::string &code) {
   return true;
 }
 
-std::unique_ptr<TLxKey::TList> TLxKey::AllBut(const std::vector<uint8_t> &values, size_t k) const {
+TLxKey::TList TLxKey::Without(const std::vector<uint8_t> &values, size_t k, uint8_t lo,
+                              uint8_t hi) const {
   const uint8_t v = values[k];
-  auto list = std::make_unique<TList>();
-  if (v > FCharFirst)
-    list->push_back(TRange{FCharFirst, uint8_t(v - 1), nullptr});
-  if (k + 1 < values.size())
-    if (auto below = AllBut(values, k + 1))
-      list->push_back(TRange{v, v, std::move(below)});
-  if (v < FCharLast)
-    list->push_back(TRange{uint8_t(v + 1), FCharLast, nullptr});
-  return list->empty() ? nullptr : std::move(list);
+  TList list;
+  if (lo < v)
+    list.push_back(TRange{lo, uint8_t(v - 1), nullptr});
+  if (k + 1 < values.size()) {
+    TList below = Without(values, k + 1, FCharFirst, FCharLast);
+    if (!below.empty())
+      list.push_back(TRange{v, v, std::make_unique<TList>(std::move(below))});
+  }
+  if (v < hi)
+    list.push_back(TRange{uint8_t(v + 1), hi, nullptr});
+  return list;
 }
 
 void TLxKey::Remove(TList &list, const std::vector<uint8_t> &values, size_t k) {
   const uint8_t v = values[k];
-  const bool last = k + 1 == values.size();
-  size_t i = 0;
-  while (i < list.size() && list[i].Hi < v)
-    ++i;
+  const size_t i = At(list, v);
   if (i == list.size() || list[i].Lo > v)
     return; // not marked
   TRange &node = list[i];
@@ -122,17 +128,11 @@ void TLxKey::Remove(TList &list, const std::vector<uint8_t> &values, size_t k) {
       list.erase(list.begin() + std::ptrdiff_t(i));
     return;
   }
-  // A full range: the values before and after v stay full, v keeps the rest of its codes.
-  const TRange before{node.Lo, uint8_t(v - 1), nullptr}, after{uint8_t(v + 1), node.Hi, nullptr};
-  const bool hasBefore = node.Lo < v, hasAfter = v < node.Hi;
-  std::unique_ptr<TList> rest = last ? nullptr : AllBut(values, k + 1);
+  // A full range: the values around v stay full, v keeps the rest of its codes.
+  TList pieces = Without(values, k, node.Lo, node.Hi);
   list.erase(list.begin() + std::ptrdiff_t(i));
-  if (hasAfter)
-    list.insert(list.begin() + std::ptrdiff_t(i), TRange{after.Lo, after.Hi, nullptr});
-  if (rest)
-    list.insert(list.begin() + std::ptrdiff_t(i), TRange{v, v, std::move(rest)});
-  if (hasBefore)
-    list.insert(list.begin() + std::ptrdiff_t(i), TRange{before.Lo, before.Hi, nullptr});
+  list.insert(list.begin() + std::ptrdiff_t(i), std::make_move_iterator(pieces.begin()),
+              std::make_move_iterator(pieces.end()));
 }
 
 bool TLxKey::CodeUsedRemove(const std::string &code) {

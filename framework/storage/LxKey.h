@@ -53,8 +53,10 @@ private:
   bool Insert(TList &list, const std::vector<uint8_t> &values, size_t k);
   // Frees values[k..] in list at level k.
   void Remove(TList &list, const std::vector<uint8_t> &values, size_t k);
-  // The list of level k that holds every code through it but values[k..].
-  std::unique_ptr<TList> AllBut(const std::vector<uint8_t> &values, size_t k) const;
+  // The values lo..hi of level k, full but for the codes through values[k..].
+  TList Without(const std::vector<uint8_t> &values, size_t k, uint8_t lo, uint8_t hi) const;
+  // The index of the first node of list that ends at v or later.
+  static size_t At(const TList &list, uint8_t v);
   // The code's values: its length, then its characters; false outside the rules.
   bool ValuesOf(const std::string &code, std::vector<uint8_t> &values) const;
   // A new partly used chain for values[k..] below a node of level k - 1.

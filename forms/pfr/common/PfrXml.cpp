@@ -96,6 +96,8 @@ std::string PfrUpper(const std::string &Text) { return StrToUpper(Text); }
 
 std::string PfrMoney(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
 
+bool AmountNonZero(const std::string &Amount) { return NumStrNonZero(PfrMoney(Amount)); }
+
 std::string PfrShare(const std::string &Text) { return StrOfFloat(5, FloatOfStr(Text)); }
 
 std::string PfrCount(const std::string &Text) { return StrOfInt(IntOfStr(Text)); }
@@ -115,7 +117,6 @@ void PfrMoneyIfNotZero(TFormEFFile &Window, int Level, const std::string &Name,
   if (!NumStrIsZero(Text))
     Window.ElementAdd(Level, Name, PfrMoney(Text));
 }
-
 
 TFormPfrXml::TFormPfrXml(QWidget *Owner) : TFormEFFile(Owner) { MemoFile->setReadOnly(true); }
 

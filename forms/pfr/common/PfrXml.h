@@ -46,6 +46,8 @@ inline const std::string &PfrText(const std::string &Text) { return Text; }
 std::string PfrTrimmed(const std::string &Text);
 std::string PfrUpper(const std::string &Text);
 std::string PfrMoney(const std::string &Text); // two decimals; empty: "0.00"
+// Whether a stored amount is other than zero; an empty one is zero.
+bool AmountNonZero(const std::string &Amount);
 std::string PfrShare(const std::string &Text); // five decimals
 std::string PfrCount(const std::string &Text); // the integer value; empty: "0"
 std::string PfrNumberOfThree(const std::string &Text);

@@ -4,7 +4,6 @@
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "forms/pfr/common/section6/CrimPeriods.h"
-#include "forms/pfr/common/section6/PackStatement.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
@@ -59,7 +58,7 @@ public:
   }
   void CellsWrite(const std::vector<TRtfCellText> &Texts) {
     for (const TRtfCellText &t : Texts)
-      pfr::RtfLinesCellWrite(Page, t);
+      Page.LinesCellWrite(t);
     Page.TextCellsWrite({});
   }
   // Captions of one size, centred.

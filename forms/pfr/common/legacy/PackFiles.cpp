@@ -269,12 +269,6 @@ bool PackSplit(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Sourc
 }
 
 bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
-                        TLxKey &Codes) {
-  TLxBFollow seen;
-  return CardsAppendRecoded(Target, Source, SysRecords, Codes, seen);
-}
-
-bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
                         TLxKey &Codes, TLxBFollow &Seen) {
   TLxBase target, source;
   target.FileNameSet(Target);

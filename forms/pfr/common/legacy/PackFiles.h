@@ -93,12 +93,9 @@ bool CardsSplit(const std::string &File, int32_t SysRecords, const std::string &
 
 // Appends the cards of the Source card file to Target under codes from Codes that no card of
 // Target has (marked used as they are taken); Source is not changed. Out of codes: the box, and
-// the cards taken so far stay. False on a file that cannot be read or written.
-bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
-                        TLxKey &Codes);
-// The same for one of several sources appended to one Target with the same Codes: Seen keeps
-// what was marked of Target, so the cards of Target are read once over the run (again when
-// Target was changed otherwise between the calls).
+// the cards taken so far stay. False on a file that cannot be read or written. Over several
+// sources appended to one Target with the same Codes, Seen keeps what was marked of Target, so
+// its cards are read once (again when Target was changed otherwise between the calls).
 bool CardsAppendRecoded(const std::string &Target, const std::string &Source, int32_t SysRecords,
                         TLxKey &Codes, TLxBFollow &Seen);
 

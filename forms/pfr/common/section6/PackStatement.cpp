@@ -175,18 +175,6 @@ void PackStatementHead2014Write(TRtfPage &Page) { Page.HeadWrite(PackStatementHe
 const TPackStatementEdition PackStatement2015 = {RtfLandscapeHeadWrite, true, true, true};
 const TPackStatementEdition PackStatement2014 = {PackStatementHead2014Write, false, false, false};
 
-bool AmountNonZero(const std::string &Amount) { return NumStrNonZero(PfrMoney(Amount)); }
-
-void RtfLinesCellWrite(TRtfPage &Page, const TRtfCellText &Cell, const std::string &Tabs) {
-  std::string par, format;
-  RtfParTabsBegin(true, Cell.Align, 0, 0, 0, Tabs, true, par);
-  RtfCharFormat(Cell.Bold, Cell.Bold, false, 0, true, Cell.Size, format);
-  std::string text;
-  for (char c : RtfLinesEscaped(Cell.Text))
-    text += c == '\t' ? std::string("\\tab ") : std::string(1, c);
-  Page.Put(par + format + text + "\\cell }");
-}
-
 void PackPersonsHeadWrite(TRtfPage &Page) {
   RowDefWrite(Page, Boxed);
   std::vector<TRtfCellText> cells;
@@ -266,8 +254,8 @@ void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
         {RtfAlignRight, 14, false, c(9)},
         {RtfAlignRight, 14, true, c(10)}};
     for (const TRtfCellText &cell : cells)
-      RtfLinesCellWrite(Page, cell);
-    RtfLinesCellWrite(Page, {RtfAlignLeft, 14, false, periods}, ";1560");
+      Page.LinesCellWrite(cell);
+    Page.LinesCellWrite({RtfAlignLeft, 14, false, periods}, ";1560");
     Page.TextCellsWrite({});
   }
   std::vector<TRtfCellText> total = {{RtfAlignLeft, 14, true, ""},

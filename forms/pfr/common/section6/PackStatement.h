@@ -56,11 +56,4 @@ void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
 void PackStatementRtfWrite(TRtfPage &Page, const TPackStatementData &Data,
                            const TPackStatementEdition &Edition = PackStatement2015);
 
-// Whether a stored amount is other than zero; an empty one is zero.
-bool AmountNonZero(const std::string &Amount);
-
-// A table cell whose text may run over several lines ("\n" starts the next), escaped; Tabs
-// as RtfParTabsBegin takes them.
-void RtfLinesCellWrite(TRtfPage &Page, const TRtfCellText &Cell, const std::string &Tabs = "");
-
 } // namespace pfr
