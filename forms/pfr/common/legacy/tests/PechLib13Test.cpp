@@ -4,6 +4,7 @@
 // and the pack statement; and the marks of the forms by the calculation's year and the pack.
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
+#include "forms/pfr/common/legacy/tests/PrintListFixture.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
@@ -41,30 +42,7 @@ TPrintList ListOf(const std::vector<TLine> &Lines) {
   return list;
 }
 
-// Lines given by their cells (column -> text) and their cards.
-struct TRow {
-  std::map<int, std::string> Cells;
-  TCardItems Card;
-};
-TPrintList ListOfRows(const std::vector<TRow> &Rows, std::map<int, std::string> Totals = {}) {
-  TPrintList list;
-  list.Lines = int(Rows.size());
-  list.Cell = [&Rows](int Line, int Col) {
-    const auto &cells = Rows[size_t(Line)].Cells;
-    const auto it = cells.find(Col);
-    return it == cells.end() ? std::string() : it->second;
-  };
-  list.CardRead = [&Rows](int Line, TLxBInfo &Card) {
-    for (const auto &[k, v] : Rows[size_t(Line)].Card)
-      Card.ItemAdd(k, v);
-    return !Rows[size_t(Line)].Card.empty();
-  };
-  list.Total = [Totals](int Col) {
-    const auto it = Totals.find(Col);
-    return it == Totals.end() ? std::string() : it->second;
-  };
-  return list;
-}
+using TRow = TPrintRow;
 
 // How often Part stands in Text.
 size_t Count(const std::string &Text, const std::string &Part) {
@@ -203,7 +181,7 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
   };
   std::vector<int> unread;
   const std::string text = Printed([&](TRtfPage &Page) {
-    SZV64CardsRtfWrite(Page, Edition, Use, ListOfRows(rows), "НР",
+    SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
                        ReportMarksOf(Edition, "исходные", Use, true), unread);
   });
   EXPECT_TRUE(unread.empty());
@@ -268,7 +246,7 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
     std::vector<int> unread;
     const std::string text = Printed([&](TRtfPage &Page) {
       SZV6ListRtfWrite(Page, Edition, Use,
-                       ListOfRows(rows, {{1, StrOfInt(c.Persons)}, {7, "110.00"}}), "НР",
+                       PrintListOfRows(rows, {{1, StrOfInt(c.Persons)}, {7, "110.00"}}), "НР",
                        ReportMarksOf(Edition, "корректирующие", Use), unread);
     });
     const std::string name = StrOfInt(c.Persons) + " persons, answer " + StrOfInt(c.Answer);
@@ -298,7 +276,7 @@ TEST_F(PechLib13Test, TheRegisterTitleIsBoldByTheEdition) {
     std::vector<int> unread;
     const std::string file = Edition.PathJob() + "0007SZV6.rtf";
     Printed([&](TRtfPage &Page) {
-      SZV6ListRtfWrite(Page, Edition, Use, ListOfRows(RegisterRows(1), {{1, "1"}}), "НР",
+      SZV6ListRtfWrite(Page, Edition, Use, PrintListOfRows(RegisterRows(1), {{1, "1"}}), "НР",
                        ReportMarksOf(Edition, "исходные", Use), unread);
     });
     const std::string flat = TOffice::Flat(file);
@@ -342,7 +320,7 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
       {{}, {{"ФАМ", "Раньше"}, {"ССЧ", "77.00"}, {"С1", "20120101"}, {"С2", "20120331"}}}};
   std::vector<int> unread;
   const std::string text = Printed([&](TRtfPage &Page) {
-    SZV6ListRtfWrite(Page, Edition, Use, ListOfRows(rows), "НР",
+    SZV6ListRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
                      ReportMarksOf(Edition, "корректирующие", Use), unread);
   });
   EXPECT_EQ(TextsMissingInOrder(text, {"Раньше", "77.00", "Всего по реестру:"}), "");
@@ -358,7 +336,7 @@ TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
   };
   for (const bool nova : {false, true}) {
     const std::string text =
-        Printed([&](TRtfPage &Page) { RsvSumsRtfWrite(Page, ListOfRows(rows), nova); });
+        Printed([&](TRtfPage &Page) { RsvSumsRtfWrite(Page, PrintListOfRows(rows), nova); });
     EXPECT_EQ(TextsMissingInOrder(text, {"1966 г.р. и старше (1 месяц): 150.00",
                                          "1966 г.р. и старше (2 месяц): 200.00",
                                          "1966 г.р. и старше (3 месяц): 301.00"}),
@@ -387,9 +365,9 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
   };
   std::vector<std::string> told;
   const std::string text = Printed([&](TRtfPage &Page) {
-    PackStatementRtfWrite(Page, Edition, Use, ListOfRows(rows), "00042", [&](int Line, int Lines) {
-      told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines));
-    });
+    PackStatementRtfWrite(
+        Page, Edition, Use, PrintListOfRows(rows), "00042",
+        [&](int Line, int Lines) { told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines)); });
   });
   EXPECT_EQ(told, (std::vector<std::string>{"1/2", "2/2", "0/0"}));
   EXPECT_EQ(

@@ -2,6 +2,7 @@
 // person rows with their periods, the totals and the category sums of the cards that could be
 // read, the title by the pack's type, the progress label, and the 2014 edition's differences.
 #include "forms/pfr/common/section6/PackStatement.h"
+#include "forms/pfr/common/legacy/tests/PrintListFixture.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxFile.h"
 #include "testkit/Office.h"
@@ -15,26 +16,7 @@ namespace pfr::test {
 namespace {
 
 // A line of the card list: its cells by column and its card (none: cannot be read).
-struct TLine {
-  std::map<int, std::string> Cells;
-  TCardItems Card;
-};
-
-pfrlegacy::TPrintList ListOf(const std::vector<TLine> &Lines) {
-  pfrlegacy::TPrintList list;
-  list.Lines = int(Lines.size());
-  list.Cell = [&Lines](int Line, int Col) {
-    const auto &cells = Lines[size_t(Line)].Cells;
-    const auto it = cells.find(Col);
-    return it == cells.end() ? std::string() : it->second;
-  };
-  list.CardRead = [&Lines](int Line, TLxBInfo &Card) {
-    for (const auto &[k, v] : Lines[size_t(Line)].Card)
-      Card.ItemAdd(k, v);
-    return !Lines[size_t(Line)].Card.empty();
-  };
-  return list;
-}
+using TLine = pfrlegacy::test::TPrintRow;
 
 // A category group of a card: КАТ, then В Б Д Х of the earlier months and months 1 to 3.
 TCardItems Category(const std::string &Code, const std::vector<std::string> &Sums) {
@@ -75,7 +57,7 @@ protected:
   std::string File() const { return Edition.PathJob() + "00017Ved.rtf"; }
   // The RTF as written.
   std::string Rtf(const TPackStatementEdition &E = PackStatement2015) {
-    Data.List = ListOf(Lines);
+    Data.List = pfrlegacy::test::PrintListOfRows(Lines);
     TLxFile f;
     f.FileNameSet(File());
     f.Rewrite();
