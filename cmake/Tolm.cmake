@@ -54,6 +54,7 @@ function(tolm_add_program name)
   tolm_options(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLM_PROGRAM_DIR})
+  set_property(GLOBAL APPEND PROPERTY TOLM_SUITE_TARGETS ${name})
 endfunction()
 
 # Internal: a loadable module named exactly NAME.so in DIR.
@@ -72,11 +73,13 @@ endfunction()
 # A catalogue or form module of the suite, written into the Dll folder.
 function(tolm_add_module name)
   _tolm_module(${name} ${TOLM_DLL_DIR} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TOLM_SUITE_TARGETS ${name})
 endfunction()
 
 # A stand-in of an outside module of the product family, written into SysDll.
 function(tolm_add_outside name)
   _tolm_module(${name} ${TOLM_SYSDLL_DIR} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TOLM_SUITE_TARGETS ${name})
 endfunction()
 
 # A module built only for tests.
@@ -91,15 +94,14 @@ function(tolm_add_test name)
   cmake_parse_arguments(A "UI" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   tolm_options(${name})
+  # Test code is compiled unoptimised: a quarter of the time, and what it tests is optimised.
+  target_compile_options(${name} PRIVATE -O0 -g)
   if(A_UI)
     target_link_libraries(${name} PRIVATE ${A_LIBS} tolm_testkit_ui tolm_testkit GTest::gtest)
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   else()
     target_link_libraries(${name} PRIVATE ${A_LIBS} tolm_testkit GTest::gtest GTest::gtest_main)
   endif()
-  target_compile_definitions(${name} PRIVATE
-    TOLM_TREE="${TOLM_TREE}" TOLM_TESTMOD_DIR="${TOLM_TESTMOD_DIR}"
-    TOLM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TOLM_TEST_OUTPUT="${CMAKE_BINARY_DIR}/test-output")
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()

@@ -4,7 +4,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TOLM_BUILD:-$ROOT/build}"
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/setup.sh" tolm_suite
 HOME_DIR="${TOLM_HOME:-$HOME/Tolm}"
 mkdir -p "$HOME_DIR"
 cd "$HOME_DIR"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds the suite.
+# Installs what a fresh Debian 12 machine lacks, then configures and builds the suite: the
+# targets named as arguments (tolm_suite: what the installed suite runs), or everything.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TOLM_BUILD:-$ROOT/build}"
@@ -29,4 +30,5 @@ fi
 # TOLM_WERROR=ON (as CI sets it) turns compiler warnings into errors.
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOLM_WERROR="${TOLM_WERROR:-OFF}" >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
+echo "Building ${*:-everything} in $BUILD (ninja counts the steps: [done/all])"
+cmake --build "$BUILD" -j"$(nproc)" ${1:+--target "$@"}

@@ -120,6 +120,14 @@ std::string TreeFolderCopy(const std::string &Sub) {
   return to;
 }
 
+std::string SourceFolder() {
+#ifdef TOLM_SOURCE_DIR
+  return TOLM_SOURCE_DIR;
+#else
+  return ".";
+#endif
+}
+
 std::string TestModuleFolder() {
 #ifdef TOLM_TESTMOD_DIR
   return std::string(TOLM_TESTMOD_DIR) + "/";

@@ -36,6 +36,8 @@ int ToolRun(const std::vector<std::string> &Args, std::string &Output);
 // A folder of the built tree or the test modules.
 std::string TreeFolder();
 std::string TestModuleFolder();
+// The source tree (without a trailing separator), for golden files and fixtures beside tests.
+std::string SourceFolder();
 // Copies the files below From to To, making the folders that hold them (folders end with a
 // separator); files are read as plain bytes, so a copy takes no lock of what it reads.
 void FolderCopy(const std::string &From, const std::string &To);

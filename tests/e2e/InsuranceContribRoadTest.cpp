@@ -282,7 +282,7 @@ TEST_F(InsuranceContribRoadTest, CalculationFilledSavedCheckedAndMovedOn) {
     for (size_t at = bytes.find(guid); at != std::string::npos; at = bytes.find(guid, at))
       bytes.replace(at, guid.size(), Guid0);
     EXPECT_EQ(bytes,
-              FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" +
+              FileBytes(SourceFolder() + "/tests/e2e/data/" +
                         "NO_RASCHSV_7707_7707_7707083893770701001_20170420_" + Guid0 + ".xml"));
     const std::string pdf = StrBeforeLastChar(fileName, '.') + ".pdf";
     ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));

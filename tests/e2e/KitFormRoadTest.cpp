@@ -208,7 +208,7 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
               0);
     EXPECT_EQ(out.substr(0, out.find_last_not_of('\n') + 1), Utf8("ООО Ромашка и партнеры"));
     const std::string golden =
-        FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + FileId + ".xml");
+        FileBytes(SourceFolder() + "/tests/e2e/data/" + FileId + ".xml");
     EXPECT_EQ(FileBytes(xml), golden) << HexOf(FileBytes(xml));
   }
   {

@@ -606,7 +606,7 @@ TEST_F(LegacyPacksRoadTest, ThroughTheCalculationWindowsSection252) {
       for (size_t at = bytes.find(shown); at != std::string::npos; at = bytes.find(shown, at))
         bytes.replace(at, shown.size(), "DD.MM.YYYY");
       const std::string name = file.substr(file.rfind('/') + 1);
-      EXPECT_EQ(bytes, FileBytes(std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + name)) << name;
+      EXPECT_EQ(bytes, FileBytes(SourceFolder() + "/tests/e2e/data/" + name)) << name;
     }
     const std::string pack = "//*[local-name()='СведенияОпачкеКорректирующих']";
     EXPECT_EQ(XmlPathOf(calcXml, "string(" + pack + "/*[local-name()='КоличествоЗЛвПачке'])"), "2");

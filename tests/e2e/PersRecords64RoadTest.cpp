@@ -182,7 +182,7 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   for (const auto &[path, value] : packValues)
     EXPECT_EQ(XmlPathOf(packFile, path), Utf8(value)) << path;
   // Nothing in either file is dated or random: the date of the inventory is typed.
-  const std::string golden = std::string(TOLM_SOURCE_DIR) + "/tests/e2e/data/" + prefix;
+  const std::string golden = SourceFolder() + "/tests/e2e/data/" + prefix;
   EXPECT_EQ(FileBytes(packFile), FileBytes(golden + "00008" + tail));
   EXPECT_EQ(FileBytes(advFile), FileBytes(golden + "00007" + tail));
   const std::map<std::string, std::string> advValues = {

@@ -194,7 +194,7 @@ std::string XPathOf(const std::string &file, const std::string &path) {
 }
 
 std::string Golden(const std::string &name) {
-  return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/common/tests/data/" + name);
+  return FileBytes(SourceFolder() + "/forms/common/tests/data/" + name);
 }
 
 TEST(XmlStyles, EachStyleWritesItsGoldenFileThatXmllintReadsBack) {

@@ -28,7 +28,7 @@ protected:
   explicit TTaxFileFixture(const std::string &DataFolder, std::string Today = "20170415",
                            TArgs &&...GlobalsArgs)
       : Globals(std::forward<TArgs>(GlobalsArgs)...),
-        FData(std::string(TOLM_SOURCE_DIR) + "/" + DataFolder) {
+        FData(SourceFolder() + "/" + DataFolder) {
     LxMsgInstall();
     OsFolderCreate(Doc);
     OsFolderCreate(App);

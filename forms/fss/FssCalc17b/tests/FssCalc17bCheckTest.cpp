@@ -191,7 +191,7 @@ TEST(FssCalc17bCheck, FailingReportTextMatchesItsGoldenText) {
   std::string text;
   for (const std::string &line : check.Failed)
     text += line + "\r\n";
-  EXPECT_EQ(text, FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(text, FileBytes(SourceFolder() +
                             "/forms/fss/FssCalc17b/tests/data/CheckFailed.txt"));
 }
 

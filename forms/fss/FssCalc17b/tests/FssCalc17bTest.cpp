@@ -73,7 +73,7 @@ protected:
     QTest::qWait(0);
   }
   static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/fss/FssCalc17b/tests/data/" + Name);
+    return FileBytes(SourceFolder() + "/forms/fss/FssCalc17b/tests/data/" + Name);
   }
 };
 

@@ -114,7 +114,7 @@ protected:
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
   static std::string Golden(const std::string &Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/headcount/Headcount07a/tests/data/" +
+    return FileBytes(SourceFolder() + "/forms/headcount/Headcount07a/tests/data/" +
                      Name);
   }
   static std::string BoxText(QDialog *d) {

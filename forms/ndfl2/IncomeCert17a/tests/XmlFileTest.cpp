@@ -176,7 +176,7 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
                     out),
             0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Петров&Ко"));
-  std::string golden = FileBytes(std::string(TOLM_SOURCE_DIR) +
+  std::string golden = FileBytes(SourceFolder() +
                                  "/forms/ndfl2/IncomeCert17a/tests/data/NO_NDFL2_legal.xml");
   golden.replace(golden.find(GuidMark), guid.size(), guid);
   EXPECT_EQ(FileBytes(saved), golden);

@@ -101,7 +101,7 @@ protected:
     return Window.SaveDialog1.FileName;
   }
   static std::string Golden(const char *Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) +
+    return FileBytes(SourceFolder() +
                      "/forms/pfr-records/PersRecords4_06a/tests/data/" + Name);
   }
   static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {

@@ -27,7 +27,7 @@ namespace persrecords4_06a {
 namespace {
 
 std::string Golden(const char *Name) {
-  return FileBytes(std::string(TOLM_SOURCE_DIR) +
+  return FileBytes(SourceFolder() +
                    "/forms/pfr-records/PersRecords4_06a/tests/data/" + Name);
 }
 

@@ -103,7 +103,7 @@ TEST_F(SzvsFileTest, ALegalEntityWithItsManagerAndFivePersons) {
   EXPECT_EQ(file, Dir / "ПФР_087-001-123456_087001_СЗВ-СТАЖ_20180115_" + Guid + ".XML");
   const std::string bytes = FileBytes(file);
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_EQ(bytes, FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(bytes, FileBytes(SourceFolder() +
                              "/forms/pfr-records/ServiceRecords17a/tests/data/szvs-legal.xml"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;

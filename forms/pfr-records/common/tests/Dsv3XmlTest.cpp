@@ -104,7 +104,7 @@ TEST(Dsv3XmlTest, RegisterFileOfEachEditionIsWellFormedAndEqualsItsGoldenFile) {
     EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
     EXPECT_EQ(ToolRun({"xmllint", "--xpath", "namespace-uri(/*)", file}, out), 0);
     EXPECT_EQ(QString::fromStdString(out).trimmed().isEmpty(), !c.Xmlns) << out;
-    const std::string golden = FileBytes(std::string(TOLM_SOURCE_DIR) +
+    const std::string golden = FileBytes(SourceFolder() +
                                          "/forms/pfr-records/common/tests/data/" + c.Golden);
     EXPECT_EQ(FileBytes(file), golden);
   }

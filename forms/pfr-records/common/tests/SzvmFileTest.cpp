@@ -61,7 +61,7 @@ protected:
     return window.SaveDialog1.FileName;
   }
   static std::string Golden(const char *Name) {
-    return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/pfr-records/common/tests/data/" + Name);
+    return FileBytes(SourceFolder() + "/forms/pfr-records/common/tests/data/" + Name);
   }
   TTempFolder Dir;
 };

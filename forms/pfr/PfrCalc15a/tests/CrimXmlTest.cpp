@@ -130,7 +130,7 @@ protected:
     const std::string file = Edition.PathJob() + FileName;
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-    EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+    EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
                                          "/forms/pfr/PfrCalc15a/tests/data/" + Golden));
   }
   const std::string FileName =

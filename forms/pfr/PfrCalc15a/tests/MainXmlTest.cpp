@@ -50,7 +50,7 @@ protected:
     std::string text;
     for (const std::string &line : xml.Lines)
       text += line + "\r\n";
-    EXPECT_EQ(text, FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/pfr/PfrCalc15a/tests/data/" +
+    EXPECT_EQ(text, FileBytes(SourceFolder() + "/forms/pfr/PfrCalc15a/tests/data/" +
                               Golden));
     xml.SaveDialogInit();
     ASSERT_TRUE(xml.FileSaveQuiet());

@@ -72,7 +72,7 @@ TEST_F(PersonListsTest, TheTextFileOfThePacksPersons) {
     f.MenuServSave->trigger();
   });
   EXPECT_EQ(proposed, folder + "00017_R6.txt");
-  EXPECT_EQ(FileBytes(written), FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(FileBytes(written), FileBytes(SourceFolder() +
                                           "/forms/pfr/PfrCalc15a/tests/data/00017_R6.txt"));
 }
 

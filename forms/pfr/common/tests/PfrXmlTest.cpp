@@ -75,7 +75,7 @@ TEST(PfrXmlTest, EnvelopeFileIsWellFormedAndEqualsItsGoldenFile) {
   EXPECT_EQ(out.substr(0, out.find_last_not_of('\n') + 1),
             CpToQt("ООО \"A & B\" <c>").toStdString());
   const std::string golden =
-      FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/pfr/common/tests/data/" + Golden);
+      FileBytes(SourceFolder() + "/forms/pfr/common/tests/data/" + Golden);
   EXPECT_EQ(FileBytes(file), golden) << HexOf(FileBytes(file));
 }
 

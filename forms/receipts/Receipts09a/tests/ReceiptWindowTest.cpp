@@ -94,7 +94,7 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 
   // The templates file of the data folder; the other products' folders only looked up.
-  EXPECT_EQ(FileBytes(Templates), FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(FileBytes(Templates), FileBytes(SourceFolder() +
                                             "/forms/receipts/Receipts09a/tests/data/builtin.ini"));
   EXPECT_FALSE(OsFolderExists(Tmp / "Ordel"));
   EXPECT_FALSE(OsFolderExists(Tmp / "Pomvar"));

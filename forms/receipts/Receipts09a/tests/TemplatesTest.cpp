@@ -15,7 +15,7 @@ namespace receipts09a {
 namespace {
 
 std::string Golden(const std::string &Name) {
-  return FileBytes(std::string(TOLM_SOURCE_DIR) + "/forms/receipts/Receipts09a/tests/data/" + Name);
+  return FileBytes(SourceFolder() + "/forms/receipts/Receipts09a/tests/data/" + Name);
 }
 
 TTemplateValues ValuesOf(std::initializer_list<std::pair<const char *, const char *>> Pairs) {

@@ -138,7 +138,7 @@ TEST_F(SimpleDecl13aFileTest, EntrepreneurOfObject2) {
   ASSERT_TRUE(w.FileSaveQuiet());
   EXPECT_EQ(w.FileId, std::string("NO_USN_5001_5001_772345678901_20150201_") + Guid);
   const std::string file = Doc + w.FileId + ".xml";
-  EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
                                        "/forms/usn/SimpleDecl13a/tests/data/entrepreneur503.xml"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;

@@ -170,7 +170,7 @@ TEST_F(Adv62Test, FileEqualsItsGoldenFile) {
   // Read back in its declared encoding, the escaped name is the typed one.
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//НаименованиеОрганизации)", file}, out), 0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("РОМАШКА & <ЛЮТИК>"));
-  EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
                                        "/forms/pfr-records/common/packs/tests/data/" + golden));
 }
 
@@ -266,7 +266,7 @@ TEST_F(Adv62Of2010Test, FileEqualsItsGoldenFile) {
   const std::string file = Edition.PathJob() + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
                                        "/forms/pfr-records/common/packs/tests/data/" + golden));
 }
 

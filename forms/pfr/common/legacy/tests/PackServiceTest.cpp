@@ -191,7 +191,7 @@ TEST_F(PackServiceTest, DebtsFilesEqualTheirGoldenFiles) {
                            {"ыССЧ", "500.00"},
                            {"ыУСЧ", "200.00"}},
                           {{"СРН", "123-456-789 64"}, {"ССЧ", "10"}}});
-  const std::string data = std::string(TOLM_SOURCE_DIR) + "/forms/pfr/common/legacy/tests/data/";
+  const std::string data = SourceFolder() + "/forms/pfr/common/legacy/tests/data/";
   for (const auto &[kind, golden] :
        {std::pair{TDebtsKind::Debts, "Debts._dg"}, std::pair{TDebtsKind::Changes, "Debts._di"}}) {
     std::vector<std::string> lines;

@@ -147,7 +147,7 @@ protected:
     const std::string file = Edition.PathJob() + Golden;
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-    EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+    EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
                                          "/forms/pfr/common/legacy/tests/data/" + Golden));
   }
 };
@@ -399,7 +399,7 @@ TEST_F(Szv63XmlTest, PackEqualsItsGoldenFile) {
   const std::string file = Edition.PathJob() + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(FileBytes(file), FileBytes(std::string(TOLM_SOURCE_DIR) +
+  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
                                        "/forms/pfr/common/legacy/tests/data/" + golden));
 }
 
