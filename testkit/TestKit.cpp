@@ -109,6 +109,20 @@ void FolderCopy(const std::string &From, const std::string &To) {
     FolderCopy(From + d + "/", To + d + "/");
 }
 
+void FolderShare(const std::string &From, const std::string &To) {
+  for (const std::string &f : OsFolderList(From, false, true)) {
+    OsFolderCreate(To);
+    const bool module = f.size() > 3 && f.compare(f.size() - 3, 3, ".so") == 0;
+    if (module &&
+        ::link(OsNativePath(From + f).c_str(), OsNativePath(To + f).c_str()) == 0)
+      continue;
+    FileBytesWrite(To + f, FileBytes(From + f));
+    ::chmod(OsNativePath(To + f).c_str(), 0755);
+  }
+  for (const std::string &d : OsFolderList(From, true, false))
+    FolderShare(From + d + "/", To + d + "/");
+}
+
 std::string TreeFolderCopy(const std::string &Sub) {
   static TTempFolder copies;
   static std::vector<std::string> made;

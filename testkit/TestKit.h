@@ -41,6 +41,10 @@ std::string SourceFolder();
 // Copies the files below From to To, making the folders that hold them (folders end with a
 // separator); files are read as plain bytes, so a copy takes no lock of what it reads.
 void FolderCopy(const std::string &From, const std::string &To);
+// FolderCopy for an installation's module folders: the modules are hard links to the built
+// ones (a module is replaced by renaming a new file over it, never written in place), every
+// other file is copied; a link that cannot be made is a copy.
+void FolderShare(const std::string &From, const std::string &To);
 // A copy of a folder of the built tree ("System/"), made once per test program: tests that
 // open its files, which opens them exclusively, do not refuse each other when run side by side.
 std::string TreeFolderCopy(const std::string &Sub);

@@ -101,8 +101,9 @@ protected:
     QApplication::setQuitOnLastWindowClosed(false);
     OsFolderCreate(Install);
     OsFolderCreate(Prog);
-    for (const char *f : {"Tolm/Dll/", "SysDll/", "System/"})
-      FolderCopy(TreeFolder() + f, Install + f);
+    for (const char *f : {"Tolm/Dll/", "SysDll/"})
+      FolderShare(TreeFolder() + f, Install + f);
+    FolderCopy(TreeFolder() + "System/", Install + "System/");
     for (const char *module : {"TestForm.so", "KitForm.so", "KitFormOld.so"})
       FileBytesWrite(Prog + "Dll/" + module, FileBytes(TestModuleFolder() + module));
     OsFolderCreate(Work);
