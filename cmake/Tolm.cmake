@@ -95,7 +95,13 @@ function(tolm_add_test name)
   add_executable(${name} ${A_SOURCES})
   tolm_options(${name})
   # Test code is compiled unoptimised: a quarter of the time, and what it tests is optimised.
-  target_compile_options(${name} PRIVATE -O0 -g)
+  target_compile_options(${name} PRIVATE -O0 -g -fPIC)
+  # One precompiled header for all window tests and one for the others (testkit/).
+  if(A_UI)
+    target_precompile_headers(${name} REUSE_FROM tolm_uitest_pch)
+  else()
+    target_precompile_headers(${name} REUSE_FROM tolm_test_pch)
+  endif()
   if(A_UI)
     target_link_libraries(${name} PRIVATE ${A_LIBS} tolm_testkit_ui tolm_testkit GTest::gtest)
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
@@ -109,3 +115,18 @@ function(tolm_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLM_TESTING=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The carriers of the test programs' precompiled headers, compiled as the test programs are:
+# one header for the window tests, one for the others (testkit/). Made before any test.
+foreach(kind test uitest)
+  add_library(tolm_${kind}_pch STATIC ${CMAKE_SOURCE_DIR}/testkit/PchCarrier.cpp)
+  tolm_options(tolm_${kind}_pch)
+  # Test programs compile as position-independent code (Qt asks it of its users).
+  set_target_properties(tolm_${kind}_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(tolm_${kind}_pch PRIVATE -O0 -g -fPIC)
+  target_include_directories(tolm_${kind}_pch PRIVATE ${CMAKE_SOURCE_DIR})
+endforeach()
+target_link_libraries(tolm_test_pch PRIVATE tolm_testkit GTest::gtest)
+target_precompile_headers(tolm_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/testkit/TestPch.h)
+target_link_libraries(tolm_uitest_pch PRIVATE tolm_testkit_ui tolm_testkit GTest::gtest)
+target_precompile_headers(tolm_uitest_pch PRIVATE ${CMAKE_SOURCE_DIR}/testkit/UiTestPch.h)
