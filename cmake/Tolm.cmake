@@ -45,6 +45,55 @@ function(tolm_add_library name)
   if(A_LIBS)
     target_link_libraries(${name} PUBLIC ${A_LIBS})
   endif()
+  _tolm_lib_pch(${name})
+endfunction()
+
+# The catalogue and form libraries and modules, all windows on Qt, share one precompiled
+# header of the Qt and standard headers they include.
+function(_tolm_lib_pch name)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/(forms|catalogues)/")
+    _tolm_uses_widgets(widgets ${name})
+    if(widgets)
+      target_precompile_headers(${name} REUSE_FROM tolm_lib_pch)
+      # Through a precompiled header g++ 12 no longer treats the inlined std::string copies
+      # as system-header code and reports its known false out-of-bounds copies on them; the
+      # sanitizer run checks these bounds for real.
+      target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+        -Wno-stringop-overread)
+    endif()
+  endif()
+endfunction()
+
+# Whether a target links Qt Widgets, itself or through the libraries it links (the header
+# is compiled with Qt's defines and cannot serve a target without them).
+function(_tolm_uses_widgets out target)
+  set(todo ${target})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t STREQUAL "Qt6::Widgets")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(type ${t} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${t} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${t} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+    list(APPEND todo ${links})
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
 # A program of the suite, written into the program folder.
@@ -73,6 +122,7 @@ endfunction()
 # A catalogue or form module of the suite, written into the Dll folder.
 function(tolm_add_module name)
   _tolm_module(${name} ${TOLM_DLL_DIR} ${ARGN})
+  _tolm_lib_pch(${name})
   set_property(GLOBAL APPEND PROPERTY TOLM_SUITE_TARGETS ${name})
 endfunction()
 
@@ -130,3 +180,7 @@ target_link_libraries(tolm_test_pch PRIVATE tolm_testkit GTest::gtest)
 target_precompile_headers(tolm_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/testkit/TestPch.h)
 target_link_libraries(tolm_uitest_pch PRIVATE tolm_testkit_ui tolm_testkit GTest::gtest)
 target_precompile_headers(tolm_uitest_pch PRIVATE ${CMAKE_SOURCE_DIR}/testkit/UiTestPch.h)
+add_library(tolm_lib_pch STATIC ${CMAKE_SOURCE_DIR}/testkit/PchCarrier.cpp)
+tolm_options(tolm_lib_pch)
+target_link_libraries(tolm_lib_pch PRIVATE Qt6::Widgets)
+target_precompile_headers(tolm_lib_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/LibPch.h)

@@ -1,1 +1,1 @@
-// Compiles the precompiled header that the test programs share.
+// Compiles a precompiled header that several targets share.
