@@ -4,7 +4,7 @@
 #include "forms/pfr-records/PersRecords4_06a/Contributions.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
 #include "forms/pfr-records/common/AddressLines07.h"
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/Peop.h"

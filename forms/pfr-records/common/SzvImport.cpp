@@ -1,6 +1,7 @@
 #include "forms/pfr-records/common/SzvImport.h"
 
 #include "forms/common/PersonnelReaders.h"
+#include "forms/pfr/common/ImportProgress.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/Peop.h"
@@ -37,13 +38,6 @@ void FocusBack(QWidget *Focused, QWidget *Otherwise) {
 }
 
 } // namespace
-
-void ProgressShow(QLabel *Label, size_t I, size_t Count) {
-  if (!Label)
-    return;
-  Label->setText(CpToQt(StrOfInt(int(I)) + " / " + StrOfInt(int(Count) - 1)));
-  ProcessMessages();
-}
 
 void CardsImportNotice() {
   MsgOKTextLast("Внимание!", "Продолжить",

@@ -39,9 +39,6 @@ struct TSzvImportWindow {
   std::function<void()> Modified;
 };
 
-// The progress of a load: the item's index, " / " and the last index, the window repainted.
-void ProgressShow(QLabel *Label, size_t I, size_t Count);
-
 // The notice before the picker of cards: who can be imported, and how to allow another.
 void CardsImportNotice();
 // Rows in place of the listed persons; the progress cleared, the window told of the change.

@@ -1,5 +1,6 @@
 #include "forms/pfr-records/common/SzvsImport.h"
 
+#include "forms/pfr/common/ImportProgress.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The SZV-STAZH import: the persons marked in the picker of the personnel product's cards,
 // each with its periods of service of the report year as its periods text.
-#include "forms/pfr-records/common/ServicePeriodText.h"
 #include "forms/pfr-records/common/SzvImport.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 
 class TLxBInfo;
 

@@ -1,6 +1,6 @@
 // A person's periods of service: the stored text both ways, the list's display, the clip to
 // the year, the editor's proposal of a new period and the periods a card gives for a year.
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
