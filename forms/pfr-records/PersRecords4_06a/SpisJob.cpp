@@ -3,7 +3,7 @@
 #include "forms/common/RowStore.h"
 #include "forms/pfr-records/PersRecords4_06a/Contributions.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
-#include "forms/pfr-records/common/AddressLines07.h"
+#include "forms/pfr-records/common/older07/AddressLines07.h"
 #include "forms/pfr/common/ServicePeriodText.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/output/HeadVar.h"
