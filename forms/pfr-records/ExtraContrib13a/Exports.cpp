@@ -1,7 +1,7 @@
 // ExtraContrib13a: the 2011 edition of the DSV-3 register: no kind change, the 2011 print, no
 // namespace on the file.
 #include "forms/common/Host.h"
-#include "forms/pfr-records/common/Dsv3Main.h"
+#include "forms/pfr-records/common/dsv3/Dsv3Main.h"
 
 namespace extracontrib13a {
 

@@ -1,7 +1,7 @@
 // ExtraContrib16a: the 2016 edition of the DSV-3 register: the kind change to and from the 2011
 // one, the 2016 print, the fund's namespace on the file.
 #include "forms/common/Host.h"
-#include "forms/pfr-records/common/Dsv3Main.h"
+#include "forms/pfr-records/common/dsv3/Dsv3Main.h"
 
 namespace extracontrib16a {
 

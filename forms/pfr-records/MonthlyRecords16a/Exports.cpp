@@ -1,7 +1,7 @@
 // MonthlyRecords16a: the 2016 edition of the SZV-M report: the 2017 plug-in under its own name,
 // with the person validation of 2016.
 #include "forms/common/Host.h"
-#include "forms/pfr-records/common/SzvMain.h"
+#include "forms/pfr-records/common/szv/SzvMain.h"
 
 namespace monthlyrecords16a {
 

@@ -1,7 +1,7 @@
 // MonthlyRecords17a: the pension fund's monthly SZV-M report, 2017 form, used for the months from
 // April 2016 on.
 #include "forms/common/Host.h"
-#include "forms/pfr-records/common/SzvMain.h"
+#include "forms/pfr-records/common/szv/SzvMain.h"
 
 namespace monthlyrecords17a {
 

@@ -1,9 +1,9 @@
 #include "forms/pfr-records/PersQuestionnaire06a/AdvFiles.h"
 
-#include "forms/pfr-records/common/AddressLines07.h"
-#include "forms/pfr-records/common/Insurer07.h"
-#include "forms/pfr-records/common/OlderFiles.h"
-#include "forms/pfr-records/common/Pfr0400.h"
+#include "forms/pfr-records/common/older07/AddressLines07.h"
+#include "forms/pfr-records/common/older07/Insurer07.h"
+#include "forms/pfr-records/common/older07/OlderFiles.h"
+#include "forms/pfr-records/common/older07/Pfr0400.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/storage/LxDate.h"

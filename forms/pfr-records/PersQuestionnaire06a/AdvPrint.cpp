@@ -1,6 +1,6 @@
 #include "forms/pfr-records/PersQuestionnaire06a/AdvPrint.h"
 
-#include "forms/pfr-records/common/AddressLines07.h"
+#include "forms/pfr-records/common/older07/AddressLines07.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"

@@ -4,7 +4,7 @@
 // separated by points.
 #include "forms/common/RtfPage.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
-#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/older07/Print07.h"
 
 #include <string>
 #include <vector>

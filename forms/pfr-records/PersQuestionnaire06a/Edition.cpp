@@ -2,7 +2,7 @@
 
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
-#include "forms/pfr-records/common/Rekv07.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/modules/DllDbfAccess08a.h"
 #include "framework/modules/LxDllShared.h"

@@ -3,7 +3,7 @@
 // questionnaires on form ADV-1 (all, or those of the personnel numbers given), each written
 // into the document folder as pack number + "ADV6.rtf" / "ADV1.rtf" and shown by the viewer.
 #include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
-#include "forms/pfr-records/common/Inventory61.h"
+#include "forms/pfr-records/common/older07/Inventory61.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>

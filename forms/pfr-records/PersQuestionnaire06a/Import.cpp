@@ -1,7 +1,7 @@
 #include "forms/pfr-records/PersQuestionnaire06a/Import.h"
 
 #include "forms/pfr-records/PersQuestionnaire06a/FormKardJob.h"
-#include "forms/pfr-records/common/KardView07.h"
+#include "forms/pfr-records/common/older07/KardView07.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBInfo.h"

@@ -1,6 +1,6 @@
 #include "forms/pfr-records/PersQuestionnaire06a/Questionnaire.h"
 
-#include "forms/pfr-records/common/AddressLines07.h"
+#include "forms/pfr-records/common/older07/AddressLines07.h"
 #include "framework/modules/LxDllShared.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxBase.h"

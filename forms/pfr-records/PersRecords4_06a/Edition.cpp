@@ -2,7 +2,7 @@
 
 #include "forms/pfr-records/PersRecords4_06a/PackList.h"
 #include "forms/pfr-records/PersRecords4_06a/Packs.h"
-#include "forms/pfr-records/common/Rekv07.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/modules/LxDllShared.h"

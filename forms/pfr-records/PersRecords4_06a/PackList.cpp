@@ -5,7 +5,7 @@
 #include "forms/pfr-records/PersRecords4_06a/ListCommands.h"
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
-#include "forms/pfr-records/common/KardView07.h"
+#include "forms/pfr-records/common/older07/KardView07.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxLog.h"

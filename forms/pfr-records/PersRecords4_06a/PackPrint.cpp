@@ -1,9 +1,9 @@
 #include "forms/pfr-records/PersRecords4_06a/PackPrint.h"
 
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
-#include "forms/pfr-records/common/AddressLines07.h"
-#include "forms/pfr-records/common/Inventory61.h"
-#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/older07/AddressLines07.h"
+#include "forms/pfr-records/common/older07/Inventory61.h"
+#include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"

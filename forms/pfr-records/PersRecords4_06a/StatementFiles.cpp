@@ -1,8 +1,8 @@
 #include "forms/pfr-records/PersRecords4_06a/StatementFiles.h"
 
-#include "forms/pfr-records/common/Insurer07.h"
-#include "forms/pfr-records/common/OlderFiles.h"
-#include "forms/pfr-records/common/Pfr0400.h"
+#include "forms/pfr-records/common/older07/Insurer07.h"
+#include "forms/pfr-records/common/older07/OlderFiles.h"
+#include "forms/pfr-records/common/older07/Pfr0400.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/storage/LxStr.h"

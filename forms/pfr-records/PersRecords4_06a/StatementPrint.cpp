@@ -1,6 +1,6 @@
 #include "forms/pfr-records/PersRecords4_06a/StatementPrint.h"
 
-#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"

@@ -1,7 +1,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 
 #include "forms/common/ForeignBase.h"
-#include "forms/pfr-records/common/SzvImport.h"
+#include "forms/pfr/common/ImportProgress.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"

@@ -4,7 +4,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 #include "forms/pfr-records/PersRecords63_11a/Print63.h"
 
-#include "forms/pfr-records/common/PersonList.h"
+#include "forms/pfr-records/common/personlist/PersonList.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackService.h"

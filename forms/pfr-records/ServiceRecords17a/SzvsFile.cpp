@@ -1,6 +1,6 @@
 #include "forms/pfr-records/ServiceRecords17a/SzvsFile.h"
 
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"

@@ -3,7 +3,7 @@
 // ODV-1 page of counts and amounts, and the persons page with the SZV-STAZH form type and
 // each person's periods of service, edited through the periods module.
 #include "forms/pfr-records/ServiceRecords17a/SzvsReport.h"
-#include "forms/pfr-records/common/SzvExports.h"
+#include "forms/pfr-records/common/szv/SzvExports.h"
 
 namespace kit {
 class THost;

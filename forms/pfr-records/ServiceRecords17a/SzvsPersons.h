@@ -3,8 +3,8 @@
 // person's periods of service, each period edited in the periods module's window. A new
 // period is proposed after the listed ones; dates outside the year or inside another period
 // are asked about before the period is taken.
-#include "forms/pfr-records/common/ServicePeriodText.h"
-#include "forms/pfr-records/common/SzvPersons.h"
+#include "forms/pfr-records/common/szv/SzvPersons.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // The SZV-STAZH report with its ODV-1 statement as its file and its print read it: the SZV-M
 // values of the title, the manager, the ODV-1 counts and amounts, the SZV-STAZH form type, and
 // the persons, whose last value is their periods text.
-#include "forms/pfr-records/common/SzvmFile.h"
+#include "forms/pfr-records/common/szv/SzvmFile.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "forms/pfr-records/ServiceRecords17a/SzvsRtf.h"
 
 #include "forms/common/RtfPage.h"
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 

@@ -3,7 +3,7 @@
 // (every other row with zero sums) and "Нумерация" of the rows left. Prints each step's time
 // and its time per row; the per-row times stay level when a step grows linearly.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "forms/pfr-records/common/Dsv3Row.h"
+#include "forms/pfr-records/common/dsv3/Dsv3Row.h"
 #include "framework/storage/LxBUseIt.h"
 #include "platform/os/OsPath.h"
 

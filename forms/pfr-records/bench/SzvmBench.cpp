@@ -2,8 +2,8 @@
 // document's record, checked, and the fund's file built and saved; then once more with every
 // SNILS empty, where each person repeats every other, to show that the check stays bounded.
 // Prints each step's time in seconds and per person, and the size of the check's report.
-#include "forms/pfr-records/common/SzvCheck.h"
-#include "forms/pfr-records/common/SzvmFile.h"
+#include "forms/pfr-records/common/szv/SzvCheck.h"
+#include "forms/pfr-records/common/szv/SzvmFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"

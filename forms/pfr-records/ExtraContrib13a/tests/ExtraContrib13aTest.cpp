@@ -1,5 +1,5 @@
 // The 2011 edition as the register calls it: its version, no kind change, and its own log.
-#include "forms/pfr-records/common/tests/ExtraContribFixture.h"
+#include "forms/pfr-records/common/dsv3/tests/ExtraContribFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The 2016 edition opened through Execute as the register opens it: its entry points, the
 // parameters window saved and given back, the period gate, a pack number that would replace
 // another register's rows, and the accrual chooser without the payroll product.
-#include "forms/pfr-records/common/tests/ExtraContribFixture.h"
+#include "forms/pfr-records/common/dsv3/tests/ExtraContribFixture.h"
 
 #include <QRadioButton>
 

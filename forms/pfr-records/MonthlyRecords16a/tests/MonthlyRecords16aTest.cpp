@@ -1,6 +1,6 @@
 // The 2016 edition opened through Execute as the register opens it: its own validation of
 // the persons and its program line.
-#include "forms/pfr-records/common/tests/MonthlyRecordsFixture.h"
+#include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
 
 namespace {
 

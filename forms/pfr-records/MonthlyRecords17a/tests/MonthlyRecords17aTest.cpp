@@ -2,7 +2,7 @@
 // organisations catalogue: a new document filled from the card, its card of Main.LXB read
 // back, the values given back to the register, the modified mark, a save that fails, the
 // kinds each edition converts.
-#include "forms/pfr-records/common/tests/MonthlyRecordsFixture.h"
+#include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
 
 namespace {
 

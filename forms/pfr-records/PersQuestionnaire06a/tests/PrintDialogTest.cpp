@@ -4,7 +4,7 @@
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormOut.h"
 #include "forms/pfr-records/PersQuestionnaire06a/tests/Adv1Fixture.h"
-#include "forms/pfr-records/common/Print07.h"
+#include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/ui/LxListWindow.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"

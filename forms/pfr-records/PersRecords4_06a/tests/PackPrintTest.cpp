@@ -4,7 +4,7 @@
 // persons; then the rules of dates, durations, sheets and the type-of-information boxes.
 #include "forms/pfr-records/PersRecords4_06a/PackPrint.h"
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
-#include "forms/pfr-records/common/Inventory61.h"
+#include "forms/pfr-records/common/older07/Inventory61.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/OsPath.h"

@@ -7,7 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
 #include "forms/pfr-records/PersRecords4_06a/Packs.h"
-#include "forms/pfr-records/common/Rekv07.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 

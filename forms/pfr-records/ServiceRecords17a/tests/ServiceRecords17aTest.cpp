@@ -3,7 +3,7 @@
 // from the card, a person with two periods entered in the module's window, saved and read
 // back with the manager typed; without the periods module the window opens silently and
 // adding a person only shows the module's box.
-#include "forms/pfr-records/common/tests/MonthlyRecordsFixture.h"
+#include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
 
 #include <QAbstractScrollArea>
 #include <QTabWidget>

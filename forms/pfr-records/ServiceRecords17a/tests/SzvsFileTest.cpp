@@ -2,7 +2,7 @@
 // manager and persons with an open period, a period clipped to the year and ending on
 // 31 December, the special conditions of every block, and none. xmllint reads it as UTF-8.
 #include "forms/pfr-records/ServiceRecords17a/SzvsFile.h"
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"

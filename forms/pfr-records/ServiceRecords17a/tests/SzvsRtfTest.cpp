@@ -4,7 +4,7 @@
 #include "forms/pfr-records/ServiceRecords17a/SzvsRtf.h"
 #include "forms/common/RtfPage.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
-#include "forms/pfr-records/common/ServicePeriodText.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"

@@ -1,7 +1,6 @@
 #include "forms/pfr-records/common/packs/Rekv.h"
 
-#include "forms/pfr-records/common/Dsv3Rekv.h"
-#include "forms/pfr-records/common/Rekv07.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardJob.h"

@@ -5,7 +5,7 @@
 // "Реквизиты и параметры" of Rekv.LXB. "Открыть отчет" checks them, hands them to the
 // globals and runs the packs register while the window stays alive (the packs' windows read
 // its edits); the card is saved after the register.
-#include "forms/pfr-records/common/Rekv07.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "forms/pfr-records/common/packs/PfrRecordsHead.h"
 #include "framework/storage/LxStr.h"
 

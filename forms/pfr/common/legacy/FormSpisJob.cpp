@@ -1,8 +1,8 @@
 #include "forms/pfr/common/legacy/FormSpisJob.h"
 
 #include "forms/common/RowStore.h"
-#include "forms/pfr-records/common/ServicePeriodText.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "forms/pfr/common/legacy/PersonCard.h"
 #include "forms/pfr/common/legacy/Rates.h"
 #include "framework/output/Peop.h"

@@ -2,7 +2,7 @@
 
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
-#include "forms/pfr-records/common/SzvImport.h"
+#include "forms/pfr/common/ImportProgress.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"

@@ -3,7 +3,7 @@
 #include "forms/common/ForeignBase.h"
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
-#include "forms/pfr-records/common/SzvImport.h"
+#include "forms/pfr/common/ImportProgress.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/section6/CrimJob.h"

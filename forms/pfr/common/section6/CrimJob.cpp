@@ -1,7 +1,7 @@
 #include "forms/pfr/common/section6/CrimJob.h"
 
-#include "forms/pfr-records/common/ServicePeriodText.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/ServicePeriodText.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackUse.h"

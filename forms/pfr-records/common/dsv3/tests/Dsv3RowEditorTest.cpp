@@ -1,0 +1,100 @@
+// The DSV-3 row editor shown to the scripted user: the questions about a wrong and a repeated
+// insurance number, and the sums kept as whole roubles.
+#include "forms/pfr-records/common/dsv3/Dsv3RowEditor.h"
+#include "forms/pfr-records/common/personlist/tests/BoxesTest.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using namespace pfrrecords;
+
+using Dsv3RowEditorTest = TBoxesTest;
+
+const TDsv3Row Other = {"4", "ПЕТРОВ", "ПЁТР", "ПЕТРОВИЧ", "112-233-445 95", "100", ""};
+
+// Shows the editor over Row with Snils typed in, presses "Сохранить" and answers the boxes
+// with Buttons; the editor's result and the row it ended with.
+std::pair<int, TDsv3Row> Saved(const std::string &Code, const std::string &Snils,
+                               const std::vector<const char *> &Buttons,
+                               std::vector<std::string> *Texts = nullptr) {
+  TFormSpisJob form;
+  form.Code = Code;
+  form.SnilsFind = [](const std::string &Snils, std::string &Found, TDsv3Row &Row) {
+    if (Snils != Other[dfSnils])
+      return false;
+    Found = "4";
+    Row = Other;
+    return true;
+  };
+  form.RowSet({"1", "ИВАНОВ", "ИВАН", "", "", "12.50", "7"}, false);
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormSpisJob").Then([&Snils](QDialog *d) {
+    TypeInto(d, "EditPFN", " " + Snils + " ");
+    ClickButton(d, "BitBtnOK");
+    if (d->result() == 0) // still open, back at the number: give up
+      ClickButton(d, "BitBtnCancel");
+  });
+  for (const char *button : Buttons)
+    user.In("Внимание!").Then([button, Texts](QDialog *d) {
+      if (Texts)
+        Texts->push_back(LabelText(d, "Label1"));
+      ClickButton(d, button);
+    });
+  const int result = UiModalShow(&form);
+  return {result, form.Row()};
+}
+
+TEST_F(Dsv3RowEditorTest, InsuranceNumberQuestions) {
+  struct TCase {
+    const char *Name;
+    std::string Code, Snils;
+    std::vector<const char *> Buttons;
+    int Result;
+  };
+  const TCase cases[] = {
+      {"right and unique", "1", "123-456-789 64", {}, mrOK},
+      {"wrong: Вернуться", "1", "123-456-789 00", {"OK2Button"}, mrCancel},
+      {"wrong: Оставить так", "1", "123-456-789 00", {"Cancel2Button"}, mrOK},
+      {"empty: Оставить так", "1", "", {"Cancel2Button"}, mrOK},
+      {"another row's: Вернуться", "1", "112-233-445 95", {"OK2Button"}, mrCancel},
+      {"another row's: Оставить так", "1", "112-233-445 95", {"Cancel2Button"}, mrOK},
+      {"its own row's", "4", "112-233-445 95", {}, mrOK},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto [result, row] = Saved(c.Code, c.Snils, c.Buttons);
+    EXPECT_EQ(result, c.Result);
+    EXPECT_EQ(row[dfSnils], c.Snils); // trimmed
+    EXPECT_EQ(row[dfEmployeeSum], "12");
+    EXPECT_EQ(row[dfEmployerSum], "7");
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    TScriptedUser::Get().Reset();
+  }
+}
+
+TEST_F(Dsv3RowEditorTest, TheRepeatedNumberBoxNamesTheOtherRow) {
+  std::vector<std::string> texts;
+  Saved("", "112-233-445 95", {"Cancel2Button"}, &texts);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], "\nДублирование номера свидетельства ПФ\n\"112-233-445 95\"\nЭтот же номер "
+                      "указан у застрахованного лица:\n(4) ПЕТРОВ ПЁТР ПЕТРОВИЧ!\n");
+}
+
+TEST_F(Dsv3RowEditorTest, ANewRowTakesTheDefaultsAndLeavesTheEmployersSumEmpty) {
+  TFormSpisJob form;
+  form.RowSet({" 7 ", "ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "112-233-445 95", "1500.75", "99"}, true);
+  const TDsv3Row row = form.Row();
+  EXPECT_EQ(row[dfNumber], "7");
+  EXPECT_EQ(row[dfEmployeeSum], "1500.75"); // the import's text until the row is edited
+  EXPECT_EQ(row[dfEmployerSum], "");
+  const std::pair<const char *, const char *> sums[] = {
+      {"12.50", "12"}, {"-20", "-20"}, {"", "0"}, {"abc", "0"}, {"007", "7"}};
+  for (const auto &[text, cash] : sums)
+    EXPECT_EQ(TFormSpisJob::CashOf(text), cash) << text;
+}
+
+} // namespace

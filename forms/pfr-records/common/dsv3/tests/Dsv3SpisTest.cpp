@@ -1,0 +1,221 @@
+// The DSV-3 person list window over a real person file, driven by the scripted user: the
+// import from the payroll and personnel products, "Очистить" and "Нумерация" on the rows
+// shown, the check before the print, and the outside modules it needs to open.
+#include "forms/pfr-records/common/dsv3/Dsv3Spis.h"
+#include "forms/common/PayrollReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/personlist/tests/BoxesTest.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using namespace pfrrecords;
+
+class Dsv3SpisTest : public TBoxesTest {
+protected:
+  Dsv3SpisTest() { Use.FileNameSet(File); }
+  // The list shown to the scripted user, who does Work in it and leaves with "Выход"; Boxes
+  // are the steps of the windows Work brings up.
+  void ListRun(TSpisParams Params, const std::function<void(QDialog *)> &Work,
+               const std::function<void(TScriptedUser &)> &Boxes = {}) {
+    Params.PackNumber = "00001";
+    Params.PathJob = Tmp / "";
+    TFormSpis list(Dsv3Edition16a, Use, Params);
+    User().In("FormSpis").Then([&Work](QDialog *w) {
+      Work(w);
+      ClickButton(w, "BitBtnCancel");
+    });
+    if (Boxes)
+      Boxes(User());
+    EXPECT_EQ(list.ListShow(true, true, true), mrCancel);
+  }
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+  // Every card of the file as "number|surname|name|patronymic|insurance number|sum|sum", in
+  // file order.
+  std::vector<std::string> Cards() {
+    std::vector<std::string> cards;
+    TLxBase base;
+    base.FileNameSet(File);
+    if (!base.BaseOpen())
+      return cards;
+    if (base.RecordFirst())
+      while (base.RecordNext() && base.View()) {
+        std::string line;
+        for (int f = 0; f < dfCount; ++f)
+          line += (f ? "|" : "") + base.FieldGet(Dsv3Keys[f].Key, "");
+        cards.push_back(line);
+      }
+    base.BaseClose();
+    return cards;
+  }
+  static std::string Shown(QDialog *w, int Line) {
+    return static_cast<TFormSpis *>(w)->View->RowOfLine(Line)[dfNumber];
+  }
+
+  const std::string File = Tmp / "00001Spis.LXB";
+  TSpisUse Use;
+};
+
+TEST_F(Dsv3SpisTest, ImportAddsEveryTotalOfTheAccrualNamedInCapitalsAndTheNextAddStartsEmpty) {
+  TProductsRoot root(Tmp / "", {"2016"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(
+      PayTotalsMake(PayTotalsFile(root.DataOf("Mirvan"), "2016", 3), {{"5", "10", "", "1000"},
+                                                                      {"7", "20", "", "999"},
+                                                                      {"5", "20", "", "300.50"},
+                                                                      {"5", "10", "", "200"},
+                                                                      {"5", "99", "", "40"}}));
+  ASSERT_TRUE(PersonnelMainMake(root.YearFolder("Ordel", "2016") + "Main.LXB",
+                                {{{"К", "20"}, {"ФФ", "Петров"}, {"ФИ", "Пётр"}},
+                                 {{"К", "10"},
+                                  {"ФФ", "Иванов"},
+                                  {"ФИ", "Иван"},
+                                  {"ФО", "Иванович"},
+                                  {"ФПФН", "112-233-445 95"}}}));
+  TSpisParams p;
+  p.AccrualCode = "5";
+  p.ImportYear = "2016";
+  p.ImportMonth = "03";
+  p.PayrollData = root.DataOf("Mirvan");
+  p.PersonnelData = root.DataOf("Ordel");
+  std::vector<std::string> editor;
+  int lines = -1;
+  ListRun(
+      p,
+      [&lines](QDialog *w) {
+        TypeInto(w, "EditRenum", "10");
+        ClickButton(w, "BitBtnImport");
+        lines = static_cast<TFormSpis *>(w)->View->ListBox->Lines.Count();
+        ClickButton(w, "BitBtnAdd");
+      },
+      [&editor](TScriptedUser &U) {
+        U.In("FormSpisJob").Then([&editor](QDialog *e) {
+          for (const char *name : {"EditTbn", "EditFio", "EditPFN", "EditProSum1"})
+            editor.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(e, name))->text()));
+          ClickButton(e, "BitBtnCancel");
+        });
+      });
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(Cards(), (std::vector<std::string>{
+                         "10|ИВАНОВ|ИВАН|ИВАНОВИЧ|112-233-445 95|1000|", "11|ПЕТРОВ|ПЁТР|||300.50|",
+                         "12|ИВАНОВ|ИВАН|ИВАНОВИЧ|112-233-445 95|200|", "13|||||40|"}));
+  // The last person imported is not offered to the next row typed in by hand.
+  EXPECT_EQ(editor, (std::vector<std::string>{"", "", "", ""}));
+}
+
+TEST_F(Dsv3SpisTest, ImportWithoutThePayrollProductAddsNothingAndDoesNotReportCompletion) {
+  TSpisParams p;
+  p.AccrualCode = "5";
+  p.ImportYear = "2016";
+  p.ImportMonth = "03";
+  std::string text;
+  ListRun(
+      p, [](QDialog *w) { ClickButton(w, "BitBtnImport"); },
+      [&text](TScriptedUser &U) {
+        U.In("Внимание!").Then([&text](QDialog *d) {
+          text = LabelText(d, "Label1");
+          ClickButton(d, "OKButton");
+        });
+      });
+  EXPECT_NE(text.find("Импорт невозможен!"), std::string::npos) << text;
+  EXPECT_TRUE(Cards().empty());
+}
+
+TEST_F(Dsv3SpisTest, ClearRemovesTheZeroRowsAndNumberingFollowsTheListShown) {
+  ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "3"}, {"ФАМ", "В"}, {"У01", "0"}},
+                                     {{"К", "2"}, {"ТБН", "1"}, {"ФАМ", "А"}, {"У01", "100"}},
+                                     {{"К", "3"}, {"ТБН", "5"}, {"ФАМ", "Г"}},
+                                     {{"К", "4"}, {"ТБН", "2"}, {"ФАМ", "Б"}, {"у01", "150"}}}));
+  std::vector<std::string> before, after;
+  const auto boxes = [](TScriptedUser &U) {
+    U.In("Внимание")
+        .Press("OK2Button") // "Очистить"
+        .In("Внимание")
+        .Press("OK2Button") // "Выполнить"
+        .In("Сообщение")
+        .Press("OKButton");
+  };
+  ListRun(
+      {},
+      [&](QDialog *w) {
+        for (int line = 0; line < 4; ++line)
+          before.push_back(Shown(w, line));
+        ClickButton(w, "BitBtnZap");
+        TypeInto(w, "EditRenum", "10");
+        ClickButton(w, "BitBtnRenum");
+        const int lines = static_cast<TFormSpis *>(w)->View->ListBox->Lines.Count();
+        for (int line = 0; line < lines; ++line)
+          after.push_back(Shown(w, line));
+      },
+      boxes);
+  EXPECT_EQ(before, (std::vector<std::string>{"1", "2", "3", "5"}));
+  EXPECT_EQ(after, (std::vector<std::string>{"10", "11"}));
+  EXPECT_EQ(Cards(), (std::vector<std::string>{"10|А||||100|", "11|Б|||||150"}));
+}
+
+TEST_F(Dsv3SpisTest, PrintIsRefusedForRowsWithTheSameInsuranceNumber) {
+  ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "1"}, {"СРН", "112-233-445 95"}},
+                                     {{"К", "2"}, {"ТБН", "2"}, {"СРН", "112-233-445 95"}}}));
+  ListRun(
+      {}, [](QDialog *w) { ClickButton(w, "BButtonRTF"); },
+      [](TScriptedUser &U) { U.In("Внимание!").Press("Cancel2Button"); }); // "Остановить"
+  EXPECT_FALSE(OsFileExists(Tmp / "00001DSV3.rtf"));
+}
+
+TEST_F(Dsv3SpisTest, TheListDoesNotOpenWithoutItsOutsideModules) {
+  TSpisParams p;
+  p.PathSysDll = Tmp / "SysDll/";
+  p.PathApplication = Tmp / "Tolm/";
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *d) {
+    text = LabelText(d, "Label1");
+    d->done(mrOK);
+  });
+  TFormSpis list(Dsv3Edition16a, Use, p);
+  EXPECT_FALSE(list.ExecuteEdit());
+  EXPECT_EQ(text, "\nВыполнение невозможно!\nНеобходим модуль \"ServicePeriods08a.dll\".\n\n"
+                  "Обратитесь к обслуживающему персоналу.\n");
+}
+
+TEST_F(Dsv3SpisTest, APackOfMoreThan200RowsIsToldWhenTheListCloses) {
+  std::vector<TFixtureItems> cards;
+  for (int i = 1; i <= 201; ++i)
+    cards.push_back({{"К", StrOfInt(i)}, {"ТБН", StrOfInt(i)}});
+  ASSERT_TRUE(ForeignFileMake(File, cards));
+  TSpisParams p;
+  p.PackNumber = "00001";
+  p.PathSysDll = Tmp / "SysDll/";
+  OsFolderCreate(p.PathSysDll);
+  for (const char *module : {"ServicePeriods08a.so", "AddrDir08a.so"})
+    FileBytesWrite(p.PathSysDll + module, FileBytes(TreeFolder() + "SysDll/" + module));
+  std::string text;
+  User().In("FormSpis").Press("BitBtnCancel").In("Внимание!").Then([&text](QDialog *d) {
+    text = LabelText(d, "Label1");
+    d->done(mrOK);
+  });
+  TFormSpis list(Dsv3Edition16a, Use, p);
+  EXPECT_TRUE(list.ExecuteEdit());
+  EXPECT_NE(text.find("Документов в пачке: 201"), std::string::npos) << text;
+}
+
+TEST_F(Dsv3SpisTest, TheRowWordAndTitle) {
+  EXPECT_EQ(Use.WordFormGetCall(KindCard, 1), "сведений");
+  EXPECT_EQ(Use.WordFormGetCall(KindCard, 260), "сведениями");
+  EXPECT_EQ(Use.WordFormGetCall(KindCard, 6), "");
+  TLxBInfo card;
+  card.FieldSet("ТБН", "5");
+  card.FieldSet("ФАМ", "ПЕТРОВ");
+  card.FieldSet("ИМЯ", "ПЁТР");
+  card.FieldSet("ОТЧ", "ПЕТРОВИЧ");
+  EXPECT_EQ(Use.CardTitleGetCall(KindCard, card), "5 - \"ПЕТРОВ ПЁТР ПЕТРОВИЧ\"");
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "forms/pfr-records/common/older07/OlderFiles.h"
+
+#include "forms/pfr-records/common/older07/Pfr0400.h"
+#include "framework/output/EFFile.h"
+
+namespace pfrrecords {
+
+pfr::TPfrEnvelope OlderEnvelope(const std::string &Program, const std::string &Version) {
+  pfr::TPfrEnvelope envelope;
+  envelope.Program = Program;
+  envelope.Version = Version;
+  envelope.PackAttrs = pfr::PfrPackInFile;
+  envelope.Xmlns = false;
+  envelope.HeaderIndented = false;
+  return envelope;
+}
+
+std::string XmlSaveDialogSet(TLxSaveDialog &Dialog, const std::string &Year,
+                             const std::string &RegNumber, const std::string &Pack,
+                             const std::string &Folder) {
+  Dialog.Filter = "(PFR*.*) ПФР отчеты|PFR*.*|(*.*) Все файлы|*.*";
+  Dialog.InitialDir = Folder;
+  Dialog.FileName = pfr::PfrPackFileName(Year, RegNumber, Pack);
+  return Dialog.FileName;
+}
+
+std::string FlatSaveDialogSet(TLxSaveDialog &Dialog, const std::string &RegNumber,
+                              const std::string &Pack, const std::string &Folder) {
+  const std::string reg6 = Pfr0400Reg6(RegNumber);
+  Dialog.Filter = "(" + reg6 + "*.*) ПФР отчеты|" + reg6 + "*.*|(*.*) Все файлы|*.*";
+  Dialog.InitialDir = Folder;
+  Dialog.FileName = Pfr0400FileName(RegNumber, Pack);
+  return Dialog.FileName;
+}
+
+} // namespace pfrrecords

@@ -1,0 +1,282 @@
+#include "forms/pfr-records/common/szv/SzvCheck.h"
+
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxStr.h"
+
+#include <unordered_map>
+
+namespace pfrrecords {
+
+namespace {
+
+std::string Group3(const std::string &Part) {
+  return Part.size() >= 3 ? Part.substr(Part.size() - 3) : std::string(3 - Part.size(), '0') + Part;
+}
+
+// The lines of each value, in list order.
+using TValueLines = std::unordered_map<std::string, std::vector<int>>;
+TValueLines LinesOfValue(const std::vector<TPerson> &Shown, int Field) {
+  TValueLines lines;
+  for (size_t i = 0; i < Shown.size(); ++i)
+    lines[Shown[i][size_t(Field)]].push_back(int(i));
+  return lines;
+}
+
+// The repeat lines of line I among the lines holding its value.
+void RepeatsAdd(std::string &Findings, const char *Name, const std::vector<int> &Lines, int I,
+                const std::vector<TPerson> &Shown) {
+  int written = 0;
+  for (int j : Lines) {
+    if (j == I)
+      continue;
+    if (written == RepeatLinesMax) {
+      const int further = int(Lines.size()) - 1 - written;
+      Findings +=
+          std::string("  \"") + Name + "\" совпадает еще со строками: " + StrOfInt(further) + "\r";
+      return;
+    }
+    Findings += std::string("  \"") + Name + "\" совпадает со строкой " + StrOfInt(j + 1) + ": \"" +
+                PersonFullName(Shown[size_t(j)]) + "\"\r";
+    ++written;
+  }
+}
+
+TCheckTest IsType(const char *Code) {
+  return [Code](TCheckRun &Run) { return Run.Code("ComboBoxType") == Code; };
+}
+
+TCheckRule Refusal(const char *Name, TCheckTest Fails, const char *Text) {
+  TCheckRule rule;
+  rule.Text = Text;
+  rule.Fails = std::move(Fails);
+  rule.Target = CheckAt(PageTitle, Name);
+  rule.Before = CheckTrim(Name);
+  return rule;
+}
+
+} // namespace
+
+std::string PfrCodeOfRegNum(const std::string &RegNum) {
+  const size_t first = RegNum.find('-');
+  const std::string one = RegNum.substr(0, first);
+  std::string two;
+  if (first != std::string::npos) {
+    const size_t second = RegNum.find('-', first + 1);
+    two = RegNum.substr(first + 1,
+                        second == std::string::npos ? std::string::npos : second - first - 1);
+  }
+  return Group3(one) + Group3(two);
+}
+
+TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
+  TPersonsReport report;
+  report.Text = "\r";
+  const TValueLines snils = LinesOfValue(Shown, pfSnils);
+  const TValueLines inn = LinesOfValue(Shown, pfInn);
+  for (size_t i = 0; i < Shown.size(); ++i) {
+    const TPerson &p = Shown[i];
+    std::string f = "\r";
+    bool any = false, error = false;
+    auto add = [&](const char *Heading, const char *Rule, bool Error) {
+      f += std::string(Heading) + "\r" + Rule;
+      any = true;
+      error = error || Error;
+    };
+    if (SurnameUnmarked(p[pfSurname]).empty())
+      add("  \"Фамилия\" не указана", "    \"Фамилия\" должна быть указана обязательно!\r", true);
+    if (p[pfName].empty())
+      add("  \"Имя\" не указано", "    \"Имя\" должно быть указано обязательно!\r", true);
+    if (p[pfPatronymic].empty())
+      add("  \"Отчество\" не указано", "    \"Отчество\" указывается при наличии.\r", false);
+    if (p[pfSnils].empty() || SNILSCheck(p[pfSnils]) != 0)
+      add(p[pfSnils].empty() ? "  \"СНИЛС\" не указан" : "  \"СНИЛС\" указан неверно",
+          "    \"СНИЛС\" должен быть указан обязательно!\r", true);
+    const std::vector<int> &sameSnils = snils.at(p[pfSnils]);
+    if (sameSnils.size() > 1) {
+      RepeatsAdd(f, "СНИЛС", sameSnils, int(i), Shown);
+      any = error = true;
+    }
+    if (!WithInn) {
+    } else if (p[pfInn].empty())
+      add("  \"ИНН\" не указан", "    \"ИНН\" указывается при наличии данных у страхователя.\r",
+          false);
+    else if (INN12Check(p[pfInn]) != 0)
+      add("  \"ИНН\" указан неверно",
+          "    \"ИНН\" должен быть указан правильно, если указывается.\r", true);
+    if (WithInn && !p[pfInn].empty()) {
+      const std::vector<int> &sameInn = inn.at(p[pfInn]);
+      if (sameInn.size() > 1) {
+        RepeatsAdd(f, "ИНН", sameInn, int(i), Shown);
+        any = error = true;
+      }
+    }
+    if (!any)
+      continue;
+    report.Text += "Строка " + StrOfInt(int(i) + 1) + ": \"" + PersonFullName(p) + "\"" + f + "\r";
+    report.Any = true;
+    if (report.FirstFinding < 0)
+      report.FirstFinding = int(i);
+    if (error && report.FirstError < 0)
+      report.FirstError = int(i);
+  }
+  report.Error = report.FirstError >= 0;
+  report.Text.pop_back();
+  return report;
+}
+
+namespace {
+
+// The insurer's checks of both reports: registration number, PFR code, type, name, INN, KPP.
+void InsurerChecks(TCheckTable &t) {
+  auto text = [](const char *Name) { return [Name](TCheckRun &Run) { return Run.Text(Name); }; };
+  t.push_back(Refusal("EditNumPFR", CheckEmpty("EditNumPFR"),
+                      "Не указан \"Регистрационный номер в ПФР\"!"));
+  t.push_back(Refusal("EditPFR", CheckEmpty("EditPFR"), "Не указан \"Код ПФР\"!"));
+  t.push_back(Refusal(
+      "EditPFR", [text](TCheckRun &Run) { return text("EditPFR")(Run).size() != 6; },
+      "\"Код ПФР\" указан неверно!\r\rСогласно\r\"Классификатору территориальных органов "
+      "ПФР\"\rкод должен состоять из шести цифр:\rтри цифры - код отделения;\rтри цифры - код "
+      "района."));
+  TCheckRule code = Refusal(
+      "EditPFR",
+      [](TCheckRun &Run) { return Run.Text("EditPFR") != PfrCodeOfRegNum(Run.Text("EditNumPFR")); },
+      "");
+  code.Kind = TCheckKind::Warning;
+  code.TextOf = [](TCheckRun &Run) {
+    return "Возможно \"Код ПФР\" указан неверно.\r\rТак как \"Регистрационный номер в "
+           "ПФР\"\rстрахователя указан \"" +
+           Run.Text("EditNumPFR") + "\",\rто \"Код ПФР\", видимо, должен быть:\r\"" +
+           PfrCodeOfRegNum(Run.Text("EditNumPFR")) + "\".";
+  };
+  t.push_back(code);
+  t.push_back(
+      Refusal("ComboBoxType", CheckNoSelection("ComboBoxType"), "Не указан \"Тип страхователя\"!"));
+  t.push_back(Refusal("EditNameK", CheckEmpty("EditNameK"),
+                      "Не заполнено поле \"Наименование (краткое)\"!"));
+  t.push_back(Refusal("EditINN", CheckEmpty("EditINN"), "Не заполнено поле \"ИНН\"!"));
+  t.push_back(Refusal(
+      "EditINN",
+      [](TCheckRun &Run) {
+        const std::string type = Run.Code("ComboBoxType"), inn = Run.Text("EditINN");
+        return (type == "1" && INN10Check(inn) != 0) || (type == "2" && INN12Check(inn) != 0);
+      },
+      "Поле \"ИНН\" заполнено неверно!"));
+  TCheckRule kppEmpty = Refusal("EditKPP", CheckEmpty("EditKPP"), "Не заполнено поле \"КПП\"!");
+  kppEmpty.When = IsType("1");
+  t.push_back(kppEmpty);
+  TCheckRule kppWrong = Refusal(
+      "EditKPP", [](TCheckRun &Run) { return KPPCheck(Run.Text("EditKPP")) != 0; },
+      "Поле \"КПП\" заполнено неверно!");
+  kppWrong.When = IsType("1");
+  t.push_back(kppWrong);
+}
+
+// The year trimmed and brought to four digits, then not below Min; a period chosen.
+void YearPeriodChecks(TCheckTable &t, const TSzvCheckWindow &W, int Min) {
+  TCheckRule yearEmpty = Refusal("EditYear", CheckEmpty("EditYear"), "Не указан \"Год\"!");
+  yearEmpty.Before = [W](TCheckRun &Run) {
+    Run.Trim("EditYear");
+    if (W.YearNormalise)
+      W.YearNormalise();
+  };
+  t.push_back(yearEmpty);
+  const std::string min = StrOfInt(Min);
+  TCheckRule yearLow = Refusal(
+      "EditYear", [Min](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < Min; }, "");
+  yearLow.Text = "\"Год\" не может быть меньше \"" + min + "\"!";
+  yearLow.Caption = "Внимание!";
+  t.push_back(yearLow);
+  t.push_back(Refusal("ComboBoxPeriod", CheckNoSelection("ComboBoxPeriod"),
+                      "Не указан \"Отчетный период\"!"));
+}
+
+} // namespace
+
+TCheckTable SzvTitleChecks(const TSzvCheckWindow &W) {
+  TCheckTable t;
+  InsurerChecks(t);
+  YearPeriodChecks(t, W, 2016);
+  t.push_back(Refusal(
+      "ComboBoxPeriod",
+      [](TCheckRun &Run) {
+        return IntOfStr(Run.Text("EditYear")) == 2016 &&
+               NumStrCompareSigned(Run.Code("ComboBoxPeriod"), "04") < 0;
+      },
+      "Для 2016 года \"Отчетный период\"\rне может быть меньше, чем \"04 - апрель\"!"));
+  t.push_back(
+      Refusal("ComboBoxTipForm", CheckNoSelection("ComboBoxTipForm"), "Не указан \"Тип формы\"!"));
+  t.push_back(Refusal("EditDate", CheckEmpty("EditDate"), "Не заполнено поле \"Дата\"!"));
+  TCheckRule empty;
+  empty.Kind = TCheckKind::Warning;
+  empty.Caption = "Внимание!";
+  empty.Text =
+      "Раздел 2 не заполнен!\r\rПостановлением Правления ПФР\rот 07.12.2016 №1077п\rРаздел "
+      "2 отнесен к НЕОБЯЗАТЕЛЬНЫМ.\r\rЕсли уверены, что Раздел 2 должен быть "
+      "пустым,\rнажмите \"Оставить так\".\rЧтобы вернуться к работе с "
+      "документом,\rнажмите \"Вернуться\".";
+  empty.Fails = [W](TCheckRun &) { return W.Persons().empty(); };
+  empty.Target.Pages = {W.PersonsPage};
+  empty.Target.List = W.List;
+  t.push_back(empty);
+  return t;
+}
+
+TCheckTable SzvsTitleChecks(const TSzvCheckWindow &W) {
+  TCheckTable t;
+  InsurerChecks(t);
+  YearPeriodChecks(t, W, 2017);
+  t.push_back(Refusal("ComboBoxTipForm", CheckNoSelection("ComboBoxTipForm"),
+                      "Не указан \"Тип формы\" ОДВ-1!"));
+  const char *const manager[][2] = {{"EditBossJob", "Должность руководителя"},
+                                    {"EditBossName", "Фамилия руководителя"},
+                                    {"EditBossName1", "Имя руководителя"},
+                                    {"EditBossName2", "Отчество руководителя"}};
+  for (const auto &[name, caption] : manager) {
+    TCheckRule rule = Refusal(name, CheckEmpty(name), "");
+    rule.Text = std::string("Не заполнено поле \"") + caption + "\"!";
+    t.push_back(rule);
+  }
+  t.push_back(Refusal("EditDate", CheckEmpty("EditDate"), "Не заполнено поле \"Дата\"!"));
+  TCheckRule type = Refusal("ComboBoxR2TipForm", CheckNoSelection("ComboBoxR2TipForm"),
+                            "Не указан \"Тип формы\" СЗВ-СТАЖ!");
+  type.Target = CheckAt(W.PersonsPage, "ComboBoxR2TipForm");
+  t.push_back(type);
+  type.Fails = [](TCheckRun &Run) { return Run.Code("ComboBoxR2TipForm") == "2"; };
+  type.Text = "В реквизите \"Тип формы\" СЗВ-СТАЖ\rуказано \"Назначение "
+              "пенсии\".\r\rФОРМА НАХОДИТСЯ В РАЗРАБОТКЕ!";
+  t.push_back(type);
+  return t;
+}
+
+bool SzvReportCheck(const TSzvCheckWindow &W) { return SzvReportCheck(W, SzvTitleChecks(W), true); }
+
+bool SzvReportCheck(const TSzvCheckWindow &W, const TCheckTable &Title, bool WithInn) {
+  TCheckRun run(W.Window, {.Caption = "Внимание"});
+  run.Quietly = W.Quietly;
+  run.Area(Title);
+  if (!run.Ok())
+    return false;
+  const std::vector<TPerson> persons = W.Persons();
+  const TPersonsReport report = PersonsReport(persons, WithInn);
+  if (!report.Any)
+    return true;
+  TCheckFinding finding;
+  finding.List = true;
+  finding.Target.Pages = {W.PersonsPage};
+  finding.Target.List = W.List;
+  const std::string body = std::string(34, '-') + report.Text + std::string(20, '=');
+  if (report.Error) {
+    finding.Kind = TCheckKind::Refusal;
+    finding.Caption = "Внимание! Ошибки!";
+    finding.Text = "\rВНИМАНИЕ! Обнаружены ОШИБКИ!\rЗастрахованные лица.\r" + body;
+    finding.Target.Line = report.FirstError;
+  } else {
+    finding.Kind = TCheckKind::Warning;
+    finding.Caption = "Внимание!";
+    finding.Text = "\rЗастрахованные лица.\r" + body;
+    finding.Target.Line = report.FirstFinding;
+  }
+  return run.Report(finding);
+}
+
+} // namespace pfrrecords

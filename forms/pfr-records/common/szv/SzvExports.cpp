@@ -1,0 +1,48 @@
+#include "forms/pfr-records/common/szv/SzvExports.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr-records/common/szv/SzvGlobals.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+
+namespace pfrrecords {
+
+namespace {
+
+std::unique_ptr<TLxBUse> RecordMake() {
+  auto ini = std::make_unique<TLxIni>();
+  ini->CardCode = "Основные";
+  ini->OnFieldsDefine = [](TLxIni &, TLxBase &Record) {
+    Record.FieldSet("Ф_*", "Информация об отправителе");
+    Record.FieldSet("Д_*", "Документ");
+  };
+  return ini;
+}
+
+} // namespace
+
+kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)()) {
+  kit::THostEdition e;
+  e.Version = Edition.Version;
+  e.LogPrefix = Edition.Name + ": ";
+  e.VersionLine = kit::TVersionLine::Plain;
+  e.PrintFile = Edition.PrintFile;
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  // Loaded quietly and never called: the plug-in works without it.
+  e.Modules = {kit::HostAddrDir08a(true, false)};
+  e.RecordMake = RecordMake;
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
+  const std::string print = Edition.PrintFile;
+  e.GlobalsMake = [print] { return SzvGlobalsMake(print); };
+  const TSzvEdition *edition = &Edition;
+  e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {
+    return edition->Window && edition->Window(Host(), Record, Values, *edition);
+  };
+  kit::HostChangesSet(e, Edition.Changes);
+  if (Edition.Extra)
+    Edition.Extra(e);
+  return e;
+}
+
+} // namespace pfrrecords

@@ -1,0 +1,144 @@
+// The person editor's validation of both editions as one table, the surname marks of the
+// list and its keys.
+#include "forms/pfr-records/common/szv/SzvPersons.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/tests/LxMsgTest.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+using namespace pfrrecords;
+
+const TPerson Good{"Иванов", "Иван", "Иванович", "112-233-445 95", "500100732259"};
+
+TPerson With(int Field, const std::string &Value) {
+  TPerson p = Good;
+  p[size_t(Field)] = Value;
+  return p;
+}
+
+// What an edition's editor does with one person: the box it shows (none: it closes at once)
+// and whether "Сохранить" then lets it close, "Оставить так" taken on a question.
+struct TEdition {
+  const char *Caption;
+  bool Closes;
+};
+struct TEditorCase {
+  const char *Name;
+  TPerson Person;
+  TEdition In2017, In2016;
+  friend void PrintTo(const TEditorCase &Case, std::ostream *Out) { *Out << Case.Name; }
+};
+
+class SzvEditorTest : public TLxMsgTest, public testing::WithParamInterface<TEditorCase> {
+protected:
+  void Check(const TPersonRules &Rules, const TEdition &Expected) {
+    TFormSmallRaschet editor(nullptr, Rules);
+    editor.ValuesSet(GetParam().Person);
+    TScriptedUser &user = TScriptedUser::Get();
+    user.In("FormSmallRaschet").Then([&Expected](QDialog *d) {
+      ClickButton(d, "BitBtnOK");
+      if (!Expected.Closes)
+        ClickButton(d, "BitBtnCancel");
+    });
+    if (Expected.Caption)
+      user.In(Expected.Caption).Answer(mrCancel); // "Оставить так", or the box's one button
+    EXPECT_EQ(editor.Run(), Expected.Closes);
+    EXPECT_EQ(user.Pending(), 0u);
+  }
+};
+
+TEST_P(SzvEditorTest, Edition2017) { Check(PersonRules2017, GetParam().In2017); }
+TEST_P(SzvEditorTest, Edition2016) { Check(PersonRules2016, GetParam().In2016); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SzvEditorTest,
+    testing::Values(
+        TEditorCase{"Complete", Good, {nullptr, true}, {nullptr, true}},
+        TEditorCase{
+            "NoSurname", With(pfSurname, " "), {"Внимание! Ошибка!", true}, {"Внимание", false}},
+        TEditorCase{"NoName", With(pfName, ""), {"Внимание! Ошибка!", true}, {"Внимание", false}},
+        TEditorCase{
+            "NoPatronymic", With(pfPatronymic, ""), {"Внимание!", true}, {"Внимание", false}},
+        TEditorCase{"WrongSnils",
+                    With(pfSnils, "112-233-445 96"),
+                    {"Внимание! Ошибка!", true},
+                    {"Внимание", true}},
+        TEditorCase{"NoSnils", With(pfSnils, ""), {"Внимание! Ошибка!", true}, {"Внимание", false}},
+        TEditorCase{
+            "WrongInn", With(pfInn, "500100732250"), {"Внимание!", true}, {"Внимание", true}},
+        TEditorCase{"NoInn", With(pfInn, ""), {"Внимание!", true}, {"Внимание", true}}),
+    [](const testing::TestParamInfo<TEditorCase> &Info) { return std::string(Info.param.Name); });
+
+TEST(SzvSurnameTest, TheLeadingRunOfMarksIsNotTheSurname) {
+  EXPECT_EQ(SurnameUnmarked("-Иванов"), "Иванов");
+  EXPECT_EQ(SurnameUnmarked("+-+ Иванов"), "Иванов");
+  EXPECT_EQ(SurnameUnmarked("Римский-Корсаков"), "Римский-Корсаков");
+  EXPECT_EQ(SurnameUnmarked("--"), "");
+  EXPECT_EQ(PersonFullName({"Иванов", " ", "Иванович", "", ""}), "Иванов Иванович");
+}
+
+class SzvListTest : public TLxMsgTest {
+protected:
+  SzvListTest() {
+    auto *panel = new QWidget(&Window);
+    new QVBoxLayout(&Window);
+    Window.layout()->addWidget(panel);
+    List = std::make_unique<TPersonList>(
+        panel, PersonRules2017, [this] { ++Changes; }, [] { return "2017"; });
+    List->RowsAppend({Good, {"+Петрова", "Анна", "Петровна", "123-456-789 64", "770123456703"}});
+  }
+  std::vector<std::string> Surnames() {
+    std::vector<std::string> s;
+    for (const TPerson &p : PersonsShown(List->Store()))
+      s.push_back(p[pfSurname]);
+    std::sort(s.begin(), s.end());
+    return s;
+  }
+  QDialog Window;
+  std::unique_ptr<TPersonList> List;
+  int Changes = 0;
+};
+
+TEST_F(SzvListTest, MarksAddedTwiceAndRemovedOnce) {
+  TScriptedUser::Get().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrOK);
+  List->SurnameMarkAdd('-');
+  List->SurnameMarkAdd('-');
+  EXPECT_EQ(Surnames(), (std::vector<std::string>{"--+Петрова", "--Иванов"}));
+  TScriptedUser::Get().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrOK);
+  List->SurnameMarkRemove('-');
+  List->SurnameMarkRemove('+');
+  EXPECT_EQ(Surnames(), (std::vector<std::string>{"-+Петрова", "-Иванов"}))
+      << "a surname that does not start with the mark stays";
+  EXPECT_EQ(Changes, 4);
+  TScriptedUser::Get().In("Внимание!").Answer(mrCancel);
+  List->SurnameMarkAdd('+');
+  EXPECT_EQ(Changes, 4) << "\"Нет\" changes nothing";
+}
+
+TEST_F(SzvListTest, SpaceEditsInsertAddsACopyDeleteAsks) {
+  TLxColLi &l = *List->Master().ColLi;
+  Window.show();
+  l.LineSelect(0);
+  const std::string first = PersonsShown(List->Store())[0][pfSurname];
+  TScriptedUser::Get().In("FormSmallRaschet").Then([&first](QDialog *d) {
+    EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditF"))->text()), first);
+    ClickButton(d, "BitBtnCancel");
+  });
+  QTest::keyClick(l.ListBox, Qt::Key_Space);
+  QTest::keyClick(l.ListBox, Qt::Key_Space, Qt::ControlModifier); // nothing
+  EXPECT_EQ(Changes, 0) << "a cancelled editor changes nothing";
+
+  TScriptedUser::Get().In("FormSmallRaschet").Press("BitBtnOK");
+  QTest::keyClick(l.ListBox, Qt::Key_Insert);
+  EXPECT_EQ(List->Count(), 3) << "the new person starts as a copy of the selected one";
+  TScriptedUser::Get().In("Внимание!").Answer(mrOK);
+  QTest::keyClick(l.ListBox, Qt::Key_Delete);
+  EXPECT_EQ(List->Count(), 2);
+  EXPECT_EQ(Changes, 2);
+}
+
+} // namespace

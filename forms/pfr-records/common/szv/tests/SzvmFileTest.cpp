@@ -1,0 +1,86 @@
+// The SZV-M file against its golden files written from the format: a legal entity with KPP
+// and three persons (one without INN, one marked "-", one name holding "&"), and a person
+// insurer's supplementary form without persons. xmllint reads both as UTF-8.
+#include "forms/pfr-records/common/szv/SzvmFile.h"
+#include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/OsPath.h"
+#include "testkit/TestKit.h"
+
+namespace {
+
+using namespace pfrrecords;
+
+const char *const Guid = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+
+TSzvmReport Legal() {
+  TSzvmReport r;
+  r.RegNum = "087-001-123456";
+  r.PfrCode = "087001";
+  r.InsurerType = "1";
+  r.NameK = "ООО Ромашка & К";
+  r.Inn = "7707083893";
+  r.Kpp = "770701001";
+  r.Period = "01";
+  r.Year = "2018";
+  r.FormType = "1";
+  r.DateText = "01.02.2018";
+  r.Time = "09:05:00";
+  r.Guid = Guid;
+  r.Persons = {{"-Петров", "Пётр", "Петрович", "112-233-445 95", "500100732259"},
+               {"Сидорова", "Анна", "Ивановна", "123-456-789 64", ""},
+               {"Смит & Вессон", "Джон", "", "087-654-321 02", "770123456703"}};
+  return r;
+}
+
+TSzvmReport PersonInsurer() {
+  TSzvmReport r;
+  r.RegNum = "087-001-654321";
+  r.PfrCode = "087001";
+  r.InsurerType = "2";
+  r.NameK = "Иванов Иван Иванович";
+  r.Inn = "500100732259";
+  r.Kpp = "770701001"; // stored before the type changed: not written
+  r.Period = "12";
+  r.Year = "2017";
+  r.FormType = "2";
+  r.DateText = "15.01.2018";
+  r.Time = "17:30:01";
+  r.Guid = Guid;
+  return r;
+}
+
+class SzvmFileTest : public TLxMsgTest {
+protected:
+  // The file as the window saves it, under its prescribed name in the folder.
+  std::string Saved(const TSzvmReport &Report, const std::string &Module) {
+    pfr::TSpisXml window(nullptr, SzvmFileName(Report), Dir / "", int(Report.Persons.size()),
+                         [&](pfr::TSpisXml &W) { SzvmWrite(W, Report, Module, "20180620"); });
+    window.FileBuild();
+    window.SaveDialogInit();
+    EXPECT_TRUE(window.FileSaveQuiet());
+    return window.SaveDialog1.FileName;
+  }
+  static std::string Golden(const char *Name) {
+    return FileBytes(SourceFolder() + "/forms/pfr-records/common/szv/tests/data/" + Name);
+  }
+  TTempFolder Dir;
+};
+
+TEST_F(SzvmFileTest, ALegalEntityWithThreePersons) {
+  const std::string file = Saved(Legal(), "MonthlyRecords17a");
+  EXPECT_EQ(file, Dir / "ПФР_087-001-123456_087001_СЗВ-М_20180201_" + Guid + ".XML");
+  const std::string bytes = FileBytes(file);
+  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(bytes, Golden("szvm-legal.xml"));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+}
+
+TEST_F(SzvmFileTest, APersonInsurerWithoutPersons) {
+  const std::string file = Saved(PersonInsurer(), "MonthlyRecords16a");
+  EXPECT_EQ(FileBytes(file), Golden("szvm-person.xml"));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+}
+
+} // namespace
