@@ -42,18 +42,20 @@ inline constexpr TPfrAt PfrFlatValuesIn{1, 0, 2};
 enum class TPfrPersonLog { Plain, Quoted, QuotedEachTrimmed };
 
 // What the pack files differ in within the blocks they share.
+// clang-format off
 struct TPfrPackEdition {
-  const char *Inventory = ""; // the inventory's element
-  const char *Document = ""; // the documents it lists: their element, its "ТипДокумента"
-  TPfrAt InventoryAt = PfrFlat; // the inventory's elements up to "ДатаСоставления"
-  bool Form = true;             // the payer names its "Форма"
-  bool KindsAtParent = false; // "НаличиеДокументов" writes its children at its own indent
-  TPfrAt PeriodsAt = PfrFlat; // the periods of service, "СтажевыйПериод"
+  const char *Inventory = "";       // the inventory's element
+  const char *Document = "";        // the documents it lists: their element, its "ТипДокумента"
+  TPfrAt InventoryAt = PfrFlat;     // the inventory's elements up to "ДатаСоставления"
+  bool Form = true;                 // the payer names its "Форма"
+  bool KindsAtParent = false;       // "НаличиеДокументов" writes its children at its own indent
+  TPfrAt PeriodsAt = PfrFlat;       // the periods of service, "СтажевыйПериод"
   bool CountedServiceFirst = false; // "ИсчисляемыйСтаж" before "ДекретДети" and "ВыслугаЛет"
-  const char *Lead = "  "; // the blanks before the build's first and last log lines
+  const char *Lead = "  ";          // the blanks before the build's first and last log lines
   TPfrPersonLog Log = TPfrPersonLog::Plain;
   const char *InsuranceKey = "СРН"; // the card's key of the insurance number
 };
+// clang-format on
 
 // The rows of the element tables placed by a TPfrAt.
 namespace xmlrows {
@@ -141,7 +143,6 @@ class TFormPfrPackXml : public TFormPfrXml {
 public:
   explicit TFormPfrPackXml(const TPfrPackEdition &Edition, QWidget *Owner = nullptr);
 
-  const TPfrPackEdition &PackEdition;
   // The person list: its number of lines, the card of a line (from 0, in the order shown;
   // false when it cannot be read).
   int LineCount = 0;
@@ -150,6 +151,8 @@ public:
   void ProgressReset() override;
 
 protected:
+  const TPfrPackEdition &PackEdition;
+
   // After the inventory: the documents of the lines into the group "ЗЛ" of Data, each logged
   // and given its number in the pack, insurance number and names, then filled by Fill.
   void PersonsWrite(TXmlData &Data,

@@ -190,6 +190,14 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));
     QCoreApplication::processEvents();
   };
+  // A pack record that cannot be read stops the build after its box.
+  const auto read = [this](int Line, TLxBase &Record, int Which) {
+    if (PackList.Read(Line, Record))
+      return true;
+    ReadFailed(Which);
+    CancelAsk();
+    return false;
+  };
   int line = 0;
   while (line < PackList.Lines && !CancelRequested()) {
     if (!starts(line)) {
@@ -197,11 +205,8 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
       continue;
     }
     TLxBase record;
-    if (!PackList.Read(line, record)) {
-      ReadFailed(1);
-      CancelAsk();
+    if (!read(line, record, 1))
       break;
-    }
     const std::string category = StrTrim(record.FieldGet("КАТ", ""));
     TSums group;
     // The group: the packs of this kind and category that follow in the list's order.
@@ -211,11 +216,8 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
       if (!PackList.Pack(line, kind, debt) || initial(kind) != Initial)
         break;
       TLxBase pack;
-      if (!PackList.Read(line, pack)) {
-        ReadFailed(2);
-        CancelAsk();
+      if (!read(line, pack, 2))
         break;
-      }
       if (StrTrim(pack.FieldGet("КАТ", "")) != category)
         break;
       if (StrTrim(pack.FieldGet("Долг", "")).empty()) {
