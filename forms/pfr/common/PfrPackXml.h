@@ -95,8 +95,10 @@ void PfrCorrectedPeriod(TXmlTable &Table, TPfrAt At);
 // The insured person: "СтраховойНомер" and "ФИО" from "Фамилия", "Имя", "Отчество".
 void PfrInsured(TXmlTable &Table, TPfrAt At);
 // The person's Russian address, flush left, when the pack carries its sums; a place or number
-// without its name is written as its empty element.
+// without its name is written as its empty element. It reads the keys of the person cards.
 void PfrAddress(TXmlTable &Table, int Depth);
+inline constexpr std::array<const char *, 14> PfrAddressKeys = {
+    "РИ", "РРН", "РРС", "РЙН", "РЙС", "РГН", "РГС", "РПН", "РПС", "РУН", "РУС", "РД", "РО", "РК"};
 
 // The contributions to the insurance and to the savings part of the pension, each accrued and
 // paid: the keys of the four values in that order.
