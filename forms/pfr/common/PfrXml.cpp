@@ -141,13 +141,20 @@ void TFormPfrXml::RowDone(int Line, int Lines) {
   QCoreApplication::processEvents();
 }
 
-void TFormPfrXml::PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table,
-                            const TXmlData &Data) {
+void TFormPfrXml::PackBegin(const std::string &Lead) {
+  LogWrite(0, Lead + "Формирование сведений...");
+  LabelProgress->setText(CpToQt("Заголовок файла"));
+  QCoreApplication::processEvents();
+}
+
+void TFormPfrXml::PackWrite(const std::string &Lead, const TPfrEnvelope &Envelope,
+                            const TXmlTable &Table, const TXmlData &Data) {
   PfrEnvelopeBegin(*this, Envelope, FileName);
   XmlTableWrite(*this, Table, Data);
   PfrEnvelopeEnd(*this);
   if (FCancel)
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
+  LogWrite(0, Lead + "Формирование сведений завершено");
 }
 
 void TFormPfrXml::SaveDialogInit() {

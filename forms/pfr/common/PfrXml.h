@@ -85,10 +85,13 @@ protected:
   virtual void BodyBuild() = 0;
   // A writer that cannot go on stops as the user would: the cancel box, then the window closes.
   void CancelAsk() { FCancel = true; }
-  // A pack file's steps: a row of Lines done (progress, its label, pending messages); the
-  // envelope around the table's elements, the cancel logged.
+  // A pack file's steps, Lead the blanks before its first and last log lines: the build's start
+  // logged and labelled; a row of Lines done (progress, its label, pending messages); the
+  // envelope around the table's elements, the cancel and the end logged.
+  void PackBegin(const std::string &Lead);
   void RowDone(int Line, int Lines);
-  void PackWrite(const TPfrEnvelope &Envelope, const TXmlTable &Table, const TXmlData &Data);
+  void PackWrite(const std::string &Lead, const TPfrEnvelope &Envelope, const TXmlTable &Table,
+                 const TXmlData &Data);
   void done(int Result) override;
 
 private:

@@ -1,9 +1,10 @@
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
 
 #include "forms/pfr-records/common/packs/Rekv.h"
+#include "forms/pfr/common/PfrPackXml.h"
 #include "forms/pfr/common/legacy/KardView.h"
+#include "forms/pfr/common/legacy/PackXml.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
@@ -78,75 +79,57 @@ const TXmlWhen IsPack = XmlIfEquals("Тип", RowPack);
 const TXmlWhen IsSum = XmlIfNotEquals("Тип", RowPack);
 const TXmlWhen HasCategory = XmlIfNotEquals("Тип", RowPayer);
 
-const TXmlTable &Adv62Table() {
+// What the inventory of the packs differs in within the blocks of the fund's pack files.
+const pfr::TPfrPackEdition Adv62 = {.Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СТРАХОВЫМ_ВЗНОСАМ",
+                                    .Document = "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ"};
+
+TXmlTable TableMake() {
+  TXmlTable t;
+  const pfr::TPfrAt at = pfr::PfrNested, row = at.In();
+  pfr::PfrInventoryHead(t, Adv62);
   // clang-format off
-  static const TXmlTable table = {
-      Node(0, 0, "ВХОДЯЩАЯ_ОПИСЬ_ПО_СТРАХОВЫМ_ВЗНОСАМ"),
-        Fixed(1, 0, "НомерВпачке", "1"),
-        Fixed(1, 0, "ТипВходящейОписи", "ОПИСЬ ПАЧКИ"),
-        Node(1, 0, "СоставительПачки"),
-          Node(2, 0, "НалоговыйНомер"),
-            Leaf(3, 0, "ИНН", "ИНН"),
-            Leaf(3, 0, "КПП", "КПП"),
-          Leaf(2, 0, "Форма", "Форма"),
-          Leaf(2, 0, "НаименованиеОрганизации", "Наименование"),
-          Leaf(2, 0, "НаименованиеКраткое", "Краткое"),
-          Leaf(2, 0, "РегистрационныйНомер", "РегНомер"),
-        Node(1, 0, "НомерПачки"),
-          Leaf(2, 0, "Основной", "Пачка"),
-        Node(1, 0, "СоставДокументов"),
-          Fixed(2, 0, "Количество", "1"),
-          Node(2, 0, "НаличиеДокументов"),
-            Fixed(3, 0, "ТипДокумента", "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ"),
-            Fixed(3, 0, "Количество", "1"),
-        Leaf(1, 0, "ДатаСоставления", "Дата"),
+  Append(t, {
       {.Step = [](TFormEFFile &Window, const TXmlScope &) {
          Window.GaugeProgress->setValue(Window.GaugeProgress->value() + 1);
        }},
-      Node(0, 0, "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ"),
-        Fixed(1, 2, "НомерВпачке", "2"),
-        Node(1, 2, "Страхователь"),
-          Node(2, 4, "НалоговыйНомер"),
-            Leaf(3, 6, "ИНН", "ИНН"),
-            Leaf(3, 6, "КПП", "КПП"),
-          Leaf(2, 4, "Форма", "Форма"),
-          Leaf(2, 4, "НаименованиеОрганизации", "Наименование"),
-          Leaf(2, 4, "НаименованиеКраткое", "Краткое"),
-          Leaf(2, 4, "РегистрационныйНомер", "РегНомер"),
-        Node(1, 2, "ОтчетныйПериод"),
-          Leaf(2, 4, "Квартал", "Квартал"),
-          Leaf(2, 4, "Год", "Год"),
-        Leaf(1, 2, "ЧислоИсходныхПачек", "ЧислоИсх"),
-        Leaf(1, 2, "ЧислоКорректирующихПачек", "ЧислоКор"),
-        Leaf(1, 2, "ДатаЗаполнения", "Дата"),
-        Each(Node(1, 2, "СведенияОбИсходныхСведениях"), "Исх"),
-          Leaf(2, 4, "ПорядковыйНомер", "Номер"),
-          Leaf(2, 4, "ТипСтрокиОсведениях", "Тип"),
-          Leaf(2, 4, "КодКатегории", "Кат", HasCategory),
-          Node(2, 4, "СуммаВзносовНаСтраховую"),
-            Leaf(3, 4, "Начислено", "СНЧ", IsPack),
-            Leaf(3, 4, "Уплачено", "СУП", IsPack),
-            Leaf(3, 6, "Начислено", "СНЧ", IsSum),
-            Leaf(3, 6, "Уплачено", "СУП", IsSum),
-          Node(2, 4, "СуммаВзносовНаНакопительную"),
-            Leaf(3, 4, "Начислено", "ННЧ", IsPack),
-            Leaf(3, 4, "Уплачено", "НУП", IsPack),
-            Leaf(3, 6, "Начислено", "ННЧ", IsSum),
-            Leaf(3, 6, "Уплачено", "НУП", IsSum),
-          Leaf(2, 4, "КоличествоЗЛ", "КОЛ"),
-          Leaf(2, 4, "ИмяФайла", "Файл", IsPack),
-        Each(Node(1, 2, "СведенияОкорректирующихСведениях"), "Кор"),
-          Leaf(2, 4, "ПорядковыйНомер", "Номер"),
-          Leaf(2, 4, "ТипСтрокиОсведениях", "Тип"),
-          Leaf(2, 4, "КодКатегории", "Кат", HasCategory),
-          Leaf(2, 4, "ДоначисленоНаСтраховую", "СНЧ"),
-          Leaf(2, 4, "ДоначисленоНаНакопительную", "ННЧ"),
-          Leaf(2, 4, "ДоуплаченоНаСтраховую", "СУП"),
-          Leaf(2, 4, "ДоуплаченоНаНакопительную", "НУП"),
-          Leaf(2, 4, "КоличествоЗЛ", "КОЛ"),
-          Leaf(2, 4, "ИмяФайла", "Файл", IsPack),
-  };
+      Node(0, 0, Adv62.Document),
+        Fixed(at, "НомерВпачке", "2"),
+        Node(at, "Страхователь"),
+  });
+  pfr::PfrPayer(t, row, true);
+  pfr::PfrReportPeriod(t, at);
+  Append(t, {
+        Leaf(at, "ЧислоИсходныхПачек", "ЧислоИсх"),
+        Leaf(at, "ЧислоКорректирующихПачек", "ЧислоКор"),
+        Leaf(at, "ДатаЗаполнения", "ДатаСоставления"),
+        Each(Node(at, "СведенияОбИсходныхСведениях"), "Исх"),
+          Leaf(row, "ПорядковыйНомер", "Номер"),
+          Leaf(row, "ТипСтрокиОсведениях", "Тип"),
+          Leaf(row, "КодКатегории", "Кат", HasCategory),
+  });
+  // A pack's amounts stand at the level of their node, a sum's two blanks further in.
+  pfr::PfrContributions(t, {row.Depth, row.Indent}, {"СНЧ", "СУП", "ННЧ", "НУП"}, {},
+                        {{.Step = 0, .When = IsPack}, {.Step = 2, .When = IsSum}});
+  Append(t, {
+          Leaf(row, "КоличествоЗЛ", "КОЛ"),
+          Leaf(row, "ИмяФайла", "Файл", IsPack),
+        Each(Node(at, "СведенияОкорректирующихСведениях"), "Кор"),
+          Leaf(row, "ПорядковыйНомер", "Номер"),
+          Leaf(row, "ТипСтрокиОсведениях", "Тип"),
+          Leaf(row, "КодКатегории", "Кат", HasCategory),
+          Leaf(row, "ДоначисленоНаСтраховую", "СНЧ"),
+          Leaf(row, "ДоначисленоНаНакопительную", "ННЧ"),
+          Leaf(row, "ДоуплаченоНаСтраховую", "СУП"),
+          Leaf(row, "ДоуплаченоНаНакопительную", "НУП"),
+          Leaf(row, "КоличествоЗЛ", "КОЛ"),
+          Leaf(row, "ИмяФайла", "Файл", IsPack),
+  });
   // clang-format on
+  return t;
+}
+
+const TXmlTable &Adv62Table() {
+  static const TXmlTable table = TableMake();
   return table;
 }
 
@@ -207,6 +190,14 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));
     QCoreApplication::processEvents();
   };
+  // A pack record that cannot be read stops the build after its box.
+  const auto read = [this](int Line, TLxBase &Record, int Which) {
+    if (PackList.Read(Line, Record))
+      return true;
+    ReadFailed(Which);
+    CancelAsk();
+    return false;
+  };
   int line = 0;
   while (line < PackList.Lines && !CancelRequested()) {
     if (!starts(line)) {
@@ -214,11 +205,8 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
       continue;
     }
     TLxBase record;
-    if (!PackList.Read(line, record)) {
-      ReadFailed(1);
-      CancelAsk();
+    if (!read(line, record, 1))
       break;
-    }
     const std::string category = StrTrim(record.FieldGet("КАТ", ""));
     TSums group;
     // The group: the packs of this kind and category that follow in the list's order.
@@ -228,11 +216,8 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
       if (!PackList.Pack(line, kind, debt) || initial(kind) != Initial)
         break;
       TLxBase pack;
-      if (!PackList.Read(line, pack)) {
-        ReadFailed(2);
-        CancelAsk();
+      if (!read(line, pack, 2))
         break;
-      }
       if (StrTrim(pack.FieldGet("КАТ", "")) != category)
         break;
       if (StrTrim(pack.FieldGet("Долг", "")).empty()) {
@@ -267,39 +252,20 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
 }
 
 void TADV62Xml::BodyBuild() {
-  LogWrite(0, "  Формирование сведений...");
-  LabelProgress->setText(CpToQt("Заголовок файла"));
-  QCoreApplication::processEvents();
+  PackBegin(Adv62.Lead);
   const TAdv62Requisites &r = Requisites;
   FileName = Adv62FileName(r, r.Pack);
-  TXmlData d;
-  d.Values = {{"ИНН", r.INN},
-              {"КПП", r.KPP},
-              {"Форма", StrToUpper(r.Forma)},
-              {"Наименование", StrToUpper(r.Name)},
-              {"Краткое", StrToUpper(r.ShortName)},
-              {"РегНомер", StrToUpper(r.RegNumber)},
-              {"Пачка", r.Pack},
-              {"Дата", r.Date},
-              {"Квартал", r.Quarter},
-              {"Год", StrTrim(r.Year)},
-              {"ЧислоИсх", InitialPackCount},
-              {"ЧислоКор", CorrPackCount}};
+  TXmlData d = pfr::PfrHeadData({r.INN, r.KPP, StrToUpper(r.Forma), StrToUpper(r.Name),
+                                 StrToUpper(r.ShortName), StrToUpper(r.RegNumber)},
+                                r.Pack, "1", r.Date);
+  d.Values.insert({{"Квартал", r.Quarter},
+                   {"Год", StrTrim(r.Year)},
+                   {"ЧислоИсх", InitialPackCount},
+                   {"ЧислоКор", CorrPackCount}});
   Walk(true, d, "Исх");
   if (!CancelRequested())
     Walk(false, d, "Кор");
-  pfr::TPfrEnvelope envelope;
-  envelope.Program = Edition.XmlProgram;
-  envelope.Version = Edition.XmlVersion;
-  envelope.PackAttrs = pfr::PfrPackInFile;
-  envelope.Xmlns = Edition.XmlNamespace;
-  envelope.HeaderIndented = false;
-  pfr::PfrEnvelopeBegin(*this, envelope, FileName);
-  XmlTableWrite(*this, Adv62Table(), d);
-  pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-  LogWrite(0, "  Формирование сведений завершено");
+  PackWrite(Adv62.Lead, PackEnvelopeOf(Edition), Adv62Table(), d);
 }
 
 void Adv62FileRun(TLegacyEdition &Edition, const TAdv62Requisites &Requisites,

@@ -4,7 +4,7 @@
 // SZV-6-1 and SZV-6-2 packs with the ADV-6-3 inventory, TNovaXml the SZV-6-4 packs with the
 // ADV-6-5 inventory; both are one writer over their element table.
 #include "forms/common/XmlStyles.h"
-#include "forms/pfr/common/PfrXml.h"
+#include "forms/pfr/common/PfrPackXml.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 
@@ -17,12 +17,16 @@ namespace pfrlegacy {
 // for any other text.
 std::string XmlInfoKindOf(const std::string &PackInfoKind);
 
-// The element tables of the two files, inside the pack element.
+// The element tables of the files, inside the pack element.
 const TXmlTable &SpisXmlTable();
 const TXmlTable &NovaXmlTable();
 const TXmlTable &Szv63XmlTable();
 
-class TPackXml : public pfr::TFormPfrXml {
+// The envelope of the legacy packs' files and of their inventories: the edition's program, in
+// a file, the header flush left.
+pfr::TPfrEnvelope PackEnvelopeOf(const TLegacyEdition &Edition);
+
+class TPackXml : public pfr::TFormPfrPackXml {
 public:
   TPackXml(TLegacyEdition &Edition, TPackUse &Use, bool Nova, QWidget *Owner = nullptr);
 
@@ -32,13 +36,8 @@ public:
   // SZV-6-1 (TSpisXml) or SZV-6-4 (TNovaXml); SZV-6-2 writes only the first period.
   bool FullForm = true;
   std::string InfoKind, CategoryCode, PackNumber;
-  // The person list: its number of lines, the card of a line (from 0, in the order shown;
-  // false when it cannot be read) and the bottom-header total of a column.
-  int LineCount = 0;
-  std::function<bool(int Line, TLxBInfo &Card)> CardRead;
+  // The bottom-header total of a column of the person list.
   std::function<std::string(int Column)> Total;
-
-  void ProgressReset() override;
 
 protected:
   void BodyBuild() override;
@@ -61,7 +60,7 @@ public:
 // The SZV-6-3 pack with the ADV-6-4 inventory: the inventory with the pack's totals, then one
 // document a person with the months and the year where a sum is not zero; a cancelling pack
 // writes no sums. Every card must be read: a card that is not fails the build.
-class TSzv63Xml : public pfr::TFormPfrXml {
+class TSzv63Xml : public pfr::TFormPfrPackXml {
 public:
   explicit TSzv63Xml(TLegacyEdition &Edition, QWidget *Owner = nullptr);
 
@@ -70,13 +69,8 @@ public:
   // cancelling pack.
   std::string InfoKind, PackNumber, Year, Category;
   bool CivilLaw = false, Cancelling = false;
-  // The person list: lines, the card of a line in the order shown, the totals of "Сумма всего"
-  // and "Сумма облагаемая".
-  int LineCount = 0;
-  std::function<bool(int Line, TLxBInfo &Card)> CardRead;
+  // The person list's totals of "Сумма всего" and "Сумма облагаемая".
   std::string TotalAll, TotalTaxable;
-
-  void ProgressReset() override;
 
 protected:
   void BodyBuild() override;
