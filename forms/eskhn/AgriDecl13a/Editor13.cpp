@@ -1,8 +1,6 @@
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
-#include "forms/fns/common/TaxSender.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -16,13 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "forms/eskhn/common/EshnEditor.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
 #include "forms/eskhn/common/EshnXml.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
@@ -17,13 +16,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>

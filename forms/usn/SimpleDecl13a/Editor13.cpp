@@ -1,8 +1,6 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
-#include "forms/fns/common/TaxSender.h"
 #include "forms/usn/SimpleDecl13a/Lines13.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/output/HeadVar.h"
@@ -21,13 +19,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>

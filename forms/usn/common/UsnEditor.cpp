@@ -1,7 +1,6 @@
 #include "forms/usn/common/UsnEditor.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "forms/usn/common/UsnXml.h"
 #include "framework/output/HeadVar.h"
@@ -20,13 +19,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
