@@ -4,13 +4,15 @@
 // never the record.
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 #include "forms/eskhn/common/EshnCheck.h"
-#include "forms/fns/common/TaxTitleCheck.h"
+#include "forms/fns/common/TaxDeclCheck.h"
+#include "forms/fns/common/TaxSender13.h"
 #include "framework/storage/LxStr.h"
 
 namespace agridecl13a {
 
 namespace {
 
+using fns::TaxDeclYear;
 using fns::TTaxCond;
 using K = TCheckKind;
 
@@ -18,26 +20,16 @@ const char Form[] = "TabSheetForm";
 const char R1[] = "TabSheetR1";
 const char R2[] = "TabSheetR2";
 
-TCheckTest Index(const char *Combo, int I) {
-  return [Combo, I](TCheckRun &Run) { return Run.Index(Combo) == I; };
-}
-int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
-
-std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
-  const TCheckTest org = Index("ComboBoxType", 0), person = Index("ComboBoxType", 1);
+std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
+  const TCheckTest org = fns::TaxIfIndex("ComboBoxType", 0);
+  const TCheckTest person = fns::TaxIfIndex("ComboBoxType", 1);
   const auto budget = [](TCheckRun &Run) {
     return "\r\"Код бюджетной классификации\" для " + Run.Text("EditYear") +
            " года\rдолжен быть другой!\r";
   };
   // clang-format off
-  std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(Sender, {
-      {.Field = "EditYear", .Cond = TTaxCond::Test,
-       .Text = "\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 28.07.2014 №ММВ-7-3/384@.\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2014; }},
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning,
-       .Text = "\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 28.07.2014 №ММВ-7-3/384@.\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) == 2014; }},
-  });
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
+      Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 28.07.2014 №ММВ-7-3/384@."));
   steps.insert(steps.end(), {
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r", .Page = Form,
@@ -47,9 +39,9 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
        .When = org, .Test = [](TCheckRun &Run) { return Run.Index("ComboBoxKodPlace") == 0; }},
       {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код бюджетной классификации\"!\r", .Page = R1},
       {.Field = "ComboBox001", .Cond = TTaxCond::Test, .Kind = K::Warning, .Page = R1,
-       .Test = [](TCheckRun &Run) { return Year(Run) < 2011 && Run.Index("ComboBox001") != 1; }, .TextOf = budget},
+       .Test = [](TCheckRun &Run) { return TaxDeclYear(Run) < 2011 && Run.Index("ComboBox001") != 1; }, .TextOf = budget},
       {.Field = "ComboBox001", .Cond = TTaxCond::Test, .Kind = K::Warning, .Page = R1,
-       .Test = [](TCheckRun &Run) { return Year(Run) > 2010 && Run.Index("ComboBox001") != 0; }, .TextOf = budget},
+       .Test = [](TCheckRun &Run) { return TaxDeclYear(Run) > 2010 && Run.Index("ComboBox001") != 0; }, .TextOf = budget},
       {.Field = "ComboBox002", .Cond = TTaxCond::Test, .Text = "\rНе указан \"Код по ОКТМО\"!\r", .Page = R1,
        .Test = [](TCheckRun &Run) { return Run.Text("ComboBox002").empty(); }},
       // Line 002 is tested as typed, without trimming.
@@ -68,14 +60,6 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
 } // namespace
 
 bool TFormD060::CheckDeclaration() {
-  TCheckRun run(this, {.OuterBreaks = false});
-  run.Quietly = [this](const std::function<void()> &Change) {
-    LoadingBegin();
-    ++Sender->Loading;
-    Change();
-    --Sender->Loading;
-    LoadingEnd();
-  };
   const eskhn::TEshnSection21 section21 = {
       .Tab = "TabSheetR21",
       .Control = ControlName13,
@@ -84,9 +68,11 @@ bool TFormD060::CheckDeclaration() {
       .EmptyFocus = "EditYear020",
       .InFocus = "Button010",
       .OutFocus = "EditYear140"};
-  run.Area(fns::TaxTitleCheck(Steps(*Sender)));
-  run.Area({{.Walk = [section21](TCheckRun &Run) { eskhn::EshnSection21Check(Run, section21); }}});
-  return run.Ok();
+  return Checked([this, &section21](TCheckRun &run) {
+    run.Area(fns::TaxTitleCheck(Steps(*Sender)));
+    run.Area(
+        {{.Walk = [section21](TCheckRun &Run) { eskhn::EshnSection21Check(Run, section21); }}});
+  });
 }
 
 } // namespace agridecl13a

@@ -1,8 +1,6 @@
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
-#include "forms/fns/common/TaxSender.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -16,13 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,11 +29,6 @@ namespace {
 
 using eskhn::TEshnRule;
 
-const std::vector<const char *> Periods = {
-    "34 - Год",
-    "50 - Последний налоговый период при реорганизации (ликвидации) организации (при "
-    "прекращении деятельности в качестве индивидуального предпринимателя), при переходе на "
-    "иной режим налогообложения"};
 const std::vector<const char *> Places = {
     "120 - По месту жительства индивидуального предпринимателя",
     "210 - По месту нахождения российской организации",
@@ -100,12 +91,6 @@ const TLine13 Lines120[] = {
      "стр.120)",
      "Button130", TEshnRule::Carry130}};
 
-std::string ControlText(QWidget *W) {
-  if (auto *c = qobject_cast<QComboBox *>(W))
-    return QtToCp(c->currentText());
-  return TextOf(W);
-}
-
 } // namespace
 
 std::string ControlName13(const std::string &Key) {
@@ -125,43 +110,16 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 }
 
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
-    : Host(HostOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  FrameBuild(Values[dvName], 800, 640);
-  setMinimumSize(600, 440);
-  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
-  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
+    : TTaxDeclForm(HostOf, UseOf, ValuesOf, true) {
+  CardFill = fns::TTaxDeclFill::First;
+  SenderBuild({.Program = eskhn::EshnProgram13,
+               .Format = eskhn::EshnFormat13,
+               .Knd = eskhn::EshnKnd,
+               .Places = Places});
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   QWidget *r21 = PageAdd("TabSheetR21", "Раздел 2.1 (&3)");
-  Sender = std::make_unique<fns::TTaxSender13>(
-      Host, this, firm, form,
-      fns::TTaxSender13Form{
-          .Program = eskhn::EshnProgram13,
-          .Format = eskhn::EshnFormat13,
-          .Knd = eskhn::EshnKnd,
-          .Periods = Periods,
-          .Places = Places,
-          .AfterFill =
-              [this] {
-                // The place once more by the kind, also when the kind
-                // did not change.
-                const int kind = Sender->Fields.Combo("ComboBoxType")->currentIndex();
-                if (kind >= 0)
-                  Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(kind == 0 ? 1 : 0);
-                ComboBox002->setEditText(CpToQt(fns::SenderOktmo(Host, Sender->Firm)));
-              }},
-      Values[dvFirm]);
-  Sender->OnChanged = [this] { ModifiedSet(); };
 
-  const auto grid = [](QWidget *Tab, const char *Head) {
-    auto *l = new QVBoxLayout(Tab);
-    auto *head = new QLabel(CpToQt(Head), Tab);
-    head->setWordWrap(true);
-    l->addWidget(head);
-    auto *g = new QGridLayout;
-    l->addLayout(g);
-    return std::pair{l, g};
-  };
   const auto label = [](QWidget *Tab, const std::string &Caption) {
     auto *l = new QLabel(CpToQt(Caption), Tab);
     l->setWordWrap(true);
@@ -200,8 +158,9 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     }
   };
 
-  auto [l1, g1] = grid(r1, "Раздел 1. Сумма единого сельскохозяйственного налога, подлежащая "
-                           "уплате в бюджет, по данным налогоплательщика");
+  auto [l1, g1] =
+      SectionGrid(r1, "Раздел 1. Сумма единого сельскохозяйственного налога, подлежащая "
+                      "уплате в бюджет, по данным налогоплательщика");
   ComboBox001 = new QComboBox(r1);
   ComboBox001->setObjectName(QStringLiteral("ComboBox001"));
   for (const char *b : Budget)
@@ -229,13 +188,14 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   });
   connect(ComboBox002, &QComboBox::editTextChanged, this, [this] { ModifiedSet(); });
 
-  auto [l2, g2] = grid(r2, "Раздел 2. Расчет единого сельскохозяйственного налога");
+  auto [l2, g2] = SectionGrid(r2, "Раздел 2. Расчет единого сельскохозяйственного налога");
   row = 0;
   lines(r2, g2, Lines2, row);
   l2->addStretch(1);
 
-  auto [l21, g21] = grid(r21, "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по "
-                              "единому сельскохозяйственному налогу за налоговый период");
+  auto [l21, g21] =
+      SectionGrid(r21, "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по "
+                       "единому сельскохозяйственному налогу за налоговый период");
   row = 0;
   lines(r21, g21, {Line010}, row);
   losses(r21, g21, 20, row);
@@ -243,33 +203,24 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   losses(r21, g21, 140, row);
   l21->addStretch(1);
 
-  // This edition prints nothing.
-  BitBtnPrint =
-      LxButtonAdd(this, BottomBar, "BitBtnPrint", "Доку&мент", "Просмотр и печать документа");
-  BitBtnPrint->setEnabled(false);
+  PrintButtonAdd();
   ButtonAll = LxButtonAdd(this, BottomBar, "ButtonAll", "Рассчитать все");
   connect(ButtonAll, &QPushButton::clicked, this, [this] { RuleClick(std::nullopt); });
-  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
-  OnCheck = [this] { return CheckDeclaration(); };
-  SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
-  OnFirstActivate = [this] {
-    PageControl1->setCurrentIndex(0);
-    PageControl1->setFocus();
-  };
+  BarFinish(PageControl1);
 }
 
-TFormD060::~TFormD060() = default;
-
-QWidget *TFormD060::Line(const std::string &Key) const {
-  const auto it = FLines.find(Key);
-  return it == FLines.end() ? nullptr : it->second;
+void TFormD060::OktmoFill(const std::string &Oktmo) {
+  // The place once more by the kind, also when the kind did not change.
+  const int kind = Sender->Fields.Combo("ComboBoxType")->currentIndex();
+  if (kind >= 0)
+    Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(kind == 0 ? 1 : 0);
+  ComboBox002->setEditText(CpToQt(Oktmo));
 }
 
 eskhn::TEshnValues TFormD060::LineValues() const {
   eskhn::TEshnValues v;
   for (const auto &[key, control] : FLines)
-    v[key] = ControlText(control);
+    v[key] = fns::TaxDeclControlText(control);
   v["П1_001"] = StrOfInt(ComboBox001->currentIndex());
   return v;
 }
@@ -280,63 +231,18 @@ void TFormD060::RuleClick(std::optional<TEshnRule> Rule) {
     eskhn::EshnRun(*Rule, v, eskhn::ef2013);
   else
     eskhn::EshnRunAll(v, eskhn::ef2013);
-  for (const auto &[key, value] : v)
-    if (auto *e = qobject_cast<QLineEdit *>(Line(key)); e && TextOf(e) != value)
-      TextSet(e, value);
+  EditsPut(v);
 }
 
 void TFormD060::Load(TLxBase &Record) {
-  LoadingBegin();
-  ++Sender->Loading;
-  Sender->Load(Record);
-  for (const auto &[key, control] : FLines) {
-    if (!Record.ItemFind(key.c_str()))
-      continue;
-    const std::string value = StrTrim(Record.FieldGet(key.c_str(), ""));
-    if (control == ComboBox002)
-      ComboBox002->setEditText(CpToQt(value));
-    else if (control == ComboBox001)
-      ComboBox001->setCurrentIndex(IntOfStr(value) < ComboBox001->count() ? IntOfStr(value) : -1);
-    else
-      TextSet(control, value);
-  }
-  --Sender->Loading;
-  LoadingEnd();
+  Quietly([&] {
+    Sender->Load(Record);
+    LinesLoad(Record);
+  });
   Sender->Fields.RulesApply();
   Memo1->clear();
   // A conversion's marker goes without a recalculation.
   Record.FieldLimit(D060RecalcKey, 0);
-}
-
-void TFormD060::Save(TLxBase &Record) {
-  Record.FieldLimit(D060RecalcKey, 0);
-  Sender->Save(Record);
-  for (const auto &[key, control] : FLines)
-    Record.FieldSet(key.c_str(), control == ComboBox001 ? StrOfInt(ComboBox001->currentIndex())
-                                                        : StrTrim(ControlText(control)));
-}
-
-bool TFormD060::EditCycle() {
-  bool isNew = false;
-  if (!fns::TaxDeclRead(Use, isNew))
-    return false;
-  // The card first: a record's stored sender values win over it.
-  LoadingBegin();
-  ++Sender->Loading;
-  Sender->FirmDataShow(isNew);
-  --Sender->Loading;
-  LoadingEnd();
-  Load(*Use.MainRecord);
-  LoadingBegin();
-  ++Sender->Loading;
-  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
-  Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(Values[dvPeriod] == "34" ? 0 : 1);
-  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
-  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
-  --Sender->Loading;
-  LoadingEnd();
-  Sender->Fields.RulesApply();
-  return EditRun(Sender->Firm);
 }
 
 eskhn::TEshnDecl13 TFormD060::Decl() const {
@@ -347,11 +253,8 @@ eskhn::TEshnDecl13 TFormD060::Decl() const {
   return d;
 }
 
-void TFormD060::BitBtnFileClick() {
-  FileRun([this] {
-    eskhn::TFormD060File13 file(this, Decl(), FileGuid, Host.Globals());
-    file.ModalShow();
-  });
+std::unique_ptr<fns::TTaxDeclFile> TFormD060::FileWindow() {
+  return std::make_unique<eskhn::TFormD060File13>(this, Decl(), FileGuid, Host.Globals());
 }
 
 } // namespace agridecl13a

@@ -4,27 +4,15 @@
 // their line buttons, over the tax declaration edit cycle. Every list is stored as its
 // position. The organisation's card fills the sender before the record is loaded, so stored
 // sender values win over the card's.
-#include "forms/common/HostEdition.h"
 #include "forms/eskhn/common/EshnLines.h"
 #include "forms/eskhn/common/EshnXml.h"
-#include "forms/fns/common/TaxDeclEdit.h"
-#include "forms/fns/common/TaxSender13.h"
+#include "forms/fns/common/TaxDeclForm.h"
 
-#include <map>
-#include <memory>
 #include <optional>
 
 class QComboBox;
 class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class TD060Use;
 class TLxBUse;
-class TLxBase;
-
-namespace kit {
-class THost;
-}
 
 namespace agridecl13a {
 
@@ -34,33 +22,25 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values);
 // "П2.1_020" -> "Edit020", its year "EditYear020".
 std::string ControlName13(const std::string &Key);
 
-class TFormD060 : public fns::TTaxDeclEdit {
+class TFormD060 : public fns::TTaxDeclForm {
 public:
   TFormD060(kit::THost &Host, TD060Use &Use, TDocValues &Values);
-  ~TFormD060() override;
 
-  bool EditCycle();
-  void Load(TLxBase &Record);
-  void Save(TLxBase &Record);
-  bool CheckDeclaration();
-  void BitBtnFileClick();
+  void Load(TLxBase &Record) override;
+  bool CheckDeclaration() override;
   void RuleClick(std::optional<eskhn::TEshnRule> Rule); // none: "Рассчитать все"
   // The lines by their keys as the fields show them; line 001 as its position.
   eskhn::TEshnValues LineValues() const;
   eskhn::TEshnDecl13 Decl() const;
-  QWidget *Line(const std::string &Key) const;
 
-  kit::THost &Host;
-  const std::string FileGuid;
-  std::unique_ptr<fns::TTaxSender13> Sender;
   QComboBox *ComboBox001, *ComboBox002;
   QPlainTextEdit *Memo1;
-  QPushButton *BitBtnPrint, *BitBtnFile, *ButtonAll;
+  QPushButton *ButtonAll;
 
-private:
-  std::map<std::string, QWidget *> FLines;
-  TD060Use &Use;
-  TDocValues &Values;
+protected:
+  std::unique_ptr<fns::TTaxDeclFile> FileWindow() override;
+  void OktmoFill(const std::string &Oktmo) override;
+  void LinesSave(TLxBase &Record) override { PositionsSave(Record); }
 };
 
 } // namespace agridecl13a

@@ -3,56 +3,29 @@
 // the window, never the record.
 #include "forms/eskhn/common/EshnCheck.h"
 #include "forms/eskhn/common/EshnEditor.h"
-#include "forms/fns/common/TaxTitleCheck.h"
+#include "forms/fns/common/TaxDeclCheck.h"
 #include "framework/storage/LxStr.h"
 
 namespace eskhn {
 
 namespace {
 
-using fns::TaxBoth;
-using fns::TaxIfCode;
-using fns::TTaxCond;
 using K = TCheckKind;
 
-const char Form[] = "TabSheetForm";
-
-bool Reorganised(TCheckRun &Run) {
-  const std::string c = Run.Code("ComboBoxReorg");
-  return c == "1" || c == "2" || c == "3" || c == "5" || c == "6";
-}
-
-int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
-
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TEshnEdition &E) {
-  const TCheckTest org = TaxIfCode("ComboBoxType", "1");
-  const TCheckTest person = TaxIfCode("ComboBoxType", "2");
-  const int from = E.YearFrom, warn = E.YearWarn;
-  // clang-format off
-  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {});
-  steps.insert(steps.end(), {
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearFromText, .Page = Form,
-       .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = E.YearToText, .Page = Form,
-       .Test = [&E](TCheckRun &Run) { return E.YearTo != 0 && Year(Run) > E.YearTo; }},
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = E.YearWarnText, .Page = Form,
-       .Test = [warn, &E](TCheckRun &Run) { return !E.YearWarnText.empty() && Year(Run) == warn; }},
-      {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
-      {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
-       .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
-      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
-      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
-       .Text = "\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\"!\r", .Page = Form,
-       .When = person, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"120"})},
-      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
-       .Text = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\", \"216\"!\r", .Page = Form,
-       .When = TaxBoth(org, Reorganised), .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"215", "216"})},
-      {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::Test, .Kind = K::Warning,
-       .Text = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"213\", \"214\" или \"331\"!\r", .Page = Form,
-       .When = [org](TCheckRun &Run) { return org(Run) && !Reorganised(Run); }, .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"213", "214", "331"})},
-  });
-  // clang-format on
-  return steps;
+  return fns::TaxDeclTitleSteps(
+      Sender, {.YearFrom = E.YearFrom,
+               .YearTo = E.YearTo,
+               .YearWarn = E.YearWarn,
+               .YearFromText = E.YearFromText,
+               .YearToText = E.YearToText,
+               .YearWarnText = E.YearWarnText,
+               .ReorgPlaces = {"215", "216"},
+               .OrgPlaces = {"213", "214", "331"},
+               .ReorgPlaceText = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой "
+                                 "реорганизации\"\rдолжен быть \"215\", \"216\"!\r",
+               .OrgPlaceText = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"213\", "
+                               "\"214\" или \"331\"!\r"});
 }
 
 bool Length8or11(const std::string &T) { return T.size() == 8 || T.size() == 11; }
@@ -151,24 +124,19 @@ void EshnSection21Check(TCheckRun &Run, const TEshnSection21 &S) {
 }
 
 bool TFormD060::CheckDeclaration() {
-  TCheckRun run(this, {.OuterBreaks = false});
-  run.Quietly = [this](const std::function<void()> &Change) {
-    LoadingBegin();
-    Change();
-    LoadingEnd();
-  };
-  run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
-  run.Area(LineSteps(Edition.HasRate()));
-  const TEshnSection21 section21 = {.Tab = "TabSheetR21",
-                                    .Control = Control,
-                                    .Compare = NumStrCompareSigned,
-                                    .NonZero = NumStrNonZero,
-                                    .EmptyFocus = Control(EshnLossKeys(20)[0]),
-                                    .InFocus = "ButtonR21s010",
-                                    .OutFocus = Control(EshnLossKeys(140)[0])};
-  run.Area({{.Walk = [section21](TCheckRun &Run) { EshnSection21Check(Run, section21); }},
-            Section3->EmptyCheck("TabSheetR3")});
-  return run.Ok();
+  return Checked([this](TCheckRun &run) {
+    run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+    run.Area(LineSteps(Edition.HasRate()));
+    const TEshnSection21 section21 = {.Tab = "TabSheetR21",
+                                      .Control = Control,
+                                      .Compare = NumStrCompareSigned,
+                                      .NonZero = NumStrNonZero,
+                                      .EmptyFocus = Control(EshnLossKeys(20)[0]),
+                                      .InFocus = "ButtonR21s010",
+                                      .OutFocus = Control(EshnLossKeys(140)[0])};
+    run.Area({{.Walk = [section21](TCheckRun &Run) { EshnSection21Check(Run, section21); }},
+              Section3->EmptyCheck("TabSheetR3")});
+  });
 }
 
 } // namespace eskhn

@@ -1,7 +1,6 @@
 #include "forms/eskhn/common/EshnEditor.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
 #include "forms/eskhn/common/EshnXml.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
@@ -17,13 +16,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,10 +29,6 @@ namespace eskhn {
 
 namespace {
 
-const std::vector<const char *> Periods = {
-    "34 - Год", "50 - Последний налоговый период при реорганизации (ликвидации) организации",
-    "95 - Последний налоговый период при переходе на иной режим налогообложения",
-    "96 - Последний налоговый период при прекращении предпринимательской деятельности"};
 const std::vector<const char *> Places = {
     "120 - По месту жительства индивидуального предпринимателя",
     "213 - По месту учета в качестве крупнейшего налогоплательщика",
@@ -89,19 +82,7 @@ std::string Stem(const std::string &Key) {
   return Key;
 }
 
-void FocusFirst(QWidget *Window, const std::vector<std::string> &Names) {
-  for (const std::string &n : Names)
-    if (auto *w = Window->findChild<QWidget *>(CpToQt(n)); w && ControlCanFocus(w)) {
-      w->setFocus();
-      return;
-    }
-}
-
-std::string ControlText(QWidget *W) {
-  if (auto *c = qobject_cast<QComboBox *>(W))
-    return QtToCp(c->currentText());
-  return TextOf(W);
-}
+using fns::TaxDeclControlText;
 
 } // namespace
 
@@ -118,26 +99,13 @@ bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDo
 
 TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
-    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  FrameBuild(Values[dvName], 1000, 800);
-  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
-  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
-  Sender = std::make_unique<fns::TTaxSender>(
-      Host, this, firm, form,
-      fns::TTaxSenderForm{.Program = Edition.Program,
-                          .Format = Edition.Format,
-                          .Knd = EshnKnd,
-                          .Periods = Periods,
-                          .Places = Places,
-                          .PlaceDefault = "214",
-                          .Counter = kit::TOrgCounter::Busy,
-                          .Oktmo = false,
-                          .Okved = true,
-                          .Reorganisation = true,
-                          .KindsByIndex = true,
-                          .AfterFill = [this] { OktmoPut(fns::SenderOktmo(Host, Sender->Firm)); }},
-      Values[dvFirm]);
-  Sender->OnChanged = [this] { ModifiedSet(); };
+    : TTaxDeclForm(HostOf, UseOf, ValuesOf, false), Edition(EditionOf) {
+  CardFill = fns::TTaxDeclFill::Marked;
+  SenderBuild({.Program = Edition.Program,
+               .Format = Edition.Format,
+               .Knd = EshnKnd,
+               .Places = Places,
+               .PlaceDefault = "214"});
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {
@@ -158,18 +126,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
 
   BitBtnCalcAll = LxButtonAdd(this, BottomBar, "BitBtnCalcAll", "Рассчитать все");
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
-  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
-
-  OnCheck = [this] { return CheckDeclaration(); };
-  SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
-  OnFirstActivate = [this] {
-    PageControl1->setCurrentIndex(0);
-    PageControl1->setFocus();
-  };
+  BarFinish(PageControl1);
 }
-
-TFormD060::~TFormD060() = default;
 
 void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
   auto *grid = new QGridLayout(Tab);
@@ -237,22 +195,17 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
   grid->setColumnStretch(1, 1);
 }
 
-QWidget *TFormD060::Line(const std::string &Key) const {
-  const auto it = FLines.find(Key);
-  return it == FLines.end() ? nullptr : it->second;
-}
-
 TEshnValues TFormD060::LineValues() const {
   TEshnValues v;
   for (const auto &[key, control] : FLines)
-    v[key] = ControlText(control);
+    v[key] = TaxDeclControlText(control);
   return v;
 }
 
 void TFormD060::LineValuesPut(const TEshnValues &V) {
   for (const auto &[key, value] : V) {
     QWidget *control = Line(key);
-    if (!control || ControlText(control) == value)
+    if (!control || TaxDeclControlText(control) == value)
       continue;
     if (auto *c = qobject_cast<QComboBox *>(control))
       c->setEditText(CpToQt(value));
@@ -265,7 +218,7 @@ void TFormD060::RuleClick(TEshnRule Rule, const std::vector<std::string> &Focus)
   TEshnValues v = LineValues();
   EshnRun(Rule, v, Edition.Form);
   LineValuesPut(v);
-  FocusFirst(this, Focus);
+  FocusFirst(Focus);
 }
 
 void TFormD060::CalculateAll() {
@@ -291,7 +244,7 @@ void TFormD060::Load(TLxBase &Record) {
   Sender->Load(Record);
   TEshnValues v;
   for (const auto &[key, control] : FLines)
-    v[key] = StrTrim(Record.FieldGet(key.c_str(), ControlText(control)));
+    v[key] = StrTrim(Record.FieldGet(key.c_str(), TaxDeclControlText(control)));
   if (Edition.HasRate())
     v[EshnRateKey] = StrTrim(Record.FieldGet(EshnRateKey, EshnRateDefault));
   LineValuesPut(v);
@@ -305,53 +258,22 @@ void TFormD060::Load(TLxBase &Record) {
   LoadingEnd();
 }
 
-void TFormD060::Save(TLxBase &Record) {
-  Record.FieldLimit(D060RecalcKey, 0);
-  Sender->Save(Record);
+void TFormD060::LinesSave(TLxBase &Record) {
   for (const auto &[key, value] : LineValues())
     Record.FieldSet(key.c_str(), StrTrim(value));
-  Section3->Save(Record);
-}
-
-void TFormD060::ExecuteValuesPut() {
-  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
-  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
-  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
-  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
-}
-
-bool TFormD060::EditCycle() {
-  bool isNew = false;
-  if (!fns::TaxDeclRead(Use, isNew))
-    return false;
-  Load(*Use.MainRecord);
-  Sender->FirmDataShow(isNew);
-  LoadingBegin();
-  ExecuteValuesPut();
-  LoadingEnd();
-  return EditRun(Sender->Firm);
 }
 
 TEshnDecl TFormD060::Decl() const {
   TEshnDecl d;
-  d.Sender = Sender->Values();
-  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
-  d.Date = TextTrimmedOf(rows.Edit("EditDate"));
-  d.Period = Sender->Code("ComboBoxPeriod");
-  d.Year = TextTrimmedOf(rows.Edit("EditYear"));
-  d.Num = TextTrimmedOf(rows.Edit("EditNum"));
-  d.Place = Sender->Code("ComboBoxKodPlace");
+  static_cast<fns::TTaxDeclHead &>(d) = Head();
   d.Lines = LineValues();
   d.Lines[EshnSection3Presence] = Section3->CheckBoxR3ok->isChecked() ? "1" : "";
   d.R3 = Section3->Rows();
   return d;
 }
 
-void TFormD060::BitBtnFileClick() {
-  FileRun([this] {
-    TFormD060File file(this, Edition, Decl(), FileGuid, Host.Globals());
-    file.ModalShow();
-  });
+std::unique_ptr<fns::TTaxDeclFile> TFormD060::FileWindow() {
+  return std::make_unique<TFormD060File>(this, Edition, Decl(), FileGuid, Host.Globals());
 }
 
 } // namespace eskhn

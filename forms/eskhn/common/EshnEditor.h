@@ -1,29 +1,13 @@
 #pragma once
-// The editor of an agricultural tax declaration of 2014 or 2015, TFormD060: the sender and form
-// description tabs, Sections 1, 2 and 2.1 built from the line table with their buttons, and
-// Section 3, over the tax declaration edit cycle. The declaration is the record "Основные" of
-// the document folder's Main.LXB, read when the window opens and written by "Сохранить" while
-// it is open. An edition gives its texts.
-#include "forms/common/HostEdition.h"
+// The editor of an agricultural tax declaration of 2014 or 2015, TFormD060 over the
+// declaration window of the sister families: Sections 1, 2 and 2.1 built from the line table
+// with their buttons, "Рассчитать все" and Section 3. An edition gives its texts.
 #include "forms/common/XmlStyles.h"
 #include "forms/eskhn/common/EshnKeys.h"
 #include "forms/eskhn/common/EshnLines.h"
-#include "forms/fns/common/TaxDeclEdit.h"
-#include "forms/fns/common/TaxSender.h"
-#include "forms/fns/common/TaxTargetUse.h"
+#include "forms/fns/common/TaxDeclForm.h"
 
-#include <map>
-#include <memory>
-
-class QPushButton;
-class QTabWidget;
-class TD060Use;
 class TLxBUse;
-class TLxBase;
-
-namespace kit {
-class THost;
-}
 
 namespace eskhn {
 
@@ -49,51 +33,41 @@ struct TEshnEdition {
 bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDocValues &Values);
 
 // What the file reads of the window.
-struct TEshnDecl {
-  fns::TTaxSenderValues Sender;
-  std::string Date, Period, Year, Num, Place; // the date as shown, DD.MM.YYYY
-  TEshnValues Lines;                          // every line by its key, "R3ok" "1" when ticked
-  std::vector<std::vector<std::string>> R3;   // Section 3 in the list's order
+struct TEshnDecl : fns::TTaxDeclHead {
+  TEshnValues Lines;                        // every line by its key, "R3ok" "1" when ticked
+  std::vector<std::vector<std::string>> R3; // Section 3 in the list's order
 };
 
 // The control of a line's key: "П2.1_020" -> "EditR21s020k3", its year "EditR21s020k1";
 // lines 001 and 003 are editable lists.
 std::string EshnControlName(const TEshnRow &Row);
 
-class TFormD060 : public fns::TTaxDeclEdit {
+class TFormD060 : public fns::TTaxDeclForm {
 public:
   TFormD060(kit::THost &Host, const TEshnEdition &Edition, TD060Use &Use, TDocValues &Values);
-  ~TFormD060() override;
 
-  bool EditCycle();
-  void Load(TLxBase &Record);
-  void Save(TLxBase &Record);
-  bool CheckDeclaration();
-  void BitBtnFileClick();
+  void Load(TLxBase &Record) override;
+  bool CheckDeclaration() override;
   TEshnDecl Decl() const;
 
   // The lines by their keys, as the fields show them.
   TEshnValues LineValues() const;
   void LineValuesPut(const TEshnValues &Values);
-  QWidget *Line(const std::string &Key) const;
   void RuleClick(TEshnRule Rule, const std::vector<std::string> &Focus);
   void CalculateAll();
   // Line 001 takes the organisation's OKTMO when empty; else 003 takes it when it differs.
   void OktmoPut(const std::string &Oktmo);
 
-  kit::THost &Host;
   const TEshnEdition &Edition;
-  const std::string FileGuid;
-  std::unique_ptr<fns::TTaxSender> Sender;
-  std::unique_ptr<fns::TTaxTargetUse> Section3;
-  QPushButton *BitBtnFile, *BitBtnCalcAll;
+  QPushButton *BitBtnCalcAll;
+
+protected:
+  std::unique_ptr<fns::TTaxDeclFile> FileWindow() override;
+  void OktmoFill(const std::string &Oktmo) override { OktmoPut(Oktmo); }
+  void LinesSave(TLxBase &Record) override;
 
 private:
   void SectionBuild(const char *Prefix, QWidget *Tab);
-  void ExecuteValuesPut();
-  std::map<std::string, QWidget *> FLines;
-  TD060Use &Use;
-  TDocValues &Values;
 };
 
 } // namespace eskhn

@@ -102,13 +102,8 @@ TXmlTable EshnBody503() { return Body(ef2014); }
 TXmlTable EshnBody502() { return Body(ef2013); }
 
 TXmlTable EshnTable(const TEshnEdition &Edition) {
-  const fns::TTaxEnvelope envelope = {
-      .Document = fns::TaxDocumentAttrs(),
-      .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}},
-      .Organisation = fns::TaxReorgRows(),
-      .SignerOpen = true,
-  };
-  return fns::TaxEnvelopeTable(envelope, Edition.Body);
+  return fns::TaxDeclTable({{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}},
+                           Edition.Body);
 }
 
 TFileId EshnFileIdOf(const TEshnDecl &D, const std::string &Guid) {
@@ -116,49 +111,27 @@ TFileId EshnFileIdOf(const TEshnDecl &D, const std::string &Guid) {
 }
 
 TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &D, const std::string &FileId) {
-  TXmlData d = fns::TaxEnvelopeData(D.Sender, FileId, Edition.Program, Edition.Format);
-  auto &v = d.Values;
-  v["КНД"] = EshnKnd;
-  v["ДатаДок"] = D.Date;
-  v["Период"] = D.Period;
-  v["ОтчетГод"] = D.Year;
-  v["НомКорр"] = D.Num;
-  v["ПоМесту"] = D.Place;
+  TXmlData d = fns::TaxDeclData(D, FileId, Edition.Program, Edition.Format, EshnKnd);
   LinesData(D.Lines, d);
   fns::TaxTargetUseData(D.R3, d);
   return d;
 }
 
-TFormD060File::TFormD060File(QWidget *Owner, const TEshnEdition &EditionOf, TEshnDecl DeclOf,
-                             std::string GuidOf, const THeadVar &Globals)
-    : TTaxFileWindow(Owner, Globals, std::string()), Edition(EditionOf), Decl(std::move(DeclOf)),
-      Guid(std::move(GuidOf)) {}
-
-std::string TFormD060File::FileWrite() {
-  const TFileId made = EshnFileIdOf(Decl, Guid);
-  FileIdNoticeShow(made);
-  const std::string &id = made.Id;
-  XmlFileWrite(*this, {XmlDeclBlankBefore}, EshnTable(Edition), EshnData(Edition, Decl, id));
-  return id;
-}
+TFormD060File::TFormD060File(QWidget *Owner, const TEshnEdition &Edition, TEshnDecl Decl,
+                             std::string Guid, const THeadVar &Globals)
+    : TTaxDeclFile(Owner, Globals, XmlDeclBlankBefore,
+                   {.Id = [Decl, Guid] { return EshnFileIdOf(Decl, Guid); },
+                    .Table = [&Edition] { return EshnTable(Edition); },
+                    .Data = [&Edition, Decl](
+                                const std::string &Id) { return EshnData(Edition, Decl, Id); }}) {}
 
 // The names' parts of the 2013 form: the representative's numbers by the two ticks, the legal
 // entity's first; a KPP checked without the rule against a leading "00".
 const TFileIdRules EshnFileId13 = {.Prefix = "NO_ESHN", .Agent = TFileIdAgent::CheckedKppChars};
 
 TXmlTable EshnTable13() {
-  const fns::TTaxEnvelope envelope = {
-      .Document = {{"КНД", "КНД"},
-                   {"ДатаДок", "ДатаДок"},
-                   XmlFirstWord("Период", "eshn.Period"),
-                   {"ОтчетГод", "ОтчетГод"},
-                   {"КодНО", fns::envkey::OfficeK},
-                   {"НомКорр", "НомКорр"},
-                   XmlFirstWord("ПоМесту", "eshn.Place")},
-      .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}},
-      .SignerOpen = true,
-  };
-  return fns::TaxEnvelopeTable(envelope, EshnBody502());
+  return fns::TaxDecl13Table({{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}}, false,
+                             EshnBody502());
 }
 
 TFileId EshnFileId13Of(const TEshnDecl13 &D, const std::string &Guid) {
@@ -166,32 +139,16 @@ TFileId EshnFileId13Of(const TEshnDecl13 &D, const std::string &Guid) {
 }
 
 TXmlData EshnData13(const TEshnDecl13 &D, const std::string &FileId) {
-  fns::TTaxSenderValues s = D.Sender;
-  // No representative kind: the representative organisation's name whenever it is given.
-  s.AgentType = "";
-  TXmlData d = fns::TaxEnvelopeData(s, FileId, EshnProgram13, EshnFormat13);
-  d.Values[fns::envkey::AgentUL] = D.Sender.AgentUL;
-  auto &v = d.Values;
-  v["КНД"] = EshnKnd;
-  v["ДатаДок"] = D.Date;
-  v["eshn.Period"] = D.PeriodText;
-  v["ОтчетГод"] = D.Year;
-  v["НомКорр"] = D.Num;
-  v["eshn.Place"] = D.PlaceText;
+  TXmlData d = fns::TaxDecl13Data(D, FileId, EshnProgram13, EshnFormat13, EshnKnd);
   LinesData(D.Lines, d);
   return d;
 }
 
-TFormD060File13::TFormD060File13(QWidget *Owner, TEshnDecl13 DeclOf, std::string GuidOf,
+TFormD060File13::TFormD060File13(QWidget *Owner, TEshnDecl13 Decl, std::string Guid,
                                  const THeadVar &Globals)
-    : TTaxFileWindow(Owner, Globals, std::string()), Decl(std::move(DeclOf)),
-      Guid(std::move(GuidOf)) {}
-
-std::string TFormD060File13::FileWrite() {
-  const TFileId made = EshnFileId13Of(Decl, Guid);
-  FileIdNoticeShow(made);
-  XmlFileWrite(*this, {XmlDeclSpaced}, EshnTable13(), EshnData13(Decl, made.Id));
-  return made.Id;
-}
+    : TTaxDeclFile(Owner, Globals, XmlDeclSpaced,
+                   {.Id = [Decl, Guid] { return EshnFileId13Of(Decl, Guid); },
+                    .Table = [] { return EshnTable13(); },
+                    .Data = [Decl](const std::string &Id) { return EshnData13(Decl, Id); }}) {}
 
 } // namespace eskhn

@@ -4,8 +4,7 @@
 // then "ЕСХН" with the tax, the loss lists and Section 3. The body of each format is one
 // element table.
 #include "forms/eskhn/common/EshnEditor.h"
-#include "forms/fns/common/TaxFileWindow.h"
-#include "forms/fns/common/TaxSender13.h"
+#include "forms/fns/common/TaxDeclFile.h"
 
 class THeadVar;
 
@@ -24,19 +23,11 @@ TXmlTable EshnTable(const TEshnEdition &Edition);
 TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &Decl, const std::string &FileId);
 TFileId EshnFileIdOf(const TEshnDecl &Decl, const std::string &Guid);
 
-// The declaration's file window; its barcode hand-off names no tax office ("/N:" empty).
-class TFormD060File : public fns::TTaxFileWindow {
+// The declaration's file window.
+class TFormD060File : public fns::TTaxDeclFile {
 public:
   TFormD060File(QWidget *Owner, const TEshnEdition &Edition, TEshnDecl Decl, std::string Guid,
                 const THeadVar &Globals);
-
-protected:
-  std::string FileWrite() override;
-
-private:
-  const TEshnEdition &Edition;
-  TEshnDecl Decl;
-  std::string Guid;
 };
 
 // The 2013 form's file, format 5.02.
@@ -54,16 +45,9 @@ TXmlTable EshnTable13();
 TXmlData EshnData13(const TEshnDecl13 &Decl, const std::string &FileId);
 TFileId EshnFileId13Of(const TEshnDecl13 &Decl, const std::string &Guid);
 
-class TFormD060File13 : public fns::TTaxFileWindow {
+class TFormD060File13 : public fns::TTaxDeclFile {
 public:
   TFormD060File13(QWidget *Owner, TEshnDecl13 Decl, std::string Guid, const THeadVar &Globals);
-
-protected:
-  std::string FileWrite() override;
-
-private:
-  TEshnDecl13 Decl;
-  std::string Guid;
 };
 
 } // namespace eskhn

@@ -4,7 +4,6 @@
 
 #include "forms/common/OrgChoice.h"
 #include "forms/fns/common/TaxSender.h"
-#include "forms/fns/common/TaxSender13.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
@@ -65,25 +64,11 @@ std::function<bool()> SaveOf(TD060Use &Use, TDocValues &Values,
 void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
                             const TTaxSender &Sender) {
   OnSave = SaveOf(Use, Values, std::move(Store), [&Sender] {
-    auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
     return TDocBack{.Firm = Sender.Firm.Ref(),
-                    .Year = TextTrimmedOf(rows.Edit("EditYear")),
-                    .Period = Sender.Code("ComboBoxPeriod"),
+                    .Year = Sender.FieldText("EditYear"),
+                    .Period = Sender.PeriodCode(),
                     .Date = Sender.DateYmd(),
-                    .Status = TextTrimmedOf(rows.Edit("EditNum"))};
-  });
-}
-
-// The older forms list two periods: "34" and "50".
-void TTaxDeclEdit::SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
-                            const TTaxSender13 &Sender) {
-  OnSave = SaveOf(Use, Values, std::move(Store), [&Sender] {
-    auto &rows = const_cast<TLxFieldRows &>(Sender.Fields);
-    return TDocBack{.Firm = Sender.Firm.Ref(),
-                    .Year = Sender.Text("EditYear"),
-                    .Period = rows.Combo("ComboBoxPeriod")->currentIndex() == 0 ? "34" : "50",
-                    .Date = Sender.DateYmd(),
-                    .Status = Sender.Text("EditNum")};
+                    .Status = Sender.FieldText("EditNum")};
   });
 }
 

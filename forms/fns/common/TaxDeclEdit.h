@@ -43,7 +43,6 @@ extern const TDeclButtonsPlace DeclButtonsByFile;
 // Half the bar, at most 110 pixels; 8 pixels apart.
 extern const TDeclButtonsPlace DeclButtonsHalves;
 class TTaxSender;
-class TTaxSender13;
 
 // The frame of a tax report window: named "FormD060", captioned Caption, at most Width x Height
 // of the screen, the tabs "PageControl1" above the bottom bar, both in the window's layout.
@@ -96,8 +95,6 @@ public:
   // code, date and correction number.
   void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
                 const TTaxSender &Sender);
-  void SaveBind(TD060Use &Use, TDocValues &Values, std::function<void(TLxBase &)> Store,
-                const TTaxSender13 &Sender);
 
   // The window's frame (TaxFrameBuild) captioned "Декларация: " + DocName.
   void FrameBuild(const std::string &DocName, int Width, int Height);

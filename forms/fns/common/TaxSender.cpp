@@ -32,12 +32,6 @@ bool KindList(const char *Key) {
          std::strcmp(Key, "Ф_Птип") == 0;
 }
 
-// The activity code takes a typed "," as ".".
-void OkvedKeys(QWidget *, char &Key) {
-  if (Key == ',')
-    Key = '.';
-}
-
 const char *const Kinds[] = {"1 - Юридическое лицо", "2 - Физическое лицо"};
 const char *const Reorgs[] = {" - - - Нет реорганизации (ликвидации) - - -",
                               "1 - Преобразование",
@@ -79,8 +73,6 @@ void NumberShow(TLxField &F) {
   F.Shown(code, INNCheckMessage(text, code));
 }
 
-const char *const InnHint = "Индивидуальный номер налогоплательщика";
-
 // The head's and the representative's names take the place of the one signer's names; the
 // rows below them move down.
 void SignerRowsApart(std::vector<TLxFieldRow> &Rows) {
@@ -116,17 +108,119 @@ void SignerRowsApart(std::vector<TLxFieldRow> &Rows) {
     ++line;
   }
 }
-const char *const KppHint = "Код причины постановки на учет";
+
+template <class T> void Append(std::vector<T> &To, const std::vector<T> &From) {
+  To.insert(To.end(), From.begin(), From.end());
+}
+
+// The sender tab of the current forms.
+std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
+  using S = std::span<const char *const>;
+  const S kinds = d.Kinds.empty() ? S(Kinds) : S(d.Kinds);
+  const S signers = d.Signers.empty() ? S(Signers) : S(d.Signers);
+  const S reorgs = d.Reorgs.empty() ? S(Reorgs) : S(d.Reorgs);
+  using K = TLxFieldKind;
+  // clang-format off
+  std::vector<TLxFieldRow> rows = {
+      {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Налоговый орган-получатель", .Line = 0, .Key = "Ф_ФНСк"},
+      {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "Налоговый орган (на промежуточном этапе)", .Line = 1, .Key = "Ф_ФНСа"},
+  };
+  Append(rows, TaxPayerRows(kinds, NumberShow, TLxFieldOff::Removed));
+  Append(rows, {
+      {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
+      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = TaxOkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
+      {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
+      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
+      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNInfo", .Hint = TaxInnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPInfo", .Hint = TaxKppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
+  });
+  Append(rows, TaxSignerRows(14, signers, trSignerOne));
+  Append(rows, {
+      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ полномочий представителя (наимен.)", .Line = 18, .Key = "Ф_ПМ", .Enable = trAgent},
+      {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 19, .Key = "Ф_ПН", .Enable = trAgentUL},
+      {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 20, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
+      {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Line = 21, .Kind = K::Check, .Key = "Ф_ПЪ", .Enable = trAgent},
+      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNInfo", .Hint = TaxInnHint, .Line = 22, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
+      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = TaxKppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
+  });
+  // clang-format on
+  return rows;
+}
+
+// The description tab: the versions, the date and the title data.
+std::vector<TLxFieldRow> FormRows(const TTaxSenderForm &d) {
+  const std::span<const char *const> periods = d.Periods, places = d.Places;
+  using K = TLxFieldKind;
+  // clang-format off
+  return {
+      {.Name = "EditApp", .Label = "LabelApp", .Caption = "Версия передающей программы", .Host = 1, .Line = 0},
+      {.Name = "EditFormatVer", .Label = "LabelFormatVer", .Caption = "Версия формата", .Host = 1, .Line = 1},
+      {.Name = "EditKND", .Label = "LabelKND", .Caption = "Код формы отчетности по КНД", .Host = 1, .Line = 2},
+      {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата формирования документа", .Info = "LabelDateInfo", .Host = 1, .Line = 3, .Keys = d.DateSteps ? kit::DateStepKeys : DateKeyFilter, .Check = LxFieldWeekday},
+      {.Name = "ComboBoxPeriod", .Label = "LabelPeriod", .Caption = "Налоговый период (код)", .Host = 1, .Line = 4, .Kind = K::Combo, .Items = periods, .Key = "Д_П"},
+      {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Host = 1, .Line = 5, .Key = "Д_Г"},
+      {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номер корректировки", .Host = 1, .Line = 6, .Key = "Д_Н"},
+      {.Name = "ComboBoxKodPlace", .Label = "LabelKodPlace", .Caption = "Код места, по которому представляется документ", .Host = 1, .Line = 7, .Kind = K::Combo, .Items = places, .Key = "Д_М"},
+  };
+  // clang-format on
+}
+
+const TTaxSenderGeneration Current = {.FirmCaption = "Организаци&я / ИП", .Rows = CurrentRows};
 
 } // namespace
 
+const std::span<const char *const> TaxPayerKinds = Kinds, TaxSignerKinds = Signers;
+
+// The activity code takes a typed "," as ".".
+void TaxOkvedKeys(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
+}
+
+std::vector<TLxFieldRow> TaxPayerRows(std::span<const char *const> Kinds, TLxFieldCheck Numbers,
+                                      TLxFieldOff KppOff) {
+  using K = TLxFieldKind;
+  // clang-format off
+  return {
+      {.Name = "ComboBoxType", .Label = "LabelType", .Caption = "Налогоплательщик", .Line = 2, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Тип"},
+      {.Name = "EditNameUL", .Label = "LabelNameUL", .Caption = "Наименование организации", .Line = 3, .Key = "Ф_ЮН", .Enable = trOrganisation},
+      {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия физического лица", .Line = 4, .Key = "Ф_Ф", .Enable = trPerson},
+      {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя физического лица", .Line = 5, .Key = "Ф_И", .Enable = trPerson},
+      {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество физического лица", .Line = 6, .Key = "Ф_О", .Enable = trPerson},
+      {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Hint = TaxInnHint, .Line = 7, .Keys = EditKeyDigits, .Check = Numbers, .Key = "Ф_ИНН"},
+      {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPinfo", .Hint = TaxKppHint, .Line = 8, .Keys = EditKeyKPP, .Check = Numbers, .Key = "Ф_КПП", .Enable = trOrganisation, .Off = KppOff},
+  };
+  // clang-format on
+}
+
+std::vector<TLxFieldRow> TaxSignerRows(int Line, std::span<const char *const> Signers,
+                                       TLxFieldRule Shown) {
+  using K = TLxFieldKind;
+  // clang-format off
+  return {
+      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = Line, .Kind = K::Combo, .Items = Signers, .Key = "Ф_П"},
+      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = Line + 1, .Key = "Ф_ПФ", .Enable = trSignerNames, .Shown = Shown},
+      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = Line + 2, .Key = "Ф_ПИ", .Enable = trSignerNames, .Shown = Shown},
+      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = Line + 3, .Key = "Ф_ПО", .Enable = trSignerNames, .Shown = Shown},
+  };
+  // clang-format on
+}
+
 TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
                        TTaxSenderForm Definition, const std::string &FirmRef)
+    : TTaxSender(Host, Owner, Sender, Form, std::move(Definition), FirmRef, Current) {}
+
+TTaxSender::~TTaxSender() = default;
+
+TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
+                       TTaxSenderForm Definition, const std::string &FirmRef,
+                       const TTaxSenderGeneration &Generation)
     : Fields(Owner), Firm(Host.Globals().FileFirmLxB, Definition.Counter, FirmRef), Host(Host),
-      FOwner(Owner), Definition(std::move(Definition)) {
+      FOwner(Owner), Definition(std::move(Definition)), Generation(Generation) {
   const TTaxSenderForm &d = this->Definition;
+  const TTaxSenderGeneration &g = Generation;
   auto *senderLayout = new QVBoxLayout(Sender);
-  const kit::TOrgBar bar = kit::OrgBarMake(Sender, senderLayout, "Организаци&я / ИП");
+  const kit::TOrgBar bar = kit::OrgBarMake(Sender, senderLayout, g.FirmCaption);
   BitBtnFirm = bar.Choose;
   EditFirm = bar.Edit;
   BitBtnFirmClear = bar.Clear;
@@ -141,59 +235,13 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   MemoForm->setReadOnly(true);
   formLayout->addWidget(MemoForm, 1);
 
-  const std::span<const char *const> periods = d.Periods, places = d.Places;
-  const std::span<const char *const> kinds =
-      d.Kinds.empty() ? std::span<const char *const>(Kinds) : std::span<const char *const>(d.Kinds);
-  const std::span<const char *const> signers = d.Signers.empty()
-                                                   ? std::span<const char *const>(Signers)
-                                                   : std::span<const char *const>(d.Signers);
-  const std::span<const char *const> reorgs = d.Reorgs.empty()
-                                                  ? std::span<const char *const>(Reorgs)
-                                                  : std::span<const char *const>(d.Reorgs);
-  using K = TLxFieldKind;
-  // clang-format off
-  FRows = {
-      {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Налоговый орган-получатель", .Line = 0, .Key = "Ф_ФНСк"},
-      {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "Налоговый орган (на промежуточном этапе)", .Line = 1, .Key = "Ф_ФНСа"},
-      {.Name = "ComboBoxType", .Label = "LabelType", .Caption = "Налогоплательщик", .Line = 2, .Kind = K::Combo, .Items = kinds, .Key = "Ф_Тип"},
-      {.Name = "EditNameUL", .Label = "LabelNameUL", .Caption = "Наименование организации", .Line = 3, .Key = "Ф_ЮН", .Enable = trOrganisation},
-      {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия физического лица", .Line = 4, .Key = "Ф_Ф", .Enable = trPerson},
-      {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя физического лица", .Line = 5, .Key = "Ф_И", .Enable = trPerson},
-      {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество физического лица", .Line = 6, .Key = "Ф_О", .Enable = trPerson},
-      {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Hint = InnHint, .Line = 7, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ИНН"},
-      {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPinfo", .Hint = KppHint, .Line = 8, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_КПП", .Enable = trOrganisation},
-      {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
-      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = OkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
-      {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
-      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
-      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNInfo", .Hint = InnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
-      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPInfo", .Hint = KppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
-      {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ", .Line = 14, .Kind = K::Combo, .Items = signers, .Key = "Ф_П"},
-      {.Name = "EditPodpisantName0", .Label = "LabelPodpisantName0", .Caption = "Фамилия", .Line = 15, .Key = "Ф_ПФ", .Enable = trSignerNames, .Shown = trSignerOne},
-      {.Name = "EditPodpisantName1", .Label = "LabelPodpisantName1", .Caption = "Имя", .Line = 16, .Key = "Ф_ПИ", .Enable = trSignerNames, .Shown = trSignerOne},
-      {.Name = "EditPodpisantName2", .Label = "LabelPodpisantName2", .Caption = "Отчество", .Line = 17, .Key = "Ф_ПО", .Enable = trSignerNames, .Shown = trSignerOne},
-      {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = "Документ полномочий представителя (наимен.)", .Line = 18, .Key = "Ф_ПМ", .Enable = trAgent},
-      {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 19, .Key = "Ф_ПН", .Enable = trAgentUL},
-      {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 20, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
-      {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Line = 21, .Kind = K::Check, .Key = "Ф_ПЪ", .Enable = trAgent},
-      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNInfo", .Hint = InnHint, .Line = 22, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
-      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = KppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
-      {.Name = "EditApp", .Label = "LabelApp", .Caption = "Версия передающей программы", .Host = 1, .Line = 0},
-      {.Name = "EditFormatVer", .Label = "LabelFormatVer", .Caption = "Версия формата", .Host = 1, .Line = 1},
-      {.Name = "EditKND", .Label = "LabelKND", .Caption = "Код формы отчетности по КНД", .Host = 1, .Line = 2},
-      {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата формирования документа", .Info = "LabelDateInfo", .Host = 1, .Line = 3, .Keys = d.DateSteps ? kit::DateStepKeys : DateKeyFilter, .Check = LxFieldWeekday},
-      {.Name = "ComboBoxPeriod", .Label = "LabelPeriod", .Caption = "Налоговый период (код)", .Host = 1, .Line = 4, .Kind = K::Combo, .Items = periods, .Key = "Д_П"},
-      {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Host = 1, .Line = 5, .Key = "Д_Г"},
-      {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номер корректировки", .Host = 1, .Line = 6, .Key = "Д_Н"},
-      {.Name = "ComboBoxKodPlace", .Label = "LabelKodPlace", .Caption = "Код места, по которому представляется документ", .Host = 1, .Line = 7, .Kind = K::Combo, .Items = places, .Key = "Д_М"},
-  };
-  // clang-format on
+  FRows = g.Rows(d);
+  Append(FRows, FormRows(d));
   if (d.SignerNamesApart)
     SignerRowsApart(FRows);
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const int kind = Fields.Combo("ComboBoxType")->currentIndex();
     const int signer = Fields.Combo("ComboBoxPodpisant")->currentIndex();
-    const bool checked = Fields.Check("CheckBoxAgentINNKPP")->isChecked();
     switch (Rule) {
     case trOrganisation:
       return kind == 0;
@@ -212,9 +260,10 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     case trAgentUL:
       return signer == 1 && AgentIndex(Fields) == 0;
     case trAgentINN:
-      return signer == 1 && checked && (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
+      return signer == 1 && Ticked("CheckBoxAgentINNKPP") &&
+             (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
     case trAgentKPP:
-      return signer == 1 && checked && AgentIndex(Fields) == 0;
+      return signer == 1 && Ticked("CheckBoxAgentINNKPP") && AgentIndex(Fields) == 0;
     case trReorg: {
       const std::string code = Code("ComboBoxReorg");
       return kind == 0 && !code.empty() && code != "0";
@@ -225,6 +274,10 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return this->Definition.Okved;
     case trShowReorg:
       return this->Definition.Reorganisation;
+    case trFileINN:
+      return Ticked("CheckBoxFileINNKPP") || Ticked("CheckBoxFileINN12");
+    case trFileKPP:
+      return Ticked("CheckBoxFileINNKPP");
     }
     return true;
   };
@@ -246,28 +299,43 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   TextSet(Fields.Edit("EditKND"), d.Knd);
   Fields.Combo("ComboBoxType")->setCurrentIndex(0);
   Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
-  Fields.Combo("ComboBoxAgentType")->setCurrentIndex(-1);
+  if (!g.Has(tsFileTicks))
+    Fields.Combo("ComboBoxAgentType")->setCurrentIndex(-1);
   if (d.Reorganisation)
     Fields.Combo("ComboBoxReorg")->setCurrentIndex(0);
   Fields.Combo("ComboBoxPeriod")->setCurrentIndex(0);
   CodeSet("ComboBoxKodPlace", d.PlaceDefault);
 
+  // The two ticks of the file's name exclude each other.
+  const std::pair<const char *, const char *> apart[] = {
+      {"CheckBoxFileINNKPP", "CheckBoxFileINN12"}, {"CheckBoxFileINN12", "CheckBoxFileINNKPP"}};
   for (TLxField &f : Fields.Fields()) {
     if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
       QObject::connect(edit, &QLineEdit::textChanged, Owner, [this] { Changed(); });
     else if (auto *combo = qobject_cast<QComboBox *>(f.Control))
-      QObject::connect(combo, &QComboBox::currentIndexChanged, Owner, [this, combo] {
+      QObject::connect(combo, &QComboBox::currentIndexChanged, Owner, [this, combo](int Index) {
+        if (this->Generation.Has(tsListsQuiet) && Loading > 0)
+          return;
+        if (this->Generation.KindRule && combo == Fields.Combo("ComboBoxType") && Index >= 0)
+          this->Generation.KindRule(*this, Index);
         Fields.RulesApply();
         MemoShow(combo);
         Changed();
         if (combo->objectName() == QStringLiteral("ComboBoxKodPlace") && this->Definition.PlaceRule)
           this->Definition.PlaceRule();
       });
-    else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
-      QObject::connect(box, &QCheckBox::toggled, Owner, [this] {
+    else if (auto *box = qobject_cast<QCheckBox *>(f.Control)) {
+      const char *other = nullptr;
+      for (const auto &[one, its] : apart)
+        if (box->objectName() == QString::fromLatin1(one))
+          other = its;
+      QObject::connect(box, &QCheckBox::toggled, Owner, [this, other](bool On) {
+        if (On && other)
+          Fields.Check(other)->setChecked(false);
         Fields.RulesApply();
         Changed();
       });
+    }
   }
   // The memo shows the focused list's full text; leaving any field of the form description
   // tab empties it.
@@ -276,9 +344,10 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       continue;
     auto *combo = qobject_cast<QComboBox *>(f.Control);
     new TLxEventHook(f.Control, [this, combo](QEvent *Event) {
-      if (Event->type() == QEvent::FocusIn && combo)
+      if (Event->type() == QEvent::FocusIn && combo &&
+          !(this->Generation.Has(tsListsQuiet) && Loading > 0))
         MemoShow(combo);
-      else if (Event->type() == QEvent::FocusOut)
+      else if (Event->type() == QEvent::FocusOut && !this->Generation.Has(tsListsQuiet))
         MemoForm->clear();
       return false;
     });
@@ -286,6 +355,11 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });
   Fields.RulesApply();
+}
+
+bool TTaxSender::Ticked(const char *Name) {
+  QCheckBox *box = Fields.Check(Name);
+  return box && box->isChecked();
 }
 
 void TTaxSender::Changed() {
@@ -371,6 +445,7 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
   const auto set = [this](const char *Name, const std::string &Text) {
     TextSet(Fields.Edit(Name), Text);
   };
+  const TTaxSenderGeneration &g = Generation;
   card.TaxOfficeFill(Fields);
   const int kind = card.Kind();
   if (kind == 0) {
@@ -398,9 +473,16 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
   if (Definition.Okved)
     set("EditOKVED", get(&TDllOrgs08a::FindOKVEDOfCard));
   set("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
-  Fields.Check("CheckBoxAgentINNKPP")->setChecked(false);
-  set("EditAgentINN", "");
-  set("EditAgentKPP", "");
+  // The ticks of the file's name and the numbers they open.
+  const char *const ticks[2] = {g.Has(tsFileTicks) ? "CheckBoxFileINNKPP" : "CheckBoxAgentINNKPP",
+                                g.Has(tsFileTicks) ? "CheckBoxFileINN12" : nullptr};
+  const char *const fileINN = g.Has(tsFileTicks) ? "EditPodpisantINN" : "EditAgentINN";
+  const char *const fileKPP = g.Has(tsFileTicks) ? "EditPodpisantKPP" : "EditAgentKPP";
+  for (const char *tick : ticks)
+    if (tick)
+      Fields.Check(tick)->setChecked(false);
+  set(fileINN, "");
+  set(fileKPP, "");
   const bool apart = Definition.SignerNamesApart;
   if (apart) {
     // The head signs for an organisation; a person signs as himself.
@@ -424,13 +506,17 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     set(agentNames[1], get(&TDllOrgs08a::FindAgentName1OfCard));
     set(agentNames[2], get(&TDllOrgs08a::FindAgentName2OfCard));
     set("EditAgentDoc", get(&TDllOrgs08a::FindAgentDocOfCard));
-    Fields.Combo("ComboBoxAgentType")->setCurrentIndex(IntOfStr(agent));
+    if (!g.Has(tsFileTicks))
+      Fields.Combo("ComboBoxAgentType")->setCurrentIndex(IntOfStr(agent));
+    const bool organisation = IntOfStr(agent) == 0;
+    set("EditAgentUL", organisation ? get(&TDllOrgs08a::FindAgentFirmOfCard) : "");
     if (!get(&TDllOrgs08a::FindAgentINNforFileOfCard).empty()) {
-      Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
-      set("EditAgentINN", get(&TDllOrgs08a::FindAgentINNOfCard));
-      set("EditAgentKPP", get(&TDllOrgs08a::FindAgentKPPOfCard));
+      // A person's own tick, where there is one, names no KPP.
+      const bool personTick = ticks[1] && !organisation;
+      Fields.Check(personTick ? ticks[1] : ticks[0])->setChecked(true);
+      set(fileINN, get(&TDllOrgs08a::FindAgentINNOfCard));
+      set(fileKPP, personTick ? "" : get(&TDllOrgs08a::FindAgentKPPOfCard));
     }
-    set("EditAgentUL", IntOfStr(agent) == 0 ? get(&TDllOrgs08a::FindAgentFirmOfCard) : "");
   } else {
     Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
     const bool person = Fields.Combo("ComboBoxType")->currentIndex() >= 1;
@@ -454,12 +540,14 @@ void TTaxSender::Load(TLxBInfo &Record) {
       continue;
     const std::string value = StrTrim(Record.FieldGet(row.Key, ""));
     auto *combo = qobject_cast<QComboBox *>(f.Control);
-    if (combo && Definition.KindsByIndex && KindList(row.Key))
+    if (combo && Generation.Has(tsListsByPosition))
+      combo->setCurrentIndex(IntOfStr(value) < combo->count() ? IntOfStr(value) : -1);
+    else if (combo && Definition.KindsByIndex && KindList(row.Key))
       combo->setCurrentIndex(std::max(-1, std::min(IntOfStr(value), combo->count() - 1)));
     else if (combo)
       combo->setCurrentIndex(ComboCodeFind(combo, value));
     else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
-      box->setChecked(value == "1");
+      box->setChecked(Generation.Has(tsTicksRemoved) ? !value.empty() : value == "1");
     else
       f.TextSet(value);
   }
@@ -477,18 +565,24 @@ void TTaxSender::Save(TLxBInfo &Record) {
       continue;
     std::string value;
     auto *combo = qobject_cast<QComboBox *>(f.Control);
-    if (combo && Definition.KindsByIndex && KindList(row.Key))
+    auto *box = qobject_cast<QCheckBox *>(f.Control);
+    if (combo &&
+        (Generation.Has(tsListsByPosition) || (Definition.KindsByIndex && KindList(row.Key))))
       value = StrOfInt(combo->currentIndex());
     else if (combo)
       ComboCodeGet(combo, "", value);
-    else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
+    else if (box && Generation.Has(tsTicksRemoved))
+      value.assign(box->isChecked() ? 1 : 0, '1');
+    else if (box)
       value.assign(1, box->isChecked() ? '1' : '0');
     else
       value = f.Text();
     Record.FieldSet(row.Key, value);
-    if (std::strcmp(row.Key, "Ф_ПКПП") == 0)
+    if (!Generation.Has(tsDateLast) && std::strcmp(row.Key, "Ф_ПКПП") == 0)
       Record.FieldSet("Д_Д", DateYmd());
   }
+  if (Generation.Has(tsDateLast))
+    Record.FieldSet("Д_Д", DateYmd());
 }
 
 void TTaxSender::DateSet(const std::string &Ymd) {
@@ -500,13 +594,39 @@ std::string TTaxSender::DateYmd() const {
   return DateTextToYMD(TextTrimmedOf(const_cast<TLxFieldRows &>(Fields).Edit("EditDate")), "");
 }
 
+std::string TTaxSender::Text(const std::string &Name) const {
+  TLxField *f = const_cast<TLxFieldRows &>(Fields).Find(Name);
+  return f ? f->Text() : std::string();
+}
+
+std::string TTaxSender::PeriodCode() const {
+  return Generation.PeriodCode ? Generation.PeriodCode(*this) : Code("ComboBoxPeriod");
+}
+
+void TTaxSender::PeriodSet(const std::string &Code) {
+  if (Generation.PeriodSet)
+    Generation.PeriodSet(*this, Code);
+  else
+    CodeSet("ComboBoxPeriod", Code);
+}
+
+std::string TTaxSender::FieldText(const std::string &Name) const {
+  return Generation.Has(tsUntrimmed) ? Text(Name)
+                                     : TextTrimmedOf(const_cast<TLxFieldRows &>(Fields).Edit(Name));
+}
+
 TTaxSenderValues TTaxSender::Values() const {
   auto &rows = const_cast<TLxFieldRows &>(Fields);
-  const auto text = [&rows](const char *Name) { return TextTrimmedOf(rows.Edit(Name)); };
+  const auto text = [this](const char *Name) { return FieldText(Name); };
+  // The kinds' codes, or their positions + 1.
+  const auto kind = [this, &rows](const char *Combo) {
+    return Generation.Has(tsListsByPosition) ? StrOfInt(rows.Combo(Combo)->currentIndex() + 1)
+                                             : Code(Combo);
+  };
   TTaxSenderValues v;
   v.OfficeK = text("EditFNSK");
   v.OfficeA = text("EditFNSA");
-  v.Type = Code("ComboBoxType");
+  v.Type = kind("ComboBoxType");
   v.NameUL = text("EditNameUL");
   v.Name0 = text("EditName0");
   v.Name1 = text("EditName1");
@@ -523,16 +643,18 @@ TTaxSenderValues TTaxSender::Values() const {
     v.ReorgKPP = text("EditReorgKPP");
   }
   v.Tel = text("EditTel");
-  v.Signer = Code("ComboBoxPodpisant");
+  v.Signer = kind("ComboBoxPodpisant");
   v.SignerName0 = text("EditPodpisantName0");
   v.SignerName1 = text("EditPodpisantName1");
   v.SignerName2 = text("EditPodpisantName2");
   v.AgentDoc = text("EditAgentDoc");
-  v.AgentType = Code("ComboBoxAgentType");
   v.AgentUL = text("EditAgentUL");
-  v.AgentInName = rows.Check("CheckBoxAgentINNKPP")->isChecked();
-  v.AgentINN = text("EditAgentINN");
-  v.AgentKPP = text("EditAgentKPP");
+  if (!Generation.Has(tsFileTicks)) {
+    v.AgentType = Code("ComboBoxAgentType");
+    v.AgentInName = rows.Check("CheckBoxAgentINNKPP")->isChecked();
+    v.AgentINN = text("EditAgentINN");
+    v.AgentKPP = text("EditAgentKPP");
+  }
   return v;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The sender and form-description tabs of a tax declaration: who submits it, who signs it and
 // the title data, as field rows on two hosts. The organisation is chosen from the catalogue
-// and counted on its card while the window is open; its requisites fill the fields; four
-// rules open the fields for the taxpayer's and signer's kinds; the taxpayer numbers are
-// checked as they are typed; the date shows its weekday and the focused list its full text.
-// A form gives its item lists, texts and options in a TTaxSenderForm.
+// and counted on its card while the window is open; its requisites fill the fields; rules
+// open the fields for the taxpayer's and signer's kinds; the taxpayer numbers are checked as
+// they are typed; the date shows its weekday and the focused list its full text. A form gives
+// its item lists, texts and options in a TTaxSenderForm; the older generation of the tabs (the
+// 2013 forms, TTaxSender13) differs in a TTaxSenderGeneration.
 #include "forms/common/OrgChoice.h"
 #include "forms/fns/common/TaxEnvelope.h"
 #include "framework/ui/LxFieldRows.h"
@@ -89,11 +90,63 @@ struct TTaxSenderForm {
   std::function<void()> PlaceRule = {};
 };
 
+class TTaxSender;
+
+// What a generation of the tabs differs in besides its rows: its flags.
+enum : unsigned {
+  // No representative's kind: a legal entity's tick and a person's tick that exclude each
+  // other (CheckBoxFileINNKPP, CheckBoxFileINN12) open the numbers for the file's name
+  // (EditPodpisantINN, EditPodpisantKPP), the person's without a KPP. Else the kind is a list
+  // and one tick puts the representative's numbers into the name (CheckBoxAgentINNKPP,
+  // EditAgentINN, EditAgentKPP).
+  tsFileTicks = 1,
+  // Every list is stored as its position, one past the list's end choosing none, and the
+  // kinds go to the file as position + 1; else the lists by code (the kinds by index with
+  // TTaxSenderForm::KindsByIndex).
+  tsListsByPosition = 2,
+  // A tick is stored as "1" or removed and ticked by any value; else "1" or "0", ticked by "1".
+  tsTicksRemoved = 4,
+  // "Д_Д" is written after every other key; else right after "Ф_ПКПП".
+  tsDateLast = 8,
+  // While the tabs are loaded the lists' handlers do nothing, entering one included; leaving
+  // a field of the description tab keeps the memo (else empties it).
+  tsListsQuiet = 16,
+  // The values for the file and the document as typed; else trimmed.
+  tsUntrimmed = 32,
+};
+
+struct TTaxSenderGeneration {
+  const char *FirmCaption; // the organisation bar's button
+  // The sender tab's rows; the description tab's follow them.
+  std::vector<TLxFieldRow> (*Rows)(const TTaxSenderForm &Form);
+  unsigned Flags = 0;
+  // Runs first on a change of the taxpayer's kind, not while loading.
+  void (*KindRule)(TTaxSender &Sender, int Index) = nullptr;
+  // The period's code as the document keeps it, and back; none: the chosen entry's code.
+  std::string (*PeriodCode)(const TTaxSender &Sender) = nullptr;
+  void (*PeriodSet)(TTaxSender &Sender, const std::string &Code) = nullptr;
+  bool Has(unsigned Flag) const { return (Flags & Flag) != 0; }
+};
+
+// What the generations' row tables are made of: the lists of the taxpayer's and the signer's
+// kinds, the hints of the numbers, the activity code's keys; the taxpayer's rows (kind, the
+// organisation's name, the person's names, INN and KPP on lines 2 to 8, the numbers checked
+// by Numbers) and the signer's (the list and the three names from line Line).
+extern const std::span<const char *const> TaxPayerKinds, TaxSignerKinds;
+inline constexpr char TaxInnHint[] = "Индивидуальный номер налогоплательщика";
+inline constexpr char TaxKppHint[] = "Код причины постановки на учет";
+void TaxOkvedKeys(QWidget *Edit, char &Key);
+std::vector<TLxFieldRow> TaxPayerRows(std::span<const char *const> Kinds, TLxFieldCheck Numbers,
+                                      TLxFieldOff KppOff);
+std::vector<TLxFieldRow> TaxSignerRows(int Line, std::span<const char *const> Signers,
+                                       TLxFieldRule Shown);
+
 class TTaxSender {
 public:
   // The fields are built on Sender (below the organisation bar) and Form; Owner is the window.
   TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
              TTaxSenderForm Definition, const std::string &FirmRef);
+  virtual ~TTaxSender();
 
   TLxFieldRows Fields;
   kit::TOrgChoice Firm;
@@ -125,14 +178,29 @@ public:
   // Chooses the item of a list by its code; none when no item has it.
   void CodeSet(const std::string &Combo, const std::string &Code);
   std::string Code(const std::string &Combo) const;
+  // A field's text as typed, a list's chosen entry; empty for no such field.
+  std::string Text(const std::string &Name) const;
+  // An edit's text as the file and the document take it: trimmed, or as typed in the older
+  // generation.
+  std::string FieldText(const std::string &Name) const;
+  // The period's code as the document keeps it, and the period chosen by it.
+  std::string PeriodCode() const;
+  void PeriodSet(const std::string &Code);
+
+protected:
+  TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
+             TTaxSenderForm Definition, const std::string &FirmRef,
+             const TTaxSenderGeneration &Generation);
 
 private:
   void Changed();
   void MemoShow(QComboBox *Combo);
+  bool Ticked(const char *Name);
 
   kit::THost &Host;
   QWidget *FOwner;
   TTaxSenderForm Definition;
+  const TTaxSenderGeneration &Generation;
   std::vector<TLxFieldRow> FRows;
 };
 
@@ -152,6 +220,8 @@ enum TTaxRule {
   trHeadNames,   // the payer, an organisation, signs through its head
   trSignerApart, // the form keeps the head's and the representative's names apart
   trSignerOne,
+  trFileINN, // a tick of the file's name is set
+  trFileKPP, // ... the legal entity's
 };
 
 } // namespace fns

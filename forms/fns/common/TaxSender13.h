@@ -1,28 +1,16 @@
 #pragma once
-// The sender and form-description tabs of the older tax declarations (the 2013 forms): who
-// submits and who signs, the title data, as field rows on two hosts. Every list is stored as
-// the position of its item; there is no reorganisation block and no representative kind: two
-// ticks say whether the file's name carries a legal entity's INN and KPP or a person's INN,
-// given in fields of their own. The organisation is chosen from the catalogue and counted on
-// its card while the window is open; its requisites fill the fields.
-#include "forms/common/OrgChoice.h"
+// The sender and form-description tabs of the older tax declarations (the 2013 forms): the
+// tax sender in its older generation. Every list is stored as the position of its item; there
+// is no reorganisation block and no representative kind: two ticks say whether the file's name
+// carries a legal entity's INN and KPP or a person's INN, given in fields of their own; the
+// place follows the taxpayer's kind; the period is "34" or "50".
 #include "forms/fns/common/TaxEnvelope.h"
+#include "forms/fns/common/TaxSender.h"
 #include "forms/fns/common/TaxTitleCheck.h"
-#include "framework/ui/LxFieldRows.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class TLxBInfo;
-
-namespace kit {
-class THost;
-}
 
 namespace fns {
 
@@ -33,41 +21,13 @@ struct TTaxSender13Form {
   std::function<void()> AfterFill = {};
 };
 
-class TTaxSender13 {
+// The two periods of the 2013 forms.
+extern const std::vector<const char *> TaxPeriods13;
+
+class TTaxSender13 : public TTaxSender {
 public:
   TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
                TTaxSender13Form Definition, const std::string &FirmRef);
-
-  TLxFieldRows Fields;
-  kit::TOrgChoice Firm;
-  QLineEdit *EditFirm;
-  QPushButton *BitBtnFirm, *BitBtnFirmClear;
-  QPlainTextEdit *MemoForm;
-
-  // Every change the user makes to a field; not while the window fills them itself.
-  std::function<void()> OnChanged;
-  int Loading = 0;
-
-  void FirmDataShow(bool WithRequisites);
-  void FirmChoose();
-  void FirmClear();
-
-  // The stored keys: lists by position ("-1" for none), the ticks "1" or removed, the date as
-  // YYYYMMDD; a missing key keeps the field.
-  void Load(TLxBInfo &Record);
-  void Save(TLxBInfo &Record);
-  void DateSet(const std::string &Ymd);
-  std::string DateYmd() const;
-
-  // The values as the file reads them: Type and Signer as the lists' codes.
-  TTaxSenderValues Values() const;
-  std::string Text(const std::string &Name) const;
-
-private:
-  void Changed();
-  kit::THost &Host;
-  TTaxSender13Form Definition;
-  std::vector<TLxFieldRow> FRows;
 };
 
 // The sender's values with the file-name ticks standing for the representative's numbers in
@@ -78,7 +38,7 @@ TTaxSenderValues TaxSender13FileNames(TTaxSenderValues Sender, bool FileUL, bool
 // The title check of the 2013 forms: the organisation, the taxpayer's and the signer's fields,
 // the date, the period, the year present and not below 2009; then the form's own YearSteps;
 // then the correction number and the place chosen.
-std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender13 &Sender,
+std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
                                             std::vector<TTaxTitleStep> YearSteps);
 
 // What the file of a 2013 declaration takes from its title page: the sender, the date as
@@ -90,7 +50,7 @@ struct TTaxDecl13Head {
   bool FileUL = false, FileFL = false;
   std::string FileINN, FileKPP;
 };
-TTaxDecl13Head TaxDecl13HeadOf(const TTaxSender13 &Sender);
+TTaxDecl13Head TaxDecl13HeadOf(const TTaxSender &Sender);
 // The file's id: the representative's numbers by the ticks, the date.
 TFileId TaxDecl13FileId(const TFileIdRules &Rules, const TTaxDecl13Head &Head,
                         const std::string &Guid);

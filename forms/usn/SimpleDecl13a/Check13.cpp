@@ -1,6 +1,7 @@
 // The check of the 2013 declaration: the sender and form description as the tax declarations'
 // title check, then Section 1 with the budget code of the object and year, then Section 2.
-#include "forms/fns/common/TaxTitleCheck.h"
+#include "forms/fns/common/TaxDeclCheck.h"
+#include "forms/fns/common/TaxSender13.h"
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
@@ -14,28 +15,16 @@ namespace {
 using fns::TTaxCond;
 using K = TCheckKind;
 
-const char Form[] = "TabSheetForm";
 const char R1[] = "TabSheetR1";
 const char R2[] = "TabSheetR2";
 
-TCheckTest Index(const char *Combo, int I) {
-  return [Combo, I](TCheckRun &Run) { return Run.Index(Combo) == I; };
-}
-int Year(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
-
-std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
-  const TCheckTest income = Index("ComboBox001", 0);
+std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
+  const TCheckTest income = fns::TaxIfIndex("ComboBox001", 0);
   const TCheckTest expenses = [](TCheckRun &Run) { return Run.Index("ComboBox001") > 0; };
   const char Missing[] = "\rНе указанa \"";
   // clang-format off
-  std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(Sender, {
-      {.Field = "EditYear", .Cond = TTaxCond::Test,
-       .Text = "\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/352@.\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) > 2014; }},
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Kind = K::Warning,
-       .Text = "\rНачиная с отчетности 2014 года,\rприменяется другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/352@.\r",
-       .Page = Form, .Test = [](TCheckRun &Run) { return Year(Run) == 2014; }},
-  });
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
+      Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 04.07.2014 №ММВ-7-3/352@."));
   steps.insert(steps.end(), {
       {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = R1},
       {.Field = "ComboBox010", .Text = "\rНе указан \"Код по ОКАТО / ОКТМО\"!\r", .Page = R1},
@@ -59,14 +48,6 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender13 &Sender) {
 } // namespace
 
 bool TFormD060::CheckDeclaration() {
-  TCheckRun run(this, {.OuterBreaks = false});
-  run.Quietly = [this](const std::function<void()> &Change) {
-    LoadingBegin();
-    ++Sender->Loading;
-    Change();
-    --Sender->Loading;
-    LoadingEnd();
-  };
   std::vector<fns::TTaxTitleStep> steps = Steps(*Sender);
   // The budget code must be the object's of the year; going back puts the right one in.
   const auto at = std::find_if(steps.begin(), steps.end(),
@@ -74,7 +55,7 @@ bool TFormD060::CheckDeclaration() {
   TCheckTable table = fns::TaxTitleCheck({steps.begin(), at});
   table.push_back({.Walk = [this](TCheckRun &Run) {
     const int object = ComboBox001->currentIndex(), code = ComboBox020->currentIndex();
-    const bool early = Year(Run) <= 2010;
+    const bool early = fns::TaxDeclYear(Run) <= 2010;
     if (code == (object == 0 ? (early ? 1 : 0) : (early ? 3 : 2)))
       return;
     const std::string text = "\r\"Код бюджетной классификации\" для " + Run.Text("EditYear") +
@@ -87,8 +68,7 @@ bool TFormD060::CheckDeclaration() {
   }});
   const TCheckTable rest = fns::TaxTitleCheck({at, steps.end()});
   table.insert(table.end(), rest.begin(), rest.end());
-  run.Area(table);
-  return run.Ok();
+  return Checked([&table](TCheckRun &run) { run.Area(table); });
 }
 
 } // namespace simpledecl13a

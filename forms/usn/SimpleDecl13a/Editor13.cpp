@@ -1,8 +1,6 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
-#include "forms/fns/common/TaxSender.h"
 #include "forms/usn/SimpleDecl13a/Lines13.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/output/HeadVar.h"
@@ -21,13 +19,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,11 +33,6 @@ namespace simpledecl13a {
 
 namespace {
 
-const std::vector<const char *> Periods = {
-    "34 - Год",
-    "50 - Последний налоговый период при реорганизации (ликвидации) организации (при "
-    "прекращении деятельности в качестве индивидуального предпринимателя), при переходе на "
-    "иной режим налогообложения"};
 const std::vector<const char *> Places = {
     "120 - По месту жительства индивидуального предпринимателя",
     "210 - По месту нахождения российской организации"};
@@ -141,37 +132,13 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 }
 
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
-    : Host(HostOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  FrameBuild(Values[dvName], 800, 640);
-  setMinimumSize(600, 440);
-  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
-  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
+    : TTaxDeclForm(HostOf, UseOf, ValuesOf, true) {
+  SenderBuild({.Program = Program, .Format = Format, .Knd = usn::UsnKnd, .Places = Places});
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
-  Sender = std::make_unique<fns::TTaxSender13>(
-      Host, this, firm, form,
-      fns::TTaxSender13Form{
-          .Program = Program,
-          .Format = Format,
-          .Knd = usn::UsnKnd,
-          .Periods = Periods,
-          .Places = Places,
-          .AfterFill =
-              [this] { ComboBox010->setEditText(CpToQt(fns::SenderOktmo(Host, Sender->Firm))); }},
-      Values[dvFirm]);
-  Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Edit("EditYear"), &QLineEdit::textChanged, this,
           [this] { TextSet(Edit080, Code080(TextOf(Sender->Fields.Edit("EditYear")))); });
 
-  const auto grid = [this](QWidget *Tab, const char *Head) {
-    auto *l = new QVBoxLayout(Tab);
-    auto *head = new QLabel(CpToQt(Head), Tab);
-    head->setWordWrap(true);
-    l->addWidget(head);
-    auto *g = new QGridLayout;
-    l->addLayout(g);
-    return std::pair{l, g};
-  };
   const auto combo = [this](QWidget *Tab, const char *Name, std::span<const char *const> Items) {
     auto *c = new QComboBox(Tab);
     c->setObjectName(QString::fromLatin1(Name));
@@ -221,9 +188,10 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     }
   };
 
-  auto [l1, g1] = grid(r1, "Раздел 1. Сумма налога, уплачиваемого в связи с применением упрощенной "
-                           "системы налогообложения, и минимального налога, подлежащая уплате в "
-                           "бюджет, по данным налогоплательщика");
+  auto [l1, g1] =
+      SectionGrid(r1, "Раздел 1. Сумма налога, уплачиваемого в связи с применением упрощенной "
+                      "системы налогообложения, и минимального налога, подлежащая уплате в "
+                      "бюджет, по данным налогоплательщика");
   ComboBox001 = combo(r1, "ComboBox001", Objects);
   ComboBox010 = combo(r1, "ComboBox010", {});
   ComboBox010->setEditable(true);
@@ -267,34 +235,24 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   for (QComboBox *c : {ComboBox020, ComboBox010})
     connect(c, &QComboBox::currentTextChanged, this, [this] { ModifiedSet(); });
 
-  auto [l2, g2] = grid(r2, "Раздел 2. Расчет налога, уплачиваемого в связи с применением "
-                           "упрощенной системы налогообложения, и минимального налога");
+  auto [l2, g2] = SectionGrid(r2, "Раздел 2. Расчет налога, уплачиваемого в связи с применением "
+                                  "упрощенной системы налогообложения, и минимального налога");
   lines(r2, g2, Lines2, 0);
   static_cast<QLineEdit *>(Line("П2_280"))->setReadOnly(true);
   QPushButton *go = LxButtonAdd(r2, l2, "Button1GoPart1", "Пере&йти в Раздел 1 >");
   connect(go, &QPushButton::clicked, this, [this] {
     PageControl1->setCurrentIndex(2);
-    usn::UsnFocusFirst(this, {"Button060", "ComboBox001"});
+    FocusFirst({"Button060", "ComboBox001"});
   });
   l2->addStretch(1);
 
-  // This edition prints nothing.
-  BitBtnPrint =
-      LxButtonAdd(this, BottomBar, "BitBtnPrint", "Доку&мент", "Просмотр и печать документа");
-  BitBtnPrint->setEnabled(false);
-  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
-  OnCheck = [this] { return CheckDeclaration(); };
-  SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
-  OnFirstActivate = [this] {
-    PageControl1->setCurrentIndex(0);
-    PageControl1->setFocus();
-  };
+  PrintButtonAdd();
+  BarFinish(PageControl1);
   ObjectApply();
   MemosWire();
 }
 
-TFormD060::~TFormD060() = default;
+void TFormD060::OktmoFill(const std::string &Oktmo) { ComboBox010->setEditText(CpToQt(Oktmo)); }
 
 void TFormD060::MemosWire() {
   // Entering a budget code or the object shows its full text; entering line 080 the text of
@@ -321,11 +279,6 @@ void TFormD060::MemosWire() {
         }
         return false;
       });
-}
-
-QWidget *TFormD060::Line(const std::string &Key) const {
-  const auto it = FLines.find(Key);
-  return it == FLines.end() ? nullptr : it->second;
 }
 
 void TFormD060::ObjectApply() {
@@ -381,11 +334,9 @@ void TFormD060::ButtonClick(const usn::TUsnButton &B) {
   }
   usn::TUsnValues v = LineValues();
   B.Rule(v);
-  for (const auto &[key, value] : v)
-    if (auto *e = qobject_cast<QLineEdit *>(Line(key)); e && TextOf(e) != value)
-      TextSet(e, value);
+  EditsPut(v);
   ModifiedForce();
-  usn::UsnFocusFirst(this, B.Focus);
+  FocusFirst(B.Focus);
 }
 
 void TFormD060::Recalculate() {
@@ -403,24 +354,12 @@ void TFormD060::Recalculate() {
 }
 
 void TFormD060::Load(TLxBase &Record) {
-  LoadingBegin();
-  ++Sender->Loading;
-  Sender->Load(Record);
-  // The year's line 080 first, so that a stored one wins.
-  TextSet(Edit080, Code080(Sender->Text("EditYear")));
-  for (const auto &[key, control] : FLines) {
-    if (!Record.ItemFind(key.c_str()))
-      continue;
-    const std::string value = StrTrim(Record.FieldGet(key.c_str(), ""));
-    if (control == ComboBox010)
-      ComboBox010->setEditText(CpToQt(value));
-    else if (auto *c = qobject_cast<QComboBox *>(control))
-      c->setCurrentIndex(IntOfStr(value) < c->count() ? IntOfStr(value) : -1);
-    else
-      TextSet(control, value);
-  }
-  --Sender->Loading;
-  LoadingEnd();
+  Quietly([&] {
+    Sender->Load(Record);
+    // The year's line 080 first, so that a stored one wins.
+    TextSet(Edit080, Code080(Sender->Text("EditYear")));
+    LinesLoad(Record);
+  });
   if (TextOf(Line("П2_201")).empty())
     ObjectChoose();
   ObjectApply();
@@ -429,39 +368,6 @@ void TFormD060::Load(TLxBase &Record) {
     Recalculate();
     Record.FieldLimit(D060RecalcKey, 0);
   }
-}
-
-void TFormD060::Save(TLxBase &Record) {
-  Record.FieldLimit(D060RecalcKey, 0);
-  Sender->Save(Record);
-  for (const auto &[key, control] : FLines) {
-    std::string value;
-    if (control == ComboBox010)
-      value = StrTrim(QtToCp(ComboBox010->currentText()));
-    else if (auto *c = qobject_cast<QComboBox *>(control))
-      value = StrOfInt(c->currentIndex());
-    else
-      value = TextTrimmedOf(control);
-    Record.FieldSet(key.c_str(), value);
-  }
-}
-
-bool TFormD060::EditCycle() {
-  bool isNew = false;
-  if (!fns::TaxDeclRead(Use, isNew))
-    return false;
-  Load(*Use.MainRecord);
-  LoadingBegin();
-  ++Sender->Loading;
-  Sender->FirmDataShow(isNew);
-  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
-  Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(Values[dvPeriod] == "34" ? 0 : 1);
-  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
-  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
-  --Sender->Loading;
-  LoadingEnd();
-  Sender->Fields.RulesApply();
-  return EditRun(Sender->Firm);
 }
 
 TDecl13 TFormD060::Decl() const {
@@ -473,11 +379,8 @@ TDecl13 TFormD060::Decl() const {
   return d;
 }
 
-void TFormD060::BitBtnFileClick() {
-  FileRun([this] {
-    TFormD060File file(this, Decl(), FileGuid, Host.Globals());
-    file.ModalShow();
-  });
+std::unique_ptr<fns::TTaxDeclFile> TFormD060::FileWindow() {
+  return std::make_unique<TFormD060File>(this, Decl(), FileGuid, Host.Globals());
 }
 
 } // namespace simpledecl13a

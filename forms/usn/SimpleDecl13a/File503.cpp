@@ -1,7 +1,5 @@
 #include "forms/usn/SimpleDecl13a/File503.h"
 
-#include "forms/fns/common/TaxSender13.h"
-
 #include "forms/common/XmlValueRules.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/storage/LxStr.h"
@@ -30,17 +28,6 @@ std::string OrMinus(const std::string &Value, const std::string &Other) {
 const TFileIdRules FileId503 = {.Prefix = "NO_USN", .Agent = TFileIdAgent::CheckedKppChars};
 
 TXmlTable File503Table() {
-  const fns::TTaxEnvelope envelope = {
-      .Document = {{"КНД", "КНД"},
-                   {"ДатаДок", "ДатаДок"},
-                   XmlFirstWord("Период", "usn.Period", true),
-                   {"ОтчетГод", "ОтчетГод"},
-                   {"КодНО", fns::envkey::OfficeK},
-                   {"НомКорр", "НомКорр"},
-                   XmlFirstWord("ПоМесту", "usn.Place", true)},
-      .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", "usn.Tel", R::IfText}},
-      .SignerOpen = true,
-  };
   // clang-format off
   const TXmlTable body = {
       {.Level = 4, .Name = "УСН",
@@ -61,7 +48,8 @@ TXmlTable File503Table() {
        .When = XmlIfEquals("usn.Object", "1")},
   };
   // clang-format on
-  return fns::TaxEnvelopeTable(envelope, body);
+  return fns::TaxDecl13Table({{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", "usn.Tel", R::IfText}}, true,
+                             body);
 }
 
 TFileId File503IdOf(const TDecl13 &D, const std::string &Guid) {
@@ -69,18 +57,8 @@ TFileId File503IdOf(const TDecl13 &D, const std::string &Guid) {
 }
 
 TXmlData File503Data(const TDecl13 &D, const std::string &FileId) {
-  fns::TTaxSenderValues s = D.Sender;
-  s.AgentType = "";
-  TXmlData d = fns::TaxEnvelopeData(s, FileId, Program, Format);
-  // The representative organisation's name is written whenever the representative signs.
-  d.Values[fns::envkey::AgentUL] = D.Sender.AgentUL;
+  TXmlData d = fns::TaxDecl13Data(D, FileId, Program, Format, usn::UsnKnd);
   auto &v = d.Values;
-  v["КНД"] = usn::UsnKnd;
-  v["ДатаДок"] = D.Date;
-  v["usn.Period"] = D.PeriodText;
-  v["ОтчетГод"] = D.Year;
-  v["НомКорр"] = D.Num;
-  v["usn.Place"] = D.PlaceText;
   v["usn.Tel"] = D.Tel;
   for (const auto &[key, value] : D.Lines)
     v[key] = value;
@@ -91,16 +69,12 @@ TXmlData File503Data(const TDecl13 &D, const std::string &FileId) {
   return d;
 }
 
-TFormD060File::TFormD060File(QWidget *Owner, TDecl13 DeclOf, std::string GuidOf,
+TFormD060File::TFormD060File(QWidget *Owner, TDecl13 Decl, std::string Guid,
                              const THeadVar &Globals)
-    : TTaxFileWindow(Owner, Globals, std::string(), TLineMode::Own), Decl(std::move(DeclOf)),
-      Guid(std::move(GuidOf)) {}
-
-std::string TFormD060File::FileWrite() {
-  const TFileId made = File503IdOf(Decl, Guid);
-  FileIdNoticeShow(made);
-  XmlFileWrite(*this, {XmlDeclSpaced}, File503Table(), File503Data(Decl, made.Id));
-  return made.Id;
-}
+    : TTaxDeclFile(Owner, Globals, XmlDeclSpaced,
+                   {.Id = [Decl, Guid] { return File503IdOf(Decl, Guid); },
+                    .Table = [] { return File503Table(); },
+                    .Data = [Decl](const std::string &Id) { return File503Data(Decl, Id); }},
+                   TLineMode::Own) {}
 
 } // namespace simpledecl13a

@@ -2,9 +2,7 @@
 // The 2013 simplified tax declaration as the tax service's XML file of format 5.03: every
 // tag, attribute and tag end on a line of its own, the values read from the 2013 editor's
 // list texts and fields. The body is one element table; the envelope is every tax file's.
-#include "forms/fns/common/TaxEnvelope.h"
-#include "forms/fns/common/TaxFileWindow.h"
-#include "forms/fns/common/TaxSender13.h"
+#include "forms/fns/common/TaxDeclFile.h"
 #include "forms/usn/common/UsnLines.h"
 
 class THeadVar;
@@ -26,16 +24,9 @@ TXmlTable File503Table();
 TXmlData File503Data(const TDecl13 &Decl, const std::string &FileId);
 TFileId File503IdOf(const TDecl13 &Decl, const std::string &Guid);
 
-class TFormD060File : public fns::TTaxFileWindow {
+class TFormD060File : public fns::TTaxDeclFile {
 public:
   TFormD060File(QWidget *Owner, TDecl13 Decl, std::string Guid, const THeadVar &Globals);
-
-protected:
-  std::string FileWrite() override;
-
-private:
-  TDecl13 Decl;
-  std::string Guid;
 };
 
 } // namespace simpledecl13a

@@ -1,7 +1,6 @@
 #include "forms/usn/common/UsnEditor.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/Stamps.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "forms/usn/common/UsnXml.h"
 #include "framework/output/HeadVar.h"
@@ -20,13 +19,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,10 +32,6 @@ namespace usn {
 
 namespace {
 
-const std::vector<const char *> Periods = {
-    "34 - Год", "50 - Последний налоговый период при реорганизации (ликвидации) организации",
-    "95 - Последний налоговый период при переходе на иной режим налогообложения",
-    "96 - Последний налоговый период при прекращении предпринимательской деятельности"};
 const std::vector<const char *> Places = {
     "120 - По месту жительства индивидуального предпринимателя",
     "210 - По месту нахождения российской организации",
@@ -88,21 +81,7 @@ std::string TabCaption(const TUsnSection &S, bool Own, TUsnForms Form) {
   return std::string(S.Code) == "212" ? "Разд&ел 2.1.2" : "Раздел &" + number;
 }
 
-std::string ControlText(QWidget *W) {
-  if (auto *c = qobject_cast<QComboBox *>(W))
-    return QtToCp(c->currentText());
-  return TextOf(W);
-}
-
 } // namespace
-
-void UsnFocusFirst(QWidget *Window, const std::vector<std::string> &Names) {
-  for (const std::string &n : Names)
-    if (auto *w = Window->findChild<QWidget *>(CpToQt(n)); w && ControlCanFocus(w)) {
-      w->setFocus();
-      return;
-    }
-}
 
 bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
@@ -113,38 +92,16 @@ bool UsnRun(kit::THost &Host, const TUsnEdition &Edition, TLxBUse &Record, TDocV
 
 TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
-    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
-  FrameBuild(Values[dvName], 1000, 800);
+    : TTaxDeclForm(HostOf, UseOf, ValuesOf, false), Edition(EditionOf) {
   HintSet(PageControl1, "Декларируемая информация");
   const auto page = [this](const char *Name, const std::string &Caption) {
     return FTabs[Name] = PageAdd(Name, Caption);
   };
-  QWidget *firm = page("TabSheetFirm", "Отпра&витель");
-  QWidget *form = page("TabSheetForm", "Описание &формы");
-  Sender = std::make_unique<fns::TTaxSender>(
-      Host, this, firm, form,
-      fns::TTaxSenderForm{.Program = Edition.Program,
-                          .Format = Edition.Format,
-                          .Knd = UsnKnd,
-                          .Periods = Periods,
-                          .Places = Places,
-                          .PlaceDefault = "120",
-                          .Counter = kit::TOrgCounter::Busy,
-                          .Oktmo = false,
-                          .Okved = true,
-                          .Reorganisation = true,
-                          .KindsByIndex = true,
-                          .AfterFill =
-                              [this] {
-                                const std::string oktmo = fns::SenderOktmo(Host, Sender->Firm);
-                                for (const char *s : {"11", "12"}) {
-                                  static_cast<QComboBox *>(Line(std::string("R") + s + "s010k3"))
-                                      ->setEditText(CpToQt(oktmo));
-                                  OktmoMerge(s);
-                                }
-                              }},
-      Values[dvFirm]);
-  Sender->OnChanged = [this] { ModifiedSet(); };
+  QWidget *form = SenderBuild({.Program = Edition.Program,
+                               .Format = Edition.Format,
+                               .Knd = UsnKnd,
+                               .Places = Places,
+                               .PlaceDefault = "120"});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;
   auto *objectLabel = new QLabel(CpToQt("Объект налогообложения"), form);
@@ -173,19 +130,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
     if (Has(s.Forms, Edition.Form))
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
 
-  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
-
-  OnCheck = [this] { return CheckDeclaration(); };
-  SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
-  OnFirstActivate = [this] {
-    PageControl1->setCurrentIndex(0);
-    Sender->Fields.Edit("EditFNSK")->setFocus();
-  };
+  BarFinish(Sender->Fields.Edit("EditFNSK"));
   ObjectApply();
 }
 
-TFormD060::~TFormD060() = default;
+void TFormD060::OktmoFill(const std::string &Oktmo) {
+  for (const char *s : {"11", "12"}) {
+    static_cast<QComboBox *>(Line(std::string("R") + s + "s010k3"))->setEditText(CpToQt(Oktmo));
+    OktmoMerge(s);
+  }
+}
 
 void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
   if (std::string(S.Code) == "3") {
@@ -326,15 +280,10 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
     QPushButton *b = LxButtonAdd(panel, navs, n.Name, n.Caption);
     connect(b, &QPushButton::clicked, this, [this, &n] {
       PageControl1->setCurrentWidget(FTabs[n.Tab]);
-      UsnFocusFirst(this, n.Focus);
+      FocusFirst(n.Focus);
     });
   }
   panel->setVisible(false);
-}
-
-QWidget *TFormD060::Line(const std::string &Key) const {
-  const auto it = FLines.find(Key);
-  return it == FLines.end() ? nullptr : it->second;
 }
 
 QCheckBox *TFormD060::Presence(const std::string &Section) const {
@@ -365,7 +314,7 @@ TUsnValues TFormD060::LineValues() const {
     if (c && !c->isEditable())
       ComboCodeGet(c, "", v[key]);
     else
-      v[key] = ControlText(control);
+      v[key] = fns::TaxDeclControlText(control);
   }
   for (const auto &[section, box] : FPresence)
     v["R" + section + "ok"] = box->isChecked() ? "1" : "";
@@ -388,7 +337,7 @@ void TFormD060::ButtonClick(const TUsnButton &B) {
   LineValuesPut(v);
   if (!notice.empty())
     MsgOKTextLast("Внимание!", "Продолжить", notice);
-  UsnFocusFirst(this, B.Focus);
+  FocusFirst(B.Focus);
 }
 
 void TFormD060::OktmoMerge(const std::string &Section) {
@@ -435,19 +384,7 @@ void TFormD060::Load(TLxBase &Record) {
   if (Record.ItemFind(UsnObjectKey))
     ComboBoxKodObj->setCurrentIndex(
         ComboCodeFind(ComboBoxKodObj, StrTrim(Record.FieldGet(UsnObjectKey, ""))));
-  for (const auto &[key, control] : FLines) {
-    auto *edit = qobject_cast<QLineEdit *>(control);
-    if (!Record.ItemFind(key.c_str()) || (edit && edit->isReadOnly()))
-      continue;
-    const std::string value = StrTrim(Record.FieldGet(key.c_str(), ""));
-    auto *c = qobject_cast<QComboBox *>(control);
-    if (c && c->isEditable())
-      c->setEditText(CpToQt(value));
-    else if (c)
-      c->setCurrentIndex(ComboCodeFind(c, value));
-    else
-      TextSet(control, value);
-  }
+  LinesLoad(Record);
   if (QCheckBox *fee = Presence("212"))
     fee->setChecked(!StrTrim(Record.FieldGet("R212ok", "")).empty());
   Section3->Load(Record);
@@ -460,9 +397,7 @@ void TFormD060::Load(TLxBase &Record) {
     Record.FieldLimit(D060RecalcKey, 0);
 }
 
-void TFormD060::Save(TLxBase &Record) {
-  Record.FieldLimit(D060RecalcKey, 0);
-  Sender->Save(Record);
+void TFormD060::LinesSave(TLxBase &Record) {
   Record.FieldSet(UsnObjectKey, Object());
   const TUsnValues v = LineValues();
   for (const TUsnRow &r : UsnRows())
@@ -472,48 +407,19 @@ void TFormD060::Save(TLxBase &Record) {
   for (const auto &[section, box] : FPresence)
     if (section != "3")
       Record.FieldSet(("R" + section + "ok").c_str(), box->isChecked() ? "1" : "");
-  Section3->Save(Record);
-}
-
-void TFormD060::ExecuteValuesPut() {
-  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
-  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
-  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
-  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
-}
-
-bool TFormD060::EditCycle() {
-  bool isNew = false;
-  if (!fns::TaxDeclRead(Use, isNew))
-    return false;
-  Load(*Use.MainRecord);
-  LoadingBegin();
-  Sender->FirmDataShow(isNew);
-  ExecuteValuesPut();
-  LoadingEnd();
-  return EditRun(Sender->Firm);
 }
 
 TUsnDecl TFormD060::Decl() const {
   TUsnDecl d;
-  d.Sender = Sender->Values();
-  d.Tel = TextOf(const_cast<TLxFieldRows &>(Sender->Fields).Edit("EditTel"));
-  auto &rows = const_cast<TLxFieldRows &>(Sender->Fields);
-  d.Date = TextTrimmedOf(rows.Edit("EditDate"));
-  d.Period = Sender->Code("ComboBoxPeriod");
-  d.Year = TextTrimmedOf(rows.Edit("EditYear"));
-  d.Num = TextTrimmedOf(rows.Edit("EditNum"));
-  d.Place = Sender->Code("ComboBoxKodPlace");
+  static_cast<fns::TTaxDeclHead &>(d) = Head();
+  d.Tel = Sender->Text("EditTel");
   d.Lines = LineValues();
   d.R3 = Section3->Rows();
   return d;
 }
 
-void TFormD060::BitBtnFileClick() {
-  FileRun([this] {
-    TFormD060File file(this, Edition, Decl(), FileGuid, Host.Globals());
-    file.ModalShow();
-  });
+std::unique_ptr<fns::TTaxDeclFile> TFormD060::FileWindow() {
+  return std::make_unique<TFormD060File>(this, Edition, Decl(), FileGuid, Host.Globals());
 }
 
 } // namespace usn

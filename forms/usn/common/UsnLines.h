@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace usn {
 
 using TUsnValues = std::map<std::string, std::string>;
@@ -27,9 +25,6 @@ struct TUsnButton {
 // The buttons of the 2015 form (with the trade fee of Section 2.1.2) and of the 2014 form.
 const std::vector<TUsnButton> &UsnButtons2015();
 const std::vector<TUsnButton> &UsnButtons2014();
-
-// After a button: the first of the controls of Window named Focus that can take the focus.
-void UsnFocusFirst(QWidget *Window, const std::vector<std::string> &Focus);
 
 // The helpers the rules are made of.
 // To[i] := the whole-rouble sum of the first i + 1 quarter figures From.

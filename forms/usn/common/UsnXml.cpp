@@ -153,13 +153,7 @@ TXmlTable UsnBody504() {
 }
 
 TXmlTable UsnTable(const TUsnEdition &Edition) {
-  const fns::TTaxEnvelope envelope = {
-      .Document = fns::TaxDocumentAttrs(),
-      .Payer = Payer(Edition.EnvelopeTrimmed),
-      .Organisation = {fns::TaxReorgRow()},
-      .SignerOpen = true,
-  };
-  return fns::TaxEnvelopeTable(envelope, Edition.Body);
+  return fns::TaxDeclTable(Payer(Edition.EnvelopeTrimmed), Edition.Body);
 }
 
 TFileId UsnFileIdOf(const TUsnDecl &D, const std::string &Guid) {
@@ -167,14 +161,8 @@ TFileId UsnFileIdOf(const TUsnDecl &D, const std::string &Guid) {
 }
 
 TXmlData UsnData(const TUsnEdition &Edition, const TUsnDecl &D, const std::string &FileId) {
-  TXmlData d = fns::TaxEnvelopeData(D.Sender, FileId, Edition.Program, Edition.Format);
+  TXmlData d = fns::TaxDeclData(D, FileId, Edition.Program, Edition.Format, UsnKnd);
   auto &v = d.Values;
-  v["КНД"] = UsnKnd;
-  v["ДатаДок"] = D.Date;
-  v["Период"] = D.Period;
-  v["ОтчетГод"] = D.Year;
-  v["НомКорр"] = D.Num;
-  v["ПоМесту"] = D.Place;
   v["usn.Tel"] = D.Tel;
   for (const auto &[key, value] : D.Lines)
     v[key] = value;
@@ -193,17 +181,13 @@ TXmlData UsnData(const TUsnEdition &Edition, const TUsnDecl &D, const std::strin
   return d;
 }
 
-TFormD060File::TFormD060File(QWidget *Owner, const TUsnEdition &EditionOf, TUsnDecl DeclOf,
-                             std::string GuidOf, const THeadVar &Globals)
-    : TTaxFileWindow(Owner, Globals, std::string()), Edition(EditionOf), Decl(std::move(DeclOf)),
-      Guid(std::move(GuidOf)) {}
-
-std::string TFormD060File::FileWrite() {
-  const TFileId made = UsnFileIdOf(Decl, Guid);
-  FileIdNoticeShow(made);
-  const std::string &id = made.Id;
-  XmlFileWrite(*this, {XmlDeclBlankBefore}, UsnTable(Edition), UsnData(Edition, Decl, id));
-  return id;
+TFormD060File::TFormD060File(QWidget *Owner, const TUsnEdition &Edition, TUsnDecl Decl,
+                             std::string Guid, const THeadVar &Globals)
+    : TTaxDeclFile(Owner, Globals, XmlDeclBlankBefore,
+                   {.Id = [Decl, Guid] { return UsnFileIdOf(Decl, Guid); },
+                    .Table = [&Edition] { return UsnTable(Edition); },
+                    .Data = [&Edition,
+                             Decl](const std::string &Id) { return UsnData(Edition, Decl, Id); }}) {
 }
 
 } // namespace usn

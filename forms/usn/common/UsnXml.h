@@ -2,7 +2,7 @@
 // The simplified tax declaration as the tax service's XML file in windows-1251, attributes
 // on the tag's line, and its barcode print through TolmTDP: the envelope of every tax file,
 // then "УСН" with the sections present. The body of each format is one element table.
-#include "forms/fns/common/TaxFileWindow.h"
+#include "forms/fns/common/TaxDeclFile.h"
 #include "forms/usn/common/UsnEdition.h"
 #include "forms/usn/common/UsnEditor.h"
 
@@ -23,19 +23,11 @@ TXmlTable UsnTable(const TUsnEdition &Edition);
 TXmlData UsnData(const TUsnEdition &Edition, const TUsnDecl &Decl, const std::string &FileId);
 TFileId UsnFileIdOf(const TUsnDecl &Decl, const std::string &Guid);
 
-// The declaration's file window; its barcode hand-off names no tax office ("/N:" empty).
-class TFormD060File : public fns::TTaxFileWindow {
+// The declaration's file window.
+class TFormD060File : public fns::TTaxDeclFile {
 public:
   TFormD060File(QWidget *Owner, const TUsnEdition &Edition, TUsnDecl Decl, std::string Guid,
                 const THeadVar &Globals);
-
-protected:
-  std::string FileWrite() override;
-
-private:
-  const TUsnEdition &Edition;
-  TUsnDecl Decl;
-  std::string Guid;
 };
 
 } // namespace usn
