@@ -113,7 +113,8 @@ public:
   // how it went.
   void BitBtnRenumClick();
 
-  // The card commands' state and the buttons every person list has.
+  // The card commands' state; "Импорт", "Очистить", "Нумерация", "Документ" and "Файл" with
+  // the window.
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   void OKRun() override { PersonsView().CardChoose(); }
   bool ListPrepare() override;
@@ -142,6 +143,7 @@ private:
   TPackModules FModules;
 };
 
+// The person list of an SZV-6-1, SZV-6-2 or SZV-6-4 pack: its sums, debts and next period.
 class TPackListWindow : public TPackPersonsWindow {
   Q_OBJECT
 public:
