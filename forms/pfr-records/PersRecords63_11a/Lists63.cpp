@@ -6,27 +6,19 @@
 
 #include "forms/pfr-records/common/personlist/PersonList.h"
 #include "forms/pfr/common/PfrCodes.h"
-#include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PackXml.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QTimer>
 
 namespace persrecords63_11a {
 
@@ -65,16 +57,29 @@ std::function<void(int, int)> ProgressOf(QLabel *Label) {
 }
 
 TLxColLiColumn NameColumn(const char *Header, const char *Sample, bool Sorted) {
-  return {.WidthKind = TLxWidthKind::WeightOverCaption,
-          .Width = 10,
-          .Caption = Sample,
-          .SortMode = TLxSortMode::Ascending,
-          .ImageAsc = ImageAsc,
-          .ImageDesc = ImageDesc,
-          .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .Storage = TLxStorage::Shown};
+  return LegacyNameColumn(Header, Sample, Sorted, TLxSortMode::Ascending);
+}
+
+const TKardWindow &Kard63Window() {
+  static const TKardWindow window{
+      .List = Kard63List(),
+      .Buttons = {{&pfrlegacy::TFormKard::BitBtnSave, "BitBtnSave", "Сохранить", 132,
+                   "Сохранить пачку для последующего восстановления в качестве "
+                   "\"корректирующей\" или \"отменяющей\""},
+                  {&pfrlegacy::TFormKard::BitBtnRest, "BitBtnRest", "Корр. / Отм.", 160,
+                   "Восстановить ранее сохраненную пачку в качестве \"корректирующей\" или "
+                   "\"отменяющей\""},
+                  {&pfrlegacy::TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 188,
+                   "Копировать в новую пачку"},
+                  KardSplitButton(216),
+                  {&pfrlegacy::TFormKard::BitBtnOpen, "BitBtnOpen", "Открыть папку", 244,
+                   "Открыть папку базы данных"}},
+      .Kind = PackKind63(),
+      .InventoryLabels = false,
+      .CommandsReload = true,
+      .PersonFileFilter = "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*",
+      .PersonFileExt = "LXB"};
+  return window;
 }
 
 } // namespace
@@ -114,18 +119,7 @@ void TSpisView::ColumnsDefine() {
   };
   const std::vector<TLxColLiColumn> table = {
       LegacyLockColumn(),
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = "0000",
-       .SortMode = TLxSortMode::AscendingOrOff,
-       .ValueType = vtInteger,
-       .ImageAsc = ImageAsc,
-       .ImageDesc = ImageDesc,
-       .SortOrder = TLxSortOrder::Ascending,
-       .HeaderText = "N",
-       .HeaderAlign = TLxAlign::Center,
-       .TotalMode = TLxTotalMode::Rows,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
+      LegacyNumberColumn(false),
       NameColumn("Фамилия", "ШШШШШШШШШ", true),
       NameColumn("Имя", "ШШШШШШШ", true),
       NameColumn("Отчество", "ШШШШШШШШ", true),
@@ -153,10 +147,8 @@ void TSpisView::CellTextGet(int, int, std::string &Text, const std::string &) { 
 
 void TSpisView::CellImageGet(int Col, int Row, int &Image) {
   TLegacyView::CellImageGet(Col, Row, Image);
-  if (Col == Spis63ColLock) {
-    const std::string lock = Cell(Spis63ColLock, Row);
-    Image = lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : ImageNormal;
-  }
+  if (Col == Spis63ColLock)
+    Image = LockImage(Row);
 }
 
 void TSpisView::EditFormCreate(int32_t, TLxForm *&EditForm) {
@@ -166,28 +158,18 @@ void TSpisView::EditFormCreate(int32_t, TLxForm *&EditForm) {
   EditForm = form;
 }
 
-TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition), Use(Use) {
+TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : TPackPersonsWindow(Edition, Use) {
   setObjectName(QStringLiteral("FormSpis"));
-  setMinimumSize(600, 460);
-  Edition.ServicePeriodsAlarm();
-  BitBtnImport = EditButtonAdd("BitBtnImport", "Импорт", 124);
-  BitBtnZap = EditButtonAdd("BitBtnZap", "Очистить", 156);
-  BitBtnZap->setToolTip(CpToQt("Удалить нулевые записи без стажа"));
-  auto *labelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
-  labelRenum->setGeometry(4, 188, 70, 21);
-  EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
-  EditRenum->setObjectName(QStringLiteral("EditRenum"));
-  EditRenum->setGeometry(76, 188, 48, 21);
-  EditRenum->setToolTip(CpToQt("Начальный номер карточек при перенумерации"));
-  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 220);
-  BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
+  ProgressClearedLast = true;
+  ZapButtonMake();
+  RenumStartMake(188, "Начальный номер карточек при перенумерации");
+  RenumButtonMake();
   BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV64", "Работа с АДВ-6-&4", "");
   BButtonRTF = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент",
                             "Формирование, просмотр и печать документа");
   BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (7.0)",
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");
-  LabelProgress = new QLabel(PanelResult);
-  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  ProgressLabelMake();
   int at = 0;
   for (QWidget *w : {static_cast<QWidget *>(BitBtnAdv), static_cast<QWidget *>(BButtonRTF),
                      static_cast<QWidget *>(BitBtnXml), static_cast<QWidget *>(LabelProgress)})
@@ -199,62 +181,26 @@ TFormSpis::TFormSpis(TLegacyEdition &Edition, TSpisUse &Use) : Edition(Edition),
       adv.Execute();
     });
   });
-  connect(BitBtnImport, &QPushButton::clicked, this, [this] {
-    CommandRun([this] { PersonsImport63({*View, *View->CardJob, LabelProgress}, this); });
-  });
-  connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
-  connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnXml, &QPushButton::clicked, this, [this] { BitBtnXmlClick(); });
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
-  CardCommandsMake(
-      "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
+  PersonsCommandsMake();
   View = new TSpisView(PanelMain, Edition, Use);
-  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
-                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
-  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
-  CloseTimerStart();
+  PersonsViewSet(View);
 }
 
-TFormSpis::~TFormSpis() {
-  delete ListView;
-  ListView = nullptr;
-  Edition.ServicePeriodsRetreat();
+void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
+  TPackPersonsWindow::ButtonsRefresh(Kind, FromList);
+  BitBtnAdv->setEnabled(isEnabled());
 }
 
-int TFormSpis::ExecuteEdit(bool ToolBarShown, bool Result, bool Edit) {
-  View->ChooseMode = false;
-  if (!FModules.Load(Edition, Use.PeriodBegin, true))
-    return mrNone;
-  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе...");
-  const int result = ListShow(ToolBarShown, Result, Edit);
-  if (result != mrNone) {
-    const int cards = IntOfStr(Total(Spis63ColNumber));
-    if (cards > pfrrecords::PackDocumentsMax)
-      pfrrecords::PackOverfullTell(cards, "- документов в пачке больше, чем " +
-                                              StrOfInt(pfrrecords::PackDocumentsMax));
-    LogWrite(0, "Работа с пачкой \"" + PackNumber + "\" завершена");
-  }
-  FModules.Unload();
-  return result;
-}
-
-bool TFormSpis::ListPrepare() {
-  Loaded = PackListLoad(Use, PackNumber);
-  return Loaded;
+void TFormSpis::BitBtnImportClick() {
+  CommandRun([this] { PersonsImport63({*View, *View->CardJob, LabelProgress}, this); });
 }
 
 void TFormSpis::showEvent(QShowEvent *event) {
-  TLegacyListWindow::showEvent(event);
+  TPackPersonsWindow::showEvent(event);
   if (AutoClose)
     CloseRequested = true;
-}
-
-std::vector<int> TFormSpis::RowsShown() {
-  std::vector<int> rows;
-  for (int line = 0; line < View->ListBox->Lines.Count(); ++line)
-    rows.push_back(View->RowOfLine(line));
-  return rows;
 }
 
 bool TFormSpis::PackCheck() {
@@ -284,32 +230,9 @@ void TFormSpis::BitBtnZapClick() {
   });
 }
 
-void TFormSpis::BitBtnRenumClick() {
-  CommandRun([this] {
-    const int32_t start = RenumberStartOf(QtToCp(EditRenum->text()));
-    if (MsgOKCancel("Внимание",
-                    CR + "Выполнить перенумерацию карточек с номера \"" + StrOfInt(start) + "\"?" +
-                        CR,
-                    "Выполнить", "Отменить") != mrOK)
-      return;
-    const std::string log = " Перенумерация с N " + StrOfInt(start);
-    LogWrite(1, log + "...");
-    std::vector<std::string> codes;
-    for (int row : RowsShown()) {
-      std::string code;
-      View->ItemCode.CodeGet(row, "", code);
-      codes.push_back(code);
-    }
-    const bool ok =
-        pfrrecords::CardsRenumber(Use, ListEdition(), codes, start, ProgressOf(LabelProgress));
-    LogWrite(0, log + (ok ? " " : " НЕ ") + "выполнена");
-    if (ok)
-      MsgOK("Сообщение", CR + "Перенумерация выполнена." + CR, "Продолжить");
-    else
-      MsgOK("Внимание", CR + "Произошла ошибка. Попробуйте повторить действие." + CR, "Продолжить");
-    LabelProgress->clear();
-    Use.StampSeen.Clear();
-  });
+bool TFormSpis::CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
+                              const TWalkProgress &Progress) {
+  return pfrrecords::CardsRenumber(Use, ListEdition(), Codes, Start, Progress);
 }
 
 void TFormSpis::BitBtnXmlClick() {
@@ -340,7 +263,7 @@ void TFormSpis::BButtonRTFClick() {
     const TPrintList list = PrintListOf(*View, Use, RowsShown());
     std::vector<int> unread;
     RtfPrintRun({.FileName = Szv63PrintFile(Edition, PackNumber), .Viewer = Edition.Print()},
-                [&](TRtfPage &Page) { Szv63RtfWrite(Page, Edition, Use, list, unread); });
+                [&](TRtfPage &Page) { Szv63RtfWrite(Page, Edition, View->Use, list, unread); });
     if (!unread.empty()) {
       std::string lines;
       for (int n : unread)
@@ -350,67 +273,14 @@ void TFormSpis::BButtonRTFClick() {
   });
 }
 
-void TFormSpis::ButtonsRefresh(int32_t Kind, bool FromList) {
-  CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
-  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BitBtnAdv, BButtonRTF})
-    b->setEnabled(isEnabled());
-}
-
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : TLegacyRegisterWindow(Owner), Edition(Edition) {
-  setObjectName(QStringLiteral("FormKard"));
-  setMinimumSize(760, 480);
-  BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
-  BitBtnSave->setToolTip(CpToQt("Сохранить пачку для последующего восстановления в качестве "
-                                "\"корректирующей\" или \"отменяющей\""));
-  BitBtnRest = EditButtonAdd("BitBtnRest", "Корр. / Отм.", 160);
-  BitBtnRest->setToolTip(CpToQt("Восстановить ранее сохраненную пачку в качестве "
-                                "\"корректирующей\" или \"отменяющей\""));
-  BitBtnCopy = EditButtonAdd("BitBtnCopy", "Копировать", 188);
-  BitBtnCopy->setToolTip(CpToQt("Копировать в новую пачку"));
-  const std::string max = StrOfInt(PackCardsMax);
-  BitBtnSplit200 = EditButtonAdd("BitBtnSplit200", "по " + max, 216);
-  BitBtnSplit200->setToolTip(
-      CpToQt("Разделить пачку на несколько. Максимальное количество документов в пачке: " + max));
-  BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 244);
-  BitBtnOpen->setToolTip(CpToQt("Открыть папку базы данных"));
-  LabelProgress = new QLabel(PanelResult);
-  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
-  ResultLayout->insertWidget(0, BitBtnOK);
-  ResultLayout->insertWidget(1, LabelProgress, 1);
-  PeriodGroupMake();
-  CardCommandsMake(
-      " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
-  ServiceMenuMake();
-  connect(BitBtnSave, &QPushButton::clicked, this, [this] { PackSaveRun(); });
-  connect(BitBtnRest, &QPushButton::clicked, this,
-          [] { MsgCancel("Сообщение", CR + "Временно недоступно!" + CR, "Отмена"); });
-  connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
-  connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });
-  connect(BitBtnOpen, &QPushButton::clicked, this, [this] { PersonFileCopyRun(); });
-  View = new TKardView(PanelMain, Edition);
-  View->Images.Clear();
-  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
-                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning,
-                       QStyle::SP_DialogDiscardButton, QStyle::SP_DialogYesButton,
-                       QStyle::SP_BrowserReload, QStyle::SP_DialogCancelButton});
-  ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
-              "Наименование, которое требуется найти");
-}
+    : pfrlegacy::TFormKard(Edition, Owner, Kard63Window()) {}
 
-bool TFormKard::ExecuteChoose(bool ToolBarShown, bool Result, bool Edit) {
-  View->ChooseMode = true;
-  return ListShow(ToolBarShown, Result, Edit) == mrOK;
-}
-
-void TFormKard::ItemChosenHandle(int Row, int32_t, const std::string &) { PackOpen(Row, false); }
-
-void TFormKard::PackOpen(int Row, bool AutoClose) {
+bool TFormKard::PackWork(int Row, bool SilentRun, bool, bool) {
   int32_t kind = -1;
   std::string code;
   if (Row < 0 || !View->ItemCode.EntryGet(Row, kind, code))
-    return;
+    return false;
   const pfr::TPfrReport &report = Edition.Report();
   TSpisUse use;
   const std::string pack = View->Cell(Kard63ColPack, Row);
@@ -436,7 +306,7 @@ void TFormKard::PackOpen(int Row, bool AutoClose) {
   list.InfoKind = info;
   list.PackNumber = pack;
   list.PackCode = code;
-  list.AutoClose = AutoClose;
+  list.AutoClose = SilentRun;
   list.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
   list.ExecuteEdit(true, true, true);
   // Only a list that read its file knows the pack's totals.
@@ -447,64 +317,11 @@ void TFormKard::PackOpen(int Row, bool AutoClose) {
   }
   View->Use->StampSeen.Clear();
   View->ChangesCheck();
+  return false;
 }
 
-bool TFormKard::Source(TPackSource &S) {
-  const int row = View->RowSelected();
-  int32_t kind = -1;
-  if (!View->ItemCode.EntryGet(row, kind, S.Code))
-    return false;
-  // The pack stays selected when the command reloads the list.
-  Kind = kind;
-  Code = S.Code;
-  S.PackNumber = View->Cell(Kard63ColPack, row);
-  S.Form = StrTrim(View->Cell(Kard63ColForm, row));
-  S.Category = View->Cell(Kard63ColCategory, row);
-  S.KindCell = View->Cell(Kard63ColKind, row);
-  return true;
-}
-
-void TFormKard::PackSplitRun() {
-  CommandRun([this] {
-    TPackSource s;
-    std::vector<std::string> made;
-    if (Source(s))
-      PackSplit(*View->Use, Edition, s, made, PackKind63());
-    ListReload();
-  });
-  PacksRefresh();
-}
-
-void TFormKard::PackCopyRun() {
-  CommandRun([this] {
-    TPackSource s;
-    std::string number;
-    if (Source(s))
-      PackCopy(*View->Use, Edition, s, number, PackKind63());
-    LabelProgress->clear();
-    ListReload();
-  });
-  PacksRefresh();
-}
-
-void TFormKard::PackSaveRun() {
-  CommandRun([this] {
-    TPackSource s;
-    if (Source(s))
-      PackSave(Edition, s.PackNumber);
-    LabelProgress->clear();
-    ListReload();
-  });
-}
-
-void TFormKard::PersonFileCopyRun() {
-  CommandRun([this] {
-    TPackSource s;
-    if (Source(s) && s.Form == FormName)
-      PersonFileCopy(PackFileName(Edition, s.PackNumber),
-                     "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*", "LXB");
-    ListReload();
-  });
+void TFormKard::PackRestoreRun() {
+  MsgCancel("Сообщение", CR + "Временно недоступно!" + CR, "Отмена");
 }
 
 void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {

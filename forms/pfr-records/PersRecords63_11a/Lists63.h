@@ -7,15 +7,13 @@
 #include "forms/pfr-records/PersRecords63_11a/Packs63.h"
 #include "forms/pfr-records/PersRecords63_11a/Spis63.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
-#include "forms/pfr/common/legacy/LegacyListWindow.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackList.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class QLabel;
 
 namespace persrecords63_11a {
 
@@ -49,85 +47,47 @@ public:
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 };
 
-class TFormSpis : public pfrlegacy::TLegacyListWindow {
+// The person list of an SZV-6-3 pack over the legacy packs' person list: its inventory
+// ADV-6-4, the check of the pack before its outputs, the removal of cards without sums, the
+// renumbering by the card keys and the pack's XML file.
+class TFormSpis : public pfrlegacy::TPackPersonsWindow {
   Q_OBJECT
 public:
   TFormSpis(pfrlegacy::TLegacyEdition &Edition, TSpisUse &Use);
-  ~TFormSpis() override;
 
-  pfrlegacy::TLegacyEdition &Edition;
-  TSpisUse &Use;
   TSpisView *View;
-  std::string InfoKind, PackNumber, PackCode;
+  std::string PackCode;
   // The list closes itself once shown (the pack list's recount).
   bool AutoClose = false;
-  // Whether the list read its card file: only then its totals are the pack's.
-  bool Loaded = false;
-
-  QPushButton *BitBtnImport, *BitBtnZap, *BitBtnRenum, *BitBtnAdv, *BButtonRTF, *BitBtnXml;
-  QLineEdit *EditRenum;
-  QLabel *LabelProgress;
-
-  // Choosing off; the modules the card editor needs loaded while the list is shown (missing:
-  // their box and no list); a pack of more than 200 cards is reported after it.
-  int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
-  std::string Total(int Col) const { return View->TotalGet(Col); }
-  // The lines in the order shown, as the check and the outputs read them.
-  std::vector<int> RowsShown();
 
   // Before the print and the file: no repeated insurance number, at most 200 cards.
   bool PackCheck();
-  void BitBtnZapClick();
-  void BitBtnRenumClick();
+  void BitBtnImportClick() override;
+  void BitBtnZapClick() override;
   void BitBtnXmlClick();
   // The pack's document "<pack>s63.rtf" after the pack check, shown by the viewer.
   void BButtonRTFClick();
-
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
-  void OKRun() override { View->CardChoose(); }
-  bool ListPrepare() override;
 
 protected:
   void showEvent(QShowEvent *event) override;
-
-private:
-  pfrlegacy::TPackModules FModules;
+  bool CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
+                     const pfrlegacy::TWalkProgress &Progress) override;
 };
 
-class TFormKard : public pfrlegacy::TLegacyRegisterWindow {
+// The packs register of an SZV-6-3 report: the legacy register over the SZV-6-3 list, every
+// pack button on the edit panel, each pack command reading the list again. A pack opens its
+// person list, whose totals go into the pack card; restoring a saved pack is not offered.
+class TFormKard : public pfrlegacy::TFormKard {
   Q_OBJECT
 public:
   explicit TFormKard(pfrlegacy::TLegacyEdition &Edition, QWidget *Owner = nullptr);
 
-  pfrlegacy::TLegacyEdition &Edition;
-  TKardView *View;
-  QPushButton *BitBtnSave, *BitBtnRest, *BitBtnCopy, *BitBtnSplit200, *BitBtnOpen;
-  QLabel *LabelProgress;
-
-  // Choosing on, then the window modally when the list reloaded.
-  bool ExecuteChoose(bool ToolBar, bool Result, bool Edit);
   // The person list of the row's pack; its totals written into the pack card once the list
-  // read its file. AutoClose: the list closes by itself as soon as it is shown.
-  void PackOpen(int Row, bool AutoClose);
-  void PackSplitRun();
-  void PackCopyRun();
-  void PackSaveRun();
-  // "Открыть папку" (special mode): the pack's person file copied where the user saves it.
-  void PersonFileCopyRun();
-
+  // read its file. SilentRun: the list closes by itself as soon as it is shown.
+  bool PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPeriod = false) override;
+  void PackRestoreRun() override;
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
-  void OKRun() override { View->CardChoose(); }
-  void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) override;
-
-protected:
-  pfrlegacy::TLegacyView &RegisterView() override { return *View; }
-  pfrlegacy::TKardUse &RegisterUse() override { return *View->Use; }
-  void PackNumbersScan() override { View->PackNumberMaxSet(); }
-  void SpecModeSet(bool On) override { View->SpecMode = On; }
-  void PackOpenSilent(int Row) override { PackOpen(Row, true); }
-
-private:
-  bool Source(pfrlegacy::TPackSource &Source);
 };
 
 // What "Открыть отчет" runs after the parameters: the pack list with the reference books.

@@ -1,24 +1,18 @@
 #include "forms/pfr-records/PersRecords63_11a/Packs63.h"
 
 #include "forms/pfr/common/PfrCodes.h"
-#include "forms/pfr/common/legacy/KardJob.h"
-#include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
-#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,8 +83,69 @@ bool PackCardAdd(TKardUse &Use, std::string &Code, const TPackNew63 &Pack) {
   return PackRecordAddIf(Use, kind, Code, fields, fields);
 }
 
-TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner)
-    : TLxFormMain(Owner), Edition(Edition) {
+namespace {
+
+// The information type of a pack card: an empty one is initial, a text of another case none (-1).
+int32_t KindOf(TLxBase &Record) {
+  const std::string svd = StrTrim(Record.FieldGet("СВД", ""));
+  return svd.empty() ? 0 : PackKindOfText(svd);
+}
+
+// The cell of a known information type; empty for none.
+std::string KindCell(TLxBase &Record, const std::string &Set, bool Is) {
+  return Is ? Set : KindOf(Record) < 0 ? "" : " ";
+}
+
+const TKardEditor &Editor63() {
+  static const TKardEditor editor{
+      .Make = [](TLegacyEdition &Edition) -> TPackEditor * { return new TFormKardJob(Edition); },
+      .DeleteQuestion =
+          CR + "Пачка удалена из списка." + CR + "Удалить файл, содержащий сведения пачки?" + CR};
+  return editor;
+}
+
+} // namespace
+
+const TKardList &Kard63List() {
+  static const TKardList list{
+      .Fields = Fields,
+      .Columns =
+          {
+              {LegacyLockColumn(), KardLockCell},
+              {LegacyKindColumn(),
+               [](TLxBase &R) {
+                 const int32_t kind = KindOf(R);
+                 return kind < 0 ? std::string() : StrOfInt(kind);
+               }},
+              {LegacyCategoryColumn(), KardKeyCell("КАТ")},
+              KardTextColumn("Форма", "ШШШШШШ", "ФРМ"),
+              {LegacyKindCountColumn("исх.", false),
+               [](TLxBase &R) {
+                 return KindCell(R, "1", StrTrim(R.FieldGet("СВД", "")) == PackKindTexts[0]);
+               }},
+              {LegacyKindCountColumn("кор.", true),
+               [](TLxBase &R) { return KindCell(R, "1", KindOf(R) > 0); }},
+              {{.WidthKind = TLxWidthKind::WeightOverCaption,
+                .Width = 10,
+                .Caption = "ШШШШШШ",
+                .HeaderText = "Договор",
+                .HeaderAlign = TLxAlign::Center,
+                .Storage = TLxStorage::Shown,
+                .CellAlign = TLxAlign::Center},
+               [](TLxBase &R) { return ContractTextOf(R.FieldGet("ДГВ", "")); }},
+              KardSumColumn("Всего", "Сум"),
+              KardSumColumn("Облагаемая", "Соб"),
+              {LegacyPersonsColumn(), KardKeyCell("КОЛ")},
+              {LegacyPackColumn(), KardKeyCell("ПАЧ")},
+              {{.Width = 10}, nullptr},
+          },
+      .ColPack = Kard63ColPack,
+      .ColDebt = -1,
+      .Editor = Editor63()};
+  return list;
+}
+
+TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEditor(Edition, Owner) {
   setObjectName(QStringLiteral("FormKardJob"));
   auto *main = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
@@ -127,46 +182,13 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner)
   grid->addWidget(label("Из них на которые начислены страховые взносы, всего"), row, 0);
   grid->addWidget(EditSumObl, row++, 1);
   main->addLayout(grid);
-  auto *bar = new QHBoxLayout;
-  CheckBoxEn = new QCheckBox(CpToQt("Разрешить исправление"), this);
-  CheckBoxEn->setObjectName(QStringLiteral("CheckBoxEn"));
-  CheckBoxEn->setEnabled(false);
-  bar->addWidget(CheckBoxEn);
-  bar->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "");
-  BitBtnCancel = LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "");
-  BitBtnOK->setDefault(true);
-  main->addLayout(bar);
-  main->addWidget(StatusBarLx);
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    if (PackCheck())
-      done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(CheckBoxEn, &QCheckBox::toggled, this, [this] { CheckBoxEnClick(); });
-  connect(ComboBoxSv, &QComboBox::currentIndexChanged, this, [this] { ComboBoxSvChange(); });
-  connect(ButtonKt, &QPushButton::clicked, this, [this] { ButtonKtClick(); });
-  EditKeyPressSet(EditYear, EditKeyDigits);
-  EditExitSet(EditYear, [this](QWidget *) { EditYearExit(); });
+  ButtonsRowMake(main, "", "");
 }
 
-void TFormKardJob::showEvent(QShowEvent *event) {
-  TLxFormMain::showEvent(event);
-  if (EditPach->isEnabled())
-    EditPach->setFocus();
-  else
-    BitBtnCancel->setFocus();
-}
-
-void TFormKardJob::CheckBoxEnClick() {
-  const bool on = CheckBoxEn->isChecked();
+void TFormKardJob::FixedFieldsEnable(bool On) {
   for (QWidget *w : {static_cast<QWidget *>(ButtonKt), static_cast<QWidget *>(ComboBoxFr),
                      static_cast<QWidget *>(ComboBoxSv), static_cast<QWidget *>(ComboBoxDg)})
-    w->setEnabled(on);
-}
-
-void TFormKardJob::EditYearExit() {
-  TextSet(EditYear, StrPadLeft(StrOfInt(IntOfStr(TextTrimmedOf(EditYear))), '0', 4));
+    w->setEnabled(On);
 }
 
 void TFormKardJob::ComboBoxSvChange() {
@@ -177,12 +199,6 @@ void TFormKardJob::ComboBoxSvChange() {
   Colour(EditYear, open);
   if (!open)
     TextSet(EditYear, Edition.Report().ReportYear);
-}
-
-void TFormKardJob::ButtonKtClick() {
-  std::string category = TextTrimmedOf(EditKt);
-  if (CategoryChoose(Edition, TextTrimmedOf(EditYear), category))
-    TextSet(EditKt, category);
 }
 
 bool TFormKardJob::PackCheck() {
@@ -234,24 +250,10 @@ bool TFormKardJob::PackCheck() {
   return true;
 }
 
-int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
-  if (auto *f = dynamic_cast<TFormKardJob *>(Form)) {
-    for (QWidget *w :
-         {static_cast<QWidget *>(f->ButtonKt), static_cast<QWidget *>(f->ComboBoxFr),
-          static_cast<QWidget *>(f->ComboBoxSv), static_cast<QWidget *>(f->ComboBoxDg)})
-      w->setEnabled(IsNew);
-    f->CheckBoxEn->blockSignals(true);
-    f->CheckBoxEn->setChecked(IsNew);
-    f->CheckBoxEn->blockSignals(false);
-  }
-  return TLxBVisItJobIt::FormShow(Kind, Form, IsNew);
-}
-
-void TKardJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordNew(Kind, Record, Form, Auto);
+void TFormKardJob::RecordNew(TLxBase &Record) {
   const pfr::TPfrReport &report = Edition.Report();
   // The first pack of an empty file takes the document's number itself.
-  const bool any = Use && static_cast<TKardUse *>(Use)->CardCountGet() > 0;
+  const bool any = Use && Use->CardCountGet() > 0;
   // A document numbered 0 (or not at all) still starts with pack 00001.
   Record.FieldSet(
       "ПАЧ", pfr::PackNumberFormat(std::max(1, IntOfStr(report.PackNumberMax) + (any ? 1 : 0))));
@@ -259,188 +261,59 @@ void TKardJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto
   Record.FieldSet("ФРМ", FormName);
 }
 
-void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  auto *f = dynamic_cast<TFormKardJob *>(Form);
-  if (!f)
-    return;
+void TFormKardJob::RecordToForm(TLxBase &Record) {
   const auto value = [&](const char *Key) { return StrTrim(Record.FieldGet(Key, "")); };
   // A new card is no pack yet: it has no person file to move.
-  f->PachOld = Record.FieldGet("К", "").empty() ? "" : value("ПАЧ");
+  PachOld = Record.FieldGet("К", "").empty() ? "" : value("ПАЧ");
   const std::string pach = value("ПАЧ");
-  TextSet(f->EditPach, pach.empty()
-                           ? pfr::PackNumberFormat(IntOfStr(Edition.Report().PackNumberMax) + 1)
-                           : pfr::PackNumberTextFormat(pach));
-  TextSet(f->EditKt, value("КАТ"));
+  TextSet(EditPach, pach.empty()
+                        ? pfr::PackNumberFormat(IntOfStr(Edition.Report().PackNumberMax) + 1)
+                        : pfr::PackNumberTextFormat(pach));
+  TextSet(EditKt, value("КАТ"));
   if (value("ФРМ") == FormName)
-    f->ComboBoxFr->setCurrentIndex(0);
-  f->ComboBoxSv->blockSignals(true);
-  f->ComboBoxSv->setCurrentIndex(-1);
-  for (int i = 0; i < f->ComboBoxSv->count(); ++i)
-    if (QtToCp(f->ComboBoxSv->itemText(i)) == value("СВД"))
-      f->ComboBoxSv->setCurrentIndex(i);
-  f->ComboBoxSv->blockSignals(false);
+    ComboBoxFr->setCurrentIndex(0);
+  ComboBoxSv->blockSignals(true);
+  ComboBoxSv->setCurrentIndex(-1);
+  for (int i = 0; i < ComboBoxSv->count(); ++i)
+    if (QtToCp(ComboBoxSv->itemText(i)) == value("СВД"))
+      ComboBoxSv->setCurrentIndex(i);
+  ComboBoxSv->blockSignals(false);
   const std::string contract = value("ДГВ");
-  f->ComboBoxDg->setCurrentIndex(contract.empty() ? -1 : IntOfStr(contract));
+  ComboBoxDg->setCurrentIndex(contract.empty() ? -1 : IntOfStr(contract));
   const std::string year = value("ГОД");
   if (!year.empty())
-    TextSet(f->EditYear, year);
-  TextSet(f->EditKol, value("КОЛ"));
-  TextSet(f->EditSumAll, value("Сум"));
-  TextSet(f->EditSumObl, value("Соб"));
-  f->ComboBoxSvChange();
+    TextSet(EditYear, year);
+  TextSet(EditKol, value("КОЛ"));
+  TextSet(EditSumAll, value("Сум"));
+  TextSet(EditSumObl, value("Соб"));
+  ComboBoxSvChange();
 }
 
-void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
-  auto *f = dynamic_cast<TFormKardJob *>(Form);
-  if (!f)
-    return;
-  const std::string oldPach = f->PachOld;
+void TFormKardJob::FormToRecord(TLxBase &Record) {
+  const std::string oldPach = PachOld;
   const std::string oldFile = PersonFileOf(Edition, Record.FieldGet("ФРМ", ""), oldPach);
-  const std::string pach = pfr::PackNumberTextFormat(TextTrimmedOf(f->EditPach));
-  const std::string form = f->ComboBoxFr->currentIndex() == 0 ? FormName : "";
-  Record.FieldSet("ПАЧ", pach);
-  Record.FieldSet("КАТ", TextTrimmedOf(f->EditKt));
-  Record.FieldSet("ФРМ", form);
-  Record.FieldSet("СВД", ComboText(f->ComboBoxSv));
-  Record.FieldSet("ДГВ", StrOfInt(f->ComboBoxDg->currentIndex()));
-  Record.FieldSet("ГОД", TextTrimmedOf(f->EditYear));
-  Record.FieldSet("КОЛ", TextTrimmedOf(f->EditKol));
-  Record.FieldSet("Сум", TextTrimmedOf(f->EditSumAll));
-  Record.FieldSet("Соб", TextTrimmedOf(f->EditSumObl));
+  const std::string pach = pfr::PackNumberTextFormat(TextTrimmedOf(EditPach));
+  const std::string form = ComboBoxFr->currentIndex() == 0 ? FormName : "";
+  const std::pair<const char *, std::string> fields[] = {
+      {"ПАЧ", pach},
+      {"КАТ", TextTrimmedOf(EditKt)},
+      {"ФРМ", form},
+      {"СВД", ComboText(ComboBoxSv)},
+      {"ДГВ", StrOfInt(ComboBoxDg->currentIndex())},
+      {"ГОД", TextTrimmedOf(EditYear)},
+      {"КОЛ", TextTrimmedOf(EditKol)},
+      {"Сум", TextTrimmedOf(EditSumAll)},
+      {"Соб", TextTrimmedOf(EditSumObl)},
+  };
+  for (const auto &[key, value] : fields)
+    Record.FieldSet(key, value);
+  // The person file moves with the number only between packs of this form.
   const std::string newFile = PersonFileOf(Edition, form, pach);
   if (oldPach.empty() || oldFile.empty() || oldFile == newFile)
     return;
   // The cards stay with the old number when their file keeps its name, so the pack keeps it.
   if (!PackFileRenameTold(Edition, form, oldPach, pach))
     Record.FieldSet("ПАЧ", oldPach);
-}
-
-void TKardJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  TLxBVisItJobIt::RecordDeleteBefore(Kind, Record, Counter);
-  FDeletedPach = Record.FieldGet("ПАЧ", "");
-  FDeletedCode = Record.FieldGet("К", "");
-  PersonFileName = PackFileName(Edition, FDeletedPach);
-}
-
-void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  TLxBVisItJobIt::RecordDeleteAfter(Kind, Record, Counter);
-  const std::string code = FDeletedCode, pach = FDeletedPach;
-  FDeletedCode.clear();
-  FDeletedPach.clear();
-  if (Use)
-    PackFileDeleteOffer(*Use, Kind, code, pach, PersonFileName,
-                        CR + "Пачка удалена из списка." + CR +
-                            "Удалить файл, содержащий сведения пачки?" + CR);
-}
-
-TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
-    : TLegacyView(Panel), Edition(Edition), Use(std::make_unique<TKardUse>(PackFields63())),
-      KardJob(std::make_unique<TKardJob>(Edition)) {
-  KardJob->Use = Use.get();
-  KardJob->VisIt = this;
-  Job = KardJob.get();
-}
-
-TKardView::~TKardView() { Job = nullptr; }
-
-void TKardView::ColumnsDefine() {
-  const auto sum = [](const char *Header) {
-    return LegacyMoneyColumn(Header, " 999999.99 ", false, vtDecimal);
-  };
-  const std::vector<TLxColLiColumn> table = {
-      LegacyLockColumn(),
-      LegacyKindColumn(),
-      LegacyCategoryColumn(),
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = "ШШШШШШ",
-       .HeaderText = "Форма",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
-      LegacyKindCountColumn("исх.", false),
-      LegacyKindCountColumn("кор.", true),
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = "ШШШШШШ",
-       .HeaderText = "Договор",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
-      sum("Всего"),
-      sum("Облагаемая"),
-      LegacyPersonsColumn(),
-      LegacyPackColumn(),
-      {.Width = 10},
-  };
-  ColumnsApply(table);
-}
-
-void TKardView::RecordLoad(TLxBase &Record) {
-  const std::string code = Record.FieldGet("К", "");
-  if (code.empty())
-    return;
-  // An empty type is an initial pack; a text of another case is none of the three.
-  const std::string svd = StrTrim(Record.FieldGet("СВД", ""));
-  const int32_t kind = svd.empty() ? 0 : PackKindOfText(svd);
-  ItemCode.EntryAdd(0, code);
-  CellAdd(Kard63ColLock, CardLockLetter(Record, ""));
-  CellAdd(Kard63ColKind, kind < 0 ? "" : StrOfInt(kind));
-  CellAdd(Kard63ColCategory, Record.FieldGet("КАТ", ""));
-  CellAdd(Kard63ColForm, Record.FieldGet("ФРМ", ""));
-  CellAdd(Kard63ColInitial, svd == PackKindTexts[0] ? "1" : kind < 0 ? "" : " ");
-  CellAdd(Kard63ColCorrective, kind > 0 ? "1" : kind < 0 ? "" : " ");
-  CellAdd(Kard63ColContract, ContractTextOf(Record.FieldGet("ДГВ", "")));
-  CellAdd(Kard63ColSum, Record.FieldGet("Сум", ""));
-  CellAdd(Kard63ColTaxable, Record.FieldGet("Соб", ""));
-  CellAdd(Kard63ColCount, Record.FieldGet("КОЛ", ""));
-  CellAdd(Kard63ColPack, Record.FieldGet("ПАЧ", ""));
-  RowAdd();
-}
-
-void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
-  Text.clear();
-  if (Col != Kard63ColKind)
-    return;
-  static const char *const shown[] = {"ИСХ", "КОР", "ОТМ"};
-  const std::string cell = Cell(Kard63ColKind, Row);
-  const int32_t kind = IntOfStr(cell);
-  if (!cell.empty() && kind >= 0 && kind <= 2)
-    Text = shown[kind];
-}
-
-void TKardView::CellImageGet(int Col, int Row, int &Image) {
-  TLegacyView::CellImageGet(Col, Row, Image);
-  if (Col == Kard63ColLock) {
-    const std::string lock = Cell(Kard63ColLock, Row);
-    Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
-  } else if (Col == Kard63ColKind) {
-    const std::string cell = Cell(Kard63ColKind, Row);
-    Image = cell.empty() ? -1 : KardImageInitial + IntOfStr(cell);
-  }
-}
-
-void TKardView::EditFormCreate(int32_t, TLxForm *&EditForm) {
-  auto *form = new TFormKardJob(Edition);
-  form->Use = Use.get();
-  form->CheckBoxEn->setEnabled(SpecMode);
-  EditForm = form;
-}
-
-void TKardView::PackNumberMaxSet() {
-  std::vector<std::string> numbers;
-  const int lines = ListBox->Lines.Count();
-  for (int row = 0; row < lines; ++row)
-    numbers.push_back(Cell(Kard63ColPack, row));
-  PackNumbersScan(numbers, Edition.Report());
-}
-
-void TKardView::CardChoose() {
-  TLegacyView::CardChoose();
-  Use->StampSeen.Clear();
-  ChangesCheck();
-  PackNumberMaxSet();
 }
 
 } // namespace persrecords63_11a

@@ -1,22 +1,15 @@
 #pragma once
 // The SZV-6-3 packs of a document, Pachki.LXB: the pack card's fields, a pack added by
-// program, the pack header editor and the list view of the packs. The person file of a pack
-// follows its number; the numbers in use keep the document's LastPackNumber.
-#include "forms/pfr/common/legacy/KardUse.h"
-#include "forms/pfr/common/legacy/LegacyEdition.h"
-#include "forms/pfr/common/legacy/LegacyListWindow.h"
-#include "framework/ui/LxBVisIt.h"
-#include "framework/ui/LxForm.h"
+// program, and what the packs register shows and edits of them: its list's columns and its pack
+// header editor. The person file of a pack follows its number.
+#include "forms/pfr/common/legacy/KardJob.h"
+#include "forms/pfr/common/legacy/KardView.h"
 
-#include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace persrecords63_11a {
 
@@ -53,72 +46,33 @@ inline constexpr const char *ContractTexts[] = {"трудовой", "гражд�
 // The text of a ДГВ value; empty for any other.
 std::string ContractTextOf(const std::string &Index);
 
-class TFormKardJob : public TLxFormMain {
+// The list of the SZV-6-3 packs in the packs register: the columns above and the pack editor.
+const pfrlegacy::TKardList &Kard63List();
+
+// The SZV-6-3 pack editor: the form (one item), the contract, and the count and sums the person
+// list keeps (read only); the year opens for corrective and cancelling packs only.
+class TFormKardJob : public pfrlegacy::TPackEditor {
   Q_OBJECT
 public:
   explicit TFormKardJob(pfrlegacy::TLegacyEdition &Edition, QWidget *Owner = nullptr);
 
-  pfrlegacy::TLegacyEdition &Edition;
-  pfrlegacy::TKardUse *Use = nullptr; // the list's; set by the view
-  // The number the edited pack had (empty for a new one).
-  std::string PachOld;
+  QLineEdit *EditKol, *EditSumAll, *EditSumObl;
+  QComboBox *ComboBoxFr, *ComboBoxDg;
 
-  QLineEdit *EditPach, *EditKt, *EditYear, *EditKol, *EditSumAll, *EditSumObl;
-  QPushButton *ButtonKt, *BitBtnOK, *BitBtnCancel;
-  QComboBox *ComboBoxFr, *ComboBoxSv, *ComboBoxDg;
-  QCheckBox *CheckBoxEn;
-
-  void CheckBoxEnClick();
-  void EditYearExit();
-  void ComboBoxSvChange();
-  void ButtonKtClick();
-  // The checks on "Сохранить": the first that fails shows its box and takes the focus.
-  bool PackCheck();
-
-protected:
-  void showEvent(QShowEvent *event) override;
+  void FixedFieldsEnable(bool On) override;
+  void ComboBoxSvChange() override;
+  bool PackCheck() override;
+  // A new pack: the next number (the document's own for the first pack), the report's year.
+  void RecordNew(TLxBase &Record) override;
+  void RecordToForm(TLxBase &Record) override;
+  void FormToRecord(TLxBase &Record) override;
 };
 
-class TKardJob : public TLxBVisItJobIt {
+// The packs register's list view over the SZV-6-3 packs.
+class TKardView : public pfrlegacy::TKardView {
 public:
-  explicit TKardJob(pfrlegacy::TLegacyEdition &Edition) : Edition(Edition) {}
-  pfrlegacy::TLegacyEdition &Edition;
-  // The person file of the pack being deleted.
-  std::string PersonFileName;
-
-  int FormShow(int32_t Kind, TLxForm *Form, bool IsNew) override;
-  void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-
-private:
-  std::string FDeletedCode, FDeletedPach;
-};
-
-class TKardView : public pfrlegacy::TLegacyView {
-public:
-  TKardView(QWidget *Panel, pfrlegacy::TLegacyEdition &Edition);
-  ~TKardView() override;
-
-  pfrlegacy::TLegacyEdition &Edition;
-  std::unique_ptr<pfrlegacy::TKardUse> Use;
-  std::unique_ptr<TKardJob> KardJob;
-  // The special mode opens the editor's "Разрешить исправление".
-  bool SpecMode = false;
-
-  void ColumnsDefine() override;
-  void RecordLoad(TLxBase &Record) override;
-  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
-  void CellImageGet(int Col, int Row, int &Image) override;
-  void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
-
-  // LastPackNumber from the numbers listed: the highest, never below the document's number.
-  void PackNumberMaxSet();
-
-  void CardChoose() override;
-  void CardDone() override { PackNumberMaxSet(); }
+  TKardView(QWidget *Panel, pfrlegacy::TLegacyEdition &Edition)
+      : pfrlegacy::TKardView(Panel, Edition, Kard63List()) {}
 };
 
 } // namespace persrecords63_11a

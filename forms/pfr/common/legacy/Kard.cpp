@@ -35,36 +35,58 @@ int FormClass(const std::string &Form) {
 
 } // namespace
 
-TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : TLegacyRegisterWindow(Owner), Edition(Edition) {
+TKardButton KardSplitButton(int Top) {
+  const std::string max = StrOfInt(PackCardsMax);
+  return {&TFormKard::BitBtnSplit200, "BitBtnSplit200", "по " + max, Top,
+          "Разделить пачку на несколько. Максимальное количество документов в пачке: " + max};
+}
+
+const TKardWindow &LegacyKardWindow() {
+  static const TKardWindow window{
+      .List = LegacyKardList(),
+      .Buttons = {{&TFormKard::BitBtnSave, "BitBtnSave", "Сохранить", 132, ""},
+                  {&TFormKard::BitBtnRest, "BitBtnRest", "Корр. / Отм.", 160, ""},
+                  {&TFormKard::BitBtnOpen, "BitBtnOpen", "Открыть папку", 188, ""},
+                  {&TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 0, ""},
+                  KardSplitButton(0)},
+      .Kind = LegacyPackKind()};
+  return window;
+}
+
+TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow &Window)
+    : TLegacyRegisterWindow(Owner), Edition(Edition), Window(Window) {
   setObjectName(QStringLiteral("FormKard"));
   setMinimumSize(760, 480);
   resize(760, 480);
 
-  BitBtnSave = EditButtonAdd("BitBtnSave", "Сохранить", 132);
-  BitBtnRest = EditButtonAdd("BitBtnRest", "Корр. / Отм.", 160);
-  BitBtnOpen = EditButtonAdd("BitBtnOpen", "Открыть папку", 188);
+  for (const TKardButton &b : Window.Buttons)
+    if (b.Top) {
+      this->*b.Button = EditButtonAdd(b.Name, b.Caption, b.Top);
+      if (!b.Hint.empty())
+        (this->*b.Button)->setToolTip(CpToQt(b.Hint));
+    }
   if (Edition.PersonListNextPeriod) {
     BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 300);
     connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriodClick(); });
   }
-  LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
-  LabelAdv->move(4, 224);
-  LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
-  LabelPach->setObjectName(QStringLiteral("LabelPach"));
-  LabelPach->move(4, 244);
+  if (Window.InventoryLabels) {
+    LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
+    LabelAdv->move(4, 224);
+    LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
+    LabelPach->setObjectName(QStringLiteral("LabelPach"));
+    LabelPach->move(4, 244);
+  }
 
-  BitBtnCopy = LxButtonMake(PanelResult, "BitBtnCopy", "Копировать", "");
-  BitBtnSplit200 = LxButtonMake(PanelResult, "BitBtnSplit200", "по " + StrOfInt(PackCardsMax),
-                                "Разделить пачку на несколько. Максимальное количество "
-                                "документов в пачке: " +
-                                    StrOfInt(PackCardsMax));
+  int at = 0;
+  ResultLayout->insertWidget(at++, BitBtnOK);
+  for (const TKardButton &b : Window.Buttons)
+    if (!b.Top) {
+      this->*b.Button = LxButtonMake(PanelResult, b.Name, b.Caption, b.Hint);
+      ResultLayout->insertWidget(at++, this->*b.Button);
+    }
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
-  ResultLayout->insertWidget(0, BitBtnOK);
-  ResultLayout->insertWidget(1, BitBtnCopy);
-  ResultLayout->insertWidget(2, BitBtnSplit200);
-  ResultLayout->insertWidget(3, LabelProgress, 1);
+  ResultLayout->insertWidget(at, LabelProgress, 1);
 
   PeriodGroupMake();
 
@@ -78,7 +100,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
   connect(BitBtnRest, &QPushButton::clicked, this, [this] { PackRestoreRun(); });
   connect(BitBtnOpen, &QPushButton::clicked, this, [this] { PersonFileCopyRun(); });
 
-  View = new TKardView(PanelMain, Edition);
+  View = new TKardView(PanelMain, Edition, Window.List);
   View->Images.Clear();
   PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
                        QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning,
@@ -200,12 +222,22 @@ bool TFormKard::Source(TPackSource &S) {
   int32_t kind = -1;
   if (!View->ItemCode.EntryGet(row, kind, S.Code))
     return false;
-  S.PackNumber = View->Cell(KardColPack, row);
+  if (Window.CommandsReload) {
+    // The pack stays selected when the command reloads the list.
+    Kind = kind;
+    Code = S.Code;
+  }
+  S.PackNumber = View->Cell(View->List.ColPack, row);
   S.Form = StrTrim(View->Cell(KardColForm, row));
   S.Category = View->Cell(KardColCategory, row);
   S.KindCell = View->Cell(KardColKind, row);
-  S.Debt = !StrTrim(View->Cell(KardColDebt, row)).empty();
+  S.Debt = View->List.ColDebt >= 0 && !StrTrim(View->Cell(View->List.ColDebt, row)).empty();
   return true;
+}
+
+void TFormKard::CommandEnd() {
+  if (Window.CommandsReload)
+    ListReload();
 }
 
 void TFormKard::PackCopyRun() {
@@ -213,10 +245,11 @@ void TFormKard::PackCopyRun() {
   CommandRun([&] {
     TPackSource s;
     std::string number;
-    made = Source(s) && PackCopy(*View->Use, Edition, s, number);
+    made = Source(s) && PackCopy(*View->Use, Edition, s, number, Window.Kind);
+    CommandEnd();
   });
   View->PackNumberMaxSet();
-  if (made)
+  if (made || Window.CommandsReload)
     PacksRefresh();
 }
 
@@ -225,10 +258,11 @@ void TFormKard::PackSplitRun() {
   CommandRun([&] {
     TPackSource s;
     std::vector<std::string> numbers;
-    made = Source(s) && PackSplit(*View->Use, Edition, s, numbers);
+    made = Source(s) && PackSplit(*View->Use, Edition, s, numbers, Window.Kind);
+    CommandEnd();
   });
   View->PackNumberMaxSet();
-  if (made)
+  if (made || Window.CommandsReload)
     PacksRefresh();
 }
 
@@ -237,6 +271,7 @@ void TFormKard::PackSaveRun() {
     TPackSource s;
     if (Source(s))
       PackSave(Edition, s.PackNumber);
+    CommandEnd();
   });
 }
 
@@ -259,8 +294,10 @@ void TFormKard::PackRestoreRun() {
 void TFormKard::PersonFileCopyRun() {
   CommandRun([&] {
     TPackSource s;
-    if (Source(s) && FormClass(s.Form))
-      PersonFileCopy(PackFileName(Edition, s.PackNumber), "", "");
+    if (Source(s) && Window.Kind.Known(s.Form))
+      PersonFileCopy(PackFileName(Edition, s.PackNumber), Window.PersonFileFilter,
+                     Window.PersonFileExt);
+    CommandEnd();
   });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The window of the legacy packs register of one document: the packs of Pachki.LXB with the
-// pack header editor, the person list of a pack with its totals written back into the pack,
-// the refresh of every pack's totals, and the pack file operations (copy, split by 200, save,
-// restore as corrective or cancelling, copy of the person file in the special mode).
+// The window of the packs register of one document: the packs of Pachki.LXB with the pack
+// header editor, the person list of a pack with its totals written back into the pack, the
+// refresh of every pack's totals, and the pack file operations (copy, split by 200, save,
+// restore as corrective or cancelling, copy of the person file in the special mode). The
+// register's table says where its buttons stand and how its commands differ; the legacy
+// packs' is the default.
 #include "forms/pfr/common/legacy/KardView.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
@@ -21,20 +23,25 @@ class QLineEdit;
 namespace pfrlegacy {
 
 class TPackListWindow;
+struct TKardWindow;
+const TKardWindow &LegacyKardWindow();
 
 class TFormKard : public TLegacyRegisterWindow {
   Q_OBJECT
 public:
-  explicit TFormKard(TLegacyEdition &Edition, QWidget *Owner = nullptr);
+  explicit TFormKard(TLegacyEdition &Edition, QWidget *Owner = nullptr,
+                     const TKardWindow &Window = LegacyKardWindow());
 
   TLegacyEdition &Edition;
+  const TKardWindow &Window;
   TKardView *View;
-  QPushButton *BitBtnSave, *BitBtnRest, *BitBtnOpen, *BitBtnCopy, *BitBtnSplit200;
+  QPushButton *BitBtnSave = nullptr, *BitBtnRest = nullptr, *BitBtnOpen = nullptr,
+              *BitBtnCopy = nullptr, *BitBtnSplit200 = nullptr;
   QPushButton *BitBtnNext = nullptr; // on an edition whose person lists carry the next period
   // The persons' debts the person lists gather for the next period; the import's picker of a
   // list opened from here marks the persons found in them.
   TDebtLists Debts;
-  QLabel *LabelAdv, *LabelPach, *LabelProgress;
+  QLabel *LabelAdv = nullptr, *LabelPach = nullptr, *LabelProgress;
 
   // The three parts shown or hidden, then the window modally when the list reloaded.
   int ExecuteShow(bool ToolBar, bool Result, bool Edit);
@@ -44,7 +51,7 @@ public:
   // the list read its file. Silent: the list closes by itself as soon as it is shown.
   // With NextPeriod, the list asks, prepares the pack for the next period by itself and adds
   // its debts to Debts; then true when it did so for every card.
-  bool PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPeriod = false);
+  virtual bool PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPeriod = false);
   // "След. период": refused while a corrective or cancelling pack is listed; else every pack
   // in the order shown is prepared through its person list, the debts gathered afresh. The
   // closing box says the user may go on only when every pack was prepared; else it names
@@ -55,7 +62,7 @@ public:
   void PackCopyRun();
   void PackSplitRun();
   void PackSaveRun();
-  void PackRestoreRun();
+  virtual void PackRestoreRun();
   void PersonFileCopyRun();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
@@ -70,6 +77,35 @@ protected:
   void PackOpenSilent(int Row) override { PackWork(Row, true, false); }
   // The selected pack as the file operations take it; false for none.
   bool Source(TPackSource &Source);
+  // The end of a pack command inside its frame: the list read again where the table says so.
+  void CommandEnd();
+};
+
+// A pack command's button: on the edit panel at Top, or on the result panel (Top 0).
+struct TKardButton {
+  QPushButton *TFormKard::*Button;
+  const char *Name;
+  std::string Caption;
+  int Top;
+  std::string Hint;
+};
+
+// The split's button ("по 200") at Top.
+TKardButton KardSplitButton(int Top);
+
+// What a packs register's window is: its list, its pack buttons in their order, the packs the
+// split and the copy take, and how its commands end.
+struct TKardWindow {
+  const TKardList &List;
+  std::vector<TKardButton> Buttons;
+  const TPackKind &Kind;
+  // The labels of the ADV-6-2 inventory's pack on the edit panel.
+  bool InventoryLabels = true;
+  // Each pack command reads the list again with the pack it started from selected, and the
+  // split and the copy recount every pack even when they made none.
+  bool CommandsReload = false;
+  // The save dialog of "Открыть папку".
+  std::string PersonFileFilter{}, PersonFileExt{};
 };
 
 } // namespace pfrlegacy

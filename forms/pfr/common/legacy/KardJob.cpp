@@ -134,8 +134,55 @@ TKardPayment KardPaymentSplit(std::string S, std::string D, std::string N,
   return p;
 }
 
-TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner)
-    : TLxFormMain(Owner), Edition(Edition) {
+TPackEditor::TPackEditor(TLegacyEdition &Edition, QWidget *Owner)
+    : TLxFormMain(Owner), Edition(Edition) {}
+
+void TPackEditor::ButtonsRowMake(QVBoxLayout *Main, const char *OkHint, const char *CancelHint) {
+  auto *bar = new QHBoxLayout;
+  CheckBoxEn = new QCheckBox(CpToQt("Разрешить исправление"), this);
+  CheckBoxEn->setObjectName(QStringLiteral("CheckBoxEn"));
+  CheckBoxEn->setEnabled(false);
+  bar->addWidget(CheckBoxEn);
+  bar->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", OkHint);
+  BitBtnCancel = LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", CancelHint);
+  BitBtnOK->setDefault(true);
+  Main->addLayout(bar);
+  Main->addWidget(StatusBarLx);
+
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+    if (PackCheck())
+      done(mrOK);
+  });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  connect(CheckBoxEn, &QCheckBox::toggled, this, [this] { CheckBoxEnClick(); });
+  connect(ComboBoxSv, &QComboBox::currentIndexChanged, this, [this] { ComboBoxSvChange(); });
+  connect(ButtonKt, &QPushButton::clicked, this, [this] { ButtonKtClick(); });
+  EditKeyPressSet(EditYear, EditKeyDigits);
+  EditExitSet(EditYear, [this](QWidget *) { EditYearExit(); });
+}
+
+void TPackEditor::showEvent(QShowEvent *event) {
+  TLxFormMain::showEvent(event);
+  if (EditPach->isEnabled())
+    EditPach->setFocus();
+  else
+    BitBtnCancel->setFocus();
+}
+
+void TPackEditor::CheckBoxEnClick() { FixedFieldsEnable(CheckBoxEn->isChecked()); }
+
+void TPackEditor::EditYearExit() {
+  TextSet(EditYear, StrPadLeft(StrOfInt(IntOfStr(TextTrimmedOf(EditYear))), '0', 4));
+}
+
+void TPackEditor::ButtonKtClick() {
+  std::string category = TextTrimmedOf(EditKt);
+  if (CategoryChoose(Edition, TextTrimmedOf(EditYear), category))
+    TextSet(EditKt, category);
+}
+
+TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEditor(Edition, Owner) {
   setObjectName(QStringLiteral("FormKardJob"));
   resize(620, 520);
   setMinimumSize(540, 512);
@@ -275,40 +322,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner)
   }
   main->addWidget(PageControl, 1);
 
-  auto *bar = new QHBoxLayout;
-  CheckBoxEn = new QCheckBox(CpToQt("Разрешить исправление"), this);
-  CheckBoxEn->setObjectName(QStringLiteral("CheckBoxEn"));
-  CheckBoxEn->setEnabled(false);
-  bar->addWidget(CheckBoxEn);
-  bar->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  BitBtnOK->setDefault(true);
-  main->addLayout(bar);
-  main->addWidget(StatusBarLx);
-
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    if (PackCheck())
-      done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-  connect(CheckBoxEn, &QCheckBox::toggled, this, [this] { CheckBoxEnClick(); });
+  ButtonsRowMake(main, "Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
   connect(CheckBoxDolg, &QCheckBox::toggled, this, [this] { CheckBoxDolgClick(); });
-  connect(ComboBoxSv, &QComboBox::currentIndexChanged, this, [this] { ComboBoxSvChange(); });
-  connect(ButtonKt, &QPushButton::clicked, this, [this] { ButtonKtClick(); });
   connect(EditRNRcorr, &QLineEdit::textChanged, this, [this] { EditRNRcorrChange(); });
-  EditKeyPressSet(EditYear, EditKeyDigits);
-  EditExitSet(EditYear, [this](QWidget *) { EditYearExit(); });
   EditKeyPressSet(EditKol, EditKeyDigits);
-}
-
-void TFormKardJob::showEvent(QShowEvent *event) {
-  TLxFormMain::showEvent(event);
-  if (EditPach->isEnabled())
-    EditPach->setFocus();
-  else
-    BitBtnCancel->setFocus();
 }
 
 int32_t TFormKardJob::PeriodMonths() const {
@@ -337,20 +354,16 @@ void TFormKardJob::PeriodBoxClick(int Index, bool Checked) {
   FPeriodBusy = false;
 }
 
-void TFormKardJob::EditYearExit() {
-  TextSet(EditYear, StrPadLeft(StrOfInt(IntOfStr(TextTrimmedOf(EditYear))), '0', 4));
-}
-
 void TFormKardJob::EditRNRcorrChange() {
   LabelRNRlen->setText(CpToQt(StrOfInt(int32_t(TextOf(EditRNRcorr).size()))));
 }
 
-void TFormKardJob::CheckBoxEnClick() {
-  const bool on = CheckBoxEn->isChecked();
+void TFormKardJob::FixedFieldsEnable(bool On) {
   for (QWidget *w : {static_cast<QWidget *>(ButtonKt), static_cast<QWidget *>(EditKt),
                      static_cast<QWidget *>(ComboBoxSv), static_cast<QWidget *>(CheckBoxDolg)})
-    w->setEnabled(on);
-  ComboBoxForm->setEnabled(on ||
+    w->setEnabled(On);
+  // A 2013 pack of the first quarter may still change its form.
+  ComboBoxForm->setEnabled(On ||
                            (TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
   ComboBoxDgv->setEnabled(true);
 }
@@ -455,12 +468,6 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
     pg.ButtonNDist->setFocus();
 }
 
-void TFormKardJob::ButtonKtClick() {
-  std::string category = TextTrimmedOf(EditKt);
-  if (CategoryChoose(Edition, TextTrimmedOf(EditYear), category))
-    TextSet(EditKt, category);
-}
-
 bool CategoryValidIn(TLegacyEdition &Edition, const std::string &Year,
                      const std::string &Category) {
   TDllRefBooks10a *books = RefBooksAlarm(Edition);
@@ -555,63 +562,43 @@ bool TFormKardJob::PackCheck() {
   return false;
 }
 
-int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
-  if (auto *f = dynamic_cast<TFormKardJob *>(Form)) {
-    for (QWidget *w :
-         {static_cast<QWidget *>(f->ButtonKt), static_cast<QWidget *>(f->EditKt),
-          static_cast<QWidget *>(f->ComboBoxSv), static_cast<QWidget *>(f->CheckBoxDolg)})
-      w->setEnabled(IsNew);
-    f->ComboBoxDgv->setEnabled(true);
-    f->ComboBoxForm->setEnabled(
-        IsNew || (TextTrimmedOf(f->EditYear) == "2013" && f->CheckBoxPeriod[0]->isChecked()));
-    f->CheckBoxEn->blockSignals(true);
-    f->CheckBoxEn->setChecked(IsNew);
-    f->CheckBoxEn->blockSignals(false);
-  }
-  return TLxBVisItJobIt::FormShow(Kind, Form, IsNew);
-}
-
-void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
-  auto *f = dynamic_cast<TFormKardJob *>(Form);
-  if (!f)
-    return;
+void TFormKardJob::RecordToForm(TLxBase &Record) {
   const auto value = [&](const char *Key, const std::string &Default) {
     return StrTrim(Record.FieldGet(Key, Default));
   };
   const pfr::TPfrReport &report = Edition.Report();
-  f->PachOld = value("ПАЧ", "");
-  f->CheckBoxDolg->setChecked(!value("Долг", "").empty());
-  f->CheckBoxDolgClick();
-  const std::string pach = f->PachOld;
-  if (f->CheckBoxDolg->isChecked())
-    TextSet(f->EditPach, pach.empty() ? pfr::DebtPackName(IntOfStr(report.DebtPackNumberMax) + 1)
-                                      : pfr::DebtPackNameNormalize(pach));
+  PachOld = value("ПАЧ", "");
+  CheckBoxDolg->setChecked(!value("Долг", "").empty());
+  CheckBoxDolgClick();
+  const std::string pach = PachOld;
+  if (CheckBoxDolg->isChecked())
+    TextSet(EditPach, pach.empty() ? pfr::DebtPackName(IntOfStr(report.DebtPackNumberMax) + 1)
+                                   : pfr::DebtPackNameNormalize(pach));
   else
-    TextSet(f->EditPach, pach.empty() ? pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + 1)
-                                      : pfr::PackNumberTextFormat(pach));
-  TextSet(f->EditKt, value("КАТ", ""));
+    TextSet(EditPach, pach.empty() ? pfr::PackNumberFormat(IntOfStr(report.PackNumberMax) + 1)
+                                   : pfr::PackNumberTextFormat(pach));
+  TextSet(EditKt, value("КАТ", ""));
   const std::string frm = value("ФРМ", "");
   // A pack of a form this edition no longer offers keeps it, shown; the check then says so.
-  if (!frm.empty() && ComboIndex(f->ComboBoxForm, frm) < 0)
-    f->ComboBoxForm->addItem(CpToQt(frm));
-  const int form = ComboIndex(f->ComboBoxForm, frm);
+  if (!frm.empty() && ComboIndex(ComboBoxForm, frm) < 0)
+    ComboBoxForm->addItem(CpToQt(frm));
+  const int form = ComboIndex(ComboBoxForm, frm);
   if (form >= 0)
-    f->ComboBoxForm->setCurrentIndex(form);
-  f->ComboBoxSv->setCurrentIndex(ComboIndex(f->ComboBoxSv, value("СВД", "")));
-  f->ComboBoxDgv->setCurrentIndex(ComboIndex(f->ComboBoxDgv, value("ДГВ", "")));
+    ComboBoxForm->setCurrentIndex(form);
+  ComboBoxSv->setCurrentIndex(ComboIndex(ComboBoxSv, value("СВД", "")));
+  ComboBoxDgv->setCurrentIndex(ComboIndex(ComboBoxDgv, value("ДГВ", "")));
   for (const auto &a : HeaderAmounts)
-    TextSet(f->findChild<QLineEdit *>(CpToQt(a.Name)), value(a.Key, ""));
-  TextSet(f->EditKol, value("КОЛ", ""));
-  TextSet(f->EditRNRcorr, value("РНРкп", report.ReportRegNumber));
-  TextSet(f->EditYear, value("ГОД", TextOf(f->EditYear)));
-  f->PeriodTick(IntOfStr(value("ПЕР", "3")));
+    TextSet(findChild<QLineEdit *>(CpToQt(a.Name)), value(a.Key, ""));
+  TextSet(EditKol, value("КОЛ", ""));
+  TextSet(EditRNRcorr, value("РНРкп", report.ReportRegNumber));
+  TextSet(EditYear, value("ГОД", TextOf(EditYear)));
+  PeriodTick(IntOfStr(value("ПЕР", "3")));
   for (int p = 0; p < 2; ++p) {
-    auto &edits = f->Pages[size_t(p)].Edits;
+    auto &edits = Pages[size_t(p)].Edits;
     for (const TKardSumEdit &s : KardSumEdits())
       if (s.Role != TKardSumRole::Percent)
         TextSet(edits[s.Key], value(PageKey(p, s.Key).c_str(), "0"));
-    f->PercentsCompute(p);
+    PercentsCompute(p);
     for (const TKardSumEdit &s : KardSumEdits()) {
       const std::string stored = value(PageKey(p, s.Key).c_str(), "");
       if (s.Role == TKardSumRole::Percent && !stored.empty())
@@ -619,56 +606,89 @@ void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     }
   }
   // The type's rules last: they open or close the period and the pages.
-  f->ComboBoxSvChange();
+  ComboBoxSvChange();
 }
 
-void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
-  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
-  auto *f = dynamic_cast<TFormKardJob *>(Form);
-  if (!f)
-    return;
+void TFormKardJob::FormToRecord(TLxBase &Record) {
   const auto formKnown = [](const std::string &Frm) {
     return Frm == "СЗВ-6-4" || Frm == "СЗВ-6-2" || Frm == "СЗВ-6-1";
   };
   const std::string oldPach = Record.FieldGet("ПАЧ", "");
   const bool oldFile = formKnown(Record.FieldGet("ФРМ", ""));
-  const bool debt = f->CheckBoxDolg->isChecked();
-  const std::string number = TextTrimmedOf(f->EditPach);
+  const bool debt = CheckBoxDolg->isChecked();
+  const std::string number = TextTrimmedOf(EditPach);
   const std::string pach =
       debt ? pfr::DebtPackNameNormalize(number) : pfr::PackNumberTextFormat(number);
   Record.FieldSet("Долг", debt ? "1" : "");
   Record.FieldSet("ПАЧ", pach);
   for (const auto &a : HeaderAmounts)
-    Record.FieldSet(a.Key, AmountFormat(TextOf(f->findChild<QLineEdit *>(CpToQt(a.Name)))));
-  Record.FieldSet("КОЛ", TextTrimmedOf(f->EditKol));
-  Record.FieldSet("РНРкп", TextTrimmedOf(f->EditRNRcorr));
-  Record.FieldSet("ГОД", TextTrimmedOf(f->EditYear));
+    Record.FieldSet(a.Key, AmountFormat(TextOf(findChild<QLineEdit *>(CpToQt(a.Name)))));
+  Record.FieldSet("КОЛ", TextTrimmedOf(EditKol));
+  Record.FieldSet("РНРкп", TextTrimmedOf(EditRNRcorr));
+  Record.FieldSet("ГОД", TextTrimmedOf(EditYear));
   int32_t months = 0;
   for (int i = 0; i < 4; ++i)
-    if (f->CheckBoxPeriod[size_t(i)]->isChecked())
+    if (CheckBoxPeriod[size_t(i)]->isChecked())
       months = PeriodMonthsOf[i];
   Record.FieldSet("ПЕР", months ? StrOfInt(months) : "");
   for (int p = 0; p < 2; ++p)
     for (const TKardSumEdit &s : KardSumEdits())
-      Record.FieldSet(PageKey(p, s.Key), TextTrimmedOf(f->Pages[size_t(p)].Edits[s.Key]));
-  Record.FieldSet("КАТ", TextTrimmedOf(f->EditKt));
-  Record.FieldSet("ФРМ", ComboText(f->ComboBoxForm));
-  Record.FieldSet("СВД", ComboText(f->ComboBoxSv));
-  Record.FieldSet("ДГВ", ComboText(f->ComboBoxDgv));
+      Record.FieldSet(PageKey(p, s.Key), TextTrimmedOf(Pages[size_t(p)].Edits[s.Key]));
+  Record.FieldSet("КАТ", TextTrimmedOf(EditKt));
+  Record.FieldSet("ФРМ", ComboText(ComboBoxForm));
+  Record.FieldSet("СВД", ComboText(ComboBoxSv));
+  Record.FieldSet("ДГВ", ComboText(ComboBoxDgv));
 
-  const bool newFile = formKnown(ComboText(f->ComboBoxForm));
+  const bool newFile = formKnown(ComboText(ComboBoxForm));
   if (!oldFile || !newFile || oldPach == pach)
     return;
   // The cards stay with the old number, so the pack keeps it.
-  if (!PackFileRenameTold(Edition, ComboText(f->ComboBoxForm), oldPach, pach))
+  if (!PackFileRenameTold(Edition, ComboText(ComboBoxForm), oldPach, pach))
     Record.FieldSet("ПАЧ", oldPach);
+}
+
+const TKardEditor &LegacyKardEditor() {
+  static const TKardEditor editor{
+      .Make = [](TLegacyEdition &Edition) -> TPackEditor * { return new TFormKardJob(Edition); },
+      .DeleteQuestion = CR + "Пачка удалена из списка." + CR +
+                        "Удалить файл, содержащий сведения пачки?" + CR + CR +
+                        "Рекомендуется удалить ненужный файл." + CR};
+  return editor;
+}
+
+int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
+  if (auto *f = dynamic_cast<TPackEditor *>(Form)) {
+    f->FixedFieldsEnable(IsNew);
+    f->CheckBoxEn->blockSignals(true);
+    f->CheckBoxEn->setChecked(IsNew);
+    f->CheckBoxEn->blockSignals(false);
+  }
+  return TLxBVisItJobIt::FormShow(Kind, Form, IsNew);
+}
+
+void TKardJob::RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::RecordNew(Kind, Record, Form, Auto);
+  if (auto *f = dynamic_cast<TPackEditor *>(Form))
+    f->RecordNew(Record);
+}
+
+void TKardJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::RecordToForm(Kind, Record, Form, Auto);
+  if (auto *f = dynamic_cast<TPackEditor *>(Form))
+    f->RecordToForm(Record);
+}
+
+void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
+  TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
+  if (auto *f = dynamic_cast<TPackEditor *>(Form))
+    f->FormToRecord(Record);
 }
 
 void TKardJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
   TLxBVisItJobIt::RecordDeleteBefore(Kind, Record, Counter);
   FDeletedPach = Record.FieldGet("ПАЧ", "");
   FDeletedCode = Record.FieldGet("К", "");
-  PersonFileName = Edition.PathJob() + FDeletedPach + "Spis.LXB";
+  PersonFileName = PackFileName(Edition, FDeletedPach);
 }
 
 void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
@@ -677,10 +697,7 @@ void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter
   FDeletedCode.clear();
   FDeletedPach.clear();
   if (Use)
-    PackFileDeleteOffer(*Use, Kind, code, pach, PersonFileName,
-                        CR + "Пачка удалена из списка." + CR +
-                            "Удалить файл, содержащий сведения пачки?" + CR + CR +
-                            "Рекомендуется удалить ненужный файл." + CR);
+    PackFileDeleteOffer(*Use, Kind, code, pach, PersonFileName, Editor.DeleteQuestion);
 }
 
 void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,

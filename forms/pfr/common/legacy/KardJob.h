@@ -1,7 +1,9 @@
 #pragma once
-// The pack header editor of the legacy packs register. TKardJob moves a pack record into the
-// dialog and back, renames the pack's person file with its number and offers to delete the
-// person file of a deleted pack; TFormKardJob is the dialog with its checks and calculators.
+// The pack header editors of the packs registers. TPackEditor is what every register's editor
+// has (number, category, year, information type, the box that opens the fields fixed once a
+// pack exists); TKardJob runs the register's editor, moving a pack record into it and back, and
+// offers to delete the person file of a deleted pack; TFormKardJob is the legacy packs' editor
+// with its checks and calculators.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/PackCheck.h"
@@ -19,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QVBoxLayout;
 class TDllRefBooks10a;
 
 namespace pfrlegacy {
@@ -68,21 +71,56 @@ void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
                          const std::string &PackNumber, const std::string &File,
                          const std::string &Question);
 
-class TFormKardJob : public TLxFormMain {
+// A packs register's pack editor: its number, category (chosen from the book of the year), year
+// and information type, "Разрешить исправление" that opens the fields fixed once a pack exists,
+// "Сохранить" after the checks and "Отменить". Each register's editor lays out and moves its
+// own fields.
+class TPackEditor : public TLxFormMain {
   Q_OBJECT
 public:
-  TFormKardJob(TLegacyEdition &Edition, QWidget *Owner = nullptr);
+  explicit TPackEditor(TLegacyEdition &Edition, QWidget *Owner = nullptr);
 
   TLegacyEdition &Edition;
   TKardUse *Use = nullptr; // the register's; set by the list view
   // The pack number the edited record had (empty for a new pack).
   std::string PachOld;
 
-  QCheckBox *CheckBoxEn, *CheckBoxDolg;
-  QPushButton *BitBtnOK, *BitBtnCancel, *ButtonKt;
-  QLineEdit *EditPach, *EditKt, *EditYear, *EditKol, *EditRNRcorr;
+  QCheckBox *CheckBoxEn = nullptr;
+  QPushButton *BitBtnOK = nullptr, *BitBtnCancel = nullptr, *ButtonKt = nullptr;
+  QLineEdit *EditPach = nullptr, *EditKt = nullptr, *EditYear = nullptr;
+  QComboBox *ComboBoxSv = nullptr;
+
+  // The fields fixed once a pack exists, opened or closed.
+  virtual void FixedFieldsEnable(bool On) = 0;
+  virtual void ComboBoxSvChange() = 0;
+  // The checks on "Сохранить": the first that fails shows its box and takes the focus.
+  virtual bool PackCheck() = 0;
+  // The values of a new pack record before it fills the editor.
+  virtual void RecordNew(TLxBase & /*Record*/) {}
+  // The pack record into the boxes and back.
+  virtual void RecordToForm(TLxBase &Record) = 0;
+  virtual void FormToRecord(TLxBase &Record) = 0;
+
+  void CheckBoxEnClick();
+  void EditYearExit();
+  void ButtonKtClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  // The row under the fields ("Разрешить исправление", "Сохранить" and "Отменить" with their
+  // hints), the status bar, and the handlers of the shared boxes; made once the boxes exist.
+  void ButtonsRowMake(QVBoxLayout *Main, const char *OkHint, const char *CancelHint);
+};
+
+class TFormKardJob : public TPackEditor {
+  Q_OBJECT
+public:
+  TFormKardJob(TLegacyEdition &Edition, QWidget *Owner = nullptr);
+
+  QCheckBox *CheckBoxDolg;
+  QLineEdit *EditKol, *EditRNRcorr;
   QLabel *LabelPach, *LabelSv, *LabelRNRlen, *LabelYear, *LabelRNR;
-  QComboBox *ComboBoxSv, *ComboBoxForm, *ComboBoxDgv;
+  QComboBox *ComboBoxForm, *ComboBoxDgv;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod; // 1 квартал, 1 полугодие, 9 месяцев, год
   QLineEdit *EditChK, *EditChdK, *EditChhK, *EditSNCh, *EditSUP, *EditNNCh, *EditNUP;
@@ -101,24 +139,21 @@ public:
   // Ticks the box of these months through the box rules (2010 has half-years only).
   void PeriodTick(int32_t Months);
 
+  void FixedFieldsEnable(bool On) override;
+  void ComboBoxSvChange() override;
+  bool PackCheck() override;
+  void RecordToForm(TLxBase &Record) override;
+  void FormToRecord(TLxBase &Record) override;
+
   // The handlers.
-  void CheckBoxEnClick();
   void CheckBoxDolgClick();
-  void ComboBoxSvChange();
   void PeriodBoxClick(int Index, bool Checked);
-  void EditYearExit();
   void EditRNRcorrChange();
   void PercentsCompute(int Page);
   void PaymentTotal(int Page, bool Funded);
   void PaymentDistribute(int Page, bool Funded);
-  void ButtonKtClick();
-  // The checks on "Сохранить": the first that fails shows its box and takes the focus.
-  bool PackCheck();
   // The header as the checks read it.
   TPackHeader Header() const;
-
-protected:
-  void showEvent(QShowEvent *event) override;
 
 private:
   // Enables a page and colours its edits, or disables it greyed, zeroing its 18 sums.
@@ -126,14 +161,28 @@ private:
   bool FPeriodBusy = false;
 };
 
+// What a packs register's pack editor is: the dialog its list makes, and the question asked
+// after a pack's card was deleted while its person file stays.
+struct TKardEditor {
+  TPackEditor *(*Make)(TLegacyEdition &Edition);
+  std::string DeleteQuestion;
+};
+const TKardEditor &LegacyKardEditor();
+
+// The card job of a packs register over its pack editor: the fixed fields open for a new pack
+// only, the record moved by the editor, and after a pack's card was deleted the question
+// whether its person file goes too.
 class TKardJob : public TLxBVisItJobIt {
 public:
-  explicit TKardJob(TLegacyEdition &Edition) : Edition(Edition) {}
+  explicit TKardJob(TLegacyEdition &Edition, const TKardEditor &Editor = LegacyKardEditor())
+      : Edition(Edition), Editor(Editor) {}
   TLegacyEdition &Edition;
+  const TKardEditor &Editor;
   // The person file of the pack being deleted.
   std::string PersonFileName;
 
   int FormShow(int32_t Kind, TLxForm *Form, bool IsNew) override;
+  void RecordNew(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;

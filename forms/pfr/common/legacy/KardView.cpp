@@ -2,6 +2,7 @@
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
@@ -23,9 +24,76 @@ void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &R
   Report.DebtPackNumberMax = StrOfInt(debt);
 }
 
-TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
-    : TLegacyView(Panel), Edition(Edition), Use(std::make_unique<TKardUse>()),
-      KardJob(std::make_unique<TKardJob>(Edition)) {
+TKardListColumn::TCell KardKeyCell(const char *Key) {
+  return [Key](TLxBase &Record) { return Record.FieldGet(Key, ""); };
+}
+
+std::string KardLockCell(TLxBase &Record) { return CardLockLetter(Record, ""); }
+
+TKardListColumn KardSumColumn(const char *Header, const char *Key) {
+  return {LegacyMoneyColumn(Header, " 999999.99 ", false, vtDecimal), KardKeyCell(Key)};
+}
+
+TKardListColumn KardTextColumn(const char *Header, const char *Sample, const char *Key) {
+  return {{.WidthKind = TLxWidthKind::Caption,
+           .Caption = Sample,
+           .HeaderText = Header,
+           .HeaderAlign = TLxAlign::Center,
+           .Storage = TLxStorage::Shown,
+           .CellAlign = TLxAlign::Center},
+          KardKeyCell(Key)};
+}
+
+namespace {
+
+const auto Key = KardKeyCell;
+
+int32_t KindOf(TLxBase &Record) { return PackKindOfText(Record.FieldGet("СВД", "")); }
+
+} // namespace
+
+const TKardList &LegacyKardList() {
+  static const TKardList list{
+      .Fields = PackFields(),
+      .Columns =
+          {
+              {LegacyLockColumn(), KardLockCell},
+              {LegacyKindColumn(), [](TLxBase &R) { return StrOfInt(KindOf(R)); }},
+              {LegacyCategoryColumn(), Key("КАТ")},
+              KardTextColumn("Тип формы", "ШШШШШШ", "ФРМ"),
+              KardTextColumn("Тип договора", "гражданско-правовой", "ДГВ"),
+              {LegacyKindCountColumn("исх.", false),
+               [](TLxBase &R) -> std::string { return KindOf(R) == 0 ? "1" : " "; }},
+              {LegacyKindCountColumn("кор.", true),
+               [](TLxBase &R) -> std::string { return KindOf(R) > 0 ? "1" : " "; }},
+              KardSumColumn("Стр.н", "СНЧ"),
+              KardSumColumn("Стр.у", "СУП"),
+              KardSumColumn("Нак.н", "ННЧ"),
+              KardSumColumn("Нак.у", "НУП"),
+              {LegacyPersonsColumn(), Key("КОЛ")},
+              {LegacyPackColumn(), Key("ПАЧ")},
+              {{.WidthKind = TLxWidthKind::Caption,
+                .Caption = "долг",
+                .HeaderText = "долг",
+                .HeaderAlign = TLxAlign::Center,
+                .Storage = TLxStorage::Hooked,
+                .CellAlign = TLxAlign::Center},
+               Key("Долг")},
+              KardSumColumn("Сумма", "ЧК"),
+              KardSumColumn("До предела", "ЧдК"),
+              KardSumColumn("Сверх предела", "ЧхК"),
+              {{.Width = 10}, nullptr},
+          },
+      .ColPack = KardColPack,
+      .ColDebt = KardColDebt,
+      .Editor = LegacyKardEditor()};
+  return list;
+}
+
+TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition, const TKardList &List)
+    : TLegacyView(Panel), Edition(Edition), List(List),
+      Use(std::make_unique<TKardUse>(List.Fields)),
+      KardJob(std::make_unique<TKardJob>(Edition, List.Editor)) {
   KardJob->Use = Use.get();
   KardJob->VisIt = this;
   Job = KardJob.get();
@@ -34,42 +102,9 @@ TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition)
 TKardView::~TKardView() { Job = nullptr; }
 
 void TKardView::ColumnsDefine() {
-  const auto sum = [](const char *Header) {
-    return LegacyMoneyColumn(Header, " 999999.99 ", false, vtDecimal);
-  };
-  const auto caption = [](const char *Header, const char *Sample) {
-    return TLxColLiColumn{.WidthKind = TLxWidthKind::Caption,
-                          .Caption = Sample,
-                          .HeaderText = Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .Storage = TLxStorage::Shown,
-                          .CellAlign = TLxAlign::Center};
-  };
-  const std::vector<TLxColLiColumn> table = {
-      LegacyLockColumn(),
-      LegacyKindColumn(),
-      LegacyCategoryColumn(),
-      caption("Тип формы", "ШШШШШШ"),
-      caption("Тип договора", "гражданско-правовой"),
-      LegacyKindCountColumn("исх.", false),
-      LegacyKindCountColumn("кор.", true),
-      sum("Стр.н"),
-      sum("Стр.у"),
-      sum("Нак.н"),
-      sum("Нак.у"),
-      LegacyPersonsColumn(),
-      LegacyPackColumn(),
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = "долг",
-       .HeaderText = "долг",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Hooked,
-       .CellAlign = TLxAlign::Center},
-      sum("Сумма"),
-      sum("До предела"),
-      sum("Сверх предела"),
-      {.Width = 10},
-  };
+  std::vector<TLxColLiColumn> table;
+  for (const TKardListColumn &c : List.Columns)
+    table.push_back(c.Column);
   ColumnsApply(table);
 }
 
@@ -77,25 +112,10 @@ void TKardView::RecordLoad(TLxBase &Record) {
   const std::string code = Record.FieldGet("К", "");
   if (code.empty())
     return;
-  const int32_t kind = PackKindOfText(Record.FieldGet("СВД", ""));
   ItemCode.EntryAdd(0, code);
-  CellAdd(KardColLock, CardLockLetter(Record, ""));
-  CellAdd(KardColKind, StrOfInt(kind));
-  CellAdd(KardColCategory, Record.FieldGet("КАТ", ""));
-  CellAdd(KardColForm, Record.FieldGet("ФРМ", ""));
-  CellAdd(KardColContract, Record.FieldGet("ДГВ", ""));
-  CellAdd(KardColInitial, kind == 0 ? "1" : " ");
-  CellAdd(KardColCorrective, kind > 0 ? "1" : " ");
-  CellAdd(KardColInsAccrued, Record.FieldGet("СНЧ", ""));
-  CellAdd(KardColInsPaid, Record.FieldGet("СУП", ""));
-  CellAdd(KardColFundAccrued, Record.FieldGet("ННЧ", ""));
-  CellAdd(KardColFundPaid, Record.FieldGet("НУП", ""));
-  CellAdd(KardColCount, Record.FieldGet("КОЛ", ""));
-  CellAdd(KardColPack, Record.FieldGet("ПАЧ", ""));
-  CellAdd(KardColDebt, Record.FieldGet("Долг", ""));
-  CellAdd(KardColIncome, Record.FieldGet("ЧК", ""));
-  CellAdd(KardColIncomeBelow, Record.FieldGet("ЧдК", ""));
-  CellAdd(KardColIncomeAbove, Record.FieldGet("ЧхК", ""));
+  for (size_t col = 0; col < List.Columns.size(); ++col)
+    if (List.Columns[col].Cell)
+      CellAdd(int(col), List.Columns[col].Cell(Record));
   RowAdd();
 }
 
@@ -104,25 +124,27 @@ void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::stri
   if (Col != KardColKind)
     return;
   static const char *const shown[] = {"ИСХ", "КОР", "ОТМ"};
-  const int32_t kind = IntOfStr(Cell(KardColKind, Row));
-  if (kind >= 0 && kind <= 2)
+  const std::string cell = Cell(KardColKind, Row);
+  const int32_t kind = IntOfStr(cell);
+  // An empty cell is a type the register does not know.
+  if (!cell.empty() && kind >= 0 && kind <= 2)
     Text = shown[kind];
 }
 
 void TKardView::CellImageGet(int Col, int Row, int &Image) {
   TLegacyView::CellImageGet(Col, Row, Image);
-  if (Col == KardColLock) {
-    const std::string lock = Cell(KardColLock, Row);
-    Image = lock == "И" ? KardImageEdit : lock == "З" ? KardImageBusy : KardImageNormal;
-  } else if (Col == KardColKind) {
-    const int32_t kind = IntOfStr(Cell(KardColKind, Row));
-    Image = kind >= 0 && kind <= 2 ? KardImageInitial + kind : -1;
-  } else if (Col == KardColDebt)
-    Image = Cell(KardColDebt, Row).empty() ? -1 : KardImageDebt;
+  if (Col == KardColLock)
+    Image = LockImage(Row);
+  else if (Col == KardColKind) {
+    const std::string cell = Cell(KardColKind, Row);
+    const int32_t kind = IntOfStr(cell);
+    Image = !cell.empty() && kind >= 0 && kind <= 2 ? KardImageInitial + kind : -1;
+  } else if (Col == List.ColDebt)
+    Image = Cell(List.ColDebt, Row).empty() ? -1 : KardImageDebt;
 }
 
 void TKardView::EditFormCreate(int32_t, TLxForm *&EditForm) {
-  auto *form = new TFormKardJob(Edition);
+  TPackEditor *form = List.Editor.Make(Edition);
   form->Use = Use.get();
   form->CheckBoxEn->setEnabled(SpecMode);
   EditForm = form;
@@ -132,7 +154,7 @@ std::vector<std::string> TKardView::PackNumbers() {
   std::vector<std::string> numbers;
   const int lines = ListBox->Lines.Count();
   for (int row = 0; row < lines; ++row)
-    numbers.push_back(Cell(KardColPack, row));
+    numbers.push_back(Cell(List.ColPack, row));
   return numbers;
 }
 

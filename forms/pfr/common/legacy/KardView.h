@@ -1,17 +1,21 @@
 #pragma once
-// The list of the legacy packs register: 18 columns over Pachki.LXB, the pack counters kept
-// up to date after every card operation. The RSV-1 window reads columns 3, 7, 9, 11 and 12.
+// The list of a packs register over Pachki.LXB, the pack counters kept up to date after every
+// card operation. Its columns, the pack record's fields and the pack editor are the register's
+// table; the legacy packs' has 18 columns, of which the RSV-1 window reads 3, 7, 9, 11 and 12.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace pfrlegacy {
 
-// The columns that other units read by number.
+struct TKardEditor;
+
+// The columns that other units read by number; the first four are every register's.
 enum TKardColumn : int {
   KardColLock = 0,
   KardColKind = 1,
@@ -48,12 +52,37 @@ enum TKardImage : int {
 // the debt packs "Dolg" + N (case-sensitive: "dolg3" is a plain pack numbered 0).
 void PackNumbersScan(const std::vector<std::string> &Numbers, pfr::TPfrReport &Report);
 
+// A column of a packs register's list and what a pack record shows in it (none: a filler).
+struct TKardListColumn {
+  using TCell = std::function<std::string(TLxBase &Record)>;
+  TLxColLiColumn Column;
+  TCell Cell;
+};
+// The cells of a record's field and of its lock mark ("И" edited, "З" busy).
+TKardListColumn::TCell KardKeyCell(const char *Key);
+std::string KardLockCell(TLxBase &Record);
+// A field's column: a sum (no narrower than " 999999.99 ", its total below), or a text as wide
+// as its sample, centred.
+TKardListColumn KardSumColumn(const char *Header, const char *Key);
+TKardListColumn KardTextColumn(const char *Header, const char *Sample, const char *Key);
+// What a packs register's list is: the pack record's fields, the columns (lock, information
+// type, category and form first), the columns of the pack number and of the debt mark (-1:
+// none), and the pack editor.
+struct TKardList {
+  std::span<const TPackField> Fields;
+  std::vector<TKardListColumn> Columns;
+  int ColPack, ColDebt;
+  const TKardEditor &Editor;
+};
+const TKardList &LegacyKardList();
+
 class TKardView : public TLegacyView {
 public:
-  TKardView(QWidget *Panel, TLegacyEdition &Edition);
+  TKardView(QWidget *Panel, TLegacyEdition &Edition, const TKardList &List = LegacyKardList());
   ~TKardView() override;
 
   TLegacyEdition &Edition;
+  const TKardList &List;
   std::unique_ptr<TKardUse> Use;
   std::unique_ptr<TLxBVisItJobIt> KardJob;
   // The special mode opens the header editor's fixed fields.
@@ -63,7 +92,7 @@ public:
   void RecordLoad(TLxBase &Record) override;
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   void CellImageGet(int Col, int Row, int &Image) override;
-  // The pack header editor over the register; "Разрешить исправление" only in special mode.
+  // The register's pack editor; "Разрешить исправление" only in special mode.
   void EditFormCreate(int32_t Kind, TLxForm *&EditForm) override;
 
   // The pack numbers of every row, in row order.

@@ -105,10 +105,45 @@ TLxColLiColumn LegacyPackColumn() {
           .CellAlign = TLxAlign::Center};
 }
 
+TLxColLiColumn LegacyNumberColumn(bool TotalCentred) {
+  return {.WidthKind = TLxWidthKind::Caption,
+          .Caption = "0000",
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ValueType = vtInteger,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .SortOrder = TLxSortOrder::Ascending,
+          .HeaderText = "N",
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::Rows,
+          .TotalAlign = TotalCentred ? TLxAlign::Center : TLxAlign::Left,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Center};
+}
+
+TLxColLiColumn LegacyNameColumn(const char *Header, const char *Sample, bool Sorted,
+                                TLxSortMode Sort) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = Sample,
+          .SortMode = Sort,
+          .ImageAsc = ImageAsc,
+          .ImageDesc = ImageDesc,
+          .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown};
+}
+
 std::string TLegacyView::Cell(int Col, int Row) {
   std::string text;
   CellGet(Col, Row, "", text);
   return text;
+}
+
+int TLegacyView::LockImage(int Row) {
+  const std::string lock = Cell(0, Row);
+  return lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : ImageNormal;
 }
 
 void TLegacyView::ListBoxDblClick() {

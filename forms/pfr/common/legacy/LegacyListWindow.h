@@ -45,6 +45,12 @@ TLxColLiColumn LegacyCategoryColumn();
 TLxColLiColumn LegacyKindCountColumn(const char *Header, bool Sortable);
 TLxColLiColumn LegacyPersonsColumn();
 TLxColLiColumn LegacyPackColumn();
+// The columns of the person lists: the card's number (sorted, the row count below, centred
+// when TotalCentred) and a name (a share of 10 over the sample, sorted at the start when
+// Sorted, by Sort on a header click).
+TLxColLiColumn LegacyNumberColumn(bool TotalCentred);
+TLxColLiColumn LegacyNameColumn(const char *Header, const char *Sample, bool Sorted,
+                                TLxSortMode Sort);
 
 // The list views of the register and of a pack's persons: choosing only in choose mode, and
 // the card operations, each remembering its card in the owning form.
@@ -64,6 +70,8 @@ public:
   virtual void CardDone() {}
   // The cell of a column as the list holds it.
   std::string Cell(int Col, int Row);
+  // The picture of the lock mark in column 0: edited, busy or a plain card.
+  int LockImage(int Row);
 
 protected:
   // The columns of the table, set behind the waiting text.

@@ -44,16 +44,7 @@ TLxColLiColumn Money(const char *Header, bool Sortable, const char *Sample) {
 }
 
 TLxColLiColumn Name(const char *Header, const char *Sample, bool SortedAtStart) {
-  return {.WidthKind = TLxWidthKind::WeightOverCaption,
-          .Width = 10,
-          .Caption = Sample,
-          .SortMode = TLxSortMode::AscendingOrOff,
-          .ImageAsc = ImageAsc,
-          .ImageDesc = ImageDesc,
-          .SortOrder = SortedAtStart ? TLxSortOrder::Ascending : TLxSortOrder::None,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .Storage = TLxStorage::Shown};
+  return LegacyNameColumn(Header, Sample, SortedAtStart, TLxSortMode::AscendingOrOff);
 }
 
 // The money columns 6 to 13 and their cards' keys (the balances computed).
@@ -116,6 +107,16 @@ const TDebtsTexts &DebtsTextsOf(TDebtsKind Kind) {
   return texts[Kind == TDebtsKind::Debts ? 0 : 1];
 }
 
+// The walk's count in the window's progress label, pending messages processed.
+TWalkProgress ProgressOf(QLabel *Label) {
+  Label->setText(CpToQt("Ожидайте..."));
+  QCoreApplication::processEvents();
+  return [Label](int32_t Done, int32_t Total) {
+    Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+    QCoreApplication::processEvents();
+  };
+}
+
 } // namespace
 
 std::string PackLimitText(int32_t Cards) {
@@ -139,19 +140,7 @@ TPackListView::~TPackListView() { Job = nullptr; }
 void TPackListView::ColumnsDefine() {
   std::vector<TLxColLiColumn> table = {
       {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ImageNormal},
-      {.WidthKind = TLxWidthKind::Caption,
-       .Caption = "0000",
-       .SortMode = TLxSortMode::AscendingOrOff,
-       .ValueType = vtInteger,
-       .ImageAsc = ImageAsc,
-       .ImageDesc = ImageDesc,
-       .SortOrder = TLxSortOrder::Ascending,
-       .HeaderText = "N",
-       .HeaderAlign = TLxAlign::Center,
-       .TotalMode = TLxTotalMode::Rows,
-       .TotalAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
+      LegacyNumberColumn(true),
       Name("Фамилия", "ШШШШШШШШШ", true),
       Name("Имя", "ШШШШШШШ", true),
       Name("Отчество", "ШШШШШШШШ", true),
@@ -211,22 +200,145 @@ void TPackListView::CellTextGet(int Col, int, std::string &Text, const std::stri
 
 void TPackListView::CellImageGet(int Col, int Row, int &Image) {
   TLegacyView::CellImageGet(Col, Row, Image);
-  if (Col != 0)
-    return;
-  std::string lock;
-  CellGet(0, Row, "", lock);
-  Image = lock == "И" ? ImageEdit : lock == "З" ? ImageBusy : ImageNormal;
+  if (Col == 0)
+    Image = LockImage(Row);
 }
 
 void TPackListView::EditFormCreate(int32_t, TLxForm *&EditForm) {
   EditForm = PersonEditorMake(*CardJob);
 }
 
-TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
+TPackPersonsWindow::TPackPersonsWindow(TLegacyEdition &Edition, TPackUse &Use)
     : Edition(Edition), Use(Use) {
   setMinimumSize(600, 460);
   Edition.ServicePeriodsAlarm();
   BitBtnImport = EditButtonAdd("BitBtnImport", "Импорт", 124);
+  connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
+}
+
+TPackPersonsWindow::~TPackPersonsWindow() {
+  delete ListView;
+  ListView = nullptr;
+  Edition.ServicePeriodsRetreat();
+}
+
+TLegacyView &TPackPersonsWindow::PersonsView() const {
+  return static_cast<TLegacyView &>(*ListView);
+}
+
+void TPackPersonsWindow::ZapButtonMake() {
+  BitBtnZap = EditButtonAdd("BitBtnZap", "Очистить", 156);
+  BitBtnZap->setToolTip(CpToQt("Удалить нулевые записи без стажа"));
+  connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
+}
+
+void TPackPersonsWindow::RenumButtonMake() {
+  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 220);
+  BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
+  connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
+}
+
+void TPackPersonsWindow::RenumStartMake(int Top, const std::string &Hint) {
+  auto *labelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
+  labelRenum->setObjectName(QStringLiteral("LabelRenum"));
+  labelRenum->setGeometry(4, Top, 70, 21);
+  EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
+  EditRenum->setObjectName(QStringLiteral("EditRenum"));
+  EditRenum->setGeometry(76, Top, 48, 21);
+  if (!Hint.empty())
+    EditRenum->setToolTip(CpToQt(Hint));
+}
+
+void TPackPersonsWindow::ProgressLabelMake() {
+  LabelProgress = new QLabel(PanelResult);
+  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+}
+
+void TPackPersonsWindow::PersonsCommandsMake() {
+  CardCommandsMake(
+      "", "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
+      [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); });
+}
+
+void TPackPersonsWindow::PersonsViewSet(TLegacyView *View) {
+  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
+  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  CloseTimerStart();
+}
+
+int TPackPersonsWindow::ExecuteEdit(bool ToolBarShown, bool Result, bool Edit) {
+  PersonsView().ChooseMode = false;
+  return ExecuteShow(ToolBarShown, Result, Edit);
+}
+
+int TPackPersonsWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+  if (!FModules.Load(Edition, Use.PeriodBegin, true))
+    return mrNone;
+  ModulesHanded(FModules.Address, FModules.Periods);
+  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе...");
+  const int result = ListShow(ToolBarShown, Result, Edit);
+  if (result != mrNone) {
+    const int32_t cards = IntOfStr(Total(1));
+    if (cards > PackCardsMax) {
+      MsgOK("Внимание!", PackLimitText(cards), "Да");
+      LogWrite(0, "- документов в пачке больше, чем " + StrOfInt(PackCardsMax));
+    }
+    LogWrite(0, "Работа с пачкой \"" + PackNumber + "\" завершена");
+  }
+  ModulesHanded(nullptr, nullptr);
+  FModules.Unload();
+  return result;
+}
+
+bool TPackPersonsWindow::ListPrepare() {
+  Loaded = PackListLoad(Use, PackNumber);
+  return Loaded;
+}
+
+std::vector<int> TPackPersonsWindow::RowsShown() {
+  std::vector<int> rows;
+  const int lines = ListView->ListBox->Lines.Count();
+  rows.reserve(size_t(lines));
+  for (int line = 0; line < lines; ++line)
+    rows.push_back(ListView->RowOfLine(line));
+  return rows;
+}
+
+void TPackPersonsWindow::BitBtnRenumClick() {
+  CommandRun([this] {
+    const int32_t start = RenumberStartOf(QtToCp(EditRenum->text()));
+    if (MsgOKCancel("Внимание",
+                    CR + "Выполнить перенумерацию карточек с номера \"" + StrOfInt(start) + "\"?" +
+                        CR,
+                    "Выполнить", "Отменить") != mrOK)
+      return;
+    const std::string log = " Перенумерация с N " + StrOfInt(start);
+    LogWrite(1, log + "...");
+    std::vector<std::string> codes;
+    for (int row : RowsShown()) {
+      std::string code;
+      ListView->ItemCode.CodeGet(row, "", code);
+      codes.push_back(code);
+    }
+    const bool ok = CardsRenumber(codes, start, ProgressOf(LabelProgress));
+    if (!ProgressClearedLast)
+      LabelProgress->clear();
+    Outcome(ok, log, "выполнена", CR + "Перенумерация выполнена." + CR);
+    if (ProgressClearedLast)
+      LabelProgress->clear();
+    Use.StampSeen.Clear(); // the frame then reloads the list
+  });
+}
+
+void TPackPersonsWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
+  CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
+  for (QPushButton *b : {BitBtnImport, BitBtnZap, BitBtnRenum, BitBtnXml, BButtonRTF})
+    b->setEnabled(isEnabled());
+}
+
+TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
+    : TPackPersonsWindow(Edition, Use) {
   BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "");
   if (Nova) {
     BitBtnAdv->setObjectName(QStringLiteral("BitBtnADV65"));
@@ -234,26 +346,15 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   }
   BitBtnAdv->setFixedSize(140, 25);
   BitBtnAdv->setEnabled(false);
-  LabelProgress = new QLabel(PanelResult);
-  LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
+  ProgressLabelMake();
   ResultLayout->insertWidget(0, BitBtnAdv);
   ResultLayout->insertWidget(1, LabelProgress);
-  connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
-  BitBtnZap = EditButtonAdd("BitBtnZap", "Очистить", 156);
-  BitBtnZap->setToolTip(CpToQt("Удалить нулевые записи без стажа"));
+  ZapButtonMake();
   BitBtnRecalc = EditButtonAdd("BitBtnRecalc", "Перерасчет", 188);
   BitBtnRecalc->setToolTip(CpToQt("Перерасчет сумм уплаты во всем списке"));
-  BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 220);
-  BitBtnRenum->setToolTip(CpToQt("Перенумерация карточек во всем списке"));
-  auto *labelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
-  labelRenum->setObjectName(QStringLiteral("LabelRenum"));
-  labelRenum->setGeometry(4, 252, 70, 21);
-  EditRenum = new QLineEdit(QStringLiteral("1"), PanelEdit);
-  EditRenum->setObjectName(QStringLiteral("EditRenum"));
-  EditRenum->setGeometry(76, 252, 48, 21);
-  connect(BitBtnZap, &QPushButton::clicked, this, [this] { BitBtnZapClick(); });
+  RenumButtonMake();
+  RenumStartMake(252, "");
   connect(BitBtnRecalc, &QPushButton::clicked, this, [this] { BitBtnRecalcClick(); });
-  connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   BitBtnXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (7.0)",
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");
   BitBtnXml->setFixedSize(100, 25);
@@ -310,28 +411,10 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   const std::string rsv = "Печать сводной таблицы для РСВ-1";
   MenuServPrnRSV = item("MenuServPrnRSV", rsv, rsv, [this] { MenuServPrnRSVClick(); });
 
-  CardCommandsMake(
-      "", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
-
+  PersonsCommandsMake();
   View = Nova ? static_cast<TPackListView *>(new TNovaView(PanelMain, Use))
               : static_cast<TPackListView *>(new TSpisView(PanelMain, Use));
-  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
-                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
-  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
-
-  CloseTimerStart();
-}
-
-TPackListWindow::~TPackListWindow() {
-  delete ListView;
-  ListView = nullptr;
-  Edition.ServicePeriodsRetreat();
-}
-
-int TPackListWindow::ExecuteEdit(bool ToolBarShown, bool Result, bool Edit) {
-  View->ChooseMode = false;
-  return ExecuteShow(ToolBarShown, Result, Edit);
+  PersonsViewSet(View);
 }
 
 bool TPackModules::Load(TLegacyEdition &Edition, const std::string &PeriodBegin,
@@ -401,37 +484,10 @@ void TPackModules::Unload() {
   LogWrite(0, "Выгрузка модулей завершена");
 }
 
-bool TPackListWindow::ModulesLoad() {
-  if (!FModules.Load(Edition, Use.PeriodBegin, true))
-    return false;
-  View->CardJob->Place = {&Edition, FModules.Address, FModules.Periods};
-  return true;
-}
-
-void TPackListWindow::ModulesUnload() {
-  if (!FModules.Periods)
-    return;
-  View->CardJob->Place = {&Edition, nullptr, nullptr};
-  FModules.Unload();
-}
-
-int TPackListWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
+void TPackListWindow::ModulesHanded(TDllAddrDir08a *Address, TDllServicePeriods08a *Periods) {
   View->CardJob->CategoryCode = CategoryCode;
   View->CardJob->InfoKind = InfoKind;
-  if (!ModulesLoad())
-    return mrNone;
-  LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе...");
-  const int result = ListShow(ToolBarShown, Result, Edit);
-  if (result != mrNone) {
-    const int32_t cards = IntOfStr(Total(1));
-    if (cards > PackCardsMax) {
-      MsgOK("Внимание!", PackLimitText(cards), "Да");
-      LogWrite(0, "- документов в пачке больше, чем " + StrOfInt(PackCardsMax));
-    }
-    LogWrite(0, "Работа с пачкой \"" + PackNumber + "\" завершена");
-  }
-  ModulesUnload();
-  return result;
+  View->CardJob->Place = {&Edition, Address, Periods};
 }
 
 void TPackListWindow::BitBtnImportClick() {
@@ -440,29 +496,6 @@ void TPackListWindow::BitBtnImportClick() {
     PersonsImport({*View, *View->CardJob, CategoryCode, InfoKind, "", LabelProgress, Debts});
   });
 }
-
-std::vector<int> TPackListWindow::RowsShown() {
-  std::vector<int> rows;
-  const int lines = View->ListBox->Lines.Count();
-  rows.reserve(size_t(lines));
-  for (int line = 0; line < lines; ++line)
-    rows.push_back(View->RowOfLine(line));
-  return rows;
-}
-
-namespace {
-
-// The walk's count in the window's progress label, pending messages processed.
-TWalkProgress ProgressOf(QLabel *Label) {
-  Label->setText(CpToQt("Ожидайте..."));
-  QCoreApplication::processEvents();
-  return [Label](int32_t Done, int32_t Total) {
-    Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
-    QCoreApplication::processEvents();
-  };
-}
-
-} // namespace
 
 void TPackListWindow::BitBtnRecalcClick() {
   CommandRun([this] {
@@ -525,27 +558,9 @@ void TPackListWindow::MenuServToRanClick() {
     MsgOK("Сообщение", Reminder, "Продолжить");
 }
 
-void TPackListWindow::BitBtnRenumClick() {
-  CommandRun([this] {
-    const int32_t start = RenumberStartOf(QtToCp(EditRenum->text()));
-    if (MsgOKCancel("Внимание",
-                    CR + "Выполнить перенумерацию карточек с номера \"" + StrOfInt(start) + "\"?" +
-                        CR,
-                    "Выполнить", "Отменить") != mrOK)
-      return;
-    const std::string log = " Перенумерация с N " + StrOfInt(start);
-    LogWrite(1, log + "...");
-    std::vector<std::string> codes;
-    for (int row : RowsShown()) {
-      std::string code;
-      View->ItemCode.CodeGet(row, "", code);
-      codes.push_back(code);
-    }
-    const bool ok = PackRenumber(Use, codes, start, ProgressOf(LabelProgress));
-    LabelProgress->clear();
-    Outcome(ok, log, "выполнена", CR + "Перенумерация выполнена." + CR);
-    Use.StampSeen.Clear(); // the frame then reloads the list
-  });
+bool TPackListWindow::CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
+                                    const TWalkProgress &Progress) {
+  return PackRenumber(Use, Codes, Start, Progress);
 }
 
 void TPackListWindow::BitBtnZapClick() {
@@ -771,11 +786,6 @@ void TPackListWindow::DebtsAccumulate(TDebtLists &Lists) {
   }
 }
 
-bool TPackListWindow::ListPrepare() {
-  Loaded = PackListLoad(Use, PackNumber);
-  return Loaded;
-}
-
 void TPackListWindow::showEvent(QShowEvent *event) {
   TLegacyListWindow::showEvent(event);
   // The question waits until the window is on the screen.
@@ -806,13 +816,11 @@ void TPackListWindow::ShownQuestion() {
 }
 
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
-  CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
+  TPackPersonsWindow::ButtonsRefresh(Kind, FromList);
   BitBtnAdv->setEnabled(isEnabled() && IsIndividualForm);
-  BitBtnImport->setEnabled(isEnabled());
   const bool on = isEnabled();
-  for (QPushButton *b : {BitBtnZap, BitBtnRecalc, BitBtnRenum, BitBtnXml, BitBtnPrn})
+  for (QPushButton *b : {BitBtnRecalc, BitBtnPrn})
     b->setEnabled(on);
-  BButtonRTF->setEnabled(on);
   if (BitBtnPrnVed)
     BitBtnPrnVed->setEnabled(on);
   if (BitBtnNext)

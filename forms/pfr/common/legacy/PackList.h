@@ -2,7 +2,8 @@
 // The person list of a legacy pack: the cards of one <pack>Spis.LXB with their sums, the card
 // jobs, and the outside modules the card editors need, loaded for the time the list is shown.
 // TFormSpis/TSpisView show SZV-6-1 and SZV-6-2 packs, TFormNova/TNovaView SZV-6-4 packs: one
-// window and one view over the edition's column table.
+// window and one view over the edition's column table. TPackPersonsWindow is what the person
+// list of any packs register stands on, whatever its cards hold.
 #include "forms/pfr/common/legacy/FormSpisJob.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
@@ -75,23 +76,85 @@ public:
   TNovaView(QWidget *Panel, TPackUse &Use) : TPackListView(Panel, Use, true) {}
 };
 
-class TPackListWindow : public TLegacyListWindow {
+// The person list of a pack: its person file and the edition, "Импорт", "Очистить" and
+// "Нумерация" from the start number, the progress label and the card commands over the view the
+// list makes; while shown, the modules the card editors need, and on closing the box of a pack
+// over 200 cards. Each list adds its buttons, its view and what its commands do.
+class TPackPersonsWindow : public TLegacyListWindow {
   Q_OBJECT
 public:
-  TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova);
-  ~TPackListWindow() override;
+  TPackPersonsWindow(TLegacyEdition &Edition, TPackUse &Use);
+  ~TPackPersonsWindow() override;
 
   TLegacyEdition &Edition;
   TPackUse &Use;
-  TPackListView *View;
-  bool DebtQuestion = false, SilentRun = false;
-  bool IsIndividualForm = false, IsDebtPack = false;
-  std::string CategoryCode, InfoKind, PackNumber;
+  std::string InfoKind, PackNumber;
   // Whether the list read its card file: only then its totals are the pack's.
   bool Loaded = false;
 
-  QPushButton *BitBtnImport, *BitBtnAdv;
-  QPushButton *BitBtnZap, *BitBtnRecalc, *BitBtnRenum, *BitBtnXml, *BButtonRTF, *BitBtnPrn;
+  QPushButton *BitBtnImport, *BitBtnZap = nullptr, *BitBtnRenum = nullptr;
+  QPushButton *BitBtnAdv = nullptr, *BitBtnXml = nullptr, *BButtonRTF = nullptr;
+  QLineEdit *EditRenum = nullptr;
+  QLabel *LabelProgress = nullptr;
+
+  // Choosing off, then ExecuteShow.
+  int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
+  // Loads the periods-of-service and address modules, shows the list modally when its card
+  // file can be used, reports a pack of more than 200 cards and unloads the modules.
+  int ExecuteShow(bool ToolBar, bool Result, bool Edit);
+  // The bottom header of a column.
+  std::string Total(int Col) const { return PersonsView().TotalGet(Col); }
+  // The lines of the list in the order shown: their rows, -1 for a line without one.
+  std::vector<int> RowsShown();
+
+  virtual void BitBtnImportClick() = 0;
+  virtual void BitBtnZapClick() = 0;
+  // "Нумерация": asked, then the cards in the order shown from the start number; the box says
+  // how it went.
+  void BitBtnRenumClick();
+
+  // The card commands' state; "Импорт", "Очистить", "Нумерация", "Документ" and "Файл" with
+  // the window.
+  void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  void OKRun() override { PersonsView().CardChoose(); }
+  bool ListPrepare() override;
+
+protected:
+  TLegacyView &PersonsView() const;
+  // The buttons every person list has, each at its place on the edit panel, and the start
+  // number's label and box at Top; the progress label.
+  void ZapButtonMake();
+  void RenumButtonMake();
+  void RenumStartMake(int Top, const std::string &Hint);
+  void ProgressLabelMake();
+  // The card commands over the view, made before it; then the view with its pictures, its
+  // search by surname and the close timer.
+  void PersonsCommandsMake();
+  void PersonsViewSet(TLegacyView *View);
+  // The modules handed to the card editors while the list is shown; both null after.
+  virtual void ModulesHanded(TDllAddrDir08a * /*Address*/, TDllServicePeriods08a * /*Periods*/) {}
+  // The walk of "Нумерация" over the cards of Codes, in list order, from Start.
+  virtual bool CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
+                             const TWalkProgress &Progress) = 0;
+  // The progress label is emptied after the outcome's box, not before it.
+  bool ProgressClearedLast = false;
+
+private:
+  TPackModules FModules;
+};
+
+// The person list of an SZV-6-1, SZV-6-2 or SZV-6-4 pack: its sums, debts and next period.
+class TPackListWindow : public TPackPersonsWindow {
+  Q_OBJECT
+public:
+  TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova);
+
+  TPackListView *View;
+  bool DebtQuestion = false, SilentRun = false;
+  bool IsIndividualForm = false, IsDebtPack = false;
+  std::string CategoryCode;
+
+  QPushButton *BitBtnRecalc, *BitBtnPrn;
   QPushButton *BitBtnPrnVed = nullptr; // SZV-6-4 packs only
   QPushButton *BitBtnNext = nullptr;   // on an edition whose person list carries it
   // The register's debt lists (null: none): the import's picker marks the persons found in
@@ -101,29 +164,16 @@ public:
   // adds its debts to Debts and closes, NextPeriodDone then set; all this only after a
   // complete pass.
   bool NextPeriodRun = false, NextPeriodDone = false;
-  QLineEdit *EditRenum;
-  QLabel *LabelProgress;
   QMenu *MenuServ;
   QAction *MenuServDolgSave, *MenuServDolgRead, *MenuServDolgizmSave, *MenuServDolgizmRead,
       *MenuServToRan, *MenuServPrnRSV;
 
-  // Choosing off, then ExecuteShow.
-  int ExecuteEdit(bool ToolBar, bool Result, bool Edit);
-  // Loads the periods-of-service and address modules, shows the list modally when its card
-  // file can be used, reports a pack of more than 200 cards and unloads the modules.
-  int ExecuteShow(bool ToolBar, bool Result, bool Edit);
-  // The bottom header of a column.
-  std::string Total(int Col) const { return View->TotalGet(Col); }
-
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
-  void OKRun() override { View->CardChoose(); }
-  bool ListPrepare() override;
   // "Импорт": persons of the personnel product into the pack's cards.
-  void BitBtnImportClick();
+  void BitBtnImportClick() override;
   // The commands over every card: each asks, walks and reports.
-  void BitBtnZapClick();
+  void BitBtnZapClick() override;
   void BitBtnRecalcClick();
-  void BitBtnRenumClick();
   void MenuServToRanClick();
   // "След. период": every card made ready for the next period, asked first when Ask; true
   // when the pass went through every card. A card that cannot be taken or written stops it
@@ -149,20 +199,18 @@ public:
   bool DebtPackRefused();
   // The debts of the list's lines into the register's lists, in the order shown.
   void DebtsAccumulate(TDebtLists &Lists);
-  // The lines of the list in the order shown: their rows, -1 for a line without one.
-  std::vector<int> RowsShown();
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void ModulesHanded(TDllAddrDir08a *Address, TDllServicePeriods08a *Periods) override;
+  bool CardsRenumber(const std::vector<std::string> &Codes, int32_t Start,
+                     const TWalkProgress &Progress) override;
 
 private:
   // The pack's print into the document folder's file of the pack number and Ending, shown.
   void PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write);
   // The debt question and the silent run, once the window is shown.
   void ShownQuestion();
-  bool ModulesLoad();
-  void ModulesUnload();
-  TPackModules FModules;
 };
 
 // The text of the 200-card limit.
