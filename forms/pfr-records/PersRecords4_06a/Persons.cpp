@@ -1,5 +1,6 @@
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 
+#include "forms/pfr/common/legacy/PersonFields.h"
 #include "framework/modules/LxDllShared.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -11,31 +12,22 @@ namespace persrecords4_06a {
 
 namespace {
 
+// The two contribution sums and the leave durations, between the head and the address.
 // clang-format off
-constexpr pfrlegacy::TPackField CardFields[] = {
-    {"ТБН", "Табельный номер"}, {"ФАМ", "Фамилия"}, {"ИМЯ", "Имя"}, {"ОТЧ", "Отчество"},
-    {"СРН", "Страховой номер"}, {"ССЧ", "Страховая часть"}, {"СНЧ", "Накопительная часть"},
+constexpr pfrlegacy::TPackField PersonSums[] = {
+    {"ССЧ", "Страховая часть"}, {"СНЧ", "Накопительная часть"},
     {"ГБЛ", "больничный год"}, {"МБЛ", "больничный месяц"}, {"ДБЛ", "больничный день"},
     {"ГОТ", "отпуск год"}, {"МОТ", "отпуск месяц"}, {"ДОТ", "отпуск день"},
-    {"РС", "Страна (код)"}, {"РСН", "Страна (Наименование)"}, {"РИ", "Почтовый индекс"},
-    {"РР", "Регион (Код)"}, {"РРН", "Регион (Наименование)"}, {"РРС", "Регион (Сокращение)"},
-    {"РЙ", "Район (Код)"}, {"РЙН", "Район (Наименование)"}, {"РЙС", "Район (Сокращение)"},
-    {"РГ", "Город (Код)"}, {"РГН", "Город (Наименование)"}, {"РГС", "Город (Сокращение)"},
-    {"РП", "Населенный пункт (Код)"}, {"РПН", "Населенный пункт (Наименование)"},
-    {"РПС", "Населенный пункт (Сокращение)"},
-    {"РУ", "Улица (Код)"}, {"РУН", "Улица (Наименование)"}, {"РУС", "Улица (Сокращение)"},
-    {"РД", "Дом"}, {"РО", "Корпус"}, {"РК", "Квартира"},
-    // One group a service period.
-    {"С1", "Стаж (начало)(ГМД)"}, {"С2", "Стаж (конец)(ГМД)"},
-    {"СТ", "Стаж (территориальные условия)"}, {"СО", "Стаж (особые условия)"},
-    {"СС", "Стаж (страховой)"}, {"СС1", "Стаж (страховой)(дополнительно 1)"},
-    {"СС2", "Стаж (страховой)(дополнительно 2)"}, {"ССп", "Стаж (страховой)(прочее)"},
-    {"СД", "Стаж (досрочный)"}, {"СД1", "Стаж (досрочный)(дополнительно 1)"},
-    {"СД2", "Стаж (досрочный)(дополнительно 2)"}, {"СДс", "Стаж (досрочный)(ставка)"},
-    {"СДк", "Стаж (досрочный)(код позиции списка)"},
 };
 // clang-format on
-constexpr size_t PersonKeyCount = 34;
+
+// The person's keys, then one service-period group.
+std::span<const pfrlegacy::TPackField> CardFields() {
+  static const std::vector<pfrlegacy::TPackField> fields =
+      pfrlegacy::FieldsJoined({pfrlegacy::PersonHeadFields, PersonSums, pfrlegacy::AddressFields,
+                               pfrlegacy::ServicePeriodFields});
+  return fields;
+}
 
 TLxDllShared<TSpisUse> &Shared() {
   static TLxDllShared<TSpisUse> shared;
@@ -46,15 +38,17 @@ TLxDllShared<TSpisUse> &Shared() {
 
 const std::vector<std::string> PersonKeys = [] {
   std::vector<std::string> keys;
-  for (size_t i = 0; i < PersonKeyCount; ++i)
-    keys.emplace_back(CardFields[i].Key);
+  const std::span<const pfrlegacy::TPackField> fields = CardFields();
+  for (const pfrlegacy::TPackField &f :
+       fields.first(fields.size() - std::size(pfrlegacy::ServicePeriodFields)))
+    keys.emplace_back(f.Key);
   return keys;
 }();
 
 const std::array<const char *, ServicePeriodValueCount> PeriodKeys = {
     "С1", "С2", "СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс", "СДк"};
 
-TSpisUse::TSpisUse() : TPackUse(CardFields) {}
+TSpisUse::TSpisUse() : TPackUse(CardFields()) {}
 
 void TSpisUse::FormSet(const std::string &Form) {
   const bool full = FormFullOf(Form);

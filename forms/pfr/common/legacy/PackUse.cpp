@@ -1,6 +1,7 @@
 #include "forms/pfr/common/legacy/PackUse.h"
 
 #include "forms/pfr/common/legacy/LegacyPeriod.h"
+#include "forms/pfr/common/legacy/PersonFields.h"
 #include "framework/modules/LxDllShared.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -11,12 +12,8 @@ namespace pfrlegacy {
 namespace {
 
 // clang-format off
-constexpr TPackField PersonHead[] = {
-    {"ТБН", "Табельный номер"}, {"ФАМ", "Фамилия"}, {"ИМЯ", "Имя"}, {"ОТЧ", "Отчество"},
-    {"СРН", "Страховой номер"},
-};
 constexpr TPackField NovaContract[] = {{"ДГВ", "Договор"}};
-constexpr TPackField PersonBody[] = {
+constexpr TPackField PersonSums[] = {
     {"ССЧ", "Страховая часть"}, {"СНЧ", "Накопительная часть"},
     {"УСЧ", "Уплаченная стр.часть"}, {"УНЧ", "Уплаченная нак.часть"},
     {"ДСЧ", "Долг стр.часть"}, {"ДНЧ", "Долг нак.часть"},
@@ -30,21 +27,8 @@ constexpr TPackField PersonBody[] = {
     {"ыдСЧ", "(старые) Уплаченный долг стр.часть"}, {"ыдНЧ", "(старые) Уплаченный долг нак.часть"},
     {"донС", "Доначислено страхов."}, {"донН", "Доначислено накопит."},
     {"доуС", "Доуплачено страхов."}, {"доуН", "Доуплачено накопит."},
-    {"РС", "Страна (код)"}, {"РСН", "Страна (Наименование)"}, {"РИ", "Почтовый индекс"},
-    {"РР", "Регион (Код)"}, {"РРН", "Регион (Наименование)"}, {"РРС", "Регион (Сокращение)"},
-    {"РЙ", "Район (Код)"}, {"РЙН", "Район (Наименование)"}, {"РЙС", "Район (Сокращение)"},
-    {"РГ", "Город (Код)"}, {"РГН", "Город (Наименование)"}, {"РГС", "Город (Сокращение)"},
-    {"РП", "Населенный пункт (Код)"}, {"РПН", "Населенный пункт (Наименование)"},
-    {"РПС", "Населенный пункт (Сокращение)"},
-    {"РУ", "Улица (Код)"}, {"РУН", "Улица (Наименование)"}, {"РУС", "Улица (Сокращение)"},
-    {"РД", "Дом"}, {"РО", "Корпус"}, {"РК", "Квартира"},
-    {"С1", "Стаж (начало)(ГМД)"}, {"С2", "Стаж (конец)(ГМД)"},
-    {"СТ", "Стаж (территориальные условия)"}, {"СО", "Стаж (особые условия)"},
-    {"СС", "Стаж (страховой)"}, {"СС1", "Стаж (страховой)(дополнительно 1)"},
-    {"СС2", "Стаж (страховой)(дополнительно 2)"}, {"ССп", "Стаж (страховой)(прочее)"},
-    {"СД", "Стаж (досрочный)"}, {"СД1", "Стаж (досрочный)(дополнительно 1)"},
-    {"СД2", "Стаж (досрочный)(дополнительно 2)"}, {"СДс", "Стаж (досрочный)(ставка)"},
-    {"СДк", "Стаж (досрочный)(код позиции списка)"},
+};
+constexpr TPackField QuarterIncome[] = {
     {"Ч1", "Сумма (1 месяц)"}, {"Ч2", "Сумма (2 месяц)"}, {"Ч3", "Сумма (3 месяц)"},
     {"ЧК", "Сумма (квартал)"},
 };
@@ -76,13 +60,6 @@ constexpr TPackField PersonTail[] = {
 constexpr std::array<const char *, 6> Words = {"сведения", "сведений", "сведениям", "сведения", "сведениями", "сведениях"};
 // clang-format on
 
-std::vector<TPackField> Joined(std::initializer_list<std::span<const TPackField>> Parts) {
-  std::vector<TPackField> keys;
-  for (std::span<const TPackField> part : Parts)
-    keys.insert(keys.end(), part.begin(), part.end());
-  return keys;
-}
-
 TLxDllShared<TSpisUse> &SpisShared() {
   static TLxDllShared<TSpisUse> shared;
   return shared;
@@ -96,13 +73,16 @@ TLxDllShared<TNovaUse> &NovaShared() {
 } // namespace
 
 std::span<const TPackField> SpisKeys() {
-  static const std::vector<TPackField> keys = Joined({PersonHead, PersonBody, PersonTail});
+  static const std::vector<TPackField> keys =
+      FieldsJoined({PersonHeadFields, PersonSums, AddressFields, ServicePeriodFields, QuarterIncome,
+                    PersonTail});
   return keys;
 }
 
 std::span<const TPackField> NovaKeys() {
   static const std::vector<TPackField> keys =
-      Joined({PersonHead, NovaContract, PersonBody, NovaIncome, PersonTail});
+      FieldsJoined({PersonHeadFields, NovaContract, PersonSums, AddressFields, ServicePeriodFields,
+                    QuarterIncome, NovaIncome, PersonTail});
   return keys;
 }
 

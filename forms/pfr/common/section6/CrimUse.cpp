@@ -1,5 +1,6 @@
 #include "forms/pfr/common/section6/CrimUse.h"
 
+#include "forms/pfr/common/legacy/PersonFields.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
@@ -8,7 +9,7 @@ namespace pfr {
 namespace {
 
 // clang-format off
-constexpr pfrlegacy::TPackField Fields2015[] = {
+constexpr pfrlegacy::TPackField Person2015[] = {
     {"ТБН", "Табельный номер"}, {"ФАМ", "Фамилия"}, {"ИМЯ", "Имя"}, {"ОТЧ", "Отчество"},
     {"СНИЛС", "СНИЛС"}, {"Ъув", "Уволен"},
     {"кГОД", "Год (корр.)"}, {"кПЕР", "Период (корр.)"}, {"кРНР", "РНР (корр.)"},
@@ -27,13 +28,9 @@ constexpr pfrlegacy::TPackField Fields2015[] = {
     {"Д12", "Пункт 1 (2 месяц)"}, {"Д22", "Пункты 2-18 (2 месяц)"},
     {"Д13", "Пункт 1 (3 месяц)"}, {"Д23", "Пункты 2-18 (3 месяц)"},
     {"НАЧ", "Начислено"}, {"Нпр", "Начислено (прежнее)"}, {"Ндо", "Доначислено"},
-    {"С1", "Стаж (начало)(ГМД)"}, {"С2", "Стаж (конец)(ГМД)"},
-    {"СТ", "Стаж (территориальные условия)"}, {"СО", "Стаж (особые условия)"},
-    {"СС", "Стаж (страховой)"}, {"СС1", "Стаж (страховой)(дополнительно 1)"},
-    {"СС2", "Стаж (страховой)(дополнительно 2)"}, {"ССп", "Стаж (страховой)(прочее)"},
-    {"СД", "Стаж (досрочный)"}, {"СД1", "Стаж (досрочный)(дополнительно 1)"},
-    {"СД2", "Стаж (досрочный)(дополнительно 2)"}, {"СДс", "Стаж (досрочный)(ставка)"},
-    {"СДк", "Стаж (досрочный)(код позиции списка)"},
+};
+// After the service-period group: the corrections of earlier periods.
+constexpr pfrlegacy::TPackField Korr2015[] = {
     {"коГ", "Год (корр/отм)"}, {"коП", "Период (корр/отм)"},
     {"коУ", "Доначислено ОПС (корр/отм)"}, {"коС", "Доначислено страхов. (корр/отм)"},
     {"коН", "Доначислено накопит. (корр/отм)"},
@@ -48,7 +45,11 @@ constexpr struct { int32_t Period; const char *Start, *End; } Quarters[] = {
 
 } // namespace
 
-std::span<const pfrlegacy::TPackField> CrimFields2015() { return Fields2015; }
+std::span<const pfrlegacy::TPackField> CrimFields2015() {
+  static const std::vector<pfrlegacy::TPackField> fields =
+      pfrlegacy::FieldsJoined({Person2015, pfrlegacy::ServicePeriodFields, Korr2015});
+  return fields;
+}
 
 void QuarterDatesOf(const std::string &Year, const std::string &Period, std::string &Start,
                     std::string &End) {
