@@ -114,6 +114,13 @@ bool TFormKardJob::DataCheck() {
   return true;
 }
 
+TKardJob::TKardJob(TSzv4Doc &Doc)
+    : TPackFileJob([](const std::string &) {
+        return CR + "Пачка удалена из списка." + CR + "Удалить файл, содержащий сведения пачки?" +
+               CR;
+      }),
+      Doc(Doc) {}
+
 int TKardJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
   if (auto *f = dynamic_cast<TFormKardJob *>(Form))
     for (QWidget *w : {f->ComboBoxKt, f->ComboBoxFr, f->ComboBoxSv})
@@ -169,32 +176,8 @@ void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
             "Отмена");
 }
 
-void TKardJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  TLxBVisItJobIt::RecordDeleteBefore(Kind, Record, Counter);
-  FDeletedCode = Record.FieldGet("К", "");
-  PersonFileName =
-      PackFileName(Doc.G().PathJob, Record.FieldGet("ПАЧ", ""), Record.FieldGet("ФРМ", ""));
-}
-
-void TKardJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  TLxBVisItJobIt::RecordDeleteAfter(Kind, Record, Counter);
-  const std::string code = FDeletedCode, file = PersonFileName;
-  FDeletedCode.clear();
-  PersonFileName.clear();
-  if (code.empty() || !Use || Use->CardExists(Kind, code) || !OsFileExists(file))
-    return;
-  if (MsgOKCancel("Внимание",
-                  CR + "Пачка удалена из списка." + CR +
-                      "Удалить файл, содержащий сведения пачки?" + CR,
-                  "Удалить", "Нет") != mrOK)
-    return;
-  // Held while it goes: a file another user has open stays.
-  TLxFile held;
-  held.FileNameSet(file);
-  held.Open();
-  if (held.Opened())
-    OsFileDelete(file);
-  held.Close();
+std::string TKardJob::PackFileOf(TLxBase &Record) {
+  return PackFileName(Doc.G().PathJob, Record.FieldGet("ПАЧ", ""), Record.FieldGet("ФРМ", ""));
 }
 
 } // namespace persrecords4_06a

@@ -3,7 +3,7 @@
 // pack's contents file with its number and offers to delete it with the pack; TFormKardJob is
 // the dialog with its checks.
 #include "forms/pfr-records/PersRecords4_06a/Packs.h"
-#include "framework/ui/LxBVisIt.h"
+#include "forms/pfr/common/legacy/PackFileJob.h"
 #include "framework/ui/LxForm.h"
 
 #include <string>
@@ -38,23 +38,20 @@ private:
   bool Refuse(QWidget *Focus, const std::string &Text);
 };
 
-class TKardJob : public TLxBVisItJobIt {
+class TKardJob : public pfrlegacy::TPackFileJob {
 public:
-  explicit TKardJob(TSzv4Doc &Doc) : Doc(Doc) {}
+  explicit TKardJob(TSzv4Doc &Doc);
   TSzv4Doc &Doc;
-  // The contents file of the pack being deleted.
-  std::string PersonFileName;
 
   int FormShow(int32_t Kind, TLxForm *Form, bool IsNew) override;
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   // A new number renames the contents file; when it cannot be renamed (a file of the new
   // number is there, another user holds it) the card keeps its old number and a box says so.
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
 
-private:
-  std::string FDeletedCode;
+protected:
+  // The pack's contents file, by its number and form.
+  std::string PackFileOf(TLxBase &Record) override;
 };
 
 } // namespace persrecords4_06a

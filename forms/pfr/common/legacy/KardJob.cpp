@@ -4,7 +4,6 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxFile.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -713,13 +712,7 @@ void PackFileDeleteOffer(TLxBUseIt &Use, int32_t Kind, const std::string &Code,
     return;
   if (MsgYesNo("Внимание", Question, "Удалить", "Нет") != mrYes)
     return;
-  // Held while it goes: a file another user has open stays.
-  TLxFile held;
-  held.FileNameSet(File);
-  held.Open();
-  if (held.Opened())
-    OsFileDelete(File);
-  held.Close();
+  PackFileDeleteHeld(File);
 }
 
 } // namespace pfrlegacy

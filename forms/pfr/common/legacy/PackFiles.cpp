@@ -147,6 +147,15 @@ TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &Old
   return PackFileMove(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber));
 }
 
+void PackFileDeleteHeld(const std::string &File) {
+  TLxFile held;
+  held.FileNameSet(File);
+  held.Open();
+  if (held.Opened())
+    OsFileDelete(File);
+  held.Close();
+}
+
 std::unique_ptr<TPackUse> PackUseMake(const std::string &Form) {
   if (PackIsNova(Form))
     return std::make_unique<TNovaUse>();

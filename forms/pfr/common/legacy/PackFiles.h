@@ -38,6 +38,8 @@ enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
 TPackRename PackFileMove(const std::string &From, const std::string &To);
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber);
+// Deletes a pack's card file, held while it goes: a file another user has open stays.
+void PackFileDeleteHeld(const std::string &File);
 
 // Moves the cards after the current record of Source that Fits (every card without a test)
 // into Target, at most Max of them (0: no limit). A card is removed only after its copy was

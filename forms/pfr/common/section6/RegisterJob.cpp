@@ -336,6 +336,14 @@ bool TFormRegisterJob::RegisterCheck() {
   return true;
 }
 
+TRegisterJob::TRegisterJob(TSection6Edition &Edition)
+    : TPackFileJob([](const std::string &Name) {
+        return CR + "Пачка удалена из списка." + CR +
+               "Удалить файл, содержащий сведения пачки:" + CR + "\"" + Name + "\"?" + CR + CR +
+               "Рекомендуется удалить ненужный файл." + CR;
+      }),
+      Edition(Edition) {}
+
 int TRegisterJob::FormShow(int32_t Kind, TLxForm *Form, bool IsNew) {
   if (auto *f = dynamic_cast<TFormRegisterJob *>(Form)) {
     f->ComboBoxSv->setEnabled(IsNew);
@@ -408,32 +416,8 @@ void TRegisterJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bo
   }
 }
 
-void TRegisterJob::RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  TLxBVisItJobIt::RecordDeleteBefore(Kind, Record, Counter);
-  FDeletedCode = Record.FieldGet("К", "");
-  PackFileName = Edition.PackFile(StrTrim(Record.FieldGet("ПАЧ", "")));
-}
-
-void TRegisterJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) {
-  TLxBVisItJobIt::RecordDeleteAfter(Kind, Record, Counter);
-  const std::string code = FDeletedCode;
-  FDeletedCode.clear();
-  if (code.empty() || !Use || Use->CardExists(Kind, code) || !OsFileExists(PackFileName))
-    return;
-  const std::string name = PackFileName.substr(PackFileName.find_last_of(OsPathSep) + 1);
-  if (MsgOKCancel("Внимание",
-                  CR + "Пачка удалена из списка." + CR +
-                      "Удалить файл, содержащий сведения пачки:" + CR + "\"" + name + "\"?" + CR +
-                      CR + "Рекомендуется удалить ненужный файл." + CR,
-                  "Удалить", "Нет") != mrOK)
-    return;
-  // Held while it goes: a file another user has open stays.
-  TLxFile held;
-  held.FileNameSet(PackFileName);
-  held.Open();
-  if (held.Opened())
-    OsFileDelete(PackFileName);
-  held.Close();
+std::string TRegisterJob::PackFileOf(TLxBase &Record) {
+  return Edition.PackFile(StrTrim(Record.FieldGet("ПАЧ", "")));
 }
 
 } // namespace pfr

@@ -4,9 +4,9 @@
 // corrective one (TFormKrktJob) a year, a period list, the corrected registration number and
 // the additional sum. TRegisterJob moves a pack card into the dialog and back, renames the
 // pack's card file with its number and offers to delete it with the pack.
+#include "forms/pfr/common/legacy/PackFileJob.h"
 #include "forms/pfr/common/section6/RegisterUse.h"
 #include "forms/pfr/common/section6/Section6Edition.h"
-#include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
 #include <array>
@@ -77,21 +77,18 @@ public:
       : TFormRegisterJob(Edition, true, Owner) {}
 };
 
-class TRegisterJob : public TLxBVisItJobIt {
+class TRegisterJob : public pfrlegacy::TPackFileJob {
 public:
-  explicit TRegisterJob(TSection6Edition &Edition) : Edition(Edition) {}
+  explicit TRegisterJob(TSection6Edition &Edition);
   TSection6Edition &Edition;
-  // The card file of the pack being deleted.
-  std::string PackFileName;
 
   int FormShow(int32_t Kind, TLxForm *Form, bool IsNew) override;
   void RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
   void FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) override;
-  void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
 
-private:
-  std::string FDeletedCode;
+protected:
+  // The pack's card file, by its number.
+  std::string PackFileOf(TLxBase &Record) override;
 };
 using TIhodJob = TRegisterJob;
 using TKrktJob = TRegisterJob;
