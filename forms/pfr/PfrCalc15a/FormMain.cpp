@@ -10,6 +10,7 @@
 #include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/FormRazdel5.h"
+#include "forms/pfr/common/PfrButtons.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -130,17 +131,13 @@ TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
-  BitBtnPrint =
-      LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать", "Формирование и просмотр документа");
-  BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
-                           "Формирование и запись файла на магнитный носитель");
-  BitBtnNextPeriod = LxButtonAdd(this, bottom, "BitBtnNextPeriod", "Сл. &период",
-                                 "Перевести расчет на следующий период");
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  const pfr::TPfrBottomButtons buttons =
+      pfr::PfrBottomButtonsAdd(this, bottom, "BitBtnNextPeriod", "Сл. &период");
+  BitBtnPrint = buttons.Print;
+  BitBtnFile = buttons.File;
+  BitBtnNextPeriod = buttons.Next;
+  BitBtnOK = buttons.OK;
+  BitBtnCancel = buttons.Cancel;
   bottom->setSpacing(4);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {

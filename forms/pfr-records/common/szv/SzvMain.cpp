@@ -9,6 +9,7 @@
 #include "forms/pfr-records/common/szv/SzvGlobals.h"
 #include "forms/pfr-records/common/szv/SzvImport.h"
 #include "forms/pfr-records/common/szv/SzvmRtf.h"
+#include "forms/pfr/common/PfrButtons.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -323,17 +324,13 @@ void TSzvFormMain::PersonsBuild() {
 void TSzvFormMain::BottomBuild(QVBoxLayout *Layout) {
   auto *bottom = new QHBoxLayout;
   Layout->addLayout(bottom);
-  BitBtnPrint =
-      LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать", "Формирование и просмотр документа");
-  BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
-                           "Формирование и запись файла на магнитный носитель");
-  BitBtnNext = LxButtonAdd(this, bottom, "BitBtnNext", "След. &период",
-                           "Перевести расчет на следующий период");
-  bottom->addStretch(1);
-  BitBtnOK =
-      LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  const pfr::TPfrBottomButtons buttons =
+      pfr::PfrBottomButtonsAdd(this, bottom, "BitBtnNext", "След. &период");
+  BitBtnPrint = buttons.Print;
+  BitBtnFile = buttons.File;
+  BitBtnNext = buttons.Next;
+  BitBtnOK = buttons.OK;
+  BitBtnCancel = buttons.Cancel;
   BitBtnOK->setDefault(true);
   connect(BitBtnPrint, &QPushButton::clicked, this, [this] { Print(); });
   connect(BitBtnFile, &QPushButton::clicked, this, [this] { FileRun(); });
