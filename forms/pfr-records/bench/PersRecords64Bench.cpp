@@ -12,7 +12,6 @@
 #include "forms/pfr/common/legacy/Rates.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
-#include "platform/ui/UiApp.h"
 
 #include <QApplication>
 #include <array>
@@ -145,8 +144,7 @@ TStages Run(int Persons) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  UiAppStart(argc, argv);
+  BenchWindowsStart(argc, argv);
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
   const TStages full = Run(n), tenth = Run(n / 10);
   if (full.Failed || tenth.Failed) {

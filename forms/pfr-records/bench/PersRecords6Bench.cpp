@@ -14,7 +14,6 @@
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/ui/LxMsg.h"
-#include "platform/ui/UiApp.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -111,8 +110,7 @@ double AccumulateRun(int Persons, bool &Failed) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  UiAppStart(argc, argv);
+  BenchWindowsStart(argc, argv);
   LxMsgInstall();
   const int packs = argc > 1 ? std::atoi(argv[1]) : 20;
   const int persons = argc > 2 ? std::atoi(argv[2]) : 10000;

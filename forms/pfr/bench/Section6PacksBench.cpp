@@ -30,7 +30,6 @@
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
-#include "platform/ui/UiApp.h"
 
 #include <QCheckBox>
 #include <array>
@@ -325,8 +324,7 @@ TStages Run(int Persons) {
 
 int main(int argc, char **argv) {
   using namespace pfrcalc15a::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  UiAppStart(argc, argv);
+  pfrlegacy::bench::BenchWindowsStart(argc, argv);
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
   if (n / 10 <= pfrlegacy::PackCardsMax) {
     std::printf("at least %d cards, so that a tenth of them still splits\n",

@@ -9,6 +9,7 @@
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxBVisIt.h"
+#include "platform/ui/UiApp.h"
 
 #include <QWidget>
 
@@ -40,6 +41,12 @@ inline double Seconds(const std::function<void()> &Work, int Runs = 3,
 }
 
 inline double Ratio(double A, double B) { return A / std::max(B, 1e-9); }
+
+// The application of a benchmark whose windows are made but never shown.
+inline void BenchWindowsStart(int &argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UiAppStart(argc, argv);
+}
 
 // The time of the work measured and of what it is measured against; Failed when the work
 // did not do what it should, which leaves its times meaningless.

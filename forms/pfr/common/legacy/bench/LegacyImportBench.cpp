@@ -7,7 +7,6 @@
 // persons in place of 10,000.
 #include "forms/common/FundsReaders.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
-#include "platform/ui/UiApp.h"
 
 #include <QApplication>
 
@@ -61,7 +60,6 @@ TTimes Run(int Persons) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  UiAppStart(argc, argv);
+  BenchWindowsStart(argc, argv);
   return BenchMain(argc, argv, 10000, "import", "its parts", "persons", Run);
 }

@@ -10,7 +10,6 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
-#include "platform/ui/UiApp.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -60,7 +59,6 @@ TTimes Run(int Packs) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  UiAppStart(argc, argv);
+  BenchWindowsStart(argc, argv);
   return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run);
 }
