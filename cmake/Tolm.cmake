@@ -96,6 +96,17 @@ function(_tolm_uses_widgets out target)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# The folders of a component that are there (its tests, its benchmarks), each with its own
+# CMakeLists.txt; a checkout without them still builds.
+#   tolm_add_parts(tests bench)
+function(tolm_add_parts)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
 # A program of the suite, written into the program folder.
 function(tolm_add_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
