@@ -296,10 +296,6 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   for (const TTaxSenderForm::TWording &w : d.Wording)
     if (const TLxField *f = Fields.Find(w.Name); f && f->Label && w.LabelHint)
       f->Label->setToolTip(CpToQt(w.LabelHint));
-  if (!d.InfoStart.empty())
-    for (const TLxField &f : Fields.Fields())
-      if (f.Info && f.Row->Host == 0)
-        f.Info->setText(CpToQt(d.InfoStart));
   if (d.Okved && d.OkvedHidden)
     for (const char *name : {"EditOKVED", "LabelOKVED"})
       if (auto *w = Owner->findChild<QWidget *>(QString::fromLatin1(name))) {
@@ -369,6 +365,11 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });
   Fields.RulesApply();
+  // Until the loaded values are checked.
+  if (!d.InfoStart.empty())
+    for (const TLxField &f : Fields.Fields())
+      if (f.Info && f.Row->Host == 0)
+        f.Info->setText(CpToQt(d.InfoStart));
 }
 
 bool TTaxSender::Ticked(const char *Name) {

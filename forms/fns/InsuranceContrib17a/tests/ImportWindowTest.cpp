@@ -256,11 +256,10 @@ TEST_F(ImportWindowTest, ImportButtonLogsHoldsAndGivesTheFocusBack) {
   std::map<std::string, std::string> seen;
   User().In("FormMain").Then([&](QDialog *f) {
     TFormMain &m = Main(f);
-    QLineEdit *num = m.Sender->Fields.Edit("EditNum");
-    num->setFocus();
+    m.Sender->Fields.Edit("EditTel")->setFocus();
     User().In("FormImpKKV").Then([&](QDialog *d) {
       seen["during"] = m.BitBtnImport->isEnabled() ? "enabled" : "disabled";
-      m.Sender->Fields.Edit("EditYear")->setFocus();
+      m.Sender->Fields.Edit("EditFNSK")->setFocus();
       ClickButton(d, "BitBtnCancel");
     });
     ClickButton(f, "BitBtnImport");
@@ -272,7 +271,7 @@ TEST_F(ImportWindowTest, ImportButtonLogsHoldsAndGivesTheFocusBack) {
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(seen["during"], "disabled");
   EXPECT_EQ(seen["after"], "enabled");
-  EXPECT_EQ(seen["focus"], "EditNum");
+  EXPECT_EQ(seen["focus"], "EditTel");
   const std::string log = LogText();
   const size_t start = log.find("Импорт...\r\n"), end = log.find("Импорт завершен");
   ASSERT_NE(start, std::string::npos) << log;
