@@ -218,7 +218,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   grid->addWidget(EditKt, 1, 3);
   grid->addWidget(LabelMake(data, "Тип Формы"), 2, 0);
   grid->addWidget(ComboBoxForm, 2, 1);
-  grid->addWidget(LabelMake(data, "Тип договора"), 2, 2);
+  LabelDgv = LabelMake(data, "Тип договора");
+  LabelDgv->setObjectName(QStringLiteral("LabelDgv"));
+  grid->addWidget(LabelDgv, 2, 2);
   grid->addWidget(ComboBoxDgv, 2, 3);
 
   GroupBoxPeriod = new QGroupBox(CpToQt(" Исходные сведения за период "), data);
@@ -515,6 +517,12 @@ bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
   return false;
 }
 
+TPackCheckFailure TFormKardJob::HeaderCheck(const TPackHeader &Header) {
+  return PackHeaderCheck(Header, Edition, *Use, [this](const auto &Y, const auto &C) {
+    return CategoryValidIn(Edition, Y, C);
+  });
+}
+
 TPackHeader TFormKardJob::Header() const {
   TPackHeader h;
   h.Code = Code;
@@ -544,9 +552,7 @@ bool TFormKardJob::PackCheck() {
                                               : pfr::PackNumberTextFormat(number));
   TPackCheckFailure failure;
   if (Use)
-    failure = PackHeaderCheck(Header(), Edition, *Use, [this](const auto &Y, const auto &C) {
-      return CategoryValidIn(Edition, Y, C);
-    });
+    failure = HeaderCheck(Header());
   const std::string pach = TextOf(EditPach);
   // A renumbered pack never takes over the person file of another number.
   if (!failure.No) {
