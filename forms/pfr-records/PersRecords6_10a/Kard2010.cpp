@@ -106,11 +106,17 @@ TPackCheckFailure PackHeaderCheck2010(const TPackHeader &H, TLegacyEdition &Edit
 
 TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
     : TFormKardJob(Edition, Owner) {
-  // The 2010 form has neither the contract nor the corrected period's registration number.
+  // The 2010 form has neither the contract nor the corrected period's registration number,
+  // nor the income sums, nor the payments' debts.
   for (QWidget *w : {static_cast<QWidget *>(ComboBoxDgv), static_cast<QWidget *>(LabelDgv),
                      static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
-                     static_cast<QWidget *>(LabelRNRlen)})
+                     static_cast<QWidget *>(LabelRNRlen), static_cast<QWidget *>(EditChK),
+                     static_cast<QWidget *>(EditChdK), static_cast<QWidget *>(EditChhK),
+                     findChild<QWidget *>(QStringLiteral("LabelChK"))})
     w->hide();
+  for (TPage &page : Pages)
+    for (const char *key : {"дСп", "дНп"})
+      page.Edits[key]->hide();
 }
 
 TPackCheckFailure TFormKardJob2010::HeaderCheck(const TPackHeader &Header) {
@@ -121,8 +127,8 @@ TPackCheckFailure TFormKardJob2010::HeaderCheck(const TPackHeader &Header) {
 
 void TFormKardJob2010::FormToRecord(TLxBase &Record) {
   TFormKardJob::FormToRecord(Record);
-  for (const char *key : {"ДГВ", "РНРкп"})
-    Record.FieldSet(key, "");
+  for (std::string_view key : Lacking)
+    Record.FieldSet(std::string(key), "");
 }
 
 std::string MadePackType2010(const std::string &Svd) {

@@ -34,8 +34,8 @@ pfrlegacy::TPackCheckFailure PackHeaderCheck2010(const pfrlegacy::TPackHeader &H
                                                  pfrlegacy::TKardUse &Kard,
                                                  const pfrlegacy::TCategoryValid &CategoryValid);
 
-// The pack editor: the legacy one without "Тип договора" and "РНР в корр.период", with the
-// 2010 checks.
+// The pack editor: the legacy one without "Тип договора", "РНР в корр.период", the income
+// sums and the payments' debts, with the 2010 checks.
 class TFormKardJob2010 : public pfrlegacy::TFormKardJob {
   Q_OBJECT
 public:

@@ -226,8 +226,8 @@ TEST_F(Kard2010Test, TheHeaderChecksOf2010) {
   EXPECT_FALSE(taken.empty());
 }
 
-// PersRecords6_10a's editor: neither "Тип договора" nor "РНР в корр.период" is shown or
-// written.
+// PersRecords6_10a's editor: neither "Тип договора" nor "РНР в корр.период", the income sums
+// or the payments' debts are shown or written.
 TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   TFormKardJob2010 editor(Edition);
   editor.Use = &Kard();
@@ -235,16 +235,21 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
        {static_cast<QWidget *>(editor.ComboBoxDgv), static_cast<QWidget *>(editor.EditRNRcorr),
         static_cast<QWidget *>(editor.LabelDgv), static_cast<QWidget *>(editor.LabelRNR)})
     EXPECT_TRUE(w->isHidden()) << QtToCp(w->objectName());
+  for (QWidget *w : {static_cast<QWidget *>(editor.EditChK),
+                     static_cast<QWidget *>(editor.Pages[0].Edits["дСп"]),
+                     static_cast<QWidget *>(editor.Pages[1].Edits["дНп"])})
+    EXPECT_TRUE(w->isHidden()) << QtToCp(w->objectName());
   TLxBase record;
   record.ItemsClear();
-  record.FieldSet("ДГВ", "трудовой");
-  record.FieldSet("РНРкп", "087-001-000001");
+  const char *const lacking[] = {"ДГВ", "РНРкп", "ЧК", "дСп", "ыдНп"};
+  for (const char *key : lacking)
+    record.FieldSet(key, "1");
   editor.RecordToForm(record);
   editor.ComboBoxDgv->setCurrentIndex(1);
   editor.EditRNRcorr->setText(QStringLiteral("1"));
   editor.FormToRecord(record);
-  EXPECT_EQ(record.FieldGet("ДГВ", "<none>"), "<none>");
-  EXPECT_EQ(record.FieldGet("РНРкп", "<none>"), "<none>");
+  for (const char *key : lacking)
+    EXPECT_EQ(record.FieldGet(key, "<none>"), "<none>") << key;
   EXPECT_EQ(record.FieldGet("ПАЧ", ""), "00001");
   // Its checks are the 2010 ones: a pack without type is refused for its year, not its type.
   EXPECT_FALSE(Pack("00009", "исходные").empty());

@@ -260,7 +260,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   }
   EditChK = amounts[0], EditChdK = amounts[1], EditChhK = amounts[2];
   EditSNCh = amounts[3], EditSUP = amounts[4], EditNNCh = amounts[5], EditNUP = amounts[6];
-  totals->addWidget(LabelMake(data, "Суммы доходов"), 0, 0);
+  QLabel *incomes = LabelMake(data, "Суммы доходов");
+  incomes->setObjectName(QStringLiteral("LabelChK"));
+  totals->addWidget(incomes, 0, 0);
   totals->addWidget(EditChK, 0, 1);
   totals->addWidget(EditChdK, 0, 2);
   totals->addWidget(EditChhK, 0, 3);
