@@ -44,6 +44,8 @@ TFormMainCard::TFormMainCard(QWidget *Owner, TLxBUseIt *Use)
     : TDocCard(Owner, Use, HeadVar().IconPng, "Дата"), FOrgs(std::make_unique<TDllOrgs07a>()) {
   NameOpen = '(';
   NameClose = ')';
+  // The older card's date box knows no step keys.
+  DateSteps = false;
 }
 
 TFormMainCard::~TFormMainCard() { FirmModuleRelease(); }

@@ -380,7 +380,7 @@ void TDocCard::ButtonInfoPNameClick() {
 }
 
 void TDocCard::EditDateKeyPress(char &Key) {
-  if (Key != '*' && Key != '+' && Key != '-') {
+  if (!DateSteps || (Key != '*' && Key != '+' && Key != '-')) {
     DateKeyFilter(EditDate, Key);
     return;
   }

@@ -72,7 +72,8 @@ public:
   bool Check() override;
   void ButtonVeveClick();
   void ButtonInfoPNameClick();
-  // "*" today, "+" and "-" a day on or back; other keys through the date filter.
+  // "*" today, "+" and "-" a day on or back (while DateSteps holds); other keys through the
+  // date filter.
   void EditDateKeyPress(char &Key);
 
   // The generation's hooks.
@@ -128,6 +129,8 @@ protected:
 
   // The brackets of the numbering suffix that makes a taken name free.
   char NameOpen = '[', NameClose = ']';
+  // The date box steps by "*", "+" and "-"; off, they go through the date filter as any key.
+  bool DateSteps = true;
 
 private:
   void FormActivate();

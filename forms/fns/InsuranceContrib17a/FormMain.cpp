@@ -180,6 +180,24 @@ QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
   return scroll;
 }
 
+// The title page's own captions and hints over the sender tabs' rows.
+std::vector<fns::TTaxSenderForm::TWording> TitleWording() {
+  return {
+      {.Name = "EditFNSK", .Hint = "Налоговый орган, для которого предназначена информация"},
+      {.Name = "EditFNSA", .Hint = "Налоговый орган-получатель на промежуточном этапе"},
+      {.Name = "ComboBoxType", .Hint = "Выбрать налогоплательщика"},
+      {.Name = "ComboBoxReorg", .Caption = "Форма реорганизации (ликвидация) (код)"},
+      {.Name = "ComboBoxAgentType", .Hint = "Тип представителя"},
+      {.Name = "ComboBoxPeriod",
+       .Caption = "Расчетный (отчетный) период (код)",
+       .Hint = "Выбрать налоговый период"},
+      {.Name = "ComboBoxKodPlace",
+       .Caption = "По месту нахождения (учета) (код)",
+       .Hint = "Выбрать код места, по которому представляется документ",
+       .LabelHint = "Код места, по которому представляется документ"},
+  };
+}
+
 QCheckBox *PresenceMake(QWidget *Parent, const char *Name, const char *Caption, bool Enabled) {
   auto *box = new QCheckBox(CpToQt(Caption), Parent);
   box->setObjectName(Q(Name));
@@ -254,7 +272,9 @@ void TFormMain::PagesBuild() {
                           .Reorgs = Reorgs,
                           .SignerNamesApart = true,
                           .OktmoEdits = {"EditR1s010_OKTMO", "EditR2OKTMO"},
-                          .PlaceRule = [this] { ComboBoxKodPlaceChange(); }},
+                          .PlaceRule = [this] { ComboBoxKodPlaceChange(); },
+                          .Wording = TitleWording(),
+                          .InfoStart = "___"},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
   // The year is four digits, the correction number an integer.

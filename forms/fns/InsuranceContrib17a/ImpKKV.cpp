@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -402,16 +403,26 @@ void TFormImpKKV::TargetsPut(const TImportTargets &Targets) {
 }
 
 void TFormMain::BitBtnImportClick() {
-  auto &g = Host.GlobalsAs<THeadVar>();
-  g.ProductFoldersSet();
-  TFormImpKKV dialog(g, this);
-  dialog.MainForm = this;
-  TextSet(dialog.EditYear, TextOf(Sender->Fields.Edit("EditYear")));
-  dialog.EditYearExit();
-  const int index = THeadVar::PeriodIndexOf(Sender->Code("ComboBoxPeriod"));
-  dialog.ComboBox1->setCurrentIndex(index < 0 ? 0 : index);
-  dialog.ComboBox1->setEnabled(index < 0);
-  dialog.DialogShow();
+  LogWrite(0, "Импорт...");
+  // No second import from this window while one runs; the focus comes back afterwards.
+  const QPointer<QWidget> active = focusWidget();
+  BitBtnImport->setEnabled(false);
+  {
+    auto &g = Host.GlobalsAs<THeadVar>();
+    g.ProductFoldersSet();
+    TFormImpKKV dialog(g, this);
+    dialog.MainForm = this;
+    TextSet(dialog.EditYear, TextOf(Sender->Fields.Edit("EditYear")));
+    dialog.EditYearExit();
+    const int index = THeadVar::PeriodIndexOf(Sender->Code("ComboBoxPeriod"));
+    dialog.ComboBox1->setCurrentIndex(index < 0 ? 0 : index);
+    dialog.ComboBox1->setEnabled(index < 0);
+    dialog.DialogShow();
+  }
+  BitBtnImport->setEnabled(true);
+  if (active && active->isEnabled() && active->isVisible() && active->focusPolicy() != Qt::NoFocus)
+    active->setFocus();
+  LogWrite(0, "Импорт завершен");
 }
 
 } // namespace insurancecontrib17a

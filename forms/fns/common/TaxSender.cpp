@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -285,7 +286,16 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     for (TLxFieldRow &row : FRows)
       if (row.Shown == trShowOkved)
         row.Shown = 0;
+  for (const TTaxSenderForm::TWording &w : d.Wording)
+    for (TLxFieldRow &row : FRows)
+      if (row.Name && std::strcmp(row.Name, w.Name) == 0) {
+        row.Caption = w.Caption ? w.Caption : row.Caption;
+        row.Hint = w.Hint ? w.Hint : row.Hint;
+      }
   Fields.Build(FRows, {senderFields, formFields});
+  for (const TTaxSenderForm::TWording &w : d.Wording)
+    if (const TLxField *f = Fields.Find(w.Name); f && f->Label && w.LabelHint)
+      f->Label->setToolTip(CpToQt(w.LabelHint));
   if (d.Okved && d.OkvedHidden)
     for (const char *name : {"EditOKVED", "LabelOKVED"})
       if (auto *w = Owner->findChild<QWidget *>(QString::fromLatin1(name))) {
@@ -355,6 +365,11 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });
   Fields.RulesApply();
+  // Until the loaded values are checked.
+  if (!d.InfoStart.empty())
+    for (const TLxField &f : Fields.Fields())
+      if (f.Info && f.Row->Host == 0)
+        f.Info->setText(CpToQt(d.InfoStart));
 }
 
 bool TTaxSender::Ticked(const char *Name) {

@@ -88,6 +88,14 @@ struct TTaxSenderForm {
   std::vector<std::string> OktmoEdits = {};
   // Runs after every change of the place code, also while the window fills the fields.
   std::function<void()> PlaceRule = {};
+  // Where the form words a field of the tabs otherwise than the rows: by the control's name,
+  // its caption, its hint and its caption label's hint (none: the rows' own).
+  struct TWording {
+    const char *Name, *Caption = nullptr, *Hint = nullptr, *LabelHint = nullptr;
+  };
+  std::vector<TWording> Wording = {};
+  // What the sender tab's information labels show until their check runs (empty: nothing).
+  std::string InfoStart = {};
 };
 
 class TTaxSender;

@@ -494,6 +494,19 @@ TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
   }
 }
 
+// Docs07a's card: "*", "+" and "-" in the date box are keys like any other, which the date
+// filter drops; the date stays as typed (the current card steps it).
+TEST_F(Docs07aWindowTest, DateBoxHasNoStepKeys) {
+  TFormMainCard card(nullptr, HeadVar().Use.get());
+  for (const auto &[before, key] : {std::pair{"31.12.2019", '+'}, {"01.03.2020", '-'}, {"", '*'}}) {
+    card.EditDate->setText(CpToQt(before));
+    char pressed = key;
+    card.EditDateKeyPress(pressed);
+    EXPECT_EQ(pressed, 0) << key;
+    EXPECT_EQ(Text(card.EditDate), before) << key;
+  }
+}
+
 // Each change of kind binds the module again with the new kind's numbering field.
 TEST_F(Docs07aWindowTest, KindChangesRebindTheNumbering) {
   TCardItems second = KindWith({{"К", "RSV2"}, {"Мф", "-N:3"}});

@@ -8,6 +8,7 @@
 #include "forms/fns/InsuranceContrib17a/Edition.h"
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -71,6 +73,36 @@ protected:
 
   const std::string Doc = Data + "RSV/R1/";
 };
+
+// InsuranceContrib17a's title page words its fields as its own form does over the shared
+// sender tabs: three captions, six hints and the label hint of the place code, and the six
+// information labels of the numbers show "___" until their check runs.
+TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
+  std::unique_ptr<TLxBUse> record = RecordMake();
+  record->FileNameSet(Doc + "Main.LXB");
+  TDocValues values = NewValues("");
+  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
+  const auto text = [&](const char *Name) {
+    return QtToCp(static_cast<QLabel *>(ChildNamed(&form, Name))->text());
+  };
+  const auto hint = [&](const char *Name) { return QtToCp(ChildNamed(&form, Name)->toolTip()); };
+  EXPECT_EQ(text("LabelReorg"), "Форма реорганизации (ликвидация) (код)");
+  EXPECT_EQ(text("LabelPeriod"), "Расчетный (отчетный) период (код)");
+  EXPECT_EQ(text("LabelKodPlace"), "По месту нахождения (учета) (код)");
+  EXPECT_EQ(hint("LabelKodPlace"), "Код места, по которому представляется документ");
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditFNSK", "Налоговый орган, для которого предназначена информация"},
+      {"EditFNSA", "Налоговый орган-получатель на промежуточном этапе"},
+      {"ComboBoxType", "Выбрать налогоплательщика"},
+      {"ComboBoxAgentType", "Тип представителя"},
+      {"ComboBoxPeriod", "Выбрать налоговый период"},
+      {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"}};
+  for (const auto &[name, expected] : hints)
+    EXPECT_EQ(hint(name), expected) << name;
+  for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNInfo", "LabelReorgKPPInfo",
+                           "LabelAgentINNInfo", "LabelAgentKPPInfo"})
+    EXPECT_EQ(text(name), "___") << name;
+}
 
 TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   const std::string ref = Organisation();

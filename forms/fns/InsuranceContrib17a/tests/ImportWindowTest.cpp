@@ -250,5 +250,34 @@ TEST_F(ImportWindowTest, RunsThatStopLeaveTheWindowAndUnreadCardsAreCounted) {
   EXPECT_NE(LogText().find(" Не прочитана запись 3 файла "), std::string::npos);
 }
 
+// InsuranceContrib17a's "&Импорт": logged at its start and end, disabled while its window runs
+// (no second import from here), and the focus back on the control that had it.
+TEST_F(ImportWindowTest, ImportButtonLogsHoldsAndGivesTheFocusBack) {
+  std::map<std::string, std::string> seen;
+  User().In("FormMain").Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    m.Sender->Fields.Edit("EditTel")->setFocus();
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      seen["during"] = m.BitBtnImport->isEnabled() ? "enabled" : "disabled";
+      m.Sender->Fields.Edit("EditFNSK")->setFocus();
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnImport");
+    seen["after"] = m.BitBtnImport->isEnabled() ? "enabled" : "disabled";
+    seen["focus"] = m.focusWidget() ? QtToCp(m.focusWidget()->objectName()) : "";
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(seen["during"], "disabled");
+  EXPECT_EQ(seen["after"], "enabled");
+  EXPECT_EQ(seen["focus"], "EditTel");
+  const std::string log = LogText();
+  const size_t start = log.find("Импорт...\r\n"), end = log.find("Импорт завершен");
+  ASSERT_NE(start, std::string::npos) << log;
+  ASSERT_NE(end, std::string::npos) << log;
+  EXPECT_LT(start, end);
+}
+
 } // namespace
 } // namespace insurancecontrib17a

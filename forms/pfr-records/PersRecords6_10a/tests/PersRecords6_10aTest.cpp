@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <map>
@@ -59,6 +60,10 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     busy = Counter(ref, "З");
     debtShown = ChildNamed(f, "EditDolgS")->isVisibleTo(f);
     shown["title"] = QtToCp(f->windowTitle());
+    for (const char *name : {"GroupBoxPeriod", "GroupBoxSums", "GroupBoxSums2", "GroupBoxSums3"})
+      if (auto *g = f->findChild<QGroupBox *>(QString::fromLatin1(name)))
+        shown["groups"] += QtToCp(g->title()) + "|";
+    shown["next hint"] = QtToCp(ChildNamed(f, "BitBtnNext")->toolTip());
     for (const char *name : {"EditYear", "EditPach", "EditDate", "EditRNR"})
       shown[name] = Text(f, name);
     TypeInto(f, "EditYear", "2013");
@@ -100,6 +105,11 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(busy, "");
   EXPECT_EQ(Counter(ref, "В"), "");
   EXPECT_FALSE(debtShown);
+  // The 2010 form's captions: the window's once loaded, its groups, the next period's hint.
+  EXPECT_EQ(shown["title"], "Параметры отчета");
+  EXPECT_EQ(shown["groups"], "&1. Отчетный период:|&2. Платежи текущие|&3. Долг на начало|"
+                             "&4. Текущий период|");
+  EXPECT_EQ(shown["next hint"], "Установить следующий отчетный период");
   EXPECT_EQ(shown["EditYear"], "2011");
   EXPECT_EQ(shown["EditPach"], "00005");
   EXPECT_EQ(shown["EditDate"], DateTextToday("")); // 29.02.2013 is no date

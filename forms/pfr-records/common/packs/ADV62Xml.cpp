@@ -27,7 +27,7 @@ TAdv62List Adv62ListOf(TKardView &View) {
       return false;
     const std::string cell = StrTrim(View.Cell(KardColKind, Line));
     Kind = cell.empty() ? -1 : IntOfStr(cell);
-    Debt = View.Cell(KardColDebt, Line);
+    Debt = View.CellOf(View.List.ColDebt, Line);
     return true;
   };
   list.Read = [&View](int Line, TLxBInfo &Record) {
@@ -36,8 +36,8 @@ TAdv62List Adv62ListOf(TKardView &View) {
     return View.ItemCode.EntryGet(Line, item, code) && item == 0 &&
            View.Use->CardGet(0, code, Record);
   };
-  list.InitialCount = View.TotalGet(KardColInitial);
-  list.CorrCount = View.TotalGet(KardColCorrective);
+  list.InitialCount = View.TotalGet(View.List.ColInitial);
+  list.CorrCount = View.TotalGet(View.List.ColCorrective);
   return list;
 }
 

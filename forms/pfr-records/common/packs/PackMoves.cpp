@@ -120,7 +120,7 @@ const std::vector<TPackMoveRow> &PackMoveRows2010() {
        " ПЕРЕМЕЩАТЬ=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку \"Неоплаченные долги\"?\r",
        " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt, "СЗВ-6-1", {"СЗВ-6-1", "СЗВ-6-2"},
-       "Переместить подходящие карточки в пачку \"Неоплаченные долги\""},
+       "Переместить подходящие карточки в пачку \"Неоплаченные долги\"", " "},
   };
   // clang-format on
   return rows;
@@ -333,7 +333,8 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
     if (MsgOKCancel("Внимание",
                     CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +
                         "подходят для пачки \"Неоплаченные долги\"." + CR + CR +
-                        "Изменить тип формы пачки на" + CR + "\"Неоплаченные долги\"?" + CR,
+                        "Изменить тип формы пачки на" + Row.TurnJoin + "\"Неоплаченные долги\"?" +
+                        CR,
                     "Изменить", "Отменить") == mrOK)
       result = DebtPackTurn(Kard, Edition, Source, Row, NewNumber) ? TPackMoved::WholePack
                                                                    : TPackMoved::Failed;

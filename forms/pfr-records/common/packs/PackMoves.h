@@ -40,6 +40,9 @@ struct TPackMoveRow {
   // The forms of the packs the move takes cards from.
   std::vector<std::string> Sources = {"СЗВ-6-4"};
   const char *Hint = "";
+  // What stands between "Изменить тип формы пачки на" and the target in the question of a
+  // debt pack turned whole.
+  const char *TurnJoin = "\r";
 };
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);

@@ -101,7 +101,9 @@ void PacksWithBooks(kit::THost &Host, TPacksLegacy &Edition, const std::function
 void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) {
   PacksReportSet(Edition.Report(), Rekv);
   PacksWithBooks(Host, Edition, [&] {
-    TPacksKard kard(Edition, Edition.Plugin.Moves(), Edition.Plugin.Merge);
+    const TPacksPlugin &plugin = Edition.Plugin;
+    TPacksKard kard(Edition, plugin.Moves(), plugin.Merge, nullptr,
+                    plugin.Window ? *plugin.Window() : pfrlegacy::LegacyKardWindow());
     kard.Rekv = &Rekv;
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");

@@ -8,6 +8,7 @@
 #include "forms/pfr-records/common/packs/PackMoves.h"
 #include "forms/pfr-records/common/packs/PfrRecordsHead.h"
 #include "forms/pfr-records/common/packs/Rekv.h"
+#include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 
 #include <functional>
@@ -52,6 +53,9 @@ struct TPacksPlugin {
   TPackMerge Merge{};
   // The forms the pack editor offers and the merge takes.
   std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
+  // The packs register's window table (its list, editor and pack commands); none: the legacy
+  // packs'.
+  const pfrlegacy::TKardWindow *(*Window)() = nullptr;
 };
 
 // The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted

@@ -19,8 +19,8 @@ namespace pfrpacks {
 using namespace pfrlegacy;
 
 TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> &Rows,
-                       TPackMerge Merge, QWidget *Owner)
-    : TFormKard(Edition, Owner), Rows(Rows), Merge(std::move(Merge)) {
+                       TPackMerge Merge, QWidget *Owner, const TKardWindow &Window)
+    : TFormKard(Edition, Owner, Window), Rows(Rows), Merge(std::move(Merge)) {
   BitBtnMerge =
       LxButtonMake(PanelEdit, "BitBtnMerge", "Объединить", "Объединить данные всех пачек в одну");
   BitBtnMerge->move(4, 272);
@@ -91,7 +91,7 @@ std::vector<TMergeRow> TPacksKard::MergeRows() {
     TMergeRow r;
     if (!View->ItemCode.EntryGet(row, kind, r.Code))
       continue;
-    r.PackNumber = View->Cell(KardColPack, row);
+    r.PackNumber = View->Cell(View->List.ColPack, row);
     r.Form = StrTrim(View->Cell(KardColForm, row));
     r.Category = View->Cell(KardColCategory, row);
     const std::string cell = StrTrim(View->Cell(KardColKind, row));

@@ -16,9 +16,11 @@ class TPacksKard : public pfrlegacy::TFormKard {
   Q_OBJECT
 public:
   // The moves of the edition's rows, one button each; the merge as Merge says.
+  // The register's window table: the legacy packs' by default.
   explicit TPacksKard(pfrlegacy::TLegacyEdition &Edition,
                       const std::vector<TPackMoveRow> &Rows = PackMoveRows(), TPackMerge Merge = {},
-                      QWidget *Owner = nullptr);
+                      QWidget *Owner = nullptr,
+                      const pfrlegacy::TKardWindow &Window = pfrlegacy::LegacyKardWindow());
 
   QPushButton *BitBtnMerge;
   // By the rows: for 2013 Неоплаченные долги, Гражданско-правовой договор, Льготный стаж,

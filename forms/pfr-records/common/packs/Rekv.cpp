@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 
@@ -185,6 +186,10 @@ const TRekvPacksEdition RekvPacks2010{
     .LimitYear = "2012",
     .Counter = kit::TOrgCounter::Claim,
     .DebtSums = false,
+    .PeriodCaption = "&1. Отчетный период:",
+    .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
+    .ShownCaption = "Параметры отчета",
+    .NextHint = "Установить следующий отчетный период",
 };
 
 const TRekvPacksEdition RekvPacks2012{
@@ -217,15 +222,30 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   mode->addWidget(RadioButtonFLIP);
   mode->addStretch();
 
-  auto *period = new QGroupBox(CpToQt("1. Отчетный период"), this);
+  auto *period = new QGroupBox(CpToQt(this->Edition.PeriodCaption), this);
   period->setObjectName(QStringLiteral("GroupBoxPeriod"));
   Layout->addWidget(period);
   auto *requisites = new QGroupBox(this);
   requisites->setObjectName(QStringLiteral("PanelRequisites"));
   Layout->addWidget(requisites);
-  auto *sums = new QGroupBox(CpToQt("2. Платежи, 3. Долг на начало, 4. Текущий период"), this);
-  sums->setObjectName(QStringLiteral("GroupBoxSums"));
-  Layout->addWidget(sums);
+  // One group holds the six lines of sums, or each of three groups two of them.
+  const std::vector<std::string> &groups = this->Edition.SumGroups;
+  std::vector<QWidget *> sumHosts;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    auto *box = new QGroupBox(CpToQt(groups[g]), this);
+    box->setObjectName(g == 0 ? QStringLiteral("GroupBoxSums")
+                              : QStringLiteral("GroupBoxSums") + QString::number(g + 1));
+    Layout->addWidget(box);
+    sumHosts.push_back(box);
+  }
+  QWidget *sums = sumHosts.front();
+  const int linesPerGroup = 6 / int(groups.size());
+  for (const TLxFieldRow &row : SumRows) {
+    TLxFieldRow r = row;
+    r.Host = 2 + row.Line / linesPerGroup;
+    r.Line = row.Line % linesPerGroup;
+    FSumRows.push_back(r);
+  }
   static const std::vector<TLxFieldRow> requisiteRows =
       pfrrecords::RekvRequisiteRows({.NameCaption = "Наименование",
                                      .ShortNameCaption = "Наименование (сокращенное)",
@@ -233,7 +253,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
                                                 "\"999-999-999999\")",
                                      .KppKeys = EditKeyKPP,
                                      .KppCheck = KppShow});
-  Fields.Build({Rows, requisiteRows, SumRows}, {period, requisites, sums});
+  const auto sumHost = [&sumHosts](size_t G) { return sumHosts[std::min(G, sumHosts.size() - 1)]; };
+  Fields.Build({Rows, requisiteRows, FSumRows},
+               {period, requisites, sumHost(0), sumHost(1), sumHost(2)});
   auto *periods = new QHBoxLayout;
   for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {
     CheckBoxPeriod[i] = new QCheckBox(CpToQt(PeriodCaptions[i]), period);
@@ -269,8 +291,10 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   if (!this->Edition.Adv62) {
     // The year is the only period; nothing of the inventory is shown.
     for (QWidget *w :
-         std::initializer_list<QWidget *>{RadioButtonFirm, RadioButtonFLIP, sums, CheckBoxPeriod[0],
+         std::initializer_list<QWidget *>{RadioButtonFirm, RadioButtonFLIP, CheckBoxPeriod[0],
                                           CheckBoxPeriod[1], CheckBoxPeriod[2], Edit("EditPach")})
+      w->hide();
+    for (QWidget *w : sumHosts)
       w->hide();
     if (QWidget *label = findChild<QLabel *>(QStringLiteral("LabelPach")))
       label->hide();
@@ -282,7 +306,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
       if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
         w->hide();
   ButtonsAdd();
-  BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", "");
+  BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", this->Edition.NextHint);
   Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
 
   for (const TPercentRow &row : PercentRows)
@@ -627,6 +651,8 @@ bool TFormRekv::Execute() {
   // Year and date always come from the document.
   TextPut("EditYear", Values[dvYear]);
   dateShow();
+  if (!Edition.ShownCaption.empty())
+    setWindowTitle(CpToQt(Edition.ShownCaption));
   const std::string year = Edition.LimitYear.empty() ? Values[dvYear] : Edition.LimitYear;
   const std::string limit = Edition.BaseLimit ? Edition.BaseLimit(year) : "0";
   if (Edition.Adv62)

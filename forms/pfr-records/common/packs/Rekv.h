@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 
@@ -45,6 +46,13 @@ struct TRekvPacksEdition {
   kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
   // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment.
   bool DebtSums = true;
+  // The period's group caption; the sums' groups: one, or three (payments, debt at the
+  // beginning, current period) by their captions.
+  std::string PeriodCaption = "1. Отчетный период";
+  std::vector<std::string> SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"};
+  // The caption the window takes once the card is loaded (empty: it keeps its own), and the
+  // hint of "&След. период".
+  std::string ShownCaption{}, NextHint{};
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
@@ -106,6 +114,8 @@ private:
   bool DateCheck();
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;
+  // The sums' rows spread over the edition's groups.
+  std::vector<TLxFieldRow> FSumRows;
 };
 
 } // namespace pfrpacks

@@ -41,15 +41,19 @@ TKardButton KardSplitButton(int Top) {
           "Разделить пачку на несколько. Максимальное количество документов в пачке: " + max};
 }
 
+const std::vector<TKardButton> &LegacyKardButtons() {
+  static const std::vector<TKardButton> buttons = {
+      {&TFormKard::BitBtnSave, "BitBtnSave", "Сохранить", 132, ""},
+      {&TFormKard::BitBtnRest, "BitBtnRest", "Корр. / Отм.", 160, ""},
+      {&TFormKard::BitBtnOpen, "BitBtnOpen", "Открыть папку", 188, ""},
+      {&TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 0, ""},
+      KardSplitButton(0)};
+  return buttons;
+}
+
 const TKardWindow &LegacyKardWindow() {
   static const TKardWindow window{
-      .List = LegacyKardList(),
-      .Buttons = {{&TFormKard::BitBtnSave, "BitBtnSave", "Сохранить", 132, ""},
-                  {&TFormKard::BitBtnRest, "BitBtnRest", "Корр. / Отм.", 160, ""},
-                  {&TFormKard::BitBtnOpen, "BitBtnOpen", "Открыть папку", 188, ""},
-                  {&TFormKard::BitBtnCopy, "BitBtnCopy", "Копировать", 0, ""},
-                  KardSplitButton(0)},
-      .Kind = LegacyPackKind()};
+      .List = LegacyKardList(), .Buttons = LegacyKardButtons(), .Kind = LegacyPackKind()};
   return window;
 }
 
@@ -140,8 +144,9 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
   std::string code;
   View->ItemCode.EntryGet(Row, kind, code);
   if (use) {
-    const TPackRow row = {form, View->Cell(KardColCategory, Row), View->Cell(KardColContract, Row),
-                          View->Cell(KardColPack, Row)};
+    const TKardList &cols = View->List;
+    const TPackRow row = {form, View->Cell(KardColCategory, Row),
+                          View->CellOf(cols.ColContract, Row), View->Cell(cols.ColPack, Row)};
     PackContextSet(*use, Edition, row, *View->Use, code);
     std::string info;
     View->Use->CardValueDefGet(0, code, "СВД", "исходные", info);
@@ -150,7 +155,7 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
       list = std::make_unique<TFormNova>(Edition, *use);
     else
       list = std::make_unique<TFormSpis>(Edition, *use);
-    list->IsDebtPack = !StrTrim(View->Cell(KardColDebt, Row)).empty();
+    list->IsDebtPack = !StrTrim(View->CellOf(cols.ColDebt, Row)).empty();
     list->IsIndividualForm = form == (nova ? "СЗВ-6-4" : "СЗВ-6-1");
     list->CategoryCode = row.Category;
     list->InfoKind = info;
@@ -192,7 +197,7 @@ bool TFormKard::NextPeriodClick() {
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : View->CodesShown()) {
       const int row = View->ItemCode.EntryFind(0, code);
-      const std::string number = View->Cell(KardColPack, row);
+      const std::string number = View->Cell(View->List.ColPack, row);
       // Only the person lists of SZV-6-1 and SZV-6-2 packs carry the preparation.
       const int form = FormClass(StrTrim(View->Cell(KardColForm, row)));
       if (!((form == 1 || form == 2) && PackWork(row, false, false, true)))
@@ -315,7 +320,10 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   const std::string frm = value("ФРМ"), debt = value("Долг"), kol = value("КОЛ");
   PeriodGroupShow(svd, per, god);
   const int cls = FormClass(frm);
-  const bool copy = enabled && cls > 0;
+  // Where the table says so, only a pack of initial information (or of none) is copied or
+  // split.
+  const int32_t kind = PackKindOfText(svd);
+  const bool copy = enabled && cls > 0 && (!Window.CopyInitialOnly || kind <= 0);
   BitBtnCopy->setEnabled(copy);
   BitBtnSave->setEnabled(copy && debt.empty());
   BitBtnSplit200->setEnabled(copy && debt.empty() && IntOfStr(kol) > PackCardsMax);

@@ -92,6 +92,9 @@ struct TKardButton {
 
 // The split's button ("по 200") at Top.
 TKardButton KardSplitButton(int Top);
+// The legacy packs' buttons: save, restore and the person file's copy on the edit panel, copy
+// and split on the result panel.
+const std::vector<TKardButton> &LegacyKardButtons();
 
 // What a packs register's window is: its list, its pack buttons in their order, the packs the
 // split and the copy take, and how its commands end.
@@ -106,6 +109,8 @@ struct TKardWindow {
   bool CommandsReload = false;
   // The save dialog of "Открыть папку".
   std::string PersonFileFilter{}, PersonFileExt{};
+  // "Копировать" and "по 200" take only a pack of initial information or of none.
+  bool CopyInitialOnly = false;
 };
 
 } // namespace pfrlegacy

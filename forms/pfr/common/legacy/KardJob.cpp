@@ -217,7 +217,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   grid->addWidget(EditKt, 1, 3);
   grid->addWidget(LabelMake(data, "Тип Формы"), 2, 0);
   grid->addWidget(ComboBoxForm, 2, 1);
-  grid->addWidget(LabelMake(data, "Тип договора"), 2, 2);
+  LabelDgv = LabelMake(data, "Тип договора");
+  LabelDgv->setObjectName(QStringLiteral("LabelDgv"));
+  grid->addWidget(LabelDgv, 2, 2);
   grid->addWidget(ComboBoxDgv, 2, 3);
 
   GroupBoxPeriod = new QGroupBox(CpToQt(" Исходные сведения за период "), data);
@@ -257,7 +259,9 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   }
   EditChK = amounts[0], EditChdK = amounts[1], EditChhK = amounts[2];
   EditSNCh = amounts[3], EditSUP = amounts[4], EditNNCh = amounts[5], EditNUP = amounts[6];
-  totals->addWidget(LabelMake(data, "Суммы доходов"), 0, 0);
+  QLabel *incomes = LabelMake(data, "Суммы доходов");
+  incomes->setObjectName(QStringLiteral("LabelChK"));
+  totals->addWidget(incomes, 0, 0);
   totals->addWidget(EditChK, 0, 1);
   totals->addWidget(EditChdK, 0, 2);
   totals->addWidget(EditChhK, 0, 3);
@@ -514,6 +518,12 @@ bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
   return false;
 }
 
+TPackCheckFailure TFormKardJob::HeaderCheck(const TPackHeader &Header) {
+  return PackHeaderCheck(Header, Edition, *Use, [this](const auto &Y, const auto &C) {
+    return CategoryValidIn(Edition, Y, C);
+  });
+}
+
 TPackHeader TFormKardJob::Header() const {
   TPackHeader h;
   h.Code = Code;
@@ -543,9 +553,7 @@ bool TFormKardJob::PackCheck() {
                                               : pfr::PackNumberTextFormat(number));
   TPackCheckFailure failure;
   if (Use)
-    failure = PackHeaderCheck(Header(), Edition, *Use, [this](const auto &Y, const auto &C) {
-      return CategoryValidIn(Edition, Y, C);
-    });
+    failure = HeaderCheck(Header());
   const std::string pach = TextOf(EditPach);
   // A renumbered pack never takes over the person file of another number.
   if (!failure.No) {

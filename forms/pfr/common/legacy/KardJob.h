@@ -119,7 +119,7 @@ public:
 
   QCheckBox *CheckBoxDolg;
   QLineEdit *EditKol, *EditRNRcorr;
-  QLabel *LabelPach, *LabelSv, *LabelRNRlen, *LabelYear, *LabelRNR;
+  QLabel *LabelPach, *LabelSv, *LabelRNRlen, *LabelYear, *LabelRNR, *LabelDgv;
   QComboBox *ComboBoxForm, *ComboBoxDgv;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod; // 1 квартал, 1 полугодие, 9 месяцев, год
@@ -154,6 +154,9 @@ public:
   void PaymentDistribute(int Page, bool Funded);
   // The header as the checks read it.
   TPackHeader Header() const;
+  // The checks of the header on "Сохранить" (Use set); an edition with other rules has its
+  // own.
+  virtual TPackCheckFailure HeaderCheck(const TPackHeader &Header);
 
 private:
   // Enables a page and colours its edits, or disables it greyed, zeroing its 18 sums.

@@ -6,6 +6,7 @@
 #include "platform/os/OsPath.h"
 
 #include <array>
+#include <map>
 
 namespace pfrlegacy {
 
@@ -107,24 +108,38 @@ std::string TKardUse::CardTitleGet(int32_t, TLxBInfo &record) {
   return record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", "");
 }
 
+const TPackAddRule &LegacyPackAdd() {
+  static const TPackAddRule rule{{"ПАЧ", "КАТ", "ФРМ", "СВД", "Долг", "ГОД", "ПЕР", "ДГВ"}, true};
+  return rule;
+}
+
 bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackRecordNew &Pack) {
-  if (Pack.Pach.empty() || Pack.Kat.empty() || Pack.Frm.empty() || Pack.God.empty() ||
-      Pack.Per.empty())
+  const bool dated = Use.Add.Dated;
+  if (Pack.Pach.empty() || Pack.Kat.empty() || Pack.Frm.empty() ||
+      (dated && (Pack.God.empty() || Pack.Per.empty())))
     return false;
-  const std::string debt = Pack.Debt ? "1" : "";
-  // The eight fields that tell packs apart.
-  const TPackFieldValues same = {{"ПАЧ", Pack.Pach}, {"КАТ", Pack.Kat}, {"ФРМ", Pack.Frm},
-                                 {"СВД", Pack.Svd},  {"Долг", debt},    {"ГОД", Pack.God},
-                                 {"ПЕР", Pack.Per},  {"ДГВ", Pack.Dgv}};
+  const std::map<std::string, std::string> values = {{"ПАЧ", Pack.Pach},
+                                                     {"КАТ", Pack.Kat},
+                                                     {"ФРМ", Pack.Frm},
+                                                     {"СВД", Pack.Svd},
+                                                     {"Долг", Pack.Debt ? "1" : ""},
+                                                     {"ГОД", Pack.God},
+                                                     {"ПЕР", Pack.Per},
+                                                     {"ДГВ", Pack.Dgv}};
+  TPackFieldValues same;
+  for (const char *key : Use.Add.Same)
+    same.emplace_back(key, values.at(key));
   TPackFieldValues written = {{"ПАЧ", Pack.Pach}, {"КАТ", Pack.Kat}, {"ФРМ", Pack.Frm}};
   if (!Pack.Svd.empty())
     written.emplace_back("СВД", Pack.Svd);
   written.emplace_back("НПП", Pack.Npp.empty() ? " " : Pack.Npp);
   if (Pack.Debt)
     written.emplace_back("Долг", "1");
-  written.emplace_back("ГОД", Pack.God);
-  written.emplace_back("ПЕР", Pack.Per);
-  written.emplace_back("ДГВ", Pack.Dgv.empty() ? " " : Pack.Dgv);
+  if (dated) {
+    written.emplace_back("ГОД", Pack.God);
+    written.emplace_back("ПЕР", Pack.Per);
+    written.emplace_back("ДГВ", Pack.Dgv.empty() ? " " : Pack.Dgv);
+  }
   return PackRecordAddIf(Use, Kind, Code, same, written);
 }
 

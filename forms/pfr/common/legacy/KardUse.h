@@ -42,10 +42,24 @@ public:
   int32_t CardCountGet();
 };
 
+// How a register adds a pack record: the fields compared with every listed pack (an absent
+// one reading as empty), and whether the record is dated (its year and period must be given
+// and are written with its contract).
+struct TPackAddRule {
+  std::vector<const char *> Same;
+  bool Dated;
+};
+// The legacy packs' rule: eight fields, dated.
+const TPackAddRule &LegacyPackAdd();
+
 class TKardUse : public TPackTableUse {
 public:
   // The register's dictionary, or another register's of the same words and titles.
-  explicit TKardUse(std::span<const TPackField> Fields = PackFields()) : TPackTableUse(Fields) {}
+  explicit TKardUse(std::span<const TPackField> Fields = PackFields(),
+                    const TPackAddRule &Add = LegacyPackAdd())
+      : TPackTableUse(Fields), Add(Add) {}
+  // The rule of PackRecordAdd on this register.
+  const TPackAddRule &Add;
   std::string WordFormGet(int32_t kind, int32_t form) override;
   // ПАЧ + " " + ФРМ.
   std::string CardTitleGet(int32_t kind, TLxBInfo &record) override;
@@ -59,9 +73,10 @@ struct TPackRecordNew {
   std::string God = {}, Per = {}, Dgv = {};
 };
 
-// Adds a pack record unless one with the same ПАЧ, КАТ, ФРМ, СВД, Долг, ГОД, ПЕР and ДГВ
-// exists; Kind and Code name the new record. False for a missing file name or key field, a
-// file that cannot be opened, an equal pack, no free code or a failed append; no box.
+// Adds a pack record unless one equal in the fields of the register's rule exists (the
+// legacy packs': ПАЧ, КАТ, ФРМ, СВД, Долг, ГОД, ПЕР and ДГВ); Kind and Code name the new
+// record. False for a missing file name or key field, a file that cannot be opened, an equal
+// pack, no free code or a failed append; no box.
 bool PackRecordAdd(TKardUse &Use, int32_t &Kind, std::string &Code, const TPackRecordNew &Pack);
 
 // Record fields by key, in their order.

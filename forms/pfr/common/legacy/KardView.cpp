@@ -44,6 +44,16 @@ TKardListColumn KardTextColumn(const char *Header, const char *Sample, const cha
           KardKeyCell(Key)};
 }
 
+TKardListColumn KardDebtColumn() {
+  return {{.WidthKind = TLxWidthKind::Caption,
+           .Caption = "долг",
+           .HeaderText = "долг",
+           .HeaderAlign = TLxAlign::Center,
+           .Storage = TLxStorage::Hooked,
+           .CellAlign = TLxAlign::Center},
+          KardKeyCell("Долг")};
+}
+
 namespace {
 
 const auto Key = KardKeyCell;
@@ -72,13 +82,7 @@ const TKardList &LegacyKardList() {
               KardSumColumn("Нак.у", "НУП"),
               {LegacyPersonsColumn(), Key("КОЛ")},
               {LegacyPackColumn(), Key("ПАЧ")},
-              {{.WidthKind = TLxWidthKind::Caption,
-                .Caption = "долг",
-                .HeaderText = "долг",
-                .HeaderAlign = TLxAlign::Center,
-                .Storage = TLxStorage::Hooked,
-                .CellAlign = TLxAlign::Center},
-               Key("Долг")},
+              KardDebtColumn(),
               KardSumColumn("Сумма", "ЧК"),
               KardSumColumn("До предела", "ЧдК"),
               KardSumColumn("Сверх предела", "ЧхК"),
@@ -92,7 +96,7 @@ const TKardList &LegacyKardList() {
 
 TKardView::TKardView(QWidget *Panel, TLegacyEdition &Edition, const TKardList &List)
     : TLegacyView(Panel), Edition(Edition), List(List),
-      Use(std::make_unique<TKardUse>(List.Fields)),
+      Use(std::make_unique<TKardUse>(List.Fields, List.Add)),
       KardJob(std::make_unique<TKardJob>(Edition, List.Editor)) {
   KardJob->Use = Use.get();
   KardJob->VisIt = this;
@@ -119,15 +123,20 @@ void TKardView::RecordLoad(TLxBase &Record) {
   RowAdd();
 }
 
+int32_t TKardView::KindShown(int Row) {
+  const std::string cell = Cell(KardColKind, Row);
+  const int32_t kind = IntOfStr(cell);
+  // An empty cell is a type the register does not know.
+  return !cell.empty() && kind >= 0 && kind <= 2 ? kind : List.KindOther;
+}
+
 void TKardView::CellTextGet(int Col, int Row, std::string &Text, const std::string &) {
   Text.clear();
   if (Col != KardColKind)
     return;
   static const char *const shown[] = {"ИСХ", "КОР", "ОТМ"};
-  const std::string cell = Cell(KardColKind, Row);
-  const int32_t kind = IntOfStr(cell);
-  // An empty cell is a type the register does not know.
-  if (!cell.empty() && kind >= 0 && kind <= 2)
+  const int32_t kind = KindShown(Row);
+  if (kind >= 0)
     Text = shown[kind];
 }
 
@@ -136,9 +145,8 @@ void TKardView::CellImageGet(int Col, int Row, int &Image) {
   if (Col == KardColLock)
     Image = LockImage(Row);
   else if (Col == KardColKind) {
-    const std::string cell = Cell(KardColKind, Row);
-    const int32_t kind = IntOfStr(cell);
-    Image = !cell.empty() && kind >= 0 && kind <= 2 ? KardImageInitial + kind : -1;
+    const int32_t kind = KindShown(Row);
+    Image = kind >= 0 ? KardImageInitial + kind : -1;
   } else if (Col == List.ColDebt)
     Image = Cell(List.ColDebt, Row).empty() ? -1 : KardImageDebt;
 }

@@ -65,14 +65,21 @@ std::string KardLockCell(TLxBase &Record);
 // as its sample, centred.
 TKardListColumn KardSumColumn(const char *Header, const char *Key);
 TKardListColumn KardTextColumn(const char *Header, const char *Sample, const char *Key);
+// The debt mark's column ("долг", its picture when the pack is a debt pack).
+TKardListColumn KardDebtColumn();
 // What a packs register's list is: the pack record's fields, the columns (lock, information
 // type, category and form first), the columns of the pack number and of the debt mark (-1:
-// none), and the pack editor.
+// none), and the pack editor; the columns of the initial and of the corrective marks and of
+// the contract (-1: none); the information type a kind cell other than 0 to 2 shows as (-1:
+// nothing); and the rule of a pack added.
 struct TKardList {
   std::span<const TPackField> Fields;
   std::vector<TKardListColumn> Columns;
   int ColPack, ColDebt;
   const TKardEditor &Editor;
+  int ColInitial = KardColInitial, ColCorrective = KardColCorrective, ColContract = KardColContract;
+  int32_t KindOther = -1;
+  const TPackAddRule &Add = LegacyPackAdd();
 };
 const TKardList &LegacyKardList();
 
@@ -97,6 +104,10 @@ public:
 
   // The pack numbers of every row, in row order.
   std::vector<std::string> PackNumbers();
+  // The list's cell of a column, empty for a column it has not (-1).
+  std::string CellOf(int Col, int Row) { return Col < 0 ? "" : Cell(Col, Row); }
+  // The information type a row shows: 0 to 2, -1 for none.
+  int32_t KindShown(int Row);
   void PackNumberMaxSet();
 
   // Choosing reads the list again; every card operation rescans the numbers.

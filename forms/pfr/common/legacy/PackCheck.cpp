@@ -12,17 +12,44 @@ std::string PeriodFocus(int32_t Months) { return "CheckBox" + StrOfInt(Months); 
 
 } // namespace
 
+TPackCheckTexts PackCheckTextsOf(const TPackHeader &H) {
+  const std::string wrongYear = CR + "Год указан неверно: " + H.Year + "!" + CR;
+  const std::string period = StrPadLeft(StrOfInt(H.Period), '0', 2);
+  const std::string wrongPeriod = CR + "Период указан неверно: \"" + period + "\"!" + CR;
+  const std::string corrective = CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR;
+  return {.NumberMissing = CR + "Номер пачки должен быть указан обязательно!" + CR,
+          .NumberTaken = CR + "Пачка с номером " + H.PackNumber + " уже существует!" + CR + CR +
+                         "Номера пачек не должны совпадать!" + CR,
+          .YearBefore2010 = wrongYear + CR + "Год не может быть меньше 2010!" + CR,
+          .CategoryMissing = CR + "Не указана \"Категория плательщика\"!" + CR +
+                             "Выберите ее из справокника." + CR,
+          .CategoryInvalid = CR + "Выбранная категория плательщика (" + H.Category + ")" + CR +
+                             "В " + H.Year + " году не действует!" + CR,
+          .PeriodMissing = CR + "Период не указан!" + CR,
+          .YearAfterReport =
+              wrongYear + corrective + "могут быть только за текущий или предыдущие годы!" + CR,
+          .PeriodNotBefore =
+              wrongPeriod + corrective + "могут быть только за какой-либо предыдущий период!" + CR,
+          .HalfYears2010 = wrongPeriod + CR + "Для 2010 года период может быть только" + CR +
+                           "\"06\" или \"12\"!" + CR,
+          .SelfModeYear = wrongPeriod + CR + "Если режим отчетности \"ФЛ / ИП за себя\"," + CR +
+                          "то период может быть только \"12\"!" + CR};
+}
+
+bool PackNumberTaken(const TPackHeader &H, TKardUse &Kard) {
+  std::string other;
+  return Kard.CodeOfValueDefFind(0, "ПАЧ", H.PackNumber, "", other) && !other.empty() &&
+         other != H.Code;
+}
+
 TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition, TKardUse &Kard,
                                   const TCategoryValid &CategoryValid) {
   const int32_t year = IntOfStr(H.Year);
   const std::string wrongYear = CR + "Год указан неверно: " + H.Year + "!" + CR;
-  const std::string period = StrPadLeft(StrOfInt(H.Period), '0', 2);
-  const std::string wrongPeriod = CR + "Период указан неверно: \"" + period + "\"!" + CR;
   const std::string formFor =
       CR + "\"Тип формы\" для \"" + H.Year + "\" года" + CR + "может быть  только \"";
-  std::string other;
-  const bool taken = Kard.CodeOfValueDefFind(0, "ПАЧ", H.PackNumber, "", other) && !other.empty() &&
-                     other != H.Code;
+  const TPackCheckTexts t = PackCheckTextsOf(H);
+  const bool taken = PackNumberTaken(H, Kard);
   const pfr::TPfrReport &report = Edition.Report();
   const int32_t reportYear = IntOfStr(report.ReportYear);
   // Initial packs report the report's own period.
@@ -31,12 +58,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
     bool Fails;
     std::string Text, Focus;
   } checks[] = {
-      {!H.Debt && IntOfStr(H.PackNumber) == 0,
-       CR + "Номер пачки должен быть указан обязательно!" + CR, "EditPach"},
-      {taken,
-       CR + "Пачка с номером " + H.PackNumber + " уже существует!" + CR + CR +
-           "Номера пачек не должны совпадать!" + CR,
-       "EditPach"},
+      {!H.Debt && IntOfStr(H.PackNumber) == 0, t.NumberMissing, "EditPach"},
+      {taken, t.NumberTaken, "EditPach"},
       {H.InfoType.empty(),
        CR + "\"Тип сведений\" не указан!" + CR + CR + "Нужно выбрать \"Тип сведений\" из списка!" +
            CR,
@@ -45,16 +68,11 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
        CR + "\"Тип сведений\" можут быть только" + CR + CR +
            "\"корректирующие\" или \"отменяющие\"!" + CR,
        "ComboBoxSv"},
-      {year < 2010, wrongYear + CR + "Год не может быть меньше 2010!" + CR, "EditYear"},
+      {year < 2010, t.YearBefore2010, "EditYear"},
       {year > 2013, wrongYear + CR + "Год не может быть больше 2013!" + CR, "EditYear"},
-      {H.Category.empty(),
-       CR + "Не указана \"Категория плательщика\"!" + CR + "Выберите ее из справокника." + CR,
-       "ButtonKt"},
+      {H.Category.empty(), t.CategoryMissing, "ButtonKt"},
       // The category book is asked only when the checks before it passed (below).
-      {false,
-       CR + "Выбранная категория плательщика (" + H.Category + ")" + CR + "В " + H.Year +
-           " году не действует!" + CR,
-       "ButtonKt"},
+      {false, t.CategoryInvalid, "ButtonKt"},
       {H.Form.empty(),
        CR + "\"Тип формы\" не указан!" + CR + CR + "Нужно выбрать \"Тип формы\" из списка!" + CR,
        "ComboBoxForm"},
@@ -65,17 +83,11 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
        CR + "\"Тип договора\" не указан!" + CR + CR + "Нужно выбрать \"Тип договора\" из списка!" +
            CR,
        "ComboBoxDgv"},
-      {H.Period == 0, CR + "Период не указан!" + CR, "CheckBox3"},
-      {!initial && year > reportYear,
-       wrongYear + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
-           "могут быть только за текущий или предыдущие годы!" + CR,
-       "EditYear"},
+      {H.Period == 0, t.PeriodMissing, "CheckBox3"},
+      {!initial && year > reportYear, t.YearAfterReport, "EditYear"},
       {!initial && year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
-       wrongPeriod + CR + "\"Корректирующие\" и \"Отменяющие\" сведения" + CR +
-           "могут быть только за какой-либо предыдущий период!" + CR,
-       PeriodFocus(H.Period)},
-      {year == 2010 && (H.Period == 3 || H.Period == 9),
-       wrongPeriod + CR + "Для 2010 года период может быть только" + CR + "\"06\" или \"12\"!" + CR,
+       t.PeriodNotBefore, PeriodFocus(H.Period)},
+      {year == 2010 && (H.Period == 3 || H.Period == 9), t.HalfYears2010,
        PeriodFocus(H.Period + 3)},
       {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" &&
            (Edition.CancelOnly62 || H.Form != "СЗВ-6-4"),
@@ -86,10 +98,7 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
                  "\"Тип формы\" должен быть \"СЗВ-6-2\" или " + "\"СЗВ-6-4\"!" + CR,
        "ComboBoxForm"},
       // A person reporting for himself reports the year.
-      {Edition.SelfMode() && H.Period != 0 && H.Period != 12,
-       wrongPeriod + CR + "Если режим отчетности \"ФЛ / ИП за себя\"," + CR +
-           "то период может быть только \"12\"!" + CR,
-       "CheckBox12"},
+      {Edition.SelfMode() && H.Period != 0 && H.Period != 12, t.SelfModeYear, "CheckBox12"},
   };
   constexpr int CategoryCheck = 7;
   for (int i = 0; i < int(std::size(checks)); ++i)

@@ -28,6 +28,15 @@ struct TPackCheckFailure {
 // Whether the category has an entry valid on 1 January of the year (the category book).
 using TCategoryValid = std::function<bool(const std::string &Year, const std::string &Category)>;
 
+// The boxes the packs registers' header checks share, for a header.
+struct TPackCheckTexts {
+  std::string NumberMissing, NumberTaken, YearBefore2010, CategoryMissing, CategoryInvalid,
+      PeriodMissing, YearAfterReport, PeriodNotBefore, HalfYears2010, SelfModeYear;
+};
+TPackCheckTexts PackCheckTextsOf(const TPackHeader &Header);
+// Whether another pack of the register has the header's number.
+bool PackNumberTaken(const TPackHeader &Header, TKardUse &Kard);
+
 TPackCheckFailure PackHeaderCheck(const TPackHeader &Header, TLegacyEdition &Edition,
                                   TKardUse &Kard, const TCategoryValid &CategoryValid);
 

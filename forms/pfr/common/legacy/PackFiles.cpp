@@ -365,7 +365,7 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
   LogWrite(0, " Пачка:" + Source.PackNumber);
   if (!OsFileExists(file) || MsgOKCancel("Внимание",
                                          CR + "Выполнить копирование пачки (" + Source.PackNumber +
-                                             ")" + CR + "в новую пачку?" + CR,
+                                             ")" + Kind.CopyJoin + "в новую пачку?" + CR,
                                          "Выполнить", "Отменить") != mrOK)
     return false;
   int32_t number = 0;

@@ -75,6 +75,8 @@ struct TPackKind {
                      std::string &Code)>
       CardAdd;
   std::string Refusal;
+  // What stands between the pack's number and "в новую пачку?" in the copy's question.
+  std::string CopyJoin = "\r";
 };
 const TPackKind &LegacyPackKind();
 
