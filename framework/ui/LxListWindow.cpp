@@ -129,7 +129,9 @@ void TLxListWindow::ActionsAdd(QWidget *Into, std::initializer_list<QAction *> A
     Into->addAction(a);
     if (QWidget *w = bar ? bar->widgetForAction(a) : nullptr) {
       w->setObjectName(a->objectName());
-      w->setFixedSize(25, 24);
+      // The size of an image button at least: a command without an image shows its whole
+      // caption instead of painting it over its neighbours.
+      w->setMinimumSize(25, 24);
     }
   }
 }
