@@ -164,11 +164,14 @@ TEST_F(ListWindowTest, TheFillTakesTheWidthTheOtherToolBarControlsLeave) {
         others += w->width();
     EXPECT_EQ(Window.Fill->width(), Window.ToolBar->width() - 60 - others) << width;
   }
-  EXPECT_EQ(Window.ToolBar->widgetForAction(Window.CmdEdit.Tool)->size(), QSize(25, 24));
   // However narrow the bar, the fill keeps a little room.
   Window.ToolBar->resize(100, Window.ToolBar->height());
   Window.ToolBarResize();
   EXPECT_EQ(Window.Fill->width(), 40);
+  // A command without an image shows its whole caption; an image button is 25 by 24 at least.
+  QWidget *edit = Window.ToolBar->widgetForAction(Window.CmdEdit.Tool);
+  EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(Window.CmdEdit.Tool->text()));
+  EXPECT_EQ(edit->minimumSize(), QSize(25, 24));
 }
 
 TEST_F(ListWindowTest, ListShowShowsThePartsAskedForOnlyWhenTheListIsPrepared) {

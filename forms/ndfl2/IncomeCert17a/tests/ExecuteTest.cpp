@@ -60,8 +60,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
         // and none stands over another.
         seen["maximised"] = w->isMaximized() ? "yes" : "no";
         std::vector<QToolButton *> tools;
-        for (QToolButton *b : w->findChild<QToolBar *>(QStringLiteral("ToolBar"))
-                                  ->findChildren<QToolButton *>())
+        for (QToolButton *b :
+             w->findChild<QToolBar *>(QStringLiteral("ToolBar"))->findChildren<QToolButton *>())
           if (b->isVisible() && b->defaultAction())
             tools.push_back(b);
         EXPECT_GE(tools.size(), 8u);
