@@ -75,6 +75,13 @@ QWidget *LabelledBy(QLabel *label) {
       if (QLayout *inner = l->itemAt(k)->layout())
         open.push_back(inner);
   }
+  // A label placed by its position: the control made after it beside it.
+  if (!parent || layout)
+    return nullptr;
+  const QObjectList &siblings = parent->children();
+  for (qsizetype k = siblings.indexOf(label) + 1; k < siblings.size(); ++k)
+    if (QWidget *w = FocusTaker(qobject_cast<QWidget *>(siblings.at(k))))
+      return w;
   return nullptr;
 }
 

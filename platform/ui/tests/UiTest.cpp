@@ -162,6 +162,15 @@ TEST(UiApp, LabelsWithAMnemonicGetTheControlTheyLabel) {
   withoutMark.resize(month->size());
   EXPECT_NE(month->grab().toImage(), shownPlain.grab().toImage());
   EXPECT_NE(month->grab().toImage(), withoutMark.grab().toImage());
+
+  // A label placed by its position takes the control made after it.
+  QWidget panel;
+  auto *placed = new QLabel(CpToQt("&Поиск"), &panel);
+  new QLabel(CpToQt("подсказка"), &panel);
+  auto *search = new QLineEdit(&panel);
+  search->move(0, 20);
+  panel.show();
+  EXPECT_EQ(placed->buddy(), search);
 }
 
 } // namespace
