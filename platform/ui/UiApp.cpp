@@ -29,6 +29,7 @@ void QtTextsRussian(QApplication *app) {
   else
     delete translator;
 }
+
 // A label shows its "&" letter underlined only when it has a buddy. Labels made without one get
 // the control they stand before in their layout (beside them, else below), when it takes focus.
 QWidget *FocusTaker(QWidget *w) {
