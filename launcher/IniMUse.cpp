@@ -8,11 +8,18 @@
 
 namespace tolm {
 
+// Writer's own names first; Debian's core package gives only the suite's launchers, which
+// open an RTF file in Writer by its type.
 const std::vector<std::string> ViewerSearchPaths = {
     "usr/bin/lowriter",
     "usr/lib/libreoffice/program/swriter",
     "opt/libreoffice/program/swriter",
     "usr/local/bin/lowriter",
+    "usr/bin/libreoffice",
+    "usr/bin/soffice",
+    "usr/bin/loffice",
+    "usr/lib/libreoffice/program/soffice",
+    "opt/libreoffice/program/soffice",
 };
 
 namespace {

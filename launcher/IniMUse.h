@@ -33,7 +33,7 @@ public:
 };
 
 // The viewers the search tries, in order, relative to the system folder: LibreOffice Writer
-// at its usual install paths.
+// at its usual install paths, then LibreOffice under the other names Debian installs it.
 extern const std::vector<std::string> ViewerSearchPaths;
 
 } // namespace tolm

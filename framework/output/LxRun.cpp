@@ -7,6 +7,9 @@
 
 #include <vector>
 
+const char *const ViewerWhereSet =
+    "\rПрограмма просмотра и печати задается\rкнопкой \"Настройка\" главного окна Tolm.\r";
+
 namespace {
 constexpr int StartedResult = 33;
 constexpr int FileNotFound = 2, PathNotFound = 3, BadFormat = 11;
@@ -64,6 +67,7 @@ bool FileOpenInViewer(const std::string &Viewer, const std::string &FileName) {
     return CommandRun(Viewer, "\"" + FileName + "\"", true) >= CommandRunFailedBelow;
   if (ShellOpen(FileName))
     return true;
-  MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка открытия файла:\r" + FileName + "\r");
+  MsgCancelTextLast("Внимание!", "Отмена",
+                    "\rОшибка открытия файла:\r" + FileName + "\r" + ViewerWhereSet);
   return false;
 }

@@ -25,6 +25,9 @@ int CommandRunArgs(const std::vector<std::string> &Args, const std::string &Show
 
 // The shell's open action: the desktop's default program for the file.
 bool ShellOpen(const std::string &FileName);
+// The lines of a box about a file that could not be shown that say where the viewer is set.
+extern const char *const ViewerWhereSet;
+
 // A printed file in the viewer program, or with the shell's open action when none is set.
 // Answers whether it was handed over; a failure is shown in a box that names the file (the
 // viewer's through CommandRun's own box).

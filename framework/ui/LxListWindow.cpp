@@ -129,7 +129,9 @@ void TLxListWindow::ActionsAdd(QWidget *Into, std::initializer_list<QAction *> A
     Into->addAction(a);
     if (QWidget *w = bar ? bar->widgetForAction(a) : nullptr) {
       w->setObjectName(a->objectName());
-      w->setFixedSize(25, 24);
+      // The size of an image button at least: a command without an image shows its whole
+      // caption instead of painting it over its neighbours.
+      w->setMinimumSize(25, 24);
     }
   }
 }
@@ -266,7 +268,26 @@ void TLxListWindow::SearchClosedHandle() {
   ButtonsUpdate(ListView->ListTag);
 }
 
+void TLxListWindow::EditPanelFit() {
+  // The panel's controls share one width: the widest caption (an image beside it) sets it.
+  const int width = 120;
+  int need = width;
+  for (QPushButton *b : PanelEdit->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+    need = std::max(need, b->sizeHint().width());
+  if (need == width || PanelEdit->width() >= need + 8)
+    return;
+  for (QWidget *w : PanelEdit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (w->width() == width) {
+      if (w->minimumWidth() == w->maximumWidth())
+        w->setFixedWidth(need);
+      else
+        w->resize(need, w->height());
+    }
+  PanelEdit->setFixedWidth(need + 8);
+}
+
 void TLxListWindow::showEvent(QShowEvent *event) {
+  EditPanelFit();
   TLxFormMain::showEvent(event);
   if (FShown || !ListView)
     return;

@@ -118,6 +118,8 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  // Widens the right panel's controls when a caption does not fit them.
+  void EditPanelFit();
 
 private:
   QList<TLxListCommand *> FCommands;

@@ -21,7 +21,7 @@ void Touch(const std::string &file) {
   FileBytesWrite(file, "#!/bin/sh\n");
 }
 
-TEST(IniMUseViewer, TheFirstWriterInstalledOrTheDesktopsOpener) {
+TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpener) {
   struct TCase {
     std::vector<std::string> Installed;
     std::string Want;
@@ -32,6 +32,13 @@ TEST(IniMUseViewer, TheFirstWriterInstalledOrTheDesktopsOpener) {
        "usr/lib/libreoffice/program/swriter"},
       {{"usr/local/bin/lowriter", "usr/bin/lowriter"}, "usr/bin/lowriter"},
       {{"usr/bin/swriter"}, ""}, // not one of the usual places
+      // Debian's writer-nogui and core-nogui packages: no Writer name, only the launchers.
+      {{"usr/bin/soffice", "usr/bin/loffice", "usr/bin/libreoffice",
+        "usr/lib/libreoffice/program/soffice"},
+       "usr/bin/libreoffice"},
+      {{"usr/lib/libreoffice/program/soffice"}, "usr/lib/libreoffice/program/soffice"},
+      {{"usr/bin/soffice", "usr/lib/libreoffice/program/swriter"},
+       "usr/lib/libreoffice/program/swriter"},
   };
   for (const auto &c : cases) {
     TTempFolder root;

@@ -188,8 +188,13 @@ void TTaxDocPrint::PreviewFile(const std::string &fileName, int) {
   PdfWrite(pdf, fileName, PrintTiffParam(TaxDocReceiverParam), symbols);
   const bool opened = Opener() ? Opener()(pdf) : OsShellOpen(pdf);
   if (!opened)
-    throw EOleError("Файл " + pdf + " не может быть открыт для просмотра.");
+    throw EOleError("Файл " + pdf + " не может быть открыт для просмотра.\r" +
+                    TaxDocViewerWhereSet);
 }
+
+const char *const TaxDocViewerWhereSet =
+    "PDF-файлы открывает программа просмотра, которая задана для них на компьютере по "
+    "умолчанию (xdg-open).";
 
 std::string TaxDocPdfName(const std::string &fileName) {
   size_t sep = fileName.rfind(OsPathSep);

@@ -37,6 +37,9 @@ private:
 // place of its extension.
 std::string TaxDocPdfName(const std::string &fileName);
 
+// What the error of a PDF that could not be opened adds: where its viewer is set.
+extern const char *const TaxDocViewerWhereSet;
+
 // Opens the finished PDF; OsShellOpen unless replaced (tests keep any viewer from starting).
 // An empty opener restores the default.
 using TTaxDocOpener = std::function<bool(const std::string &pdfName)>;

@@ -110,18 +110,20 @@ void ReapStarted() {
 }
 } // namespace
 
-bool OsProcessStart(const std::vector<std::string> &args, const std::string &folder) {
+namespace {
+// Starts a program without waiting; a child that ends within Watch milliseconds with an exit
+// code that Failed names was not started as asked.
+bool StartWatched(const std::vector<std::string> &args, const std::string &folder, int watch,
+                  bool (*failed)(int exitCode)) {
   ReapStarted();
   pid_t pid = Spawn(args, folder);
   if (pid < 0)
     return false;
-  // posix_spawnp reports a missing program only through the child's exit code 127; give the
-  // child a moment so that a failed start is seen as one.
-  for (int k = 0; k < 20; ++k) {
+  for (int waited = 0; waited < watch; waited += 5) {
     int status = 0;
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid)
-      return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+      return !(WIFEXITED(status) && failed(WEXITSTATUS(status)));
     if (r < 0)
       return true;
     ::usleep(5000);
@@ -129,6 +131,13 @@ bool OsProcessStart(const std::vector<std::string> &args, const std::string &fol
   std::lock_guard<std::mutex> g(StartedLock);
   Started.push_back(pid);
   return true;
+}
+} // namespace
+
+bool OsProcessStart(const std::vector<std::string> &args, const std::string &folder) {
+  // posix_spawnp reports a missing program only through the child's exit code 127; give the
+  // child a moment so that a failed start is seen as one.
+  return StartWatched(args, folder, 100, [](int code) { return code == 127; });
 }
 
 int OsProcessRun(const std::vector<std::string> &args, const std::string &folder) {
@@ -142,4 +151,8 @@ int OsProcessRun(const std::vector<std::string> &args, const std::string &folder
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool OsShellOpen(const std::string &file) { return OsProcessStart({"xdg-open", file}); }
+// xdg-open answers a file it has no program for (or a desktop without its tools) with a
+// non-zero exit soon after its start; a program it started keeps it waiting or ends it with 0.
+bool OsShellOpen(const std::string &file) {
+  return StartWatched({"xdg-open", file}, {}, 1000, [](int code) { return code != 0; });
+}

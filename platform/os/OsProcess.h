@@ -14,5 +14,6 @@ std::vector<std::string> OsCommandLineSplit(const std::string &commandLine);
 bool OsProcessStart(const std::vector<std::string> &args, const std::string &folder = {});
 // Starts a program and waits for it; answers its exit code, or -1.
 int OsProcessRun(const std::vector<std::string> &args, const std::string &folder = {});
-// Opens a file or folder with the desktop's default program (xdg-open).
+// Opens a file or folder with the desktop's default program (xdg-open); false when the opener
+// is missing or soon says that it found no program for the file.
 bool OsShellOpen(const std::string &file);

@@ -1,5 +1,5 @@
 #pragma once
-// The one QApplication of a process.
+// The one QApplication of a process; the one created here shows Qt's own texts in Russian.
 class QApplication;
 
 // For programs: creates the application from the command line.

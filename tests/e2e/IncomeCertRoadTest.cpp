@@ -22,7 +22,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -35,6 +40,42 @@ const char *const Params = "FormI050Job";
 const char *const List = "FormP050";
 const char *const Editor = "FormP050Job";
 const char *const Findings = "Результаты проверки";
+
+// The processes this test started, directly or through them, with their argument vectors.
+std::map<pid_t, std::vector<std::string>> Descendants() {
+  std::map<pid_t, pid_t> parent;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (comm) state ppid ...: the command may hold blanks and brackets.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos)
+      continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state;
+    pid_t ppid = 0;
+    rest >> state >> ppid;
+    parent[std::stoi(name)] = ppid;
+  }
+  std::map<pid_t, std::vector<std::string>> found;
+  for (const auto &[pid, ppid] : parent) {
+    pid_t up = ppid;
+    for (int depth = 0; up > 1 && up != ::getpid() && depth < 64; ++depth)
+      up = parent.count(up) ? parent[up] : 0;
+    if (up != ::getpid())
+      continue;
+    std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+    std::vector<std::string> args;
+    for (std::string arg; std::getline(cmdline, arg, '\0');)
+      args.push_back(arg);
+    found[pid] = args;
+  }
+  return found;
+}
 
 class IncomeCertRoadTest : public TRoadTest {
 protected:
@@ -445,6 +486,44 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_TRUE(FixtureCardRead(second, "5").empty());
     EXPECT_EQ(Certificate("10")["ФФ"], "Кузнецов") << "the first document keeps its own";
   }
+}
+
+// On a machine set up by scripts/setup.sh the launcher's own search finds LibreOffice, and the
+// list's print is handed to it: the program found runs with the printed file.
+TEST_F(IncomeCertRoadTest, ListPrintOpensInTheViewerTheSearchFinds) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  Lord->IniMUse->ViewerSearch();
+  const std::string viewer = Lord->IniMUse->ViewerProgram;
+  ASSERT_FALSE(viewer.empty()) << "no LibreOffice found; scripts/setup.sh installs it";
+  EXPECT_NE(std::find(ViewerSearchPaths.begin(), ViewerSearchPaths.end(), viewer.substr(1)),
+            ViewerSearchPaths.end())
+      << viewer;
+  // The office keeps its profile in a home of its own: it cannot hand the file to another
+  // office running on this machine, and leaves nothing behind.
+  const TTempFolder home;
+  const char *ownHome = std::getenv("HOME");
+  const std::string savedHome = ownHome ? ownHome : "";
+  ::setenv("HOME", OsNativePath(home.Path()).c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert17a"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+    U.In(Params).Then(ParamsTyped).In(List).Then([](QDialog *l) {
+      ClickButton(l, "BitBtnPrint");
+      ClickButton(l, "BitBtnCancel");
+    });
+  }));
+  ::setenv("HOME", savedHome.c_str(), 1);
+  const std::string printed = OsNativePath(DocFolder() + "NDFL2.rtf");
+  EXPECT_TRUE(OsFileExists(DocFolder() + "NDFL2.rtf"));
+  bool handed = false;
+  const auto started = Descendants();
+  for (const auto &[pid, args] : started)
+    handed = handed || (!args.empty() && args.back() == printed);
+  EXPECT_TRUE(handed) << "no program of " << started.size() << " runs " << printed;
+  for (const auto &[pid, args] : started)
+    ::kill(pid, SIGKILL);
+  for (const auto &[pid, args] : started)
+    ::waitpid(pid, nullptr, 0);
 }
 
 } // namespace

@@ -151,6 +151,9 @@ protected:
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
     Lord->show();
     QCoreApplication::processEvents();
+    // Prints go to the desktop's opener (a test's stand-in), not to the LibreOffice that the
+    // launcher's search found; the road of the real viewer searches again.
+    Lord->IniMUse->ViewerProgram.clear();
   }
 
   // A catalogue's chooser run by Button: a card added in the catalogue's window through its

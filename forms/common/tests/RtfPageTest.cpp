@@ -1,5 +1,6 @@
 #include "forms/common/RtfPage.h"
 #include "framework/output/LxRtf.h"
+#include "framework/output/LxRun.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -486,7 +487,7 @@ TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
       {"no viewer and no desktop opener",
        {dir / "opened.rtf", ""},
        false,
-       "\rОшибка открытия файла:\r" + dir / "opened.rtf" + "\r"},
+       "\rОшибка открытия файла:\r" + dir / "opened.rtf" + "\r" + ViewerWhereSet},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);

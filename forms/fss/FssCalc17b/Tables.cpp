@@ -57,7 +57,7 @@ const std::vector<TTitleKey> &TitleKeys() {
   // clang-format off
   static const std::vector<TTitleKey> keys = {
       {"ULFL", "RadioButtonUL", TTitleKind::PayerUL, "Плательщик"},
-      {"StrNum", "EditStrNum", TTitleKind::Text, "Регистрационный номер страхователя"},
+      {"StrNum", "EditStrNum", TTitleKind::RegNum10, "Регистрационный номер страхователя"},
       {"ОБСП", "EditStrNumObos", TTitleKind::Text, "Регистрационный номер обособленного подразделения"},
       {"БОСС", "EditNameRuk", TTitleKind::Text, "Ф.И.О. подписывающего"},
       {"Kod_Podch", "EditKod_Podch", TTitleKind::Text, "Код подчиненности"},

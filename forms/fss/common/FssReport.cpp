@@ -250,7 +250,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         grid->addWidget(check, line - 1, 2);
       }
       if (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
-          t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer)
+          t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
+          t.Kind == TTitleKind::RegNum10)
         EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
       break;
     }
@@ -438,6 +439,12 @@ void TFssReport::TitleNormalize() {
     case TTitleKind::Pad4:
       now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 4);
       break;
+    case TTitleKind::RegNum10: {
+      const std::string digits = StrCharsRemove(v, " -");
+      if (digits.size() == 10 && digits.find_first_not_of("0123456789") == std::string::npos)
+        now = digits;
+      break;
+    }
     default:
       continue;
     }
@@ -586,6 +593,7 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
                     get(&TDllOrgs08a::FindBossName2OfCard)});
   for (const TCardField &f : CardFields)
     TextSet(Control(f.Control), get(f.Getter));
+  TitleNormalize();
   std::string name;
   orgs->FindFirmNameCapOfCard(code, name);
   TextSet(EditName, name);

@@ -43,10 +43,11 @@ enum class TTitleKind {
   Pad2OrEmpty, // two digits, or empty
   Pad3,
   Pad4,
-  Period,  // the period list
-  Combo,   // a list stored by the code before its "-"
-  PayerUL, // the two radio buttons: "0" legal entity, "1" natural person
-  Tick,    // "1" when ticked, else absent
+  RegNum10, // the insurer's number: ten digits, blanks and dashes typed between them dropped
+  Period,   // the period list
+  Combo,    // a list stored by the code before its "-"
+  PayerUL,  // the two radio buttons: "0" legal entity, "1" natural person
+  Tick,     // "1" when ticked, else absent
 };
 struct TTitleKey {
   std::string Key;

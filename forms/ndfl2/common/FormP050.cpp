@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <array>
 
@@ -129,6 +130,14 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   BitBtnPrint->setVisible(bool(c.Print));
   BitBtnReestr->setVisible(bool(c.Reestr));
 
+  // The tool bar's buttons show images, as the list windows' tool bars do.
+  const std::pair<TLxListCommand *, QStyle::StandardPixmap> images[] = {
+      {&CmdCancel, QStyle::SP_DialogCancelButton},   {&CmdOK, QStyle::SP_DialogOkButton},
+      {&CmdFile, QStyle::SP_DialogSaveButton},       {&CmdAdd, QStyle::SP_FileDialogNewFolder},
+      {&CmdEdit, QStyle::SP_FileDialogDetailedView}, {&CmdDel, QStyle::SP_TrashIcon},
+      {&CmdUnlock, QStyle::SP_DialogResetButton},    {&CmdImpRur, QStyle::SP_ArrowDown}};
+  for (const auto &[command, pixmap] : images)
+    command->Tool->setIcon(style()->standardIcon(pixmap));
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
   ActionsAdd(MenuEdit,
              {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr, CmdImpRur.Menu});
@@ -260,6 +269,8 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
       if (dll->Alarm() != 0)
         active.push_back(dll);
     LogWrite(0, "Загрузка модулей завершена");
+    // The list opens maximised: its many columns need the room.
+    setWindowState(windowState() | Qt::WindowMaximized);
     shown = ListShow(ToolBarOn, ResultOn, EditOn) != 0;
     LogWrite(0, "Работа с картотекой завершена");
     LogWrite(0, "Выгрузка модулей...");

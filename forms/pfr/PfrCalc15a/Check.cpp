@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc15a/Calc.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
+#include "forms/pfr/common/EdPfr.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -59,6 +60,15 @@ TCheckTable TitleRules(TFormMain &F) {
                                              : "\rНе указано \"Название фирмы\"!\r";
        }},
       Need("EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+      {.Kind = K::Refusal,
+       .Text = "\r\"Регистрационный номер в ПФР\" указан неверно!\r\rНомер состоит из "
+               "двенадцати цифр:\rXXX-XXX-XXXXXX.\r",
+       .Fails = [&F](TCheckRun &) { return !pfr::PfrRegNumValid(TextOf(F.Edit("EditNumPFR"))); },
+       .Target = CheckAt(Title, "EditNumPFR"),
+       .Before =
+           [&F](TCheckRun &) {
+             TextSet(F.Edit("EditNumPFR"), pfr::PfrRegNumDashed(TextOf(F.Edit("EditNumPFR"))));
+           }},
       Need("EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
       {.Kind = K::Refusal,
        .Text = "\r\"Календарный год\" не может быть меньше \"2015\"!\r",

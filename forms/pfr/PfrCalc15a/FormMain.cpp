@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
 #include "forms/pfr/PfrCalc15a/Tariffs.h"
+#include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/FormRazd501.h"
 #include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/FormRazdel4.h"
@@ -253,7 +254,11 @@ QWidget *TFormMain::TitlePageMake() {
     grid->addWidget(EditARus, line, 1);
     grid->addWidget(clear, line++, 2);
   }
-  edit("EditNumPFR", "Регистрационный номер в ПФР");
+  // The fund's number takes its dashed form when the user leaves it.
+  EditExitSet(edit("EditNumPFR", "Регистрационный номер в ПФР"), [](QWidget *w) {
+    auto *e = static_cast<QLineEdit *>(w);
+    TextSet(e, pfr::PfrRegNumDashed(TextOf(e)));
+  });
   ++line;
   EditNumKorrect = edit("EditNumKorrect", "Номер уточнения");
   EditKeyPressSet(EditNumKorrect, EditKeyDigits);
@@ -807,7 +812,7 @@ void TFormMain::FirmFieldsFill(bool Full) {
   TextSet(Edit("EditBossName2"), NameCase(n2));
   TextSet(Edit("EditFirmName"), name);
   TextSet(Edit("EditNameShort"), name);
-  TextSet(Edit("EditNumPFR"), get(&TDllOrgs08a::FindRNROfCard));
+  TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(get(&TDllOrgs08a::FindRNROfCard)));
   TextSet(EditINN, get(&TDllOrgs08a::FindINNOfCard));
   TextSet(EditKPP, get(&TDllOrgs08a::FindKPPOfCard));
   TextSet(Edit("EditTel"), get(&TDllOrgs08a::FindSenderTelOfCard));

@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -50,8 +51,34 @@ std::string EdPfrDate(const std::string &DateText) {
 }
 
 std::string EdPfrDateTime(const std::string &DateText, const std::string &Time) {
-  return EdPfrDate(DateText) + "T" + Time + "+03:00";
+  return EdPfrDate(DateText) + "T" + Time + EdPfrOffset;
 }
+
+TEdPfrMoment EdPfrMomentAt(int64_t UtcSeconds) {
+  const QDateTime at =
+      QDateTime::fromSecsSinceEpoch(UtcSeconds, Qt::OffsetFromUTC, int(EdPfrOffsetSeconds));
+  return {QtToCp(at.toString(QStringLiteral("dd.MM.yyyy"))),
+          QtToCp(at.toString(QStringLiteral("hh:mm:ss")))};
+}
+
+std::string PfrRegNumDashed(const std::string &RegNum) {
+  const std::string text = StrTrim(RegNum);
+  const std::string digits = StrCharsKeep(text, "0123456789");
+  const bool plain = text == digits;
+  const bool dashed = text.size() == 14 && text[3] == '-' && text[7] == '-' &&
+                      text.substr(0, 3) + text.substr(4, 3) + text.substr(8) == digits;
+  if (digits.size() != 12 || !(plain || dashed))
+    return text;
+  return digits.substr(0, 3) + "-" + digits.substr(3, 3) + "-" + digits.substr(6);
+}
+
+bool PfrRegNumValid(const std::string &RegNum) {
+  const std::string dashed = PfrRegNumDashed(RegNum);
+  return dashed.size() == 14 && dashed[3] == '-' && dashed[7] == '-' &&
+         StrCharsKeep(dashed, "0123456789").size() == 12;
+}
+
+TEdPfrMoment EdPfrNow() { return EdPfrMomentAt(QDateTime::currentSecsSinceEpoch()); }
 
 std::string EdPfrProgram(const std::string &Module, const std::string &Version) {
   const std::string v = StrPadLeft(Version, ' ', 8);

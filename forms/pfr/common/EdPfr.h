@@ -6,6 +6,7 @@
 // the kit's XML writer (forms/common/XmlStyles.h), whose element writers escape every value.
 #include "forms/common/XmlStyles.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,10 +55,26 @@ void EdPfrServicePut(TXmlData &Data, const TEdPfrService &Service);
 // A DD.MM.YYYY date as YYYY-MM-DD; a text that is no valid date rearranged character by
 // character (7 to 10, "-", 4 to 5, "-", 1 to 2).
 std::string EdPfrDate(const std::string &DateText);
-// The date as YYYY-MM-DD, "T", the time as given and "+03:00".
+// The offset the fund's files state for their moments.
+inline constexpr char EdPfrOffset[] = "+03:00";
+inline constexpr int64_t EdPfrOffsetSeconds = 3 * 3600;
+// The date as YYYY-MM-DD, "T", the time as given and the offset.
 std::string EdPfrDateTime(const std::string &DateText, const std::string &Time);
+// A moment (seconds since 1970 UTC) on the clock of that offset, whatever the machine's zone:
+// the date DD.MM.YYYY and the time hh:mm:ss.
+struct TEdPfrMoment {
+  std::string DateText, Time;
+};
+TEdPfrMoment EdPfrMomentAt(int64_t UtcSeconds);
+TEdPfrMoment EdPfrNow();
 // "ТОЛМ: " + module + " (" + YYYY.MM.DD + ")".
 std::string EdPfrProgram(const std::string &Module, const std::string &Version);
+
+// The fund's registration number is XXX-XXX-XXXXXX. Twelve digits typed with or without the
+// dashes give that form; any other text comes back trimmed, as typed.
+std::string PfrRegNumDashed(const std::string &RegNum);
+// Whether the number, brought to the dashed form, has the fund's shape.
+bool PfrRegNumValid(const std::string &RegNum);
 
 // "ПФР_" regnum "_" PFR code "_" form part "_" YYYYMMDD "_" GUID ".XML"; the date is the
 // trimmed date text as YYYYMMDD, today when it is no valid date.

@@ -73,8 +73,20 @@ TEST(LxRun, AFailedStartIsReportedWithItsCode) {
   ::setenv("PATH", path.c_str(), 1);
   EXPECT_FALSE(opened);
   ASSERT_EQ(prompt.Calls.size(), 2u);
-  EXPECT_EQ(prompt.Calls[1].Text, "\rОшибка открытия файла:\r" + dir / "data.txt" + "\r");
+  EXPECT_EQ(prompt.Calls[1].Text,
+            "\rОшибка открытия файла:\r" + dir / "data.txt" + "\r" + ViewerWhereSet);
   EXPECT_EQ(prompt.Calls[1].Button1, "Отмена");
+  EXPECT_NE(prompt.Calls[1].Text.find("кнопкой \"Настройка\""), std::string::npos);
+
+  // An opener that finds no program for the file says so by its exit code.
+  prompt.Answer(mrCancel);
+  FileBytesWrite(dir / "empty/xdg-open", "#!/bin/sh\nexit 3\n");
+  ::chmod(OsNativePath(dir / "empty/xdg-open").c_str(), 0755);
+  ::setenv("PATH", (OsNativePath(dir / "empty") + ":" + path).c_str(), 1);
+  const bool refused = FileOpenInViewer("", dir / "data.txt");
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(prompt.Calls.size(), 3u);
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST(LxKeys, PastedTextGoesThroughTheFilter) {
   ASSERT_NE(menu, nullptr);
   QAction *paste = nullptr;
   for (QAction *a : menu->actions())
-    if (a->text().contains(QStringLiteral("Paste")))
+    if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
       paste = a;
   ASSERT_NE(paste, nullptr);
   paste->trigger();

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -164,11 +165,32 @@ TEST_F(ListWindowTest, TheFillTakesTheWidthTheOtherToolBarControlsLeave) {
         others += w->width();
     EXPECT_EQ(Window.Fill->width(), Window.ToolBar->width() - 60 - others) << width;
   }
-  EXPECT_EQ(Window.ToolBar->widgetForAction(Window.CmdEdit.Tool)->size(), QSize(25, 24));
   // However narrow the bar, the fill keeps a little room.
   Window.ToolBar->resize(100, Window.ToolBar->height());
   Window.ToolBarResize();
   EXPECT_EQ(Window.Fill->width(), 40);
+  // A command without an image shows its whole caption; an image button is 25 by 24 at least.
+  QWidget *edit = Window.ToolBar->widgetForAction(Window.CmdEdit.Tool);
+  EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(Window.CmdEdit.Tool->text()));
+  EXPECT_EQ(edit->minimumSize(), QSize(25, 24));
+}
+
+// A caption with an image beside it that does not fit the panel's width widens the panel and
+// each of its controls; a panel whose captions fit keeps its width.
+TEST_F(ListWindowTest, TheRightPanelIsAsWideAsItsWidestCaption) {
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  EXPECT_EQ(Window.PanelEdit->width(), 128);
+
+  TTestWindow wide;
+  QPushButton *unlock = wide.EditButtonAdd("BitBtnUnlock", "Разблокировать карточку", 32);
+  wide.CommandIconSet(wide.CmdEdit, wide.style()->standardIcon(QStyle::SP_DialogResetButton));
+  unlock->setIcon(wide.style()->standardIcon(QStyle::SP_DialogResetButton));
+  wide.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
+  EXPECT_GE(unlock->width(), unlock->sizeHint().width());
+  EXPECT_EQ(wide.EditButton->width(), unlock->width());
+  EXPECT_GE(wide.PanelEdit->width(), unlock->geometry().right());
 }
 
 TEST_F(ListWindowTest, ListShowShowsThePartsAskedForOnlyWhenTheListIsPrepared) {

@@ -105,7 +105,16 @@ TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {
   // A viewer that cannot be started is an error too.
   OpenAnswer = false;
   FileBytesWrite(Tmp / "a.xml", "<a/>");
-  EXPECT_THROW(obj->Invoke("PreviewFile", {Tmp / "a.xml", int32_t(0)}), EOleError);
+  try {
+    obj->Invoke("PreviewFile", {Tmp / "a.xml", int32_t(0)});
+    ADD_FAILURE() << "no error";
+  } catch (const EOleError &e) {
+    // The box names the file and where its viewer is set.
+    EXPECT_EQ(std::string(e.what()), "Файл " + Tmp / "a.pdf" +
+                                         " не может быть открыт для просмотра.\r" +
+                                         TaxDocViewerWhereSet);
+    EXPECT_NE(std::string(e.what()).find("по умолчанию (xdg-open)"), std::string::npos);
+  }
   EXPECT_EQ(Opened.size(), 1u);
 }
 

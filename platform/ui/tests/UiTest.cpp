@@ -7,6 +7,13 @@
 #include "testkit/TestKit.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -82,6 +89,88 @@ TEST(UiApp, ModulesShareTheHostApplication) {
   QTimer::singleShot(0, [&ran] { ran = true; });
   ProcessMessages();
   EXPECT_TRUE(ran);
+}
+
+// Qt's own file dialog, as a module shows it for "Сохранить как", speaks Russian.
+TEST(UiApp, QtsOwnDialogsSpeakRussian) {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const auto russian = [](const QString &text) {
+    return !text.isEmpty() && text.at(0).script() == QChar::Script_Cyrillic;
+  };
+  auto *buttons = dialog.findChild<QDialogButtonBox *>();
+  ASSERT_NE(buttons, nullptr);
+  for (auto button : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
+    ASSERT_NE(buttons->button(button), nullptr);
+    const QString text = buttons->button(button)->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(russian(text)) << text.toStdString();
+  }
+  for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+    auto *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_TRUE(russian(label->text().remove(QLatin1Char('&')))) << label->text().toStdString();
+  }
+}
+
+// A caption's "&" letter shows underlined and takes the focus to the control the label stands
+// before: beside it in a grid, next in a row, or the field of a form row.
+TEST(UiApp, LabelsWithAMnemonicGetTheControlTheyLabel) {
+  QDialog dialog;
+  auto *grid = new QGridLayout;
+  auto *month = new QLabel(CpToQt("&6. Месяц"), &dialog);
+  auto *combo = new QComboBox(&dialog);
+  grid->addWidget(month, 0, 0);
+  grid->addWidget(combo, 0, 1);
+  auto *sum = new QLabel(CpToQt("&3. Сумма"), &dialog);
+  auto *sumEdit = new QLineEdit(&dialog);
+  grid->addWidget(sum, 1, 0);
+  grid->addWidget(sumEdit, 2, 0); // below it, the cell beside it empty
+  auto *row = new QHBoxLayout;
+  auto *name = new QLabel(CpToQt("&Имя"), &dialog);
+  auto *nameEdit = new QLineEdit(&dialog);
+  row->addWidget(name);
+  row->addWidget(nameEdit);
+  auto *form = new QFormLayout;
+  auto *code = new QLabel(CpToQt("К&од"), &dialog);
+  auto *codeEdit = new QLineEdit(&dialog);
+  form->addRow(code, codeEdit);
+  // No mnemonic: a doubled "&", a blank after it; none before a plain label.
+  auto *plain = new QLabel(CpToQt("Рога && Копыта"), &dialog);
+  auto *blank = new QLabel(CpToQt("A & B"), &dialog);
+  auto *plainEdit = new QLineEdit(&dialog);
+  auto *tail = new QHBoxLayout;
+  tail->addWidget(plain);
+  tail->addWidget(blank);
+  tail->addWidget(plainEdit);
+  auto *lay = new QVBoxLayout(&dialog);
+  for (QLayout *l : {static_cast<QLayout *>(grid), static_cast<QLayout *>(row),
+                     static_cast<QLayout *>(form), static_cast<QLayout *>(tail)})
+    lay->addLayout(l);
+  dialog.show();
+  EXPECT_EQ(month->buddy(), combo);
+  EXPECT_EQ(sum->buddy(), sumEdit);
+  EXPECT_EQ(name->buddy(), nameEdit);
+  EXPECT_EQ(code->buddy(), codeEdit);
+  EXPECT_EQ(plain->buddy(), nullptr);
+  EXPECT_EQ(blank->buddy(), nullptr);
+  // The letter is drawn underlined, not as "&": the picture differs from the text shown plain.
+  QLabel shownPlain(CpToQt("&6. Месяц"));
+  shownPlain.setTextFormat(Qt::PlainText);
+  shownPlain.resize(month->size());
+  QLabel withoutMark(CpToQt("6. Месяц"));
+  withoutMark.resize(month->size());
+  EXPECT_NE(month->grab().toImage(), shownPlain.grab().toImage());
+  EXPECT_NE(month->grab().toImage(), withoutMark.grab().toImage());
+
+  // A label placed by its position takes the control made after it.
+  QWidget panel;
+  auto *placed = new QLabel(CpToQt("&Поиск"), &panel);
+  new QLabel(CpToQt("подсказка"), &panel);
+  auto *search = new QLineEdit(&panel);
+  search->move(0, 20);
+  panel.show();
+  EXPECT_EQ(placed->buddy(), search);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiApp.h"
@@ -48,9 +49,9 @@ protected:
   static TDocValues NewValues(const std::string &Ref) {
     return {"4-ФСС", Ref, "2017", "09 / ", "0", "20171015", "1"};
   }
-  std::string Organisation() {
+  std::string Organisation(const std::string &FssNumber = "0101234567") {
     const std::string ref = CardAdd("Ромашка");
-    CardFieldsSet(ref, {{"ФсН", "0101234567"},
+    CardFieldsSet(ref, {{"ФсН", FssNumber},
                         {"ФсК", "01011"},
                         {"ДФ", "Петров"},
                         {"ДИ", "Петр"},
@@ -216,6 +217,31 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(again));
+}
+
+// The insurer's number is ten digits: a card that holds it with blanks or dashes between them
+// and a number pasted so give the digits; another shape stays for the check to find.
+TEST_F(FssCalc17bTest, TheRegistrationNumberIsItsTenDigits) {
+  TDocValues v = NewValues(Organisation("01-01 234567"));
+  std::vector<std::string> shown;
+  User()
+      .In(Window)
+      .Then([&shown](QDialog *d) {
+        auto *number = d->findChild<QLineEdit *>(QStringLiteral("EditStrNum"));
+        ASSERT_NE(number, nullptr);
+        shown.push_back(TextOf(number));
+        for (const char *pasted : {"0202-345678", "12-345"}) {
+          number->selectAll();
+          number->insert(CpToQt(pasted)); // pasted: the digit filter sees no keys
+          EditExitRun(number);            // the field left
+          shown.push_back(TextOf(number));
+        }
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(shown, (std::vector<std::string>{"0101234567", "0202345678", "12-345"}));
 }
 
 TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {

@@ -13,11 +13,14 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <map>
 
 namespace incomecert17a {
@@ -52,6 +55,24 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
       })
       .In(List)
       .Then([&](QDialog *w) {
+        SaveScreenshot(w, "ndfl2-list");
+        // The list opens maximised; each tool bar button shows its image or its whole caption,
+        // and none stands over another.
+        seen["maximised"] = w->isMaximized() ? "yes" : "no";
+        std::vector<QToolButton *> tools;
+        for (QToolButton *b :
+             w->findChild<QToolBar *>(QStringLiteral("ToolBar"))->findChildren<QToolButton *>())
+          if (b->isVisible() && b->defaultAction())
+            tools.push_back(b);
+        EXPECT_GE(tools.size(), 8u);
+        for (QToolButton *b : tools) {
+          EXPECT_TRUE(!b->icon().isNull() ||
+                      b->width() >= b->fontMetrics().horizontalAdvance(b->text()))
+              << b->objectName().toStdString();
+          for (QToolButton *other : tools)
+            EXPECT_TRUE(b == other || !b->geometry().intersects(other->geometry()))
+                << b->objectName().toStdString() << " " << other->objectName().toStdString();
+        }
         seen["list"] = QtToCp(w->windowTitle());
         seen["renum"] = EditText(w, "EditRenum");
         ClickButton(w, "BitBtnCancel");
@@ -68,6 +89,7 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["claim"], "1");
   EXPECT_EQ(Counter(Ref, "В"), "");
   EXPECT_EQ(seen["list"], "Отчет: Справки за 2017");
+  EXPECT_EQ(seen["maximised"], "yes");
   EXPECT_EQ(seen["renum"], "1");
   auto card = InitCard();
   EXPECT_EQ(card["ГО"], "2017");

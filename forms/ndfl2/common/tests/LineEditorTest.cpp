@@ -8,6 +8,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,6 +77,23 @@ std::string FocusName(QWidget *W) {
 struct LineEditorTest : ndfl2::TSectionFixture {
   TBooks Books;
 };
+
+// The captions "&6. Месяц", "&3. Сумма", "&5. Сумма" show their letter underlined and take the
+// focus to their fields.
+TEST_F(LineEditorTest, CaptionsWithAMarkedLetterLabelTheirFields) {
+  TFormP050JPDJ editor(Books, Params);
+  std::map<std::string, std::string> buddies;
+  User().In("FormP050JPDJ").Then([&](QDialog *e) {
+    for (QLabel *l : e->findChildren<QLabel *>())
+      if (l->text().contains(QLatin1Char('&')))
+        buddies[QtToCp(l->text())] = l->buddy() ? QtToCp(l->buddy()->objectName()) : "-";
+    ClickButton(e, "BitBtnCancel");
+  });
+  editor.Execute("Добавление дохода/вычета", 1, "П");
+  EXPECT_EQ(buddies, (std::map<std::string, std::string>{{"&3. Сумма", "EditProSum"},
+                                                         {"&5. Сумма", "EditDedSum"},
+                                                         {"&6. Месяц", "ComboBoxMonth"}}));
+}
 
 TEST_F(LineEditorTest, PickersFilterByTheRateAndTheIncomeAndShowTheNames) {
   TFormP050JPDJ editor(Books, Params);

@@ -72,6 +72,29 @@ TEST_F(MonthlyRecordsWindowTest, ANewDocumentFromTheCardSavedAndGivenBack) {
     EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+// A card that holds the number without dashes, and the number retyped so on the title page.
+TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndGivesTheCode) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer("087101123456"), "2017", "05", "2", "20170610", "17"};
+  std::map<std::string, std::string> shown;
+  User().In(Window).Then([&](QDialog *f) {
+    shown["card"] = Text(f, "EditNumPFR") + " " + Text(f, "EditPFR");
+    auto *number = static_cast<QLineEdit *>(ChildNamed(f, "EditNumPFR"));
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("087202123456"));
+    shown["typed"] = Text(f, "EditNumPFR") + " " + Text(f, "EditPFR");
+    PersonAdd(f, {"Сидорова", "Анна", "Ивановна", "123-456-789 64", "770123456703"});
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(shown["card"], "087-101-123456 087101");
+  EXPECT_EQ(shown["typed"], "087202123456 087202");
+  auto card = MainCard();
+  EXPECT_EQ(card["NumPFR"], "087-202-123456");
+  EXPECT_EQ(card["PFR"], "087202");
+}
+
 TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
   TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};

@@ -1,5 +1,6 @@
 #include "forms/pfr-records/common/older07/Rekv07.h"
 
+#include "forms/pfr/common/EdPfr.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string_view>
 
 namespace pfrrecords {
 
@@ -218,6 +220,9 @@ RekvFirmValues(TDll *Orgs, const std::string &Code, int32_t Type) {
       value += (first ? "" : " ") + part;
       first = false;
     }
+    // The fund's number in its dashed form, also when the card holds the bare digits.
+    if (std::string_view(f.Name) == "EditRNR")
+      value = pfr::PfrRegNumDashed(value);
     values.emplace_back(f.Name, value);
   }
   return values;

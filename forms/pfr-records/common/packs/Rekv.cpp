@@ -1,6 +1,7 @@
 #include "forms/pfr-records/common/packs/Rekv.h"
 
 #include "forms/pfr-records/common/older07/Rekv07.h"
+#include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/KardJob.h"
@@ -434,7 +435,7 @@ void TFormRekv::FirmFieldsFill(bool Force) {
       // In the self mode the card's number as a person paying for himself.
       if (orgs && RadioButtonFLIP->isChecked())
         orgs->FindRNIPOfCard(code, value);
-      value = StrTrim(value);
+      value = pfr::PfrRegNumDashed(value);
     }
   RequisitesPut(values, Force);
   if (type == 0 || type == 1)

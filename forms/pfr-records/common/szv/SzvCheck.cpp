@@ -1,7 +1,10 @@
 #include "forms/pfr-records/common/szv/SzvCheck.h"
-
+#include "forms/pfr/common/EdPfr.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
 
 #include <unordered_map>
 
@@ -56,7 +59,9 @@ TCheckRule Refusal(const char *Name, TCheckTest Fails, const char *Text) {
 
 } // namespace
 
-std::string PfrCodeOfRegNum(const std::string &RegNum) {
+std::string PfrCodeOfRegNum(const std::string &Typed) {
+  // A number of the fund's shape gives its first six digits, typed with dashes or without.
+  const std::string RegNum = pfr::PfrRegNumDashed(Typed);
   const size_t first = RegNum.find('-');
   const std::string one = RegNum.substr(0, first);
   std::string two;
@@ -131,6 +136,20 @@ void InsurerChecks(TCheckTable &t) {
   auto text = [](const char *Name) { return [Name](TCheckRun &Run) { return Run.Text(Name); }; };
   t.push_back(Refusal("EditNumPFR", CheckEmpty("EditNumPFR"),
                       "Не указан \"Регистрационный номер в ПФР\"!"));
+  TCheckRule shape = Refusal(
+      "EditNumPFR",
+      [text](TCheckRun &Run) {
+        const std::string number = text("EditNumPFR")(Run);
+        return !number.empty() && !pfr::PfrRegNumValid(number);
+      },
+      "\"Регистрационный номер в ПФР\" указан неверно!\r\rНомер состоит из двенадцати "
+      "цифр:\rXXX-XXX-XXXXXX.");
+  // The number is kept and written in the dashed form, however it was typed.
+  shape.Before = [](TCheckRun &Run) {
+    if (auto *e = qobject_cast<QLineEdit *>(Run.Control("EditNumPFR")))
+      TextSet(e, pfr::PfrRegNumDashed(TextOf(e)));
+  };
+  t.push_back(shape);
   t.push_back(Refusal("EditPFR", CheckEmpty("EditPFR"), "Не указан \"Код ПФР\"!"));
   t.push_back(Refusal(
       "EditPFR", [text](TCheckRun &Run) { return text("EditPFR")(Run).size() != 6; },

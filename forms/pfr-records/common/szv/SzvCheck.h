@@ -16,7 +16,8 @@ class TLxColLi;
 namespace pfrrecords {
 
 // The PFR office code a registration number gives: its first and second groups ("-"
-// separated), each filled on the left with "0" to three characters or cut to its last three.
+// separated; twelve digits without dashes are read as XXX-XXX-XXXXXX), each filled on the
+// left with "0" to three characters or cut to its last three.
 std::string PfrCodeOfRegNum(const std::string &RegNum);
 
 // The persons' findings in the order the list shows them. Lines are counted from 0.

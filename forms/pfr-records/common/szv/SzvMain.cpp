@@ -9,6 +9,7 @@
 #include "forms/pfr-records/common/szv/SzvGlobals.h"
 #include "forms/pfr-records/common/szv/SzvImport.h"
 #include "forms/pfr-records/common/szv/SzvmRtf.h"
+#include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/PfrButtons.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
@@ -122,7 +123,8 @@ const TKey Keys[] = {{"NumPFR", "EditNumPFR"},
                      {"Time", "EditTime", TKeyKind::Time},
                      {"GUID", "EditGUID", TKeyKind::Guid}};
 
-std::string TimeNow() { return QtToCp(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); }
+// The service moment is written with the fund's offset, so it is read on that clock.
+std::string TimeNow() { return pfr::EdPfrNow().Time; }
 
 std::string GuidNew() {
   TOsGuid guid;
@@ -256,7 +258,7 @@ void TSzvFormMain::TitleBuild() {
   BitBtnRefresh = LxButtonMake(card, "BitBtnRefresh", "Обновит&ь",
                                "Установить текущую дату и время, изменить GUID");
   Fields.Place(BitBtnRefresh, 0, lineOf("LabelService"), 1);
-  auto *zone = new QLabel(QStringLiteral("+03:00"), card);
+  auto *zone = new QLabel(CpToQt(pfr::EdPfrOffset), card);
   zone->setObjectName(QStringLiteral("LabelZone"));
   Fields.Place(zone, 0, lineOf("LabelTime"), 2);
   Fields.TabOrderSet();
@@ -272,6 +274,13 @@ void TSzvFormMain::TitleBuild() {
   });
   connect(Fields.Combo("ComboBoxType"), &QComboBox::activated, this, [this] { TypeChange(); });
   connect(Fields.Edit("EditYear"), &QLineEdit::editingFinished, this, [this] { YearNormalise(); });
+  // The code follows the number as it is typed; the number takes the fund's dashed form.
+  connect(Fields.Edit("EditNumPFR"), &QLineEdit::textEdited, this, [this] {
+    if (pfr::PfrRegNumValid(Text("EditNumPFR")))
+      TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(Text("EditNumPFR")), "0123456789"));
+  });
+  connect(Fields.Edit("EditNumPFR"), &QLineEdit::editingFinished, this,
+          [this] { TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(Text("EditNumPFR"))); });
   connect(Fields.Edit("EditPFR"), &QLineEdit::editingFinished, this,
           [this] { TextSet(Edit("EditPFR"), StrCharsKeep(Text("EditPFR"), "0123456789")); });
   connect(BitBtnRefresh, &QPushButton::clicked, this, [this] {
@@ -384,8 +393,9 @@ void TSzvFormMain::DateSet(const std::string &Ymd) {
 }
 
 void TSzvFormMain::ServiceRefresh() {
-  TextSet(Edit("EditDate"), DateTextToday(""));
-  TextSet(Edit("EditTime"), TimeNow());
+  const pfr::TEdPfrMoment now = pfr::EdPfrNow();
+  TextSet(Edit("EditDate"), now.DateText);
+  TextSet(Edit("EditTime"), now.Time);
   TextSet(Edit("EditGUID"), GuidNew());
 }
 
@@ -412,8 +422,8 @@ void TSzvFormMain::InsurerFill(bool Full) {
     o->FindKPPOfCard(Firm.Code(), kpp);
   }
   CodeSet("ComboBoxType", StrOfInt(IntOfStr(type) + 1));
-  TextSet(Edit("EditNumPFR"), StrTrim(rnr));
-  TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(StrTrim(rnr)), "0123456789"));
+  TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(rnr));
+  TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(rnr), "0123456789"));
   TextSet(Edit("EditNameK"), StrTrim(name));
   TextSet(Edit("EditINN"), inn);
   TextSet(Edit("EditKPP"), kpp);
@@ -483,7 +493,7 @@ void TSzvFormMain::ValuesWrite(TLxBInfo &Record) {
 
 TSzvmReport TSzvFormMain::Report() {
   TSzvmReport r;
-  r.RegNum = Text("EditNumPFR");
+  r.RegNum = pfr::PfrRegNumDashed(Text("EditNumPFR"));
   r.PfrCode = Text("EditPFR");
   r.InsurerType = Code("ComboBoxType");
   r.NameK = Text("EditNameK");

@@ -16,11 +16,41 @@ using namespace pfr;
 
 TEST(EdPfrTest, DatesTimesAndTheProgramLine) {
   EXPECT_EQ(EdPfrDateTime("01.02.2018", "09:05:00"), "2018-02-01T09:05:00+03:00");
+  // The clock is read at the stated offset: 22:30 UTC on 31.12.2017 is the next day there.
+  const struct {
+    int64_t Utc;
+    const char *Date, *Time;
+  } moments[] = {{1514759400, "01.01.2018", "01:30:00"}, {1517476500, "01.02.2018", "12:15:00"}};
+  for (const auto &m : moments) {
+    EXPECT_EQ(EdPfrMomentAt(m.Utc).DateText, m.Date) << m.Utc;
+    EXPECT_EQ(EdPfrMomentAt(m.Utc).Time, m.Time) << m.Utc;
+  }
   // No valid date: the characters moved as they stand.
   EXPECT_EQ(EdPfrDate("31.02.2018"), "2018-02-31");
   EXPECT_EQ(EdPfrDate("ab.cd.efgh"), "efgh-cd-ab");
   EXPECT_EQ(EdPfrDate(""), "--");
   EXPECT_EQ(EdPfrProgram("MonthlyRecords17a", "20180620"), "ТОЛМ: MonthlyRecords17a (2018.06.20)");
+}
+
+TEST(EdPfrTest, RegistrationNumberTakesTheDashedForm) {
+  const struct {
+    const char *Typed, *Dashed;
+    bool Valid;
+  } cases[] = {
+      {"087101123456", "087-101-123456", true},
+      {" 087-101-123456 ", "087-101-123456", true},
+      {"08710112345", "08710112345", false},
+      {"0871011234567", "0871011234567", false},
+      {"087-101123456", "087-101123456", false},
+      {"0871-01-123456", "0871-01-123456", false},
+      {"087 101 123456", "087 101 123456", false},
+      {"087-10A-123456", "087-10A-123456", false},
+      {"", "", false},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(PfrRegNumDashed(c.Typed), c.Dashed) << c.Typed;
+    EXPECT_EQ(PfrRegNumValid(c.Typed), c.Valid) << c.Typed;
+  }
 }
 
 TEST(EdPfrTest, TheFileNameTakesTheTrimmedFieldsAndTodayForNoDate) {

@@ -26,12 +26,12 @@ protected:
   }
   void Load(const std::string &Module) { TreeFormLoad(Module); }
   // An organisation with its registration number in the fund.
-  std::string Insurer() {
+  std::string Insurer(const std::string &RegNum = "087-001-123456") {
     const std::string ref = CardAdd("ООО \"Ромашка\"");
     TLxBUse base;
     base.FileNameSet(Settings.FileFirm);
-    EXPECT_TRUE(base.RecordWrite("К", ref.substr(ref.rfind('\\') + 1), false, [](TLxBase &r) {
-      r.FieldSet("РНР", "087-001-123456");
+    EXPECT_TRUE(base.RecordWrite("К", ref.substr(ref.rfind('\\') + 1), false, [&](TLxBase &r) {
+      r.FieldSet("РНР", RegNum);
       r.FieldSet("ИНН", "7707083893");
     }));
     return ref;

@@ -182,7 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         TTitleCase{
             "PfrCodeKept", {{"EditPFR", "087002"}}, "Внимание", "\"087001\"", mrCancel, true},
-        TTitleCase{"PfrCodeOfShortGroups", {{"EditNumPFR", "87-1-5"}}, nullptr, "", 0, true},
+        // Twelve digits typed without dashes give the same code; any other shape is refused.
+        TTitleCase{"RegNumWithoutDashes", {{"EditNumPFR", "087001123456"}}, nullptr, "", 0, true},
+        TTitleCase{"RegNumShortGroups",
+                   {{"EditNumPFR", "87-1-5"}},
+                   "Внимание",
+                   "\"Регистрационный номер в ПФР\" указан неверно!",
+                   mrOK,
+                   false},
+        TTitleCase{"RegNumDashesMisplaced",
+                   {{"EditNumPFR", "0870-01-123456"}},
+                   "Внимание",
+                   "XXX-XXX-XXXXXX",
+                   mrOK,
+                   false},
         TTitleCase{"PfrCodeNotSix",
                    {{"EditPFR", "08700"}},
                    "Внимание",
@@ -294,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SzvsTitleCheckTest,
 
 TEST(SzvPfrCodeTest, GroupsFilledOrCutToThree) {
   EXPECT_EQ(PfrCodeOfRegNum("087-001-123456"), "087001");
+  EXPECT_EQ(PfrCodeOfRegNum(" 087101123456 "), "087101");
   EXPECT_EQ(PfrCodeOfRegNum("87-1-5"), "087001");
   EXPECT_EQ(PfrCodeOfRegNum("12345-6789-1"), "345789");
   EXPECT_EQ(PfrCodeOfRegNum(""), "000000");
