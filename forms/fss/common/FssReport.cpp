@@ -315,7 +315,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   for (size_t c = 0; c < P.Heads.size(); ++c) {
     auto *head = new QLabel(Q(P.Heads[c]), inner);
     head->setWordWrap(true);
-    head->setAlignment(Qt::AlignCenter);
+    head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grid->addWidget(head, 0, int(c));
   }
   int line = 1;
@@ -330,6 +330,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
       }
     ++line;
   }
+  // The rows stand together under their heads; the room left stays below them.
+  grid->setRowStretch(line, 1);
   scroll->setWidget(inner);
   auto *hostLay = host == page ? lay : new QVBoxLayout(host);
   hostLay->addWidget(scroll, 1);
