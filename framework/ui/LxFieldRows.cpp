@@ -213,6 +213,14 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
     if (row.Info) {
       info = new QLabel(CpToQt(InfoText), host);
       info->setObjectName(Latin(row.Info));
+      // Its column keeps one width whatever the label says, so that nothing beside it moves;
+      // a longer text stands whole in the label's hint.
+      int wide = 0;
+      for (const std::string &t : {InfoText, std::string("Ошибок нет"), std::string("Ошибка"),
+                                   std::string("ДД.ММ.ГГГГ"), std::string("Воскресенье")})
+        wide = std::max(wide, info->fontMetrics().horizontalAdvance(CpToQt(t)));
+      info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      info->setMinimumWidth(wide + 2 * info->margin() + 4);
       grid->addWidget(info, row.Line, row.Column + row.Span);
     }
     FFields.push_back({&row, this, control, label, info});

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 std::string TextOf(const QWidget *Edit) {
   auto *e = qobject_cast<const QLineEdit *>(Edit);
@@ -14,8 +16,27 @@ std::string TextOf(const QWidget *Edit) {
 std::string TextTrimmedOf(const QWidget *Edit) { return StrTrim(TextOf(Edit)); }
 
 void TextSet(QWidget *Edit, const std::string &Text) {
-  if (auto *e = qobject_cast<QLineEdit *>(Edit))
+  if (auto *e = qobject_cast<QLineEdit *>(Edit)) {
     e->setText(CpToQt(Text));
+    if (!e->hasFocus())
+      e->setCursorPosition(0);
+  }
+}
+
+void EditWidthFit(QWidget *Edit, const std::string &Longest) {
+  auto *e = qobject_cast<QLineEdit *>(Edit);
+  if (!e)
+    return;
+  QStyleOptionFrame option;
+  option.initFrom(e);
+  option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  const QMargins text = e->textMargins();
+  // The text, its margins on both sides and the cursor, as QLineEdit lays its text out.
+  const int inner =
+      e->fontMetrics().horizontalAdvance(CpToQt(Longest)) + text.left() + text.right() + 2 * 2 + 1;
+  const QSize size = e->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                  QSize(inner, e->sizeHint().height()), e);
+  e->setMinimumWidth(std::max(e->minimumWidth(), size.width()));
 }
 
 std::string TextTrim(QWidget *Edit) {

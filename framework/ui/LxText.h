@@ -8,7 +8,10 @@ class QWidget;
 std::string TextOf(const QWidget *Edit);
 // The text without leading and trailing blanks; the edit keeps what was typed.
 std::string TextTrimmedOf(const QWidget *Edit);
+// An edit the user is not typing in shows the text set from its start.
 void TextSet(QWidget *Edit, const std::string &Text);
+// The edit is at least as wide as it must be to show Longest whole.
+void EditWidthFit(QWidget *Edit, const std::string &Longest);
 // Trims the edit's own text and answers it.
 std::string TextTrim(QWidget *Edit);
 

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextOption>
 #include <algorithm>
 #include <memory>
 #include <zint.h>
@@ -31,6 +32,8 @@ constexpr int SymbolColumns = 16;
 constexpr int SymbolSecurity = 4;
 constexpr double ModuleMm = 0.4;
 constexpr double MarginMm = 15, GapMm = 8;
+// The smallest size of the line under the heading, in points.
+constexpr double LineFloorPt = 5;
 
 TSymbol SymbolMake(const std::string &data, int index, int count) {
   std::unique_ptr<zint_symbol, void (*)(zint_symbol *)> s(ZBarcode_Create(), ZBarcode_Delete);
@@ -92,14 +95,24 @@ void PdfWrite(const std::string &pdfName, const std::string &fileName, const std
       writer.newPage();
     p.setPen(Qt::black);
     p.setFont(headFont);
-    QRectF head = p.boundingRect(area, Qt::AlignHCenter | Qt::TextWordWrap, CpToQt(heading));
-    p.drawText(area, Qt::AlignHCenter | Qt::TextWordWrap, CpToQt(heading));
-    p.setFont(lineFont);
-    const std::string line = BaseName(fileName) + "    Лист " + std::to_string(page + 1) + " из " +
-                             std::to_string(pages);
+    // Lines break between words, and inside a word only where it is longer than the page.
+    QTextOption wrap(Qt::AlignHCenter);
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QRectF head = p.boundingRect(area, CpToQt(heading), wrap);
+    p.drawText(area, CpToQt(heading), wrap);
+    const QString line = CpToQt(BaseName(fileName) + "    Лист " + std::to_string(page + 1) +
+                                " из " + std::to_string(pages));
     QRectF lineRect(area.left(), head.bottom() + 2 * dotsPerMm, area.width(), area.height());
-    QRectF lineBox = p.boundingRect(lineRect, Qt::AlignHCenter, CpToQt(line));
-    p.drawText(lineRect, Qt::AlignHCenter, CpToQt(line));
+    // A long file name takes a smaller font, down to a floor; past it, the line wraps.
+    QFont fitted = lineFont;
+    p.setFont(fitted);
+    const double wide = p.boundingRect(lineRect, Qt::AlignHCenter, line).width();
+    if (wide > area.width()) {
+      fitted.setPointSizeF(std::max(LineFloorPt, lineFont.pointSizeF() * area.width() / wide));
+      p.setFont(fitted);
+    }
+    QRectF lineBox = p.boundingRect(lineRect, line, wrap);
+    p.drawText(lineRect, line, wrap);
 
     const size_t first = static_cast<size_t>(page) * TaxDocSymbolsPerPage;
     const size_t last = std::min(symbols.size(), first + TaxDocSymbolsPerPage);

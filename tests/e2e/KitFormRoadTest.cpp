@@ -8,11 +8,16 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxColLi.h"
 #include "testkit/Office.h"
 #include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 #include <vector>
 
@@ -207,8 +212,7 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
     EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Файл/Документ/СвНП/@НаимОрг)", xml}, out),
               0);
     EXPECT_EQ(out.substr(0, out.find_last_not_of('\n') + 1), Utf8("ООО Ромашка и партнеры"));
-    const std::string golden =
-        FileBytes(SourceFolder() + "/tests/e2e/data/" + FileId + ".xml");
+    const std::string golden = FileBytes(SourceFolder() + "/tests/e2e/data/" + FileId + ".xml");
     EXPECT_EQ(FileBytes(xml), golden) << HexOf(FileBytes(xml));
   }
   {
@@ -241,6 +245,58 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\KitFormOld");
     EXPECT_EQ(FileBytes(MainFile()), before);
   }
+}
+
+// OK of a card window once its "Открыть" has finished.
+void OkAfterOpening(QDialog *Card) {
+  if (static_cast<QPushButton *>(ChildNamed(Card, "BitBtnOpen"))->isEnabled()) {
+    ClickButton(Card, "BitBtnOK");
+    return;
+  }
+  QPointer<QDialog> guard(Card);
+  QTimer::singleShot(20, Card, [guard] {
+    if (guard)
+      OkAfterOpening(guard.data());
+  });
+}
+
+// In the register a document opens by Enter and by a double click as "Открыть" of its card
+// window opens it: the card window shows, its plug-in above it; a group still opens by them.
+TEST_F(KitFormRoadTest, RegisterOpensADocumentByEnterAndDoubleClick) {
+  ASSERT_NO_FATAL_FAILURE(KitKindChoose());
+  std::string inForm;
+  ASSERT_NO_FATAL_FAILURE(KitDocumentEdit(inForm));
+  std::vector<std::string> opened;
+  const auto plugIn = [&opened](QDialog *f) {
+    opened.push_back(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditName"))->text()));
+    ClickButton(f, "BitBtnCancel");
+  };
+  // The card window's turn comes while its plug-in is still open: it presses OK once the
+  // opening is over.
+  const auto cardLeft = [](QDialog *c) { OkAfterOpening(c); };
+  User()
+      .In(Register)
+      .Then([](QDialog *r) {
+        auto *list = static_cast<TLxListBox *>(ChildNamed(r, "PanelMainLxColLiListBox"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        const int row = list->ItemIndex() - list->TopIndex();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           QPoint(10, row * list->ItemHeight + list->ItemHeight / 2));
+        ClickButton(r, "BitBtnCancel");
+      })
+      .In(DocEdit)
+      .Then(cardLeft)
+      .In(KitWindow)
+      .Then(plugIn)
+      .In(DocEdit)
+      .Then(cardLeft)
+      .In(KitWindow)
+      .Then(plugIn);
+  ClickButton(Lord.get(), "BitBtnDoc");
+  ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  EXPECT_EQ(opened, (std::vector<std::string>{"ООО Ромашка и партнеры", "ООО Ромашка и партнеры"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "catalogues/common/CardRef.h"
 #include "catalogues/common/CatPictures.h"
 #include "catalogues/common/GroupEditor.h"
+#include "catalogues/docs/common/DocJob.h"
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -166,6 +167,36 @@ void TRegisterView::ChooseRun() {
   if (ItemChoose(kind, code))
     LogWrite(1, "Выбор выполнен: " + ItemText(kind, code));
   LogWrite(0, "Выбор завершен");
+}
+
+bool TRegisterView::DocumentOpens() {
+  int32_t kind = KindNone;
+  std::string code;
+  return !Choose && ItemCode.EntryGet(RowSelected(), kind, code) && kind == KindCard &&
+         EditAllowed(kind) && dynamic_cast<TDocJob *>(Job);
+}
+
+void TRegisterView::DocumentOpen() {
+  auto *job = static_cast<TDocJob *>(Job);
+  job->OpenAtShow = true;
+  EditRun();
+  job->OpenAtShow = false;
+}
+
+void TRegisterView::ListBoxDblClick() {
+  if (DocumentOpens())
+    DocumentOpen();
+  else
+    TCatView::ListBoxDblClick();
+}
+
+void TRegisterView::ListBoxKeyPress(char &Key) {
+  if (Key == '\r' && DocumentOpens()) {
+    Key = 0;
+    DocumentOpen();
+    return;
+  }
+  TCatView::ListBoxKeyPress(Key);
 }
 
 void TRegisterView::CardAddRun() {

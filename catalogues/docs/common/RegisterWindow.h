@@ -100,6 +100,10 @@ public:
   void DeleteRun() override;
   void UnlockRun() override;
   void CopyRun();
+  // Outside choose mode a document chosen by a double click or Enter opens in its plug-in as
+  // "Открыть" of its card window does: the card window shows with the plug-in above it.
+  void ListBoxDblClick() override;
+  void ListBoxKeyPress(char &Key) override;
 
 private:
   // Doca.LXB of the document folder rewritten from the card.
@@ -109,6 +113,9 @@ private:
   // The record files of one document folder copied into another's; false when the copy
   // could not be made at all.
   bool FilesCopy(const std::string &From, const std::string &NewCode);
+  // True when the selected row is a document that opens: the register is no chooser.
+  bool DocumentOpens();
+  void DocumentOpen();
 };
 
 class TRegisterForm : public TCatWindow {

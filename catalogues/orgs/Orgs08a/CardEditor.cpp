@@ -410,6 +410,15 @@ QGroupBox *BoxMake(QWidget *Parent, const char *Name, const std::string &Caption
 
 // ---- Building the window ----------------------------------------------------------------------
 
+// The numbers of the card by the longest value each takes: INN of a person, KPP, OGRNIP, the
+// fund's registration number with its dashes, the medical fund's number, SNILS, the FSS number
+// and subordination code.
+const std::pair<const char *, const char *> NumberWidths[] = {
+    {"EditINN", "000000000000"},   {"EditKPP", "000000000"},       {"EditOGRN", "000000000000000"},
+    {"EditRNR", "000-000-000000"}, {"EditRNIP", "000-000-000000"}, {"EditFOMS", "0000000000000000"},
+    {"EditPFN", "000-000-000 00"}, {"EditFSSNum", "0000000000"},   {"EditFSSKod", "00000"},
+};
+
 TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
   resize(640, 560);
@@ -461,6 +470,9 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
                {panelName, TabSheetMain, TabSheetResponsible, rodp, TabSheetStat, agent, panelFNS,
                 agPFR, TabSheetFSS});
   EditName = Fields.Edit("EditName");
+  // The numbers' boxes show their longest values whole.
+  for (const auto &[name, longest] : NumberWidths)
+    EditWidthFit(Fields.Edit(name), longest);
   Fields.Grid(Top)->setContentsMargins(8, 6, 8, 2);
   Fields.Grid(Top)->setColumnStretch(1, 1);
 

@@ -1,10 +1,12 @@
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 #include "catalogues/orgs/common/Templates.h"
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,4 +255,45 @@ TEST_F(CardEditorAlone, MissingOutsideModulesAreNamedAndTheCardStaysAsItWas) {
   }
   EXPECT_EQ(Text(form.Fields.Edit("EditOKOPF")), "12247");
   EXPECT_EQ(Text(form.Fields.Edit("EditARus")), "КАК БЫЛО");
+}
+
+// At the window's smallest size the numbers' boxes still show their longest values whole, and
+// a status text that changes moves none of the fields beside it.
+TEST_F(CardEditorTest, NumbersStandWholeAndStatusTextsMoveNothing) {
+  Form->show();
+  Form->resize(Form->minimumSize().expandedTo(Form->minimumSizeHint()));
+  QCoreApplication::processEvents();
+  for (const auto &[name, longest] : std::vector<std::pair<const char *, std::string>>{
+           {"EditINN", "500100732259"}, {"EditKPP", "770701001"}, {"EditRNR", "087-001-123456"}}) {
+    QLineEdit *e = Edit(name);
+    Type(e, longest);
+    // Shown whole, the text does not scroll as the cursor goes from its start to its end.
+    e->setCursorPosition(0);
+    const int start = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    e->setCursorPosition(int(longest.size()));
+    const int end = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_GE(end - start, e->fontMetrics().horizontalAdvance(CpToQt(longest)) - 1) << name;
+  }
+  ClickButton(Form.get(), "RadioGroupFace0");
+  const auto places = [this] {
+    std::vector<int> x;
+    for (const char *name : {"EditKPP", "EditOGRN", "LabelRNR", "EditRNR", "EditFOMS"})
+      x.push_back(Form->findChild<QWidget *>(QString::fromLatin1(name))->x());
+    return x;
+  };
+  Type(Edit("EditINN"), "7707083893");
+  QCoreApplication::processEvents();
+  const std::vector<int> before = places();
+  for (const char *inn : {"7707083894", "", "77070838931234567"}) {
+    Type(Edit("EditINN"), inn);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(places(), before) << inn;
+  }
+}
+
+// A text set by the program shows from its start, however narrow its box.
+TEST_F(CardEditorTest, TextsSetShowFromTheirStart) {
+  QLineEdit *e = Edit("EditFNSName");
+  TextSet(e, "Инспекция Федеральной налоговой службы № 7 по г. Москве");
+  EXPECT_EQ(e->cursorPosition(), 0);
 }

@@ -71,6 +71,7 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .AfterFill = filled},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
+  PlaceOrganisation = F.PlaceOrganisation;
   return form;
 }
 
@@ -194,6 +195,10 @@ bool TTaxDeclForm::EditCycle() {
     if (CardFill == TTaxDeclFill::Quiet)
       Sender->FirmDataShow(isNew);
     DocValuesPut();
+    // A new declaration's place follows the taxpayer's kind the card gave.
+    if (isNew && !PlaceOrganisation.empty() &&
+        Sender->Fields.Combo("ComboBoxType")->currentIndex() == 0)
+      Sender->CodeSet("ComboBoxKodPlace", PlaceOrganisation);
   });
   if (FOlder)
     Sender->Fields.RulesApply();

@@ -50,6 +50,8 @@ struct TTaxDeclSender {
   std::string Program, Format, Knd;
   std::vector<const char *> Places;
   std::string PlaceDefault = {};
+  // Where the default is a person's: the place a new declaration of an organisation starts at.
+  std::string PlaceOrganisation = {};
 };
 
 // When the organisation's requisites fill a new declaration's sender: after the record is
@@ -122,6 +124,7 @@ protected:
   TTaxDeclHead Head() const;
 
   TTaxDeclFill CardFill = TTaxDeclFill::Quiet;
+  std::string PlaceOrganisation;
   std::map<std::string, QWidget *> FLines;
   TD060Use &Use;
   TDocValues &Values;

@@ -57,6 +57,15 @@ void ZeroWhenBothZero(const TRatioValues &V, TRatioCheck &C, const std::string &
     RatioCompare(C, V.Get(key(Row)), "0");
 }
 
+// Table 2 row Row at the start of the period: 0 in the first quarter, else the previous
+// period's sum, which the user types into the window's column "Пред."; the check names it so.
+void StartOfPeriodCheck(const TRatioValues &V, TRatioCheck &C, const std::string &Row) {
+  const std::string before = "T7s" + Row + "B";
+  if (!FirstQuarter(V))
+    C.Shown = {{"Табл.2 стр." + Row + " \"Пред.\"", V.Get(before)}};
+  RatioCompare(C, V.Get("T7s" + Row + "c1d1"), FirstQuarter(V) ? "0" : V.Get(before));
+}
+
 // The accrual of table 2 row 2 for a month or the year, by the case of the relief and table 1.1.
 enum class TAccrual { A, B, G, D };
 enum class TMonth { Second, Third, Year };
@@ -228,7 +237,7 @@ std::vector<fss::TRatioSection> SectionsMake() {
   };
   const std::vector<TRatio> t2 = {
       {"1", "Табл.2 стр.1 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 \"Задолженность за страхователем\" (Табл.7 стр.19 - 2016 г.) гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.1 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s1c3"), v.Get("T7s1B")); }},
-      {"2", "Табл.2 стр.2 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.2 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s2c1d1"), FirstQuarter(v) ? "0" : v.Get("T7s2B")); }},
+      {"2", "Табл.2 стр.2 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.2 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { StartOfPeriodCheck(v, c, "2"); }},
       {"3", "Табл.2 стр.2 гр.3", "=", "Табл.2 стр.2 гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s2c3"), Sum(v, {"T7s2c1d1", "T7s2c1d2"})); }},
       {"4", "Табл.2 стр.2 гр.1 \"2 месяц\"", "=", "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.5 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::A, TMonth::Second); }},
       {"4", "Табл.2 стр.2 гр.1 \"3 месяц\"", "=", "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.6 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::A, TMonth::Third); }},
@@ -251,10 +260,10 @@ std::vector<fss::TRatioSection> SectionsMake() {
       {"12", "Табл.2 стр.12 гр.3", "=", "Табл.2 по гр.3 (стр.13 + стр.14)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s12c3"), Sum(v, {"T7s13c3", "T7s14c3"})); }},
       {"13", "Табл.2 стр.13 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.10 \"за счет превышения расходов\" гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.13 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s13c3"), v.Get("T7s13B")); }},
       {"14", "Табл.2 стр.14 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.11 \"за счет переплаты взносов\" гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.14 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s14c3"), v.Get("T7s14B")); }},
-      {"15", "Табл.2 стр.15 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.15 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s15c1d1"), FirstQuarter(v) ? "0" : v.Get("T7s15B")); }},
+      {"15", "Табл.2 стр.15 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.15 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { StartOfPeriodCheck(v, c, "15"); }},
       {"16", "Табл.2 стр.15 гр.3", "=", "Табл.2 стр.15 гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s15c3"), Sum(v, {"T7s15c1d1", "T7s15c1d2"})); }},
       {"17", "Табл.2 стр.15 гр.3", "=", "Табл.3 стр.10 гр.4", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s15c3"), v.Get("R2T8ok").empty() ? "0" : v.Get("T8s10c4")); }},
-      {"18", "Табл.2 стр.16 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.16 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s16c1d1"), FirstQuarter(v) ? "0" : v.Get("T7s16B")); }},
+      {"18", "Табл.2 стр.16 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.16 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { StartOfPeriodCheck(v, c, "16"); }},
       {"19", "Табл.2 стр.16 гр.3", "=", "Табл.2 стр.16 гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s16c3"), Sum(v, {"T7s16c1d1", "T7s16c1d2"})); }},
       {"20", "Табл.2 стр.18 гр.3", "=", "Табл.2 по гр.3 сумма стр.(12 + 14.1 + 15 + 16 + 17)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s18c3"), Sum(v, {"T7s12c3", "T7s14_1c3", "T7s15c3", "T7s16c3", "T7s17c3"})); }},
       {"21", "Табл.2 стр.19 гр.3", "=", "а) если в Табл.2 по гр.3 (стр.8 > стр.18)\rТабл.2 гр.3 (стр.8 - стр.18)\rб) если в Табл.2 по гр.3 (стр.8 <= стр.18)\r0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s19c3"), Excess(v.Get("T7s8c3"), v.Get("T7s18c3"))); }},

@@ -42,8 +42,10 @@ fss::TFssEdition EditionMake() {
   e.Razdel61 = true;
   e.Headings = Headings();
   e.OwnButtons = {
-      {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun},
-      {"ButtonR2T7s19", "19", "TabSheetT2", SplitRun},
+      {"ButtonR2T7s9", "9", "TabSheetT2", SplitRun,
+       "Расчет (стр.18-стр.8, если >=0) (а также стр.10, 11, 19, 20)"},
+      {"ButtonR2T7s19", "19", "TabSheetT2", SplitRun,
+       "Расчет (стр.8-стр.18, если >=0) (а также стр.9, 10, 11, 20)"},
   };
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2017 || IntOfStr(R.PeriodCode()) > 6)

@@ -1,6 +1,7 @@
 #include "forms/fss/FssCalc17b/Tables.h"
 
 #include "forms/fss/common/FssConvert.h"
+#include "forms/fss/common/FssPages2017.h"
 
 namespace fsscalc17b {
 
@@ -86,15 +87,20 @@ const std::vector<TTitleKey> &TitleKeys() {
 
 namespace {
 
+// A row's caption on the window: its code and the caption the form gives it.
+std::string RowCaption(int Table, const std::string &Row) {
+  return "стр. " + Row + "  " + fss::Fss2017RowCaption(Table, Row);
+}
+
 std::vector<fss::TCellPage> PagesMake() {
   using fss::TCellRow;
   std::vector<TCellRow> t1;
   for (const std::string r : {"1", "2", "3", "4"})
-    t1.push_back({"стр. " + r,
+    t1.push_back({RowCaption(1, r),
                   {"T6s" + r + "k3", "T6s" + r + "kB", "T6s" + r + "k4", "T6s" + r + "k5",
                    "T6s" + r + "k6"}});
   for (const std::string r : {"5", "6", "7", "8", "9"})
-    t1.push_back({"стр. " + r, {"T6s" + r + "k3"}});
+    t1.push_back({RowCaption(1, r), {"T6s" + r + "k3"}});
   std::vector<TCellRow> t2;
   const auto code = [](std::string R) {
     for (char &c : R)
@@ -105,7 +111,7 @@ std::vector<fss::TCellPage> PagesMake() {
   for (const std::string r :
        {"1",  "1_1", "2",  "3",  "4",    "5",  "6",  "7",  "8",  "9",  "10",
         "11", "12",  "13", "14", "14_1", "15", "16", "17", "18", "19", "20"}) {
-    TCellRow row{"стр. " + code(r), {"T7s" + r + "c3"}};
+    TCellRow row{RowCaption(2, code(r)), {"T7s" + r + "c3"}};
     if (CellKindOf(Cells(), "T7s" + r + "B") == TCellKind::Amount)
       row.Keys.push_back("T7s" + r + "B");
     else
@@ -120,36 +126,46 @@ std::vector<fss::TCellPage> PagesMake() {
   t2.push_back({"плат. поруч. (№)", {"T7s16c1pn1", "T7s16c1pn2", "T7s16c1pn3"}});
   std::vector<TCellRow> t3, t4;
   for (const std::string &r : KindNumbers(1, 11))
-    t3.push_back({"стр. " + r, {"T8s" + r + "c3", "T8s" + r + "c4"}});
+    t3.push_back({RowCaption(3, r), {"T8s" + r + "c3", "T8s" + r + "c4"}});
   for (const std::string &r : KindNumbers(1, 5))
-    t4.push_back({"стр. " + r, {"T9s" + r + "c3"}});
-  const std::vector<TCellRow> t5 = {{"стр. 1", {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6"}},
-                                    {"стр. 2", {"", "", "", "", "T10s2k7", "T10s2k8"}}};
+    t4.push_back({RowCaption(4, r), {"T9s" + r + "c3"}});
+  const std::vector<TCellRow> t5 = {
+      {RowCaption(5, "1"), {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6"}},
+      {RowCaption(5, "2"), {"", "", "", "", "T10s2k7", "T10s2k8"}}};
   return {
       {.Name = "TabSheetT1",
        .Caption = "Таблица 1",
-       .Heads = {"", "3", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+       .Heads = {"", "3\nВсего с начала расчетного периода", "Пред.\nза предыдущий отчетный период",
+                 "4\n1 месяц", "5\n2 месяц", "6\n3 месяц"},
        .Rows = t1,
        .Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
                  "Частичное финансирование из б&юджета"}},
       {.Name = "TabSheetT2",
        .Caption = "Таблица 2",
-       .Heads = {"", "3", "Пред.", "на начало", "за три месяца", "1 месяц", "2 месяц", "3 месяц"},
+       .Heads = {"", "3\nСумма", "Пред.\nза предыдущий отчетный период",
+                 "на начало отчетного периода", "за последние три месяца отчетного периода",
+                 "1 месяц", "2 месяц", "3 месяц"},
        .Rows = t2},
       {.Name = "TabSheetT3",
        .Caption = "Таблица 3",
        .Tick = "CheckBoxR2T8ok",
-       .Heads = {"", "дни", "сумма"},
+       .Heads = {"", "3\nКоличество дней", "4\nСумма (руб., коп.)"},
        .Rows = t3},
       {.Name = "TabSheetT4",
        .Caption = "Таблица 4",
        .Tick = "CheckBoxR2T9ok",
-       .Heads = {"", "3"},
+       .Heads = {"", "3\nЧисленность пострадавших человек"},
        .Rows = t4},
       {.Name = "TabSheetT5",
        .Caption = "Таблица 5",
        .Tick = "CheckBoxR2T10ok",
-       .Heads = {"", "3", "4", "5", "6", "7", "8"},
+       .Heads = {"", "3\nОбщее количество рабочих мест страхователя", "4\nвсего", "5\n3 класс",
+                 "6\n4 класс",
+                 "7\nКоличество работников, занятых на работах с вредными и (или) опасными "
+                 "производственными факторами, подлежащих обязательным предварительным и "
+                 "периодическим медицинским осмотрам",
+                 "8\nКоличество работников, прошедших обязательные предварительные и "
+                 "периодические медицинские осмотры"},
        .Rows = t5},
   };
 }

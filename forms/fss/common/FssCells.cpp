@@ -92,6 +92,7 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
   switch (kind) {
   case TCellKind::Amount:
     EditKeyPressSet(edit, EditKeyAmount);
+    EditWidthFit(edit, "-000000000.00");
     break;
   case TCellKind::Integer:
     EditKeyPressSet(edit, EditKeyDigits);
@@ -105,6 +106,7 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
     break;
   case TCellKind::Date:
     EditKeyPressSet(edit, DateKeyFilter);
+    EditWidthFit(edit, "00.00.0000");
     break;
   case TCellKind::FixedX:
     edit->setReadOnly(true);

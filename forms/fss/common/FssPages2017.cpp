@@ -46,6 +46,38 @@ const std::pair<const char *, bool> Table3Rows[] = {
     {"Всего", false},
     {"Кроме того: не принятые к зачету расходы", false},
 };
+// Table 2: the rows' captions by their codes.
+const std::pair<const char *, const char *> Table2Rows[] = {
+    {"1", "Задолженность за плательщиком страховых взносов на начало расчетного периода"},
+    {"1.1", "Задолженность за территориальным органом Фонда на начало расчетного периода"},
+    {"2", "Начислено страховых взносов"},
+    {"3", "Начислено страховых взносов по актам проверок"},
+    {"4", "Начислено страховых взносов по решениям"},
+    {"5", "Не принятые к зачету расходы"},
+    {"6", "Получено от территориального органа Фонда"},
+    {"7", "Возврат излишне уплаченных страховых взносов"},
+    {"8", "Всего"},
+    {"9", "Задолженность за территориальным органом Фонда на конец отчетного периода"},
+    {"10", "за счет превышения расходов"},
+    {"11", "за счет переплаты страховых взносов"},
+    {"12", "Задолженность за территориальным органом Фонда на начало расчетного периода"},
+    {"13", "за счет превышения расходов"},
+    {"14", "за счет переплаты страховых взносов"},
+    {"14.1", "Задолженность за плательщиком на начало расчетного периода"},
+    {"15", "Расходы по обязательному социальному страхованию"},
+    {"16", "Уплачено страховых взносов"},
+    {"17", "Списанная сумма задолженности плательщика"},
+    {"18", "Всего"},
+    {"19", "Задолженность за плательщиком на конец отчетного периода"},
+    {"20", "в том числе недоимка"},
+};
+std::string T2(const std::string &Code) {
+  for (const auto &[code, caption] : Table2Rows)
+    if (Code == code)
+      return caption;
+  return {};
+}
+
 const std::pair<const char *, bool> Table4Rows[] = {
     {"Количество страховых случаев", false},
     {"из них: со смертельным исходом", true},
@@ -53,6 +85,7 @@ const std::pair<const char *, bool> Table4Rows[] = {
     {"Всего пострадавших (застрахованных)", false},
     {"из них: со смертельным исходом", true},
 };
+const char *const Table5Rows[] = {"Специальная оценка условий труда", "Медицинские осмотры"};
 
 // The title page's values, in the order the rows below name them.
 enum TTitleValue : int {
@@ -152,7 +185,10 @@ TRtfRun Gap(int Width, int Sides = RtfNoSides) { return {.Width = Width, .Sides 
 TRtfRun Box(int Count, int Value, int Width = 284, int Sides = RtfSides) {
   return {.Count = Count, .Width = Width, .Sides = Sides, .Value = Value};
 }
-TRtfRun Field(int Width, int Value) { return {.Width = Width, .Sides = RtfSides, .Value = Value}; }
+// A boxed cell that shows its value whole.
+TRtfRun Field(int Width, int Value) {
+  return {.Width = Width, .Sides = RtfSides, .Value = Value, .Whole = true};
+}
 // Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells.
 std::vector<TRtfRun> DateCells(int Value) {
   const TRtfRun open{.Sides = RtfSideLines, .Value = Value};
@@ -488,43 +524,30 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       {head(left.Name, "Наименование показателя", "Код строки", "Сумма"),
        head(right.Name, "Наименование показателя", "Код строки", "Сумма")},
       {head(left.Name, "1", "2", "3"), head(right.Name, "1", "2", "3")},
-      {row(left, "Задолженность за плательщиком страховых взносов на начало расчетного периода",
-           "1", "T7s1c3", 1),
-       row(right, "Задолженность за территориальным органом Фонда на начало расчетного периода",
-           "12", "T7s12c3")},
-      {merged(left), among(right, 851, 1, "за счет превышения расходов", "13", "T7s13c3")},
-      {merged(left), among(right, 851, 2, "за счет переплаты страховых взносов", "14", "T7s14c3")},
-      {row(left, "Задолженность за территориальным органом Фонда на начало расчетного периода",
-           "1.1", "T7s1_1c3"),
-       row(right, "Задолженность за плательщиком на начало расчетного периода", "14.1",
-           "T7s14_1c3")},
-      {row(left, "Начислено страховых взносов", "2", "T7s2c3", 3),
-       row(right, "Расходы по обязательному социальному страхованию", "15", "T7s15c3", 3)},
+      {row(left, T2("1"), "1", "T7s1c3", 1), row(right, T2("12"), "12", "T7s12c3")},
+      {merged(left), among(right, 851, 1, T2("13"), "13", "T7s13c3")},
+      {merged(left), among(right, 851, 2, T2("14"), "14", "T7s14c3")},
+      {row(left, T2("1.1"), "1.1", "T7s1_1c3"), row(right, T2("14.1"), "14.1", "T7s14_1c3")},
+      {row(left, T2("2"), "2", "T7s2c3", 3), row(right, T2("15"), "15", "T7s15c3", 3)},
       {sub(left, start, "T7s2c1d1"), sub(right, start, "T7s15c1d1")},
       {sub(left, last, "T7s2c1d2"), sub(right, last, "T7s15c1d2")},
       {sub(left, "1 месяц", "T7s2c1Sym1", 284), sub(right, "1 месяц", "T7s15c1Sym1", 284)},
       {sub(left, "2 месяц", "T7s2c1Sym2", 284), sub(right, "2 месяц", "T7s15c1Sym2", 284)},
       {sub(left, "3 месяц", "T7s2c1Sym3", 284), sub(right, "3 месяц", "T7s15c1Sym3", 284)},
-      {row(left, "Начислено страховых взносов по актам проверок", "3", "T7s3c3"),
-       row(right, "Уплачено страховых взносов", "16", "T7s16c3", 3)},
-      {row(left, "Начислено страховых взносов по решениям", "4", "T7s4c3"),
-       sub(right, start, "T7s16c1d1")},
-      {row(left, "Не принятые к зачету расходы", "5", "T7s5c3", 1), sub(right, last, "T7s16c1d2")},
+      {row(left, T2("3"), "3", "T7s3c3"), row(right, T2("16"), "16", "T7s16c3", 3)},
+      {row(left, T2("4"), "4", "T7s4c3"), sub(right, start, "T7s16c1d1")},
+      {row(left, T2("5"), "5", "T7s5c3", 1), sub(right, last, "T7s16c1d2")},
       {merged(left),
        {Mid(1134, "дата"), Mid(1985, "№ плат. поруч."), On(right.Code), On(right.Sum)}},
       {merged(left), order("1")},
-      {row(left, "Получено от территориального органа Фонда", "6", "T7s6c3", 1), order("2")},
+      {row(left, T2("6"), "6", "T7s6c3", 1), order("2")},
       {merged(left), order("3")},
-      {merged(left), row(right, "Списанная сумма задолженности плательщика", "17", "T7s17c3")},
-      {row(left, "Возврат излишне уплаченных страховых взносов", "7", "T7s7c3"),
-       row(right, "Всего", "18", "T7s18c3")},
-      {row(left, "Всего", "8", "T7s8c3"),
-       row(right, "Задолженность за плательщиком на конец отчетного периода", "19", "T7s19c3")},
-      {row(left, "Задолженность за территориальным органом Фонда на конец отчетного периода", "9",
-           "T7s9c3"),
-       row(right, "в том числе недоимка", "20", "T7s20c3")},
-      {among(left, 879, 1, "за счет превышения расходов", "10", "T7s10c3"), none, false},
-      {among(left, 879, 2, "за счет переплаты страховых взносов", "11", "T7s11c3"), none, false},
+      {merged(left), row(right, T2("17"), "17", "T7s17c3")},
+      {row(left, T2("7"), "7", "T7s7c3"), row(right, T2("18"), "18", "T7s18c3")},
+      {row(left, T2("8"), "8", "T7s8c3"), row(right, T2("19"), "19", "T7s19c3")},
+      {row(left, T2("9"), "9", "T7s9c3"), row(right, T2("20"), "20", "T7s20c3")},
+      {among(left, 879, 1, T2("10"), "10", "T7s10c3"), none, false},
+      {among(left, 879, 2, T2("11"), "11", "T7s11c3"), none, false},
   };
   std::vector<TPrintRow> rows;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -604,9 +627,8 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
         On(w[6]), On(w[7])}},
       Numbers(284, w, 14)};
   std::vector<TPrintRow> rows = head;
-  const char *names[] = {"Специальная оценка условий труда", "Медицинские осмотры"};
   for (int r = 1; r <= 2; ++r) {
-    TPrintRow row{1701, {Name(w[0], names[r - 1]), Mid(w[1], StrOfInt(r))}};
+    TPrintRow row{1701, {Name(w[0], Table5Rows[r - 1]), Mid(w[1], StrOfInt(r))}};
     for (int c = 3; c <= 8; ++c) {
       const std::string key = "T10s" + StrOfInt(r) + "k" + StrOfInt(c);
       const bool kept = (r == 1 && c <= 6) || (r == 2 && c >= 7);
@@ -621,6 +643,24 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
 }
 
 } // namespace
+
+std::string Fss2017RowCaption(int Table, const std::string &Row) {
+  const size_t at = size_t(IntOfStr(Row)) - 1;
+  std::string caption;
+  if (Table == 1)
+    for (const auto &[code, text] : Table1Rows)
+      if (Row == code)
+        caption = text;
+  if (Table == 2)
+    caption = T2(Row);
+  if (Table == 3 && at < std::size(Table3Rows))
+    caption = Table3Rows[at].first;
+  if (Table == 4 && at < std::size(Table4Rows))
+    caption = Table4Rows[at].first;
+  if (Table == 5 && at < std::size(Table5Rows))
+    caption = Table5Rows[at];
+  return StrCharReplace(caption, '\n', ' ');
+}
 
 void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
                   const std::vector<std::vector<std::string>> &Rows11) {

@@ -19,6 +19,10 @@ struct TFss2017Pages {
   std::vector<THeading> Headings; // the pages' heading labels, whose captions head the tables
 };
 
+// The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;
+// empty for a row it does not name.
+std::string Fss2017RowCaption(int Table, const std::string &Row);
+
 // The whole document over the values by key and the table 1.1 rows in key order.
 void Fss2017Write(TRtfPage &Page, const TFss2017Pages &Pages,
                   const std::map<std::string, std::string> &Values,

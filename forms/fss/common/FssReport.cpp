@@ -313,8 +313,12 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   scroll->setWidgetResizable(true);
   auto *inner = new QWidget;
   auto *grid = new QGridLayout(inner);
-  for (size_t c = 0; c < P.Heads.size(); ++c)
-    grid->addWidget(new QLabel(Q(P.Heads[c]), inner), 0, int(c));
+  for (size_t c = 0; c < P.Heads.size(); ++c) {
+    auto *head = new QLabel(Q(P.Heads[c]), inner);
+    head->setWordWrap(true);
+    head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(head, 0, int(c));
+  }
   int line = 1;
   std::vector<std::string> keys;
   for (const TCellRow &row : P.Rows) {
@@ -327,6 +331,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
       }
     ++line;
   }
+  // The rows stand together under their heads; the room left stays below them.
+  grid->setRowStretch(line, 1);
   scroll->setWidget(inner);
   auto *hostLay = host == page ? lay : new QVBoxLayout(host);
   hostLay->addWidget(scroll, 1);
@@ -347,7 +353,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   }
   for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
     if (own.Page == P.Name) {
-      auto *button = LxButtonAdd(host, buttons, own.Name.c_str(), own.Caption);
+      auto *button = LxButtonAdd(host, buttons, own.Name.c_str(), own.Caption, own.Hint);
       connect(button, &QPushButton::clicked, this, [this, &own] { own.Run(*this); });
     }
   buttons->addStretch(1);
@@ -501,7 +507,10 @@ std::map<std::string, std::string> TFssReport::ValuesByKey() const {
   for (const TCellKey &c : Edition.Cells)
     v[c.Key] = Cell(c.Key);
   v["NAME"] = TextTrimmedOf(EditName);
+  // The file writes the one line; the print reads the parts.
   v["CADDR"] = TextTrimmedOf(EditARus);
+  for (int i = 0; i < AddressPartCount; ++i)
+    v[AddressPartKeys[size_t(i)]] = Address[size_t(i)];
   v["LIKV"] = ComboBoxLikvid->currentIndex() > 0 ? "1" : "";
   v["DocDate"] = Values[dvDate];
   return v;

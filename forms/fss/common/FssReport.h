@@ -95,6 +95,7 @@ struct TFssEdition {
   struct TOwnButton {
     std::string Name, Caption, Page;
     std::function<void(TFssReport &)> Run;
+    std::string Hint = {};
   };
   std::vector<TOwnButton> OwnButtons;
   // Before the window is shown: answers whether the edition's period gate asked for the
@@ -138,7 +139,8 @@ public:
   void CellPut(const std::string &Key, const std::string &Value);
   bool Ticked(const std::string &Key) const;
   std::string PeriodCode() const;
-  // What the XML file and the print read: every title, tick and cell value by key.
+  // What the XML file and the print read: every title, tick and cell value and the address
+  // parts by key, the address also as its one line.
   std::map<std::string, std::string> ValuesByKey() const;
 
   kit::THost &Host;

@@ -101,7 +101,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                                .Format = Edition.Format,
                                .Knd = UsnKnd,
                                .Places = Places,
-                               .PlaceDefault = "120"});
+                               .PlaceDefault = "120",
+                               .PlaceOrganisation = "210"});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;
   auto *objectLabel = new QLabel(CpToQt("Объект налогообложения"), form);

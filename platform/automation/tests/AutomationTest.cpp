@@ -82,6 +82,36 @@ TEST_F(TaxDocPrintTest, SmallFileIsOneSymbolWithoutSequence) {
   EXPECT_EQ(read.Symbols[0].Bytes, "Ж");
 }
 
+// The page head of a file name longer than the page is wide stands whole on the page: every
+// word of it, as pdftotext places them, lies between the page's left and right edges.
+TEST_F(TaxDocPrintTest, HeadOfALongFileNameFitsThePage) {
+  // A 6-NDFL file's name, with a further GUID so that no font fits it at the usual size.
+  const std::string name = "NO_NDFL6_7707_7707_7707083893770701001_20170420_0F1E2D3C-4B5A-4978-"
+                           "8695-A4B3C2D1E0F0_1A2B3C4D-5E6F-4A8B-9C0D-1E2F3A4B5C6D";
+  FileBytesWrite(Tmp / (name + ".xml"), "<Файл/>");
+  PrintObject()->Invoke("PreviewFile", {Tmp / (name + ".xml"), int32_t(0)});
+  ASSERT_EQ(OsProcessRun(
+                {"pdftotext", "-bbox", "-enc", "UTF-8", Tmp / (name + ".pdf"), Tmp / "box.html"}),
+            0);
+  const std::string box = FileBytes(Tmp / "box.html");
+  const auto number = [&box](size_t From, const std::string &Attr) {
+    const size_t at = box.find(Attr + "=\"", From);
+    return at == std::string::npos ? -1.0 : std::stod(box.substr(at + Attr.size() + 2));
+  };
+  const double width = number(box.find("<page"), "width");
+  ASSERT_GT(width, 0);
+  std::string words;
+  for (size_t at = box.find("<word"); at != std::string::npos; at = box.find("<word", at + 1)) {
+    EXPECT_GE(number(at, "xMin"), 0) << box.substr(at, 120);
+    EXPECT_LE(number(at, "xMax"), width) << box.substr(at, 120);
+    const size_t text = box.find('>', at) + 1;
+    words += box.substr(text, box.find('<', text) - text);
+  }
+  EXPECT_NE(words.find(name + ".xml"), std::string::npos) << words;
+  for (const char *word : {"Лист", "из"})
+    EXPECT_NE(words.find(Utf8OfCp1251(word)), std::string::npos) << words;
+}
+
 TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {
   auto obj = PrintObject();
   // A file that cannot be read.

@@ -165,6 +165,21 @@ TEST(FssCalc17bCheck, FirstQuarterStartsFromZero) {
   EXPECT_TRUE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}}, start).Passed);
   EXPECT_FALSE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}, {"T7s2c1d1", "100.00"}}, start).Passed);
   EXPECT_TRUE(CheckOf({{"ПЕР", "06"}, {"T7s2B", "100.00"}, {"T7s2c1d1", "100.00"}}, start).Passed);
+  EXPECT_TRUE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}}, start).Shown.empty());
+}
+
+// After the first quarter the start of rows 2, 15 and 16 is compared with the window's
+// column "Пред." of the row, and the check names that column with the value it holds.
+TEST(FssCalc17bCheck, StartOfPeriodNamesTheColumnTyped) {
+  for (const std::string row : {"2", "15", "16"}) {
+    const fss::TRatioCheck c =
+        CheckOf({{"ПЕР", "09"}, {"T7s" + row + "B", "250.00"}, {"T7s" + row + "c1d1", "200.00"}},
+                "Табл.2 стр." + row + " гр.1 \"на начало отчетного периода\"");
+    EXPECT_FALSE(c.Passed) << row;
+    EXPECT_EQ(c.Shown, (std::vector<std::pair<std::string, std::string>>{
+                           {"Табл.2 стр." + row + " \"Пред.\"", "250.00"}}))
+        << row;
+  }
 }
 
 TEST(FssCalc17bCheck, PagesAndGate) {
@@ -191,8 +206,7 @@ TEST(FssCalc17bCheck, FailingReportTextMatchesItsGoldenText) {
   std::string text;
   for (const std::string &line : check.Failed)
     text += line + "\r\n";
-  EXPECT_EQ(text, FileBytes(SourceFolder() +
-                            "/forms/fss/FssCalc17b/tests/data/CheckFailed.txt"));
+  EXPECT_EQ(text, FileBytes(SourceFolder() + "/forms/fss/FssCalc17b/tests/data/CheckFailed.txt"));
 }
 
 } // namespace

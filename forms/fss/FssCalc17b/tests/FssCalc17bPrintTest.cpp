@@ -13,16 +13,44 @@
 namespace fsscalc17b {
 namespace {
 
-const std::map<std::string, std::string> Values = {
-    {"StrNum", "01012345"},  {"Kod_Podch", "011"},     {"NAME", "ООО \"Ромашка\" {и} \\Сын"},
-    {"DocDate", "20171015"}, {"T7s2c3", "1234.56"},    {"T7s19c3", "777.01"},
-    {"T7s13c3", "13.00"},    {"T7s15c1Sym1", "15.01"}, {"T7s16c1pn1", "42"},
-    {"T7s11c3", "11.00"},    {"T6s1k3", "1234.5"},     {"T6s1k6", "66.00"},
-    {"T6s9k3", "0.20"},      {"T8s2c4", "8.02"},       {"T9s2c3", "1"},
-    {"T10s1k3", "5"},        {"T10s2k8", "4"},         {"R2T61ok", "1"},
-    {"R2T8ok", "1"},         {"R2T10ok", "1"},         {"T7s16c1pd1", "05.10.2017"},
-    {"INN", "7701234567"},   {"НКР", "000"},           {"ПЕР", "09"},
-    {"Year", "2017"},        {"Upoln", "1"},           {"УЛЧ", "Доверенность"}};
+const std::map<std::string, std::string> Values = {{"StrNum", "01012345"},
+                                                   {"Kod_Podch", "011"},
+                                                   {"NAME", "ООО \"Ромашка\" {и} \\Сын"},
+                                                   {"DocDate", "20171015"},
+                                                   {"T7s2c3", "1234.56"},
+                                                   {"T7s19c3", "777.01"},
+                                                   {"T7s13c3", "13.00"},
+                                                   {"T7s15c1Sym1", "15.01"},
+                                                   {"T7s16c1pn1", "42"},
+                                                   {"T7s11c3", "11.00"},
+                                                   {"T6s1k3", "1234.5"},
+                                                   {"T6s1k6", "66.00"},
+                                                   {"T6s9k3", "0.20"},
+                                                   {"T8s2c4", "8.02"},
+                                                   {"T9s2c3", "1"},
+                                                   {"T10s1k3", "5"},
+                                                   {"T10s2k8", "4"},
+                                                   {"R2T61ok", "1"},
+                                                   {"R2T8ok", "1"},
+                                                   {"R2T10ok", "1"},
+                                                   {"T7s16c1pd1", "05.10.2017"},
+                                                   {"INN", "7701234567"},
+                                                   {"НКР", "000"},
+                                                   {"ПЕР", "09"},
+                                                   {"Year", "2017"},
+                                                   {"Upoln", "1"},
+                                                   {"УЛЧ", "Доверенность"},
+                                                   {"ЧСЛ", "10"},
+                                                   {"ИНВ", "12"},
+                                                   {"ВРУС", "105"},
+                                                   {"РИ", "101000"},
+                                                   {"РГН", "Москва"},
+                                                   {"РГС", "г"},
+                                                   {"РУН", "Тверская"},
+                                                   {"РУС", "ул"},
+                                                   {"РД", "7"},
+                                                   {"РО", "2"},
+                                                   {"РК", "115"}};
 
 // The document of Values with 16 rows of table 1.1, as LibreOffice's text, one cell or
 // paragraph a line ("\n" between them).
@@ -104,6 +132,12 @@ TEST_F(FssCalc17bPrint, PagesHeadedAndTitleFilled) {
   EXPECT_NE(text.find("ИНН007701234567"), std::string::npos);
   EXPECT_EQ(text.find("Доверенность"), std::string::npos);
   EXPECT_NE(text.find("15.10.2017"), std::string::npos);
+  // The address and the counts stand whole in their one cell each.
+  for (const char *whole :
+       {"101000Адресрегистрации", "городМоскваг", "улицаТверскаяул", "дом7корпус(строение)2",
+        "квартира(офис)115", "Среднесписочнаячисленностьработников10",
+        "Численностьработающихинвалидов12", "работахсвреднымии(или)опасными105"})
+    EXPECT_NE(text.find(whole), std::string::npos) << whole;
   // Seven pages: title, table 1, two of table 1.1, table 2, tables 3 and 4, table 5.
   for (int p = 1; p <= 7; ++p)
     EXPECT_NE(text.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;

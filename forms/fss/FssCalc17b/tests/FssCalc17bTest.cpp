@@ -4,9 +4,11 @@
 // and xmllint.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc17b/Edition.h"
 #include "forms/fss/FssCalc17b/FormMain.h"
+#include "forms/fss/FssCalc17b/Print.h"
 #include "forms/fss/FssCalc17b/Split.h"
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/F4Report.h"
@@ -20,6 +22,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -258,6 +261,44 @@ TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
   EXPECT_FALSE(OsFileExists(Job + "Main.LXB") && MainCard().count("T9s1c3"));
 }
 
+// The print reads the address the document holds: the card's on a new document, parts and
+// all, and after a save and a new opening the stored one.
+TEST_F(FssCalc17bTest, PrintShowsTheDocumentsAddress) {
+  const std::string ref = Organisation();
+  CardFieldsSet(ref, {{"РИ", "101000"},
+                      {"РГН", "Москва"},
+                      {"РГС", "г"},
+                      {"РУН", "Тверская"},
+                      {"РУС", "ул"},
+                      {"РД", "7"}});
+  const auto printed = [this](fss::TFssReport &R) {
+    const std::string file = Job + "FSS4.RTF";
+    EXPECT_TRUE(RtfFileWrite(file, [&R](TRtfPage &Page) { Fss4Write(Page, R.ValuesByKey(), {}); }));
+    std::string packed;
+    for (char c : TOffice::Text(file))
+      if (c != ' ' && c != '\r' && c != '\n' && c != '\t')
+        packed += c;
+    return packed;
+  };
+  TDocValues v = NewValues(ref);
+  User().In(Window).Then([&](QDialog *d) {
+    const std::string text = printed(Report(d));
+    for (const char *part : {"101000Адресрегистрации", "городМоскваг", "улицаТверскаяул", "дом7"})
+      EXPECT_NE(text.find(part), std::string::npos) << part;
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(MainCard().at("РИ"), "101000");
+  CardFieldsSet(ref, {{"РИ", "190000"}});
+  TDocValues again = NewValues(ref);
+  User().In(Window).Then([&](QDialog *d) {
+    EXPECT_NE(printed(Report(d)).find("101000Адресрегистрации"), std::string::npos);
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(again));
+}
+
 // A window over a record of its own, not shown: the next period and the XML data.
 class FssCalc17bWindowTest : public FssCalc17bTest {
 protected:
@@ -310,6 +351,39 @@ TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
     EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name;
   }
   r.hide();
+}
+
+// The tables' rows read as the form names them, and the calculation buttons carry their hints.
+TEST_F(FssCalc17bWindowTest, RowsCaptionedAndButtonsHinted) {
+  fss::TFssReport &r = *Form;
+  const auto labelled = [&r](const char *Page, const std::string &Caption) {
+    for (QLabel *l : r.Control(Page)->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == Caption)
+        return true;
+    return false;
+  };
+  for (const auto &[page, caption] : std::vector<std::pair<const char *, std::string>>{
+           {"TabSheetT1", "стр. 1  Сумма выплат и иных вознаграждений"},
+           {"TabSheetT1", "стр. 9  Размер страхового тарифа с учетом скидки (надбавки) (%)"},
+           {"TabSheetT2", "стр. 1.1  Задолженность за территориальным органом Фонда на начало "
+                          "расчетного периода"},
+           {"TabSheetT2", "стр. 19  Задолженность за плательщиком на конец отчетного периода"},
+           {"TabSheetT3", "стр. 2  из них: в пользу работающих по внешнему совместительству"},
+           {"TabSheetT4", "стр. 4  Всего пострадавших (застрахованных)"},
+           {"TabSheetT5", "стр. 2  Медицинские осмотры"},
+           {"TabSheetT2", "Пред.\nза предыдущий отчетный период"}})
+    EXPECT_TRUE(labelled(page, caption)) << caption;
+  for (const auto &[button, hint] : std::vector<std::pair<const char *, std::string>>{
+           {"ButtonR2T7s2d2", "Рассчитать сумму за отчетный квартал"},
+           {"ButtonR2T7s8", "Рассчитать стр.8 и 18"},
+           {"ButtonR2T7s9", "Расчет (стр.18-стр.8, если >=0) (а также стр.10, 11, 19, 20)"},
+           {"ButtonR2T7s19", "Расчет (стр.8-стр.18, если >=0) (а также стр.9, 10, 11, 20)"},
+           {"ButtonR2T8s10", "Рассчитать (стр.1+4+7+9)"},
+           {"ButtonR2T9s4", "Рассчитать (стр.1+3)"}}) {
+    QWidget *b = r.Control(button);
+    ASSERT_NE(b, nullptr) << button;
+    EXPECT_EQ(QtToCp(b->toolTip()), hint) << button;
+  }
 }
 
 TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {

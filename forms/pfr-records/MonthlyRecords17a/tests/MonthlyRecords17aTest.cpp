@@ -99,6 +99,7 @@ TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
   TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
   bool stayed = false;
+  std::string asked;
   User().In(Window).Then([&](QDialog *f) {
     ClickButton(f, "BitBtnCancel"); // unchanged: closes at once
   });
@@ -112,11 +113,17 @@ TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {
         ClickButton(f, "BitBtnCancel");
       })
       .In("Внимание!")
-      .Answer(mrOK) // "Вернуться"
+      .Then([&asked](QDialog *b) {
+        asked = BoxText(b);
+        b->done(mrOK); // "Вернуться"
+      })
       .In("Внимание!")
       .Answer(mrCancel); // "Отменить"
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_TRUE(stayed);
+  // The question keeps its wording of the declaration forms, as the edition has it.
+  EXPECT_EQ(asked, "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                   "сохранения?\r");
   EXPECT_TRUE(MainCard().empty()) << "nothing written after Cancel";
 }
 

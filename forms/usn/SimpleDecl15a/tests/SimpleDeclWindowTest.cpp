@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace simpledecl15a {
 namespace {
@@ -118,6 +119,28 @@ TEST_F(SimpleDeclWindowTest, NewDeclarationFilledByItsButtonsAndSaved) {
             (std::vector<std::string>{"1000", "500"}));
   EXPECT_EQ(FixtureCardItems(Doc + "Main.LXB", "Основные", "R3_ГМД2"),
             (std::vector<std::string>{"20151231", " "}));
+}
+
+// A new declaration starts at the place of its taxpayer's kind, so that the check passes it
+// as it comes; a stored one keeps the place it holds.
+TEST_F(SimpleDeclWindowTest, NewDeclarationsPlaceFollowsTheKind) {
+  const std::string organisation = Organisation(), entrepreneur = Entrepreneur();
+  for (const auto &[ref, stored, place] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{
+           {organisation, "", "210"}, {entrepreneur, "", "120"}, {organisation, "120", "120"}}) {
+    if (!stored.empty())
+      MainWrite({{"Д_Д", "20160101"}, {"Ф_Тип", "0"}, {"Д_М", stored}});
+    std::string seen, mark;
+    User().In(Window).Then([&](QDialog *D) {
+      seen = Form(D).Sender->Code("ComboBoxKodPlace");
+      mark = Form(D).Modified ? "1" : "";
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(ref);
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(seen, place) << ref << " " << stored;
+    EXPECT_EQ(mark, "") << ref << " " << stored;
+  }
 }
 
 // A stored declaration: the object's sections replace the stored presence, absent rates show
