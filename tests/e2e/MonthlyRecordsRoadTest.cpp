@@ -68,10 +68,7 @@ protected:
 TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndConverted) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("MonthlyRecords17a"));
-  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szvm-orgs", {{"EditBossJob", "Генеральный директор"},
-                                                          {"EditBossName", "Сидоров"},
-                                                          {"EditBossName1", "Петр"},
-                                                          {"EditBossName2", "Ильич"}}));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-szvm-orgs"));
   ASSERT_NO_FATAL_FAILURE(ForeignFilesMake());
   TOpenerStandIn opener;
 
@@ -155,10 +152,8 @@ TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndCo
     SCOPED_TRACE("stage: the print read by LibreOffice, the file by xmllint");
     EXPECT_TRUE(opener.WasOpened(DocFolder() + "SZVM.RTF"));
     const std::string text = TOffice::Text(DocFolder() + "SZVM.RTF");
-    // The signature names the card's head, as the 2-NDFL print does.
-    for (const char *value :
-         {"087-001-123456", "исхд", "Петров Пётр Петрович", "Кузнецов-Лебедев Олег Игоревич",
-          "123-456-789 64", "Генеральный директор", "Сидоров П. И."})
+    for (const char *value : {"087-001-123456", "исхд", "Петров Пётр Петрович",
+                              "Кузнецов-Лебедев Олег Игоревич", "123-456-789 64"})
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(xml, DocFolder() + "ПФР_087-001-123456_087001_СЗВ-М_" + again["EditDate"].substr(6) +
                        again["EditDate"].substr(3, 2) + again["EditDate"].substr(0, 2) +

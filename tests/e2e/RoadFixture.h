@@ -253,17 +253,16 @@ protected:
   }
 
   // An insurer of the pension fund (its registration number on the card), added in the
-  // organisations window and chosen; Extra are more fields of its card.
-  void InsurerChoose(const char *Shot,
-                     const std::vector<std::pair<const char *, std::string>> &Extra = {}) {
+  // organisations window and chosen.
+  void InsurerChoose(const char *Shot) {
     SCOPED_TRACE("stage: the insurer added and chosen in the organisations window");
-    std::vector<std::pair<const char *, std::string>> fields = {{"EditName", "Ромашка"},
-                                                                {"EditUName", "ООО Ромашка"},
-                                                                {"EditINN", "7707083893"},
-                                                                {"EditKPP", "770701001"},
-                                                                {"EditRNR", "087-001-123456"}};
-    fields.insert(fields.end(), Extra.begin(), Extra.end());
-    CardAddAndChoose(OrgsWindow, OrgAdd, Shot, fields, "BitBtnFirm");
+    CardAddAndChoose(OrgsWindow, OrgAdd, Shot,
+                     {{"EditName", "Ромашка"},
+                      {"EditUName", "ООО Ромашка"},
+                      {"EditINN", "7707083893"},
+                      {"EditKPP", "770701001"},
+                      {"EditRNR", "087-001-123456"}},
+                     "BitBtnFirm");
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
   }
 

@@ -204,9 +204,30 @@ protected:
     if (!Full)
       return;
     std::string v[mgCount];
-    ManagerOfCard(v);
+    TDllOrgs08a *o = Host.Orgs08a();
+    const std::string code = Firm.Code();
+    if (o && !Firm.Ref().empty()) {
+      if (Code("ComboBoxType") != "1") {
+        o->FindSenderJobOfCard(code, v[mgPosition]);
+        o->FindSenderNameOfCard(code, v[mgSurname]);
+        o->FindSenderName1OfCard(code, v[mgName]);
+        o->FindSenderName2OfCard(code, v[mgPatronymic]);
+        if (v[mgSurname].empty() && v[mgName].empty() && v[mgPatronymic].empty()) {
+          o->FindFNameOfCard(code, v[mgSurname]);
+          o->FindFName1OfCard(code, v[mgName]);
+          o->FindFName2OfCard(code, v[mgPatronymic]);
+        }
+      } else {
+        o->FindBossJobOfCard(code, v[mgPosition]);
+        o->FindBossNameOfCard(code, v[mgSurname]);
+        o->FindBossName1OfCard(code, v[mgName]);
+        o->FindBossName2OfCard(code, v[mgPatronymic]);
+      }
+    }
+    if (Code("ComboBoxType") != "1" && v[mgPosition].empty())
+      v[mgPosition] = "Индивидуальный предприниматель";
     for (int i = 0; i < mgCount; ++i)
-      TextSet(Edit(ManagerEdits[i]), v[i]);
+      TextSet(Edit(ManagerEdits[i]), StrTrim(v[i]));
   }
 
   void ValuesReadMore(TLxBInfo &Record) override {

@@ -541,7 +541,17 @@ private:
   int Count = 0, Limit = SzvsFirstPageLines;
 };
 
+std::string Initial(const std::string &Part) {
+  const std::string p = StrTrim(Part);
+  return p.size() < 2 ? p : p.substr(0, 1) + ".";
+}
+
 } // namespace
+
+std::string ManagerSigned(const std::string &Surname, const std::string &Name,
+                          const std::string &Patronymic) {
+  return StrTrim(StrTrim(Surname) + " " + StrTrim(Initial(Name) + " " + Initial(Patronymic)));
+}
 
 void SzvsRtf(TRtfPage &Page, const TSzvsReport &Report) { TSzvsPrint(Page, Report).Run(); }
 

@@ -509,37 +509,6 @@ TSzvmReport TSzvFormMain::Report() {
   return r;
 }
 
-void TSzvFormMain::ManagerOfCard(std::string (&Manager)[mgCount]) {
-  auto &v = Manager;
-  for (int i = 0; i < mgCount; ++i)
-    v[i].clear();
-  const bool organisation = Code("ComboBoxType") == "1";
-  TDllOrgs08a *o = Host.Orgs08a();
-  const std::string code = Firm.Code();
-  if (o && !Firm.Ref().empty()) {
-    if (!organisation) {
-      o->FindSenderJobOfCard(code, v[mgPosition]);
-      o->FindSenderNameOfCard(code, v[mgSurname]);
-      o->FindSenderName1OfCard(code, v[mgName]);
-      o->FindSenderName2OfCard(code, v[mgPatronymic]);
-      if (v[mgSurname].empty() && v[mgName].empty() && v[mgPatronymic].empty()) {
-        o->FindFNameOfCard(code, v[mgSurname]);
-        o->FindFName1OfCard(code, v[mgName]);
-        o->FindFName2OfCard(code, v[mgPatronymic]);
-      }
-    } else {
-      o->FindBossJobOfCard(code, v[mgPosition]);
-      o->FindBossNameOfCard(code, v[mgSurname]);
-      o->FindBossName1OfCard(code, v[mgName]);
-      o->FindBossName2OfCard(code, v[mgPatronymic]);
-    }
-  }
-  if (!organisation && v[mgPosition].empty())
-    v[mgPosition] = "Индивидуальный предприниматель";
-  for (int i = 0; i < mgCount; ++i)
-    v[i] = StrTrim(v[i]);
-}
-
 TSzvCheckWindow TSzvFormMain::CheckWindow() {
   TSzvCheckWindow w;
   w.Window = this;
@@ -555,12 +524,7 @@ bool TSzvFormMain::ReportCheck() {
   return SzvReportCheck(w, SzvTitleChecks(w), true);
 }
 
-// The window holds no manager: the print signs with the one the card names.
-void TSzvFormMain::PrintWrite(TRtfPage &Page) {
-  TSzvmReport report = Report();
-  ManagerOfCard(report.Manager);
-  SzvmRtf(Page, report);
-}
+void TSzvFormMain::PrintWrite(TRtfPage &Page) { SzvmRtf(Page, Report()); }
 
 void TSzvFormMain::Print() {
   if (!ReportCheck())

@@ -82,10 +82,6 @@ protected:
   TSzvmReport Report();
   // What the report's check needs of the window.
   TSzvCheckWindow CheckWindow();
-  // The manager the insurer's card names for the chosen insurer type, trimmed: an
-  // organisation's head, or the person's sender (by default the person himself, an
-  // "Индивидуальный предприниматель").
-  void ManagerOfCard(std::string (&Manager)[mgCount]);
   void YearNormalise();
   void MarkOnEdit(QLineEdit *Edit);
 

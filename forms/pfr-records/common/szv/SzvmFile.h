@@ -10,16 +10,12 @@
 
 namespace pfrrecords {
 
-// The insurer's manager who signs the report.
-enum TManagerField : int { mgPosition, mgSurname, mgName, mgPatronymic, mgCount };
-
-// The window's values, trimmed, with the codes of its lists, the manager, and the persons in
-// the order the list shows them.
+// The window's values, trimmed, with the codes of its lists, and the persons in the order
+// the list shows them.
 struct TSzvmReport {
   std::string RegNum, PfrCode, InsurerType, NameK, Inn, Kpp;
   std::string Period, Year, FormType;
   std::string DateText, Time, Guid;
-  std::string Manager[mgCount];
   std::vector<TPerson> Persons;
 };
 

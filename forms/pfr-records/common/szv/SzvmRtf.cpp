@@ -22,8 +22,6 @@ enum TValue : int {
   vYear,
   vFormWord,
   vDate,
-  vPosition,
-  vManager,
   vCount
 };
 
@@ -111,8 +109,7 @@ const TRow PersonHead{340, {
 
 const TPiece Signature[] = {
     TEmpty{},
-    TRow{284, {{3430, B, C, 10, true, "", vPosition}, {850, 0, C, 8}, {1701, B, C, 8}, {851, 0, C, 8},
-               {2835, B, C, 10, true, "", vManager}}},
+    TRow{284, {{3430, B, C, 8}, {850, 0, C, 8}, {1701, B, C, 8}, {851, 0, C, 8}, {2835, B, C, 8}}},
     TRow{284, {{3430, T, C, 8, false, "Наименование должности руководителя"}, {850, 0, C, 8},
                {1701, T, C, 8, false, "(Подпись)"}, {851, 0, C, 8},
                {2835, T, C, 8, false, "(Ф.И.О.)"}}},
@@ -135,9 +132,6 @@ public:
     Values[vYear] = Report.Year;
     Values[vFormWord] = SzvmFormWord(Report.FormType);
     Values[vDate] = Report.DateText;
-    Values[vPosition] = Report.Manager[mgPosition];
-    Values[vManager] = ManagerSigned(Report.Manager[mgSurname], Report.Manager[mgName],
-                                     Report.Manager[mgPatronymic]);
   }
 
   void Pieces(std::span<const TPiece> List) {
@@ -194,17 +188,7 @@ const TRow PersonRow{454,
                       {1701, RtfSides, C, 10, true},
                       {1701, RtfSides, C, 10, true}}};
 
-std::string Initial(const std::string &Part) {
-  const std::string p = StrTrim(Part);
-  return p.size() < 2 ? p : p.substr(0, 1) + ".";
-}
-
 } // namespace
-
-std::string ManagerSigned(const std::string &Surname, const std::string &Name,
-                          const std::string &Patronymic) {
-  return StrTrim(StrTrim(Surname) + " " + StrTrim(Initial(Name) + " " + Initial(Patronymic)));
-}
 
 std::string SzvmFormWord(const std::string &FormType) {
   if (FormType == "1")

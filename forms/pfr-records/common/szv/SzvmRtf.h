@@ -11,10 +11,6 @@ namespace pfrrecords {
 inline constexpr int SzvmFirstPageRows = 15;
 inline constexpr int SzvmPageRows = 27;
 
-// The manager as the signature shows him: the surname and the initials ("Сидоров П. И."); a
-// name part of one character stands as it is.
-std::string ManagerSigned(const std::string &Surname, const std::string &Name,
-                          const std::string &Patronymic);
 // The form type's word: "исхд", "доп", "отмн", empty for another code.
 std::string SzvmFormWord(const std::string &FormType);
 // The whole document, head to end.

@@ -34,18 +34,13 @@ TEST_F(SzvmRtfTest, TheFormReadsBackWithItsValues) {
   r.Year = "2017";
   r.FormType = "2";
   r.DateText = "01.06.2017";
-  r.Manager[mgPosition] = "Индивидуальный предприниматель";
-  r.Manager[mgSurname] = "Иванов";
-  r.Manager[mgName] = "Иван";
-  r.Manager[mgPatronymic] = "Иванович";
   r.Persons = {{"-Петров", "Пётр", "Петрович", "112-233-445 95", "500100732259"},
                {"Сидорова\\", "Анна", "", "123-456-789 64", ""}};
   const std::string file = Written(r, "SZVM.RTF");
   const std::string text = TOffice::Text(file);
-  for (const char *value :
-       {"087-001-123456", "Иванов {ИП}", "05", "2017", "доп", "Петров Пётр Петрович",
-        "112-233-445 95", "Сидорова\\ Анна", "123-456-789 64", "01.06.2017",
-        "Сведения о застрахованных лицах", "Индивидуальный предприниматель", "Иванов И. И."})
+  for (const char *value : {"087-001-123456", "Иванов {ИП}", "05", "2017", "доп",
+                            "Петров Пётр Петрович", "112-233-445 95", "Сидорова\\ Анна",
+                            "123-456-789 64", "01.06.2017", "Сведения о застрахованных лицах"})
     EXPECT_NE(text.find(value), std::string::npos) << value;
   EXPECT_EQ(text.find("-Петров"), std::string::npos) << "the list mark stays in the list";
   EXPECT_EQ(text.find("770701001"), std::string::npos) << "a person insurer prints no KPP";
