@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libzint-dev libzxing-dev
   fonts-dejavu-core poppler-utils libxml2-utils
-  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-base-drivers xdg-utils qt6-translations-l10n
+  libreoffice-writer libreoffice-calc libreoffice-base-drivers xdg-utils qt6-translations-l10n
 )
 
 missing=()
