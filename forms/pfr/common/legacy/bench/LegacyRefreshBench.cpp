@@ -62,5 +62,5 @@ int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   UiAppStart(argc, argv);
-  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run);
+  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run, 20);
 }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (in build-bench, apart from the tests' build) and runs each
+# once, printing one table of their goal lines "<name>: <ratio>x (goal <goal>x)". Arguments
+# pick the programs by part of their name (all when none). The full output of every program
+# goes to build-bench/bench-logs/.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${TOLM_BENCH_BUILD:-$ROOT/build-bench}"
+JOBS="${TOLM_BENCH_JOBS:-8}"
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTOLM_WERROR="${TOLM_WERROR:-OFF}" >/dev/null
+mapfile -t programs < <(ninja -C "$BUILD" -t targets all |
+  sed -n 's|^\([^:]*/bench/[^/:]*\): CXX_EXECUTABLE_LINKER.*|\1|p' | sort)
+if (($#)); then
+  picked=()
+  for p in "${programs[@]}"; do
+    for word in "$@"; do
+      [[ "$(basename "$p")" == *"$word"* ]] && picked+=("$p") && break
+    done
+  done
+  programs=("${picked[@]}")
+fi
+((${#programs[@]})) || { echo "no benchmark matches: $*" >&2; exit 1; }
+echo "Building ${#programs[@]} benchmarks in $BUILD"
+cmake --build "$BUILD" -j"$JOBS" --target "${programs[@]##*/}" >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+LOGS="$BUILD/bench-logs"
+mkdir -p "$LOGS"
+table=$(mktemp)
+trap 'rm -f "$table"' EXIT
+for p in "${programs[@]}"; do
+  name="$(basename "$p")"
+  echo "Running $name" >&2
+  status=0
+  (cd "$LOGS" && "$BUILD/$p") >"$LOGS/$name.log" 2>&1 </dev/null || status=$?
+  sed -n 's/^\(.*\): \([0-9.eE+-]*\)x (goal \([0-9.eE+-]*\)x)$/\1\t\2\t\3/p' "$LOGS/$name.log" |
+    awk -F'\t' -v prog="$name" '{ print prog "\t" $1 "\t" $2 "\t" $3 "\t" ($2 + 0 <= $3 + 0 ? "met" : "NOT MET") }' \
+      >>"$table"
+  ((status == 0)) || printf '%s\t(exit %d, see %s)\t-\t-\tFAILED\n' "$name" "$status" \
+    "$LOGS/$name.log" >>"$table"
+done
+
+awk -F'\t' '
+  { rows[NR] = $0; if (length($1) > w1) w1 = length($1); if (length($2) > w2) w2 = length($2) }
+  END {
+    fmt = "%-" w1 "s  %-" w2 "s  %9s  %7s  %s\n"
+    printf fmt, "program", "goal", "ratio", "goal", ""
+    for (i = 1; i <= NR; ++i) { split(rows[i], f, "\t"); printf fmt, f[1], f[2], f[3] "x", f[4] "x", f[5] }
+  }' "$table"
+met=$(awk -F'\t' '$5 == "met"' "$table" | wc -l)
+echo "$met of $(wc -l <"$table") goals met"
