@@ -8,8 +8,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TOLM_BENCH_BUILD:-$ROOT/build-bench}"
 JOBS="${TOLM_BENCH_JOBS:-8}"
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTOLM_WERROR="${TOLM_WERROR:-OFF}" >/dev/null
+# Without -Werror: GCC 12 at -O3 warns of overlaps in the standard strings that are not there.
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLM_WERROR=OFF >/dev/null
 mapfile -t programs < <(ninja -C "$BUILD" -t targets all |
   sed -n 's|^\([^:]*/bench/[^/:]*\): CXX_EXECUTABLE_LINKER.*|\1|p' | sort)
 if (($#)); then
@@ -23,7 +23,11 @@ if (($#)); then
 fi
 ((${#programs[@]})) || { echo "no benchmark matches: $*" >&2; exit 1; }
 echo "Building ${#programs[@]} benchmarks in $BUILD"
-cmake --build "$BUILD" -j"$JOBS" --target "${programs[@]##*/}" >/dev/null
+if ! cmake --build "$BUILD" -j"$JOBS" --target "${programs[@]##*/}" >"$BUILD/bench-build.log" 2>&1; then
+  grep -E -A5 '^FAILED|error:' "$BUILD/bench-build.log" | head -40 >&2
+  echo "the build failed: $BUILD/bench-build.log" >&2
+  exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 LOGS="$BUILD/bench-logs"
