@@ -477,10 +477,8 @@ TEST_F(TUseItTest, AHoldFindsTheCardsItChangesAsTheFileDoes) {
   bool ran = Use.HoldRun([&] {
     EXPECT_EQ(names(), "Иванов Петров Иванов - ");
     EXPECT_TRUE(Use.CardValueUpdate(0, "3", "Н", "Смирнов"));
-    EXPECT_TRUE(Use.RecordWrite("К", "2", true, [](TLxBase &b) {
-      b.FieldSet("К", "2");
-      b.FieldSet("Н", std::string(600, 'П')); // longer than its slots: written elsewhere
-    }));
+    // Longer than its slots: the card takes more of them.
+    EXPECT_TRUE(Use.CardValueUpdate(0, "2", "Н", std::string(600, 'П')));
     EXPECT_TRUE(Use.CardDelete(0, "1"));
     EXPECT_TRUE(Use.RecordWrite("К", "4", true, [](TLxBase &b) { b.FieldSet("К", "4"); }));
     EXPECT_TRUE(Use.CardValueUpdate(0, "4", "Н", "Новый"));
@@ -502,6 +500,6 @@ TEST_F(TUseItTest, AHoldFindsTheCardsItChangesAsTheFileDoes) {
   EXPECT_EQ(fifth, "Пятый");
   EXPECT_EQ(
       RecordsDump(Name),
-      (std::vector<std::string>{"К=2 Н=" + std::string(600, 'П'), "Г=9 Н=Сидоров",
+      (std::vector<std::string>{"К=2 Н=" + std::string(600, 'П') + " П=6", "Г=9 Н=Сидоров",
                                 "Г=8 Н=Копия(99)", "К=1 Н=Двойник", "К=4 Н=Новый", "К=5 Н=Пятый"}));
 }
