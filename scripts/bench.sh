@@ -39,7 +39,9 @@ for p in "${programs[@]}"; do
   echo "Running $name" >&2
   status=0
   (cd "$LOGS" && "$BUILD/$p") >"$LOGS/$name.log" 2>&1 </dev/null || status=$?
-  sed -n 's/^\(.*\): \([0-9.eE+-]*\)x (goal \([0-9.eE+-]*\)x)$/\1\t\2\t\3/p' "$LOGS/$name.log" |
+  # The programs write their texts in the suite's code page, CP1251.
+  iconv -f CP1251 -t UTF-8 -c "$LOGS/$name.log" |
+    sed -n 's/^\(.*\): \([0-9.eE+-]*\)x (goal \([0-9.eE+-]*\)x)$/\1\t\2\t\3/p' |
     awk -F'\t' -v prog="$name" '{ print prog "\t" $1 "\t" $2 "\t" $3 "\t" ($2 + 0 <= $3 + 0 ? "met" : "NOT MET") }' \
       >>"$table"
   ((status == 0)) || printf '%s\t(exit %d, see %s)\t-\t-\tFAILED\n' "$name" "$status" \

@@ -1,10 +1,11 @@
 // The automatic add of the built Orgs08a module ("AddCard", as the imports call it) into card
-// files of 2,000 and 20,000 cards: each add's time beside one read of the whole file, and the
+// files of 2,000 and 20,000 cards: each add's time beside one read of the file's bytes, and the
 // add at 20,000 beside the add at 2,000, which stays level when an add costs the same in any
 // file. The files are written in one pass (their index built as the store builds it), then
 // the module adds a run of cards into each.
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxIndUs.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
@@ -70,15 +71,15 @@ bool CardsAppend(const std::string &File, int Count) {
   return base.BaseClose() && ok;
 }
 
+// The file's bytes read once, the least any add that looked at every card would cost.
 double FileRead(const std::string &File) {
-  TLxBase base;
-  base.FileNameSet(File);
   return Seconds(
       [&] {
-        base.BaseOpen();
-        for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
-          base.View();
-        base.BaseClose();
+        TLxFile file;
+        file.FileNameSet(File);
+        file.OpenRead();
+        file.StrRead(int(file.Size()));
+        file.Close();
       },
       3);
 }
