@@ -14,7 +14,7 @@ LOGS="$BUILD/bench-logs"
 rows() {
   local name="$1"
   # The programs write their texts in the suite's code page, CP1251.
-  iconv -f CP1251 -t UTF-8 -c "$LOGS/$name.log" |
+  iconv -f CP1251 -t UTF-8 -c "$LOGS/$name.log" | sed 's/\x1b\[[0-9;]*m//g' |
     sed -n 's/^\(.*\): \([0-9.eE+-]*\)x (goal \([0-9.eE+-]*\)x)$/\1\t\2\t\3/p' |
     awk -F'\t' -v prog="$name" \
       '{ print prog "\t" $1 "\t" $2 "\t" $3 "\t" ($2 + 0 <= $3 + 0 ? "met" : "NOT MET") }'
