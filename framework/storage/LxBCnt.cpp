@@ -168,19 +168,22 @@ void TLxBCnt::PassIndex(TChanges &aside) {
       if (index.Exists() && index.IndxOpen()) {
         Log("ИФ открыт");
         Log("ИФ Stamp=" + StampText(index.IndexStamp));
-        if (index.StampMatch() && index.IndxLoad()) {
+        // The entries are read once for the program while the index stays as it left it.
+        if (index.StampMatch() && index.IndxHash()) {
           Log("ИФ загружен");
           for (auto it = Pending.begin(); it != Pending.end();) {
             auto next = std::next(it);
             if (it->File == file) {
               Log("ИФ p^=" + DeltaText(*it));
-              int32_t entry = it->Zero() ? -1 : index.KeyFind(KindOf(*it), CodeOf(*it));
+              int32_t entry = -1, position = 0;
+              if (!it->Zero())
+                index.EntryFind(KindOf(*it), CodeOf(*it), entry, position);
               std::string code;
               if (entry >= 0) {
                 Log("ИФ Index=" + StrOfInt(entry));
                 // A freed slot still holds its card: the record engine refuses to edit it.
-                if (base.SlotGo(index.Values[0][size_t(entry)]) &&
-                    FieldFirstRead(base, KindOf(*it), code) && code == CodeOf(*it)) {
+                if (base.SlotGo(position) && FieldFirstRead(base, KindOf(*it), code) &&
+                    code == CodeOf(*it)) {
                   Log("ИФ View=OK, Code=Data");
                   if (Apply(base, *it, "ИФ"))
                     index.IndexStamp = base.Stamp;

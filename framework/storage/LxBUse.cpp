@@ -218,6 +218,7 @@ bool TLxBUse::HoldRun(const std::function<bool()> &work) {
   if (!base.BaseOpen())
     return false;
   FHold = &base;
+  ++FHoldSerial;
   bool ok = false;
   try {
     ok = work();

@@ -106,6 +106,9 @@ public:
   bool HoldRun(const std::function<bool()> &work);
   // The held file while HoldRun runs, else null.
   TLxBase *Hold() const { return FHold; }
+  // Counts the holds begun, so that what a piece of work learnt in one hold is not taken into
+  // the next.
+  uint64_t HoldSerial() const { return FHoldSerial; }
 
   int32_t SysRecordCount = 1;
   int32_t FirstRecordCount = 0;
@@ -127,6 +130,7 @@ private:
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
 
   TLxBase *FHold = nullptr;
+  uint64_t FHoldSerial = 0;
 
   std::string FFileName;
   TD_Class StampLastRead;

@@ -7,8 +7,8 @@ namespace {
 
 void Log(const std::string &text) { LogWrite(20, text); }
 
-// The slot at Position is the first slot of a record in the record list. The data of a freed
-// slot stays on disk, so an entry that outlived its record must not be taken for it.
+} // namespace
+
 bool RecordHeadAt(TLxBase &file, int32_t position) {
   if (position <= 0 || position % file.RecordSize != 0 ||
       int64_t(position) + file.RecordSize > file.EndPos)
@@ -21,8 +21,6 @@ bool RecordHeadAt(TLxBase &file, int32_t position) {
   bool linked = file.SlotGo(prior) && file.SlotHeaderRead() && file.Rec.NextRecord == position;
   return file.SlotGo(position) && file.SlotHeaderRead() && linked;
 }
-
-} // namespace
 
 TLxIndUs::TLxIndUs() : FieldList(std::string("К") + '\0' + "Г" + '\0') {}
 

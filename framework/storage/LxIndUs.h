@@ -17,3 +17,8 @@ public:
   // Field names, each followed by NUL.
   std::string FieldList;
 };
+
+// The slot at Position is the first slot of a record in the record list, made current. The
+// data of a freed slot stays on disk, so a position that outlived its record must not be taken
+// for it.
+bool RecordHeadAt(TLxBase &file, int32_t position);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -70,12 +71,20 @@ std::string IntBytes(int32_t value) {
 
 // Folded keys (upper case, which is how KeyFind compares) to Value 0 of their first entry.
 struct TLxIndx::TLookup {
-  std::unordered_map<std::string, int32_t> First;
+  // Entry number and value 0.
+  std::unordered_map<std::string, std::pair<int32_t, int32_t>> First;
   int32_t Width1 = 0, Width2 = 0;
   TFileState State;
 };
 
 namespace {
+
+// The lookups of the program's index files by file name.
+std::mutex SharedLookupsLock;
+std::unordered_map<std::string, std::shared_ptr<TLxIndx::TLookup>> &SharedLookups() {
+  static std::unordered_map<std::string, std::shared_ptr<TLxIndx::TLookup>> lookups;
+  return lookups;
+}
 
 // Into Out, kept by the caller so that a lookup takes no memory.
 void Folded(std::string &out, std::string_view key1, std::string_view key2) {
@@ -106,7 +115,7 @@ void TLxIndx::BaseNameSet(const std::string &baseName) {
 
 bool TLxIndx::IndxCreate() {
   Log("LxIndx: IndxCreate...");
-  Lookup.reset();
+  LookupDrop();
   bool ok = false;
   for (;;) {
     // The rewrite takes the lock before it truncates: an index held elsewhere is not wiped.
@@ -213,8 +222,17 @@ bool TLxIndx::IndxOpen() {
     KeyWidth1 = width1;
     KeyWidth2 = width2;
     IndexStamp.BytesSet(stamp);
-    if (Lookup && !StateRead(OpenedState))
+    if (!StateRead(OpenedState))
       OpenedState = TFileState();
+    if (!Lookup) {
+      const std::lock_guard<std::mutex> lock(SharedLookupsLock);
+      const auto it = SharedLookups().find(FileName());
+      if (it != SharedLookups().end())
+        Lookup = it->second;
+    }
+    // One the file outgrew is dropped now: the close must not take it for the file's.
+    if (Lookup && !LookupFresh())
+      LookupDrop();
     bool taken = Thrice([this] {
       Seek(LockOffset);
       ByteWrite(255);
@@ -272,7 +290,7 @@ bool TLxIndx::IndxClose() {
     Held = 0;
   // The state this object left the file in; a change by anyone else shows at the next open.
   if (Lookup && !(ok && kept))
-    Lookup.reset();
+    LookupDrop();
   Log("LxIndx: IndxClose Done");
   return ok;
 }
@@ -378,7 +396,7 @@ bool TLxIndx::IndxLoad() {
 
 bool TLxIndx::IndxSave() {
   Log("LxIndx: IndxSave...");
-  Lookup.reset();
+  LookupDrop();
   std::string entries;
   for (size_t i = 0; i < KeyList.size(); ++i) {
     entries += KeyList[i];
@@ -404,6 +422,36 @@ bool TLxIndx::IndxSave() {
   }
   Log("LxIndx: IndxSave Done");
   return ok;
+}
+
+bool TLxIndx::IndxAppend(const std::string &key1, const std::string &key2, int32_t value) {
+  const int64_t size = Size();
+  const bool fits = int64_t(key1.size()) < KeyWidth1 && int64_t(key2.size()) < KeyWidth2;
+  if (Error.Ok() && fits && size >= LxIndxHeaderSize &&
+      (size - LxIndxHeaderSize) % EntrySize() == 0) {
+    const bool fresh = LookupFresh();
+    std::string entry = KeyJoin(key1, key2) + IntBytes(value);
+    entry.resize(size_t(EntrySize()), '\0');
+    Seek(size);
+    StrWrite(entry);
+    if (Error.Ok()) {
+      if (fresh) {
+        Folded(Probe, UpToNul(Field(key1, KeyWidth1)), UpToNul(Field(key2, KeyWidth2)));
+        Lookup->First.emplace(Probe,
+                              std::pair(int32_t((size - LxIndxHeaderSize) / EntrySize()), value));
+      } else
+        LookupDrop();
+      return true;
+    }
+    // A failed write leaves the end unknown: the whole index is written again.
+    LookupDrop();
+    Error.Clear();
+  }
+  if (!IndxLoad())
+    return false;
+  Values[0][size_t(KeyAdd(key1, key2))] = value;
+  IndxSave();
+  return true;
 }
 
 bool TLxIndx::IndxControl(bool checkHeader, bool testHold, bool checkStamp, bool rebuild,
@@ -503,25 +551,52 @@ bool TLxIndx::StateRead(TFileState &state) {
   return true;
 }
 
-bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_t &value) {
+bool TLxIndx::LookupFresh() const {
+  return Lookup && Lookup->State.File.Size >= 0 && Lookup->State == OpenedState &&
+         Lookup->Width1 == KeyWidth1 && Lookup->Width2 == KeyWidth2;
+}
+
+void TLxIndx::LookupDrop() {
+  Lookup.reset();
+  const std::lock_guard<std::mutex> lock(SharedLookupsLock);
+  SharedLookups().erase(FileName());
+}
+
+bool TLxIndx::IndxHash() {
   if (!Held)
     return false;
-  bool fresh = Lookup && Lookup->State.File.Size >= 0 && Lookup->State == OpenedState &&
-               Lookup->Width1 == KeyWidth1 && Lookup->Width2 == KeyWidth2;
-  if (!fresh) {
-    Lookup.reset();
-    if (!IndxLoad())
-      return false;
-    auto lookup = std::make_unique<TLookup>();
-    lookup->Width1 = KeyWidth1;
-    lookup->Width2 = KeyWidth2;
-    lookup->First.reserve(KeyList.size());
-    for (size_t i = 0; i < KeyList.size(); ++i) {
-      Folded(Probe, Key1[i], Key2[i]);
-      lookup->First.emplace(Probe, Values[0][i]);
-    }
-    Lookup = std::move(lookup);
+  if (LookupFresh())
+    return true;
+  LookupDrop();
+  if (!IndxLoad())
+    return false;
+  auto lookup = std::make_shared<TLookup>();
+  lookup->Width1 = KeyWidth1;
+  lookup->Width2 = KeyWidth2;
+  // The entries as they are now: what this object changes from here on keeps them so.
+  lookup->State = OpenedState;
+  lookup->First.reserve(KeyList.size());
+  for (size_t i = 0; i < KeyList.size(); ++i) {
+    Folded(Probe, Key1[i], Key2[i]);
+    lookup->First.emplace(Probe, std::pair(int32_t(i), Values[0][i]));
   }
+  Lookup = std::move(lookup);
+  if (Lookup->State.File.Size >= 0) {
+    const std::lock_guard<std::mutex> lock(SharedLookupsLock);
+    SharedLookups()[FileName()] = Lookup;
+  }
+  return true;
+}
+
+bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_t &value) {
+  int32_t entry = -1;
+  return EntryFind(key1, key2, entry, value);
+}
+
+bool TLxIndx::EntryFind(const std::string &key1, const std::string &key2, int32_t &entry,
+                        int32_t &value) {
+  if (!IndxHash())
+    return false;
   // Each key cut to its width, as KeyFind does; stored keys end before any NUL.
   const std::string_view k1 = std::string_view(key1).substr(0, size_t(std::max(KeyWidth1, 0)));
   const std::string_view k2 = std::string_view(key2).substr(0, size_t(std::max(KeyWidth2, 0)));
@@ -531,7 +606,8 @@ bool TLxIndx::ValueFind(const std::string &key1, const std::string &key2, int32_
   auto it = Lookup->First.find(Probe);
   if (it == Lookup->First.end())
     return false;
-  value = it->second;
+  entry = it->second.first;
+  value = it->second.second;
   return true;
 }
 

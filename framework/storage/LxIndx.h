@@ -43,6 +43,10 @@ public:
   // Entries of the held index into the lists, and back.
   bool IndxLoad();
   bool IndxSave();
+  // Adds an entry of Value 0 to the held index, the other values 0, as IndxLoad, KeyAdd and
+  // IndxSave would: at the end of the file while the keys fit the widths, so that an add does
+  // not read and write every entry. False when the entries could not be read.
+  bool IndxAppend(const std::string &key1, const std::string &key2, int32_t value);
   // Makes sure the index exists, is an index, can be held and matches the record file,
   // creating and rebuilding it when needed.
   bool IndxControl(bool checkHeader, bool testHold, bool checkStamp, bool rebuild,
@@ -62,6 +66,11 @@ public:
   // while the file stays as this object last left it; false when there is no such entry or
   // the entries cannot be read.
   bool ValueFind(const std::string &key1, const std::string &key2, int32_t &value);
+  // The same with the entry's number, as KeyFind answers it.
+  bool EntryFind(const std::string &key1, const std::string &key2, int32_t &entry, int32_t &value);
+  // The entries of the held index hashed for ValueFind; read only when the program holds no
+  // hash of them as the file now is. False when they could not be read.
+  bool IndxHash();
   // Needs are key lengths plus one (a key keeps at least one NUL).
   void KeyWidthsFit(int32_t need1, int32_t need2);
   int32_t EntrySize() const { return KeyWidth1 + KeyWidth2 + 16; }
@@ -77,8 +86,10 @@ public:
   TD_Class IndexStamp; // the index's own stamp
   TD_Class BaseStamp;  // the record file's stamp as the caller saw it
 
-private:
+  // The entries hashed by ValueFind (its own file's).
   struct TLookup;
+
+private:
   struct TFileState {
     TOsFileStat File;
     std::string Header; // widths and stamp
@@ -91,9 +102,15 @@ private:
   bool HeaderRead(std::string &signature, int32_t &width1, int32_t &width2, std::string &stamp,
                   uint8_t &lock);
 
-  // The entries hashed by ValueFind, with the state the file had when this object released
-  // it; OpenedState is the file's state when it was last opened, before the lock byte was set.
-  std::unique_ptr<TLookup> Lookup;
+  // The entries hashed by ValueFind, with the state the file had when this program last
+  // released it: every index object of the program on that file shares them, so that a run of
+  // short holds (an add, a claim, a change) reads the entries once. OpenedState is the file's
+  // state when it was last opened, before the lock byte was set.
+  std::shared_ptr<TLookup> Lookup;
+  // The lookup matches the file as this object opened it.
+  bool LookupFresh() const;
+  // Forgets the lookup, also for the other objects of the program.
+  void LookupDrop();
   TFileState OpenedState;
   // The file was opened by IndxEnsureOpen, and IndxOpen reads its header without opening it
   // again.

@@ -226,11 +226,9 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
         f.Index.BaseStamp = f.Base.Stamp;
         appended = f.Base.Append();
         if (appended && Use->IndexUse && f.Index.IndxEnsureOpen()) {
-          if (f.Index.StampMatch() && f.Index.IndxLoad()) {
-            f.Index.Values[0][size_t(f.Index.KeyAdd(key, Code))] = f.Base.Pos;
+          // The entry goes at the end of the index; its other entries are not read.
+          if (f.Index.StampMatch() && f.Index.IndxAppend(key, Code, f.Base.Pos))
             f.Index.IndexStamp = f.Base.Stamp;
-            f.Index.IndxSave();
-          }
           f.Index.IndxClose();
         }
       }

@@ -1,6 +1,6 @@
 // The readers of other products' data over 10,000 persons, each beside a baseline that reads
 // the same file's bytes once in the same run: "<name>: <ratio>x" is the reader's time over the
-// baseline's (the best of a few runs each).
+// baseline's (the best of a few runs each), with its goal where the reader has one.
 #include "forms/common/Dbf.h"
 #include "forms/common/DbfUse.h"
 #include "forms/common/FundsReaders.h"
@@ -8,6 +8,7 @@
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxFile.h"
+#include "testkit/BenchGoal.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,11 +45,15 @@ size_t BytesRead(const std::string &name) {
   return size;
 }
 
-void Report(const char *name, const std::string &file, const std::function<void()> &work) {
+void Report(const char *name, const std::string &file, const std::function<void()> &work,
+            double goal = 0) {
   size_t sink = 0;
   const double baseline = Seconds([&] { sink += BytesRead(file); });
   const double reader = Seconds(work);
-  std::printf("%s: %.1fx\n", name, reader / std::max(baseline, 1e-9));
+  if (goal > 0)
+    benchgoal::Goal(name, benchgoal::Ratio(reader, baseline), goal);
+  else
+    std::printf("%s: %.1fx\n", name, reader / std::max(baseline, 1e-9));
   if (sink == 0)
     std::printf("  (%s is empty)\n", file.c_str());
 }
@@ -116,13 +121,16 @@ int main() {
     std::vector<TPayTotal> read;
     PayTotalsRead(payTotals, read);
   });
-  Report("DBF scan of every live record", table, [&] {
-    TDBF_Use use;
-    use.FileNameSet(table);
-    size_t rows = 0;
-    use.OnScanRecord = [&](TRERuve &t) { rows += !t.FieldValue("INCOME12").empty(); };
-    use.Scan();
-  });
+  Report(
+      "DBF scan of every live record", table,
+      [&] {
+        TDBF_Use use;
+        use.FileNameSet(table);
+        size_t rows = 0;
+        use.OnScanRecord = [&](TRERuve &t) { rows += !t.FieldValue("INCOME12").empty(); };
+        use.Scan();
+      },
+      20);
   Report("DBF key test of the last person", table, [&] {
     TDBF_Use use;
     use.FileNameSet(table);

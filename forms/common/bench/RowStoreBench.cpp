@@ -1,8 +1,9 @@
 // The repeated-group store over 10,000 persons, loaded from and saved to a real record file,
 // beside the plainest way of keeping the same values: one line per person in a flat file.
-// Prints how many times the baseline's time each step takes.
+// Prints how many times the baseline's time each step takes, against its goal.
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBase.h"
+#include "testkit/BenchGoal.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,8 +40,8 @@ double Best(const std::function<void()> &Step) {
   return best;
 }
 
-void Print(const char *Name, double Time, double Baseline) {
-  std::printf("%s: %.2fx\n", Name, Baseline > 0 ? Time / Baseline : 0.0);
+void Print(const char *Name, double Time, double Baseline, double Goal) {
+  benchgoal::Goal(Name, benchgoal::Ratio(Time, Baseline), Goal);
 }
 
 } // namespace
@@ -119,8 +120,8 @@ int main() {
   if (int(flat.size()) != Persons)
     return 1;
 
-  Print("store load over flat read", storeLoad, flatLoad);
-  Print("store save over flat write", storeSave, flatSave);
+  Print("store load over flat read", storeLoad, flatLoad, 5);
+  Print("store save over flat write", storeSave, flatSave, 5);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -252,6 +252,9 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, const TDedUzavPerson &Personne
                                                          {"EditIm", "ФИ"},
                                                          {"EditOt", "ФО"},
                                                          {"EditPFN", "ФПФН"}};
+  // The editor may have held the previous person of the run: every field starts empty.
+  TLxBInfo none;
+  Fields.Load(none);
   for (const auto &[edit, key] : names)
     TextPut(edit, StrTrim(Person.FieldGet(key, "")));
   EditPFNChange();

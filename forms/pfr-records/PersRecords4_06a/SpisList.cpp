@@ -165,6 +165,8 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
   const TDedUzavPerson none(TMonthKey::Bare);
   int added = 0, unread = 0;
   const int n = int(Codes.size());
+  // The hidden editor is built once for the run; each add fills it anew.
+  TLxForm *form = nullptr;
   for (int i = 0; i < n; ++i) {
     TLxBInfo person;
     if (!CardGet(Codes[size_t(i)], person)) {
@@ -178,12 +180,11 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
       job.PackInfoType = Import.Pack.InfoType;
       bool ok = false;
       if (view.AddAllowed(0)) {
-        TLxForm *form = nullptr;
-        view.EditFormCreate(0, form);
+        if (!form)
+          view.EditFormCreate(0, form);
         std::string code;
         int32_t error = 0;
         ok = job.ItemAdd(0, code, error, form, true);
-        view.EditFormFree(0, form);
       }
       job.PersonCard = nullptr;
       job.PersonnelRecord = nullptr;
@@ -202,6 +203,8 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
       Import.Progress->setText(CpToQt(StrOfInt(i) + " / " + StrOfInt(n - 1)));
     ProcessMessages();
   }
+  if (form)
+    view.EditFormFree(0, form);
   if (unread > 0)
     MsgOK("Внимание!",
           CR + "Не прочитано личных карточек: " + StrOfInt(unread) + CR + "Они не импортированы." +

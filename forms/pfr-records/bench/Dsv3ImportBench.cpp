@@ -1,13 +1,15 @@
 // The DSV-3 person list's long commands at 1,000 and 10,000 rows: the import of a month's
 // payroll totals matched against as many personnel cards, then "Очистить" over the person file
 // (every other row with zero sums) and "Нумерация" of the rows left. Prints each step's time
-// and its time per row; the per-row times stay level when a step grows linearly.
+// and its time per row, then each step at 10,000 over 1,000 against its goal of linear growth.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/dsv3/Dsv3Row.h"
 #include "framework/storage/LxBUseIt.h"
 #include "platform/os/OsPath.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,11 +27,16 @@ double Seconds(const std::function<void()> &Step) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Print(int Rows, const char *Name, double Time) {
-  std::printf("%6d rows  %-12s %8.3f s %10.1f us/row\n", Rows, Name, Time, Time * 1e6 / Rows);
+const char *const StepNames[] = {"import", "Очистить", "Нумерация"};
+using TTimes = std::array<double, 3>;
+
+double Print(int Rows, int Step, double Time) {
+  std::printf("%6d rows  %-12s %8.3f s %10.1f us/row\n", Rows, StepNames[Step], Time,
+              Time * 1e6 / Rows);
+  return Time;
 }
 
-void Run(const std::string &Folder, int Rows) {
+TTimes Run(const std::string &Folder, int Rows) {
   TProductsRoot root(Folder + "/", {"2016"});
   std::vector<TPayTotal> totals;
   std::vector<TFixtureItems> cards;
@@ -41,10 +48,12 @@ void Run(const std::string &Folder, int Rows) {
   PayTotalsMake(PayTotalsFile(root.DataOf("Mirvan"), "2016", 3), totals);
   PersonnelMainMake(root.YearFolder("Ordel", "2016") + "Main.LXB", cards);
 
+  TTimes times{};
   std::vector<TPersonImportEntry> entries;
-  Print(Rows, "import", Seconds([&] {
-          PersonImportRead(root.DataOf("Mirvan"), root.DataOf("Ordel"), "2016", 3, "5", entries);
-        }));
+  times[0] = Print(Rows, 0, Seconds([&] {
+                     PersonImportRead(root.DataOf("Mirvan"), root.DataOf("Ordel"), "2016", 3, "5",
+                                      entries);
+                   }));
   size_t named = 0;
   for (const TPersonImportEntry &e : entries)
     named += e.Surname.empty() ? 0 : 1;
@@ -60,14 +69,15 @@ void Run(const std::string &Folder, int Rows) {
                     {"У01", i % 2 ? "100" : "0"}});
   ForeignFileMake(file, rows);
   int removed = 0;
-  Print(Rows, "Очистить",
-        Seconds([&] { ZeroCardsRemove(file, Dsv3PersonList.SumKeys, Rows, {}, removed); }));
+  times[1] = Print(
+      Rows, 1, Seconds([&] { ZeroCardsRemove(file, Dsv3PersonList.SumKeys, Rows, {}, removed); }));
   std::vector<std::string> codes;
   for (int i = 1; i < Rows; i += 2)
     codes.push_back(std::to_string(i + 1));
   TLxBUseIt use;
   use.FileNameSet(file);
-  Print(Rows, "Нумерация", Seconds([&] { CardsRenumber(use, Dsv3PersonList, codes, 1, {}); }));
+  times[2] = Print(Rows, 2, Seconds([&] { CardsRenumber(use, Dsv3PersonList, codes, 1, {}); }));
+  return times;
 }
 
 } // namespace
@@ -76,10 +86,14 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("Dsv3ImportBench." + std::to_string(::getpid()));
+  std::vector<TTimes> times;
   for (int rows : {1000, 10000}) {
     std::filesystem::create_directories(folder / std::to_string(rows));
-    Run((folder / std::to_string(rows)).string(), rows);
+    times.push_back(Run((folder / std::to_string(rows)).string(), rows));
   }
+  for (int step = 0; step < 3; ++step)
+    benchgoal::Linear(std::string("DSV-3 ") + StepNames[step] + ", 10000 rows over 1000",
+                      times[1][step], times[0][step], 10);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "forms/pfr/common/legacy/Rates.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <array>
@@ -152,8 +153,9 @@ int main(int argc, char **argv) {
     return 1;
   }
   for (int s = 0; s < sStages; ++s)
-    std::printf("%s of %d persons over %d: %.1fx\n", StageNames[size_t(s)], n, n / 10,
-                Ratio(full.Seconds[size_t(s)], tenth.Seconds[size_t(s)]));
+    benchgoal::Linear(std::string(StageNames[size_t(s)]) + " of " + std::to_string(n) +
+                          " persons over " + std::to_string(n / 10),
+                      full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
   std::printf("VozPf lookups over the import, %d persons: %.2f\n", n,
               Ratio(full.Seconds[sVozPf], full.Seconds[sImport]));
   return 0;

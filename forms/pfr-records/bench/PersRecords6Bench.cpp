@@ -14,6 +14,7 @@
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -122,13 +123,14 @@ int main(int argc, char **argv) {
     std::printf("failed: no ratios\n");
     return 1;
   }
-  std::printf("next period over reading the files, %d packs of 200: %.1fx\n", packs,
-              Ratio(full.Work, full.Base));
-  std::printf("next period over reading the files, %d packs of 200: %.1fx\n", packs / 10,
-              Ratio(tenth.Work, tenth.Base));
-  std::printf("next period of %d packs over %d: %.1fx\n", packs, packs / 10,
-              Ratio(full.Work, tenth.Work));
-  std::printf("DebtsAccumulate of %d persons over %d: %.1fx\n", persons, persons / 10,
-              Ratio(many, few));
+  const std::string n = std::to_string(packs), tenthN = std::to_string(packs / 10);
+  benchgoal::Goal("next period over reading the files, " + n + " packs of 200",
+                  Ratio(full.Work, full.Base), 20);
+  benchgoal::Goal("next period over reading the files, " + tenthN + " packs of 200",
+                  Ratio(tenth.Work, tenth.Base), 20);
+  benchgoal::Linear("next period of " + n + " packs over " + tenthN, full.Work, tenth.Work, 10);
+  benchgoal::Linear("DebtsAccumulate of " + std::to_string(persons) + " persons over " +
+                        std::to_string(persons / 10),
+                    many, few, 10);
   return 0;
 }

@@ -1,13 +1,16 @@
 // The SZV-M report of 10,000 persons with valid distinct SNILS: the persons loaded from the
 // document's record, checked, and the fund's file built and saved; then once more with every
 // SNILS empty, where each person repeats every other, to show that the check stays bounded.
-// Prints each step's time in seconds and per person, and the size of the check's report.
+// Prints each step's time in seconds and per person, and the size of the check's report, at
+// 1,000 and 10,000 persons; then each step at 10,000 over 1,000 against its goal of linear
+// growth.
 #include "forms/pfr-records/common/szv/SzvCheck.h"
 #include "forms/pfr-records/common/szv/SzvmFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsPath.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <chrono>
@@ -22,7 +25,7 @@ namespace {
 
 using namespace pfrrecords;
 
-constexpr int Persons = 10000;
+int Persons = 10000;
 
 // A valid SNILS of number N (nine digits), as NNN-NNN-NNN CC.
 std::string SnilsOf(int N) {
@@ -42,8 +45,12 @@ double Seconds(const std::function<void()> &Step) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Print(const char *Name, double Time) {
-  std::printf("%-34s %8.3f s %10.1f us/person\n", Name, Time, Time * 1e6 / Persons);
+const char *const StepNames[] = {"load from the record", "check", "build and save the XML file"};
+
+// Prints a step's time and keeps it in Times.
+void Print(std::vector<double> &Times, int Step, double Time) {
+  std::printf("%-34s %8.3f s %10.1f us/person\n", StepNames[Step], Time, Time * 1e6 / Persons);
+  Times.push_back(Time);
 }
 
 // The record "Main.LXB" with one settings card holding the persons.
@@ -62,7 +69,8 @@ void RecordMake(const std::string &File, bool Snils) {
     std::fprintf(stderr, "the record could not be written\n");
 }
 
-void Run(const std::string &Folder, bool Snils) {
+std::vector<double> Run(const std::string &Folder, bool Snils) {
+  std::vector<double> times;
   const std::string file = Folder + (Snils ? "Main.LXB" : "Empty.LXB");
   RecordMake(file, Snils);
   TSzvmReport report;
@@ -79,8 +87,8 @@ void Run(const std::string &Folder, bool Snils) {
   report.Time = "09:05:00";
   report.Guid = "0F8FAD5B-D9CB-469F-A165-70867728950E";
 
-  std::printf("%s\n", Snils ? "valid distinct SNILS:" : "every SNILS empty:");
-  Print("load from the record", Seconds([&] {
+  std::printf("%d persons, %s\n", Persons, Snils ? "valid distinct SNILS:" : "every SNILS empty:");
+  Print(times, 0, Seconds([&] {
           TRowStore store(PersonGroup());
           TLxIni ini;
           ini.FileNameSet(file);
@@ -93,16 +101,16 @@ void Run(const std::string &Folder, bool Snils) {
   for (const TPerson &p : report.Persons)
     valid += SNILSCheck(p[pfSnils]) == 0 ? 1 : 0;
   TPersonsReport checked;
-  Print("check", Seconds([&] { checked = PersonsReport(report.Persons); }));
+  Print(times, 1, Seconds([&] { checked = PersonsReport(report.Persons); }));
   size_t lines = 0;
   for (char c : checked.Text)
     lines += c == '\r' ? 1 : 0;
   std::printf("  persons %zu, valid SNILS %d, report lines %zu\n", report.Persons.size(), valid,
               lines);
   if (!Snils)
-    return;
+    return times;
   std::string saved;
-  Print("build and save the XML file", Seconds([&] {
+  Print(times, 2, Seconds([&] {
           pfr::TSpisXml window(
               nullptr, SzvmFileName(report), Folder, Persons,
               [&](pfr::TSpisXml &W) { SzvmWrite(W, report, "MonthlyRecords17a", "20180620"); });
@@ -112,6 +120,7 @@ void Run(const std::string &Folder, bool Snils) {
             saved = window.SaveDialog1.FileName;
         }));
   std::printf("  file %lld bytes\n", static_cast<long long>(OsFileSize(saved)));
+  return times;
 }
 
 } // namespace
@@ -122,10 +131,21 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("SzvmBench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = OsSuitePath(folder.string()) + "/";
-  Run(path, true);
-  Run(path, false);
+  std::vector<double> valid[2], empty[2];
+  for (int i = 0; i < 2; ++i) {
+    Persons = i ? 10000 : 1000;
+    std::filesystem::create_directories(folder / std::to_string(Persons));
+    const std::string path = OsSuitePath((folder / std::to_string(Persons)).string()) + "/";
+    valid[i] = Run(path, true);
+    empty[i] = Run(path, false);
+  }
+  for (size_t step = 0; step < valid[0].size(); ++step)
+    benchgoal::Linear(std::string("SZV-M ") + StepNames[step] + ", 10000 persons over 1000",
+                      valid[1][step], valid[0][step], 10);
+  for (size_t step = 0; step < empty[0].size(); ++step)
+    benchgoal::Linear(std::string("SZV-M ") + StepNames[step] +
+                          ", every SNILS empty, 10000 persons over 1000",
+                      empty[1][step], empty[0][step], 10);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -30,6 +30,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "testkit/BenchGoal.h"
 
 #include <QCheckBox>
 #include <array>
@@ -336,10 +337,13 @@ int main(int argc, char **argv) {
     std::printf("failed: no ratios\n");
     return 1;
   }
-  for (int s = 0; s < sStages; ++s)
-    std::printf("%s, %d cards over %d: %.1fx (%.3f s, %.3f s)\n", StageNames[size_t(s)], n, n / 10,
-                Ratio(full.Seconds[size_t(s)], tenth.Seconds[size_t(s)]), full.Seconds[size_t(s)],
+  for (int s = 0; s < sStages; ++s) {
+    std::printf("%s: %.3f s, %.3f s\n", StageNames[size_t(s)], full.Seconds[size_t(s)],
                 tenth.Seconds[size_t(s)]);
+    benchgoal::Linear(std::string(StageNames[size_t(s)]) + ", " + std::to_string(n) +
+                          " cards over " + std::to_string(n / 10),
+                      full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+  }
   for (int s = sImport; s <= sReimport; ++s) {
     const size_t i = size_t(s - sImport);
     const double all = full.Seconds[size_t(s)], part = tenth.Seconds[size_t(s)];

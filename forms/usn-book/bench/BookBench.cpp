@@ -14,6 +14,7 @@
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -116,9 +118,12 @@ int main(int argc, char **argv) {
     const TFigures f = Run(folder, count);
     std::printf("%8d %12.1f %12.1f %14.2f %12.1f\n", count + 19, f.Load, f.Add, f.Idle, f.Print);
     if (sizeBefore > 0)
-      std::printf("%8s %12.2f %12.2f %14.2f %12.2f   (ratio to %d entries)\n", "x2",
-                  f.Load / before.Load, f.Add / before.Add, f.Idle / before.Idle,
-                  f.Print / before.Print, sizeBefore);
+      for (const auto &[name, big, small] :
+           {std::tuple("load", f.Load, before.Load), std::tuple("add", f.Add, before.Add),
+            std::tuple("idle", f.Idle, before.Idle), std::tuple("print", f.Print, before.Print)})
+        benchgoal::Linear(std::string("book ") + name + ", " + std::to_string(count) +
+                              " entries over " + std::to_string(sizeBefore),
+                          big, small, 2);
     before = f;
     sizeBefore = count;
   }

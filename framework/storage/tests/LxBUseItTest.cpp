@@ -458,3 +458,48 @@ TEST_F(TUseItTest, ABatchRunsInOneHold) {
   EXPECT_TRUE(outsider.BaseClose());
   EXPECT_FALSE(Use.StampChanged());
 }
+
+// From its second search on a hold finds cards by the places read in one pass; cards moved,
+// removed or added since, and the first of two with one code, are found as a search of the
+// file finds them, in this hold and in the next after another program changed the file.
+TEST_F(TUseItTest, AHoldFindsTheCardsItChangesAsTheFileDoes) {
+  CardsMake();
+  RecordsAppend(Name, {{{"К", "1"}, {"Н", "Двойник"}}});
+  const auto names = [&] {
+    std::string all;
+    for (const char *code : {"1", "2", "3", "4"}) {
+      std::string name = "-";
+      Use.CardValueGet(0, code, "Н", name);
+      all += name + " ";
+    }
+    return all;
+  };
+  bool ran = Use.HoldRun([&] {
+    EXPECT_EQ(names(), "Иванов Петров Иванов - ");
+    EXPECT_TRUE(Use.CardValueUpdate(0, "3", "Н", "Смирнов"));
+    // Longer than its slots: the card takes more of them.
+    EXPECT_TRUE(Use.CardValueUpdate(0, "2", "Н", std::string(600, 'П')));
+    EXPECT_TRUE(Use.CardDelete(0, "1"));
+    EXPECT_TRUE(Use.RecordWrite("К", "4", true, [](TLxBase &b) { b.FieldSet("К", "4"); }));
+    EXPECT_TRUE(Use.CardValueUpdate(0, "4", "Н", "Новый"));
+    EXPECT_EQ(names(), "Двойник " + std::string(600, 'П') + " Смирнов Новый ");
+    return true;
+  });
+  EXPECT_TRUE(ran);
+  RecordsAppend(Name, {{{"К", "5"}, {"Н", "Пятый"}}});
+  TLxBase other;
+  other.FileNameSet(Name);
+  ASSERT_TRUE(other.BaseOpen());
+  ASSERT_TRUE(other.RecordGo(1) && other.RecordFind("К", "3") && other.Delete());
+  ASSERT_TRUE(other.BaseClose());
+  std::string fifth;
+  EXPECT_TRUE(Use.HoldRun([&] {
+    EXPECT_EQ(names(), "Двойник " + std::string(600, 'П') + " - Новый ");
+    return Use.CardValueGet(0, "5", "Н", fifth);
+  }));
+  EXPECT_EQ(fifth, "Пятый");
+  EXPECT_EQ(
+      RecordsDump(Name),
+      (std::vector<std::string>{"К=2 Н=" + std::string(600, 'П') + " П=6", "Г=9 Н=Сидоров",
+                                "Г=8 Н=Копия(99)", "К=1 Н=Двойник", "К=4 Н=Новый", "К=5 Н=Пятый"}));
+}

@@ -6,7 +6,9 @@
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -125,6 +127,85 @@ TEST_F(TIndxTest, LongCodeWidensAllEntries) {
   EXPECT_EQ(ix.Values[0][size_t(ix.KeyFind("К", "1"))], 432);
   EXPECT_EQ(ix.KeyFind("К", "001"), -1);
   EXPECT_EQ(ix.KeyFind("Г", "0012"), -1);
+}
+
+// An entry appended to a held index leaves the file as reading every entry, adding it and
+// writing them all back would: at the end while the keys fit, all entries widened when not.
+// Another index object of the program finds it without the file being read by a lookup of
+// its own.
+TEST_F(TIndxTest, AppendWritesWhatTheWholeSaveWrites) {
+  struct TCase {
+    const char *Key2;
+    int32_t Width2;
+  };
+  const TCase cases[] = {{"7", 14}, {"1234567890123", 14}, {"12345678901234", 30}};
+  for (const TCase &c : cases) {
+    const std::string appended = Tmp / "Appended.LXi", saved = Tmp / "Saved.LXi";
+    for (const std::string &name : {appended, saved}) {
+      TLxIndx ix;
+      ix.FileNameSet(name);
+      ix.BaseStamp = Stamp1;
+      ASSERT_TRUE(ix.IndxCreate() && ix.IndxOpen() && ix.IndxLoad());
+      ix.Values[0][size_t(ix.KeyAdd("К", "1"))] = 176;
+      ix.Values[0][size_t(ix.KeyAdd("Г", " "))] = 48;
+      ASSERT_TRUE(ix.IndxSave() && ix.IndxClose());
+    }
+    {
+      TLxIndx ix;
+      ix.FileNameSet(appended);
+      int32_t value = 0;
+      ASSERT_TRUE(ix.IndxOpen());
+      ASSERT_TRUE(ix.ValueFind("К", "1", value)); // the entries hashed before the add
+      ASSERT_TRUE(ix.IndxAppend("К", c.Key2, 304));
+      ASSERT_TRUE(ix.IndxClose());
+    }
+    {
+      TLxIndx ix;
+      ix.FileNameSet(saved);
+      ASSERT_TRUE(ix.IndxOpen() && ix.IndxLoad());
+      ix.Values[0][size_t(ix.KeyAdd("К", c.Key2))] = 304;
+      ASSERT_TRUE(ix.IndxSave() && ix.IndxClose());
+    }
+    EXPECT_EQ(HexOf(FileBytes(appended)), HexOf(FileBytes(saved))) << c.Key2;
+    EXPECT_EQ(HexOf(FileBytes(appended)),
+              HexOf(Header(2, c.Width2, Stamp1) + Entry("К", 2, "1", c.Width2, 176) +
+                    Entry("Г", 2, " ", c.Width2, 48) + Entry("К", 2, c.Key2, c.Width2, 304)))
+        << c.Key2;
+
+    TLxIndx other;
+    other.FileNameSet(appended);
+    int32_t value = 0, entry = -1;
+    ASSERT_TRUE(other.IndxOpen());
+    EXPECT_TRUE(other.EntryFind("к", c.Key2, entry, value)) << c.Key2;
+    EXPECT_EQ(entry, 2);
+    EXPECT_EQ(value, 304);
+    EXPECT_EQ(other.Count(), c.Width2 == 14 ? 0 : 3) << "read only after a whole save";
+    ASSERT_TRUE(other.IndxClose());
+  }
+}
+
+// The entries one object of the program hashed serve the next only while the file stays as
+// the program left it: a change by another program is read anew.
+TEST_F(TIndxTest, SharedEntriesFollowAChangeByAnotherProgram) {
+  const auto value = [&](const std::string &code) {
+    TLxIndx ix;
+    ix.FileNameSet(Name);
+    int32_t v = -1;
+    EXPECT_TRUE(ix.IndxOpen());
+    const bool found = ix.ValueFind("К", code, v);
+    EXPECT_TRUE(ix.IndxClose());
+    return found ? v : -1;
+  };
+  FileBytesWrite(Name, Header(2, 14, Stamp1) + Entry("К", 2, "1", 14, 176));
+  EXPECT_EQ(value("1"), 176);
+  EXPECT_EQ(value("1"), 176);
+  // The same size and header, another position: the file's times tell the change.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  FileBytesWrite(Name, Header(2, 14, Stamp1) + Entry("К", 2, "1", 14, 304));
+  EXPECT_EQ(value("1"), 304);
+  FileBytesWrite(Name, Header(2, 14, Stamp2) + Entry("К", 2, "2", 14, 432));
+  EXPECT_EQ(value("1"), -1);
+  EXPECT_EQ(value("2"), 432);
 }
 
 TEST_F(TIndxTest, StampGivenOnlyToAMatchingIndex) {

@@ -20,6 +20,7 @@
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -223,9 +225,12 @@ int main(int argc, char **argv) {
     std::printf("import, %d persons / its two files read: %.2fx\n", persons,
                 s.Read > 0 ? s.Import / s.Read : 0.0);
     if (first.Import > 0)
-      std::printf("over 500: import %.2fx, save %.2fx, reopen %.2fx, check %.2fx, XML %.2fx\n",
-                  s.Import / first.Import, s.Save / first.Save, s.Reopen / first.Reopen,
-                  s.Check / first.Check, s.Xml / first.Xml);
+      for (const auto &[name, big, small] :
+           {std::tuple("import", s.Import, first.Import), std::tuple("save", s.Save, first.Save),
+            std::tuple("reopen", s.Reopen, first.Reopen), std::tuple("check", s.Check, first.Check),
+            std::tuple("XML", s.Xml, first.Xml)})
+        benchgoal::Linear(std::string("contributions ") + name + ", 5000 persons over 500", big,
+                          small, 10);
     first = s;
   }
   std::filesystem::remove_all(folder);

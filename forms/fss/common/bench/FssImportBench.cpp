@@ -7,6 +7,7 @@
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/FssImport.h"
+#include "testkit/BenchGoal.h"
 
 #include <chrono>
 #include <cstdio>
@@ -68,7 +69,7 @@ int main() {
   const auto [half, halfRead] = Run(folder, 2500);
   std::printf("import over reading, 5000 persons: %.1fx\n", full / std::max(fullRead, 1e-9));
   std::printf("import over reading, 2500 persons: %.1fx\n", half / std::max(halfRead, 1e-9));
-  std::printf("5000 persons over 2500: %.1fx\n", full / std::max(half, 1e-9));
+  benchgoal::Linear("Form-4 import, 5000 persons over 2500", full, half, 2);
   std::filesystem::remove_all(folder);
   return 0;
 }

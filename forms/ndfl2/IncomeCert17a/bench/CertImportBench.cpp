@@ -13,6 +13,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -129,7 +130,8 @@ int main(int argc, char **argv) {
     std::printf("import, %d persons / cards read and certificates appended: %.2fx\n", persons,
                 r.Base > 0 ? r.Import / r.Base : 0.0);
     if (first > 0)
-      std::printf("import, %d persons over 200: %.2fx\n", persons, r.Import / first);
+      benchgoal::Linear("2-NDFL import, " + std::to_string(persons) + " persons over 200", r.Import,
+                        first, 10);
     first = r.Import;
   }
   std::filesystem::remove_all(folder);

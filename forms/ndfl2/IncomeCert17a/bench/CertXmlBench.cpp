@@ -10,6 +10,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
+#include "testkit/BenchGoal.h"
 
 #include <QDialog>
 #include <cstdio>
@@ -69,13 +70,14 @@ int main(int argc, char **argv) {
   double first = 0;
   for (int count : {1000, 10000}) {
     const TResult r = Run(count, folder.string());
-    std::printf("XML build, %d certificates / records read: %.2fx\n", count,
-                r.Read > 0 ? r.Build / r.Read : 0.0);
+    benchgoal::Goal("2-NDFL XML build, " + std::to_string(count) + " certificates / records read",
+                    benchgoal::Ratio(r.Build, r.Read), 200);
     if (r.Documents != size_t(count) || r.Errors != 0)
       std::printf("  %zu certificates written, %d with errors, %d with warnings\n", r.Documents,
                   r.Errors, r.Warnings);
     if (first > 0)
-      std::printf("XML build, %d certificates over 1000: %.2fx\n", count, r.Build / first);
+      benchgoal::Linear("2-NDFL XML build, " + std::to_string(count) + " certificates over 1000",
+                        r.Build, first, 10);
     first = r.Build;
   }
   std::filesystem::remove_all(folder);

@@ -1,12 +1,13 @@
 // The certificate list over 10,000 certificates of two rates each: the list loaded from
 // People.LXB and the certificates renumbered in the order shown, beside the plainest work on
 // the same file: every record read, and every record rewritten once in one pass.
-// Prints how many times the baseline's time each step takes.
+// Prints how many times the baseline's time each step takes, the renumbering against its goal.
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/bench/BenchCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/BenchGoal.h"
 
 #include <QWidget>
 #include <chrono>
@@ -66,7 +67,7 @@ int main() {
   });
   Print("list load / records read", load, read);
   Print("walk in display order / records read", walk, read);
-  Print("renumbering / records rewritten", renumber, rewrite);
+  benchgoal::Goal("2-NDFL renumbering / records rewritten", benchgoal::Ratio(renumber, rewrite), 5);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/BenchGoal.h"
 
 #include <QWidget>
 #include <chrono>
@@ -76,12 +77,15 @@ int main() {
       std::filesystem::temp_directory_path() / ("CertPrintBench." + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   // The same work at a tenth of the count tells whether the time grows linearly.
+  std::vector<double> prints;
   for (int count : {1000, 10000}) {
-    const double print = PrintTime(count, folder.string());
+    prints.push_back(PrintTime(count, folder.string()));
     const double read = BenchRecordsRead(folder.string() + "/People.LXB");
-    std::printf("print of all, %d certificates / records read: %.2fx\n", count,
-                read > 0 ? print / read : 0.0);
+    benchgoal::Goal("2-NDFL print of all, " + std::to_string(count) +
+                        " certificates / records read",
+                    benchgoal::Ratio(prints.back(), read), 200);
   }
+  benchgoal::Linear("2-NDFL print of all, 10000 certificates over 1000", prints[1], prints[0], 10);
   std::filesystem::remove_all(folder);
   return 0;
 }

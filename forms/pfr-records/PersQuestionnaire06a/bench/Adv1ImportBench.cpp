@@ -1,7 +1,8 @@
 // The import of the questionnaire list over a personnel card file of 1,000 and 10,000 cards:
 // the picker's load with every person without a certificate number marked, then 200 marked
 // persons added as questionnaires. Prints each step's time and its time per card (the load)
-// or per questionnaire (the adds); the figures per unit stay level when a step grows linearly.
+// or per questionnaire (the adds), then the goals: the load linear in the cards, the 200 adds
+// flat in them.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Edition.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
@@ -13,6 +14,7 @@
 #include "framework/storage/LxIni.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <chrono>
@@ -31,17 +33,22 @@ double Between(TClock::time_point From, TClock::time_point To) {
   return std::chrono::duration<double>(To - From).count();
 }
 
-void Print(int Count, const char *Unit, const char *Name, double Time) {
+double Print(int Count, const char *Unit, const char *Name, double Time) {
   std::printf("%6d %-6s %-22s %8.3f s %10.1f us/%s\n", Count, Unit, Name, Time, Time * 1e6 / Count,
               Unit);
+  return Time;
 }
+
+struct TTimes {
+  double Load = 0, Add = 0;
+};
 
 kit::THost &Host() {
   static kit::THost host(adv1::Edition(Host));
   return host;
 }
 
-void Run(const std::string &Folder, int Cards) {
+TTimes Run(const std::string &Folder, int Cards) {
   TProductsRoot root(Folder + "/", {"2016"}, {"Ordel"});
   std::vector<TFixtureItems> cards;
   for (int i = 0; i < Cards; ++i) {
@@ -64,17 +71,19 @@ void Run(const std::string &Folder, int Cards) {
   adv1::KardUseAlarm();
   adv1::KardUse()->FileNameSet(g.PathJob + "Pachki.LXB");
   adv1::KardUse()->BaseControl(true, true, true);
+  TTimes times;
   {
     adv1::TFormKard list(doc);
     Start = TClock::now();
     const int added = adv1::OrdelImport(doc, *list.View, *list.Job);
     const TClock::time_point end = TClock::now();
-    Print(Cards, "card", "load and pre-marking", Between(Start, Shown));
-    Print(added, "add", "questionnaires added", Between(Shown, end));
+    times.Load = Print(Cards, "card", "load and pre-marking", Between(Start, Shown));
+    times.Add = Print(added, "add", "questionnaires added", Between(Shown, end));
     if (Marked != Cards / 2 || added != 200)
       std::printf("  %d marked, %d added\n", Marked, added);
   }
   adv1::KardUseRetreat();
+  return times;
 }
 
 } // namespace
@@ -104,10 +113,13 @@ int main(int argc, char **argv) {
   UiAppStart(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("Adv1ImportBench." + std::to_string(::getpid()));
+  std::vector<TTimes> times;
   for (int cards : {1000, 10000}) {
     std::filesystem::create_directories(folder / std::to_string(cards));
-    Run((folder / std::to_string(cards)).string(), cards);
+    times.push_back(Run((folder / std::to_string(cards)).string(), cards));
   }
+  benchgoal::Linear("ADV-1 load, 10000 cards over 1000", times[1].Load, times[0].Load, 10);
+  benchgoal::Linear("ADV-1 200 adds, 10000 cards over 1000", times[1].Add, times[0].Add, 1);
   std::filesystem::remove_all(folder);
   return 0;
 }

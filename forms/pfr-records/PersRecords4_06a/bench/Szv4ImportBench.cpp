@@ -1,8 +1,10 @@
 // The import of an SZV-4 pack and the split by 200, at 1,000 and 10,000: the import adds every
 // person of a personnel card file against a DedUzav.LXB of as many records (read once into a
 // map by КФ, not searched per person); the split moves the cards of a pack of that many into
-// packs of 200. Prints each step's time and its time per card; the figures per card stay
-// level when a step grows linearly.
+// packs of 200. Prints each step's time and its time per card, then the goals: the import of
+// 10,000 against reading its two input files once, and each step at 10,000 over 1,000.
+#include "forms/common/FundsReaders.h"
+#include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
@@ -14,6 +16,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <chrono>
@@ -32,16 +35,22 @@ double Since(TClock::time_point From) {
   return std::chrono::duration<double>(TClock::now() - From).count();
 }
 
-void Print(int Count, const char *Name, double Time) {
+double Print(int Count, const char *Name, double Time) {
   std::printf("%6d cards %-10s %8.3f s %10.1f us/card\n", Count, Name, Time, Time * 1e6 / Count);
+  return Time;
 }
+
+// The import's and the split's times, and the time of reading the import's two files once.
+struct TTimes {
+  double Import = 0, Split = 0, Read = 0;
+};
 
 kit::THost &Host() {
   static kit::THost host(Edition(Host));
   return host;
 }
 
-void Run(const std::string &Folder, int Count) {
+TTimes Run(const std::string &Folder, int Count) {
   TProductsRoot root(Folder + "/", {"2009"}, {"Ordel", "Pomvar"});
   std::vector<TFixtureItems> cards;
   std::vector<TFundsPerson> funds;
@@ -64,6 +73,15 @@ void Run(const std::string &Folder, int Count) {
   }
   PersonnelMainMake(root.YearFolder("Ordel", "2009") + "Main.LXB", cards);
   DedUzavMake(root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", funds, TMonthKey::Bare);
+  TTimes times;
+  TClock::time_point start = TClock::now();
+  {
+    TPersonnelCards staff(root.YearFolder("Ordel", "2009") + "Main.LXB");
+    staff.Load();
+    TDedUzavFile(root.YearFolder("Pomvar", "2009") + "DedUzav.LXB")
+        .ForEachPerson([](const TDedUzavPerson &) { return true; });
+  }
+  times.Read = Since(start);
 
   THeadVar &g = Host().Globals();
   g.PathSystem = root.System;
@@ -89,7 +107,7 @@ void Run(const std::string &Folder, int Count) {
   for (const TFixtureItems &card : cards)
     byCode[card[0].second] = card;
   const TPackRow pack{"1", "НР", "СЗВ-4-1", "ИСХД"};
-  TClock::time_point start = TClock::now();
+  start = TClock::now();
   const int added = PersonsImportRun(
       {view, job, pack, root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr}, codes,
       [&byCode](const std::string &Code, TLxBInfo &Card) {
@@ -98,7 +116,7 @@ void Run(const std::string &Folder, int Count) {
           Card.ItemAdd(name, value);
         return true;
       });
-  Print(added, "import", Since(start));
+  times.Import = Print(added, "import", Since(start));
 
   TKardUse kard;
   kard.FileNameSet(Folder + "/Pachki.LXB");
@@ -109,20 +127,26 @@ void Run(const std::string &Folder, int Count) {
   std::vector<std::string> made;
   start = TClock::now();
   PackSplit(kard, Folder + "/", last, pack, made);
-  Print(use.CardCountGet() + int(made.size()) * 200, "split", Since(start));
+  times.Split = Print(use.CardCountGet() + int(made.size()) * 200, "split", Since(start));
+  return times;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  std::vector<TTimes> times;
   for (int count : {1000, 10000}) {
     char pattern[] = "/tmp/szv4bench.XXXXXX";
     const char *folder = mkdtemp(pattern);
     if (!folder)
       return 1;
-    Run(folder, count);
+    times.push_back(Run(folder, count));
     std::filesystem::remove_all(folder);
   }
+  benchgoal::Goal("SZV-4 import of 10000 persons over reading its files",
+                  benchgoal::Ratio(times[1].Import, times[1].Read), 30);
+  benchgoal::Linear("SZV-4 import, 10000 persons over 1000", times[1].Import, times[0].Import, 10);
+  benchgoal::Linear("SZV-4 split, 10000 cards over 1000", times[1].Split, times[0].Split, 10);
   return 0;
 }

@@ -106,6 +106,11 @@ TEST_F(ImportTest, TwoPersonsOneWithoutAFundsRecord) {
   EXPECT_EQ(petrova.at("ССЧ"), "0.00");
   EXPECT_EQ(petrova.at("СНЧ"), "0.00");
   EXPECT_EQ(petrova.at("СТ"), "РКС");
+  // Filled after Ivanov in the same hidden editor: nothing of his is left in her card.
+  EXPECT_EQ(FixtureCardItems(Use.FileName(), petrova.at("К"), "С1"),
+            (std::vector<std::string>{"20090301"}));
+  for (const char *key : {"ИМЯ", "ОТЧ", "РГН"})
+    EXPECT_EQ(petrova.count(key) ? petrova.at(key) : "", "") << key;
   EXPECT_TRUE(Card("БЕЗ НОМЕРА").empty());
 }
 

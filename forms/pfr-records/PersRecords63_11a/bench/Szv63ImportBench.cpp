@@ -10,6 +10,8 @@
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxStr.h"
 
+#include "testkit/BenchGoal.h"
+
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -27,12 +29,17 @@ double Since(TClock::time_point From) {
   return std::chrono::duration<double>(TClock::now() - From).count();
 }
 
-void Print(int Count, const char *Name, double Time) {
+double Print(int Count, const char *Name, double Time) {
   std::printf("%6d persons %-12s %8.3f s %10.1f us/person\n", Count, Name, Time,
               Time * 1e6 / Count);
+  return Time;
 }
 
-void Run(const std::string &Folder, int Count) {
+struct TTimes {
+  double Read = 0, Import = 0;
+};
+
+TTimes Run(const std::string &Folder, int Count) {
   std::vector<TFixtureItems> cards;
   std::vector<TFundsPerson> funds;
   std::vector<std::string> codes, tariffs;
@@ -71,7 +78,8 @@ void Run(const std::string &Folder, int Count) {
   TClock::time_point start = TClock::now();
   pfrlegacy::TDedUzavIndex payroll;
   payroll.Read(dedUzav);
-  Print(Count, "read", Since(start));
+  TTimes times;
+  times.Read = Print(Count, "read", Since(start));
   start = TClock::now();
   const int added = PersonsImport63Run({view, *view.CardJob, nullptr}, codes, tariffs, payroll,
                                        [&byCode](const std::string &Code, TLxBInfo &Card) {
@@ -80,20 +88,25 @@ void Run(const std::string &Folder, int Count) {
                                            Card.ItemAdd(name, value);
                                          return true;
                                        });
-  Print(added, "import", Since(start));
+  times.Import = Print(added, "import", Since(start));
+  return times;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  std::vector<TTimes> times;
   for (int count : {1000, 10000}) {
     char pattern[] = "/tmp/szv63bench.XXXXXX";
     const char *folder = mkdtemp(pattern);
     if (!folder)
       return 1;
-    Run(folder, count);
+    times.push_back(Run(folder, count));
     std::filesystem::remove_all(folder);
   }
+  benchgoal::Linear("SZV-6-3 read, 10000 persons over 1000", times[1].Read, times[0].Read, 10);
+  benchgoal::Linear("SZV-6-3 import, 10000 persons over 1000", times[1].Import, times[0].Import,
+                    10);
   return 0;
 }

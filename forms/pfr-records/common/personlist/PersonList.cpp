@@ -119,20 +119,28 @@ bool ZeroCardsRemove(const std::string &FileName, const std::vector<std::string>
 bool CardsRenumber(TLxBUseIt &Use, const TPersonListEdition &Edition,
                    const std::vector<std::string> &Codes, int Start,
                    const std::function<void(int, int)> &Progress) {
-  bool ok = true;
-  for (size_t i = 0; i < Codes.size(); ++i) {
-    TLxBInfo card;
-    if (Use.CardValueUpdateCall(KindCard, Codes[i], Edition.NumberKey, StrOfInt(Start + int(i))) &&
-        Use.CardGetCall(KindCard, Codes[i], card))
-      LogWrite(1, " (" + card.FieldGet(Edition.NumberKey, "") + ") " +
-                      card.FieldGet(Edition.SurnameKey, "") + " " +
-                      card.FieldGet(Edition.NameKey, "") + " " +
-                      card.FieldGet(Edition.PatronymicKey, ""));
-    else
-      ok = false;
-    if (Progress)
-      Progress(int(i) + 1, int(Codes.size()));
-  }
+  bool ok = true, run = false;
+  const auto renumber = [&] {
+    run = true;
+    for (size_t i = 0; i < Codes.size(); ++i) {
+      TLxBInfo card;
+      if (Use.CardValueUpdateCall(KindCard, Codes[i], Edition.NumberKey,
+                                  StrOfInt(Start + int(i))) &&
+          Use.CardGetCall(KindCard, Codes[i], card))
+        LogWrite(1, " (" + card.FieldGet(Edition.NumberKey, "") + ") " +
+                        card.FieldGet(Edition.SurnameKey, "") + " " +
+                        card.FieldGet(Edition.NameKey, "") + " " +
+                        card.FieldGet(Edition.PatronymicKey, ""));
+      else
+        ok = false;
+      if (Progress)
+        Progress(int(i) + 1, int(Codes.size()));
+    }
+    return true;
+  };
+  // Held once, the file is read once for the cards' places, not searched for every card.
+  if (Codes.empty() || !OsFileExists(Use.FileName()) || (!Use.HoldRun(renumber) && !run))
+    renumber();
   return ok;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxFile.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -198,6 +199,8 @@ bool Report(const std::map<std::string, TTimes> &Small, const std::map<std::stri
     std::printf("%-14s over reading its input, %6d: %6.1fx, %6d: %6.1fx; %d over %d: %5.1fx\n",
                 name.c_str(), N / 10, Ratio(small.Work, small.Base), N,
                 Ratio(large.Work, large.Base), N, N / 10, Ratio(large.Work, small.Work));
+    benchgoal::Linear(name + ", " + std::to_string(N) + " over " + std::to_string(N / 10),
+                      large.Work, small.Work, 10);
   }
   return ok;
 }

@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxBVisIt.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/BenchGoal.h"
 
 #include <QWidget>
 
@@ -56,19 +57,27 @@ struct TTimes {
 };
 
 // Runs at N (the first argument, else Default) and at N / 2, and prints the work over its base
-// at both and the work at N over the work at N / 2: near 2 when the time grows with N, near 4
-// when it grows with its square.
+// at both (against BaseGoal when the work has one) and the work at N over the work at N / 2:
+// near 2 when the time grows with N, near 4 when it grows with its square.
 inline int BenchMain(int argc, char **argv, int Default, const char *Work, const char *Base,
-                     const char *Unit, const std::function<TTimes(int)> &Run) {
+                     const char *Unit, const std::function<TTimes(int)> &Run, double BaseGoal = 0) {
   const int n = argc > 1 ? std::atoi(argv[1]) : Default;
   const TTimes full = Run(n), half = Run(n / 2);
   if (full.Failed || half.Failed) {
     std::printf("%s failed: no ratios\n", Work);
     return 1;
   }
-  std::printf("%s over %s, %d %s: %.1fx\n", Work, Base, n, Unit, Ratio(full.Work, full.Base));
-  std::printf("%s over %s, %d %s: %.1fx\n", Work, Base, n / 2, Unit, Ratio(half.Work, half.Base));
-  std::printf("%s of %d %s over %d: %.1fx\n", Work, n, Unit, n / 2, Ratio(full.Work, half.Work));
+  for (const auto &[count, times] : {std::pair(n, full), std::pair(n / 2, half)}) {
+    const std::string name =
+        std::string(Work) + " over " + Base + ", " + std::to_string(count) + " " + Unit;
+    if (BaseGoal > 0)
+      benchgoal::Goal(name, Ratio(times.Work, times.Base), BaseGoal);
+    else
+      std::printf("%s: %.1fx\n", name.c_str(), Ratio(times.Work, times.Base));
+  }
+  benchgoal::Linear(std::string(Work) + " of " + std::to_string(n) + " " + Unit + " over " +
+                        std::to_string(n / 2),
+                    full.Work, half.Work, 2);
   return 0;
 }
 

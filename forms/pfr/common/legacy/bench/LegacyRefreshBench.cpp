@@ -60,5 +60,5 @@ TTimes Run(int Packs) {
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   BenchWindowsStart(argc, argv);
-  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run);
+  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run, 20);
 }
