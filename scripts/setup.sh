@@ -12,6 +12,7 @@ PACKAGES=(
   libsqlite3-dev libzint-dev libzxing-dev
   fonts-dejavu-core poppler-utils libxml2-utils
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-base-drivers
+  libclang-rt-14-dev # libFuzzer of the fuzz targets (scripts/fuzz.sh)
 )
 
 missing=()

@@ -1,0 +1,77 @@
+// The files of an update folder that the launcher reads: the kinds file Veve.LXB, whose cards
+// count as taken only when the whole file was read; the names in the update folder, of which
+// only bare module names are modules; and the protocol folders of the day, of which the next
+// one is a new name. Input: the kinds file, then the names, one a line.
+#include "framework/storage/LxBase.h"
+#include "fuzz/FuzzKit.h"
+#include "launcher/Update.h"
+#include "platform/os/OsPath.h"
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace fuzzkit;
+
+// Reads the kinds file as a plain walk would: false when a record does not load or the walk
+// meets an error.
+bool WholeFileRead(const std::string &Name) {
+  TLxBase base;
+  base.ReadAhead = false;
+  base.FileNameSet(Name);
+  if (!base.BaseOpen())
+    return false;
+  bool all = true;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more && all; more = base.RecordNext())
+    all = base.View();
+  all = all && base.Error.Ok();
+  base.BaseClose();
+  return all;
+}
+
+std::vector<std::string> Lines(const std::string &Text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = Text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(Text.substr(from, at - from));
+  lines.push_back(Text.substr(from));
+  return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
+  const std::vector<std::string> parts = Parts(Bytes(Data, Size), 2);
+  const std::string kinds = Put(FreshName("Veve", ".LXB"), parts[0]);
+  BoxesClear();
+  const bool taken = tolm::UpdateKindCardsRead(kinds, [](const std::string &, const std::string &,
+                                                         const TKindCardValues &) { return true; });
+  Unchanged(kinds, parts[0], "the kinds update's reader");
+  FUZZ_CHECK(!taken || WholeFileRead(kinds), "a kinds file read only in part counts as taken");
+  Remove(kinds);
+
+  // The names: modules among them, and the protocol folders of 15 January 2024.
+  const std::string log = FreshName("UpdLog", "/");
+  std::filesystem::create_directory(log);
+  std::set<std::string> folders;
+  for (const std::string &line : Lines(parts[1])) {
+    const std::string name = line.substr(0, 120);
+    if (tolm::UpdateModuleName(name))
+      FUZZ_CHECK(name.find('/') == std::string::npos && name.find("..") == std::string::npos,
+                 "a module name that leaves the update folder: " + name);
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos || folders.size() >= 16)
+      continue;
+    if (OsFolderCreate(log + name))
+      folders.insert(name);
+  }
+  const std::string next = tolm::ProtocolFolderName(log, "20240115");
+  FUZZ_CHECK(next.compare(0, 6, "240115") == 0 && next.size() >= 8,
+             "the protocol folder is not named by the day: " + next);
+  for (const std::string &name : OsFolderList(log, true, false))
+    FUZZ_CHECK(name != next, "the next protocol folder is one that exists: " + next);
+  std::error_code ec;
+  std::filesystem::remove_all(log, ec);
+  return 0;
+}
