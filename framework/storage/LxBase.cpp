@@ -914,11 +914,13 @@ bool TLxBase::FirstSlotGo() {
 
 // ---- Position stack --------------------------------------------------------------------------
 
-void TLxBase::PosSave() { Saved.push_back({Pos, Rec}); }
+void TLxBase::PosSave() { Saved.push_back({Pos, Rec, RecordWalk, SlotWalk}); }
 
 void TLxBase::Pop() {
   Pos = Saved.back().Pos;
   Rec = std::move(Saved.back().Rec);
+  RecordWalk = Saved.back().RecordWalk;
+  SlotWalk = Saved.back().SlotWalk;
   Saved.pop_back();
 }
 
@@ -926,7 +928,6 @@ bool TLxBase::PosRestore() {
   if (Saved.empty())
     return false;
   Pop();
-  WalkReset();
   FromSystem = false;
   return true;
 }
@@ -936,7 +937,8 @@ bool TLxBase::PosPeek() {
     return false;
   Pos = Saved.back().Pos;
   Rec = Saved.back().Rec;
-  WalkReset();
+  RecordWalk = Saved.back().RecordWalk;
+  SlotWalk = Saved.back().SlotWalk;
   FromSystem = false;
   return true;
 }

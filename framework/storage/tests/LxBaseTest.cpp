@@ -812,7 +812,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
   // What a step gives: true, false as on a sound file, or false with the read bit set.
   enum TOutcome { Done, Fails, Damaged };
   struct TExpected {
-    TOutcome RecordLast, RecordGo, RecordNext, View, Edit, RecordFind, CopyToFile, Delete, Append;
+    TOutcome RecordLast, RecordGo, RecordNext, View, Edit, RecordFind, CopyToFile, Delete, Append,
+        ViewEach;
   };
   using TRun = bool (*)(TLxBase &, const std::string &);
   struct TStep {
@@ -850,6 +851,20 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
          return b.Append();
        },
        true},
+      // The walk of the readers of other programs' files: each record viewed from a saved
+      // position that the walk then goes on from.
+      {"ViewEach", &TExpected::ViewEach,
+       [](TLxBase &b, auto &) {
+         if (!b.SystemSlotGo())
+           return false;
+         while (b.RecordNext()) {
+           b.PosSave();
+           b.View();
+           b.PosRestore();
+         }
+         return b.Error.Ok();
+       },
+       false},
   };
   const std::string rec = "K" + Nul + "v" + Nul + Nul;
   // A sound file: the guard lets a list take a step for every record.
@@ -861,7 +876,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                            .RecordFind = Fails,
                            .CopyToFile = Done,
                            .Delete = Done,
-                           .Append = Done};
+                           .Append = Done,
+                           .ViewEach = Done};
   // A damaged record list: whatever walks it stops, what stands on the record reads it.
   const TExpected listDamaged = {.RecordLast = Damaged,
                                  .RecordGo = Damaged,
@@ -871,7 +887,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                  .RecordFind = Damaged,
                                  .CopyToFile = Damaged,
                                  .Delete = Damaged,
-                                 .Append = Damaged};
+                                 .Append = Damaged,
+                                 .ViewEach = Damaged};
   // A damaged chain of a record's slots: the list is sound, whatever reads the record stops.
   const TExpected slotsDamaged = {.RecordLast = Done,
                                   .RecordGo = Fails,
@@ -881,7 +898,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                   .RecordFind = Damaged,
                                   .CopyToFile = Damaged,
                                   .Delete = Damaged,
-                                  .Append = Done};
+                                  .Append = Done,
+                                  .ViewEach = Done}; // the walk goes on past the record
   TExpected backLinkDamaged = slotsDamaged;
   backLinkDamaged.RecordFind = Fails; // it reads on from the slot it stands on, never back
   const TExpected freeDamaged = {.RecordLast = Done,
@@ -892,7 +910,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                  .RecordFind = Fails,
                                  .CopyToFile = Done,
                                  .Delete = Damaged,
-                                 .Append = Damaged};
+                                 .Append = Damaged,
+                                 .ViewEach = Done};
   struct Case {
     const char *what;
     std::string slots; // after the header
