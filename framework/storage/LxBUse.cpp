@@ -232,11 +232,31 @@ bool TLxBUse::HoldRun(const std::function<bool()> &work) {
   return ok;
 }
 
+bool TLxBUse::SysRecordsComplete(TLxBase &base) {
+  int32_t count = 0;
+  if (base.SystemSlotGo())
+    while (count < SysRecordCount && base.RecordNext())
+      ++count;
+  if (base.Error.Failed())
+    return false;
+  for (int32_t n = count + 1; n <= SysRecordCount; ++n) {
+    base.ItemsClear();
+    SysRecordDefineCall(base, n);
+    if (!base.Append())
+      return false;
+  }
+  return true;
+}
+
 bool TLxBUse::RecordRewrite(TLxBase &base, bool found, const std::function<void(TLxBase &)> &fill) {
   bool searched = found || base.Error.Ok();
   bool prepared = found && base.Edit();
-  if (!found)
+  // A new record goes behind the system records: in a list that lost them it would be taken
+  // for one, and never be found again.
+  if (!found) {
+    searched = searched && SysRecordsComplete(base);
     base.ItemsClear();
+  }
   fill(base);
   base.ItemsGroup();
   return found ? prepared && base.Update() : searched && base.Append();
