@@ -1,5 +1,6 @@
 #include "launcher/Update.h"
 #include "framework/modules/DllKinds10a.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "launcher/StarterKinds.h"
 #include "launcher/tests/LauncherTree.h"
@@ -114,6 +115,7 @@ TEST(ProtocolFolderName, OneAboveTheHighestNumberOfTheDay) {
       {{"18120305.old", "18120302", "18120299"}, "18120306"},
       {{"181203", "18120299"}, "18120301"}, // a name without a number counts as 0
       {{"18120399"}, "181203100"},
+      {{"1812032147483647"}, "1812032147483648"}, // the highest number a name can carry
   };
   for (const auto &c : cases) {
     TTempFolder t;
@@ -420,6 +422,32 @@ TEST_F(KindsUpdateTest, KindsUpdateWithoutTheCatalogueModuleFails) {
                                    "Сообщите об этом обслуживающему персоналу!"})),
             std::string::npos);
   EXPECT_TRUE(OsFileExists(Folder("U1") + "Veve.LXB"));
+}
+
+// A kinds file whose record list breaks off after its first card: the card read goes in, but
+// the update is not complete, and its file stays for the next start.
+TEST_F(KindsUpdateTest, KindsFileBrokenOffIsNotInstalled) {
+  OsFolderCreate(Folder("U1"));
+  FileBytesWrite(Folder("U1") + "Info.txt", "x\r\n");
+  const std::string file = Folder("U1") + "Veve.LXB";
+  KindsFileMake(file, {{"K1", "Первый"}, {"K2", "Второй"}});
+  TLxBase base;
+  base.FileNameSet(file);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", "K1"));
+  const int32_t first = base.Pos;
+  ASSERT_TRUE(base.BaseClose());
+  std::string bytes = FileBytes(file);
+  const int32_t away = 1 << 20; // the record's link to the next one, beyond the file
+  bytes.replace(size_t(48 + first + 8), 4, std::string(reinterpret_cast<const char *>(&away), 4));
+  FileBytesWrite(file, bytes);
+  Accept();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  EXPECT_EQ(Module("K1"), "Первый.dll");
+  EXPECT_NE(Protocol().find(Lines({"  Вид документа: Первый", "  ... обновлен; код (K1)",
+                                   "Справочник видов документов НЕ обновлен"})),
+            std::string::npos);
+  EXPECT_EQ(FileBytes(file), bytes);
 }
 
 // The starter kinds of a new data folder, written through the catalogue with their defaults.
