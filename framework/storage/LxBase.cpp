@@ -334,8 +334,11 @@ bool TLxBase::HeaderTake(THeader &h, int mode) {
 
 void TLxBase::HeaderAdopt(const THeader &h) {
   SignatureSet(h.Signature);
-  EndPos = int32_t(Size() - LxBaseHeaderSize);
   RecordSizeSet(h.RecordSize);
+  // Slots stand on a grid of the slot size: a file cut inside its last slot (a write broken
+  // off) ends, for the slots added next, where that slot would have ended.
+  const int64_t end = std::max<int64_t>(Size() - LxBaseHeaderSize, 0);
+  EndPos = int32_t((end + RecordSize - 1) / RecordSize * RecordSize);
   Stamp.BytesSet(h.Stamp);
 }
 
@@ -803,9 +806,10 @@ void TLxBase::Damaged() {
   LogWrite(20, "LxBase: damaged slot chain in " + FileName());
 }
 
-// A link leading out of the file is a read error, not a place to go.
+// A link leading out of the file, or into the middle of a slot, is a read error, not a place
+// to go: a write there would land on the links of other slots.
 inline bool TLxBase::LinkValid(int32_t link) {
-  if (link > 0 && link < EndPos)
+  if (link > 0 && link < EndPos && link % RecordSize == 0)
     return true;
   Damaged();
   return false;

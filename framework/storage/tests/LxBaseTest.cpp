@@ -923,6 +923,9 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
        Slot(0, 0, 128, 0) + Slot(0, 256, 256, 0, rec) + Slot(0, 128, 128, 0, rec), listDamaged},
       {"a record linking past the end", Slot(0, 0, 128, 0) + Slot(0, 0, 5000, 0, rec), listDamaged},
       {"a negative link", Slot(0, 0, 128, 0) + Slot(0, 0, -128, 0, rec), listDamaged},
+      // Written there, the next record's link would land on the system slot's own links.
+      {"a link into the middle of a slot",
+       Slot(0, 0, 128, 0) + Slot(0, 0, 1, 0, rec) + Slot(0, 0, 0, 0), listDamaged},
       {"a record's slots in a cycle",
        Slot(0, 0, 128, 0) + Slot(0, 0, 0, 256, std::string(112, 'x')) +
            Slot(128, 0, 0, 128, std::string(112, 'y')),
@@ -957,6 +960,22 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
             << c.what << ": " << step.name;
       }
     }
+}
+
+// A file cut inside its last slot, as a write broken off leaves it: the next slot goes where
+// that one would have ended, so every link stays on the grid of slots.
+TEST_F(LxBaseTest, AFileCutInsideItsLastSlotGrowsOnTheGridOfSlots) {
+  const std::string rec = "K" + Nul + "v" + Nul + Nul;
+  FileBytesWrite(Name,
+                 Header() + Slot(0, 0, 128, 0) + Slot(0, 0, 0, 0, rec) + std::string(50, 'x'));
+  TLxBase base;
+  Open(base);
+  EXPECT_EQ(base.EndPos, 3 * S);
+  EXPECT_EQ(Add(base, {{"K", "new"}}), 3 * S);
+  ASSERT_TRUE(base.RecordLast() && base.View());
+  EXPECT_EQ(Items(base), "K=new");
+  ASSERT_TRUE(base.BaseClose());
+  EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 384");
 }
 
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
