@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   for (const std::string &line : Lines(parts[1])) {
     const std::string name = line.substr(0, 120);
     if (tolm::UpdateModuleName(name))
-      FUZZ_CHECK(name.find('/') == std::string::npos && name.find("..") == std::string::npos,
+      FUZZ_CHECK(name != ".." && name.find_first_of("/\\") == std::string::npos,
                  "a module name that leaves the update folder: " + name);
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
         name.find('\0') != std::string::npos || folders.size() >= 16)
