@@ -18,7 +18,8 @@ uint32_t Le(const std::string &Bytes, size_t At, size_t Count) {
   return v;
 }
 
-// Whether the header describes the file, as the reader must judge it before it reads a record.
+// Whether the header describes the file, as the reader must judge it before it reads a record:
+// records of at least their deletion mark, as many as the file holds.
 bool HeaderDescribes(const std::string &Bytes) {
   if (Bytes.size() < 12 || Bytes[0] != 3)
     return false;
@@ -26,7 +27,8 @@ bool HeaderDescribes(const std::string &Bytes) {
   const int64_t record = int32_t(Le(Bytes, 10, 4));
   const int64_t size = int64_t(Bytes.size()), expected = header + count * record;
   const bool last26 = Bytes.back() == 26;
-  return count >= 0 && ((size == expected && !last26) || (size == expected + 1 && last26));
+  return count >= 0 && record >= 1 &&
+         ((size == expected && !last26) || (size == expected + 1 && last26));
 }
 
 // The first field's values of the live records, as the reader gives them.

@@ -5,6 +5,7 @@
 #include "forms/common/FundsReaders.h"
 #include "fuzz/FuzzKit.h"
 
+#include <iterator>
 #include <set>
 
 namespace {
@@ -31,7 +32,9 @@ void Read(const std::string &Name, TMonthKey Form, const std::string &Bytes) {
         FUZZ_CHECK(Number > last, "records passed over out of order");
         last = Number;
       });
-  for (const std::string &code : codes) {
+  // The lookups of the first codes: each one reads the file again.
+  for (auto it = codes.begin(); it != codes.end() && std::distance(codes.begin(), it) < 4; ++it) {
+    const std::string &code = *it;
     TDedUzavPerson person;
     FUZZ_CHECK(file.PersonOf(code, person) && person.Code() == code,
                "the person of card code " + code + " was not found as the walk saw him");

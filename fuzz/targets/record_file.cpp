@@ -63,6 +63,8 @@ TSeen Walks(const std::string &Name, bool ReadAhead) {
     for (bool more = true; more; more = base.RecordPrior())
       seen.Backward.push_back(base.Pos);
   base.Error.Clear();
+  // The search of the first codes: each one walks the list again.
+  codes.resize(std::min<size_t>(codes.size(), 16));
   for (const std::string &code : codes) {
     const bool found = base.RecordGo(1) && base.RecordFind("К", code);
     seen.Found.push_back(found);
