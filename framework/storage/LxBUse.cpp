@@ -283,7 +283,12 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
   bool found = false;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
-  bool written = RecordRewrite(base, found, fill);
+  // The record is found by its first group of Key alone: a second item of Key, which grouping
+  // would join to it, would hide the record from every later search.
+  bool written = RecordRewrite(base, found, [&](TLxBase &record) {
+    fill(record);
+    record.FieldUnique(key);
+  });
   RecordClose(base, stampKept);
   return written && base.Error.Ok();
 }

@@ -90,6 +90,30 @@ TEST_F(TIniTest, CardSavedIntoAFileWithoutItsDictionaryLoadsBack) {
   ASSERT_TRUE(base.BaseClose());
 }
 
+// A card of another program that holds its code in two groups is found by the first; saved, it
+// keeps the code once, so that it is found again and no second card of the code is made.
+TEST_F(TIniTest, CardWithItsCodeTwiceIsSavedFindableAndOnce) {
+  RecordsAppend(Name, {{{"К", "Код"}}, {{"К", "PC1"}, {"RTF", "/old"}, {"К", "PC1"}}});
+  for (const char *viewer : {"/opt/writer", "/usr/bin/lowriter"}) {
+    TViewerIni ini;
+    Bind(ini, "PC1");
+    ASSERT_TRUE(ini.CardLoad()) << viewer;
+    ini.Viewer = viewer;
+    ASSERT_TRUE(ini.CardSave());
+  }
+  TViewerIni back;
+  Bind(back, "PC1");
+  ASSERT_TRUE(back.CardLoad());
+  EXPECT_EQ(back.Viewer, "/usr/bin/lowriter");
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(2) && base.View());
+  EXPECT_EQ(base.FieldCount("К"), 1);
+  EXPECT_FALSE(base.RecordNext());
+  ASSERT_TRUE(base.BaseClose());
+}
+
 // Two codes in one file are two cards; a code that differs only in case is a third.
 TEST_F(TIniTest, EachCodeHasItsOwnCard) {
   const std::pair<const char *, const char *> machines[] = {
