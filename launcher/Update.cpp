@@ -343,7 +343,13 @@ bool UpdateKindCardsRead(const std::string &File, const TKindCardVisit &Visit) {
     return false;
   bool all = true;
   for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
-    if (!base.View()) {
+    // Viewed from the place the list led to, as every reader of another program's record file
+    // walks it: the walk goes on along the list's own links, not those of the slot the record
+    // begins with, and a list that runs into a record's chain ends as damaged.
+    base.PosSave();
+    const bool loaded = base.View();
+    base.PosRestore();
+    if (!loaded) {
       all = false;
       break;
     }

@@ -125,6 +125,37 @@ TEST(ProtocolFolderName, OneAboveTheHighestNumberOfTheDay) {
   }
 }
 
+// A kinds file whose record list runs into the middle of a card's chain of slots and round on
+// itself there: the card is read, but the file is not taken as read whole.
+TEST(UpdateKindCardsRead, AListRunningIntoACardsChainIsNotTakenWhole) {
+  auto le = [](int32_t v) { return std::string(reinterpret_cast<const char *>(&v), 4); };
+  auto slot = [&](int32_t prevSlot, int32_t prevRecord, int32_t nextRecord, int32_t nextSlot,
+                  const std::string &data) {
+    std::string s = le(prevSlot) + le(prevRecord) + le(nextRecord) + le(nextSlot) + data;
+    s.resize(128, '\0');
+    return s;
+  };
+  const std::string nul(1, '\0');
+  std::string header = "LxBase  19990225";
+  header.resize(32, ' ');
+  header += le(128) + std::string(12, '\0');
+  TTempFolder t;
+  const std::string file = t / "Veve.LXB";
+  // The dictionary at 128; the list goes on to 256, the second slot of the card at 384.
+  FileBytesWrite(file, header + slot(0, 0, 128, 0, "") +
+                           slot(0, 0, 256, 0, "К" + nul + "Код" + nul + nul + nul) +
+                           slot(384, 128, 256, 0, "Н" + nul + "Вид" + nul + nul + nul) +
+                           slot(0, 0, 0, 256, "К" + nul + "K1" + nul + nul));
+  std::vector<std::string> codes;
+  EXPECT_FALSE(UpdateKindCardsRead(
+      file, [&](const std::string &, const std::string &Code, const TKindCardValues &) {
+        codes.push_back(Code);
+        return true;
+      }));
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), "K1");
+}
+
 // Update folders and their installation, with the scripted user at the information windows.
 class UpdatesInstallTest : public TLauncherTree {
 protected:
