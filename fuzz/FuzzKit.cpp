@@ -107,6 +107,13 @@ void Unchanged(const std::string &Name, const std::string &Bytes, const std::str
            std::to_string(now.size()) + ", the first difference at byte " + std::to_string(at));
 }
 
+TInputFile::TInputFile(std::string Bytes, const std::string &Stem, const std::string &Ext)
+    : Bytes(std::move(Bytes)), Name(Put(FreshName(Stem, Ext), this->Bytes)) {
+  BoxesClear();
+}
+
+TInputFile::~TInputFile() { Remove(Name); }
+
 std::vector<std::string> Parts(const std::string &Input, size_t Count) {
   std::vector<std::string> parts;
   const std::string sep = PartSeparator;
@@ -140,6 +147,24 @@ bool RecordHeaderGood(const std::string &Bytes, uint8_t *Lock) {
     *Lock = b[47];
   return Bytes.compare(0, sizeof(LxBaseSignature) - 1, LxBaseSignature) == 0 &&
          size >= LxBaseRecordSizeMin && size <= LxBaseRecordSizeMax;
+}
+
+bool RecordListWhole(const std::string &Name, bool Records) {
+  TLxBase base;
+  base.ReadAhead = false;
+  base.FileNameSet(Name);
+  if (!base.BaseOpen())
+    return false;
+  bool loaded = true;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more && loaded; more = base.RecordNext())
+    if (Records) {
+      base.PosSave();
+      loaded = base.View();
+      base.PosRestore();
+    }
+  const bool whole = loaded && base.Error.Ok();
+  base.BaseClose();
+  return whole;
 }
 
 bool FixedCardFileMake(const std::string &Name) {

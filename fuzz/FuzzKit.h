@@ -38,6 +38,16 @@ void Remove(const std::string &Name);
 // The file holds exactly Bytes still: a reader wrote into a file it only reads.
 void Unchanged(const std::string &Name, const std::string &Bytes, const std::string &Reader);
 
+// An input as a file of the process's folder, named anew for each input (FreshName) and
+// removed when the input is done; the boxes of earlier inputs are forgotten.
+struct TInputFile {
+  TInputFile(std::string Bytes, const std::string &Stem, const std::string &Ext);
+  ~TInputFile();
+  TInputFile(const TInputFile &) = delete;
+  TInputFile &operator=(const TInputFile &) = delete;
+  const std::string Bytes, Name;
+};
+
 // The input as Count files: its pieces between separator lines "\n--\n", the last ones empty
 // when it has fewer.
 std::vector<std::string> Parts(const std::string &Input, size_t Count);
@@ -47,6 +57,10 @@ std::string PartsJoin(const std::vector<std::string> &Parts);
 // The header of a record file as its engine takes it: its signature and a slot size within
 // 32..256; when Lock is given, the lock byte.
 bool RecordHeaderGood(const std::string &Bytes, uint8_t *Lock = nullptr);
+
+// Whether the record list of a record file can be walked to its end, from record 1 on, read
+// straight from the file; with Records, every record after record 1 loads too.
+bool RecordListWhole(const std::string &Name, bool Records = false);
 
 // A card file whose bytes are the same in every run (its stamp fixed): the dictionary record,
 // then the cards of codes "1" to "Count" with their names, and a card removed so that the file

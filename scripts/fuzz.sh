@@ -17,11 +17,13 @@ BUILD="${TOLM_ASAN_BUILD:-$ROOT/build-asan}"
 JOBS="${FUZZ_JOBS:-4}"
 BUILD_JOBS="${TOLM_JOBS:-$(nproc)}"
 
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# The sanitizers' checks hide from g++ which values are set, so it warns of ones that are.
-warnings="-Wno-maybe-uninitialized"
-# A target that leaks memory on an input is a finding too.
+# Without the check of dynamic types: g++ 12 compiles it wrongly around a call through a pointer
+# to a virtual member (a false report, or a crash when reports end the program).
+sanitizers="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all"
+sanitizers+=" -fno-omit-frame-pointer"
+# A leak is a finding too; what the system's libraries keep to the end is not one of ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/fuzz/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
 # The targets' files live in memory where there is room for them.
@@ -34,9 +36,12 @@ configure() {
     echo "fuzz.sh: libFuzzer is missing; scripts/setup.sh installs it (libclang-rt-14-dev)" >&2
     exit 2
   fi
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOLM_WERROR="${TOLM_WERROR:-OFF}" -DTOLM_FUZZ=ON \
-    -DCMAKE_C_FLAGS="$sanitizers $warnings" -DCMAKE_CXX_FLAGS="$sanitizers $warnings" \
+  # Optimised less than the suite (a quarter of the compile time; the sanitizers' own advice),
+  # with the same line tables and no assertions.
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+    -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 -DNDEBUG" \
+    ${TOLM_WERROR:+-DTOLM_WERROR="$TOLM_WERROR"} -DTOLM_FUZZ=ON \
+    -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
     -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" >/dev/null
 }

@@ -16,9 +16,10 @@ export TOLM_ASAN_BUILD="$BUILD"
   exit 1
 }
 
-# Leak reports of the window library's objects at exit are not the suite's faults; every other
-# report fails its test.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+# Every report fails its test, a leak too; what the system's libraries keep to the end of a
+# program is not one of the suite's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/fuzz/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
 passed=0

@@ -49,9 +49,8 @@ std::vector<std::string> FirstValues(TRERuve &Table) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("Tax", ".dbf"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "Tax", ".dbf");
+  const std::string &bytes = input.Bytes, &name = input.Name;
 
   TRERuve table;
   table.FileNameSet(name);
@@ -69,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   table.DbfClose();
   Unchanged(name, bytes, "the table reader");
   if (!opened) {
-    Remove(name);
     return 0;
   }
 
@@ -110,6 +108,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
                  "the deletion wrote byte " + std::to_string(at) + ", no deletion mark");
     }
   }
-  Remove(name);
   return 0;
 }

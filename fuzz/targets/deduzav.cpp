@@ -16,7 +16,7 @@ void Read(const std::string &Name, TMonthKey Form, const std::string &Bytes) {
   const TDedUzavFile file(Name, Form);
   std::set<std::string> codes;
   int last = 1;
-  file.ForEachPerson(
+  const bool read = file.ForEachPerson(
       [&](const TDedUzavPerson &Person) {
         if (Person.Record().Items().FieldCount("КФ") != 0)
           codes.insert(Person.Code());
@@ -32,6 +32,7 @@ void Read(const std::string &Name, TMonthKey Form, const std::string &Bytes) {
         FUZZ_CHECK(Number > last, "records passed over out of order");
         last = Number;
       });
+  FUZZ_CHECK(!read || RecordListWhole(Name), "a DedUzav whose list breaks off was read whole");
   // The lookups of the first codes: each one reads the file again.
   for (auto it = codes.begin(); it != codes.end() && std::distance(codes.begin(), it) < 4; ++it) {
     const std::string &code = *it;
@@ -47,11 +48,9 @@ void Read(const std::string &Name, TMonthKey Form, const std::string &Bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("DedUzav", ".LXB"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "DedUzav", ".LXB");
+  const std::string &bytes = input.Bytes, &name = input.Name;
   Read(name, TMonthKey::TwoDigits, bytes);
   Read(name, TMonthKey::Bare, bytes);
-  Remove(name);
   return 0;
 }

@@ -3,16 +3,11 @@
 #include "forms/common/FundsReaders.h"
 #include "fuzz/FuzzKit.h"
 
-namespace {
-
 using namespace fuzzkit;
 
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("Init", ".LXB"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "Init", ".LXB");
+  const std::string &bytes = input.Bytes, &name = input.Name;
   for (TFundsSettingsRule rule : {TFundsSettingsRule::MainCard, TFundsSettingsRule::SecondRecord,
                                   TFundsSettingsRule::SecondOrOnly}) {
     TFundsSettings settings;
@@ -24,6 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
       FUZZ_CHECK(settings.Card().Field("К") == "Основные", "another card was taken for the main");
     Unchanged(name, bytes, "the funds settings reader");
   }
-  Remove(name);
   return 0;
 }

@@ -8,19 +8,16 @@
 #include <algorithm>
 #include <set>
 
-namespace {
-
 using namespace fuzzkit;
 
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("PayTotals", ".LXB"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "PayTotals", ".LXB");
+  const std::string &bytes = input.Bytes, &name = input.Name;
   std::vector<TPayTotal> totals;
   const bool read = PayTotalsRead(name, totals);
   FUZZ_CHECK(read || totals.empty(), "totals were given of a file that did not open");
+  FUZZ_CHECK(!read || RecordListWhole(name),
+             "the totals of a file whose list breaks off were read");
   Unchanged(name, bytes, "the month totals reader");
   std::vector<std::string> codes;
   AccrualCodesOfClass(name, AccrualClassFundBenefit, codes);
@@ -29,6 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   for (const std::string &code : codes)
     FUZZ_CHECK(StrTrim(code) == code, "a kind's code was not trimmed");
   Unchanged(name, bytes, "the accrual kinds reader");
-  Remove(name);
   return 0;
 }

@@ -20,8 +20,8 @@ std::vector<TPerson> Listed() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("Persons", ".txt"), bytes);
+  const TInputFile input(Bytes(Data, Size), "Persons", ".txt");
+  const std::string &bytes = input.Bytes, &name = input.Name;
   std::vector<std::string> lines;
   FUZZ_CHECK(FileLinesRead(name, lines), "a text file was not read");
   Unchanged(name, bytes, "the text loading");
@@ -38,6 +38,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
              "the list lost persons or gained more than the file holds");
   for (const TPerson &person : listed)
     FUZZ_CHECK(person.size() == size_t(pfrrecords::pfCount), "a person without all his fields");
-  Remove(name);
   return 0;
 }

@@ -4,19 +4,15 @@
 #include "forms/common/PersonnelReaders.h"
 #include "fuzz/FuzzKit.h"
 
-namespace {
-
 using namespace fuzzkit;
 
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("Main", ".LXB"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "Main", ".LXB");
+  const std::string &bytes = input.Bytes, &name = input.Name;
   TPersonnelCards cards(name);
   const bool loaded = cards.Load();
   FUZZ_CHECK(loaded || cards.Cards().empty(), "cards were kept of a file that did not load");
+  FUZZ_CHECK(!loaded || RecordListWhole(name), "a card file whose list breaks off was loaded");
   for (const TForeignRecord &card : cards.Cards()) {
     if (card.Items().FieldCount("К") != 0) {
       const TForeignRecord *found = cards.CardOf(card.Field("К"));
@@ -32,6 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   }
   FUZZ_CHECK(!cards.CardOf(""), "an empty code found a card");
   Unchanged(name, bytes, "the personnel card reader");
-  Remove(name);
   return 0;
 }

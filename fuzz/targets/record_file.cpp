@@ -111,9 +111,8 @@ void Writes(const std::string &Name) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("Base", ".LXB"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "Base", ".LXB");
+  const std::string &bytes = input.Bytes, &name = input.Name;
   uint8_t lock = 0;
   const bool good = RecordHeaderGood(bytes, &lock);
   TLxBase probe;
@@ -141,6 +140,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     FUZZ_CHECK(ahead == direct, "the read-ahead window saw another file than the direct reads");
     Writes(name);
   }
-  Remove(name);
   return 0;
 }

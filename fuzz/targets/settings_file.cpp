@@ -36,9 +36,8 @@ const char Code[] = "ПК1";
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  const std::string bytes = Bytes(Data, Size);
-  const std::string name = Put(FreshName("IniM", ".LXB"), bytes);
-  BoxesClear();
+  const TInputFile input(Bytes(Data, Size), "IniM", ".LXB");
+  const std::string &bytes = input.Bytes, &name = input.Name;
 
   TSettings load;
   load.FileNameSet(name);
@@ -70,6 +69,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     FUZZ_CHECK(back.Name == save.Name && back.Folder == save.Folder,
                "the card saved loads other values: " + back.Name + ", " + back.Folder);
   }
-  Remove(name);
   return 0;
 }

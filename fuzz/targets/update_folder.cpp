@@ -2,7 +2,6 @@
 // count as taken only when the whole file was read; the names in the update folder, of which
 // only bare module names are modules; and the protocol folders of the day, of which the next
 // one is a new name. Input: the kinds file, then the names, one a line.
-#include "framework/storage/LxBase.h"
 #include "fuzz/FuzzKit.h"
 #include "launcher/Update.h"
 #include "platform/os/OsPath.h"
@@ -13,22 +12,6 @@
 namespace {
 
 using namespace fuzzkit;
-
-// Reads the kinds file as a plain walk would: false when a record does not load or the walk
-// meets an error.
-bool WholeFileRead(const std::string &Name) {
-  TLxBase base;
-  base.ReadAhead = false;
-  base.FileNameSet(Name);
-  if (!base.BaseOpen())
-    return false;
-  bool all = true;
-  for (bool more = base.RecordGo(1) && base.RecordNext(); more && all; more = base.RecordNext())
-    all = base.View();
-  all = all && base.Error.Ok();
-  base.BaseClose();
-  return all;
-}
 
 std::vector<std::string> Lines(const std::string &Text) {
   std::vector<std::string> lines;
@@ -43,13 +26,13 @@ std::vector<std::string> Lines(const std::string &Text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   const std::vector<std::string> parts = Parts(Bytes(Data, Size), 2);
-  const std::string kinds = Put(FreshName("Veve", ".LXB"), parts[0]);
-  BoxesClear();
+  const TInputFile kindsFile(parts[0], "Veve", ".LXB");
+  const std::string &kinds = kindsFile.Name;
   const bool taken = tolm::UpdateKindCardsRead(kinds, [](const std::string &, const std::string &,
                                                          const TKindCardValues &) { return true; });
   Unchanged(kinds, parts[0], "the kinds update's reader");
-  FUZZ_CHECK(!taken || WholeFileRead(kinds), "a kinds file read only in part counts as taken");
-  Remove(kinds);
+  FUZZ_CHECK(!taken || RecordListWhole(kinds, true),
+             "a kinds file read only in part counts as taken");
 
   // The names: modules among them, and the protocol folders of 15 January 2024.
   const std::string log = FreshName("UpdLog", "/");
