@@ -1180,8 +1180,15 @@ bool TLxBase::FreeChainLoad() {
   FreeChain.push_back(node);
   for (TWalk walk; node.Rec.NextSlot != 0;) {
     int32_t link = node.Rec.NextSlot;
+    const int32_t before = node.Pos;
     if (!WalkStep(walk, link) || !SlotReadAt(link, node.Rec, false))
       return false;
+    // A free slot belongs to no record and links back to the free slot before it: a slot of
+    // the record list in the chain would be handed out over its data.
+    if (node.Rec.PrevRecord != 0 || node.Rec.NextRecord != 0 || node.Rec.PrevSlot != before) {
+      Damaged();
+      return false;
+    }
     node.Pos = link;
     FreeChain.push_back(node);
   }
@@ -1349,6 +1356,11 @@ bool TLxBase::Append() {
         return false;
       }
     }
+    if (last != 0 && FreeHas(last)) {
+      Damaged(); // the last record is a free slot too: it would be handed out again
+      Pop();
+      return false;
+    }
     Prior = TLxBRecList{last, last == 0 ? SystemOnDisk : links, false, false};
   }
   return AppendAfter();
@@ -1426,6 +1438,12 @@ bool TLxBase::Prepare() {
     Damaged();
     ok = false;
   }
+  // Nor a record whose slots the free chain holds too: a change would hand them out again.
+  for (size_t i = 0; ok && i < RecordChain.size(); ++i)
+    if (FreeHas(RecordChain[i].Pos)) {
+      Damaged();
+      ok = false;
+    }
   if (ok)
     ItemsFromSlots();
   else

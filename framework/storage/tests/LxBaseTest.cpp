@@ -934,6 +934,11 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
        Slot(0, 0, 128, 0) + Slot(0, 0, 0, 1 << 30, std::string(112, 'x')), slotsDamaged},
       {"a slot's back link in a cycle", Slot(0, 0, 128, 0) + Slot(128, 0, 0, 0, rec),
        backLinkDamaged},
+      // Handed out again, these slots would be written over the record's data.
+      {"a free slot that is the last record too",
+       Slot(0, 0, 128, 256) + Slot(0, 0, 256, 0, rec) + Slot(0, 128, 0, 0, rec), freeDamaged},
+      {"the only record a free slot too",
+       Slot(0, 0, 128, 128) + Slot(0, 0, 0, 0, rec) + Slot(0, 0, 0, 0), freeDamaged},
       {"free slots in a cycle",
        Slot(0, 0, 128, 256) + Slot(0, 0, 0, 0, rec) + Slot(384, 0, 0, 384) + Slot(256, 0, 0, 256),
        freeDamaged},
