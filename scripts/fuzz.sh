@@ -67,8 +67,10 @@ run() {
   mkdir -p "$corpus" "$BUILD/fuzz-findings" "$BUILD/fuzz-logs"
   mkdir -p "$BUILD/fuzz-seeds/$name"
   local rc=0
+  # Leaks are looked for once, at the end of the run: the check after an input runs it again
+  # whenever the engine's caches make it look like one, at a tenth of the speed.
   "$BUILD/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -malloc_limit_mb=512 -max_len=8192 -print_final_stats=1 \
+    -malloc_limit_mb=512 -max_len=8192 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="$BUILD/fuzz-findings/$name-" "$@" \
     "$corpus" "$BUILD/fuzz-seeds/$name" >"$log" 2>&1 </dev/null || rc=$?
   local runs
@@ -77,7 +79,7 @@ run() {
     echo "fuzz $name: ${runs:-?} inputs in ${seconds}s, no finding"
   else
     echo "fuzz $name: FINDING after ${runs:-?} inputs (exit $rc), see $log"
-    grep -E "^(==FINDING==|SUMMARY:|==[0-9]+==ERROR)" "$log" | head -3 | sed 's/^/  /'
+    grep -aE "^(==FINDING==|SUMMARY:|==[0-9]+==ERROR)" "$log" | head -3 | sed 's/^/  /'
   fi
   return "$rc"
 }

@@ -10,11 +10,16 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TOLM_ASAN_BUILD:-$ROOT/build-asan}"
 export TOLM_ASAN_BUILD="$BUILD"
 
-"$ROOT/scripts/fuzz.sh" --build tolm_sanitized tolm_fuzz || {
-  echo "robustness: the sanitizer build failed"
+mkdir -p "$BUILD"
+build_log="$BUILD/robustness-build.log"
+if "$ROOT/scripts/fuzz.sh" --build tolm_sanitized tolm_fuzz >"$build_log" 2>&1; then
+  echo "sanitizer build: $(grep -cE '^\[[0-9]+/[0-9]+\]' "$build_log") steps, see $build_log"
+else
+  tail -40 "$build_log"
+  echo "robustness: the sanitizer build failed, see $build_log"
   echo "0 passed, 1 failed"
   exit 1
-}
+fi
 
 # Every report fails its test, a leak too; what the system's libraries keep to the end of a
 # program is not one of the suite's.
