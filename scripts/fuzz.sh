@@ -95,7 +95,8 @@ case "${1:-}" in
   ;;
 --all)
   seconds="${2:-60}"
-  build
+  mkdir -p "$BUILD/fuzz-logs"
+  build >"$BUILD/fuzz-logs/build.log" 2>&1 || { cat "$BUILD/fuzz-logs/build.log"; exit 1; }
   seeds
   results="$BUILD/fuzz-logs/results"
   mkdir -p "$BUILD/fuzz-logs"
