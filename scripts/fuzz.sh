@@ -36,7 +36,7 @@ configure() {
     echo "fuzz.sh: libFuzzer is missing; scripts/setup.sh installs it (libclang-rt-14-dev)" >&2
     exit 2
   fi
-  # Optimised less than the suite (a quarter of the compile time; the sanitizers' own advice),
+  # Optimised less than the suite (a quarter less compile time; the sanitizers' own advice),
   # with the same line tables and no assertions.
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 -DNDEBUG" \
