@@ -95,11 +95,12 @@ struct TLordUpdate::TProtocol {
 
 std::string ProtocolFolderName(const std::string &Folder, const std::string &TodayYMD) {
   const std::string day = StrDelLeft(TodayYMD, 2);
-  int32_t next = 0;
+  // Counted wider than the numbers read, so that one above the highest is always there.
+  int64_t next = 0;
   for (const std::string &name : OsFolderList(Folder, true, false))
     if (StrLeft(name, 6) == day)
-      next = std::max(next, IntOfStr(StrBeforeChar(StrDelLeft(name, 6), '.')) + 1);
-  const std::string number = StrOfInt(next);
+      next = std::max(next, int64_t(IntOfStr(StrBeforeChar(StrDelLeft(name, 6), '.'))) + 1);
+  const std::string number = std::to_string(next);
   return day + (number.size() < 2 ? StrPadLeft(number, '0', 2) : number);
 }
 
@@ -299,8 +300,6 @@ void TLordUpdate::KindsStep(TProtocol &P, const std::string &Folder,
   P.Add("Файл видов документов: Veve.LXB");
   P.Add("  ... резервная копия " + Not(FileCopy(FileVeveLxB, ProtocolFolder + "Veve.LXB")) +
         "создана");
-  TLxBase base;
-  base.FileNameSet(source);
   if (TLxDllUse use(Kinds); use) {
     try {
       if (Kinds->VersionGet() < "20070615") {
@@ -308,26 +307,17 @@ void TLordUpdate::KindsStep(TProtocol &P, const std::string &Folder,
               "\rСтарая версия модуля \"Kinds10a.dll\"!\r\rОбратитесь к обслуживающему "
               "персоналу.\r",
               "Да");
-      } else if (base.BaseOpen()) {
-        done = true;
-        for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
-          if (!base.View())
-            break;
-          if (base.FieldCount("К") > 0) {
-            P.Add("  Вид документа: " + base.FieldGet("Н", ""));
-            TKindCardValues values;
-            for (size_t k = 0; k < KindCardKeys.size(); ++k)
-              values[k] = base.FieldGet(KindCardKeys[k], "");
-            std::string code;
-            LogWrite(10, "Lord: _Update: DllKinds10a.UpdateCard...");
-            const bool ok = Kinds->UpdateCardAny(" ", base.FieldGet("К", ""), values, code);
-            done = done && ok;
-            LogWrite(10, "Lord: _Update: DllKinds10a.UpdateCard Done");
-            P.Add("  ... " + Not(ok) + "обновлен; код (" + code + ")");
-          }
-          ProcessMessages();
-        }
-        base.BaseClose();
+      } else {
+        done = UpdateKindCardsRead(source, [&](const std::string &Name, const std::string &Code,
+                                               const TKindCardValues &Values) {
+          P.Add("  Вид документа: " + Name);
+          std::string code;
+          LogWrite(10, "Lord: _Update: DllKinds10a.UpdateCard...");
+          const bool ok = Kinds->UpdateCardAny(" ", Code, Values, code);
+          LogWrite(10, "Lord: _Update: DllKinds10a.UpdateCard Done");
+          P.Add("  ... " + Not(ok) + "обновлен; код (" + code + ")");
+          return ok;
+        });
       }
     } catch (const std::exception &e) {
       done = false;
@@ -337,7 +327,6 @@ void TLordUpdate::KindsStep(TProtocol &P, const std::string &Folder,
       LogWrite(0, "Lord: _Update: ошибка обновления видов документов");
     }
   }
-  done = done && base.Error.Ok();
   if (done) {
     OsFileDelete(source);
   } else {
@@ -345,6 +334,37 @@ void TLordUpdate::KindsStep(TProtocol &P, const std::string &Folder,
     P.Add("Сообщите об этом обслуживающему персоналу!");
   }
   Installed = Installed && done;
+}
+
+bool UpdateKindCardsRead(const std::string &File, const TKindCardVisit &Visit) {
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return false;
+  bool all = true;
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
+    // Viewed from the place the list led to, as every reader of another program's record file
+    // walks it: the walk goes on along the list's own links, not those of the slot the record
+    // begins with, and a list that runs into a record's chain ends as damaged.
+    base.PosSave();
+    const bool loaded = base.View();
+    base.PosRestore();
+    if (!loaded) {
+      all = false;
+      break;
+    }
+    if (base.FieldCount("К") > 0) {
+      TKindCardValues values;
+      for (size_t k = 0; k < KindCardKeys.size(); ++k)
+        values[k] = base.FieldGet(KindCardKeys[k], "");
+      all = Visit(base.FieldGet("Н", ""), base.FieldGet("К", ""), values) && all;
+    }
+    ProcessMessages();
+  }
+  // Taken before the close, whose writes clear the bits of the reads: a walk that a damaged
+  // link stopped has read only a part of the file.
+  all = all && base.Error.Ok();
+  return base.BaseClose() && all;
 }
 
 void TLordUpdate::StarterStep(TProtocol &P, const std::string &Source, const std::string &Target,

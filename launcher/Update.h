@@ -3,6 +3,8 @@
 // loaded: the one-time rename passes that bring the data folder of an older installation into
 // the current file naming, and the installation of the update folders waiting in the update
 // folder, each with its protocol folder and Log.txt.
+#include "framework/modules/KindCard.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,5 +60,13 @@ std::string ProtocolFolderName(const std::string &Folder, const std::string &Tod
 
 // Whether a file of an update folder is a module file: a bare name with the module ending.
 bool UpdateModuleName(const std::string &Name);
+
+// The kind cards of an update's kinds file in file order, record 1 (the dictionary) left out:
+// Visit gets each card's name, code and values and answers whether it took the card. True only
+// when every record was read and every card taken: a file that does not open, a record that does
+// not load and a walk that a damaged link stopped leave the kinds update incomplete.
+using TKindCardVisit = std::function<bool(const std::string &Name, const std::string &Code,
+                                          const TKindCardValues &Values)>;
+bool UpdateKindCardsRead(const std::string &File, const TKindCardVisit &Visit);
 
 } // namespace tolm

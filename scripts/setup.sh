@@ -12,6 +12,7 @@ PACKAGES=(
   libsqlite3-dev libzint-dev libzxing-dev
   fonts-dejavu-core poppler-utils libxml2-utils
   libreoffice-writer libreoffice-calc libreoffice-base-drivers xdg-utils qt6-translations-l10n
+  libclang-rt-14-dev # libFuzzer of the fuzz targets (scripts/fuzz.sh)
 )
 
 missing=()

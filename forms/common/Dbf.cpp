@@ -75,8 +75,10 @@ bool TRERuve::DbfOpen() {
       return false;
     }
     const int64_t expected = int64_t(headerSize) + int64_t(count) * int64_t(recordSize);
+    // A record holds at least its deletion mark; records of no bytes would all fit a file of
+    // any size, and their walk would not end.
     const bool good =
-        version == 3 && count >= 0 &&
+        version == 3 && count >= 0 && recordSize >= 1 &&
         ((size == expected && last != FileEnd) || (size == expected + 1 && last == FileEnd));
     if (!good) {
       MsgCancel(Caption, "\rФайл: " + FileName() + " не является Базой Данных!" + "\r", "Отмена");

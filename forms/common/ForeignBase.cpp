@@ -115,8 +115,10 @@ bool TForeignBase::ForEach(const std::function<bool(TLxBase &)> &Visit,
       } else if (!Visit(base))
         break;
     }
+  // A list that a damaged link broke off was not read to its end; the close clears the bits.
+  const bool whole = base.Error.Ok();
   base.BaseClose();
-  return true;
+  return whole;
 }
 
 bool TForeignBase::Find(const std::string &Key, const std::string &Value,

@@ -67,8 +67,8 @@ public:
 
   // Visits the data records in file order, from record 2; Visit answers false to stop. A
   // record that does not load is passed over and handed to Unread by its number (2 the first
-  // data record). False when the file is missing or does not open; a missing file brings up
-  // no box.
+  // data record). False when the file is missing or does not open, and when its record list
+  // breaks off (a link out of the file or back into the list); a missing file brings up no box.
   bool ForEach(const std::function<bool(TLxBase &)> &Visit,
                const std::function<void(int Number)> &Unread = {}) const;
   // The first data record whose first value of Key is exactly Value.

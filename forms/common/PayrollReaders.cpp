@@ -10,11 +10,15 @@ std::string PayTotalsFile(const std::string &DataFolder, const std::string &Year
 }
 
 bool PayTotalsRead(const std::string &FileName, std::vector<TPayTotal> &Out) {
-  return TForeignBase(FileName).ForEach([&](TLxBase &base) {
+  const size_t before = Out.size();
+  const bool read = TForeignBase(FileName).ForEach([&](TLxBase &base) {
     Out.push_back({base.FieldGet("НАЧ", ""), base.FieldGet("КОД", ""), base.FieldGet("ПРМ", ""),
                    base.FieldGet("СУМ", "")});
     return true;
   });
+  if (!read)
+    Out.resize(before); // a part of a file is no month's totals
+  return read;
 }
 
 std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Year,
@@ -30,7 +34,8 @@ std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Y
 
 bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,
                          std::vector<std::string> &Codes) {
-  return TForeignBase(FileName).ForEach([&](TLxBase &base) {
+  const size_t before = Codes.size();
+  const bool read = TForeignBase(FileName).ForEach([&](TLxBase &base) {
     if (StrTrim(base.FieldGet("НУФС", "")) != Class)
       return true;
     const std::string code = StrTrim(base.FieldGet("КОД", ""));
@@ -38,4 +43,7 @@ bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,
       Codes.push_back(code);
     return true;
   });
+  if (!read)
+    Codes.resize(before);
+  return read;
 }

@@ -17,7 +17,8 @@ struct TPayTotal {
 
 // PayTotals + the month as two digits + ".LXB" in the year folder of the data folder.
 std::string PayTotalsFile(const std::string &DataFolder, const std::string &Year, int Month);
-// The records of a month totals file in file order; false when it is missing or does not open.
+// The records of a month totals file in file order, appended to Out; false, nothing appended,
+// when it is missing, does not open or its record list breaks off.
 bool PayTotalsRead(const std::string &FileName, std::vector<TPayTotal> &Out);
 
 // The two names of the accrual kinds file.
@@ -29,7 +30,8 @@ inline constexpr char AccrualKindsAccrualsDed[] = "AccrualsDed.LXB";
 std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Year,
                              const std::string &EditionName);
 // The codes КОД (trimmed) of the kinds whose НУФС, trimmed, is exactly Class, in file order
-// without repeats; false when the file is missing or does not open.
+// without repeats; false, nothing added, when the file is missing, does not open or its record
+// list breaks off.
 bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,
                          std::vector<std::string> &Codes);
 // The class of the kinds that the social insurance fund pays.

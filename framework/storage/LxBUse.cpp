@@ -233,11 +233,31 @@ bool TLxBUse::HoldRun(const std::function<bool()> &work) {
   return ok;
 }
 
+bool TLxBUse::SysRecordsComplete(TLxBase &base) {
+  int32_t count = 0;
+  if (base.SystemSlotGo())
+    while (count < SysRecordCount && base.RecordNext())
+      ++count;
+  if (base.Error.Failed())
+    return false;
+  for (int32_t n = count + 1; n <= SysRecordCount; ++n) {
+    base.ItemsClear();
+    SysRecordDefineCall(base, n);
+    if (!base.Append())
+      return false;
+  }
+  return true;
+}
+
 bool TLxBUse::RecordRewrite(TLxBase &base, bool found, const std::function<void(TLxBase &)> &fill) {
   bool searched = found || base.Error.Ok();
   bool prepared = found && base.Edit();
-  if (!found)
+  // A new record goes behind the system records: in a list that lost them it would be taken
+  // for one, and never be found again.
+  if (!found) {
+    searched = searched && SysRecordsComplete(base);
     base.ItemsClear();
+  }
   fill(base);
   base.ItemsGroup();
   return found ? prepared && base.Update() : searched && base.Append();
@@ -264,7 +284,12 @@ bool TLxBUse::RecordWrite(const std::string &key, const std::string &code, bool 
   bool found = false;
   if (!(FHold ? Find(base, key, code, found) : OpenAndFind(base, key, code, found)))
     return false;
-  bool written = RecordRewrite(base, found, fill);
+  // The record is found by its first group of Key alone: a second item of Key, which grouping
+  // would join to it, would hide the record from every later search.
+  bool written = RecordRewrite(base, found, [&](TLxBase &record) {
+    fill(record);
+    record.FieldUnique(key);
+  });
   RecordClose(base, stampKept);
   return written && base.Error.Ok();
 }

@@ -126,6 +126,9 @@ protected:
   bool WorkClose(TLxBase &base);
 
 private:
+  // Appends the system records that the held file's list lacks; false when the list cannot be
+  // read or an append fails.
+  bool SysRecordsComplete(TLxBase &base);
   void RecordClose(TLxBase &base, bool stampKept);
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
 

@@ -334,8 +334,11 @@ bool TLxBase::HeaderTake(THeader &h, int mode) {
 
 void TLxBase::HeaderAdopt(const THeader &h) {
   SignatureSet(h.Signature);
-  EndPos = int32_t(Size() - LxBaseHeaderSize);
   RecordSizeSet(h.RecordSize);
+  // Slots stand on a grid of the slot size: a file cut inside its last slot (a write broken
+  // off) ends, for the slots added next, where that slot would have ended.
+  const int64_t end = std::max<int64_t>(Size() - LxBaseHeaderSize, 0);
+  EndPos = int32_t((end + RecordSize - 1) / RecordSize * RecordSize);
   Stamp.BytesSet(h.Stamp);
 }
 
@@ -803,9 +806,10 @@ void TLxBase::Damaged() {
   LogWrite(20, "LxBase: damaged slot chain in " + FileName());
 }
 
-// A link leading out of the file is a read error, not a place to go.
+// A link leading out of the file, or into the middle of a slot, is a read error, not a place
+// to go: a write there would land on the links of other slots.
 inline bool TLxBase::LinkValid(int32_t link) {
-  if (link > 0 && link < EndPos)
+  if (link > 0 && link < EndPos && link % RecordSize == 0)
     return true;
   Damaged();
   return false;
@@ -914,11 +918,13 @@ bool TLxBase::FirstSlotGo() {
 
 // ---- Position stack --------------------------------------------------------------------------
 
-void TLxBase::PosSave() { Saved.push_back({Pos, Rec}); }
+void TLxBase::PosSave() { Saved.push_back({Pos, Rec, RecordWalk, SlotWalk}); }
 
 void TLxBase::Pop() {
   Pos = Saved.back().Pos;
   Rec = std::move(Saved.back().Rec);
+  RecordWalk = Saved.back().RecordWalk;
+  SlotWalk = Saved.back().SlotWalk;
   Saved.pop_back();
 }
 
@@ -926,7 +932,6 @@ bool TLxBase::PosRestore() {
   if (Saved.empty())
     return false;
   Pop();
-  WalkReset();
   FromSystem = false;
   return true;
 }
@@ -936,7 +941,8 @@ bool TLxBase::PosPeek() {
     return false;
   Pos = Saved.back().Pos;
   Rec = Saved.back().Rec;
-  WalkReset();
+  RecordWalk = Saved.back().RecordWalk;
+  SlotWalk = Saved.back().SlotWalk;
   FromSystem = false;
   return true;
 }
@@ -1174,8 +1180,15 @@ bool TLxBase::FreeChainLoad() {
   FreeChain.push_back(node);
   for (TWalk walk; node.Rec.NextSlot != 0;) {
     int32_t link = node.Rec.NextSlot;
+    const int32_t before = node.Pos;
     if (!WalkStep(walk, link) || !SlotReadAt(link, node.Rec, false))
       return false;
+    // A free slot belongs to no record and links back to the free slot before it: a slot of
+    // the record list in the chain would be handed out over its data.
+    if (node.Rec.PrevRecord != 0 || node.Rec.NextRecord != 0 || node.Rec.PrevSlot != before) {
+      Damaged();
+      return false;
+    }
     node.Pos = link;
     FreeChain.push_back(node);
   }
@@ -1343,6 +1356,11 @@ bool TLxBase::Append() {
         return false;
       }
     }
+    if (last != 0 && FreeHas(last)) {
+      Damaged(); // the last record is a free slot too: it would be handed out again
+      Pop();
+      return false;
+    }
     Prior = TLxBRecList{last, last == 0 ? SystemOnDisk : links, false, false};
   }
   return AppendAfter();
@@ -1420,6 +1438,12 @@ bool TLxBase::Prepare() {
     Damaged();
     ok = false;
   }
+  // Nor a record whose slots the free chain holds too: a change would hand them out again.
+  for (size_t i = 0; ok && i < RecordChain.size(); ++i)
+    if (FreeHas(RecordChain[i].Pos)) {
+      Damaged();
+      ok = false;
+    }
   if (ok)
     ItemsFromSlots();
   else

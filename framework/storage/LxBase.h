@@ -40,10 +40,19 @@ struct TLxBRec {
   std::string Data;
 };
 
-// A saved position.
+// A walk along links in one direction (1 on, -1 back) and the steps it took so far.
+struct TLxBWalk {
+  int Dir = 0;
+  int32_t Steps = 0;
+};
+
+// A saved position, with the steps of the walks that reached it: a walk that goes back there
+// goes on counting, so that a walk which saves and restores at every step still ends on a
+// cycle.
 struct TLxBSavedList {
   int32_t Pos = 0;
   TLxBRec Rec;
+  TLxBWalk RecordWalk, SlotWalk;
 };
 
 // A slot of a chain being read or written.
@@ -161,10 +170,7 @@ public:
 
 private:
   struct THeader;
-  struct TWalk {
-    int Dir = 0;
-    int32_t Steps = 0;
-  };
+  using TWalk = TLxBWalk;
 
   void TrailJoin(const TOsFileStat *stat, const std::string &stamp);
   void TrailBreak();

@@ -28,7 +28,11 @@ bool TLxIndUs::IndxBuild(TLxBase &recordFile) {
   Log("LxIndUs: IndxBuild...");
   bool saved = false;
   if (IndxEnsureOpen()) {
+    // Every entry is made anew: the widths grow from the start ones as the keys need, never
+    // from those of the file being replaced, which may be damaged.
     Clear();
+    KeyWidth1 = LxIndxKeyWidth1Start;
+    KeyWidth2 = LxIndxKeyWidth2Start;
     std::string name, text;
     while (recordFile.RecordNext())
       if (recordFile.FieldReadFirstOf(FieldList, name, text))

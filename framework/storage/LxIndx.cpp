@@ -388,6 +388,10 @@ bool TLxIndx::IndxLoad() {
       for (size_t v = 0; v < Values.size(); ++v)
         Values[v].push_back(IntAt(body, at + keys + 4 * v));
     }
+    if (KeyList.empty()) {
+      KeyWidth1 = LxIndxKeyWidth1Start;
+      KeyWidth2 = LxIndxKeyWidth2Start;
+    }
   }
   Log(std::string("LxIndx: IndxLoad=") + TrueFalse(ok));
   Log("LxIndx: IndxLoad Done");

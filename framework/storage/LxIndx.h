@@ -15,6 +15,9 @@ class TLxBase;
 
 inline constexpr const char *LxIndxSignature = "LxIndx  20071112";
 inline constexpr int32_t LxIndxHeaderSize = 32;
+// The key widths of a new index, widened as keys need.
+inline constexpr int32_t LxIndxKeyWidth1Start = 2;
+inline constexpr int32_t LxIndxKeyWidth2Start = 14;
 
 class TLxIndx : public TLxFile {
 public:
@@ -40,7 +43,9 @@ public:
   bool IndxStampRead();
   // Gives the stamp to an index that matched BaseStamp; a stale index stays stale.
   bool IndxStampUpdate(const TD_Class &stamp);
-  // Entries of the held index into the lists, and back.
+  // Entries of the held index into the lists, and back. An index without entries takes the
+  // start widths again: nothing written with its widths remains to be read, and widths that a
+  // damaged header gives must not size the entries added next.
   bool IndxLoad();
   bool IndxSave();
   // Adds an entry of Value 0 to the held index, the other values 0, as IndxLoad, KeyAdd and
@@ -75,8 +80,8 @@ public:
   void KeyWidthsFit(int32_t need1, int32_t need2);
   int32_t EntrySize() const { return KeyWidth1 + KeyWidth2 + 16; }
 
-  int32_t KeyWidth1 = 2;
-  int32_t KeyWidth2 = 14;
+  int32_t KeyWidth1 = LxIndxKeyWidth1Start;
+  int32_t KeyWidth2 = LxIndxKeyWidth2Start;
   uint8_t Held = 0;
   // Each entry's two key fields filled with NUL to their widths and joined.
   std::vector<std::string> KeyList;

@@ -1,5 +1,6 @@
 #include "launcher/Update.h"
 #include "framework/modules/DllKinds10a.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "launcher/StarterKinds.h"
 #include "launcher/tests/LauncherTree.h"
@@ -114,6 +115,7 @@ TEST(ProtocolFolderName, OneAboveTheHighestNumberOfTheDay) {
       {{"18120305.old", "18120302", "18120299"}, "18120306"},
       {{"181203", "18120299"}, "18120301"}, // a name without a number counts as 0
       {{"18120399"}, "181203100"},
+      {{"1812032147483647"}, "1812032147483648"}, // the highest number a name can carry
   };
   for (const auto &c : cases) {
     TTempFolder t;
@@ -121,6 +123,37 @@ TEST(ProtocolFolderName, OneAboveTheHighestNumberOfTheDay) {
       OsFolderCreate(t / f);
     EXPECT_EQ(ProtocolFolderName(t.Path(), "20181203"), c.Want);
   }
+}
+
+// A kinds file whose record list runs into the middle of a card's chain of slots and round on
+// itself there: the card is read, but the file is not taken as read whole.
+TEST(UpdateKindCardsRead, AListRunningIntoACardsChainIsNotTakenWhole) {
+  auto le = [](int32_t v) { return std::string(reinterpret_cast<const char *>(&v), 4); };
+  auto slot = [&](int32_t prevSlot, int32_t prevRecord, int32_t nextRecord, int32_t nextSlot,
+                  const std::string &data) {
+    std::string s = le(prevSlot) + le(prevRecord) + le(nextRecord) + le(nextSlot) + data;
+    s.resize(128, '\0');
+    return s;
+  };
+  const std::string nul(1, '\0');
+  std::string header = "LxBase  19990225";
+  header.resize(32, ' ');
+  header += le(128) + std::string(12, '\0');
+  TTempFolder t;
+  const std::string file = t / "Veve.LXB";
+  // The dictionary at 128; the list goes on to 256, the second slot of the card at 384.
+  FileBytesWrite(file, header + slot(0, 0, 128, 0, "") +
+                           slot(0, 0, 256, 0, "К" + nul + "Код" + nul + nul + nul) +
+                           slot(384, 128, 256, 0, "Н" + nul + "Вид" + nul + nul + nul) +
+                           slot(0, 0, 0, 256, "К" + nul + "K1" + nul + nul));
+  std::vector<std::string> codes;
+  EXPECT_FALSE(UpdateKindCardsRead(
+      file, [&](const std::string &, const std::string &Code, const TKindCardValues &) {
+        codes.push_back(Code);
+        return true;
+      }));
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.front(), "K1");
 }
 
 // Update folders and their installation, with the scripted user at the information windows.
@@ -420,6 +453,32 @@ TEST_F(KindsUpdateTest, KindsUpdateWithoutTheCatalogueModuleFails) {
                                    "Сообщите об этом обслуживающему персоналу!"})),
             std::string::npos);
   EXPECT_TRUE(OsFileExists(Folder("U1") + "Veve.LXB"));
+}
+
+// A kinds file whose record list breaks off after its first card: the card read goes in, but
+// the update is not complete, and its file stays for the next start.
+TEST_F(KindsUpdateTest, KindsFileBrokenOffIsNotInstalled) {
+  OsFolderCreate(Folder("U1"));
+  FileBytesWrite(Folder("U1") + "Info.txt", "x\r\n");
+  const std::string file = Folder("U1") + "Veve.LXB";
+  KindsFileMake(file, {{"K1", "Первый"}, {"K2", "Второй"}});
+  TLxBase base;
+  base.FileNameSet(file);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", "K1"));
+  const int32_t first = base.Pos;
+  ASSERT_TRUE(base.BaseClose());
+  std::string bytes = FileBytes(file);
+  const int32_t away = 1 << 20; // the record's link to the next one, beyond the file
+  bytes.replace(size_t(48 + first + 8), 4, std::string(reinterpret_cast<const char *>(&away), 4));
+  FileBytesWrite(file, bytes);
+  Accept();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  EXPECT_EQ(Module("K1"), "Первый.dll");
+  EXPECT_NE(Protocol().find(Lines({"  Вид документа: Первый", "  ... обновлен; код (K1)",
+                                   "Справочник видов документов НЕ обновлен"})),
+            std::string::npos);
+  EXPECT_EQ(FileBytes(file), bytes);
 }
 
 // The starter kinds of a new data folder, written through the catalogue with their defaults.

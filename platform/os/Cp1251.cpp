@@ -38,10 +38,9 @@ struct TCaseTables {
       pair(c, c + 32);
     // The page's other letter pairs: Ђ ђ, Ѓ ѓ, Љ љ, Њ њ, Ќ ќ, Ћ ћ, Џ џ, Ў ў, Ј ј, Ґ ґ,
     // Ё ё, Є є, Ї ї, І і, Ѕ ѕ.
-    const int pairs[][2] = {{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C},
-                            {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2},
-                            {0xA3, 0xBC}, {0xA5, 0xB4}, {0xA8, 0xB8}, {0xAA, 0xBA},
-                            {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
+    const int pairs[][2] = {{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
+                            {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
+                            {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
     for (auto &p : pairs)
       pair(p[0], p[1]);
   }
@@ -81,6 +80,13 @@ char32_t NextUtf8(const std::string &s, size_t &i) {
       return 0xFFFD;
     }
     cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  // A character spelt longer than it needs (C0 AF would be "/"), a surrogate and what lies
+  // past the last code point are malformed too: none of them may stand for a character.
+  static const char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < Least[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    ++i;
+    return 0xFFFD;
   }
   i += len;
   return cp;

@@ -125,6 +125,12 @@ TEST_F(DbfTest, TheHeaderDecidesWhatIsATable) {
   empty.EndMarker = false;
   EXPECT_TRUE(opens(empty.Bytes()));
   EXPECT_TRUE(opens(empty.Bytes() + char(26)));
+  // A record holds at least its deletion mark: a header that counts two thousand million
+  // records of no bytes, which fit the file, is refused rather than walked.
+  std::string none = empty.Bytes();
+  none.replace(4, 4, std::string("\x00\x94\x35\x77", 4));
+  none.replace(10, 4, std::string(4, '\0'));
+  EXPECT_TRUE(refused(none));
   // The year of the last update.
   for (const auto &[yy, year] : {std::pair{79, 2079}, {80, 1980}, {12, 2012}}) {
     std::string dated = plain;

@@ -7,6 +7,7 @@
 #include "framework/modules/LxDll.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
@@ -340,6 +341,34 @@ TEST_F(ReadersTest, UnreadRecordsAreNamedAndTheWalkGoesOn) {
       [&](int Number) { unread.push_back(Number); }));
   EXPECT_EQ(codes, (Strings{"1", "3"}));
   EXPECT_EQ(unread, (std::vector<int>{3}));
+}
+
+// A record list that breaks off, out of the file or back into itself, is not read as if it
+// ended there: the walk stops, and the reader answers that it could not read the file.
+TEST_F(ReadersTest, ARecordListThatBreaksOffIsNotTakenForTheWholeFile) {
+  const std::string file = Vesk("DedUzav.LXB");
+  for (const bool cycle : {false, true}) {
+    ASSERT_TRUE(DedUzavMake(
+        file, {{"1", "01", {}, {}, {}}, {"2", "01", {}, {}, {}}, {"3", "01", {}, {}, {}}}));
+    TLxBase base;
+    base.FileNameSet(file);
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordGo(3));
+    const int32_t second = base.Pos;
+    ASSERT_TRUE(base.RecordNext());
+    const int32_t third = base.Pos;
+    ASSERT_TRUE(base.BaseClose());
+    std::string bytes = FileBytes(file);
+    bytes.replace(size_t(48 + third + 8), 4, Int32Bytes(cycle ? second : 1 << 20));
+    FileBytesWrite(file, bytes);
+    std::vector<std::string> codes;
+    EXPECT_FALSE(TDedUzavFile(file).ForEachPerson([&](const TDedUzavPerson &P) {
+      codes.push_back(P.Code());
+      return true;
+    })) << cycle;
+    EXPECT_EQ(codes.front(), "1") << cycle;
+    EXPECT_EQ(FileBytes(file), bytes) << cycle;
+  }
 }
 
 } // namespace

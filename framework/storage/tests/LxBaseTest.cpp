@@ -812,7 +812,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
   // What a step gives: true, false as on a sound file, or false with the read bit set.
   enum TOutcome { Done, Fails, Damaged };
   struct TExpected {
-    TOutcome RecordLast, RecordGo, RecordNext, View, Edit, RecordFind, CopyToFile, Delete, Append;
+    TOutcome RecordLast, RecordGo, RecordNext, View, Edit, RecordFind, CopyToFile, Delete, Append,
+        ViewEach;
   };
   using TRun = bool (*)(TLxBase &, const std::string &);
   struct TStep {
@@ -850,6 +851,20 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
          return b.Append();
        },
        true},
+      // The walk of the readers of other programs' files: each record viewed from a saved
+      // position that the walk then goes on from.
+      {"ViewEach", &TExpected::ViewEach,
+       [](TLxBase &b, auto &) {
+         if (!b.SystemSlotGo())
+           return false;
+         while (b.RecordNext()) {
+           b.PosSave();
+           b.View();
+           b.PosRestore();
+         }
+         return b.Error.Ok();
+       },
+       false},
   };
   const std::string rec = "K" + Nul + "v" + Nul + Nul;
   // A sound file: the guard lets a list take a step for every record.
@@ -861,7 +876,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                            .RecordFind = Fails,
                            .CopyToFile = Done,
                            .Delete = Done,
-                           .Append = Done};
+                           .Append = Done,
+                           .ViewEach = Done};
   // A damaged record list: whatever walks it stops, what stands on the record reads it.
   const TExpected listDamaged = {.RecordLast = Damaged,
                                  .RecordGo = Damaged,
@@ -871,7 +887,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                  .RecordFind = Damaged,
                                  .CopyToFile = Damaged,
                                  .Delete = Damaged,
-                                 .Append = Damaged};
+                                 .Append = Damaged,
+                                 .ViewEach = Damaged};
   // A damaged chain of a record's slots: the list is sound, whatever reads the record stops.
   const TExpected slotsDamaged = {.RecordLast = Done,
                                   .RecordGo = Fails,
@@ -881,7 +898,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                   .RecordFind = Damaged,
                                   .CopyToFile = Damaged,
                                   .Delete = Damaged,
-                                  .Append = Done};
+                                  .Append = Done,
+                                  .ViewEach = Done}; // the walk goes on past the record
   TExpected backLinkDamaged = slotsDamaged;
   backLinkDamaged.RecordFind = Fails; // it reads on from the slot it stands on, never back
   const TExpected freeDamaged = {.RecordLast = Done,
@@ -892,7 +910,8 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                  .RecordFind = Fails,
                                  .CopyToFile = Done,
                                  .Delete = Damaged,
-                                 .Append = Damaged};
+                                 .Append = Damaged,
+                                 .ViewEach = Done};
   struct Case {
     const char *what;
     std::string slots; // after the header
@@ -904,6 +923,9 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
        Slot(0, 0, 128, 0) + Slot(0, 256, 256, 0, rec) + Slot(0, 128, 128, 0, rec), listDamaged},
       {"a record linking past the end", Slot(0, 0, 128, 0) + Slot(0, 0, 5000, 0, rec), listDamaged},
       {"a negative link", Slot(0, 0, 128, 0) + Slot(0, 0, -128, 0, rec), listDamaged},
+      // Written there, the next record's link would land on the system slot's own links.
+      {"a link into the middle of a slot",
+       Slot(0, 0, 128, 0) + Slot(0, 0, 1, 0, rec) + Slot(0, 0, 0, 0), listDamaged},
       {"a record's slots in a cycle",
        Slot(0, 0, 128, 0) + Slot(0, 0, 0, 256, std::string(112, 'x')) +
            Slot(128, 0, 0, 128, std::string(112, 'y')),
@@ -912,6 +934,11 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
        Slot(0, 0, 128, 0) + Slot(0, 0, 0, 1 << 30, std::string(112, 'x')), slotsDamaged},
       {"a slot's back link in a cycle", Slot(0, 0, 128, 0) + Slot(128, 0, 0, 0, rec),
        backLinkDamaged},
+      // Handed out again, these slots would be written over the record's data.
+      {"a free slot that is the last record too",
+       Slot(0, 0, 128, 256) + Slot(0, 0, 256, 0, rec) + Slot(0, 128, 0, 0, rec), freeDamaged},
+      {"the only record a free slot too",
+       Slot(0, 0, 128, 128) + Slot(0, 0, 0, 0, rec) + Slot(0, 0, 0, 0), freeDamaged},
       {"free slots in a cycle",
        Slot(0, 0, 128, 256) + Slot(0, 0, 0, 0, rec) + Slot(384, 0, 0, 384) + Slot(256, 0, 0, 256),
        freeDamaged},
@@ -938,6 +965,22 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
             << c.what << ": " << step.name;
       }
     }
+}
+
+// A file cut inside its last slot, as a write broken off leaves it: the next slot goes where
+// that one would have ended, so every link stays on the grid of slots.
+TEST_F(LxBaseTest, AFileCutInsideItsLastSlotGrowsOnTheGridOfSlots) {
+  const std::string rec = "K" + Nul + "v" + Nul + Nul;
+  FileBytesWrite(Name,
+                 Header() + Slot(0, 0, 128, 0) + Slot(0, 0, 0, 0, rec) + std::string(50, 'x'));
+  TLxBase base;
+  Open(base);
+  EXPECT_EQ(base.EndPos, 3 * S);
+  EXPECT_EQ(Add(base, {{"K", "new"}}), 3 * S);
+  ASSERT_TRUE(base.RecordLast() && base.View());
+  EXPECT_EQ(Items(base), "K=new");
+  ASSERT_TRUE(base.BaseClose());
+  EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 384");
 }
 
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {

@@ -423,6 +423,27 @@ TEST_F(TIndUsTest, ControlMakesAMissingOrForeignIndexAnew) {
   EXPECT_EQ(User.Calls.size(), 0u);
 }
 
+// A damaged header's key widths size nothing: an index without entries takes the start widths
+// when loaded, and a rebuild makes its entries for the keys it meets.
+TEST_F(TIndUsTest, WidthsOfADamagedHeaderSizeNoEntry) {
+  auto pos = CardFileMake(Base, {"1", "2"});
+  FileBytesWrite(Index, Header(825294863, 1 << 30, TD_Class()));
+  {
+    TLxIndx loaded;
+    loaded.FileNameSet(Index);
+    ASSERT_TRUE(loaded.IndxOpen() && loaded.IndxLoad());
+    EXPECT_EQ(loaded.KeyAdd("К", "9"), 0);
+    EXPECT_EQ(loaded.EntrySize(), 32);
+    ASSERT_TRUE(loaded.IndxClose());
+  }
+  TLxIndUs rebuilt;
+  ASSERT_TRUE(Control(true, true, true, false, rebuilt));
+  EXPECT_EQ(FileBytes(Index).size(), 32u + 2 * 32u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"К:1@" + std::to_string(pos[0]),
+                                                 "К:2@" + std::to_string(pos[1])}));
+  EXPECT_EQ(User.Calls.size(), 0u);
+}
+
 // An index left held by a program that ended: after "Отмена" in the timed box the user is
 // asked; "Отменить" fails the check, "Разрешить" makes the index anew.
 TEST_F(TIndUsTest, IndexLeftHeldIsMadeAnewWhenAllowed) {

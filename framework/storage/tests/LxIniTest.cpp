@@ -63,6 +63,57 @@ TEST_F(TIniTest, FirstLoadCreatesTheFileAndKeepsTheDefaults) {
   EXPECT_EQ(User.Calls.size(), 0u);
 }
 
+// A settings file of another installation whose record list lost its dictionary: the card
+// saved goes behind a new dictionary, so that it loads again and a second save finds it.
+TEST_F(TIniTest, CardSavedIntoAFileWithoutItsDictionaryLoadsBack) {
+  TLxBase empty;
+  empty.FileNameSet(Name);
+  ASSERT_TRUE(empty.BaseCreate());
+  for (const char *viewer : {"/opt/writer", "/usr/bin/lowriter"}) {
+    TViewerIni ini;
+    Bind(ini, "PC1");
+    ini.Viewer = viewer;
+    ASSERT_TRUE(ini.CardSave());
+    TViewerIni back;
+    Bind(back, "PC1");
+    ASSERT_TRUE(back.CardLoad()) << viewer;
+    EXPECT_EQ(back.Viewer, viewer);
+  }
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.View());
+  EXPECT_EQ(base.FieldGet("К", ""), "Код");
+  ASSERT_TRUE(base.RecordNext() && base.View());
+  EXPECT_EQ(base.FieldGet("К", ""), "PC1");
+  EXPECT_FALSE(base.RecordNext());
+  ASSERT_TRUE(base.BaseClose());
+}
+
+// A card of another program that holds its code in two groups is found by the first; saved, it
+// keeps the code once, so that it is found again and no second card of the code is made.
+TEST_F(TIniTest, CardWithItsCodeTwiceIsSavedFindableAndOnce) {
+  RecordsAppend(Name, {{{"К", "Код"}}, {{"К", "PC1"}, {"RTF", "/old"}, {"К", "PC1"}}});
+  for (const char *viewer : {"/opt/writer", "/usr/bin/lowriter"}) {
+    TViewerIni ini;
+    Bind(ini, "PC1");
+    ASSERT_TRUE(ini.CardLoad()) << viewer;
+    ini.Viewer = viewer;
+    ASSERT_TRUE(ini.CardSave());
+  }
+  TViewerIni back;
+  Bind(back, "PC1");
+  ASSERT_TRUE(back.CardLoad());
+  EXPECT_EQ(back.Viewer, "/usr/bin/lowriter");
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(2) && base.View());
+  EXPECT_EQ(base.FieldCount("К"), 1);
+  EXPECT_FALSE(base.RecordNext());
+  ASSERT_TRUE(base.BaseClose());
+}
+
 // Two codes in one file are two cards; a code that differs only in case is a third.
 TEST_F(TIniTest, EachCodeHasItsOwnCard) {
   const std::pair<const char *, const char *> machines[] = {

@@ -173,6 +173,27 @@ TEST(Cp1251, MatchesIconvOverAllBytes) {
   EXPECT_EQ(Cp1251OfUtf8("a\xE2\x82\xAC\xE4\xB8\xAD"), "a\x88?"); // euro kept, CJK lost
 }
 
+// A sequence spelt longer than its character needs stands for nothing: "\xC1\x80" is no "@"
+// and "\xC0\xAF" no separator of a name that came from the file system; nor do surrogates.
+TEST(Cp1251, MalformedUtf8BecomesTheFallback) {
+  const struct {
+    const char *Utf8, *Cp1251;
+  } cases[] = {
+      {"\xD0\x9F\xC1\x80", "\xCF??"},         // П, then an overlong "@"
+      {"a\xC0\xAF\x62", "a??b"},              // an overlong "/" between a and b
+      {"\xE0\x80\xAF", "???"},                // the same in three bytes
+      {"\xF0\x80\x80\xAF", "????"},           // and in four
+      {"\xED\xA0\x80", "???"},                // a surrogate
+      {"\xF4\x90\x80\x80", "????"},           // past the last code point
+      {"\xE2\x84\x96 \xC2\xA0", "\xB9 \xA0"}, // № and a no-break space stay
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(Cp1251OfUtf8(c.Utf8), c.Cp1251) << c.Utf8;
+    EXPECT_EQ(Utf8FitsCp1251(c.Utf8), std::string(c.Cp1251).find('?') == std::string::npos)
+        << c.Utf8;
+  }
+}
+
 TEST(Cp1251, CaseRules) {
   EXPECT_EQ(Cp1251UpperStr("ёжик Ёлка abc ї"), "ЁЖИК ЁЛКА ABC Ї");
   EXPECT_EQ(Cp1251LowerStr("ЁЖИК ЯЗЫК XYZ"), "ёжик язык xyz");

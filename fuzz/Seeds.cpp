@@ -1,0 +1,201 @@
+// The seeds of the fuzz targets: small sound files of each kind, made by the test kit's fixture
+// makers into Folder/<target>/. Usage: fuzz_seeds FOLDER
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIndUs.h"
+#include "fuzz/FuzzKit.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+using namespace fuzzkit;
+
+std::string Out;
+int Made = 0, Failed = 0;
+
+// Makes a file through Make in the temporary folder and keeps its bytes as a seed of Target.
+void Seed(const std::string &Target, const std::string &Name,
+          const std::function<bool(const std::string &)> &Make) {
+  const std::string file = Folder() + Name;
+  Remove(file);
+  if (!Make(file)) {
+    std::fprintf(stderr, "fuzz_seeds: %s/%s was not made\n", Target.c_str(), Name.c_str());
+    ++Failed;
+    return;
+  }
+  std::filesystem::create_directories(Out + Target);
+  Put(Out + Target + "/" + Name, Read(file));
+  ++Made;
+}
+
+void Text(const std::string &Target, const std::string &Name, const std::string &Bytes) {
+  Seed(Target, Name, [&](const std::string &File) { return !Put(File, Bytes).empty(); });
+}
+
+// A record file of one slot size: its records' values long enough to take several slots.
+bool SmallSlotsMake(const std::string &File) {
+  TLxBase base;
+  base.FileNameSet(File);
+  base.RecordSizeSet(32);
+  if (!base.BaseCreate() || !base.BaseOpen())
+    return false;
+  bool ok = true;
+  for (const char *code : {"Код", "1", "2"}) {
+    base.ItemsClear();
+    base.ItemAdd("К", code);
+    base.ItemAdd("Н", std::string("Значение, что занимает слоты: ") + code);
+    ok = base.Append() && ok;
+  }
+  return base.BaseClose() && ok;
+}
+
+bool IndexMake(const std::string &File) {
+  const std::string cards = File + ".LXB";
+  if (!FixedCardFileMake(cards))
+    return false;
+  TLxBase base;
+  base.FileNameSet(cards);
+  if (!base.BaseOpen())
+    return false;
+  TLxIndUs index;
+  index.BaseNameSet(cards);
+  index.BaseStamp = base.Stamp;
+  const bool ok = base.RecordGo(1) && index.IndxControl(false, false, false, true, base);
+  base.BaseClose();
+  return ok && Put(File, Read(index.FileName())) == File;
+}
+
+TFundsPerson FundsPerson(const std::string &Code) {
+  TFundsPerson p;
+  p.Code = Code;
+  p.Tariff = "01";
+  p.Months["ВС"] = {"1000.00", "2000.50", "", "300"};
+  p.Months["ПФР"] = {"220", "440.11"};
+  p.Groups.push_back({"ФССк", "2300", "ФСС", {"100", "", "50.5"}});
+  p.Groups.push_back({"ФССк", "2760", "ФСС", {"7"}});
+  return p;
+}
+
+TFixtureItems PersonnelCard(const std::string &Code, const std::string &Surname) {
+  return {{"К", Code},
+          {"ФФ", Surname},
+          {"ФИ", "Анна"},
+          {"ФО", "Сергеевна"},
+          {"ФФп", Surname + "а"},
+          {"ФН", "1" + Code},
+          {"ФПФН", "112-233-445 95"},
+          {"С1", "20150101"},
+          {"С2", "20161231"},
+          {"С1", "20170201"},
+          {"С2", ""},
+          {"фВк", "НР"},
+          {"фВ1", "20150101"},
+          {"фВ2", ""},
+          {"фВп", "1"},
+          {"СТ", "ДЕТИ"},
+          {"СС", "27-1"},
+          {"СД", "ЗП80ПД"}};
+}
+
+TFixtureItems KindCard(const std::string &Code, const std::string &Name) {
+  return {{"К", Code},    {"Н", Name}, {"МВ", Name + ".dll"}, {"Мв", "/P"}, {"МФ", "Orgs08a.dll"},
+          {"Дг", "2017"}, {"НК", "2"}};
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+    return 2;
+  }
+  Out = std::string(argv[1]) + "/";
+
+  Seed("record_file", "cards.LXB", FixedCardFileMake);
+  Seed("record_file", "empty.LXB", [](const std::string &File) {
+    TLxBase base;
+    base.FileNameSet(File);
+    return base.BaseCreate();
+  });
+  Seed("record_file", "slots32.LXB", SmallSlotsMake);
+
+  Seed("index_file", "cards.LXi", IndexMake);
+  Seed("index_file", "empty.LXi", [](const std::string &File) {
+    TLxIndx index;
+    index.FileNameSet(File);
+    return index.IndxCreate();
+  });
+
+  Seed("settings_file", "IniM.LXB", [](const std::string &File) {
+    return ForeignFileMake(File,
+                           {{{"К", "ПК2"}, {"Имя", "Соседняя машина"}},
+                            {{"К", "ПК1"}, {"Имя", "Машина бухгалтера"}, {"Путь", "/srv/данные"}}},
+                           {{"К", "Код"}, {"Имя", "Имя машины"}, {"Путь", "Папка данных"}});
+  });
+
+  const std::vector<TDbfField> fields = {{"CODE", 'C', 6, 0, 0},   {"NAME", 'C', 24, 0, 0},
+                                         {"YEAR", 'N', 4, 0, 0},   {"START", 'C', 8, 0, 0},
+                                         {"FINISH", 'C', 8, 0, 0}, {"SUM", 'N', 10, 2, 0}};
+  const std::vector<TDbfWriter::TRow> rows = {
+      {{"2000", "Заработная плата", "2013", "20120101", "", "1500.25"}, false},
+      {{"2010", "Договор подряда", "2012", "", "20121231", "12"}, false},
+      {{"2000", "Удалённая строка", "2013", "", "", "1"}, true},
+      {{"1400", "Прочие", "2013", "20130101", "20131231", "0.5"}, false}};
+  Seed("dbf_table", "Profit.mod",
+       [&](const std::string &File) { return DbfTableMake(File, fields, rows); });
+  Seed("dbf_table", "Tax.dba",
+       [&](const std::string &File) { return DbfTableMake(File, fields, {rows[0]}, false); });
+  Seed("dbf_table", "People.ini", [&](const std::string &File) {
+    return DbfTableMake(File, {{"CODE", 'C', 4, 0, 0}}, {});
+  });
+
+  Seed("deduzav", "DedUzav.LXB", [](const std::string &File) {
+    return DedUzavMake(File, {FundsPerson("12"), FundsPerson("7")});
+  });
+  Seed("deduzav", "DedUzavBare.LXB", [](const std::string &File) {
+    return DedUzavMake(File, {FundsPerson("3")}, TMonthKey::Bare);
+  });
+
+  Seed("personnel_main", "Main.LXB", [](const std::string &File) {
+    return PersonnelMainMake(File, {PersonnelCard("1", "Иванова"), PersonnelCard("2", "Ёлкина")});
+  });
+
+  Seed("pay_totals", "PayTotals03.LXB", [](const std::string &File) {
+    return PayTotalsMake(File, {{"2000", "1", "21", "30000.00"},
+                                {"2300", "1", "5", "4500.50"},
+                                {"2000", "2", "10", "15000"}});
+  });
+  Seed("pay_totals", "NaUd.LXB", [](const std::string &File) {
+    return AccrualKindsMake(File, {{"2300", "9.1.01.1"}, {"2000", "1.1"}, {" 2300 ", "9.1.01.1"}},
+                            {"Пособие", "Оклад"});
+  });
+
+  Seed("funds_init", "Init.LXB", [](const std::string &File) {
+    return FundsInitMake(File, {{"СтНС", "0.2"}, {"ОКВЭД", "62.01"}, {"Скидка", "0"}});
+  });
+
+  Text("person_list", "persons.txt",
+       ";Иванов;Иван;Иванович;112-233-445 95;500100732259\r\n"
+       "|Петрова|Анна||| 770123456789 \r\n\r\n"
+       "/Сидоров/Пётр/Ильич/\n"
+       ",Иванов,Иван,Иванович,,500100732259,лишнее\r");
+
+  Text("recode", "cp1251.txt", "Привет, Ёлка! №5 — «кавычки»");
+  Text("recode", "cp866.txt", "\x8F\xE0\xA8\xA2\xA5\xE2 \xF0\xF1\xFC");
+  Text("recode", "utf8.txt", reinterpret_cast<const char *>(u8"Привет, Ёлка! №5 — «кавычки»"));
+
+  Seed("update_folder", "kinds", [](const std::string &File) {
+    if (!ForeignFileMake(File, {KindCard("FSS17b", "4-ФСС 2017"), KindCard("K2", "Вид")}))
+      return false;
+    const std::string names = "Upd.so\nKinds10a.dll\n../Evil.so\nSub/Mod.dll\n24011500\n"
+                              "24011507.old\n240115\n24011599x\n";
+    return Put(File, PartsJoin({Read(File), names})) == File;
+  });
+
+  std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
+  return Failed ? 1 : 0;
+}
