@@ -2,7 +2,7 @@
 // loading gives them, merged into a list that already holds persons. Every line that is not
 // empty is one person of the log, merged into a listed person of the same names or appended;
 // the file is only read.
-#include "forms/pfr-records/common/SzvImport.h"
+#include "forms/pfr-records/common/szv/SzvImport.h"
 #include "framework/storage/LxFile.h"
 #include "fuzz/FuzzKit.h"
 
