@@ -180,7 +180,7 @@ endfunction()
 # The carriers of the test programs' precompiled headers, compiled as the test programs are:
 # one header for the window tests, one for the others (testkit/). Made before any test.
 foreach(kind test uitest)
-  add_library(tolm_${kind}_pch STATIC ${CMAKE_SOURCE_DIR}/testkit/PchCarrier.cpp)
+  add_library(tolm_${kind}_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/PchCarrier.cpp)
   tolm_options(tolm_${kind}_pch)
   # Test programs compile as position-independent code (Qt asks it of its users).
   set_target_properties(tolm_${kind}_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
@@ -191,7 +191,7 @@ target_link_libraries(tolm_test_pch PRIVATE tolm_testkit GTest::gtest)
 target_precompile_headers(tolm_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/testkit/TestPch.h)
 target_link_libraries(tolm_uitest_pch PRIVATE tolm_testkit_ui tolm_testkit GTest::gtest)
 target_precompile_headers(tolm_uitest_pch PRIVATE ${CMAKE_SOURCE_DIR}/testkit/UiTestPch.h)
-add_library(tolm_lib_pch STATIC ${CMAKE_SOURCE_DIR}/testkit/PchCarrier.cpp)
+add_library(tolm_lib_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/PchCarrier.cpp)
 tolm_options(tolm_lib_pch)
 target_link_libraries(tolm_lib_pch PRIVATE Qt6::Widgets)
 target_precompile_headers(tolm_lib_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/LibPch.h)

@@ -99,29 +99,29 @@ std::string TreeFolder() {
 #endif
 }
 
-void FolderCopy(const std::string &From, const std::string &To) {
-  for (const std::string &f : OsFolderList(From, false, true)) {
-    OsFolderCreate(To);
-    FileBytesWrite(To + f, FileBytes(From + f));
-    ::chmod(OsNativePath(To + f).c_str(), 0755);
-  }
-  for (const std::string &d : OsFolderList(From, true, false))
-    FolderCopy(From + d + "/", To + d + "/");
-}
+namespace {
 
-void FolderShare(const std::string &From, const std::string &To) {
+// Copies the files below From to To; with LinkModules a module is a hard link where one can
+// be made.
+void FolderWalkCopy(const std::string &From, const std::string &To, bool LinkModules) {
   for (const std::string &f : OsFolderList(From, false, true)) {
     OsFolderCreate(To);
     const bool module = f.size() > 3 && f.compare(f.size() - 3, 3, ".so") == 0;
-    if (module &&
+    if (LinkModules && module &&
         ::link(OsNativePath(From + f).c_str(), OsNativePath(To + f).c_str()) == 0)
       continue;
     FileBytesWrite(To + f, FileBytes(From + f));
     ::chmod(OsNativePath(To + f).c_str(), 0755);
   }
   for (const std::string &d : OsFolderList(From, true, false))
-    FolderShare(From + d + "/", To + d + "/");
+    FolderWalkCopy(From + d + "/", To + d + "/", LinkModules);
 }
+
+} // namespace
+
+void FolderCopy(const std::string &From, const std::string &To) { FolderWalkCopy(From, To, false); }
+
+void FolderShare(const std::string &From, const std::string &To) { FolderWalkCopy(From, To, true); }
 
 std::string TreeFolderCopy(const std::string &Sub) {
   static TTempFolder copies;
