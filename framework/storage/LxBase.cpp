@@ -837,11 +837,18 @@ inline bool TLxBase::WalkStep(TWalk &walk, int32_t link, int dir) {
 void TLxBase::WalkReset() {
   RecordWalk = TWalk();
   SlotWalk = TWalk();
+  ListReached = -1;
 }
 
 bool TLxBase::RecordStep(bool forward) {
   if (!SlotHeaderRead())
     return false;
+  // The list links records by their first slots: one that led into the middle of a chain
+  // would have its slot read as a record, and the chain's first slot as the same one.
+  if (Pos == ListReached && Pos != 0 && Rec.PrevSlot != 0) {
+    Damaged();
+    return false;
+  }
   int32_t link = forward ? Rec.NextRecord : Rec.PrevRecord;
   if (link == 0) {
     if (forward && FromSystem)
@@ -853,6 +860,7 @@ bool TLxBase::RecordStep(bool forward) {
   if (!WalkStep(RecordWalk, link, forward ? 1 : -1))
     return false;
   Pos = link;
+  ListReached = link;
   return true;
 }
 
@@ -1008,6 +1016,10 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
     Pos = slot.NextRecord;
     if (!SlotReadAt(Pos, Rec, true))
       return false;
+    if (Rec.PrevSlot != 0) {
+      Damaged(); // the list led into the middle of a record's chain
+      return false;
+    }
     slot.NextRecord = Rec.NextRecord;
     // The first group of the name must be exactly name NUL value NUL NUL.
     int first = FirstGroupIs(Rec.Data, name, value);
@@ -1355,6 +1367,11 @@ bool TLxBase::Append() {
         Pop();
         return false;
       }
+      if (links.PrevSlot != 0) {
+        Damaged(); // the list led into the middle of a record's chain
+        Pop();
+        return false;
+      }
     }
     if (last != 0 && FreeHas(last)) {
       Damaged(); // the last record is a free slot too: it would be handed out again
@@ -1514,6 +1531,12 @@ bool TLxBase::CopyToFile(const std::string &fileName) {
     if (!ok)
       break;
     Pos = next;
+    ok = LinksRead(next, Rec) && Rec.PrevSlot == 0;
+    if (!ok) {
+      if (Error.Ok())
+        Damaged(); // the list led into the middle of a record's chain
+      break;
+    }
     ok = View();
     if (!ok)
       break;

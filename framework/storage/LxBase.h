@@ -276,6 +276,9 @@ private:
   // from the system slot, so that the end of such a walk is the end of the list.
   int32_t LastKnown = -1;
   bool FromSystem = false;
+  // The slot the last step along the record list reached (-1: none since the walk began), so
+  // that the next step can tell that it was no record's first slot.
+  int32_t ListReached = -1;
 
   // The trail of the hold: held through BaseOpen, the run's epoch, how many of its records
   // earlier holds appended, and the first slots of those this hold appended. Appending while

@@ -900,8 +900,18 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
                                   .Delete = Damaged,
                                   .Append = Done,
                                   .ViewEach = Done}; // the walk goes on past the record
-  TExpected backLinkDamaged = slotsDamaged;
-  backLinkDamaged.RecordFind = Fails; // it reads on from the slot it stands on, never back
+  // A record's first slot with a back link is no first slot: the list that leads there is
+  // damaged too.
+  const TExpected backLinkDamaged = {.RecordLast = Damaged,
+                                     .RecordGo = Damaged,
+                                     .RecordNext = Damaged,
+                                     .View = Damaged,
+                                     .Edit = Damaged,
+                                     .RecordFind = Damaged,
+                                     .CopyToFile = Damaged,
+                                     .Delete = Damaged,
+                                     .Append = Damaged,
+                                     .ViewEach = Damaged};
   const TExpected freeDamaged = {.RecordLast = Done,
                                  .RecordGo = Fails,
                                  .RecordNext = Done,
@@ -923,6 +933,11 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
        Slot(0, 0, 128, 0) + Slot(0, 256, 256, 0, rec) + Slot(0, 128, 128, 0, rec), listDamaged},
       {"a record linking past the end", Slot(0, 0, 128, 0) + Slot(0, 0, 5000, 0, rec), listDamaged},
       {"a negative link", Slot(0, 0, 128, 0) + Slot(0, 0, -128, 0, rec), listDamaged},
+      // The list leads to the second slot of a record whose first one it never names.
+      {"a record link into the middle of a chain",
+       Slot(0, 0, 128, 0) + Slot(0, 0, 256, 0, rec) + Slot(384, 0, 0, 0, rec) +
+           Slot(0, 0, 0, 256, std::string(112, 'x')),
+       listDamaged},
       // Written there, the next record's link would land on the system slot's own links.
       {"a link into the middle of a slot",
        Slot(0, 0, 128, 0) + Slot(0, 0, 1, 0, rec) + Slot(0, 0, 0, 0), listDamaged},
