@@ -95,6 +95,7 @@ bool TRERuve::DbfOpen() {
     DeletionMark = ' ';
     Stamp = DbfFileStamp(FileName());
     Values.clear();
+    BlockReset();
     return FieldsRead();
   }
 }
@@ -124,6 +125,7 @@ bool TRERuve::FieldsRead() {
 
 bool TRERuve::DbfClose() {
   const bool ok = Error.Ok();
+  BlockReset();
   Close();
   if (!ok)
     MsgCancel(Caption, "\rОшибка закрытия Базы Данных!\r" + FileName() + "\r", "Отмена");
@@ -146,46 +148,84 @@ bool TRERuve::Position(int32_t N) {
 }
 
 bool TRERuve::RecordSeek(int32_t N) {
-  if (!Position(N))
+  // The file is positioned where a record is read or marked.
+  if (N < 1 || N > RecordCount)
     return false;
   Current = N;
   return true;
 }
 
-bool TRERuve::RecordRead() {
-  if (!Position(Current))
+bool TRERuve::RecordBytes(int32_t N, std::string_view &Bytes) {
+  if (N < 1 || N > RecordCount)
     return false;
-  // The mark and the fields lie one after another: one read, cut field by field (a record
-  // at the end of the file gives shorter texts).
-  int32_t length = 1;
-  for (const TDbfField &field : Fields)
-    length += field.Length;
-  const std::string bytes = StrRead(length);
-  if (bytes.empty() && Error.Ok())
-    Error.BitSet(LxErrRead);
-  if (Error.Failed())
+  // The table is held with exclusive sharing while open, so records read ahead stay true
+  // until this program writes a mark, which updates the block too.
+  if (N < BlockFirst || N >= BlockFirst + BlockCount) {
+    if (!Position(N))
+      return false;
+    const int32_t count =
+        std::clamp<int32_t>(BlockBytes / std::max(RecordSize, 1), 1, RecordCount - N + 1);
+    Block = StrRead(int(int64_t(count) * RecordSize));
+    if (Error.Failed()) {
+      BlockReset();
+      return false;
+    }
+    BlockFirst = N;
+    BlockCount = (int32_t(Block.size()) + RecordSize - 1) / RecordSize;
+    if (BlockCount == 0) {
+      BlockReset();
+      Error.BitSet(LxErrRead);
+      return false;
+    }
+    if (N >= BlockFirst + BlockCount) {
+      Error.BitSet(LxErrRead);
+      return false;
+    }
+  }
+  const size_t at = size_t(N - BlockFirst) * size_t(RecordSize);
+  Bytes = std::string_view(Block).substr(at, size_t(RecordSize));
+  return true;
+}
+
+void TRERuve::BlockReset() {
+  Block.clear();
+  BlockFirst = 0;
+  BlockCount = 0;
+}
+
+bool TRERuve::RecordRead() {
+  // The mark and the fields lie one after another, cut field by field (a record at the end
+  // of the file gives shorter texts).
+  std::string_view bytes;
+  if (!RecordBytes(Current, bytes))
     return false;
   DeletionMark = bytes[0];
-  Values.clear();
+  // One value per field, blanks trimmed; the vector's strings are reused record by record.
+  Values.resize(Fields.size());
   size_t at = 1;
-  for (const TDbfField &field : Fields) {
-    Values.push_back(StrTrim(at < bytes.size() ? bytes.substr(at, field.Length) : std::string()));
-    at += field.Length;
+  for (size_t f = 0; f < Fields.size(); ++f) {
+    std::string_view value = at < bytes.size() ? bytes.substr(at, Fields[f].Length) : "";
+    const size_t first = value.find_first_not_of(' ');
+    value = first == std::string_view::npos
+                ? std::string_view()
+                : value.substr(first, value.find_last_not_of(' ') - first + 1);
+    Values[f].assign(value);
+    at += Fields[f].Length;
   }
   return true;
 }
 
 bool TRERuve::RecordDeleted() {
-  if (!Position(Current))
-    return false;
-  const char mark = CharRead();
-  return Error.Ok() && mark != ' ';
+  std::string_view bytes;
+  return RecordBytes(Current, bytes) && bytes[0] != ' ';
 }
 
 bool TRERuve::RecordDelete() {
   if (!Position(Current))
     return false;
   CharWrite('*');
+  if (Current >= BlockFirst && Current < BlockFirst + BlockCount)
+    Block[size_t(Current - BlockFirst) * size_t(RecordSize)] = '*';
   return Error.Ok();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TDbfField {
@@ -56,6 +57,12 @@ public:
 private:
   bool FieldsRead();
   bool Position(int32_t N);
+  // Record N's bytes out of a block of records read ahead (a scan reads the file once).
+  bool RecordBytes(int32_t N, std::string_view &Bytes);
+  void BlockReset();
+  static constexpr int32_t BlockBytes = 64 * 1024;
+  std::string Block;
+  int32_t BlockFirst = 0, BlockCount = 0;
 };
 
 // A field name from its stored bytes: up to, not including, the first byte below 32.

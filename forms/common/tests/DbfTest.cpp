@@ -2,6 +2,7 @@
 #include "forms/common/DbfUse.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -210,7 +211,12 @@ TEST_F(DbfTest, AnyMarkButABlankMeansDeleted) {
   EXPECT_EQ(marks, (Strings{"live", "deleted", "deleted", "live"}));
   // A mark written is kept in the file.
   ASSERT_TRUE(table.RecordSeek(4));
+  EXPECT_FALSE(table.RecordDeleted());
   EXPECT_TRUE(table.RecordDelete());
+  // ... and seen by the next read of the open table.
+  EXPECT_TRUE(table.RecordDeleted());
+  ASSERT_TRUE(table.RecordRead());
+  EXPECT_EQ(table.DeletionMark, '*');
   EXPECT_TRUE(table.DbfClose());
   EXPECT_EQ(Bytes()[first + 41 * 3], '*');
 }
@@ -283,6 +289,29 @@ TEST_F(DbfTest, AScanVisitsLiveRecordsAndEndsWhereAHookStopsIt) {
   use.OnScanRecord = [&](TRERuve &t) { events.push_back(t.FieldValue("CODE")); };
   use.Scan();
   EXPECT_EQ(events, (Strings{"begin", "opened", "0001", "end", "closed"}));
+}
+
+TEST_F(DbfTest, AScanOfATableLargerThanOneReadSeesEveryRecordOnce) {
+  // Records of 41 bytes: 5,000 of them span several reads of the file.
+  std::vector<TDbfWriter::TRow> rows;
+  for (int i = 0; i < 5000; ++i)
+    rows.push_back({{StrOfInt(100000 + i), "Имя " + StrOfInt(i), "2013", StrOfInt(i)}, i % 7 == 3});
+  ASSERT_TRUE(DbfTableMake(Table, PersonFields, rows, false));
+  TDBF_Use use;
+  use.FileNameSet(Table);
+  int seen = 0;
+  bool ordered = true;
+  use.OnScanRecord = [&](TRERuve &t) {
+    while (seen % 7 == 3)
+      ++seen;
+    ordered = ordered && t.FieldValue("CODE") == StrOfInt(100000 + seen) &&
+              t.FieldValue("NAME") == "Имя " + StrOfInt(seen) &&
+              t.FieldValue("SUM") == StrOfInt(seen);
+    ++seen;
+  };
+  use.Scan();
+  EXPECT_TRUE(ordered);
+  EXPECT_EQ(seen, 5000);
 }
 
 TEST_F(DbfTest, DatedReferenceRowsCountOnTheirDate) {
