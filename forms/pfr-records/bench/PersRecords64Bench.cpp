@@ -97,6 +97,7 @@ TStages Run(int Persons) {
   t.Seconds[sVozPf] = Seconds(
       [&] {
         std::string insurance, funded;
+        const TVozPfHold rates(vozPf); // as the import holds it
         for (int i = 0; i < Persons * 3; ++i)
           VozPfContrib(vozPf, "20130101", "1980", "30000.00", "01", insurance, funded);
       },

@@ -33,6 +33,10 @@
 
 namespace pfrlegacy {
 
+std::string TPersonEditorPlace::VozPfFile() const {
+  return (Edition ? Edition->PathSystem() : std::string()) + "VozPf.LXB";
+}
+
 namespace {
 
 enum TRule : int { rCurrent = 1, rPrevious, rNever };
@@ -585,9 +589,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   TextPut("EditTnk", "");
   if (!cancelling) {
     const std::string born = StrPadLeft(StrTrim(value("ФДр").substr(0, 4)), '0', 4);
-    const std::string vozPf =
-        Place.Edition ? Place.Edition->PathSystem() + "VozPf.LXB" : std::string("VozPf.LXB");
-    const TPayrollContrib c = PayrollContribCalc(vozPf, Use, Payroll, born);
+    const TPayrollContrib c = PayrollContribCalc(Place.VozPfFile(), Use, Payroll, born);
     TextPut("EditSct", c.Insurance);
     TextPut("EditSnk", c.Funded);
     TextPut("EditTct", PaidShare(c.Insurance, sums[sCU], sums[sCH]));

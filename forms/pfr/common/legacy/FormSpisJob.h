@@ -34,6 +34,8 @@ struct TPersonEditorPlace {
   TLegacyEdition *Edition = nullptr;
   TDllAddrDir08a *AddrDir = nullptr;
   TDllServicePeriods08a *ServicePeriods = nullptr;
+  // The rate book of the contributions computed from a payroll record.
+  std::string VozPfFile() const;
 };
 
 // The insurance number of a person card before it is saved: a wrong number, then another card

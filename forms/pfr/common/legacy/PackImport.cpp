@@ -4,6 +4,7 @@
 #include "forms/common/PersonnelReaders.h"
 #include "forms/pfr/common/ImportProgress.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Rates.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
@@ -121,6 +122,7 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
     editor = own.get();
   }
   Import.View.UpdateBegin();
+  const TVozPfHold rates(job.Place.VozPfFile());
   bool all = true;
   TLxBInfo person, payroll;
   for (size_t i = 0; i < Codes.size(); ++i) {

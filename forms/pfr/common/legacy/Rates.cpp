@@ -7,6 +7,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 namespace pfrlegacy {
@@ -164,33 +165,76 @@ bool RatesOfCategory2012(const std::string &Year, const std::string &Category, T
   return found;
 }
 
-bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
-                  const std::string &Date, const std::string &Tariff, TVozPfRow &Row) {
+namespace {
+
+// The fields of a rate book row that a lookup reads.
+struct TVozPfBookRow {
+  std::string Start, End, Mins, Max, BornFrom, BornTo, Tariff, Shv, Nak, Sshv, Snak;
+};
+
+// Reads the book's rows in file order up to the first that does not load; false when the
+// book is missing or does not open.
+bool VozPfRowsRead(const std::string &File, std::vector<TVozPfBookRow> &Rows) {
   if (!OsFileExists(File))
     return false;
   TLxBase base;
   base.FileNameSet(File);
   if (!base.BaseOpen())
     return false;
-  bool found = false;
-  for (bool more = base.RecordGo(1) && base.RecordNext(); more && !found;
-       more = base.RecordNext()) {
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
     if (!base.View())
       break;
-    const std::string max = base.FieldGet("МАКС", "");
-    found = StrPadRight(base.FieldGet("СТР", ""), '0', 8) <= Date &&
-            Date <= StrPadRight(base.FieldGet("КОН", ""), '9', 8) &&
-            NumStrCompare(base.FieldGet("МИНС", ""), Base) <= 0 &&
-            (!NumStrNonZero(max) || NumStrCompare(Base, max) <= 0) &&
-            StrPadRight(base.FieldGet("РНЧ", ""), '0', 4) <= BirthYear &&
-            BirthYear <= StrPadRight(base.FieldGet("РКН", ""), '9', 4) &&
-            base.FieldGet("ПРД", "") == Tariff;
-    if (found)
-      Row = {base.FieldGet("МИНС", ""), base.FieldGet("СХВ", ""), base.FieldGet("НАК", ""),
-             base.FieldGet("ССХВ", ""), base.FieldGet("СНАК", "")};
+    const auto v = [&base](const char *Key) { return base.FieldGet(Key, ""); };
+    Rows.push_back({v("СТР"), v("КОН"), v("МИНС"), v("МАКС"), v("РНЧ"), v("РКН"), v("ПРД"),
+                    v("СХВ"), v("НАК"), v("ССХВ"), v("СНАК")});
   }
   base.BaseClose();
-  return found;
+  return true;
+}
+
+struct THeldBook {
+  std::string File;
+  bool Read = false;
+  std::vector<TVozPfBookRow> Rows;
+};
+std::unique_ptr<THeldBook> HeldBook;
+
+} // namespace
+
+TVozPfHold::TVozPfHold(const std::string &File) {
+  if (HeldBook)
+    return; // an outer hold keeps its book
+  HeldBook = std::make_unique<THeldBook>(THeldBook{File, false, {}});
+  HeldBook->Read = VozPfRowsRead(File, HeldBook->Rows);
+  HeldOwner = true;
+}
+
+TVozPfHold::~TVozPfHold() {
+  if (!HeldOwner)
+    return;
+  HeldBook.reset();
+}
+
+bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
+                  const std::string &Date, const std::string &Tariff, TVozPfRow &Row) {
+  std::vector<TVozPfBookRow> own;
+  const std::vector<TVozPfBookRow> *rows = &own;
+  if (HeldBook && HeldBook->File == File) {
+    if (!HeldBook->Read)
+      return false;
+    rows = &HeldBook->Rows;
+  } else if (!VozPfRowsRead(File, own))
+    return false;
+  for (const TVozPfBookRow &r : *rows)
+    if (StrPadRight(r.Start, '0', 8) <= Date && Date <= StrPadRight(r.End, '9', 8) &&
+        NumStrCompare(r.Mins, Base) <= 0 &&
+        (!NumStrNonZero(r.Max) || NumStrCompare(Base, r.Max) <= 0) &&
+        StrPadRight(r.BornFrom, '0', 4) <= BirthYear &&
+        BirthYear <= StrPadRight(r.BornTo, '9', 4) && r.Tariff == Tariff) {
+      Row = {r.Mins, r.Shv, r.Nak, r.Sshv, r.Snak};
+      return true;
+    }
+  return false;
 }
 
 void VozPfContrib(const std::string &File, const std::string &Date, const std::string &BirthYear,

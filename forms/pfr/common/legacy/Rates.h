@@ -46,6 +46,18 @@ struct TVozPfRow {
 };
 bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
                   const std::string &Date, const std::string &Tariff, TVozPfRow &Row);
+// While one lives, the lookups of its book answer from the rows it read once (an import asks
+// the book three times a person); lookups of other files read their file as before.
+class TVozPfHold {
+public:
+  explicit TVozPfHold(const std::string &File);
+  ~TVozPfHold();
+  TVozPfHold(const TVozPfHold &) = delete;
+  TVozPfHold &operator=(const TVozPfHold &) = delete;
+
+private:
+  bool HeldOwner = false;
+};
 // The insurance and funded part on a base: the fixed sums of the row plus its rates on the
 // base, the rates only for a row without a lower bound; "0" for both without a row.
 void VozPfContrib(const std::string &File, const std::string &Date, const std::string &BirthYear,

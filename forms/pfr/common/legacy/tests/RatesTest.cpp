@@ -5,8 +5,11 @@
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace pfrlegacy::test {
 namespace {
@@ -170,15 +173,47 @@ TEST(VozPf, RowsByDateBirthBaseAndTariff) {
       {"a row without bounds", "20100101", "1940", "100.50", "03", "10.05", "6.03"},
       {"no row of the tariff", "20120401", "1970", "1000.00", "09", "0", "0"},
   };
-  for (const auto &c : cases) {
-    std::string i = "x", f = "x";
-    VozPfContrib(file, c.Date, c.Birth, c.Base, c.Tariff, i, f);
-    EXPECT_EQ(i, c.Insurance) << c.Name;
-    EXPECT_EQ(f, c.Funded) << c.Name;
+  // Read for every lookup, and from the rows a hold read once: the same answers.
+  for (const bool held : {false, true}) {
+    std::optional<TVozPfHold> hold;
+    if (held)
+      hold.emplace(file);
+    for (const auto &c : cases) {
+      std::string i = "x", f = "x";
+      VozPfContrib(file, c.Date, c.Birth, c.Base, c.Tariff, i, f);
+      EXPECT_EQ(i, c.Insurance) << c.Name << (held ? " (held)" : "");
+      EXPECT_EQ(f, c.Funded) << c.Name << (held ? " (held)" : "");
+    }
+    std::string i, f;
+    VozPfContrib(ed.Folder / "none.LXB", "20120401", "1970", "1.00", "01", i, f);
+    EXPECT_EQ(i + f, "00");
   }
-  std::string i, f;
-  VozPfContrib(ed.Folder / "none.LXB", "20120401", "1970", "1.00", "01", i, f);
-  EXPECT_EQ(i + f, "00");
+}
+
+TEST(VozPf, AHoldReadsItsBookOnceAndOnlyItsBook) {
+  TTestEdition ed;
+  const std::string file = ed.Folder / "VozPf.LXB", other = ed.Folder / "Other.LXB";
+  VozPfMake(file, {{{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}}});
+  VozPfMake(other, {{{"ПРД", "03"}, {"СХВ", "20"}, {"НАК", "6"}}});
+  const auto insurance = [](const std::string &File) {
+    std::string i, f;
+    VozPfContrib(File, "20120101", "1970", "100.00", "03", i, f);
+    return i;
+  };
+  {
+    const TVozPfHold hold(file);
+    ASSERT_EQ(insurance(file), "10.00");
+    OsFileDelete(file);
+    EXPECT_EQ(insurance(file), "10.00"); // not read again
+    EXPECT_EQ(insurance(other), "20.00");
+    OsFileDelete(other);
+    EXPECT_EQ(insurance(other), "0"); // other books are read at each lookup
+  }
+  EXPECT_EQ(insurance(file), "0");
+  // A hold of a missing book finds no row, even once the book is there.
+  const TVozPfHold hold(file);
+  VozPfMake(file, {{{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}}});
+  EXPECT_EQ(insurance(file), "0");
 }
 
 TEST(VozPf, PayrollContributionsOfThePeriod) {
