@@ -2,18 +2,32 @@
 
 #include "framework/storage/LxBase.h"
 
+#include <algorithm>
+
 bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void()> &Restart,
-                     const std::function<void(TLxBase &)> &Visit) {
+                     const std::function<void(TLxBase &)> &Visit,
+                     const std::function<void(TLxBase &)> &Revisit) {
   const uint64_t epoch = Base.TrailEpoch();
   const size_t count = Base.TrailCount();
+  const auto visited = [&](TLxBase &Record) {
+    if (++Records > SysRecords)
+      Visit(Record);
+    else
+      SysSlots.push_back(Record.Pos);
+  };
   if (Follows(Base, SysRecords)) {
     // Appended records follow the last one: the first of them may still be system records.
     bool followed = true;
     for (size_t i = Count; i < count && followed; ++i) {
       const int32_t at = Base.TrailAt(i);
-      followed = at > 0 && Base.SlotGo(at);
-      if (followed && ++Records > SysRecords)
-        Visit(Base);
+      const bool edited = Base.TrailEdited(i);
+      followed = at > 0 && (!edited || Revisit) && Base.SlotGo(at);
+      if (!followed)
+        break;
+      if (!edited)
+        visited(Base);
+      else if (std::find(SysSlots.begin(), SysSlots.end(), at) == SysSlots.end())
+        Revisit(Base);
     }
     Known = followed && Base.Error.Ok();
     if (Known) {
@@ -26,9 +40,9 @@ bool TLxBFollow::Run(TLxBase &Base, int32_t SysRecords, const std::function<void
   Known = false;
   Restart();
   Records = 0;
+  SysSlots.clear();
   for (bool more = Base.SystemSlotGo(); more && Base.RecordNext();)
-    if (++Records > SysRecords)
-      Visit(Base);
+    visited(Base);
   if (Base.Error.Failed())
     return false;
   Known = epoch != 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TLxBase;
 
@@ -16,8 +17,11 @@ public:
   // is to be visited again (the caller drops what it gathered), then Visit on each record not
   // visited yet, positioned on it, in file order (Visit reads, leaving the position where it
   // is). False on a file error: the next run then starts again.
+  // A record changed in place since is given to Revisit (positioned on it, system records
+  // left out); without Revisit such a change makes the run start again.
   bool Run(TLxBase &Base, int32_t SysRecords, const std::function<void()> &Restart,
-           const std::function<void(TLxBase &)> &Visit);
+           const std::function<void(TLxBase &)> &Visit,
+           const std::function<void(TLxBase &)> &Revisit = {});
   // The next run visits every record again.
   void Forget() { Known = false; }
   // Whether a run on Base, which is held, would visit only records appended since the last.
@@ -33,5 +37,6 @@ private:
   int32_t Sys = 0;
   uint64_t Epoch = 0;
   size_t Count = 0;
-  int32_t Records = 0; // system records included
+  int32_t Records = 0;           // system records included
+  std::vector<int32_t> SysSlots; // the first slots of the system records
 };

@@ -73,8 +73,9 @@ struct TLxBUseIt::TCodesSeen {
   TLxKey Codes;
   TLxBFollow Follow;
   // How many cards hold each marked code, so that a deleted card frees its code only when no
-  // other card holds it.
+  // other card holds it; and the code each card marked, by its first slot.
   std::unordered_map<std::string, int> Holders;
+  std::unordered_map<int32_t, std::string> MarkAt;
   // The code a card marks, empty when it marks none.
   std::string MarkOf(TLxBase &Card) const {
     std::string code;
@@ -85,18 +86,39 @@ struct TLxBUseIt::TCodesSeen {
       return code;
     return code.compare(0, Access.size(), Access) == 0 ? code.substr(Access.size()) : std::string();
   }
-  // Marks the cards not seen yet: those added since, or all of them after another change.
+  void Mark(TLxBase &Card) {
+    const std::string mark = MarkOf(Card);
+    if (!mark.empty() && Codes.CodeUsedAdd(mark)) {
+      ++Holders[mark];
+      MarkAt[Card.Pos] = mark;
+    }
+  }
+  // Takes back the code of the card at First, freeing it when no other card holds it.
+  void Unmark(int32_t First) {
+    const auto at = MarkAt.find(First);
+    if (at == MarkAt.end())
+      return;
+    const auto it = Holders.find(at->second);
+    if (it != Holders.end() && --it->second == 0) {
+      Codes.CodeUsedRemove(at->second);
+      Holders.erase(it);
+    }
+    MarkAt.erase(at);
+  }
+  // Marks the cards not seen yet: those added since, or all of them after another change; a
+  // card changed in place since gives up its old code for its new one.
   bool Run(TLxBase &Base, int32_t SysRecords) {
     return Follow.Run(
         Base, SysRecords,
         [&] {
           Codes.Clear();
           Holders.clear();
+          MarkAt.clear();
         },
+        [&](TLxBase &Card) { Mark(Card); },
         [&](TLxBase &Card) {
-          const std::string mark = MarkOf(Card);
-          if (!mark.empty() && Codes.CodeUsedAdd(mark))
-            ++Holders[mark];
+          Unmark(Card.Pos);
+          Mark(Card);
         });
   }
 };
@@ -565,23 +587,18 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
                                FCodesSeen->Follow.Follows(base, SysRecordCount)
                            ? FCodesSeen.get()
                            : nullptr;
-    std::string mark;
     if (seen) {
-      mark = seen->MarkOf(base);
       // The cards added since the search, the one just written among them, are marked first.
       base.PosSave();
       if (!seen->Run(base, SysRecordCount))
         seen = nullptr;
       base.PosRestore();
     }
+    const int32_t first = base.Pos;
     if (!base.DeleteForward())
       return false;
     if (seen) {
-      const auto it = mark.empty() ? seen->Holders.end() : seen->Holders.find(mark);
-      if (it != seen->Holders.end() && --it->second == 0) {
-        seen->Holders.erase(it);
-        seen->Codes.CodeUsedRemove(mark);
-      }
+      seen->Unmark(first);
       seen->Follow.RemovedAdopt(base);
     }
     if (CacheActive() && CacheFind(codeKey, code))

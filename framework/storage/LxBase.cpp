@@ -35,8 +35,9 @@ thread_local std::vector<std::unique_ptr<char[]>> ChunkPool;
 
 // What this thread's holds left of each file they closed: the file's state at the close, the
 // first slot of its last record, and the run of appends it belongs to (the epoch names the
-// run, Appended holds the first slots of its records in order). A hold continues the run only
-// when it finds the file exactly as the last close left it; anything else starts a new one.
+// run, Appended holds the first slots of its records in order, an update's as its negative). A hold
+// continues the run only when it finds the file exactly as the last close left it; anything else
+// starts a new one.
 struct TTrail {
   uint64_t Epoch = 0;
   TOsFileStat Stat;
@@ -1503,7 +1504,22 @@ bool TLxBase::Store(bool forward) {
   return ok;
 }
 
-bool TLxBase::Update() { return Edited && Store(false); }
+bool TLxBase::Update() {
+  if (!Edited)
+    return false;
+  // The record keeps its first slot and its place in the list: the run of appends goes on,
+  // with the change as an entry of its own.
+  // (An update that empties the record removes it.)
+  const int32_t first = RecordChain.empty() || Items().empty() ? 0 : RecordChain.front().Pos;
+  Appending = first > 0;
+  const bool ok = Store(false);
+  Appending = false;
+  if (!ok || first <= 0)
+    TrailBreak();
+  else if (TrailHeld)
+    TrailOwn.push_back(-first);
+  return ok;
+}
 
 bool TLxBase::Remove(bool forward) {
   if (!Prepare())
@@ -1624,13 +1640,20 @@ uint64_t TLxBase::TrailEpoch() const { return TrailHeld ? TrailRun : 0; }
 
 size_t TLxBase::TrailCount() const { return TrailHeld ? TrailBefore + TrailOwn.size() : 0; }
 
-int32_t TLxBase::TrailAt(size_t i) const {
+int32_t TLxBase::TrailEntry(size_t i) const {
   if (!TrailHeld || i >= TrailCount())
-    return -1;
+    return 0;
   if (i >= TrailBefore)
     return TrailOwn[i - TrailBefore];
   const auto it = Trails.find(FileName());
   return it != Trails.end() && it->second.Epoch == TrailRun && i < it->second.Appended.size()
              ? it->second.Appended[i]
-             : -1;
+             : 0;
 }
+
+int32_t TLxBase::TrailAt(size_t i) const {
+  const int32_t entry = TrailEntry(i);
+  return entry == 0 ? -1 : entry < 0 ? -entry : entry;
+}
+
+bool TLxBase::TrailEdited(size_t i) const { return TrailEntry(i) < 0; }

@@ -149,9 +149,12 @@ public:
   // of range). A reader that gathered the records of the file at a count of an epoch has to
   // read only the later ones while the epoch stays the same; a new epoch means the file was
   // changed otherwise and is to be read again.
+  // An entry may also be a change in place of a record already in the list (an Update, which
+  // keeps the record's first slot and its place): TrailEdited tells which.
   uint64_t TrailEpoch() const;
   size_t TrailCount() const;
   int32_t TrailAt(size_t i) const;
+  bool TrailEdited(size_t i) const;
 
   // Reads through the read-ahead window and keeps the last record while held; off, every
   // read goes to the file (the engine as it was, for tests that compare the two).
@@ -174,6 +177,7 @@ private:
 
   void TrailJoin(const TOsFileStat *stat, const std::string &stamp);
   void TrailBreak();
+  int32_t TrailEntry(size_t i) const;
   // Records the trail the close leaves; the number naming that close, 0 when none is left.
   uint64_t TrailLeave(const TOsFileStat *stat, int32_t last);
   bool LinkValid(int32_t link);
@@ -282,7 +286,8 @@ private:
 
   // The trail of the hold: held through BaseOpen, the run's epoch, how many of its records
   // earlier holds appended, and the first slots of those this hold appended. Appending while
-  // an append writes its slots, which then do not end the run.
+  // an append or an update writes its slots, which then do not end the run. An entry of an
+  // update is kept as the negative of the record's first slot.
   bool TrailHeld = false;
   bool Appending = false;
   uint64_t TrailRun = 0;

@@ -56,13 +56,24 @@ TEST_F(LxBTrailTest, AppendsMakeOneRunUntilTheFileIsChangedOtherwise) {
     const char *What;
     std::function<void(const std::string &Name, int32_t First)> Change;
   } cases[] = {
-      {"a record rewritten",
+      {"a record rewritten by another program",
+       [](const std::string &Name, int32_t First) {
+         OtherProgram([&] {
+           TLxBase b;
+           b.FileNameSet(Name);
+           ASSERT_TRUE(b.BaseOpen() && b.SlotGo(First) && b.Edit());
+           b.FieldSet("Н", "changed");
+           ASSERT_TRUE(b.Update() && b.BaseClose());
+         });
+       }},
+      {"a record emptied by its update",
        [](const std::string &Name, int32_t First) {
          TLxBase b;
          b.FileNameSet(Name);
          ASSERT_TRUE(b.BaseOpen() && b.SlotGo(First) && b.Edit());
-         b.FieldSet("Н", "changed");
-         ASSERT_TRUE(b.Update() && b.BaseClose());
+         b.ItemsClear();
+         b.Update();
+         ASSERT_TRUE(b.BaseClose());
        }},
       {"a record removed",
        [](const std::string &Name, int32_t First) {
@@ -125,6 +136,65 @@ TEST_F(LxBTrailTest, AppendsMakeOneRunUntilTheFileIsChangedOtherwise) {
     EXPECT_EQ(base.TrailCount(), 1u);
     ASSERT_TRUE(base.BaseClose());
   }
+}
+
+// This program's update of a record keeps the run: an entry of its own, marked as a change in
+// place, in the hold that made it and in the holds after it; a follower given a revisit sees the
+// changed card again, and one without starts again.
+TEST_F(LxBTrailTest, AnUpdateInPlaceGoesOnWithTheRun) {
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseCreate());
+  ASSERT_TRUE(base.BaseOpen());
+  const uint64_t epoch = base.TrailEpoch();
+  Add(base, "S");
+  const int32_t a = Add(base, "1");
+  Add(base, "2");
+  TLxBFollow follow, plain;
+  std::string seen, plainSeen;
+  const auto run = [&] {
+    seen.clear();
+    plainSeen.clear();
+    const auto code = [](TLxBase &Card) {
+      std::string c;
+      EXPECT_TRUE(Card.FieldRead("К", c));
+      return c;
+    };
+    EXPECT_TRUE(follow.Run(
+        base, 1, [&] { seen += "| "; }, [&](TLxBase &Card) { seen += code(Card) + " "; },
+        [&](TLxBase &Card) { seen += "~" + code(Card) + " "; }));
+    EXPECT_TRUE(plain.Run(
+        base, 1, [&] { plainSeen += "| "; },
+        [&](TLxBase &Card) { plainSeen += code(Card) + " "; }));
+  };
+  run();
+  EXPECT_EQ(seen, "| 1 2 ");
+  ASSERT_TRUE(base.SlotGo(a) && base.Edit());
+  // Grown past its slot: the record keeps its first slot and takes another.
+  base.FieldSet("К", "11");
+  base.FieldSet("Н", std::string(300, 'x'));
+  ASSERT_TRUE(base.Update());
+  EXPECT_EQ(base.TrailEpoch(), epoch);
+  ASSERT_EQ(base.TrailCount(), 4u);
+  EXPECT_EQ(base.TrailAt(3), a);
+  EXPECT_TRUE(base.TrailEdited(3));
+  EXPECT_FALSE(base.TrailEdited(2));
+  run();
+  EXPECT_EQ(seen, "~11 ");
+  EXPECT_EQ(plainSeen, "| 11 2 ");
+  ASSERT_TRUE(base.BaseClose());
+
+  // The next hold learns the change with the appends; the system record's change is no card's.
+  ASSERT_TRUE(base.BaseOpen());
+  EXPECT_EQ(base.TrailEpoch(), epoch);
+  EXPECT_TRUE(base.TrailEdited(3));
+  ASSERT_TRUE(base.RecordGo(1) && base.Edit());
+  base.FieldSet("Н", "system");
+  ASSERT_TRUE(base.Update());
+  Add(base, "3");
+  run();
+  EXPECT_EQ(seen, "3 ");
+  ASSERT_TRUE(base.BaseClose());
 }
 
 // The follower visits every card once: all of them first, then only those appended since, by
