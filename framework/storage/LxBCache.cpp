@@ -3,6 +3,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -25,6 +26,7 @@ TLxBCache::~TLxBCache() { Clear(); }
 void TLxBCache::Clear() {
   Log("LxBCache.Clear");
   Nodes.clear();
+  Keys.clear();
   Boundary = Nodes.end();
   Cursor = Nodes.end();
   CursorSet = false;
@@ -54,6 +56,7 @@ TLxBCacheNode *TLxBCache::Add(int32_t counter, TLxBase &base, bool move) {
   if (counter == 1)
     Boundary = node;
   Take(*node->Base, base, move);
+  Indexed(node, true);
   if (LogLevelCheck(20)) {
     Log("LxBCache._Insert HeaderSize:=" + std::to_string(HeaderSize) +
         "; RecordSize:=" + std::to_string(RecordSize));
@@ -144,7 +147,9 @@ void TLxBCache::Update(TLxBase &base, bool move) {
   TLxBCacheNode *node = CursorNode();
   if (!node)
     return;
+  Indexed(Cursor, false);
   Take(*node->Base, base, move);
+  Indexed(Cursor, true);
   if (LogLevelCheck(20)) {
     Log("LxBCache.Update HeaderSize:=" + std::to_string(HeaderSize) +
         "; RecordSize:=" + std::to_string(RecordSize));
@@ -159,7 +164,42 @@ void TLxBCache::Delete() {
   if (LogLevelCheck(20))
     Log("LxBCache.Delete (" + std::to_string(node->Counter) + "): " + KeyFields(*node->Base));
   bool boundary = Boundary == Cursor;
+  Indexed(Cursor, false);
   Cursor = Nodes.erase(Cursor);
   if (boundary)
     Boundary = Cursor;
+}
+
+void TLxBCache::Indexed(TIter node, bool add) {
+  for (auto &[key, values] : Keys) {
+    const std::string value = node->Base->FieldGet(key, "");
+    std::vector<TIter> &nodes = values[value];
+    if (add)
+      nodes.push_back(node);
+    else {
+      std::erase(nodes, node);
+      if (nodes.empty())
+        values.erase(value);
+    }
+  }
+}
+
+bool TLxBCache::Find(const std::string &Key, const std::string &Value, TLxBase *&base) {
+  Log("LxBCache.Find");
+  auto key = Keys.find(Key);
+  if (key == Keys.end()) {
+    key = Keys.emplace(Key, std::unordered_map<std::string, std::vector<TIter>>()).first;
+    for (TIter it = Nodes.begin(); it != Nodes.end(); ++it)
+      key->second[it->Base->FieldGet(Key, "")].push_back(it);
+  }
+  const auto found = key->second.find(Value);
+  if (found == key->second.end() || found->second.empty())
+    return false;
+  if (found->second.size() == 1)
+    return CursorTo(found->second.front(), base);
+  // Several hold it: the first of them in order.
+  for (TIter it = Nodes.begin(); it != Nodes.end(); ++it)
+    if (std::find(found->second.begin(), found->second.end(), it) != found->second.end())
+      return CursorTo(it, base);
+  return false;
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class TLxBase;
 
@@ -37,6 +40,11 @@ public:
   // Drops the snapshot under the cursor; the cursor goes on to the one that followed it.
   void Delete();
   bool Empty() const { return Nodes.empty(); }
+  // The first snapshot in order whose value of Key (its first item of that name, empty when
+  // none) is Value, with the cursor on it; false, cursor kept, when none is. Answers as a visit
+  // from First comparing each snapshot would, from an index of the key's values kept from the
+  // first call on.
+  bool Find(const std::string &Key, const std::string &Value, TLxBase *&base);
   TLxBCacheNode *CursorNode();
 
   // Of the file the snapshots were taken from; 0 in an empty cache.
@@ -48,6 +56,7 @@ private:
   using TIter = TNodes::iterator;
 
   void CounterChangeAt(TIter node, int32_t delta);
+  void Indexed(TIter node, bool add);
   void Take(TLxBase &snapshot, TLxBase &base, bool move);
   bool CursorTo(TIter node, TLxBase *&base);
 
@@ -56,4 +65,6 @@ private:
   TIter Boundary = Nodes.end(); // the first node of Counter 1
   TIter Cursor = Nodes.end();
   bool CursorSet = false;
+  // Per key asked by Find: the nodes by their value of it.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::vector<TIter>>> Keys;
 };

@@ -334,16 +334,24 @@ void TLxBUseIt::CacheCheck() {
 }
 
 bool TLxBUseIt::CardRead(const std::function<bool(TLxBase &)> &seek, const TTest &match,
-                         const TAnswer &answer) {
+                         const TAnswer &answer,
+                         const std::pair<std::string, std::string> *KeyValue) {
   if (CacheActive()) {
     CacheCheck();
     TLxBase *snapshot = nullptr;
-    for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot))
-      if (match(*snapshot)) {
+    if (KeyValue) {
+      if (Cache.Find(KeyValue->first, KeyValue->second, snapshot)) {
         Cache.MoveUp();
         answer(*snapshot);
         return true;
       }
+    } else
+      for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot))
+        if (match(*snapshot)) {
+          Cache.MoveUp();
+          answer(*snapshot);
+          return true;
+        }
   }
   TLxBase own;
   TLxBase *held = WorkOpen(own);
@@ -368,6 +376,7 @@ bool TLxBUseIt::CardByCode(int32_t kind, const std::string &code, const TAnswer 
   if (FileName().empty() || code.empty())
     return false;
   const std::string key = CodeKeyGetCall(kind);
+  const std::pair<std::string, std::string> keyValue(key, code);
   bool first = true;
   return CardRead(
       [&](TLxBase &base) {
@@ -378,7 +387,7 @@ bool TLxBUseIt::CardByCode(int32_t kind, const std::string &code, const TAnswer 
         HeldNote(base, key, code);
         return true;
       },
-      [&](TLxBInfo &card) { return card.FieldGet(key, "") == code; }, answer);
+      [&](TLxBInfo &card) { return card.FieldGet(key, "") == code; }, answer, &keyValue);
 }
 
 bool TLxBUseIt::CardExists(int32_t kind, const std::string &code) {
@@ -528,10 +537,7 @@ bool TLxBUseIt::CardLocate(TLxBase &base, TLxIndUs &index, const std::string &co
 
 bool TLxBUseIt::CacheFind(const std::string &key, const std::string &code) {
   TLxBase *snapshot = nullptr;
-  for (bool more = Cache.First(snapshot); more; more = Cache.Next(snapshot))
-    if (snapshot->FieldGet(key, "") == code)
-      return true;
-  return false;
+  return Cache.Find(key, code, snapshot);
 }
 
 void TLxBUseIt::CacheRefresh(int32_t kind, const std::string &code, TLxBase &base) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TLxBInfo;
@@ -174,9 +175,11 @@ private:
   using TTest = std::function<bool(TLxBInfo &)>;
   using TAnswer = std::function<void(TLxBInfo &)>;
   // The common read: the first snapshot that Match accepts, else the first record after the
-  // system records that Seek stops at and Match accepts; Answer reads it.
+  // system records that Seek stops at and Match accepts; Answer reads it. With KeyValue,
+  // Match is "the first item of Key is Value", and the snapshots are looked up by it.
   bool CardRead(const std::function<bool(TLxBase &)> &seek, const TTest &match,
-                const TAnswer &answer);
+                const TAnswer &answer,
+                const std::pair<std::string, std::string> *KeyValue = nullptr);
   // A card by its code: its snapshot or its record.
   bool CardByCode(int32_t kind, const std::string &code, const TAnswer &answer);
   // Brings the cache in line with a file another program changed.

@@ -43,6 +43,59 @@ void Hit(TLxBCache &cache, const std::string &code) {
   cache.MoveUp();
 }
 
+// The keyed lookup lands where a visit from the first snapshot would, through adds, hits,
+// updates that change the key, deletes and clears, snapshots sharing a value included.
+TEST(LxBCache, FindAnswersAsTheVisitInOrder) {
+  TLxBCache cache;
+  const auto check = [&](const std::string &Where) {
+    for (const char *code : {"A", "B", "C", "D", "E", ""}) {
+      // The visit's answer: the position of the first snapshot holding the code.
+      int32_t visited = -1;
+      TLxBase *snapshot = nullptr;
+      for (bool more = cache.First(snapshot); more && visited < 0; more = cache.Next(snapshot))
+        if (snapshot->FieldGet("К", "") == code)
+          visited = snapshot->Pos;
+      snapshot = nullptr;
+      const bool found = cache.Find("К", code, snapshot);
+      EXPECT_EQ(found, visited >= 0) << Where << ": " << code;
+      if (found && visited >= 0) {
+        EXPECT_EQ(snapshot->Pos, visited) << Where << ": " << code;
+        EXPECT_EQ(cache.CursorNode()->Base.get(), snapshot) << Where;
+      }
+    }
+  };
+  check("empty");
+  Add(cache, "A", 1, 1);
+  Add(cache, "B", 1, 2);
+  EXPECT_TRUE(Seek(cache, "A")); // the index is made on the first lookup
+  check("two");
+  Add(cache, "A", 1, 3); // a second snapshot of A, now first
+  Add(cache, "C", 1, 4);
+  check("added after the first lookup");
+  Hit(cache, "B");
+  TLxBase *snapshot = nullptr;
+  ASSERT_TRUE(cache.Find("К", "A", snapshot));
+  cache.MoveUp();
+  cache.MoveUp(); // the later A goes ahead of B
+  check("hits");
+  ASSERT_TRUE(cache.Find("К", "C", snapshot));
+  TLxBase other;
+  other.ItemAdd("К", "D");
+  other.Pos = 5;
+  cache.Update(other, false);
+  check("C changed to D");
+  EXPECT_FALSE(cache.Find("К", "C", snapshot));
+  ASSERT_TRUE(cache.Find("К", "A", snapshot));
+  cache.Delete();
+  check("the first A deleted");
+  ASSERT_TRUE(cache.Find("К", "A", snapshot));
+  EXPECT_EQ(snapshot->Pos, 1);
+  cache.Clear();
+  check("cleared");
+  Add(cache, "E", 1, 6);
+  check("after the clear");
+}
+
 TEST(LxBCache, OrderOfUse) {
   TLxBCache cache;
   Add(cache, "A");
