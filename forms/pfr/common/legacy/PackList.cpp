@@ -813,6 +813,12 @@ void TPackListWindow::ShownQuestion() {
   }
   if (SilentRun)
     CloseRequested = true;
+  // The close timer would take up to its interval more; a register run opens many lists.
+  if (CloseRequested)
+    QTimer::singleShot(0, this, [this] {
+      if (CloseRequested && isVisible())
+        done(mrCancel);
+    });
 }
 
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
