@@ -153,4 +153,10 @@ std::vector<TKindStep> D060Steps15To13() {
           D060Section3Remove()};
 }
 
+TKindPair D060Change15To13() {
+  TKindPair p = D060ChangePair("ImputedDecl15a", "ImputedDecl13a", D060Steps15To13());
+  p.Notices = {{"Внимание!", "Продолжить", NoticeNoKbk}, {"Внимание!", "Да", NoticeSave}};
+  return p;
+}
+
 } // namespace envd

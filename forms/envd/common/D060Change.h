@@ -46,6 +46,10 @@ TKindStep D060SignerTo13();
 std::vector<TKindStep> D060Steps13To15();
 std::vector<TKindStep> D060Steps15To13();
 
+// The 2015 declaration back to the 2013 form, in both plug-ins that know it: the notice of the
+// codes to fill by hand, then the one to save before opening.
+TKindPair D060Change15To13();
+
 inline constexpr char NoticeNoKbk[] = "\rЗначения КБК и ОКУН не заполнены,\rтак как в декларации "
                                       "2015 года их нет.\r\rТребуется ручное заполнение!\r";
 inline constexpr char NoticeSave[] =
