@@ -50,6 +50,14 @@ protected:
   }
 };
 
+// The module's own row of the host: its version and its document folder's print file.
+TEST_F(ImputedDecl15aChangeTest, VersionAndPrintFile) {
+  char version[16] = {};
+  TestHost().VersionYYYYMMDD(version);
+  EXPECT_STREQ(version, "20160325");
+  EXPECT_EQ(TestHost().Globals().FilePrint, Doc + "ENVD.rtf");
+}
+
 TEST_F(ImputedDecl15aChangeTest, KindsOffered) {
   std::string list = "untouched";
   EXPECT_TRUE(TestHost().VeveChangePossible("ImputedDecl13a", ",", list));

@@ -47,6 +47,14 @@ protected:
   }
 };
 
+// The module's own row of the host: its version and its document folder's print file.
+TEST_F(ImputedDecl16aChangeTest, VersionAndPrintFile) {
+  char version[16] = {};
+  TestHost().VersionYYYYMMDD(version);
+  EXPECT_STREQ(version, "20161220");
+  EXPECT_EQ(TestHost().Globals().FilePrint, Doc + "ENVD.rtf");
+}
+
 TEST_F(ImputedDecl16aChangeTest, KindsOffered) {
   std::string list = "untouched";
   EXPECT_TRUE(TestHost().VeveChangePossible("ImputedDecl15a", ",", list));
