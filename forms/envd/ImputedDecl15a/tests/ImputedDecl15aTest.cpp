@@ -145,9 +145,13 @@ TEST_F(ImputedDecl15aChangeTest, KindOnlyHeldRecordAndUnlistedPair) {
     TOsFile holder;
     ASSERT_TRUE(holder.OpenReadWrite(Doc + "Main.LXB"));
     EXPECT_TRUE(TestHost().VeveChange("ImputedDecl13a", "ImputedDecl12a"));
-    User().Then([](QDialog *B) { B->done(mrAbort); });
-    EXPECT_FALSE(TestHost().VeveChange("ImputedDecl13a", "ImputedDecl15a"));
-    EXPECT_EQ(User().Pending(), 0u);
+    // The record layer's box, and no notice after it: the pair back to 2013 has two.
+    for (const auto &[from, to] : {std::pair{"ImputedDecl13a", "ImputedDecl15a"},
+                                   std::pair{"ImputedDecl15a", "ImputedDecl13a"}}) {
+      User().Then([](QDialog *B) { B->done(mrAbort); });
+      EXPECT_FALSE(TestHost().VeveChange(from, to)) << to;
+      EXPECT_EQ(User().Pending(), 0u) << to;
+    }
   }
   EXPECT_FALSE(TestHost().VeveChange("ImputedDecl15a", "ImputedDecl16a"));
   EXPECT_FALSE(TestHost().VeveChange("ImputedDecl12a", "ImputedDecl13a"));

@@ -10,6 +10,7 @@
 #include "framework/ui/LxText.h"
 
 #include <QTabWidget>
+#include <QTest>
 
 namespace imputeddecl15a {
 namespace {
@@ -115,6 +116,28 @@ TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["pages"], "1");
   EXPECT_EQ(seen["tax"], "6068");
   EXPECT_EQ(seen["030"], "1200");
+}
+
+// The sender of this form takes the organisation's ordinary KPP, not its imputed tax one, and
+// the date field takes no "*" for today.
+TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ЕНВДКПП", "770235001"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["kpp"] = Text(D, "EditKPP");
+    QLineEdit *date = f.Sender->Fields.Edit("EditDate");
+    TextSet(date, "");
+    QTest::keyClick(date, '*');
+    seen["date"] = TextOf(date);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["kpp"], "770101001");
+  EXPECT_EQ(seen["date"], "");
 }
 
 // A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.
