@@ -191,7 +191,8 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
   const std::string press = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
   const std::vector<TCheckCase> cases = {
       {"passes", [](envd::TFormD060 &) {}, {}, true},
-      // The 2017 form's notice of a correction is not this form's.
+      // The 2017 form's notices of a correction and of a reorganisation (the last case) are
+      // not this form's.
       {"correction", [&](envd::TFormD060 &f) { edit(f, "EditNum", "3"); }, {}, true},
       {"year before",
        [&](envd::TFormD060 &f) { edit(f, "EditYear", "2014"); },
@@ -230,6 +231,27 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
         "превышать 0:\r\r4351 <> 0 (5351-6000)\r" +
         press},
        false},
+      // Last: the organisation stays for no case after it.
+      {"reorganised organisation",
+       [&](envd::TFormD060 &f) {
+         f.Sender->CodeSet("ComboBoxType", "1");
+         for (auto [name, value] : {std::pair{"EditNameUL", "ООО Ромашка"},
+                                    {"EditINN", "7707083893"},
+                                    {"EditKPP", "770735001"},
+                                    {"EditReorgINN", "7702070139"},
+                                    {"EditReorgKPP", "770201001"},
+                                    {"EditPodpisantName0", "Петров"},
+                                    {"EditPodpisantName1", "Петр"},
+                                    {"EditPodpisantName2", "Петрович"}})
+           edit(f, name, value);
+         f.Sender->CodeSet("ComboBoxReorg", "5");
+         f.Sender->CodeSet("ComboBoxKodPlace", "215");
+         f.ComboBoxR3s005k3->setCurrentIndex(0);
+         f.BitBtnR3CalcClick();
+         f.BitBtnR1CalcClick();
+       },
+       {},
+       true},
   };
   CheckCasesRun(cases, [&](envd::TFormD060 &f) {
     Page15(f);
