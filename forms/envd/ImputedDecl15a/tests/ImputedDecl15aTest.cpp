@@ -162,14 +162,9 @@ TEST_F(ImputedDecl15aChangeTest, KindOnlyHeldRecordAndUnlistedPair) {
 
 envd::TPage PageOf(const std::string &Code, const std::string &Oktmo, const std::string &Workers,
                    const std::string &DaysOf2 = "") {
-  envd::TPage p;
-  p[envd::pvCode] = Code;
-  p[envd::pvOktmo] = Oktmo;
-  p[envd::pvK2] = "1";
-  p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = Workers;
-  p[envd::pvDays2] = DaysOf2;
+  envd::TPage p =
+      envd::PageMade(Declaration.Page, {Code, Oktmo, Workers, DaysOf2}, "2015", "2", "1.798");
   p[envd::pvAddress + 3] = "77";
-  envd::PageCompute(Declaration.Page, p, "2015", "2", "1.798");
   return p;
 }
 

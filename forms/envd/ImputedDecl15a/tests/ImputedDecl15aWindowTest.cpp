@@ -3,8 +3,6 @@
 // on the organisation card, the year gates and next periods of 2015 and the checks that the
 // 2017 form makes and this one does not.
 #include "forms/envd/ImputedDecl15a/tests/Fixture.h"
-#include "forms/envd/common/LineDialog.h"
-#include "forms/envd/common/Stranica.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -19,31 +17,11 @@ const char *const Window = "FormD060";
 
 class ImputedDecl15aWindowTest : public TDeclFixture {
 protected:
-  // The page editor: activity 01 at 45382000, one worker a month, the whole quarter.
-  void PageStep() {
-    User().In("FormStranica").Then([](QDialog *D) {
-      auto &e = *static_cast<envd::TFormStranica *>(D);
-      e.ComboBoxR2s010k3->setCurrentIndex(0);
-      envd::ComboTextSet(e.ComboBoxR2s030k3, "45382000");
-      TextSet(e.EditR2s060k3, "1");
-      for (QLineEdit *i : e.EditInd)
-        TextSet(i, "1");
-      e.BitBtnCalc->click();
-      e.ButtonR2s110k2->click();
-      e.BitBtnOK->click();
-    });
-  }
-  // The passing declaration's page of the second quarter of 2015.
+  // The passing declaration's page of the second quarter of 2015, 20 days of May worked.
   static void Page15(envd::TFormD060 &F) {
     F.R2->Store->Clear();
-    envd::TPage p;
-    p[envd::pvCode] = "01";
-    p[envd::pvOktmo] = "45382000";
-    p[envd::pvK2] = "1";
-    p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
-    p[envd::pvDays2] = "20";
-    envd::PageCompute(Declaration.Page, p, "2015", "2", "1.798");
-    F.R2->Add(p);
+    F.R2->Add(
+        envd::PageMade(Declaration.Page, {"01", "45382000", "1", "20"}, "2015", "2", "1.798"));
   }
 };
 
@@ -63,7 +41,7 @@ TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
     for (int c = 1; TLxColLiItem *col = f.R2->Master->ColLi->ColumnGet(c); ++c)
       seen["columns"] += col->HeaderText + "|";
     seen["address weight"] = StrOfInt(f.R2->Master->ColLi->ColumnGet(2)->Width);
-    PageStep();
+    PageEditorStep(0);
     f.R2->AddClick();
     f.Sender->CodeSet("ComboBoxKodPlace", "320");
     // Line 040 of feature 1 takes line 020 only: 1000 - 300, not 1000 - (300 + 200).
@@ -167,21 +145,7 @@ TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
 }
 
-TEST_F(ImputedDecl15aWindowTest, NextPeriods) {
-  MainWrite({{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К1", "1.672"}});
-  const std::vector<TPeriodCase> cases = {
-      {"2015", "21", "2015", "22"}, {"2015", "22", "2015", "23"}, {"2015", "23", "2015", "24"},
-      {"2015", "24", "", ""},       {"2015", "51", "", ""},       {"2016", "21", "", ""},
-      {"2014", "22", "", ""}};
-  const auto [seen, boxes] = PeriodMoves(
-      cases, [](envd::TFormD060 &) {},
-      [](envd::TFormD060 &f) { return f.R2->Page(0)[envd::pvK1]; });
-  std::vector<std::string> expected = PeriodMovesExpected(cases);
-  expected.push_back("1.798");
-  EXPECT_EQ(seen, expected);
-  ASSERT_EQ(boxes.size(), cases.size());
-  EXPECT_EQ(boxes[3], "\rДля периода (24) \"4 квартал-2015\" нет следующего!\r");
-}
+TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }
 
 // The check over a 2015 declaration that passes, each case changing one thing.
 TEST_F(ImputedDecl15aWindowTest, CheckFindings) {

@@ -110,15 +110,9 @@ TEST_F(ImputedDecl16aChangeTest, To2013) {
 
 envd::TPage PageOf(const std::string &Code, const std::string &Oktmo, const std::string &Rate,
                    const std::string &DaysOf2 = "") {
-  envd::TPage p;
-  p[envd::pvCode] = Code;
-  p[envd::pvOktmo] = Oktmo;
-  p[envd::pvK2] = "1";
-  p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
-  p[envd::pvDays2] = DaysOf2;
-  p[envd::pvRate] = Rate;
+  envd::TPage p =
+      envd::PageMade(Declaration.Page, {Code, Oktmo, "1", DaysOf2, Rate}, "2016", "3", "1.798");
   p[envd::pvAddress + 3] = "50";
-  envd::PageCompute(Declaration.Page, p, "2016", "3", "1.798");
   return p;
 }
 

@@ -2,8 +2,6 @@
 // page editor, the page list and the stored pages; the year gates and next periods of 2016; a
 // 2015 declaration converted and opened recalculated at its rates.
 #include "forms/envd/ImputedDecl16a/tests/Fixture.h"
-#include "forms/envd/common/LineDialog.h"
-#include "forms/envd/common/Stranica.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -17,35 +15,11 @@ const char *const Window = "FormD060";
 
 class ImputedDecl16aWindowTest : public TDeclFixture {
 protected:
-  // The page editor: activity Index at 45382000, one worker a month, the whole quarter, the
-  // rate typed or, when empty, the "105" button's.
-  void PageStep(int Index, const std::string &Rate) {
-    User().In("FormStranica").Then([=](QDialog *D) {
-      auto &e = *static_cast<envd::TFormStranica *>(D);
-      e.ComboBoxR2s010k3->setCurrentIndex(Index);
-      envd::ComboTextSet(e.ComboBoxR2s030k3, "45382000");
-      TextSet(e.EditR2s060k3, "1");
-      for (QLineEdit *i : e.EditInd)
-        TextSet(i, "1");
-      e.BitBtnCalc->click();
-      if (Rate.empty())
-        e.ButtonR2s105k2->click();
-      else
-        TextSet(e.EditR2s105k3, Rate);
-      e.ButtonR2s110k2->click();
-      e.BitBtnOK->click();
-    });
-  }
+  // The passing declaration's page of the second quarter of 2016, at 7.5 %.
   static void Page16(envd::TFormD060 &F) {
     F.R2->Store->Clear();
-    envd::TPage p;
-    p[envd::pvCode] = "01";
-    p[envd::pvOktmo] = "45382000";
-    p[envd::pvK2] = "1";
-    p[envd::pvInd1] = p[envd::pvInd2] = p[envd::pvInd3] = "1";
-    p[envd::pvRate] = "7.5";
-    envd::PageCompute(Declaration.Page, p, "2016", "2", "1.798");
-    F.R2->Add(p);
+    F.R2->Add(
+        envd::PageMade(Declaration.Page, {"01", "45382000", "1", "", "7.5"}, "2016", "2", "1.798"));
   }
 };
 
@@ -61,10 +35,10 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
     for (int c = 1; TLxColLiItem *col = f.R2->Master->ColLi->ColumnGet(c); ++c)
       seen["columns"] += col->HeaderText + "|";
     seen["address weight"] = StrOfInt(f.R2->Master->ColLi->ColumnGet(2)->Width);
-    PageStep(0, "");
+    PageEditorStep(0);
     f.R2->AddClick();
     // The second page starts as a copy of the first, selected; another activity at 7.5 %.
-    PageStep(7, "7.5");
+    PageEditorStep(7, "7.5");
     f.R2->AddClick();
     f.Sender->CodeSet("ComboBoxKodPlace", "320");
     f.ComboBoxR3s005k3->setCurrentIndex(1);
@@ -126,20 +100,7 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
   EXPECT_EQ(seen["mark"], "");
 }
 
-TEST_F(ImputedDecl16aWindowTest, NextPeriods) {
-  MainWrite({{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К1", "1.672"}});
-  const std::vector<TPeriodCase> cases = {
-      {"2016", "21", "2016", "22"}, {"2016", "22", "2016", "23"}, {"2016", "23", "2016", "24"},
-      {"2016", "24", "", ""},       {"2016", "56", "", ""},       {"2015", "21", "", ""},
-      {"2017", "21", "", ""}};
-  const auto [seen, boxes] = PeriodMoves(
-      cases, [](envd::TFormD060 &) {},
-      [](envd::TFormD060 &f) { return f.R2->Page(0)[envd::pvK1]; });
-  std::vector<std::string> expected = PeriodMovesExpected(cases);
-  expected.push_back("1.798");
-  EXPECT_EQ(seen, expected);
-  EXPECT_EQ(boxes.size(), cases.size());
-}
+TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }
 
 // The check over a 2016 declaration that passes: the year gates and the tax of a page at its
 // own rate.
