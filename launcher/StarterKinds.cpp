@@ -108,6 +108,19 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
      "деятельности",
      ""},
+    // The 2015 and 2016 forms change kinds through the next newer module.
+    {"ImputedDecl15a", "ЕНВД (форма 2015 г.)", "ImputedDecl15a.dll", "", "Orgs08a.dll", "",
+     "ImputedDecl16a.dll", "", "ENVD15\\E", "2015", "21", "0", "Декларация ЕНВД", "20150101",
+     "20151231",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
+    {"ImputedDecl16a", "ЕНВД (форма 2016 г.)", "ImputedDecl16a.dll", "", "Orgs08a.dll", "",
+     "ImputedDecl17a.dll", "", "ENVD16\\E", "2016", "21", "0", "Декларация ЕНВД", "20160101",
+     "20161231",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
     // The simplified tax declarations: the 2015 module changes documents of the 2014 and 2015
     // kinds (its list is the larger).
     {"SimpleDecl15a", "УСН Декларация (2015) (5.05)", "SimpleDecl15a.dll", "", "Orgs08a.dll", "",

@@ -272,13 +272,20 @@ THeadVarDecl::THeadVarDecl(TK1Table K1)
     : THeadVar("Poyasn.rtf", "Orgs07a.dll"), FK1(std::move(K1)) {}
 
 void THeadVarDecl::K1OfYearGet(const std::string &Year, std::string &K1) const {
-  if (FK1.empty()) {
+  const int year = IntOfStr(Year);
+  if (!FK1.Other.empty()) {
+    K1 = FK1.Other;
+    for (const auto &[y, k1] : FK1.Years)
+      if (year == y)
+        K1 = k1;
+    return;
+  }
+  if (FK1.Years.empty()) {
     K1 = "1.868";
     return;
   }
-  const int year = IntOfStr(Year);
-  K1 = FK1.front().second;
-  for (const auto &[from, k1] : FK1)
+  K1 = FK1.Years.front().second;
+  for (const auto &[from, k1] : FK1.Years)
     if (year >= from)
       K1 = k1;
 }

@@ -154,8 +154,16 @@ public:
 class THeadVarDecl : public THeadVar {
 public:
   // K1 of the imputed income tax by year, as one edition's table: years in ascending order,
-  // each with its coefficient text.
-  using TK1Table = std::vector<std::pair<int, std::string>>;
+  // each with its coefficient text. Without Other a year takes the row of the last year not
+  // after it (a year before the first takes the first); with Other a year the table does not
+  // name takes Other.
+  struct TK1Table {
+    std::vector<std::pair<int, std::string>> Years;
+    std::string Other;
+    TK1Table() = default;
+    TK1Table(std::initializer_list<std::pair<int, std::string>> YearsOf, std::string OtherOf = {})
+        : Years(YearsOf), Other(std::move(OtherOf)) {}
+  };
   explicit THeadVarDecl(TK1Table K1 = {});
 
   void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
@@ -164,7 +172,7 @@ public:
   int32_t DllAddrDir08aCount() const { return AddrDir08a.Count(); }
 
   // The deflator coefficient K1 of the imputed income tax for the year by the edition's table;
-  // a year outside it takes its nearest end, an empty table "1.868".
+  // an empty table without Other gives "1.868".
   void K1OfYearGet(const std::string &Year, std::string &K1) const;
   std::string K1OfYear(const std::string &Year) const {
     std::string k1;

@@ -17,9 +17,10 @@ inline void EnvdChoose(QWidget *w, const char *Combo, int Index) {
 }
 
 // The page editor: activity 01 at OKTMO, one worker a month, Days2 days of activity in the
-// second month (empty: the whole month), computed and saved.
+// second month (empty: the whole month), computed and saved; without Rate the page has no line
+// 105 (the 2015 form).
 inline TScriptedUser::TStep EnvdPage(const std::string &Oktmo, const std::string &Days2,
-                                     bool Address) {
+                                     bool Address, bool Rate = true) {
   return [=](QDialog *d) {
     EnvdChoose(d, "ComboBoxR2s010k3", 0);
     static_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2s030k3"))->setEditText(CpToQt(Oktmo));
@@ -30,8 +31,19 @@ inline TScriptedUser::TStep EnvdPage(const std::string &Oktmo, const std::string
     if (Address)
       ClickButton(d, "ButtonARus");
     for (const char *button : {"BitBtnCalc", "ButtonR2s105k2", "ButtonR2s110k2", "BitBtnOK"})
-      ClickButton(d, button);
+      if (Rate || std::string(button) != "ButtonR2s105k2")
+        ClickButton(d, button);
   };
+}
+
+// The address directory stand-in's window: a Moscow street address, taken.
+inline void EnvdAddress(QDialog *a) {
+  TypeInto(a, "EditIndex", "101000");
+  TypeInto(a, "EditRegionCode", "77");
+  TypeInto(a, "EditStreetName", "Тверская");
+  TypeInto(a, "EditStreetAbbr", "ул");
+  TypeInto(a, "EditHouse", "7");
+  ClickButton(a, "BitBtnOK");
 }
 
 } // namespace tolm::e2e

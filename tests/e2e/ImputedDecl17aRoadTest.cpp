@@ -167,19 +167,13 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
   }
 }
 
-// The kinds of the 2015 and 2016 forms beside the starter kind, a document of the 2016 kind
-// whose record the test writes, then "Изменить вид" from the register: the 2017 kind is
-// offered first and taken, with the OKVED notice; the record keeps its values and asks the
-// 2017 editor to recalculate.
+// The starter kind of the 2016 form, a document of it whose record the test writes, then
+// "Изменить вид" from the register: the 2017 kind is offered first and taken, with the OKVED
+// notice; the record keeps its values and asks the 2017 editor to recalculate.
 TEST_F(ImputedDecl17aRoadTest, KindsChangedThroughTheRegister) {
   const std::string Doc16 = "ЕНВД за 4 квартал 2016";
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(KindChoose("ЕНВД (форма 2015 г.)", "ImputedDecl15a", "ENVD15\\E",
-                                     "ImputedDecl15a.dll",
-                                     {{"EditDllChange", "ImputedDecl17a.dll"}}));
-  ASSERT_NO_FATAL_FAILURE(KindChoose("ЕНВД (форма 2016 г.)", "ImputedDecl16a", "ENVD16\\E",
-                                     "ImputedDecl16a.dll",
-                                     {{"EditDllChange", "ImputedDecl17a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl16a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   {
     SCOPED_TRACE("stage: a document of the 2016 kind made in the register");

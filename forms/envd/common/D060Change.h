@@ -6,6 +6,7 @@
 #include "forms/common/KindConverter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace envd {
@@ -22,6 +23,38 @@ inline constexpr char NoticeSection3[] = "\rПроверьте правильн�
 
 // The rate of every Section 2 page (line 105), which the 2015 form does not have.
 TKindStep D060RatesRemove();
+// Every page without a rate, or with a blank one, gets "15.0": the 2015 pages taxed at 15 %.
+TKindStep D060RateDefault();
+
+// The 2013 and 2015 forms: their own page keys, the 2013 key of each 2015 one, the Section 3
+// and Section 1 keys the 2015 form computes anew, and the signer's and reorganisation's keys.
+extern const std::vector<std::string> PageKeys13, PageKeys15, PageOwn13, PageOwn15;
+extern const std::vector<std::pair<std::string, std::string>> PageKeys13To15;
+// The pages of Walk's keys read in step through the record's tabs; each page then appends, for
+// each pair in order, the trimmed value of its first key under the second (a blank item where
+// the page has none).
+TKindStep D060PagesRename(std::vector<std::string> Walk,
+                          std::vector<std::pair<std::string, std::string>> OldNew);
+// Section 3 and line 010 of Section 1, which the 2015 form and the 2013 one fill otherwise.
+TKindStep D060Section3Remove();
+// The 2013 signer's file-name boxes become the 2015 representative's kind and box, and back.
+TKindStep D060SignerTo15();
+TKindStep D060SignerTo13();
+// The whole change from the 2013 form to the 2015 one and back: the signer, the reorganisation
+// code between the two code lists with the successor's numbers (a declaration without a code
+// keeps none), the pages under their new keys, and no Section 3 or line 010 of Section 1.
+std::vector<TKindStep> D060Steps13To15();
+std::vector<TKindStep> D060Steps15To13();
+
+// The 2015 declaration back to the 2013 form, in both plug-ins that know it: the notice of the
+// codes to fill by hand, then the one to save before opening.
+TKindPair D060Change15To13();
+
+inline constexpr char NoticeNoKbk[] = "\rЗначения КБК и ОКУН не заполнены,\rтак как в декларации "
+                                      "2015 года их нет.\r\rТребуется ручное заполнение!\r";
+inline constexpr char NoticeSave[] =
+    "\rДокумент требуется \"Сохранить\"!\rНе нажимайте \"Открыть\" "
+    "без\rпредварительного сохранения!\r";
 // The cash-register deduction of Section 3 in either year's layout.
 TKindStep D060KktRemove();
 

@@ -53,7 +53,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
   const TCheckTest reorg = Both(org, Reorganised);
-  const int from = Edition.YearFrom;
+  const int from = Edition.YearFrom, to = Edition.YearTo;
+  const TCheckTest notices = [on = Edition.TitleNotices](TCheckRun &) { return on; };
   // The 2018 form neither shows nor files the OKVED code.
   const bool section4 = Edition.Section4;
   const TCheckTest okved = [section4](TCheckRun &) { return !section4; };
@@ -65,7 +66,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
        .Text = "\r\"КПП\" указан неверно!\r\rВ 5,6 разрядах должно быть указано:\r\"35\" или \"77\".\r", .Page = Firm, .When = org,
        .Test = [](TCheckRun &Run) { const std::string k = Run.Text("EditKPP"); const std::string d = k.size() >= 6 ? k.substr(4, 2) : ""; return d != "35" && d != "77"; }},
       {.Field = "ComboBoxReorg", .Cond = TTaxCond::NoChoice, .Text = "\rНе указана \"Форма реорганизации, ликвидации (код)\"!\r", .Page = Firm, .When = org},
-      {.Field = "ComboBoxReorg", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Firm, .When = org,
+      {.Field = "ComboBoxReorg", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Firm, .When = Both(org, notices),
        .Test = [](TCheckRun &Run) { return !Run.Code("ComboBoxReorg").empty(); },
        .TextOf = [](TCheckRun &Run) { return "\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"" + Run.Text("ComboBoxReorg") + "\".\r"; }},
       {.Field = "EditReorgINN", .Text = "\rНе указан \"ИНН реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
@@ -76,6 +77,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
   steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = Edition.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = Edition.YearToText, .Page = Form,
+       .Test = [to](TCheckRun &Run) { return to != 0 && Year(Run) > to; }},
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::Test,
        .Text = std::string(NewForm) + "\rС 05.10.2018 ФНС НЕ ПРИНИМАЕТ\rотчетность за 3 квартал 2018 года\rпо форме, реализованной в данном модуле!\r",
        .Page = Form, .When = form17, .Test = [](TCheckRun &Run) { return Period3(Run) && DateTextToYMD(Run.Text("EditDate"), "") >= "20181005"; }},
@@ -99,7 +102,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
       {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},
       {.Field = "EditNum", .Cond = TTaxCond::Test, .Text = "\r\"Номер корректировки\" должен быть от \"0\" до \"999\"!\r", .Page = Form,
        .Test = [](TCheckRun &Run) { const int n = IntOfStr(Run.Text("EditNum")); return n < 0 || n > 999; }},
-      {.Field = "EditNum", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Form,
+      {.Field = "EditNum", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Form, .When = notices,
        .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditNum")) != 0; },
        .TextOf = [](TCheckRun &Run) { return "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = \"" + Run.Text("EditNum") + "\".\r"; }},
       {.Field = "ComboBoxKodPlace", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код места, по которому представляется документ\"!\r", .Page = Form},
@@ -219,8 +222,10 @@ bool TFormD060::CheckDeclaration() {
 bool TFormD060::CheckSection3Of2017(TCheckRun &run, const TSection3 &s, const std::string &year) {
   const auto on = [](const char *Name) { return TCheckTarget{.Pages = {R3Page}, .Focus = {Name}}; };
   const std::string type = Sender->Code("ComboBoxType");
-  const std::string total = TextTrimmedOf(EditR3KKT1k3), before = TextTrimmedOf(EditR3KKT2k3),
-                    now = TextTrimmedOf(EditR3KKT3k3);
+  const bool kkt = Edition.Kkt;
+  const std::string total = kkt ? TextTrimmedOf(EditR3KKT1k3) : "",
+                    before = kkt ? TextTrimmedOf(EditR3KKT2k3) : "",
+                    now = kkt ? TextTrimmedOf(EditR3KKT3k3) : "";
   if (NumStrNonZero(total) || NumStrNonZero(before) || NumStrNonZero(now)) {
     if (type == "1")
       run.Report(
@@ -293,7 +298,16 @@ bool TFormD060::CheckSection3Of2017(TCheckRun &run, const TSection3 &s, const st
     const std::string l040 = s.L040,
                       press = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
     std::string text;
-    if (s.Feature == "1" && !deduction)
+    if (!s.Less030)
+      text = s.Feature == "1"
+                 ? "\rВ Разделе 3 строка 040 должна быть равна\rразности строк 010 и 020,\rно "
+                   "не превышать 50% строки 010:\r\r" +
+                       l040 + " <> " + p + " (" + s.L010 + "-" + s.L020Used() +
+                       ")\r\r50% строки 010 = " + Half010(s) + "\r" + press
+                 : "\rВ Разделе 3 строка 040 должна быть равна\rразности строк 010 и 030, но не "
+                   "превышать 0:\r\r" +
+                       l040 + " <> " + p + " (" + s.L010 + "-" + s.L030Used() + ")\r" + press;
+    else if (s.Feature == "1" && !deduction)
       text = "\rВ Разделе 3 строка 040 должна быть равна\r(строка 010 - (строка 020 + строка "
              "030)),\rно не меньше 50% строки 010:\r\r" +
              l040 + " <> " + p + " (" + s.L010 + "-(" + s.L020Used() + "+" + s.L030Used() +

@@ -1,7 +1,9 @@
 #pragma once
 // What one edition of the imputed income tax declaration gives the family's engine: its
-// texts, its K1 table, its page build, its next periods and the bounds of its check.
+// texts, its K1 table, its page build, its next periods, its sender's options, the bounds of its
+// check and which Section 3 it has.
 #include "forms/common/NextPeriod.h"
+#include "forms/common/OrgChoice.h"
 #include "forms/envd/common/Page.h"
 #include "framework/output/HeadVar.h"
 
@@ -11,16 +13,34 @@
 namespace envd {
 
 struct TD060Edition {
-  std::string Module = {};  // "ImputedDecl17a"
-  std::string Program = {}; // "ТОЛМ: ImputedDecl17a (2018.10.05)"
-  std::string Format = {};  // "5.07"
-  std::string Knd = {};     // "1152016"
+  std::string Module = {};              // "ImputedDecl17a"
+  std::string Version = "20181005";     // what VersionYYYYMMDD gives and the log's version line
+  std::string PrintFile = "Poyasn.rtf"; // the document folder's print file
+  std::string Program = {};             // "ТОЛМ: ImputedDecl17a (2018.10.05)"
+  std::string Format = {};              // "5.07"
+  std::string Knd = {};                 // "1152016"
   THeadVarDecl::TK1Table K1 = {};
   TPageEdition Page = {};
   std::vector<TPeriodStep> NextPeriods = {};
-  // The first year of the form and the texts of the check's year steps.
+  // The organisation card's counter while the window is open, and the sender's options: the
+  // imputed tax KPP before the ordinary one, "*" for today in the date field.
+  kit::TOrgCounter Counter = kit::TOrgCounter::Claim;
+  bool KppEnvdFirst = true;
+  bool DateSteps = true;
+  // The first year of the form and the texts of the check's year steps; a last year (0: none)
+  // with its text.
   int YearFrom = 2017;
   std::string YearFromText = {};
+  int YearTo = 0;
+  std::string YearToText = {};
+  // The check's notices of a reorganisation code and of a correction number.
+  bool TitleNotices = true;
+  // The cash-register deduction of Section 3: its tab, its lines, keys and note; the forms
+  // before 2017 have none.
+  bool Kkt = true;
+  // Line 040 of feature 1 is line 010 less lines 020 and 030; the forms before 2017 take
+  // line 020 only.
+  bool Line040Less030 = true;
   // The 2018 form: Section 3 computes the tax before the cash-register expenses, takes them
   // on line 040 from Section 4, the register list with the parts used earlier and now, and
   // pays line 050; the OKVED code is kept but neither shown nor filed.

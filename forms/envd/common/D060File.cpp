@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace envd {
 
@@ -33,8 +34,8 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
 }
 
 // Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
-// 050, and lists the registers used in "СумККТУм".
-TXmlTable TableMake(bool Section4) {
+// 050, and lists the registers used in "СумККТУм"; format 5.05 has no rate of a page.
+TXmlTable TableMake(bool Section4, bool Rate = true) {
   fns::TTaxEnvelope envelope = {
       .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
@@ -85,6 +86,13 @@ TXmlTable TableMake(bool Section4) {
        .Each = "Kkt"});
   }
   // clang-format on
+  if (!Rate) {
+    std::vector<TXmlAttr> &page = std::find_if(body.begin(), body.end(), [](const TXmlRow &Row) {
+                                    return Row.Name == "РасчНалВДАдр";
+                                  })->Attrs;
+    page.erase(std::find_if(page.begin(), page.end(),
+                            [](const TXmlAttr &A) { return A.Name == std::string("Ставка"); }));
+  }
   return fns::TaxEnvelopeTable(envelope, body);
 }
 
@@ -132,6 +140,13 @@ TXmlData PageData(const TPage &P) {
 const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
 const TXmlTable D060Table = TableMake(false);
 const TXmlTable D060Table509 = TableMake(true);
+const TXmlTable D060Table505 = TableMake(false, false);
+
+const TXmlTable &D060TableOf(const TD060Edition &Edition) {
+  if (Edition.Section4)
+    return D060Table509;
+  return Edition.Page.RateLine ? D060Table : D060Table505;
+}
 
 TFileId D060FileIdOf(const TDeclValues &V, const std::string &Guid) {
   return fns::TaxFileId(D060FileId, V.Sender, V.Date, Guid);
@@ -193,8 +208,7 @@ TFormD060File::TFormD060File(QWidget *Owner, const TD060Edition &Edition,
 std::string TFormD060File::FileWrite() {
   const TDeclValues values = Values();
   const std::string id = D060FileIdOf(values, Guid).Id;
-  XmlFileWrite(*this, {XmlDeclSpaced}, Edition.Section4 ? D060Table509 : D060Table,
-               D060Data(Edition, values, id));
+  XmlFileWrite(*this, {XmlDeclSpaced}, D060TableOf(Edition), D060Data(Edition, values, id));
   return id;
 }
 

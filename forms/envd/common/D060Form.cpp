@@ -145,7 +145,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   QWidget *r1 = page("TabSheetR1", "Раздел &1");
   QWidget *r2 = page("TabSheetPart2", "Раздел &2");
   QWidget *r3 = page("TabSheetR3", "Раздел &3");
-  QWidget *kkt = page("TabSheetKKT", Edition.Section4 ? "Раздел &4 (ККТ)" : "В&ычет по ККТ");
+  QWidget *kkt = Edition.Kkt
+                     ? page("TabSheetKKT", Edition.Section4 ? "Раздел &4 (ККТ)" : "В&ычет по ККТ")
+                     : nullptr;
   Sender = std::make_unique<fns::TTaxSender>(
       Host, this, firm, form,
       fns::TTaxSenderForm{.Program = Edition.Program,
@@ -154,13 +156,13 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .Periods = Periods,
                           .Places = Places,
                           .PlaceDefault = "",
-                          .Counter = kit::TOrgCounter::Claim,
+                          .Counter = Edition.Counter,
                           .Oktmo = false,
                           .Okved = true,
                           .OkvedHidden = Edition.Section4,
                           .Reorganisation = true,
-                          .KppEnvdFirst = true,
-                          .DateSteps = true,
+                          .KppEnvdFirst = Edition.KppEnvdFirst,
+                          .DateSteps = Edition.DateSteps,
                           .AfterFill = [this] { FeatureApply(); }},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
@@ -267,11 +269,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                       "занятым в тех сферах деятельности налогоплательщика, по которым "
                       "уплачивается единый налог",
                       nullptr, nullptr, nullptr);
-  EditR3s030k3 = line("EditR3s030k3",
-                      "030 Сумма страховых взносов, уплаченных индивидуальным предпринимателем в "
-                      "фиксированном размере на обязательное пенсионное страхование и на "
-                      "обязательное медицинское страхование",
-                      nullptr, nullptr, nullptr);
+  EditR3s030k3 =
+      line("EditR3s030k3",
+           Edition.Kkt ? "030 Сумма страховых взносов, уплаченных индивидуальным "
+                         "предпринимателем в фиксированном размере на обязательное пенсионное "
+                         "страхование и на обязательное медицинское страхование"
+                       : "030 Сумма страховых взносов, уплаченных индивидуальным "
+                         "предпринимателем в Пенсионный фонд Российской Федерации и в "
+                         "Федеральный фонд обязательного медицинского страхования в "
+                         "фиксированном размере",
+           nullptr, nullptr, nullptr);
   if (Edition.Section4) {
     EditR3Befk3 = line("EditR3Befk3",
                        "Сумма налога, исчисленная с учетом пункта 2.1 статьи 346.32 Налогового "
@@ -302,6 +309,13 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     EditColourSet(EditR3s010k3, TLxFieldColour::MoneyGreen);
     EditColourSet(EditR3s050k3, TLxFieldColour::MoneyGreen);
     EditColourSet(EditR3Befk3, TLxFieldColour::ButtonFace);
+  } else if (!Edition.Kkt) {
+    EditR3s040k3 = line("EditR3s040k3",
+                        "040 Общая сумма единого налога на вмененный доход, подлежащая уплате в "
+                        "бюджет за налоговый период для стр.005 = \"1\": стр.040 = стр.010 - "
+                        "стр.020 >= 50% стр.010; для стр.005 = \"2\": стр.040 = стр.010 - "
+                        "стр.030 >= 0",
+                        "ButtonR3s040k2", "040", &ButtonR3s040k2);
   } else {
     EditR3KKT1k3 = line("EditR3KKT1k3", "Вычет по ККТ: Всего (до 18000 за один экз. ККТ)",
                         "ButtonR3KKTk2", "ККТ", &ButtonR3KKTk2);
@@ -333,70 +347,72 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     connect(ButtonR3s050k2, &QPushButton::clicked, this, [this] { Button050Click(); });
   connect(BitBtnR3Calc, &QPushButton::clicked, this, [this] { BitBtnR3CalcClick(); });
 
-  // The cash registers of the deduction.
-  auto [kktLayout, panelKKT] =
-      panelOf(kkt, Edition.Section4 ? "Раздел 4" : "Вычет по ККТ", "PanelKKT");
-  PanelKKT = panelKKT;
-  if (Edition.Section4) {
-    LabelKKTtop = new QLabel(
-        CpToQt("Раздел 4 доступен для заполнения только индивидуальным предпринимателям!"), kkt);
-    LabelKKTtop->setObjectName(QStringLiteral("LabelKKTtop"));
-    kktLayout->insertWidget(1, LabelKKTtop);
-  }
-  MasterKKT = std::make_unique<TLxMaster>(panelKKT);
-  Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
-  MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
-    std::vector<TLxColLiColumn> columns = {
-        {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-        ListColumn(" Модель ", 10, TLxAlign::Left, vtText, TLxTotalMode::Rows),
-        ListColumn(" Адрес и место ", 75, TLxAlign::Left, vtText),
-        ListColumn(" N заводской ", 12, TLxAlign::Left, vtText),
-        ListColumn(" N регистрационный ", 20, TLxAlign::Left, vtText),
-        ListColumn(" Дата ", 11, TLxAlign::Right, vtText),
-        ListColumn(" Сумма ", 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
-    if (Edition.Section4)
-      for (const char *header : {" Ранее использовано ", " Используется "})
-        columns.push_back(
-            ListColumn(header, 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
-    columns.push_back({.Width = 10});
-    l->ColumnsSet(columns);
-  };
-  MasterKKT->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
-    if (Col == 5)
-      Text = YMDToDateTextRaw(Text);
-  };
-  MasterKKT->OnAdd = [this](TLxMaster *) { KktAdd(); };
-  MasterKKT->OnEdit = [this](TLxMaster *) { KktEdit(); };
-  MasterKKT->OnDelete = [this](TLxMaster *) { KktDelete(); };
-  MasterKKT->Fill();
-  Buttons(*MasterKKT);
-  if (Edition.Section4) {
-    LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "
-                                       "отчетном периоде сумма расходов:"),
-                                kkt);
-    LabelKKTbottom->setObjectName(QStringLiteral("LabelKKTbottom"));
-    kktLayout->addWidget(LabelKKTbottom);
-    RadioButtonKKTall = new QRadioButton(CpToQt("любая (будут выгружены все строки)"), kkt);
-    RadioButtonKKTall->setObjectName(QStringLiteral("RadioButtonKKTall"));
-    RadioButtonKKTsum = new QRadioButton(CpToQt("ненулевая"), kkt);
-    RadioButtonKKTsum->setObjectName(QStringLiteral("RadioButtonKKTsum"));
-    for (QRadioButton *b : {RadioButtonKKTall, RadioButtonKKTsum}) {
-      kktLayout->addWidget(b);
-      connect(b, &QRadioButton::toggled, this, [this](bool On) {
-        if (On)
-          ModifiedSet();
-      });
+  // The cash registers of the deduction, in the forms that have it.
+  if (kkt) {
+    auto [kktLayout, panelKKT] =
+        panelOf(kkt, Edition.Section4 ? "Раздел 4" : "Вычет по ККТ", "PanelKKT");
+    PanelKKT = panelKKT;
+    if (Edition.Section4) {
+      LabelKKTtop = new QLabel(
+          CpToQt("Раздел 4 доступен для заполнения только индивидуальным предпринимателям!"), kkt);
+      LabelKKTtop->setObjectName(QStringLiteral("LabelKKTtop"));
+      kktLayout->insertWidget(1, LabelKKTtop);
     }
-    RadioButtonKKTall->setChecked(true);
-    const auto buttons = MasterKKT->ColLi->OnSelectionChange;
-    MasterKKT->ColLi->OnSelectionChange = [this, buttons](TLxColLi *L) {
-      buttons(L);
-      KktChoiceShow();
+    MasterKKT = std::make_unique<TLxMaster>(panelKKT);
+    Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
+    MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
+      std::vector<TLxColLiColumn> columns = {
+          {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+          ListColumn(" Модель ", 10, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+          ListColumn(" Адрес и место ", 75, TLxAlign::Left, vtText),
+          ListColumn(" N заводской ", 12, TLxAlign::Left, vtText),
+          ListColumn(" N регистрационный ", 20, TLxAlign::Left, vtText),
+          ListColumn(" Дата ", 11, TLxAlign::Right, vtText),
+          ListColumn(" Сумма ", 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
+      if (Edition.Section4)
+        for (const char *header : {" Ранее использовано ", " Используется "})
+          columns.push_back(
+              ListColumn(header, 11, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
+      columns.push_back({.Width = 10});
+      l->ColumnsSet(columns);
     };
+    MasterKKT->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+      if (Col == 5)
+        Text = YMDToDateTextRaw(Text);
+    };
+    MasterKKT->OnAdd = [this](TLxMaster *) { KktAdd(); };
+    MasterKKT->OnEdit = [this](TLxMaster *) { KktEdit(); };
+    MasterKKT->OnDelete = [this](TLxMaster *) { KktDelete(); };
+    MasterKKT->Fill();
+    Buttons(*MasterKKT);
+    if (Edition.Section4) {
+      LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "
+                                         "отчетном периоде сумма расходов:"),
+                                  kkt);
+      LabelKKTbottom->setObjectName(QStringLiteral("LabelKKTbottom"));
+      kktLayout->addWidget(LabelKKTbottom);
+      RadioButtonKKTall = new QRadioButton(CpToQt("любая (будут выгружены все строки)"), kkt);
+      RadioButtonKKTall->setObjectName(QStringLiteral("RadioButtonKKTall"));
+      RadioButtonKKTsum = new QRadioButton(CpToQt("ненулевая"), kkt);
+      RadioButtonKKTsum->setObjectName(QStringLiteral("RadioButtonKKTsum"));
+      for (QRadioButton *b : {RadioButtonKKTall, RadioButtonKKTsum}) {
+        kktLayout->addWidget(b);
+        connect(b, &QRadioButton::toggled, this, [this](bool On) {
+          if (On)
+            ModifiedSet();
+        });
+      }
+      RadioButtonKKTall->setChecked(true);
+      const auto buttons = MasterKKT->ColLi->OnSelectionChange;
+      MasterKKT->ColLi->OnSelectionChange = [this, buttons](TLxColLi *L) {
+        buttons(L);
+        KktChoiceShow();
+      };
+    }
+    BitBtnKKTrtf = LxButtonAdd(kkt, kktLayout, "BitBtnKKTrtf", "По&яснительная записка",
+                               "Формирование \"Пояснительной записки\"");
+    connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
   }
-  BitBtnKKTrtf = LxButtonAdd(kkt, kktLayout, "BitBtnKKTrtf", "По&яснительная записка",
-                             "Формирование \"Пояснительной записки\"");
-  connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
 
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   // "След. &период" right after the file button.
@@ -469,14 +485,15 @@ void TFormD060::Load(TLxBase &Record) {
   if (Record.ItemFind("П3_Пр"))
     ComboBoxR3s005k3->setCurrentIndex(
         ComboCodeFind(ComboBoxR3s005k3, StrTrim(Record.FieldGet("П3_Пр", ""))));
-  const auto &keys = Section3Keys(Edition.Section4);
+  const auto &keys = Section3Keys(Edition);
   for (size_t k = 1; k < keys.size(); ++k)
     if (Record.ItemFind(keys[k].first))
       TextSet(findChild<QLineEdit *>(QString::fromLatin1(keys[k].second)),
               StrTrim(Record.FieldGet(keys[k].first, "")));
   R1->Load(Record);
   R2->Store->Load(Record);
-  Kkt->Load(Record);
+  if (Kkt)
+    Kkt->Load(Record);
   if (Edition.Section4) {
     const bool stored = Record.ItemFind(KktExportKey);
     const std::string choice = StrTrim(Record.FieldGet(KktExportKey, ""));
@@ -499,11 +516,12 @@ void TFormD060::Save(TLxBase &Record) {
   std::string feature;
   ComboCodeGet(ComboBoxR3s005k3, "", feature);
   Record.FieldSet("П3_Пр", feature);
-  const auto &keys = Section3Keys(Edition.Section4);
+  const auto &keys = Section3Keys(Edition);
   for (size_t k = 1; k < keys.size(); ++k)
     Record.FieldSet(keys[k].first,
                     TextTrimmedOf(findChild<QLineEdit *>(QString::fromLatin1(keys[k].second))));
-  Kkt->Save(Record);
+  if (Kkt)
+    Kkt->Save(Record);
   if (Edition.Section4)
     Record.FieldSet(KktExportKey, RadioButtonKKTsum->isChecked() ? "1" : "0");
 }
@@ -524,11 +542,16 @@ TSection3 TFormD060::R3Values() const {
   s.L040 = TextTrimmedOf(EditR3s040k3);
   s.L020On = EditR3s020k3->isEnabled();
   s.L030On = EditR3s030k3->isEnabled();
+  s.Less030 = Edition.Line040Less030;
   if (Edition.Section4) {
     s.L040On = EditR3s040k3->isEnabled();
     s.L050 = TextTrimmedOf(EditR3s050k3);
     s.Before = TextTrimmedOf(EditR3Befk3);
     s.KktTotal = KktTotalNow();
+    return s;
+  }
+  if (!Edition.Kkt) {
+    s.KktNow = "0";
     return s;
   }
   s.KktTotal = TextTrimmedOf(EditR3KKT1k3);
@@ -552,8 +575,9 @@ TDeclValues TFormD060::DeclValues() const {
   v.R3 = R3Values();
   if (EditR3KKT3k3)
     v.R3.KktNow = TextTrimmedOf(EditR3KKT3k3);
-  for (int row : Kkt->Order())
-    v.Kkt.push_back(KktRowOf(Kkt->Row(row)));
+  if (Kkt)
+    for (int row : Kkt->Order())
+      v.Kkt.push_back(KktRowOf(Kkt->Row(row)));
   v.Section4 = Edition.Section4;
   v.KktNonZeroOnly = RadioButtonKKTsum && RadioButtonKKTsum->isChecked();
   return v;
@@ -650,6 +674,8 @@ void TFormD060::FeatureApply() {
   FeatureRule(s);
   EditR3s020k3->setEnabled(s.L020On);
   EditR3s030k3->setEnabled(s.L030On);
+  if (!Edition.Kkt)
+    return;
   // The deduction is an entrepreneur's.
   for (QWidget *w :
        std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3, ButtonR3KKTk2})
@@ -685,11 +711,13 @@ void TFormD060::KktChoiceShow() {
 
 void TFormD060::Button010Click() {
   TextSet(EditR3s010k3, R2->TaxTotal());
+  // The forms without the deduction go on to the "040" button.
   const std::vector<QWidget *> next =
       Edition.Section4
           ? std::vector<QWidget *>{EditR3s020k3, EditR3s030k3, ButtonR3s040k2, ButtonR3s050k2}
-          : std::vector<QWidget *>{EditR3s020k3, EditR3s030k3, EditR3KKT1k3,
-                                   EditR3KKT2k3, EditR3KKT3k3, ButtonR3s040k2};
+      : Edition.Kkt ? std::vector<QWidget *>{EditR3s020k3, EditR3s030k3, EditR3KKT1k3,
+                                             EditR3KKT2k3, EditR3KKT3k3, ButtonR3s040k2}
+                    : std::vector<QWidget *>{ButtonR3s040k2};
   for (QWidget *w : next)
     if (w->isEnabled()) {
       w->setFocus();
@@ -827,6 +855,8 @@ void TFormD060::BitBtnPeriodClick() {
       KktCarryOver();
       return;
     }
+    if (!Edition.Kkt)
+      return;
     // What is used up of the deduction moves to the earlier periods.
     std::string before = NumStrAdd(TextTrimmedOf(EditR3KKT2k3), TextTrimmedOf(EditR3KKT3k3));
     const std::string total = TextTrimmedOf(EditR3KKT1k3);

@@ -97,13 +97,14 @@ public:
   std::unique_ptr<TSection2List> R2;
   QComboBox *ComboBoxR3s005k3;
   // The 2017 deduction fields and the "ККТ" button exist in the 2017 form only, line 050, the
-  // tax before the expenses and the Section 4 controls in the 2018 form only.
+  // tax before the expenses and the Section 4 controls in the 2018 form only; the forms without
+  // the deduction have neither its tab, its list (MasterKKT, Kkt) nor its note button.
   QLineEdit *EditR3s010k3, *EditR3s020k3, *EditR3s030k3,
       *EditR3KKT1k3 = nullptr, *EditR3KKT2k3 = nullptr, *EditR3KKT3k3 = nullptr, *EditR3s040k3,
       *EditR3s050k3 = nullptr, *EditR3Befk3 = nullptr;
   QPushButton *ButtonR3s010k2, *ButtonR3s040k2, *ButtonR3s050k2 = nullptr, *ButtonR3KKTk2 = nullptr,
                                                 *BitBtnR3Calc, *BitBtnR1Calc, *BitBtnR2Calc,
-                                                *BitBtnKKTrtf;
+                                                *BitBtnKKTrtf = nullptr;
   QLabel *LabelR3Remark = nullptr, *LabelKKTtop = nullptr, *LabelKKTbottom = nullptr;
   QWidget *PanelKKT = nullptr;
   QRadioButton *RadioButtonKKTall = nullptr, *RadioButtonKKTsum = nullptr;

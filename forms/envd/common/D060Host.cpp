@@ -10,10 +10,10 @@ namespace envd {
 kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
                                   kit::THost &(*HostOf)()) {
   kit::THostEdition e;
-  e.Version = "20181005";
+  e.Version = Edition.Version;
   e.LogPrefix = Edition.Module + ": ";
   e.VersionLine = kit::TVersionLine::Quoted;
-  e.PrintFile = "Poyasn.rtf";
+  e.PrintFile = Edition.PrintFile;
   // The register names the organisations module; without it the older name stands.
   e.DllFirmDefault = "Orgs07a.dll";
   e.DllFirmKept = false;

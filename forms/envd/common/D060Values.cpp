@@ -2,7 +2,8 @@
 
 namespace envd {
 
-const std::vector<std::pair<const char *, const char *>> &Section3Keys(bool Section4) {
+const std::vector<std::pair<const char *, const char *>> &
+Section3Keys(const TD060Edition &Edition) {
   static const std::vector<std::pair<const char *, const char *>> keys17 = {
       {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"},   {"П3_Рб", "EditR3s020k3"},
       {"П3_ИП", "EditR3s030k3"},     {"П3_ККТ1", "EditR3KKT1k3"}, {"П3_ККТ2", "EditR3KKT2k3"},
@@ -12,7 +13,13 @@ const std::vector<std::pair<const char *, const char *>> &Section3Keys(bool Sect
       {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"},  {"П3_Рб", "EditR3s020k3"},
       {"П3_ИП", "EditR3s030k3"},     {"П3_ККТ", "EditR3s040k3"}, {"П3_У", "EditR3s050k3"},
   };
-  return Section4 ? keys18 : keys17;
+  static const std::vector<std::pair<const char *, const char *>> keys15 = {
+      {"П3_Пр", "ComboBoxR3s005k3"}, {"П3_ЕН", "EditR3s010k3"}, {"П3_Рб", "EditR3s020k3"},
+      {"П3_ИП", "EditR3s030k3"},     {"П3_У", "EditR3s040k3"},
+  };
+  if (Edition.Section4)
+    return keys18;
+  return Edition.Kkt ? keys17 : keys15;
 }
 
 TRowKeys Section1Keys() { return {{"П1_020"}, {"П1_030"}}; }
@@ -24,10 +31,11 @@ TRowKeys KktKeys(bool Section4) {
   return keys;
 }
 
-TRowKeys PageRowKeys() {
+TRowKeys PageRowKeys(const TPageEdition &Edition) {
   TRowKeys keys;
-  for (const char *k : PageKeys)
-    keys.push_back({k});
+  for (size_t v = 0; v < PageKeys.size(); ++v)
+    if (Edition.RateLine || v != pvRate)
+      keys.push_back({PageKeys[v]});
   return keys;
 }
 

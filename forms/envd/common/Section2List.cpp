@@ -7,12 +7,15 @@
 #include "framework/ui/LxMaster.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
+
 namespace envd {
 
 namespace {
 
-TRowGroup PageGroup() {
-  TRowGroup g{.Keys = PageRowKeys()};
+// The list's columns: the rate between the base and the tax where the page has line 105.
+TRowGroup PageGroup(const TPageEdition &Edition) {
+  TRowGroup g{.Keys = PageRowKeys(Edition)};
   g.Cells = {{},
              {.Key = PageKeys[pvCode]},
              {.Of =
@@ -25,28 +28,40 @@ TRowGroup PageGroup() {
              {.Key = PageKeys[pvOktmo]},
              {.Key = PageKeys[pvK1]},
              {.Key = PageKeys[pvK2]},
-             {.Key = PageKeys[pvBase]},
-             {.Key = PageKeys[pvRate]},
-             {.Key = PageKeys[pvTax]}};
+             {.Key = PageKeys[pvBase]}};
+  if (Edition.RateLine)
+    g.Cells.push_back({.Key = PageKeys[pvRate]});
+  g.Cells.push_back({.Key = PageKeys[pvTax]});
   return g;
+}
+
+TRowStore::TRow RowOf(const TRowStore &Store, const TPage &Page) {
+  TRowStore::TRow r;
+  for (const TRowKey &k : Store.Group().Keys)
+    r.push_back(
+        Page[size_t(std::find(PageKeys.begin(), PageKeys.end(), k.Key) - PageKeys.begin())]);
+  return r;
 }
 
 } // namespace
 
 TSection2List::TSection2List(QWidget *Panel, const TD060Edition &Edition)
     : Master(std::make_unique<TLxMaster>(Panel)), Edition(Edition) {
-  Store = std::make_unique<TRowStore>(PageGroup(), Master.get());
-  Master->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet(
-        {{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-         ListColumn(" Код ", 5, TLxAlign::Left, vtText, TLxTotalMode::Rows),
-         ListColumn(" Адрес ", 75, TLxAlign::Left, vtText),
-         ListColumn(" ОКТМО ", 12, TLxAlign::Left, vtText),
-         ListColumn(" К1 ", 6, TLxAlign::Right, vtDecimal),
-         ListColumn(" К2 ", 6, TLxAlign::Right, vtDecimal),
-         ListColumn(" Нал. база ", 15, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum),
-         ListColumn(" % ", 5, TLxAlign::Right, vtDecimal),
-         ListColumn(" Сумма ", 10, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)});
+  Store = std::make_unique<TRowStore>(PageGroup(Edition.Page), Master.get());
+  Master->OnFill = [rate = Edition.Page.RateLine](TLxMaster *, TLxColLi *l) {
+    std::vector<TLxColLiColumn> columns = {
+        {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+        ListColumn(" Код ", 5, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+        ListColumn(" Адрес ", rate ? 75 : 70, TLxAlign::Left, vtText),
+        ListColumn(" ОКТМО ", 12, TLxAlign::Left, vtText),
+        ListColumn(" К1 ", 6, TLxAlign::Right, vtDecimal),
+        ListColumn(" К2 ", 6, TLxAlign::Right, vtDecimal),
+        ListColumn(" Нал. база ", 15, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
+    if (rate)
+      columns.push_back(ListColumn(" % ", 5, TLxAlign::Right, vtDecimal));
+    columns.push_back(
+        ListColumn(" Сумма ", 10, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
+    l->ColumnsSet(columns);
   };
   Master->OnAdd = [this](TLxMaster *) { AddClick(); };
   Master->OnEdit = [this](TLxMaster *) { EditClick(); };
@@ -58,19 +73,16 @@ TSection2List::~TSection2List() = default;
 
 TPage TSection2List::Page(int Row) const {
   TPage p;
-  const TRowStore::TRow r = Store->Row(Row);
-  for (size_t i = 0; i < p.size() && i < r.size(); ++i)
-    p[i] = r[i];
+  for (size_t i = 0; i < p.size(); ++i)
+    p[i] = Store->Value(Row, PageKeys[i]);
   return p;
 }
 
 void TSection2List::PageSet(int Row, const TPage &Page) {
-  Store->Replace(Row, TRowStore::TRow(Page.begin(), Page.end()));
+  Store->Replace(Row, RowOf(*Store, Page));
 }
 
-int TSection2List::Add(const TPage &Page) {
-  return Store->Add(TRowStore::TRow(Page.begin(), Page.end()));
-}
+int TSection2List::Add(const TPage &Page) { return Store->Add(RowOf(*Store, Page)); }
 
 std::vector<TPage> TSection2List::Shown() const {
   std::vector<TPage> pages;

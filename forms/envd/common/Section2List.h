@@ -1,8 +1,8 @@
 #pragma once
 // The Section 2 page list of the declaration window: one row per page on the kit's
-// repeated-group store, the nine columns the list shows and the other values in the store's
-// per-key lists, which move with every add, delete and sort of a row. Pages are added, edited
-// and recalculated through the page editor.
+// repeated-group store, the columns the list shows (nine with the rate, eight without) and the
+// other values in the store's per-key lists, which move with every add, delete and sort of a
+// row. Pages are added, edited and recalculated through the page editor.
 #include "forms/common/RowStore.h"
 #include "forms/envd/common/D060Edition.h"
 #include "forms/envd/common/Page.h"

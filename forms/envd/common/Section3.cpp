@@ -15,7 +15,7 @@ std::string Half010(const TSection3 &S) { return StrOfFloat(0, FloatOfStr(S.L010
 
 std::string TaxBeforeDeduction(const TSection3 &S) {
   if (S.Feature == "1") {
-    std::string t = NumStrDiff3(S.L010, S.L020Used(), S.L030Used());
+    std::string t = NumStrDiff3(S.L010, S.L020Used(), S.Less030 ? S.L030Used() : "0");
     const std::string half = Half010(S);
     if (NumStrCompareSigned(t, half) <= 0)
       t = half;

@@ -17,6 +17,8 @@ struct TSection3 {
   bool L040On = false;
   std::string L050 = {}, Before = {};
   std::string KktTotal = {}, KktBefore = {}, KktNow = {};
+  // Feature 1 takes line 030 off line 010 too (the 2017 rule); else only line 020.
+  bool Less030 = true;
   // Lines 020 and 030 as the formulas take them.
   std::string L020Used() const { return L020On ? L020 : "0"; }
   std::string L030Used() const { return L030On ? L030 : "0"; }
@@ -24,7 +26,8 @@ struct TSection3 {
 
 // Half of line 010 in whole roubles.
 std::string Half010(const TSection3 &S);
-// The tax before the deduction: feature 1 010 - (020 + 030) but at least half of 010;
+// The tax before the deduction: feature 1 010 - (020 + 030), or 010 - 020 without Less030,
+// but at least half of 010;
 // feature 2 010 - 030, "0" when not above 0; no feature: empty.
 std::string TaxBeforeDeduction(const TSection3 &S);
 // Line 040 by the "040" button; false (and no change) without a feature.

@@ -146,6 +146,15 @@ TEST(HeadVarTest, YearlyConstants) {
                                 {"2031", "2.005"}})
     EXPECT_EQ(decl.K1OfYear(year), expected) << year;
   EXPECT_EQ(THeadVarDecl().K1OfYear("2017"), "1.868");
+  // A coefficient for any other year: only the years named take their own, before and after.
+  const THeadVarDecl other(THeadVarDecl::TK1Table({{2013, "1.569"}, {2014, "1.672"}}, "1.798"));
+  for (auto [year, expected] : {std::pair{"2012", "1.798"},
+                                {"2013", "1.569"},
+                                {"2014", "1.672"},
+                                {"2015", "1.798"},
+                                {"", "1.798"}})
+    EXPECT_EQ(other.K1OfYear(year), expected) << year;
+  EXPECT_EQ(THeadVarDecl(THeadVarDecl::TK1Table({}, "1.798")).K1OfYear("2013"), "1.798");
 }
 
 class HeadVarFilesTest : public ::testing::Test {

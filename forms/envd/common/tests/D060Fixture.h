@@ -6,7 +6,9 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/common/D060Form.h"
+#include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/Stranica.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
@@ -19,6 +21,25 @@
 #include <map>
 
 namespace envd {
+
+// A page as its editor computes it in Quarter of Year with K1: activity Code at Oktmo,
+// Workers a month, DaysOf2 days of activity in the second month (empty: the whole month), at
+// Rate where the page has line 105.
+struct TPageOf {
+  std::string Code, Oktmo, Workers = "1", DaysOf2 = {}, Rate = {};
+};
+inline TPage PageMade(const TPageEdition &Edition, const TPageOf &Of, const std::string &Year,
+                      const std::string &Quarter, const std::string &K1) {
+  TPage p;
+  p[pvCode] = Of.Code;
+  p[pvOktmo] = Of.Oktmo;
+  p[pvK2] = "1";
+  p[pvInd1] = p[pvInd2] = p[pvInd3] = Of.Workers;
+  p[pvDays2] = Of.DaysOf2;
+  p[pvRate] = Of.Rate;
+  PageCompute(Edition, p, Year, Quarter, K1);
+  return p;
+}
 
 class TD060Fixture : public TKitFixture {
 protected:
@@ -111,6 +132,28 @@ protected:
     return expected;
   }
 
+  // The next periods of a form of one year: its quarters step by step, none after the fourth,
+  // after a quarter of reorganisation or in the years around it; the move of the last case
+  // sets K1 of the year on the pages.
+  void NextPeriodsOfOneYear(int Year, const std::string &K1) {
+    MainWrite({{"П2_КВ", "01"}, {"П2_ОКТМО", "45382000"}, {"П2_К1", "0.5"}});
+    const std::string y = StrOfInt(Year);
+    const std::vector<TPeriodCase> cases = {{y, "24", "", ""},
+                                            {y, "51", "", ""},
+                                            {StrOfInt(Year + 1), "21", "", ""},
+                                            {StrOfInt(Year - 1), "22", "", ""},
+                                            {y, "21", y, "22"},
+                                            {y, "22", y, "23"},
+                                            {y, "23", y, "24"}};
+    const auto [seen, boxes] = PeriodMoves(
+        cases, [](TFormD060 &) {}, [](TFormD060 &f) { return f.R2->Page(0)[pvK1]; });
+    std::vector<std::string> expected = PeriodMovesExpected(cases);
+    expected.push_back(K1);
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(boxes.size(), cases.size());
+    EXPECT_EQ(boxes[0], "\rДля периода (24) \"4 квартал-" + y + "\" нет следующего!\r");
+  }
+
   // A check case over a declaration that passes: the change, the boxes it shows (each answered
   // "Оставить так" but the last, answered LastAnswer) and whether the check passes.
   struct TCheckCase {
@@ -160,6 +203,27 @@ protected:
     EXPECT_FALSE(Execute(values));
     EXPECT_EQ(results, outcomes);
     EXPECT_EQ(boxes, expected);
+  }
+
+  // The page editor as the user fills it: the activity of item Index at 45382000, one worker a
+  // month, the whole quarter, computed and saved; where the page has line 105, Rate typed or,
+  // when empty, the "105" button's.
+  void PageEditorStep(int Index, const std::string &Rate = "") {
+    User().In("FormStranica").Then([=](QDialog *D) {
+      auto &e = *static_cast<TFormStranica *>(D);
+      e.ComboBoxR2s010k3->setCurrentIndex(Index);
+      ComboTextSet(e.ComboBoxR2s030k3, "45382000");
+      TextSet(e.EditR2s060k3, "1");
+      for (QLineEdit *i : e.EditInd)
+        TextSet(i, "1");
+      e.BitBtnCalc->click();
+      if (e.EditR2s105k3 && Rate.empty())
+        e.ButtonR2s105k2->click();
+      else if (e.EditR2s105k3)
+        TextSet(e.EditR2s105k3, Rate);
+      e.ButtonR2s110k2->click();
+      e.BitBtnOK->click();
+    });
   }
 
   kit::THost &(*const HostOf)();

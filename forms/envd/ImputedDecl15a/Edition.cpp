@@ -1,0 +1,53 @@
+#include "forms/envd/ImputedDecl15a/Edition.h"
+
+#include "forms/envd/common/D060Change.h"
+#include "forms/envd/common/D060Host.h"
+
+namespace imputeddecl15a {
+
+// The 2015 form: no line 105 (every page at 15 %), no cash-register deduction, line 040 of
+// feature 1 without line 030, the year 2015 only.
+const envd::TD060Edition Declaration = {
+    .Module = "ImputedDecl15a",
+    .Version = "20160325",
+    .PrintFile = "ENVD.rtf",
+    .Program = "ТОЛМ: ImputedDecl15a (2016.03.25)",
+    .Format = "5.05",
+    .Knd = "1152016",
+    .K1 = THeadVarDecl::TK1Table({{2013, "1.569"}, {2014, "1.672"}}, "1.798"),
+    .Page = {.RateLine = false},
+    // The quarters of 2015 follow each other; the fourth opens no next one.
+    .NextPeriods = {{"21", 2015, 2015, "22", 0},
+                    {"22", 2015, 2015, "23", 0},
+                    {"23", 2015, 2015, "24", 0}},
+    .Counter = kit::TOrgCounter::Busy,
+    .KppEnvdFirst = false,
+    .DateSteps = false,
+    .YearFrom = 2015,
+    .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма "
+                    "применяется\rТОЛЬКО для отчетности 2015 года!\r",
+    .YearTo = 2015,
+    .YearToText = "\r\"Отчетный год\" не может быть больше \"2015\"!\r\rНачиная с отчетности за "
+                  "1 квартал 2016 года,\rданная форма декларации НЕ ПРИМЕНЯЕТСЯ.\r\rПриказ ФНС "
+                  "России от 22.12.2015 №ММВ-7-3/590@.\r",
+    .TitleNotices = false,
+    .Kkt = false,
+    .Line040Less030 = false,
+};
+
+TKindTable KindChanges() {
+  using envd::D060ChangePair;
+  return {
+      .Lists = {{"ImputedDecl13a", {"ImputedDecl15a", "ImputedDecl12a"}},
+                {"ImputedDecl15a", {"ImputedDecl13a"}}},
+      .Pairs = {D060ChangePair("ImputedDecl13a", "ImputedDecl15a", envd::D060Steps13To15()),
+                envd::D060Change15To13(),
+                // The 2012 and 2013 forms store the same keys.
+                {.From = "ImputedDecl13a", .To = "ImputedDecl12a", .Work = TKindWork::KindOnly}}};
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return envd::D060HostEdition(Declaration, KindChanges(), HostOf);
+}
+
+} // namespace imputeddecl15a

@@ -1,0 +1,236 @@
+// The declaration window of the 2015 form: no cash-register deduction, eight page columns, a
+// page taxed at 15 % without line 105, line 040 of feature 1 without line 030, the busy mark
+// on the organisation card, the year gates and next periods of 2015 and the checks that the
+// 2017 form makes and this one does not.
+#include "forms/envd/ImputedDecl15a/tests/Fixture.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+namespace imputeddecl15a {
+namespace {
+
+const char *const Window = "FormD060";
+
+class ImputedDecl15aWindowTest : public TDeclFixture {
+protected:
+  // The passing declaration's page of the second quarter of 2015, 20 days of May worked.
+  static void Page15(envd::TFormD060 &F) {
+    F.R2->Store->Clear();
+    F.R2->Add(
+        envd::PageMade(Declaration.Page, {"01", "45382000", "1", "20"}, "2015", "2", "1.798"));
+  }
+};
+
+TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
+  const std::string ref = Person();
+  TDocValues values = ValuesOf(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["busy"] = Counter(ref, "З");
+    seen["claim"] = Counter(ref, "В");
+    seen["EditApp"] = Text(D, "EditApp");
+    seen["EditFormatVer"] = Text(D, "EditFormatVer");
+    seen["tabs"] = StrOfInt(f.PageControl1->count());
+    seen["kkt"] = D->findChild<QWidget *>(QStringLiteral("TabSheetKKT")) ? "1" : "";
+    seen["note"] = D->findChild<QWidget *>(QStringLiteral("BitBtnKKTrtf")) ? "1" : "";
+    for (int c = 1; TLxColLiItem *col = f.R2->Master->ColLi->ColumnGet(c); ++c)
+      seen["columns"] += col->HeaderText + "|";
+    seen["address weight"] = StrOfInt(f.R2->Master->ColLi->ColumnGet(2)->Width);
+    PageEditorStep(0);
+    f.R2->AddClick();
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    // Line 040 of feature 1 takes line 020 only: 1000 - 300, not 1000 - (300 + 200).
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    TextSet(f.EditR3s010k3, "1000");
+    TextSet(f.EditR3s020k3, "300");
+    TextSet(f.EditR3s030k3, "200");
+    f.ButtonR3s040k2->click();
+    seen["040 of 1000"] = TextOf(f.EditR3s040k3);
+    TextSet(f.EditR3s020k3, "3000");
+    TextSet(f.EditR3s030k3, "1200");
+    f.BitBtnR3Calc->click();
+    f.BitBtnR1Calc->click();
+    seen["040"] = TextOf(f.EditR3s040k3);
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["busy"], "1");
+  EXPECT_NE(seen["claim"], "1");
+  EXPECT_NE(Counter(ref, "З"), "1");
+  EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl15a (2016.03.25)");
+  EXPECT_EQ(seen["EditFormatVer"], "5.05");
+  EXPECT_EQ(seen["tabs"], "5");
+  EXPECT_EQ(seen["kkt"], "");
+  EXPECT_EQ(seen["note"], "");
+  EXPECT_EQ(seen["columns"], " Код | Адрес | ОКТМО | К1 | К2 | Нал. база | Сумма |");
+  EXPECT_EQ(seen["address weight"], "70");
+  EXPECT_EQ(seen["040 of 1000"], "700");
+  // 7500 x 1.798 = 13485 a month, 40455 the quarter, 15 % = 6068; 6068 - 3000 is above half.
+  EXPECT_EQ(seen["040"], "3068");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["П2_К1"], "1.798");
+  EXPECT_EQ(card["П2_БУ"], "40455");
+  EXPECT_EQ(card["П2_ЕН"], "6068");
+  EXPECT_EQ(card["П3_У"], "3068");
+  EXPECT_EQ(card["П1_030"], "3068");
+  for (const char *none : {"П2_%", "П3_ККТ1", "П3_ККТ2", "П3_ККТ3"})
+    EXPECT_EQ(card.count(none), 0u) << none;
+  EXPECT_EQ(values[dvYear], "2015");
+
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const std::vector<envd::TPage> pages = f.R2->Shown();
+    seen["pages"] = StrOfInt(int(pages.size()));
+    seen["tax"] = pages.empty() ? "" : pages[0][envd::pvTax];
+    seen["030"] = TextOf(f.EditR3s030k3);
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["pages"], "1");
+  EXPECT_EQ(seen["tax"], "6068");
+  EXPECT_EQ(seen["030"], "1200");
+}
+
+// The sender of this form takes the organisation's ordinary KPP, not its imputed tax one, and
+// the date field takes no "*" for today.
+TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ЕНВДКПП", "770235001"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["kpp"] = Text(D, "EditKPP");
+    QLineEdit *date = f.Sender->Fields.Edit("EditDate");
+    TextSet(date, "");
+    QTest::keyClick(date, '*');
+    seen["date"] = TextOf(date);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["kpp"], "770101001");
+  EXPECT_EQ(seen["date"], "");
+}
+
+// A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.
+TEST_F(ImputedDecl15aWindowTest, FlaggedDeclarationOpensRecalculated) {
+  MainWrite({{"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_К2", "1"},
+             {"П2_П1", "2"},
+             {"П2_П2", "2"},
+             {"П2_П3", "2"},
+             {"П3_Пр", "2"},
+             {D060RecalcKey, "1"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["tax"] = f.R2->Page(0)[envd::pvTax];
+    seen["040"] = TextOf(f.EditR3s040k3);
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  // 7500 x 1.798 x 2 x 3 months = 80910, 15 % = 12137 (12136.5 rounded up).
+  EXPECT_EQ(seen["tax"], "12137");
+  EXPECT_EQ(seen["040"], "12137");
+  EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }
+
+// The check over a 2015 declaration that passes, each case changing one thing.
+TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
+  const auto edit = [](envd::TFormD060 &f, const char *Name, const std::string &Text) {
+    TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(Name)), Text);
+  };
+  const std::string press = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
+  const std::vector<TCheckCase> cases = {
+      {"passes", [](envd::TFormD060 &) {}, {}, true},
+      // The 2017 form's notices of a correction and of a reorganisation (the last case) are
+      // not this form's.
+      {"correction", [&](envd::TFormD060 &f) { edit(f, "EditNum", "3"); }, {}, true},
+      {"year before",
+       [&](envd::TFormD060 &f) { edit(f, "EditYear", "2014"); },
+       {"\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма применяется\rТОЛЬКО "
+        "для отчетности 2015 года!\r"},
+       false},
+      {"year after",
+       [&](envd::TFormD060 &f) { edit(f, "EditYear", "2016"); },
+       {"\r\"Отчетный год\" не может быть больше \"2015\"!\r\rНачиная с отчетности за 1 квартал "
+        "2016 года,\rданная форма декларации НЕ ПРИМЕНЯЕТСЯ.\r\rПриказ ФНС России от 22.12.2015 "
+        "№ММВ-7-3/590@.\r"},
+       false},
+      {"K1 as text",
+       [](envd::TFormD060 &f) { f.R2->Store->ValueSet(0, envd::PageKeys[envd::pvK1], "1.7980"); },
+       {"\rУказан К1=\"1.7980\", а должен быть \"1.798\"!\r\rРаздел 2, страница: 1. Код вида "
+        "деятельности: 01\r"},
+       false},
+      // 13485 + 13485 x 20 / 31 + 13485 = 35670, 15 % = 5351.
+      {"tax of the page at 15 %",
+       [](envd::TFormD060 &f) { f.R2->Store->ValueSet(0, envd::PageKeys[envd::pvTax], "1"); },
+       {"\rНалог=\"1\", а должен быть \"5351\"!\r\rРаздел 2, страница: 1. Код вида "
+        "деятельности: 01\r"},
+       false},
+      {"line 040, feature 1",
+       [&](envd::TFormD060 &f) { edit(f, "EditR3s040k3", "1"); },
+       {"\rВ Разделе 3 строка 040 должна быть равна\rразности строк 010 и 020,\rно не превышать "
+        "50% строки 010:\r\r1 <> 4351 (5351-1000)\r\r50% строки 010 = 2676\r" +
+        press},
+       false},
+      {"line 040, feature 2",
+       [&](envd::TFormD060 &f) {
+         f.ComboBoxR3s005k3->setCurrentIndex(1);
+         edit(f, "EditR3s030k3", "6000");
+       },
+       {"\rВ Разделе 3 строка 040 должна быть равна\rразности строк 010 и 030, но не "
+        "превышать 0:\r\r4351 <> 0 (5351-6000)\r" +
+        press},
+       false},
+      // Last: the organisation stays for no case after it.
+      {"reorganised organisation",
+       [&](envd::TFormD060 &f) {
+         f.Sender->CodeSet("ComboBoxType", "1");
+         for (auto [name, value] : {std::pair{"EditNameUL", "ООО Ромашка"},
+                                    {"EditINN", "7707083893"},
+                                    {"EditKPP", "770735001"},
+                                    {"EditReorgINN", "7702070139"},
+                                    {"EditReorgKPP", "770201001"},
+                                    {"EditPodpisantName0", "Петров"},
+                                    {"EditPodpisantName1", "Петр"},
+                                    {"EditPodpisantName2", "Петрович"}})
+           edit(f, name, value);
+         f.Sender->CodeSet("ComboBoxReorg", "5");
+         f.Sender->CodeSet("ComboBoxKodPlace", "215");
+         f.ComboBoxR3s005k3->setCurrentIndex(0);
+         f.BitBtnR3CalcClick();
+         f.BitBtnR1CalcClick();
+       },
+       {},
+       true},
+  };
+  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
+    Page15(f);
+    edit(f, "EditYear", "2015");
+    edit(f, "EditNum", "0");
+    edit(f, "EditDate", "20.07.2015");
+    f.Sender->CodeSet("ComboBoxPeriod", "22");
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    edit(f, "EditR3s020k3", "1000");
+    edit(f, "EditR3s030k3", "500");
+    f.BitBtnR3CalcClick();
+    f.BitBtnR1CalcClick();
+  });
+}
+
+} // namespace
+} // namespace imputeddecl15a

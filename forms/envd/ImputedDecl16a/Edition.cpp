@@ -1,0 +1,51 @@
+#include "forms/envd/ImputedDecl16a/Edition.h"
+
+#include "forms/envd/common/D060Change.h"
+#include "forms/envd/common/D060Host.h"
+
+namespace imputeddecl16a {
+
+// The 2016 form: the 2015 one with line 105, the rate of each page; K1 "1.798" whatever the
+// year, the year 2016 only.
+const envd::TD060Edition Declaration = {
+    .Module = "ImputedDecl16a",
+    .Version = "20161220",
+    .PrintFile = "ENVD.rtf",
+    .Program = "ТОЛМ: ImputedDecl16a (2016.12.20)",
+    .Format = "5.06",
+    .Knd = "1152016",
+    .K1 = THeadVarDecl::TK1Table({}, "1.798"),
+    .Page = {.RateLine = true},
+    // The quarters of 2016 follow each other; the fourth opens no next one.
+    .NextPeriods = {{"21", 2016, 2016, "22", 0},
+                    {"22", 2016, 2016, "23", 0},
+                    {"23", 2016, 2016, "24", 0}},
+    .Counter = kit::TOrgCounter::Busy,
+    .KppEnvdFirst = false,
+    .DateSteps = false,
+    .YearFrom = 2016,
+    .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2016\"!\r\rДанная форма "
+                    "применяется,\rначиная с отчетности за 1 квартал 2016 года!\r",
+    .YearTo = 2016,
+    .YearToText = "\r\"Отчетный год\" не может быть больше \"2016\"!\r\rНачиная с отчетности за "
+                  "1 квартал 2017 года\rприменяется новая форма декларации!\r\rПриказ ФНС России "
+                  "от 19.10.2016 №ММВ-7-3/574@.\r",
+    .TitleNotices = false,
+    .Kkt = false,
+    .Line040Less030 = false,
+};
+
+TKindTable KindChanges() {
+  using envd::D060ChangePair;
+  return {.Lists = {{"ImputedDecl15a", {"ImputedDecl16a", "ImputedDecl13a"}},
+                    {"ImputedDecl16a", {"ImputedDecl15a"}}},
+          .Pairs = {D060ChangePair("ImputedDecl15a", "ImputedDecl16a", {envd::D060RateDefault()}),
+                    D060ChangePair("ImputedDecl16a", "ImputedDecl15a", {envd::D060RatesRemove()}),
+                    envd::D060Change15To13()}};
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return envd::D060HostEdition(Declaration, KindChanges(), HostOf);
+}
+
+} // namespace imputeddecl16a

@@ -1,0 +1,150 @@
+// The declaration window of the 2016 form: the 2015 window with line 105, the rate, in the
+// page editor, the page list and the stored pages; the year gates and next periods of 2016; a
+// 2015 declaration converted and opened recalculated at its rates.
+#include "forms/envd/ImputedDecl16a/tests/Fixture.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+
+#include <QTabWidget>
+
+namespace imputeddecl16a {
+namespace {
+
+const char *const Window = "FormD060";
+
+class ImputedDecl16aWindowTest : public TDeclFixture {
+protected:
+  // The passing declaration's page of the second quarter of 2016, at 7.5 %.
+  static void Page16(envd::TFormD060 &F) {
+    F.R2->Store->Clear();
+    F.R2->Add(
+        envd::PageMade(Declaration.Page, {"01", "45382000", "1", "", "7.5"}, "2016", "2", "1.798"));
+  }
+};
+
+TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
+  const std::string ref = Person();
+  TDocValues values = ValuesOf(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    seen["EditApp"] = Text(D, "EditApp");
+    seen["EditFormatVer"] = Text(D, "EditFormatVer");
+    seen["kkt"] = D->findChild<QWidget *>(QStringLiteral("TabSheetKKT")) ? "1" : "";
+    for (int c = 1; TLxColLiItem *col = f.R2->Master->ColLi->ColumnGet(c); ++c)
+      seen["columns"] += col->HeaderText + "|";
+    seen["address weight"] = StrOfInt(f.R2->Master->ColLi->ColumnGet(2)->Width);
+    PageEditorStep(0);
+    f.R2->AddClick();
+    // The second page starts as a copy of the first, selected; another activity at 7.5 %.
+    PageEditorStep(7, "7.5");
+    f.R2->AddClick();
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(1);
+    f.BitBtnR3Calc->click();
+    f.BitBtnR1Calc->click();
+    seen["010"] = TextOf(f.EditR3s010k3);
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl16a (2016.12.20)");
+  EXPECT_EQ(seen["EditFormatVer"], "5.06");
+  EXPECT_EQ(seen["kkt"], "");
+  EXPECT_EQ(seen["columns"], " Код | Адрес | ОКТМО | К1 | К2 | Нал. база | % | Сумма |");
+  EXPECT_EQ(seen["address weight"], "75");
+  // 7500 x 1.798 x 3 = 40455 at 15 % = 6068; 9000 x 1.798 x 3 = 48546 at 7.5 % = 3641.
+  EXPECT_EQ(seen["010"], "9709");
+  const std::string main = Doc + "Main.LXB";
+  EXPECT_EQ(FixtureCardItems(main, "Основные", "П2_%"), (std::vector<std::string>{"15.0", "7.5"}));
+  EXPECT_EQ(FixtureCardItems(main, "Основные", "П2_ЕН"),
+            (std::vector<std::string>{"6068", "3641"}));
+  EXPECT_EQ(MainCard().count("П3_ККТ1"), 0u);
+
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (const envd::TPage &p : f.R2->Shown())
+      seen["rates"] += p[envd::pvRate] + " ";
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["rates"], "15.0 7.5 ");
+}
+
+// A 2015 declaration through the conversion: every page at "15.0", recalculated on opening,
+// unmarked.
+TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
+  MainWrite({{"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_К2", "1"},
+             {"П2_П1", "2"},
+             {"П2_П2", "2"},
+             {"П2_П3", "2"},
+             {"П3_Пр", "2"}});
+  ASSERT_TRUE(TestHost().VeveChange("ImputedDecl15a", "ImputedDecl16a"));
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const envd::TPage p = f.R2->Page(0);
+    seen["rate"] = p[envd::pvRate];
+    seen["tax"] = p[envd::pvTax];
+    seen["040"] = TextOf(f.EditR3s040k3);
+    seen["mark"] = f.Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["rate"], "15.0");
+  EXPECT_EQ(seen["tax"], "12137");
+  EXPECT_EQ(seen["040"], "12137");
+  EXPECT_EQ(seen["mark"], "");
+}
+
+TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }
+
+// The check over a 2016 declaration that passes: the year gates and the tax of a page at its
+// own rate.
+TEST_F(ImputedDecl16aWindowTest, CheckFindings) {
+  const auto edit = [](envd::TFormD060 &f, const char *Name, const std::string &Text) {
+    TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(Name)), Text);
+  };
+  const std::vector<TCheckCase> cases = {
+      {"passes", [](envd::TFormD060 &) {}, {}, true},
+      {"year before",
+       [&](envd::TFormD060 &f) { edit(f, "EditYear", "2015"); },
+       {"\r\"Отчетный год\" не может быть меньше \"2016\"!\r\rДанная форма применяется,\rначиная "
+        "с отчетности за 1 квартал 2016 года!\r"},
+       false},
+      {"year after",
+       [&](envd::TFormD060 &f) { edit(f, "EditYear", "2017"); },
+       {"\r\"Отчетный год\" не может быть больше \"2016\"!\r\rНачиная с отчетности за 1 квартал "
+        "2017 года\rприменяется новая форма декларации!\r\rПриказ ФНС России от 19.10.2016 "
+        "№ММВ-7-3/574@.\r"},
+       false},
+      // 40455 at 7.5 % is 3034; with no rate the page owes nothing.
+      {"tax at the page's rate",
+       [](envd::TFormD060 &f) { f.R2->Store->ValueSet(0, envd::PageKeys[envd::pvTax], "6068"); },
+       {"\rНалог=\"6068\", а должен быть \"3034\"!\r\rРаздел 2, страница: 1. Код вида "
+        "деятельности: 01\r"},
+       false},
+      {"no rate",
+       [](envd::TFormD060 &f) { f.R2->Store->ValueSet(0, envd::PageKeys[envd::pvRate], ""); },
+       {"\rНалог=\"3034\", а должен быть \"0\"!\r\rРаздел 2, страница: 1. Код вида "
+        "деятельности: 01\r"},
+       false},
+  };
+  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
+    Page16(f);
+    edit(f, "EditYear", "2016");
+    edit(f, "EditNum", "0");
+    edit(f, "EditDate", "20.07.2016");
+    f.Sender->CodeSet("ComboBoxPeriod", "22");
+    f.Sender->CodeSet("ComboBoxKodPlace", "320");
+    f.ComboBoxR3s005k3->setCurrentIndex(1);
+    f.BitBtnR3CalcClick();
+    f.BitBtnR1CalcClick();
+  });
+}
+
+} // namespace
+} // namespace imputeddecl16a
