@@ -1,7 +1,6 @@
 #include "forms/fns/common/TaxDeclCheck.h"
 
 #include "forms/fns/common/TaxSender.h"
-#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 namespace fns {
@@ -35,9 +34,7 @@ std::vector<TTaxTitleStep> TaxDeclTitleSteps(const TTaxSender &Sender, const TTa
   };
   // clang-format off
   add({
-      // The file would carry a date that is no date.
-      {.Field = "EditDate", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"Дата формирования документа\"\rуказана неверно!\r", .Page = Form,
-       .Test = [](TCheckRun &Run) { return DateTextToYMD(Run.Text("EditDate"), "").empty(); }},
+      TaxDocDateStep(Form),
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = T.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return TaxDeclYear(Run) < from; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = T.YearToText, .Page = Form,
