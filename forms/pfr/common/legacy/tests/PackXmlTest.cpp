@@ -147,8 +147,8 @@ protected:
     const std::string file = Edition.PathJob() + Golden;
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-    EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                         "/forms/pfr/common/legacy/tests/data/" + Golden));
+    EXPECT_EQ(FileBytes(file),
+              FileBytes(SourceFolder() + "/forms/pfr/common/legacy/tests/data/" + Golden));
   }
 };
 
@@ -399,8 +399,8 @@ TEST_F(Szv63XmlTest, PackEqualsItsGoldenFile) {
   const std::string file = Edition.PathJob() + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                       "/forms/pfr/common/legacy/tests/data/" + golden));
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/pfr/common/legacy/tests/data/" + golden));
 }
 
 // Cancelling and civil-law variants: no sums at all, the contract in every document.
