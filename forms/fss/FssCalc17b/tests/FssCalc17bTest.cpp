@@ -432,7 +432,7 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
                                                         {"НКР", "000"},
                                                         {"INN", "7701234560"},
                                                         {"KPP", "770101001"},
-                                                        {"OGRN", "1027700000001"},
+                                                        {"OGRN", "1027700000008"},
                                                         {"ЧСЛ", "12"},
                                                         {"ИНВ", "1"},
                                                         {"Budv", "2"},

@@ -65,7 +65,7 @@ class SpisFilesTest : public TLxMsgTest {
 protected:
   TSpisFileInput Input(int32_t Rows, int32_t Unreadable = -1) {
     TSpisFileInput in;
-    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", " 102770013219",
+    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", "1027700132195",
                      "ооо",  "ООО \"Ромашка\"", "Ромашка",    "4"};
     in.PeriodBegin = "20090101";
     in.PeriodEnd = "20091231";

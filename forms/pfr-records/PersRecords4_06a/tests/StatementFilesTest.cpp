@@ -35,7 +35,7 @@ bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
 }
 
 const TSzv4Requisites Requisites = {
-    "2009", "087-001-123456",      "7707083893", "770701001", " 102770013219",
+    "2009", "087-001-123456",      "7707083893", "770701001", "1027700132195",
     "ооо",  "ООО \"Ромашка & К\"", "Ромашка",    "4"};
 
 class StatementFilesTest : public TLxMsgTest {
