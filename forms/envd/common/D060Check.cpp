@@ -453,6 +453,13 @@ bool TFormD060::CheckSection1(TCheckRun &run, const std::vector<TPage> &pages, c
                       "\"\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
                       "заполнения Раздела 1.\r",
                   {.Pages = {R1Page}, .Focus = {"BitBtnR1Calc"}});
+    // The file would carry the line without its tax.
+    if (R1->Value(order[n], "П1_030").empty() &&
+        !Ask(run,
+             "\rНе указана \"Сумма\" (строка 030)!\r\rРаздел 1, страница: " + StrOfInt(int(n) + 1) +
+                 ".\r",
+             at))
+      return false;
     r1Total = NumStrAdd(r1Total, R1->Value(order[n], "П1_030"));
   }
   if (NumStrCompareSigned(r1Total, payable) != 0 &&

@@ -4,6 +4,7 @@
 #include "forms/eskhn/common/EshnCheck.h"
 #include "forms/eskhn/common/EshnEditor.h"
 #include "forms/fns/common/TaxDeclCheck.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
 
 namespace eskhn {
@@ -13,8 +14,20 @@ namespace {
 using K = TCheckKind;
 
 std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const TEshnEdition &E) {
+  // A reorganised company's INN goes into the file: one with wrong check digits is told.
+  const fns::TTaxTitleStep reorgInn = {
+      .Field = "EditReorgINN",
+      .Cond = fns::TTaxCond::Test,
+      .Kind = K::Warning,
+      .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r",
+      .Page = "TabSheetFirm",
+      .When = fns::TaxBoth(fns::TaxIfCode("ComboBoxType", "1"), fns::TaxDeclReorganised),
+      .Test = [](TCheckRun &Run) {
+        return !Run.Text("EditReorgINN").empty() && INN10Check(Run.Text("EditReorgINN")) != 0;
+      }};
   return fns::TaxDeclTitleSteps(
-      Sender, {.YearFrom = E.YearFrom,
+      Sender, {.Sender = {.AfterOrganisation = {reorgInn}},
+               .YearFrom = E.YearFrom,
                .YearTo = E.YearTo,
                .YearWarn = E.YearWarn,
                .YearFromText = E.YearFromText,

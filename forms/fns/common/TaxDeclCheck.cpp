@@ -34,6 +34,7 @@ std::vector<TTaxTitleStep> TaxDeclTitleSteps(const TTaxSender &Sender, const TTa
   };
   // clang-format off
   add({
+      TaxDocDateStep(Form),
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = T.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return TaxDeclYear(Run) < from; }},
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = T.YearToText, .Page = Form,

@@ -1,8 +1,8 @@
 #pragma once
 // The title check of the simplified and agricultural tax declarations: the sender steps of
-// every tax declaration, then the reporting year within the edition's bounds, the correction
-// number and the place code by the taxpayer's kind; the 2013 forms' years. A family gives its
-// bounds, its place codes with their texts and its own steps.
+// every tax declaration, then the document date as a real date, the reporting year within the
+// edition's bounds, the correction number and the place code by the taxpayer's kind; the 2013
+// forms' years. A family gives its bounds, its place codes with their texts and its own steps.
 #include "forms/fns/common/TaxTitleCheck.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "forms/common/OrgChoice.h"
 
 #include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -63,6 +64,15 @@ TCheckTest TaxInn12Fails(const std::string &Edit) {
 
 TCheckTest TaxKppFails(const std::string &Edit) {
   return [Edit](TCheckRun &Run) { return KPPCheck(Run.Text(Edit)) != 0; };
+}
+
+TTaxTitleStep TaxDocDateStep(const std::string &Page) {
+  return {.Field = "EditDate",
+          .Cond = TTaxCond::Test,
+          .Kind = TCheckKind::Warning,
+          .Text = "\r\"Дата формирования документа\"\rуказана неверно!\r",
+          .Page = Page,
+          .Test = [](TCheckRun &Run) { return DateTextToYMD(Run.Text("EditDate"), "").empty(); }};
 }
 
 TCheckTest TaxCodeNotIn(const std::string &Combo, std::vector<std::string> Codes) {

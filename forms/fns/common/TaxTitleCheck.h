@@ -61,6 +61,9 @@ TCheckTest TaxIfNotCode(const std::string &Combo, const std::string &Code);
 TCheckTest TaxInn10Fails(const std::string &Edit);
 TCheckTest TaxInn12Fails(const std::string &Edit);
 TCheckTest TaxKppFails(const std::string &Edit);
+// The warning of a document date ("EditDate" on Page) that is no real date: the file would
+// carry it.
+TTaxTitleStep TaxDocDateStep(const std::string &Page);
 // The code of the combo's chosen item is none of Codes.
 TCheckTest TaxCodeNotIn(const std::string &Combo, std::vector<std::string> Codes);
 

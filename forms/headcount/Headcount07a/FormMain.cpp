@@ -8,6 +8,7 @@
 #include "forms/headcount/Headcount07a/SredRtf.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
@@ -212,6 +213,16 @@ bool TFormMain::CheckReport() {
   if (Lists->I->Value(iHeadcount).empty()) {
     MsgCancelTextLast("Внимание", "Вернуться", "\rНе указана \"Среднесписочная численность\"!\r");
     RowShow(2, iHeadcount);
+    return false;
+  }
+  // The INN goes into the file and its name: wrong check digits are told.
+  const std::string inn = Lists->F->Value(fINN);
+  const std::string type = Lists->F->Value(fType);
+  const bool entrepreneur = !type.empty() && type != "1";
+  if ((entrepreneur ? INN12Check(inn) : INN10Check(inn)) != 0 &&
+      MsgOKCancelTextLast("Внимание", "Вернуться", "Оставить так", "\r\"ИНН\" указан неверно!\r") ==
+          mrOK) {
+    RowShow(0, fINN);
     return false;
   }
   return true;

@@ -1,6 +1,6 @@
 // The check of the 2018 declaration over one that passes, each case changing one thing: the
-// year and period steps, the cash-register block and line 050; the findings in order and the
-// answer.
+// year and period steps, the cash-register block, line 050 and Section 1; the findings in
+// order and the answer.
 #include "forms/envd/ImputedDecl18a/tests/Fixture.h"
 #include "forms/envd/common/Section2List.h"
 
@@ -25,6 +25,16 @@ TEST_F(ImputedDecl18aCheckTest, Findings) {
   };
   const std::vector<TCase> cases = {
       {"passes", [](envd::TFormD060 &) {}, {}, true},
+      {"Section 1 sum kept empty",
+       [](envd::TFormD060 &f) { f.R1->ValueSet(0, "П1_030", ""); },
+       {"\rНе указана \"Сумма\" (строка 030)!\r\rРаздел 1, страница: 1.\r",
+        "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 050 Раздела 3:\r\r0 "
+        "<> 4559\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического расчета.\r"},
+       false},
+      {"Section 1 sum empty, back to it",
+       [](envd::TFormD060 &f) { f.R1->ValueSet(0, "П1_030", ""); },
+       {"\rНе указана \"Сумма\" (строка 030)!\r\rРаздел 1, страница: 1.\r"},
+       false},
       {"2017",
        [&](envd::TFormD060 &f) { edit(f, "EditYear", "2017"); },
        {"\r\"Отчетный год\" не может быть меньше \"2018\"!\r\rДанная форма применяется,\rначиная "

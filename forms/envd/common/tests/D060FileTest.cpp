@@ -64,7 +64,7 @@ TDeclValues Entrepreneur() {
   s.Name2 = "";
   s.INN = "500100732259";
   s.OKVED = "47.11";
-  s.Tel = "";
+  s.Tel = "495-7654321";
   s.Signer = "1";
   v.Date = "05.07.2018";
   v.Period = "22";
@@ -79,7 +79,7 @@ TDeclValues Entrepreneur() {
   a[pvAddress + 17] = "ул";
   a[pvAddress + 18] = "7а";
   a[pvAddress + 20] = "12";
-  TPage b = PageOf("08", "46000000", "6305");
+  TPage b = PageOf("02", "46000000", "6305");
   b[pvAddress + 10] = "Химки";
   b[pvAddress + 11] = "г";
   b[pvAddress + 19] = "2";
@@ -104,8 +104,8 @@ TDeclValues Entrepreneur() {
   return v;
 }
 
-// An organisation in reorganisation, signed by a representative whose numbers name the file;
-// a Section 1 line without pages.
+// An organisation in reorganisation in the first quarter of 2018, signed by a representative
+// whose numbers name the file.
 TDeclValues Organisation() {
   TDeclValues v;
   fns::TTaxSenderValues &s = v.Sender;
@@ -118,8 +118,8 @@ TDeclValues Organisation() {
   s.OKVED = "56.10";
   s.Tel = "495-1234567";
   s.ReorgCode = "1";
-  s.ReorgINN = "7701234560";
-  s.ReorgKPP = "770101001";
+  s.ReorgINN = "7702123454";
+  s.ReorgKPP = "770201001";
   s.Signer = "2";
   s.SignerName0 = "Петров";
   s.SignerName1 = "Петр";
@@ -130,13 +130,13 @@ TDeclValues Organisation() {
   s.AgentInName = true;
   s.AgentINN = "5005005001";
   s.AgentKPP = "500501001";
-  v.Date = "20.04.2017";
+  v.Date = "20.04.2018";
   v.Period = "21";
-  v.Year = "2017";
+  v.Year = "2018";
   v.Num = "1";
   v.Place = "215";
-  v.Pages = {PageOf("11", "45382000", "6305")};
-  v.Section1 = {{"45382000", "3153"}, {"45000000", ""}};
+  v.Pages = {PageOf("02", "45382000", "6305")};
+  v.Section1 = {{"45382000", "3153"}};
   v.R3 = {.Feature = "2", .L010 = "6305", .L020 = "", .L030 = "0", .L040 = "3153"};
   return v;
 }
@@ -156,41 +156,48 @@ protected:
   }
 };
 
+// The 2018 form's declaration for the fourth quarter of 2018.
+TDeclValues Of2018Form(TDeclValues V) {
+  V.Section4 = true;
+  V.Period = "24";
+  V.Date = "15.01.2019";
+  return V;
+}
+
 TEST_F(D060FileTest, Entrepreneur) {
   const std::string id = Written(Entrepreneur());
   EXPECT_EQ(id, std::string("NO_ENVD_7702_7702_500100732259_20180705_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("entrepreneur.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("507/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
 TEST_F(D060FileTest, OrganisationByItsRepresentative) {
   const std::string id = Written(Organisation());
-  EXPECT_EQ(id, std::string("NO_ENVD_0000_7702_5005005001500501001_20170420_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation.xml"));
+  EXPECT_EQ(id, std::string("NO_ENVD_0000_7702_5005005001500501001_20180420_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("507/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
 // The 2018 form: three registers, one of them not used in the period; the file takes all of
 // them or only the used ones, and none when none is used.
 TEST_F(D060FileTest, EntrepreneurWithRegisters509) {
-  TDeclValues v = Entrepreneur();
-  v.Section4 = true;
+  TDeclValues v = Of2018Form(Entrepreneur());
   v.R3.L040 = "1500";
   v.R3.L050 = "11267";
   v.R3.KktTotal = "1500";
   v.Kkt = {{"ККМ-1", "Москва", "001", "0001-0002-0003-0004", "20180110", "18000", "5000", "300"},
-           {"ККМ-2", "Москва", "002", "0002", "20181301", "10000", "0", "0"},
+           {"ККМ-2", "Москва", "002", "0002", "20180201", "10000", "0", "0"},
            {" ККМ-3 ", "Химки", " 003 ", "0003 ", "20180301", "9000", "0", "1200 "}};
   struct TCase {
     bool NonZeroOnly;
-    const char *Golden;
+    const char *Folder;
   };
-  for (const TCase &c :
-       {TCase{false, "entrepreneur509all.xml"}, TCase{true, "entrepreneur509nonzero.xml"}}) {
+  for (const TCase &c : {TCase{false, "509/"}, TCase{true, "509-used-registers/"}}) {
     v.KktNonZeroOnly = c.NonZeroOnly;
     const std::string id = Written(v, Edition18);
-    EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(c.Golden)) << c.Golden;
-    EXPECT_TRUE(XmlValid(Doc + id + ".xml")) << c.Golden;
+    EXPECT_EQ(id, std::string("NO_ENVD_7702_7702_500100732259_20190115_") + Guid);
+    EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(c.Folder + id + ".xml")) << c.Folder;
+    EXPECT_TRUE(XmlValid(Doc + id + ".xml")) << c.Folder;
   }
   for (TKktRow &r : v.Kkt)
     r.Now = "0";
@@ -201,15 +208,29 @@ TEST_F(D060FileTest, EntrepreneurWithRegisters509) {
 }
 
 TEST_F(D060FileTest, OrganisationWithRegisters509) {
-  TDeclValues v = Organisation();
-  v.Section4 = true;
+  TDeclValues v = Of2018Form(Organisation());
   v.R3.L040 = "500";
   v.R3.L050 = "3153";
   v.R3.KktTotal = "500";
   v.Kkt = {{"ККМ-1", "Москва", "001", "0001", "20180110", "18000", "0", "500"}};
   const std::string id = Written(v, Edition18);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation509.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("509/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// Values a check lets pass after "Оставить так" are written as they are: a Section 1 line
+// without its sum, a register's date that is no date.
+TEST_F(D060FileTest, OddValuesWrittenAsTheyAre) {
+  TDeclValues org = Organisation();
+  org.Section1.push_back({"45000000", ""});
+  std::string xml = FileBytes(Doc + Written(org) + ".xml");
+  EXPECT_NE(xml.find("<СумПУВД ОКТМО=\"45000000\" НалПУ=\"\""), std::string::npos) << xml;
+
+  TDeclValues person = Of2018Form(Entrepreneur());
+  person.R3.KktTotal = "300";
+  person.Kkt = {{"ККМ-2", "Москва", "002", "0002", "20181301", "10000", "0", "300"}};
+  xml = FileBytes(Doc + Written(person, Edition18) + ".xml");
+  EXPECT_NE(xml.find("РегНомККТ=\"0002\" ДатаРегККТ=\"\""), std::string::npos) << xml;
 }
 
 TEST_F(D060FileTest, NamesOfTheFile) {
@@ -231,7 +252,7 @@ TEST_F(D060FileTest, BarcodeHandOff) {
   TFormD060File w(
       nullptr, Edition, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  BarcodeHandOffCheck(w, Golden("entrepreneur.xml"), "/N:\n");
+  BarcodeHandOffCheck(w, Golden("507/" + w.FileId + ".xml"), "/N:\n");
 }
 
 } // namespace

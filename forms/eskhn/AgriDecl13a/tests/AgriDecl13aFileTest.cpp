@@ -61,7 +61,7 @@ protected:
 TEST_F(AgriDecl13aFileTest, Format502) {
   const std::string id = Written13(Organisation13());
   EXPECT_EQ(id, std::string("NO_ESHN_7708_7707_7728168971772801001_20140320_") + FileGuid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl13a", "organisation502.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl13a", id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 

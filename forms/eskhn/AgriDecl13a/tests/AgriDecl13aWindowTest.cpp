@@ -116,6 +116,7 @@ TEST_F(AgriDecl13aWindowTest, TypedAmountsBringTheCloseQuestion) {
 
 void Passing(QDialog *D) {
   TFormD060 &f = *static_cast<TFormD060 *>(D);
+  TextSet(f.Sender->Fields.Edit("EditDate"), "20.03.2014");
   TextSet(f.Sender->Fields.Edit("EditYear"), "2013");
   TextSet(f.Sender->Fields.Edit("EditPodpisantName2"), "Петрович");
   f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
@@ -155,6 +156,16 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
       "\r\"Код бюджетной классификации\" для 2010 года\rдолжен быть другой!\r";
   const std::vector<TCase> cases = {
       {"passes", {}, {}, mrOK, "passes"},
+      {"a document date that is no date kept",
+       {type("EditDate", "29.02.2014")},
+       {"\r\"Дата формирования документа\"\rуказана неверно!\r"},
+       mrCancel,
+       "passes"},
+      {"a document date that is no date",
+       {type("EditDate", "29.02.2014")},
+       {"\r\"Дата формирования документа\"\rуказана неверно!\r"},
+       mrOK,
+       "stops on TabSheetForm at EditDate"},
       {"2015",
        {type("EditYear", "2015")},
        {"\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с отчетности 2014 года,\rприменя"

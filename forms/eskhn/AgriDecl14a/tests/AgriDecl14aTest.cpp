@@ -126,7 +126,7 @@ class AgriDecl14aFileTest : public eskhn::TEshnFileFixture {};
 TEST_F(AgriDecl14aFileTest, Format503) {
   const std::string id = Written(Declaration(), eskhn::OrganisationDecl());
   EXPECT_EQ(id, std::string("NO_ESHN_7708_7707_7728168971772801001_20160320_") + eskhn::FileGuid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl14a", "organisation503.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl14a", id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 

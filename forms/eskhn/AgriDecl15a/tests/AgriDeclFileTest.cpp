@@ -14,16 +14,30 @@ class AgriDeclFileTest : public TEshnFileFixture {};
 TEST_F(AgriDeclFileTest, OrganisationByARepresentativeOrganisation) {
   const std::string id = Written(Declaration(), OrganisationDecl());
   EXPECT_EQ(id, std::string("NO_ESHN_7708_7707_7728168971772801001_20160320_") + FileGuid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", "organisation504.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
-// An invalid date gives today's date in the name while ДатаДок carries the field's text.
 TEST_F(AgriDeclFileTest, EntrepreneurSigningHimself) {
   const std::string id = Written(Declaration(), EntrepreneurDecl());
   EXPECT_EQ(id, std::string("NO_ESHN_0000_5001_500100732259_20160401_") + FileGuid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", "entrepreneur504.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// A date that is no date gives today's date in the name while ДатаДок carries the field's
+// text; a loss year without its amount is left out.
+TEST_F(AgriDeclFileTest, OddValuesWrittenAsTheyAre) {
+  TEshnDecl person = EntrepreneurDecl();
+  person.Date = "31.02.2016";
+  std::string id = Written(Declaration(), person);
+  EXPECT_EQ(id, std::string("NO_ESHN_0000_5001_500100732259_20160401_") + FileGuid);
+  EXPECT_NE(FileBytes(Doc + id + ".xml").find("ДатаДок=\"31.02.2016\""), std::string::npos);
+
+  TEshnDecl org = OrganisationDecl();
+  org.Lines["П2.1_040Г"] = "2012";
+  id = Written(Declaration(), org);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", id + ".xml"));
 }
 
 // TolmTDP gets the templates folder, an empty tax office name and the saved file; a file that
@@ -31,7 +45,7 @@ TEST_F(AgriDeclFileTest, EntrepreneurSigningHimself) {
 TEST_F(AgriDeclFileTest, BarcodeHandOff) {
   TFormD060File w(nullptr, Declaration(), OrganisationDecl(), FileGuid, Globals);
   w.FileBuild();
-  BarcodeHandOffCheck(w, Golden("AgriDecl15a", "organisation504.xml"), "/N:\n");
+  BarcodeHandOffCheck(w, Golden("AgriDecl15a", w.FileId + ".xml"), "/N:\n");
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(AgriDeclWindowTest, ConvertedDocumentOpensRecalculated) {
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
 }
 
-// The findings of Sections 1, 2 and 2.1 and of the year over a declaration that passes.
+// The findings of the title, of Sections 1, 2 and 2.1 and of the year over a declaration that
+// passes.
 TEST_F(AgriDeclWindowTest, CheckFindings) {
   const std::string ref = Organisation();
   struct TCase {
@@ -142,9 +143,26 @@ TEST_F(AgriDeclWindowTest, CheckFindings) {
     std::vector<std::pair<const char *, const char *>> Typed;
     std::vector<std::string> Boxes; // each answered "Вернуться"
     bool Passes;
+    const char *Reorg = "0";
   };
+  const std::string reorgInn = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r";
   const std::vector<TCase> cases = {
       {"passes", {}, {}, true},
+      {"date that is no date",
+       {{"EditDate", "30.02.2016"}},
+       {"\r\"Дата формирования документа\"\rуказана неверно!\r"},
+       false},
+      {"reorganised company's INN wrong",
+       {{"EditReorgINN", "7707083894"}, {"EditReorgKPP", "770701001"}},
+       {reorgInn},
+       false,
+       "1"},
+      {"reorganised company's INN of 9 digits",
+       {{"EditReorgINN", "770708389"}, {"EditReorgKPP", "770701001"}},
+       {reorgInn},
+       false,
+       "1"},
+      {"wrong INN of a company not reorganised", {{"EditReorgINN", "7707083894"}}, {}, true},
       {"2013",
        {{"EditYear", "2013"}},
        {"\r\"Отчетный год\" не может быть меньше \"2014\"!\r"},
@@ -192,6 +210,9 @@ TEST_F(AgriDeclWindowTest, CheckFindings) {
       for (const char *n : {"EditR21s010k3", "EditR21s020k1", "EditR21s020k3", "EditR21s030k1",
                             "EditR21s030k3", "EditR21s130k3", "ComboBoxR1s003k3"})
         Type(D, n, "");
+      f.Sender->CodeSet("ComboBoxReorg", c.Reorg);
+      Type(D, "EditReorgINN", "");
+      Type(D, "EditDate", "20.03.2016");
       Type(D, "EditYear", "2015");
       Type(D, "ComboBoxR1s001k3", "45382000");
       Type(D, "EditR1s004k3", "0");

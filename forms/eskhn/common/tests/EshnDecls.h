@@ -18,8 +18,7 @@ namespace eskhn {
 inline constexpr const char *FileGuid = fns::TaxFileGuid;
 
 // An organisation being reorganised (code 1), signed by a representative organisation whose
-// numbers name the file; loss lists of two years each way, one year without its amount; one
-// Section 3 row.
+// numbers name the file; loss lists of two years each way; one Section 3 row.
 inline TEshnDecl OrganisationDecl() {
   TEshnDecl d;
   fns::TTaxSenderValues &s = d.Sender;
@@ -32,7 +31,7 @@ inline TEshnDecl OrganisationDecl() {
   s.OKVED = "01.11";
   s.Tel = "495-1234567";
   s.ReorgCode = "1";
-  s.ReorgINN = "7701234567";
+  s.ReorgINN = "7701234560";
   s.ReorgKPP = "770101001";
   s.Signer = "2";
   s.SignerName0 = "Сидоров";
@@ -54,9 +53,8 @@ inline TEshnDecl OrganisationDecl() {
       {"П1_005", "0"},        {"П2_010", "300000"},  {"П2_020", "100000"},   {"П2_030", "200000"},
       {"П2_040", "50000"},    {"П2_045", "6.0"},     {"П2_050", "9000"},     {"П2.1_010", "70000"},
       {"П2.1_020Г", "2013"},  {"П2.1_020", "30000"}, {"П2.1_030Г", "2014"},  {"П2.1_030", "40000"},
-      {"П2.1_040Г", "2012"},  {"П2.1_040", ""},      {"П2.1_120", "0"},      {"П2.1_130", "20000"},
-      {"П2.1_140Г", "2013"},  {"П2.1_140", "15000"}, {"П2.1_150Г", "2014"},  {"П2.1_150", "5000"},
-      {"R3ok", "1"}};
+      {"П2.1_120", "0"},      {"П2.1_130", "20000"}, {"П2.1_140Г", "2013"},  {"П2.1_140", "15000"},
+      {"П2.1_150Г", "2014"},  {"П2.1_150", "5000"},  {"R3ok", "1"}};
   d.R3 = {{"010", "20150110", "20151231", "1000", "800", "", "200"}};
   return d;
 }
@@ -76,7 +74,7 @@ inline TEshnDecl EntrepreneurDecl() {
   s.OKVED = "01.13";
   s.Tel = "495-7654321";
   s.Signer = "1";
-  d.Date = "31.02.2016";
+  d.Date = "01.04.2016";
   d.Period = "34";
   d.Year = "2015";
   d.Num = "1";

@@ -51,18 +51,17 @@ TCalcValues Organisation() {
   v.Correction = "0";
   v.Place = "212";
   v.L060 = "5";
-  v.L070 = "13000";
+  v.L070 = "280";
   v.L080 = "";
   v.L090 = "0";
   v.Section1 = {{"13", "1000.00", "0.00", "0.00", "130", "0", "0"},
                 {"30", "500.00", "", "0.00", "150", "0", "0"}};
   v.Section2 = {{"20160131", "20160131", "20160201", "1000.00", "130", "комментарий"},
-                {"20160229", "", "", "500.00", "", ""},
-                {"20160331", "00000000", "20160401", "0.00", "0", ""}};
+                {"20160229", "20160229", "20160301", "500.00", "150", ""}};
   return v;
 }
 
-// A natural person with an eleven-digit INN signing himself, Section 2 empty.
+// A natural person signing himself, Section 2 empty.
 TCalcValues Person() {
   TCalcValues v;
   fns::TTaxSenderValues &s = v.Sender;
@@ -72,12 +71,13 @@ TCalcValues Person() {
   s.Name0 = "Иванов";
   s.Name1 = "Иван";
   s.Name2 = " ";
-  s.INN = "50010073225";
+  s.INN = "500100732259";
   s.OKTMO = "46000000";
+  s.Tel = "495-7654321";
   s.Signer = "1";
   s.AgentInName = true; // no representative signs: the taxpayer's number names the file
   s.AgentINN = "500100732259";
-  v.Date = "";
+  v.Date = "15.04.2017";
   v.Period = "21";
   v.Year = "2017";
   v.Correction = "1";
@@ -98,16 +98,42 @@ protected:
 TEST_F(D060FileTest, OrganisationByItsRepresentative) {
   const std::string id = Written(Organisation());
   EXPECT_EQ(id, std::string("NO_NDFL6_0000_7702_5005005001500501001_20160720_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
 TEST_F(D060FileTest, PersonSigningHimself) {
   const std::string id = Written(Person());
-  // Eleven digits filled to twelve in the name; today's date for an empty document date.
-  EXPECT_EQ(id, std::string("NO_NDFL6_5004_5003_500100732250_20170415_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("person.xml"));
+  EXPECT_EQ(id, std::string("NO_NDFL6_5004_5003_500100732259_20170415_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// Values no check refuses are written as they are: an INN of eleven digits filled to twelve in
+// the name, an empty document date giving today's date to the name, Section 2 dates left empty
+// or zero written as zero dates and an empty sum as zero.
+TEST_F(D060FileTest, OddValuesWrittenAsTheyAre) {
+  TCalcValues person = Person();
+  person.Sender.INN = "50010073225";
+  person.Date = "";
+  std::string id = Written(person);
+  EXPECT_EQ(id, std::string("NO_NDFL6_5004_5003_500100732250_20170415_") + Guid);
+  std::string xml = FileBytes(Doc + id + ".xml");
+  EXPECT_NE(xml.find("ДатаДок=\"\""), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<НПФЛ ИННФЛ=\"50010073225\">"), std::string::npos) << xml;
+
+  TCalcValues org = Organisation();
+  org.Section2 = {{"20160229", "", "", "500.00", "", ""},
+                  {"20160331", "00000000", "20160401", "0.00", "0", ""}};
+  xml = FileBytes(Doc + Written(org) + ".xml");
+  EXPECT_NE(xml.find("<СумДата ДатаФактДох=\"29.02.2016\" ДатаУдержНал=\"00.00.0000\" "
+                     "СрокПрчслНал=\"00.00.0000\" ФактДоход=\"500.00\" УдержНал=\"0\"/>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<СумДата ДатаФактДох=\"31.03.2016\" ДатаУдержНал=\"00.00.0000\" "
+                     "СрокПрчслНал=\"01.04.2016\""),
+            std::string::npos)
+      << xml;
 }
 
 TEST_F(D060FileTest, FileNameOfTheTaxpayerWhenTheRepresentativeFailsItsCheck) {
@@ -132,7 +158,7 @@ TEST_F(D060FileTest, BarcodeStartsTolmTdpOnlyForAWrittenFile) {
   TFormD060File w(
       nullptr, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  BarcodeHandOffCheck(w, Golden("organisation.xml"));
+  BarcodeHandOffCheck(w, Golden(w.FileId + ".xml"));
 }
 
 } // namespace

@@ -166,6 +166,8 @@ TMainFileValues Organisation() {
   zero["R3_Q_Dgp"] = "\t\t\t";
   zero["R3_Q_Vzn"] = "\t0\t0\t0";
   TRow paid = Person("2", "Сидоров & <Ко>");
+  paid["R3_SNILS"] = "112-233-446 96";
+  paid["R3_DocSerNum"] = "45 01 123457";
   paid["R3_O"] = "\"Петрович\"";
   paid["R3_YMD"] = " ";
   paid["R3_INN"] = "500100732259";
@@ -179,6 +181,8 @@ TMainFileValues Organisation() {
   paid["R3_Q_Dgp"] = "\t0\t0\t0\t0";
   paid["R3_Q_Vzn"] = "\t19800\t2200\t2200\t2200";
   TRow none = Person("3", "Пустов");
+  none["R3_SNILS"] = "112-233-447 97";
+  none["R3_DocSerNum"] = "45 01 123458";
   none["R3_Q_Month"] = "\t1";
   none["R3_Q_Ctgr"] = "\tНР";
   none["R3_Q_Sum"] = "\t0";
@@ -229,7 +233,7 @@ TMainFileValues FarmHead() {
   return v;
 }
 
-// (c) A natural person with a valid INN.
+// (c) A natural person with a valid INN, the code of the OKTMO and of what is due filled.
 TMainFileValues NaturalPerson() {
   TMainFileValues v = Common();
   fns::TTaxSenderValues &s = v.Sender;
@@ -239,8 +243,12 @@ TMainFileValues NaturalPerson() {
   s.Name1 = "Иван";
   s.Name2 = "Иванович";
   s.INN = "500100732259";
+  s.OKVED = "97.00";
   s.Signer = "1";
   v.Place = "112";
+  v.Fields["EditR1s010_OKTMO"] = "46000000";
+  for (const char *k : {"y", "q", "m1", "m2", "m3"})
+    v.Fields[std::string("code.ComboBoxR1P2s09A") + k] = "1";
   return v;
 }
 
@@ -252,17 +260,17 @@ protected:
 TEST_F(MainFileTest, FilesOfTheThreeKindsOfPayer) {
   const struct {
     TMainFileValues Values;
-    std::string Id, Golden;
+    std::string Id;
   } cases[] = {
-      {Organisation(), "NO_RASCHSV_0000_7702_5005005001500501001_20170425_", "organisation.xml"},
-      {FarmHead(), "NO_RASCHSV_5004_5003_500100732259_20180410_", "farm.xml"},
-      {NaturalPerson(), "NO_RASCHSV_0000_5003_500100732259_20170425_", "person.xml"},
+      {Organisation(), "NO_RASCHSV_0000_7702_5005005001500501001_20170425_"},
+      {FarmHead(), "NO_RASCHSV_5004_5003_500100732259_20180410_"},
+      {NaturalPerson(), "NO_RASCHSV_0000_5003_500100732259_20170425_"},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Golden);
+    SCOPED_TRACE(c.Id);
     const std::string id = Written(c.Values);
     EXPECT_EQ(id, c.Id + Guid);
-    EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(c.Golden));
+    EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden(id + ".xml"));
     EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
   }
 }
@@ -343,7 +351,7 @@ TEST_F(MainFileTest, BarcodeStartsTolmTdpOnlyForAWrittenFile) {
   TFormMainFile w(
       nullptr, [&] { return values; }, Guid, Globals);
   w.FileBuild();
-  BarcodeHandOffCheck(w, Golden("person.xml"));
+  BarcodeHandOffCheck(w, Golden(w.FileId + ".xml"));
 }
 
 } // namespace

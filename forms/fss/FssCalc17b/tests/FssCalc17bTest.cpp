@@ -430,9 +430,9 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
                                                         {"ГОД", "2017"},
                                                         {"ПЕР", "09"},
                                                         {"НКР", "000"},
-                                                        {"INN", "7701234567"},
-                                                        {"KPP", "012345678"},
-                                                        {"OGRN", "1027700000001"},
+                                                        {"INN", "7701234560"},
+                                                        {"KPP", "770101001"},
+                                                        {"OGRN", "1027700000008"},
                                                         {"ЧСЛ", "12"},
                                                         {"ИНВ", "1"},
                                                         {"Budv", "2"},
@@ -448,6 +448,8 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
                                                         {"T6s9k3", "0.20"},
                                                         {"T7s2c1Sym1", "0.6"},
                                                         {"T7s16c1pn2", "17"},
+                                                        {"T7s16c1pd2", "20.09.2017"},
+                                                        {"T7s16c1Sym2", "0.60"},
                                                         {"T7s8c3", "-5"},
                                                         {"T8s1c3", "3"},
                                                         {"T8s1c4", "1500"},
@@ -457,18 +459,16 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   for (const char *tick : {"CheckBoxR2T8ok", "CheckBoxR2T10ok", "CheckBoxR2T61ok"})
     static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
   r.Razdel61->Store.Add(
-      fss::Razdel61Normalized({"0201234567", "7701234567", "01.11", "3", "1000", "0", "", "", "100",
+      fss::Razdel61Normalized({"0201234567", "7701234560", "01.11", "3", "1000", "0", "", "", "100",
                                "", "", "", "", "", "1.5", "1.5"}));
-  r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234567", "", "1"}));
+  r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234564", "02.10", "1"}));
   fss::TSpisXml file(nullptr, F4Edition(), XmlDataOf(r), "1234567890_2017_09.xml", Job);
   file.FileBuild();
-  std::string text;
-  for (const std::string &line : file.Lines)
-    text += line + "\r\n";
-  EXPECT_EQ(text, Golden("1234567890_2017_09.xml"));
   file.SaveDialogInit();
   EXPECT_EQ(file.SaveDialog1.FileName, "1234567890_2017_09.xml");
+  const std::string name = file.SaveDialog1.FileName;
   ASSERT_TRUE(file.FileSaveQuiet());
+  EXPECT_EQ(FileBytes(Job + name), Golden(name));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
 }

@@ -39,7 +39,7 @@ const char *const FileWindow = "FormEFFile";
 const char *const OrgsWindow = "ТОЛМ-Справочник организаций";
 
 // The n-th GUID the fixed source gives.
-std::string GuidOf(int N) { return "00000000-0000-4000-8000-" + StrPadLeft(StrOfInt(N), '0', 12); }
+std::string GuidOf(int N) { return "0F1E2D3C-4B5A-4978-8695-" + StrPadLeft(StrOfInt(N), '0', 12); }
 
 class HeadcountWindowTest : public TKitFixture {
 protected:
@@ -66,6 +66,7 @@ protected:
   std::string Organisation() {
     const std::string ref = CardAdd("Ромашка");
     CardFieldsSet(ref, {{"ЮН", "ООО \"Ромашка & <Сын>\""},
+                        {"ИНН", "7701234560"},
                         {"ФНС", "5002"},
                         {"ФНСн", "ИФНС России № 2 по г. Москве"},
                         {"ОФ", "Сидоров"},
@@ -82,7 +83,8 @@ protected:
   // An entrepreneur whose representative is a person and names the file.
   std::string Entrepreneur() {
     const std::string ref = CardAdd("", {"Иванов", "Иван", ""});
-    CardFieldsSet(ref, {{"ФНС", "5003"},
+    CardFieldsSet(ref, {{"ИНН", "772345678901"},
+                        {"ФНС", "5003"},
                         {"ФНСн", "ИФНС № 3"},
                         {"ПТ", "1"},
                         {"ПФ", "Агентов"},
@@ -114,8 +116,7 @@ protected:
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }
   static std::string Golden(const std::string &Name) {
-    return FileBytes(SourceFolder() + "/forms/headcount/Headcount07a/tests/data/" +
-                     Name);
+    return FileBytes(SourceFolder() + "/forms/headcount/Headcount07a/tests/data/" + Name);
   }
   static std::string BoxText(QDialog *d) {
     return StrCharReplace(LabelText(d, "Label1"), '\n', '\r');
@@ -182,7 +183,7 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
   EXPECT_EQ(seen["F1"], "5002");
   EXPECT_EQ(seen["F2"], "ИФНС России № 2 по г. Москве");
   EXPECT_EQ(seen["F3"], "ООО \"Ромашка & <Сын>\"");
-  EXPECT_EQ(seen["F7"], "7701234567");
+  EXPECT_EQ(seen["F7"], "7701234560");
   EXPECT_EQ(seen["F8"], "770101001");
   EXPECT_EQ(seen["F9"], "Сидоров");
   EXPECT_EQ(seen["F12"], "Главный бухгалтер");
@@ -206,7 +207,7 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
   EXPECT_EQ(card["П1_Д"], "01.01.2016");
   EXPECT_EQ(card["Д_Д"], "20.01.2016");
   EXPECT_EQ(card["Ф_ЮН"], "ООО \"Ромашка & <Сын>\"");
-  EXPECT_EQ(card["Ф_ИНН"], "7701234567");
+  EXPECT_EQ(card["Ф_ИНН"], "7701234560");
   EXPECT_EQ(card["Ф_ПТ"], "1");
   EXPECT_EQ(card["Ф_пЪ"], "0");
   EXPECT_EQ(card.count("Ф_ФФ"), 0u);
@@ -259,8 +260,8 @@ TEST_F(HeadcountWindowTest, RefreshFullAndPartial) {
       .In("Внимание!")
       .Answer(mrCancel); // the changes are dropped
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(names, (std::vector<std::string>{"ООО Старое|7701234567", "ООО Старое|7701234567",
-                                             "ООО \"Ромашка & <Сын>\"|7701234567"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"ООО Старое|7701234560", "ООО Старое|7701234560",
+                                             "ООО \"Ромашка & <Сын>\"|7701234560"}));
   EXPECT_EQ(MainCard()["Ф_ЮН"], "ООО Старое");
   EXPECT_EQ(values[dvDate], "20160120");
 }
@@ -318,6 +319,53 @@ TEST_F(HeadcountWindowTest, CheckOfTheDateAndAFailedCardWrite) {
   EXPECT_EQ(MainCard()["П1_Д"], "01.02.2016");
 }
 
+// An INN with wrong check digits, an organisation's of 10 digits and an entrepreneur's of 12:
+// "Вернуться" keeps the window on the sender's INN row, "Оставить так" saves.
+TEST_F(HeadcountWindowTest, CheckOfTheINN) {
+  struct TCase {
+    const char *Name;
+    bool Person;
+    std::string Inn;
+  };
+  const std::vector<TCase> cases = {{"organisation", false, "7701234567"},
+                                    {"entrepreneur of 10 digits", true, "7701234560"},
+                                    {"entrepreneur", true, "772345678902"}};
+  for (const TCase &c : cases) {
+    // Each case a new document.
+    std::filesystem::remove_all(OsNativePath(Doc));
+    OsFolderCreate(Doc);
+    const std::string ref = c.Person ? Entrepreneur() : Organisation();
+    TDocValues values = NewValues(ref);
+    std::vector<std::string> boxes;
+    int page = -1;
+    std::string row;
+    User()
+        .In(Window)
+        .Then([&](QDialog *f) {
+          RowType(f, 2, iHeadcount, "15");
+          RowType(f, 0, fINN, c.Inn);
+          Report(f).PageControl1->setCurrentIndex(2);
+          ClickButton(f, "BitBtnOK"); // "Вернуться"
+          page = Report(f).PageControl1->currentIndex();
+          row = Report(f).Lists->F->Value(Report(f).Lists->F->RowSelected());
+          ClickButton(f, "BitBtnOK"); // "Оставить так"
+        })
+        .In("Внимание")
+        .Then([&](QDialog *d) {
+          boxes.push_back(BoxText(d));
+          d->done(mrOK);
+        })
+        .In("Внимание")
+        .Answer(mrCancel);
+    EXPECT_TRUE(Execute(values)) << c.Name;
+    EXPECT_EQ(boxes, std::vector<std::string>{"\r\"ИНН\" указан неверно!\r"}) << c.Name;
+    EXPECT_EQ(page, 0) << c.Name;
+    EXPECT_EQ(row, c.Inn) << c.Name;
+    EXPECT_EQ(MainCard()["Ф_ИНН"], c.Inn) << c.Name;
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << c.Name;
+  }
+}
+
 // The file of one window run: the headcount typed, "Ф&айл", the barcode pressed once the file
 // is built, the file window closed, the report closed without saving. Question answers the
 // head-or-representative question when it comes.
@@ -345,9 +393,9 @@ TEST_F(HeadcountWindowTest, OrganisationFileWithTheRepresentative) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(question, "\rВ сведениях о налогоплательщике указаны\rданные и руководителя и "
                       "представителя.\rКакие данные указывать в отчетном файле?\r");
-  EXPECT_EQ(id, "NO_SRCHIS_5002_5002_7701234567770101001_20160120_" + GuidOf(2));
+  EXPECT_EQ(id, "NO_SRCHIS_5002_5002_7701234560770101001_20160120_" + GuidOf(2));
   const std::string file = Doc + id + ".xml";
-  EXPECT_EQ(FileBytes(file), Golden("organisation.xml"));
+  EXPECT_EQ(FileBytes(file), Golden(id + ".xml"));
   EXPECT_TRUE(XmlValid(file));
   EXPECT_EQ(Started(), Utf8("/S:" + Tmp / "Шаблоны/" +
                             "\n/N:ИФНС России № 2 по г. Москве\n/F:" + file + "\n"));
@@ -386,7 +434,7 @@ TEST_F(HeadcountWindowTest, EntrepreneurFileNamedByTheRepresentative) {
   EXPECT_EQ(id, "NO_SRCHIS_5003_5003_500100732259_20160120_" + GuidOf(2));
   EXPECT_EQ(written, Utf8("/S:" + Tmp / "Шаблоны/" + "\n/N:ИФНС № 3\n/F:" + Doc + id + ".xml\n"));
   EXPECT_EQ(Started(), written);
-  EXPECT_EQ(xml, Golden("entrepreneur.xml"));
+  EXPECT_EQ(xml, Golden(id + ".xml"));
   EXPECT_TRUE(valid);
 }
 
@@ -403,7 +451,7 @@ TEST_F(HeadcountWindowTest, OlderShapeOfTheFileIdentifier) {
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  const std::string rest = "_7701234567770101001_20160120_" + GuidOf(2);
+  const std::string rest = "_7701234560770101001_20160120_" + GuidOf(2);
   EXPECT_EQ(ids, (std::vector<std::string>{"NO_SRCHIS_5002" + rest, "NO_SRCHIS_5002_5002" + rest}));
 }
 
@@ -433,7 +481,7 @@ TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {
   const TPrintCells print(TOffice::Text(Doc + "Sred.rtf"));
   EXPECT_TRUE(print.Has("!1110!0188!")) << print.Text;
   EXPECT_TRUE(print.Has("Форма по КНД 1110018"));
-  EXPECT_EQ(print.After("ИНН", 12), "007701234567");
+  EXPECT_EQ(print.After("ИНН", 12), "007701234560");
   EXPECT_EQ(print.After("КПП", 9), "770101001");
   EXPECT_EQ(print.After("Код", 4), "5002");
   EXPECT_EQ(print.After("Среднесписочная численность по состоянию на", 10), "01.01.2016");

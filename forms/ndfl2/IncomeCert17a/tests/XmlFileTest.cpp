@@ -1,6 +1,7 @@
 // The certificates' XML file of format 5.05 built from a document opened through the host:
 // each certificate once in the order shown, checked by xmllint, equal to its golden file and
 // saved under its prescribed name through the save dialog.
+#include "forms/common/Stamps.h"
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -9,12 +10,14 @@
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxInfo.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -87,13 +90,12 @@ const std::vector<TCard> Cards = {
      {"ФМн", "45 02 654321"},
      {"Nk", "99"}},
     {{"К", "3"},        {"ФН", "3"},          {"ФФ", "Шмидт"},   {"ФИ", "Ганс"},
-     {"ФС", "3"},       {"ФДр", "19700230"},  {"ФГ", "276"},     {"ЖИНН", "DE1234"},
+     {"ФС", "3"},       {"ФДр", "19700228"},  {"ФГ", "276"},     {"ЖИНН", "DE1234"},
      {"ФМ", "10"},      {"ФМн", "C01X00T47"}, {"СтавКол", "1"},  {"0_НСк", "Н"},
      {"0_НС%", "13"},   {"0_ДВМ", "3"},       {"0_ДВК", "2000"}, {"0_ДВУ", "50000"},
      {"0_УВЕт", "3"},   {"0_УВЕф", "7702"},   {"0_УВЕн", "12"},  {"0_УВЕд", "20170105"},
      {"0_УУ", "50000"}, {"0_УО", "50000"},    {"0_НИ", "6500"},  {"0_НА", "6500"}}};
 
-// The golden file stands for the GUID drawn for the document by this mark.
 // An XPath of element and attribute names ("Файл/СвРекв/@ОКТМО") by their local names:
 // xmllint's parser takes no Cyrillic name steps.
 std::string XPathOf(const std::string &Fn, const std::string &Path) {
@@ -106,10 +108,16 @@ std::string XPathOf(const std::string &Fn, const std::string &Path) {
   return Fn + "(" + xpath + ")";
 }
 
-const char *const GuidMark = "GUID-GUID-GUID-GUID-GUID-GUID-GUID-G";
+const char *const Guid = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
 
 class XmlFileTest : public TDocumentFixture {
 protected:
+  // The GUID drawn for the document is fixed, so the file and its name are.
+  XmlFileTest() {
+    StampSourcesFix([] { return std::string(Guid); }, {});
+  }
+  ~XmlFileTest() override { StampSourcesFix({}, {}); }
+
   // Opens the document, sorts the list by "%" and builds the file; Built sees the window.
   void Run(const std::function<void(TFormEFFile &)> &Built,
            const std::function<void(TScriptedUser &)> &Boxes,
@@ -165,9 +173,8 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
         U.In("Внимание!").Answer(mrOK).In("Итоговые сообщения").Answer(mrOK);
       });
   const auto &g = TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>();
-  const std::string prefix = "NO_NDFL2_7701_7701_7707083893770701001_20180215_";
-  ASSERT_EQ(StrLeft(g.FileXml, int32_t(prefix.size())), prefix);
-  const std::string guid = g.FileXml.substr(prefix.size(), 36);
+  ASSERT_EQ(g.FileXml,
+            "NO_NDFL2_7701_7701_7707083893770701001_20180215_" + std::string(Guid) + ".xml");
   ASSERT_EQ(saved, Job + g.FileXml);
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", saved}, out), 0) << out;
@@ -176,10 +183,37 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
                     out),
             0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Петров&Ко"));
-  std::string golden = FileBytes(SourceFolder() +
-                                 "/forms/ndfl2/IncomeCert17a/tests/data/NO_NDFL2_legal.xml");
-  golden.replace(golden.find(GuidMark), guid.size(), guid);
-  EXPECT_EQ(FileBytes(saved), golden);
+  EXPECT_EQ(FileBytes(saved),
+            FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert17a/tests/data/" + g.FileXml));
+}
+
+// A card holding 30 February: the certificate's check tells it among the final messages and
+// the file carries the date as typed.
+TEST_F(XmlFileTest, BirthDateThatIsNoDateToldAndWrittenAsTyped) {
+  std::vector<TCard> cards = Cards;
+  for (auto &[key, value] : cards[3])
+    if (key == "ФДр")
+      value = "19700230";
+  RecordsAppend(Job + "People.LXB", cards);
+  bool written = false;
+  std::string messages;
+  Run(
+      [&written](TFormEFFile &w) {
+        EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Done);
+        for (const std::string &line : w.Lines)
+          written = written || line.find("ДатаРожд=\"30.02.1970\"") != std::string::npos;
+      },
+      [&messages](TScriptedUser &U) {
+        U.In("Внимание!").Answer(mrOK).In("Итоговые сообщения").Then([&messages](QDialog *d) {
+          messages = QtToCp(static_cast<TFormLxInfo *>(d)->MemoMain->toPlainText());
+          d->done(mrOK);
+        });
+      });
+  EXPECT_TRUE(written);
+  EXPECT_NE(messages.find("Исправить! Дата рождения (30.02.1970) указана неверно (неверно указан "
+                          "день!)"),
+            std::string::npos)
+      << messages;
 }
 
 // A certificate with errors asks whether to go on: "Прервать" ends the file at once, and a

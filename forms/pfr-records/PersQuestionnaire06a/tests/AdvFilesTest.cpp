@@ -66,12 +66,30 @@ const std::vector<TQuestionnaire> Pack = {
     {{"ТАБ", "17"},
      {"ФАМ", "ДЖОНС & <СМИТ>"},
      {"ИМЯ", "ДЖОН"},
-     {"ДРЖ", "19700230"},
-     {"ДОК", "99"},
-     {"СЕР", "XX"},
-     {"НОМ", "1"},
-     {"КЕМ", "ОВД \"ЦЕНТР\""}},
+     {"ПОЛ", "0"},
+     {"ДРЖ", "19700228"},
+     {"ГРЖ", "643"},
+     {"ДОК", "21"},
+     {"СЕР", "45 02"},
+     {"НОМ", "654321"},
+     {"ДВД", "20000115"},
+     {"КЕМ", "ОВД \"ЦЕНТР\""},
+     {"ЗПЛ", "20091001"},
+     {"ПМПН", "МОСКВА"},
+     {"РИ", "101000"},
+     {"РРН", "МОСКВА"},
+     {"РРС", "Г"},
+     {"РУН", "АРБАТ"},
+     {"РУС", "УЛ"},
+     {"РД", "5"}},
 };
+
+// A card no receiver would take: a birth date of 30 February, an unknown document without its
+// date, no date of filling.
+const TQuestionnaire OddCard = {{"ТАБ", "17"},   {"ФАМ", "ДЖОНС & <СМИТ>"},
+                                {"ИМЯ", "ДЖОН"}, {"ДРЖ", "19700230"},
+                                {"ДОК", "99"},   {"СЕР", "XX"},
+                                {"НОМ", "1"},    {"КЕМ", "ОВД"}};
 
 class AdvFilesTest : public TLxMsgTest {
 protected:
@@ -87,18 +105,19 @@ protected:
   }
   // The input of a list of Rows lines cycling through the pack; Unreadable names a line
   // whose card cannot be read.
-  TAdvFileInput Input(int32_t Rows, int32_t Unreadable = -1) {
+  TAdvFileInput Input(int32_t Rows, int32_t Unreadable = -1,
+                      const std::vector<TQuestionnaire> &Cards = Pack) {
     TAdvFileInput in;
-    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", " 102770013219",
+    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", "1027700132195",
                      "ооо",  "ООО \"Ромашка\"", "Ромашка",    "12"};
     in.ReportDateYMD = "20091001";
     in.DocumentCount = Rows;
     in.DocumentFolder = Dir / "";
     in.LineCount = [Rows] { return Rows; };
-    in.LineRead = [Unreadable](int32_t Line, TQuestionnaire &Card) {
+    in.LineRead = [Unreadable, &Cards](int32_t Line, TQuestionnaire &Card) {
       if (Line == Unreadable)
         return TLineRead::Unreadable;
-      Card = Pack[size_t(Line) % Pack.size()];
+      Card = Cards[size_t(Line) % Cards.size()];
       return TLineRead::Card;
     };
     in.Documents = &Documents;
@@ -111,8 +130,7 @@ protected:
     return Window.SaveDialog1.FileName;
   }
   static std::string Golden(const char *Name) {
-    return FileBytes(SourceFolder() +
-                     "/forms/pfr-records/PersQuestionnaire06a/tests/data/" + Name);
+    return FileBytes(SourceFolder() + "/forms/pfr-records/PersQuestionnaire06a/tests/data/" + Name);
   }
   static long Count(const std::vector<std::string> &Lines, const std::string &Line) {
     return std::count(Lines.begin(), Lines.end(), Line);
@@ -126,12 +144,27 @@ TEST_F(AdvFilesTest, XmlFileOfThreeQuestionnaires) {
   window.Input = Input(3);
   const std::string file = Saved(window);
   EXPECT_EQ(file, Dir / "PFR-700-Y-2009-ORG-087-001-123456-DCK-00012-DPT-000000-DCK-00000.XML");
-  EXPECT_EQ(FileBytes(file), Golden("adv1-pack12.xml"));
+  EXPECT_EQ(FileBytes(file),
+            Golden("PFR-700-Y-2009-ORG-087-001-123456-DCK-00012-DPT-000000-DCK-00000.XML"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
   // xmllint reads it in the declared windows-1251: the Cyrillic letters come back as such.
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//АНКЕТА_ЗЛ[1]//Фамилия)", file}, out), 0);
   EXPECT_EQ(out, Utf8OfCp1251("ИВАНОВ") + "\n");
+}
+
+// What no check refuses is written as it is: a date that is no date and a document without
+// its date left empty, an unknown document as "ПРОЧЕЕ", a short registration number padded.
+TEST_F(AdvFilesTest, OddCardWrittenAsItIs) {
+  const std::vector<TQuestionnaire> odd = {OddCard};
+  TOutXml window;
+  window.Input = Input(1, -1, odd);
+  window.Input.Requisites.Egrn = " 102770013219";
+  Saved(window);
+  for (const char *line : {"<КодЕГРЮЛ>1027700132190</КодЕГРЮЛ>", "<ДатаРождения></ДатаРождения>",
+                           "<ТипУдостоверяющего>ПРОЧЕЕ</ТипУдостоверяющего>",
+                           "<ДатаВыдачи></ДатаВыдачи>", "<ДатаЗаполнения></ДатаЗаполнения>"})
+    EXPECT_EQ(Count(window.Lines, line), 1) << line;
 }
 
 TEST_F(AdvFilesTest, FlatFileOfThreeQuestionnaires) {
@@ -222,8 +255,9 @@ TEST_F(AdvFilesTest, AnUnreadableCardFailsTheBuild) {
 // The questionnaire check runs on every questionnaire written; its findings come in one
 // window at the end and never stop the file.
 TEST_F(AdvFilesTest, XmlRunsTheCheckAndShowsItsFindings) {
+  const std::vector<TQuestionnaire> cards = {Pack[0], Pack[1], OddCard};
   TOutXml window;
-  window.Input = Input(3);
+  window.Input = Input(3, -1, cards);
   window.Check = QuestionnaireCheckOfCard({}, nullptr, &Documents);
   std::vector<std::string> shown;
   TScriptedUser::Get().In("Сообщения").Then([&](QDialog *d) {

@@ -65,7 +65,7 @@ class SpisFilesTest : public TLxMsgTest {
 protected:
   TSpisFileInput Input(int32_t Rows, int32_t Unreadable = -1) {
     TSpisFileInput in;
-    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", " 102770013219",
+    in.Requisites = {"2009", "087-001-123456",  "7707083893", "770701001", "1027700132195",
                      "ооо",  "ООО \"Ромашка\"", "Ромашка",    "4"};
     in.PeriodBegin = "20090101";
     in.PeriodEnd = "20091231";
@@ -101,8 +101,7 @@ protected:
     return Window.SaveDialog1.FileName;
   }
   static std::string Golden(const char *Name) {
-    return FileBytes(SourceFolder() +
-                     "/forms/pfr-records/PersRecords4_06a/tests/data/" + Name);
+    return FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords4_06a/tests/data/" + Name);
   }
   static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
@@ -114,7 +113,8 @@ TEST_F(SpisFilesTest, XmlFileOfThreePersons) {
   auto window = Window<TSpisXml>(3, "ИСХД");
   const std::string file = Saved(*window);
   EXPECT_EQ(file, Dir / "PFR-700-Y-2009-ORG-087-001-123456-DCK-00012-DPT-000000-DCK-00000.XML");
-  EXPECT_EQ(FileBytes(file), Golden("szv4-pack12.xml"));
+  EXPECT_EQ(FileBytes(file),
+            Golden("PFR-700-Y-2009-ORG-087-001-123456-DCK-00012-DPT-000000-DCK-00000.XML"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
   EXPECT_EQ(

@@ -27,8 +27,7 @@ namespace persrecords4_06a {
 namespace {
 
 std::string Golden(const char *Name) {
-  return FileBytes(SourceFolder() +
-                   "/forms/pfr-records/PersRecords4_06a/tests/data/" + Name);
+  return FileBytes(SourceFolder() + "/forms/pfr-records/PersRecords4_06a/tests/data/" + Name);
 }
 
 bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
@@ -36,7 +35,7 @@ bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
 }
 
 const TSzv4Requisites Requisites = {
-    "2009", "087-001-123456",      "7707083893", "770701001", " 102770013219",
+    "2009", "087-001-123456",      "7707083893", "770701001", "1027700132195",
     "ооо",  "ООО \"Ромашка & К\"", "Ромашка",    "4"};
 
 class StatementFilesTest : public TLxMsgTest {
@@ -76,7 +75,8 @@ TEST_F(StatementFilesTest, XmlFileOfTheStatement) {
   auto window = Window<TAdvXml>();
   const std::string file = Saved(*window);
   EXPECT_EQ(file, Dir / "PFR-700-Y-2009-ORG-087-001-123456-DCK-00002-DPT-000000-DCK-00000.XML");
-  EXPECT_EQ(FileBytes(file), Golden("adv11-pack2.xml"));
+  EXPECT_EQ(FileBytes(file),
+            Golden("PFR-700-Y-2009-ORG-087-001-123456-DCK-00002-DPT-000000-DCK-00000.XML"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
   EXPECT_EQ(ToolRun({"xmllint", "--xpath",

@@ -66,14 +66,14 @@ TSzvsReport Legal() {
                     {spStM, "120"},
                     {spStD, "030"},
                     {spStPr, "доп"}})})},
-      {"Козлов", "Олег", "Ильич", "111-222-333 44",
+      {"Козлов", "Олег", "Ильич", "111-222-333 72",
        Periods({Period({{spStart, "20170105"},
                         {spFinish, "20180102"},
                         {spVys, "27-ПД"},
                         {spVysM, "12"},
                         {spVysSt, "0.5"}}),
                 Period({{spStart, "20170601"}, {spVys, "ЛЕЧ"}, {spVysM, "3"}, {spVysD, "x"}})})},
-      {"Орлова", "Мария", "", "222-333-444 55", ""},
+      {"Орлова", "Мария", "", "222-333-444 16", ""},
   };
   return r;
 }
@@ -103,8 +103,8 @@ TEST_F(SzvsFileTest, ALegalEntityWithItsManagerAndFivePersons) {
   EXPECT_EQ(file, Dir / "ПФР_087-001-123456_087001_СЗВ-СТАЖ_20180115_" + Guid + ".XML");
   const std::string bytes = FileBytes(file);
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_EQ(bytes, FileBytes(SourceFolder() +
-                             "/forms/pfr-records/ServiceRecords17a/tests/data/szvs-legal.xml"));
+  EXPECT_EQ(bytes, FileBytes(SourceFolder() + "/forms/pfr-records/ServiceRecords17a/tests/data/" +
+                             file.substr(file.rfind('/') + 1)));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
 }

@@ -60,7 +60,7 @@ const std::vector<TCardItems> Cards = {
     {{"ТБН", "8"},
      {"ФАМ", "Орлова"},
      {"ИМЯ", "Вера"},
-     {"СНИЛС", "555-666-777 88"},
+     {"СНИЛС", "555-666-777 50"},
      {"НАЧ", "1100"},
      {"КАТ", "НР"},
      {"УВ3", "5000"},
@@ -81,7 +81,7 @@ protected:
     Base.Values.ReportYearSet("2015");
     Base.Values.ReportPeriodSet("6");
     Base.Values.ReportRegNumber = "087-001-000123";
-    Base.Values.ReportINN = "7701234567";
+    Base.Values.ReportINN = "7701234560";
     Base.Values.ReportKPP = "770101001";
     Base.Values.ReportFirmName = "ООО \"Рога & Копыта\"";
     Base.Values.ReportNameShort = " Рога & Копыта ";
@@ -121,7 +121,7 @@ protected:
     EXPECT_EQ(Window.ModalShow(), mrCancel);
   }
   // The file saved under its prescribed name: well-formed in its declared encoding and equal
-  // to its golden file.
+  // to its golden file of that name in the folder Golden.
   void Saved(TCrimXml &Window, const std::string &Golden) {
     EXPECT_EQ(Window.BuildState(), TFormEFFile::TBuild::Done);
     Window.SaveDialogInit();
@@ -130,8 +130,8 @@ protected:
     const std::string file = Edition.PathJob() + FileName;
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-    EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                         "/forms/pfr/PfrCalc15a/tests/data/" + Golden));
+    EXPECT_EQ(FileBytes(file),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrCalc15a/tests/data/" + Golden + FileName));
   }
   const std::string FileName =
       "PFR-700-Y-2015-ORG-087-001-000123-DCK-00017-DPT-000000-DCK-00000.XML";
@@ -143,9 +143,9 @@ TEST_F(CrimXmlTest, PacksEqualTheirGoldenFiles) {
     int32_t Type;
     const char *Year, *Period, *Golden;
   } cases[] = {
-      {0, "2015", "06", "CrimInitial.XML"},
-      {1, "2014", "06", "CrimCorrective.XML"},
-      {2, "2015", "03", "CrimCancelling.XML"},
+      {0, "2015", "06", "initial/"},
+      {1, "2014", "06", "corrective/"},
+      {2, "2015", "03", "cancelling/"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Golden);
@@ -169,7 +169,7 @@ TEST_F(CrimXmlTest, ThePeriodsClippedToTheQuarterAreLogged) {
        {"  001 (7) \"112-233-445 95\" ИВАНОВ ИВАН ИВАНОВИЧ",
         "   Начало стажа \"20150101\" заменено на \"20150401\"",
         "   Конец стажа \"20151231\" заменен на \"20150630\"",
-        "  002 (8) \"555-666-777 88\" ОРЛОВА ВЕРА", "   Конец стажа \"\" заменен на \"20150630\"",
+        "  002 (8) \"555-666-777 50\" ОРЛОВА ВЕРА", "   Конец стажа \"\" заменен на \"20150630\"",
         " Формирование сведений завершено"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
   EXPECT_EQ(log.find("20140101"), std::string::npos) << "a period before the quarter is left out";

@@ -41,19 +41,16 @@ protected:
     for (const std::string &b : Boxes)
       Form->Box("CheckBox" + b)->setChecked(true);
   }
-  // The file built, its name, the golden file and xmllint on the saved file.
-  void Compare(const std::string &Golden, const std::string &Name) {
+  // The file built under its name, the golden file of that name and xmllint on the saved file.
+  void Compare(const std::string &Name) {
     Form->Report.ReportYearSet(TextOf(Form->EditYear));
     TMainXml xml(*Form, Job);
     xml.FileBuild();
     EXPECT_EQ(xml.FileName, Name);
-    std::string text;
-    for (const std::string &line : xml.Lines)
-      text += line + "\r\n";
-    EXPECT_EQ(text, FileBytes(SourceFolder() + "/forms/pfr/PfrCalc15a/tests/data/" +
-                              Golden));
     xml.SaveDialogInit();
     ASSERT_TRUE(xml.FileSaveQuiet());
+    EXPECT_EQ(FileBytes(Job + Name),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrCalc15a/tests/data/" + Name));
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
   }
@@ -70,7 +67,7 @@ TEST_F(MainXmlTest, ALegalEntityWithEverySection) {
        {"NumKorrect", "001"},
        {"Year", "2015"},
        {"Pach", "00012"},
-       {"INN", "7701234567"},
+       {"INN", "7701234560"},
        {"KPP", "770101001"},
        {"OKVED", "74.84"},
        {"Tel", "495-1234567"},
@@ -145,8 +142,7 @@ TEST_F(MainXmlTest, ALegalEntityWithEverySection) {
                  {.Pach = "15", .Kol = "1", .Ndo = "3", .God = "2014", .Per = "09"}};
            }},
   };
-  Compare("Rsv15Entity.xml",
-          "PFR-700-Y-2015-ORG-087-001-000123-DCK-00012-DPT-000000-DCK-00000.XML");
+  Compare("PFR-700-Y-2015-ORG-087-001-000123-DCK-00012-DPT-000000-DCK-00000.XML");
 }
 
 TEST_F(MainXmlTest, AnIndividualWithNoSections) {
@@ -155,11 +151,12 @@ TEST_F(MainXmlTest, AnIndividualWithNoSections) {
   Set({{"FirmName", "Иванова Мария Ивановна Оглы"},
        {"NumPFR", "087-001-000124"},
        {"NumKorrect", "000"},
-       {"Year", "15"},
-       {"Pach", "7a"},
+       {"Year", "2015"},
+       {"Pach", "00007"},
        {"INN", "500100732259"},
        {"KPP", "770101001"},
-       {"FIO1", "  Иванова  "},
+       {"OKVED", "96.02"},
+       {"FIO1", "  Сидоров Семен Семенович  "},
        {"UpolnUL", "ООО <Представитель>"},
        {"Doc", "Доверенность \"1\""},
        {"Date", "10.02.2016"}});
@@ -169,8 +166,7 @@ TEST_F(MainXmlTest, AnIndividualWithNoSections) {
   Form->CellSet("UpolnUL", "ООО <Представитель>");
   Form->CellSet("Doc", "Доверенность \"1\"");
   Tick({"R25ok"});
-  Compare("Rsv15Person.xml",
-          "PFR-700-Y-0015-ORG-087-001-000124-DCK-00007-DPT-000000-DCK-00000.XML");
+  Compare("PFR-700-Y-2015-ORG-087-001-000124-DCK-00007-DPT-000000-DCK-00000.XML");
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(SimpleDecl13aLinesTest, ButtonsComputeTheirLines) {
 }
 
 // An entrepreneur of object 2 with the minimum tax, signed by his representative whose INN
-// names the file; the date field holds no valid date, so the name takes today.
+// names the file.
 TDecl13 Entrepreneur() {
   TDecl13 d;
   fns::TTaxSenderValues &s = d.Sender;
@@ -86,8 +86,8 @@ TDecl13 Entrepreneur() {
   s.SignerName2 = "Семенович";
   s.AgentDoc = "Доверенность № 7";
   s.AgentUL = "ООО \"Право & <Дело>\"";
-  d.Tel = "495-1";
-  d.Date = "31.02.2014";
+  d.Tel = "495-1234567";
+  d.Date = "01.02.2015";
   d.PeriodText = "34 - Год";
   d.Year = "2013";
   d.Num = "0";
@@ -138,10 +138,22 @@ TEST_F(SimpleDecl13aFileTest, EntrepreneurOfObject2) {
   ASSERT_TRUE(w.FileSaveQuiet());
   EXPECT_EQ(w.FileId, std::string("NO_USN_5001_5001_772345678901_20150201_") + Guid);
   const std::string file = Doc + w.FileId + ".xml";
-  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                       "/forms/usn/SimpleDecl13a/tests/data/entrepreneur503.xml"));
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/usn/SimpleDecl13a/tests/data/" + w.FileId + ".xml"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+}
+
+// A date field that holds no valid date: the name takes today, ДатаДок the field's text.
+TEST_F(SimpleDecl13aFileTest, DateThatIsNoDate) {
+  TDecl13 d = Entrepreneur();
+  d.Date = "31.02.2014";
+  TFormD060File w(nullptr, d, Guid, Globals);
+  w.FileBuild();
+  w.SaveDialogInit();
+  ASSERT_TRUE(w.FileSaveQuiet());
+  EXPECT_EQ(w.FileId, std::string("NO_USN_5001_5001_772345678901_20150201_") + Guid);
+  EXPECT_NE(FileBytes(Doc + w.FileId + ".xml").find("ДатаДок=\"31.02.2014\""), std::string::npos);
 }
 
 // The legal entity's tick wins over the person's; its numbers failing their check leave the

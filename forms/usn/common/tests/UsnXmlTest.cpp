@@ -45,7 +45,7 @@ TUsnDecl Organisation() {
   s.OfficeA = "7701";
   s.Type = "1";
   s.NameUL = "ООО \"Рога & <Копыта>\"";
-  s.INN = "7701234567";
+  s.INN = "7701234560";
   s.KPP = "770101001";
   s.OKVED = "47.11";
   s.Tel = "495-1234567";
@@ -115,7 +115,8 @@ TUsnDecl Entrepreneur() {
   s.Name2 = "Иванович";
   s.INN = "500100732259";
   s.OKVED = "52.11";
-  s.Tel = "";
+  s.Tel = "495-7654321";
+  d.Tel = s.Tel;
   s.Signer = "2";
   s.SignerName0 = "Сидоров";
   s.SignerName1 = "Семен";
@@ -124,20 +125,38 @@ TUsnDecl Entrepreneur() {
   s.AgentType = "2";
   s.AgentInName = true;
   s.AgentINN = "772345678901";
-  d.Date = "31.13.2016";
+  d.Date = "01.04.2016";
   d.Period = "34";
   d.Year = "2015";
   d.Num = "1";
   d.Place = "120";
-  d.Lines = {{"R12ok", "1"},          {"R22ok", "1"},          {"R12s010k3", "46000000"},
-             {"R12s030k3", ""},       {"R12s060k3", ""},       {"R12s090k3", "46700000"},
-             {"R12s020k3", "150"},    {"R12s050k3", "150"},    {"R12s120k3", "1500"},
-             {"R22s210k3", "10000"},  {"R22s211k3", "20000"},  {"R22s212k3", "30000"},
-             {"R22s213k3", "150000"}, {"R22s220k3", "9000"},   {"R22s221k3", "21000"},
-             {"R22s222k3", "30000"},  {"R22s223k3", "149000"}, {"R22s230k3", "0"},
-             {"R22s240k3", "1000"},   {"R22s251k3", "1000"},   {"R22s243k3", "1000"},
-             {"R22s260k3", "15.0"},   {"R22s261k3", "15.0"},   {"R22s262k3", "7.5"},
-             {"R22s263k3", "15"},     {"R22s270k3", "150"},    {"R22s273k3", "150"},
+  d.Lines = {{"R12ok", "1"},
+             {"R22ok", "1"},
+             {"R12s010k3", "46000000"},
+             {"R12s030k3", "46000000"},
+             {"R12s060k3", "46000000"},
+             {"R12s090k3", "46700000"},
+             {"R12s020k3", "150"},
+             {"R12s050k3", "150"},
+             {"R12s120k3", "1500"},
+             {"R22s210k3", "10000"},
+             {"R22s211k3", "20000"},
+             {"R22s212k3", "30000"},
+             {"R22s213k3", "150000"},
+             {"R22s220k3", "9000"},
+             {"R22s221k3", "21000"},
+             {"R22s222k3", "30000"},
+             {"R22s223k3", "149000"},
+             {"R22s230k3", "0"},
+             {"R22s240k3", "1000"},
+             {"R22s251k3", "1000"},
+             {"R22s243k3", "1000"},
+             {"R22s260k3", "15.0"},
+             {"R22s261k3", "15.0"},
+             {"R22s262k3", "7.5"},
+             {"R22s263k3", "15"},
+             {"R22s270k3", "150"},
+             {"R22s273k3", "150"},
              {"R22s280k3", "1500"}};
   return d;
 }
@@ -163,23 +182,40 @@ protected:
 TEST_F(UsnXmlTest, OrganisationOfObject1) {
   const TUsnEdition e = Edition505();
   const std::string id = Written(Organisation(), e);
-  EXPECT_EQ(id, std::string("NO_USN_7701_7701_7701234567770101001_20160320_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation505.xml"));
+  EXPECT_EQ(id, std::string("NO_USN_7701_7701_7701234560770101001_20160320_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("505/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
-// The representative's INN names the file; an invalid date gives today's date in the name
-// while ДатаДок carries the field's text.
+// The representative's INN names the file.
 TEST_F(UsnXmlTest, EntrepreneurByHisRepresentative) {
   const TUsnEdition e = Edition505();
   const std::string id = Written(Entrepreneur(), e);
   EXPECT_EQ(id, std::string("NO_USN_0000_5001_772345678901_20160401_") + Guid);
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("entrepreneur505.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("505/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
-// 5.04: the sections are siblings, Section 2.1 without Section 1.1 too; a telephone of blanks
-// is written as it is.
+// A date that is no date gives today's date in the name while ДатаДок carries the field's
+// text; a 5.04 telephone of blanks is written as it is.
+TEST_F(UsnXmlTest, OddValuesWrittenAsTyped) {
+  TUsnDecl person = Entrepreneur();
+  person.Date = "31.13.2016";
+  std::string id = Written(person, Edition505());
+  EXPECT_EQ(id, std::string("NO_USN_0000_5001_772345678901_20160401_") + Guid);
+  EXPECT_NE(FileBytes(Doc + id + ".xml").find("ДатаДок=\"31.13.2016\""), std::string::npos);
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+
+  TUsnDecl org = Organisation();
+  org.Tel = "  ";
+  org.Sender.Tel = "";
+  id = Written(org, Edition504());
+  EXPECT_NE(FileBytes(Doc + id + ".xml").find("<СвНП ОКВЭД=\"47.11\" Тлф=\"  \">"),
+            std::string::npos);
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+}
+
+// 5.04: the sections are siblings, Section 2.1 without Section 1.1 too.
 TEST_F(UsnXmlTest, Format504) {
   TUsnDecl d = Organisation();
   d.Lines["R11ok"] = "";
@@ -188,10 +224,8 @@ TEST_F(UsnXmlTest, Format504) {
   d.Lines["R12s100k3"] = "";
   d.Lines["R21s120k3"] = "6";
   d.Lines["R22ok"] = "";
-  d.Tel = "  ";
-  d.Sender.Tel = "";
   const std::string id = Written(d, Edition504());
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("organisation504.xml"));
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("504/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
@@ -216,7 +250,7 @@ TEST_F(UsnXmlTest, BarcodeHandOff) {
   const TUsnEdition e = Edition505();
   TFormD060File w(nullptr, e, Organisation(), Guid, Globals);
   w.FileBuild();
-  BarcodeHandOffCheck(w, Golden("organisation505.xml"), "/N:\n");
+  BarcodeHandOffCheck(w, Golden("505/" + w.FileId + ".xml"), "/N:\n");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using namespace pfrrecords;
 
 TDsv3Requisites Requisites() {
   TDsv3Requisites r;
-  r.Inn = "7701234567";
+  r.Inn = "7701234560";
   r.Kpp = "770101001";
   r.Forma = "ооо";
   r.Name = "Ромашка & сыновья <торг>";
@@ -36,7 +36,7 @@ TDsv3Requisites Requisites() {
 const std::vector<TDsv3Row> Rows = {
     {"3", "Иванов", "Иван", "Иванович", "112-233-445 95", "1500", "50"},
     {"1", "Петров&Сидоров", "Пётр", "Петрович", "123-456-789 64", "200.5", ""},
-    {"2", "Сидорова", "Анна", "", "987-654-321 00", "-20", "100"},
+    {"2", "Сидорова", "Анна", "", "987-654-321 83", "20", "100"},
 };
 
 const char *const FileName = "PFR-700-Y-2016-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
@@ -74,13 +74,12 @@ void WindowRun(const TDsv3Edition &Edition, const std::string &Folder, int Unrea
 
 struct TEditionCase {
   const TDsv3Edition &Edition;
-  const char *Golden;
+  const char *Folder; // of the golden file
   bool Xmlns;
 };
 
 TEST(Dsv3XmlTest, RegisterFileOfEachEditionIsWellFormedAndEqualsItsGoldenFile) {
-  const TEditionCase cases[] = {{Dsv3Edition16a, "Dsv3-ExtraContrib16a.XML", true},
-                                {Dsv3Edition13a, "Dsv3-ExtraContrib13a.XML", false}};
+  const TEditionCase cases[] = {{Dsv3Edition16a, "16a/", true}, {Dsv3Edition13a, "13a/", false}};
   for (const TEditionCase &c : cases) {
     SCOPED_TRACE(c.Edition.Name);
     TTempFolder tmp;
@@ -104,8 +103,8 @@ TEST(Dsv3XmlTest, RegisterFileOfEachEditionIsWellFormedAndEqualsItsGoldenFile) {
     EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("ПЕТРОВ&СИДОРОВ"));
     EXPECT_EQ(ToolRun({"xmllint", "--xpath", "namespace-uri(/*)", file}, out), 0);
     EXPECT_EQ(QString::fromStdString(out).trimmed().isEmpty(), !c.Xmlns) << out;
-    const std::string golden =
-        FileBytes(SourceFolder() + "/forms/pfr-records/common/dsv3/tests/data/" + c.Golden);
+    const std::string golden = FileBytes(
+        SourceFolder() + "/forms/pfr-records/common/dsv3/tests/data/" + c.Folder + FileName);
     EXPECT_EQ(FileBytes(file), golden);
   }
 }

@@ -60,8 +60,10 @@ protected:
     EXPECT_TRUE(window.FileSaveQuiet());
     return window.SaveDialog1.FileName;
   }
-  static std::string Golden(const char *Name) {
-    return FileBytes(SourceFolder() + "/forms/pfr-records/common/szv/tests/data/" + Name);
+  // The golden file of the saved file's name.
+  static std::string Golden(const std::string &File) {
+    return FileBytes(SourceFolder() + "/forms/pfr-records/common/szv/tests/data/" +
+                     File.substr(File.rfind('/') + 1));
   }
   TTempFolder Dir;
 };
@@ -71,14 +73,15 @@ TEST_F(SzvmFileTest, ALegalEntityWithThreePersons) {
   EXPECT_EQ(file, Dir / "ПФР_087-001-123456_087001_СЗВ-М_20180201_" + Guid + ".XML");
   const std::string bytes = FileBytes(file);
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_EQ(bytes, Golden("szvm-legal.xml"));
+  EXPECT_EQ(bytes, Golden(file));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
 }
 
 TEST_F(SzvmFileTest, APersonInsurerWithoutPersons) {
   const std::string file = Saved(PersonInsurer(), "MonthlyRecords16a");
-  EXPECT_EQ(FileBytes(file), Golden("szvm-person.xml"));
+  EXPECT_EQ(file, Dir / "ПФР_087-001-654321_087001_СЗВ-М_20180115_" + Guid + ".XML");
+  EXPECT_EQ(FileBytes(file), Golden(file));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
 }

@@ -65,7 +65,7 @@ const std::vector<TCardItems> SpisCards = {
      {"СДс", "0.5"},
      {"СС", "водолаз"},
      {"СС1", "10"}},
-    {{"ТБН", "3"}, {"ФАМ", "Сидорова"}, {"ИМЯ", "Анна"}, {"СРН", "987-654-321 00"}},
+    {{"ТБН", "3"}, {"ФАМ", "Сидорова"}, {"ИМЯ", "Анна"}, {"СРН", "987-654-321 83"}},
 };
 
 const std::vector<TCardItems> NovaCards = {
@@ -73,7 +73,7 @@ const std::vector<TCardItems> NovaCards = {
      {"ФАМ", "Кузнецов"},
      {"ИМЯ", "Олег"},
      {"ОТЧ", "Ильич"},
-     {"СРН", "111-222-333 44"},
+     {"СРН", "111-222-333 72"},
      {"ДГВ", "трудовой"},
      {"Ч1", "10000"},
      {"Чд1", "10000"},
@@ -93,7 +93,7 @@ const std::vector<TCardItems> NovaCards = {
     {{"ТБН", "8"},
      {"ФАМ", "Орлова"},
      {"ИМЯ", "Вера"},
-     {"СРН", "555-666-777 88"},
+     {"СРН", "555-666-777 50"},
      {"ДГВ", "трудовой"}},
 };
 
@@ -147,8 +147,8 @@ protected:
     const std::string file = Edition.PathJob() + Golden;
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-    EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                         "/forms/pfr/common/legacy/tests/data/" + Golden));
+    EXPECT_EQ(FileBytes(file),
+              FileBytes(SourceFolder() + "/forms/pfr/common/legacy/tests/data/" + Golden));
   }
 };
 
@@ -337,7 +337,7 @@ const std::vector<TCardItems> Szv63Cards = {
     {{"ТБН", "2"},
      {"ФАМ", "ОРЛОВА"},
      {"ИМЯ", "ВЕРА"},
-     {"СРН", "555-666-777 88"},
+     {"СРН", "555-666-777 50"},
      {"У01", "0.00"},
      {"Сум", "0.00"},
      {"Соб", "0.00"}},
@@ -399,8 +399,8 @@ TEST_F(Szv63XmlTest, PackEqualsItsGoldenFile) {
   const std::string file = Edition.PathJob() + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                       "/forms/pfr/common/legacy/tests/data/" + golden));
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/pfr/common/legacy/tests/data/" + golden));
 }
 
 // Cancelling and civil-law variants: no sums at all, the contract in every document.
