@@ -2,6 +2,7 @@
 
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc15a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc15a/Razd3.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "framework/modules/DllOrgs08a.h"
@@ -252,6 +253,7 @@ TFarmEdition MakeEdition() {
     Back[dvDate] = DateTextToYMD(F.Text("EditDatePlat"), YMDToday(""));
   };
   e.Check = CheckReport;
+  e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable()); };
   e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear15a()); };
   return e;
 }
