@@ -3,6 +3,7 @@
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrFarmCalc15a/MainXml.h"
+#include "forms/pfr/PfrFarmCalc15a/Print.h"
 #include "forms/pfr/PfrFarmCalc15a/Razd3.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "framework/modules/DllOrgs08a.h"
@@ -254,6 +255,7 @@ TFarmEdition MakeEdition() {
   };
   e.Check = CheckReport;
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable()); };
+  e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };
   e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear15a()); };
   return e;
 }
