@@ -5,14 +5,19 @@
 // is read back and the register holds what the document gave back. Opened again, the window
 // shows the same; "Изменить вид" to the 2012 kind and back keeps the balance.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -185,15 +190,62 @@ TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackA
     EXPECT_EQ(DocCardField(DocName, "ДД"), "20170210");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "-");
   }
+  // The viewer: a script that notes the file it is given.
+  const std::string viewer = Tmp / "viewer.sh";
+  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  Lord->IniMUse->ViewerProgram = viewer;
+  std::string xml, cancelled;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow).Then([](QDialog *f) {
       EXPECT_EQ(Text(f, "EditNumKorrect"), "007");
       EXPECT_EQ(Text(f, "EditPach"), "00003");
       EXPECT_EQ(Text(f, "EditR1s150k3"), "19507.95");
       EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR3ok"))->isChecked());
+      ClickButton(f, "BitBtnPrint");
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnFile");
       ClickButton(f, "BitBtnCancel");
     });
+    // The file window closed while it builds: the build ends, says so and saves nothing.
+    User.In("SpisXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QCoreApplication::postEvent(d, new QCloseEvent);
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        });
+    PfrFileSave(User, xml);
   }));
+  {
+    SCOPED_TRACE("stage: the print and the file");
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    const std::string rtf = DocFolder() + "RSV2.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
+    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004"}));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Петрова", "Анна", "Сергеевна"}, {"Итого"}}), "");
+    EXPECT_EQ(xml, DocFolder() + "PFR-700-Y-2016-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-"
+                                 "00000.XML");
+    const std::string file = FileBytes(xml);
+    for (const char *part : {"<НомерКорр>7</НомерКорр>", "<Фамилия>ПЕТРОВА</Фамилия>", "<Раздел3>",
+                             "<СуммаОПС>20397.15</СуммаОПС>"})
+      EXPECT_NE(file.find(part), std::string::npos) << part;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    // The cancelled build saved nothing: the one file is the saved one.
+    size_t files = 0;
+    for (const std::string &f : OsFolderList(DocFolder(), false, true))
+      files += f.starts_with("PFR-") ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+  }
   {
     SCOPED_TRACE("stage: to the 2012 kind and back, the balance kept");
     ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-2 (2012)", "PfrFarmCalc12a", "PFR\\RSV2_12_",

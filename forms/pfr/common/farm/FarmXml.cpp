@@ -67,6 +67,7 @@ std::string FarmXmlFileName(TFarmMain &F) {
 }
 
 TSpisXml::TSpisXml(TFarmMain &Main, const TFarmXmlTable &Table) : MainForm(Main), FTable(Table) {
+  setObjectName(QStringLiteral("SpisXml"));
   DocumentFolder = Main.Host.Globals().PathJob;
   FileName = FarmXmlFileName(Main);
 }
