@@ -39,7 +39,7 @@ void ListRows(TSpisXml &X, size_t List, const TFarmXmlTable &Rows) {
         X.TagAdd(r.Indent, r.Element, r.Form == F::Close);
         continue;
       }
-      if (const auto v = FarmXmlValue(r.Form, l.Value(row, r.Control)))
+      if (const auto v = FarmXmlValue(r.Form, l.Value(row, r.Control), X.MainForm.Edition.Rules))
         X.ElementAdd(r.Indent, r.Element, *v);
     }
     X.TagAdd(6, "ЧленКФХ", true);

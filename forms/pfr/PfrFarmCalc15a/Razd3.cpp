@@ -31,7 +31,7 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя", .Line = 2, .Key = "R3_И1"},
     {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество", .Line = 3, .Key = "R3_И2"},
     {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
-     .Line = 4, .Check = LxFieldSnils, .Key = "R3_НС"},
+     .Line = 4, .Check = FarmRowSnils, .Key = "R3_НС"},
     {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 5,
      .Keys = EditKeyDigits, .Key = "R3_ГР"},
     {.Name = "EditDateBegin", .Label = "LabelDateBegin", .Caption = "Дата начала периода",

@@ -32,6 +32,12 @@ const char *const Signers[] = {"1 - глава крестьянского (фе�
 
 using K = TLxFieldKind;
 constexpr TLxFieldRule Representative = 1;
+
+// The OKVED's note counts its characters also when the telephone changes.
+void OkvedOfTel(TLxField &Field) {
+  if (TLxField *okved = Field.Rows->Find("EditOKVED"))
+    LxFieldLength(*okved);
+}
 // clang-format off
 const TLxFieldRow TitleRows[] = {
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 0,
@@ -52,12 +58,13 @@ const TLxFieldRow TitleRows[] = {
     {.Name = "EditNamePlatO", .Line = 5, .Column = 3, .Key = "NamePlatO", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
     {.Name = "EditTel", .Label = "LabelTel", .Caption = "Телефон", .Line = 6,
-     .Keys = FarmKeyPoint, .Key = "NumTel", .Flags = LxTrimmed, .Load = FarmKeptLoad},
+     .Keys = FarmKeyPoint, .Check = OkvedOfTel, .Key = "NumTel", .Flags = LxTrimmed,
+     .Load = FarmKeptLoad},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo",
      .Hint = "Индивидуальный номер налогоплательщика", .Line = 7, .Keys = EditKeyDigits,
      .Check = LxFieldInn12, .Key = "INN", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
-     .Line = 8, .Check = LxFieldSnils, .Key = "SNILS", .Flags = LxTrimmed, .Load = FarmKeptLoad},
+     .Line = 8, .Check = FarmTitleSnils, .Key = "SNILS", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "ОКВЭД", .Info = "LabelOKVEDInfo",
      .Line = 9, .Keys = FarmKeyPoint, .Check = LxFieldLength, .Key = "OKVED", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
@@ -282,7 +289,7 @@ const TLxFieldRow MemberRows[] = {
     {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество",
      .Hint = "Отчество члена крестьянского (фермерского) хозяйства", .Line = 2, .Key = "П22_И2"},
     {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
-     .Line = 3, .Check = LxFieldSnils, .Key = "П22_НС"},
+     .Line = 3, .Check = FarmRowSnils, .Key = "П22_НС"},
     {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 4,
      .Keys = EditKeyDigits, .Key = "П22_ГР"},
     {.Name = "EditDateBegin", .Label = "LabelDateBegin", .Caption = "Дата начала периода",

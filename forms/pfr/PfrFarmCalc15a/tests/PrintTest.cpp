@@ -95,6 +95,8 @@ protected:
 
 TEST_F(PfrFarmPrintTest, TwentyOneMembersTakeTwoPagesAndSection3StaysOutUnticked) {
   Members(21);
+  // The title page's date is the one the window opened with, not the one typed since.
+  Form->TextPut("EditDatePlat", "01.03.2017");
   Form->List(ListRazd3).Store().Add(
       {"1", "Сидоров", "", "", "", "", "20140101", "20141231", "5", "0", "0", "1"});
   const std::vector<std::string> lines = Printed();
@@ -103,6 +105,7 @@ TEST_F(PfrFarmPrintTest, TwentyOneMembersTakeTwoPagesAndSection3StaysOutUnticked
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер ПФР", 14).front(), "087-001-000123");
   // A ten-digit INN with two "-" boxes, empty sheets as three blanks.
   EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12).front(), "7701234567--");
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Дата", 10).front(), "10.02.2017");
   EXPECT_EQ(Count(lines, "№ п/п"), 2u);
   EXPECT_EQ(Count(lines, "Итого"), 1u);
   EXPECT_EQ(Count(lines, "Член21"), 1u);

@@ -6,6 +6,7 @@
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
@@ -85,6 +86,14 @@ void FarmIndexLoad(TLxField &Field, TLxBInfo &Record) {
 void FarmIndexSave(TLxField &Field, TLxBInfo &Record) {
   const int i = static_cast<QComboBox *>(Field.Control)->currentIndex();
   Record.FieldSet(Field.Key(), i < 0 ? "" : StrOfInt(i));
+}
+
+void FarmTitleSnils(TLxField &Field) {
+  const int32_t code = SNILSCheck(Field.Text());
+  std::string message = SNILSCheckMessage(Field.Text(), code);
+  if (code == -1)
+    message += ". Формат : \"999-999-999 99\"";
+  Field.Shown(code, message);
 }
 
 void FarmKeyPoint(QWidget *, char &Key) {

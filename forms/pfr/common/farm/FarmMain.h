@@ -189,6 +189,8 @@ void FarmCodeLoad(TLxField &Field, TLxBInfo &Record);
 void FarmCodeSave(TLxField &Field, TLxBInfo &Record);
 void FarmIndexLoad(TLxField &Field, TLxBInfo &Record);
 void FarmIndexSave(TLxField &Field, TLxBInfo &Record);
+// The head's insurance number checked as typed, the format named while it is no number yet.
+void FarmTitleSnils(TLxField &Field);
 // A comma typed becomes a point.
 void FarmKeyPoint(QWidget *Edit, char &Key);
 

@@ -1,6 +1,7 @@
 #include "forms/pfr/common/farm/FarmRaschet.h"
 
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -20,6 +21,13 @@ void FarmRowDateLoad(TLxField &Field, TLxBInfo &Record) {
 
 void FarmRowDateSave(TLxField &Field, TLxBInfo &Record) {
   Record.FieldSet(Field.Key(), DateTextToYMD(StrTrim(Field.Text()), ""));
+}
+
+void FarmRowSnils(TLxField &Field) {
+  const int32_t code = SNILSCheck(Field.Text());
+  if (Field.Info)
+    Field.Info->setText(
+        CpToQt(code == -1 ? "999-999-999 99" : SNILSCheckMessage(Field.Text(), code)));
 }
 
 TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition &Edition)

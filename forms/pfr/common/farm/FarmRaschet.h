@@ -56,4 +56,8 @@ protected:
 void FarmRowDateLoad(TLxField &Field, TLxBInfo &Record);
 void FarmRowDateSave(TLxField &Field, TLxBInfo &Record);
 
+// The insurance number's note in the row dialogs: the format while the text is no number yet,
+// else the check's message.
+void FarmRowSnils(TLxField &Field);
+
 } // namespace pfrfarm

@@ -64,7 +64,9 @@ std::vector<TRtfCell> CellsOf(const std::vector<int> &Edges, int Sides = RtfSide
   return cells;
 }
 
-std::string Amount2(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
+std::string Amount2(const TFarmMain &F, const std::string &Text) {
+  return F.Edition.Rules.StrOfFloat(2, F.Edition.Rules.FloatOfStr(Text));
+}
 
 void Caption(TRtfPage &Page, const std::string &Text) {
   Page.ParWrite(12);
@@ -159,7 +161,7 @@ void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Prin
                                           : TRtfCellText{.Align = RtfAlignRight,
                                                          .Size = 20,
                                                          .Bold = true,
-                                                         .Text = Amount2(F.Cell(row, c))}});
+                                                         .Text = Amount2(F, F.Cell(row, c))}});
     SpanRowWrite(Page, P.Edges, P.RowHeight, cells);
   }
   Page.ParWrite(12);
@@ -210,7 +212,7 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
         break;
       }
       case TFarmCellKind::Sum:
-        text = Amount2(list.Value(row, c.Keys[0]));
+        text = Amount2(F, list.Value(row, c.Keys[0]));
         break;
       case TFarmCellKind::Names: {
         const int aligns[] = {RtfAlignLeft, RtfAlignCentre, RtfAlignRight};
@@ -235,9 +237,11 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
       {P.TotalSpan, {.Align = RtfAlignRight, .Size = 16, .Bold = true, .Text = "Итого"}}};
   for (int column : P.Totals) {
     const std::string t = list.Total(column);
-    total.push_back(
-        {1,
-         {.Align = RtfAlignRight, .Size = 16, .Bold = true, .Text = P.TotalsSum ? Amount2(t) : t}});
+    total.push_back({1,
+                     {.Align = RtfAlignRight,
+                      .Size = 16,
+                      .Bold = true,
+                      .Text = P.TotalsSum ? Amount2(F, t) : t}});
   }
   SpanRowWrite(Page, P.Edges, 340, total);
   Page.ParWrite(12);

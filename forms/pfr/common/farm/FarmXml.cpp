@@ -28,7 +28,8 @@ std::string Rearranged(const std::string &Text, std::initializer_list<std::pair<
 
 } // namespace
 
-std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Text) {
+std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Text,
+                                        const TLxNumRules &Rules) {
   const std::string t = StrTrim(Text);
   using F = TFarmXmlForm;
   switch (Form) {
@@ -47,7 +48,7 @@ std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Te
   case F::IntegerIfAny:
     return t.empty() ? std::nullopt : std::optional(StrOfInt(IntOfStr(t)));
   case F::Sum:
-    return StrOfFloat(2, FloatOfStr(t));
+    return Rules.StrOfFloat(2, Rules.FloatOfStr(t));
   case F::DateDmy:
     if (t.empty())
       return t;
@@ -87,7 +88,7 @@ void TSpisXml::RowsWrite(const TFarmXmlTable &Rows) {
     const std::string text = r.Value     ? r.Value(MainForm)
                              : r.Control ? MainForm.Text(r.Control)
                                          : "";
-    if (const auto v = FarmXmlValue(r.Form, text))
+    if (const auto v = FarmXmlValue(r.Form, text, MainForm.Edition.Rules))
       ElementAdd(r.Indent, r.Element, *v);
   }
 }

@@ -4,6 +4,7 @@
 // window. The table reads like the format's description: one row an element, its indent,
 // where its value comes from and in which form it is written.
 #include "forms/pfr/common/PfrXml.h"
+#include "framework/storage/LxStr.h"
 
 #include <functional>
 #include <optional>
@@ -31,7 +32,8 @@ enum class TFarmXmlForm {
 };
 
 // The value of Text in Form; none when the element is left out.
-std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Text);
+std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Text,
+                                        const TLxNumRules &Rules = NumRulesHalfUp);
 
 struct TFarmXmlRow {
   int Indent;
