@@ -27,6 +27,10 @@ TRtfRun Boxes(int Count, int Value, int Sides = RtfSides) {
   return {.Count = Count, .Width = 284, .Pairs = true, .Sides = Sides, .Value = Value};
 }
 TRtfRun Gap(int Width) { return {.Width = Width, .Sides = RtfNoSides}; }
+// A framed cell of the payer's half holding value Value whole, bold 10 points.
+TRtfRun Whole(int Value) {
+  return {.Width = 5131, .Sides = RtfSides, .Value = Value, .Whole = true, .Align = RtfAlignLeft};
+}
 
 std::string Joined(TFarmMain &F, std::initializer_list<const char *> Names) {
   std::string s;
@@ -146,15 +150,17 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Small(Page, "1 - глава крестьянского (фермерского) хозяйства,");
   Small(Page, "2 - представитель главы крестьянского (фермерского) хозяйства");
   pfr::RtfDividerRowWrite(Page);
-  Halves(Page, Joined(F, {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}), "на ___ страницах",
-         20);
+  Page.BoxRowWrite(
+      {.Runs = {Whole(13), Gap(284), Label(284, "на"), Boxes(3, 12), Label(1134, "страницах")}}, v);
   Small(Page, "(фамилия, имя, отчество полностью)");
-  Halves(Page, F.Text("EditUpolnUL"),
-         "с приложением подтверждающих документов или их копий на "
-         "___ листах",
-         20);
-  Small(Page, "(наименование организации - представителя главы крестьянского (фермерского) "
-              "хозяйства");
+  Page.BoxRowWrite({.Runs = {Whole(14), Gap(284), Label(2835, "с приложением подтверждающих")}}, v);
+  Page.BoxRowWrite({.Runs = {Label(5131,
+                                   "(наименование организации - представителя главы "
+                                   "крестьянского (фермерского) хозяйства",
+                                   RtfAlignLeft, 12),
+                             Gap(284), Label(1985, "документов или их копий на"), Boxes(3, 12),
+                             Label(850, "листах")}},
+                   v);
   Page.BoxRowWrite({.Runs = {Label(851, "Подпись"),
                              {.Width = 1701, .Sides = RtfBottom},
                              Label(567, "Дата"),
@@ -167,8 +173,15 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                                    RtfAlignLeft, 12),
                              Label(1701, "Дата представления расчета <*>"), Boxes(10, 11)}},
                    v);
-  Halves(Page, F.Text("EditUpolnDoc"), "________________ ________", 20);
-  Halves(Page, "", "(Ф.И.О.)          (Подпись)", 12, false);
+  Page.BoxRowWrite({.Runs = {Whole(15),
+                             Gap(284),
+                             {.Width = 2268, .Sides = RtfBottom},
+                             Gap(284),
+                             {.Width = 1701, .Sides = RtfBottom}}},
+                   v);
+  Page.BoxRowWrite({.Runs = {Gap(5131 + 284), Label(2268, "(Ф.И.О.)", RtfAlignCentre, 12), Gap(284),
+                             Label(1701, "(Подпись)", RtfAlignCentre, 12)}},
+                   v);
   // 19: the note, then the page break; the title page has no foot.
   for (int i = 0; i < 3; ++i)
     Page.ParWrite(12);
