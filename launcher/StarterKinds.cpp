@@ -155,6 +155,11 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrCalc15a", "ПФР Расчет (РСВ-1 ПФР) (2015)", "PfrCalc15a.dll", "", "Orgs08a.dll", "",
      "PfrCalc15a.dll", "", "PFR\\RSV15_", "2016", "12", "0", "РСВ-1", "20150101", "20161231",
      "Форма РСВ-1 ПФР", ""},
+    // The RSV-2 calculation of farm heads of the 2015 form; it converts documents of the 2012
+    // form.
+    {"PfrFarmCalc15a", "ПФР Расчет (РСВ-2 ПФР) (2015)", "PfrFarmCalc15a.dll", "", "Orgs08a.dll", "",
+     "PfrFarmCalc15a.dll", "", "PFR\\RSV2_15_", "2016", "", "0", "РСВ-2", "20150101", "20161231",
+     "Форма РСВ-2 ПФР", ""},
 };
 
 namespace {

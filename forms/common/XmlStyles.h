@@ -87,6 +87,7 @@ inline constexpr char XmlDeclSpaced[] = "<?xml  version=\"1.0\"  encoding = \"wi
 inline constexpr char XmlDeclBlankBefore[] = "<?xml version =\"1.0\" encoding =\"windows-1251\"?>";
 inline constexpr char XmlDeclPlain[] = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 inline constexpr char XmlDeclFunds[] = "<?xml version=\"1.0\" encoding=\"Windows-1251\" ?>";
+inline constexpr char XmlDeclFundsTight[] = "<?xml version=\"1.0\" encoding=\"Windows-1251\"?>";
 inline constexpr char XmlDeclUtf8[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // The namespace name of XML Schema, as the XML Schema standard publishes it.

@@ -32,18 +32,6 @@ TRtfRun Label(int Width, int Sides, const char *Text) {
           .Bold = false};
 }
 
-TRtfPageHead PageHead() {
-  TRtfRun page = Boxes(6, RtfSides, false);
-  page.Value = 1;
-  return {.Rows = {{.Height = 340,
-                    .Runs = {Label(FirstCell(2835), RtfRight, "Регистрационный номер ПФР"),
-                             Boxes(3, RtfSides, false), Boxes(1, RtfSideLines, true),
-                             Boxes(3, RtfSides, false), Boxes(1, RtfSideLines, true),
-                             Boxes(6, RtfSides, false), Label(1134, RtfSideLines, "Стр."), page}}},
-          .Fills = {{}, {.Length = 6, .Fill = '0', .Left = true}},
-          .PageValue = 1};
-}
-
 TRtfPageFoot PageFoot() {
   TRtfPageFoot foot;
   foot.ParBefore = 12;
@@ -60,7 +48,20 @@ TRtfPageFoot PageFoot() {
 
 const TRtfHeadEdition PfrRtfPortrait{};
 const TRtfHeadEdition PfrRtfLandscape = Landscape();
-const TRtfPageHead PfrRtfPageHead = PageHead();
+TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes) {
+  TRtfRun page = Boxes(PageBoxes, RtfSides, false);
+  page.Value = 1;
+  return {.Rows = {{.Height = 340,
+                    .Runs = {Label(LabelWidth, RtfRight, "Регистрационный номер ПФР"),
+                             Boxes(3, RtfSides, false), Boxes(1, RtfSideLines, true),
+                             Boxes(3, RtfSides, false), Boxes(1, RtfSideLines, true),
+                             Boxes(6, RtfSides, false), Label(PageLabelWidth, RtfSideLines, "Стр."),
+                             page}}},
+          .Fills = {{}, {.Length = PageBoxes, .Fill = '0', .Left = true}},
+          .PageValue = 1};
+}
+
+const TRtfPageHead PfrRtfPageHead = PfrRtfPageHeadOf(FirstCell(2835), 1134, 6);
 const TRtfPageFoot PfrRtfPageFoot = PageFoot();
 
 void RtfHeadWrite(TRtfPage &Page) { Page.HeadWrite(PfrRtfPortrait); }

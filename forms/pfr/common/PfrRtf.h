@@ -17,6 +17,9 @@ extern const TRtfHeadEdition PfrRtfLandscape;
 // "Регистрационный номер ПФР" with the number in 14 one-character boxes (the hyphens at 4 and
 // 8 between side lines only), then "Стр." with the page number in 6 boxes.
 extern const TRtfPageHead PfrRtfPageHead;
+// The same row with its label LabelWidth wide (the first cell's width as RowDefWrite takes it),
+// "Стр." PageLabelWidth wide and PageBoxes boxes of the page number.
+TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes);
 extern const TRtfPageFoot PfrRtfPageFoot;
 
 void RtfHeadWrite(TRtfPage &Page);

@@ -1,0 +1,120 @@
+// The row dialogs of PfrFarmCalc15a on their own: the member's and the recalculation's checks
+// and the calculators' refusals of years they do not calculate.
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrFarmCalc15a/Razd3.h"
+#include "forms/pfr/PfrFarmCalc15a/Tables.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+
+#include <QComboBox>
+
+namespace pfrfarmcalc15a {
+namespace {
+
+using pfrfarm::TFormSmallRaschet;
+
+class PfrFarmDialogTest : public TKitFixture {
+protected:
+  // The boxes are the framework's windows, as under a host.
+  PfrFarmDialogTest() { LxMsgInstall(); }
+  static void Fill(TFormSmallRaschet &D,
+                   const std::vector<std::pair<const char *, const char *>> &Fields) {
+    for (const auto &[name, text] : Fields)
+      TextSet(D.Edit(name), text);
+  }
+  // The next box's text, answered with Answer.
+  void Box(std::string &Text, int Answer = mrOK) {
+    User().Then([&Text, Answer](QDialog *b) {
+      Text = BoxText(b);
+      b->done(Answer);
+    });
+  }
+};
+
+TEST_F(PfrFarmDialogTest, TheMemberCheckAndTheCalculatorOutsideItsYears) {
+  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
+  d.ReportYear = "2016";
+  Fill(d, {{"EditName0", " Иванов "},
+           {"EditName1", "Иван"},
+           {"EditName2", "Иванович"},
+           {"EditSNILS", "112-233-445 95"},
+           {"EditYearBorn", "1960"},
+           {"EditDateBegin", "01.01.2015"},
+           {"EditDateEnd", "31.12.2016"}});
+  std::string text;
+  Box(text);
+  EXPECT_FALSE(d.ValuesCheck());
+  EXPECT_EQ(text, "\r\"Дата начала периода\" указана неверно!\r\rГод должен быть: 2016!\r");
+  EXPECT_EQ(d.Text("EditName0"), "Иванов");
+  // Zero sums are asked for; "Оставить так" keeps them.
+  TextSet(d.Edit("EditDateBegin"), "01.01.2016");
+  std::string pension, medical;
+  Box(pension, mrCancel);
+  Box(medical, mrCancel);
+  EXPECT_TRUE(d.ValuesCheck());
+  EXPECT_EQ(pension, "\rНе указано значение\r\"Начислено страховых взносов на\rобязательное "
+                     "пенсионное страхование\"!\r");
+  EXPECT_EQ(d.Text("EditStrahCh"), "0.00");
+  // A report year the calculator does not know: only its message, the sums stay.
+  d.ReportYear = "2014";
+  Box(text);
+  d.BitBtnCalcClick();
+  EXPECT_EQ(text, "\rРасчет ведется только для годов с 2015 по 2016!\r");
+  EXPECT_EQ(d.Text("EditStrahCh"), "0.00");
+}
+
+TEST_F(PfrFarmDialogTest, TheRecalculationCheckAndItsYears) {
+  const struct {
+    const char *Start, *End;
+    const char *Message; // null: passes
+  } cases[] = {
+      {"01.01.2016", "31.12.2016",
+       "\r\"Дата начала периода\" указана неверно!\r\rГод должен быть меньше: 2016!\r"},
+      {"01.06.2014", "31.05.2014",
+       "\r\"Дата начала периода\" не может быть\rбольше \"Даты окончания периода\"!\r"},
+      {"01.06.2013", "31.05.2014",
+       "\rВ полях \"Дата начала периода\" \rи \"Дата окончания периода\"\rгод должен быть "
+       "одинаковым!\r"},
+      // Texts that are no dates have no years to compare.
+      {"99.99.9999", "00.00.0000", nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Start);
+    TFormRazd3 d;
+    d.ReportYear = "2016";
+    static_cast<QComboBox *>(d.Fields.Combo("ComboBoxOsn"))->setCurrentIndex(1);
+    Fill(d, {{"EditName0", "Сидоров"},
+             {"EditName1", "Семен"},
+             {"EditName2", "Семенович"},
+             {"EditSNILS", "123-456-789 64"},
+             {"EditYearBorn", "1970"},
+             {"EditDateBegin", c.Start},
+             {"EditDateEnd", c.End}});
+    std::string text;
+    if (c.Message)
+      Box(text);
+    EXPECT_EQ(d.ValuesCheck(), c.Message == nullptr);
+    EXPECT_EQ(text, c.Message ? c.Message : "");
+    EXPECT_EQ(d.Text("EditPFR"), "0.00");
+  }
+  // A 2011 period passes the check; the calculator answers with its years and leaves zeros.
+  TFormRazd3 d;
+  d.ReportYear = "2016";
+  static_cast<QComboBox *>(d.Fields.Combo("ComboBoxOsn"))->setCurrentIndex(0);
+  Fill(d, {{"EditName0", "Сидоров"},
+           {"EditName1", "Семен"},
+           {"EditName2", "Семенович"},
+           {"EditSNILS", "123-456-789 64"},
+           {"EditYearBorn", "1970"},
+           {"EditDateBegin", "01.01.2011"},
+           {"EditDateEnd", "31.12.2011"},
+           {"EditOMS", "5"}});
+  std::string text;
+  Box(text);
+  d.BitBtnCalcClick();
+  EXPECT_EQ(text, "\rРасчет ведется только для годов с 2012 по 2016!\r");
+  EXPECT_EQ(d.Text("EditOMS"), "0.00");
+}
+
+} // namespace
+} // namespace pfrfarmcalc15a

@@ -1,0 +1,132 @@
+// RSV2.RTF of the 2015 form: the box values of the title page, and whole documents as
+// LibreOffice reads them: the page heads with the registration number and the page numbers in
+// order, section 2 over two pages from the 21st member with its header repeated and "Итого"
+// after the last, section 3 only when it is ticked.
+#include "forms/pfr/PfrFarmCalc15a/Print.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/pfr/PfrFarmCalc15a/Edition.h"
+#include "forms/pfr/PfrFarmCalc15a/Tables.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "testkit/Office.h"
+
+#include <QCheckBox>
+
+namespace pfrfarmcalc15a {
+namespace {
+
+using namespace pfrfarm;
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+TEST(PfrFarmCalc15aPrintBoxes, EachValueAsItsBoxesTakeIt) {
+  const struct {
+    TFarmBox Box;
+    const char *Value, *Printed;
+  } cases[] = {
+      {TFarmBox::RegNumber, "087-001-000123", "087-001-000123"},
+      {TFarmBox::RegNumber, "1234567890123456", "12345678901234"},
+      {TFarmBox::RegNumber, "087", "087           "},
+      {TFarmBox::Dashes12, "7701234567", "7701234567--"},
+      {TFarmBox::Dashes15, " 495-1234567 ", "495-1234567----"},
+      {TFarmBox::Dashes6, "3", "3-----"},
+      {TFarmBox::Blanks9, "01.11", "01.11    "},
+      {TFarmBox::Padded3, "7", "007"},
+      {TFarmBox::Padded4, "15", "0015"},
+      {TFarmBox::Padded3OrNot, "", "   "},
+      {TFarmBox::Padded3OrNot, "0", "000"},
+      {TFarmBox::Date10, "20160210", "10.02.2016"},
+      {TFarmBox::Date10, "20160231", "          "},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(FarmBoxText(c.Box, c.Value), c.Printed) << c.Value;
+}
+
+class PfrFarmPrintTest : public TKitFixture {
+protected:
+  PfrFarmPrintTest() {
+    HostGlobalsSet(TestHost().Globals(), Job);
+    Form = std::make_unique<TFarmMain>(TestHost(), Edition15a(), Ini, Values);
+    TLxBase empty;
+    Form->ValuesLoad(empty);
+    for (const auto &[name, text] :
+         std::vector<std::pair<const char *, const char *>>{{"EditNumPFR", "087-001-000123"},
+                                                            {"EditYear", "2016"},
+                                                            {"EditNamePlatF", "Иванов"},
+                                                            {"EditNamePlatI", "Иван"},
+                                                            {"EditNamePlatO", "Иванович"},
+                                                            {"EditINN", "7701234567"},
+                                                            {"EditList", ""}})
+      Form->TextPut(name, text);
+  }
+  void Members(int Count) {
+    for (int i = 0; i < Count; ++i)
+      Form->List(ListMembers)
+          .Store()
+          .Add({"Член" + StrOfInt(i + 1), "Иван", "Иванович", "112-233-445 95", "1960", "20160101",
+                "20161231", "19356.48", "3796.85"});
+  }
+  // The document's lines as LibreOffice reads them.
+  std::vector<std::string> Printed() {
+    const std::string rtf = Job + "RSV2.RTF";
+    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
+      pfr::RtfHeadWrite(Page);
+      CalcPrintWrite(*Form, Page);
+      pfr::RtfEndWrite(Page);
+    }));
+    return OfficeLines(TOffice::Text(rtf));
+  }
+  static size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
+    return size_t(std::count(Lines.begin(), Lines.end(), Line));
+  }
+
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-2", "", "2016", "", "0", "20170210", "1"};
+  std::unique_ptr<TFarmMain> Form;
+};
+
+TEST_F(PfrFarmPrintTest, TwentyOneMembersTakeTwoPagesAndSection3StaysOutUnticked) {
+  Members(21);
+  // The title page's date is the one the window opened with, not the one typed since.
+  Form->TextPut("EditDatePlat", "01.03.2017");
+  Form->List(ListRazd3).Store().Add(
+      {"1", "Сидоров", "", "", "", "", "20140101", "20141231", "5", "0", "0", "1"});
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер ПФР", 14).front(), "087-001-000123");
+  // A ten-digit INN with two "-" boxes, empty sheets as three blanks.
+  EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12).front(), "7701234567--");
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Дата", 10).front(), "10.02.2017");
+  EXPECT_EQ(Count(lines, "№ п/п"), 2u);
+  EXPECT_EQ(Count(lines, "Итого"), 1u);
+  EXPECT_EQ(Count(lines, "Член21"), 1u);
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Член20"}, {"№ п/п"}, {"Член21"}, {"Итого"}}), "");
+  EXPECT_EQ(Count(lines, "Сидоров"), 0u);
+}
+
+TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
+  Members(20);
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
+  Form->List(ListRazd3).Store().Add({"1", "Сидоров", "Семен", "Семенович", "123-456-789 64", "1970",
+                                     "20140101", "20141231", "5", "0", "0", "1"});
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004"}));
+  EXPECT_EQ(Count(lines, "Итого"), 2u);
+  // A sum typed as 5 prints with two decimals; the dates by their characters.
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Сидоров", "Семен", "Семенович", "123-456-789 64", "1970",
+                                       "01.01.2014", "31.12.2014", "5.00"}}),
+            "");
+}
+
+} // namespace
+} // namespace pfrfarmcalc15a

@@ -1,0 +1,328 @@
+// The calculation window of PfrFarmCalc15a through the kit's host of this test program, over
+// the real organisations catalogue and a test card file: the title from the card by the
+// representative's kind, members added through "Рас&чет", a section 3 row, the row buttons,
+// the card written and read back with the values given back, the yearly step, and the host's
+// refusals through the built module.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrFarmCalc15a/Edition.h"
+#include "forms/pfr/PfrFarmCalc15a/Tables.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace pfrfarmcalc15a {
+namespace {
+
+using pfrfarm::TFarmMain;
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+class PfrFarmWindowTest : public TKitFixture {
+protected:
+  PfrFarmWindowTest() { HostGlobalsSet(TestHost().Globals(), Job, "Orgs07a.dll"); }
+  bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  // The head of the household as the catalogue keeps him.
+  std::string Head(const std::string &AgentKind = "") {
+    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+    CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                        {"ПФН", "112-233-445 95"},
+                        {"РНИП", "087-001-000123"},
+                        {"ОКВЭД", "01.11"},
+                        {"ФДр", "19600515"},
+                        {"ОТ", "8-495-1234567"},
+                        {"ПфТ", AgentKind},
+                        {"ПфЮ", "ООО Помощь"},
+                        {"ПфФ", "Сидоров"},
+                        {"ПфИ", "Семен"},
+                        {"ПфО", "Семенович"}});
+    return ref;
+  }
+  static TDocValues NewValues(const std::string &Ref) {
+    return {"РСВ-2", Ref, "2016", "4", "7", "20170210", "1"};
+  }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Job + "Main.LXB", "Основные");
+  }
+  static TFarmMain &Main(QDialog *d) { return *static_cast<TFarmMain *>(d); }
+  static std::string Text(QWidget *W, const std::string &Name) {
+    return TextOf(ChildNamed(W, Name));
+  }
+  // Typed as the user types: focus, keys, then the field left.
+  static void Type(QWidget *W, const std::string &Name, const std::string &Text) {
+    auto *e = qobject_cast<QLineEdit *>(ChildNamed(W, Name));
+    ASSERT_NE(e, nullptr) << Name;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, CpToQt(Text));
+    EditExitRun(e);
+  }
+  // A member typed in the row dialog; with Calc, "Рас&чет" fills the sums.
+  void MemberTyped(const std::vector<std::string> &Fields, bool Calc) {
+    User().In("FormSmallRaschet").Then([Fields, Calc](QDialog *d) {
+      const char *names[] = {"EditName0",   "EditName1",    "EditName2",
+                             "EditSNILS",   "EditYearBorn", "EditDateBegin",
+                             "EditDateEnd", "EditStrahCh",  "EditFFOMS"};
+      for (size_t i = 0; i < Fields.size(); ++i)
+        TextSet(ChildNamed(d, names[i]), Fields[i]);
+      if (Calc)
+        ClickButton(d, "BitBtnCalc");
+      ClickButton(d, "BitBtnOK");
+    });
+    if (Calc)
+      User().In("Выполнен расчет...").Answer(mrOK);
+  }
+};
+
+TEST_F(PfrFarmWindowTest, ANewCalculationIsFilledSavedAndReadBack) {
+  const std::string ref = Head();
+  TDocValues v = NewValues(ref);
+  std::string busy;
+  User().In(Window).Then([this, &busy, ref](QDialog *d) {
+    TFarmMain &f = Main(d);
+    busy = Counter(ref, "З");
+    // The title from the card and the document values.
+    const std::pair<const char *, const char *> shown[] = {{"EditNumPFR", "087-001-000123"},
+                                                           {"EditPach", "00001"},
+                                                           {"EditNumKorrect", "007"},
+                                                           {"EditYear", "2016"},
+                                                           {"EditDatePlat", "10.02.2017"},
+                                                           {"EditINN", "500100732259"},
+                                                           {"EditYearBorn", "1960"},
+                                                           {"EditNamePlat0", "Иванов"},
+                                                           {"EditR1s100k3", "0.00"},
+                                                           {"EditR1s110k4", "X"},
+                                                           {"EditPage", "4"}};
+    for (const auto &[name, text] : shown)
+      EXPECT_EQ(Text(d, name), text) << name;
+    EXPECT_FALSE(f.Edit("EditUpolnDoc")->isEnabled() && !f.Edit("EditUpolnDoc")->isReadOnly());
+    EXPECT_FALSE(f.Modified);
+    Type(d, "EditYearBorn", "1961");
+    EXPECT_TRUE(f.Modified);
+    TextSet(f.Edit("EditD_Date"), "1.2.2016");
+    TextSet(f.Edit("EditNumber"), "2");
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    f.List(ListMembers).List().RowSelect(0);
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    ClickButton(d, "CheckBoxR3ok");
+    ClickButton(d, "PanelR3LxMasterBitBtnAdd");
+    for (const char *row : {"110", "120", "130", "140", "150"})
+      ClickButton(d, std::string("ButtonR1s") + row + "k2");
+    EXPECT_EQ(f.Cell("110", "3"), "20356.48");
+    EXPECT_EQ(f.Cell("110", "6"), "3996.85");
+    EXPECT_EQ(f.Cell("120", "3"), "17328.48");
+    EXPECT_EQ(f.Cell("130", "3"), "37684.96");
+    EXPECT_EQ(f.Cell("150", "3"), "0.00");
+    ClickButton(d, "BitBtnOK");
+  });
+  MemberTyped({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "01.01.2016", "31.12.2016"},
+              true);
+  // The second member starts as a copy of the selected one.
+  User().In("FormSmallRaschet").Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditName0"), "Иванов");
+    TextSet(ChildNamed(d, "EditName0"), "Петрова");
+    TextSet(ChildNamed(d, "EditName1"), "Анна");
+    TextSet(ChildNamed(d, "EditName2"), "Сергеевна");
+    TextSet(ChildNamed(d, "EditDateBegin"), "15.03.2016");
+    TextSet(ChildNamed(d, "EditStrahCh"), "1000");
+    TextSet(ChildNamed(d, "EditFFOMS"), "200");
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("FormRazd3").Then([](QDialog *d) {
+    static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->setCurrentIndex(0);
+    for (const auto &[name, text] :
+         std::vector<std::pair<const char *, const char *>>{{"EditName0", "Сидоров"},
+                                                            {"EditName1", "Семен"},
+                                                            {"EditName2", "Семенович"},
+                                                            {"EditSNILS", "123-456-789 64"},
+                                                            {"EditYearBorn", "1970"},
+                                                            {"EditDateBegin", "01.01.2014"},
+                                                            {"EditDateEnd", "31.12.2014"}})
+      TextSet(ChildNamed(d, name), text);
+    ClickButton(d, "BitBtnCalc");
+    EXPECT_EQ(Text(d, "EditPFR"), "17328.48");
+    EXPECT_EQ(Text(d, "EditPenS"), "0.00");
+    EXPECT_EQ(Text(d, "EditOMS"), "3399.05");
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Выполнен расчет...").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(busy, "1");
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(v, (TDocValues{"РСВ-2", ref, "2016", "", "7", "20170210", "1"}));
+  auto card = MainCard();
+  EXPECT_EQ(card["NumKorrect"], "007");
+  EXPECT_EQ(card["Pach"], "00001");
+  EXPECT_EQ(card["YearBorn"], "1961");
+  EXPECT_EQ(card["R1s110k3"], "20356.48");
+  EXPECT_EQ(card["R3ok"], "1");
+  EXPECT_EQ(card["Plat"], "0");
+  for (const char *absent : {"R1s110k4", "R1s110k5", "D_Date", "Likvid"})
+    EXPECT_EQ(card.count(absent), 0u) << absent;
+  EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "П22_И0"),
+            (std::vector<std::string>{"Иванов", "Петрова"}));
+  EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "П22_Д1"),
+            (std::vector<std::string>{"20160101", "20160315"}));
+  EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "R3_ПФР"),
+            (std::vector<std::string>{"17328.48"}));
+
+  // Opened again: the stored values, the birth year typed included; closed unchanged.
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(Text(d, "EditYearBorn"), "1961");
+    EXPECT_EQ(f.List(ListMembers).Store().Count(), 2);
+    EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR3ok"))->isChecked());
+    EXPECT_EQ(f.Cell("120", "6"), "3399.05");
+    EXPECT_EQ(f.List(ListMembers).Total(8), "20356.48");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
+TEST_F(PfrFarmWindowTest, TheSignerFollowsTheRepresentativeKindOfTheCard) {
+  const struct {
+    const char *Kind;
+    int Item;
+    const char *Name0, *Firm, *Doc;
+  } cases[] = {{"", 0, "Иванов", "", ""},
+               {"0", 1, "Сидоров", "ООО Помощь", "Доверенность"},
+               {"1", 1, "Сидоров", "", "Доверенность"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("ПфТ ") + c.Kind);
+    TDocValues v = NewValues(Head(c.Kind));
+    User().In(Window).Then([&c](QDialog *d) {
+      TFarmMain &f = Main(d);
+      EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), c.Item);
+      EXPECT_EQ(Text(d, "EditNamePlat0"), c.Name0);
+      EXPECT_EQ(Text(d, "EditUpolnUL"), c.Firm);
+      EXPECT_EQ(Text(d, "EditUpolnDoc"), c.Doc);
+      // The representative's fields can be typed into only for the representative.
+      EXPECT_EQ(!f.Edit("EditD_Ser1")->isReadOnly() && f.Edit("EditD_Ser1")->isEnabled(),
+                c.Item == 1);
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(v));
+  }
+}
+
+TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
+  TDocValues v = NewValues(Head());
+  v[dvYear] = "2015";
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    // No members: row 110 says so and keeps its values.
+    f.CellPut("110", "3", "5.00");
+    ClickButton(d, "ButtonR1s110k2");
+    EXPECT_EQ(f.Cell("110", "3"), "5.00");
+    f.CellPut("100", "3", "1000.00");
+    f.CellPut("110", "3", "18610.80");
+    f.CellPut("120", "3", "-500.5");
+    ClickButton(d, "ButtonR1s130k2");
+    EXPECT_EQ(f.Cell("130", "3"), "19110.30");
+    ClickButton(d, "ButtonR1s140k2");
+    ClickButton(d, "ButtonR1s150k2");
+    for (const char *c : {"3", "4", "5", "6"})
+      EXPECT_EQ(f.Cell("150", c), "0.00") << c;
+    EXPECT_FALSE(f.Modified);
+
+    TRowStore &members = f.List(ListMembers).Store();
+    members.Add({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "20150101", "20151231",
+                 "18610.80", "3650.58"});
+    members.Add({"Петров", "Петр", "Петрович", "123-456-789 64", "1970", "20150101", "20150630",
+                 "9000.00", "1800.00"});
+    f.CellPut("150", "3", "100.00");
+    f.CellPut("150", "4", "-30.00");
+    f.CellPut("140", "5", "7.00");
+    ClickButton(d, "BitBtnNextPeriod");
+    EXPECT_EQ(f.Text("EditYear"), "2016");
+    EXPECT_EQ(f.Text("EditNumKorrect"), "000");
+    EXPECT_EQ(f.Cell("100", "3"), "70.00");
+    EXPECT_EQ(f.Cell("100", "4"), "0.00");
+    EXPECT_EQ(f.Cell("140", "5"), "0.00");
+    EXPECT_EQ(members.Row(0),
+              (TRowStore::TRow{"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "20160101",
+                               "20161231", "19356.48", "3796.85"}));
+    EXPECT_EQ(members.Value(1, "П22_Д2"), "20150630");
+    EXPECT_EQ(members.Value(1, "П22_СЧ"), "9000.00");
+    EXPECT_FALSE(f.Modified);
+    // From 2016 the step is refused.
+    ClickButton(d, "BitBtnNextPeriod");
+    EXPECT_EQ(f.Text("EditYear"), "2016");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(BoxText(b), "\rДолжен быть заполнен Раздел 2!\r");
+    b->done(mrOK);
+  });
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(BoxText(b), "\rПеревести расчет на следующий период:\r2016 год?\r");
+    b->done(mrOK);
+  });
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_NE(BoxText(b).find("Невозможно перевести расчет"), std::string::npos);
+    b->done(mrOK);
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
+TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "BitBtnOK"));
+    ClickButton(d, "BitBtnCancel");
+  });
+  MemberTyped({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "01.01.2016", "31.12.2016",
+               "1.00", "1.00"},
+              false);
+  User().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_FALSE(OsFileExists(Job + "Main.LXB") &&
+               FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
+}
+
+// The host through the built module: a missing catalogue or one that refuses gives false and
+// the buffers as they came.
+TEST_F(PfrFarmWindowTest, WithoutItsCatalogueTheDocumentDoesNotOpen) {
+  const std::string ref = Head();
+  for (bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "Alarm 0");
+    if (missing)
+      OsFileDelete(App + "Dll/Orgs08a.so");
+    else {
+      FileBytesWrite(App + "Dll/Orgs08a.so", FileBytes(TestModuleFolder() + "CatalogueProbe.so"));
+      ::setenv("PROBE_NO_ALARM", "1", 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc15a"));
+    if (missing)
+      User().In("Внимание!").Then([](QDialog *b) {
+        EXPECT_NE(BoxText(b).find("Необходим модуль \"Orgs08a.dll\""), std::string::npos);
+        b->done(mrOK);
+      });
+    TDocValues v = NewValues(ref);
+    EXPECT_FALSE(Form.Execute(v));
+    EXPECT_EQ(v, NewValues(ref));
+    Form.Unload();
+  }
+  ::unsetenv("PROBE_NO_ALARM");
+}
+
+} // namespace
+} // namespace pfrfarmcalc15a

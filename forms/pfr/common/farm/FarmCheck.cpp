@@ -1,0 +1,162 @@
+#include "forms/pfr/common/farm/FarmCheck.h"
+
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+
+namespace pfrfarm {
+
+namespace {
+
+using K = TCheckKind;
+
+const char *const TitlePage = "TabSheetMain";
+const char *const GridPage = "TabSheetR1";
+
+std::string ColumnLine(const std::string &Column) { return "\rстолбец " + Column + ":  "; }
+
+} // namespace
+
+TCheckRule FarmNeed(const std::string &Page, const std::string &Field, const std::string &Text,
+                    const std::string &Caption) {
+  return {.Kind = K::Refusal,
+          .Text = Text,
+          .Fails = CheckEmpty(Field),
+          .Target = CheckAt(Page, Field),
+          .Before = CheckTrim(Field),
+          .Caption = Caption};
+}
+
+TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List) {
+  return {.Kind = K::Refusal,
+          .Fails =
+              [&F, Field, List](TCheckRun &R) {
+                return IntOfStr(R.Text(Field)) != F.List(List).Store().Count();
+              },
+          .Target = CheckAt(TitlePage, Field),
+          .TextOf =
+              [&F, Field, List](TCheckRun &R) {
+                return "\rЗначение \"Количество членов КФХ\" = \"" +
+                       StrOfInt(IntOfStr(R.Text(Field))) + "\",\rа записей в Разделе 2.2 = \"" +
+                       StrOfInt(F.List(List).Store().Count()) +
+                       "\"\r\rЗначения должны совпадать!\r";
+              }};
+}
+
+int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage) {
+  int pages = Fixed;
+  for (size_t l : Lists)
+    if (F.Ticked(l))
+      pages += (F.List(l).Store().Count() + PerPage - 1) / PerPage;
+  return pages;
+}
+
+TCheckRule FarmPageRecount(TFarmMain &F, const std::string &Field, int Fixed,
+                           std::vector<size_t> Lists, int PerPage, int Width) {
+  return {.Before = CheckTrim(Field),
+          .Walk = [&F, Field, Fixed, Lists, PerPage, Width](TCheckRun &R) {
+            const int pages = FarmPageCount(F, Fixed, Lists, PerPage);
+            if (pages == IntOfStr(R.Text(Field)))
+              return;
+            const std::string text = StrPadLeft(StrOfInt(pages), '0', Width);
+            R.Quietly ? R.Quietly([&] { F.TextPut(Field, text); }) : F.TextPut(Field, text);
+            R.Report({.Kind = K::Notice,
+                      .Text = "\rКоличество страниц установлено в \"" + text + "\"\r",
+                      .Caption = "Внимание"});
+          }};
+}
+
+TCheckRule FarmRowAgainstTotals(TFarmMain &F, const std::string &Row, size_t List,
+                                std::vector<TFarmTotalCell> Cells) {
+  return {.Walk = [&F, Row, List, Cells](TCheckRun &R) {
+    std::string text;
+    for (const TFarmTotalCell &c : Cells) {
+      const std::string value = F.Cell(Row, c.Column);
+      const std::string total = F.List(List).Total(c.ListColumn);
+      if (NumStrCompare(value, total) != 0)
+        text += c.Title + "\r" + value + " <> " + total + "\r";
+    }
+    if (text.empty())
+      return;
+    TCheckTarget back{.Pages = {GridPage}, .Focus = {"Button" + F.CellKey(Row, "2")}};
+    R.Report(
+        {.Kind = K::Warning, .Text = text, .Target = back, .List = true, .Caption = "Внимание"});
+  }};
+}
+
+std::string FarmRuleLines(TFarmMain &F, const std::string &Row, bool Bare) {
+  const TFarmRowRule *rule = F.RuleOf(Row);
+  if (!rule || rule->Op == TFarmRowOp::ListTotals || rule->Op == TFarmRowOp::Copy)
+    return {};
+  const TLxNumRules &n = F.Edition.Rules;
+  std::string lines;
+  for (const std::string &c : F.Edition.Grid.Columns) {
+    if (F.Fixed(Row, c))
+      continue;
+    std::string computed, operands;
+    if (rule->Op == TFarmRowOp::Diff) {
+      const std::string a = F.Cell(rule->From[0], c), b = F.Cell(rule->From[1], c);
+      computed = n.NumStrSub(a, b);
+      operands = a + "-" + b;
+    } else
+      for (const std::string &from : rule->From) {
+        if (F.Fixed(from, c))
+          continue;
+        const std::string v = F.Cell(from, c);
+        computed = computed.empty() && operands.empty() ? v : n.NumStrAdd(computed, v);
+        operands += (operands.empty() ? "" : "+") + v;
+      }
+    const std::string value = F.Cell(Row, c);
+    if (NumStrCompare(value, computed) != 0)
+      lines += ColumnLine(c) + value + " <> " + computed + (Bare ? "" : " (" + operands + ")");
+  }
+  return lines;
+}
+
+TCheckRule FarmRuleCheck(TFarmMain &F, const std::string &Row, const std::string &Head,
+                         bool InfoList) {
+  return {.Walk = [&F, Row, Head, InfoList](TCheckRun &R) {
+    const std::string lines = FarmRuleLines(F, Row);
+    if (lines.empty())
+      return;
+    TCheckTarget back{.Pages = {GridPage}, .Focus = {"Button" + F.CellKey(Row, "2")}};
+    R.Report({.Kind = K::Warning,
+              .Text = Head + lines + "\r",
+              .Target = back,
+              .List = InfoList,
+              .Caption = InfoList ? "Внимание" : ""});
+  }};
+}
+
+TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
+                           const std::string &StartKey, const std::string &EndKey,
+                           const std::string &YearField) {
+  return {.Walk = [&F, List, Page, StartKey, EndKey, YearField](TCheckRun &R) {
+    TFarmList &list = F.List(List);
+    TLxColLi &l = list.List();
+    const std::string year = R.Text(YearField);
+    for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
+      const int row = l.RowOfLine(line);
+      if (row < 0)
+        continue;
+      std::string what;
+      if (StrLeft(list.Value(row, StartKey), 4) != year)
+        what = "\r\"Дата начала периода\" указана неверно!";
+      else if (StrLeft(list.Value(row, EndKey), 4) != year)
+        what = "\r\"Дата окончания периода\" указана неверно!";
+      if (what.empty())
+        continue;
+      R.Report({.Kind = K::Refusal,
+                .Text = "\rРаздел 2. Строка " + StrOfInt(line + 1) + what +
+                        "\rГод должен быть: " + year + "!\r",
+                .Target = {.Pages = {Page}, .List = &l, .Line = line},
+                .Caption = "Внимание!"});
+      return;
+    }
+  }};
+}
+
+} // namespace pfrfarm

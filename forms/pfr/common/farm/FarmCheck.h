@@ -1,0 +1,48 @@
+#pragma once
+// The step makers of the farm calculations' report checks: an edition's check is a table of
+// the kit's check rules, most of them made here.
+#include "forms/common/CheckRunner.h"
+
+#include <string>
+#include <vector>
+
+namespace pfrfarm {
+
+class TFarmMain;
+
+// A field that must not be empty: trimmed, refused with Text, the user sent to it on Page.
+TCheckRule FarmNeed(const std::string &Page, const std::string &Field, const std::string &Text,
+                    const std::string &Caption = {});
+// The member count typed against the member list's lines.
+TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List);
+// The pages recounted: Fixed, plus each counted list's lines by PerPage rounded up (a list with
+// a tick only while it is ticked); another count is written with Width digits and noticed.
+TCheckRule FarmPageRecount(TFarmMain &F, const std::string &Field, int Fixed,
+                           std::vector<size_t> Lists, int PerPage = 20, int Width = 3);
+int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage = 20);
+
+// One comparison of a row's cell with a list's total.
+struct TFarmTotalCell {
+  std::string Column;
+  int ListColumn;
+  std::string Title; // the line that names what differs
+};
+// Row against the totals of a list: one list window of every unequal pair, going back to
+// Page's row button.
+TCheckRule FarmRowAgainstTotals(TFarmMain &F, const std::string &Row, size_t List,
+                                std::vector<TFarmTotalCell> Cells);
+
+// The "столбец N:  " lines of a section 1 row button's rule whose cells differ from what the
+// rule gives, with the operands (or, Bare, without them).
+std::string FarmRuleLines(TFarmMain &F, const std::string &Row, bool Bare = false);
+// Row's rule as a warning: Head + the lines + "\r", back to Page and the row's button. InfoList
+// shows the text in the list window, else a two-button box.
+TCheckRule FarmRuleCheck(TFarmMain &F, const std::string &Row, const std::string &Head,
+                         bool InfoList);
+// Each member line's period lies in the year of Field: the start and end column's first four
+// characters; the first line that does not blocks, naming it.
+TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
+                           const std::string &StartKey, const std::string &EndKey,
+                           const std::string &YearField);
+
+} // namespace pfrfarm

@@ -1,0 +1,84 @@
+#include "forms/pfr/common/farm/FarmContrib.h"
+
+#include "framework/storage/LxDate.h"
+
+namespace pfrfarm {
+
+std::string FarmDivider() { return std::string(30, '='); }
+
+std::vector<TFarmSpan> PeriodSpans(const std::string &Start, const std::string &End) {
+  const int ys = IntOfStr(StrLeft(Start, 4)), ye = IntOfStr(StrLeft(End, 4));
+  std::string ms = Start.substr(std::min<size_t>(4, Start.size()), 2);
+  std::string me = End.substr(std::min<size_t>(4, End.size()), 2);
+  const int ds = IntOfStr(Start.substr(std::min<size_t>(6, Start.size()), 2));
+  const int de = IntOfStr(End.substr(std::min<size_t>(6, End.size()), 2));
+  std::vector<TFarmSpan> spans;
+  if (ms == me) {
+    spans.push_back(
+        {.From = ms, .To = me, .Days = de - ds + 1, .MonthDays = MonthDaysOf(ys, IntOfStr(ms))});
+    return spans;
+  }
+  if (ds != 1) {
+    const int n = MonthDaysOf(ys, IntOfStr(ms));
+    spans.push_back({.From = ms, .To = ms, .Days = n - ds + 1, .MonthDays = n});
+    ms = StrOfInt(IntOfStr(ms) + 1);
+  }
+  if (const int n = MonthDaysOf(ye, IntOfStr(me)); n != de) {
+    spans.push_back({.From = me, .To = me, .Days = de, .MonthDays = n});
+    me = StrOfInt(IntOfStr(me) - 1);
+  }
+  if (IntOfStr(me) >= IntOfStr(ms))
+    spans.push_back(
+        {.Whole = true, .From = ms, .To = me, .Months = IntOfStr(me) - IntOfStr(ms) + 1});
+  return spans;
+}
+
+namespace {
+
+long double PartOf(const TFarmFund &Fund, const TFarmSpan &Span, const TLxNumRules &Rules) {
+  const long double b = Rules.FloatOfStr(Fund.Base) * Fund.Factor;
+  const long double r = Rules.FloatOfStr(Fund.Rate);
+  if (Span.Whole) {
+    const long double k = Span.Months;
+    return Fund.Order == TFarmOrder::RateFirst ? b * r / 100 * k : k * (b * r / 100);
+  }
+  const long double d = Span.Days, n = Span.MonthDays;
+  return Fund.Order == TFarmOrder::RateFirst ? b * r / 100 * d / n : d * (b * r / 100) / n;
+}
+
+} // namespace
+
+TFarmContrib ContributionsOfPeriod(const std::string &Start, const std::string &End,
+                                   const std::vector<TFarmFund> &Funds, const TLxNumRules &Rules) {
+  TFarmContrib c;
+  std::vector<std::string> totals(Funds.size());
+  c.Lines.push_back(FarmDivider());
+  c.Lines.push_back("Период: " + YMDToDateText(Start, Start) + "-" + YMDToDateText(End, End));
+  for (const TFarmSpan &s : PeriodSpans(Start, End)) {
+    if (s.Whole)
+      c.Lines.push_back("Полных месяцев=" + StrOfInt(s.Months) + " (" + s.From + "-" + s.To + ")");
+    else
+      c.Lines.push_back("Месяц=" + s.From + " Дней=" + StrOfInt(s.Days) + "/" +
+                        StrOfInt(s.MonthDays));
+    for (size_t f = 0; f < Funds.size(); ++f) {
+      const std::string part = Rules.StrOfFloat(4, PartOf(Funds[f], s, Rules));
+      c.Lines.push_back(Funds[f].Label + "=" + part);
+      totals[f] = Rules.NumStrAdd(totals[f], part);
+    }
+  }
+  c.Lines.push_back(FarmDivider());
+  for (size_t f = 0; f < Funds.size(); ++f) {
+    c.Totals.push_back(Rules.StrOfFloat(2, Rules.FloatOfStr(totals[f])));
+    c.Lines.push_back("ИТОГО " + Funds[f].Label + "=" + c.Totals.back());
+  }
+  return c;
+}
+
+const TFarmYear *FarmYearOf(std::span<const TFarmYear> Years, int Year) {
+  for (const TFarmYear &y : Years)
+    if (y.Year == Year)
+      return &y;
+  return nullptr;
+}
+
+} // namespace pfrfarm

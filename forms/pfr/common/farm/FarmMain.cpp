@@ -1,0 +1,549 @@
+#include "forms/pfr/common/farm/FarmMain.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/ReportClose.h"
+#include "forms/pfr/common/PfrButtons.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pfrfarm {
+
+namespace {
+
+QString Q(const std::string &Text) { return CpToQt(Text); }
+
+const char *const CellX = "X";
+
+} // namespace
+
+std::string FarmPadded(const std::string &Text, int Width) {
+  return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
+}
+
+void FarmKeptLoad(TLxField &Field, TLxBInfo &Record) {
+  if (Record.FieldCount(Field.Key()) > 0)
+    Field.TextSet(Field.Value(Record));
+}
+
+void FarmDateLoad(TLxField &Field, TLxBInfo &Record) {
+  const std::string ymd = Field.Value(Record);
+  const std::string text = YMDToDateText(ymd, "");
+  if (!text.empty())
+    Field.TextSet(text);
+}
+
+void FarmDateSave(TLxField &Field, TLxBInfo &Record) {
+  const std::string text = StrTrim(Field.Text());
+  Record.FieldSet(Field.Key(), text.size() == 10 ? DateTextToYMD(text, "") : "");
+}
+
+void FarmCodeLoad(TLxField &Field, TLxBInfo &Record) {
+  if (Record.FieldCount(Field.Key()) == 0)
+    return;
+  auto *combo = static_cast<QComboBox *>(Field.Control);
+  combo->setCurrentIndex(ComboCodeFind(combo, Field.Value(Record)));
+}
+
+void FarmCodeSave(TLxField &Field, TLxBInfo &Record) {
+  std::string code;
+  ComboCodeGet(static_cast<QComboBox *>(Field.Control), "", code);
+  Record.FieldSet(Field.Key(), StrTrim(code));
+}
+
+void FarmIndexLoad(TLxField &Field, TLxBInfo &Record) {
+  if (Record.FieldCount(Field.Key()) == 0)
+    return;
+  const int i = IntOfStr(Field.Value(Record));
+  auto *combo = static_cast<QComboBox *>(Field.Control);
+  combo->setCurrentIndex(i >= 0 && i < combo->count() ? i : -1);
+}
+
+void FarmIndexSave(TLxField &Field, TLxBInfo &Record) {
+  const int i = static_cast<QComboBox *>(Field.Control)->currentIndex();
+  Record.FieldSet(Field.Key(), i < 0 ? "" : StrOfInt(i));
+}
+
+void FarmTitleSnils(TLxField &Field) {
+  const int32_t code = SNILSCheck(Field.Text());
+  std::string message = SNILSCheckMessage(Field.Text(), code);
+  if (code == -1)
+    message += ". Формат : \"999-999-999 99\"";
+  Field.Shown(code, message);
+}
+
+void FarmKeyPoint(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
+}
+
+TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini, TDocValues &Values)
+    : Host(Host), Edition(Edition), Values(Values),
+      Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Fields(this),
+      Ini(Ini) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(Q(Edition.Caption));
+  setMinimumSize(600, 400);
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  PageControl1->addTab(TitlePageMake(), Q("Титульны&й"));
+  PageControl1->addTab(GridPageMake(), Q("Раздел &1"));
+  for (size_t i = 0; i < Edition.Lists.size(); ++i)
+    PageControl1->addTab(ListPageMake(i), Q(Edition.Lists[i].Caption));
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  const pfr::TPfrBottomButtons buttons =
+      pfr::PfrBottomButtonsAdd(this, bottom, "BitBtnNextPeriod", "След. &период");
+  BitBtnPrint = buttons.Print;
+  BitBtnFile = buttons.File;
+  BitBtnFile->setText(Q("Ф&айл"));
+  BitBtnNextPeriod = buttons.Next;
+  BitBtnOK = buttons.OK;
+  BitBtnCancel = buttons.Cancel;
+  bottom->setSpacing(4);
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
+    BitBtnCancel->setFocus();
+    done(mrCancel);
+  });
+  const auto hook = [this](QPushButton *B, const std::function<void(TFarmMain &)> &Run) {
+    B->setEnabled(bool(Run));
+    connect(B, &QPushButton::clicked, this, [this, B, &Run] {
+      if (!Run)
+        return;
+      B->setEnabled(false);
+      Run(*this);
+      B->setEnabled(true);
+      B->setFocus();
+    });
+  };
+  hook(BitBtnPrint, Edition.Print);
+  hook(BitBtnFile, Edition.Xml);
+  hook(BitBtnNextPeriod, Edition.NextPeriod);
+
+  for (QWidget *w : findChildren<QWidget *>())
+    if (!w->objectName().isEmpty())
+      FControls.emplace(QtToCp(w->objectName()), w);
+
+  for (QLineEdit *e : findChildren<QLineEdit *>())
+    connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+  for (QComboBox *c : findChildren<QComboBox *>())
+    connect(c, &QComboBox::activated, this, [this] { MarkModified(); });
+  for (QCheckBox *c : findChildren<QCheckBox *>())
+    connect(c, &QCheckBox::clicked, this, [this] { MarkModified(); });
+  for (auto &l : Lists)
+    l->OnModified = [this] { MarkModified(); };
+
+  Ini.OnDefaultsSet = [this](TLxIni &) {
+    TLxBase empty;
+    empty.FieldSet("ДД", this->Values[dvDate]);
+    ValuesLoad(empty);
+  };
+  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesLoad(Card); };
+  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesSave(Card); };
+  PageControl1->setCurrentIndex(0);
+}
+
+TFarmMain::~TFarmMain() {
+  Ini.OnDefaultsSet = nullptr;
+  Ini.OnValuesRead = nullptr;
+  Ini.OnValuesWrite = nullptr;
+  // The section lists go before the card, the last first.
+  while (!Lists.empty())
+    Lists.pop_back();
+}
+
+QWidget *TFarmMain::TitlePageMake() {
+  auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheetMain"));
+  auto *lay = new QVBoxLayout(page);
+  const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Плательщи&к");
+  EditFirm = bar.Edit;
+  connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
+  connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+  auto *scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  lay->addWidget(scroll, 1);
+  auto *host = new QWidget;
+  host->setObjectName(QStringLiteral("PanelTitle"));
+  scroll->setWidget(host);
+  Fields.Status = StatusBarLx;
+  Fields.RuleHolds = [this](TLxFieldRule Rule) {
+    if (Rule != 1)
+      return true;
+    std::string code;
+    if (auto *c = Fields.Combo(Edition.SignerCombo))
+      ComboCodeGet(c, "", code);
+    return IntOfStr(code) == IntOfStr(Edition.RepresentativeCode);
+  };
+  Fields.Build(Edition.Title, {host});
+  Fields.TabOrderSet();
+  for (const auto &[name, text] : Edition.Defaults)
+    if (TLxField *f = Fields.Find(name))
+      f->TextSet(text);
+  if (QComboBox *signer = Fields.Combo(Edition.SignerCombo)) {
+    signer->setCurrentIndex(0);
+    connect(signer, &QComboBox::currentIndexChanged, this, [this] { Fields.RulesApply(); });
+  }
+  for (const auto &[name, width] : Edition.Pads)
+    if (QLineEdit *e = Fields.Edit(name))
+      EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
+  return page;
+}
+
+QWidget *TFarmMain::GridPageMake() {
+  const TFarmGrid &g = Edition.Grid;
+  auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheetR1"));
+  auto *lay = new QVBoxLayout(page);
+  auto *scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  lay->addWidget(scroll, 1);
+  auto *body = new QWidget;
+  auto *grid = new QGridLayout(body);
+  scroll->setWidget(body);
+  for (size_t c = 0; c < g.Columns.size(); ++c) {
+    auto *h = new QLabel(Q(c < g.Headers.size() ? g.Headers[c] : g.Columns[c]), body);
+    h->setWordWrap(true);
+    grid->addWidget(h, 0, int(c) + 2);
+  }
+  int line = 1;
+  for (const auto &[row, caption] : g.Rows) {
+    auto *label = new QLabel(Q(caption), body);
+    label->setObjectName(Q("Label" + g.Key(row, "1")));
+    label->setWordWrap(true);
+    grid->addWidget(label, line, 0);
+    if (RuleOf(row)) {
+      QPushButton *b = LxButtonMake(body, ("Button" + g.Key(row, "2")).c_str(), row, "");
+      connect(b, &QPushButton::clicked, this, [this, r = row] { RowButtonRun(r); });
+      grid->addWidget(b, line, 1);
+    } else {
+      auto *code = new QLabel(Q(row), body);
+      code->setObjectName(Q("Label" + g.Key(row, "2")));
+      grid->addWidget(code, line, 1);
+    }
+    const bool marked = std::find(g.Marked.begin(), g.Marked.end(), row) != g.Marked.end();
+    for (size_t c = 0; c < g.Columns.size(); ++c) {
+      auto *e = new QLineEdit(body);
+      e->setObjectName(Q("Edit" + g.Key(row, g.Columns[c])));
+      if (Fixed(row, g.Columns[c])) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        TextSet(e, CellX);
+        EditColourSet(e, TLxFieldColour::ButtonFace);
+      } else {
+        EditKeyPressSet(e, EditKeyAmount);
+        EditExitSet(e, EditAmountNormalize);
+        if (marked)
+          e->setStyleSheet(QStringLiteral("color: navy"));
+      }
+      grid->addWidget(e, line, int(c) + 2);
+    }
+    ++line;
+  }
+  grid->setRowStretch(line, 1);
+  return page;
+}
+
+QWidget *TFarmMain::ListPageMake(size_t Index) {
+  const TFarmListPage &p = Edition.Lists[Index];
+  auto *page = new QWidget;
+  page->setObjectName(Q(p.Page));
+  auto *lay = new QVBoxLayout(page);
+  if (!p.Heading.empty()) {
+    auto *h = new QLabel(Q(p.Heading), page);
+    h->setObjectName(Q(p.HeadingName));
+    h->setWordWrap(true);
+    lay->addWidget(h);
+  }
+  if (!p.Tick.empty()) {
+    auto *tick = new QCheckBox(Q(p.TickCaption), page);
+    tick->setObjectName(Q(p.Tick));
+    lay->addWidget(tick);
+    connect(tick, &QCheckBox::toggled, this, [this, Index] { TickShow(Index); });
+  }
+  auto *panel = new QWidget(page);
+  panel->setObjectName(Q(p.Panel));
+  lay->addWidget(panel, 1);
+  Lists.push_back(std::make_unique<TFarmList>(panel, p.Columns, [this, Index](TLxBInfo &Row) {
+    const auto &editor = Edition.Lists[Index].Editor;
+    return editor && editor(*this, Row);
+  }));
+  if (!p.Tick.empty())
+    panel->hide();
+  return page;
+}
+
+QWidget *TFarmMain::Control(const std::string &Name) const {
+  const auto it = FControls.find(Name);
+  return it == FControls.end() ? nullptr : it->second;
+}
+
+QLineEdit *TFarmMain::Edit(const std::string &Name) const {
+  return qobject_cast<QLineEdit *>(Control(Name));
+}
+
+std::string TFarmMain::Text(const std::string &Name) const {
+  const QWidget *w = Control(Name);
+  if (const auto *c = qobject_cast<const QComboBox *>(w))
+    return StrTrim(QtToCp(c->currentText()));
+  return w ? TextTrimmedOf(w) : std::string();
+}
+
+void TFarmMain::TextPut(const std::string &Name, const std::string &Text) {
+  if (QLineEdit *e = Edit(Name))
+    TextSet(e, Text);
+}
+
+std::string TFarmMain::Cell(const std::string &Row, const std::string &Column) const {
+  return Text("Edit" + CellKey(Row, Column));
+}
+
+void TFarmMain::CellPut(const std::string &Row, const std::string &Column,
+                        const std::string &Text) {
+  TextPut("Edit" + CellKey(Row, Column), Text);
+}
+
+bool TFarmMain::Fixed(const std::string &Row, const std::string &Column) const {
+  const std::vector<std::string> &f = Edition.Grid.Fixed;
+  return std::find(f.begin(), f.end(), CellKey(Row, Column)) != f.end();
+}
+
+bool TFarmMain::Ticked(size_t List) const {
+  const std::string &tick = Edition.Lists[List].Tick;
+  const auto *b = qobject_cast<const QCheckBox *>(Control(tick));
+  return tick.empty() || (b && b->isChecked());
+}
+
+void TFarmMain::TickShow(size_t List) {
+  if (QWidget *panel = Control(Edition.Lists[List].Panel))
+    panel->setVisible(Ticked(List));
+}
+
+const TFarmRowRule *TFarmMain::RuleOf(const std::string &Row) const {
+  for (const TFarmRowRule &r : Edition.Grid.Buttons)
+    if (r.Row == Row)
+      return &r;
+  return nullptr;
+}
+
+bool TFarmMain::RowButtonRun(const std::string &Row) {
+  const TFarmRowRule *rule = RuleOf(Row);
+  if (!rule)
+    return false;
+  const TLxNumRules &n = Edition.Rules;
+  const std::vector<std::string> &columns = Edition.Grid.Columns;
+  if (rule->Op == TFarmRowOp::ListTotals) {
+    TFarmList &list = *Lists[rule->List];
+    if (!rule->EmptyText.empty() && list.Store().Count() == 0) {
+      MsgOKTextLast("Внимание!", "Вернуться", rule->EmptyText);
+      return true;
+    }
+    for (size_t c = 0; c < columns.size() && c < rule->ListColumns.size(); ++c)
+      if (rule->ListColumns[c] > 0) {
+        CellPut(Row, columns[c], list.Total(rule->ListColumns[c]));
+        EditAmountNormalize(Edit("Edit" + CellKey(Row, columns[c])));
+      }
+  } else {
+    for (const std::string &c : columns) {
+      if (Fixed(Row, c))
+        continue;
+      std::string v;
+      if (rule->Op == TFarmRowOp::Copy)
+        v = Cell(rule->From[0], c);
+      else if (rule->Op == TFarmRowOp::Diff)
+        v = n.NumStrSub(Cell(rule->From[0], c), Cell(rule->From[1], c));
+      else
+        for (const std::string &from : rule->From)
+          if (!Fixed(from, c))
+            v = v.empty() ? Cell(from, c) : n.NumStrAdd(v, Cell(from, c));
+      CellPut(Row, c, v);
+    }
+  }
+  if (!rule->Focus.empty())
+    if (QWidget *next = Control("Button" + CellKey(rule->Focus, "2")); next && next->isEnabled())
+      next->setFocus();
+  return true;
+}
+
+void TFarmMain::PadsApply() {
+  for (const auto &[name, width] : Edition.Pads)
+    if (QLineEdit *e = Edit(name))
+      TextSet(e, FarmPadded(TextOf(e), width));
+}
+
+void TFarmMain::AmountsNormalize() {
+  for (const auto &row : Edition.Grid.Rows)
+    for (const std::string &c : Edition.Grid.Columns)
+      if (!Fixed(row.first, c))
+        EditAmountNormalize(Edit("Edit" + CellKey(row.first, c)));
+}
+
+void TFarmMain::ValuesLoad(TLxBInfo &Record) {
+  Fields.Load(Record);
+  PadsApply();
+  for (const auto &row : Edition.Grid.Rows)
+    for (const std::string &c : Edition.Grid.Columns)
+      CellPut(row.first, c,
+              Fixed(row.first, c) ? CellX
+                                  : StrTrim(Record.FieldGet(CellKey(row.first, c), "0.00")));
+  AmountsNormalize();
+  for (size_t i = 0; i < Lists.size(); ++i) {
+    const TFarmListPage &p = Edition.Lists[i];
+    if (!p.Tick.empty()) {
+      if (auto *b = qobject_cast<QCheckBox *>(Control(p.Tick)))
+        b->setChecked(!StrTrim(Record.FieldGet(p.TickKey, "")).empty());
+      TickShow(i);
+    }
+    Lists[i]->Store().Load(Record);
+  }
+}
+
+void TFarmMain::ValuesSave(TLxBInfo &Record) {
+  Fields.Save(Record);
+  AmountsNormalize();
+  for (const auto &row : Edition.Grid.Rows)
+    for (const std::string &c : Edition.Grid.Columns)
+      if (!Fixed(row.first, c))
+        Record.FieldSet(CellKey(row.first, c), Cell(row.first, c));
+  for (size_t i = 0; i < Lists.size(); ++i) {
+    const TFarmListPage &p = Edition.Lists[i];
+    if (!p.Tick.empty())
+      Record.FieldSet(p.TickKey, Ticked(i) ? "1" : "");
+    Lists[i]->Store().Save(Record);
+  }
+}
+
+void TFarmMain::FirmFill(bool Full) {
+  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  TDllOrgs08a *orgs = Host.Orgs08a();
+  if (!Full || !orgs || Firm.Ref().empty())
+    return;
+  const std::string code = Firm.Code();
+  const auto get = [&](TFarmGetter G) {
+    std::string v;
+    (orgs->*G)(code, v);
+    return StrTrim(v);
+  };
+  std::string pfr = get(&TDllOrgs08a::FindRNIPOfCard);
+  TextPut("EditNumPFR", pfr.empty() ? get(&TDllOrgs08a::FindRNROfCard) : pfr);
+  for (const TFarmCardField &f : Edition.CardFields)
+    TextPut(f.Control, get(f.Getter));
+  const std::string type = get(&TDllOrgs08a::FindAgPFRTypeOfG);
+  for (const TFarmSigner &s : Edition.Signers) {
+    if (s.Type != type)
+      continue;
+    if (auto *c = qobject_cast<QComboBox *>(Control(Edition.SignerCombo)))
+      c->setCurrentIndex(s.Item);
+    const TFarmGetter names[] = {&TDllOrgs08a::FindAgPFRName0OfG, &TDllOrgs08a::FindAgPFRName1OfG,
+                                 &TDllOrgs08a::FindAgPFRName2OfG};
+    for (size_t i = 0; i < Edition.SignerNames.size() && i < 3; ++i)
+      TextPut(Edition.SignerNames[i],
+              s.Representative ? get(names[i]) : Text(Edition.HeadNames[i]));
+    for (const std::string &name : s.Cleared)
+      TextPut(name, "");
+    if (s.Representative) {
+      TextPut("EditUpolnUL", s.Firm ? get(&TDllOrgs08a::FindAgPFRFirmOfG) : "");
+      TextPut("EditUpolnDoc", s.Document);
+    }
+    break;
+  }
+  Fields.RulesApply();
+}
+
+void TFarmMain::BitBtnFirmClick() {
+  if (Firm.Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
+    return;
+  MarkModified();
+  FirmFill(true);
+}
+
+void TFarmMain::BitBtnFirmClearClick() {
+  if (!Firm.Clear())
+    return;
+  MarkModified();
+  FirmFill(false);
+}
+
+bool TFarmMain::RunReport() {
+  kit::DocValuesLog("Отчет...", Firm.Ref(), Firm.Code(), Values);
+  FirmFill(true);
+  Firm.Hold();
+  if (Edition.BeforeLoad)
+    Edition.BeforeLoad(*this);
+  Ini.CardLoadCall();
+  if (Edition.AfterLoad)
+    Edition.AfterLoad(*this);
+  PadsApply();
+  Fields.RulesApply();
+  setWindowState(Qt::WindowMaximized);
+  PageControl1->setCurrentIndex(0);
+  if (QWidget *w = Control("EditNumPFR"))
+    w->setFocus();
+  // What the load and the program filled is no change of the user's.
+  Modified = false;
+  const bool saved = UiModalShow(this) == mrOK;
+  Firm.Release();
+  LogWrite(0, "Отчет закрыт");
+  if (saved)
+    kit::DocValuesLog("", Values[dvFirm], Firm.Code(), Values);
+  return saved;
+}
+
+void TFarmMain::BitBtnOKClick() {
+  // The field being left runs its exit rule.
+  BitBtnOK->setFocus();
+  PadsApply();
+  if (Edition.Check && !Edition.Check(*this))
+    return;
+  TDocValues back = Values;
+  back[dvFirm] = Firm.Ref();
+  if (Edition.Back)
+    Edition.Back(*this, back);
+  // Written while the window is open: a failed write keeps it with the user's values.
+  if (!Ini.CardSaveCall()) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rОшибка записи расчета!\r\rИзменения не сохранены.\r");
+    return;
+  }
+  Values = back;
+  Modified = false;
+  done(mrOK);
+}
+
+void TFarmMain::done(int Result) {
+  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
+    BitBtnOK->setFocus();
+    return;
+  }
+  TLxFormMain::done(Result);
+}
+
+} // namespace pfrfarm

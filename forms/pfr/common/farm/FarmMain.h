@@ -1,0 +1,200 @@
+#pragma once
+// The calculation window of the farm heads' RSV-2 editions: the title page as field rows, the
+// organisation line, section 1 as a grid of amount cells with row buttons, the list pages of
+// the members and the recalculations, and the buttons Пе&чать, Ф&айл, След. &период, Сохранить
+// and Отменить. The document is the one settings card "Основные" of Main.LXB; an edition gives
+// its tables and hooks in TFarmEdition, everything else is the same for every edition.
+//
+// Typing, choices, ticks, the organisation buttons and confirmed list changes mark the
+// document changed; the program's fills, the row buttons and the next period do not.
+#include "forms/common/HostEdition.h"
+#include "forms/common/OrgChoice.h"
+#include "forms/pfr/common/farm/FarmList.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TDllOrgs08a;
+class TLxBInfo;
+class TLxIni;
+
+namespace kit {
+class THost;
+}
+
+namespace pfrfarm {
+
+class TFarmMain;
+
+// What a section 1 row button computes: a row as the sum of rows (a cell showing "X" left
+// out), as the difference of two, as a copy of another, or from a list's totals.
+enum class TFarmRowOp { Sum, Diff, Copy, ListTotals };
+struct TFarmRowRule {
+  std::string Row;
+  TFarmRowOp Op = TFarmRowOp::Sum;
+  std::vector<std::string> From = {};
+  // ListTotals: the list page and, per grid column, the list column whose total it takes
+  // (0: the cell is left alone); the message when the list has no rows (none: no check).
+  size_t List = 0;
+  std::vector<int> ListColumns = {};
+  std::string EmptyText = {};
+  // The button that takes the focus afterwards.
+  std::string Focus = {};
+};
+
+struct TFarmGrid {
+  std::vector<std::pair<std::string, std::string>> Rows; // code, caption
+  std::vector<std::string> Columns;                      // "3" ... "6"
+  std::vector<std::string> Headers;                      // per column
+  // The cell's key; its edit is "Edit" + key.
+  std::string (*Key)(const std::string &Row, const std::string &Column);
+  // Cells that always show "X" and are never stored.
+  std::vector<std::string> Fixed = {};
+  std::vector<TFarmRowRule> Buttons = {};
+  std::vector<std::string> Marked = {}; // rows in a distinct colour
+};
+
+// A list page: tab, caption, panel, heading; the presence tick that shows the panel and its
+// key; the columns and the row dialog.
+struct TFarmListPage {
+  std::string Page, Caption, Panel;
+  std::string HeadingName = {}, Heading = {};
+  std::string Tick = {}, TickCaption = {}, TickKey = {};
+  std::vector<TFarmColumn> Columns = {};
+  std::function<bool(TFarmMain &, TLxBInfo &Row)> Editor = {};
+};
+
+// A field of the organisation card read into the title.
+using TFarmGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
+struct TFarmCardField {
+  const char *Control;
+  TFarmGetter Getter;
+};
+
+// What the signer fields take by the card's pension-fund representative kind: the signer item,
+// whose names, the representative organisation and document name, the fields cleared.
+struct TFarmSigner {
+  std::string Type;
+  int Item = 0;
+  bool Representative = false;
+  bool Firm = false;
+  std::string Document = {};
+  std::vector<std::string> Cleared = {};
+};
+
+struct TFarmEdition {
+  std::string Caption;
+  std::span<const TLxFieldRow> Title;
+  // Rule 1 of the title rows: the signer chosen is the representative.
+  std::string SignerCombo = "ComboBoxPlat";
+  std::string RepresentativeCode = "2";
+  // Title edits padded with zeros when left, and their widths.
+  std::vector<std::pair<std::string, int>> Pads = {};
+  // Texts of title controls before anything is loaded.
+  std::vector<std::pair<std::string, std::string>> Defaults = {};
+  std::vector<TFarmCardField> CardFields = {};
+  std::vector<std::string> HeadNames = {}; // the head's three name edits
+  std::vector<std::string> SignerNames = {};
+  std::vector<TFarmSigner> Signers = {};
+  TFarmGrid Grid;
+  std::vector<TFarmListPage> Lists = {};
+  TLxNumRules Rules = NumRulesHalfUp;
+  // The document values shown before and after the card is loaded (which of the register's
+  // and the stored values win), and what goes back after a save.
+  std::function<void(TFarmMain &)> BeforeLoad = {}, AfterLoad = {};
+  std::function<void(TFarmMain &, TDocValues &Back)> Back = {};
+  // The bottom buttons' work; a missing hook leaves its button disabled.
+  std::function<bool(TFarmMain &)> Check = {};
+  std::function<void(TFarmMain &)> Print = {}, Xml = {}, NextPeriod = {};
+};
+
+class TFarmMain : public TLxFormMain {
+public:
+  TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini, TDocValues &Values);
+  ~TFarmMain() override;
+
+  // Fills from the card, loads, shows modally; true when the card was written, Values then
+  // holding what goes back.
+  bool RunReport();
+  void FirmFill(bool Full);
+  void ValuesLoad(TLxBInfo &Record);
+  void ValuesSave(TLxBInfo &Record);
+  void AmountsNormalize();
+  void PadsApply();
+  void BitBtnOKClick();
+  void BitBtnFirmClick();
+  void BitBtnFirmClearClick();
+  void TickShow(size_t List);
+  // Runs the row button of Row; false for a row without one.
+  bool RowButtonRun(const std::string &Row);
+
+  QWidget *Control(const std::string &Name) const;
+  QLineEdit *Edit(const std::string &Name) const;
+  // The trimmed text of an edit and its new text (nothing for a missing one).
+  std::string Text(const std::string &Name) const;
+  void TextPut(const std::string &Name, const std::string &Text);
+  // A section 1 cell by row and column.
+  std::string CellKey(const std::string &Row, const std::string &Column) const {
+    return Edition.Grid.Key(Row, Column);
+  }
+  std::string Cell(const std::string &Row, const std::string &Column) const;
+  void CellPut(const std::string &Row, const std::string &Column, const std::string &Text);
+  bool Fixed(const std::string &Row, const std::string &Column) const;
+  bool Ticked(size_t List) const;
+  TFarmList &List(size_t Index) { return *Lists[Index]; }
+  const TFarmRowRule *RuleOf(const std::string &Row) const;
+  void MarkModified() { Modified = true; }
+
+  kit::THost &Host;
+  const TFarmEdition &Edition;
+  TDocValues &Values;
+  kit::TOrgChoice Firm;
+  TLxFieldRows Fields;
+  std::vector<std::unique_ptr<TFarmList>> Lists;
+  bool Modified = false;
+  QTabWidget *PageControl1;
+  QLineEdit *EditFirm;
+  QPushButton *BitBtnOK, *BitBtnCancel, *BitBtnPrint, *BitBtnFile, *BitBtnNextPeriod;
+
+protected:
+  void done(int Result) override;
+
+private:
+  QWidget *TitlePageMake();
+  QWidget *GridPageMake();
+  QWidget *ListPageMake(size_t Index);
+  TLxIni &Ini;
+  std::map<std::string, QWidget *> FControls;
+};
+
+// Title row hooks: a value that only a stored key replaces (the control keeps its text
+// otherwise), a date stored "YYYYMMDD" and shown "DD.MM.YYYY" (a stored text that is no date
+// leaves the edit alone; a typed one that is not a whole valid date is stored as nothing), a
+// list stored by its item's code and a list stored by its item index.
+void FarmKeptLoad(TLxField &Field, TLxBInfo &Record);
+void FarmDateLoad(TLxField &Field, TLxBInfo &Record);
+void FarmDateSave(TLxField &Field, TLxBInfo &Record);
+void FarmCodeLoad(TLxField &Field, TLxBInfo &Record);
+void FarmCodeSave(TLxField &Field, TLxBInfo &Record);
+void FarmIndexLoad(TLxField &Field, TLxBInfo &Record);
+void FarmIndexSave(TLxField &Field, TLxBInfo &Record);
+// The head's insurance number checked as typed, the format named while it is no number yet.
+void FarmTitleSnils(TLxField &Field);
+// A comma typed becomes a point.
+void FarmKeyPoint(QWidget *Edit, char &Key);
+
+// The integer of Text with leading zeros to Width places.
+std::string FarmPadded(const std::string &Text, int Width);
+
+} // namespace pfrfarm

@@ -1,0 +1,63 @@
+#pragma once
+// The row dialog of the farm calculations' lists: a member's (or a recalculated person's)
+// names, insurance number, birth year, period and sums, with "Рас&чет" computing the sums for
+// the period. An edition gives its field rows, its sum fields, its check and its calculator.
+#include "forms/pfr/common/PfrRowDialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPushButton;
+
+namespace pfrfarm {
+
+class TFormSmallRaschet;
+
+struct TFarmRaschetEdition {
+  pfr::TPfrRowEdition Rows;
+  // The sum edits: amount keys, normalised when left.
+  std::vector<std::string> Sums;
+  // The date edits: their notes show the weekday.
+  std::vector<std::pair<std::string, std::string>> Dates; // edit, note label
+  // Where "Рас&чет" stands on the field grid.
+  int CalcLine = 0;
+  std::function<bool(TFormSmallRaschet &)> Check;
+  std::function<void(TFormSmallRaschet &)> Calc;
+};
+
+class TFormSmallRaschet : public pfr::TFormPfrRow {
+public:
+  TFormSmallRaschet(const char *Name, const TFarmRaschetEdition &Edition);
+
+  const TFarmRaschetEdition &Edition;
+  // The report year, four digits, set before the dialog is shown.
+  std::string ReportYear;
+  QPushButton *BitBtnCalc;
+
+  bool ValuesCheck() override;
+  void BitBtnCalcClick();
+
+  // For the edition's check and calculator.
+  using TFormPfrRow::Edit;
+  using TFormPfrRow::GoesBack;
+  using TFormPfrRow::Normalized;
+  using TFormPfrRow::Refused;
+  using TFormPfrRow::Text;
+  using TFormPfrRow::Trimmed;
+  // The field's date as "YYYYMMDD", Default when it is no valid date.
+  std::string Ymd(const std::string &Name, const std::string &Default);
+
+protected:
+  void Prepare() override;
+};
+
+// A row dialog's date: shown "DD.MM.YYYY", kept "YYYYMMDD" (no valid date: empty).
+void FarmRowDateLoad(TLxField &Field, TLxBInfo &Record);
+void FarmRowDateSave(TLxField &Field, TLxBInfo &Record);
+
+// The insurance number's note in the row dialogs: the format while the text is no number yet,
+// else the check's message.
+void FarmRowSnils(TLxField &Field);
+
+} // namespace pfrfarm

@@ -1,0 +1,264 @@
+#include "forms/pfr/common/farm/FarmRtf.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/output/HeadVar.h"
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "platform/ui/UiText.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace pfrfarm {
+
+const TRtfPageHead FarmPageHead = pfr::PfrRtfPageHeadOf(3402 + 28, 1418, 3);
+
+void FarmPageNextWrite(TFarmMain &F, TRtfPage &Page) {
+  Page.PageNextWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});
+}
+
+void FarmPageFootWrite(TRtfPage &Page) { pfr::RtfPageFootWrite(Page); }
+
+std::string FarmBoxText(TFarmBox Box, const std::string &Value) {
+  const std::string t = StrTrim(Value);
+  const auto padded = [&t](int N) { return StrPadLeft(StrOfInt(IntOfStr(t)), '0', N); };
+  switch (Box) {
+  case TFarmBox::RegNumber:
+    return RtfFilled(Value, {.Length = 14, .Fill = ' '});
+  case TFarmBox::Padded3:
+    return padded(3);
+  case TFarmBox::Padded4:
+    return padded(4);
+  case TFarmBox::Dashes12:
+    return RtfFilled(t, {.Length = 12, .Fill = '-'});
+  case TFarmBox::Dashes15:
+    return RtfFilled(t, {.Length = 15, .Fill = '-'});
+  case TFarmBox::Dashes6:
+    return RtfFilled(t, {.Length = 6, .Fill = '-'});
+  case TFarmBox::Blanks9:
+    return RtfFilled(t, {.Length = 9, .Fill = ' '});
+  case TFarmBox::Padded3OrNot:
+    return t.empty() ? std::string(3, ' ') : padded(3);
+  case TFarmBox::Date10: {
+    const std::string text = YMDToDateText(t, "");
+    return text.empty() ? std::string(10, ' ') : RtfFilled(text, {.Length = 10, .Fill = ' '});
+  }
+  }
+  return t;
+}
+
+namespace {
+
+std::vector<TRtfCell> CellsOf(const std::vector<int> &Edges, int Sides = RtfSides) {
+  std::vector<TRtfCell> cells;
+  int left = 0;
+  for (size_t i = 0; i < Edges.size(); ++i) {
+    cells.push_back({.Width = Edges[i] - left + (i == 0 ? 28 : 0), .Sides = Sides});
+    left = Edges[i];
+  }
+  return cells;
+}
+
+std::string Amount2(const TFarmMain &F, const std::string &Text) {
+  return F.Edition.Rules.StrOfFloat(2, F.Edition.Rules.FloatOfStr(Text));
+}
+
+void Caption(TRtfPage &Page, const std::string &Text) {
+  Page.ParWrite(12);
+  Page.TextParWrite(Text, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  Page.ParWrite(12);
+}
+
+// One row of a table whose cells may span columns: Spans gives each cell's columns.
+void SpanRowWrite(TRtfPage &Page, const std::vector<int> &Edges, int Height,
+                  const std::vector<std::pair<int, TRtfCellText>> &Cells) {
+  std::vector<int> edges;
+  int column = 0;
+  for (const auto &[span, text] : Cells) {
+    column += span;
+    edges.push_back(Edges[size_t(column - 1)]);
+  }
+  Page.RowDefWrite(Height, CellsOf(edges));
+  std::vector<TRtfCellText> texts;
+  for (const auto &c : Cells)
+    texts.push_back(c.second);
+  Page.TextCellsWrite(texts);
+}
+
+void NumberingRowWrite(TRtfPage &Page, const std::vector<int> &Edges, int Size) {
+  std::vector<std::pair<int, TRtfCellText>> cells;
+  for (size_t i = 0; i < Edges.size(); ++i)
+    cells.push_back({1, {.Align = RtfAlignCentre, .Size = Size, .Text = StrOfInt(int(i) + 1)}});
+  SpanRowWrite(Page, Edges, 227, cells);
+}
+
+} // namespace
+
+void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
+                   const std::vector<TFarmHeadCell> &Head, int Rows, int Size) {
+  for (int row = 0; row < Rows; ++row) {
+    // Each column of the row belongs to the head cell that covers it; a cell that began in an
+    // earlier row is merged with the one above.
+    std::vector<const TFarmHeadCell *> covering;
+    for (const TFarmHeadCell &c : Head)
+      if (row >= c.Row && row < c.Row + c.Rows)
+        covering.push_back(&c);
+    // The cells stand in the order of their columns.
+    std::sort(covering.begin(), covering.end(),
+              [](const TFarmHeadCell *a, const TFarmHeadCell *b) { return a->Column < b->Column; });
+    std::vector<TRtfCell> cells;
+    std::vector<TRtfCellText> texts;
+    for (const TFarmHeadCell *c : covering) {
+      const int edge = Edges[size_t(c->Column + c->Columns - 1)];
+      const int start = c->Column == 0 ? 0 : Edges[size_t(c->Column - 1)];
+      cells.push_back({.Width = edge - start + (c->Column == 0 ? 28 : 0),
+                       .Sides = RtfSides,
+                       .Merge = c->Rows == 1    ? 0
+                                : row == c->Row ? 1
+                                                : 2});
+      texts.push_back(
+          {.Align = RtfAlignCentre, .Size = Size, .Text = row == c->Row ? c->Text : ""});
+    }
+    Page.RowDefWrite(227, cells);
+    Page.TextCellsWrite(texts);
+  }
+}
+
+void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Print &P) {
+  FarmPageNextWrite(F, Page);
+  Caption(Page, P.Heading);
+  Page.TextParWrite("(руб. коп.)", {.Size = 16, .Align = RtfAlignRight});
+  FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
+  NumberingRowWrite(Page, P.Edges, 16);
+  for (const auto &[row, caption] : F.Edition.Grid.Rows) {
+    // The captions as the window shows them: the row's label, its code label or code button.
+    const auto shown = [&F](const std::string &Name, const std::string &Default) {
+      const QWidget *w = F.Control(Name);
+      if (const auto *l = qobject_cast<const QLabel *>(w))
+        return QtToCp(l->text());
+      if (const auto *b = qobject_cast<const QPushButton *>(w))
+        return QtToCp(b->text());
+      return Default;
+    };
+    const std::string code =
+        shown("Label" + F.CellKey(row, "2"), shown("Button" + F.CellKey(row, "2"), row));
+    std::vector<std::pair<int, TRtfCellText>> cells = {
+        {1,
+         {.Align = RtfAlignLeft,
+          .Size = 16,
+          .Text = shown("Label" + F.CellKey(row, "1"), caption)}},
+        {1, {.Align = RtfAlignCentre, .Size = 16, .Text = code}}};
+    for (const std::string &c : F.Edition.Grid.Columns)
+      cells.push_back({1, F.Fixed(row, c) ? TRtfCellText{.Align = RtfAlignCentre,
+                                                         .Size = 20,
+                                                         .Bold = true,
+                                                         .Text = F.Cell(row, c)}
+                                          : TRtfCellText{.Align = RtfAlignRight,
+                                                         .Size = 20,
+                                                         .Bold = true,
+                                                         .Text = Amount2(F, F.Cell(row, c))}});
+    SpanRowWrite(Page, P.Edges, P.RowHeight, cells);
+  }
+  Page.ParWrite(12);
+  FarmPageFootWrite(Page);
+  Page.PageWrite(2);
+}
+
+void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
+  if (!F.Ticked(P.List))
+    return;
+  TFarmList &list = F.List(P.List);
+  const auto head = [&] {
+    if (P.BreakBefore)
+      Page.PageWrite(2);
+    FarmPageNextWrite(F, Page);
+    Caption(Page, P.Heading);
+    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, P.HeadSize);
+    NumberingRowWrite(Page, P.Edges, P.HeadSize);
+  };
+  head();
+  TLxColLi &l = list.List();
+  int number = 0;
+  for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
+    const int row = l.RowOfLine(line);
+    if (row < 0)
+      continue;
+    if (number > 0 && number % P.PerPage == 0) {
+      Page.ParWrite(12);
+      FarmPageFootWrite(Page);
+      if (!P.BreakBefore)
+        Page.PageWrite(2);
+      head();
+    }
+    ++number;
+    Page.RowDefWrite(P.RowHeight, CellsOf(P.Edges));
+    for (const TFarmPrintCell &c : P.Cells) {
+      std::string text;
+      switch (c.Kind) {
+      case TFarmCellKind::Number:
+        text = StrOfInt(number);
+        break;
+      case TFarmCellKind::Text:
+        text = list.Value(row, c.Keys[0]);
+        break;
+      case TFarmCellKind::Date: {
+        const std::string ymd = list.Value(row, c.Keys[0]);
+        text = ymd.empty() ? ymd : YMDToDateTextRaw(ymd);
+        break;
+      }
+      case TFarmCellKind::Sum:
+        text = Amount2(F, list.Value(row, c.Keys[0]));
+        break;
+      case TFarmCellKind::Names: {
+        const int aligns[] = {RtfAlignLeft, RtfAlignCentre, RtfAlignRight};
+        for (size_t i = 0; i < 3; ++i) {
+          std::string par, format;
+          RtfParBegin(true, aligns[i], 0, 0, true, par);
+          RtfCharFormat(true, true, false, 0, true, c.Size, format);
+          Page.Put(par + format + RtfEscaped(list.Value(row, c.Keys[i])) +
+                   (i < 2 ? "\\par }" : "\\cell }"));
+        }
+        continue;
+      }
+      }
+      std::string par, format;
+      RtfParBegin(true, c.Align, 0, 0, true, par);
+      RtfCharFormat(true, true, false, 0, true, c.Size, format);
+      Page.Put(par + format + RtfEscaped(text) + "\\cell }");
+    }
+    Page.TextCellsWrite({});
+  }
+  std::vector<std::pair<int, TRtfCellText>> total = {
+      {P.TotalSpan, {.Align = RtfAlignRight, .Size = 16, .Bold = true, .Text = "Итого"}}};
+  for (int column : P.Totals) {
+    const std::string t = list.Total(column);
+    total.push_back({1,
+                     {.Align = RtfAlignRight,
+                      .Size = 16,
+                      .Bold = true,
+                      .Text = P.TotalsSum ? Amount2(F, t) : t}});
+  }
+  SpanRowWrite(Page, P.Edges, 340, total);
+  Page.ParWrite(12);
+  FarmPageFootWrite(Page);
+  if (P.ParAfter)
+    Page.ParWrite(12);
+}
+
+void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
+  if (F.Edition.Check && !F.Edition.Check(F))
+    return;
+  const THeadVar &g = F.Host.Globals();
+  RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = true}, [&](TRtfPage &Page) {
+    pfr::RtfHeadWrite(Page);
+    Write(F, Page);
+    pfr::RtfEndWrite(Page);
+  });
+}
+
+} // namespace pfrfarm

@@ -1,0 +1,90 @@
+#pragma once
+// The printed calculation of the farm calculations: the print run over the kit's RTF page kit
+// (the check first, the file rewritten, the viewer), the page head with the registration number
+// and the page counter, the page foot, the character-box values of the title page, and the
+// section pages: section 1 read from the window's cells and labels, the list sections 20 rows
+// a page with their caption and header repeated and the totals row after the last. An edition
+// gives its title page and the layouts of its tables.
+#include "forms/common/RtfPage.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pfrfarm {
+
+class TFarmMain;
+
+// The head row of every page: the number in 14 cells, "Стр." and three page boxes.
+extern const TRtfPageHead FarmPageHead;
+// The page counter counts on, then the head.
+void FarmPageNextWrite(TFarmMain &F, TRtfPage &Page);
+void FarmPageFootWrite(TRtfPage &Page);
+
+// The title page's box values, as each is brought to its boxes.
+enum class TFarmBox {
+  RegNumber, // first 14 characters, blanks after
+  Padded3,   // the integer with leading zeros
+  Padded4,
+  Dashes12, // the trimmed text filled with "-"
+  Dashes15,
+  Dashes6,
+  Blanks9,      // the trimmed text filled with blanks
+  Padded3OrNot, // three blanks for an empty text
+  Date10,       // a YYYYMMDD date as DD.MM.YYYY, ten blanks when it is no date
+};
+std::string FarmBoxText(TFarmBox Box, const std::string &Value);
+
+// A header cell of a section table: its text, first row and rows down (merged), first column
+// and columns across.
+struct TFarmHeadCell {
+  std::string Text;
+  int Row, Rows, Column, Columns;
+};
+
+// How a list column is printed: the row number, a list key as it is, a date moved into
+// DD.MM.YYYY, an amount with two decimals, the three names as three paragraphs of one cell.
+enum class TFarmCellKind { Number, Text, Date, Sum, Names };
+struct TFarmPrintCell {
+  TFarmCellKind Kind;
+  std::vector<const char *> Keys = {};
+  int Align = RtfAlignCentre;
+  int Size = 16;
+};
+
+struct TFarmListPrint {
+  size_t List;
+  std::string Heading;             // the label whose caption heads the pages
+  std::vector<int> Edges;          // right edges of the columns
+  std::vector<TFarmHeadCell> Head; // over HeadRows rows
+  int HeadRows = 1;
+  int HeadSize = 12;
+  std::vector<TFarmPrintCell> Cells; // one a column
+  int RowHeight = 567;
+  int TotalSpan;            // columns under "Итого"
+  std::vector<int> Totals;  // the list columns of the totals
+  bool TotalsSum = false;   // rewritten with two decimals
+  bool BreakBefore = false; // every page starts with a page break
+  bool ParAfter = false;    // an empty paragraph after the last page's foot
+  int PerPage = 20;
+};
+
+struct TFarmSection1Print {
+  std::string Heading;
+  std::vector<int> Edges;
+  std::vector<TFarmHeadCell> Head;
+  int HeadRows = 3;
+  int RowHeight = 1134;
+};
+
+// A table head of merged cells.
+void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
+                   const std::vector<TFarmHeadCell> &Head, int Rows, int Size);
+void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Print &P);
+// The pages of a list; nothing for a list whose presence tick is clear.
+void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P);
+
+// "Пе&чать": the check, then the document written into the print file and shown.
+void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &)> &Write);
+
+} // namespace pfrfarm
