@@ -4,6 +4,8 @@
 #include "framework/ui/LxInfo.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
+
 namespace fss {
 
 namespace {
@@ -144,7 +146,7 @@ void TFssCheck::SectionBegin(const TRatioSection &Section) {
     FHeading = Section.Heading;
 }
 
-void TFssCheck::Add(const TRatioCheck &Check) {
+void TFssCheck::Add(const TRatioCheck &Check, bool Counted) {
   std::vector<std::string> &list = Check.Passed ? Passed : Failed;
   const unsigned bit = Check.Passed ? 1 : 2;
   if (!FHeading.empty() && !(FHeadingIn & bit)) {
@@ -154,7 +156,8 @@ void TFssCheck::Add(const TRatioCheck &Check) {
   }
   const std::vector<std::string> rows = RowsOf(Check);
   list.insert(list.end(), rows.begin(), rows.end());
-  ++(Check.Passed ? PassedCount : FailedCount);
+  if (Counted)
+    ++(Check.Passed ? PassedCount : FailedCount);
 }
 
 void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValues &Values) {
@@ -171,7 +174,11 @@ void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValu
       TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
       if (r.Rule)
         r.Rule(Values, c);
-      Add(c);
+      if (r.OnlyWhenApplies && std::all_of(c.Values.begin(), c.Values.end(), [](const auto &V) {
+            return V.Expected == RatioNoCheckText;
+          }))
+        continue;
+      Add(c, r.Counted);
     }
   }
 }

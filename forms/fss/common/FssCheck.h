@@ -42,6 +42,10 @@ struct TRatio {
   std::function<void(const TRatioValues &, TRatioCheck &)> Rule = {};
   std::function<std::vector<TRatioCheck>(const TRatioValues &)> Each = {};
   std::vector<std::string> PreLabel = {};
+  // false: written into its list but counted in neither, so it never decides the outcome.
+  bool Counted = true;
+  // Written only when its rule checks something (not "ПРОВЕРКА НЕ ТРЕБУЕТСЯ" alone).
+  bool OnlyWhenApplies = false;
 };
 
 struct TRatioSection {
@@ -64,7 +68,7 @@ class TFssCheck {
 public:
   TFssCheck();
   // The rows of one check into its list, under its section's heading.
-  void Add(const TRatioCheck &Check);
+  void Add(const TRatioCheck &Check, bool Counted = true);
   void SectionBegin(const TRatioSection &Section);
   void Run(const std::vector<TRatioSection> &Sections, const TRatioValues &Values);
   // The outcome shown: the passed list when Show and nothing failed, the failed list as a

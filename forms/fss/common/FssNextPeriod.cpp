@@ -2,12 +2,21 @@
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
 
 namespace fss {
 
 bool FssNextPeriodRun(const TNextPeriodEdition &Edition, const TFssPeriodWindow &Window,
                       bool Automatic) {
   TNextPeriodHost host = NextPeriodHostOf(Window.Period, Window.Year);
+  TPeriodPoint from, to;
+  if (Window.Newer.Year != 0 && host.Current && host.Current(from) &&
+      PeriodNextFind(Edition.Steps, from, to) &&
+      (to.Year > Window.Newer.Year ||
+       (to.Year == Window.Newer.Year && IntOfStr(to.Code) > Window.Newer.Period))) {
+    MsgCancelTextLast("Внимание!", "Отмена", Window.Newer.Text);
+    return false;
+  }
   host.Values = CarryValuesOfEdits(Window.Window, "EditR2");
   host.After = [&Window](const TPeriodMove &Move) {
     // The year keeps four digits; the correction number is reset without its padding.

@@ -7,11 +7,19 @@
 #include "forms/fss/common/FssCells.h"
 
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QWidget;
 
 namespace fss {
+
+// A next period that a newer form serves: a year above Year, or Year and a code above Period;
+// refused with Text under "Внимание!", before the question. Year 0: none.
+struct TFssNewerForm {
+  int Year = 0, Period = 0;
+  std::string Text = {};
+};
 
 struct TFssPeriodWindow {
   QWidget *Window = nullptr;
@@ -21,6 +29,7 @@ struct TFssPeriodWindow {
   const TCellTable *Cells = nullptr;
   // The edition's own carries (lists, stores) after the cells'.
   std::function<void(const TPeriodMove &Move)> After = {};
+  TFssNewerForm Newer = {};
 };
 
 // Whether the report was moved.
