@@ -64,13 +64,9 @@ const fss::TRowCalcTable &RowCalcs() {
 std::string RowCalcCaption(const std::string &Button) { return fss::f2017::RowCalcCaption(Button); }
 
 const TKindTable &KindChanges() {
-  using fss::f2017::Keys17bOnly;
   static const TKindTable table = fss::FssChangeTable(
       {{"FssCalc17a", {"FssCalc17b", "FssCalc16b"}}, {"FssCalc17b", {"FssCalc17a"}}},
-      {{"FssCalc17a", "FssCalc16b", fss::f2017::Section1Of16b(),
-        "(см. \"РАЗДЕЛ 1\" и поля \"На начало...\")."},
-       {"FssCalc17a", "FssCalc17b", Keys17bOnly(), "(см. \"Таблица 2\", поля \"На начало...\")."},
-       {"FssCalc17b", "FssCalc17a", Keys17bOnly(), "(см. \"Таблица 2\", поля \"На начало...\")."}});
+      fss::FssKindPairs());
   return table;
 }
 

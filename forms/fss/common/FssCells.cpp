@@ -21,6 +21,8 @@ std::string CellNormalized(TCellKind Kind, const std::string &Text) {
     return StrOfInt(IntOfStr(t));
   case TCellKind::Tariff:
     return StrOfFloat(1, FloatOfStr(t));
+  case TCellKind::Decimal:
+    return StrOfFloat(NumStrDecimals(t), FloatOfStr(t));
   case TCellKind::FixedX:
     return t.empty() ? "X" : t;
   case TCellKind::Date:
@@ -103,6 +105,9 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
       const int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
       TariffKeyFilter(TextOf(edit), pos, sel, Key);
     });
+    break;
+  case TCellKind::Decimal:
+    EditKeyPressSet(edit, EditKeyDecimal);
     break;
   case TCellKind::Date:
     EditKeyPressSet(edit, DateKeyFilter);

@@ -16,6 +16,7 @@ enum class TCellKind {
   Amount,  // two decimals with a point, minus allowed
   Integer, // digits, "0" when empty
   Tariff,  // one decimal at most, one point, a minus only first
+  Decimal, // a number with the decimals typed
   Date,    // DD.MM.YYYY as typed
   Text,    // as typed, trimmed when stored
   FixedX,  // read-only, "X" when the record has nothing

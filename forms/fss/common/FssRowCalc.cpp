@@ -49,6 +49,39 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
       w->setFocus();
 }
 
+std::vector<std::pair<std::string, std::string>>
+RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
+              const std::string &Part) {
+  const std::string d = NumStrSub(Get(Debt.Assets), Get(Debt.Debts));
+  const bool negative = d.starts_with("-");
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!Part.empty()) {
+    for (const std::string &p : Debt.Parts)
+      out.push_back({p, p == Part && !negative ? d : "0.00"});
+    return out;
+  }
+  if (!negative) {
+    out = {{Debt.Fund, d}, {Debt.Own, "0.00"}};
+    if (!Debt.Arrears.empty())
+      out.push_back({Debt.Arrears, "0.00"});
+    return out;
+  }
+  const std::string own = d.substr(1);
+  out = {{Debt.Own, own}, {Debt.Fund, "0.00"}};
+  if (!Debt.Arrears.empty()) {
+    const std::string arrears = NumStrSub(own, Get(Debt.Month));
+    out.push_back({Debt.Arrears, arrears.starts_with("-") ? "" : arrears});
+  }
+  return out;
+}
+
+void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
+                const std::string &Part) {
+  for (const auto &[key, value] : RowDebtValues(
+           Debt, [Window](const std::string &Key) { return CellText(Window, Key); }, Part))
+    CellSet(Window, Cells, key, value);
+}
+
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table) {
   std::vector<std::string> names;
   for (const TRowCalc &row : Table)
