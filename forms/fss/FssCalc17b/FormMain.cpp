@@ -135,27 +135,7 @@ void XmlRun(fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); }
 void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
-  fss::TFssPeriodWindow w{.Window = &R,
-                          .Period = R.ComboBoxPeriod,
-                          .Year = R.EditYear,
-                          .Correction = R.EditNomKorr,
-                          .Cells = &ReportEdition().Cells};
-  w.After = [&R](const TPeriodMove &Move) {
-    // Table 1.1 carries its bases, or starts the year without them.
-    if (R.Razdel61) {
-      TRowStore &s = R.Razdel61->Store;
-      for (int r = 0; r < s.Count(); ++r) {
-        s.ValueSet(r, "П61_у", Move.NewYear ? "" : s.Value(r, "П61_У"));
-        s.ValueSet(r, "П61_и", Move.NewYear ? "" : s.Value(r, "П61_И"));
-      }
-      R.Razdel61->Show();
-    }
-    R.MarkModified();
-  };
-  if (!fss::FssNextPeriodRun(NextPeriod(), w, Automatic) || !Automatic)
-    return;
-  // Moved on opening: the window can be left only by saving.
-  R.BitBtnCancel->setEnabled(false);
+  fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic);
 }
 
 } // namespace fsscalc17b

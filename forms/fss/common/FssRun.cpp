@@ -10,6 +10,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace fss {
 
@@ -20,6 +21,30 @@ std::vector<std::vector<std::string>> RowsOf(const TFssReport &R) {
 }
 
 } // namespace
+
+void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
+                          const TFssNewerForm &Newer, bool Automatic) {
+  TFssPeriodWindow w{.Window = &R,
+                     .Period = R.ComboBoxPeriod,
+                     .Year = R.EditYear,
+                     .Correction = R.EditNomKorr,
+                     .Cells = &R.Edition.Cells,
+                     .Newer = Newer};
+  w.After = [&R](const TPeriodMove &Move) {
+    if (R.Razdel61) {
+      TRowStore &s = R.Razdel61->Store;
+      for (int r = 0; r < s.Count(); ++r) {
+        s.ValueSet(r, "П61_у", Move.NewYear ? "" : s.Value(r, "П61_У"));
+        s.ValueSet(r, "П61_и", Move.NewYear ? "" : s.Value(r, "П61_И"));
+      }
+      R.Razdel61->Show();
+    }
+    R.MarkModified();
+  };
+  if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)
+    return;
+  R.BitBtnCancel->setEnabled(false);
+}
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
   R.EditsNormalize();

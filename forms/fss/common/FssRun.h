@@ -4,6 +4,7 @@
 // FSS4.RTF and the import from the funds product.
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssNextPeriod.h"
 #include "forms/fss/common/FssPages2017.h"
 #include "forms/fss/common/FssRowCalc.h"
 
@@ -45,6 +46,11 @@ struct TFssRunEdition {
   const TRowCalcTable *RowCalcs = nullptr;
   const TCellTable *Cells = nullptr;
 };
+
+// The next period of the window, table 1.1 carrying its bases (or starting a year without
+// them); moved on opening, the window can be left only by saving.
+void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
+                          const TFssNewerForm &Newer, bool Automatic);
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show);
 // What the XML file reads of the window: every value by key, the table 1.1 rows as "П61".

@@ -1,0 +1,338 @@
+// The 2017 (first half-year) edition of Form-4 where it differs from the family's 2017 tables:
+// the balance buttons of table 2, the check's gate, year and uncounted contribution checks,
+// the hidden title keys, the XML version and print order, the next period's successor table and
+// the kind changes between the 2016.07, 2016 and 2017 kinds.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc17a/Edition.h"
+#include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/common/FssConvert.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "testkit/TestKit.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fsscalc17a {
+namespace {
+
+using TValues = std::map<std::string, std::string>;
+
+std::function<std::string(const std::string &)> GetOf(const TValues &V) {
+  return [V](const std::string &Key) {
+    auto it = V.find(Key);
+    return it == V.end() ? std::string() : it->second;
+  };
+}
+
+TEST(FssCalc17aRows, BalanceButtonsOfTableTwo) {
+  struct TCase {
+    const char *Name;
+    TValues Rows;     // rows 8, 18 and row 2's third month
+    std::string Part; // empty: "9" or "19"
+    TValues Expected;
+  };
+  const TCase cases[] = {
+      {"even",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "100.00"}},
+       "",
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {"fund owes",
+       {{"T7s8c3", "40.00"}, {"T7s18c3", "100.50"}},
+       "",
+       {{"T7s9c3", "60.50"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {"insurer owes, arrears",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "40.00"}, {"T7s2c1Sym3", "15.00"}},
+       "",
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "60.00"}, {"T7s20c3", "45.00"}}},
+      {"insurer owes, month above the debt",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "40.00"}, {"T7s2c1Sym3", "75.00"}},
+       "",
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "60.00"}, {"T7s20c3", ""}}},
+      {"10 of a positive balance",
+       {{"T7s8c3", "40.00"}, {"T7s18c3", "100.00"}},
+       "T7s10c3",
+       {{"T7s10c3", "60.00"}, {"T7s11c3", "0.00"}}},
+      {"11 of a positive balance",
+       {{"T7s8c3", "40.00"}, {"T7s18c3", "100.00"}},
+       "T7s11c3",
+       {{"T7s10c3", "0.00"}, {"T7s11c3", "60.00"}}},
+      {"11 of a negative balance",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "40.00"}},
+       "T7s11c3",
+       {{"T7s10c3", "0.00"}, {"T7s11c3", "0.00"}}},
+  };
+  for (const TCase &c : cases) {
+    TValues got;
+    for (const auto &[k, v] : fss::RowDebtValues(Debt(), GetOf(c.Rows), c.Part))
+      got[k] = v;
+    EXPECT_EQ(got, c.Expected) << c.Name;
+  }
+}
+
+TEST(FssCalc17aRows, EightFloatsAndEighteenHasItsOwnButton) {
+  const TValues rows = {{"T7s1c3", "0.005"}, {"T7s2c3", "10.10"}, {"T7s7c3", "1"},
+                        {"T7s12c3", "1.5"},  {"T7s15c3", "2.25"}, {"T7s16c3", "3"},
+                        {"T7s17c3", "4"}};
+  std::map<std::string, std::string> got;
+  for (const fss::TRowCalc &r : RowCalcs())
+    if (r.Button == "ButtonR2T7s8" || r.Button == "ButtonR2T7s18")
+      got[r.Button + ":" + r.Target] = fss::RowCalcValue(r, GetOf(rows));
+  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8:T7s8c3", "11.11"}, {"ButtonR2T7s18:T7s18c3", "10.75"}}));
+}
+
+TEST(FssCalc17aCheck, GateServesTheFirstHalfOf2017Only) {
+  struct TCase {
+    int Year, Period;
+    int Refused; // the gate row that refuses, -1 none
+  };
+  for (const TCase &c : {TCase{0, 3, 0}, TCase{2016, 12, 0}, TCase{2017, 3, -1}, TCase{2017, 6, -1},
+                         TCase{2017, 0, -1}, TCase{2017, 9, 1}, TCase{2018, 3, 1}}) {
+    int refused = -1;
+    for (size_t i = 0; i < Gate().size() && refused < 0; ++i)
+      if (Gate()[i].Refuses(c.Year, c.Period))
+        refused = int(i);
+    EXPECT_EQ(refused, c.Refused) << c.Year << "/" << c.Period;
+  }
+  EXPECT_TRUE(Gate()[0].Text.find("за 1 квартал 2017 года!") != std::string::npos);
+  EXPECT_TRUE(Gate()[0].Text.find("№381.") != std::string::npos);
+  EXPECT_TRUE(Gate()[1].Text.find("НОВАЯ форма") != std::string::npos);
+  EXPECT_TRUE(Gate()[1].Text.find("№275.") != std::string::npos);
+}
+
+// The one check of the check sections whose indicator and label begin as given.
+fss::TRatioCheck CheckOf(const TValues &Values, const std::string &Indicator,
+                         const std::string &Label = {}) {
+  const fss::TRatioValues v = fss::f2017::RatioValuesOf(Values, {});
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios)
+      if (r.Indicator == Indicator && r.Label.starts_with(Label)) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule(v, c);
+        return c;
+      }
+  ADD_FAILURE() << "no ratio " << Indicator;
+  return {};
+}
+
+TEST(FssCalc17aCheck, YearIsExactlyAndRowEighteenLacksFourteenOne) {
+  const fss::TRatio &year = Ratios()[0].Ratios[3];
+  ASSERT_EQ(year.PreLabel.size(), 1u);
+  EXPECT_EQ(year.PreLabel[0],
+            "  ¦       ¦Показатель поля \"Год\"       ¦= ¦2017" + std::string(26, ' ') + "¦");
+  for (const auto &[value, passed] :
+       std::vector<std::pair<std::string, bool>>{{"2017", true}, {"2018", false}}) {
+    fss::TRatioCheck c{year.No, year.Indicator, year.Rel, year.Label, year.PreLabel};
+    year.Rule(fss::f2017::RatioValuesOf({{"ГОД", value}}, {}), c);
+    EXPECT_EQ(c.Passed, passed) << value;
+  }
+  const fss::TRatioCheck r18 = CheckOf(
+      {{"T7s18c3", "10.00"}, {"T7s12c3", "4.00"}, {"T7s15c3", "6.00"}}, "Табл.2 стр.18 гр.3");
+  EXPECT_EQ(r18.Label, "Табл.2 по гр.3 сумма стр.(12 + 15 + 16 + 17)");
+  EXPECT_TRUE(r18.Passed);
+}
+
+// A report whose only fault is a contribution off by five roubles: written into the error
+// list, counted nowhere, so the check lets the caller go on without a window.
+TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
+  const TValues v = {{"StrNum", "0101234567"}, {"Kod_Podch", "01011"},
+                     {"ГОД", "2017"},          {"ПЕР", "06"},
+                     {"T6s5k3", "0.2"},        {"T6s9k3", "0.20"},
+                     {"T7s2c1Sym2", "5.00"},   {"T7s2c1d2", "5.00"},
+                     {"T7s2c3", "5.00"},       {"T7s8c3", "5.00"},
+                     {"T7s19c3", "5.00"}};
+  fss::TFssCheck check;
+  check.Run(Ratios(), fss::f2017::RatioValuesOf(v, {}));
+  EXPECT_EQ(check.FailedCount, 0);
+  std::string failed;
+  for (const std::string &l : check.Failed)
+    failed += l + "\n";
+  EXPECT_NE(failed.find("ОШИБКА"), std::string::npos);
+  EXPECT_TRUE(check.Show(false));
+  // Check 5's cases а and б are written only where they apply: б (the relief) does not.
+  std::string passed;
+  for (const std::string &l : check.Passed)
+    passed += l + "\n";
+  EXPECT_NE(passed.find("а) Если раздел"), std::string::npos);
+  EXPECT_EQ(passed.find("Из табл.1 ((0.6 * стр.3 гр.3)"), std::string::npos);
+}
+
+TEST(FssCalc17aTables, TheFormsOwnKeysFileAndPrint) {
+  std::map<std::string, bool> hidden;
+  for (const fss::TTitleKey &t : TitleKeys())
+    hidden[t.Key] = t.Hidden;
+  for (const char *k : {"Шифр1", "Шифр2", "Шифр3", "ЖЕН"})
+    EXPECT_TRUE(hidden.count(k) && hidden[k]) << k;
+  EXPECT_FALSE(hidden.count("Budv"));
+  EXPECT_FALSE(hidden["StrNum"]);
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T6s9k3"), fss::TCellKind::Decimal);
+  EXPECT_EQ(fss::CellNormalized(fss::TCellKind::Decimal, "0.125"), "0.125");
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T7s14_1c3"), fss::TCellKind::Text); // not a cell here
+  EXPECT_EQ(Signers()[1], "2 - уполномоченный представитель страхователя");
+
+  EXPECT_EQ(F4Edition().Version, "0.92");
+  for (const TXmlRow &row : F4Edition().Table)
+    for (const TXmlAttr &a : row.Attrs)
+      for (const char *gone : {"BO_IF", "T7R41C1", "T7R42C1"})
+        EXPECT_NE(a.Name, gone);
+  EXPECT_EQ(PrintPages().Order.back(), "Российской Федерации от 26.09.2016 №381");
+  EXPECT_FALSE(PrintPages().Budget);
+  EXPECT_FALSE(PrintPages().Rows11);
+}
+
+TEST(FssCalc17aNextPeriod, HalfYearEndsTheForm) {
+  struct TCase {
+    const char *From;
+    int Year;
+    bool Found;
+    const char *To;
+  };
+  for (const TCase &c : {TCase{"", 2017, true, "03"}, TCase{"03", 2017, true, "06"},
+                         TCase{"06", 2017, true, "09"}, TCase{"12", 2017, false, ""}}) {
+    TPeriodPoint to;
+    const bool found = PeriodNextFind(NextPeriod().Steps, {.Code = c.From, .Year = c.Year}, to);
+    EXPECT_EQ(found, c.Found) << c.From;
+    if (found) {
+      EXPECT_EQ(to.Code, c.To) << c.From;
+      EXPECT_EQ(to.Year, c.Year) << c.From;
+    }
+  }
+  // "06" to "09" is the newer form's: refused.
+  EXPECT_EQ(NewerForm().Year, 2017);
+  EXPECT_EQ(NewerForm().Period, 6);
+}
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class FssCalc17aChange : public TKitFixture {
+protected:
+  FssCalc17aChange() { HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll"); }
+  std::string File() const { return Job + "Main.LXB"; }
+  // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
+  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    auto record = kit::SettingsRecordMake("Основные", {});
+    record->FileNameSet(File());
+    auto &ini = static_cast<TLxIni &>(*record);
+    ini.OnValuesWrite = [&Items](TLxIni &, TLxBase &Card) {
+      for (const auto &[k, v] : Items)
+        Card.ItemAdd(k, v);
+    };
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  bool Change(const std::string &From, const std::string &To) {
+    return TestHost().VeveChange(From, To);
+  }
+};
+
+TEST_F(FssCalc17aChange, ListsOfTheThreeKinds) {
+  kit::THost &hooks = TestHost();
+  std::string list;
+  EXPECT_TRUE(hooks.VeveChangePossible("FssCalc16b", "\r", list));
+  EXPECT_EQ(list, "FssCalc17a\rFssCalc16a");
+  EXPECT_TRUE(hooks.VeveChangePossible("FssCalc17a", "\r", list));
+  EXPECT_EQ(list, "FssCalc16b");
+  list = "as was";
+  EXPECT_FALSE(hooks.VeveChangePossible("FssCalc16a", "\r", list));
+  EXPECT_EQ(list, "as was");
+  MainWrite({{"T7s1c3", "1.00"}});
+  const std::string before = FileBytes(File());
+  EXPECT_FALSE(Change("FssCalc17a", "FssCalc16a"));
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+TEST_F(FssCalc17aChange, From16bTheSignerBalancesAndRows) {
+  struct TCase {
+    const char *Name;
+    std::vector<std::pair<std::string, std::string>> Items;
+    TValues Expected; // "" : absent
+  };
+  const TCase cases[] = {
+      {"УЧН 1",
+       {{"УЧН", "1"}, {"T1s1c3", "5"}, {"OKVED", "1"}, {"T6s1kB", "3.00"}},
+       {{"Upoln", "2"}, {"УЧН", ""}, {"T1s1c3", ""}, {"OKVED", ""}, {"T6s1kB", ""}}},
+      {"Upoln 3 kept", {{"Upoln", "3"}, {"УЧН", "0"}}, {{"Upoln", "3"}, {"УЧН", "0"}}},
+      {"no signer", {{"T7s9c3", "7.00"}}, {{"Upoln", "1"}}},
+      {"balances",
+       {{"T7s19c3", "10.00"},
+        {"T7s9c3", "9.00"},
+        {"T7s10c3", "4.00"},
+        {"T7s11c3", "5.00"},
+        {"T7s2c1d1", "1.00"},
+        {"T7s16B", "1.00"}},
+       {{"T7s1c3", "10.00"},
+        {"T7s1B", "10.00"},
+        {"T7s12c3", "9.00"},
+        {"T7s12B", "9.00"},
+        {"T7s13B", "4.00"},
+        {"T7s14c3", "5.00"},
+        {"T7s19c3", "10.00"},
+        {"T7s2c1d1", ""},
+        {"T7s16B", ""}}},
+      {"no closing debt", {{"T7s1c3", "3.00"}, {"T7s1B", "3.00"}}, {{"T7s1c3", ""}, {"T7s1B", ""}}},
+  };
+  for (const TCase &c : cases) {
+    std::filesystem::remove(File());
+    MainWrite(c.Items);
+    User().In("Сообщение").Answer(mrOK);
+    EXPECT_TRUE(Change("FssCalc16b", "FssCalc17a")) << c.Name;
+    const auto card = FixtureCardRead(File(), "Основные");
+    for (const auto &[k, v] : c.Expected) {
+      if (v.empty())
+        EXPECT_EQ(card.count(k), 0u) << c.Name << " " << k;
+      else
+        EXPECT_EQ(card.count(k) ? card.at(k) : "(absent)", v) << c.Name << " " << k;
+    }
+  }
+}
+
+TEST_F(FssCalc17aChange, TableOneOneRowsLoseTheirPreviousBases) {
+  MainWrite({{"П61_ФСС", "0201234567"},
+             {"П61_У", "100.00"},
+             {"П61_у", "50.00"},
+             {"П61_ФСС", "0301234567"},
+             {"П61_У", "200.00"}});
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc16b", "FssCalc17a"));
+  EXPECT_EQ(FixtureCardItems(File(), "Основные", "П61_у").size(), 2u);
+  EXPECT_EQ(FixtureCardItems(File(), "Основные", "П61_и").size(), 2u);
+  EXPECT_EQ(FixtureCardItems(File(), "Основные", "П61_У"),
+            (std::vector<std::string>{"100.00", "200.00"}));
+}
+
+TEST_F(FssCalc17aChange, BackTo16bAndTo16aRemoveWhatTheyLack) {
+  MainWrite({{"R1T2ok", "1"}, {"T7s1c3", "1.00"}, {"П61_ФСС", "0201234567"}});
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc17a", "FssCalc16b"));
+  auto card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.count("R1T2ok"), 0u);
+  EXPECT_EQ(card.at("T7s1c3"), "1.00");
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc16b", "FssCalc16a"));
+  card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.count("П61_ФСС"), 0u);
+  EXPECT_EQ(card.at("T7s1c3"), "1.00");
+}
+
+TEST_F(FssCalc17aChange, HeldFileFailsAndStaysAsItWas) {
+  MainWrite({{"УЧН", "1"}});
+  const std::string before = FileBytes(File());
+  TLxBase held;
+  held.FileNameSet(File());
+  ASSERT_TRUE(held.BaseOpen());
+  User().Answer(mrCancel); // the engine's retry box
+  User().In("Сообщение").Answer(mrOK);
+  EXPECT_FALSE(Change("FssCalc16b", "FssCalc17a"));
+  held.BaseClose();
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+} // namespace
+} // namespace fsscalc17a
