@@ -13,7 +13,15 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -332,6 +340,193 @@ TEST_F(FssCalc17aChange, HeldFileFailsAndStaysAsItWas) {
   EXPECT_FALSE(Change("FssCalc16b", "FssCalc17a"));
   held.BaseClose();
   EXPECT_EQ(FileBytes(File()), before);
+}
+
+// A window over a record of its own, not shown.
+class FssCalc17aWindow : public FssCalc17aChange {
+protected:
+  FssCalc17aWindow() : Record(TestHost().Edition().RecordMake()) {
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(File());
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  void Tick(const char *Name, bool On = true) {
+    static_cast<QCheckBox *>(Form->Control(Name))->setChecked(On);
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(SourceFolder() + "/forms/fss/FssCalc17a/tests/data/" + Name);
+  }
+  TDocValues Values = {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+TEST_F(FssCalc17aWindow, HiddenCodesDisabledBudgetAndTheTerminationMarkKept) {
+  fss::TFssReport &r = *Form;
+  for (const char *hidden : {"EditShifr1", "EditShifr2", "EditShifr3", "EditWomen"}) {
+    ASSERT_NE(r.Control(hidden), nullptr) << hidden;
+    EXPECT_TRUE(r.Control(hidden)->isHidden()) << hidden;
+  }
+  EXPECT_EQ(r.Control("ComboBoxBudv"), nullptr);
+  ASSERT_NE(r.Control("CheckBoxR2T6Budjet"), nullptr);
+  EXPECT_FALSE(r.Control("CheckBoxR2T6Budjet")->isEnabled());
+  r.TitleSet("Шифр1", "7");
+  r.TitleSet("Шифр2", "");
+  r.TitleSet("Шифр3", "3");
+  r.TitleSet("ЖЕН", "");
+  r.TitleNormalize();
+  EXPECT_EQ(r.Title("Шифр1"), "007");
+  EXPECT_EQ(r.Title("Шифр2"), "");
+  EXPECT_EQ(r.Title("Шифр3"), "03");
+  EXPECT_EQ(r.Title("ЖЕН"), "0");
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  r.CellPut("T6s9k3", "0.125");
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("LIKV", ""), "1");
+  EXPECT_EQ(card.FieldGet("Шифр1", ""), "007");
+  EXPECT_EQ(card.FieldGet("T6s9k3", ""), "0.125");
+  r.ComboBoxLikvid->setCurrentIndex(0);
+  r.LoadFields(card);
+  EXPECT_EQ(r.ComboBoxLikvid->currentIndex(), 1);
+  EXPECT_EQ(r.Title("Шифр3"), "03");
+}
+
+TEST_F(FssCalc17aWindow, NextPeriodWithinTheHalfYearOnly) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "03");
+  r.TitleSet("НКР", "002");
+  r.CellPut("T6s1k3", "600.00");
+  r.CellPut("T7s1c3", "5.00");
+  r.CellPut("T7s16c3", "16.00");
+  r.Razdel61->Store.Add({"1", "2", "3", "4", "500.00", "50.00"});
+  User().In("Внимание!").Answer(mrOK);
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Title("ГОД"), "2017");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  EXPECT_EQ(r.Cell("T6s1kB"), "600.00");
+  EXPECT_EQ(r.Cell("T7s1B"), "5.00");
+  EXPECT_EQ(r.Cell("T7s16B"), "16.00");
+  EXPECT_EQ(r.Cell("T7s16c1d1"), "16.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_и"), "50.00");
+  // Into the third quarter: the newer form's, refused before the question.
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(LabelText(d, "Label1").find("НОВАЯ форма"), std::string::npos);
+    d->done(mrCancel);
+  });
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  r.TitleSet("ПЕР", "");
+  User().In("Внимание!").Answer(mrOK);
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "03");
+}
+
+TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
+  fss::TFssReport &r = *Form;
+  r.CellPut("T7s8c3", "100.00");
+  r.CellPut("T7s18c3", "40.00");
+  r.CellPut("T7s2c1Sym3", "15.00");
+  ClickButton(&r, "ButtonR2T7s19");
+  EXPECT_EQ(r.Cell("T7s19c3"), "60.00");
+  EXPECT_EQ(r.Cell("T7s9c3"), "0.00");
+  EXPECT_EQ(r.Cell("T7s20c3"), "45.00");
+  ClickButton(&r, "ButtonR2T7s10");
+  EXPECT_EQ(r.Cell("T7s10c3"), "0.00");
+  EXPECT_EQ(r.Cell("T7s11c3"), "0.00");
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(QtToCp(r.Control("ButtonR2T7s9")->toolTip()), "Расчет (стр.18-стр.8, если >=0)");
+  EXPECT_EQ(r.Control("ButtonR2T7s1_1"), nullptr);
+}
+
+TEST_F(FssCalc17aWindow, CheckRefusesOtherYearsAndPeriods) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Year, *Period;
+    const char *Refusal; // part of the box's text; empty: the ratios run
+  };
+  for (const TCase &c :
+       {TCase{"", "03", "за 1 квартал 2017 года!"}, TCase{"2016", "12", "за 1 квартал 2017 года!"},
+        TCase{"2017", "09", "НОВАЯ форма"}, TCase{"2018", "03", "НОВАЯ форма"},
+        TCase{"2017", "03", ""}}) {
+    r.TitleSet("ГОД", c.Year);
+    r.TitleSet("ПЕР", c.Period);
+    User().In("Внимание").Answer(mrOK); // the page count
+    if (*c.Refusal)
+      User().In("Внимание!").Then([&c](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find(c.Refusal), std::string::npos) << c.Year;
+        d->done(mrCancel);
+      });
+    else
+      User().In("Ошибки").Answer(mrCancel);
+    EXPECT_FALSE(r.Edition.Check(r, false)) << c.Year << "/" << c.Period;
+    EXPECT_EQ(User().Pending(), 0u) << c.Year << "/" << c.Period;
+    r.TitleSet("СТЦ", ""); // so that each case is told the page count again
+  }
+  EXPECT_EQ(Values[dvYear], "2017");
+}
+
+TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"StrNum", "1234567890"},
+                                                        {"Kod_Podch", "12345"},
+                                                        {"ГОД", "2017"},
+                                                        {"ПЕР", "06"},
+                                                        {"НКР", "000"},
+                                                        {"INN", "7707083893"},
+                                                        {"KPP", "012345678"},
+                                                        {"OGRN", "1027700000008"},
+                                                        {"ЧСЛ", "12"},
+                                                        {"ИНВ", "1"},
+                                                        {"Upoln", "2"},
+                                                        {"УЛЧ", "Доверенность № 1"},
+                                                        {"БОСС", "Петров Петр Петрович"}})
+    r.TitleSet(key, value);
+  TextSet(r.EditName, "ООО \"Ромашка & <Сын>\"");
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"T6s3k3", "1000"},
+                                                        {"T6s3k4", "300"},
+                                                        {"T6s5k3", "0.2"},
+                                                        {"T6s9k3", "0.2"},
+                                                        {"T7s1c3", "4"},
+                                                        {"T7s2c1Sym1", "0.6"},
+                                                        {"T7s14c3", "3"},
+                                                        {"T7s16c1pn2", "17"},
+                                                        {"T7s8c3", "-5"},
+                                                        {"T8s1c3", "3"},
+                                                        {"T8s1c4", "1500"},
+                                                        {"T10s1k3", "10"},
+                                                        {"T9s1c3", "2"}})
+    r.CellPut(key, value);
+  for (const char *tick : {"CheckBoxR2T8ok", "CheckBoxR2T10ok", "CheckBoxR2T61ok"})
+    Tick(tick);
+  r.Razdel61->Store.Add(
+      fss::Razdel61Normalized({"0201234567", "7701234560", "01.11", "3", "1000", "0", "", "", "100",
+                               "", "", "", "", "", "1.5", "1.5"}));
+  r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234564", "", "1"}));
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
+                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
+  file.FileBuild();
+  std::string text;
+  for (const std::string &line : file.Lines)
+    text += line + "\r\n";
+  EXPECT_EQ(text, Golden("1234567890_2017_06.xml"));
+  file.SaveDialogInit();
+  EXPECT_EQ(file.SaveDialog1.FileName, "1234567890_2017_06.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  std::string out;
+  EXPECT_EQ(
+      ToolRun({"xmllint", "--noout", "--encode", "windows-1251", Job + "1234567890_2017_06.xml"},
+              out),
+      0)
+      << out;
 }
 
 } // namespace
