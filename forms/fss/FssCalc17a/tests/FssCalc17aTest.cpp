@@ -14,6 +14,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -168,6 +169,29 @@ TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
     passed += l + "\n";
   EXPECT_NE(passed.find("а) Если раздел"), std::string::npos);
   EXPECT_EQ(passed.find("Из табл.1 ((0.6 * стр.3 гр.3)"), std::string::npos);
+}
+
+// The tariff off, row 18 off its four rows and a contribution off by five roubles: two counted
+// failures, the contribution's lines among them.
+TEST(FssCalc17aCheck, FailingReportTextMatchesItsGoldenText) {
+  fss::TFssCheck check;
+  check.Run(Ratios(), fss::f2017::RatioValuesOf({{"StrNum", "0101234567"},
+                                                 {"Kod_Podch", "01011"},
+                                                 {"ГОД", "2017"},
+                                                 {"ПЕР", "06"},
+                                                 {"T6s5k3", "0.2"},
+                                                 {"T6s9k3", "0.21"},
+                                                 {"T7s2c1Sym2", "5.00"},
+                                                 {"T7s2c1d2", "5.00"},
+                                                 {"T7s2c3", "5.00"},
+                                                 {"T7s8c3", "5.00"},
+                                                 {"T7s18c3", "5.00"}},
+                                                {}));
+  EXPECT_EQ(check.FailedCount, 2);
+  std::string text;
+  for (const std::string &line : check.Failed)
+    text += line + "\r\n";
+  EXPECT_EQ(text, FileBytes(SourceFolder() + "/forms/fss/FssCalc17a/tests/data/CheckFailed.txt"));
 }
 
 TEST(FssCalc17aTables, TheFormsOwnKeysFileAndPrint) {
@@ -527,6 +551,122 @@ TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
               out),
       0)
       << out;
+}
+
+// The import over the funds product's files of 2017 beside the installation.
+class FssCalc17aImport : public FssCalc17aWindow {
+protected:
+  FssCalc17aImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2017");
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  // The import with its two boxes answered; the opening notice is kept.
+  std::string Import() {
+    std::string notice;
+    User()
+        .In("Внимание!")
+        .Then([&notice](QDialog *d) {
+          notice = LabelText(d, "Label1");
+          d->done(mrOK);
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
+    Form->Edition.Import(*Form);
+    return notice;
+  }
+  static TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                             std::vector<std::string> Pays) {
+    return {Code, Tariff, {{"ИТ", std::move(Pays)}}, {}, {}};
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2017/", Staff = Tmp / "Ordel/Data/2017/";
+};
+
+TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Name, *Period;
+    TValues Expected;
+  };
+  const TCase cases[] = {
+      {"first quarter",
+       "03",
+       {{"T6s1k3", "100000.00"},
+        {"T6s1k4", "100000.00"},
+        {"T6s3k4", "100000.00"},
+        {"T6s4k4", "10000.00"},
+        {"T6s5k3", "0.2"},
+        {"T7s2c1Sym1", "192.00"},
+        {"T7s2c1d2", "192.00"},
+        {"T7s2c3", "192.00"},
+        {"T7s8c3", "7.00"}}},
+      {"no period",
+       "",
+       {{"T6s1k3", "0.00"},
+        {"T6s4k3", "0.00"},
+        {"T7s2c1Sym1", "0.00"},
+        {"T7s2c1Sym2", "0.00"},
+        {"T7s2c1Sym3", "0.00"}}},
+  };
+  Sources({Person("1", "01", {"90000"}), Person("2", "03", {"10000"})});
+  for (const TCase &c : cases) {
+    r.TitleSet("ПЕР", c.Period);
+    r.CellPut("T7s8c3", "7.00"); // no "8" pressed
+    // The label shows the text's line breaks as new lines.
+    EXPECT_EQ(Import(), "\nИмпорт данных выполняется частично!\n") << c.Name;
+    for (int twice = 0; twice < 2; ++twice) {
+      for (const auto &[key, value] : c.Expected)
+        EXPECT_EQ(r.Cell(key), value) << c.Name << " " << key;
+      if (twice == 0)
+        Import();
+    }
+  }
+}
+
+TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "01", {"100", "100", "100", "100", "100", "100"})});
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellPut("T7s1c3", "1.00");
+  r.CellPut("T7s12c3", "12.00");
+  r.CellPut("T7s15c1d1", "15.00");
+  r.CellPut("T7s16B", "99.00");
+  Import();
+  EXPECT_EQ(r.Cell("T6s1kB"), "300.00");
+  EXPECT_EQ(r.Cell("T7s1B"), "1.00");
+  EXPECT_EQ(r.Cell("T7s12B"), "12.00");
+  EXPECT_EQ(r.Cell("T7s15B"), "15.00");
+  EXPECT_EQ(r.Cell("T7s16B"), "0.00");
+  EXPECT_EQ(r.Cell("T7s2B"), r.Cell("T7s2c1d1"));
+}
+
+TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+    Sources({Person("1", "", {"100"})});
+    std::filesystem::remove(OsNativePath(Year + missing));
+    r.CellPut("T6s1k3", "5.00");
+    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+      d->done(mrCancel);
+    });
+    r.Edition.Import(r);
+    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
+  }
+  // The personnel file only names the persons.
+  Sources({Person("1", "", {"100"})});
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  Import();
+  EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
 }
 
 } // namespace
