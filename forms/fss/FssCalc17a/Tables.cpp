@@ -101,7 +101,11 @@ const std::vector<fss::TRatioSection> &Ratios() {
                            fss::TRatioCheck &c) { fss::RatioCompare(c, v.Get("ГОД"), "2017"); },
                 .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" +
                              StrPadRight("2017", ' ', 30) + "¦"}},
-       .RoubleCounted = false});
+       .RoubleCounted = false,
+       // The whole period's case б is headed as case а.
+       .Labels = {{"5", "б)",
+                   "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "
+                   "установлен:\rИз табл.1 ((0.6 * стр.3 гр.3) * стр.9 / 100) +/- 1 рубль"}}});
   return s;
 }
 

@@ -44,10 +44,15 @@ std::string RowCalcCaption(const std::string &Button);
 
 // The check: the year's title check is the edition's; the contribution checks within a rouble
 // count (or are only written), and the period's cases that do not apply are written or not.
+// A check's rule worded otherwise: the check of number No whose rule begins with Starts.
+struct TLabelOwn {
+  std::string No, Starts, Label;
+};
 struct TCheckForm {
   TForm Form;
   TRatio Year;
   bool RoubleCounted = true;
+  std::vector<TLabelOwn> Labels = {};
 };
 std::vector<TRatioSection> Ratios(const TCheckForm &F);
 // The number of pages of the calculation.

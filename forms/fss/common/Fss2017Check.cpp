@@ -318,11 +318,15 @@ std::vector<TRatioSection> Ratios(const TCheckForm &F) {
   // The contribution checks within a rouble: counted or only written; the whole period's cases
   // а and б, where they are not counted, written only when they apply.
   std::vector<TRatio> t2c = t2;
+  for (TRatio &r : t2c)
+    for (const TLabelOwn &l : F.Labels)
+      if (r.No == l.No && r.Label.starts_with(l.Starts))
+        r.Label = l.Label;
   if (!F.RoubleCounted)
     for (TRatio &r : t2c)
       if (r.No == "4" || r.No == "5") {
         r.Counted = false;
-        r.OnlyWhenApplies = r.No == "5" && (r.Label.starts_with("а)") || r.Label.starts_with("б)"));
+        r.OnlyWhenApplies = r.No == "5" && !r.Label.starts_with("г)") && !r.Label.starts_with("д)");
       }
   return {
       {.Heading = {"               Информационные показатели титульного листа                ¦"},

@@ -169,6 +169,17 @@ TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
     passed += l + "\n";
   EXPECT_NE(passed.find("а) Если раздел"), std::string::npos);
   EXPECT_EQ(passed.find("Из табл.1 ((0.6 * стр.3 гр.3)"), std::string::npos);
+  // With the relief ticked case б applies, headed as the form heads it.
+  fss::TFssCheck relief;
+  TValues r = v;
+  r["T6Inv"] = "1";
+  relief.Run(Ratios(), fss::f2017::RatioValuesOf(r, {}));
+  std::vector<std::string> heads;
+  for (const std::string &l : relief.Failed)
+    if (l.starts_with("5 "))
+      heads.push_back(l);
+  EXPECT_EQ(heads, (std::vector<std::string>{"5 ¦       ¦Табл.2 стр.2 гр.3           ¦= ¦а) Если "
+                                             "раздел \"СКЕ/ИФ\" и     ¦"}));
 }
 
 // The tariff off, row 18 off its four rows and a contribution off by five roubles: two counted
