@@ -4,7 +4,9 @@
 // product's files beside the installation, the buttons "3", "8" and "9" pressed and the
 // document saved; the record and the register's card hold the values. Opened again, the values
 // are back, the check runs, FSS4.RTF is printed and the XML file built and read by xmllint.
-// Then the kind changes to the 2017.07 kind and back through FssCalc17b.dll.
+// Then the kind changes to the 2017.07 kind and back through FssCalc17b.dll, and a 2016.07
+// document (its kind and record made by the test) changes to the 2017 kind through
+// FssCalc17a.dll.
 #include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
@@ -139,6 +141,28 @@ TEST_F(FssCalc17aRoadTest, CalculationTypedImportedSavedCheckedFiledAndChanged) 
     ASSERT_NO_FATAL_FAILURE(KindChange(notice, answer));
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc17a");
+  }
+  {
+    SCOPED_TRACE("stage: a 2016.07 document changed into the 2017 kind through FssCalc17a.dll");
+    const char *const doc16 = "4-ФСС за 2016 год";
+    ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2016.07)", "FssCalc16b", "FSS16\\F16b",
+                                       "FssCalc16b.dll", {{"EditDllChange", "FssCalc17a.dll"}}));
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(doc16));
+    const std::string folder = DocFolderOf("FSS16/");
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(
+        FundsInitMake(folder + "Main.LXB", {{"УЧН", "1"}, {"R1T2ok", "1"}, {"T7s19c3", "10.00"}}));
+    ASSERT_NO_FATAL_FAILURE(KindChange(notice, answer));
+    EXPECT_EQ(notice, "\rДанные преобразованы успешно.\r\rПроверьте правильность заполнения "
+                      "документа!\r");
+    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(doc16, "КВ"), "\\ \\FssCalc17a");
+    auto card = FixtureCardRead(folder + "Main.LXB", "Основные");
+    EXPECT_EQ(card["Upoln"], "2");
+    EXPECT_EQ(card["T7s1c3"], "10.00");
+    EXPECT_EQ(card["T7s1B"], "10.00");
+    EXPECT_EQ(card.count("УЧН"), 0u);
+    EXPECT_EQ(card.count("R1T2ok"), 0u);
   }
 }
 
