@@ -377,6 +377,35 @@ TEST_F(FssCalc17aChange, HeldFileFailsAndStaysAsItWas) {
   EXPECT_EQ(FileBytes(File()), before);
 }
 
+// Opened from the register: the hidden code parts from the organisation's card, saved with the
+// termination mark, the period slot given back as code " / " number.
+TEST_F(FssCalc17aChange, CardCodesSavedAndGivenBack) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ФсН", "0101234567"}, {"ФсК", "01011"}, {"Фс1", "12"}, {"Фс2", "3"}});
+  TDocValues v = {"4-ФСС", ref, "2017", "06 / 1", "0", "20170714", "1"};
+  User().In("FormMain").Then([](QDialog *d) {
+    auto &r = *static_cast<fss::TFssReport *>(d);
+    EXPECT_EQ(r.Title("Шифр1"), "012");
+    EXPECT_EQ(r.Title("Шифр2"), "03");
+    EXPECT_EQ(r.Title("Шифр3"), "");
+    EXPECT_EQ(r.Title("МЕЖ"), "01");
+    EXPECT_FALSE(r.Modified);
+    r.ComboBoxLikvid->setCurrentIndex(1);
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(TestHost().Execute(v));
+  EXPECT_EQ(v[dvPeriod], "06 / 01");
+  EXPECT_EQ(v[dvStatus], "0");
+  const auto card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.at("Шифр1"), "012");
+  EXPECT_EQ(card.at("Шифр2"), "03");
+  EXPECT_EQ(card.count("Шифр3"), 0u);
+  EXPECT_EQ(card.at("ЖЕН"), "0");
+  EXPECT_EQ(card.at("LIKV"), "1");
+  EXPECT_EQ(card.count("Budv"), 0u);
+}
+
 // A window over a record of its own, not shown.
 class FssCalc17aWindow : public FssCalc17aChange {
 protected:
