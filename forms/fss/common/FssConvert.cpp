@@ -20,10 +20,11 @@ TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssCh
   for (const TFssChange &c : Changes) {
     if (!Offered(table.Lists, c))
       continue;
-    std::vector<TKindStep> steps = {KindRemove(c.Keys)};
-    steps.insert(steps.end(), c.Steps.begin(), c.Steps.end());
+    std::vector<TKindStep> steps = c.Steps;
+    steps.push_back(KindRemove(c.Keys));
     const std::string done =
-        c.SeeLine.empty()
+        !c.Notice.empty() ? c.Notice
+        : c.SeeLine.empty()
             ? "\rДанные преобразованы успешно.\r\rПроверьте правильность заполнения документа!\r"
             : "\rДанные преобразованы успешно,\rно некоторых сведений может "
               "недоставать\rили они могут быть некорректными\r" +

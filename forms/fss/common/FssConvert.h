@@ -13,7 +13,8 @@ struct TFssChange {
   std::string From, To;
   std::vector<std::string> Keys;     // removed, every item of each
   std::string SeeLine;               // "(см. ...)." of the notice; empty: the plain success text
-  std::vector<TKindStep> Steps = {}; // after the removal
+  std::vector<TKindStep> Steps = {}; // before the removal
+  std::string Notice = {};           // the success text in full, in place of the see line's
 };
 
 // Every change between two Form-4 kinds, once for the family.

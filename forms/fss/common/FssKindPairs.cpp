@@ -40,12 +40,55 @@ bool Rows61PreviousEmptied(TLxBInfo &Record) {
   return true;
 }
 
+// The 2016 forms' notice: what may be missing, without the word on what may be wrong.
+std::string ShortNotice(const std::string &See) {
+  return "\rДанные преобразованы успешно,\rно некоторых сведений может недоставать\r" + See +
+         "\r\rПроверьте правильность заполнения документа!\r";
+}
+
+// Table 6 of the 2016 form back in the 2015 layout: rows of base, exempt and disabled sums
+// become columns 3, 5 and 4 of rows by period, the rates row 1's columns 6 to 10.
+TKindStep Table6To2015() {
+  std::vector<std::pair<std::string, std::string>> moves;
+  const std::pair<const char *, const char *> columns[] = {
+      {"c5", "T6s2"}, {"c3", "T6s3"}, {"c4", "T6s4"}};
+  const std::pair<const char *, const char *> rows[] = {{"T6s1", "k3"}, {"T6s1B", "kB"},
+                                                        {"T6s2", ""},   {"T6s3", "k4"},
+                                                        {"T6s4", "k5"}, {"T6s5", "k6"}};
+  for (const auto &[column, from] : columns)
+    for (const auto &[row, key] : rows)
+      moves.push_back({std::string(row) + column, *key ? std::string(from) + key : ""});
+  for (const auto &[to, from] :
+       std::vector<std::pair<const char *, const char *>>{{"T6s1c6", "T6s5k3"},
+                                                          {"T6s1c7", "T6s6k3"},
+                                                          {"T6s1c9", "T6s7k3"},
+                                                          {"T6s1c8", "T6s8k3"},
+                                                          {"T6s1c10", "T6s9k3"}})
+    moves.push_back({to, from});
+  return KindMove(std::move(moves));
+}
+
+std::vector<std::string> Table6Of2016() {
+  std::vector<std::string> keys =
+      KindKeyGrid("T6s", KindNumbers(1, 4), "k", {"3", "B", "4", "5", "6"});
+  for (const std::string r : {"5", "6", "7", "8", "9"})
+    keys.push_back("T6s" + r + "k3");
+  return keys;
+}
+
 std::vector<TFssChange> PairsMake() {
   using f2017::Keys17bOnly;
   using f2017::Section1Of16b;
   const std::string see16b = "(см. \"РАЗДЕЛ 1\" и поля \"На начало...\").";
   const std::string see17 = "(см. \"Таблица 2\", поля \"На начало...\").";
   return {
+      {"FssCalc16a",
+       "FssCalc15a",
+       Table6Of2016(),
+       "",
+       {Table6To2015()},
+       ShortNotice("(см. \"Таблица 6\").")},
+      {"FssCalc16a", "FssCalc16b", Keys61(), "", {}, ShortNotice("(см. \"Таблица 6.1\").")},
       {"FssCalc16b", "FssCalc16a", Keys61(), ""},
       {"FssCalc16b",
        "FssCalc17a",
