@@ -110,15 +110,6 @@ void AccrualCheck(const TRatioValues &V, TRatioCheck &C, TAccrual Case, TMonth M
   fss::RatioWithinRouble(C, value, e);
 }
 
-// The digits of a trimmed text: exactly Count of them and nothing else.
-void DigitsCheck(const TRatioValues &V, TRatioCheck &C, const char *Key, size_t Count,
-                 const char *Filled, const char *Wrong) {
-  const std::string t = StrTrim(V.Get(Key));
-  const bool digits = t.size() == Count && t.find_first_not_of("0123456789") == std::string::npos;
-  C.Values = {{t, "=", t.empty() ? "НЕ ЗАПОЛНЕН" : digits ? Filled : Wrong}};
-  C.Passed = digits;
-}
-
 std::vector<TRatioCheck> Razdel61Parts(const TRatioValues &V) {
   std::vector<TRatioCheck> checks;
   const std::pair<const char *, const char *> cols[] = {
@@ -143,7 +134,7 @@ std::vector<TRatioSection> Ratios(const TCheckForm &F) {
   const std::vector<TRatio> title = {
       {.Rule =
            [](const TRatioValues &v, TRatioCheck &c) {
-             DigitsCheck(v, c, "StrNum", 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
+             RatioDigits(c, v.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
            },
        .PreLabel = {"  ¦       ¦Показатель поля             ¦= ¦10 цифр                       ¦",
                     "  ¦       ¦\"Регистрационный номер      ¦  ¦                              ¦",
@@ -160,7 +151,7 @@ std::vector<TRatioSection> Ratios(const TCheckForm &F) {
             "  ¦       ¦обособленного подразделения\"¦  ¦гистрационный номер страхов.\" ¦"}},
       {.Rule =
            [](const TRatioValues &v, TRatioCheck &c) {
-             DigitsCheck(v, c, "Kod_Podch", 5, "ЗАПОЛНЕН (5 цифр)", "НЕ 5 ЦИФР");
+             RatioDigits(c, v.Get("Kod_Podch"), 5, "ЗАПОЛНЕН (5 цифр)", "НЕ 5 ЦИФР");
            },
        .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
                     "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
