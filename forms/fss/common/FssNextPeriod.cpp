@@ -17,7 +17,10 @@ bool FssNextPeriodRun(const TNextPeriodEdition &Edition, const TFssPeriodWindow 
     MsgCancelTextLast("Внимание!", "Отмена", Window.Newer.Text);
     return false;
   }
-  host.Values = CarryValuesOfEdits(Window.Window, "EditR2");
+  QWidget *w = Window.Window;
+  host.Values = {.Get = [w](const std::string &Key) { return TextOf(CellEdit(w, Key)); },
+                 .Set = [w](const std::string &Key,
+                            const std::string &Value) { TextSet(CellEdit(w, Key), Value); }};
   host.After = [&Window](const TPeriodMove &Move) {
     // The year keeps four digits; the correction number is reset without its padding.
     TextSet(Window.Year, StrPadLeft(StrOfInt(Move.To.Year), '0', 4));

@@ -1,7 +1,7 @@
 #pragma once
 // The next reporting period of a Form-4 window, on the kit's next-period command: the edition
 // gives its successor and carry tables; the window's period list, year and correction number
-// are moved, the cells named "EditR2" + key carried, and every cell normalised afterwards so
+// are moved, the cells carried by their keys, and every cell normalised afterwards so
 // that an emptied amount shows "0.00".
 #include "forms/common/NextPeriod.h"
 #include "forms/fss/common/FssCells.h"

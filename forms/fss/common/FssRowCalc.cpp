@@ -8,17 +8,14 @@
 
 namespace fss {
 
-std::string RowCalcValue(const TRowCalc &Row,
-                         const std::function<std::string(const std::string &Key)> &Get) {
-  if (Row.Float) {
-    long double sum = 0;
-    for (const TRowOperand &o : Row.Operands)
-      sum += (o.Minus ? -1 : 1) * FloatOfStr(Get(o.Key));
-    return StrOfFloat(2, sum);
-  }
+namespace {
+
+// The operands on the decimal texts, with the larger number of decimals of the two at each step.
+std::string DecimalSum(const std::vector<TRowOperand> &Operands,
+                       const std::function<std::string(const std::string &Key)> &Get) {
   std::string sum;
   bool first = true;
-  for (const TRowOperand &o : Row.Operands) {
+  for (const TRowOperand &o : Operands) {
     const std::string v = Get(o.Key);
     if (first && !o.Minus)
       sum = v.empty() ? "0" : v;
@@ -27,6 +24,26 @@ std::string RowCalcValue(const TRowCalc &Row,
     first = false;
   }
   return sum;
+}
+
+} // namespace
+
+std::string RowCalcValue(const TRowCalc &Row,
+                         const std::function<std::string(const std::string &Key)> &Get) {
+  if (!Row.Denominator.empty()) {
+    const std::string num = DecimalSum(Row.Operands, Get);
+    const std::string den = DecimalSum(Row.Denominator, Get);
+    if (NumStrIsZero(den))
+      return NumStrIsZero(num) ? "0.00" : "100.00";
+    return StrOfFloat(2, FloatOfStr(num) / FloatOfStr(den) * 100);
+  }
+  if (Row.Float) {
+    long double sum = 0;
+    for (const TRowOperand &o : Row.Operands)
+      sum += (o.Minus ? -1 : 1) * FloatOfStr(Get(o.Key));
+    return StrOfFloat(2, sum);
+  }
+  return DecimalSum(Row.Operands, Get);
 }
 
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,

@@ -32,6 +32,9 @@ struct TRowCalc {
   std::string Hint = {};
   // Only while this check box is ticked.
   std::string IfTicked = {};
+  // A share: the operands' sum in per cent of these operands' sum, two decimals; a zero
+  // denominator gives "0.00" over a zero numerator and "100.00" over any other.
+  std::vector<TRowOperand> Denominator = {};
 };
 using TRowCalcTable = std::vector<TRowCalc>;
 
