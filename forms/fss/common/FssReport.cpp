@@ -281,6 +281,12 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   CheckBoxBefOK = new QCheckBox(Q("Выполнять расчет полей \"Предыдущий период\" ..."), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);
+  if (!Edition.BefOKNote.empty()) {
+    auto *note = new QLabel(Q(Edition.BefOKNote), Page);
+    note->setObjectName(QStringLiteral("LabelBefOK"));
+    note->setWordWrap(true);
+    grid->addWidget(note, line++, 1);
+  }
   lay->addStretch(1);
   EditYear = findChild<QLineEdit *>(QStringLiteral("EditYear"));
   EditNomKorr = findChild<QLineEdit *>(QStringLiteral("EditNomKorr"));
@@ -473,6 +479,11 @@ void TFssReport::EditsNormalize() {
 void TFssReport::LoadFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title)
     TitleSet(t.Key, StrTrim(Record.FieldGet(t.Key, Title(t.Key))));
+  if (!Edition.LegacySigner.empty() && StrTrim(Record.FieldGet("Upoln", "")).empty())
+    if (auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"))) {
+      const int i = IntOfStr(Record.FieldGet(Edition.LegacySigner, "0"));
+      c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+    }
   SignerChange();
   TitleNormalize();
   InnCheck();
@@ -494,6 +505,8 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
 void TFssReport::SaveFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title)
     Record.FieldSet(t.Key, Title(t.Key));
+  if (!Edition.LegacySigner.empty())
+    Record.FieldLimit(Edition.LegacySigner, 0);
   Record.FieldSet("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));

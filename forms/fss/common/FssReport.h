@@ -98,6 +98,11 @@ struct TFssEdition {
   std::vector<std::string> Signers; // items of the signatory kind list
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
+  // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
+  // every save; empty: none.
+  std::string LegacySigner = {};
+  // The note beside the previous-period tick; empty: none.
+  std::string BefOKNote = {};
   TCellTable Cells;
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;
