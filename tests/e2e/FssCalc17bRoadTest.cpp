@@ -1,13 +1,11 @@
-// The road of Form-4 of 2017.07: a fresh data folder with the 2017 kind added beside the
-// starter kind, an organisation, a document opened from the register in FssCalc17b: the title
-// from the organisation's card, tables 1 and 2 typed, a table 1.1 row added, the buttons "3",
-// "8" and "9" pressed and the document saved; the record and the register's card hold the
-// values. Opened again, the values are back, the check runs and the XML file is built and
-// read by xmllint. Then the kind changes to the 2017 kind and back through the register.
-#include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "framework/output/EFFile.h"
+// The road of Form-4 of 2017.07: a fresh data folder with its starter kinds, an organisation, a
+// document opened from the register in FssCalc17b: the title from the organisation's card, tables 1
+// and 2 typed, a table 1.1 row added, the buttons "3", "8" and "9" pressed and the document saved;
+// the record and the register's card hold the values. Opened again, the values are back, the check
+// runs and the XML file is built and read by xmllint. Then the kind changes to the 2017 kind and
+// back through the register.
 #include "testkit/Office.h"
-#include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/FssRoadSteps.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -19,82 +17,12 @@ namespace {
 using namespace tolm;
 using namespace tolm::e2e;
 
-const char *const ReportWindow = "FormMain";
 const char *const DocName = "4-ФСС за 9 месяцев 2017 года";
-const char *const Kind17a = "4-ФСС (форма 2017)";
 
-// The text without blanks and line breaks, as the boxes' characters read one after another.
-std::string Packed(const std::string &Text) {
-  std::string packed;
-  for (char c : Text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-      packed += c;
-  return packed;
-}
-
-class FssCalc17bRoadTest : public TRoadTest {
-protected:
-  // The document's folder in the data folder, by the kind's pattern "FSS4\F17b".
-  std::string DocFolder() const { return DocFolderOf("FSS4/"); }
-  std::map<std::string, std::string> MainCard() const {
-    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
-  }
-  // Typed as the user types: the field's page shown, keys, then the field left.
-  static void Type(QDialog *F, const std::string &Name, const std::string &Text) {
-    auto *e = static_cast<QLineEdit *>(ChildNamed(F, Name));
-    for (QWidget *w = e->parentWidget(); w; w = w->parentWidget())
-      if (auto *tabs = qobject_cast<QTabWidget *>(
-              w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
-        tabs->setCurrentWidget(w);
-        break;
-      }
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, CpToQt(Text));
-    e->clearFocus();
-  }
-  // The kind chosen in the kinds window; Above: how many kinds of the list stand after it.
-  void KindPick(int Above, const std::string &Code) {
-    User().In(KindsWindow).Then([Above](QDialog *w) {
-      QWidget *list = ChildNamed(w, "PanelMainLxColLiListBox");
-      QTest::keyClick(list, Qt::Key_End);
-      for (int k = 0; k < Above; ++k)
-        QTest::keyClick(list, Qt::Key_Up);
-      ClickButton(w, "BitBtnOK");
-    });
-    ClickButton(Lord.get(), "BitBtnVeve");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    EXPECT_EQ(Lord->CardVeve, "\\ \\" + Code);
-  }
-  // Изменить вид in the register's card, answered Заменить; the plug-in's notice and the
-  // register's answer are kept.
-  void KindChange(std::string &Notice, std::string &Answer) {
-    DocumentCard([](QDialog *c) {
-      ClickButton(c, "BitBtnVeveChange");
-      ClickButton(c, "BitBtnOK");
-    });
-    User()
-        .In("Внимание")
-        .Answer(mrYes)
-        .In("Сообщение")
-        .Then([&Notice](QDialog *b) {
-          Notice = BoxText(b);
-          b->done(mrOK);
-        })
-        .In("Сообщение")
-        .Then([&Answer](QDialog *b) {
-          Answer = BoxText(b);
-          b->done(mrOK);
-        });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  }
-};
+class FssCalc17bRoadTest : public TFssRoadTest {};
 
 TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind17a, "FssCalc17a", "FSS4\\F17a", "FssCalc17a.dll",
-                                     {{"EditDllChange", "FssCalc17b.dll"}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc17b"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -148,42 +76,15 @@ TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
 
   std::string fileName;
   const TOpenerStandIn opener;
-  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
-    User.In(ReportWindow)
-        .Then([](QDialog *f) {
-          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditR2T6s3k4"))->text()),
-                    "900.00");
-          ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnPrint");
-          ClickButton(f, "BitBtnXml");
-          ClickButton(f, "BitBtnCancel");
-        })
-        .In("Ошибки")
-        .Answer(mrCancel)
-        .In("Ошибки") // before the print
-        .Answer(mrOK)
-        .In("Ошибки") // before the file
-        .Answer(mrOK)
-        .In("SpisXml")
-        .Then([&fileName](QDialog *w) {
-          auto *file = static_cast<TFormEFFile *>(w);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
-          EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
-          file->SaveDialogInit();
-          fileName = file->SaveDialog1.InitialDir + file->SaveDialog1.FileName;
-          EXPECT_TRUE(file->FileSaveQuiet());
-          ClickButton(w, "BitBtnCancel");
-        });
-  }));
+  ASSERT_NO_FATAL_FAILURE(CheckPrintFile("EditR2T6s3k4", "900.00", fileName));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "FSS4.RTF";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
-    const std::string packed = Packed(TOffice::Text(rtf));
+    const std::string packed = FssPacked(TOffice::Text(rtf));
     for (const char *part :
          {"Регистрационныйномерстрахователя0101234567Стр.001", "ООО Ромашка", "900.00", "Стр.003"})
-      EXPECT_NE(packed.find(Packed(part)), std::string::npos) << part;
+      EXPECT_NE(packed.find(FssPacked(part)), std::string::npos) << part;
   }
   {
     SCOPED_TRACE("stage: the XML file read by xmllint");
@@ -209,11 +110,7 @@ TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
   }
   {
     SCOPED_TRACE("stage: the kind changed back");
-    // Every starter kind stands after the 2017 kind in the kinds window.
-    const auto after =
-        std::count_if(StarterKinds.begin(), StarterKinds.end(),
-                      [](const TStarterKind &k) { return LxCollate(k.Name, Kind17a) > 0; });
-    ASSERT_NO_FATAL_FAILURE(KindPick(int(after), "FssCalc17a"));
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc17a"));
     ASSERT_NO_FATAL_FAILURE(KindChange(notice, answer));
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc17b");

@@ -3,6 +3,7 @@
 // with the settlement split, the check, the XML file of format 0.93 and the next period.
 #include "forms/common/HostEdition.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRun.h"
 
 #include <map>
 #include <memory>
@@ -32,5 +33,7 @@ bool CheckReport(fss::TFssReport &Report, bool Show);
 void XmlRun(fss::TFssReport &Report);
 void NextPeriodRun(fss::TFssReport &Report, bool Automatic);
 void ImportRun(fss::TFssReport &Report);
+// The table of the family's runs.
+const fss::TFssRunEdition &RunEdition();
 
 } // namespace fsscalc17b

@@ -9,13 +9,16 @@
 
 namespace fss {
 class TFssReport;
-}
+struct TFss2017Pages;
+} // namespace fss
 
 namespace fsscalc17b {
 
 // The document over the values by key and the table 1.1 rows in key order.
 void Fss4Write(TRtfPage &Page, const std::map<std::string, std::string> &Values,
                const std::vector<std::vector<std::string>> &Rows11);
+// The 2017 pages as this edition prints them.
+const fss::TFss2017Pages &PrintPages();
 // The print button: the check, then FSS4.RTF written and shown.
 void PrintRun(fss::TFssReport &Report);
 

@@ -10,7 +10,15 @@
 
 namespace fss {
 
-std::string CellName(const std::string &Key) { return "EditR2" + Key; }
+std::string CellName(const std::string &Key) {
+  if (Key.starts_with("T2NS"))
+    return "EditNS" + Key.substr(4);
+  // The table's number follows "T"; the sub-tables of table 4 write it with theirs ("T41").
+  const size_t end = Key.find_first_not_of("0123456789", 1);
+  const int n = Key.starts_with("T") && end > 1 ? IntOfStr(Key.substr(1, end - 1)) : 0;
+  const int table = n > 40 && n < 50 ? 4 : n;
+  return (table >= 1 && table <= 5 ? "EditR1" : "EditR2") + Key;
+}
 
 std::string CellNormalized(TCellKind Kind, const std::string &Text) {
   const std::string t = StrTrim(Text);
@@ -21,8 +29,12 @@ std::string CellNormalized(TCellKind Kind, const std::string &Text) {
     return StrOfInt(IntOfStr(t));
   case TCellKind::Tariff:
     return StrOfFloat(1, FloatOfStr(t));
+  case TCellKind::Decimal:
+    return StrOfFloat(NumStrDecimals(t), FloatOfStr(t));
   case TCellKind::FixedX:
     return t.empty() ? "X" : t;
+  case TCellKind::Dash:
+    return "X";
   case TCellKind::Date:
   case TCellKind::Text:
     break;
@@ -104,11 +116,15 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
       TariffKeyFilter(TextOf(edit), pos, sel, Key);
     });
     break;
+  case TCellKind::Decimal:
+    EditKeyPressSet(edit, EditKeyDecimal);
+    break;
   case TCellKind::Date:
     EditKeyPressSet(edit, DateKeyFilter);
     EditWidthFit(edit, "00.00.0000");
     break;
   case TCellKind::FixedX:
+  case TCellKind::Dash:
     edit->setReadOnly(true);
     edit->setText(QStringLiteral("X"));
     break;
@@ -144,13 +160,13 @@ void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
 
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
   for (const TCellKey &c : Table)
-    if (QLineEdit *edit = CellEdit(Window, c.Key))
+    if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
       TextSet(edit, StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : "")));
 }
 
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
   for (const TCellKey &c : Table)
-    if (QLineEdit *edit = CellEdit(Window, c.Key))
+    if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
       Record.FieldSet(c.Key, TextTrimmedOf(edit));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The cells of a Form-4 report window: every table cell is an edit named "EditR2" + its record
-// key, of one kind (amount, integer, one-decimal tariff, date, text, fixed "X") that gives it
-// its key filter and the normaliser run when the field is left. An edition lists its keys in a
-// table; loading, saving and normalising all walk that table.
+// The cells of a Form-4 report window: every table cell is an edit named after its record key
+// (section I's tables 1 to 5 "EditR1" + key, section II's "EditR2" + key, the accrual codes
+// of table 2 "EditNS" + number), of one kind (amount, integer, one-decimal tariff, date, text,
+// fixed "X") that gives it its key filter and the normaliser run when the field is left. An edition
+// lists its keys in a table; loading, saving and normalising all walk that table.
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ enum class TCellKind {
   Amount,  // two decimals with a point, minus allowed
   Integer, // digits, "0" when empty
   Tariff,  // one decimal at most, one point, a minus only first
+  Decimal, // a number with the decimals typed
   Date,    // DD.MM.YYYY as typed
   Text,    // as typed, trimmed when stored
   FixedX,  // read-only, "X" when the record has nothing
+  Dash,    // read-only "X" always, neither loaded nor stored
 };
 
 struct TCellKey {

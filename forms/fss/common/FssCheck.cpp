@@ -4,6 +4,8 @@
 #include "framework/ui/LxInfo.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
+
 namespace fss {
 
 namespace {
@@ -62,8 +64,9 @@ std::vector<std::string> TFssCheck::Wrap(const std::string &Text, size_t Width) 
   return lines;
 }
 
-bool RatioHolds(const std::string &Value, const std::string &Rel, const std::string &Expected) {
-  const int c = NumStrCompareSigned(Value, Expected);
+bool RatioHolds(const std::string &Value, const std::string &Rel, const std::string &Expected,
+                TNumCompare Compare) {
+  const int c = Compare(Value, Expected);
   if (Rel == "=")
     return c == 0;
   if (Rel == ">=")
@@ -77,9 +80,15 @@ bool RatioHolds(const std::string &Value, const std::string &Rel, const std::str
   return true;
 }
 
-void RatioCompare(TRatioCheck &Check, const std::string &Value, const std::string &Expected) {
+void RatioCompare(TRatioCheck &Check, const std::string &Value, const std::string &Expected,
+                  TNumCompare Compare) {
   Check.Values = {{Value, Check.Rel, Expected}};
-  Check.Passed = RatioHolds(Value, Check.Rel, Expected);
+  Check.Passed = RatioHolds(Value, Check.Rel, Expected, Compare);
+}
+
+void RatioTextEquals(TRatioCheck &Check, const std::string &Value, const std::string &Expected) {
+  Check.Values = {{Value, Check.Rel, Expected}};
+  Check.Passed = StrTrim(Value) == StrTrim(Expected);
 }
 
 void RatioNoCheck(TRatioCheck &Check, const std::string &Value) {
@@ -87,10 +96,23 @@ void RatioNoCheck(TRatioCheck &Check, const std::string &Value) {
   Check.Passed = true;
 }
 
-void RatioWithinRouble(TRatioCheck &Check, const std::string &Value, const std::string &E) {
-  const std::string low = NumStrSub(E, "1.00"), high = NumStrAdd(E, "1.00");
+void RatioWithin(TRatioCheck &Check, const std::string &Value, const std::string &E,
+                 const std::string &Tolerance, TNumCompare Compare) {
+  const std::string low = NumStrSub(E, Tolerance), high = NumStrAdd(E, Tolerance);
   Check.Values = {{Value, ">=", low}, {Value, "<=", high}};
-  Check.Passed = RatioHolds(Value, ">=", low) && RatioHolds(Value, "<=", high);
+  Check.Passed = RatioHolds(Value, ">=", low, Compare) && RatioHolds(Value, "<=", high, Compare);
+}
+
+void RatioWithinRouble(TRatioCheck &Check, const std::string &Value, const std::string &E) {
+  RatioWithin(Check, Value, E, "1.00");
+}
+
+void RatioDigits(TRatioCheck &Check, const std::string &Text, size_t Count,
+                 const std::string &Filled, const std::string &Wrong) {
+  const std::string t = StrTrim(Text);
+  const bool digits = t.size() == Count && t.find_first_not_of("0123456789") == std::string::npos;
+  Check.Values = {{t, "=", t.empty() ? "НЕ ЗАПОЛНЕН" : digits ? Filled : Wrong}};
+  Check.Passed = digits;
 }
 
 TFssCheck::TFssCheck() {
@@ -144,7 +166,7 @@ void TFssCheck::SectionBegin(const TRatioSection &Section) {
     FHeading = Section.Heading;
 }
 
-void TFssCheck::Add(const TRatioCheck &Check) {
+void TFssCheck::Add(const TRatioCheck &Check, bool Counted) {
   std::vector<std::string> &list = Check.Passed ? Passed : Failed;
   const unsigned bit = Check.Passed ? 1 : 2;
   if (!FHeading.empty() && !(FHeadingIn & bit)) {
@@ -154,7 +176,8 @@ void TFssCheck::Add(const TRatioCheck &Check) {
   }
   const std::vector<std::string> rows = RowsOf(Check);
   list.insert(list.end(), rows.begin(), rows.end());
-  ++(Check.Passed ? PassedCount : FailedCount);
+  if (Counted)
+    ++(Check.Passed ? PassedCount : FailedCount);
 }
 
 void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValues &Values) {
@@ -171,7 +194,11 @@ void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValu
       TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
       if (r.Rule)
         r.Rule(Values, c);
-      Add(c);
+      if (r.OnlyWhenApplies && std::all_of(c.Values.begin(), c.Values.end(), [](const auto &V) {
+            return V.Expected == RatioNoCheckText;
+          }))
+        continue;
+      Add(c, r.Counted);
     }
   }
 }

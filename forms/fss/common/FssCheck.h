@@ -3,6 +3,9 @@
 // fixed-width text table, into the list of the passed or of the failed checks, under the
 // heading of its section; the edition's ratios are rows of tables, each with its label cells
 // and a rule that gives the value rows and the outcome.
+#include "framework/storage/LxStr.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -42,6 +45,10 @@ struct TRatio {
   std::function<void(const TRatioValues &, TRatioCheck &)> Rule = {};
   std::function<std::vector<TRatioCheck>(const TRatioValues &)> Each = {};
   std::vector<std::string> PreLabel = {};
+  // false: written into its list but counted in neither, so it never decides the outcome.
+  bool Counted = true;
+  // Written only when its rule checks something (not "ПРОВЕРКА НЕ ТРЕБУЕТСЯ" alone).
+  bool OnlyWhenApplies = false;
 };
 
 struct TRatioSection {
@@ -51,12 +58,24 @@ struct TRatioSection {
   bool Centred = true;
 };
 
-// Rule helpers. Numbers compare exactly by value, an empty or non-numeric text as 0.
-bool RatioHolds(const std::string &Value, const std::string &Rel, const std::string &Expected);
-void RatioCompare(TRatioCheck &Check, const std::string &Value, const std::string &Expected);
+// Rule helpers. Numbers compare exactly by value, an empty or non-numeric text as 0, by the
+// edition's comparison: signed (the 2017 forms) or the older forms' unsigned one.
+using TNumCompare = int32_t (*)(const std::string &, const std::string &);
+bool RatioHolds(const std::string &Value, const std::string &Rel, const std::string &Expected,
+                TNumCompare Compare = NumStrCompareSigned);
+void RatioCompare(TRatioCheck &Check, const std::string &Value, const std::string &Expected,
+                  TNumCompare Compare = NumStrCompareSigned);
+// The texts themselves, trimmed: equal passes.
+void RatioTextEquals(TRatioCheck &Check, const std::string &Value, const std::string &Expected);
 void RatioNoCheck(TRatioCheck &Check, const std::string &Value);
-// Passes within one rouble of E: two value rows, >= E - 1 and <= E + 1.
+// Passes within Tolerance of E: two value rows, >= E - Tolerance and <= E + Tolerance.
+void RatioWithin(TRatioCheck &Check, const std::string &Value, const std::string &E,
+                 const std::string &Tolerance, TNumCompare Compare = NumStrCompareSigned);
+// Within one rouble.
 void RatioWithinRouble(TRatioCheck &Check, const std::string &Value, const std::string &E);
+// The trimmed text is exactly Count digits: its value row says Filled, Wrong or "НЕ ЗАПОЛНЕН".
+void RatioDigits(TRatioCheck &Check, const std::string &Text, size_t Count,
+                 const std::string &Filled, const std::string &Wrong);
 
 inline constexpr char RatioNoCheckText[] = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ";
 
@@ -64,7 +83,7 @@ class TFssCheck {
 public:
   TFssCheck();
   // The rows of one check into its list, under its section's heading.
-  void Add(const TRatioCheck &Check);
+  void Add(const TRatioCheck &Check, bool Counted = true);
   void SectionBegin(const TRatioSection &Section);
   void Run(const std::vector<TRatioSection> &Sections, const TRatioValues &Values);
   // The outcome shown: the passed list when Show and nothing failed, the failed list as a

@@ -11,12 +11,18 @@ namespace fss {
 
 struct TFssChange {
   std::string From, To;
-  std::vector<std::string> Keys; // removed, every item of each
-  std::string SeeLine;           // "(см. ...)." of the notice
+  std::vector<std::string> Keys;     // removed, every item of each
+  std::string SeeLine;               // "(см. ...)." of the notice; empty: the plain success text
+  std::vector<TKindStep> Steps = {}; // before the removal
+  std::string Notice = {};           // the success text in full, in place of the see line's
 };
 
-// The table of the pairs, the lists as given. A document folder without Main.LXB has nothing
-// to convert and changes its kind; a conversion that failed keeps the kind and says so.
+// Every change between two Form-4 kinds, once for the family.
+const std::vector<TFssChange> &FssKindPairs();
+
+// The table of the pairs that the lists offer, the lists as given. A document folder without
+// Main.LXB has nothing to convert and changes its kind; a conversion that failed keeps the kind and
+// says so.
 TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes);
 
 } // namespace fss

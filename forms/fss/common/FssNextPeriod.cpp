@@ -2,13 +2,25 @@
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
 
 namespace fss {
 
 bool FssNextPeriodRun(const TNextPeriodEdition &Edition, const TFssPeriodWindow &Window,
                       bool Automatic) {
   TNextPeriodHost host = NextPeriodHostOf(Window.Period, Window.Year);
-  host.Values = CarryValuesOfEdits(Window.Window, "EditR2");
+  TPeriodPoint from, to;
+  if (Window.Newer.Year != 0 && host.Current && host.Current(from) &&
+      PeriodNextFind(Edition.Steps, from, to) &&
+      (to.Year > Window.Newer.Year ||
+       (to.Year == Window.Newer.Year && IntOfStr(to.Code) > Window.Newer.Period))) {
+    MsgCancelTextLast("Внимание!", "Отмена", Window.Newer.Text);
+    return false;
+  }
+  QWidget *w = Window.Window;
+  host.Values = {.Get = [w](const std::string &Key) { return TextOf(CellEdit(w, Key)); },
+                 .Set = [w](const std::string &Key,
+                            const std::string &Value) { TextSet(CellEdit(w, Key), Value); }};
   host.After = [&Window](const TPeriodMove &Move) {
     // The year keeps four digits; the correction number is reset without its padding.
     TextSet(Window.Year, StrPadLeft(StrOfInt(Move.To.Year), '0', 4));

@@ -208,9 +208,7 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   std::vector<std::string> v = TitleValuesOf(Values);
   if (!E.Budget)
     v[tvBudget].clear();
-  for (const char *line :
-       {"Приложение 1", "к приказу Фонда социального страхования",
-        "Российской Федерации от 26.09.2016 №381", "(в ред. приказа ФСС РФ от 07.06.2017 №275)"})
+  for (const std::string &line : E.Order)
     page.TextParWrite(line, {.Size = 12, .Align = RtfAlignRight});
   for (const char *line :
        {"Представляется на бумажном носителе не позднее 20-го числа календарного",

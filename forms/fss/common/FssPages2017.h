@@ -17,6 +17,10 @@ struct TFss2017Pages {
   bool Budget = true;             // the budget organisation box and its legend
   bool Rows11 = true;             // table 2 rows 1.1 and 14.1
   std::vector<THeading> Headings; // the pages' heading labels, whose captions head the tables
+  // The order the form was given by, at the top right of the title page.
+  std::vector<std::string> Order = {"Приложение 1", "к приказу Фонда социального страхования",
+                                    "Российской Федерации от 26.09.2016 №381",
+                                    "(в ред. приказа ФСС РФ от 07.06.2017 №275)"};
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

@@ -43,22 +43,7 @@ std::string Joined(std::initializer_list<std::string> Parts) {
   return StrTrim(s);
 }
 
-// The organisation card's fields of the title page.
-using TGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
-struct TCardField {
-  const char *Control;
-  TGetter Getter;
-};
-const TCardField CardFields[] = {
-    {"EditStrNum", &TDllOrgs08a::FindFSSNumOfCard},
-    {"EditStrNumObos", &TDllOrgs08a::FindFSSDopOfCard},
-    {"EditKod_Podch", &TDllOrgs08a::FindFSSKodOfCard},
-    {"EditINN", &TDllOrgs08a::FindINNOfCard},
-    {"EditKPP", &TDllOrgs08a::FindKPPOfCard},
-    {"EditOGRN", &TDllOrgs08a::FindOGRNOfCard},
-    {"EditR2OKVED", &TDllOrgs08a::FindOKVEDOfCard},
-    {"EditTelIsp", &TDllOrgs08a::FindSenderTelOfCard},
-};
+using TGetter = TCardGetter;
 
 void RedIf(QWidget *W, bool Red) {
   if (W)
@@ -66,6 +51,20 @@ void RedIf(QWidget *W, bool Red) {
 }
 
 } // namespace
+
+const std::vector<TCardField> &FssCardFields() {
+  static const std::vector<TCardField> fields = {
+      {"EditStrNum", &TDllOrgs08a::FindFSSNumOfCard},
+      {"EditStrNumObos", &TDllOrgs08a::FindFSSDopOfCard},
+      {"EditKod_Podch", &TDllOrgs08a::FindFSSKodOfCard},
+      {"EditINN", &TDllOrgs08a::FindINNOfCard},
+      {"EditKPP", &TDllOrgs08a::FindKPPOfCard},
+      {"EditOGRN", &TDllOrgs08a::FindOGRNOfCard},
+      {"EditR2OKVED", &TDllOrgs08a::FindOKVEDOfCard},
+      {"EditTelIsp", &TDllOrgs08a::FindSenderTelOfCard},
+  };
+  return fields;
+}
 
 TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini,
                        TDocValues &Values)
@@ -83,6 +82,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   TitlePageMake(title);
   for (const TCellPage &p : Edition.Pages)
     PageControl1->addTab(CellPageMake(p), Q(p.Caption));
+  for (const std::string &name : Edition.Disabled)
+    if (QWidget *w = Control(name))
+      w->setEnabled(false);
   if (Edition.Razdel61) {
     auto *page = new QWidget(PageControl1);
     page->setObjectName(QStringLiteral("TabSheetR2T61"));
@@ -244,6 +246,10 @@ void TFssReport::TitlePageMake(QWidget *Page) {
                                 : t.Control == "EditKPP" ? "LabelKPP"
                                                          : "";
       place(caption, e, label);
+      if (t.Hidden) {
+        e->hide();
+        grid->itemAtPosition(line - 1, 0)->widget()->hide();
+      }
       if (!label.empty()) {
         auto *check = new QLabel(Page);
         check->setObjectName(Q(label + "Check"));
@@ -275,6 +281,12 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   CheckBoxBefOK = new QCheckBox(Q("Выполнять расчет полей \"Предыдущий период\" ..."), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);
+  if (!Edition.BefOKNote.empty()) {
+    auto *note = new QLabel(Q(Edition.BefOKNote), Page);
+    note->setObjectName(QStringLiteral("LabelBefOK"));
+    note->setWordWrap(true);
+    grid->addWidget(note, line++, 1);
+  }
   lay->addStretch(1);
   EditYear = findChild<QLineEdit *>(QStringLiteral("EditYear"));
   EditNomKorr = findChild<QLineEdit *>(QStringLiteral("EditNomKorr"));
@@ -467,6 +479,11 @@ void TFssReport::EditsNormalize() {
 void TFssReport::LoadFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title)
     TitleSet(t.Key, StrTrim(Record.FieldGet(t.Key, Title(t.Key))));
+  if (!Edition.LegacySigner.empty() && StrTrim(Record.FieldGet("Upoln", "")).empty())
+    if (auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"))) {
+      const int i = IntOfStr(Record.FieldGet(Edition.LegacySigner, "0"));
+      c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+    }
   SignerChange();
   TitleNormalize();
   InnCheck();
@@ -474,6 +491,7 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
   for (int i = 0; i < AddressPartCount; ++i)
     Address[size_t(i)] = Record.FieldGet(AddressPartKeys[size_t(i)], Address[size_t(i)]);
   AddressShow();
+  ComboBoxLikvid->setCurrentIndex(Record.FieldGet("LIKV", "").empty() ? 0 : 1);
   CellsLoad(this, Edition.Cells, Record);
   if (Razdel61)
     Razdel61->Load(Record);
@@ -487,9 +505,13 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
 void TFssReport::SaveFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title)
     Record.FieldSet(t.Key, Title(t.Key));
+  if (!Edition.LegacySigner.empty())
+    Record.FieldLimit(Edition.LegacySigner, 0);
   Record.FieldSet("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));
+  // The print and the file read the termination mark: it is kept with the report.
+  Record.FieldSet("LIKV", ComboBoxLikvid->currentIndex() > 0 ? "1" : "");
   CellsSave(this, Edition.Cells, Record);
   if (Razdel61)
     Razdel61->Save(Record);
@@ -600,7 +622,7 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
                     get(&TDllOrgs08a::FindFName2OfCard)})
           : Joined({get(&TDllOrgs08a::FindBossNameOfCard), get(&TDllOrgs08a::FindBossName1OfCard),
                     get(&TDllOrgs08a::FindBossName2OfCard)});
-  for (const TCardField &f : CardFields)
+  for (const TCardField &f : Edition.CardFields)
     TextSet(Control(f.Control), get(f.Getter));
   TitleNormalize();
   std::string name;

@@ -11,6 +11,7 @@
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "framework/modules/DllAddrDir08a.h"
+#include "framework/modules/DllOrgs08a.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
@@ -54,7 +55,17 @@ struct TTitleKey {
   std::string Control;
   TTitleKind Kind = TTitleKind::Text;
   std::string Caption = {};
+  bool Hidden = false; // stored and loaded like the others, never shown
 };
+
+// A title field filled from the organisation card by one of the catalogue's getters.
+using TCardGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
+struct TCardField {
+  std::string Control;
+  TCardGetter Getter;
+};
+// The fields every Form-4 edition fills from the card.
+const std::vector<TCardField> &FssCardFields();
 
 // A page of cells: the tab's object name and caption, the presence tick (none: always
 // present), and its rows, each a caption and its cells' keys (an empty key leaves a gap).
@@ -85,6 +96,13 @@ struct TFssEdition {
   std::vector<std::string> Periods; // items of the period list
   std::vector<std::string> Budgets; // items of the budget list; empty: none shown
   std::vector<std::string> Signers; // items of the signatory kind list
+  std::vector<TCardField> CardFields = FssCardFields();
+  std::vector<std::string> Disabled = {}; // controls shown disabled
+  // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
+  // every save; empty: none.
+  std::string LegacySigner = {};
+  // The note beside the previous-period tick; empty: none.
+  std::string BefOKNote = {};
   TCellTable Cells;
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;

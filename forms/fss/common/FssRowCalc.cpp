@@ -8,17 +8,14 @@
 
 namespace fss {
 
-std::string RowCalcValue(const TRowCalc &Row,
-                         const std::function<std::string(const std::string &Key)> &Get) {
-  if (Row.Float) {
-    long double sum = 0;
-    for (const TRowOperand &o : Row.Operands)
-      sum += (o.Minus ? -1 : 1) * FloatOfStr(Get(o.Key));
-    return StrOfFloat(2, sum);
-  }
+namespace {
+
+// The operands on the decimal texts, with the larger number of decimals of the two at each step.
+std::string DecimalSum(const std::vector<TRowOperand> &Operands,
+                       const std::function<std::string(const std::string &Key)> &Get) {
   std::string sum;
   bool first = true;
-  for (const TRowOperand &o : Row.Operands) {
+  for (const TRowOperand &o : Operands) {
     const std::string v = Get(o.Key);
     if (first && !o.Minus)
       sum = v.empty() ? "0" : v;
@@ -27,6 +24,26 @@ std::string RowCalcValue(const TRowCalc &Row,
     first = false;
   }
   return sum;
+}
+
+} // namespace
+
+std::string RowCalcValue(const TRowCalc &Row,
+                         const std::function<std::string(const std::string &Key)> &Get) {
+  if (!Row.Denominator.empty()) {
+    const std::string num = DecimalSum(Row.Operands, Get);
+    const std::string den = DecimalSum(Row.Denominator, Get);
+    if (NumStrIsZero(den))
+      return NumStrIsZero(num) ? "0.00" : "100.00";
+    return StrOfFloat(2, FloatOfStr(num) / FloatOfStr(den) * 100);
+  }
+  if (Row.Float) {
+    long double sum = 0;
+    for (const TRowOperand &o : Row.Operands)
+      sum += (o.Minus ? -1 : 1) * FloatOfStr(Get(o.Key));
+    return StrOfFloat(2, sum);
+  }
+  return DecimalSum(Row.Operands, Get);
 }
 
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
@@ -47,6 +64,39 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
   if (last && !last->Focus.empty())
     if (auto *w = Window->findChild<QWidget *>(QString::fromStdString(last->Focus)))
       w->setFocus();
+}
+
+std::vector<std::pair<std::string, std::string>>
+RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
+              const std::string &Part) {
+  const std::string d = NumStrSub(Get(Debt.Assets), Get(Debt.Debts));
+  const bool negative = d.starts_with("-");
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!Part.empty()) {
+    for (const std::string &p : Debt.Parts)
+      out.push_back({p, p == Part && !negative ? d : "0.00"});
+    return out;
+  }
+  if (!negative) {
+    out = {{Debt.Fund, d}, {Debt.Own, "0.00"}};
+    if (!Debt.Arrears.empty())
+      out.push_back({Debt.Arrears, "0.00"});
+    return out;
+  }
+  const std::string own = d.substr(1);
+  out = {{Debt.Own, own}, {Debt.Fund, "0.00"}};
+  if (!Debt.Arrears.empty()) {
+    const std::string arrears = NumStrSub(own, Get(Debt.Month));
+    out.push_back({Debt.Arrears, arrears.starts_with("-") ? "" : arrears});
+  }
+  return out;
+}
+
+void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
+                const std::string &Part) {
+  for (const auto &[key, value] : RowDebtValues(
+           Debt, [Window](const std::string &Key) { return CellText(Window, Key); }, Part))
+    CellSet(Window, Cells, key, value);
 }
 
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -31,6 +32,9 @@ struct TRowCalc {
   std::string Hint = {};
   // Only while this check box is ticked.
   std::string IfTicked = {};
+  // A share: the operands' sum in per cent of these operands' sum, two decimals; a zero
+  // denominator gives "0.00" over a zero numerator and "100.00" over any other.
+  std::vector<TRowOperand> Denominator = {};
 };
 using TRowCalcTable = std::vector<TRowCalc>;
 
@@ -41,6 +45,23 @@ std::string RowCalcValue(const TRowCalc &Row,
 // its kind in Cells, then focuses the last row's Focus.
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
                 const std::string &Button);
+// The balance of a settlement: d = Assets - Debts. Its buttons fill Fund with d when d is not
+// negative, Own with the amount of a negative d and Arrears with Own less Month (never below
+// zero); a part button puts d, or zero when negative, into its part and zero into the others.
+struct TRowDebt {
+  std::string Assets, Debts;      // keys: rows 18 and 8
+  std::string Fund, Own, Arrears; // rows 9, 19 and 20; Arrears empty: none
+  std::string Month = {};         // what the arrears leave aside: row 2's third month
+  std::vector<std::string> Parts; // rows 10 and 11
+};
+// The cells written, by key, for the balance button (Part empty) or a part button.
+std::vector<std::pair<std::string, std::string>>
+RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
+              const std::string &Part = {});
+// The same on the window's cells, each normalised as its kind.
+void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
+                const std::string &Part = {});
+
 // The distinct buttons of the table in their first order.
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table);
 

@@ -188,6 +188,7 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
     ClickButton(d, "ButtonR2T6s1");
     EXPECT_EQ(r.Cell("T6s1k3"), "300.50");
     r.Razdel61->Store.Add({"0201234567", "7701234567", "01.11", "3", "1000"});
+    r.ComboBoxLikvid->setCurrentIndex(1); // "Л"
     ClickButton(d, "BitBtnOK");
   });
   // The check before saving: the page count put right, then its errors passed over.
@@ -206,6 +207,7 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   EXPECT_EQ(card.at("T8s9c3"), "X");
   EXPECT_EQ(card.at("П61_ФСС"), "0201234567");
   EXPECT_EQ(card.count("Budv"), 0u);
+  EXPECT_EQ(card.at("LIKV"), "1");
 
   TDocValues again = NewValues(ref);
   again[dvStatus] = "2";
@@ -217,6 +219,7 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
     EXPECT_EQ(r.Title("НКР"), "002");
     ASSERT_EQ(r.Razdel61->Store.Count(), 1);
     EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_У"), "1000.00");
+    EXPECT_EQ(r.ComboBoxLikvid->currentIndex(), 1);
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(again));

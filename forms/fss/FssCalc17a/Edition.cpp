@@ -1,0 +1,107 @@
+#include "forms/fss/FssCalc17a/Edition.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/FssCalc17a/Tables.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxIni.h"
+#include "platform/ui/UiApp.h"
+
+namespace fsscalc17a {
+
+namespace {
+
+// The balance buttons of table 2: "9" and "19" the balance, "10" and "11" its parts.
+fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::string &Part,
+                                        const std::string &Hint) {
+  return {"ButtonR2T7s" + Row, Row, "TabSheetT2",
+          [Part](fss::TFssReport &R) {
+            fss::RowDebtRun(&R, Debt(), R.Edition.Cells, Part);
+            R.MarkModified();
+          },
+          Hint};
+}
+
+fss::TFssEdition EditionMake() {
+  fss::TFssEdition e;
+  e.Caption = "Форма-4 ФСС";
+  e.Title = TitleKeys();
+  e.Ticks = fss::f2017::TickKeys();
+  e.Periods = {"", "03", "06", "09", "12"};
+  e.Signers = Signers();
+  e.CardFields = CardFields();
+  e.Disabled = {"CheckBoxR2T6Budjet"};
+  e.Cells = Cells();
+  e.Pages = Pages();
+  e.RowCalcs = RowCalcs();
+  e.RowCalcCaption = fss::f2017::RowCalcCaption;
+  e.Razdel61 = true;
+  e.Headings = fss::f2017::Headings();
+  e.OwnButtons = {
+      DebtButton("9", "", "Расчет (стр.18-стр.8, если >=0)"),
+      DebtButton("10", "T7s10c3", "(стр.18 - стр.8), если > 0"),
+      DebtButton("11", "T7s11c3", "(стр.18 - стр.8), если > 0"),
+      DebtButton("19", "", "Расчет (стр.8-стр.18, если >=0)"),
+  };
+  e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
+  e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
+  e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+  e.Import = [](fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); };
+  e.NextPeriod = [](fss::TFssReport &R, bool Automatic) {
+    fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic);
+  };
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e{
+      .Gate = Gate(),
+      .CorrectionNotice = false,
+      .Ratios = &Ratios(),
+      .F4 = &F4Edition(),
+      .Print = &PrintPages(),
+      .ImportText = "\rИмпорт данных выполняется частично!\r",
+      .ImportPreviousCleared = ImportPreviousCleared(),
+      .ImportPreviousCopies = ImportPreviousCopies(),
+      .RowCalcs = &RowCalcs(),
+      .Cells = &Cells(),
+  };
+  return e;
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = "20170906";
+  e.LogPrefix = "FssCalc17a: ";
+  e.VersionLine = kit::TVersionLine::Quoted;
+  e.PrintFile = "FSS4.RTF";
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  // The address directory is loaded quietly: the window works without address entry.
+  e.Modules = {kit::HostAddrDir08a(true, false)};
+  e.ProductFolders = {"Ordel/Data", "Vesk10/Data"};
+  e.RecordMake = [] {
+    return kit::SettingsRecordMake("Основные",
+                                   {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
+  };
+  e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
+  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
+    UiAppEnsure();
+    fss::TFssReport form(HostOf(), ReportEdition(), static_cast<TLxIni &>(Record), Values);
+    return form.RunReport();
+  };
+  const TKindHooks hooks =
+      KindHooks(KindChanges(), [HostOf] { return HostOf().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
+  return e;
+}
+
+} // namespace fsscalc17a

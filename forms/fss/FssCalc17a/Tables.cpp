@@ -1,0 +1,176 @@
+#include "forms/fss/FssCalc17a/Tables.h"
+
+#include "forms/fss/common/FssConvert.h"
+#include "framework/storage/LxStr.h"
+
+namespace fsscalc17a {
+
+using fss::Plus;
+using fss::TTitleKey;
+using fss::TTitleKind;
+
+const fss::TCellTable &Cells() {
+  // The resulting tariff keeps the decimals typed.
+  static const fss::TCellTable cells = fss::f2017::Cells(Form, fss::TCellKind::Decimal);
+  return cells;
+}
+
+namespace {
+
+std::vector<TTitleKey> TitleKeysMake() {
+  std::vector<TTitleKey> keys = fss::f2017::TitleKeys(Form);
+  const auto after = [&keys](const std::string &Key, std::vector<TTitleKey> Added) {
+    auto it =
+        std::find_if(keys.begin(), keys.end(), [&Key](const TTitleKey &K) { return K.Key == Key; });
+    keys.insert(it + 1, Added.begin(), Added.end());
+  };
+  after("OGRN", {{"Шифр1", "EditShifr1", TTitleKind::Pad3, "Шифр 1", true},
+                 {"Шифр2", "EditShifr2", TTitleKind::Pad2OrEmpty, "Шифр 2", true},
+                 {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3", true}});
+  after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "Численность: женщин", true}});
+  return keys;
+}
+
+} // namespace
+
+const std::vector<TTitleKey> &TitleKeys() {
+  static const std::vector<TTitleKey> keys = TitleKeysMake();
+  return keys;
+}
+
+const std::vector<std::string> &Signers() {
+  static const std::vector<std::string> items = {
+      "1 - страхователь", "2 - уполномоченный представитель страхователя", "3 - правопреемник"};
+  return items;
+}
+
+const std::vector<fss::TCardField> &CardFields() {
+  static const std::vector<fss::TCardField> fields = [] {
+    std::vector<fss::TCardField> f = fss::FssCardFields();
+    f.push_back({"EditShifr1", &TDllOrgs08a::FindFSSshifr1OfCard});
+    f.push_back({"EditShifr2", &TDllOrgs08a::FindFSSshifr2OfCard});
+    f.push_back({"EditShifr3", &TDllOrgs08a::FindFSSshifr3OfCard});
+    return f;
+  }();
+  return fields;
+}
+
+const std::vector<fss::TCellPage> &Pages() {
+  static const std::vector<fss::TCellPage> pages = fss::f2017::Pages(Form, Cells());
+  return pages;
+}
+
+const fss::TRowCalcTable &RowCalcs() {
+  const auto rows = [](std::initializer_list<const char *> Rows) {
+    std::vector<fss::TRowOperand> o;
+    for (const char *r : Rows)
+      o.push_back(Plus(std::string("T7s") + r + "c3"));
+    return o;
+  };
+  // Row 8 in floating point, row 18 on the decimal texts: each with its own button.
+  static const fss::TRowCalcTable t = fss::f2017::RowCalcs({
+      {.Button = "ButtonR2T7s8",
+       .Target = "T7s8c3",
+       .Operands = rows({"1", "2", "3", "4", "5", "6", "7"}),
+       .Float = true,
+       .Hint = "Рассчитать"},
+      {.Button = "ButtonR2T7s18",
+       .Target = "T7s18c3",
+       .Operands = rows({"12", "15", "16", "17"}),
+       .Hint = "Рассчитать"},
+  });
+  return t;
+}
+
+const fss::TRowDebt &Debt() {
+  static const fss::TRowDebt d{.Assets = "T7s18c3",
+                               .Debts = "T7s8c3",
+                               .Fund = "T7s9c3",
+                               .Own = "T7s19c3",
+                               .Arrears = "T7s20c3",
+                               .Month = "T7s2c1Sym3",
+                               .Parts = {"T7s10c3", "T7s11c3"}};
+  return d;
+}
+
+const std::vector<fss::TRatioSection> &Ratios() {
+  static const std::vector<fss::TRatioSection> s = fss::f2017::Ratios(
+      {.Form = Form,
+       .Year = {.Rel = "=",
+                .Rule = [](const fss::TRatioValues &v,
+                           fss::TRatioCheck &c) { fss::RatioCompare(c, v.Get("ГОД"), "2017"); },
+                .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" +
+                             StrPadRight("2017", ' ', 30) + "¦"}},
+       .RoubleCounted = false,
+       // The whole period's case б is headed as case а.
+       .Labels = {{"5", "б)",
+                   "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "
+                   "установлен:\rИз табл.1 ((0.6 * стр.3 гр.3) * стр.9 / 100) +/- 1 рубль"}}});
+  return s;
+}
+
+const std::vector<fss::TGateRow> &Gate() {
+  static const std::vector<fss::TGateRow> g = {
+      {[](int Year, int) { return Year <= 2016; },
+       "\rДанная форма применяется,\rначиная с отчетности за 1 квартал 2017 года!\r\rПриказ ФСС "
+       "России от 26.09.2016 №381.\r"},
+      {[](int Year, int Period) { return Year > 2017 || (Year == 2017 && Period > 8); },
+       "\rНачиная с отчетности за 3 квартал 2017 года,\rприменяется НОВАЯ форма "
+       "отчетности!\r\rПриказ ФСС России от 07.06.2017 №275.\r"},
+  };
+  return g;
+}
+
+const TNextPeriodEdition &NextPeriod() {
+  // The year never turns: the 2017 form ends with the first half-year.
+  static const TNextPeriodEdition e{
+      .Steps = {{"", 0, 0, "03", 0},
+                {"03", 0, 0, "06", 0},
+                {"06", 0, 0, "09", 0},
+                {"09", 0, 0, "12", 0}},
+      .Carry = fss::f2017::Carries(Form),
+  };
+  return e;
+}
+
+const fss::TFssNewerForm &NewerForm() {
+  static const fss::TFssNewerForm n{2017, 6, Gate()[1].Text};
+  return n;
+}
+
+const std::vector<std::string> &ImportPreviousCleared() {
+  static const std::vector<std::string> keys = {"T7s1B",  "T7s2B",  "T7s12B", "T7s13B",
+                                                "T7s14B", "T7s15B", "T7s16B"};
+  return keys;
+}
+
+const std::vector<std::pair<std::string, std::string>> &ImportPreviousCopies() {
+  static const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"T7s1B", "T7s1c3"},   {"T7s2B", "T7s2c1d1"},   {"T7s12B", "T7s12c3"},  {"T7s13B", "T7s13c3"},
+      {"T7s14B", "T7s14c3"}, {"T7s15B", "T7s15c1d1"}, {"T7s16B", "T7s16c1d1"}};
+  return pairs;
+}
+
+const fss::TF4Edition &F4Edition() {
+  static const fss::TF4Edition e = fss::f2017::F4Edition("0.92", Form);
+  return e;
+}
+
+const fss::TFss2017Pages &PrintPages() {
+  static const fss::TFss2017Pages pages{.Budget = false,
+                                        .Rows11 = false,
+                                        .Headings = fss::f2017::Headings(),
+                                        .Order = {"Приложение 1",
+                                                  "к приказу Фонда социального страхования",
+                                                  "Российской Федерации от 26.09.2016 №381"}};
+  return pages;
+}
+
+const TKindTable &KindChanges() {
+  static const TKindTable table = fss::FssChangeTable(
+      {{"FssCalc16b", {"FssCalc17a", "FssCalc16a"}}, {"FssCalc17a", {"FssCalc16b"}}},
+      fss::FssKindPairs());
+  return table;
+}
+
+} // namespace fsscalc17a

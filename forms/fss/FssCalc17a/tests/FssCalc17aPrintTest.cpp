@@ -1,0 +1,65 @@
+// FSS4.RTF of the 2017 (first half-year) edition as LibreOffice reads it: the order of 2016 on
+// the title page, no budget box, table 2 without rows 1.1 and 14.1, and 16 rows of table 1.1 on
+// two landscape pages.
+#include "forms/fss/FssCalc17a/Tables.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace fsscalc17a {
+namespace {
+
+TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  const std::map<std::string, std::string> values = {
+      {"StrNum", "1234567890"}, {"Kod_Podch", "12345"}, {"NAME", "ООО Ромашка"},
+      {"DocDate", "20170714"},  {"ПЕР", "06"},          {"Year", "2017"},
+      {"НКР", "000"},           {"T7s1c3", "11.11"},    {"T7s14c3", "14.14"},
+      {"T7s2c3", "22.22"},      {"R2T61ok", "1"},       {"R2T8ok", "1"},
+      {"R2T10ok", "1"},         {"Budv", "2"},          {"T7s1_1c3", "1.01"}};
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 1; n <= 16; ++n)
+    rows.push_back(
+        {"02000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234560", "01.11", "3", "100.00"});
+  TLxFile file;
+  file.FileAssign(rtf);
+  file.Rewrite();
+  file.Open();
+  ASSERT_TRUE(file.Error.Ok());
+  TRtfPage page(file);
+  fss::Fss2017Write(page, PrintPages(), values, rows);
+  file.Close();
+  std::string text;
+  for (char c : TOffice::Text(rtf))
+    if (c != '\r')
+      text += c;
+  EXPECT_EQ(TextsMissingInOrder(text, {"Приложение 1", "к приказу Фонда социального страхования",
+                                       "Российской Федерации от 26.09.2016 №381"}),
+            "");
+  for (const char *gone : {"07.06.2017 №275", "Бюджетная организация", "Федеральный бюджет",
+                           "\n1.1\n", "1.01", "\n14.1\n"})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  // Rows 1 and 2 in their order; row 14 stands in the right half.
+  EXPECT_EQ(TextsMissingInOrder(text, {"\n1\n11.11\n", "\n2\n22.22\n"}), "");
+  EXPECT_NE(text.find("\n14\n14.14\n"), std::string::npos);
+  // Seven pages, numbered in order: title, table 1, two of table 1.1, table 2, tables 3 and 4,
+  // table 5.
+  std::string packed;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n')
+      packed += c;
+  for (int p = 1; p <= 7; ++p)
+    EXPECT_NE(packed.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;
+  EXPECT_EQ(packed.find("Стр.008"), std::string::npos);
+  EXPECT_LT(packed.find("Стр.004"), packed.find("160200000016"));
+  EXPECT_LT(packed.find("0200000015"), packed.find("Стр.004"));
+  const std::string flat = TOffice::Flat(rtf);
+  EXPECT_EQ(TextCount(flat, "style:print-orientation=\"landscape\""), 1u);
+}
+
+} // namespace
+} // namespace fsscalc17a

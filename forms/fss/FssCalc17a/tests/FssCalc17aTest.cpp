@@ -1,0 +1,713 @@
+// The 2017 (first half-year) edition of Form-4 where it differs from the family's 2017 tables:
+// the balance buttons of table 2, the check's gate, year and uncounted contribution checks,
+// the hidden title keys, the XML version and print order, the next period's successor table and
+// the kind changes between the 2016.07, 2016 and 2017 kinds.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc17a/Edition.h"
+#include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/common/FssConvert.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fsscalc17a {
+namespace {
+
+using TValues = std::map<std::string, std::string>;
+
+std::function<std::string(const std::string &)> GetOf(const TValues &V) {
+  return [V](const std::string &Key) {
+    auto it = V.find(Key);
+    return it == V.end() ? std::string() : it->second;
+  };
+}
+
+TEST(FssCalc17aRows, BalanceButtonsOfTableTwo) {
+  struct TCase {
+    const char *Name;
+    TValues Rows;     // rows 8, 18 and row 2's third month
+    std::string Part; // empty: "9" or "19"
+    TValues Expected;
+  };
+  const TCase cases[] = {
+      {"even",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "100.00"}},
+       "",
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {"fund owes",
+       {{"T7s8c3", "40.00"}, {"T7s18c3", "100.50"}},
+       "",
+       {{"T7s9c3", "60.50"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}}},
+      {"insurer owes, arrears",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "40.00"}, {"T7s2c1Sym3", "15.00"}},
+       "",
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "60.00"}, {"T7s20c3", "45.00"}}},
+      {"insurer owes, month above the debt",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "40.00"}, {"T7s2c1Sym3", "75.00"}},
+       "",
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "60.00"}, {"T7s20c3", ""}}},
+      {"10 of a positive balance",
+       {{"T7s8c3", "40.00"}, {"T7s18c3", "100.00"}},
+       "T7s10c3",
+       {{"T7s10c3", "60.00"}, {"T7s11c3", "0.00"}}},
+      {"11 of a positive balance",
+       {{"T7s8c3", "40.00"}, {"T7s18c3", "100.00"}},
+       "T7s11c3",
+       {{"T7s10c3", "0.00"}, {"T7s11c3", "60.00"}}},
+      {"11 of a negative balance",
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "40.00"}},
+       "T7s11c3",
+       {{"T7s10c3", "0.00"}, {"T7s11c3", "0.00"}}},
+  };
+  for (const TCase &c : cases) {
+    TValues got;
+    for (const auto &[k, v] : fss::RowDebtValues(Debt(), GetOf(c.Rows), c.Part))
+      got[k] = v;
+    EXPECT_EQ(got, c.Expected) << c.Name;
+  }
+}
+
+TEST(FssCalc17aRows, EightFloatsAndEighteenHasItsOwnButton) {
+  const TValues rows = {{"T7s1c3", "0.005"}, {"T7s2c3", "10.10"}, {"T7s7c3", "1"},
+                        {"T7s12c3", "1.5"},  {"T7s15c3", "2.25"}, {"T7s16c3", "3"},
+                        {"T7s17c3", "4"}};
+  std::map<std::string, std::string> got;
+  for (const fss::TRowCalc &r : RowCalcs())
+    if (r.Button == "ButtonR2T7s8" || r.Button == "ButtonR2T7s18")
+      got[r.Button + ":" + r.Target] = fss::RowCalcValue(r, GetOf(rows));
+  EXPECT_EQ(got, (TValues{{"ButtonR2T7s8:T7s8c3", "11.11"}, {"ButtonR2T7s18:T7s18c3", "10.75"}}));
+}
+
+TEST(FssCalc17aCheck, GateServesTheFirstHalfOf2017Only) {
+  struct TCase {
+    int Year, Period;
+    int Refused; // the gate row that refuses, -1 none
+  };
+  for (const TCase &c : {TCase{0, 3, 0}, TCase{2016, 12, 0}, TCase{2017, 3, -1}, TCase{2017, 6, -1},
+                         TCase{2017, 0, -1}, TCase{2017, 9, 1}, TCase{2018, 3, 1}}) {
+    int refused = -1;
+    for (size_t i = 0; i < Gate().size() && refused < 0; ++i)
+      if (Gate()[i].Refuses(c.Year, c.Period))
+        refused = int(i);
+    EXPECT_EQ(refused, c.Refused) << c.Year << "/" << c.Period;
+  }
+  EXPECT_TRUE(Gate()[0].Text.find("за 1 квартал 2017 года!") != std::string::npos);
+  EXPECT_TRUE(Gate()[0].Text.find("№381.") != std::string::npos);
+  EXPECT_TRUE(Gate()[1].Text.find("НОВАЯ форма") != std::string::npos);
+  EXPECT_TRUE(Gate()[1].Text.find("№275.") != std::string::npos);
+}
+
+// The one check of the check sections whose indicator and label begin as given.
+fss::TRatioCheck CheckOf(const TValues &Values, const std::string &Indicator,
+                         const std::string &Label = {}) {
+  const fss::TRatioValues v = fss::f2017::RatioValuesOf(Values, {});
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios)
+      if (r.Indicator == Indicator && r.Label.starts_with(Label)) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule(v, c);
+        return c;
+      }
+  ADD_FAILURE() << "no ratio " << Indicator;
+  return {};
+}
+
+TEST(FssCalc17aCheck, YearIsExactlyAndRowEighteenLacksFourteenOne) {
+  const fss::TRatio &year = Ratios()[0].Ratios[3];
+  ASSERT_EQ(year.PreLabel.size(), 1u);
+  EXPECT_EQ(year.PreLabel[0],
+            "  ¦       ¦Показатель поля \"Год\"       ¦= ¦2017" + std::string(26, ' ') + "¦");
+  for (const auto &[value, passed] :
+       std::vector<std::pair<std::string, bool>>{{"2017", true}, {"2018", false}}) {
+    fss::TRatioCheck c{year.No, year.Indicator, year.Rel, year.Label, year.PreLabel};
+    year.Rule(fss::f2017::RatioValuesOf({{"ГОД", value}}, {}), c);
+    EXPECT_EQ(c.Passed, passed) << value;
+  }
+  const fss::TRatioCheck r18 = CheckOf(
+      {{"T7s18c3", "10.00"}, {"T7s12c3", "4.00"}, {"T7s15c3", "6.00"}}, "Табл.2 стр.18 гр.3");
+  EXPECT_EQ(r18.Label, "Табл.2 по гр.3 сумма стр.(12 + 15 + 16 + 17)");
+  EXPECT_TRUE(r18.Passed);
+}
+
+// A report whose only fault is a contribution off by five roubles: written into the error
+// list, counted nowhere, so the check lets the caller go on without a window.
+TEST(FssCalc17aCheck, ContributionChecksAreWrittenButNotCounted) {
+  const TValues v = {{"StrNum", "0101234567"}, {"Kod_Podch", "01011"},
+                     {"ГОД", "2017"},          {"ПЕР", "06"},
+                     {"T6s5k3", "0.2"},        {"T6s9k3", "0.20"},
+                     {"T7s2c1Sym2", "5.00"},   {"T7s2c1d2", "5.00"},
+                     {"T7s2c3", "5.00"},       {"T7s8c3", "5.00"},
+                     {"T7s19c3", "5.00"}};
+  fss::TFssCheck check;
+  check.Run(Ratios(), fss::f2017::RatioValuesOf(v, {}));
+  EXPECT_EQ(check.FailedCount, 0);
+  std::string failed;
+  for (const std::string &l : check.Failed)
+    failed += l + "\n";
+  EXPECT_NE(failed.find("ОШИБКА"), std::string::npos);
+  EXPECT_TRUE(check.Show(false));
+  // Check 5's cases а and б are written only where they apply: б (the relief) does not.
+  std::string passed;
+  for (const std::string &l : check.Passed)
+    passed += l + "\n";
+  EXPECT_NE(passed.find("а) Если раздел"), std::string::npos);
+  EXPECT_EQ(passed.find("Из табл.1 ((0.6 * стр.3 гр.3)"), std::string::npos);
+  // With the relief ticked case б applies, headed as the form heads it.
+  fss::TFssCheck relief;
+  TValues r = v;
+  r["T6Inv"] = "1";
+  relief.Run(Ratios(), fss::f2017::RatioValuesOf(r, {}));
+  std::vector<std::string> heads;
+  for (const std::string &l : relief.Failed)
+    if (l.starts_with("5 "))
+      heads.push_back(l);
+  EXPECT_EQ(heads, (std::vector<std::string>{"5 ¦       ¦Табл.2 стр.2 гр.3           ¦= ¦а) Если "
+                                             "раздел \"СКЕ/ИФ\" и     ¦"}));
+}
+
+// The tariff off, row 18 off its four rows and a contribution off by five roubles: two counted
+// failures, the contribution's lines among them.
+TEST(FssCalc17aCheck, FailingReportTextMatchesItsGoldenText) {
+  fss::TFssCheck check;
+  check.Run(Ratios(), fss::f2017::RatioValuesOf({{"StrNum", "0101234567"},
+                                                 {"Kod_Podch", "01011"},
+                                                 {"ГОД", "2017"},
+                                                 {"ПЕР", "06"},
+                                                 {"T6s5k3", "0.2"},
+                                                 {"T6s9k3", "0.21"},
+                                                 {"T7s2c1Sym2", "5.00"},
+                                                 {"T7s2c1d2", "5.00"},
+                                                 {"T7s2c3", "5.00"},
+                                                 {"T7s8c3", "5.00"},
+                                                 {"T7s18c3", "5.00"}},
+                                                {}));
+  EXPECT_EQ(check.FailedCount, 2);
+  std::string text;
+  for (const std::string &line : check.Failed)
+    text += line + "\r\n";
+  EXPECT_EQ(text, FileBytes(SourceFolder() + "/forms/fss/FssCalc17a/tests/data/CheckFailed.txt"));
+}
+
+TEST(FssCalc17aTables, TheFormsOwnKeysFileAndPrint) {
+  std::map<std::string, bool> hidden;
+  for (const fss::TTitleKey &t : TitleKeys())
+    hidden[t.Key] = t.Hidden;
+  for (const char *k : {"Шифр1", "Шифр2", "Шифр3", "ЖЕН"})
+    EXPECT_TRUE(hidden.count(k) && hidden[k]) << k;
+  EXPECT_FALSE(hidden.count("Budv"));
+  EXPECT_FALSE(hidden["StrNum"]);
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T6s9k3"), fss::TCellKind::Decimal);
+  EXPECT_EQ(fss::CellNormalized(fss::TCellKind::Decimal, "0.125"), "0.125");
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T7s14_1c3"), fss::TCellKind::Text); // not a cell here
+  EXPECT_EQ(Signers()[1], "2 - уполномоченный представитель страхователя");
+
+  EXPECT_EQ(F4Edition().Version, "0.92");
+  for (const TXmlRow &row : F4Edition().Table)
+    for (const TXmlAttr &a : row.Attrs)
+      for (const char *gone : {"BO_IF", "T7R41C1", "T7R42C1"})
+        EXPECT_NE(a.Name, gone);
+  EXPECT_EQ(PrintPages().Order.back(), "Российской Федерации от 26.09.2016 №381");
+  EXPECT_FALSE(PrintPages().Budget);
+  EXPECT_FALSE(PrintPages().Rows11);
+}
+
+TEST(FssCalc17aNextPeriod, HalfYearEndsTheForm) {
+  struct TCase {
+    const char *From;
+    int Year;
+    bool Found;
+    const char *To;
+  };
+  for (const TCase &c : {TCase{"", 2017, true, "03"}, TCase{"03", 2017, true, "06"},
+                         TCase{"06", 2017, true, "09"}, TCase{"12", 2017, false, ""}}) {
+    TPeriodPoint to;
+    const bool found = PeriodNextFind(NextPeriod().Steps, {.Code = c.From, .Year = c.Year}, to);
+    EXPECT_EQ(found, c.Found) << c.From;
+    if (found) {
+      EXPECT_EQ(to.Code, c.To) << c.From;
+      EXPECT_EQ(to.Year, c.Year) << c.From;
+    }
+  }
+  // "06" to "09" is the newer form's: refused.
+  EXPECT_EQ(NewerForm().Year, 2017);
+  EXPECT_EQ(NewerForm().Period, 6);
+}
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class FssCalc17aChange : public TKitFixture {
+protected:
+  FssCalc17aChange() { HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll"); }
+  std::string File() const { return Job + "Main.LXB"; }
+  // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
+  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    auto record = kit::SettingsRecordMake("Основные", {});
+    record->FileNameSet(File());
+    auto &ini = static_cast<TLxIni &>(*record);
+    ini.OnValuesWrite = [&Items](TLxIni &, TLxBase &Card) {
+      for (const auto &[k, v] : Items)
+        Card.ItemAdd(k, v);
+    };
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  bool Change(const std::string &From, const std::string &To) {
+    return TestHost().VeveChange(From, To);
+  }
+};
+
+TEST_F(FssCalc17aChange, ListsOfTheThreeKinds) {
+  kit::THost &hooks = TestHost();
+  std::string list;
+  EXPECT_TRUE(hooks.VeveChangePossible("FssCalc16b", "\r", list));
+  EXPECT_EQ(list, "FssCalc17a\rFssCalc16a");
+  EXPECT_TRUE(hooks.VeveChangePossible("FssCalc17a", "\r", list));
+  EXPECT_EQ(list, "FssCalc16b");
+  list = "as was";
+  EXPECT_FALSE(hooks.VeveChangePossible("FssCalc16a", "\r", list));
+  EXPECT_EQ(list, "as was");
+  MainWrite({{"T7s1c3", "1.00"}});
+  const std::string before = FileBytes(File());
+  EXPECT_FALSE(Change("FssCalc17a", "FssCalc16a"));
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+TEST_F(FssCalc17aChange, From16bTheSignerBalancesAndRows) {
+  struct TCase {
+    const char *Name;
+    std::vector<std::pair<std::string, std::string>> Items;
+    TValues Expected; // "" : absent
+  };
+  const TCase cases[] = {
+      {"УЧН 1",
+       {{"УЧН", "1"}, {"T1s1c3", "5"}, {"OKVED", "1"}, {"T6s1kB", "3.00"}},
+       {{"Upoln", "2"}, {"УЧН", ""}, {"T1s1c3", ""}, {"OKVED", ""}, {"T6s1kB", ""}}},
+      {"Upoln 3 kept", {{"Upoln", "3"}, {"УЧН", "0"}}, {{"Upoln", "3"}, {"УЧН", "0"}}},
+      {"no signer", {{"T7s9c3", "7.00"}}, {{"Upoln", "1"}}},
+      {"balances",
+       {{"T7s19c3", "10.00"},
+        {"T7s9c3", "9.00"},
+        {"T7s10c3", "4.00"},
+        {"T7s11c3", "5.00"},
+        {"T7s2c1d1", "1.00"},
+        {"T7s16B", "1.00"}},
+       {{"T7s1c3", "10.00"},
+        {"T7s1B", "10.00"},
+        {"T7s12c3", "9.00"},
+        {"T7s12B", "9.00"},
+        {"T7s13B", "4.00"},
+        {"T7s14c3", "5.00"},
+        {"T7s19c3", "10.00"},
+        {"T7s2c1d1", ""},
+        {"T7s16B", ""}}},
+      {"no closing debt", {{"T7s1c3", "3.00"}, {"T7s1B", "3.00"}}, {{"T7s1c3", ""}, {"T7s1B", ""}}},
+  };
+  for (const TCase &c : cases) {
+    std::filesystem::remove(File());
+    MainWrite(c.Items);
+    User().In("Сообщение").Answer(mrOK);
+    EXPECT_TRUE(Change("FssCalc16b", "FssCalc17a")) << c.Name;
+    const auto card = FixtureCardRead(File(), "Основные");
+    for (const auto &[k, v] : c.Expected) {
+      if (v.empty())
+        EXPECT_EQ(card.count(k), 0u) << c.Name << " " << k;
+      else
+        EXPECT_EQ(card.count(k) ? card.at(k) : "(absent)", v) << c.Name << " " << k;
+    }
+  }
+}
+
+TEST_F(FssCalc17aChange, TableOneOneRowsLoseTheirPreviousBases) {
+  MainWrite({{"П61_ФСС", "0201234567"},
+             {"П61_У", "100.00"},
+             {"П61_у", "50.00"},
+             {"П61_ФСС", "0301234567"},
+             {"П61_У", "200.00"}});
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc16b", "FssCalc17a"));
+  EXPECT_EQ(FixtureCardItems(File(), "Основные", "П61_у").size(), 2u);
+  EXPECT_EQ(FixtureCardItems(File(), "Основные", "П61_и").size(), 2u);
+  EXPECT_EQ(FixtureCardItems(File(), "Основные", "П61_У"),
+            (std::vector<std::string>{"100.00", "200.00"}));
+}
+
+TEST_F(FssCalc17aChange, BackTo16bAndTo16aRemoveWhatTheyLack) {
+  MainWrite({{"R1T2ok", "1"}, {"T7s1c3", "1.00"}, {"П61_ФСС", "0201234567"}});
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc17a", "FssCalc16b"));
+  auto card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.count("R1T2ok"), 0u);
+  EXPECT_EQ(card.at("T7s1c3"), "1.00");
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc16b", "FssCalc16a"));
+  card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.count("П61_ФСС"), 0u);
+  EXPECT_EQ(card.at("T7s1c3"), "1.00");
+}
+
+TEST_F(FssCalc17aChange, HeldFileFailsAndStaysAsItWas) {
+  MainWrite({{"УЧН", "1"}});
+  const std::string before = FileBytes(File());
+  TLxBase held;
+  held.FileNameSet(File());
+  ASSERT_TRUE(held.BaseOpen());
+  User().Answer(mrCancel); // the engine's retry box
+  User().In("Сообщение").Answer(mrOK);
+  EXPECT_FALSE(Change("FssCalc16b", "FssCalc17a"));
+  held.BaseClose();
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+// Opened from the register: the hidden code parts from the organisation's card, saved with the
+// termination mark, the period slot given back as code " / " number.
+TEST_F(FssCalc17aChange, CardCodesSavedAndGivenBack) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ФсН", "0101234567"}, {"ФсК", "01011"}, {"Фс1", "12"}, {"Фс2", "3"}});
+  TDocValues v = {"4-ФСС", ref, "2017", "06 / 1", "0", "20170714", "1"};
+  User().In("FormMain").Then([](QDialog *d) {
+    auto &r = *static_cast<fss::TFssReport *>(d);
+    EXPECT_EQ(r.Title("Шифр1"), "012");
+    EXPECT_EQ(r.Title("Шифр2"), "03");
+    EXPECT_EQ(r.Title("Шифр3"), "");
+    EXPECT_EQ(r.Title("МЕЖ"), "01");
+    EXPECT_FALSE(r.Modified);
+    r.ComboBoxLikvid->setCurrentIndex(1);
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(TestHost().Execute(v));
+  EXPECT_EQ(v[dvPeriod], "06 / 01");
+  EXPECT_EQ(v[dvStatus], "0");
+  const auto card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.at("Шифр1"), "012");
+  EXPECT_EQ(card.at("Шифр2"), "03");
+  EXPECT_EQ(card.count("Шифр3"), 0u);
+  EXPECT_EQ(card.at("ЖЕН"), "0");
+  EXPECT_EQ(card.at("LIKV"), "1");
+  EXPECT_EQ(card.count("Budv"), 0u);
+}
+
+// A window over a record of its own, not shown.
+class FssCalc17aWindow : public FssCalc17aChange {
+protected:
+  FssCalc17aWindow() : Record(TestHost().Edition().RecordMake()) {
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(File());
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  void Tick(const char *Name, bool On = true) {
+    static_cast<QCheckBox *>(Form->Control(Name))->setChecked(On);
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(SourceFolder() + "/forms/fss/FssCalc17a/tests/data/" + Name);
+  }
+  TDocValues Values = {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+TEST_F(FssCalc17aWindow, HiddenCodesDisabledBudgetAndTheTerminationMarkKept) {
+  fss::TFssReport &r = *Form;
+  for (const char *hidden : {"EditShifr1", "EditShifr2", "EditShifr3", "EditWomen"}) {
+    ASSERT_NE(r.Control(hidden), nullptr) << hidden;
+    EXPECT_TRUE(r.Control(hidden)->isHidden()) << hidden;
+  }
+  EXPECT_EQ(r.Control("ComboBoxBudv"), nullptr);
+  ASSERT_NE(r.Control("CheckBoxR2T6Budjet"), nullptr);
+  EXPECT_FALSE(r.Control("CheckBoxR2T6Budjet")->isEnabled());
+  r.TitleSet("Шифр1", "7");
+  r.TitleSet("Шифр2", "");
+  r.TitleSet("Шифр3", "3");
+  r.TitleSet("ЖЕН", "");
+  r.TitleNormalize();
+  EXPECT_EQ(r.Title("Шифр1"), "007");
+  EXPECT_EQ(r.Title("Шифр2"), "");
+  EXPECT_EQ(r.Title("Шифр3"), "03");
+  EXPECT_EQ(r.Title("ЖЕН"), "0");
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  r.CellPut("T6s9k3", "0.125");
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("LIKV", ""), "1");
+  EXPECT_EQ(card.FieldGet("Шифр1", ""), "007");
+  EXPECT_EQ(card.FieldGet("T6s9k3", ""), "0.125");
+  r.ComboBoxLikvid->setCurrentIndex(0);
+  r.LoadFields(card);
+  EXPECT_EQ(r.ComboBoxLikvid->currentIndex(), 1);
+  EXPECT_EQ(r.Title("Шифр3"), "03");
+}
+
+TEST_F(FssCalc17aWindow, NextPeriodWithinTheHalfYearOnly) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "03");
+  r.TitleSet("НКР", "002");
+  r.CellPut("T6s1k3", "600.00");
+  r.CellPut("T7s1c3", "5.00");
+  r.CellPut("T7s16c3", "16.00");
+  r.Razdel61->Store.Add({"1", "2", "3", "4", "500.00", "50.00"});
+  User().In("Внимание!").Answer(mrOK);
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Title("ГОД"), "2017");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  EXPECT_EQ(r.Cell("T6s1kB"), "600.00");
+  EXPECT_EQ(r.Cell("T7s1B"), "5.00");
+  EXPECT_EQ(r.Cell("T7s16B"), "16.00");
+  EXPECT_EQ(r.Cell("T7s16c1d1"), "16.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_и"), "50.00");
+  // Into the third quarter: the newer form's, refused before the question.
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(LabelText(d, "Label1").find("НОВАЯ форма"), std::string::npos);
+    d->done(mrCancel);
+  });
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  r.TitleSet("ПЕР", "");
+  User().In("Внимание!").Answer(mrOK);
+  r.Edition.NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "03");
+}
+
+TEST_F(FssCalc17aWindow, BalanceButtonsOnThePage) {
+  fss::TFssReport &r = *Form;
+  r.CellPut("T7s8c3", "100.00");
+  r.CellPut("T7s18c3", "40.00");
+  r.CellPut("T7s2c1Sym3", "15.00");
+  ClickButton(&r, "ButtonR2T7s19");
+  EXPECT_EQ(r.Cell("T7s19c3"), "60.00");
+  EXPECT_EQ(r.Cell("T7s9c3"), "0.00");
+  EXPECT_EQ(r.Cell("T7s20c3"), "45.00");
+  ClickButton(&r, "ButtonR2T7s10");
+  EXPECT_EQ(r.Cell("T7s10c3"), "0.00");
+  EXPECT_EQ(r.Cell("T7s11c3"), "0.00");
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(QtToCp(r.Control("ButtonR2T7s9")->toolTip()), "Расчет (стр.18-стр.8, если >=0)");
+  EXPECT_EQ(r.Control("ButtonR2T7s1_1"), nullptr);
+}
+
+TEST_F(FssCalc17aWindow, CheckRefusesOtherYearsAndPeriods) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Year, *Period;
+    const char *Refusal; // part of the box's text; empty: the ratios run
+  };
+  for (const TCase &c :
+       {TCase{"", "03", "за 1 квартал 2017 года!"}, TCase{"2016", "12", "за 1 квартал 2017 года!"},
+        TCase{"2017", "09", "НОВАЯ форма"}, TCase{"2018", "03", "НОВАЯ форма"},
+        TCase{"2017", "03", ""}}) {
+    r.TitleSet("ГОД", c.Year);
+    r.TitleSet("ПЕР", c.Period);
+    User().In("Внимание").Answer(mrOK); // the page count
+    if (*c.Refusal)
+      User().In("Внимание!").Then([&c](QDialog *d) {
+        EXPECT_NE(LabelText(d, "Label1").find(c.Refusal), std::string::npos) << c.Year;
+        d->done(mrCancel);
+      });
+    else
+      User().In("Ошибки").Answer(mrCancel);
+    EXPECT_FALSE(r.Edition.Check(r, false)) << c.Year << "/" << c.Period;
+    EXPECT_EQ(User().Pending(), 0u) << c.Year << "/" << c.Period;
+    r.TitleSet("СТЦ", ""); // so that each case is told the page count again
+  }
+  EXPECT_EQ(Values[dvYear], "2017");
+}
+
+TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"StrNum", "1234567890"},
+                                                        {"Kod_Podch", "12345"},
+                                                        {"ГОД", "2017"},
+                                                        {"ПЕР", "06"},
+                                                        {"НКР", "000"},
+                                                        {"INN", "7707083893"},
+                                                        {"KPP", "012345678"},
+                                                        {"OGRN", "1027700000008"},
+                                                        {"ЧСЛ", "12"},
+                                                        {"ИНВ", "1"},
+                                                        {"Upoln", "2"},
+                                                        {"УЛЧ", "Доверенность № 1"},
+                                                        {"БОСС", "Петров Петр Петрович"}})
+    r.TitleSet(key, value);
+  TextSet(r.EditName, "ООО \"Ромашка & <Сын>\"");
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  for (const auto &[key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"T6s3k3", "1000"},
+                                                        {"T6s3k4", "300"},
+                                                        {"T6s5k3", "0.2"},
+                                                        {"T6s9k3", "0.2"},
+                                                        {"T7s1c3", "4"},
+                                                        {"T7s2c1Sym1", "0.6"},
+                                                        {"T7s14c3", "3"},
+                                                        {"T7s16c1pn2", "17"},
+                                                        {"T7s8c3", "-5"},
+                                                        {"T8s1c3", "3"},
+                                                        {"T8s1c4", "1500"},
+                                                        {"T10s1k3", "10"},
+                                                        {"T9s1c3", "2"}})
+    r.CellPut(key, value);
+  for (const char *tick : {"CheckBoxR2T8ok", "CheckBoxR2T10ok", "CheckBoxR2T61ok"})
+    Tick(tick);
+  r.Razdel61->Store.Add(
+      fss::Razdel61Normalized({"0201234567", "7701234560", "01.11", "3", "1000", "0", "", "", "100",
+                               "", "", "", "", "", "1.5", "1.5"}));
+  r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234564", "", "1"}));
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
+                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
+  file.FileBuild();
+  std::string text;
+  for (const std::string &line : file.Lines)
+    text += line + "\r\n";
+  EXPECT_EQ(text, Golden("1234567890_2017_06.xml"));
+  file.SaveDialogInit();
+  EXPECT_EQ(file.SaveDialog1.FileName, "1234567890_2017_06.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  std::string out;
+  EXPECT_EQ(
+      ToolRun({"xmllint", "--noout", "--encode", "windows-1251", Job + "1234567890_2017_06.xml"},
+              out),
+      0)
+      << out;
+}
+
+// The import over the funds product's files of 2017 beside the installation.
+class FssCalc17aImport : public FssCalc17aWindow {
+protected:
+  FssCalc17aImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2017");
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  // The import with its two boxes answered; the opening notice is kept.
+  std::string Import() {
+    std::string notice;
+    User()
+        .In("Внимание!")
+        .Then([&notice](QDialog *d) {
+          notice = LabelText(d, "Label1");
+          d->done(mrOK);
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
+    Form->Edition.Import(*Form);
+    return notice;
+  }
+  static TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                             std::vector<std::string> Pays) {
+    return {Code, Tariff, {{"ИТ", std::move(Pays)}}, {}, {}};
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2017/", Staff = Tmp / "Ordel/Data/2017/";
+};
+
+TEST_F(FssCalc17aImport, MonthsAccruedAndNothingElseComputed) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Name, *Period;
+    TValues Expected;
+  };
+  const TCase cases[] = {
+      {"first quarter",
+       "03",
+       {{"T6s1k3", "100000.00"},
+        {"T6s1k4", "100000.00"},
+        {"T6s3k4", "100000.00"},
+        {"T6s4k4", "10000.00"},
+        {"T6s5k3", "0.2"},
+        {"T7s2c1Sym1", "192.00"},
+        {"T7s2c1d2", "192.00"},
+        {"T7s2c3", "192.00"},
+        {"T7s8c3", "7.00"}}},
+      {"no period",
+       "",
+       {{"T6s1k3", "0.00"},
+        {"T6s4k3", "0.00"},
+        {"T7s2c1Sym1", "0.00"},
+        {"T7s2c1Sym2", "0.00"},
+        {"T7s2c1Sym3", "0.00"}}},
+  };
+  Sources({Person("1", "01", {"90000"}), Person("2", "03", {"10000"})});
+  for (const TCase &c : cases) {
+    r.TitleSet("ПЕР", c.Period);
+    r.CellPut("T7s8c3", "7.00"); // no "8" pressed
+    // The label shows the text's line breaks as new lines.
+    EXPECT_EQ(Import(), "\nИмпорт данных выполняется частично!\n") << c.Name;
+    for (int twice = 0; twice < 2; ++twice) {
+      for (const auto &[key, value] : c.Expected)
+        EXPECT_EQ(r.Cell(key), value) << c.Name << " " << key;
+      if (twice == 0)
+        Import();
+    }
+  }
+}
+
+TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "01", {"100", "100", "100", "100", "100", "100"})});
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellPut("T7s1c3", "1.00");
+  r.CellPut("T7s12c3", "12.00");
+  r.CellPut("T7s15c1d1", "15.00");
+  r.CellPut("T7s16B", "99.00");
+  Import();
+  EXPECT_EQ(r.Cell("T6s1kB"), "300.00");
+  EXPECT_EQ(r.Cell("T7s1B"), "1.00");
+  EXPECT_EQ(r.Cell("T7s12B"), "12.00");
+  EXPECT_EQ(r.Cell("T7s15B"), "15.00");
+  EXPECT_EQ(r.Cell("T7s16B"), "0.00");
+  EXPECT_EQ(r.Cell("T7s2B"), r.Cell("T7s2c1d1"));
+}
+
+TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+    Sources({Person("1", "", {"100"})});
+    std::filesystem::remove(OsNativePath(Year + missing));
+    r.CellPut("T6s1k3", "5.00");
+    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+      d->done(mrCancel);
+    });
+    r.Edition.Import(r);
+    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
+  }
+  // The personnel file only names the persons.
+  Sources({Person("1", "", {"100"})});
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  Import();
+  EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
+}
+
+} // namespace
+} // namespace fsscalc17a

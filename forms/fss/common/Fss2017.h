@@ -1,0 +1,75 @@
+#pragma once
+// What the two 2017 Form-4 editions (the first half-year form and the 2017.07 form) share row
+// for row, as tables over the family's engines: the cells, title and tick keys, pages,
+// headings, the shared row buttons, the check sections, the carry rows, the F4REPORT element
+// table and the 2016 section keys a change into the 2016.07 kind removes. The forms differ in
+// the budget code and rows 1.1 and 14.1 of table 2: two switches.
+#include "forms/common/KindConverter.h"
+#include "forms/common/NextPeriod.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowCalc.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fss::f2017 {
+
+struct TForm {
+  bool Budget = true; // the budget organisation code (Budv, BO_IF)
+  bool Rows11 = true; // table 2 rows 1.1 and 14.1
+};
+
+// Every cell of tables 1 to 5, in record order; Rate is the kind of the resulting tariff.
+TCellTable Cells(const TForm &F, TCellKind Rate);
+// The title page keys in record order (the year is written twice: ГОД and Year).
+std::vector<TTitleKey> TitleKeys(const TForm &F);
+// The ticks of table 1 and of presence.
+const std::vector<TTitleKey> &TickKeys();
+// The 21 parts of the address, in the catalogue's order.
+const std::vector<std::string> &AddressKeys();
+// The keys of table 2's rows in window order ("1", "1_1", ...).
+std::vector<std::string> Table2Rows(const TForm &F);
+// The pages of tables 1 to 5 over the cells.
+std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells);
+// The heading labels of the pages, whose captions the print takes too.
+const std::vector<THeading> &Headings();
+// The row buttons both forms have (tables 1, 3 and 4; table 2 rows 2, 12, 15 and 16), with the
+// edition's own of table 2 placed before "12".
+TRowCalcTable RowCalcs(const TRowCalcTable &Own);
+std::string RowCalcCaption(const std::string &Button);
+
+// The check: the year's title check is the edition's; the contribution checks within a rouble
+// count (or are only written), and the period's cases that do not apply are written or not.
+// A check's rule worded otherwise: the check of number No whose rule begins with Starts.
+struct TLabelOwn {
+  std::string No, Starts, Label;
+};
+struct TCheckForm {
+  TForm Form;
+  TRatio Year;
+  bool RoubleCounted = true;
+  std::vector<TLabelOwn> Labels = {};
+};
+std::vector<TRatioSection> Ratios(const TCheckForm &F);
+// The number of pages of the calculation.
+int PageCount(bool Table11, int Rows11, bool Table3Or4, bool Table5);
+// What the ratios read: values by key and the table 1.1 rows in key order.
+TRatioValues RatioValuesOf(const std::map<std::string, std::string> &Values,
+                           std::vector<std::vector<std::string>> Rows);
+
+// The next period's carries; the rows of table 2 that carry follow the form.
+TCarryTable Carries(const TForm &F);
+
+// The F4REPORT element table of the version.
+TF4Edition F4Edition(const std::string &Version, const TForm &F);
+
+// What the 2017 form lacks of the 2017.07 one: the budget code and rows 1.1 and 14.1.
+const std::vector<std::string> &Keys17bOnly();
+// Section 1 of the 2016.07 edition, which the 2017 forms lack.
+const std::vector<std::string> &Section1Of16b();
+
+} // namespace fss::f2017

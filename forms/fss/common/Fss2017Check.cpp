@@ -1,0 +1,381 @@
+// The check sections of the 2017 forms.
+#include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/storage/LxStr.h"
+
+namespace fss::f2017 {
+
+namespace {
+
+long double F(const TRatioValues &V, const std::string &Key) { return FloatOfStr(V.Get(Key)); }
+std::string Rnd(long double X) { return StrOfFloat(2, X); }
+bool FirstQuarter(const TRatioValues &V) { return V.Get("ПЕР") == "03"; }
+
+std::string Sum(const TRatioValues &V, std::initializer_list<const char *> Keys) {
+  std::string s = "0";
+  for (const char *k : Keys)
+    s = NumStrAdd(s, V.Get(k));
+  return s;
+}
+
+std::string RowsSum(const TRatioValues &V, const std::string &Key) {
+  std::string s = "0";
+  for (const auto &row : V.Rows)
+    s = NumStrAdd(s, V.RowGet(row, Key));
+  return s;
+}
+
+// What a debt comes to when the first is above the second, else 0.
+std::string Excess(const std::string &A, const std::string &B) {
+  return NumStrCompareSigned(A, B) > 0 ? NumStrSub(A, B) : "0";
+}
+
+// Table 1 row 9: the tariff with its discount and surcharge.
+std::string TariffWith(const TRatioValues &V) {
+  return Rnd(F(V, "T6s5k3") * (1 - F(V, "T6s6k3") / 100 + F(V, "T6s7k3") / 100));
+}
+
+// Table 2 row Row is 0 when rows A and B both are, else no check; the check shows those rows.
+void ZeroWhenBothZero(const TRatioValues &V, TRatioCheck &C, const std::string &Row,
+                      const std::string &A, const std::string &B) {
+  const auto key = [](const std::string &R) { return "T7s" + R + "c3"; };
+  C.Shown = {{"Табл.2 стр." + A + " гр.3", V.Get(key(A))},
+             {"Табл.2 стр." + B + " гр.3", V.Get(key(B))}};
+  if (NumStrNonZero(V.Get(key(A))) || NumStrNonZero(V.Get(key(B))))
+    RatioNoCheck(C, V.Get(key(Row)));
+  else
+    RatioCompare(C, V.Get(key(Row)), "0");
+}
+
+// Table 2 row Row at the start of the period: 0 in the first quarter, else the previous
+// period's sum, which the user types into the window's column "Пред."; the check names it so.
+void StartOfPeriodCheck(const TRatioValues &V, TRatioCheck &C, const std::string &Row) {
+  const std::string before = "T7s" + Row + "B";
+  if (!FirstQuarter(V))
+    C.Shown = {{"Табл.2 стр." + Row + " \"Пред.\"", V.Get(before)}};
+  RatioCompare(C, V.Get("T7s" + Row + "c1d1"), FirstQuarter(V) ? "0" : V.Get(before));
+}
+
+// The accrual of table 2 row 2 for a month or the year, by the case of the relief and table 1.1.
+enum class TAccrual { A, B, G, D };
+enum class TMonth { Second, Third, Year };
+
+void AccrualCheck(const TRatioValues &V, TRatioCheck &C, TAccrual Case, TMonth Month) {
+  const char *col = Month == TMonth::Second ? "5" : Month == TMonth::Third ? "6" : "3";
+  const std::string value = V.Get(Month == TMonth::Second  ? "T7s2c1Sym2"
+                                  : Month == TMonth::Third ? "T7s2c1Sym3"
+                                                           : "T7s2c3");
+  const bool relief = !V.Get("T6Inv").empty();
+  const bool t11 = !V.Get("R2T61ok").empty();
+  const bool holds = relief == (Case == TAccrual::B || Case == TAccrual::D) &&
+                     t11 == (Case == TAccrual::G || Case == TAccrual::D);
+  if (!holds) {
+    RatioNoCheck(C, value);
+    return;
+  }
+  const long double r3 = F(V, std::string("T6s3k") + col), r4 = F(V, std::string("T6s4k") + col);
+  const long double rate = F(V, "T6s9k3");
+  const std::string base = Month == TMonth::Second  ? "П61_у2"
+                           : Month == TMonth::Third ? "П61_у3"
+                                                    : "П61_У";
+  const std::string part = Month == TMonth::Second  ? "П61_и2"
+                           : Month == TMonth::Third ? "П61_и3"
+                                                    : "П61_И";
+  long double sb = 0, sd = 0;
+  std::string rows = "0";
+  for (const auto &row : V.Rows) {
+    const long double b = FloatOfStr(V.RowGet(row, base)), d = FloatOfStr(V.RowGet(row, part));
+    const long double p = FloatOfStr(V.RowGet(row, "П61_%%"));
+    sb += b;
+    sd += d;
+    const long double own = Case == TAccrual::G ? ((b - d) + FloatOfStr(Rnd(0.6L * d))) * p / 100
+                                                : (0.6L * b) * p / 100;
+    rows = NumStrAdd(rows, Rnd(own));
+  }
+  std::string e;
+  switch (Case) {
+  case TAccrual::A:
+    e = Rnd(((r3 - r4) + 0.6L * r4) * rate / 100);
+    break;
+  case TAccrual::B:
+    e = Rnd((0.6L * r3) * rate / 100);
+    break;
+  case TAccrual::G:
+    e = NumStrAdd(Rnd(((r3 - r4 - sb + sd) + 0.6L * (r4 - sd)) * rate / 100), rows);
+    break;
+  case TAccrual::D:
+    e = NumStrAdd(Rnd((0.6L * (r3 - sb)) * rate / 100), rows);
+    break;
+  }
+  fss::RatioWithinRouble(C, value, e);
+}
+
+std::vector<TRatioCheck> Razdel61Parts(const TRatioValues &V) {
+  std::vector<TRatioCheck> checks;
+  const std::pair<const char *, const char *> cols[] = {
+      {"6", "7"}, {"8", "9"}, {"10", "11"}, {"12", "13"}};
+  const std::pair<const char *, const char *> keys[] = {
+      {"П61_У", "П61_И"}, {"П61_у1", "П61_и1"}, {"П61_у2", "П61_и2"}, {"П61_у3", "П61_и3"}};
+  for (size_t n = 0; n < V.Rows.size(); ++n)
+    for (size_t i = 0; i < 4; ++i) {
+      const std::string row = "Табл.1.1 стр." + StrOfInt(int(n + 1));
+      TRatioCheck c{StrOfInt(int(i + 2)), row + " гр." + cols[i].first,
+                    ">=", row + " гр." + cols[i].second};
+      RatioCompare(c, V.RowGet(V.Rows[n], keys[i].first), V.RowGet(V.Rows[n], keys[i].second));
+      checks.push_back(c);
+    }
+  return checks;
+}
+
+} // namespace
+
+std::vector<TRatioSection> Ratios(const TCheckForm &F) {
+  const bool r11 = F.Form.Rows11;
+  const std::vector<TRatio> title = {
+      {.Rule =
+           [](const TRatioValues &v, TRatioCheck &c) {
+             RatioDigits(c, v.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
+           },
+       .PreLabel = {"  ¦       ¦Показатель поля             ¦= ¦10 цифр                       ¦",
+                    "  ¦       ¦\"Регистрационный номер      ¦  ¦                              ¦",
+                    "  ¦       ¦страхователя\"               ¦  ¦                              ¦"}},
+      {.Rule =
+           [](const TRatioValues &v, TRatioCheck &c) {
+             const std::string t = StrTrim(v.Get("ОБСП"));
+             c.Values = {{t, "=", t.empty() ? "НЕ ЗАПОЛНЕН" : "УКАЗАН"}};
+             c.Passed = t.empty();
+           },
+       .PreLabel =
+           {"  ¦       ¦Показатель поля             ¦= ¦пусто, так как                ¦",
+            "  ¦       ¦\"Регистрационный номер      ¦  ¦должен указываться в поле \"Ре-¦",
+            "  ¦       ¦обособленного подразделения\"¦  ¦гистрационный номер страхов.\" ¦"}},
+      {.Rule =
+           [](const TRatioValues &v, TRatioCheck &c) {
+             RatioDigits(c, v.Get("Kod_Podch"), 5, "ЗАПОЛНЕН (5 цифр)", "НЕ 5 ЦИФР");
+           },
+       .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
+                    "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
+      F.Year,
+      {"1", "\"Код по ОКВЭД\"", ":",
+       "a) Если раздел \"Самостоятельные классификационные единицы / источники финансирования\" "
+       "присутствует:\rПоле обязательно к заполнению\rб) Если раздел \"Самостоятельные "
+       "классификационные единицы / источники финансирования\" отсутствует:\rПоле не обязательно "
+       "к заполнению",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         c.Values = {{v.Get("R2OKVED"), ":", "НЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"}};
+       }},
+      {"2", "\"Код по ОКВЭД\"", "=",
+       "Если раздел \"Самостоятельные классификационные единицы / источники финансирования\" "
+       "присутствует:\rПоказатель \"ОКВЭД\" одного из элементов \"СКЕ/ИФ\"",
+       [](const TRatioValues &v, TRatioCheck &c) { RatioNoCheck(c, v.Get("R2OKVED")); }},
+      {"3", "Показатель \"Численность: работающих инвалидов\"", ">",
+       "Если таблица 1 строка 4 графа 3 > 0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrCompareSigned(v.Get("T6s4k3"), "0") > 0)
+           RatioCompare(c, v.Get("ИНВ"), "0");
+         else
+           RatioNoCheck(c, v.Get("ИНВ"));
+       }},
+      {"4",
+       "Показатель \"Численность работников, занятых на работах с вредными и (или) опасными "
+       "производственными факторами\"",
+       ">", "Если таблица 5 строка 2 графа 7 > 0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (!v.Get("R2T10ok").empty() && NumStrCompareSigned(v.Get("T10s2k7"), "0") > 0)
+           RatioCompare(c, v.Get("ВРУС"), "0");
+         else
+           RatioNoCheck(c, v.Get("ВРУС"));
+       }},
+  };
+  // clang-format off
+  const std::vector<TRatio> t1 = {
+      {"1", "Таблица 1 строка 9", "=", "Табл.1 стр.5 * (1 - стр.6/100 + стр.7/100);\r полученное значение округляется до двух десятичных знаков после запятой", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s9k3"), TariffWith(v)); }},
+      {"2", "Таблица 1 строка 5", ">", "0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s5k3"), "0"); }},
+      {"3", "Таблица 1 строка 1 графа 3", ">=", "0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s1k3"), "0"); }},
+      {"4", "Таблица 1 строка 1 графа 3", "=", "а) Если расчет за 1-й квартал:\rДля Табл.1 стр.1 сумма гр.(4+5+6)\rб) Если за другой период:\rДля Табл.1 стр.1 сумма гр.(4+5+6) + стр.1 гр.3 за предыдущий отчетный период)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s1k3"), Sum(v, {"T6s1kB", "T6s1k4", "T6s1k5", "T6s1k6"})); }},
+      {"5", "Таблица 1 строка 1 графа 3", "=", "Таблица 1 сумма строк 2, 3 по графе 3", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s1k3"), Sum(v, {"T6s2k3", "T6s3k3"})); }},
+      {"6", "Таблица 1 строка 1 графа 4", "=", "Таблица 1 сумма строк 2, 3 по графе 4", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s1k4"), Sum(v, {"T6s2k4", "T6s3k4"})); }},
+      {"7", "Таблица 1 строка 1 графа 5", "=", "Таблица 1 сумма строк 2, 3 по графе 5", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s1k5"), Sum(v, {"T6s2k5", "T6s3k5"})); }},
+      {"8", "Таблица 1 строка 1 графа 6", "=", "Таблица 1 сумма строк 2, 3 по графе 6", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s1k6"), Sum(v, {"T6s2k6", "T6s3k6"})); }},
+      {"9", "Таблица 1 строка 2 графа 3", ">=", "0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s2k3"), "0"); }},
+      {"10", "Таблица 1 строка 2 графа 3", "=", "а) Если расчет за 1-й квартал:\rДля Табл.1 стр.2 сумма гр.(4+5+6)\rб) Если за другой период:\rДля Табл.1 стр.2 сумма гр.(4+5+6) + стр.2 гр.3 за предыдущий отчетный период)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s2k3"), Sum(v, {"T6s2kB", "T6s2k4", "T6s2k5", "T6s2k6"})); }},
+      {"12", "Таблица 1 строка 3 графа 3", ">=", "0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s3k3"), "0"); }},
+      {"13", "Таблица 1 строка 3 графа 3", "=", "а) Если расчет за 1-й квартал:\rДля Табл.1 стр.3 сумма гр.(4+5+6)\rб) Если за другой период:\rДля Табл.1 стр.3 сумма гр.(4+5+6) + стр.3 гр.3 за предыдущий отчетный период)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s3k3"), Sum(v, {"T6s3kB", "T6s3k4", "T6s3k5", "T6s3k6"})); }},
+      {"18", "Таблица 1 строка 4 графа 3", ">=", "0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s4k3"), "0"); }},
+      {"19", "Таблица 1 строка 4 графа 3", "=", "а) Если расчет за 1-й квартал:\rДля Табл.1 стр.4 сумма гр.(4+5+6)\rб) Если за другой период:\rДля Табл.1 стр.4 сумма гр.(4+5+6) + стр.4 гр.3 за предыдущий отчетный период)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s4k3"), Sum(v, {"T6s4kB", "T6s4k4", "T6s4k5", "T6s4k6"})); }},
+      {"19", "Таблица 1 строка 4 графа 3", "<=", "Таблица 1 строка 3 графа 3", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T6s4k3"), v.Get("T6s3k3")); }},
+      {"21", "Таблица 1 строка 4 графа 3", "=", "Если Показатель \"Численность: работающих инвалидов\" =0:\r0", [](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrNonZero(v.Get("ИНВ")))
+           RatioNoCheck(c, v.Get("T6s4k3"));
+         else
+           RatioCompare(c, v.Get("T6s4k3"), "0");
+       }},
+  };
+  const std::vector<TRatio> t11 = {
+      {"1", "Табл.1.1 сумма всех строк по гр.6", "<=", "Таблица 1 строка 3 графа 3", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, RowsSum(v, "П61_У"), v.Get("T6s3k3")); }},
+      {.Each = Razdel61Parts},
+      {"6", "Табл.1.1 сумма всех строк по гр.7", "<=", "Таблица 1 строка 4 графа 3", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, RowsSum(v, "П61_И"), v.Get("T6s4k3")); }},
+  };
+  const std::vector<TRatio> t2 = {
+      {"1", "Табл.2 стр.1 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 \"Задолженность за страхователем\" (Табл.7 стр.19 - 2016 г.) гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.1 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s1c3"), v.Get("T7s1B")); }},
+      {"2", "Табл.2 стр.2 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.2 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { StartOfPeriodCheck(v, c, "2"); }},
+      {"3", "Табл.2 стр.2 гр.3", "=", "Табл.2 стр.2 гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s2c3"), Sum(v, {"T7s2c1d1", "T7s2c1d2"})); }},
+      {"4", "Табл.2 стр.2 гр.1 \"2 месяц\"", "=", "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.5 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::A, TMonth::Second); }},
+      {"4", "Табл.2 стр.2 гр.1 \"3 месяц\"", "=", "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.6 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::A, TMonth::Third); }},
+      {"4", "Табл.2 стр.2 гр.1 \"2 месяц\"", "=", "б) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" установлен:\rИз табл.1 ((0.6 * стр.3 гр.5) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::B, TMonth::Second); }},
+      {"4", "Табл.2 стр.2 гр.1 \"3 месяц\"", "=", "б) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" установлен:\rИз табл.1 ((0.6 * стр.3 гр.6) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::B, TMonth::Third); }},
+      {"4", "Табл.2 стр.2 гр.1 \"2 месяц\"", "=", "г) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ, таблица 1.1 ЗАПОЛНЕНА и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.5 ((стр.3 - стр.4 - (табл.1.1 сумма строк по гр.10) + (табл.1.1 сумма строк по гр.11) + (0.6 * (стр.4 - (табл.1.1 сумма строк по гр.11)))) * стр.9 / 100) + (сумма начислений табл. 1.1 по всем строкам за 2 месяц)+/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::G, TMonth::Second); }},
+      {"4", "Табл.2 стр.2 гр.1 \"3 месяц\"", "=", "г) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ, таблица 1.1 ЗАПОЛНЕНА и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.6 ((стр.3 - стр.4 - (табл.1.1 сумма строк по гр.12) + (табл.1.1 сумма строк по гр.13) + (0.6 * (стр.4 - (табл.1.1 сумма строк по гр.13)))) * стр.9 / 100) + (сумма начислений табл. 1.1 по всем строкам за 3 месяц)+/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::G, TMonth::Third); }},
+      {"4", "Табл.2 стр.2 гр.1 \"2 месяц\"", "=", "д) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ, таблица 1.1 ЗАПОЛНЕНА и признак \"Льгота 60%\" установлен:\rИз табл.1 ((0.6 * (стр.3 гр.5 - (табл.1.1 сумма строк по гр.10))) * стр.9 / 100) + (сумма начислений табл. 1.1 по всем строкам за 2 месяц) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::D, TMonth::Second); }},
+      {"4", "Табл.2 стр.2 гр.1 \"3 месяц\"", "=", "д) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ, таблица 1.1 ЗАПОЛНЕНА и признак \"Льгота 60%\" установлен:\rИз табл.1 ((0.6 * (стр.3 гр.6 - (табл.1.1 сумма строк по гр.12))) * стр.9 / 100) + (сумма начислений табл. 1.1 по всем строкам за 3 месяц) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::D, TMonth::Third); }},
+      {"5", "Табл.2 стр.2 гр.3", "=", "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.3 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::A, TMonth::Year); }},
+      {"5", "Табл.2 стр.2 гр.3", "=", "б) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" установлен:\rИз табл.1 ((0.6 * стр.3 гр.3) * стр.9 / 100) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::B, TMonth::Year); }},
+      {"5", "Табл.2 стр.2 гр.3", "=", "г) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ, таблица 1.1 ЗАПОЛНЕНА и признак \"Льгота 60%\" НЕ установлен:\rИз табл.1 гр.3 ((стр.3 - стр.4 - (табл.1.1 сумма строк по гр.6) + (табл.1.1 сумма строк по гр.7) + (0.6 * (стр.4 - (табл.1.1 сумма строк по гр.7)))) * стр.9 / 100) + (сумма начислений табл.1.1 по всем строкам)+/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::G, TMonth::Year); }},
+      {"5", "Табл.2 стр.2 гр.3", "=", "д) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ, таблица 1.1 ЗАПОЛНЕНА и признак \"Льгота 60%\" установлен:\rИз табл.1 ((0.6 * (стр.3 гр.3 - (табл.1.1 сумма строк по гр.6))) * стр.9 / 100) + (сумма начислений табл. 1.1 по всем строкам) +/- 1 рубль", [](const TRatioValues &v, TRatioCheck &c) { AccrualCheck(v, c, TAccrual::D, TMonth::Year); }},
+      {"6", "Табл.2 стр.8 гр.3", "=", "Табл.2 по гр.3 сумма стр.(1..7)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s8c3"), Sum(v, {"T7s1c3", "T7s1_1c3", "T7s2c3", "T7s3c3", "T7s4c3", "T7s5c3", "T7s6c3", "T7s7c3"})); }},
+      {"7", "Табл.2 стр.9 гр.3", "=", "а) если в Табл.2 по гр.3 (стр.18 > стр.8)\rТабл.2 гр.3 (стр.18 - стр.8)\rб) если в Табл.2 по гр.3 (стр.18 <= стр.8)\r0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s9c3"), Excess(v.Get("T7s18c3"), v.Get("T7s8c3"))); }},
+      {"8", "Табл.2 стр.9 гр.3", "=", "Табл.2 по гр.3 (стр.10 + стр.11)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s9c3"), Sum(v, {"T7s10c3", "T7s11c3"})); }},
+      {"9", "Табл.2 стр.10 гр.3", "=", "0, если в Табл.2 по гр.3 стр.13=0 и стр.15=0", [](const TRatioValues &v, TRatioCheck &c) { ZeroWhenBothZero(v, c, "10", "13", "15"); }},
+      {"10", "Табл.2 стр.11 гр.3", "=", "0, если в Табл.2 по гр.3 стр.14=0 и стр.16=0", [](const TRatioValues &v, TRatioCheck &c) { ZeroWhenBothZero(v, c, "11", "14", "16"); }},
+      {"11", "Табл.2 стр.12 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.9 гр.3 за предыдущий расчетный период\rб) Если за другой период:\rТабл.2 стр.12 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s12c3"), v.Get("T7s12B")); }},
+      {"12", "Табл.2 стр.12 гр.3", "=", "Табл.2 по гр.3 (стр.13 + стр.14)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s12c3"), Sum(v, {"T7s13c3", "T7s14c3"})); }},
+      {"13", "Табл.2 стр.13 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.10 \"за счет превышения расходов\" гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.13 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s13c3"), v.Get("T7s13B")); }},
+      {"14", "Табл.2 стр.14 гр.3", "=", "а) Если расчет за 1-й квартал:\rТабл.2 (Табл.7 - 2016 г.) стр.11 \"за счет переплаты взносов\" гр.3 за предыдущий расчетный период\rб) Если расчет за другой период:\rТабл.2 стр.14 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s14c3"), v.Get("T7s14B")); }},
+      {"15", "Табл.2 стр.15 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.15 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { StartOfPeriodCheck(v, c, "15"); }},
+      {"16", "Табл.2 стр.15 гр.3", "=", "Табл.2 стр.15 гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s15c3"), Sum(v, {"T7s15c1d1", "T7s15c1d2"})); }},
+      {"17", "Табл.2 стр.15 гр.3", "=", "Табл.3 стр.10 гр.4", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s15c3"), v.Get("R2T8ok").empty() ? "0" : v.Get("T8s10c4")); }},
+      {"18", "Табл.2 стр.16 гр.1 \"на начало отчетного периода\"", "=", "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.2 стр.16 гр.3 за предыдущий отчетный период", [](const TRatioValues &v, TRatioCheck &c) { StartOfPeriodCheck(v, c, "16"); }},
+      {"19", "Табл.2 стр.16 гр.3", "=", "Табл.2 стр.16 гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s16c3"), Sum(v, {"T7s16c1d1", "T7s16c1d2"})); }},
+      {"20", "Табл.2 стр.18 гр.3", "=", r11 ? "Табл.2 по гр.3 сумма стр.(12 + 14.1 + 15 + 16 + 17)" : "Табл.2 по гр.3 сумма стр.(12 + 15 + 16 + 17)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s18c3"), Sum(v, {"T7s12c3", "T7s14_1c3", "T7s15c3", "T7s16c3", "T7s17c3"})); }},
+      {"21", "Табл.2 стр.19 гр.3", "=", "а) если в Табл.2 по гр.3 (стр.8 > стр.18)\rТабл.2 гр.3 (стр.8 - стр.18)\rб) если в Табл.2 по гр.3 (стр.8 <= стр.18)\r0", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s19c3"), Excess(v.Get("T7s8c3"), v.Get("T7s18c3"))); }},
+      {"22", "Табл.2 стр.20 гр.3", "<=", "Табл.2 стр.19 гр.3", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T7s20c3"), v.Get("T7s19c3")); }},
+      {"23", "Табл.2 по гр.3 (стр.8 + стр.9)", "=", "Табл.2 по гр.3 (стр.18 + стр.19)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, Sum(v, {"T7s8c3", "T7s9c3"}), Sum(v, {"T7s18c3", "T7s19c3"})); }},
+  };
+  const std::vector<TRatio> t3 = {
+      {"1", "Табл.3 стр.1 гр.3", ">=", "Табл.3 по гр.3 (стр.2 + стр.3)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s1c3"), Sum(v, {"T8s2c3", "T8s3c3"})); }},
+      {"2", "Табл.3 стр.1 гр.4", ">=", "Табл.3 по гр.4 (стр.2 + стр.3)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s1c4"), Sum(v, {"T8s2c4", "T8s3c4"})); }},
+      {"3", "Табл.3 стр.4 гр.3", ">=", "Табл.3 по гр.3 (стр.5 + стр.6)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s4c3"), Sum(v, {"T8s5c3", "T8s6c3"})); }},
+      {"4", "Табл.3 стр.4 гр.4", ">=", "Табл.3 по гр.4 (стр.5 + стр.6)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s4c4"), Sum(v, {"T8s5c4", "T8s6c4"})); }},
+      {"5", "Табл.3 стр.7 гр.3", ">=", "Табл.3 стр.8 гр.3", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s7c3"), Sum(v, {"T8s8c3"})); }},
+      {"6", "Табл.3 стр.7 гр.4", ">=", "Табл.3 стр.8 гр.4", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s7c4"), Sum(v, {"T8s8c4"})); }},
+      {"7", "Табл.3 стр.10 гр.4", "=", "Табл.3 по гр.4 сумма стр.(1+4+7+9)", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s10c4"), Sum(v, {"T8s1c4", "T8s4c4", "T8s7c4", "T8s9c4"})); }},
+      {"8", "Табл.3 стр.11 гр.4", "<=", "Табл.3 стр.10 гр.4", [](const TRatioValues &v, TRatioCheck &c) { RatioCompare(c, v.Get("T8s11c4"), Sum(v, {"T8s10c4"})); }},
+  };
+  // clang-format on
+  const auto cmp = [](const char *A, std::vector<const char *> Bs) {
+    return [A, Bs](const TRatioValues &v, TRatioCheck &c) {
+      std::string s = "0";
+      for (const char *b : Bs)
+        s = NumStrAdd(s, v.Get(b));
+      RatioCompare(c, v.Get(A), s);
+    };
+  };
+  const std::vector<TRatio> t4 = {
+      {"1", "Табл.4 стр.2 гр.3", "<=", "Табл.4 стр.1 гр.3", cmp("T9s2c3", {"T9s1c3"})},
+      {"2", "Табл.4 стр.4 гр.3", "=", "Табл.4 по гр.3 (стр.1 + стр.3)",
+       cmp("T9s4c3", {"T9s1c3", "T9s3c3"})},
+      {"3", "Табл.4 стр.5 гр.3", "<=", "Табл.4 стр.4 гр.3", cmp("T9s5c3", {"T9s4c3"})},
+  };
+  const std::string harmful = "Если показатель \"Численность работников, занятых на работах с "
+                              "вредными и (или) опасными производственными факторами\" ";
+  const std::vector<TRatio> t5 = {
+      {.Rel = ">=",
+       .Rule = cmp("T10s1k3", {"T10s1k4"}),
+       .PreLabel = {"1 ¦       ¦Таб.10 стр.1 гр.3           ¦>=¦Таб.10 стр.1 гр.4             ¦"}},
+      {.Rel = ">=",
+       .Rule = cmp("T10s1k4", {"T10s1k5", "T10s1k6"}),
+       .PreLabel = {"2 ¦       ¦Таб.10 стр.1 гр.4           ¦>=¦Таб.10 стр.1 (гр.5 + гр.6)    ¦"}},
+      {.Rel = ">=",
+       .Rule = cmp("T10s2k7", {"T10s2k8"}),
+       .PreLabel = {"3 ¦       ¦Таб.10 стр.2 гр.7           ¦>=¦Таб.10 стр.2 гр.8             ¦"}},
+      {"4", "Таб.10 стр.2 гр.7", "=", harmful + "=0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrNonZero(v.Get("ВРУС")))
+           RatioNoCheck(c, v.Get("T10s2k7"));
+         else
+           RatioCompare(c, v.Get("T10s2k7"), "0");
+       }},
+      {"5", "Таб.10 стр.2 гр.7", ">", harmful + ">0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrCompareSigned(v.Get("ВРУС"), "0") > 0)
+           RatioCompare(c, v.Get("T10s2k7"), "0");
+         else
+           RatioNoCheck(c, v.Get("T10s2k7"));
+       }},
+  };
+  const auto present = [](const char *Tick) {
+    return [Tick](const TRatioValues &v) { return !v.Get(Tick).empty(); };
+  };
+  // The contribution checks within a rouble: counted or only written; the whole period's cases
+  // а and б, where they are not counted, written only when they apply.
+  std::vector<TRatio> t2c = t2;
+  for (TRatio &r : t2c)
+    for (const TLabelOwn &l : F.Labels)
+      if (r.No == l.No && r.Label.starts_with(l.Starts))
+        r.Label = l.Label;
+  if (!F.RoubleCounted)
+    for (TRatio &r : t2c)
+      if (r.No == "4" || r.No == "5") {
+        r.Counted = false;
+        r.OnlyWhenApplies = r.No == "5" && !r.Label.starts_with("г)") && !r.Label.starts_with("д)");
+      }
+  return {
+      {.Heading = {"               Информационные показатели титульного листа                ¦"},
+       .Ratios = title,
+       .Centred = false},
+      {.Heading = {"Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
+                   "страхование от несчастных случаев на производстве и профессиональных "
+                   "заболеваний и расходов на выплату страхового обеспечения",
+                   "Таблица 1. \"База для начисления страховых взносов\""},
+       .Ratios = t1},
+      {.Heading = {"Таблица 1.1. \"Сведения, необходимые для исчисления страховых взносов "
+                   "страхователями, указанными в пункте 2.1 статьи 22 Федерального закона от 24 "
+                   "июля 1998 г. N 125-ФЗ\""},
+       .When = present("R2T61ok"),
+       .Ratios = t11},
+      {.Heading = {"Таблица 2. \"Расчеты по обязательному социальному страхованию от несчастных "
+                   "случаев на производстве и профессиональных заболеваний\""},
+       .Ratios = t2c},
+      {.Heading = {"      Таблица 3. \"Расходы по обязательному социальному страхованию       ¦",
+                   "  от несчастных случаев на производстве и профессиональных заболеваний\"  ¦"},
+       .When = present("R2T8ok"),
+       .Ratios = t3,
+       .Centred = false},
+      {.Heading = {"   Таблица 4. \"Численность пострадавших (застрахованных) в связи со      ¦",
+                   "                 страховыми случаями в отчетном периоде\"                 ¦"},
+       .When = present("R2T9ok"),
+       .Ratios = t4,
+       .Centred = false},
+      {.Heading = {"   Таблица 5. \"Сведения о результатах проведенной специальной оценки    ¦",
+                   "       условий труда и проведенных обязательных предварительных и        ¦",
+                   "      периодических медицинских осмотров работников на начало года\"      ¦"},
+       .When = present("R2T10ok"),
+       .Ratios = t5,
+       .Centred = false},
+  };
+}
+
+int PageCount(bool Table11, int Rows11, bool Table3Or4, bool Table5) {
+  int pages = Table11 ? 4 + (Rows11 > 0 ? (Rows11 - 1) / 15 : 0) : 3;
+  return pages + (Table3Or4 ? 1 : 0) + (Table5 ? 1 : 0);
+}
+
+TRatioValues RatioValuesOf(const std::map<std::string, std::string> &Values,
+                           std::vector<std::vector<std::string>> Rows) {
+  TRatioValues v;
+  v.Get = [Values](const std::string &Key) {
+    auto it = Values.find(Key);
+    return it == Values.end() ? std::string() : it->second;
+  };
+  v.Rows = std::move(Rows);
+  v.RowGet = [](const std::vector<std::string> &Row, const std::string &Key) {
+    const auto &keys = fss::Razdel61Keys();
+    for (size_t i = 0; i < keys.size() && i < Row.size(); ++i)
+      if (keys[i].Key == Key)
+        return Row[i];
+    return std::string();
+  };
+  return v;
+}
+
+} // namespace fss::f2017

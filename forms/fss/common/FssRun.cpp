@@ -1,0 +1,192 @@
+#include "forms/fss/common/FssRun.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssImport.h"
+#include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace fss {
+
+namespace {
+
+std::vector<std::vector<std::string>> RowsOf(const TFssReport &R) {
+  return R.Razdel61 ? R.Razdel61->Rows() : std::vector<std::vector<std::string>>{};
+}
+
+} // namespace
+
+void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
+                          const TFssNewerForm &Newer, bool Automatic) {
+  TFssPeriodWindow w{.Window = &R,
+                     .Period = R.ComboBoxPeriod,
+                     .Year = R.EditYear,
+                     .Correction = R.EditNomKorr,
+                     .Cells = &R.Edition.Cells,
+                     .Newer = Newer};
+  w.After = [&R](const TPeriodMove &Move) {
+    if (R.Razdel61) {
+      TRowStore &s = R.Razdel61->Store;
+      for (int r = 0; r < s.Count(); ++r) {
+        s.ValueSet(r, "П61_у", Move.NewYear ? "" : s.Value(r, "П61_У"));
+        s.ValueSet(r, "П61_и", Move.NewYear ? "" : s.Value(r, "П61_И"));
+      }
+      R.Razdel61->Show();
+    }
+    R.MarkModified();
+  };
+  if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)
+    return;
+  R.BitBtnCancel->setEnabled(false);
+}
+
+bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
+  R.EditsNormalize();
+  R.TitleSet("ГОД", StrPadLeft(StrOfInt(IntOfStr(R.Title("ГОД"))), '0', 4));
+  R.Values[dvYear] = R.Title("ГОД");
+  for (const char *count : {"СТЦ", "ДКУ"})
+    if (!R.Title(count).empty())
+      R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
+  const int rows = R.Razdel61 ? R.Razdel61->Store.Count() : 0;
+  const int pages = f2017::PageCount(R.Ticked("R2T61ok"), rows,
+                                     R.Ticked("R2T8ok") || R.Ticked("R2T9ok"), R.Ticked("R2T10ok"));
+  if (StrOfInt(pages) != R.Title("СТЦ")) {
+    R.TitleSet("СТЦ", StrOfInt(pages));
+    MsgOKTextLast("Внимание", "Продолжить",
+                  "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r");
+  }
+  if (E.CorrectionNotice && IntOfStr(R.Title("НКР")) != 0)
+    MsgOKTextLast("Внимание!", "Продолжить",
+                  "\rКОРРЕКТИРУЮЩАЯ ОТЧЕТНОСТЬ!\r\rНомер корректировки =\"" + R.Title("НКР") +
+                      "\".\r");
+  const int year = IntOfStr(R.Title("ГОД"));
+  for (const TGateRow &g : E.Gate)
+    if (g.Refuses(year, IntOfStr(R.PeriodCode()))) {
+      MsgCancelTextLast("Внимание!", "Отмена", g.Text);
+      return false;
+    }
+  if (E.UpdateFromYear != 0 && year >= E.UpdateFromYear)
+    MsgOKTextLast("Внимание!", "Продолжить",
+                  "\rДля " + StrOfInt(E.UpdateFromYear) +
+                      " и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
+                      "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r");
+  TFssCheck check;
+  check.Run(*E.Ratios, f2017::RatioValuesOf(R.ValuesByKey(), RowsOf(R)));
+  return check.Show(Show);
+}
+
+TXmlData FssXmlDataOf(const TFssReport &Report) {
+  TXmlData d;
+  for (const auto &[key, value] : Report.ValuesByKey())
+    d.Values[key] = value;
+  for (const std::vector<std::string> &row : RowsOf(Report)) {
+    TXmlData item;
+    for (size_t i = 0; i < row.size(); ++i)
+      item.Values[Razdel61Keys()[i].Key] = row[i];
+    d.Groups["П61"].push_back(std::move(item));
+  }
+  return d;
+}
+
+void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
+  if (!R.Edition.Check(R, false))
+    return;
+  LogWrite(0, "Формирование файла...");
+  TSpisXml file(&R, *E.F4, FssXmlDataOf(R),
+                F4FileName(R.Title("StrNum"), R.Title("ГОД"), R.PeriodCode()),
+                R.Host.Globals().PathJob);
+  file.ModalShow();
+  LogWrite(0, "Формирование файла завершено");
+}
+
+void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
+  if (!R.Edition.Check(R, false))
+    return;
+  const THeadVar &g = R.Host.Globals();
+  const auto values = R.ValuesByKey();
+  const auto rows = RowsOf(R);
+  RtfPrintRun({g.FilePrint, g.Print, 0, true},
+              [&](TRtfPage &Page) { Fss2017Write(Page, *E.Print, values, rows); });
+}
+
+void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
+  LogWrite(0, "Импорт...");
+  R.Values[dvYear] = R.Title("ГОД");
+  MsgOKTextLast("Внимание!", "Продолжить", E.ImportText);
+  const bool previous = R.CheckBoxBefOK->isChecked();
+  const THeadVar &g = R.Host.Globals();
+  const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
+  const std::string year = R.Values[dvYear] + "/";
+  TImportResult got;
+  const bool read =
+      !funds.empty() && FssImportRead({},
+                                      {funds + year + "Init.LXB", funds + year + "DedUzav.LXB",
+                                       staff.empty() ? "" : staff + year + "Main.LXB"},
+                                      IntOfStr(R.PeriodCode()), previous, got);
+  if (!read) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
+    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+    LogWrite(0, "Импорт завершен");
+    return;
+  }
+  // The targets are emptied first, so that a second import gives the same.
+  for (const std::string r : {"1", "2", "3", "4"})
+    for (const std::string c : {"3", "4", "5", "6", "B"})
+      if (c != "B" || previous)
+        R.CellPut("T6s" + r + "k" + c, "");
+  for (const char *k : {"T7s2c1d2", "T7s2c1Sym1", "T7s2c1Sym2", "T7s2c1Sym3", "T7s2c3"})
+    R.CellPut(k, "");
+  if (previous)
+    for (const std::string &k : E.ImportPreviousCleared)
+      R.CellPut(k, "");
+  for (const std::string &line : got.Log)
+    LogWrite(0, line);
+  for (const auto &[key, value] : got.Cells)
+    R.CellPut(key, value);
+  R.CellPut("T6s5k3", got.Rate);
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c");
+  if (previous)
+    R.CellPut("T6s4kB", got.PrevDisabled);
+  if (E.ImportStartAccrual)
+    R.CellPut("T7s2c1d1", FssAccrual(got.Rate, got.RateDisabled, got.PrevBase, got.PrevDisabled));
+  for (const std::string k : {"1", "2", "3"}) {
+    const std::string c = StrOfInt(3 + IntOfStr(k));
+    R.CellPut("T7s2c1Sym" + k,
+              FssAccrual(got.Rate, got.RateDisabled, R.Cell("T6s3k" + c), R.Cell("T6s4k" + c)));
+  }
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2d2");
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2");
+  if (previous)
+    for (const auto &[target, source] : E.ImportPreviousCopies)
+      R.CellPut(target, R.Cell(source));
+  else if (E.ImportStartAccrual && NumStrCompareSigned(R.Cell("T7s2c1d1"), R.Cell("T7s2B")) != 0)
+    MsgOKTextLast(
+        "Внимание!", "Продолжить",
+        "\rОбнаружено различие между значениями\rТаб.2 стр.2 \"на начало отчетного периода\" "
+        "и\rТаб.2 стр.2 \"Предыдущий период\"\r(" +
+            R.Cell("T7s2c1d1") + " <> " + R.Cell("T7s2B") +
+            ").\r\rТакое может быть только в том случае,\rесли в предыдущем отчете значение "
+            "Таб.2 стр.2\rбыло исправлено вручную (было указано\rзначение, отличающееся от "
+            "расчетного).\rЕсли так и должно быть (должно отличаться\rот расчетного), то по "
+            "завершении \"Импорта\"\rнужно указать в стр.2 \"на начало...\" такое же "
+            "\rзначение, как и в стр.2 \"Предыдущий период\".\r\rЕсли включить расчет полей "
+            "\"Предыдущий период\",\rто ошибка исчезнет, но может быть нарушена\rсама "
+            "отчетность (в предыдущем отчете отражена\rдругое значение Таб.2 стр.2).\rСейчас "
+            "расчет полей \"Предыдущий период\" ОТКЛЮЧЕН!\r\r");
+  if (E.ImportClose)
+    E.ImportClose(R);
+  R.EditsNormalize();
+  R.MarkModified();
+  MsgOKTextLast("Сообщение", "OK",
+                "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
+  LogWrite(0, "Импорт завершен");
+}
+
+} // namespace fss

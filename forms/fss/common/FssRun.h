@@ -1,0 +1,62 @@
+#pragma once
+// The runs of the bottom buttons of the 2017 Form-4 windows over an edition's table: the check
+// (title normalised, page count, correction notice, the period gate, the ratios), the XML file,
+// FSS4.RTF and the import from the funds product.
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssNextPeriod.h"
+#include "forms/fss/common/FssPages2017.h"
+#include "forms/fss/common/FssRowCalc.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TXmlData;
+
+namespace fss {
+
+class TFssReport;
+
+// A period the edition refuses, with the box's text ("Внимание!", "Отмена").
+struct TGateRow {
+  std::function<bool(int Year, int Period)> Refuses;
+  std::string Text;
+};
+
+struct TFssRunEdition {
+  std::vector<TGateRow> Gate;
+  // The box that names a correction report.
+  bool CorrectionNotice = true;
+  // A later year the box asks to look for an update in; 0: none.
+  int UpdateFromYear = 0;
+  const std::vector<TRatioSection> *Ratios = nullptr;
+  const TF4Edition *F4 = nullptr;
+  const TFss2017Pages *Print = nullptr;
+  // The import: the opening notice, the table 2 cells the previous-period tick clears, the
+  // start-of-period accrual with its difference box, the previous-period copies made at the
+  // end (target, source) and the edition's last steps.
+  std::string ImportText;
+  std::vector<std::string> ImportPreviousCleared;
+  bool ImportStartAccrual = false;
+  std::vector<std::pair<std::string, std::string>> ImportPreviousCopies;
+  std::function<void(TFssReport &)> ImportClose = {};
+  // The row buttons the import presses.
+  const TRowCalcTable *RowCalcs = nullptr;
+  const TCellTable *Cells = nullptr;
+};
+
+// The next period of the window, table 1.1 carrying its bases (or starting a year without
+// them); moved on opening, the window can be left only by saving.
+void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
+                          const TFssNewerForm &Newer, bool Automatic);
+
+bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show);
+// What the XML file reads of the window: every value by key, the table 1.1 rows as "П61".
+TXmlData FssXmlDataOf(const TFssReport &Report);
+void FssXmlRun(TFssReport &R, const TFssRunEdition &E);
+void FssPrintRun(TFssReport &R, const TFssRunEdition &E);
+void FssImportRun(TFssReport &R, const TFssRunEdition &E);
+
+} // namespace fss

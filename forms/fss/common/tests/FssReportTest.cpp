@@ -1,0 +1,92 @@
+// The report window of the Form-4 editions over a small edition of its own: the older forms'
+// signer key read where "Upoln" is absent and gone after a save, and the note beside the
+// previous-period tick.
+#include "forms/fss/common/FssReport.h"
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace fss {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host([] {
+    kit::THostEdition e;
+    e.Version = "20170215";
+    e.LogPrefix = "FssReportTest: ";
+    e.DllFirmDefault = "Orgs08a.dll";
+    e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
+    return e;
+  }());
+  return host;
+}
+
+TFssEdition EditionOf2016() {
+  TFssEdition e;
+  e.Caption = "Форма-4 ФСС";
+  e.Title = {{"Upoln", "ComboBoxUpoln", TTitleKind::Combo, "Подписывает"}};
+  e.Signers = {"1 - страхователь", "2 - уполномоченный представитель страхователя",
+               "3 - правопреемник"};
+  e.LegacySigner = "УЧН";
+  e.BefOKNote = "Отметку рекомендуется ставить для новых (\"добавленных\") расчетов.";
+  return e;
+}
+
+class FssReportWindow : public TKitFixture {
+protected:
+  FssReportWindow() : Record(kit::SettingsRecordMake("Основные", {})) {
+    UiAppEnsure();
+    LxMsgInstall();
+    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
+    Form =
+        std::make_unique<TFssReport>(TestHost(), Edition, static_cast<TLxIni &>(*Record), Values);
+  }
+  int Signer() const {
+    return Form->findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"))->currentIndex();
+  }
+  const TFssEdition Edition = EditionOf2016();
+  TDocValues Values = {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<TFssReport> Form;
+};
+
+TEST_F(FssReportWindow, OlderSignerKeyReadWhereUpolnIsAbsent) {
+  struct TCase {
+    std::vector<std::pair<std::string, std::string>> Items;
+    int Signer;
+  };
+  for (const TCase &c : {TCase{{{"УЧН", "2"}}, 2}, TCase{{{"Upoln", "1"}, {"УЧН", "2"}}, 0},
+                         TCase{{}, 0}, TCase{{{"УЧН", "7"}}, -1}}) {
+    TLxBase card;
+    for (const auto &[k, v] : c.Items)
+      card.FieldSet(k, v);
+    Form->LoadFields(card);
+    EXPECT_EQ(Signer(), c.Signer) << c.Items.size();
+  }
+  TLxBase card;
+  card.FieldSet("УЧН", "2");
+  Form->LoadFields(card);
+  Form->SaveFields(card);
+  EXPECT_EQ(card.FieldGet("Upoln", ""), "3");
+  EXPECT_EQ(card.FieldCount("УЧН"), 0);
+}
+
+TEST_F(FssReportWindow, NoteBesideThePreviousPeriodTick) {
+  auto *note = Form->findChild<QLabel *>(QStringLiteral("LabelBefOK"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(QtToCp(note->text()), Edition.BefOKNote);
+}
+
+} // namespace
+} // namespace fss

@@ -1,0 +1,118 @@
+// The row dialogs of the foreign workers and patents as the user meets them: the refusals of
+// the foreign worker's dialog in their order with the field they focus, its advisory taxpayer
+// and insurance number indicators, and the patent's dates, total and amounts.
+#include "forms/fss/common/FssRowDialogs.h"
+#include "forms/common/tests/KitFixture.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fss {
+namespace {
+
+class FssRowDialogs : public TKitFixture {
+protected:
+  FssRowDialogs() {
+    UiAppEnsure();
+    LxMsgInstall();
+  }
+  static std::string Label(QWidget *W, const char *Name) {
+    return QtToCp(W->findChild<QLabel *>(QString::fromLatin1(Name))->text());
+  }
+};
+
+TEST_F(FssRowDialogs, ForeignerRefusalsInTheirOrder) {
+  struct TCase {
+    const char *Name;
+    std::vector<std::string> Values; // surname, name, patronymic, ИНН, СНИЛС, citizenship
+    const char *Refusal;             // empty: Сохранить closes
+    const char *Focus;
+  };
+  const TCase cases[] = {
+      {"both names empty",
+       {"  ", "", "", "", "", "643"},
+       "\rНе заполнено поле \"Фамилия\"!\r",
+       "EditName0"},
+      {"name empty",
+       {"Смит", "", "", "", "", "643"},
+       "\rНе заполнено поле \"Имя\"!\r",
+       "EditName1"},
+      {"no citizenship",
+       {"Смит", "Джон", "", "", "", ""},
+       "\rНе заполнено поле \"Гражданство\"!\r",
+       "EditGrazhdan"},
+      {"two digits",
+       {"Смит", "Джон", "", "", "", "64"},
+       "\rВ поле \"Гражданство\"\rдолжен быть указан код страны (3 цифры)\rили \"999\", если "
+       "нет гражданства!\r",
+       "EditGrazhdan"},
+      {"country", {" Смит ", "Джон", "", "123456789012", "", "643"}, "", ""},
+      {"stateless", {"Смит", "Джон", "", "", "", "999"}, "", ""},
+  };
+  for (const TCase &c : cases) {
+    TFormSmallForeigner d;
+    d.ValuesSet(c.Values);
+    if (*c.Refusal) {
+      User().In("Внимание! Ошибка!").Then([&c](QDialog *b) {
+        EXPECT_EQ(StrCharReplace(LabelText(b, "Label1"), '\n', '\r'), c.Refusal) << c.Name;
+        b->done(mrOK);
+      });
+      EXPECT_FALSE(d.FieldsCheck()) << c.Name;
+      EXPECT_EQ(QtToCp(d.focusWidget() ? d.focusWidget()->objectName() : QString()), c.Focus)
+          << c.Name;
+    } else {
+      EXPECT_TRUE(d.FieldsCheck()) << c.Name;
+      EXPECT_EQ(d.Values()[0], "СМИТ") << c.Name;
+    }
+    EXPECT_EQ(User().Pending(), 0u) << c.Name;
+  }
+}
+
+TEST_F(FssRowDialogs, ForeignerCitizenshipKeepsItsDigitsAndNumbersAreAdvisory) {
+  TFormSmallForeigner d;
+  d.ValuesSet({"Смит", "Джон", "", "123456789012", "", "6a43"});
+  User().In("FormSmall").Then([](QDialog *w) {
+    // A wrong taxpayer number is shown in red, an empty insurance number by its length.
+    EXPECT_EQ(Label(w, "LabelINNInfo"), "Ошибка");
+    EXPECT_NE(w->findChild<QLabel *>(QStringLiteral("LabelINN"))->styleSheet(), QString());
+    EXPECT_EQ(Label(w, "LabelSNILSinfo").substr(0, 4), "0 - ");
+    ClickButton(w, "BitBtnOK");
+  });
+  EXPECT_TRUE(d.Execute());
+  EXPECT_EQ(d.Values()[5], "643");
+  d.ValuesSet({"Смит", "Джон", "", "500100732259", "112-233-445 95", "643"});
+  d.EditINNChange();
+  d.EditSNILSChange();
+  EXPECT_NE(Label(&d, "LabelINNInfo"), "Ошибка");
+  EXPECT_EQ(Label(&d, "LabelSNILSinfo"), "14 - Ошибок нет");
+}
+
+TEST_F(FssRowDialogs, PatentDatesTotalAndAmounts) {
+  TFormPatent d("Раздел 4.3");
+  EXPECT_EQ(QtToCp(d.windowTitle()), "Раздел 4.3");
+  EXPECT_EQ(Label(&d, "LabelSDate1Info"), "___");
+  d.ValuesSet(
+      {"77001", "Услуги", "01", "01.07.2016", "31.02.2016", "", "", "100.00", "200.50", "0.25"});
+  EXPECT_EQ(Label(&d, "LabelSDate1Info"), "Пятница");
+  EXPECT_EQ(Label(&d, "LabelSDate2Info"), "ДД.ММ.ГГГГ");
+  d.ButtonCalcClick();
+  EXPECT_EQ(d.Values()[5], "300.75");
+  User().In("FormPatent").Then([](QDialog *w) { ClickButton(w, "BitBtnOK"); });
+  EXPECT_TRUE(d.Execute());
+  EXPECT_EQ(d.Values()[6], "0.00");
+  EXPECT_EQ(d.Values()[3], "01.07.2016");
+  User().In("FormPatent").Then([](QDialog *w) { ClickButton(w, "BitBtnCancel"); });
+  EXPECT_FALSE(d.Execute());
+}
+
+} // namespace
+} // namespace fss

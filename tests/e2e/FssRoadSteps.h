@@ -1,0 +1,103 @@
+#pragma once
+// The steps the Form-4 roads share: the document's folder and record, a cell typed on its
+// page, the check, print and file run on the document opened again, and the kind changed in
+// the register's card.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <map>
+
+namespace tolm::e2e {
+
+// The text without blanks and line breaks, as the boxes' characters read one after another.
+inline std::string FssPacked(const std::string &Text) {
+  std::string packed;
+  for (char c : Text)
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+      packed += c;
+  return packed;
+}
+
+class TFssRoadTest : public TRoadTest {
+protected:
+  static constexpr const char *ReportWindow = "FormMain";
+  // The document's folder in the data folder, by the kind's pattern "FSS4\...".
+  std::string DocFolder() const { return DocFolderOf("FSS4/"); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
+  }
+  // Typed as the user types: the field's page shown, keys, then the field left.
+  static void Type(QDialog *F, const std::string &Name, const std::string &Text) {
+    auto *e = static_cast<QLineEdit *>(ChildNamed(F, Name));
+    for (QWidget *w = e->parentWidget(); w; w = w->parentWidget())
+      if (auto *tabs = qobject_cast<QTabWidget *>(
+              w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+        tabs->setCurrentWidget(w);
+        break;
+      }
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, CpToQt(Text));
+    e->clearFocus();
+  }
+  // Opened again: Cell shows Value; Проверить (its errors closed), Печать and XML-Файл past
+  // the errors, the file saved under the name the program gives it (into FileName).
+  void CheckPrintFile(const std::string &Cell, const std::string &Value, std::string &FileName) {
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In(ReportWindow)
+          .Then([Cell, Value](QDialog *f) {
+            EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Cell))->text()), Value);
+            ClickButton(f, "BitBtnCheck");
+            ClickButton(f, "BitBtnPrint");
+            ClickButton(f, "BitBtnXml");
+            ClickButton(f, "BitBtnCancel");
+          })
+          .In("Ошибки")
+          .Answer(mrCancel)
+          .In("Ошибки") // before the print
+          .Answer(mrOK)
+          .In("Ошибки") // before the file
+          .Answer(mrOK)
+          .In("SpisXml")
+          .Then([&FileName](QDialog *w) {
+            auto *file = static_cast<TFormEFFile *>(w);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+            EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+            file->SaveDialogInit();
+            FileName = file->SaveDialog1.InitialDir + file->SaveDialog1.FileName;
+            EXPECT_TRUE(file->FileSaveQuiet());
+            ClickButton(w, "BitBtnCancel");
+          });
+    }));
+  }
+  // Изменить вид in the register's card, answered Заменить; the plug-in's notice and the
+  // register's answer are kept.
+  void KindChange(std::string &Notice, std::string &Answer) {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    User()
+        .In("Внимание")
+        .Answer(mrYes)
+        .In("Сообщение")
+        .Then([&Notice](QDialog *b) {
+          Notice = BoxText(b);
+          b->done(mrOK);
+        })
+        .In("Сообщение")
+        .Then([&Answer](QDialog *b) {
+          Answer = BoxText(b);
+          b->done(mrOK);
+        });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+};
+
+} // namespace tolm::e2e
