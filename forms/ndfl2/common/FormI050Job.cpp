@@ -448,6 +448,10 @@ bool TFormI050Job::Refuse(QWidget *Control, const std::string &Text, bool Ask) {
   return false;
 }
 
+std::string TFormI050Job::OwnINNReason(const std::string &Text, int32_t Code, int Digits) const {
+  return Code == -2 && Edition.INNSumReason ? Edition.INNSumReason : INNReason(Text, Code, Digits);
+}
+
 bool TFormI050Job::ParamsCheck() {
   // Each input is trimmed as its step comes; the later steps run only while all before passed.
   QLineEdit *year = Edit("EditYear");
@@ -484,7 +488,7 @@ bool TFormI050Job::ParamsCheck() {
                                           "организации\rдолжно быть указано обязательно.\r");
     const std::string t = TextTrim(inn);
     if (const int32_t c = INN10Check(t);
-        c != 0 && !Refuse(inn, Edition.OrgINNWrong + INNReason(t, c, 10) + "\r", true))
+        c != 0 && !Refuse(inn, Edition.OrgINNWrong + OwnINNReason(t, c, 10) + "\r", true))
       return false;
     const std::string k = TextTrim(Edit("EditKPP"));
     if (Edition.OrgKPPLengthOnly) {
@@ -504,7 +508,7 @@ bool TFormI050Job::ParamsCheck() {
                     "отчество предпринимателя\rдолжны быть указано обязательно.\r");
     const std::string t = TextTrim(inn);
     if (const int32_t c = INN12Check(t);
-        c != 0 && !Refuse(inn, Edition.PersonINNWrong + INNReason(t, c, 12) + "\r", true))
+        c != 0 && !Refuse(inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true))
       return false;
   }
   QLineEdit *oktmo = Edit("EditOKTMO");
@@ -559,7 +563,7 @@ bool TFormI050Job::ParamsCheck() {
     if (const int32_t c = INNCheckOf(t, digits);
         c != 0 &&
         !Refuse(agentINN,
-                "\rОшибка в поле \"ИНН представителя\"!\r\r" + INNReason(t, c, digits) + "\r",
+                "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r",
                 true))
       return false;
   }

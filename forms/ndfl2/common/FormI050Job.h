@@ -56,7 +56,7 @@ void I050KPPShow(TLxField &Field);
 struct TI050YearRule {
   enum TCompare { Below, Above, Equal } Compare;
   int32_t Year;
-  const char *Text;
+  std::string Text;
   bool Ask = false;
 };
 
@@ -78,6 +78,8 @@ struct TI050JobEdition {
   std::vector<TI050YearRule> Years;
   // The first lines of the INN questions, an organisation's and an entrepreneur's.
   const char *OrgINNWrong, *PersonINNWrong;
+  // The reason of a wrong check digit in those questions; none: the check's own message.
+  const char *INNSumReason = nullptr;
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
   bool OrgKPPLengthOnly;
@@ -139,6 +141,8 @@ protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
+  // A failed INN check's reason as the edition words it.
+  std::string OwnINNReason(const std::string &Text, int32_t Code, int Digits) const;
   void ToControls();
   void FromControls();
 

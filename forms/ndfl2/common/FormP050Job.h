@@ -150,11 +150,13 @@ public:
   QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
   QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }
 
+  // The report year's first day, the date of every book lookup.
+  std::string BookDate() const;
+  THeadVarNdfl2 &Globals;
+
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
-  std::string BookDate() const;
-  THeadVarNdfl2 &Globals;
 
 private:
   std::string DocBook() const;

@@ -1,0 +1,105 @@
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
+
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxLog.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+
+namespace incomecert15a {
+
+using ndfl2::TCertFindings;
+using ndfl2::TCertPage;
+
+// The 2015 parameters are the family's: the 2017 form's reorganisation is not among them.
+const ndfl2::TI050Table ParamsTable = ndfl2::ParamsTableWith({});
+
+namespace {
+
+const char *const SignItems[] = {"1 - представляется в соответствии с п.2 ст.230 НК РФ",
+                                 "2 - представляется в соответствии с п.5 ст.226 НК РФ"};
+const char *const SignerItems[] = {"1 - Налоговый агент", "2 - Уполномоченный представитель"};
+const char *const NewForm = "\rНачиная с отчетности за 2017 год\rприменяется НОВАЯ форма "
+                            "отчетности!\r\rПриказ ФНС России\rот 17.01.2018 №ММВ-7-11/19@.\r";
+
+} // namespace
+
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = SignItems,
+    .SignerItems = SignerItems,
+    .AgentDocCaption = "Документ полномочий представителя (наимен.)",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {{ndfl2::TI050YearRule::Below, 2015,
+               "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма применяется, "
+               "начиная с отчетности за 2015 год!\r"},
+              {ndfl2::TI050YearRule::Above, 2017,
+               (std::string("\r\"Отчетный год\" не может быть больше \"2017\"!\r") + NewForm)},
+              {ndfl2::TI050YearRule::Equal, 2017,
+               std::string("\r\"Отчетный год\" указан \"2017\"!\r") + NewForm +
+                   "\rНО ВОЗМОЖНО отчетность БУДЕТ ПРИНЯТА\rи по данной форме.\r",
+               true}},
+    .OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
+    .PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r",
+    .INNSumReason = "Неверная контрольная сумма.",
+    .OrgKPPLengthOnly = true,
+    .OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\rдолжен "
+                  "быть указан обязательно.\r",
+    .SameFillsEmpty = true,
+    .FileId = {.Prefix = "NO_NDFL2",
+               .Office = TFileIdOffice::ZerosWhenEmpty,
+               .Payer = TFileIdPayer::Padded,
+               .Agent = TFileIdAgent::Checked,
+               .Date = TFileIdDate::Ymd},
+};
+
+void AddressRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
+  TDllAddrDir08a *a = Editor.Globals.DllAddrDir08a();
+  std::vector<std::string> lines;
+  if (!a || a->NotLoaded() || !a->ProcExists("Verify") || a->Verify(lines, Editor.AddressParts))
+    return;
+  F.Warning(19, "  Исправить! Ошибки реквизита \"Адрес в России\"");
+  LogWrite(0, "    Ошибки реквизита \"Адрес в России\"");
+  for (const std::string &line : lines) {
+    F.Warning(19, "  Исправить!   " + line);
+    LogWrite(0, "      " + line);
+  }
+}
+
+void ResidenceRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
+  if (Editor.ResidenceCountry.empty())
+    return;
+  if (TextOf(Editor.EditAOtherCountry).empty())
+    F.Warning(8, "  Исправить! Не указана \"Страна проживания\"");
+  if (TextTrim(Editor.EditAOther).empty())
+    F.Warning(9, "  Исправить! Не указан \"Адрес вне России\"");
+}
+
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &ndfl2::SectionTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .CorrectionCut = true,
+    .PersonRules = {AddressRule, ResidenceRule},
+    .WithheldSigns = "1",
+    .ErrorFocus = {{1, TCertPage::Main, "EditName"},
+                   {2, TCertPage::Main, "EditName1"},
+                   {3, TCertPage::Main, "EditNumber"},
+                   {10, TCertPage::Sections},
+                   {11, TCertPage::Sections},
+                   {12, TCertPage::Sections}},
+    .WarningFocus = {{1, TCertPage::Main, "EditName2"},
+                     {2, TCertPage::Main, "EditINN"},
+                     {3, TCertPage::Main, "EditDateBorn"},
+                     {4, TCertPage::Main, "ButtonDoc"},
+                     {5, TCertPage::Main, "ButtonDoc"},
+                     {6, TCertPage::Main, "EditDocNum"},
+                     {7, TCertPage::Main, "ButtonCitizen"},
+                     {8, TCertPage::Main, "ButtonAOtherCountry"},
+                     {9, TCertPage::Main, "EditAOther"},
+                     {19, TCertPage::Main, "ButtonARus"},
+                     {21, TCertPage::Main}},
+};
+
+} // namespace incomecert15a
