@@ -916,11 +916,25 @@ void TFormP050Job::BitBtnOKClick() {
 }
 
 bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
-  // "+" moves to the next field instead of being typed.
+  // "+" moves to the next field instead of being typed; from the address abroad, the last
+  // field of the person, on to the sections.
   if (!KeyTyped(Event, '+'))
     return false;
-  FocusNext(Control);
+  if (EditAOther && Control == EditAOther)
+    PageControl1->setCurrentWidget(TabSheetStav);
+  else
+    FocusNext(Control);
   return true;
+}
+
+void TFormP050Job::showEvent(QShowEvent *Event) {
+  TP050Editor::showEvent(Event);
+  // The first showing starts at the number; a later one keeps where the user was.
+  if (Shown)
+    return;
+  Shown = true;
+  PageControl1->setCurrentWidget(TabSheetMain);
+  Edit("EditNumber")->setFocus();
 }
 
 } // namespace ndfl2

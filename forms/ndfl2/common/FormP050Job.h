@@ -156,7 +156,7 @@ public:
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
-
+  void showEvent(QShowEvent *Event) override;
 
 private:
   std::string DocBook() const;
@@ -167,6 +167,7 @@ private:
   TI050Use &Params;
   TP050Use &Use;
   int32_t LoadedSections = 0;
+  bool Shown = false;
 };
 
 } // namespace ndfl2

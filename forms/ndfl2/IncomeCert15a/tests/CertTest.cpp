@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 
 namespace incomecert15a {
@@ -134,6 +135,16 @@ TEST_F(CertTest, AddressAndResidenceShownAndWrittenBack) {
                                                                     {"РК", "5"},
                                                                     {"Nk", "23"}})
     EXPECT_EQ(saved.FieldGet(key, ""), value) << key;
+
+  // "+" in the address abroad, the person's last field, goes on to the sections.
+  editor.show();
+  EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheetMain);
+  EXPECT_EQ(editor.focusWidget(), editor.Edit("EditNumber"));
+  editor.EditAOther->setFocus();
+  QTest::keyClicks(editor.EditAOther, QStringLiteral("+"));
+  EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheetStav);
+  EXPECT_EQ(TextOf(editor.EditAOther), " НУР-СУЛТАН "); // no "+" typed
+  editor.hide();
 
   // Cleared, the residence country leaves the card, and its button can clear no more.
   editor.BitBtnAOtherCountryClear->click();
