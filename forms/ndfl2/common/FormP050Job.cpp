@@ -121,6 +121,25 @@ std::string CorrectionNormalize(const std::string &Text, bool Cut) {
   return Cut ? n.substr(n.size() - 2) : n;
 }
 
+std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More) {
+  std::vector<TCertFocus> rows = {
+      {1, TCertPage::Main, "EditName"},   {2, TCertPage::Main, "EditName1"},
+      {3, TCertPage::Main, "EditNumber"}, {10, TCertPage::Sections},
+      {11, TCertPage::Sections},          {12, TCertPage::Sections}};
+  rows.insert(rows.end(), More.begin(), More.end());
+  return rows;
+}
+
+std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More) {
+  std::vector<TCertFocus> rows = {
+      {1, TCertPage::Main, "EditName2"},    {2, TCertPage::Main, "EditINN"},
+      {3, TCertPage::Main, "EditDateBorn"}, {4, TCertPage::Main, "ButtonDoc"},
+      {5, TCertPage::Main, "ButtonDoc"},    {6, TCertPage::Main, "EditDocNum"},
+      {7, TCertPage::Main, "ButtonCitizen"}};
+  rows.insert(rows.end(), More.begin(), More.end());
+  return rows;
+}
+
 TCertFindings::TCertFindings(std::vector<std::string> &Lines, std::string PersonHead)
     : FLines(Lines), FHead(std::move(PersonHead)) {}
 

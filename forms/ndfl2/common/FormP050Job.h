@@ -71,6 +71,11 @@ struct TCertFocus {
   const char *Control = nullptr;
 };
 
+// The focus rows every edition has, followed by More: the errors of the names and the
+// number, and of the sections; the warnings of the person's particulars up to the citizenship.
+std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More);
+std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More);
+
 struct TP050JobEdition {
   // The items of the certificate sign.
   std::span<const char *const> SignItems;
