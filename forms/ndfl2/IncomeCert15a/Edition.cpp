@@ -1,5 +1,6 @@
 #include "forms/ndfl2/IncomeCert15a/Edition.h"
 
+#include "forms/ndfl2/IncomeCert15a/P050File.h"
 #include "forms/ndfl2/IncomeCert15a/Tables.h"
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/Document.h"
@@ -17,8 +18,12 @@ TKindTable KindTable() {
   return table;
 }
 
-ndfl2::TP050Commands ListCommands(kit::THost &, ndfl2::TI050Use &Params) {
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
   c.Zero = ndfl2::P050ZeroRun;
   c.TaxPerechZero = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, false); };
   c.TaxPerechStuff = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, true); };

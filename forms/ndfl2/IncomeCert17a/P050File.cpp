@@ -69,12 +69,7 @@ void TFormP050File::EnvelopeWrite() {
 
 ndfl2::TCertCheck TFormP050File::CertificateCheck(TLxBase &Card) {
   TFormP050Job editor(Host, Params, List.View->Use());
-  editor.RecordToForm(Card);
-  LogWrite(0, "    (" + TextOf(editor.Edit("EditNumber")) + ") " + TextOf(editor.Edit("EditName")) +
-                  " " + TextOf(editor.Edit("EditName1")) + " " + TextOf(editor.Edit("EditName2")));
-  int error = 0, warning = 0;
-  editor.CertificateCheck(Messages, error, warning);
-  return {.Errors = error != 0, .Warnings = warning != 0};
+  return ndfl2::CertCheckIn(editor, Card, Messages);
 }
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {

@@ -1,12 +1,15 @@
 #include "forms/ndfl2/common/CertWriter.h"
 
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 
 #include <utility>
 #include <vector>
@@ -47,6 +50,15 @@ std::string Month2(const std::string &Month) {
 }
 
 } // namespace
+
+TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages) {
+  Editor.RecordToForm(Card);
+  LogWrite(0, "    (" + TextOf(Editor.Edit("EditNumber")) + ") " + TextOf(Editor.Edit("EditName")) +
+                  " " + TextOf(Editor.Edit("EditName1")) + " " + TextOf(Editor.Edit("EditName2")));
+  int error = 0, warning = 0;
+  Editor.CertificateCheck(Messages, error, warning);
+  return {.Errors = error != 0, .Warnings = warning != 0};
+}
 
 std::string CertDocumentBegin(TFormCertFile &F, const TI050Use &P, TLxBase &Card,
                               const std::string &DocDate, int Level) {

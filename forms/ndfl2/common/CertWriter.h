@@ -4,15 +4,22 @@
 // otherwise is its hook or its row of section rules.
 #include <functional>
 #include <string>
+#include <vector>
 
 class TLxBase;
 
 namespace ndfl2 {
 
 class TFormCertFile;
+class TFormP050Job;
 class TI050Use;
+struct TCertCheck;
 class TRefBooksCodes;
 struct TSectionTable;
+
+// The card in the edition's hidden Editor, its line in the log and its check, the findings
+// added to Messages.
+TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages);
 
 // The "Документ" line of the card (KND 1151078): the document's date, or today's when it is
 // no date; the certificate's number and correction number, the year, sign and final office.

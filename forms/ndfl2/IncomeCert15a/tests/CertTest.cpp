@@ -73,7 +73,6 @@ protected:
   static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }
-  TScriptedPrompt Prompt;
   ndfl2::TI050Use Params{ParamsTable};
   ndfl2::TP050Use Use{ndfl2::PeopleDictionary};
   bool Address = false;
@@ -322,12 +321,14 @@ TEST_F(CertTest, ParametersStandWithoutTheList) {
   OsFileDelete(SysDll + "AddrDir08a.so");
   TDocValues values = NewValues();
   values[dvYear] = "2015";
-  User().In("FormI050Job").Press("BitBtnOK");
-  Prompt.Answer(mrCancel);
+  std::string box;
+  User().In("FormI050Job").Press("BitBtnOK").In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(values[dvYear], "2015");
-  ASSERT_EQ(Prompt.Calls.size(), 1u);
-  EXPECT_NE(Prompt.Calls[0].Text.find("Необходим модуль \"AddrDir08a.dll\""), std::string::npos);
+  EXPECT_NE(box.find("Необходим модуль \"AddrDir08a.dll\""), std::string::npos) << box;
 }
 
 } // namespace
