@@ -2,6 +2,7 @@
 
 #include "forms/ndfl2/IncomeCert15a/P050File.h"
 #include "forms/ndfl2/IncomeCert15a/Tables.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/Document.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -29,6 +30,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.TaxPerechStuff = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, true); };
   c.ServiceSave = ndfl2::P050ServiceSaveRun;
   c.ServiceLoad = ndfl2::P050ServiceLoadRun;
+  c.Print = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PrintAll(List, Params, PrintLayout); };
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params); };
   return c;
 }

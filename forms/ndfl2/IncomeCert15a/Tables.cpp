@@ -75,6 +75,18 @@ void ResidenceRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
     F.Warning(9, "  Исправить! Не указан \"Адрес вне России\"");
 }
 
+// The 2015 form's print: its appendix and barcodes, the person's addresses, no reorganisation,
+// the agent or his representative at the foot.
+const ndfl2::TCertRtfLayout PrintLayout = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@"},
+    .Barcodes = {{1, {36, 72, ":DJJA*iabi:"}}, {2, {37, 72, "!3990-iabi!"}}},
+    .Reorganisation = false,
+    .Address = true,
+    .DeductionHeading =
+        "4. Стандартные, социальные, инвестиционные и имущественные налоговые вычеты",
+    .Footer = ndfl2::TCertRtfLayout::TFooter::Agent,
+};
+
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &ndfl2::SectionTable,
@@ -88,6 +100,7 @@ const ndfl2::TP050JobEdition CertEditor = {
                                              {9, TCertPage::Main, "EditAOther"},
                                              {19, TCertPage::Main, "ButtonARus"},
                                              {21, TCertPage::Main}}),
+    .Print = &PrintLayout,
 };
 
 } // namespace incomecert15a

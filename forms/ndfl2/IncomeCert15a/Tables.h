@@ -2,6 +2,7 @@
 // What the 2015 form keeps and shows: its report parameters, the rows of its parameters
 // window and of its certificate editor with the check's rules.
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 
@@ -10,6 +11,7 @@ namespace incomecert15a {
 extern const ndfl2::TI050Table ParamsTable;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TP050JobEdition CertEditor;
+extern const ndfl2::TCertRtfLayout PrintLayout;
 
 // The person rules of the address: the address directory's own check of the address in
 // Russia (when the module has one), the country and the address of a residence abroad.

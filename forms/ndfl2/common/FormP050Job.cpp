@@ -474,6 +474,10 @@ TCertRtfPerson TFormP050Job::PrintPerson() {
   p.Citizen = CitizenCode;
   p.DocCode = DocCode;
   p.DocNumber = TextOf(Edit("EditDocNum"));
+  p.Address = AddressParts;
+  p.ResidenceCountry = ResidenceCountry;
+  AddressOtherTake();
+  p.AddressOther = AddressOther;
   return p;
 }
 
@@ -497,7 +501,8 @@ void TFormP050Job::BitBtnPrintClick() {
   RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
               [&](TRtfPage &Page) {
                 CertRtfHeadWrite(Page);
-                CertRtfWrite(Page, report, PrintPerson(), PrintSections());
+                CertRtfWrite(Page, report, PrintPerson(), PrintSections(),
+                             Edition.Print ? *Edition.Print : CertRtfHeadLayout);
                 Page.EndWrite();
               });
   for (QWidget *w :

@@ -93,6 +93,8 @@ struct TP050JobEdition {
   // The focus of the first error and, after "Вернуться", of the first warning; a warning code
   // not listed shows the sections when it is above 9, an error code not listed stays.
   std::vector<TCertFocus> ErrorFocus, WarningFocus;
+  // The printed form; none: the head edition's.
+  const TCertRtfLayout *Print = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {
