@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/Document.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
 #include "forms/ndfl2/common/Reestr.h"
 
@@ -32,6 +33,9 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.ServiceLoad = ndfl2::P050ServiceLoadRun;
   c.Print = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PrintAll(List, Params, PrintLayout); };
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params); };
+  c.Import = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050ImportRun(List, Params, ImportCommand);
+  };
   return c;
 }
 

@@ -104,3 +104,46 @@ const ndfl2::TP050JobEdition CertEditor = {
 };
 
 } // namespace incomecert15a
+
+namespace incomecert15a {
+
+const ndfl2::TImpEdition Import16 = {
+    .Module = "PayTotals16a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals16a,
+    .Warning = "\rУстаревшие коды стандартных вычетов\rбудут заменены на действующие!\r\r"
+               "ВНИМАНИЕ!\rТак как вместо одного устаревшего кода\rутверждены новые два, то "
+               "автоматическая\rзамена производится в упрощенном порядке.\rНапример, вместо "
+               "кода \"114\" теперь\rпредусмотрены коды \"126\" и \"130\";\rКод \"114\" будет "
+               "заменен на \"126\",\rкак наиболее вероятный.\r\rПРОВЕРЬТЕ И ИСПРАВЬТЕ, ЕСЛИ "
+               "ТРЕБУЕТСЯ!\r",
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::ChildrenRenumbered,
+};
+
+const ndfl2::TImpEdition Import15 = {
+    .Module = "PayTotals08a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Dividends = false,
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::Children,
+};
+
+namespace {
+
+const ndfl2::TImpEdition &ImportOf(int32_t Year) { return Year < 2016 ? Import15 : Import16; }
+
+} // namespace
+
+const ndfl2::TImportRun ImportCommand = {
+    .LogStart = " Импорт (новый) ...",
+    .LogEnd = " Импорт (новый) завершен",
+    .YearFrom = 2009,
+    .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
+    .EditionOf = ImportOf,
+};
+
+} // namespace incomecert15a
