@@ -2,16 +2,21 @@
 // document opened from the register in IncomeCert15a shows its parameters filled from the
 // organisation's card; a certificate is added with an address in Russia, a residence abroad
 // and two rate sections ("П" with twelve monthly lines from the grid, "Д" with one line) and
-// saved; a second one with the same number is refused by the check. Init.LXB and People.LXB
-// hold the values; the register changes the kind to the 2017 form through IncomeCert17a, and
-// a 2013 document to the 2015 form through IncomeCert15a.
+// saved; a second one with the same number is refused by the check; the XML file of format
+// 5.04 is built, saved under its prescribed name and read by xmllint, and NDFL2.rtf opens.
+// Init.LXB and People.LXB hold the values; the register changes the kind to the 2017 form through
+// IncomeCert17a, and a 2013 document to the 2015 form through IncomeCert15a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -77,6 +82,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert15a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
+  TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
     U.In("FormI050Job")
         .Then([&](QDialog *w) {
@@ -101,6 +107,8 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
           seen["panel"] = ChildNamed(l, "PanelARus")->isVisible() ? "shown" : "hidden";
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnPrint");
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -179,7 +187,28 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
           seen["errors"] =
               QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
           ClickButton(f, "BitBtnCancel"); // Вернуться
-        });
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          ClickButton(w, "BitBtnSave");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание!") // the warnings of the certificate
+        .Answer(mrOK)
+        .In("Итоговые сообщения")
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
@@ -192,6 +221,29 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
   const std::string doc = FolderOf("N15a");
   ASSERT_FALSE(doc.empty());
+  {
+    SCOPED_TRACE("stage: the XML file of format 5.04 and the print");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
+    EXPECT_EQ(StrRight(name, 4), ".xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    EXPECT_EQ(
+        ToolRun({"xmllint", "--xpath", "string(/*/@*[local-name()='ВерсФорм'])", seen["xml"]}, out),
+        0);
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), QStringLiteral("5.04"));
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath",
+                       "count(//*[local-name()='АдрМЖРФ'][@*[local-name()='Город']='ХИМКИ "
+                       "Г'])",
+                       seen["xml"]},
+                      out),
+              0);
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), QStringLiteral("1"));
+    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
+    EXPECT_NE(printed.find("Иванов"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Химки г"), std::string::npos) << printed;
+  }
   {
     SCOPED_TRACE("stage: the parameters and the certificate read back");
     auto init = FixtureCardRead(doc + "Init.LXB", "Основные");
