@@ -3,7 +3,8 @@
 // organisation's card; a certificate is added with an address in Russia, a residence abroad
 // and two rate sections ("П" with twelve monthly lines from the grid, "Д" with one line) and
 // saved; a second one with the same number is refused by the check; the XML file of format
-// 5.04 is built, saved under its prescribed name and read by xmllint, and NDFL2.rtf opens.
+// 5.04 is built, saved under its prescribed name and read by xmllint, and NDFL2.rtf opens; a
+// person of the payroll product is imported through PayTotals16a.
 // Init.LXB and People.LXB hold the values; the register changes the kind to the 2017 form through
 // IncomeCert17a, and a 2013 document to the 2015 form through IncomeCert15a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -79,6 +80,23 @@ protected:
 
 TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  // The payroll product with its totals of 2016 and the personnel product's cards of 2016.
+  const TProductsRoot root(Install, {"2016"}, {"Mirvan", "Ordel"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  ASSERT_TRUE(root.PayTotalsDataMake(
+      "2016", {{"ЛИЦО", "5", "45382000", "770701001"},
+               {"ДОХ", "5", "13", "1", "2000", "20000.00"},
+               {"ВЫЧ", "5", "13", "108", "12000.00"},
+               {"НАЛ", "5", "13", "1", "2600", "0", "2600", "2600", "0", "0", "0"}}));
+  ASSERT_TRUE(
+      PersonnelMainMake(root.YearFolder("Ordel", "2016") + "Main.LXB", {{{"К", "5"},
+                                                                         {"ФН", "21"},
+                                                                         {"ФФ", "Кузнецов"},
+                                                                         {"ФИ", "Олег"},
+                                                                         {"ФО", "Петрович"},
+                                                                         {"ФСк", "1"},
+                                                                         {"ФС1", "20160101"}}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert15a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -109,6 +127,9 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnPrint");
+          // The import numbers on from 10, past the certificate typed.
+          static_cast<QLineEdit *>(ChildNamed(l, "EditRenum"))->setText(QStringLiteral("10"));
+          ClickButton(l, "BitBtnImpRur");
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -208,6 +229,24 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
           f->accept();
         })
         .In("Сообщение")
+        .Answer(mrOK)
+        .In("FormPeop")
+        .Then([](QDialog *p) {
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("FormImp16")
+        .Then([&](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          for (const std::string &line : w->Lines)
+            seen["import"] += line + "\n";
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание!") // the old child deduction codes
+        .Answer(mrOK)
+        .In("Внимание") // the start number: the one in the list window
         .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
@@ -243,6 +282,19 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     EXPECT_NE(printed.find("Иванов"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Химки г"), std::string::npos) << printed;
+  }
+  {
+    SCOPED_TRACE("stage: the import through the payroll totals module of 2016");
+    EXPECT_NE(seen["import"].find("(21) Кузнецов Олег Петрович - Резидент"), std::string::npos)
+        << seen["import"];
+    EXPECT_NE(seen["import"].find("Вычет: \"108=12000.00\"=>Детей=\"1\"=>\"114=12000\""),
+              std::string::npos)
+        << seen["import"];
+    EXPECT_NE(seen["import"].find("Импорт выполнен"), std::string::npos) << seen["import"];
+    auto imported = FixtureCardRead(doc + "People.LXB", "10", "ФН");
+    EXPECT_EQ(imported["ФФ"], "Кузнецов");
+    EXPECT_EQ(imported["0_НСк"], "П");
+    EXPECT_EQ(imported["0_ДВк"], "114");
   }
   {
     SCOPED_TRACE("stage: the parameters and the certificate read back");
