@@ -101,6 +101,12 @@ const std::vector<TStarterKind> StarterKinds = {
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@ (в ред. Приказа ФНС России от 17.01.2018 "
      "№ММВ-7-11/19@)"},
+    // The 2015 certificates change kinds through the 2017 module, which offers the 2017 and
+    // 2013 kinds for them.
+    {"IncomeCert15a", "Справки 2-НДФЛ (2015)", "IncomeCert15a.dll", "", "Orgs08a.dll", "",
+     "IncomeCert17a.dll", "", "NDFL2\\N15a", "2016", "", "", "2-НДФЛ", "20150101", "20171231",
+     "Справка о доходах физического лица (форма 2-НДФЛ)",
+     "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@"},
     // The imputed income tax declarations change kinds through the 2018 module, which offers
     // both neighbours of the 2017 form.
     {"ImputedDecl17a", "ЕНВД (форма 2017 г.)", "ImputedDecl17a.dll", "", "Orgs08a.dll", "",

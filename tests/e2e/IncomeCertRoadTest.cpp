@@ -1,5 +1,5 @@
-// The road of the 2017 certificates: a fresh data folder, a kind card of the 2015 form (its
-// change module IncomeCert17a), the starter kind, an organisation, a document opened from the
+// The road of the 2017 certificates: a fresh data folder, the starter kind of the 2015 form
+// (change module IncomeCert17a), the 2017 starter kind, an organisation, a document opened from the
 // register in IncomeCert17a: the parameters window takes the organisation's card and the user
 // types what the card lacks; a certificate is added in the editor with a section (the rate
 // from the reference books, a line, twelve months from the grid, a notification, its sums and
@@ -159,9 +159,8 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   TOpenerStandIn opener;
   const std::string exchange = Work + "NDFL2._nd";
   std::string unloaded;
-  ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2015)", "IncomeCert15a", "NDFL2\\N15a",
-                                     "IncomeCert15a.dll",
-                                     {{"EditDllChange", "IncomeCert17a.dll"}}));
+  // The 2015 kind is a starter kind, its change module IncomeCert17a.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert15a"));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert17a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -425,8 +424,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
   }
   {
     SCOPED_TRACE("stage: the kind changed back, asked first");
-    ASSERT_NO_FATAL_FAILURE(
-        KindListChoose("IncomeCert15a", "Справки 2-НДФЛ (2015)", {"Справки 2-НДФЛ (2015)"}));
+    ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert15a", "Справки 2-НДФЛ (2015)"));
     ASSERT_NO_FATAL_FAILURE(KindChange(
         [](TScriptedUser &U) {
           U.In("Внимание!").Answer(mrOK); // Выполнить
@@ -442,7 +440,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     const auto kind = std::find_if(StarterKinds.begin(), StarterKinds.end(),
                                    [](const TStarterKind &k) { return k.Code == "IncomeCert17a"; });
     ASSERT_NE(kind, StarterKinds.end());
-    ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert17a", kind->Name, {"Справки 2-НДФЛ (2015)"}));
+    ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert17a", kind->Name));
     const std::string first = DocFolder();
     auto load = [&exchange](TScriptedUser &U) {
       U.In("OpenDialog1")

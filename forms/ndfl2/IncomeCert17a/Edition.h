@@ -1,6 +1,6 @@
 #pragma once
 // What the 2017 certificates' entry points differ in: their row of the kit's host, the kind
-// changes they offer and the run of one document.
+// changes they offer and the list's commands.
 #include "forms/common/HostEdition.h"
 #include "forms/common/KindConverter.h"
 
@@ -21,8 +21,5 @@ kit::THostEdition Edition(kit::THost &(*HostOf)());
 TKindTable KindTable();
 // The list's commands over the document's parameters.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params);
-// The parameters window and, once they are accepted, the list of certificates; true when the
-// parameters were accepted, whatever the list did.
-bool RunDocument(kit::THost &Host, TLxBUse &Record, TDocValues &Values, bool IsNew);
 
 } // namespace incomecert17a

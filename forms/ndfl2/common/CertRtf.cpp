@@ -27,8 +27,6 @@ constexpr int Plain = RtfNoSides, Line = RtfBottom;
 
 const char *const LabelFormat = "\\f1\\fs18 ", *const ValueFormat = "\\b\\f1\\fs18 ";
 
-const std::vector<TRtfBarcodeChoice> Barcodes = {{1, {36, 72, ":DJJA*jabf:"}},
-                                                 {2, {37, 72, "!3990-jabf!"}}};
 const TRtfBarcode NoBarcode{1, 18, ""};
 
 std::string Esc(const std::string &Text) { return RtfEscaped(Text); }
@@ -81,9 +79,9 @@ void Heading(TRtfPage &Page, const std::string &Rtf, const std::string &Tabs = {
 }
 
 void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
-              bool SignLine) {
+              bool SignLine, const TCertRtfLayout &Layout) {
   RowDef(Page, 992, {{1701, Plain}, {8505, Plain}}, 4);
-  Page.BarcodeCellWrite(RtfBarcodeOf(Barcodes, Report.Barcode, NoBarcode));
+  Page.BarcodeCellWrite(RtfBarcodeOf(Layout.Barcodes, Report.Barcode, NoBarcode));
   const auto underlined = [](const std::string &Value) {
     return "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }";
   };
@@ -104,7 +102,35 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
   Page.Put("{\\f1\\fs18 \\cell \\row}}");
 }
 
-void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report) {
+// The agent's or his representative's line, his name and signature, the representative's
+// document.
+void AgentFooter(TRtfPage &Page, const TCertRtfReport &Report) {
+  Heading(Page,
+          "\\par " +
+              Esc("Налоговый агент (1 - налоговый агент, 2 - уполномоченный представитель): ") +
+              "{\\b\\ul " + Esc(Report.SignatorySign) + "\\tab }",
+          ";10206");
+  Row(Page, 567,
+      {{6804, Line, C, Report.SignatoryName, "\\b\\fs18 "},
+       {567, Plain, L, ""},
+       {2835, Line, C, ""}},
+      6);
+  Row(Page, 0,
+      {{6804, RtfTop, C, "(ФИО) <*>", "\\fs14 "},
+       {567, Plain, C, "", "\\fs14 "},
+       {2835, RtfTop, C, "(подпись)", "\\fs14 "}},
+      4);
+  Heading(Page,
+          "\\par " + Esc("Наименование документа, подтверждающего полномочия представителя ") +
+              "{\\b\\ul " + Esc(Report.Authority) + "\\tab }",
+          ";10206");
+}
+
+void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfLayout &Layout) {
+  if (Layout.Footer == TCertRtfLayout::TFooter::Agent) {
+    AgentFooter(Page, Report);
+    return;
+  }
   Page.Put(Par(L, false) + "\\b\\f1\\fs18 \\par }");
   Row(Page, 425,
       {{6804, Plain, L,
@@ -182,8 +208,8 @@ void DeductionCells(TRtfPage &Page, const std::string &Code, const std::string &
   Cell(Page, R, ValueFormat, Sum);
 }
 
-void DeductionTable(TRtfPage &Page, const TSection &S) {
-  Heading(Page, "\\par " + Esc("4. Стандартные, социальные и имущественные налоговые вычеты"));
+void DeductionTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
+  Heading(Page, "\\par " + Esc(Layout.DeductionHeading));
   std::vector<std::string> headings;
   for (int i = 0; i < 4; ++i)
     headings.insert(headings.end(), {"Код\nвычета", "Сумма вычета"});
@@ -256,14 +282,14 @@ void NoticeRowDef(TRtfPage &Page) {
           {1134, Line}});
 }
 
-void SectionWrite(TRtfPage &Page, const TSection &S) {
+void SectionWrite(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
   Heading(Page,
           "\\par " + Esc("3. Доходы, облагаемые по ставке ") + "{\\b\\ul  " + Esc(S.Value("НС%")) +
               " %\\tab }",
           ";3969");
   IncomeTable(Page, S);
   if (S.RateCode == "П") {
-    DeductionTable(Page, S);
+    DeductionTable(Page, S, Layout);
     NoticeRowDef(Page);
     Notices(Page, S, "2", "Уведомление, подтверждающее право на социальный налоговый вычет:");
     Notices(Page, S, "1", "Уведомление, подтверждающее право на имущественный налоговый вычет:");
@@ -275,7 +301,50 @@ void SectionWrite(TRtfPage &Page, const TSection &S) {
           "платежи:");
 }
 
+// The person's address in Russia, part by part, and his country and address abroad.
+void AddressRows(TRtfPage &Page, const TCertRtfPerson &P) {
+  const auto part = [&P](int Name, int Abbrev) {
+    return StrTrim(P.Address[size_t(Name)] + " " + P.Address[size_t(Abbrev)]);
+  };
+  Row(Page, 284,
+      {{5670, Plain, L, "Адрес места жительства в Российской Федерации: Почтовый индекс"},
+       {1134, Line, C, P.Address[2]},
+       {1134, Plain, R, "Код субъекта"},
+       {2268, Line, C, P.Address[3]}});
+  Row(Page, 284,
+      {{709, Plain, L, "Район"},
+       {2693, Line, C, part(7, 8)},
+       {709, Plain, R, "Город"},
+       {2126, Line, C, part(10, 11)},
+       {1701, Plain, R, "Населенный пункт"},
+       {2268, Line, C, part(13, 14)}});
+  Row(Page, 284,
+      {{709, Plain, L, "Улица"},
+       {3260, Line, C, part(16, 17)},
+       {709, Plain, R, "Дом"},
+       {992, Line, C, P.Address[18]},
+       {992, Plain, R, "Корпус"},
+       {1276, Line, C, P.Address[19]},
+       {1134, Plain, R, "Квартира"},
+       {1134, Line, C, P.Address[20]}});
+  Row(Page, 284,
+      {{2268, Plain, L, "Код страны проживания:"},
+       {567, Line, C, IntOfStr(P.ResidenceCountry) == 0 ? "" : P.ResidenceCountry},
+       {709, Plain, R, "Адрес"},
+       {6662, Line, L, P.AddressOther}});
+}
+
 } // namespace
+
+const TCertRtfLayout CertRtfHeadLayout = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@",
+                 "в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@"},
+    .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
+    .Reorganisation = true,
+    .Address = false,
+    .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
+    .Footer = TCertRtfLayout::TFooter::Successor,
+};
 
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate) {
   const auto t = [&Params](const char *Key) { return Params.Text(Key); };
@@ -360,11 +429,12 @@ void CertRtfPageWrite(TRtfPage &Page) {
 }
 
 void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
-                  const std::vector<TSection> &Sections) {
-  Page.Put(Par(R, false) + "\\f1\\fs14 " +
-           Esc("Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@") + "\\par " +
-           Esc("в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@") + "\\par \\par }");
-  TitleRow(Page, Report, Person, true);
+                  const std::vector<TSection> &Sections, const TCertRtfLayout &Layout) {
+  std::string appendix;
+  for (const std::string &line : Layout.Appendix)
+    appendix += Esc(line) + "\\par ";
+  Page.Put(Par(R, false) + "\\f1\\fs14 " + appendix + "\\par }");
+  TitleRow(Page, Report, Person, true, Layout);
   Row(Page, 284,
       {{2835, Plain, L, "Форма по КНД 1151078", "\\f1\\fs16 "},
        {7371, Plain, R, "Форма 2-НДФЛ", "\\b\\f1\\fs16 "}});
@@ -380,16 +450,18 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
        {567, Plain, R, "КПП"},
        {1701, Line, C, Report.Kpp}});
   Row(Page, 284, {{1701, Plain, L, "Налоговый агент"}, {8505, Line, L, Report.Agent}});
-  Row(Page, 284,
-      {{3686, Plain, L, "Форма реорганизации (ликвидации) (код)", "\\b0\\f1\\fs18 "},
-       {567, Line, C, Report.ReorgCode},
-       {5953, Plain, L, ""}},
-      2);
-  Row(Page, 284,
-      {{3686, Plain, L, "ИНН/КПП реорганизованной организации"},
-       {2835, Line, C, Report.ReorgInnKpp},
-       {3685, Plain, L, ""}},
-      2);
+  if (Layout.Reorganisation) {
+    Row(Page, 284,
+        {{3686, Plain, L, "Форма реорганизации (ликвидации) (код)", "\\b0\\f1\\fs18 "},
+         {567, Line, C, Report.ReorgCode},
+         {5953, Plain, L, ""}},
+        2);
+    Row(Page, 284,
+        {{3686, Plain, L, "ИНН/КПП реорганизованной организации"},
+         {2835, Line, C, Report.ReorgInnKpp},
+         {3685, Plain, L, ""}},
+        2);
+  }
   Heading(Page, "\\par " + Esc("2. Данные о физическом лице - получателе дохода"));
   Row(Page, 284,
       {{2693, Plain, L, "ИНН в Российской федерации"},
@@ -415,50 +487,52 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
        {709, Line, C, Person.DocCode},
        {2835, Plain, R, "Серия и номер документа"},
        {2835, Line, C, Person.DocNumber}});
+  if (Layout.Address)
+    AddressRows(Page, Person);
   for (size_t k = 0; k < Sections.size(); ++k) {
-    SectionWrite(Page, Sections[k]);
+    SectionWrite(Page, Sections[k], Layout);
     if (k + 1 == Sections.size())
       break;
-    SignatoryBlock(Page, Report);
+    SignatoryBlock(Page, Report, Layout);
     Page.Put(Par(L, false, false) + "\\f1\\fs2\\page\\par }");
     Page.Put(Par(R, false, false) + "\\f1\\fs18 " + Esc("Страница " + StrOfInt(int32_t(k + 2))) +
              "\\par }");
-    TitleRow(Page, Report, Person, false);
+    TitleRow(Page, Report, Person, false, Layout);
   }
-  SignatoryBlock(Page, Report);
+  SignatoryBlock(Page, Report, Layout);
 }
 
-bool P050PrintAll(TFormP050 &List, TI050Use &Params) {
+bool P050PrintAll(TFormP050 &List, TI050Use &Params, const TCertRtfLayout &Layout) {
   const auto &g = List.Globals;
   List.ListHold();
   const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   const auto cards = CardsOfCodes(List.View->Use(), codes);
-  const bool shown =
-      RtfPrintRun({.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
-                   .Viewer = g.Print,
-                   .NameWrap = 40},
-                  [&](TRtfPage &Page) {
-                    CertRtfHeadWrite(Page);
-                    bool written = false;
-                    for (size_t i = 0; i < codes.size(); ++i) {
-                      List.LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + " / " +
-                                                         StrOfInt(int32_t(codes.size()))));
-                      QCoreApplication::processEvents();
-                      std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
-                      const auto found = cards.find(codes[i]);
-                      if (!editor || found == cards.end())
-                        continue;
-                      TLxBase card;
-                      card.ItemsCopyFrom(*found->second);
-                      editor->RecordToForm(card);
-                      if (written)
-                        CertRtfPageWrite(Page);
-                      written = true;
-                      CertRtfWrite(Page, report, editor->PrintPerson(), editor->PrintSections());
-                    }
-                    Page.EndWrite();
-                  });
+  const bool shown = RtfPrintRun(
+      {.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
+       .Viewer = g.Print,
+       .NameWrap = 40},
+      [&](TRtfPage &Page) {
+        CertRtfHeadWrite(Page);
+        bool written = false;
+        for (size_t i = 0; i < codes.size(); ++i) {
+          List.LabelProgress->setText(
+              CpToQt(StrOfInt(int32_t(i + 1)) + " / " + StrOfInt(int32_t(codes.size()))));
+          QCoreApplication::processEvents();
+          std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
+          const auto found = cards.find(codes[i]);
+          if (!editor || found == cards.end())
+            continue;
+          TLxBase card;
+          card.ItemsCopyFrom(*found->second);
+          editor->RecordToForm(card);
+          if (written)
+            CertRtfPageWrite(Page);
+          written = true;
+          CertRtfWrite(Page, report, editor->PrintPerson(), editor->PrintSections(), Layout);
+        }
+        Page.EndWrite();
+      });
   List.ListRelease();
   return shown;
 }

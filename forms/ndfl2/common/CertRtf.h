@@ -4,12 +4,12 @@
 // deductions, the totals and the notifications of its rate, and the signatory at the foot of
 // every page. The print of all certificates fills a hidden editor from each card once, in the
 // order the list shows, and prints what the editor holds.
+#include "forms/common/RtfPage.h"
 #include "forms/ndfl2/common/Sections.h"
+#include "framework/modules/DllAddrDir08a.h"
 
 #include <string>
 #include <vector>
-
-class TRtfPage;
 
 namespace ndfl2 {
 
@@ -30,14 +30,34 @@ TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDat
 struct TCertRtfPerson {
   std::string Number, Sign, Correction;
   std::string Inn, InnOther, Surname, Name, Patronymic, Status, Born, Citizen, DocCode, DocNumber;
+  TAddressParts Address;
+  std::string ResidenceCountry, AddressOther;
 };
+
+// What an edition's form prints otherwise.
+struct TCertRtfLayout {
+  // The appendix's lines above the title.
+  std::vector<std::string> Appendix;
+  // The barcode glyphs by the parameters' font choice.
+  std::vector<TRtfBarcodeChoice> Barcodes;
+  // The agent's reorganisation under the agent; the person's address in Russia and abroad
+  // under his document.
+  bool Reorganisation, Address;
+  std::string DeductionHeading;
+  // The signatory at the foot of a page: the legal successor's form of 2017, or the agent's
+  // and his representative's line of 2015.
+  enum class TFooter { Successor, Agent } Footer;
+};
+// The head edition's layout.
+extern const TCertRtfLayout CertRtfHeadLayout;
 
 void CertRtfHeadWrite(TRtfPage &Page);
 // The page break between two certificates.
 void CertRtfPageWrite(TRtfPage &Page);
 // One whole certificate; Sections in the order its list shows them.
 void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
-                  const std::vector<TSection> &Sections);
+                  const std::vector<TSection> &Sections,
+                  const TCertRtfLayout &Layout = CertRtfHeadLayout);
 
 // The rows of the income table: the lines of months 1 to 12, each deduction pair of a line a row
 // (the further ones without month, code and income), sorted by month, income code and first
@@ -50,6 +70,7 @@ TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines);
 
 // Every certificate of the list window once, in the order shown, printed into NDFL2.rtf and
 // shown. The progress label tells the line being printed.
-bool P050PrintAll(TFormP050 &List, TI050Use &Params);
+bool P050PrintAll(TFormP050 &List, TI050Use &Params,
+                  const TCertRtfLayout &Layout = CertRtfHeadLayout);
 
 } // namespace ndfl2

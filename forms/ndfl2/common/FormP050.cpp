@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "framework/output/Peop.h"
+#include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,19 @@
 #include <array>
 
 namespace ndfl2 {
+
+const std::array<TAddressPanelField, 10> AddressPanelFields = {{
+    {"EditARusCountry", "Страна", "РСН"},
+    {"EditARusIndex", "Индекс", "РИ"},
+    {"EditARusRegion", "Регион", "РРН", "РРС"},
+    {"EditARusDistrict", "Район", "РЙН", "РЙС"},
+    {"EditARusCity", "Город", "РГН", "РГС"},
+    {"EditARusPlace", "Нас.пункт", "РПН", "РПС"},
+    {"EditARusStreet", "Улица", "РУН", "РУС"},
+    {"EditARusHouse", "Дом", "РД"},
+    {"EditARusBuilding", "Корп.", "РО"},
+    {"EditARusFlat", "Кв.", "РК"},
+}};
 
 namespace {
 
@@ -167,6 +182,13 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
       a->setObjectName(QString::fromLatin1(i.Name));
       connect(a, &QAction::triggered, this, run(i.Command));
     }
+  if (Edition.AddressPanel) {
+    MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));
+    MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));
+    MenuServiceARusEnable->setCheckable(true);
+    MenuServiceARusEnable->setChecked(true);
+    connect(MenuServiceARusEnable, &QAction::toggled, this, [this] { AddressPanelFill(); });
+  }
   service->menuAction()->setVisible(!service->actions().isEmpty());
 
   View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake);
@@ -178,6 +200,22 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   }
   View->Images.Head.Next = chain;
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  if (Edition.AddressPanel) {
+    PanelARus = new QWidget(this);
+    PanelARus->setObjectName(QStringLiteral("PanelARus"));
+    auto *grid = new QGridLayout(PanelARus);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < AddressPanelFields.size(); ++i) {
+      auto *label = new QLabel(CpToQt(AddressPanelFields[i].Caption), PanelARus);
+      auto *edit = new QLineEdit(PanelARus);
+      edit->setObjectName(QString::fromLatin1(AddressPanelFields[i].Name));
+      edit->setReadOnly(true);
+      grid->addWidget(label, int(i / 5) * 2, int(i % 5));
+      grid->addWidget(edit, int(i / 5) * 2 + 1, int(i % 5));
+      AddressEdits[i] = edit;
+    }
+    ListLayout->addWidget(PanelARus);
+  }
   Globals.DllAddrDir08aAlarm();
   Globals.DllDbfAccess08aAlarm();
   Globals.DllRefBooks10aAlarm();
@@ -206,6 +244,27 @@ void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {
                      static_cast<QWidget *>(BitBtnZero), static_cast<QWidget *>(BitBtnFile),
                      static_cast<QWidget *>(BitBtnPrint), static_cast<QWidget *>(BitBtnReestr)})
     w->setEnabled(e);
+  AddressPanelFill();
+}
+
+void TFormP050::AddressPanelFill() {
+  if (!PanelARus || !MenuServiceARusEnable->isChecked())
+    return;
+  for (QLineEdit *edit : AddressEdits)
+    edit->clear();
+  int32_t kind = KindNone;
+  std::string code;
+  TLxBInfo card;
+  if (!View->ItemCode.EntryGet(View->RowOfLine(View->ListBox->ItemIndex()), kind, code) ||
+      kind != KindCard || code.empty() || !View->Use().CardGetCall(KindCard, code, card))
+    return;
+  for (size_t i = 0; i < AddressPanelFields.size(); ++i) {
+    const TAddressPanelField &f = AddressPanelFields[i];
+    std::string text = card.FieldGet(f.Key, "");
+    if (f.Abbrev)
+      text = StrTrim(text + " " + card.FieldGet(f.Abbrev, ""));
+    AddressEdits[i]->setText(CpToQt(text));
+  }
 }
 
 bool TFormP050::ListPrepare() {

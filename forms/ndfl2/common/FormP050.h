@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,13 @@ namespace ndfl2 {
 class TFormP050;
 class THeadVarNdfl2;
 
+// A field of the address panel: its edit, caption and the card's key, with the key of an
+// abbreviation put after it.
+struct TAddressPanelField {
+  const char *Name, *Caption, *Key, *Abbrev = nullptr;
+};
+extern const std::array<TAddressPanelField, 10> AddressPanelFields;
+
 // The commands an edition fills in; a command it leaves empty has no button.
 struct TP050Commands {
   std::function<void(TFormP050 &)> File, Print, Reestr, Import, Zero;
@@ -34,6 +42,9 @@ struct TP050Edition {
   const TP050Dictionary *Dictionary = nullptr;
   TP050EditorMake EditorMake;
   TP050Commands Commands;
+  // The panel of the chosen certificate's address in Russia below the list, with its menu
+  // item "Отображать панель адреса" ticked when the window opens.
+  bool AddressPanel = false;
 };
 
 class TFormP050 : public TLxListWindow {
@@ -64,6 +75,13 @@ public:
 
   kit::THost &Host;
   THeadVarNdfl2 &Globals;
+
+  // The address panel and its menu item, when the edition has them.
+  QWidget *PanelARus = nullptr;
+  QAction *MenuServiceARusEnable = nullptr;
+  std::array<QLineEdit *, 10> AddressEdits{};
+  // While the menu item is ticked: the fields cleared, then filled from the current card.
+  void AddressPanelFill();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   bool ListPrepare() override;

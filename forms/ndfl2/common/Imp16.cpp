@@ -2,6 +2,7 @@
 
 #include "forms/common/DataRoots.h"
 #include "forms/common/Host.h"
+#include "forms/ndfl2/common/ChildCodes.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -87,21 +88,30 @@ std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std
   return candidate ? candidate->Code : std::string();
 }
 
-TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number) {
+const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
+                                    .Kind = TImpEdition::TKind::PayTotals16a};
+
+TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
+                    const TImpEdition &Edition, bool NoIncomeLoad) {
   TRateMapped m;
   int32_t rate = IntOfStr(Rate);
-  if (rate == 0) {
+  if (rate == 0 && Edition.ZeroSkipped) {
     m.Lines.push_back("   по ставке 0% пропускаем");
     return m;
   }
+  const bool dividends = Edition.Dividends && Rate == "13d";
   const auto find = [&](int32_t R) -> const TRateRow * {
     for (const TRateRow &row : RateRows)
       if (row.Resident == Resident && row.Rate == R &&
-          (!Resident || R != 13 || row.Dividends == (Rate == "13d")))
+          (!Resident || R != 13 || row.Dividends == dividends))
         return &row;
     return nullptr;
   };
   const TRateRow *row = find(rate);
+  if (!row && Edition.UnknownByNoIncomeLoad && !NoIncomeLoad) {
+    m.Lines.push_back("   неизвестная ставка: " + Rate + "%");
+    return m;
+  }
   if (!row) {
     rate = Resident ? 13 : 30;
     m.Lines.push_back("   неизвестная ставка: " + Rate + "%; загрузим по ставке " + StrOfInt(rate) +
@@ -115,9 +125,10 @@ TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number) {
 
 // ---- TFormImp16 -------------------------------------------------------------------------------
 
-TFormImp16::TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax)
+TFormImp16::TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax,
+                       const TImpEdition &Edition)
     : TFormEFFile(&ListWindow), ListWindow(ListWindow), Picker(Picker), Params(Params),
-      NoIncomeLoad(Picker.CheckBox13->isChecked()), MonthMax(MonthMax) {
+      NoIncomeLoad(Picker.CheckBox13->isChecked()), MonthMax(MonthMax), Edition(Edition) {
   setObjectName(QStringLiteral("FormImp16"));
   setWindowTitle(CpToQt("Протокол импорта..."));
   HintSet(MemoFile, "Протокол импорта...");
@@ -168,25 +179,41 @@ void TFormImp16::Closing(const std::string &Text) {
 
 void TFormImp16::FileBuild() {
   const auto &g = ListWindow.Globals;
-  TDllPayTotals16a dll;
+  const bool older = Edition.Kind == TImpEdition::TKind::PayTotals08a;
+  std::unique_ptr<TDllPayTotalsNDFL215> made;
+  if (older)
+    made = std::make_unique<TDllPayTotals08a>();
+  else
+    made = std::make_unique<TDllPayTotals16a>();
+  TDllPayTotalsNDFL215 &dll = *made;
+  const std::string module = Edition.Module;
   // Code is loaded only from the payroll product's own modules folder, never from its data
   // folders nor from a folder of ours.
-  ProductModuleCandidatesAdd(dll, g.PathMirvan(), g.PathApplication, "Mirvan", "PayTotals16a.dll");
+  ProductModuleCandidatesAdd(dll, g.PathMirvan(), g.PathApplication, "Mirvan", module);
   if (!dll.LoadWarn()) {
-    LogWrite(0, "   Невозможно, нет модуля \"PayTotals16a.dll\"");
-    for (const std::string &line :
-         {Rule36, std::string("Невозможно, нет модуля \"PayTotals16a.dll\""), Rule36})
+    LogWrite(0, "   Невозможно, нет модуля \"" + module + "\"");
+    for (const std::string &line : {Rule36, "Невозможно, нет модуля \"" + module + "\"", Rule36})
       Show(line);
     return;
   }
   ListWindow.Host.ModuleLogHandOn(dll);
   const std::string up = std::string("..") + OsPathSep;
-  dll.PathLxBaseSet(g.PathApplication + up);
-  for (auto set : {&TLordDll::PathBDSet, &TLordDll::PathSysSet, &TLordDll::PathExpSet})
-    (dll.*set)(g.PathSystem + up);
-  dll.PrnAppSet(g.Print);
-  dll.YearSet(IntOfStr(g.Year));
-  dll.MonthSet(MonthMax);
+  if (older) {
+    // The older module takes the application's and the payroll data's folders and the whole
+    // year; the month limit reaches it through the certificates' own setter.
+    dll.PathAppSet(g.PathApplication + up + "Mirvan" + OsPathSep);
+    dll.PathDataSet(g.PathMirvanData());
+    dll.YearSet(IntOfStr(g.Year));
+    dll.MonthSet(12);
+    dll.PrnAppSet(g.Print);
+  } else {
+    dll.PathLxBaseSet(g.PathApplication + up);
+    for (auto set : {&TLordDll::PathBDSet, &TLordDll::PathSysSet, &TLordDll::PathExpSet})
+      (dll.*set)(g.PathSystem + up);
+    dll.PrnAppSet(g.Print);
+    dll.YearSet(IntOfStr(g.Year));
+    dll.MonthSet(MonthMax);
+  }
   {
     TLxDllUse use(&dll, true);
     if (use)
@@ -197,6 +224,8 @@ void TFormImp16::FileBuild() {
 }
 
 void TFormImp16::ImportRun(TDllPayTotalsNDFL215 &Dll) {
+  if (!Edition.Warning.empty())
+    MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
   BitBtnCancel->setText(CpToQt("Отменить"));
   HintSet(BitBtnCancel, "Отменить импорт");
   Finished = false;
@@ -306,7 +335,7 @@ void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, i
       LogWrite(0, "   - Ставка " + rate + "% - НЕУДАЧНО");
       continue;
     }
-    const TRateMapped mapped = RateMap(resident, rate, Number);
+    const TRateMapped mapped = RateMap(resident, rate, Number, Edition, NoIncomeLoad);
     for (const std::string &line : mapped.Lines)
       Say(line);
     source.RateCode = mapped.Code;
@@ -317,6 +346,11 @@ void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, i
     }
     for (size_t k = 0; k < l[5].size(); ++k)
       source.NoMonth.emplace_back(l[5][k], k < l[6].size() ? l[6][k] : "");
+    if (Edition.ChildCodes && mapped.Code == "П")
+      for (const std::string &text : ChildCodesReplace(source.NoMonth, Edition.ChildRows)) {
+        Show("     " + text);
+        LogWrite(0, "      " + text);
+      }
     source.TaxCount = figures.Texts[0];
     source.Advance = figures.Texts[1];
     source.Withheld = figures.Texts[2];
@@ -340,11 +374,27 @@ void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, i
 
 // ---- the list window's command ----------------------------------------------------------------
 
+namespace {
+
+const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }
+
+} // namespace
+
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom) {
+  const TImportRun run{.LogStart = " Импорт...",
+                       .LogEnd = " Импорт завершен",
+                       .YearFrom = IntOfStr(YearFrom),
+                       .Refusal = "\rФорма действует, начиная\rналогового периода " + YearFrom +
+                                  " года!\r",
+                       .EditionOf = HeadEditionOf};
+  P050ImportRun(List, Params, run);
+}
+
+void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
   auto &g = List.Globals;
-  LogWrite(0, " Импорт...");
+  LogWrite(0, Run.LogStart);
   List.ListHold();
-  if (NumStrCompareSigned(g.Year, YearFrom) >= 0) {
+  if (IntOfStr(g.Year) >= Run.YearFrom) {
     if (List.ComboBoxMonthMax->currentIndex() != 11)
       MsgOKTextLast("Внимание", "Продолжить",
                     "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
@@ -356,7 +406,8 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFro
     LogWrite(0, "  Выбор из Сотрина завершен");
     if (result == mrOK) {
       List.View->UpdateBegin();
-      TFormImp16 import(List, picker, Params, List.ComboBoxMonthMax->currentIndex() + 1);
+      TFormImp16 import(List, picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
+                        Run.EditionOf(IntOfStr(g.Year)));
       LogWrite(0, "  Выполнение импорта ...");
       import.ModalShow();
       LogWrite(0, "  Выполнение импорта завершено");
@@ -364,12 +415,10 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFro
     }
   } else {
     LogWrite(0, "  Отклонен. Год " + g.Year + " недопустим!");
-    MsgCancelTextLast("Внимание", "Отмена",
-                      "\rОтчетный год: " + g.Year + ".\r\rФорма действует, начиная\rналогового " +
-                          "периода " + YearFrom + " года!\r");
+    MsgCancelTextLast("Внимание", "Отмена", "\rОтчетный год: " + g.Year + ".\r" + Run.Refusal);
   }
   List.ListRelease();
-  LogWrite(0, " Импорт завершен");
+  LogWrite(0, Run.LogEnd);
 }
 
 } // namespace ndfl2

@@ -4,6 +4,7 @@
 // certificate, numbered on from a start number, with his particulars from his personnel card,
 // his status at the end of the imported period and one rate section per rate the module
 // answers. The protocol window shows each step; it closes once the run has ended.
+#include "forms/ndfl2/common/ChildCodes.h"
 #include "framework/output/EFFile.h"
 
 #include <cstdint>
@@ -31,17 +32,40 @@ std::vector<TStatusPeriod> StatusHistoryOf(TLxBInfo &Card);
 std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std::string &Year,
                             int32_t MonthMax);
 
+// What an edition's payroll import does otherwise.
+struct TImpEdition {
+  // The payroll totals module, as the texts name it; its object's kind.
+  const char *Module;
+  enum class TKind { PayTotals16a, PayTotals08a } Kind;
+  // The box shown before a run, empty for none.
+  std::string Warning = {};
+  // A resident's "13d" is the dividends' rate (else the ordinary 13%).
+  bool Dividends = true;
+  // A rate of no row is taken at 13% (30% for a non-resident) only when the persons without
+  // income are loaded, else it gives no section; or always.
+  bool UnknownByNoIncomeLoad = false;
+  // A rate of nothing is skipped with its own line.
+  bool ZeroSkipped = true;
+  // The child deductions of the resident's 13% put under the form's codes; false: kept.
+  bool ChildCodes = false;
+  TChildCodeRows ChildRows = TChildCodeRows::Children;
+};
+// The head edition's import over PayTotals16a.
+extern const TImpEdition ImpHeadEdition;
+
 // A rate the module answers, as a section: its rate code (empty: the rate is skipped) and the
 // protocol lines it gives with the certificate number Number.
 struct TRateMapped {
   std::string Code;
   std::vector<std::string> Lines;
 };
-TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number);
+TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
+                    const TImpEdition &Edition = ImpHeadEdition, bool NoIncomeLoad = true);
 
 class TFormImp16 : public TFormEFFile {
 public:
-  TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax);
+  TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax,
+             const TImpEdition &Edition = ImpHeadEdition);
 
   TFormP050 &ListWindow;
   TFormPeop &Picker;
@@ -68,11 +92,23 @@ private:
   void Closing(const std::string &Text);
   // One person; Number moves on when his certificate was written.
   void PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, int32_t &Number);
+  const TImpEdition &Edition;
+};
+
+// What the list window's import command of an edition logs, refuses and opens.
+struct TImportRun {
+  const char *LogStart, *LogEnd; // " Импорт..."
+  // The first year imported and the refusal of an earlier one (its text after the year's line).
+  int32_t YearFrom;
+  std::string Refusal;
+  // The import of a document's year.
+  const TImpEdition &(*EditionOf)(int32_t Year);
 };
 
 // The list window's import command: the persons picker of the personnel product's cards of
 // the document's year, then the protocol window over the chosen persons. Years before
 // YearFrom are refused.
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom);
+void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run);
 
 } // namespace ndfl2

@@ -36,6 +36,23 @@ TKindPair Kind15aTo13a() {
           .Notices = {Notice(Check)}};
 }
 
+TKindPair Kind13aTo15a() {
+  return {.From = "IncomeCert13a",
+          .To = "IncomeCert15a",
+          .Scope = TKindScope::EveryRecord,
+          .FileName = FileName,
+          .Steps = {KindSet({"Nk"}, "00"), KindRemove({"ЖИНН"})},
+          .NeedsRecord = true,
+          .Notices = {Notice(Check)}};
+}
+
+TKindPair Kind13aTo11a() {
+  return {.From = "IncomeCert13a",
+          .To = "IncomeCert11a",
+          .Work = TKindWork::KindOnly,
+          .Notices = {Notice("\rНе забудьте определить код \"ОКАТО\"!\r")}};
+}
+
 TKindPair Kind15aTo17a() {
   return {.From = "IncomeCert15a",
           .To = "IncomeCert17a",

@@ -8,6 +8,11 @@ namespace ndfl2 {
 // 2015 to 2013: the correction number and the foreign INN go; a document without
 // certificates is not converted.
 TKindPair Kind15aTo13a();
+// 2013 to 2015: every certificate gets the correction number "00" and loses the foreign INN;
+// a document without certificates is not converted.
+TKindPair Kind13aTo15a();
+// 2013 to 2011: the kind alone, with a reminder of the territory code.
+TKindPair Kind13aTo11a();
 // 2015 to 2017, asked first: the address parts stay behind; the correction number becomes
 // "00".
 TKindPair Kind15aTo17a();

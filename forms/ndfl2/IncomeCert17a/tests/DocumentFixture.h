@@ -1,36 +1,14 @@
 #pragma once
 // A 2017 document of the organisation "Ромашка" opened through the kit's host of this test
 // program, over the real organisations catalogue and the outside stand-ins.
-#include "forms/common/tests/KitFixture.h"
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
+#include "forms/ndfl2/common/tests/DocumentFixture.h"
 
 namespace incomecert17a {
 
-class TDocumentFixture : public TKitFixture {
+class TDocumentFixture : public ndfl2::TDocumentFixtureOf<TestHost> {
 protected:
-  TDocumentFixture() {
-    ModuleCopy("SysDll/DbfAccess08a.so", SysDll + "DbfAccess08a.so");
-    THeadVar &g = TestHost().Globals();
-    g.PathLog = Log;
-    g.LogLevel = 20;
-    g.PathApplication = App;
-    g.PathSystem = System;
-    g.PathARus = System;
-    g.PathSysDll = SysDll;
-    g.FileFirmLxB = Settings.FileFirm;
-    g.PathJobSet(Job);
-    Ref = CardAdd("Ромашка");
-    CardFieldsSet(Ref, {{"ЮН", "ООО Ромашка"},
-                        {"ИНН", "7707083893"},
-                        {"КПП", "770701001"},
-                        {"ФНС", "7701"},
-                        {"ОКТМО", "45382000"},
-                        {"ДФ", "Петров"},
-                        {"ДИ", "Петр"},
-                        {"ДО", "Петрович"}});
-  }
   TDocValues NewValues() const { return {"Справки за 2017", Ref, "2017", "", "", "20180215", "1"}; }
-  std::string Ref;
 };
 
 } // namespace incomecert17a

@@ -1,0 +1,56 @@
+#include "forms/ndfl2/IncomeCert15a/Edition.h"
+
+#include "forms/ndfl2/IncomeCert15a/P050File.h"
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
+#include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/CertService.h"
+#include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/Kinds.h"
+#include "forms/ndfl2/common/Reestr.h"
+
+namespace incomecert15a {
+
+TKindTable KindTable() {
+  TKindTable table;
+  table.Lists = {{"IncomeCert13a", {"IncomeCert15a", "IncomeCert11a"}},
+                 {"IncomeCert15a", {"IncomeCert13a"}}};
+  table.Pairs = {ndfl2::Kind13aTo15a(), ndfl2::Kind13aTo11a(), ndfl2::Kind15aTo13a()};
+  return table;
+}
+
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
+  ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
+  c.Zero = ndfl2::P050ZeroRun;
+  c.TaxPerechZero = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, false); };
+  c.TaxPerechStuff = [](ndfl2::TFormP050 &List) { ndfl2::P050TaxPerechRun(List, true); };
+  c.ServiceSave = ndfl2::P050ServiceSaveRun;
+  c.ServiceLoad = ndfl2::P050ServiceLoadRun;
+  c.Print = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PrintAll(List, Params, PrintLayout); };
+  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params); };
+  c.Import = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050ImportRun(List, Params, ImportCommand);
+  };
+  return c;
+}
+
+const ndfl2::TDocumentEdition Document = {.Version = "20180207",
+                                          .LogPrefix = "IncomeCert15a: ",
+                                          .Params = &ParamsTable,
+                                          .ParamsWindow = &ParamsWindow,
+                                          .Editor = &CertEditor,
+                                          .Dictionary = &ndfl2::PeopleDictionary,
+                                          .AddressPanel = true,
+                                          .Commands = ListCommands,
+                                          .Kinds = KindTable};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return ndfl2::DocumentHostEdition(Document, HostOf);
+}
+
+} // namespace incomecert15a

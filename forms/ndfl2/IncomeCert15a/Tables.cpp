@@ -1,0 +1,149 @@
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
+
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxLog.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+
+namespace incomecert15a {
+
+using ndfl2::TCertFindings;
+using ndfl2::TCertPage;
+
+// The 2015 parameters are the family's: the 2017 form's reorganisation is not among them.
+const ndfl2::TI050Table ParamsTable = ndfl2::ParamsTableWith({});
+
+namespace {
+
+const char *const SignItems[] = {"1 - представляется в соответствии с п.2 ст.230 НК РФ",
+                                 "2 - представляется в соответствии с п.5 ст.226 НК РФ"};
+const char *const SignerItems[] = {"1 - Налоговый агент", "2 - Уполномоченный представитель"};
+const char *const NewForm = "\rНачиная с отчетности за 2017 год\rприменяется НОВАЯ форма "
+                            "отчетности!\r\rПриказ ФНС России\rот 17.01.2018 №ММВ-7-11/19@.\r";
+
+} // namespace
+
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = SignItems,
+    .SignerItems = SignerItems,
+    .AgentDocCaption = "Документ полномочий представителя (наимен.)",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {{ndfl2::TI050YearRule::Below, 2015,
+               "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма применяется, "
+               "начиная с отчетности за 2015 год!\r"},
+              {ndfl2::TI050YearRule::Above, 2017,
+               (std::string("\r\"Отчетный год\" не может быть больше \"2017\"!\r") + NewForm)},
+              {ndfl2::TI050YearRule::Equal, 2017,
+               std::string("\r\"Отчетный год\" указан \"2017\"!\r") + NewForm +
+                   "\rНО ВОЗМОЖНО отчетность БУДЕТ ПРИНЯТА\rи по данной форме.\r",
+               true}},
+    .OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
+    .PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r",
+    .INNSumReason = "Неверная контрольная сумма.",
+    .OrgKPPLengthOnly = true,
+    .OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\rдолжен "
+                  "быть указан обязательно.\r",
+    .SameFillsEmpty = true,
+    .FileId = {.Prefix = "NO_NDFL2",
+               .Office = TFileIdOffice::ZerosWhenEmpty,
+               .Payer = TFileIdPayer::Padded,
+               .Agent = TFileIdAgent::Checked,
+               .Date = TFileIdDate::Ymd},
+};
+
+void AddressRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
+  TDllAddrDir08a *a = Editor.Globals.DllAddrDir08a();
+  std::vector<std::string> lines;
+  if (!a || a->NotLoaded() || !a->ProcExists("Verify") || a->Verify(lines, Editor.AddressParts))
+    return;
+  F.Warning(19, "  Исправить! Ошибки реквизита \"Адрес в России\"");
+  LogWrite(0, "    Ошибки реквизита \"Адрес в России\"");
+  for (const std::string &line : lines) {
+    F.Warning(19, "  Исправить!   " + line);
+    LogWrite(0, "      " + line);
+  }
+}
+
+void ResidenceRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
+  if (Editor.ResidenceCountry.empty())
+    return;
+  if (TextOf(Editor.EditAOtherCountry).empty())
+    F.Warning(8, "  Исправить! Не указана \"Страна проживания\"");
+  if (TextTrim(Editor.EditAOther).empty())
+    F.Warning(9, "  Исправить! Не указан \"Адрес вне России\"");
+}
+
+// The 2015 form's print: its appendix and barcodes, the person's addresses, no reorganisation,
+// the agent or his representative at the foot.
+const ndfl2::TCertRtfLayout PrintLayout = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@"},
+    .Barcodes = {{1, {36, 72, ":DJJA*iabi:"}}, {2, {37, 72, "!3990-iabi!"}}},
+    .Reorganisation = false,
+    .Address = true,
+    .DeductionHeading =
+        "4. Стандартные, социальные, инвестиционные и имущественные налоговые вычеты",
+    .Footer = ndfl2::TCertRtfLayout::TFooter::Agent,
+};
+
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &ndfl2::SectionTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .CorrectionCut = true,
+    .PersonRules = {AddressRule, ResidenceRule},
+    .WithheldSigns = "1",
+    .ErrorFocus = ndfl2::CertErrorFocus({}),
+    .WarningFocus = ndfl2::CertWarningFocus({{8, TCertPage::Main, "ButtonAOtherCountry"},
+                                             {9, TCertPage::Main, "EditAOther"},
+                                             {19, TCertPage::Main, "ButtonARus"},
+                                             {21, TCertPage::Main}}),
+    .Print = &PrintLayout,
+};
+
+} // namespace incomecert15a
+
+namespace incomecert15a {
+
+const ndfl2::TImpEdition Import16 = {
+    .Module = "PayTotals16a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals16a,
+    .Warning = "\rУстаревшие коды стандартных вычетов\rбудут заменены на действующие!\r\r"
+               "ВНИМАНИЕ!\rТак как вместо одного устаревшего кода\rутверждены новые два, то "
+               "автоматическая\rзамена производится в упрощенном порядке.\rНапример, вместо "
+               "кода \"114\" теперь\rпредусмотрены коды \"126\" и \"130\";\rКод \"114\" будет "
+               "заменен на \"126\",\rкак наиболее вероятный.\r\rПРОВЕРЬТЕ И ИСПРАВЬТЕ, ЕСЛИ "
+               "ТРЕБУЕТСЯ!\r",
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::ChildrenRenumbered,
+};
+
+const ndfl2::TImpEdition Import15 = {
+    .Module = "PayTotals08a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Dividends = false,
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::Children,
+};
+
+namespace {
+
+const ndfl2::TImpEdition &ImportOf(int32_t Year) { return Year < 2016 ? Import15 : Import16; }
+
+} // namespace
+
+const ndfl2::TImportRun ImportCommand = {
+    .LogStart = " Импорт (новый) ...",
+    .LogEnd = " Импорт (новый) завершен",
+    .YearFrom = 2009,
+    .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
+    .EditionOf = ImportOf,
+};
+
+} // namespace incomecert15a

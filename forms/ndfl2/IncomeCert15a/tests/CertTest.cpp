@@ -1,0 +1,335 @@
+// The certificate of the 2015 form in its editor: the address in Russia and the residence
+// abroad shown and written back, the correction number of two digits, the 2015 check with the
+// address directory's own check on and off; and a document opened from its kind, its list
+// showing the chosen certificate's address while the panel is ticked.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
+#include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+
+namespace incomecert15a {
+namespace {
+
+using ndfl2::TFormP050Job;
+
+class CertTest : public TDocumentFixture {
+protected:
+  CertTest() {
+    TestHost().Globals().Year = "2016";
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.ParamsLoad();
+  }
+  ~CertTest() override { AddressModule(false); }
+  ndfl2::THeadVarNdfl2 &Globals() { return TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(); }
+  // The address directory loaded and activated as the list window has it, or let go.
+  void AddressModule(bool On) {
+    ndfl2::THeadVarNdfl2 &g = Globals();
+    if (On && !Address) {
+      g.DllAddrDir08aAlarm();
+      TDllAddrDir08a *a = g.DllAddrDir08a();
+      a->CandidatesSysAdd(SysDll, App, "AddrDir08a.dll");
+      ASSERT_TRUE(a->LoadQuiet());
+      a->CloneParamSet("");
+      ASSERT_NE(a->Alarm(), 0);
+      Address = true;
+    } else if (!On && Address) {
+      g.DllAddrDir08a()->Retreat();
+      g.DllAddrDir08a()->Unload();
+      g.DllAddrDir08aRetreat();
+      Address = false;
+    }
+  }
+  static void CardOf(TLxBase &Card, const TItems &Items) {
+    for (const auto &[name, value] : Items)
+      Card.ItemAdd(name, value);
+  }
+  std::vector<std::string> Findings(TFormP050Job &Editor, int *Error = nullptr,
+                                    int *Warning = nullptr) {
+    std::vector<std::string> lines;
+    int e = 0, w = 0;
+    Editor.CertificateCheck(lines, e, w);
+    if (Error)
+      *Error = e;
+    if (Warning)
+      *Warning = w;
+    return lines;
+  }
+  static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+  }
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{ndfl2::PeopleDictionary};
+  bool Address = false;
+};
+
+const TItems Person = {{"К", "3"},
+                       {"ФН", "4"},
+                       {"ФФ", "ОРЛОВ"},
+                       {"ФИ", "ОЛЕГ"},
+                       {"ФО", "ОЛЕГОВИЧ"},
+                       {"ФДр", "19800115"},
+                       {"ФГ", "398"},
+                       {"ЖИНН", "KZ-77"},
+                       {"РС", "643"},
+                       {"РСН", "РОССИЯ"},
+                       {"РИ", "141400"},
+                       {"РР", "50"},
+                       {"РРН", "Московская"},
+                       {"РРС", "обл"},
+                       {"РГН", "Химки"},
+                       {"РГС", "г"},
+                       {"РУН", "Тверская"},
+                       {"РУС", "ул"},
+                       {"РД", "1"},
+                       {"РК", "5"},
+                       {"ЖС", "398"},
+                       {"ЖА", "АЛМАТЫ"}};
+
+TEST_F(CertTest, AddressAndResidenceShownAndWrittenBack) {
+  AddressModule(true);
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  card.FieldSet("Nk", "123");
+  editor.RecordToForm(card);
+  EXPECT_EQ(TextOf(editor.EditARus),
+            "РОССИЯ, 141400, Московская обл, Химки г, Тверская ул, Д. 1, КВ. 5");
+  EXPECT_EQ(TextOf(editor.EditAOtherCountry), "КАЗАХСТАН");
+  EXPECT_TRUE(editor.BitBtnAOtherCountryClear->isEnabled());
+  EXPECT_EQ(TextOf(editor.EditAOther), "АЛМАТЫ");
+  EXPECT_FALSE(editor.Edit("EditINNOther")->isReadOnly());
+  EXPECT_EQ(editor.Combo("ComboBoxPr")->count(), 2);
+
+  // The correction number keeps its last two digits, and is no error.
+  const std::vector<std::string> lines = Findings(editor);
+  EXPECT_EQ(TextOf(editor.Edit("EditKorr")), "23");
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string &L) {
+    return L.find("Номер корректировки") != std::string::npos;
+  }));
+
+  editor.EditAOther->setText(QStringLiteral(" НУР-СУЛТАН "));
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  for (const auto &[key, value] :
+       std::initializer_list<std::pair<const char *, const char *>>{{"ЖА", "НУР-СУЛТАН"},
+                                                                    {"ЖС", "398"},
+                                                                    {"ЖИНН", "KZ-77"},
+                                                                    {"РУН", "Тверская"},
+                                                                    {"РК", "5"},
+                                                                    {"Nk", "23"}})
+    EXPECT_EQ(saved.FieldGet(key, ""), value) << key;
+
+  // "+" in the address abroad, the person's last field, goes on to the sections.
+  editor.show();
+  EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheetMain);
+  EXPECT_EQ(editor.focusWidget(), editor.Edit("EditNumber"));
+  editor.EditAOther->setFocus();
+  QTest::keyClicks(editor.EditAOther, QStringLiteral("+"));
+  EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheetStav);
+  EXPECT_EQ(TextOf(editor.EditAOther), " НУР-СУЛТАН "); // no "+" typed
+  editor.hide();
+
+  // Cleared, the residence country leaves the card, and its button can clear no more.
+  editor.BitBtnAOtherCountryClear->click();
+  EXPECT_EQ(TextOf(editor.EditAOtherCountry), "");
+  EXPECT_FALSE(editor.BitBtnAOtherCountryClear->isEnabled());
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("ЖС", "none"), "none");
+}
+
+// The 2015 rules of the address and the residence, the address directory's own check with the
+// module there and without it, and the rules the 2017 form makes that this one does not.
+TEST_F(CertTest, CheckOfThe2015Form) {
+  const std::string addressHead = "  Исправить! Ошибки реквизита \"Адрес в России\"";
+  struct TCase {
+    const char *Name;
+    TItems Changes;
+    bool Module;
+    std::vector<std::string> Found, Absent;
+  };
+  const TCase cases[] = {
+      {"a sound certificate", {}, true, {}, {addressHead}},
+      {"an unknown residence country and no address abroad",
+       {{"ЖС", "999"}, {"ЖА", ""}},
+       true,
+       {"  Исправить! Не указана \"Страна проживания\"",
+        "  Исправить! Не указан \"Адрес вне России\""},
+       {}},
+      {"a wrong address",
+       {{"РИ", "1010"}},
+       true,
+       {addressHead, "  Исправить!   Почтовый индекс \"1010\" должен состоять из 6 цифр."},
+       {}},
+      {"a wrong address without the module",
+       {{"РИ", "1010"}},
+       false,
+       {"  Исправить! Не указано гражданство"},
+       {addressHead}},
+      {"a cancelling certificate without sections",
+       {{"Nk", "99"}},
+       true,
+       {"  Сообщение. Если номер корректировки=\"99\", справка считается АННУЛИРУЮЩЕЙ"},
+       {"  Ошибка! Нет разделов по ставкам"}},
+      {"a foreigner with a Russian passport",
+       {{"ФМ", "21"}, {"ФМн", "45 01 123456"}},
+       true,
+       {},
+       {"  Исправить! Иностранное гражданство, а документ гражданина России"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    AddressModule(c.Module);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase card;
+    CardOf(card, Person);
+    for (const auto &[key, value] : c.Changes)
+      card.FieldSet(key, value);
+    editor.RecordToForm(card);
+    const std::vector<std::string> lines = Findings(editor);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "(4) ОРЛОВ ОЛЕГ ОЛЕГОВИЧ");
+    for (const std::string &line : c.Found)
+      EXPECT_TRUE(Has(lines, line)) << line;
+    for (const std::string &line : c.Absent)
+      EXPECT_FALSE(Has(lines, line)) << line;
+  }
+}
+
+// Under sign 2 the agent withheld nothing: the tax withheld is a finding, the tax not
+// withheld is required.
+TEST_F(CertTest, SignTwoOfThe2015Form) {
+  Params.SetInt("Priznak", 2);
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  for (const auto &[key, value] : TItems{{"ФPr", "2"},
+                                         {"СтавКол", "1"},
+                                         {"0_НСк", "П"},
+                                         {"0_ДВМ", "1"},
+                                         {"0_ДВК", "2000"},
+                                         {"0_ДВУ", "1000.00"},
+                                         {"0_ДВк", ""},
+                                         {"0_ДВу", ""},
+                                         {"0_НУ", "130"}})
+    card.ItemAdd(key, value);
+  editor.RecordToForm(card);
+  const std::vector<std::string> lines = Findings(editor);
+  EXPECT_TRUE(Has(lines, "  Исправить! Признак=2. \"Налог удержанный\" НЕ указывается."));
+  EXPECT_TRUE(Has(lines, "  Исправить! Признак=2. \"Налог, не удержанный\" ДОЛЖЕН быть указан."));
+  EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string &L) {
+    return L.find("Сумма удержанного налога") != std::string::npos;
+  }));
+}
+
+// The first error sends the user to its field on the main page; a warning of the residence
+// after "Вернуться" to its own.
+TEST_F(CertTest, FirstFindingsPageAndFocus) {
+  struct TCase {
+    TItems Changes;
+    int Answer;
+    const char *Focus;
+  };
+  const TCase cases[] = {{{{"ФФ", ""}}, mrOK, "EditName"}, {{{"ФН", ""}}, mrOK, "EditNumber"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Focus);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase card;
+    CardOf(card, Person);
+    for (const auto &[key, value] : c.Changes)
+      card.FieldSet(key, value);
+    editor.RecordToForm(card);
+    std::string page, focus;
+    User()
+        .In("FormP050Job")
+        .Then([&](QDialog *e) {
+          editor.PageControl1->setCurrentWidget(editor.TabSheetStav);
+          ClickButton(e, "BitBtnOK");
+          page = QtToCp(editor.PageControl1->currentWidget()->objectName());
+          focus = e->focusWidget() ? QtToCp(e->focusWidget()->objectName()) : "";
+          ClickButton(e, "BitBtnCancel");
+        })
+        .In("Результаты проверки")
+        .Answer(c.Answer);
+    EXPECT_EQ(UiModalShow(&editor), 2);
+    EXPECT_EQ(page, "TabSheetMain");
+    EXPECT_EQ(focus, c.Focus);
+  }
+}
+
+// A 2016 document from its kind: the parameters from the organisation's card with its busy
+// counter held while they are shown; the list with the address panel following the chosen
+// certificate while its menu item is ticked.
+TEST_F(CertTest, DocumentOpenedWithItsAddressPanel) {
+  RecordsAppend(Job + "People.LXB", {Person});
+  TDocValues values = NewValues();
+  std::map<std::string, std::string> seen;
+  User()
+      .In("FormI050Job")
+      .Then([&](QDialog *w) {
+        seen["busy"] = Counter(Ref, "З");
+        seen["claim"] = Counter(Ref, "В");
+        seen["inn"] = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditINN")));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        auto &list = static_cast<ndfl2::TFormP050 &>(*w);
+        ASSERT_NE(list.PanelARus, nullptr);
+        EXPECT_TRUE(list.MenuServiceARusEnable->isChecked());
+        list.View->ListBox->ItemIndexSet(0);
+        list.ButtonsRefresh(KindCard, true);
+        auto field = [&](const char *Name) {
+          return TextOf(static_cast<QLineEdit *>(ChildNamed(w, Name)));
+        };
+        seen["region"] = field("EditARusRegion");
+        seen["flat"] = field("EditARusFlat");
+        list.MenuServiceARusEnable->setChecked(false);
+        list.View->ListBox->ItemIndexSet(-1);
+        list.ButtonsRefresh(KindNone, true);
+        seen["unticked"] = field("EditARusRegion");
+        ClickButton(w, "BitBtnCancel");
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["busy"], "1");
+  EXPECT_EQ(seen["claim"], "");
+  EXPECT_EQ(Counter(Ref, "З"), "");
+  EXPECT_EQ(seen["inn"], "7707083893");
+  EXPECT_EQ(seen["region"], "Московская обл");
+  EXPECT_EQ(seen["flat"], "5");
+  EXPECT_EQ(seen["unticked"], "Московская обл");
+  EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2016");
+}
+
+// The list that cannot open for a missing module leaves the accepted parameters standing.
+TEST_F(CertTest, ParametersStandWithoutTheList) {
+  OsFileDelete(SysDll + "AddrDir08a.so");
+  TDocValues values = NewValues();
+  values[dvYear] = "2015";
+  std::string box;
+  User().In("FormI050Job").Press("BitBtnOK").In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(values[dvYear], "2015");
+  EXPECT_NE(box.find("Необходим модуль \"AddrDir08a.dll\""), std::string::npos) << box;
+}
+
+} // namespace
+} // namespace incomecert15a

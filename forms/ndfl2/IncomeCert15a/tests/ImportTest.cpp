@@ -1,0 +1,207 @@
+// The payroll imports of the 2015 form: a 2016 document through PayTotals16a with the warning
+// about the old child deduction codes, a 2015 one through the older PayTotals08a without it,
+// each module found in the payroll product's own folder; the rates, the codes put under the
+// form's and the protocol's lines as each edition row says; the module missing.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
+#include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/ChildCodes.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace incomecert15a {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(ChildCodes, TheYearsChildDeductionsUnderTheFormsCodes) {
+  using ndfl2::TChildCodeRows;
+  struct TCase {
+    ndfl2::TNoMonthDeductions Before;
+    TChildCodeRows Rows;
+    ndfl2::TNoMonthDeductions After;
+    Strings Texts;
+  };
+  const TCase cases[] = {
+      // Three children: the first two at 12000, the others' 36000 apart, then renumbered.
+      {{{"108", "36000.00"}},
+       TChildCodeRows::ChildrenRenumbered,
+       {{"114", "12000"}, {"127", "12000"}, {"128", "36000"}},
+       {"Вычет: \"108=36000.00\"=>Детей=\"3\"=>\"114=12000\", \"115=12000\", \"116=36000\" "
+        "ПРОВЕРЬТЕ!",
+        "Вычет: \"115=12000\"=>\"127=12000\" ПРОВЕРЬТЕ!",
+        "Вычет: \"116=36000\"=>\"128=36000\" ПРОВЕРЬТЕ!"}},
+      // No whole number of children: the code alone changes.
+      {{{"108", "7000"}},
+       TChildCodeRows::ChildrenRenumbered,
+       {{"114", "7000"}},
+       {"Вычет: \"108=7000\"=>\"114=7000\" ИСПРАВЬТЕ!"}},
+      {{{"111", "10000"}},
+       TChildCodeRows::Children,
+       {{"122", "10000"}},
+       {"Вычет: \"111=10000\"=>\"122=10000\" ИСПРАВЬТЕ!"}},
+      {{{"109", "24000"}, {"118", "24000"}, {"311", "5000"}},
+       TChildCodeRows::ChildrenRenumbered,
+       {{"117", "36000"}, {"134", "24000"}, {"311", "5000"}},
+       {"Вычет: \"109=24000\"=>\"117=36000\" ПРОВЕРЬТЕ!",
+        "Вычет: \"118=24000\"=>\"134=24000\" ПРОВЕРЬТЕ!"}},
+      // The older set keeps 114 to 125: two children and nothing renumbered.
+      {{{"108", "24000"}, {"114", "1400"}},
+       TChildCodeRows::Children,
+       {{"114", "12000"}, {"114", "1400"}, {"115", "12000"}},
+       {"Вычет: \"108=24000\"=>Детей=\"2\"=>\"114=12000\", \"115=12000\" ПРОВЕРЬТЕ!"}},
+      {{{"108", "0"}},
+       TChildCodeRows::ChildrenRenumbered,
+       {{"108", "0"}},
+       {"Вычет: \"108=0\"=>Детей=\"0\" ПРОВЕРЬТЕ!"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Before[0].first + "=" + c.Before[0].second);
+    ndfl2::TNoMonthDeductions d = c.Before;
+    EXPECT_EQ(ndfl2::ChildCodesReplace(d, c.Rows), c.Texts);
+    EXPECT_EQ(d, c.After);
+  }
+}
+
+TEST(ImportRates, RatesOfThe2015Imports) {
+  struct TCase {
+    const ndfl2::TImpEdition *Edition;
+    bool Resident;
+    const char *Rate;
+    bool NoIncomeLoad;
+    const char *Code;
+    Strings Lines;
+  };
+  const TCase cases[] = {
+      {&Import16, true, "13d", false, "Д", {"   по ставке 13% ДИВИДЕНДЫ (N=7)"}},
+      {&Import15, true, "13d", false, "П", {"   по ставке 13% (N=7)"}},
+      {&Import16, true, "15", false, "", {"   неизвестная ставка: 15%"}},
+      {&Import16,
+       true,
+       "15",
+       true,
+       "П",
+       {"   неизвестная ставка: 15%; загрузим по ставке 13%", "   по ставке 13% (N=7)"}},
+      {&Import15, false, "0", false, "", {"   неизвестная ставка: 0%"}},
+      {&Import16, false, "15", false, "Ы", {"   по ставке 15% (N=7)"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Edition->Module) + " " + c.Rate);
+    const ndfl2::TRateMapped m = ndfl2::RateMap(c.Resident, c.Rate, 7, *c.Edition, c.NoIncomeLoad);
+    EXPECT_EQ(m.Code, c.Code);
+    EXPECT_EQ(m.Lines, c.Lines);
+  }
+}
+
+const char *const OKTMO = "45382000", *const KPP = "770701001";
+
+class ImportTest : public TDocumentFixture {
+protected:
+  // The document of Year with the payroll product's cards and totals of that year; Boxes
+  // answers the boxes of the run; the protocol.
+  Strings Import(const std::string &Year, const std::function<void(TScriptedUser &)> &Boxes) {
+    EXPECT_TRUE(Root.Made);
+    EXPECT_TRUE(
+        PersonnelMainMake(Root.YearFolder("Ordel", Year) + "Main.LXB", {{{"К", "1"},
+                                                                         {"ФН", "11"},
+                                                                         {"ФФ", "Иванов"},
+                                                                         {"ФИ", "Иван"},
+                                                                         {"ФО", "Иванович"},
+                                                                         {"ФГ", "643"},
+                                                                         {"ФСк", "1"},
+                                                                         {"ФС1", Year + "0101"}}}));
+    EXPECT_TRUE(
+        Root.PayTotalsDataMake(Year, {{"ЛИЦО", "1", OKTMO, KPP},
+                                      {"ДОХ", "1", "13", "1", "2000", "36000.00"},
+                                      {"ВЫЧ", "1", "13", "108", "36000.00"},
+                                      {"НАЛ", "1", "13", "1", "0", "0", "0", "0", "0", "0", "0"}}));
+    Strings protocol;
+    TDocValues values = NewValues();
+    values[dvYear] = Year;
+    User()
+        .In("FormI050Job")
+        .Press("BitBtnOK")
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnImpRur");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormPeop")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnSelectAll");
+          ClickButton(w, "BitBtnOK");
+        });
+    Boxes(User());
+    EXPECT_TRUE(TestHost().Execute(values));
+    return protocol;
+  }
+  TScriptedUser::TStep Protocol(Strings &Lines) {
+    return [&Lines](QDialog *w) {
+      ASSERT_TRUE(EFFileBuiltWait(w));
+      Lines = static_cast<TFormEFFile *>(w)->Lines;
+      ClickButton(w, "BitBtnCancel");
+    };
+  }
+  static bool Has(const Strings &Lines, const std::string &Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+  }
+  TProductsRoot Root{Tmp.Path(), {"2015", "2016"}, {"Mirvan", "Ordel"}};
+};
+
+TEST_F(ImportTest, Through16aFrom2016) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  Strings protocol;
+  std::string warning;
+  Import("2016", [&](TScriptedUser &U) {
+    U.In("FormImp16").Then(Protocol(protocol)).In("Внимание!").Then([&warning](QDialog *d) {
+      warning = BoxText(d);
+      d->done(mrOK);
+    });
+  });
+  EXPECT_NE(warning.find("ПРОВЕРЬТЕ И ИСПРАВЬТЕ, ЕСЛИ ТРЕБУЕТСЯ!"), std::string::npos) << warning;
+  for (const char *line :
+       {"(11) Иванов Иван Иванович - Резидент", "   по ставке 13% (N=1)",
+        "     Вычет: \"108=36000.00\"=>Детей=\"3\"=>\"114=12000\", \"115=12000\", \"116=36000\" "
+        "ПРОВЕРЬТЕ!",
+        "     Вычет: \"116=36000\"=>\"128=36000\" ПРОВЕРЬТЕ!", "Импорт выполнен"})
+    EXPECT_TRUE(Has(protocol, line)) << line;
+  const auto card = FixtureCardRead(Job + "People.LXB", "1", "ФН");
+  EXPECT_EQ(card.at("ФФ"), "Иванов");
+  EXPECT_EQ(card.at("0_НСк"), "П");
+}
+
+TEST_F(ImportTest, Through08aBefore2016) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  Strings protocol;
+  Import("2015", [&](TScriptedUser &U) { U.In("FormImp16").Then(Protocol(protocol)); });
+  for (const char *line :
+       {"(11) Иванов Иван Иванович - Резидент", "   по ставке 13% (N=1)",
+        "     Вычет: \"108=36000.00\"=>Детей=\"3\"=>\"114=12000\", \"115=12000\", \"116=36000\" "
+        "ПРОВЕРЬТЕ!",
+        "Импорт выполнен"})
+    EXPECT_TRUE(Has(protocol, line)) << line;
+  EXPECT_FALSE(Has(protocol, "     Вычет: \"116=36000\"=>\"128=36000\" ПРОВЕРЬТЕ!"));
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1", "ФН").at("0_НСк"), "П");
+}
+
+TEST_F(ImportTest, TheOlderModuleMissing) {
+  Strings protocol;
+  std::string box;
+  Import("2015", [&](TScriptedUser &U) {
+    U.In("FormImp16").Then(Protocol(protocol)).In("Внимание!").Then([&box](QDialog *d) {
+      box = BoxText(d);
+      d->done(mrCancel);
+    });
+  });
+  EXPECT_NE(box.find("Необходим модуль \"PayTotals08a.dll\""), std::string::npos) << box;
+  EXPECT_TRUE(Has(protocol, "Невозможно, нет модуля \"PayTotals08a.dll\""));
+}
+
+} // namespace
+} // namespace incomecert15a

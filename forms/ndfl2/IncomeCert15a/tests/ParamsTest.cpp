@@ -1,0 +1,197 @@
+// The report parameters of the 2015 form: the card of Init.LXB shared with the 2013 and 2017
+// editions, the checks of the parameters window with the control each sends the user to, and
+// the prescribed name of the electronic file.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert15a/Tables.h"
+#include "forms/ndfl2/IncomeCert15a/tests/TestHost.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace incomecert15a {
+namespace {
+
+using ndfl2::TI050Use;
+
+// What another edition keeps on the card stays there through a save of this one.
+TEST(ParamsRecord, OtherEditionsKeysSurviveASave) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  RecordsAppend(file, {{{"К", "Основные"},
+                        {"ГО", "2014"},
+                        {"ПОКАТО", "45286555000"},
+                        {"Ф_Ре", "1"},
+                        {"Ф_ПФ", "Иванов"},
+                        {"Ф_ПИ", "Иван"},
+                        {"Ф_ПО", "Иванович"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("Ф_П1Ф"), "Иванов");
+  EXPECT_EQ(use.Text("Ф_П2О"), "Иванович");
+  use.SetInt("ГО", 2016);
+  use.Set("Reestr", "");
+  ASSERT_TRUE(use.ParamsSave());
+  const auto card = FixtureCardRead(file, "Основные");
+  EXPECT_EQ(card.at("ГО"), "2016");
+  EXPECT_EQ(card.at("ПОКАТО"), "45286555000");
+  EXPECT_EQ(card.at("Ф_Ре"), "1");
+  EXPECT_EQ(card.count("Ф_ПФ"), 0u);
+  EXPECT_EQ(card.at("Ф_П1И"), "Иван");
+  EXPECT_EQ(card.count("Reestr"), 0u);
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("Reestr"), "1");
+}
+
+TEST(ParamsRecord, FileNames) {
+  struct TCase {
+    const char *Name;
+    TItems Values;
+    std::string Id;
+  };
+  const TCase cases[] = {
+      {"organisation", {}, "7701_0000_7707083893770701001"},
+      {"entrepreneur", {{"ПТ", "1"}, {"ПИНН", "500100732259"}}, "7701_0000_500100732259"},
+      {"entrepreneur with a short INN", {{"ПТ", "1"}, {"ПИНН", "5001"}}, "7701_0000_500100000000"},
+      {"representative organisation",
+       {{"Ф_П", "2"},
+        {"Ф_ПЪ", "1"},
+        {"Ф_Птип", "1"},
+        {"Ф_ПИНН", "7710140679"},
+        {"Ф_ПКПП", "771001001"}},
+       "7701_0000_7710140679771001001"},
+      {"representative whose KPP fails",
+       {{"Ф_П", "2"},
+        {"Ф_ПЪ", "1"},
+        {"Ф_Птип", "1"},
+        {"Ф_ПИНН", "7710140679"},
+        {"Ф_ПКПП", "001001001"}},
+       "7701_0000_7707083893770701001"},
+      {"representative person whose INN fails",
+       {{"Ф_П", "2"}, {"Ф_ПЪ", "1"}, {"Ф_Птип", "2"}, {"Ф_ПИНН", "500100732250"}},
+       "7701_0000_7707083893770701001"},
+      {"no offices", {{"FNSA", ""}}, "0000_0000_7707083893770701001"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TI050Use p(ParamsTable);
+    p.Set("ПИНН", "7707083893");
+    p.Set("ПКПП", "770701001");
+    p.Set("FNSA", "7701");
+    for (const auto &[key, value] : c.Values)
+      p.Set(key, value);
+    p.Guid = "0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D";
+    EXPECT_EQ(ndfl2::BuildReportFileName(ParamsWindow.FileId, p, "20170215"),
+              "NO_NDFL2_" + c.Id + "_20170215_0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D");
+  }
+}
+
+struct ParamsCheckTest : ::testing::Test {
+  ParamsCheckTest() {
+    const std::pair<const char *, const char *> typed[] = {{"EditYear", "2016"},
+                                                           {"EditFNSA", "7701"},
+                                                           {"EditFNSK", "7701"},
+                                                           {"EditReestr", "1"},
+                                                           {"EditFirmName", "ООО Ромашка"},
+                                                           {"EditINN", "7707083893"},
+                                                           {"EditKPP", "770701001"},
+                                                           {"EditOKTMO", "45382000"},
+                                                           {"EditPodpisant1Name0", "Петров"},
+                                                           {"EditPodpisant1Name1", "Петр"},
+                                                           {"EditPodpisant1Name2", "Петрович"}};
+    for (const auto &[edit, text] : typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    Form.Combo("ComboBoxPriznak")->setCurrentIndex(0);
+    Form.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
+    Form.RefreshAll();
+    Form.show();
+  }
+  std::string Focused() const {
+    QWidget *w = Form.focusWidget();
+    return w ? w->objectName().toStdString() : "";
+  }
+  TScriptedPrompt User;
+  TI050Use Params{ParamsTable};
+  ndfl2::TFormI050Job Form{TestHost(), ParamsWindow, Params, "Параметры отчета: тест"};
+};
+
+// The 2015 form's items and the 2017 form's reorganisation absent.
+TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
+  EXPECT_EQ(Form.Combo("ComboBoxPriznak")->count(), 2);
+  EXPECT_EQ(QtToCp(Form.Combo("ComboBoxPodpisant")->itemText(1)),
+            "2 - Уполномоченный представитель");
+  EXPECT_EQ(Form.Combo("ComboBoxReorg"), nullptr);
+  EXPECT_EQ(Form.BitBtnRem, nullptr);
+  EXPECT_EQ(QtToCp(Form.PageControlMain->tabText(1)), "Рек&визиты плательщика");
+}
+
+TEST_F(ParamsCheckTest, EachCheckWithItsControl) {
+  struct TCase {
+    const char *Edit, *Text;
+    int Answer; // of the box: Вернуться (1) or Оставить так (2)
+    bool Passes;
+    std::string Message;
+    const char *Focus;
+  };
+  const TCase cases[] = {
+      {"EditYear", "2014", 1, false,
+       "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма применяется, начиная с "
+       "отчетности за 2015 год!\r",
+       "EditYear"},
+      {"EditYear", "15", 1, false, "\r\"Отчетный год\" не может быть меньше \"2015\"!", "EditYear"},
+      {"EditYear", "2018", 1, false, "\r\"Отчетный год\" не может быть больше \"2017\"!\r",
+       "EditYear"},
+      {"EditYear", "2017", 1, false, "\r\"Отчетный год\" указан \"2017\"!\r", "EditYear"},
+      {"EditYear", "2017", 2, true, "НО ВОЗМОЖНО отчетность БУДЕТ ПРИНЯТА", nullptr},
+      {"EditFNSK", "770", 1, false, "агент состоит на учете", "EditFNSK"},
+      {"EditReestr", " ", 1, false, "\"Номер реестра\" не указан", "EditReestr"},
+      {"EditKPP", "77070100", 1, false,
+       "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\rдолжен быть указан "
+       "обязательно.\r",
+       "EditKPP"},
+      {"EditINN", "7707083890", 1, false,
+       "\rНе указан или указан неверно\rИНН организации!\r\rНеверная контрольная сумма.\r",
+       "EditINN"},
+      {"EditINN", "7707083890", 2, true, "ИНН организации!", nullptr},
+      {"EditOKTMO", "4538200000", 1, false, "должно быть 8 или 11 цифр", "EditOKTMO"},
+      {"EditPodpisant1Name2", "", 1, false,
+       "\rНе указано поле \"Отчество руководителя\"\rлица, подписавшего документ!\r",
+       "EditPodpisant1Name2"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Edit) + " " + c.Text);
+    const QString before = Form.Edit(c.Edit)->text();
+    Form.Edit(c.Edit)->setText(CpToQt(c.Text));
+    User.Calls.clear();
+    User.Answer(c.Answer);
+    EXPECT_EQ(Form.ParamsCheck(), c.Passes);
+    ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+    EXPECT_NE(User.Calls[0].Text.find(c.Message), std::string::npos) << User.Calls[0].Text;
+    if (c.Focus) {
+      EXPECT_EQ(Focused(), c.Focus);
+    }
+    Form.Edit(c.Edit)->setText(before);
+  }
+  // The representative's document is named by its 2015 caption.
+  Form.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+  Form.RefreshAll();
+  for (const char *e : {"EditPodpisant2Name0", "EditPodpisant2Name1", "EditPodpisant2Name2"})
+    Form.Edit(e)->setText(QStringLiteral("X"));
+  User.Calls.clear();
+  User.Answer(1);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Text,
+            "\rНе указано поле \"Документ полномочий представителя (наимен.)\"!\r");
+}
+
+} // namespace
+} // namespace incomecert15a

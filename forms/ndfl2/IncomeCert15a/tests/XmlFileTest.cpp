@@ -1,0 +1,229 @@
+// The certificates' XML file of format 5.04 built from a document opened through the host,
+// saved under its prescribed name, checked by xmllint and equal to its golden file: a legal
+// entity's residents, foreigner and cancelled certificate; an entrepreneur whose
+// representative signs and names the file.
+#include "forms/common/Stamps.h"
+#include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace incomecert15a {
+namespace {
+
+using TCard = std::vector<std::pair<std::string, std::string>>;
+
+const char *const Guid = "0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D";
+
+// A resident with a section of monthly incomes, a standard and a property deduction with its
+// notice, and one of dividends; a foreign citizen living abroad; a cancelled certificate.
+const std::vector<TCard> Cards = {{{"К", "Код"}},
+                                  {{"К", "1"},
+                                   {"ФН", "1"},
+                                   {"ФФ", "Петров&\"Ко\""},
+                                   {"ФИ", "Иван"},
+                                   {"ФО", "Ильич"},
+                                   {"ФИНН", "500100732259"},
+                                   {"ФС", "1"},
+                                   {"ФДр", "19800115"},
+                                   {"ФГ", "643"},
+                                   {"ФМ", "21"},
+                                   {"ФМн", "45 01 123456"},
+                                   {"Nk", "00"},
+                                   {"РИ", "141400"},
+                                   {"РР", "50"},
+                                   {"РРН", "Московская"},
+                                   {"РРС", "обл"},
+                                   {"РГН", "Химки"},
+                                   {"РГС", "г"},
+                                   {"РУН", "Мира"},
+                                   {"РУС", "ул"},
+                                   {"РД", "3"},
+                                   {"РК", "12"},
+                                   {"СтавКол", "2"},
+                                   {"0_НСк", "П"},
+                                   {"0_НС%", "13"},
+                                   {"0_ДВМ", "1"},
+                                   {"0_ДВК", "2000"},
+                                   {"0_ДВУ", "30000"},
+                                   {"0_ДВк", "126"},
+                                   {"0_ДВу", "1400"},
+                                   {"0_ДВМ", "2"},
+                                   {"0_ДВК", "2000"},
+                                   {"0_ДВУ", "30000"},
+                                   {"0_ДВк", " "},
+                                   {"0_ДВу", " "},
+                                   {"0_ДВМ", "13"},
+                                   {"0_ДВК", " "},
+                                   {"0_ДВУ", " "},
+                                   {"0_ДВк", "311"},
+                                   {"0_ДВу", "20000"},
+                                   {"0_УВЕт", "1"},
+                                   {"0_УВЕф", "5047"},
+                                   {"0_УВЕн", "123"},
+                                   {"0_УВЕд", "20160310"},
+                                   {"0_УУ", "60000"},
+                                   {"0_СИУс", "1400"},
+                                   {"0_СИУи", "20000"},
+                                   {"0_УО", "38600"},
+                                   {"0_НИ", "5018"},
+                                   {"0_НУ", "5018"},
+                                   {"0_НП", "5018"},
+                                   {"1_НСк", "Д"},
+                                   {"1_НС%", "13"},
+                                   {"1_ДВМ", "5"},
+                                   {"1_ДВК", "1010"},
+                                   {"1_ДВУ", "10000"},
+                                   {"1_ДВк", " "},
+                                   {"1_ДВу", " "},
+                                   {"1_УУ", "10000"},
+                                   {"1_УО", "10000"},
+                                   {"1_НИ", "1300"},
+                                   {"1_НУ", "1300"},
+                                   {"1_НП", "1300"}},
+                                  {{"К", "2"},
+                                   {"ФН", "2"},
+                                   {"ФФ", "Шмидт"},
+                                   {"ФИ", "Ганс"},
+                                   {"ФС", "2"},
+                                   {"ФДр", "19700301"},
+                                   {"ФГ", "276"},
+                                   {"ЖИНН", "DE123456789"},
+                                   {"ФМ", "10"},
+                                   {"ФМн", "C01X00T47"},
+                                   {"Nk", "00"},
+                                   {"ЖС", "276"},
+                                   {"ЖА", "BERLIN, HAUPTSTRASSE 1"},
+                                   {"СтавКол", "1"},
+                                   {"0_НСк", "Н"},
+                                   {"0_НС%", "13"},
+                                   {"0_ДВМ", "3"},
+                                   {"0_ДВК", "2000"},
+                                   {"0_ДВУ", "50000"},
+                                   {"0_ДВк", " "},
+                                   {"0_ДВу", " "},
+                                   {"0_УУ", "50000"},
+                                   {"0_УО", "50000"},
+                                   {"0_НИ", "6500"},
+                                   {"0_НУ", "6500"},
+                                   {"0_НП", "6500"}},
+                                  {{"К", "3"},
+                                   {"ФН", "3"},
+                                   {"ФФ", "Сидоров"},
+                                   {"ФИ", "Петр"},
+                                   {"ФО", "Петрович"},
+                                   {"ФС", "1"},
+                                   {"ФДр", "19750601"},
+                                   {"ФГ", "643"},
+                                   {"ФМ", "21"},
+                                   {"ФМн", "45 02 654321"},
+                                   {"Nk", "99"}}};
+
+class XmlFileTest : public TDocumentFixture {
+protected:
+  XmlFileTest() {
+    StampSourcesFix([] { return std::string(Guid); }, {});
+  }
+  ~XmlFileTest() override { StampSourcesFix({}, {}); }
+  static void Typed(QDialog *w, const char *Name, const char *Text) {
+    static_cast<QLineEdit *>(ChildNamed(w, Name))->setText(CpToQt(Text));
+  }
+  // Opens the document, sets what Params sets, builds the file and saves it where the save
+  // dialog proposes: its full name.
+  std::string Saved(const std::function<void(QDialog *)> &Params) {
+    TDocValues values = NewValues();
+    std::string saved;
+    User()
+        .In("FormI050Job")
+        .Then([&Params](QDialog *w) {
+          Typed(w, "EditFNSK", "7702");
+          Params(w);
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnFile");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(EFFileBuiltWait(w));
+          EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
+          ClickButton(d, "BitBtnSave");
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrOK)
+        .In("Итоговые сообщения")
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&saved](QDialog *d) {
+          auto *dialog = static_cast<QFileDialog *>(d);
+          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
+                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          d->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
+    EXPECT_TRUE(TestHost().Execute(values));
+    return saved;
+  }
+  void EqualsGolden(const std::string &Saved, const std::string &Name) {
+    EXPECT_EQ(Saved, Job + Name);
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Saved}, out), 0) << out;
+    EXPECT_EQ(FileBytes(Saved),
+              FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert15a/tests/data/" + Name));
+  }
+};
+
+TEST_F(XmlFileTest, LegalEntitysCertificates) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  const std::string saved = Saved([](QDialog *) {});
+  EqualsGolden(saved,
+               "NO_NDFL2_7701_7702_7707083893770701001_20170215_" + std::string(Guid) + ".xml");
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ[@НомСпр='1']/ПолучДох/ФИО/@Фамилия)",
+                     saved},
+                    out),
+            0);
+  EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Петров&Ко"));
+}
+
+TEST_F(XmlFileTest, EntrepreneurWhoseRepresentativeNamesTheFile) {
+  RecordsAppend(Job + "People.LXB", {Cards[0], Cards[1]});
+  const std::string saved = Saved([](QDialog *w) {
+    static_cast<QRadioButton *>(ChildNamed(w, "RadioButtonFL"))->click();
+    Typed(w, "EditINN", "500100732259");
+    Typed(w, "EditBusymanName", "Кузнецов");
+    Typed(w, "EditBusymanName1", "Олег");
+    Typed(w, "EditBusymanName2", "Петрович");
+    static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPodpisant"))->setCurrentIndex(1);
+    Typed(w, "EditPodpisant2Name0", "Орлова");
+    Typed(w, "EditPodpisant2Name1", "Анна");
+    Typed(w, "EditPodpisant2Name2", "Юрьевна");
+    Typed(w, "EditAgentDoc", "Доверенность 5 от 10.01.2017");
+    static_cast<QComboBox *>(ChildNamed(w, "ComboBoxAgentType"))->setCurrentIndex(0);
+    Typed(w, "EditAgentUL", "ООО Учет");
+    static_cast<QCheckBox *>(ChildNamed(w, "CheckBoxAgentINNKPP"))->click();
+    Typed(w, "EditAgentINN", "7710140679");
+    Typed(w, "EditAgentKPP", "771001001");
+  });
+  EqualsGolden(saved,
+               "NO_NDFL2_7701_7702_7710140679771001001_20170215_" + std::string(Guid) + ".xml");
+}
+
+} // namespace
+} // namespace incomecert15a

@@ -1,0 +1,255 @@
+#include "forms/ndfl2/common/CertWriter.h"
+
+#include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/Sections.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+
+#include <utility>
+#include <vector>
+
+namespace ndfl2 {
+
+namespace {
+
+// The deduction codes and sums of an income line, paired at their backslashes: while both
+// lists go on, or while either does.
+std::vector<std::pair<std::string, std::string>>
+DeductionPairs(const std::string &Codes, const std::string &Sums, bool WhileBoth) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string codes = Codes, sums = Sums;
+  if (WhileBoth) {
+    while (!codes.empty() && !sums.empty()) {
+      std::string code, sum;
+      StrSplitChar(code, codes, '\\');
+      StrSplitChar(sum, sums, '\\');
+      pairs.emplace_back(StrTrim(code), StrTrim(sum));
+    }
+    return pairs;
+  }
+  bool more = true;
+  while (more) {
+    std::string code, sum;
+    const bool a = StrSplitChar(code, codes, '\\');
+    const bool b = StrSplitChar(sum, sums, '\\');
+    pairs.emplace_back(StrTrim(code), StrTrim(sum));
+    more = a || b;
+  }
+  return pairs;
+}
+
+std::string Month2(const std::string &Month) {
+  const std::string m = StrTrim(Month);
+  return m.size() < 2 ? StrOfChar('0', int32_t(2 - m.size())) + m : m;
+}
+
+} // namespace
+
+TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages) {
+  Editor.RecordToForm(Card);
+  LogWrite(0, "    (" + TextOf(Editor.Edit("EditNumber")) + ") " + TextOf(Editor.Edit("EditName")) +
+                  " " + TextOf(Editor.Edit("EditName1")) + " " + TextOf(Editor.Edit("EditName2")));
+  int error = 0, warning = 0;
+  Editor.CertificateCheck(Messages, error, warning);
+  return {.Errors = error != 0, .Warnings = warning != 0};
+}
+
+std::string CertDocumentBegin(TFormCertFile &F, const TI050Use &P, TLxBase &Card,
+                              const std::string &DocDate, int Level) {
+  const std::string correction = StrTrim(Card.FieldGet("Nk", "00"));
+  const std::string office = P.Text("FNSK");
+  std::string shownDate = YMDToDateText(DocDate, "");
+  if (shownDate.empty())
+    shownDate = DateTextToday("");
+  F.TagBegin(Level, "Документ");
+  F.AttrAdd(0, "КНД", "1151078");
+  F.AttrAdd(0, "ДатаДок", shownDate);
+  F.AttrAdd(0, "НомСпр", StrTrim(Card.FieldGet("ФН", "")));
+  F.AttrAdd(0, "ОтчетГод", StrOfInt(P.Int("ГО")));
+  F.AttrAdd(0, "Признак", StrOfInt(P.Int("Priznak")));
+  F.AttrAdd(0, "НомКорр", correction);
+  F.AttrAdd(0, "КодНО", office.empty() ? "0000" : office);
+  F.TagEnd(Level, "");
+  return correction;
+}
+
+std::string CertBooksDate(const TI050Use &P) {
+  return StrPadLeft(StrOfInt(P.Int("ГО")), '0', 4) + "0101";
+}
+
+void CertSignerWrite(TFormCertFile &F, const TI050Use &P, int Level) {
+  const bool individual = P.Int("ПТ") == 1;
+  const std::string signer = P.Text("Ф_П");
+  F.TagBegin(Level, "Подписант");
+  F.AttrAdd(0, "ПрПодп", signer);
+  if (signer == "1" && individual) {
+    F.TagEnd(Level, "/");
+    return;
+  }
+  F.TagEnd(Level, "");
+  if (!individual || signer == "2") {
+    const std::string p = signer == "1" ? "Ф_П1" : "Ф_П2";
+    F.FioAdd(Level + 2, "ФИО", P.Text(p + "Ф"), P.Text(p + "И"), P.Text(p + "О"));
+  }
+  if (signer == "2") {
+    F.TagBegin(Level + 2, "СвПред");
+    F.AttrAddTrim("НаимДок", P.Text("Ф_ПМ"));
+    if (P.Text("Ф_Птип") == "1")
+      F.AttrAddOpt("НаимОрг", P.Text("Ф_ПН"));
+    F.TagEnd(Level + 2, "/");
+  }
+  F.TagAdd(Level, "Подписант", true);
+}
+
+void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
+                    const std::function<void(int Level)> &Inner) {
+  F.TagBegin(Level, "СвНА");
+  F.AttrAddTrim("ОКТМО", P.Text("ПОКТМО"));
+  F.AttrAddOpt("Тлф", P.Text("Пт"));
+  F.TagEnd(Level, "");
+  const int in = Level + 2;
+  if (P.Int("ПТ") != 0) {
+    F.TagBegin(in, "СвНАФЛ");
+    F.AttrAdd(0, "ИННФЛ", P.Text("ПИНН"));
+    F.TagEnd(in, "");
+    F.FioAdd(in + 2, "ФИО", P.Text("ПФ"), P.Text("ПИ"), P.Text("ПО"));
+    F.TagAdd(in, "СвНАФЛ", true);
+  } else {
+    F.TagBegin(in, "СвНАЮЛ");
+    F.AttrAddTrim("НаимОрг", P.Text("ПН"));
+    F.AttrAddTrim("ИННЮЛ", P.Text("ПИНН"));
+    F.AttrAddTrim("КПП", P.Text("ПКПП"));
+    if (!Inner) {
+      F.TagEnd(in, "/");
+    } else {
+      F.TagEnd(in, "");
+      Inner(in + 2);
+      F.TagAdd(in, "СвНАЮЛ", true);
+    }
+  }
+  F.TagAdd(Level, "СвНА", true);
+}
+
+void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
+                        const std::function<void(int Level)> &Address) {
+  auto f = [&Card](const char *Key, const char *Default = "") {
+    return Card.FieldGet(Key, Default);
+  };
+  const std::string citizenship = StrTrim(f("ФГ"));
+  F.TagBegin(Level, "ПолучДох");
+  F.AttrAddOpt("ИННФЛ", f("ФИНН"));
+  if (!citizenship.empty() && citizenship != "643")
+    F.AttrAddOpt("ИННИно", f("ЖИНН"));
+  F.AttrAdd(0, "Статус", f("ФС", "1"));
+  F.AttrAddDate("ДатаРожд", f("ФДр"));
+  F.AttrAdd(0, "Гражд", f("ФГ"));
+  F.TagEnd(Level, "");
+  F.FioAdd(Level + 2, "ФИО", f("ФФ"), f("ФИ"), f("ФО"));
+  F.TagBegin(Level + 2, "УдЛичнФЛ");
+  F.AttrAdd(0, "КодУдЛичн", f("ФМ"));
+  F.AttrAdd(0, "СерНомДок", f("ФМн"));
+  F.TagEnd(Level + 2, "/");
+  if (Address)
+    Address(Level + 2);
+  F.TagAdd(Level, "ПолучДох", true);
+}
+
+void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Card,
+                       const TRefBooksCodes &Books, const TCertSectionRules &Rules) {
+  for (const TSection &s : SectionsLoad(Table, Card)) {
+    F.TagBegin(4, "СведДох");
+    F.AttrAdd(0, "Ставка", s.Value("НС%"));
+    F.TagEnd(4, "");
+    F.TagAdd(6, "ДохВыч", false);
+    for (const TSectionLine &l : s.Lines) {
+      if (l.Month == "13")
+        continue;
+      F.TagBegin(8, "СвСумДох");
+      F.AttrAdd(0, "Месяц", Month2(l.Month));
+      F.AttrAddTrim("КодДоход", l.IncomeCode);
+      F.AttrAddSum2("СумДоход", l.IncomeSum);
+      if (l.DeductionCode.empty()) {
+        F.TagEnd(8, "/");
+        continue;
+      }
+      F.TagEnd(8, "");
+      for (const auto &[code, sum] :
+           DeductionPairs(l.DeductionCode, l.DeductionSum, Rules.PairsWhileBoth))
+        if (Rules.PairsWhileBoth || !code.empty() || NumStrNonZero(sum)) {
+          F.TagBegin(10, "СвСумВыч");
+          F.AttrAdd(0, "КодВычет", code);
+          F.AttrAddSum2("СумВычет", sum);
+          F.TagEnd(10, "/");
+        }
+      F.TagAdd(8, "СвСумДох", true);
+    }
+    F.TagAdd(6, "ДохВыч", true);
+
+    // The block of deductions without month shows when such a line has a code or a sum,
+    // or when the last line is one.
+    bool free = false;
+    for (const TSectionLine &l : s.Lines)
+      free =
+          free || (l.Month == "13" && (!l.DeductionCode.empty() || NumStrNonZero(l.DeductionSum)));
+    free = free || (!s.Lines.empty() && s.Lines.back().Month == "13");
+    for (const TSectionLine &l : s.Lines)
+      free = free || (Rules.EveryYearLine && l.Month == "13");
+    if (free) {
+      F.TagAdd(6, "НалВычССИ", false);
+      bool property = false, social = false;
+      for (const TSectionLine &l : s.Lines) {
+        if (l.Month != "13")
+          continue;
+        const std::string red = Books.DeductionReduction(l.DeductionCode);
+        property = property || red.find("И") != std::string::npos;
+        social = social || red.find("Ц") != std::string::npos;
+        if (!Rules.EveryYearLine && l.DeductionCode.empty() && !NumStrNonZero(l.DeductionSum))
+          continue;
+        F.TagBegin(8, "ПредВычССИ");
+        F.AttrAdd(0, "КодВычет", l.DeductionCode);
+        F.AttrAddSum2("СумВычет", l.DeductionSum);
+        F.TagEnd(8, "/");
+      }
+      const std::pair<bool, const char *> notices[] = {{social, "2"}, {property, "1"}};
+      for (const auto &[present, kind] : notices)
+        if (present)
+          for (const TSectionNotice &n : s.Notices)
+            if (n.Kind == kind)
+              F.NoticeAdd(8, kind == std::string("2") ? "УведСоцВыч" : "УведИмущВыч", n.Number,
+                          n.Date, n.Office);
+      F.TagAdd(6, "НалВычССИ", true);
+    }
+
+    bool fixed = false;
+    for (const TSectionNotice &n : s.Notices)
+      fixed = fixed || n.Kind == "3";
+    F.TagBegin(6, "СумИтНалПер");
+    F.AttrAddSum2("СумДохОбщ", s.Value("УУ"));
+    F.AttrAddSum2("НалБаза", s.Value("УО"));
+    for (const auto &[name, key] : {std::pair{"НалИсчисл", "НИ"},
+                                    {"АвансПлатФикс", "НА"},
+                                    {"НалУдерж", "НУ"},
+                                    {"НалПеречисл", "НП"},
+                                    {"НалУдержЛиш", "НД-"},
+                                    {"НалНеУдерж", "НД+"}})
+      F.AttrAddSum0(name, s.Value(key));
+    if (fixed) {
+      F.TagEnd(6, "");
+      for (const TSectionNotice &n : s.Notices)
+        if (n.Kind == "3")
+          F.NoticeAdd(8, "УведФиксПлат", n.Number, n.Date, n.Office);
+      F.TagAdd(6, "СумИтНалПер", true);
+    } else {
+      F.TagEnd(6, "/");
+    }
+    F.TagAdd(4, "СведДох", true);
+  }
+}
+
+} // namespace ndfl2

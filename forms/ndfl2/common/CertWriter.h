@@ -1,0 +1,57 @@
+#pragma once
+// The parts of a certificate's "Документ" that the XML formats of the editions share: the
+// signatory, the tax agent, the income recipient and the rate sections. What a format writes
+// otherwise is its hook or its row of section rules.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TLxBase;
+
+namespace ndfl2 {
+
+class TFormCertFile;
+class TFormP050Job;
+class TI050Use;
+struct TCertCheck;
+class TRefBooksCodes;
+struct TSectionTable;
+
+// The card in the edition's hidden Editor, its line in the log and its check, the findings
+// added to Messages.
+TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages);
+
+// The "Документ" line of the card (KND 1151078): the document's date, or today's when it is
+// no date; the certificate's number and correction number, the year, sign and final office.
+// Answers the correction number ("99" cancels: no sections follow).
+std::string CertDocumentBegin(TFormCertFile &F, const TI050Use &P, TLxBase &Card,
+                              const std::string &DocDate, int Level);
+// The date of the book lookups of a report year: its 1 January.
+std::string CertBooksDate(const TI050Use &P);
+
+// "Подписант": the signatory's kind, his names unless the entrepreneur signs himself, the
+// representative's document.
+void CertSignerWrite(TFormCertFile &F, const TI050Use &P, int Level);
+// "СвНА": the territory code and telephone, the entrepreneur or the organisation; Inner, when
+// set, writes the organisation's children.
+void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
+                    const std::function<void(int Level)> &Inner = {});
+// "ПолучДох" of the card: the person, his document and, when set, what Address writes.
+void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
+                        const std::function<void(int Level)> &Address = {});
+
+// How a format writes the lines of a section.
+struct TCertSectionRules {
+  // A line's deductions are paired while both lists go on (else while either does, pairs
+  // with neither a code nor a sum left out).
+  bool PairsWhileBoth;
+  // The block of the year's deductions shows whenever a line of month 13 is there, each such
+  // line in it (else when one has a code or a sum, or the last line is one, and only those).
+  bool EveryYearLine;
+};
+
+// "СведДох" of every section of the card.
+void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Card,
+                       const TRefBooksCodes &Books, const TCertSectionRules &Rules);
+
+} // namespace ndfl2

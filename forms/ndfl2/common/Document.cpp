@@ -1,0 +1,110 @@
+#include "forms/ndfl2/common/Document.h"
+
+#include "forms/common/Host.h"
+#include "forms/ndfl2/common/FormI050Job.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+
+#include <QLineEdit>
+#include <memory>
+
+namespace ndfl2 {
+
+namespace {
+
+void ValuesLog(kit::THost &Host) {
+  THeadVar &g = Host.Globals();
+  std::string name;
+  if (TDllOrgs08a *o = Host.Orgs08a())
+    o->FindFirmNameOfCard(g.FirmCode, name);
+  LogWrite(1, "- Организация (G-код): " + g.FirmRef);
+  LogWrite(1, "- Организация (K-код): " + g.FirmCode);
+  LogWrite(0, "- Организация: " + name);
+  LogWrite(0, "- Год: " + g.Year);
+  LogWrite(1, "- Период: " + g.Period);
+  LogWrite(1, "- Статус: " + g.Status);
+  LogWrite(0, "- Дата (ГМД):" + g.Date);
+  LogWrite(1, "- Номер: " + g.Number);
+}
+
+} // namespace
+
+bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Record,
+                 TDocValues &Values, bool IsNew) {
+  auto &params = static_cast<TI050Use &>(Record);
+  THeadVar &g = Host.Globals();
+  LogWrite(0, "Отчет...");
+  ValuesLog(Host);
+  for (const auto &[name, path] :
+       {std::pair<const char *, std::string>{"PathApplication=", g.PathApplication},
+        {"PathSystem=", g.PathSystem},
+        {"PathARus=", g.PathARus},
+        {"PathJob=", g.PathJob}})
+    LogWrite(1, name + path);
+  bool accepted = false;
+  {
+    TFormI050Job form(Host, *Edition.ParamsWindow, params, "Параметры отчета: " + Values[dvName]);
+    accepted = form.ParamsExecute(IsNew);
+    if (accepted) {
+      LogWrite(0, "Параметры отчета указаны");
+      TFormP050 *list = nullptr;
+      const TP050Edition edition{
+          .Dictionary = Edition.Dictionary,
+          .EditorMake = [&Host, &Edition, &params, &list]() -> TP050Editor * {
+            return new TFormP050Job(Host, *Edition.Editor, params, list->View->Use());
+          },
+          .Commands = Edition.Commands(Host, params),
+          .AddressPanel = Edition.AddressPanel};
+      TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
+      list = &window;
+      window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));
+      LogWrite(0, "Работа с отчетом...");
+      window.WorkExecute(true, true, true);
+      LogWrite(0, "Работа с отчетом завершена");
+    }
+  }
+  LogWrite(0, "Отчет закрыт");
+  ValuesLog(Host);
+  if (accepted) {
+    Values[dvFirm] = g.FirmRef;
+    Values[dvYear] = g.Year;
+  }
+  return accepted;
+}
+
+kit::THostEdition DocumentHostEdition(const TDocumentEdition &Edition, kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = Edition.Version;
+  e.LogPrefix = Edition.LogPrefix;
+  e.VersionLine = kit::TVersionLine::Plain;
+  e.PrintFile = "NDFL2.rtf";
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  e.ProductFolders = ProductFolderNames;
+  e.GlobalsMake = [] { return std::make_unique<THeadVarNdfl2>(); };
+  e.RecordFile = "Init.LXB";
+  // A document opened for the first time has no parameters file yet: its window starts
+  // from the organisation's card.
+  auto isNew = std::make_shared<bool>(false);
+  const TI050Table *table = Edition.Params;
+  e.RecordMake = [HostOf, isNew, table] {
+    *isNew = !OsFileExists(HostOf().Globals().FileInit);
+    return std::make_unique<TI050Use>(*table);
+  };
+  e.Window = [HostOf, isNew, &Edition](TLxBUse &Record, TDocValues &Values) {
+    return DocumentRun(HostOf(), Edition, Record, Values, *isNew);
+  };
+  const TKindHooks hooks =
+      KindHooks(Edition.Kinds(), [HostOf] { return HostOf().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
+  return e;
+}
+
+} // namespace ndfl2

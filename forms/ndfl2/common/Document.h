@@ -1,0 +1,47 @@
+#pragma once
+// One 2-NDFL document as an edition opens it: the report parameters window and, once they are
+// accepted, the list of certificates with the edition's editor and commands; and the row of
+// the kit's host that runs it.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+#include "forms/ndfl2/common/FormP050.h"
+
+#include <functional>
+#include <string>
+
+namespace kit {
+class THost;
+}
+
+namespace ndfl2 {
+
+class TI050Use;
+struct TI050JobEdition;
+struct TI050Table;
+struct TP050JobEdition;
+
+struct TDocumentEdition {
+  const char *Version;   // "20180207"
+  const char *LogPrefix; // "IncomeCert15a: "
+  const TI050Table *Params;
+  const TI050JobEdition *ParamsWindow;
+  const TP050JobEdition *Editor;
+  const TP050Dictionary *Dictionary;
+  // The list's address panel.
+  bool AddressPanel = false;
+  // The list's commands over the document's parameters.
+  std::function<TP050Commands(kit::THost &Host, TI050Use &Params)> Commands;
+  // The kind changes this module runs.
+  std::function<TKindTable()> Kinds;
+};
+
+// The parameters window and, once they are accepted, the list of certificates; true when the
+// parameters were accepted, whatever the list did (it may not open for a missing module).
+bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Record,
+                 TDocValues &Values, bool IsNew);
+
+// The host's row of an edition; HostOf gives the host that runs the windows: the module's own
+// one, or a test's.
+kit::THostEdition DocumentHostEdition(const TDocumentEdition &Edition, kit::THost &(*HostOf)());
+
+} // namespace ndfl2

@@ -1,0 +1,717 @@
+#include "forms/ndfl2/common/FormI050Job.h"
+
+#include "forms/common/Host.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxInfo.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ndfl2 {
+
+namespace {
+
+const char *const FontItems[] = {"0 - не печатать штрих-код", "1 - Code EAN13", "2 - EanGnivc"};
+const char *const FaceItems[] = {"Юриди&ческое лицо", "Физическое ли&цо"};
+const char *const FaceNames[] = {"RadioButtonUL", "RadioButtonFL"};
+const char *const AgentTypeItems[] = {"1 - Юридическое лицо", "2 - Физическое лицо"};
+
+const char *const HintINN = "Индивидуальный номер налогоплательщика";
+const char *const HintKPP = "Код причины постановки на учет";
+
+TFormI050Job &FormOf(TLxField &F) { return F.Rows->Form<TFormI050Job>(); }
+
+// An INN of Digits digits (10 or 12) shown on its information label.
+void INNShow(TLxField &F, int Digits, bool Active) {
+  if (!Active || Digits == 0) {
+    F.Cleared();
+    return;
+  }
+  const std::string text = F.Text();
+  const int32_t code = Digits == 10 ? INN10Check(text) : INN12Check(text);
+  F.Shown(code, INNCheckMessage(text, code));
+}
+void KPPShow(TLxField &F) {
+  if (!F.Enabled()) {
+    F.Cleared();
+    return;
+  }
+  const std::string text = F.Text();
+  const int32_t code = KPPCheck(text);
+  F.Shown(code, KPPCheckMessage(text, code));
+}
+// The agent's INN comes from the card and is always tested.
+void AgentINNOwnShow(TLxField &F) { INNShow(F, FormOf(F).LegalEntity() ? 10 : 12, true); }
+void AgentKPPOwnShow(TLxField &F) {
+  if (FormOf(F).LegalEntity())
+    KPPShow(F);
+  else
+    F.Cleared();
+}
+int AgentTypeIndex(TFormI050Job &Form) {
+  QComboBox *type = Form.Combo("ComboBoxAgentType");
+  return type->isEnabled() ? type->currentIndex() : 1;
+}
+void AgentINNShow(TLxField &F) {
+  const int type = FormOf(F).Combo("ComboBoxAgentType")->currentIndex();
+  INNShow(F, type == 0 ? 10 : type == 1 ? 12 : 0, F.Enabled());
+}
+void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().size())))); }
+
+// The rows of both pages: the family's with the edition's items and captions, and the
+// edition's own rows on the agent's page before the signatory.
+std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
+  // clang-format off
+  std::vector<TLxFieldRow> rows = {
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Line = 0, .Keys = EditKeyDigits},
+    {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "&1. Код инспекции ФНС (промежуточная)",
+     .Hint = "Код инспекции ФНС, в которую предоставляется файл", .Line = 1, .Keys = EditKeyDigits},
+    {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Код инспекции ФНС",
+     .Hint = "Код инспекции ФНС, в которой агент состоит на учете", .Line = 2, .Keys = EditKeyDigits},
+    {.Name = "EditSprav", .Label = "LabelSprav", .Caption = "&2. Начальный номер справок", .Line = 3,
+     .Keys = EditKeyDigits},
+    {.Name = "EditGUID", .Label = "LabelGUID", .Caption = "Уникальный идентификатор файла", .Line = 4,
+     .Enable = i5Never},
+    {.Name = "ComboBoxPriznak", .Label = "LabelPriznak", .Caption = "&3. Признак справок", .Line = 5,
+     .Kind = TLxFieldKind::Combo, .Items = E.SignItems},
+    {.Name = "EditReestr", .Label = "LabelReestr", .Caption = "&4. Номер реестра", .Line = 6},
+    {.Name = "ComboBoxScanFont", .Label = "LabelScanFont", .Caption = "&5. Шрифт для штрих-кода",
+     .Line = 7, .Kind = TLxFieldKind::Combo, .Items = FontItems},
+
+    {.Name = "RadioGroupFace", .Caption = " &1. ", .Host = 1, .Line = 0, .Span = 3,
+     .Kind = TLxFieldKind::Radios, .Items = FaceItems, .ItemNames = FaceNames},
+    {.Name = "EditFirmName", .Label = "LabelFirmName", .Caption = "Наименование организации",
+     .Host = 1, .Line = 1, .Span = 3, .Enable = i5Legal},
+    {.Name = "EditBusymanName", .Label = "LabelBusymanName", .Caption = "ФИО предпринимателя",
+     .Host = 1, .Line = 2, .Enable = i5Person},
+    {.Name = "EditBusymanName1", .Host = 1, .Line = 2, .Column = 2, .Enable = i5Person},
+    {.Name = "EditBusymanName2", .Host = 1, .Line = 2, .Column = 3, .Enable = i5Person},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "&2. ИНН", .Info = "LabelINNInfo",
+     .Hint = HintINN, .Host = 1, .Line = 3, .Keys = EditKeyDigits, .Check = AgentINNOwnShow,
+     .Enable = i5Never, .Off = TLxFieldOff::Written},
+    {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo",
+     .Hint = HintKPP, .Host = 1, .Line = 4, .Keys = EditKeyKPP, .Check = AgentKPPOwnShow,
+     .Enable = i5Legal},
+    {.Name = "EditTel", .Label = "LabelTel", .Caption = "&3. Телефон", .Host = 1, .Line = 5},
+    {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
+     .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
+  };
+  rows.insert(rows.end(), E.MoreRows.begin(), E.MoreRows.end());
+  const int at = 7 + int(E.MoreRows.size());
+  const std::vector<TLxFieldRow> signers = {
+    {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ",
+     .Host = 1, .Line = at, .Span = 3, .Kind = TLxFieldKind::Combo, .Items = E.SignerItems},
+    {.Name = "EditPodpisant1Name0", .Label = "LabelPodpisant1Name0", .Caption = "Фамилия руководителя",
+     .Host = 1, .Line = at + 1, .Enable = i5Head},
+    {.Name = "EditPodpisant1Name1", .Label = "LabelPodpisant1Name1", .Caption = "Имя руководителя",
+     .Host = 1, .Line = at + 2, .Enable = i5Head},
+    {.Name = "EditPodpisant1Name2", .Label = "LabelPodpisant1Name2", .Caption = "Отчество руководителя",
+     .Host = 1, .Line = at + 3, .Enable = i5Head},
+    {.Name = "EditPodpisant2Name0", .Label = "LabelPodpisant2Name0", .Caption = "Фамилия представителя",
+     .Host = 1, .Line = at + 4, .Enable = i5Agent},
+    {.Name = "EditPodpisant2Name1", .Label = "LabelPodpisant2Name1", .Caption = "Имя представителя",
+     .Host = 1, .Line = at + 5, .Enable = i5Agent},
+    {.Name = "EditPodpisant2Name2", .Label = "LabelPodpisant2Name2", .Caption = "Отчество представителя",
+     .Host = 1, .Line = at + 6, .Enable = i5Agent},
+    {.Name = "EditAgentDoc", .Label = "LabelAgentDoc", .Caption = E.AgentDocCaption,
+     .Host = 1, .Line = at + 7, .Span = 3, .Enable = i5Agent},
+    {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Host = 1,
+     .Line = at + 8, .Kind = TLxFieldKind::Combo, .Items = AgentTypeItems, .Enable = i5Agent},
+    {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя",
+     .Host = 1, .Line = at + 9, .Span = 3, .Enable = i5AgentFirm},
+    {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Host = 1,
+     .Line = at + 10, .Span = 3, .Kind = TLxFieldKind::Check, .Enable = i5Agent},
+    {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя",
+     .Info = "LabelAgentINNinfo", .Hint = HintINN, .Host = 1, .Line = at + 11, .Keys = EditKeyDigits,
+     .Check = AgentINNShow, .Enable = i5AgentINN},
+    {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя",
+     .Info = "LabelAgentKPPinfo", .Hint = HintKPP, .Host = 1, .Line = at + 12, .Keys = EditKeyKPP,
+     .Check = KPPShow, .Enable = i5AgentKPP},
+  };
+  // clang-format on
+  rows.insert(rows.end(), signers.begin(), signers.end());
+  return rows;
+}
+
+// The edits and the parameters they hold as trimmed texts.
+const TI050ControlKey TextKeys[] = {
+    {"EditFNSA", "FNSA"},
+    {"EditFNSK", "FNSK"},
+    {"EditReestr", "Reestr"},
+    {"EditFirmName", "ПН"},
+    {"EditBusymanName", "ПФ"},
+    {"EditBusymanName1", "ПИ"},
+    {"EditBusymanName2", "ПО"},
+    {"EditINN", "ПИНН"},
+    {"EditKPP", "ПКПП"},
+    {"EditTel", "Пт"},
+    {"EditOKTMO", "ПОКТМО"},
+    {"EditPodpisant1Name0", "Ф_П1Ф"},
+    {"EditPodpisant1Name1", "Ф_П1И"},
+    {"EditPodpisant1Name2", "Ф_П1О"},
+    {"EditPodpisant2Name0", "Ф_П2Ф"},
+    {"EditPodpisant2Name1", "Ф_П2И"},
+    {"EditPodpisant2Name2", "Ф_П2О"},
+    {"EditAgentDoc", "Ф_ПМ"},
+    {"EditAgentUL", "Ф_ПН"},
+    {"EditAgentINN", "Ф_ПИНН"},
+    {"EditAgentKPP", "Ф_ПКПП"},
+};
+// The lists and the parameters they hold as the codes of their items.
+const TI050ControlKey CodeKeys[] = {{"ComboBoxPodpisant", "Ф_П"}, {"ComboBoxAgentType", "Ф_Птип"}};
+
+const char *const Caution = "Внимание!";
+
+// The reason of an INN check as the question boxes give it.
+std::string INNReason(const std::string &Text, int32_t Code, int Digits) {
+  return Code == -1 ? "Неверная длина (должно быть " + StrOfInt(Digits) + " цифр)."
+                    : INNCheckMessage(Text, Code);
+}
+std::string KPPReason(const std::string &Text, int32_t Code, bool OwnZeros) {
+  if (Code == -1)
+    return "Неверная длина (должно быть 9 знаков).";
+  if (Code == -2 && OwnZeros)
+    return "Не может начинаться с \"00\".";
+  return KPPCheckMessage(Text, Code);
+}
+int32_t INNCheckOf(const std::string &Text, int Digits) {
+  return Digits == 10 ? INN10Check(Text) : INN12Check(Text);
+}
+} // namespace
+
+std::string I050INNReason(const std::string &Text, int32_t Code, int Digits) {
+  return INNReason(Text, Code, Digits);
+}
+std::string I050KPPReason(const std::string &Text, int32_t Code) {
+  return KPPReason(Text, Code, false);
+}
+
+void I050INN10Show(TLxField &Field) { INNShow(Field, 10, Field.Enabled()); }
+void I050KPPShow(TLxField &Field) { KPPShow(Field); }
+
+std::string BuildReportFileName(const TFileIdRules &Rules, const TI050Use &P,
+                                const std::string &DocDate) {
+  const std::string type = P.Text("Ф_Птип");
+  // A representative of neither type leaves the agent's numbers in the name.
+  const bool typed = type == "1" || type == "2";
+  return FileIdMake(Rules, {.OfficeA = P.Text("FNSA"),
+                            .OfficeK = P.Text("FNSK"),
+                            .Organisation = P.Int("ПТ") == 0,
+                            .INN = P.Text("ПИНН"),
+                            .KPP = P.Text("ПКПП"),
+                            .AgentSigns = P.Text("Ф_П") == "2",
+                            .AgentInName = typed && P.Text("Ф_ПЪ") == "1",
+                            .AgentOrganisation = type == "1",
+                            .AgentINN = P.Text("Ф_ПИНН"),
+                            .AgentKPP = P.Text("Ф_ПКПП"),
+                            .Date = DocDate,
+                            .Guid = P.Guid})
+      .Id;
+}
+
+TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI050Use &Params,
+                           const std::string &Caption)
+    : Fields(this), Edition(Edition), FRows(RowsOf(Edition)), Host(Host),
+      Globals(Host.GlobalsAs<THeadVarNdfl2>()), Params(Params),
+      Firm(Host.Globals().FileFirmLxB, Edition.Counter, Host.Globals().FirmRef) {
+  setObjectName(QStringLiteral("FormI050Job"));
+  KeyPreviewEnable();
+  setWindowTitle(CpToQt(Caption));
+  QFont bold = font();
+  bold.setBold(true);
+  bold.setPointSize(8);
+  setFont(bold);
+  auto *layout = new QVBoxLayout(this);
+  auto *top = new QWidget(this);
+  top->setObjectName(QStringLiteral("PanelFirmExt"));
+  auto *topLayout = new QHBoxLayout(top);
+  topLayout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(top);
+  const kit::TOrgBar bar = kit::OrgBarMake(top, topLayout, "Организаци&я");
+  BitBtnFirm = bar.Choose;
+  EditFirm = bar.Edit;
+  BitBtnFirmClear = bar.Clear;
+
+  PageControlMain = new QTabWidget(this);
+  PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
+  layout->addWidget(PageControlMain, 1);
+  TabSheetMain = new QWidget;
+  TabSheetMain->setObjectName(QStringLiteral("TabSheetMain"));
+  auto *mainLayout = new QVBoxLayout(TabSheetMain);
+  if (!Edition.Notice.empty()) {
+    BitBtnRem =
+        LxButtonMake(TabSheetMain, "BitBtnRem", ">>> Внимание! Нажмите для ознакомления! <<<", "");
+    mainLayout->addWidget(BitBtnRem);
+  }
+  auto *mainRows = new QWidget(TabSheetMain);
+  mainLayout->addWidget(mainRows);
+  mainLayout->addStretch(1);
+  PageControlMain->addTab(TabSheetMain, CpToQt("Параметр&ы отчета"));
+  auto *scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("TabSheetProperty"));
+  scroll->setWidgetResizable(true);
+  TabSheetProperty = scroll;
+  auto *agentRows = new QWidget;
+  scroll->setWidget(agentRows);
+  PageControlMain->addTab(TabSheetProperty, CpToQt(Edition.AgentPageCaption));
+
+  Fields.RuleHolds = [this](TLxFieldRule Rule) {
+    const bool legal = LegalEntity();
+    const int signer = Combo("ComboBoxPodpisant")->currentIndex();
+    const bool agent = signer == 1;
+    const bool ticked = Fields.Check("CheckBoxAgentINNKPP")->isChecked();
+    const std::string reorg = Combo("ComboBoxReorg") ? CodeOf("ComboBoxReorg") : "";
+    switch (Rule) {
+    case i5Legal:
+      return legal;
+    case i5Person:
+      return !legal;
+    case i5ReorgParty:
+      // Liquidation leaves no successor: its INN and KPP are not read.
+      return legal && !reorg.empty() && reorg != "0";
+    case i5Head:
+      return signer == 0 && legal;
+    case i5Agent:
+      return agent;
+    case i5AgentFirm:
+      return agent && AgentTypeIndex(*this) == 0;
+    case i5AgentINN:
+      return agent && ticked && AgentTypeIndex(*this) >= 0;
+    case i5AgentKPP:
+      return agent && ticked && AgentTypeIndex(*this) == 0;
+    case i5Never:
+      return false;
+    }
+    return true;
+  };
+  Fields.Status = StatusBarLx;
+  Fields.Build(FRows, {mainRows, agentRows});
+  for (const char *combo :
+       {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})
+    if (Combo(combo))
+      connect(Combo(combo), &QComboBox::currentIndexChanged, this, [this] { RefreshAll(); });
+  for (QLineEdit *edit : {Edit("EditINN"), Edit("EditKPP"), Edit("EditOKTMO"), Edit("EditReorgINN"),
+                          Edit("EditReorgKPP"), Edit("EditAgentINN"), Edit("EditAgentKPP")})
+    if (edit)
+      connect(edit, &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
+  for (QLineEdit *edit :
+       {Edit("EditFirmName"), Edit("EditBusymanName"), Edit("EditBusymanName1"),
+        Edit("EditBusymanName2"), Edit("EditKPP"), Edit("EditReorgKPP"), Edit("EditAgentKPP")})
+    if (edit)
+      connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &Text) {
+        const int at = edit->cursorPosition();
+        edit->setText(Text.toUpper());
+        edit->setCursorPosition(at);
+      });
+  EditExitSet(Edit("EditYear"),
+              [](QWidget *E) { TextSet(E, StrPadLeft(StrOfInt(IntOfStr(TextOf(E))), '0', 4)); });
+  EditExitSet(Edit("EditSprav"), [](QWidget *E) {
+    const int32_t n = IntOfStr(TextOf(E));
+    TextSet(E, StrOfInt(n == 0 ? 1 : n));
+  });
+
+  auto *down = new QWidget(this);
+  down->setObjectName(QStringLiteral("PanelDown"));
+  auto *downLayout = new QHBoxLayout(down);
+  downLayout->addStretch(1);
+  BitBtnOK = LxButtonAdd(down, downLayout, "BitBtnOK", "Далее");
+  HintSet(BitBtnOK, "Принять изменения и перейти к работе с отчетом");
+  BitBtnOK->setDefault(true);
+  BitBtnCancel = LxButtonAdd(down, downLayout, "BitBtnCancel", "Отменить");
+  HintSet(BitBtnCancel, "Отменить изменения и прекратить работу с отчетом");
+  layout->addWidget(down);
+  layout->addWidget(StatusBarLx);
+
+  if (BitBtnRem) {
+    TimerRem = new QTimer(this);
+    TimerRem->setObjectName(QStringLiteral("TimerRem"));
+    TimerRem->setInterval(200);
+    connect(TimerRem, &QTimer::timeout, this, [this] { TimerRemTimer(); });
+    connect(BitBtnRem, &QPushButton::clicked, this, [this] { BitBtnRemClick(); });
+  }
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  connect(BitBtnFirm, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
+  connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (screen && screen->availableGeometry().height() < 641)
+    setWindowState(Qt::WindowMaximized);
+  else
+    resize(width(), 640);
+}
+
+TFormI050Job::~TFormI050Job() = default;
+
+bool TFormI050Job::LegalEntity() { return Fields.Find("RadioGroupFace")->Index() != 1; }
+
+std::string TFormI050Job::CodeOf(const char *Name) {
+  std::string code;
+  ComboCodeGet(Combo(Name), "", code);
+  return code;
+}
+
+void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
+
+void TFormI050Job::ToControls() {
+  const TI050Use &p = Params;
+  TextSet(Edit("EditYear"), StrPadLeft(StrOfInt(p.Int("ГО")), '0', 4));
+  TextSet(Edit("EditSprav"), StrOfInt(p.Int("НС")));
+  TextSet(Edit("EditGUID"), p.Guid);
+  for (auto keys : {std::span<const TI050ControlKey>(TextKeys), Edition.MoreTextKeys})
+    for (const auto &[edit, key] : keys)
+      TextSet(Edit(edit), p.Text(key));
+  for (auto keys : {std::span<const TI050ControlKey>(CodeKeys), Edition.MoreCodeKeys})
+    for (const auto &[combo, key] : keys)
+      Combo(combo)->setCurrentIndex(ComboCodeFind(Combo(combo), p.Text(key)));
+  Combo("ComboBoxPriznak")->setCurrentIndex(p.Int("Priznak") - 1);
+  Combo("ComboBoxScanFont")
+      ->setCurrentIndex(ComboCodeFind(Combo("ComboBoxScanFont"), StrOfInt(p.Int("ШКф"))));
+  Fields.Find("RadioGroupFace")->IndexSet(p.Int("ПТ"));
+  Fields.Check("CheckBoxAgentINNKPP")->setChecked(p.Text("Ф_ПЪ") == "1");
+  RefreshAll();
+}
+
+void TFormI050Job::FromControls() {
+  TI050Use &p = Params;
+  p.SetInt("ГО", IntOfStr(TextOf(Edit("EditYear"))));
+  Host.Globals().Year = StrPadLeft(StrOfInt(p.Int("ГО")), '0', 4);
+  for (auto keys : {std::span<const TI050ControlKey>(TextKeys), Edition.MoreTextKeys})
+    for (const auto &[edit, key] : keys)
+      p.Set(key, TextTrimmedOf(Edit(edit)));
+  for (auto keys : {std::span<const TI050ControlKey>(CodeKeys), Edition.MoreCodeKeys})
+    for (const auto &[combo, key] : keys)
+      p.Set(key, CodeOf(combo));
+  p.SetInt("НС", IntOfStr(TextOf(Edit("EditSprav"))));
+  p.SetInt("Priznak", Combo("ComboBoxPriznak")->currentIndex() + 1);
+  p.SetInt("ШКф", IntOfStr(CodeOf("ComboBoxScanFont")));
+  p.SetInt("ПТ", Fields.Find("RadioGroupFace")->Index());
+  p.Set("Ф_ПЪ", Fields.Check("CheckBoxAgentINNKPP")->isChecked() ? "1" : "0");
+}
+
+bool TFormI050Job::ParamsExecute(bool IsNew) {
+  Params.ParamsLoad();
+  Params.SetInt("ГО", IntOfStr(Host.Globals().Year));
+  ToControls();
+  FirmFill(IsNew);
+  Firm.Hold();
+  PageControlMain->setCurrentWidget(TabSheetMain);
+  RemTicks = 0;
+  if (TimerRem)
+    TimerRem->start();
+  bool saved = false;
+  // A save that fails keeps the window open with what the user typed.
+  while (!saved && UiModalShow(this) == 1) {
+    FromControls();
+    saved = Params.ParamsSave();
+    Globals.FileXmlStem = BuildReportFileName(Edition.FileId, Params, Host.Globals().Date);
+    Globals.FileXml = Globals.FileXmlStem + ".xml";
+    if (!saved)
+      MsgCancelTextLast(Caution, "Вернуться",
+                        "\rПараметры отчета не сохранены!\r\rФайл:\r" + Params.FileName() + "\r");
+  }
+  if (TimerRem)
+    TimerRem->stop();
+  Firm.Release();
+  Host.Globals().FirmRefSet(Firm.Ref());
+  return saved;
+}
+
+bool TFormI050Job::Refuse(QWidget *Control, const std::string &Text, bool Ask) {
+  if (Ask && MsgOKCancelTextLast(Caution, "Вернуться", "Оставить так", Text) != 1)
+    return true;
+  if (!Ask)
+    MsgCancelTextLast(Caution, "Вернуться", Text);
+  PageControlMain->setCurrentWidget(TabSheetMain->isAncestorOf(Control) ? TabSheetMain
+                                                                        : TabSheetProperty);
+  Control->setFocus();
+  return false;
+}
+
+std::string TFormI050Job::OwnINNReason(const std::string &Text, int32_t Code, int Digits) const {
+  return Code == -2 && Edition.INNSumReason ? Edition.INNSumReason : INNReason(Text, Code, Digits);
+}
+
+bool TFormI050Job::ParamsCheck() {
+  // Each input is trimmed as its step comes; the later steps run only while all before passed.
+  QLineEdit *year = Edit("EditYear");
+  TextSet(year, StrPadLeft(StrOfInt(IntOfStr(TextOf(year))), '0', 4));
+  const int32_t y = IntOfStr(TextOf(year));
+  for (const TI050YearRule &r : Edition.Years) {
+    const bool holds = r.Compare == TI050YearRule::Below   ? y < r.Year
+                       : r.Compare == TI050YearRule::Above ? y > r.Year
+                                                           : y == r.Year;
+    if (holds && !Refuse(year, r.Text, r.Ask))
+      return false;
+  }
+  const std::string office = "\rНе указан или указан неверно\rномер инспекции ФНС";
+  const std::string digits4 = "\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r";
+  if (TextTrim(Edit("EditFNSA")).size() != 4)
+    return Refuse(Edit("EditFNSA"),
+                  office + " (промежуточной),\rв которую направляется файл!" + digits4);
+  if (TextTrim(Edit("EditFNSK")).size() != 4)
+    return Refuse(Edit("EditFNSK"), office + ", в которой\rагент состоит на учете!" + digits4);
+  const int32_t first = IntOfStr(TextOf(Edit("EditSprav")));
+  TextSet(Edit("EditSprav"), StrOfInt(first == 0 ? 1 : first));
+  if (TextTrim(Edit("EditReestr")).empty())
+    return Refuse(Edit("EditReestr"), "\r\"Номер реестра\" не указан или указан неверно!\r\rНомер "
+                                      "должен быть указан обязательно.\r");
+  TLxField *face = Fields.Find("RadioGroupFace");
+  if (face->Index() < 0)
+    return Refuse(face->Control, "\rНе указан или указан неверно\rтип плательщика!\r\rТип "
+                                 "плательщика\r(физическое или юридическое лицо)\rдолжен быть "
+                                 "указан обязательно.\r");
+  QLineEdit *inn = Edit("EditINN");
+  if (LegalEntity()) {
+    if (TextTrim(Edit("EditFirmName")).empty())
+      return Refuse(Edit("EditFirmName"), "\rНе указано наименование организации!\r\rНаименование "
+                                          "организации\rдолжно быть указано обязательно.\r");
+    const std::string t = TextTrim(inn);
+    if (const int32_t c = INN10Check(t);
+        c != 0 && !Refuse(inn, Edition.OrgINNWrong + OwnINNReason(t, c, 10) + "\r", true))
+      return false;
+    const std::string k = TextTrim(Edit("EditKPP"));
+    if (Edition.OrgKPPLengthOnly) {
+      if (k.size() != 9)
+        return Refuse(Edit("EditKPP"), Edition.OrgKPPText);
+    } else if (const int32_t c = KPPCheck(k);
+               c != 0 &&
+               !Refuse(Edit("EditKPP"), Edition.OrgKPPText + KPPReason(k, c, false) + "\r", true))
+      return false;
+  } else {
+    const std::string surname = TextTrim(Edit("EditBusymanName"));
+    const std::string name = TextTrim(Edit("EditBusymanName1"));
+    TextTrim(Edit("EditBusymanName2"));
+    if (surname.empty() || name.empty())
+      return Refuse(Edit(surname.empty() ? "EditBusymanName" : "EditBusymanName1"),
+                    "\rНе указаны фамилия, имя, отчество предпринимателя!\r\rФамилия, имя, "
+                    "отчество предпринимателя\rдолжны быть указано обязательно.\r");
+    const std::string t = TextTrim(inn);
+    if (const int32_t c = INN12Check(t);
+        c != 0 && !Refuse(inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true))
+      return false;
+  }
+  QLineEdit *oktmo = Edit("EditOKTMO");
+  const std::string o = TextTrim(oktmo);
+  if (o.empty())
+    return Refuse(oktmo, "\rНе указан код \"ОКТМО\"!\r\rКод \"ОКТМО\" (8 или 11 цифр)\rдолжен быть "
+                         "указан обязательно.\r");
+  if (o.size() != 8 && o.size() != 11)
+    return Refuse(oktmo, "\rКод \"ОКТМО\" указан неверно,\rдолжно быть 8 или 11 цифр!\r");
+
+  if (Edition.MoreChecks && !Edition.MoreChecks(*this))
+    return false;
+  QComboBox *signer = Combo("ComboBoxPodpisant");
+  if (signer->currentIndex() < 0)
+    return Refuse(signer, "\rНе указан \"Признак лица, подписавшего документ\"!\r");
+  struct TName {
+    const char *Edit, *Caption;
+    bool Ask;
+  };
+  const TName names[] = {{"EditPodpisant1Name0", "Фамилия руководителя", false},
+                         {"EditPodpisant1Name1", "Имя руководителя", false},
+                         {"EditPodpisant1Name2", "Отчество руководителя", true},
+                         {"EditPodpisant2Name0", "Фамилия представителя", false},
+                         {"EditPodpisant2Name1", "Имя представителя", false},
+                         {"EditPodpisant2Name2", "Отчество представителя", true}};
+  for (const TName &n : names) {
+    QLineEdit *e = Edit(n.Edit);
+    if (TextTrim(e).empty() && !e->isReadOnly() &&
+        !Refuse(e,
+                std::string("\rНе указано поле \"") + n.Caption +
+                    "\"\rлица, подписавшего документ!\r",
+                n.Ask))
+      return false;
+  }
+  auto required = [this](const char *Name, const std::string &Text) {
+    QLineEdit *e = Edit(Name);
+    return !(TextTrim(e).empty() && !e->isReadOnly()) || Refuse(e, Text);
+  };
+  if (!required("EditAgentDoc",
+                std::string("\rНе указано поле \"") + Edition.AgentDocCaption + "\"!\r"))
+    return false;
+  QComboBox *type = Combo("ComboBoxAgentType");
+  if (type->isEnabled() && type->currentIndex() < 0)
+    return Refuse(type, "\rНе указан \"Представитель\"!\r");
+  if (!required("EditAgentUL", "\rНе указано поле \"Наименование организации-представителя\"!\r") ||
+      !required("EditAgentINN", "\rНе указано поле \"ИНН представителя\"!\r"))
+    return false;
+  QLineEdit *agentINN = Edit("EditAgentINN");
+  if (!agentINN->isReadOnly()) {
+    const int digits = CodeOf("ComboBoxAgentType") == "1" ? 10 : 12;
+    const std::string t = TextTrim(agentINN);
+    if (const int32_t c = INNCheckOf(t, digits);
+        c != 0 &&
+        !Refuse(agentINN,
+                "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r",
+                true))
+      return false;
+  }
+  if (!required("EditAgentKPP", "\rНе указано поле \"КПП представителя\"!\r"))
+    return false;
+  QLineEdit *agentKPP = Edit("EditAgentKPP");
+  if (!agentKPP->isReadOnly()) {
+    const std::string t = TextTrim(agentKPP);
+    if (const int32_t c = KPPCheck(t);
+        c != 0 &&
+        !Refuse(agentKPP,
+                "\rОшибка в поле \"КПП представителя\"!\r\r" + KPPReason(t, c, true) + "\r", true))
+      return false;
+  }
+  if (LegalEntity())
+    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+      TextSet(Edit(e), "");
+  else
+    for (const char *e : {"EditFirmName", "EditKPP"})
+      TextSet(Edit(e), "");
+  return true;
+}
+
+void TFormI050Job::BitBtnOKClick() {
+  BitBtnOK->setFocus();
+  if (ParamsCheck())
+    done(1);
+}
+
+void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
+  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  TDllOrgs08a *o = Host.Orgs08a();
+  if (!Fill || !o)
+    return;
+  const std::string code = Firm.Code();
+  auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
+    std::string v;
+    (o->*Getter)(code, v);
+    return v;
+  };
+  // A partial fill leaves what the document already holds, the choices included.
+  auto put = [this, OnlyEmpty](const char *Name, const std::string &Text) {
+    if (!OnlyEmpty || TextTrim(Edit(Name)).empty())
+      TextSet(Edit(Name), Text);
+  };
+  if (const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard); !fns.empty()) {
+    put("EditFNSK", fns);
+    put("EditFNSA", fns);
+  }
+  put("EditINN", get(&TDllOrgs08a::FindINNOfCard));
+  std::string type = "0";
+  o->FindTypeOfCard(Firm.Ref(), type);
+  const bool person = IntOfStr(type) != 0;
+  const std::string f = get(&TDllOrgs08a::FindFNameOfCard), i = get(&TDllOrgs08a::FindFName1OfCard),
+                    ot = get(&TDllOrgs08a::FindFName2OfCard);
+  put("EditFirmName", person ? "" : get(&TDllOrgs08a::FindUNameOfCard));
+  put("EditBusymanName", person ? f : "");
+  put("EditBusymanName1", person ? i : "");
+  put("EditBusymanName2", person ? ot : "");
+  put("EditKPP", person ? "" : get(&TDllOrgs08a::FindKPPOfCard));
+  if (!OnlyEmpty)
+    Fields.Find("RadioGroupFace")->IndexSet(person ? 1 : 0);
+  put("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
+  put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  if (!OnlyEmpty) {
+    Fields.Check("CheckBoxAgentINNKPP")->setChecked(false);
+    put("EditAgentINN", "");
+    put("EditAgentKPP", "");
+  }
+  put("EditPodpisant1Name0", person ? f : get(&TDllOrgs08a::FindBossNameOfCard));
+  put("EditPodpisant1Name1", person ? i : get(&TDllOrgs08a::FindBossName1OfCard));
+  put("EditPodpisant1Name2", person ? ot : get(&TDllOrgs08a::FindBossName2OfCard));
+  const std::string agent = get(&TDllOrgs08a::FindAgentTypeOfCard);
+  const bool represented = !agent.empty();
+  if (!OnlyEmpty)
+    Combo("ComboBoxPodpisant")->setCurrentIndex(represented ? 1 : 0);
+  put("EditPodpisant2Name0", represented ? get(&TDllOrgs08a::FindAgentNameOfCard) : "");
+  put("EditPodpisant2Name1", represented ? get(&TDllOrgs08a::FindAgentName1OfCard) : "");
+  put("EditPodpisant2Name2", represented ? get(&TDllOrgs08a::FindAgentName2OfCard) : "");
+  put("EditAgentDoc", represented ? get(&TDllOrgs08a::FindAgentDocOfCard) : "");
+  put("EditAgentUL", "");
+  if (represented) {
+    if (!OnlyEmpty)
+      Combo("ComboBoxAgentType")->setCurrentIndex(IntOfStr(agent));
+    if (!get(&TDllOrgs08a::FindAgentINNforFileOfCard).empty()) {
+      if (!OnlyEmpty)
+        Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
+      put("EditAgentINN", get(&TDllOrgs08a::FindAgentINNOfCard));
+      put("EditAgentKPP", get(&TDllOrgs08a::FindAgentKPPOfCard));
+    }
+    if (IntOfStr(agent) == 0)
+      put("EditAgentUL", get(&TDllOrgs08a::FindAgentFirmOfCard));
+  }
+  RefreshAll();
+}
+
+void TFormI050Job::BitBtnFirmClick() {
+  const kit::TOrgRefresh r =
+      Firm.ChooseRefresh([this](const std::string &Caption, std::string &Ref) {
+        return Host.OrgsExecuteCard(Caption, Ref);
+      });
+  if (r == kit::TOrgRefresh::None)
+    return;
+  Host.Globals().FirmRefSet(Firm.Ref());
+  FirmFill(r == kit::TOrgRefresh::Full ||
+               (r == kit::TOrgRefresh::Partial && Edition.SameFillsEmpty),
+           r == kit::TOrgRefresh::Partial);
+}
+
+void TFormI050Job::BitBtnFirmClearClick() {
+  if (!Firm.Clear())
+    return;
+  Host.Globals().FirmRefSet(Firm.Ref());
+  FirmFill(false);
+}
+
+void TFormI050Job::TimerRemTimer() {
+  TimerRem->stop();
+  ++RemTicks;
+  const bool red = TimerRem->interval() == 200;
+  BitBtnRem->setStyleSheet(red ? QStringLiteral("color: red") : QString());
+  TimerRem->setInterval(red ? 160 : 200);
+  if (RemTicks < 10)
+    TimerRem->start();
+}
+
+void TFormI050Job::BitBtnRemClick() {
+  TimerRem->stop();
+  BitBtnRem->setStyleSheet(QString());
+  InfoSizedShow("", "Закрыть", 500, 300, "",
+                std::vector<std::string>(Edition.Notice.begin(), Edition.Notice.end()));
+}
+
+bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  // "+" moves on as Tab does, across the pages at their ends.
+  if (KeyTyped(Event, '+')) {
+    QWidget *focus = Control;
+    if (focus == Edit("EditReestr")) {
+      PageControlMain->setCurrentWidget(TabSheetProperty);
+      Fields.Find("RadioGroupFace")->Control->setFocus();
+    } else if (focus == Edit("EditAgentKPP")) {
+      PageControlMain->setCurrentWidget(TabSheetMain);
+      Edit("EditFNSA")->setFocus();
+    } else
+      FocusNext(Control);
+    return true;
+  }
+  return false;
+}
+
+} // namespace ndfl2

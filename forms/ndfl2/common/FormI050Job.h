@@ -1,0 +1,163 @@
+#pragma once
+// The report parameters window of the 2-NDFL editions: the year, the tax offices of the file
+// name, the first certificate number, the certificate sign, the register number and the
+// barcode font on one page, the tax agent with its signatory and representative on the other.
+// It takes the agent from the organisation's card for a new document and whenever the user
+// picks an organisation. What an edition words or checks otherwise is its TI050JobEdition.
+#include "forms/common/FileId.h"
+#include "forms/common/OrgChoice.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace kit {
+class THost;
+}
+namespace ndfl2 {
+class THeadVarNdfl2;
+}
+
+namespace ndfl2 {
+
+class TFormI050Job;
+
+// The enabling rules of the fields, for the rows an edition adds.
+enum TI050Rule : int {
+  i5Legal = 1,  // a legal entity
+  i5Person,     // an individual entrepreneur
+  i5ReorgParty, // a reorganisation other than liquidation: its INN and KPP
+  i5Head,       // the tax agent signs: its head's names
+  i5Agent,      // a representative signs
+  i5AgentFirm,  // the representative is an organisation
+  i5AgentINN,   // the representative's INN in the file name
+  i5AgentKPP,   // and its KPP
+  i5Never,      // filled from the card only
+};
+// The reasons of a failed INN check (10 or 12 Digits) and KPP check as the questions give them.
+std::string I050INNReason(const std::string &Text, int32_t Code, int Digits);
+std::string I050KPPReason(const std::string &Text, int32_t Code);
+// The live checks of the INN and KPP fields an edition adds.
+void I050INN10Show(TLxField &Field);
+void I050KPPShow(TLxField &Field);
+
+// A year the window refuses (or asks about, Ask) before "Далее".
+struct TI050YearRule {
+  enum TCompare { Below, Above, Equal } Compare;
+  int32_t Year;
+  std::string Text;
+  bool Ask = false;
+};
+
+// An edit or list and the parameter it holds.
+using TI050ControlKey = std::pair<const char *, const char *>;
+
+struct TI050JobEdition {
+  // The items of the certificate sign and the signatory kind, the caption of the
+  // representative's document and of the agent's page.
+  std::span<const char *const> SignItems, SignerItems;
+  const char *AgentDocCaption;
+  const char *AgentPageCaption;
+  // Rows of the agent's page between the territory code and the signatory, from line 7.
+  std::span<const TLxFieldRow> MoreRows = {};
+  // Edits and lists beyond the family's, and the parameters they hold.
+  std::span<const TI050ControlKey> MoreTextKeys = {}, MoreCodeKeys = {};
+  // The counter of the organisation's card while the window is shown.
+  kit::TOrgCounter Counter;
+  std::vector<TI050YearRule> Years;
+  // The first lines of the INN questions, an organisation's and an entrepreneur's.
+  const char *OrgINNWrong, *PersonINNWrong;
+  // The reason of a wrong check digit in those questions; none: the check's own message.
+  const char *INNSumReason = nullptr;
+  // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
+  // question over its full check (OrgKPPText its first lines).
+  bool OrgKPPLengthOnly;
+  const char *OrgKPPText;
+  // The edition's checks after the territory code; false sends the user back.
+  std::function<bool(TFormI050Job &)> MoreChecks = {};
+  // The same organisation chosen again with "Не обновлять": its card fills what is empty.
+  bool SameFillsEmpty = false;
+  // The notice button on the first page, blinking when the window opens: its lines.
+  std::vector<const char *> Notice = {};
+  // The rules of the electronic file's name.
+  TFileIdRules FileId;
+};
+
+// The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax
+// offices + the agent's (or representative's) INN and KPP + DocDate (YYYYMMDD) + the GUID.
+std::string BuildReportFileName(const TFileIdRules &Rules, const TI050Use &Params,
+                                const std::string &DocDate);
+
+class TFormI050Job : public TLxFormMain {
+public:
+  TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI050Use &Params,
+               const std::string &Caption);
+  ~TFormI050Job() override;
+
+  // Loads the parameters, shows the window and on "Далее" saves them and builds the file
+  // name; true when the window closed with "Далее". A failed save keeps the window open.
+  bool ParamsExecute(bool IsNew);
+  // The checks of "Далее", in order; false after a stop box or "Вернуться".
+  bool ParamsCheck();
+  // Shows the card's name and, with Fill, takes the card's particulars; with OnlyEmpty only
+  // into the fields still empty.
+  void FirmFill(bool Fill, bool OnlyEmpty = false);
+  void BitBtnOKClick();
+  void BitBtnFirmClick();
+  void BitBtnFirmClearClick();
+  void BitBtnRemClick();
+  void TimerRemTimer();
+  // The enabling rules, after any change of the controls they follow.
+  void RefreshAll();
+
+  QTabWidget *PageControlMain;
+  QWidget *TabSheetMain, *TabSheetProperty;
+  QLineEdit *EditFirm;
+  QPushButton *BitBtnFirm, *BitBtnFirmClear, *BitBtnOK, *BitBtnCancel;
+  // The notice button and its timer, when the edition has a notice.
+  QPushButton *BitBtnRem = nullptr;
+  QTimer *TimerRem = nullptr;
+  TLxFieldRows Fields;
+
+  // The controls by name, for the rules and the other windows.
+  QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
+  QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }
+  bool LegalEntity();
+  // The code of a list's chosen item ("" for none).
+  std::string CodeOf(const char *Combo);
+
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+
+private:
+  // A failed INN check's reason as the edition words it.
+  std::string OwnINNReason(const std::string &Text, int32_t Code, int Digits) const;
+  void ToControls();
+  void FromControls();
+
+public:
+  // A stop box, or a question box when Ask: false sends the user back to the control.
+  bool Refuse(QWidget *Control, const std::string &Text, bool Ask = false);
+
+private:
+  const TI050JobEdition &Edition;
+  std::vector<TLxFieldRow> FRows;
+  kit::THost &Host;
+  THeadVarNdfl2 &Globals;
+  TI050Use &Params;
+  kit::TOrgChoice Firm;
+  int RemTicks = 0;
+};
+
+} // namespace ndfl2

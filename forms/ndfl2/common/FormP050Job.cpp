@@ -1,0 +1,964 @@
+#include "forms/ndfl2/common/FormP050Job.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxInfo.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace ndfl2 {
+
+namespace {
+
+enum TRule : int { rNever = 1, rForeign };
+
+const char *const StatusItems[] = {"1 - Резидент",
+                                   "2 - Нерезидент",
+                                   "3 - Нерезидент-высококвалифицированный специалист",
+                                   "4 - Нерезидент (добровольное переселение / член экипажа)",
+                                   "5 - Нерезидент-беженец (временное убежище)",
+                                   "6 - Иностранный гражданин (труд по патенту)"};
+
+void INNShow(TLxField &F) {
+  const std::string t = F.Text();
+  F.Info->setText(CpToQt(StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12Check(t))));
+}
+void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().size())))); }
+void WeekdayShow(TLxField &F) {
+  F.Info->setText(CpToQt(WeekdayNameOfDate(F.Text(), "ДД.ММ.ГГГГ")));
+}
+
+// clang-format off
+const TLxFieldRow Rows[] = {
+    {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "Номер", .Line = 1, .Keys = EditKeyDigits},
+    {.Name = "EditTN", .Label = "LabelTN", .Caption = "Табельный номер",
+     .Hint = "Номер карточки физического лица (определяется при \"Импорте\")", .Line = 2,
+     .Keys = EditKeyDigits},
+    {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
+     .Kind = TLxFieldKind::Combo, .Enable = rNever},
+    {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
+     .Info = "LabelKorrInfo", .Line = 4, .Keys = EditKeyDigits},
+    {.Name = "EditName", .Label = "LabelName", .Caption = "&2. Фамилия", .Line = 5},
+    {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя", .Line = 6},
+    {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество", .Line = 7},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Line = 8,
+     .Keys = EditKeyDigits, .Check = INNShow},
+    {.Name = "EditDateBorn", .Label = "LabelDateBorn", .Caption = "Дата рождения",
+     .Info = "LabelDateBornInfo", .Line = 9, .Keys = DateKeyFilter, .Check = WeekdayShow},
+    {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия, &номер",
+     .Info = "LabelDocNumInfo", .Line = 11, .Check = LengthShow},
+    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 12,
+     .Kind = TLxFieldKind::Combo, .Items = StatusItems},
+    {.Name = "EditINNOther", .Label = "LabelINNOther", .Caption = "ИНН страны граж.",
+     .Info = "LabelINNOtherInfo", .Line = 14, .Check = LengthShow, .Enable = rForeign},
+};
+// clang-format on
+
+// The edits and the card's keys they hold as trimmed texts.
+const std::pair<const char *, const char *> TextKeys[] = {
+    {"EditNumber", "ФН"}, {"EditTN", "ФTN"},   {"EditName", "ФФ"},   {"EditName1", "ФИ"},
+    {"EditName2", "ФО"},  {"EditINN", "ФИНН"}, {"EditDocNum", "ФМн"}};
+bool Foreign(const std::string &Citizen) { return !Citizen.empty() && Citizen != "643"; }
+
+} // namespace
+
+std::string BirthDateShown(const std::string &Stored) {
+  TLxDate d;
+  if (d.YMDSet(Stored))
+    return d.TextGet();
+  return Stored.size() == 8 ? YMDToDateTextRaw(Stored) : "";
+}
+
+std::string BirthDateStored(const std::string &Shown) {
+  TLxDate d;
+  if (d.TextSet(Shown))
+    return d.YMDGet();
+  return Shown.size() == 10 ? Shown.substr(6, 4) + Shown.substr(3, 2) + Shown.substr(0, 2) : "";
+}
+
+bool PassportNumberValid(const std::string &Text) {
+  std::vector<std::string> parts;
+  std::string rest = Text, head;
+  while (!rest.empty()) {
+    StrSplitChar(head, rest, ' ');
+    parts.push_back(head);
+  }
+  const size_t widths[] = {2, 2, 6};
+  if (parts.size() != 3)
+    return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (parts[i].size() != widths[i] ||
+        parts[i] != StrPadLeft(StrOfInt(IntOfStr(parts[i])), '0', int32_t(widths[i])))
+      return false;
+  return true;
+}
+
+std::string CorrectionNormalize(const std::string &Text, bool Cut) {
+  const std::string n = StrPadLeft(StrOfInt(IntOfStr(Text)), '0', 2);
+  return Cut ? n.substr(n.size() - 2) : n;
+}
+
+std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More) {
+  std::vector<TCertFocus> rows = {
+      {1, TCertPage::Main, "EditName"},   {2, TCertPage::Main, "EditName1"},
+      {3, TCertPage::Main, "EditNumber"}, {10, TCertPage::Sections},
+      {11, TCertPage::Sections},          {12, TCertPage::Sections}};
+  rows.insert(rows.end(), More.begin(), More.end());
+  return rows;
+}
+
+std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More) {
+  std::vector<TCertFocus> rows = {
+      {1, TCertPage::Main, "EditName2"},    {2, TCertPage::Main, "EditINN"},
+      {3, TCertPage::Main, "EditDateBorn"}, {4, TCertPage::Main, "ButtonDoc"},
+      {5, TCertPage::Main, "ButtonDoc"},    {6, TCertPage::Main, "EditDocNum"},
+      {7, TCertPage::Main, "ButtonCitizen"}};
+  rows.insert(rows.end(), More.begin(), More.end());
+  return rows;
+}
+
+TCertFindings::TCertFindings(std::vector<std::string> &Lines, std::string PersonHead)
+    : FLines(Lines), FHead(std::move(PersonHead)) {}
+
+void TCertFindings::Head(const std::string &Line) {
+  if (!FHeaded)
+    FLines.push_back(FHead);
+  FHeaded = true;
+  FLines.push_back(Line);
+}
+
+void TCertFindings::Add(bool IsError, int Code, const std::string &Text) {
+  Head(Text);
+  int &code = IsError ? ErrorCode : WarningCode;
+  if (code == 0)
+    code = Code;
+}
+
+TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI050Use &Params,
+                           TP050Use &Use)
+    : Fields(this), Globals(Host.GlobalsAs<THeadVarNdfl2>()), Edition(Edition), Host(Host),
+      Params(Params), Use(Use) {
+  setObjectName(QStringLiteral("FormP050Job"));
+  resize(520, 540);
+  setMinimumSize(480, 540);
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+  TabSheetMain = new QWidget;
+  TabSheetMain->setObjectName(QStringLiteral("TabSheetMain"));
+  PageControl1->addTab(TabSheetMain, CpToQt("О&сновное"));
+  TabSheetStav = new QWidget;
+  TabSheetStav->setObjectName(QStringLiteral("TabSheetStav"));
+  PageControl1->addTab(TabSheetStav, CpToQt("Раздел&ы по ставкам"));
+
+  Fields.RuleHolds = [this](TLxFieldRule Rule) {
+    return Rule == rNever ? false : Rule == rForeign ? Foreign(CitizenCode) : true;
+  };
+  Fields.Status = StatusBarLx;
+  Fields.Build(Rows, {TabSheetMain});
+  BitBtnMainLoad = LxButtonMake(TabSheetMain, "BitBtnMainLoad", "&1. Восстановить", "");
+  BitBtnMainSave = LxButtonMake(TabSheetMain, "BitBtnMainSave", "&0. Запомнить", "");
+  ButtonDoc = LxButtonMake(TabSheetMain, "ButtonDoc", "&3. Документ", "");
+  ButtonCitizen = LxButtonMake(TabSheetMain, "ButtonCitizen", "&4. Гражданство", "");
+  EditDoc = new QLineEdit(TabSheetMain);
+  EditDoc->setObjectName(QStringLiteral("EditDoc"));
+  EditCitizen = new QLineEdit(TabSheetMain);
+  EditCitizen->setObjectName(QStringLiteral("EditCitizen"));
+  for (QLineEdit *e : {EditDoc, EditCitizen})
+    LxFieldEnable(e, false);
+  Fields.Place(BitBtnMainLoad, 0, 0, 1);
+  Fields.Place(ButtonDoc, 0, 10, 0);
+  Fields.Place(EditDoc, 0, 10, 1);
+  Fields.Place(ButtonCitizen, 0, 13, 0);
+  Fields.Place(EditCitizen, 0, 13, 1);
+  for (const char *item : Edition.SignItems)
+    Combo("ComboBoxPr")->addItem(CpToQt(item));
+  int line = 15;
+  if (Edition.AddressShown) {
+    ButtonARus = LxButtonMake(TabSheetMain, "ButtonARus", "&5. Адрес в России", "");
+    EditARus = new QLineEdit(TabSheetMain);
+    EditARus->setObjectName(QStringLiteral("EditARus"));
+    LxFieldEnable(EditARus, false);
+    Fields.Place(ButtonARus, 0, line, 0);
+    Fields.Place(EditARus, 0, line++, 1);
+    connect(ButtonARus, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
+  }
+  if (Edition.ResidenceShown) {
+    ButtonAOtherCountry =
+        LxButtonMake(TabSheetMain, "ButtonAOtherCountry", "&6. Страна прожив.", "");
+    EditAOtherCountry = new QLineEdit(TabSheetMain);
+    EditAOtherCountry->setObjectName(QStringLiteral("EditAOtherCountry"));
+    LxFieldEnable(EditAOtherCountry, false);
+    BitBtnAOtherCountryClear = LxButtonMake(TabSheetMain, "BitBtnAOtherCountryClear", "X",
+                                            "Убрать значение страны проживания");
+    auto *label = new QLabel(CpToQt("Адрес вн&е России"), TabSheetMain);
+    label->setObjectName(QStringLiteral("LabelAOther"));
+    EditAOther = new QLineEdit(TabSheetMain);
+    EditAOther->setObjectName(QStringLiteral("EditAOther"));
+    label->setBuddy(EditAOther);
+    Fields.Place(ButtonAOtherCountry, 0, line, 0);
+    Fields.Place(EditAOtherCountry, 0, line, 1);
+    Fields.Place(BitBtnAOtherCountryClear, 0, line++, 2);
+    Fields.Place(label, 0, line, 0);
+    Fields.Place(EditAOther, 0, line++, 1);
+    connect(ButtonAOtherCountry, &QPushButton::clicked, this,
+            [this] { ButtonAOtherCountryClick(); });
+    connect(BitBtnAOtherCountryClear, &QPushButton::clicked, this, [this] {
+      ResidenceCountry.clear();
+      ResidenceCountryShow();
+    });
+    connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
+      const int at = EditAOther->cursorPosition();
+      EditAOther->setText(Text.toUpper());
+      EditAOther->setCursorPosition(at);
+    });
+  }
+  Fields.Place(BitBtnMainSave, 0, line, 1);
+  Fields.TabOrderSet();
+  EditExitSet(Edit("EditNumber"), EditIntegerNormalize);
+  EditExitSet(Edit("EditTN"), EditIntegerNormalize);
+  EditExitSet(Edit("EditKorr"), [](QWidget *E) { TextSet(E, CorrectionNormalize(TextOf(E))); });
+  for (const char *e : {"EditNumber", "EditTN", "EditKorr", "EditName", "EditName1", "EditName2",
+                        "EditINN", "EditDateBorn", "EditDocNum", "EditINNOther"})
+    connect(Edit(e), &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
+
+  auto *stav = new QVBoxLayout(TabSheetStav);
+  auto *panel = new QWidget(TabSheetStav);
+  panel->setObjectName(QStringLiteral("PanelStav"));
+  stav->addWidget(panel);
+  SectionList = std::make_unique<TLxMaster>(panel);
+  SectionList->OnFill = [this](TLxMaster *, TLxColLi *) { SectionsFill(); };
+  SectionList->OnDelete = [this](TLxMaster *) { SectionDelete(); };
+  SectionList->OnAdd = [this](TLxMaster *) { SectionRun(-1); };
+  SectionList->OnEdit = [this](TLxMaster *) { SectionRun(SectionList->ColLi->RowSelected()); };
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
+  HintSet(BitBtnPrint, "Формирование и просмотр справки о доходах");
+  bottom->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+  BitBtnOK->setDefault(true);
+  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  layout->addWidget(StatusBarLx);
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnPrint, &QPushButton::clicked, this, [this] { BitBtnPrintClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+  connect(BitBtnMainSave, &QPushButton::clicked, this, [this] { BitBtnMainSaveClick(); });
+  connect(BitBtnMainLoad, &QPushButton::clicked, this, [this] { BitBtnMainLoadClick(); });
+  connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
+  connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
+  Combo("ComboBoxStatus")->setCurrentIndex(0);
+  SectionList->Fill();
+  KeyPreviewEnable();
+}
+
+TFormP050Job::~TFormP050Job() = default;
+
+std::string TFormP050Job::DocBook() const {
+  return Globals.PathSystem.empty() ? std::string()
+                                    : PathSlashAdd(Globals.PathSystem) + "DocumFNS.LXB";
+}
+
+std::string TFormP050Job::BookDate() const { return Host.Globals().Year + "0101"; }
+
+void TFormP050Job::SectionsFill() {
+  TLxColLi *l = SectionList->ColLi;
+  l->TextShow("Ожидайте...");
+  l->UpdateBegin();
+  l->ColumnsSet({
+      {.WidthKind = TLxWidthKind::Pixels, .Width = 16},
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 20,
+       .Caption = " 99% ",
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .SortOrder = TLxSortOrder::Ascending,
+       .HeaderText = "Ставка",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::Weight,
+       .Width = 80,
+       .SortMode = TLxSortMode::AscendingOrOff,
+       .HeaderText = "Примечание",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.WidthKind = TLxWidthKind::Pixels, .Width = 10},
+  });
+  l->Clear();
+  for (const TSection &s : Sections) {
+    l->CellAdd(1, s.Value("НС%"));
+    l->CellAdd(2, s.Value("НС%й"));
+    l->RowAdd();
+  }
+  l->UpdateEnd();
+}
+
+void TFormP050Job::SectionRun(int Row) {
+  if (Row >= int(Sections.size()))
+    return;
+  TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
+                      this);
+  if (Row >= 0)
+    section.SectionSet(Sections[size_t(Row)]);
+  if (!section.Execute())
+    return;
+  if (Row >= 0)
+    Sections[size_t(Row)] = section.Section();
+  else
+    Sections.push_back(section.Section());
+  SectionList->Fill();
+}
+
+void TFormP050Job::SectionDelete() {
+  const int row = SectionList->ColLi->RowSelected();
+  if (row < 0 || size_t(row) >= Sections.size())
+    return;
+  if (MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != 1)
+    return;
+  Sections.erase(Sections.begin() + row);
+  SectionList->Fill();
+}
+
+void TFormP050Job::RecordNew(TLxBase &Record) {
+  Record.FieldSet("ФС", "1");
+  Record.FieldSet("ФГ", "643");
+}
+
+void TFormP050Job::RecordToForm(TLxBase &Record) {
+  CardCode = Record.FieldGet("К", "");
+  for (const auto &[edit, key] : TextKeys)
+    TextSet(Edit(edit), StrTrim(Record.FieldGet(key, "")));
+  const int32_t priznak = Params.Int("Priznak");
+  const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(priznak)));
+  Combo("ComboBoxPr")->setCurrentIndex(priznak - 1);
+  if (sign != priznak) {
+    // The certificates of a document all carry the sign of its parameters.
+    const std::string name =
+        StrTrim(StrTrim(Record.FieldGet("ФФ", "")) + " " + StrTrim(Record.FieldGet("ФИ", "")) +
+                " " + StrTrim(Record.FieldGet("ФО", "")));
+    MsgOKTextLast("Внимание!", "Продолжить",
+                  "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
+                      " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +
+                      ") \r\rЗначение поля \"Признак\" исправлено!\r\rВ параметрах отчета для всех "
+                      "справок\rустановлено значение \"Признак=" +
+                      StrOfInt(priznak) + "\"\r");
+  }
+  DocCode = StrTrim(Record.FieldGet("ФМ", ""));
+  TextSet(Edit("EditDateBorn"), BirthDateShown(StrTrim(Record.FieldGet("ФДр", ""))));
+  Combo("ComboBoxStatus")
+      ->setCurrentIndex(
+          ComboCodeFind(Combo("ComboBoxStatus"), StrTrim(Record.FieldGet("ФС", "1"))));
+  CitizenCode = StrTrim(Record.FieldGet("ФГ", ""));
+  TextSet(Edit("EditKorr"), StrTrim(Record.FieldGet("Nk", "00")));
+  for (size_t i = 0; i < AddressParts.size(); ++i)
+    AddressParts[i] = Record.FieldGet(AddressPartKeys[i], "");
+  ResidenceCountry = StrTrim(Record.FieldGet("ЖС", ""));
+  AddressOther = StrTrim(Record.FieldGet("ЖА", ""));
+  TextSet(Edit("EditINNOther"), StrTrim(Record.FieldGet("ЖИНН", "")));
+  DocNameShow();
+  CitizenShow();
+  ResidenceShow();
+  LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
+  Sections = SectionsLoad(*Edition.Sections, Record);
+  SectionList->Fill();
+}
+
+void TFormP050Job::FormToRecord(TLxBase &Record) {
+  for (const auto &[edit, key] : TextKeys)
+    Record.FieldSet(key, TextTrimmedOf(Edit(edit)));
+  Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
+  Record.FieldSet("ФМ", DocCode);
+  Record.FieldSet("ФДр", BirthDateStored(TextTrimmedOf(Edit("EditDateBorn"))));
+  std::string status;
+  ComboCodeGet(Combo("ComboBoxStatus"), "", status);
+  Record.FieldSet("ФС", status);
+  Record.FieldSet("ФГ", CitizenCode);
+  Record.FieldSet("Nk", TextTrimmedOf(Edit("EditKorr")));
+  for (size_t i = 0; i < AddressParts.size(); ++i)
+    Record.FieldSet(AddressPartKeys[i], StrTrim(AddressParts[i]));
+  AddressOtherTake();
+  Record.FieldSet("ЖС", ResidenceCountry);
+  Record.FieldSet("ЖА", StrTrim(AddressOther));
+  Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
+  SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
+}
+
+void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) {
+  const auto value = [&Source](const char *Key, const char *Default = "") {
+    return StrTrim(Source.FieldGet(Key, Default));
+  };
+  for (const auto &[edit, key] : TextKeys)
+    if (std::string(key) != "ФМн")
+      TextSet(Edit(edit), value(key));
+  // The personnel card keeps the series apart from the number.
+  TextSet(Edit("EditDocNum"), StrTrim(value("ФМс") + " " + value("ФМн")));
+  const int sign = IntOfStr(value("ФPr", "1"));
+  Combo("ComboBoxPr")->setCurrentIndex(std::clamp(sign, 1, int(Edition.SignItems.size())) - 1);
+  TextSet(Edit("EditDateBorn"), BirthDateShown(value("ФДр")));
+  DocCode = value("ФМ");
+  const int status = IntOfStr(value("ФС", "1"));
+  Combo("ComboBoxStatus")->setCurrentIndex(std::clamp(status, 1, int(std::size(StatusItems))) - 1);
+  CitizenCode = value("ФГ");
+  TextSet(Edit("EditKorr"), "00");
+  for (size_t i = 0; i < AddressParts.size(); ++i)
+    AddressParts[i] = Source.FieldGet(AddressPartKeys[i], "");
+  ResidenceCountry = value("ЖС");
+  AddressOther = value("ЖА");
+  TextSet(Edit("EditINNOther"), value("ЖИНН"));
+  DocNameShow();
+  CitizenShow();
+  ResidenceShow();
+  // The personnel card's notifications stand without a section prefix.
+  std::vector<TSectionNotice> notices;
+  Source.TabsClear();
+  for (const char *key : {"УВЕт", "УВЕф", "УВЕн", "УВЕд"})
+    Source.TabAdd(key);
+  for (bool more = Source.TabsLink(); more; more = Source.TabsLinkNext())
+    notices.push_back({Source.TabFieldGet("УВЕт", ""), Source.TabFieldGet("УВЕф", ""),
+                       Source.TabFieldGet("УВЕн", ""), Source.TabFieldGet("УВЕд", "")});
+  Source.TabsClear();
+  const int pr = Combo("ComboBoxPr")->currentIndex() + 1;
+  TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
+  for (const TImportSource &source : Sources) {
+    if (source.RateCode.empty())
+      continue;
+    std::string name, remark;
+    RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
+    // A section that cannot be built is left out; the others still come in.
+    try {
+      Sections.push_back(
+          SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr));
+    } catch (const std::exception &) {
+      LogWrite(0, "  Раздел по ставке " + source.RateCode + " не сформирован");
+    }
+  }
+  SectionList->Fill();
+}
+
+TCertRtfPerson TFormP050Job::PrintPerson() {
+  TCertRtfPerson p;
+  p.Number = StrOfInt(IntOfStr(TextOf(Edit("EditNumber"))));
+  p.Sign = StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1);
+  p.Correction = TextOf(Edit("EditKorr"));
+  p.Inn = TextOf(Edit("EditINN"));
+  p.InnOther = Foreign(CitizenCode) ? TextOf(Edit("EditINNOther")) : "";
+  p.Surname = TextOf(Edit("EditName"));
+  p.Name = TextOf(Edit("EditName1"));
+  p.Patronymic = TextOf(Edit("EditName2"));
+  ComboCodeGet(Combo("ComboBoxStatus"), "", p.Status);
+  p.Born = TextOf(Edit("EditDateBorn"));
+  p.Citizen = CitizenCode;
+  p.DocCode = DocCode;
+  p.DocNumber = TextOf(Edit("EditDocNum"));
+  p.Address = AddressParts;
+  p.ResidenceCountry = ResidenceCountry;
+  AddressOtherTake();
+  p.AddressOther = AddressOther;
+  return p;
+}
+
+std::vector<TSection> TFormP050Job::PrintSections() {
+  std::vector<TSection> shown;
+  TLxColLi *l = SectionList->ColLi;
+  for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
+    if (const int row = l->RowOfLine(line); row >= 0 && size_t(row) < Sections.size())
+      shown.push_back(Sections[size_t(row)]);
+  return shown;
+}
+
+void TFormP050Job::BitBtnPrintClick() {
+  QWidget *active = focusWidget();
+  if (!CheckAndConfirm())
+    return;
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
+    w->setEnabled(false);
+  const TCertRtfReport report = CertRtfReportOf(Params, Host.Globals().Date);
+  RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
+              [&](TRtfPage &Page) {
+                CertRtfHeadWrite(Page);
+                CertRtfWrite(Page, report, PrintPerson(), PrintSections(),
+                             Edition.Print ? *Edition.Print : CertRtfHeadLayout);
+                Page.EndWrite();
+              });
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
+    w->setEnabled(true);
+  if (active)
+    active->setFocus();
+}
+
+void TFormP050Job::DocNameShow() {
+  std::string name;
+  if (TDllRefBooks10a *r = Globals.DllRefBooks10a(); r && !r->NotLoaded() && !DocCode.empty()) {
+    std::string k;
+    if (r->FindKOfPeriodKod(DocBook(), BookDate(), DocCode, "", k) && !k.empty())
+      r->FindNameOf(DocBook(), k, "", name);
+  }
+  TextSet(EditDoc, name);
+}
+
+void TFormP050Job::CitizenShow() {
+  std::string name;
+  if (TDllAddrDir08a *a = Globals.DllAddrDir08a(); a && !a->NotLoaded() && !CitizenCode.empty())
+    a->CountryNameOfKod(CitizenCode, "", name);
+  TextSet(EditCitizen, name);
+  Fields.RulesApply();
+}
+
+void TFormP050Job::AddressShow() {
+  if (EditARus)
+    TextSet(EditARus, AddressLine(AddressParts));
+}
+
+void TFormP050Job::ResidenceCountryShow() {
+  if (!EditAOtherCountry)
+    return;
+  std::string name;
+  if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
+      a && !a->NotLoaded() && !ResidenceCountry.empty())
+    a->CountryNameOfKod(ResidenceCountry, "", name);
+  TextSet(EditAOtherCountry, name);
+  BitBtnAOtherCountryClear->setEnabled(IntOfStr(ResidenceCountry) != 0);
+}
+
+void TFormP050Job::ResidenceShow() {
+  AddressShow();
+  ResidenceCountryShow();
+  if (EditAOther)
+    TextSet(EditAOther, AddressOther);
+}
+
+void TFormP050Job::AddressOtherTake() {
+  if (EditAOther)
+    AddressOther = TextTrimmedOf(EditAOther);
+}
+
+void TFormP050Job::ButtonARusClick() {
+  TDllAddrDir08a *a = Globals.DllAddrDir08a();
+  if (!a || a->NotLoaded() ||
+      !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))
+    return;
+  AddressShow();
+  if (ButtonAOtherCountry)
+    ButtonAOtherCountry->setFocus();
+}
+
+void TFormP050Job::ButtonAOtherCountryClick() {
+  TDllAddrDir08a *a = Globals.DllAddrDir08a();
+  std::string name;
+  if (!a || a->NotLoaded() || !a->CountryExecuteKod("Страна проживания", ResidenceCountry, name))
+    return;
+  ResidenceCountryShow();
+  EditAOther->setFocus();
+}
+
+void TFormP050Job::ButtonDocClick() {
+  TDllRefBooks10a *r = Globals.DllRefBooks10a();
+  if (!r || r->NotLoaded())
+    return;
+  std::string k;
+  r->FindKOfPeriodKod(DocBook(), BookDate(), DocCode, "", k);
+  if (!r->ExecutePeriodK("Документы...", DocBook(), BookDate(), k))
+    return;
+  r->FindKodOf(DocBook(), k, "", DocCode);
+  DocNameShow();
+  Edit("EditDocNum")->setFocus();
+}
+
+void TFormP050Job::ButtonCitizenClick() {
+  TDllAddrDir08a *a = Globals.DllAddrDir08a();
+  std::string name;
+  if (!a || a->NotLoaded() || !a->CountryExecuteKod("Гражданство", CitizenCode, name))
+    return;
+  CitizenShow();
+  if (!Edit("EditINNOther")->isReadOnly())
+    Edit("EditINNOther")->setFocus();
+}
+
+void TFormP050Job::BitBtnMainSaveClick() {
+  const std::pair<const char *, std::string> values[] = {
+      {"ХФФ", TextTrimmedOf(Edit("EditName"))},
+      {"ХФИ", TextTrimmedOf(Edit("EditName1"))},
+      {"ХФО", TextTrimmedOf(Edit("EditName2"))},
+      {"ХФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex())},
+      {"ХФИНН", TextTrimmedOf(Edit("EditINN"))},
+      {"ХФДр", TextTrimmedOf(Edit("EditDateBorn"))},
+      {"ХФМ", DocCode},
+      {"ХФМн", TextTrimmedOf(Edit("EditDocNum"))},
+      {"ХФС", StrOfInt(Combo("ComboBoxStatus")->currentIndex())},
+      {"ХФГ", CitizenCode},
+      {"ХЖС", ResidenceCountry}};
+  AddressOtherTake();
+  if (Params.ParamsChange([&] {
+        for (const auto &[key, value] : values)
+          Params.Set(key, value);
+        if (EditAOther)
+          Params.Set("ХЖА", AddressOther);
+      }))
+    MsgOK("Сообщение", "\rОсновные сведения запомнены!\r", "OK");
+  else
+    MsgCancel("Сообщение", "\rОсновные сведения НЕ запомнены!\r", "Отмена");
+  if (!EditARus ||
+      MsgOKCancel("Внимание!",
+                  "\rЗапомнить указанный \"Адрес в России\"\rдля восстановления в дальнейшем?\r",
+                  "Запомнить", "Нет") != 1)
+    return;
+  if (Params.ParamsChange([&] {
+        for (size_t i = 0; i < AddressParts.size(); ++i)
+          Params.Set(AddressPartKeys[i], StrTrim(AddressParts[i]));
+      }))
+    MsgOK("Сообщение", "\r\"Адрес в России\" запомнен!\r", "OK");
+  else
+    MsgCancel("Сообщение", "\r\"Адрес в России\" НЕ запомнен!\r", "Отмена");
+}
+
+void TFormP050Job::BitBtnMainLoadClick() {
+  if (MsgOKCancel("Внимание!", "\rЗаменить имеющиеся основные сведения\rна ранее запомненные?\r",
+                  "Заменить", "Отмена") == 1)
+    MainDataRestore();
+  if (EditARus &&
+      MsgOKCancel("Внимание!", "\rЗаменить указанный адрес в России\rна ранее запомненный?\r",
+                  "Заменить", "Отмена") == 1) {
+    for (size_t i = 0; i < AddressParts.size(); ++i)
+      AddressParts[i] = Params.Text(AddressPartKeys[i]);
+    AddressShow();
+  }
+}
+
+void TFormP050Job::MainDataRestore() {
+  TextSet(Edit("EditName"), Params.Text("ХФФ"));
+  TextSet(Edit("EditName1"), Params.Text("ХФИ"));
+  TextSet(Edit("EditName2"), Params.Text("ХФО"));
+  Combo("ComboBoxPr")->setCurrentIndex(Params.Int("ХФPr"));
+  TextSet(Edit("EditINN"), Params.Text("ХФИНН"));
+  TextSet(Edit("EditDateBorn"), Params.Text("ХФДр"));
+  DocCode = Params.Text("ХФМ");
+  TextSet(Edit("EditDocNum"), Params.Text("ХФМн"));
+  Combo("ComboBoxStatus")->setCurrentIndex(Params.Int("ХФС"));
+  CitizenCode = Params.Text("ХФГ");
+  ResidenceCountry = Params.Text("ХЖС");
+  if (EditAOther)
+    AddressOther = Params.Text("ХЖА");
+  DocNameShow();
+  CitizenShow();
+  ResidenceShow();
+}
+
+bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning) {
+  TCertFindings f(Lines, "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
+                             TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2")));
+  auto finding = [&f](bool IsError, int Code, const std::string &Text) {
+    f.Add(IsError, Code, Text);
+  };
+  if (TextTrim(Edit("EditName")).empty())
+    finding(true, 1, "  Ошибка! Не указана фамилия физического лица");
+  if (TextTrim(Edit("EditName1")).empty())
+    finding(true, 2, "  Ошибка! Не указано имя физического лица");
+  if (TextTrim(Edit("EditName2")).empty())
+    finding(false, 1, "  Сообщение. Не указано отчество физического лица");
+  EditIntegerNormalize(Edit("EditNumber"));
+  const std::string number = TextOf(Edit("EditNumber"));
+  if (number.empty() || NumStrIsZero(number))
+    finding(true, 3, "  Ошибка! Не указан номер справки");
+  else {
+    std::string other;
+    Use.CodeOfValueDefFindCall(KindCard, "ФН", number, "", other);
+    if (!other.empty() && other != CardCode)
+      finding(true, 3, "  Ошибка! Дублируется номер справки");
+  }
+  QLineEdit *korr = Edit("EditKorr");
+  TextSet(korr, CorrectionNormalize(TextOf(korr), Edition.CorrectionCut));
+  const std::string k = TextOf(korr);
+  for (const TCertPersonRule &rule : Edition.CorrectionRules)
+    rule(*this, f);
+  if (k == "99")
+    finding(false, 21,
+            "  Сообщение. Если номер корректировки=\"99\", справка считается АННУЛИРУЮЩЕЙ");
+  const std::string inn = TextTrim(Edit("EditINN"));
+  if (const int32_t c = INN12Check(inn); !inn.empty() && c != 0)
+    finding(false, 2,
+            "  Исправить! ИНН указан неверно (" +
+                (c == -2 ? std::string("Неверная контрольная сумма.")
+                 : c == -1 ? std::string("Неверная длина (должно быть 12 цифр).")
+                           : INNCheckMessage(inn, c)) +
+                ")");
+  const std::string born = TextTrim(Edit("EditDateBorn"));
+  if (TLxDate d; !d.TextSet(born)) {
+    std::string reasons;
+    const std::pair<uint8_t, const char *> bits[] = {{8, "неверен формат записи!"},
+                                                     {4, "неверно указан день!"},
+                                                     {2, "неверно указан месяц!"},
+                                                     {1, "неверно указан год!"}};
+    for (const auto &[bit, text] : bits)
+      if (d.Errors & bit)
+        reasons += text;
+    finding(false, 3,
+            "  Исправить! Дата рождения (" + born + ") указана неверно (" + reasons + ")");
+  }
+  const std::string docNum = TextOf(Edit("EditDocNum"));
+  if (DocCode.empty())
+    finding(false, 4, "  Исправить! Не указан код документа");
+  else if (TextOf(EditDoc).empty())
+    finding(false, 5, "  Исправить! Нет такого кода документа в справочнике");
+  if (DocCode == "21" && !PassportNumberValid(docNum))
+    finding(false, 6,
+            "  Исправить! Серия и номер указаны неверно (Формат записи: \"99 99 999999\")");
+  if (CitizenCode.empty() || TextOf(EditCitizen).empty())
+    finding(false, 7, "  Исправить! Не указано гражданство");
+  for (const TCertPersonRule &rule : Edition.PersonRules)
+    rule(*this, f);
+  if (Sections.empty() && k != "99")
+    finding(true, 5, "  Ошибка! Нет разделов по ставкам");
+  const TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
+  const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
+  for (size_t i = 0; i < Sections.size(); ++i) {
+    const TSection &s = Sections[i];
+    bool sectionHeaded = false;
+    auto sectionFinding = [&](bool IsError, int Code, const std::string &Text) {
+      if (!sectionHeaded) {
+        f.Head("  Ставка " + s.Value("НС%") + "% (" + s.Value("НС%й") + ")");
+        sectionHeaded = true;
+      }
+      finding(IsError, Code, Text);
+    };
+    if (s.RateCode.empty())
+      sectionFinding(true, 10, "  Ошибка! Ставка налога не указана");
+    if (s.RateCode == "Д")
+      sectionFinding(false, 22,
+                     "  Сообщение. Для \"Дивидендов\" (по ставке 13%) рекомендуется "
+                     "использовать обычную ставку резидентов!");
+    for (size_t j = i + 1; j < Sections.size(); ++j)
+      if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
+        sectionFinding(true, 10, "  Ошибка! Обнаружены разделы с одинаковыми ставками налога");
+    const auto fix = [&](int Code, const std::string &Text) {
+      sectionFinding(false, Code, "  Исправить! " + Text);
+    };
+    std::string incomes = "0.00", deductions = "0.00";
+    for (size_t r = 0; r < s.Lines.size(); ++r) {
+      const TSectionLine &l = s.Lines[r];
+      const bool monthly = IntOfStr(l.Month) < 13;
+      const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
+      if (monthly && l.IncomeCode.empty())
+        sectionFinding(true, 11,
+                       "  Ошибка! " + place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
+      if (monthly && !l.IncomeCode.empty() &&
+          !StrHasAnyChar(books.IncomeTax(l.IncomeCode), s.RateCode))
+        fix(10, place + "Код дохода (" + l.IncomeCode + ") не соответствует ставке налога");
+      if (!l.DeductionCode.empty() &&
+          !StrHasAnyChar(books.DeductionTax(l.DeductionCode), s.RateCode))
+        fix(10, place + "Код вычета (" + l.DeductionCode + ") не соответствует ставке налога");
+      if (monthly && !l.IncomeCode.empty() && !l.DeductionCode.empty() &&
+          !StrHasAnyChar(books.IncomeReduction(l.IncomeCode),
+                         books.DeductionReduction(l.DeductionCode)))
+        fix(10, place + "Код вычета (" + l.DeductionCode + ") не соответствует коду дохода (" +
+                    l.IncomeCode + ")");
+      if (StrLeft(l.IncomeSum, 1) == "-")
+        fix(10, place + "Обнаружена отрицательная сумма дохода (" + l.IncomeSum + ")");
+      if (StrLeft(l.DeductionSum, 1) == "-")
+        fix(10, place + "Обнаружена отрицательная сумма вычета (" + l.DeductionSum + ")");
+      if (!l.DeductionCode.empty() && NumStrIsZero(l.DeductionSum))
+        fix(10, place + "Обнаружен нулевой вычет");
+      if (monthly && NumStrNonZero(l.DeductionSum) &&
+          NumStrCompareSigned(l.IncomeSum, l.DeductionSum) < 0)
+        fix(10, place + "Обнаружен вычет, сумма которого (" + l.DeductionSum +
+                    ") превышает сумму дохода (" + l.IncomeSum + ")");
+      for (size_t q = r + 1; q < s.Lines.size(); ++q) {
+        const TSectionLine &o = s.Lines[q];
+        if (NumStrCompareSigned(l.Month, o.Month) == 0 &&
+            NumStrCompareSigned(l.IncomeCode, o.IncomeCode) == 0 &&
+            NumStrCompareSigned(l.DeductionCode, o.DeductionCode) == 0)
+          fix(10, place + "Обнаружено дублирование" +
+                      (l.IncomeCode.empty() ? "" : " Код дохода (" + l.IncomeCode + ")") +
+                      (l.DeductionCode.empty() ? "" : " Код вычета (" + l.DeductionCode + ")") +
+                      "!");
+      }
+      incomes = NumStrAdd(incomes, l.IncomeSum);
+      deductions = NumStrAdd(deductions, l.DeductionSum);
+    }
+    if (s.Lines.empty())
+      sectionFinding(true, 12, "  Ошибка! Не указаны \"Доходы и вычеты\"");
+    if (NumStrCompareSigned(incomes, deductions) < 0)
+      fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
+                  ") на (" + NumStrSub(deductions, incomes) + ")");
+    // The entered sums against the computed ones.
+    const TSectionComputed c = SectionRecount(s, books, sign);
+    const struct {
+      const char *Key;
+      const std::string &Computed;
+      int Code;
+      const char *Text;
+    } sums[] = {{"УУ", c.Full, 11, "Общая сумма дохода ("},
+                {"СИУс", c.Std, 12, "Сумма стандартных вычетов ("},
+                {"СИУц", c.Social, 13, "Сумма социальных вычетов ("},
+                {"СИУи", c.House, 13, "Сумма имущественных вычетов ("},
+                {"СИУп", c.Other, 20, "Сумма прочих вычетов ("}};
+    for (const auto &e : sums) {
+      const std::string entered = StrTrim(s.Value(e.Key));
+      if (entered != e.Computed)
+        fix(e.Code, e.Text + entered + ") отличается от расчетного значения (" + e.Computed + ")");
+    }
+    const std::string dedSum = NumStrSum3(s.Value("СИУс"), s.Value("СИУи"), s.Value("СИУп"));
+    if (NumStrCompareSigned(c.Free, dedSum) < 0)
+      fix(20, "Общая сумма вычетов (" + dedSum + ") превышает сумму дохода (" + c.Free + ")");
+    const auto whole = [](const std::string &A, const std::string &B) {
+      return StrOfInt(IntOfStr(A) - IntOfStr(B));
+    };
+    if (const std::string taxable = StrTrim(s.Value("УО")); taxable != c.Taxable)
+      fix(14, "Облагаемая сумма (" + taxable + ") отличается от расчетного значения (" + c.Taxable +
+                  ") на (" + whole(taxable, c.Taxable) + ")");
+    if (const std::string count = StrTrim(s.Value("НИ")); count != c.TaxCount)
+      fix(17, "Сумма исчисленного налога (" + count + ") отличается от расчетного значения (" +
+                  c.TaxCount + ") на (" + whole(count, c.TaxCount) + ")");
+    // The notifications against the deductions and advance payments they entitle to.
+    const auto notices = [&s](const char *Kind) {
+      return std::count_if(s.Notices.begin(), s.Notices.end(),
+                           [Kind](const TSectionNotice &n) { return n.Kind == Kind; });
+    };
+    const struct {
+      const char *Letter, *Kind, *Name;
+    } rights[] = {{"И", "1", "имущественные"}, {"Ц", "2", "социальные"}};
+    for (const auto &r : rights) {
+      const bool given = NumStrNonZero(NoMonthDedSum(s, books, r.Letter));
+      if (given && notices(r.Kind) == 0)
+        fix(16, std::string("Предоставлялись ") + r.Name +
+                    " вычеты, необходимо указать реквизиты уведомления о праве на эти вычеты.");
+      if (!given && notices(r.Kind) > 0)
+        fix(15, StrFirstUpper(r.Name) +
+                    " вычеты не предоставлялись, нет необходимости указывать реквизиты "
+                    "уведомления о праве на эти вычеты.");
+    }
+    // What a certificate of the tax agent's signs 1 and 3 shows, and what the others do not.
+    const std::string pr = StrOfInt(sign);
+    if (Edition.WithheldSigns.find(pr) == std::string::npos) {
+      const std::string head = "Признак=" + pr + ". ";
+      const struct {
+        bool Found;
+        int Code;
+        const char *Text;
+      } wrong[] = {
+          {NumStrNonZero(s.Value("НА")), 25, "\"Фиксированные авансовые платежи\" НЕ указываются."},
+          {NumStrNonZero(s.Value("НУ")), 18, "\"Налог удержанный\" НЕ указывается."},
+          {NumStrNonZero(s.Value("НП")), 26, "\"Налог перечисленный\" НЕ указывается."},
+          {NumStrNonZero(s.Value("НД-")), 23, "\"Налог, излишне удержанный\" НЕ указывается."},
+          {!NumStrNonZero(s.Value("НД+")), 24, "\"Налог, не удержанный\" ДОЛЖЕН быть указан."},
+          {!s.Notices.empty(), 15,
+           "Реквизиты уведомления о праве на имущественные или социальные вычеты или на "
+           "уменьшение налога НЕ указываются."}};
+      for (const auto &w : wrong)
+        if (w.Found)
+          fix(w.Code, head + w.Text);
+      continue;
+    }
+    const std::string tax = StrTrim(s.Value("НУ"));
+    if (tax != c.Tax)
+      sectionFinding(false, 18,
+                     "  Сообщение. Сумма удержанного налога (" + tax +
+                         ") отличается от расчетного значения (" + c.Tax + ") на (" +
+                         whole(tax, c.Tax) + ")");
+    const bool advance = NumStrNonZero(s.Value("НА"));
+    if (advance && notices("3") == 0)
+      fix(16, "Указаны фиксированные авансовые платежи, необходимо указать реквизиты уведомления "
+              "о праве на уменьшение налога на эти платежи.");
+    if (!advance && notices("3") > 0)
+      sectionFinding(false, 15,
+                     "  Сообщение. Фиксированные авансовые платежи не указаны, нет необходимости "
+                     "указывать реквизиты уведомления о праве на уменьшение налога на эти "
+                     "платежи.");
+    if (notices("3") > 1)
+      fix(15, "Уведомление о праве на уменьшение налога на фиксированные авансовые платежи "
+              "должно быть одно.");
+    if (NumStrNonZero(s.Value("НД-")))
+      sectionFinding(false, 23,
+                     "  Сообщение. Указан \"Налог, излишне удержанный\", возможно не требуется.");
+    if (NumStrNonZero(s.Value("НД+")))
+      sectionFinding(false, 24,
+                     "  Сообщение. Указан \"Налог, не удержанный\", возможно не требуется.");
+  }
+  Error = f.ErrorCode;
+  Warning = f.WarningCode;
+  return Lines.empty();
+}
+
+bool TFormP050Job::CheckAndConfirm() {
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  if (CertificateCheck(lines, error, warning))
+    return true;
+  if (error != 0)
+    InfoSizedShow("Результаты проверки", "Вернуться", 640, 400, "", lines);
+  else if (InfoSizedAsk("Результаты проверки", "Вернуться", "Оставить так", 640, 400, "", lines) !=
+           1)
+    return true;
+  const std::vector<TCertFocus> &table = error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
+  const int code = error != 0 ? error : warning;
+  const auto at = std::find_if(table.begin(), table.end(),
+                               [code](const TCertFocus &F) { return F.Code == code; });
+  // A warning of the sections that no row names shows the sections.
+  const TCertPage page = at != table.end()        ? at->Page
+                         : error == 0 && code > 9 ? TCertPage::Sections
+                                                  : TCertPage::Stay;
+  if (page == TCertPage::Sections) {
+    PageControl1->setCurrentWidget(TabSheetStav);
+    SectionList->ColLi->ListBox->setFocus();
+  } else if (page == TCertPage::Main) {
+    PageControl1->setCurrentWidget(TabSheetMain);
+    if (QWidget *w = at->Control ? findChild<QWidget *>(QString::fromLatin1(at->Control)) : nullptr)
+      w->setFocus();
+  }
+  return false;
+}
+
+void TFormP050Job::BitBtnOKClick() {
+  BitBtnOK->setFocus();
+  if (CheckAndConfirm())
+    done(1);
+}
+
+bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  // "+" moves to the next field instead of being typed; from the address abroad, the last
+  // field of the person, on to the sections.
+  if (!KeyTyped(Event, '+'))
+    return false;
+  if (EditAOther && Control == EditAOther)
+    PageControl1->setCurrentWidget(TabSheetStav);
+  else
+    FocusNext(Control);
+  return true;
+}
+
+void TFormP050Job::showEvent(QShowEvent *Event) {
+  TP050Editor::showEvent(Event);
+  // The first showing starts at the number; a later one keeps where the user was.
+  if (Shown)
+    return;
+  Shown = true;
+  PageControl1->setCurrentWidget(TabSheetMain);
+  Edit("EditNumber")->setFocus();
+}
+
+} // namespace ndfl2

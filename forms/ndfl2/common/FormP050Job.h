@@ -1,0 +1,180 @@
+#pragma once
+// The certificate editor of the 2-NDFL editions: the person's particulars on the first page,
+// the rate sections on the second, and the check that runs before a save or a print. What an
+// edition shows, normalises or checks otherwise is its TP050JobEdition.
+#include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/Sections.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/ui/LxFieldRows.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TLxMaster;
+
+namespace kit {
+class THost;
+}
+namespace ndfl2 {
+
+class TI050Use;
+class TP050Use;
+class THeadVarNdfl2;
+class TFormP050Job;
+
+// A birth date between card (YYYYMMDD) and editor (DD.MM.YYYY): a valid date converts; one
+// of the right length that is no date has its characters moved unchecked; anything else is
+// empty.
+std::string BirthDateShown(const std::string &Stored);
+std::string BirthDateStored(const std::string &Shown);
+// Series and number of a Russian passport: "99 99 999999".
+bool PassportNumberValid(const std::string &Text);
+// The correction number as its field keeps it: two digits at least; with Cut the last two of
+// a longer one.
+std::string CorrectionNormalize(const std::string &Text, bool Cut = false);
+
+// The findings of one run of the certificate check: the lines under the person's heading
+// (written before the first finding), and the codes of the first error and warning.
+class TCertFindings {
+public:
+  TCertFindings(std::vector<std::string> &Lines, std::string PersonHead);
+  void Error(int Code, const std::string &Text) { Add(true, Code, Text); }
+  void Warning(int Code, const std::string &Text) { Add(false, Code, Text); }
+  void Add(bool IsError, int Code, const std::string &Text);
+  // A heading (a section's) or a line of a finding: after the person's heading, no code.
+  void Head(const std::string &Line);
+  int ErrorCode = 0, WarningCode = 0;
+
+private:
+  std::vector<std::string> &FLines;
+  std::string FHead;
+  bool FHeaded = false;
+};
+
+// A rule of the person's particulars an edition adds: it reports what it finds.
+using TCertPersonRule = std::function<void(TFormP050Job &Editor, TCertFindings &Findings)>;
+
+// Where the first finding sends the user: the main page with a control (none keeps the
+// focus), the sections page with its list, or nowhere.
+enum class TCertPage { Main, Sections, Stay };
+struct TCertFocus {
+  int Code;
+  TCertPage Page;
+  const char *Control = nullptr;
+};
+
+// The focus rows every edition has, followed by More: the errors of the names and the
+// number, and of the sections; the warnings of the person's particulars up to the citizenship.
+std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More);
+std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More);
+
+struct TP050JobEdition {
+  // The items of the certificate sign.
+  std::span<const char *const> SignItems;
+  const TSectionTable *Sections;
+  // The address in Russia (its button and line) and the residence abroad (country and
+  // address) shown on the main page.
+  bool AddressShown = false, ResidenceShown = false;
+  // The correction number keeps its last two digits.
+  bool CorrectionCut = false;
+  // Person rules after the correction number is normalised, and after the citizenship.
+  std::vector<TCertPersonRule> CorrectionRules = {}, PersonRules = {};
+  // The signs under which the agent withheld the tax; under the others the taxes withheld,
+  // transferred and the advance payments are not given.
+  std::string WithheldSigns;
+  // The focus of the first error and, after "Вернуться", of the first warning; a warning code
+  // not listed shows the sections when it is above 9, an error code not listed stays.
+  std::vector<TCertFocus> ErrorFocus, WarningFocus;
+  // The printed form; none: the head edition's.
+  const TCertRtfLayout *Print = nullptr;
+};
+
+class TFormP050Job : public TP050Editor {
+public:
+  TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI050Use &Params, TP050Use &Use);
+  ~TFormP050Job() override;
+
+  void RecordNew(TLxBase &Record) override;
+  void RecordToForm(TLxBase &Record) override;
+  void FormToRecord(TLxBase &Record) override;
+  void FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) override;
+  TCertRtfPerson PrintPerson() override;
+  std::vector<TSection> PrintSections() override;
+  // Checks the certificate and prints it as the window holds it.
+  void BitBtnPrintClick();
+
+  // Every check of the certificate; the findings go to Lines, the first error and warning
+  // to their codes. True when there is none.
+  bool CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning);
+  // The check with its findings shown; true when the certificate may be saved.
+  bool CheckAndConfirm();
+  void BitBtnOKClick();
+  void BitBtnMainSaveClick();
+  void BitBtnMainLoadClick();
+  // The remembered main data into the window.
+  void MainDataRestore();
+  void ButtonDocClick();
+  void ButtonCitizenClick();
+  void ButtonARusClick();
+  void ButtonAOtherCountryClick();
+  // The section of Row in the section window, or a new one for -1.
+  void SectionRun(int Row);
+  void SectionDelete();
+  // The displays that follow the loaded values.
+  void DocNameShow();
+  void CitizenShow();
+  void AddressShow();
+  void ResidenceCountryShow();
+  // The address line, the residence country and the address abroad from the held values.
+  void ResidenceShow();
+  // The address abroad as its edit holds it, when shown.
+  void AddressOtherTake();
+
+  std::string CardCode, DocCode, CitizenCode, ResidenceCountry, AddressOther;
+  TAddressParts AddressParts;
+  std::vector<TSection> Sections;
+
+  QTabWidget *PageControl1;
+  QWidget *TabSheetMain, *TabSheetStav;
+  QPushButton *BitBtnPrint, *BitBtnOK, *BitBtnCancel, *BitBtnMainLoad, *BitBtnMainSave, *ButtonDoc,
+      *ButtonCitizen;
+  QLineEdit *EditDoc, *EditCitizen;
+  // The address and residence controls, when the edition shows them.
+  QPushButton *ButtonARus = nullptr, *ButtonAOtherCountry = nullptr,
+              *BitBtnAOtherCountryClear = nullptr;
+  QLineEdit *EditARus = nullptr, *EditAOtherCountry = nullptr, *EditAOther = nullptr;
+  TLxFieldRows Fields;
+  std::unique_ptr<TLxMaster> SectionList;
+
+  QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
+  QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }
+
+  // The report year's first day, the date of every book lookup.
+  std::string BookDate() const;
+  THeadVarNdfl2 &Globals;
+
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
+
+private:
+  std::string DocBook() const;
+  void SectionsFill();
+
+  const TP050JobEdition &Edition;
+  kit::THost &Host;
+  TI050Use &Params;
+  TP050Use &Use;
+  int32_t LoadedSections = 0;
+  bool Shown = false;
+};
+
+} // namespace ndfl2

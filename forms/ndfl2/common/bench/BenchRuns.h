@@ -1,0 +1,218 @@
+#pragma once
+// The editions' benchmarks over one document of theirs: the XML file of 1,000 and 10,000
+// certificates and the payroll import of 200 and 2,000 persons, each against the plainest work
+// on the same files, and the larger run over the smaller. An edition's program names its
+// document, its file window and its import, and hands its windows to ImportModal.
+#include "forms/common/Host.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/bench/BenchCertificates.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiModal.h"
+#include "testkit/BenchGoal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace ndfl2 {
+
+// An edition's document for the benchmarks: its host, tables and report year and date.
+struct TBenchEdition {
+  kit::THost &(*Host)();
+  const TI050Table *Params;
+  const TP050Dictionary *Dictionary;
+  const TP050JobEdition *Editor;
+  std::string Year, Date;
+};
+
+class TBenchDocumentOf {
+public:
+  TBenchDocumentOf(const TBenchEdition &Edition, const std::string &Folder)
+      : Params(*Edition.Params), FEdition(Edition) {
+    THeadVarNdfl2 &g = Globals();
+    g.PathJobSet(Folder + "/");
+    g.Year = Edition.Year;
+    g.Date = Edition.Date;
+    Params.FileNameSet(Folder + "/Init.LXB");
+    Params.ParamsLoad();
+    Params.SetInt("ГО", IntOfStr(Edition.Year));
+  }
+  THeadVarNdfl2 &Globals() const { return FEdition.Host().GlobalsAs<THeadVarNdfl2>(); }
+  // The list window loaded from the certificate file; false when the file could not be
+  // prepared.
+  bool ListOpen() {
+    Window = std::make_unique<TFormP050>(FEdition.Host(), List, "Справки");
+    return Window->ListPrepare();
+  }
+
+  TI050Use Params;
+  std::unique_ptr<TFormP050> Window;
+
+private:
+  const TBenchEdition &FEdition;
+  const TP050Edition List{.Dictionary = FEdition.Dictionary,
+                          .EditorMake = [this]() -> TP050Editor * {
+                            return new TFormP050Job(FEdition.Host(), *FEdition.Editor, Params,
+                                                    Window->View->Use());
+                          },
+                          .Commands = {}};
+};
+
+using TBenchFileMake =
+    std::function<std::unique_ptr<TFormCertFile>(TI050Use &Params, TFormP050 &List)>;
+
+// The XML file's build over 1,000 and 10,000 certificates against reading every record once
+// (lines led by Name); the line Linear gives the build at 10,000 over the build at 1,000.
+inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
+                        const TBenchFileMake &FileMake, const std::string &Name,
+                        const std::string &Linear) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UiAppStart(argc, argv);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("XmlBench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  // What every certificate carries besides its number, surname and sums, so that the check
+  // finds warnings at most.
+  const TBenchItems person = {{"ФИ", "Имя"},  {"ФО", "Отчество"}, {"Nk", "00"},
+                              {"ФГ", "643"},  {"ФС", "1"},        {"ФДр", "19800115"},
+                              {"0_ДВМ", "1"}, {"0_ДВК", "2000"},  {"0_ДВУ", "1000.00"},
+                              {"1_ДВМ", "1"}, {"1_ДВК", "2000"},  {"1_ДВУ", "1000.00"}};
+  double first = 0;
+  for (int count : {1000, 10000}) {
+    TBenchDocumentOf doc(Edition, folder.string());
+    const std::string file = doc.Globals().FilePeople();
+    std::filesystem::remove(file);
+    if (!BenchCertificatesMake(file, count, person) || !doc.ListOpen())
+      return 1;
+    const std::unique_ptr<TFormCertFile> xml = FileMake(doc.Params, *doc.Window);
+    xml->ProgressReset();
+    const double build = BenchSeconds([&] { xml->FileBuild(); });
+    size_t documents = 0;
+    for (const std::string &line : xml->Lines)
+      documents += line.find("<Документ ") != std::string::npos ? 1 : 0;
+    benchgoal::Goal(Name + ", " + std::to_string(count) + " certificates / records read",
+                    benchgoal::Ratio(build, BenchRecordsRead(file)), 200);
+    if (documents != size_t(count) || xml->Errors != 0)
+      std::printf("  %zu certificates written, %d with errors\n", documents, xml->Errors);
+    if (first > 0)
+      benchgoal::Linear(Linear, build, first, 10);
+    first = build;
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+// What the import's protocol window took and how its run ended.
+inline double BenchImportTime = -1;
+inline int32_t BenchImportAdded = 0;
+
+// The windows of an import answer themselves: the picker marks every person and imports them;
+// the protocol window is shown until its run has ended, and timed; every box says OK.
+inline int ImportModal(void *Dialog) {
+  using TClock = std::chrono::steady_clock;
+  auto *dialog = static_cast<QDialog *>(Dialog);
+  if (auto *picker = dynamic_cast<TFormPeop_ *>(dialog)) {
+    picker->show();
+    picker->BitBtnSelectAll->click();
+    picker->BitBtnOK->click();
+    picker->hide();
+    return picker->result();
+  }
+  if (auto *import = dynamic_cast<TFormImp16 *>(dialog)) {
+    const auto start = TClock::now();
+    import->show();
+    while (import->BuildState() == TFormEFFile::TBuild::Pending)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    BenchImportTime = std::chrono::duration<double>(TClock::now() - start).count();
+    BenchImportAdded = import->Added;
+    import->hide();
+    return mrCancel;
+  }
+  dialog->setResult(mrOK);
+  return mrOK;
+}
+
+// The import of 200 and 2,000 persons of two rates through the payroll stand-ins, each against
+// reading the personnel cards once and appending as many certificates; the line Linear gives
+// the import of 2,000 over the import of 200. Import runs the edition's command.
+inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
+                           const std::function<void(TFormP050 &, TI050Use &)> &Import,
+                           const std::string &Linear) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UiAppStart(argc, argv);
+  const char *const oktmo = "45382000", *const kpp = "770701001";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("ImportBench." + std::to_string(::getpid()));
+  double first = 0;
+  for (int persons : {200, 2000}) {
+    const std::filesystem::path run = folder / std::to_string(persons);
+    std::filesystem::create_directories(run);
+    TProductsRoot root(run.string() + "/", {Edition.Year}, {"Mirvan", "Ordel"});
+    std::vector<TFixtureItems> cards;
+    std::vector<std::vector<std::string>> payroll;
+    for (int i = 0; i < persons; ++i) {
+      const std::string code = std::to_string(i + 1);
+      cards.push_back({{"К", code},
+                       {"ФН", code},
+                       {"ФФ", "Фамилия" + code},
+                       {"ФИ", "Имя"},
+                       {"ФО", "Отчество"},
+                       {"ФСк", "1"},
+                       {"ФС1", Edition.Year + "0101"}});
+      payroll.push_back({"ЛИЦО", code, oktmo, kpp});
+      payroll.push_back({"ДОХ", code, "13", "1", "2000", "50000.00"});
+      payroll.push_back({"НАЛ", code, "13", "1", "6500", "0", "6500", "6500", "0", "0", "0"});
+      payroll.push_back({"ДОХ", code, "13d", "3", "1010", "20000.00"});
+      payroll.push_back({"НАЛ", code, "13d", "3", "2600", "0", "2600", "2600", "0", "0", "0"});
+    }
+    const std::string main = root.YearFolder("Ordel", Edition.Year) + "Main.LXB";
+    if (!root.Made || !root.PayrollModulesLay() || !root.PayTotalsDataMake(Edition.Year, payroll) ||
+        !PersonnelMainMake(main, cards))
+      return 1;
+    TBenchDocumentOf doc(Edition, run.string());
+    THeadVarNdfl2 &g = doc.Globals();
+    g.PathApplication = root.Tolm;
+    g.PathSystem = root.System;
+    g.ProductFoldersSet(ProductFolderNames);
+    doc.Params.SetInt("НС", 1);
+    doc.Params.Set("ПОКТМО", oktmo);
+    doc.Params.Set("ПКПП", kpp);
+    if (!doc.ListOpen())
+      return 1;
+    BenchImportTime = -1;
+    BenchImportAdded = 0;
+    Import(*doc.Window, doc.Params);
+    const double base = BenchRecordsRead(main) + BenchSeconds([&] {
+                          BenchCertificatesMake(run.string() + "/Plain.LXB", persons);
+                        });
+    if (BenchImportTime < 0 || BenchImportAdded != persons) {
+      std::printf("import of %d persons: %d certificates added\n", persons, BenchImportAdded);
+      continue;
+    }
+    std::printf("import, %d persons / cards read and certificates appended: %.2fx\n", persons,
+                base > 0 ? BenchImportTime / base : 0.0);
+    if (first > 0)
+      benchgoal::Linear(Linear, BenchImportTime, first, 10);
+    first = BenchImportTime;
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+} // namespace ndfl2
