@@ -958,16 +958,18 @@ void TLxColLi::RepaintEnd() {
 }
 
 void TLxColLi::HeadersDisable() {
-  if (HeadersOff++ == 0) {
+  if (HeadersOff++ == 0 && HeaderTop->isVisible()) {
     HeaderTop->setEnabled(false);
     HeaderDown->setEnabled(false);
+    HeadersDisabled = true;
   }
 }
 
 void TLxColLi::HeadersEnable() {
-  if (HeadersOff > 0 && --HeadersOff == 0) {
+  if (HeadersOff > 0 && --HeadersOff == 0 && HeadersDisabled) {
     HeaderTop->setEnabled(true);
     HeaderDown->setEnabled(true);
+    HeadersDisabled = false;
   }
 }
 

@@ -252,6 +252,9 @@ public:
   int UpdateDepth = 0;
   int PaintLock = 0;
   int HeadersOff = 0;
+  // Whether the headers were disabled by the update that counts HeadersOff: a list not on the
+  // screen (a hidden editor's) leaves them as they are, as nobody can click them.
+  bool HeadersDisabled = false;
   std::function<void(TLxColLi *Sender, int Col, int Row, int &Image)> OnCellImage;
 
   QPointer<QWidget> Panel;

@@ -1,6 +1,6 @@
 #include "forms/pfr-records/PersRecords4_06a/Contributions.h"
 
-#include "framework/storage/LxBase.h"
+#include "forms/pfr/common/legacy/Rates.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
@@ -30,40 +30,34 @@ struct TRateRow {
 // The first row of the book valid on the date for the birth year and category; Regressive
 // also asks that its bounds hold Base. False, Row unchanged, without a book or a row.
 bool RateFind(const TContributionsIn &In, const std::string *Base, TRateRow &Row) {
-  if (!OsFileExists(In.VozPfFile))
-    return false;
-  TLxBase base;
-  base.FileNameSet(In.VozPfFile);
-  if (!base.BaseOpen())
+  const auto rows = pfrlegacy::VozPfBook(In.VozPfFile);
+  if (!rows)
     return false;
   const auto fill = [](const std::string &Text, char C, size_t N) {
     return StrPadRight(Text, C, int32_t(N)).substr(0, N);
   };
-  bool found = false;
-  for (bool more = base.RecordGo(1) && base.RecordNext(); more && !found;
-       more = base.RecordNext()) {
-    if (!base.View())
+  for (const pfrlegacy::TVozPfBookRow &r : *rows) {
+    if (!r.Loaded)
       continue;
-    const auto v = [&base](const char *Key) { return base.FieldGet(Key, ""); };
-    found = fill(v("СТР"), '0', 8) <= In.PeriodBegin && In.PeriodBegin <= fill(v("КОН"), '9', 8) &&
-            fill(v("РНЧ"), '0', 4) <= In.BirthYear && In.BirthYear <= fill(v("РКН"), '9', 4) &&
-            v("ПРД") == In.Category;
+    bool found = fill(r.Start, '0', 8) <= In.PeriodBegin && In.PeriodBegin <= fill(r.End, '9', 8) &&
+                 fill(r.BornFrom, '0', 4) <= In.BirthYear &&
+                 In.BirthYear <= fill(r.BornTo, '9', 4) && r.Tariff == In.Category;
     if (found && Base) {
       const long double b = F(*Base);
-      found = (v("МИНС").empty() || F(v("МИНС")) <= b) && (v("МАКС").empty() || b <= F(v("МАКС")));
+      found = (r.Mins.empty() || F(r.Mins) <= b) && (r.Max.empty() || b <= F(r.Max));
     }
-    if (found) {
-      Row.Ins = F(v("СХВ")) / 100;
-      Row.Sav = F(v("НАК")) / 100;
-      if (Base) {
-        Row.FixedIns = F(v("ССХВ"));
-        Row.FixedSav = F(v("СНАК"));
-        Row.Threshold = F(v("МИНС")) - 1;
-      }
+    if (!found)
+      continue;
+    Row.Ins = F(r.Shv) / 100;
+    Row.Sav = F(r.Nak) / 100;
+    if (Base) {
+      Row.FixedIns = F(r.Sshv);
+      Row.FixedSav = F(r.Snak);
+      Row.Threshold = F(r.Mins) - 1;
     }
+    return true;
   }
-  base.BaseClose();
-  return found;
+  return false;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "forms/pfr-records/common/older07/KardView07.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "forms/pfr-records/common/older07/Rekv07.h"
+#include "forms/pfr/common/legacy/Rates.h"
 #include "framework/modules/DllAddrDir07a.h"
 #include "framework/modules/DllServicePeriods08a.h"
 #include "framework/output/HeadVar.h"
@@ -167,6 +168,7 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
   const int n = int(Codes.size());
   // The hidden editor is built once for the run; each add fills it anew.
   TLxForm *form = nullptr;
+  const pfrlegacy::TVozPfHold rates(job.Doc.VozPfFile());
   for (int i = 0; i < n; ++i) {
     TLxBInfo person;
     if (!CardGet(Codes[size_t(i)], person)) {

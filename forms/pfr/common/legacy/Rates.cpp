@@ -167,13 +167,7 @@ bool RatesOfCategory2012(const std::string &Year, const std::string &Category, T
 
 namespace {
 
-// The fields of a rate book row that a lookup reads.
-struct TVozPfBookRow {
-  std::string Start, End, Mins, Max, BornFrom, BornTo, Tariff, Shv, Nak, Sshv, Snak;
-};
-
-// Reads the book's rows in file order up to the first that does not load; false when the
-// book is missing or does not open.
+// Reads the book's rows in file order; false when the book is missing or does not open.
 bool VozPfRowsRead(const std::string &File, std::vector<TVozPfBookRow> &Rows) {
   if (!OsFileExists(File))
     return false;
@@ -182,8 +176,10 @@ bool VozPfRowsRead(const std::string &File, std::vector<TVozPfBookRow> &Rows) {
   if (!base.BaseOpen())
     return false;
   for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
-    if (!base.View())
-      break;
+    if (!base.View()) {
+      Rows.emplace_back().Loaded = false;
+      continue;
+    }
     const auto v = [&base](const char *Key) { return base.FieldGet(Key, ""); };
     Rows.push_back({v("СТР"), v("КОН"), v("МИНС"), v("МАКС"), v("РНЧ"), v("РКН"), v("ПРД"),
                     v("СХВ"), v("НАК"), v("ССХВ"), v("СНАК")});
@@ -194,38 +190,42 @@ bool VozPfRowsRead(const std::string &File, std::vector<TVozPfBookRow> &Rows) {
 
 struct THeldBook {
   std::string File;
-  bool Read = false;
-  std::vector<TVozPfBookRow> Rows;
+  std::shared_ptr<const std::vector<TVozPfBookRow>> Rows;
 };
 std::unique_ptr<THeldBook> HeldBook;
 
 } // namespace
 
+std::shared_ptr<const std::vector<TVozPfBookRow>> VozPfBook(const std::string &File) {
+  if (HeldBook && HeldBook->File == File)
+    return HeldBook->Rows;
+  auto rows = std::make_shared<std::vector<TVozPfBookRow>>();
+  if (!VozPfRowsRead(File, *rows))
+    return nullptr;
+  return rows;
+}
+
 TVozPfHold::TVozPfHold(const std::string &File) {
   if (HeldBook)
     return; // an outer hold keeps its book
-  HeldBook = std::make_unique<THeldBook>(THeldBook{File, false, {}});
-  HeldBook->Read = VozPfRowsRead(File, HeldBook->Rows);
+  auto rows = VozPfBook(File);
+  HeldBook = std::make_unique<THeldBook>(THeldBook{File, std::move(rows)});
   HeldOwner = true;
 }
 
 TVozPfHold::~TVozPfHold() {
-  if (!HeldOwner)
-    return;
-  HeldBook.reset();
+  if (HeldOwner)
+    HeldBook.reset();
 }
 
 bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
                   const std::string &Date, const std::string &Tariff, TVozPfRow &Row) {
-  std::vector<TVozPfBookRow> own;
-  const std::vector<TVozPfBookRow> *rows = &own;
-  if (HeldBook && HeldBook->File == File) {
-    if (!HeldBook->Read)
-      return false;
-    rows = &HeldBook->Rows;
-  } else if (!VozPfRowsRead(File, own))
+  const auto rows = VozPfBook(File);
+  if (!rows)
     return false;
-  for (const TVozPfBookRow &r : *rows)
+  for (const TVozPfBookRow &r : *rows) {
+    if (!r.Loaded)
+      break; // the walk ends at a record that does not load
     if (StrPadRight(r.Start, '0', 8) <= Date && Date <= StrPadRight(r.End, '9', 8) &&
         NumStrCompare(r.Mins, Base) <= 0 &&
         (!NumStrNonZero(r.Max) || NumStrCompare(Base, r.Max) <= 0) &&
@@ -234,6 +234,7 @@ bool VozPfRowFind(const std::string &File, const std::string &Base, const std::s
       Row = {r.Mins, r.Shv, r.Nak, r.Sshv, r.Snak};
       return true;
     }
+  }
   return false;
 }
 

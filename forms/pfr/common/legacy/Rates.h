@@ -4,6 +4,7 @@
 // worked out over the rate rows of VozPf.LXB.
 #include "forms/pfr/common/legacy/PackUse.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,16 @@ struct TVozPfRow {
 };
 bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
                   const std::string &Date, const std::string &Tariff, TVozPfRow &Row);
+// The rows of a rate book in file order with the fields the lookups read; a record that does
+// not load is a row not Loaded. Nothing when the book is missing or does not open. While a
+// TVozPfHold of the file lives, the rows it read once; otherwise the file is read.
+struct TVozPfBookRow {
+  std::string Start, End, Mins, Max, BornFrom, BornTo, Tariff, Shv, Nak, Sshv, Snak;
+  bool Loaded = true;
+};
+std::shared_ptr<const std::vector<TVozPfBookRow>> VozPfBook(const std::string &File);
 // While one lives, the lookups of its book answer from the rows it read once (an import asks
-// the book three times a person); lookups of other files read their file as before.
+// the book for every person); lookups of other files read their file as before.
 class TVozPfHold {
 public:
   explicit TVozPfHold(const std::string &File);
