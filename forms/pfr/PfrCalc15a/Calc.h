@@ -1,6 +1,8 @@
 #pragma once
 // The row buttons of sections 1, 2.2, 2.3 and 3: each computes the row named on it (or, for
 // "<", the total beside it) from other cells of the window.
+#include "forms/pfr/common/CalcForm.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -9,13 +11,8 @@ namespace pfrcalc15a {
 
 class TFormMain;
 
-// A button beside a row: its name, caption and the row it stands at; "<" buttons stand in
-// their row's total column.
-struct TRowButton {
-  const char *Name;
-  const char *Caption;
-  const char *Row;
-};
+using pfr::TRowButton;
+
 // The buttons of a section ("1", "R22", "R23", "R34", "R36", "R37").
 std::vector<TRowButton> RowButtonsOf(const std::string &Section);
 

@@ -100,10 +100,6 @@ bool Section1Fixed(const std::string &Row, const std::string &Column) {
   return accrual && (Column == "3" || Column == "4");
 }
 
-std::string Section1Key(const std::string &Row, const std::string &Column) {
-  return "1_" + Row + "_" + Column;
-}
-
 const std::vector<TCellSection> &Sections2() {
   static const std::vector<TCellSection> s = {
       {"R22ok", Grid("R22s", {"220", "221", "223", "224", "225"}, "k", {"3", "3b", "4", "5", "6"})},

@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc15a/Lists.h"
+#include "forms/pfr/common/SectionList.h"
 
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -7,7 +7,7 @@
 #include "framework/ui/LxMaster.h"
 #include "platform/prompt/Prompt.h"
 
-namespace pfrcalc15a {
+namespace pfr {
 
 void RowToRecord(const TRowStore &Store, int Row, TLxBInfo &Record) {
   for (const TRowKey &k : Store.Group().Keys)
@@ -117,4 +117,4 @@ std::string TSectionList::Total(const std::string &Key) const {
   return StrOfFloat(2, FloatOfStr(sum));
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr
