@@ -91,28 +91,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   head.CalcSystemFileNamesSet();
   // The products' folders are only looked up; the imports say which one is missing.
   head.ProductFoldersSet();
-  // The card editors' category chooser uses the reference books and the legacy person cards
-  // the address directory for the whole run; loaded quietly like the host's own copies, the
-  // windows say when a module is missing.
-  struct TBooksHold {
-    THeadVar &Head;
-    explicit TBooksHold(THeadVar &Of) : Head(Of) {
-      Head.DllAddrDir08aAlarm();
-      TDllRefBooks10a *books = Head.DllRefBooks10aAlarm();
-      if (books->Candidates.empty())
-        books->CandidatesSysAdd(Head.PathSysDll, Head.PathApplication, "RefBooks10a.dll");
-      if (books->Load(false)) {
-        books->ParamSet("");
-        books->PathSystemSet(Head.PathSystem);
-        books->PathARusSet(Head.PathARus);
-        books->PathSysDllSet(Head.PathSysDll);
-      }
-    }
-    ~TBooksHold() {
-      Head.DllRefBooks10aRetreat();
-      Head.DllAddrDir08aRetreat();
-    }
-  } booksHold(head);
+  pfr::TCalcModulesHold modulesHold(head);
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
   form.setWindowTitle(CpToQt(CalcCaption));
 
