@@ -5,10 +5,8 @@
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
 #include "forms/pfr/PfrCalc15a/Tariffs.h"
-#include "forms/pfr/common/FormRazd501.h"
+#include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel24.h"
-#include "forms/pfr/common/FormRazdel4.h"
-#include "forms/pfr/common/FormRazdel5.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/LxMaster.h"
@@ -33,14 +31,6 @@ const char *const MemoR36Text =
 
 TFormMain &Main(pfr::TCalcForm &F) { return static_cast<TFormMain &>(F); }
 
-// Every dialog edits one row given as a record.
-template <class TDialog> pfr::TRowEditor Dialog() {
-  return [](TLxBInfo &Row) {
-    TDialog form;
-    return form.Execute(Row);
-  };
-}
-
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = TListColumn;
   std::vector<C> c21 = {{"Код тарифа", "Kod", C::Code}};
@@ -57,48 +47,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
-  F.List24 = std::make_unique<TSectionList>(Panels.at("PanelR24"), Group24(),
-                                            std::vector<C>{{"Код основания", "R24Osn", C::Code},
-                                                           {"Основание", "R24Rez", C::Code},
-                                                           {"240", "R24S240K3", C::Amount},
-                                                           {"244", "R24S244K3", C::Amount}},
-                                            Dialog<pfr::TFormRazdel24>());
-  F.List4 = std::make_unique<TSectionList>(
-      Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Основание ", "R4_Осн", C::Code},
-                     {" Код ", "R4_Код", C::Code},
-                     {" Год ", "R4_Г", C::Code},
-                     {" Месяц ", "R4_М", C::Code},
-                     {"ПФР(2014)", "R4_ПФ", C::Amount},
-                     {"ПФР(2014) превышение", "R4_ПФп", C::Amount},
-                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
-                     {"ПФР превышение", "R4_ПФс568000", C::Amount},
-                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
-                     {"ПФР ч.1 доп.тарифа", "R4_ПФч1", C::Amount},
-                     {"ПФР ч.2 доп.тарифа", "R4_ПФч2", C::Amount},
-                     {"ПФР ч.2.1 доп.тарифа", "R4_ПФч21", C::Amount},
-                     {"ОМС", "R4_ОМС", C::Amount}},
-      Dialog<pfr::TFormRazdel4>());
-  F.List5 =
-      std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), Group5(),
-                                     std::vector<C>{{" Фамилия ", "R5_Ф"},
-                                                    {" Имя ", "R5_И"},
-                                                    {" Отчество ", "R5_О"},
-                                                    {"Номер (студ.отряд)", "R5_М1"},
-                                                    {"Дата (студ.отряд)", "R5_Д1", C::Date},
-                                                    {"Номер (очное обучение)", "R5_М2"},
-                                                    {"Дата (очное обучение)", "R5_Д2", C::Date},
-                                                    {"ВСЕГО", "R5_У", C::Amount},
-                                                    {"Предыдущий", "R5_у", C::Amount},
-                                                    {"1 месяц", "R5_1", C::Amount},
-                                                    {"2 месяц", "R5_2", C::Amount},
-                                                    {"3 месяц", "R5_3", C::Amount}},
-                                     Dialog<pfr::TFormRazdel5>());
-  F.List501 =
-      std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), Group501(),
-                                     std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date},
-                                                    {"Номер записи в реестре", "R501_М"}},
-                                     Dialog<pfr::TFormRazd501>());
+  F.List24 =
+      pfr::CalcList24Make(Panels.at("PanelR24"), Group24(), pfr::RowDialog<pfr::TFormRazdel24>());
+  pfr::CalcLists4And5Make(F, Panels);
   // "Тарифы..." leads the tariff list's buttons.
   QPushButton *tariffs =
       LxButtonMake(F.List21->Master().PanelButton, "PanelR2LxMasterBitBtnCheck", "Тарифы...",

@@ -1,12 +1,12 @@
 #include "forms/pfr/PfrCalc15a/Tables.h"
 
+#include "forms/pfr/common/CalcTables.h"
+
 #include <algorithm>
 
 namespace pfrcalc15a {
 
 namespace {
-
-using K = TTitleKind;
 
 std::vector<std::string> Grid(const std::string &Prefix, const std::vector<std::string> &Rows,
                               const std::string &Mid, const std::vector<std::string> &Columns) {
@@ -29,75 +29,20 @@ TRowKeys BlockKeys(const std::string &Prefix, const std::vector<std::string> &Ro
   return keys;
 }
 
-TRowGroup Plain(const std::vector<std::string> &Names) {
-  TRowGroup g;
-  for (const std::string &name : Names)
-    g.Keys.push_back({name});
-  return g;
-}
-
 } // namespace
 
-const std::vector<TTitleKey> &TitleKeys() {
-  static const std::vector<TTitleKey> keys = {
-      {"Firm", "EditFirm", K::Text},
-      {"FirmName", "EditFirmName", K::Text},
-      {"ULFL", "RadioButtonUL", K::PayerUL},
-      {"NumPFR", "EditNumPFR", K::Text},
-      {"NumKorrect", "EditNumKorrect", K::Text},
-      {"Period", "ComboBoxPeriod", K::Period},
-      {"Year", "EditYear", K::Text},
-      {"Pach", "EditPach", K::Text},
-      {"KorrTip", "ComboBoxKorrTip", K::Code},
-      {"Likvid", "ComboBoxLikvid", K::Code},
-      {"INN", "EditINN", K::Text},
-      {"KPP", "EditKPP", K::Text},
-      {"Tel", "EditTel", K::Text},
-      {"OKVED", "EditOKVED", K::Text},
-      {"Z_Face", "EditZ_Face", K::TextClear},
-      {"Sr_Chisl", "EditSr_Chisl", K::TextClear},
-      {"Page", "EditPage", K::Text},
-      {"List", "EditList", K::Text},
-      {"Plat", "ComboBoxPlat", K::Index},
-      {"FIO1", "EditFIO1", K::Text},
-      {"UpolnUL", "EditUpolnUL", K::TextClear},
-      {"Doc", "EditDoc", K::TextClear},
-      {"Date", "EditDate", K::Text},
-  };
-  return keys;
-}
+const std::vector<TTitleKey> &TitleKeys() { return pfr::CalcTitleKeys(); }
 
-const std::vector<std::string> &TitleSaveOrder() {
-  static const std::vector<std::string> order = {
-      "Firm",    "FirmName", "ULFL", "NumPFR", "NumKorrect", "Period",  "Year",   "Pach",
-      "KorrTip", "Likvid",   "INN",  "KPP",    "Tel",        "OKVED",   "Z_Face", "Sr_Chisl",
-      "Page",    "List",     "Plat", "FIO1",   "Date",       "UpolnUL", "Doc"};
-  return order;
-}
+const std::vector<std::string> &TitleSaveOrder() { return pfr::CalcTitleSaveOrder(); }
 
-const std::vector<std::string> &Section25Keys() {
-  static const std::vector<std::string> keys = {"NameShort", "Forma",     "BossJob",
-                                                "BossName0", "BossName1", "BossName2"};
-  return keys;
-}
+const std::vector<std::string> &Section25Keys() { return pfr::CalcSection25Keys(); }
 
-const std::vector<std::string> &Section1Rows() {
-  static const std::vector<std::string> rows = {"100", "110", "11B", "111", "112", "113",
-                                                "114", "120", "121", "130", "140", "14B",
-                                                "141", "142", "143", "144", "150"};
-  return rows;
-}
+const std::vector<std::string> &Section1Rows() { return pfr::CalcSection1Rows(); }
 
-const std::vector<std::string> &Section1Columns() {
-  static const std::vector<std::string> columns = {"2a", "3", "4", "5", "6", "7"};
-  return columns;
-}
+const std::vector<std::string> &Section1Columns() { return pfr::CalcSection1Columns(); }
 
 bool Section1Fixed(const std::string &Row, const std::string &Column) {
-  if (Row == "121")
-    return Column != "2a" && Column != "3";
-  const bool accrual = Row == "110" || Row == "11B" || (Row >= "111" && Row <= "114");
-  return accrual && (Column == "3" || Column == "4");
+  return pfr::CalcSection1Fixed(Row, Column);
 }
 
 const std::vector<TCellSection> &Sections2() {
@@ -158,28 +103,13 @@ const TRowGroup &Group24() {
   return g;
 }
 
-const TRowGroup &Group4() {
-  static const TRowGroup g =
-      Plain({"R4_Осн", "R4_Код", "R4_Г", "R4_М", "R4_ПФ", "R4_ПФп", "R4_ПФс", "R4_ПФс568000",
-             "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ПФч21", "R4_ОМС"});
-  return g;
-}
+const TRowGroup &Group4() { return pfr::CalcGroup4(); }
 
-const TRowGroup &Group5() {
-  static const TRowGroup g = Plain({"R5_Ф", "R5_И", "R5_О", "R5_М1", "R5_Д1", "R5_М2", "R5_Д2",
-                                    "R5_У", "R5_у", "R5_1", "R5_2", "R5_3"});
-  return g;
-}
+const TRowGroup &Group5() { return pfr::CalcGroup5(); }
 
-const TRowGroup &Group501() {
-  static const TRowGroup g = Plain({"R501_Д", "R501_М"});
-  return g;
-}
+const TRowGroup &Group501() { return pfr::CalcGroup501(); }
 
-const std::vector<std::string> &PeriodItems() {
-  static const std::vector<std::string> items = {"03", "06", "09", "12"};
-  return items;
-}
+const std::vector<std::string> &PeriodItems() { return pfr::CalcPeriodItems(); }
 
 const std::vector<std::string> &KorrTipItems() {
   static const std::vector<std::string> items = {" - Нет уточнения", "1 - уплата страховых взносов",
@@ -188,16 +118,8 @@ const std::vector<std::string> &KorrTipItems() {
   return items;
 }
 
-const std::vector<std::string> &LikvidItems() {
-  static const std::vector<std::string> items = {"", "Л"};
-  return items;
-}
+const std::vector<std::string> &LikvidItems() { return pfr::CalcLikvidItems(); }
 
-const std::vector<std::string> &PlatItems() {
-  static const std::vector<std::string> items = {"1 - плательщик страховых взносов",
-                                                 "2 - представитель плательщика страховых взносов",
-                                                 "3 - правопреемник"};
-  return items;
-}
+const std::vector<std::string> &PlatItems() { return pfr::CalcPlatItems(); }
 
 } // namespace pfrcalc15a
