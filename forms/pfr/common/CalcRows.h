@@ -51,6 +51,11 @@ struct TCalcRows {
   std::map<std::string, std::function<void(TCalcForm &)>> Runs;
 };
 
+// The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition
+// adds its own to them.
+std::vector<TRowButton> CalcRowButtonsCommon(const std::string &Section);
+TCalcRows CalcRowsCommon();
+
 // The value a rule gives for a column of the window.
 std::string SumRuleValue(const TCalcForm &Form, const TSumRule &Rule, const std::string &Column);
 // The form's column number of a section 1 column suffix ("2a" is 3, "7" is 8).

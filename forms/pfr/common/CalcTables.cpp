@@ -117,6 +117,59 @@ const std::vector<std::string> &CalcPlatItems() {
   return items;
 }
 
+std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
+                                  const std::string &Mid, const std::vector<std::string> &Columns) {
+  std::vector<std::string> keys;
+  for (const std::string &row : Rows)
+    for (const std::string &column : Columns)
+      keys.push_back(Prefix + row + Mid + column);
+  return keys;
+}
+
+TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string> &Rows,
+                       const std::vector<std::string> &Counts) {
+  TRowKeys keys;
+  for (const std::string &row : Rows) {
+    const bool count = std::find(Counts.begin(), Counts.end(), row) != Counts.end();
+    for (const std::string &column : CalcColumns2())
+      keys.push_back({Prefix + row + column, count ? "0" : "0.00"});
+  }
+  return keys;
+}
+
+const std::vector<TCellSection> &CalcSections2() {
+  static const std::vector<TCellSection> s = {
+      {"R22ok",
+       CalcGrid("R22s", {"220", "221", "223", "224", "225"}, "k", {"3", "3b", "4", "5", "6"})},
+      {"R23ok",
+       CalcGrid("R23s", {"230", "231", "233", "234", "235"}, "k", {"3", "3b", "4", "5", "6"})},
+  };
+  return s;
+}
+
+const std::vector<std::string> &CalcColumns2() {
+  static const std::vector<std::string> c = {"K3", "K3b", "K4", "K5", "K6"};
+  return c;
+}
+
+const std::vector<std::string> &CalcRows24() {
+  static const std::vector<std::string> rows = {
+      "240", "241", "243", "244", "245", "246", "247", "249", "250", "251", "252", "253", "255",
+      "256", "257", "258", "259", "261", "262", "263", "264", "265", "267", "268", "269"};
+  return rows;
+}
+
+const TRowGroup &CalcGroup24() {
+  static const TRowGroup g = [] {
+    TRowGroup r;
+    r.Keys = {{"R24Osn", "1"}, {"R24Rez", "1"}};
+    for (TRowKey &k : CalcBlockKeys("R24S", CalcRows24(), {"245", "251", "257", "263", "269"}))
+      r.Keys.push_back(std::move(k));
+    return r;
+  }();
+  return g;
+}
+
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
                                              TRowEditor Editor) {
   using C = TListColumn;

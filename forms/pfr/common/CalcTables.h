@@ -26,6 +26,20 @@ const std::vector<std::string> &CalcSection1Rows();
 const std::vector<std::string> &CalcSection1Columns();
 bool CalcSection1Fixed(const std::string &Row, const std::string &Column);
 
+// Sections 2.2 and 2.3, stored before the 2.4 group.
+const std::vector<TCellSection> &CalcSections2();
+// The column suffixes of a section 2 block ("K3", "K3b", "K4", "K5", "K6").
+const std::vector<std::string> &CalcColumns2();
+// Rows and group of a section 2.4 entry: its ground and form, then 25 rows.
+const std::vector<std::string> &CalcRows24();
+const TRowGroup &CalcGroup24();
+// Rows whose cells count persons read "0" in a new entry, the others "0.00".
+TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string> &Rows,
+                       const std::vector<std::string> &Counts);
+// The keys Prefix + row + Mid + column, row by row.
+std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
+                                  const std::string &Mid, const std::vector<std::string> &Columns);
+
 const TRowGroup &CalcGroup4();
 const TRowGroup &CalcGroup5();
 const TRowGroup &CalcGroup501();
