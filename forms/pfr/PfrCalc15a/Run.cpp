@@ -24,66 +24,6 @@
 
 namespace pfrcalc15a {
 
-namespace {
-
-// A pack field of the calculation file and the register's list column it is read from.
-using TPackColumns = std::vector<std::pair<std::string TPackLine::*, int>>;
-
-// A register's packs in the list's order, the corrected period from each pack's card.
-template <class TView> std::vector<TPackLine> ListPacks(TView &View, const TPackColumns &Columns) {
-  std::vector<TPackLine> packs;
-  for (int line = 0; line < View.ListBox->Lines.Count(); ++line) {
-    const int row = View.RowOfLine(line);
-    if (row < 0)
-      continue;
-    TPackLine p;
-    for (const auto &[field, column] : Columns)
-      p.*field = View.Cell(column, row);
-    int32_t kind = 0;
-    std::string code;
-    if (View.ItemCode.EntryGet(row, kind, code)) {
-      View.Use->CardValueDefGet(kind, code, "ГОД", "", p.God);
-      View.Use->CardValueDefGet(kind, code, "ПЕР", "", p.Per);
-    }
-    packs.push_back(p);
-  }
-  return packs;
-}
-
-const TPackColumns LegacyColumns = {{&TPackLine::Pach, pfrlegacy::KardColPack},
-                                    {&TPackLine::Kol, pfrlegacy::KardColCount},
-                                    {&TPackLine::Snch, pfrlegacy::KardColInsAccrued},
-                                    {&TPackLine::Nnch, pfrlegacy::KardColFundAccrued}};
-
-std::vector<TPackLine> RegisterPacks(pfr::TFormRegister &Form) {
-  TPackColumns columns = {{&TPackLine::Pach, pfr::RegColPack},
-                          {&TPackLine::Sum, pfr::RegColSum},
-                          {&TPackLine::Nach, pfr::RegColAccrued},
-                          {&TPackLine::Kol, pfr::RegColCount}};
-  if (Form.Corrective())
-    columns.push_back({&TPackLine::Ndo, pfr::RegColAdditional});
-  return ListPacks(*Form.View, columns);
-}
-
-} // namespace
-
-TPackRegister PackRegisterOf(const std::string &Name, pfr::TFormRegister &Form) {
-  return {.Name = Name,
-          .ListReload = [&Form] { return Form.ListReload(); },
-          .PackNumberMaxSet = [&Form] { Form.View->PackNumberMaxSet(); },
-          .Lines = [&Form] { return Form.View->ItemCode.Count(); },
-          .Show = [&Form] { Form.PackSelect(true, true, true); },
-          .Persons =
-              [&Form] {
-                int32_t persons = 0;
-                for (const TPackLine &p : RegisterPacks(Form))
-                  persons += IntOfStr(p.Kol);
-                return int(persons);
-              },
-          .PagesBeforeSet = [&Form](int Pages) { Form.PagesBefore = Pages; },
-          .Packs = [&Form] { return RegisterPacks(Form); }};
-}
-
 bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
   THeadVar &head = Host.GlobalsAs<THeadVar>();
@@ -97,22 +37,8 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 
   TLegacy15a legacy(head);
   TSection6_15a section6(legacy);
-  pfr::TFormIhod ihod(section6);
-  pfrlegacy::TFormKard kard(legacy);
-  pfr::TFormKrkt krkt(section6);
-  ihod.View->Use->FileNameSet(head.FileIhod);
-  kard.View->Use->FileNameSet(head.FilePachki);
-  krkt.View->Use->FileNameSet(head.FileKrkt);
-  ihod.KardForm = &kard;
-  ihod.KrktForm = &krkt;
-  form.Registers.push_back(PackRegisterOf("Ihod", ihod));
-  form.Registers.push_back({.Name = "Kard",
-                            .ListReload = [&kard] { return kard.ListReload(); },
-                            .PackNumberMaxSet = [&kard] { kard.View->PackNumberMaxSet(); },
-                            .Lines = [&kard] { return kard.View->ItemCode.Count(); },
-                            .Show = [&kard] { kard.ExecuteChoose(true, true, true); },
-                            .Packs = [&kard] { return ListPacks(*kard.View, LegacyColumns); }});
-  form.Registers.push_back(PackRegisterOf("Krkt", krkt));
+  pfr::TCalcRegisters registers(section6, legacy, head);
+  form.Registers = registers.Registers();
   form.OnFile = BitBtnFileClick;
   form.Check = CheckReport;
   form.OnPrint = BitBtnPrintClick;

@@ -878,6 +878,7 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
       break;
     case TStoreStep::List:
       ListOf(step.Name)->Store().Load(Record);
+      ListOf(step.Name)->SharesRefresh();
       break;
     case TStoreStep::Fields:
       for (const std::string &key : step.Keys)

@@ -16,11 +16,12 @@ class TLxMaster;
 namespace pfr {
 
 // A list column: its header and the key whose value it shows; an amount is right-aligned and
-// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY".
+// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY", a share is the row's value of the key
+// in percent of the key's total over every row.
 struct TListColumn {
   const char *Header;
   const char *Key;
-  enum TKind { Text, Code, Amount, Date } Kind = Text;
+  enum TKind { Text, Code, Amount, Date, Share } Kind = Text;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the
@@ -45,10 +46,13 @@ public:
   void RowDelete();
   // The store row under the selection; -1 for none.
   int Selected() const;
+  // The shares shown again after the rows were loaded.
+  void SharesRefresh();
   // The sum of a key's values over every row, two decimals.
   std::string Total(const std::string &Key) const;
 
 private:
+  void Changed();
   std::vector<TListColumn> FColumns;
   TRowEditor FEditor;
   std::unique_ptr<TLxMaster> FMaster;
