@@ -49,9 +49,9 @@ bool TariffRatesOf(const std::string &Year, const std::string &Code, pfr::TTarif
       if (c == code)
         row = &r;
   const bool y14 = year == 2014;
-  Rates = {"", y14 ? row->Pension2014 : row->Pension2015, "0",
-           y14 ? row->Above2014 : row->Above2015, "0",
-           y14 ? row->Medical2014 : row->Medical2015};
+  Rates = {"",  y14 ? row->Pension2014 : row->Pension2015,
+           "0", y14 ? row->Above2014 : row->Above2015,
+           "0", y14 ? row->Medical2014 : row->Medical2015};
   return true;
 }
 
@@ -60,8 +60,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Rows = Rows21(),
       .Hidden = {},
       .Counts = {"207", "208"},
-      .TariffItems = {"01", "03", "04", "06", "07", "08", "09", "10", "11", "12",
-                      "13", "15", "16", "18", "19", "20", "36", "52", "53"},
+      .TariffItems = {"01", "03", "04", "06", "07", "08", "09", "10", "11", "12", "13", "15", "16",
+                      "18", "19", "20", "36", "52", "53"},
       .Printed = {},
       .Copies = {{"210", "200"}, {"211", "201"}, {"212", "202"}, {"213", "203"}},
       .MedicalLess = {"211", "212", "213"},

@@ -25,8 +25,8 @@ const std::vector<std::string> Columns2 = {"3", "3b", "4", "5", "6"};
 
 // What the 2014 form reads anew: sections 1 to 2.4, the 2013 section 3.1 and section 4.
 std::vector<TKindStep> To2014Steps() {
-  std::vector<TKindStep> steps = {KindSet({"NumKorrect"}, "0"), KindSet({"Period"}, "03"),
-                                  KindSet({"Year"}, "2014"), KindSet({"Pach"}, ""),
+  std::vector<TKindStep> steps = {KindSet({"NumKorrect"}, "0"),   KindSet({"Period"}, "03"),
+                                  KindSet({"Year"}, "2014"),      KindSet({"Pach"}, ""),
                                   KindRemove(Section1Row("100")), KindEdit(Row100From150)};
   for (const char *row : {"110", "11B", "111", "112", "113", "114"}) {
     steps.push_back(KindRemove(Section1Row(row)));
@@ -39,16 +39,18 @@ std::vector<TKindStep> To2014Steps() {
     for (const std::string &key : Section1Row(row))
       rest.push_back(key);
   steps.push_back(KindRemove(rest));
-  steps.push_back(KindRemove(Joined({KindKeyGrid("R2S", KindNumbers(200, 276), "K", Columns2),
+  // The tariff codes go with their rows, so that the list starts empty as the edition reads it.
+  steps.push_back(KindRemove(Joined({{"Kod"},
+                                     KindKeyGrid("R2S", KindNumbers(200, 276), "K", Columns2),
                                      KindKeyGrid("R22S", KindNumbers(220, 225), "K", Columns2),
                                      KindKeyGrid("R23S", KindNumbers(230, 235), "K", Columns2),
                                      {"R24Osn", "R24Rez"},
                                      KindKeyGrid("R24S", KindNumbers(240, 269), "K", Columns2)})));
   steps.push_back(KindRemove({"R31ok", "R31_Ф", "R31_И", "R31_О", "R31_Д1", "R31_Д2", "R31_У",
                               "R31_1", "R31_2", "R31_3", "R31_у"}));
-  steps.push_back(KindRemove({"R4ok", "R4_Осн", "R4_Код", "R4_Г", "R4_М", "R4_ПФ", "R4_ПФп",
-                              "R4_ПФс", "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2",
-                              "R4_ПФч21", "R4_ОМС"}));
+  steps.push_back(
+      KindRemove({"R4ok", "R4_Осн", "R4_Код", "R4_Г", "R4_М", "R4_ПФ", "R4_ПФп", "R4_ПФс",
+                  "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ПФч21", "R4_ОМС"}));
   return steps;
 }
 
