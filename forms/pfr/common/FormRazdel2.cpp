@@ -317,6 +317,12 @@ void TFormRazdel2::BitBtnImportClick() {
 void TFormRazdel2::ImportRun() {
   LogWrite(0, "Импорт...");
   const std::string year = StrTrim(Year);
+  // A year without a limit would make every base an excess: its box said so, nothing is read.
+  const std::string limit = Edition.Limit(Year);
+  if (NumStrIsZero(limit)) {
+    LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
+    return;
+  }
   const std::string funds =
       Head && !Head->PathVesk10Data.empty() ? Head->PathVesk10Data + year + "/DedUzav.LXB" : "";
   const std::string personnel =
@@ -348,12 +354,7 @@ void TFormRazdel2::ImportRun() {
     return;
   }
   TImport21 rules;
-  rules.Limit = Edition.Limit(Year);
-  // A year without a limit would make every base an excess: its box said so, nothing is read.
-  if (NumStrIsZero(rules.Limit)) {
-    LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
-    return;
-  }
+  rules.Limit = limit;
   CellsClear();
   std::string tariff;
   ComboCodeGet(ComboBoxR2KodTarif, "01", tariff);
