@@ -162,6 +162,27 @@ TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
   EXPECT_FALSE(card.count("R2S216K3"));
 }
 
+// A saved card's correction, period, year and pack win over slots 3 to 5 and 7; the date of
+// slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
+TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
+  CardWrite({{"NumKorrect", "3"},
+             {"Period", "09"},
+             {"Year", "2014"},
+             {"Pach", "00020"},
+             {"Date", "01.01.2014"}});
+  TDocValues v = {"РСВ-1", CardAdd("Ромашка"), "2015", "3", "0", "20141020", "7"};
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "003");
+    EXPECT_EQ(Text(d, "ComboBoxPeriod"), "09");
+    EXPECT_EQ(Text(d, "EditYear"), "2014");
+    EXPECT_EQ(Text(d, "EditPach"), "00020");
+    EXPECT_EQ(Text(d, "EditDate"), "20.10.2014");
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
+}
+
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
 TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
   TLxIni ini;
