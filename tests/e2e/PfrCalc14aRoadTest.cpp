@@ -65,6 +65,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
                std::vector<std::pair<const char *, const char *>>{{"EditTel", "495-1234567"},
                                                                   {"EditOKVED", "74.84"},
                                                                   {"EditZ_Face", "1"},
+                                                                  {"EditSr_Chisl", "1"},
                                                                   {"EditFIO1", "Петров Петр"}})
             TypeInto(f, name, text);
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
@@ -108,6 +109,8 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(d, "BitBtnOK");
         })
         .In("Внимание!") // "Взять"
+        .Answer(mrOK)
+        .In("Внимание") // the page count put right before the register
         .Answer(mrOK)
         .In("FormIhod")
         .Then([&packs](QDialog *d) {

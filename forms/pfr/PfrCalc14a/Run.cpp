@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc14a/Run.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc14a/Check.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/NextPeriod.h"
 #include "forms/pfr/common/CalcHeadVar.h"
@@ -32,6 +33,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   pfr::TSection6Edition section6(legacy, pfr::Section6Table2014);
   pfr::TCalcRegisters registers(section6, legacy, head);
   form.Registers = registers.Registers();
+  form.Check = CheckReport;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
   return form.CalcRun();
 }

@@ -86,6 +86,18 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   ModuleCopy("Tolm/Dll/Orgs08a.so", App + "Dll/Orgs08a.so");
   Form.Unload();
 
+  // A calculation that passes the check.
+  CardWrite({{"FirmName", "Рога & Копыта"},
+             {"NumPFR", "087-001-000123"},
+             {"KorrTip", "1"},
+             {"INN", "7701234567"},
+             {"KPP", "770101001"},
+             {"Tel", "1234567"},
+             {"OKVED", "74.84"},
+             {"Z_Face", "1"},
+             {"Sr_Chisl", "1"},
+             {"Page", "000002"},
+             {"FIO1", "Петров"}});
   TreeFormLoad("PfrCalc14a");
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "ПФР Расчет (РСВ-1 ПФР) (2014) (Версия 2015.07.10)");
@@ -93,7 +105,7 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
     EXPECT_EQ(Text(d, "EditNumKorrect"), "001");
     EXPECT_EQ(Text(d, "EditPach"), "00004");
     EXPECT_EQ(Text(d, "EditDate"), "15.07.2014");
-    EXPECT_EQ(Text(d, "ComboBoxKorrTip"), " - Нет корректировки");
+    EXPECT_EQ(Text(d, "ComboBoxKorrTip"), "1 - уплата страховых взносов");
     EXPECT_EQ(qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"))->count(), 16);
     EXPECT_FALSE(ChildNamed(d, "ButtonARus")->isEnabled());
     ClickButton(d, "BitBtnOK");
@@ -148,6 +160,7 @@ TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
     // The 2014 block keeps row 213.
     ASSERT_EQ(f.List21->Store().Count(), 1);
     EXPECT_EQ(f.List21->Store().Value(0, "R2S213K3"), "12.00");
+    Main(d).Check = nullptr;
     ClickButton(d, "BitBtnOK");
   });
   ASSERT_TRUE(Execute(v));
@@ -177,6 +190,7 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
     EXPECT_EQ(Text(d, "EditYear"), "2014");
     EXPECT_EQ(Text(d, "EditPach"), "00020");
     EXPECT_EQ(Text(d, "EditDate"), "20.10.2014");
+    Main(d).Check = nullptr;
     ClickButton(d, "BitBtnOK");
   });
   ASSERT_TRUE(Execute(v));
@@ -225,6 +239,7 @@ TEST_F(PfrCalc14aTest, AfterARegisterTheWindowIsSavedNotDropped) {
   bool shown = false;
   User().In(Window).Then([&shown](QDialog *d) {
     TFormMain &f = Main(d);
+    f.Check = nullptr;
     f.Registers[0].Show = [&shown] { shown = true; };
     EXPECT_FALSE(f.Modified);
     EXPECT_TRUE(f.BitBtnCancel->isEnabled());
