@@ -3,6 +3,7 @@
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/common/CalcCheck.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
@@ -164,9 +165,32 @@ TCheckTable TitleRules(TFormMain &F) {
   };
 }
 
-int PersonsOf(TFormMain &F, const char *Register) {
-  pfr::TPackRegister *r = F.RegisterOf(Register);
-  return r && r->Persons ? r->Persons() : 0;
+int PersonsOf(TFormMain &F, const char *Register) { return pfr::CalcRegisterPersons(F, Register); }
+
+// Sections 2.1 to 2.5: the blocks, the insured persons against rows 207, the head counts of
+// the additional tariff, the grounds and the filling of 2.5.
+void Sections2(TCheckRun &R, TFormMain &F, bool Full) {
+  int repeat = -1;
+  pfr::CalcCheck21(R, F, repeat);
+  if (!R.Ok())
+    return;
+  int persons = 0;
+  for (const std::string &count : F.List21->Store().Values("R2S207K3"))
+    persons += IntOfStr(count);
+  const std::string field = TextOf(F.Edit("EditZ_Face"));
+  if (IntOfStr(field) < persons)
+    R.Report({.Kind = K::Warning,
+              .Text = "\rКоличество застрахованных на Титульном листе\rменьше суммы количества "
+                      "лиц, указанных\rв Разделах 2.1 стр.207 гр.3!\r\r" +
+                      field + " < " + StrOfInt(persons) + "\r",
+              .Target = CheckAt(Title, "EditZ_Face"),
+              .Caption = "Внимание"});
+  if (!R.Ok())
+    return;
+  pfr::CalcCheck22And23(R, F);
+  pfr::CalcCheck24(R, F);
+  if (R.Ok())
+    pfr::CalcCheck25(R, F, Full);
 }
 
 } // namespace
@@ -193,9 +217,11 @@ int PageCount(TFormMain &F) {
   return pages;
 }
 
-bool CheckReport(TFormMain &F, bool) {
+bool CheckReport(TFormMain &F, bool Full) {
   TCheckRun run(&F, {.OuterBreaks = false});
   run.Area(TitleRules(F));
+  if (run.Ok())
+    Sections2(run, F, Full);
   return run.Ok();
 }
 

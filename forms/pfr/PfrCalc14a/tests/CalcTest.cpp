@@ -96,8 +96,9 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
              {"OKVED", "74.84"},
              {"Z_Face", "1"},
              {"Sr_Chisl", "1"},
-             {"Page", "000002"},
-             {"FIO1", "Петров"}});
+             {"Page", "000003"},
+             {"FIO1", "Петров"},
+             {"Kod", "01"}});
   TreeFormLoad("PfrCalc14a");
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(QtToCp(d->windowTitle()), "ПФР Расчет (РСВ-1 ПФР) (2014) (Версия 2015.07.10)");

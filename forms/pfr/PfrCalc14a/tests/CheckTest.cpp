@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 
@@ -35,6 +36,7 @@ struct TCheckCase {
   std::function<void(TFormMain &)> Change;
   // The message's part; none: the check passes.
   const char *Part;
+  const char *Caption = "Внимание!";
 };
 
 TEST_F(PfrCalc14aCheckTest, TitlePage) {
@@ -69,6 +71,34 @@ TEST_F(PfrCalc14aCheckTest, TitlePage) {
        nullptr},
       {"the signer a blank", [](TFormMain &F) { TextSet(F.Edit("EditFIO1"), " "); },
        "Ф.И.О. лица, подписавшего документ"},
+      {"no 2.1 block", [](TFormMain &F) { F.List21->Store().Clear(); },
+       "\"Раздел 2.1\" должен быть заполнен!"},
+      {"a tariff twice", [](TFormMain &F) { F.List21->Store().Add({"01"}); },
+       "Дублируется \"Раздел 2.1\"\rс кодом тарифа \"01\"!"},
+      {"fewer insured than in rows 207",
+       [](TFormMain &F) {
+         TextSet(F.Edit("EditZ_Face"), "10");
+         TRowStore &t = F.List21->Store();
+         t.ValueSet(0, "R2S207K3", "6");
+         t.Add({"03"});
+         t.ValueSet(1, "R2S207K3", "5");
+       },
+       "10 < 11", "Внимание"},
+      {"as many insured as in rows 207",
+       [](TFormMain &F) {
+         TextSet(F.Edit("EditZ_Face"), "11");
+         TRowStore &t = F.List21->Store();
+         t.ValueSet(0, "R2S207K3", "6");
+         t.Add({"03"});
+         t.ValueSet(1, "R2S207K3", "5");
+       },
+       nullptr},
+      {"2.5 without a short name",
+       [](TFormMain &F) {
+         F.Box("CheckBoxR25ok")->setChecked(true);
+         F.Registers = {{.Name = "Ihod", .Lines = [] { return 1; }, .Persons = [] { return 1; }}};
+       },
+       "Не указано \"Короткое наименование\"!"},
   };
   for (const TCheckCase &c : cases) {
     SCOPED_TRACE(c.Title);
@@ -93,10 +123,13 @@ TEST_F(PfrCalc14aCheckTest, TitlePage) {
                                                             {"EditDate", "15.01.2015"}})
       TextSet(f.Edit(name), text);
     f.ComboBoxPeriod->setCurrentIndex(3);
+    f.List21->Store().Add({"01"});
     c.Change(f);
+    // The page count is the check's own notice: the cases start from the right one.
+    TextSet(f.EditPage, StrPadLeft(StrOfInt(PageCount(f)), '0', 6));
     std::string text;
     if (c.Part)
-      User().In("Внимание!").Then([&text](QDialog *d) {
+      User().In(c.Caption).Then([&text](QDialog *d) {
         text = BoxText(d);
         d->done(mrOK);
       });
