@@ -39,7 +39,18 @@ struct TCheckCase {
   const char *Caption = "Внимание!";
 };
 
-TEST_F(PfrCalc14aCheckTest, TitlePage) {
+// The title page's insured persons against two blocks of 6 and 5 persons in row 207.
+std::function<void(TFormMain &)> Insured(const char *Count) {
+  return [Count](TFormMain &F) {
+    TextSet(F.Edit("EditZ_Face"), Count);
+    TRowStore &t = F.List21->Store();
+    t.ValueSet(0, "R2S207K3", "6");
+    t.Add({"03"});
+    t.ValueSet(1, "R2S207K3", "5");
+  };
+}
+
+TEST_F(PfrCalc14aCheckTest, TitlePageAndSections2) {
   const TCheckCase cases[] = {
       {"filled", [](TFormMain &) {}, nullptr},
       {"no organisation", [](TFormMain &F) { F.Firm.Clear(); }, "выберите организацию"},
@@ -75,24 +86,8 @@ TEST_F(PfrCalc14aCheckTest, TitlePage) {
        "\"Раздел 2.1\" должен быть заполнен!"},
       {"a tariff twice", [](TFormMain &F) { F.List21->Store().Add({"01"}); },
        "Дублируется \"Раздел 2.1\"\rс кодом тарифа \"01\"!"},
-      {"fewer insured than in rows 207",
-       [](TFormMain &F) {
-         TextSet(F.Edit("EditZ_Face"), "10");
-         TRowStore &t = F.List21->Store();
-         t.ValueSet(0, "R2S207K3", "6");
-         t.Add({"03"});
-         t.ValueSet(1, "R2S207K3", "5");
-       },
-       "10 < 11", "Внимание"},
-      {"as many insured as in rows 207",
-       [](TFormMain &F) {
-         TextSet(F.Edit("EditZ_Face"), "11");
-         TRowStore &t = F.List21->Store();
-         t.ValueSet(0, "R2S207K3", "6");
-         t.Add({"03"});
-         t.ValueSet(1, "R2S207K3", "5");
-       },
-       nullptr},
+      {"fewer insured than in rows 207", Insured("10"), "10 < 11", "Внимание"},
+      {"as many insured as in rows 207", Insured("11"), nullptr},
       {"2.5 without a short name",
        [](TFormMain &F) {
          F.Box("CheckBoxR25ok")->setChecked(true);
