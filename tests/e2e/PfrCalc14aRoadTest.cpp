@@ -44,6 +44,13 @@ protected:
     ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2014/Main.LXB",
                                   {{{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}}}));
   }
+  // A check's question answered "Оставить так", its text kept.
+  static TScriptedUser::TStep Kept(std::vector<std::string> &Texts) {
+    return [&Texts](QDialog *d) {
+      Texts.push_back(BoxText(d));
+      d->done(mrCancel);
+    };
+  }
   static std::string Text(QDialog *F, const std::string &Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
   }
@@ -74,6 +81,8 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(f, "CheckBoxR5ok");
           ClickButton(f, "PanelR5Master0LxMasterBitBtnAdd");
           ClickButton(f, "ButtonR1_R2");
+          for (const char *row : {"ButtonR1s130k2", "ButtonR1s140k2", "ButtonR1s150k2"})
+            ClickButton(f, row);
           ClickButton(f, "BitBtnR251");
           ClickButton(f, "BitBtnOK");
         })
@@ -138,6 +147,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Year"], "2014");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2014");
   }
+  std::vector<std::string> warnings;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
@@ -149,8 +159,16 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("Внимание!") // "Установить"
         .Answer(mrOK)
         .In("Внимание!") // the pack kept in 2.5.1
-        .Answer(mrOK);
+        .Answer(mrOK)
+        // The new year's section 1 is summed anew later: its totals rows kept as they are.
+        .In("Внимание")
+        .Then(Kept(warnings))
+        .In("Внимание")
+        .Then(Kept(warnings));
   }));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("строке 110"), std::string::npos) << Utf8(warnings[0]);
+  EXPECT_NE(warnings[1].find("строке 130"), std::string::npos) << Utf8(warnings[1]);
   {
     SCOPED_TRACE("stage: the next period stored");
     auto card = MainCard();

@@ -2,6 +2,7 @@
 
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc14a/Calc.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/common/CalcCheck.h"
 #include "framework/output/HeadVar.h"
@@ -220,6 +221,10 @@ int PageCount(TFormMain &F) {
 bool CheckReport(TFormMain &F, bool Full) {
   TCheckRun run(&F, {.OuterBreaks = false});
   run.Area(TitleRules(F));
+  if (run.Ok())
+    pfr::CalcCheck1Against2(run, F);
+  if (run.Ok())
+    pfr::CalcCheck1Sums(run, F, CalcRows());
   if (run.Ok())
     Sections2(run, F, Full);
   return run.Ok();

@@ -9,6 +9,12 @@ namespace pfr {
 
 class TCalcForm;
 class TSectionList;
+struct TCalcRows;
+
+// Section 1's accruals against the sums of sections 2.1 to 2.4, listed cell by cell.
+void CalcCheck1Against2(TCheckRun &Run, TCalcForm &Form);
+// Section 1's totals rows against their terms by the edition's sum rules.
+void CalcCheck1Sums(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows);
 
 // A list's line as the place of a finding.
 TCheckTarget CalcListAt(const char *Page, TSectionList &List, int Line = -1);
