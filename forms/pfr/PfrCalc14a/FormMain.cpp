@@ -7,6 +7,7 @@
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/FormRazdel35.h"
+#include "forms/pfr/common/FormRazdel4.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
@@ -102,7 +103,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                                                 {"%", "R35_У", C::Share}},
                                                  pfr::RowDialog<pfr::TFormRazdel35>());
   Row351Make(Panels.at("PanelR35Data"));
-  pfr::CalcLists4And5Make(F, Panels);
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
 }
 
 pfr::TCalcEdition EditionMake() {

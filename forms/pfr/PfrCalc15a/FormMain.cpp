@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc15a/Tariffs.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel24.h"
+#include "forms/pfr/common/FormRazdel4.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/LxMaster.h"
@@ -49,7 +50,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       });
   F.List24 =
       pfr::CalcList24Make(Panels.at("PanelR24"), Group24(), pfr::RowDialog<pfr::TFormRazdel24>());
-  pfr::CalcLists4And5Make(F, Panels);
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015);
   // "Тарифы..." leads the tariff list's buttons.
   QPushButton *tariffs =
       LxButtonMake(F.List21->Master().PanelButton, "PanelR2LxMasterBitBtnCheck", "Тарифы...",

@@ -181,7 +181,8 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
                                         std::move(Editor));
 }
 
-void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                        const TPfrRowEdition &Razdel4) {
   using C = TListColumn;
   F.List4 = std::make_unique<TSectionList>(
       Panels.at("PanelR4"), CalcGroup4(),
@@ -198,7 +199,10 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
                      {"ПФР ч.2 доп.тарифа", "R4_ПФч2", C::Amount},
                      {"ПФР ч.2.1 доп.тарифа", "R4_ПФч21", C::Amount},
                      {"ОМС", "R4_ОМС", C::Amount}},
-      RowDialog<TFormRazdel4>());
+      [&Razdel4](TLxBInfo &Row) {
+        TFormRazdel4 form(Razdel4);
+        return form.Execute(Row);
+      });
   F.List5 =
       std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
                                      std::vector<C>{{" Фамилия ", "R5_Ф"},

@@ -5,6 +5,7 @@
 // "Основные" of Main.LXB holds them; the conversions between kinds read the same keys.
 #include "forms/common/RowStore.h"
 #include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/PfrRowDialog.h"
 
 #include <map>
 #include <memory>
@@ -60,6 +61,7 @@ template <class TDialog> TRowEditor RowDialog() {
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
                                              TRowEditor Editor);
 // The lists of sections 4 and 5 and of line 501 with their columns and dialogs.
-void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
+void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                        const TPfrRowEdition &Razdel4);
 
 } // namespace pfr

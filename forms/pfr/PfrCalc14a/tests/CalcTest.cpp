@@ -198,6 +198,28 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
 }
 
+// The section 4 dialog of the 2014 window offers the grounds 1 to 3 only.
+TEST_F(PfrCalc14aTest, Section4OffersThreeGrounds) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  int grounds = 0;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        ClickButton(d, "CheckBoxR4ok");
+        ClickButton(d, "PanelR4LxMasterBitBtnAdd");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("FormRazdel4")
+      .Then([&grounds](QDialog *d) {
+        grounds = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->count();
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!") // the change mark of the presence box
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(grounds, 3);
+}
+
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
 TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
   TLxIni ini;
