@@ -94,8 +94,10 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
-  F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), pfr::CalcGroup24(),
-                                 pfr::RowDialog<pfr::TFormRazdel24>());
+  F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), pfr::CalcGroup24(), [](TLxBInfo &Row) {
+    pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
+    return form.Execute(Row);
+  });
   F.List34 = std::make_unique<pfr::TSectionList>(Panels.at("PanelR35Master"), Group34(),
                                                  std::vector<C>{{"Наименование", "R35_Н"},
                                                                 {"ОКВЭД", "R35_Э"},

@@ -198,15 +198,18 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
 }
 
-// The section 4 dialog of the 2014 window offers the grounds 1 to 3 only.
-TEST_F(PfrCalc14aTest, Section4OffersThreeGrounds) {
+// The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4
+// names its grounds by the law on labour pensions.
+TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
   TDocValues v = NewValues(CardAdd("Ромашка"));
   int grounds = 0;
+  std::string ground24, months24;
   User()
       .In(Window)
       .Then([](QDialog *d) {
         ClickButton(d, "CheckBoxR4ok");
         ClickButton(d, "PanelR4LxMasterBitBtnAdd");
+        ClickButton(d, "PanelR24LxMasterBitBtnAdd");
         ClickButton(d, "BitBtnCancel");
       })
       .In("FormRazdel4")
@@ -214,10 +217,19 @@ TEST_F(PfrCalc14aTest, Section4OffersThreeGrounds) {
         grounds = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->count();
         ClickButton(d, "BitBtnCancel");
       })
+      .In("FormRazdel24")
+      .Then([&ground24, &months24](QDialog *d) {
+        ground24 = QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->itemText(0));
+        months24 = LabelText(d, "LabelR24sAk456");
+        ClickButton(d, "BitBtnCancel");
+      })
       .In("Внимание!") // the change mark of the presence box
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(grounds, 3);
+  EXPECT_EQ(ground24, "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях "
+                      "в Российской Федерации\";");
+  EXPECT_EQ(months24, "В том числе за последние три месяца отчетного периода");
 }
 
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
