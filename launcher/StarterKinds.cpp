@@ -172,6 +172,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrFarmCalc15a", "ПФР Расчет (РСВ-2 ПФР) (2015)", "PfrFarmCalc15a.dll", "", "Orgs08a.dll", "",
      "PfrFarmCalc15a.dll", "", "PFR\\RSV2_15_", "2016", "", "0", "РСВ-2", "20150101", "20161231",
      "Форма РСВ-2 ПФР", ""},
+    // The RSV-1 calculation of the 2014 form; the 2015 form's module converts its documents.
+    {"PfrCalc14a", "ПФР Расчет (РСВ-1 ПФР) (2014)", "PfrCalc14a.dll", "", "Orgs08a.dll", "",
+     "PfrCalc15a.dll", "", "PFR\\RSV14_", "2014", "12", "0", "РСВ-1", "20140101", "20150331",
+     "Форма РСВ-1 ПФР", ""},
 };
 
 namespace {

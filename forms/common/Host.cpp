@@ -201,7 +201,7 @@ void THost::LogEnable() const {
 
 void THost::LogDisable() const {
   if (FEdition.VersionLine != TVersionLine::None)
-    LogWrite(0, std::string(20, '~'));
+    LogWrite(0, std::string(20, FEdition.LogClosing));
   ModuleLogOf(*FGlobals).LogDisable();
 }
 

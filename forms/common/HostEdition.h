@@ -22,7 +22,7 @@ namespace kit {
 enum class TOrgsGeneration { Current, Older };
 
 // The lines LogEnable writes after enabling the log; with any of them LogDisable writes
-// twenty "~" before disabling it.
+// twenty of the edition's closing character before disabling it.
 enum class TVersionLine {
   None,     // nothing is written
   Quoted,   // twenty "." and ` Версия="YYYYMMDD"` on one line
@@ -76,6 +76,7 @@ struct THostEdition {
   // disables it once everything else is undone.
   bool LogOwn = false;
   std::string PrintFile; // the document folder's print file: "Poyasn.rtf"
+  char LogClosing = '~'; // the character of LogDisable's line
 
   // The organisations module: its generation, the name before DllFirmSet and whether
   // DllFirmSet keeps that name whatever it is given.

@@ -1,5 +1,5 @@
-// The road of a kind change of an RSV-1 calculation: a fresh data folder, the kinds of the
-// 2013 and 2014 calculations added beside the 2015 starter kind (the 2014 kind changed by
+// The road of a kind change of an RSV-1 calculation: a fresh data folder, the kind of the
+// 2013 calculation added beside the 2014 and 2015 starter kinds (the 2014 kind changed by
 // PfrCalc15a.dll), a document of the 2014 kind whose Main.LXB the test writes as the 2014
 // calculation stores it, then "Изменить вид" from the register: the step to the 2013 kind is
 // refused and changes nothing, the step to the 2015 kind converts the calculation.
@@ -16,13 +16,14 @@ const char *const DocName = "РСВ-1 за 2014 год";
 
 class PfrKindChangeRoadTest : public TRoadTest {
 protected:
-  std::string MainFile() const { return Work + "Data/PFR/P0000000/Main.LXB"; }
+  std::string MainFile() const { return DocFolderOf("PFR/") + "Main.LXB"; }
 
   void KindsAndFirmChoose() {
     ASSERT_NO_FATAL_FAILURE(StartFresh());
     ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2013)", "PfrCalc13a", "PFR\\T", "PfrCalc13a.dll"));
-    ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2014)", "PfrCalc14a", "PFR\\P", "PfrCalc14a.dll",
-                                       {{"EditDllChange", "PfrCalc15a.dll"}}));
+    // The 2014 kind is a starter kind, changed by PfrCalc15a.dll.
+    ASSERT_NO_FATAL_FAILURE(
+        KindListChoose("PfrCalc14a", "ПФР Расчет (РСВ-1 ПФР) (2014)", {"РСВ-1 (2013)"}));
     ASSERT_NO_FATAL_FAILURE(FirmChoose());
   }
 

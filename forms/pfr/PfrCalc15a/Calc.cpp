@@ -3,189 +3,20 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxKeys.h"
-#include "framework/ui/LxText.h"
-#include "platform/prompt/Prompt.h"
-
-#include <QLineEdit>
-#include <QWidget>
 
 #include <algorithm>
-#include <array>
 
 namespace pfrcalc15a {
 
-namespace {
-
-const std::vector<const char *> AllColumns = {"2a", "3", "4", "5", "6", "7"};
-const std::vector<const char *> AccrualColumns = {"2a", "5", "6", "7"};
-
-const std::vector<TSumRule> SumRuleTable = {
-    {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, AccrualColumns, "ButtonR1s110k2"},
-    {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, AccrualColumns, "ButtonR1s120k2"},
-    {"ButtonR1s130k2", "130", {"100", "110", "120"}, nullptr, AllColumns, "Edit1_14B_2a"},
-    {"ButtonR1s144k2", "144", {"141", "142", "143"}, nullptr, AllColumns, "ButtonR1s140k2"},
-    {"ButtonR1s140k2", "140", {"14B", "144"}, nullptr, AllColumns, "ButtonR1s150k2"},
-    {"ButtonR1s150k2", "150", {"130"}, "140", AllColumns, nullptr},
-};
-
-// Row 120 column by column from the section 4 totals; the "ч.2.1" amounts of a row go to
-// column 6 or 7 by its code.
-const std::array<std::pair<const char *, const char *>, 6> Row120Of4 = {{
-    {"2a", "R4_ПФ"},
-    {"3", "R4_ПФс"},
-    {"4", "R4_ПФн"},
-    {"5", "R4_ПФч1"},
-    {"6", "R4_ПФч2"},
-    {"7", "R4_ОМС"},
-}};
-
-// The section 2 column that feeds each accrual row of section 1.
-const std::array<std::pair<const char *, const char *>, 5> AccrualRows = {{
-    {"K3", "110"},
-    {"K3b", "11B"},
-    {"K4", "111"},
-    {"K5", "112"},
-    {"K6", "113"},
-}};
-
-// Rates of the additional tariff by year: 2013, 2014, any other.
-struct TRateRule {
-  const char *Button;
-  const char *Section;
-  const char *Base, *Target, *Focus;
-  std::array<int, 3> Rates;
-};
-const TRateRule RateRules[] = {
-    {"ButtonR22s224k2", "R22", "223", "224", "EditR22s225k3b", {4, 6, 9}},
-    {"ButtonR23s234k2", "R23", "233", "234", "EditR23s235k3b", {2, 4, 6}},
-};
-
-struct TBaseRule {
-  const char *Button;
-  const char *Section;
-  const char *Payments, *Free, *Base, *Focus;
-};
-const TBaseRule BaseRules[] = {
-    {"ButtonR22s223k2", "R22", "220", "221", "223", "ButtonR22s224k2"},
-    {"ButtonR23s233k2", "R23", "230", "231", "233", "ButtonR23s234k2"},
-};
-
-const std::vector<std::string> Columns22 = {"3", "3b", "4", "5", "6"};
-
-std::string Key1(const std::string &Row, const std::string &Column) {
-  return Section1Key(Row, Column);
+const pfr::TCalcRows &CalcRows() {
+  static const pfr::TCalcRows rows = pfr::CalcRowsCommon();
+  return rows;
 }
 
-void Normalize(TFormMain &F, const std::string &Key) {
-  if (QLineEdit *e = F.Edit("Edit" + Key))
-    EditAmountNormalize(e);
-}
-
-void Rub(TFormMain &F, const std::string &Key) {
-  F.CellSet(Key, StrOfFloat(0, FloatOfStr(F.Cell(Key))));
-}
-
-void FocusTo(TFormMain &F, const char *Name) {
-  if (!Name)
-    return;
-  QWidget *w = F.Control(Name);
-  if (w && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
-    w->setFocus();
-}
-
-void SumRun(TFormMain &F, const TSumRule &R) {
-  for (const char *c : R.Columns) {
-    F.CellSet(Key1(R.Row, c), SumRuleValue(F, R, c));
-    Normalize(F, Key1(R.Row, c));
-  }
-  FocusTo(F, R.Focus);
-}
-
-void Row120Run(TFormMain &F) {
-  for (const auto &[column, key] : Row120Of4)
-    F.CellSet(Key1("120", column), "");
-  if (F.Ticked("R4ok")) {
-    const TRowStore &s = F.List4->Store();
-    for (const auto &[column, key] : Row120Of4)
-      F.CellSet(Key1("120", column), F.List4->Total(key));
-    for (int row = 0; row < s.Count(); ++row) {
-      const int32_t code = IntOfStr(s.Value(row, "R4_Код"));
-      if (code != 1 && code != 2)
-        continue;
-      const std::string key = Key1("120", code == 1 ? "5" : "6");
-      F.CellSet(key, NumStrAdd(F.Cell(key), s.Value(row, "R4_ПФч21")));
-    }
-  }
-  for (const auto &[column, key] : Row120Of4)
-    Normalize(F, Key1("120", column));
-  FocusTo(F, "ButtonR1s121k2");
-}
-
-void Row121Run(TFormMain &F) {
-  F.CellSet(Key1("121", "2a"), F.List4->Total("R4_ПФп"));
-  F.CellSet(Key1("121", "3"), F.List4->Total("R4_ПФс568000"));
-  Normalize(F, Key1("121", "2a"));
-  Normalize(F, Key1("121", "3"));
-  FocusTo(F, "ButtonR1s130k2");
-}
-
-// "<": the total of the row is the previous period and the three months.
-bool TotalRun(TFormMain &F, const std::string &Button) {
-  const size_t k = Button.rfind('k');
-  if (Button.rfind("Button", 0) != 0 || k == std::string::npos || k < 6)
-    return false;
-  const std::string row = Button.substr(6, k - 6);
-  for (const char *c : {"k3", "k3b", "k4", "k5", "k6"})
-    if (!F.Edit("Edit" + row + c))
-      return false;
-  F.CellSet(row + "k3", NumStrSum4(F.Cell(row + "k3b"), F.Cell(row + "k4"), F.Cell(row + "k5"),
-                                   F.Cell(row + "k6")));
-  return true;
-}
-
-void Share343Run(TFormMain &F) {
-  for (const char *key : {"R34s341k3", "R34s341k4", "R34s342k3", "R34s342k4"})
-    Rub(F, key);
-  for (const char *c : {"k3", "k4"})
-    F.CellSet(std::string("R34s343") + c,
-              IncomeShare(F.Cell(std::string("R34s341") + c), F.Cell(std::string("R34s342") + c)));
-  for (const char *key : {"R34s344k3", "R34s344k4"})
-    if (QLineEdit *e = F.Edit(std::string("Edit") + key))
-      EditIntegerNormalize(e);
-}
-
-void Share363Run(TFormMain &F) {
-  Rub(F, "R36s361k3");
-  Rub(F, "R36s362k3");
-  const std::string total = F.Cell("R36s361k3");
-  F.CellSet("R36s363k3", NumStrNonZero(total) ? StrOfFloat(5, FloatOfStr(F.Cell("R36s362k3")) /
-                                                                  FloatOfStr(total) * 100)
-                                              : "");
-}
-
-void Share375Run(TFormMain &F) {
-  for (const char *row : {"371", "372", "373", "374"})
-    for (const char *c : {"c3", "c4"})
-      Rub(F, std::string("R37s") + row + c);
-  for (const std::string c : {"c3", "c4"}) {
-    const std::string sum =
-        NumStrSum3(F.Cell("R37s372" + c), F.Cell("R37s373" + c), F.Cell("R37s374" + c));
-    F.CellSet("R37s375" + c, IncomeShare(F.Cell("R37s371" + c), sum));
-  }
-}
-
-} // namespace
-
-const std::vector<TSumRule> &SumRules() { return SumRuleTable; }
+const std::vector<TSumRule> &SumRules() { return CalcRows().Sums; }
 
 std::string SumRuleValue(const TFormMain &F, const TSumRule &R, const std::string &C) {
-  if (R.Minus)
-    return NumStrSub(F.Cell(Key1(R.Plus[0], C)), F.Cell(Key1(R.Minus, C)));
-  if (R.Plus.size() == 2)
-    return NumStrAdd(F.Cell(Key1(R.Plus[0], C)), F.Cell(Key1(R.Plus[1], C)));
-  return NumStrSum3(F.Cell(Key1(R.Plus[0], C)), F.Cell(Key1(R.Plus[1], C)),
-                    F.Cell(Key1(R.Plus[2], C)));
+  return pfr::SumRuleValue(F, R, C);
 }
 
 int Section1ColumnNumber(const std::string &Column) {
@@ -194,139 +25,19 @@ int Section1ColumnNumber(const std::string &Column) {
 }
 
 std::array<std::string, 5> Razdel24Totals(const TFormMain &F, int Code) {
-  const TRowStore &b = F.List24->Store();
-  int last = -1;
-  for (int block = 0; block < b.Count(); ++block)
-    if (IntOfStr(b.Value(block, "R24Osn")) == Code)
-      last = block;
-  std::array<std::string, 5> sums;
-  if (last < 0)
-    return sums;
-  for (size_t i = 0; i < AccrualRows.size(); ++i) {
-    std::string sum(1, '0');
-    for (const char *r : {"244", "250", "256", "262", "268"}) {
-      std::string key = "R24S";
-      key.append(r).append(AccrualRows[i].first);
-      sum = NumStrAdd(sum, b.Value(last, key));
-    }
-    sums[i] = std::move(sum);
-  }
-  return sums;
-}
-
-std::string IncomeShare(const std::string &Total, const std::string &Part) {
-  if (NumStrIsZero(Total))
-    return NumStrIsZero(Part) ? "0.00000" : "100.00000";
-  return StrOfFloat(5, FloatOfStr(Part) / FloatOfStr(Total) * 100);
+  return pfr::Razdel24Totals(F, Code);
 }
 
 std::vector<TRowButton> RowButtonsOf(const std::string &Section) {
-  if (Section == "1")
-    return {{"ButtonR1s110k2", "110", "110"}, {"ButtonR1s114k2", "114", "114"},
-            {"ButtonR1s120k2", "120", "120"}, {"ButtonR1s121k2", "121", "121"},
-            {"ButtonR1s130k2", "130", "130"}, {"ButtonR1s140k2", "140", "140"},
-            {"ButtonR1s144k2", "144", "144"}, {"ButtonR1s150k2", "150", "150"}};
-  if (Section == "R22")
-    return {{"ButtonR22s220k3b", "<", "220"},  {"ButtonR22s221k3b", "<", "221"},
-            {"ButtonR22s223k3b", "<", "223"},  {"ButtonR22s224k3b", "<", "224"},
-            {"ButtonR22s223k2", "223", "223"}, {"ButtonR22s224k2", "224", "224"}};
-  if (Section == "R23")
-    return {{"ButtonR23s230k3b", "<", "230"},  {"ButtonR23s231k3b", "<", "231"},
-            {"ButtonR23s233k3b", "<", "233"},  {"ButtonR23s234k3b", "<", "234"},
-            {"ButtonR23s233k2", "233", "233"}, {"ButtonR23s234k2", "234", "234"}};
-  if (Section == "R34")
-    return {{"ButtonR34s343k2", "343", "343"}};
-  if (Section == "R36")
-    return {{"ButtonR36s363k2", "363", "363"}};
-  if (Section == "R37")
-    return {{"ButtonR37s375c2", "375", "375"}};
-  return {};
+  return pfr::CalcRowButtonsCommon(Section);
 }
 
 bool RowButtonRun(TFormMain &F, const std::string &Name) {
-  for (const TSumRule &r : SumRuleTable)
-    if (Name == r.Button) {
-      SumRun(F, r);
-      return true;
-    }
-  for (const TBaseRule &r : BaseRules)
-    if (Name == r.Button) {
-      const std::string s = std::string(r.Section) + "s";
-      for (const std::string &c : Columns22)
-        F.CellSet(s + r.Base + "k" + c,
-                  NumStrSub(F.Cell(s + r.Payments + "k" + c), F.Cell(s + r.Free + "k" + c)));
-      FocusTo(F, r.Focus);
-      return true;
-    }
-  for (const TRateRule &r : RateRules)
-    if (Name == r.Button) {
-      const int32_t year = IntOfStr(TextTrimmedOf(F.EditYear));
-      const int rate = year == 2013 ? r.Rates[0] : year == 2014 ? r.Rates[1] : r.Rates[2];
-      const std::string s = std::string(r.Section) + "s";
-      for (const std::string &c : Columns22)
-        F.CellSet(s + r.Target + "k" + c,
-                  StrOfFloat(2, FloatOfStr(F.Cell(s + r.Base + "k" + c)) * rate / 100));
-      FocusTo(F, r.Focus);
-      return true;
-    }
-  if (Name == "ButtonR1s120k2")
-    Row120Run(F);
-  else if (Name == "ButtonR1s121k2")
-    Row121Run(F);
-  else if (Name == "ButtonR34s343k2")
-    Share343Run(F);
-  else if (Name == "ButtonR36s363k2")
-    Share363Run(F);
-  else if (Name == "ButtonR37s375c2")
-    Share375Run(F);
-  else
-    return TotalRun(F, Name);
-  return true;
+  return pfr::RowButtonRun(F, CalcRows(), Name);
 }
 
-void Razdel1FromRazdel2(TFormMain &F) {
-  for (const auto &[column, row] : AccrualRows) {
-    for (const char *c : AccrualColumns)
-      F.CellSet(Key1(row, c), "0.00");
-    F.CellSet(Key1(row, "3"), "Х");
-    F.CellSet(Key1(row, "4"), "Х");
-  }
-  const TRowStore &t = F.List21->Store();
-  for (int block = 0; block < t.Count(); ++block)
-    for (const auto &[column, row] : AccrualRows) {
-      const std::string c = column;
-      const std::string pension = Key1(row, "2a"), medical = Key1(row, "7");
-      F.CellSet(pension, NumStrSum3(F.Cell(pension), t.Value(block, "R2S205" + c),
-                                    t.Value(block, "R2S206" + c)));
-      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(block, "R2S215" + c)));
-    }
-  // The last block of each basis code gives its totals; a code without a block empties them.
-  for (const auto &[code, column] : {std::pair{1, "5"}, std::pair{2, "6"}}) {
-    const std::array<std::string, 5> sums = Razdel24Totals(F, code);
-    for (size_t i = 0; i < AccrualRows.size(); ++i)
-      F.CellSet(Key1(AccrualRows[i].second, column), sums[i]);
-  }
-  for (const auto &[section, row24, column] :
-       {std::tuple{"R22", "224", "5"}, std::tuple{"R23", "234", "6"}}) {
-    if (!F.Ticked(std::string(section) + "ok"))
-      continue;
-    for (const auto &[c, row] : AccrualRows) {
-      std::string suffix = c;
-      suffix[0] = 'k';
-      const std::string key = Key1(row, column);
-      F.CellSet(key, NumStrAdd(F.Cell(key), F.Cell(std::string(section) + "s" + row24 + suffix)));
-    }
-  }
-  RowButtonRun(F, "ButtonR1s114k2");
-  for (const auto &[c, row] : AccrualRows)
-    for (const char *column : AccrualColumns)
-      Normalize(F, Key1(row, column));
-}
+void Razdel1FromRazdel2(TFormMain &F) { pfr::Razdel1FromRazdel2(F, CalcRows()); }
 
-void ButtonR1_R2Click(TFormMain &F) {
-  if (MsgOKCancelTextLast("Внимание!", "Взять", "Отменить",
-                          "\rВзять начисления из Разделов 2?\r") == mrOK)
-    Razdel1FromRazdel2(F);
-}
+void ButtonR1_R2Click(TFormMain &F) { pfr::ButtonR1_R2Click(F, CalcRows()); }
 
 } // namespace pfrcalc15a

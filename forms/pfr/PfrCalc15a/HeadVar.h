@@ -1,44 +1,9 @@
 #pragma once
-// The globals of PfrCalc15a: the pension family's globals with the document folder's pack
-// files and the reference books of the system folder.
-#include "framework/modules/DllAddrDir08a.h"
-#include "framework/modules/DllRefBooks10a.h"
-#include "framework/modules/DllServicePeriods08a.h"
-#include "framework/modules/LxDllShared.h"
-#include "framework/output/HeadVar.h"
-
-#include <string>
+// The globals of PfrCalc15a are the family's calculation globals.
+#include "forms/pfr/common/CalcHeadVar.h"
 
 namespace pfrcalc15a {
 
-class THeadVar : public THeadVarFss {
-public:
-  THeadVar();
-
-  // The document folder's registers of initial, legacy and corrective packs, beside Main.LXB.
-  std::string FileIhod, FilePachki, FileKrkt;
-  // FileMain and the pack registers from the document folder; always true.
-  bool CalcFileNamesSet();
-  // The reference books of the system folder.
-  std::string FileCategory, FileKtrf;
-  void CalcSystemFileNamesSet();
-
-  // The outside modules' wrappers, shared by the windows that use them.
-  void DllServicePeriods08aAlarm() { ServicePeriods08a.Alarm(); }
-  void DllServicePeriods08aRetreat() { ServicePeriods08a.Retreat(); }
-  TDllServicePeriods08a *DllServicePeriods08a() const { return ServicePeriods08a.Dll(); }
-  TDllRefBooks10a *DllRefBooks10aAlarm() { return RefBooks10a.Alarm(); }
-  void DllRefBooks10aRetreat() { RefBooks10a.Retreat(); }
-  TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a.Dll(); }
-  // The address directory lives as long as a document is open.
-  void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
-  void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
-  TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
-
-private:
-  TLxDllShared<TDllServicePeriods08a> ServicePeriods08a;
-  TLxDllShared<TDllRefBooks10a> RefBooks10a;
-  TLxDllShared<TDllAddrDir08a> AddrDir08a;
-};
+using THeadVar = pfr::TCalcHeadVar;
 
 } // namespace pfrcalc15a

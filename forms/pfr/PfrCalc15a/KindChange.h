@@ -2,14 +2,13 @@
 // The kind change of PfrCalc15a: documents of the 2014 form (PfrCalc14a) and of the 2015 form
 // convert into each other; the step from 2014 back to 2013 is refused.
 #include "forms/common/KindConverter.h"
+#include "forms/pfr/PfrCalc15a/HeadVar.h"
 
 #include <string>
 
 class TLxBInfo;
 
 namespace pfrcalc15a {
-
-class THeadVar;
 
 inline constexpr char Kind13[] = "PfrCalc13a";
 inline constexpr char Kind14[] = "PfrCalc14a";

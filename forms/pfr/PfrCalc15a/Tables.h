@@ -4,27 +4,17 @@
 // The card "Основные" of Main.LXB holds them; the conversions of other years' kinds read the
 // same keys, so these tables are the format.
 #include "forms/common/RowStore.h"
+#include "forms/pfr/common/CalcForm.h"
 
 #include <string>
 #include <vector>
 
 namespace pfrcalc15a {
 
-// How a title key's control keeps its value.
-enum class TTitleKind {
-  Text,      // an edit's trimmed text; absent keeps the control's text
-  TextClear, // the same, absent empties it
-  PayerUL,   // the radio pair: "0" legal entity, "1" individual
-  Period,    // the period list by its code, "03" when none is chosen
-  Code,      // a list by the code before its "-", absent for an item without one
-  Index,     // a list by the chosen item's index
-};
-
-struct TTitleKey {
-  const char *Key;
-  const char *Control;
-  TTitleKind Kind;
-};
+using pfr::Section1Key;
+using pfr::TCellSection;
+using pfr::TTitleKey;
+using pfr::TTitleKind;
 
 // The title keys in load order; the save writes them in SaveOrder.
 const std::vector<TTitleKey> &TitleKeys();
@@ -38,14 +28,7 @@ const std::vector<std::string> &Section25Keys();
 const std::vector<std::string> &Section1Rows();
 const std::vector<std::string> &Section1Columns();
 bool Section1Fixed(const std::string &Row, const std::string &Column);
-std::string Section1Key(const std::string &Row, const std::string &Column);
 
-// A section of fixed cells: its presence key and its cell keys in storage order. The control
-// of a key is "Edit" + key, the presence box "CheckBox" + presence key.
-struct TCellSection {
-  std::string Ok;
-  std::vector<std::string> Keys;
-};
 // 2.2 and 2.3, the ones stored before the 2.4 group; 3.1, 3.2, 3.3 after section 2.5.
 const std::vector<TCellSection> &Sections2();
 const std::vector<TCellSection> &Sections3();

@@ -20,22 +20,6 @@
 
 namespace pfrcalc15a {
 
-std::function<bool(const std::string &, std::string &)>
-LookupKept(std::function<bool(const std::string &, std::string &)> Lookup) {
-  auto kept = std::make_shared<std::map<std::string, std::pair<bool, std::string>>>();
-  return [kept, Lookup = std::move(Lookup)](const std::string &Code, std::string &Value) {
-    auto it = kept->find(Code);
-    if (it == kept->end()) {
-      std::string v;
-      const bool found = Lookup(Code, v);
-      it = kept->emplace(Code, std::pair{found, v}).first;
-    }
-    if (it->second.first)
-      Value = it->second.second;
-    return it->second.first;
-  };
-}
-
 void Razdel2TariffsShow(TFormMain &F) {
   LogWrite(0, "Команда \"Тарифы...\"...");
   const THeadVarFss &g = F.Host.GlobalsAs<THeadVarFss>();

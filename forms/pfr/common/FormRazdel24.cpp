@@ -122,6 +122,35 @@ const TGrid &Grid() {
 const TPfrRowEdition Razdel24Edition2015{"FormRazdel24", 0, 0, Grid().Rows};
 const std::vector<std::string> Razdel24RowCodes = Grid().RowCodes;
 
+namespace {
+
+// The 2014 form names the grounds by the law on labour pensions and heads the months with a
+// label of its own.
+const char *const Grounds2014[] = {
+    "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях в Российской "
+    "Федерации\";",
+    "2 - указанных пп.2-18 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях в Российской "
+    "Федерации\"."};
+
+const std::vector<TLxFieldRow> &Rows2014() {
+  static const std::vector<TLxFieldRow> rows = [] {
+    std::vector<TLxFieldRow> r = Grid().Rows;
+    for (TLxFieldRow &row : r)
+      if (row.Name && std::string(row.Name) == "ComboBoxOsn")
+        row.Items = Grounds2014;
+      else if (row.Label && std::string(row.Label) == "LabelColumns") {
+        row.Label = "LabelR24sAk456";
+        row.Caption = "В том числе за последние три месяца отчетного периода";
+      }
+    return r;
+  }();
+  return rows;
+}
+
+} // namespace
+
+const TPfrRowEdition Razdel24Edition2014{"FormRazdel24", 0, 0, Rows2014()};
+
 TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel24", Edition) {
   auto *box = new QGroupBox(CpToQt("Раздел 2.4 заполнен на основании:"), PanelMain);
   box->setObjectName(QStringLiteral("GroupBoxRez"));

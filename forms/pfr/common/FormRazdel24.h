@@ -8,6 +8,8 @@ class QRadioButton;
 namespace pfr {
 
 extern const TPfrRowEdition Razdel24Edition2015;
+// The 2014 form's: the grounds of the law on labour pensions.
+extern const TPfrRowEdition Razdel24Edition2014;
 // The sheet's row codes, block by block.
 extern const std::vector<std::string> Razdel24RowCodes;
 

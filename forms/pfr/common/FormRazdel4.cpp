@@ -76,6 +76,26 @@ const TLxFieldRow Rows[] = {
 
 const TPfrRowEdition Razdel4Edition2015{"Раздел 4", 420, 500, Rows};
 
+namespace {
+
+// The 2014 form knows the first three grounds.
+const char *const Bases2014[] = {"1 - по акту камеральной проверки",
+                                 "2 - по акту выездной проверки",
+                                 "3 - самостоятельное доначисление"};
+
+const std::vector<TLxFieldRow> &Rows2014() {
+  static const std::vector<TLxFieldRow> rows = [] {
+    std::vector<TLxFieldRow> r(std::begin(Rows), std::end(Rows));
+    r[0].Items = Bases2014;
+    return r;
+  }();
+  return rows;
+}
+
+} // namespace
+
+const TPfrRowEdition Razdel4Edition2014{"Раздел 4", 420, 500, Rows2014()};
+
 const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b",  "EditPenS",
                                                  "EditPenS568000", "EditPenN",   "EditPenD1",
                                                  "EditPenD2",      "EditPenD21", "EditMed"};

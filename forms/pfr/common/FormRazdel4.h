@@ -7,6 +7,8 @@ namespace pfr {
 
 // The 2015 form's fields; the stored names are the list's (R4_Осн, R4_Код, R4_Г, R4_М, ...).
 extern const TPfrRowEdition Razdel4Edition2015;
+// The 2014 form's: the grounds 1 to 3.
+extern const TPfrRowEdition Razdel4Edition2014;
 // The nine amounts, in list order.
 extern const std::vector<std::string> Razdel4Amounts;
 

@@ -123,6 +123,15 @@ std::string PensionBaseLimit(const std::string &Year) {
   return PensionBaseLimitOf(PensionBaseLimits2015, Year);
 }
 
+const TPensionBaseLimits PensionBaseLimits2014{
+    {{2012, "512000"}, {2013, "568000"}, {2014, "624000"}, {2015, "711000"}},
+    "0",
+    PfrUpdateText2016};
+
+std::string PensionBaseLimit2014(const std::string &Year) {
+  return PensionBaseLimitOf(PensionBaseLimits2014, Year);
+}
+
 const TPensionBaseLimits PensionBaseLimits2013{
     {{2012, "512000"}, {2013, "568000"}, {2014, "624000"}},
     "0",
@@ -147,6 +156,11 @@ bool BaseUnlimitedCategory(const std::string &Category) {
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category) {
   return TariffOfCategoryCheckIn(TariffCheckYears2015, Year, Tariff, Category);
+}
+
+bool TariffOfCategoryCheck2014(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category) {
+  return TariffOfCategoryCheckIn(TariffCheckYears2014, Year, Tariff, Category);
 }
 
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
@@ -190,7 +204,7 @@ bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &
   const int32_t year = IntOfStr(StrTrim(Year));
   if (year < Years.First || year > Years.Last) {
     if (Years.Warn)
-      UpdateWarn();
+      Warn(Years.Warning);
     return false;
   }
   bool mark = false;
@@ -225,22 +239,44 @@ bool FindCategoryOfTariff(const THeadVar &Head, const std::string &Date, const s
   return Head.FindFieldOfTariff(Date, Code, "КАТ", Category);
 }
 
+namespace {
+
+// The table's answer for 2013 to 2015; false with Known unset for another year.
+bool RsvOfTariffTable(int32_t Year, const std::string &Code, const std::string &Rsv, bool &Known) {
+  Known = Year >= 2013 && Year <= 2015;
+  if (!Known)
+    return false;
+  const int32_t c = IntOfStr(StrTrim(Code)), r = IntOfStr(StrTrim(Rsv));
+  for (const TRsvRule &rule : RsvRules)
+    if (Holds(rule.Years, Year) && Holds(rule.Rsv, r))
+      return Holds(rule.Codes, c);
+  return false;
+}
+
+} // namespace
+
 bool RsvOfTariffCheck(const THeadVar &Head, const std::string &Year, const std::string &Code,
                       const std::string &Rsv) {
   const std::string code = StrTrim(Code), rsv = StrTrim(Rsv);
   const std::string yearText = StrTrim(Year);
   const int32_t year = IntOfStr(yearText);
-  if (year >= 2013 && year <= 2015) {
-    const int32_t c = IntOfStr(code), r = IntOfStr(rsv);
-    for (const TRsvRule &rule : RsvRules)
-      if (Holds(rule.Years, year) && Holds(rule.Rsv, r))
-        return Holds(rule.Codes, c);
-    return false;
-  }
+  bool known = false;
+  const bool fits = RsvOfTariffTable(year, code, rsv, known);
+  if (known)
+    return fits;
   if (year != 2016)
     UpdateWarn();
   std::string found;
   return FindRsvOfTariff(Head, StrPadLeft(yearText, '0', 4) + "0101", code, found) && found == rsv;
+}
+
+bool RsvOfTariffCheck2014(const THeadVar &, const std::string &Year, const std::string &Code,
+                          const std::string &Rsv) {
+  bool known = false;
+  const bool fits = RsvOfTariffTable(IntOfStr(StrTrim(Year)), Code, Rsv, known);
+  if (!known)
+    Warn(PfrUpdateText2016);
+  return fits;
 }
 
 std::string PfrPeriodCode(const std::string &Year, const std::string &Months) {

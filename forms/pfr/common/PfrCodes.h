@@ -30,6 +30,11 @@ extern const TPensionBaseLimits PensionBaseLimits2015;
 std::string PensionBaseLimitOf(const TPensionBaseLimits &Table, const std::string &Year);
 // The 2015 calculation's: 2012 to 2016, "0" after the warning for any other year.
 std::string PensionBaseLimit(const std::string &Year);
+// The 2014 calculation's: 2012 to 2015, "0" after the warning of 2016 for any other year.
+inline constexpr char PfrUpdateText2016[] =
+    "\rДля 2016 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r";
+extern const TPensionBaseLimits PensionBaseLimits2014;
+std::string PensionBaseLimit2014(const std::string &Year);
 // The personal records of 2013: 2012 to 2014, "0" after the warning of 2015 for any other year.
 extern const TPensionBaseLimits PensionBaseLimits2013;
 std::string PensionBaseLimit2013(const std::string &Year);
@@ -44,6 +49,7 @@ bool BaseUnlimitedCategory(const std::string &Category);
 struct TTariffCheckYears {
   int32_t First, Last;
   bool Warn;
+  const char *Warning = PfrUpdateText;
 };
 inline constexpr TTariffCheckYears TariffCheckYears2015{2010, 2016, true};
 // Whether the RSV-1 tariff code Tariff fits the insured-person category Category in Year.
@@ -52,6 +58,10 @@ bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &
 // The 2015 calculation's check: 2010 to 2016.
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category);
+// The 2014 calculation's check: 2010 to 2015, the warning of 2016 for any other year.
+inline constexpr TTariffCheckYears TariffCheckYears2014{2010, 2015, true, PfrUpdateText2016};
+bool TariffOfCategoryCheck2014(const std::string &Year, const std::string &Tariff,
+                               const std::string &Category);
 // The check of the SZV-6-3 records: 2010 to 2012, silently false for any other year.
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
                                const std::string &Category);
@@ -74,6 +84,11 @@ bool FindCategoryOfTariff(const THeadVar &Head, const std::string &Date, const s
 // for 2013 to 2015, by Ktrf.LXB from 2016 on (other years after the warning).
 bool RsvOfTariffCheck(const THeadVar &Head, const std::string &Year, const std::string &Code,
                       const std::string &Rsv);
+
+// The 2014 calculation's: by the table for 2013 to 2015, false after the warning of 2016 for
+// any other year; the tariff book is not read.
+bool RsvOfTariffCheck2014(const THeadVar &Head, const std::string &Year, const std::string &Code,
+                          const std::string &Rsv);
 
 // The period code of the fund's files: half-years in 2010, quarters in 2011 to 2013, the
 // month count of the quarter (0 for the year) otherwise.

@@ -2,6 +2,8 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <vector>
+
 namespace pfr {
 
 namespace {
@@ -24,7 +26,11 @@ bool Import21PersonAdd(const TDedUzavPerson &Person, const TImport21 &Import, TI
   // The column of month I (1 to 12) of the period.
   const auto column = [before](int I) { return I <= before ? ColPrev : Col4 + I - before - 1; };
   TImport21Sums own;
-  for (const char *row : {"200", "201", "202", "203", "211", "212"})
+  const bool medicalExcess = Import.MedicalExcess && Import.Year <= 2014;
+  std::vector<const char *> rows = {"200", "201", "202", "203", "211", "212"};
+  if (medicalExcess)
+    rows.push_back("213");
+  for (const char *row : rows)
     own[row] = {};
   std::array<bool, Import21Columns> paid{};
   for (int i = 1; i <= Import.Months; ++i) {
@@ -58,38 +64,45 @@ bool Import21PersonAdd(const TDedUzavPerson &Person, const TImport21 &Import, TI
     }
   }
   // The running base over the previous period and the three months against the limit.
-  const auto base = [&own](int C) {
-    return NumStrSub(NumStrSub(own["200"][size_t(C)], own["201"][size_t(C)]),
-                     own["202"][size_t(C)]);
-  };
-  std::array<bool, Import21Columns> above{};
-  std::string running;
-  for (int c = ColPrev; c < Import21Columns; ++c) {
-    running = NumStrAdd(running, base(c));
-    const std::string excess = NumStrSub(running, Import.Limit);
-    if (NumStrCompareSigned(excess, "0") > 0) {
-      own["203"][size_t(c)] = excess;
-      running = Import.Limit;
-      above[size_t(c)] = true;
+  const auto excessOf = [&own, &Import](const char *Less1, const char *Less2, const char *Into) {
+    const auto base = [&](int C) {
+      return NumStrSub(NumStrSub(own["200"][size_t(C)], own[Less1][size_t(C)]),
+                       own[Less2][size_t(C)]);
+    };
+    std::array<bool, Import21Columns> above{};
+    std::string running;
+    for (int c = ColPrev; c < Import21Columns; ++c) {
+      running = NumStrAdd(running, base(c));
+      const std::string excess = NumStrSub(running, Import.Limit);
+      if (NumStrCompareSigned(excess, "0") > 0) {
+        own[Into][size_t(c)] = excess;
+        running = Import.Limit;
+        above[size_t(c)] = true;
+      }
     }
-  }
-  const std::string excess3 = NumStrSub(base(Col3), Import.Limit);
-  if (NumStrCompareSigned(excess3, "0") > 0) {
-    own["203"][size_t(Col3)] = excess3;
-    above[size_t(Col3)] = true;
-  }
+    const std::string excess3 = NumStrSub(base(Col3), Import.Limit);
+    if (NumStrCompareSigned(excess3, "0") > 0) {
+      own[Into][size_t(Col3)] = excess3;
+      above[size_t(Col3)] = true;
+    }
+    return above;
+  };
+  const std::array<bool, Import21Columns> above = excessOf("201", "202", "203");
   const std::string stay = StrToUpper(tariff.size() >= 2 ? tariff.substr(tariff.size() - 2) : "");
   if (stay == "ВП" || (Import.Year <= 2014 && stay == "ВЖ"))
     for (int c = 0; c < Import21Columns; ++c)
       own["211"][size_t(c)] = NumStrSub(own["200"][size_t(c)], own["212"][size_t(c)]);
-  for (const char *row : {"200", "201", "202", "203", "211", "212"})
+  if (medicalExcess)
+    excessOf("211", "212", "213");
+  for (const char *row : rows)
     for (int c = 0; c < Import21Columns; ++c)
       Add(Sums[row], c, own[row][size_t(c)]);
   for (int c = 0; c < Import21Columns; ++c) {
     Add(Sums["210"], c, own["200"][size_t(c)]);
     if (paid[size_t(c)]) {
       Count(Sums, "207", c);
-      Count(Sums, "216", c);
+      if (Import.Count216)
+        Count(Sums, "216", c);
     }
     if (above[size_t(c)])
       Count(Sums, "208", c);

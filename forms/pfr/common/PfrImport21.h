@@ -17,8 +17,8 @@ namespace pfr {
 inline constexpr int Import21Columns = 5;
 using TImport21Row = std::array<std::string, Import21Columns>;
 
-// The block's sums by row: "200", "201", "202", "203", "210", "211", "212" amounts, "207",
-// "208", "216" person counts.
+// The block's sums by row: "200", "201", "202", "203", "210", "211", "212", "213" amounts,
+// "207", "208", "216" person counts.
 using TImport21Sums = std::map<std::string, TImport21Row>;
 
 struct TImport21 {
@@ -27,6 +27,9 @@ struct TImport21 {
   int Year = 0;
   // Whether the person's tariff code of the funds product fits the block.
   std::function<bool(const std::string &Tariff)> Fits;
+  // The medical excess over the limit into row 213 for a year up to 2014 (not counted); the
+  // medical persons' count of row 216.
+  bool MedicalExcess = false, Count216 = true;
   // A medical exemption code outside "8.", "9.1." and "9.2.": told, and the person's medical
   // exemptions read no further.
   std::function<void()> MedicalFault;

@@ -51,6 +51,17 @@ std::span<const pfrlegacy::TPackField> CrimFields2015() {
   return fields;
 }
 
+std::span<const pfrlegacy::TPackField> CrimFields2014() {
+  static const std::vector<pfrlegacy::TPackField> fields = [] {
+    std::vector<pfrlegacy::TPackField> f;
+    for (const pfrlegacy::TPackField &field : CrimFields2015())
+      if (std::string(field.Key) != "Ъув")
+        f.push_back(field);
+    return f;
+  }();
+  return fields;
+}
+
 void QuarterDatesOf(const std::string &Year, const std::string &Period, std::string &Start,
                     std::string &End) {
   Start.clear();

@@ -19,6 +19,8 @@ class TFormKrkt;
 
 // The 2015 person card dictionary after К and the counters, in stored order.
 std::span<const pfrlegacy::TPackField> CrimFields2015();
+// The 2014 calculation's card: the same without the dismissed mark Ъув.
+std::span<const pfrlegacy::TPackField> CrimFields2014();
 
 // The keys of the repeated groups of a card, in stored order.
 inline constexpr std::array<const char *, 17> CategoryKeys = {

@@ -1,8 +1,12 @@
 #include "forms/pfr/common/section6/Section6Edition.h"
 
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/section6/CrimUse.h"
 
 namespace pfr {
+
+const TSection6Table Section6Table2014 = {
+    .CrimFields = CrimFields2014(), .Dismissed = false, .RateYearLast = 2015};
 
 TSection6Edition::TSection6Edition(pfrlegacy::TLegacyEdition &Base, const TSection6Table &Table)
     : Base(Base), Table(Table) {

@@ -28,6 +28,10 @@ struct TSection6Table {
   int32_t RateYearLast = 2016;
 };
 
+// The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to
+// 2015.
+extern const TSection6Table Section6Table2014;
+
 class TSection6Edition : public pfrlegacy::TLegacyEdition {
 public:
   TSection6Edition(pfrlegacy::TLegacyEdition &Base, const TSection6Table &Table);

@@ -177,6 +177,36 @@ TEST(PfrCodesTest, TariffOfCategoryByYear) {
   }
 }
 
+// The 2014 calculation's tables end a year earlier than the 2015 one's and say so with 2016.
+TEST(PfrCodesTest, The2014CalculationsLimitsAndTariffYears) {
+  const std::pair<const char *, const char *> limits[] = {{"2012", "512000"}, {"2013", "568000"},
+                                                          {"2014", "624000"}, {"2015", "711000"},
+                                                          {"2016", "0"},      {"2011", "0"}};
+  for (const auto &[year, limit] : limits) {
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK);
+    EXPECT_EQ(PensionBaseLimit2014(year), limit) << year;
+    const bool warned = std::string(limit) == "0";
+    ASSERT_EQ(prompt.Calls.size(), warned ? 1u : 0u) << year;
+    if (warned) {
+      EXPECT_EQ(prompt.Calls[0].Text, "\rДля 2016 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+    }
+  }
+  TScriptedPrompt quiet;
+  EXPECT_TRUE(TariffOfCategoryCheck2014("2015", "01", "НР"));
+  EXPECT_TRUE(TariffOfCategoryCheck2014("2010", "01", "НР"));
+  EXPECT_TRUE(quiet.Calls.empty());
+  TScriptedPrompt later;
+  later.Answer(mrOK);
+  EXPECT_FALSE(TariffOfCategoryCheck2014("2016", "01", "НР"));
+  ASSERT_EQ(later.Calls.size(), 1u);
+  EXPECT_EQ(later.Calls[0].Text, "\rДля 2016 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  // The 2015 calculation's check still knows 2016.
+  TScriptedPrompt still;
+  TariffOfCategoryCheck("2016", "01", "НР");
+  EXPECT_TRUE(still.Calls.empty());
+}
+
 TEST(PfrCodesTest, PeriodCodeOfTheFundsFiles) {
   const struct {
     const char *Year, *Months, *Code;
@@ -282,6 +312,33 @@ TEST_F(PfrTariffBookTest, RsvOfTariffByTableAndFromTheBookFor2016) {
   later.Answer(mrOK);
   EXPECT_TRUE(RsvOfTariffCheck(Head, "2017", "02", "06"));
   ExpectUpdateWarning(later);
+}
+
+// The 2014 calculation answers by the table alone: the book's 2016 row is never read, every
+// year outside 2013 to 2015 is refused after the warning of 2016.
+TEST_F(PfrTariffBookTest, RsvOfTariffOfThe2014Calculation) {
+  BookWrite({
+      {{"КОД", "К"}},
+      {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "02"}, {"РСВ", "04"}},
+  });
+  const struct {
+    const char *Year, *Code, *Rsv;
+    bool Fits;
+  } inside[] = {{"2015", "3", "04", true},
+                {"2013", "2", "04", true},
+                {"2014", "8", "14", false},
+                {"2014", "71", "16", true}};
+  TScriptedPrompt prompt;
+  for (const auto &c : inside)
+    EXPECT_EQ(RsvOfTariffCheck2014(Head, c.Year, c.Code, c.Rsv), c.Fits) << c.Year << c.Code;
+  EXPECT_TRUE(prompt.Calls.empty());
+  for (const char *year : {"2016", "2012"}) {
+    TScriptedPrompt outside;
+    outside.Answer(mrOK);
+    EXPECT_FALSE(RsvOfTariffCheck2014(Head, year, "02", "04")) << year;
+    ASSERT_EQ(outside.Calls.size(), 1u) << year;
+    EXPECT_EQ(outside.Calls[0].Text, "\rДля 2016 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r");
+  }
 }
 
 TEST_F(PfrTariffBookTest, WithoutTheBookEveryLookupFails) {

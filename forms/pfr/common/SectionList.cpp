@@ -1,4 +1,6 @@
-#include "forms/pfr/PfrCalc15a/Lists.h"
+#include "forms/pfr/common/SectionList.h"
+
+#include "forms/pfr/common/CalcRows.h"
 
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -7,7 +9,7 @@
 #include "framework/ui/LxMaster.h"
 #include "platform/prompt/Prompt.h"
 
-namespace pfrcalc15a {
+namespace pfr {
 
 void RowToRecord(const TRowStore &Store, int Row, TLxBInfo &Record) {
   for (const TRowKey &k : Store.Group().Keys)
@@ -32,6 +34,14 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns) {
         const std::string ymd = S.Value(Row, key);
         return YMDToDateText(ymd, ymd);
       }});
+    } else if (c.Kind == TListColumn::Share) {
+      const std::string key = c.Key;
+      Group.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
+        std::string total;
+        for (int r = 0; r < S.Count(); ++r)
+          total = NumStrAdd(total, S.Value(r, key));
+        return IncomeShare(total, S.Value(Row, key));
+      }});
     } else
       Group.Cells.push_back({.Key = c.Key});
   }
@@ -50,6 +60,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
       const bool amount = c.Kind == TListColumn::Amount;
+      const bool right = amount || c.Kind == TListColumn::Share;
       cols.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
                       .Width = amount ? 15 : 10,
                       .Caption = std::string(" ") + c.Header + " ",
@@ -58,7 +69,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                       .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,
                       .TotalAlign = TLxAlign::Right,
                       .Storage = TLxStorage::Shown,
-                      .CellAlign = amount ? TLxAlign::Right : TLxAlign::Left});
+                      .CellAlign = right ? TLxAlign::Right : TLxAlign::Left});
     }
     cols.push_back({.Width = 10});
     l->ColumnsSet(cols);
@@ -73,6 +84,22 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
 
 TSectionList::~TSectionList() = default;
 
+void TSectionList::SharesRefresh() {
+  // A share depends on every row: each row is shown again.
+  for (const TListColumn &c : FColumns)
+    if (c.Kind == TListColumn::Share) {
+      for (int row = 0; row < FStore->Count(); ++row)
+        FStore->Replace(row, FStore->Row(row));
+      return;
+    }
+}
+
+void TSectionList::Changed() {
+  SharesRefresh();
+  if (OnModified)
+    OnModified();
+}
+
 int TSectionList::Selected() const { return FMaster->ColLi->RowSelected(); }
 
 void TSectionList::RowAdd() {
@@ -82,8 +109,7 @@ void TSectionList::RowAdd() {
   if (!FEditor || !FEditor(record))
     return;
   FStore->Add(RowOfRecord(FStore->Group(), record));
-  if (OnModified)
-    OnModified();
+  Changed();
 }
 
 void TSectionList::RowEdit() {
@@ -95,8 +121,7 @@ void TSectionList::RowEdit() {
   if (!FEditor(record))
     return;
   FStore->Replace(row, RowOfRecord(FStore->Group(), record));
-  if (OnModified)
-    OnModified();
+  Changed();
 }
 
 void TSectionList::RowDelete() {
@@ -106,8 +131,7 @@ void TSectionList::RowDelete() {
   if (MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") != mrOK)
     return;
   FStore->Delete(row);
-  if (OnModified)
-    OnModified();
+  Changed();
 }
 
 std::string TSectionList::Total(const std::string &Key) const {
@@ -117,4 +141,4 @@ std::string TSectionList::Total(const std::string &Key) const {
   return StrOfFloat(2, FloatOfStr(sum));
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

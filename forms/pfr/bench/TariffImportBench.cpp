@@ -3,11 +3,13 @@
 // tariff book is asked once per product code, so each command should cost a small multiple of
 // reading its files once. Prints each command's time over the time of reading both files; the
 // same at 5,000 persons; and 10,000 over 5,000, near 2 when the time grows with the persons,
-// near 4 when it grows with their square. A first argument sets the persons.
+// near 4 when it grows with their square. A first argument sets the persons. The 2014 form's
+// import runs the same way over its own year.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/Host.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc14a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
@@ -18,9 +20,13 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/BenchGoal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace pfrcalc15a::bench {
 namespace {
@@ -33,14 +39,18 @@ kit::THost &BenchHost() {
   return host;
 }
 
-TTimes Run(int Persons, bool Tariffs) {
+enum class TRun { Import, Tariffs, Import2014 };
+
+TTimes Run(int Persons, TRun What) {
+  const bool Tariffs = What == TRun::Tariffs;
+  const std::string year = What == TRun::Import2014 ? "2014" : "2016";
   TTempFolder tmp;
   THeadVar &g = BenchHost().GlobalsAs<THeadVar>();
   g.PathSystem = tmp / "System/";
   g.PathVesk10Data = tmp / "Vesk10/";
   g.PathOrdelData = tmp / "Ordel/";
-  for (const std::string &f : {g.PathSystem, g.PathVesk10Data, g.PathVesk10Data + "2016/",
-                               g.PathOrdelData, g.PathOrdelData + "2016/"})
+  for (const std::string &f : {g.PathSystem, g.PathVesk10Data, g.PathVesk10Data + year + "/",
+                               g.PathOrdelData, g.PathOrdelData + year + "/"})
     OsFolderCreate(f);
   RecordsAppend(g.PathSystem + "Ktrf.LXB",
                 {{{"КОД", "К"}}, {{"СТР", "2016"}, {"КОН", "2016"}, {"КОД", "01"}, {"РСВ", "01"}}});
@@ -51,8 +61,8 @@ TTimes Run(int Persons, bool Tariffs) {
     cards.push_back({{"К", code}, {"ФН", std::to_string(i)}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}});
     funds.push_back({code, "01", {{"ИТ", std::vector<std::string>(12, "30000.00")}}, {}, {}});
   }
-  const std::string main = g.PathOrdelData + "2016/Main.LXB";
-  const std::string dedUzav = g.PathVesk10Data + "2016/DedUzav.LXB";
+  const std::string main = g.PathOrdelData + year + "/Main.LXB";
+  const std::string dedUzav = g.PathVesk10Data + year + "/DedUzav.LXB";
   PersonnelMainMake(main, cards);
   DedUzavMake(dedUzav, funds);
   TTimes t;
@@ -62,6 +72,13 @@ TTimes Run(int Persons, bool Tariffs) {
     TFormMain form(BenchHost(), ini, values);
     TextSet(form.EditYear, "2016");
     t.Work = Seconds([&] { Razdel2TariffsShow(form); }, 1);
+  } else if (What == TRun::Import2014) {
+    pfrcalc14a::TFormRazdel2 editor(&g);
+    editor.Year = year;
+    editor.Period = "12";
+    editor.ComboBoxR2KodTarif->setCurrentIndex(0);
+    t.Work = Seconds([&] { editor.BitBtnImportClick(); }, 1);
+    t.Failed = editor.Cell("207", "k3") != std::to_string(Persons);
   } else {
     TFormRazdel2 editor(&g);
     editor.Year = "2016";
@@ -87,9 +104,17 @@ int main(int argc, char **argv) {
   UiAppStart(argc, argv);
   const int import =
       pfrlegacy::bench::BenchMain(argc, argv, 10000, "the 2.1 import", "reading its files",
-                                  "persons", [](int N) { return Run(N, false); });
+                                  "persons", [](int N) { return Run(N, TRun::Import); });
   const int tariffs =
       pfrlegacy::bench::BenchMain(argc, argv, 10000, "the tariffs command", "reading its files",
-                                  "persons", [](int N) { return Run(N, true); });
+                                  "persons", [](int N) { return Run(N, TRun::Tariffs); });
+  const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const TTimes full = Run(n, TRun::Import2014), half = Run(n / 2, TRun::Import2014);
+  if (full.Failed || half.Failed) {
+    std::printf("2014 2.1 import failed: no ratios\n");
+    return 1;
+  }
+  benchgoal::Goal("2014 2.1 import " + std::to_string(n) + " over " + std::to_string(n / 2),
+                  benchgoal::Ratio(full.Work, half.Work), 2.5);
   return import || tariffs;
 }

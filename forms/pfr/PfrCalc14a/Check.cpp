@@ -1,0 +1,233 @@
+#include "forms/pfr/PfrCalc14a/Check.h"
+
+#include "forms/common/CheckRunner.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc14a/Calc.h"
+#include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/common/CalcCheck.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace pfrcalc14a {
+
+namespace {
+
+using K = TCheckKind;
+
+const char *const Title = "TabSheetMain";
+
+TCheckRule Need(const char *Field, const char *Text) {
+  return {.Kind = K::Refusal,
+          .Text = Text,
+          .Fails = CheckEmpty(Field),
+          .Target = CheckAt(Title, Field),
+          .Before = CheckTrim(Field)};
+}
+
+const char *const NewForm = "\rПостановлением Правления\rПенсионного фонда России\rот 04.06.2015 "
+                            "№194п\rутверждена новая форма расчета";
+
+// The title page, in the order the user fills it.
+TCheckTable TitleRules(TFormMain &F) {
+  const auto year = [&F] { return IntOfStr(TextTrimmedOf(F.EditYear)); };
+  const auto korr = [&F] { return !NumStrIsZero(TextTrimmedOf(F.EditNumKorrect)); };
+  return {
+      {.Kind = K::Refusal,
+       .Text = "\rНажмите кнопку \"Организация\" ивыберите организацию из справочника.\r",
+       .Fails = [&F](TCheckRun &) { return F.Firm.Code().empty(); },
+       .Target = CheckAt(Title, "BitBtnFirm")},
+      {.Kind = K::Refusal,
+       .Text = "\r\"Юридическое лицо\" или \"Физическое лицо\"?\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return !F.RadioButtonUL->isChecked() && !F.RadioButtonFL->isChecked();
+           },
+       .Target = CheckAt(Title, "RadioButtonUL")},
+      {.Kind = K::Refusal,
+       .Fails = CheckEmpty("EditFirmName"),
+       .Target = CheckAt(Title, "EditFirmName"),
+       .Before = CheckTrim("EditFirmName"),
+       .TextOf = [&F](TCheckRun &) -> std::string {
+         return F.RadioButtonUL->isChecked() ? "\rНе указано \"Название фирмы\"!\r"
+                                             : "\rНе указаны \"Фамилия Имя Отчество\"!\r";
+       }},
+      Need("EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+      Need("EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Календарный год\"!\r",
+       .Fails = CheckEmpty("EditYear"),
+       .Target = CheckAt(Title, "EditYear"),
+       .Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditYear");
+             F.EditYearExit();
+             F.Host.Globals().Year = TextOf(F.EditYear);
+           }},
+      {.Kind = K::Refusal,
+       .Text = "\r\"Календарный год\" не может быть меньше \"2014\"!\r",
+       .Fails = [year](TCheckRun &) { return year() < 2014; },
+       .Target = CheckAt(Title, "EditYear")},
+      {.Kind = K::Refusal,
+       .Text =
+           std::string("\r\"Календарный год\" не может быть больше \"2015\"!\r") + NewForm + "!\r",
+       .Fails = [year](TCheckRun &) { return year() > 2015; },
+       .Target = CheckAt(Title, "EditYear")},
+      {.Kind = K::Refusal,
+       .Text = std::string(NewForm) + "\rдля отчетности, начиная с 1 полугодия 2015 года!\r",
+       .Fails =
+           [&F, year](TCheckRun &) {
+             std::string code;
+             ComboCodeGet(F.ComboBoxPeriod, "", code);
+             return year() == 2015 && IntOfStr(code) >= 6;
+           },
+       .Target = CheckAt(Title, "ComboBoxPeriod")},
+      Need("EditPach", "\rНе указан \"Номер пачки\"!\r"),
+      {.Kind = K::Refusal,
+       .Fails = [&F, korr](TCheckRun &) { return korr() && F.ComboBoxKorrTip->currentIndex() < 1; },
+       .Target = CheckAt(Title, "ComboBoxKorrTip"),
+       .TextOf =
+           [&F](TCheckRun &) {
+             return "\rУказан \"Номер корректировки\" (" + TextOf(F.EditNumKorrect) + ")," +
+                    "\rа \"Тип корректировки\" нет (" + QtToCp(F.ComboBoxKorrTip->currentText()) +
+                    ")!\r";
+           }},
+      {.Kind = K::Refusal,
+       .Fails = [&F,
+                 korr](TCheckRun &) { return !korr() && F.ComboBoxKorrTip->currentIndex() > 0; },
+       .Target = CheckAt(Title, "ComboBoxKorrTip"),
+       .TextOf =
+           [&F](TCheckRun &) {
+             return "\r\"Тип корректировки\" указан (" + QtToCp(F.ComboBoxKorrTip->currentText()) +
+                    ")," + "\rа \"Номер корректировки\" нет (" + TextOf(F.EditNumKorrect) + ")!\r";
+           }},
+      Need("EditINN", "\rНе указан \"ИНН\"!\r"),
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"КПП\"!\r",
+       .Fails =
+           [&F](TCheckRun &R) { return F.RadioButtonUL->isChecked() && CheckEmpty("EditKPP")(R); },
+       .Target = CheckAt(Title, "EditKPP"),
+       .Before = CheckTrim("EditKPP")},
+      Need("EditTel", "\rНе указан \"Телефон\"!\r"),
+      Need("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
+      Need("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
+      Need("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
+      {.Before = CheckTrim("EditPage"),
+       .Walk =
+           [&F](TCheckRun &R) {
+             const int pages = PageCount(F);
+             if (pages == IntOfStr(TextTrimmedOf(F.EditPage)))
+               return;
+             TextSet(F.EditPage, StrPadLeft(StrOfInt(pages), '0', 6));
+             R.Report({.Kind = K::Notice,
+                       .Text = "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r",
+                       .Caption = "Внимание"});
+           }},
+      Need("EditPage", "\rНе указано \"Число страниц\"!\r"),
+      {.Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditList");
+             F.EditListExit();
+           },
+       .Walk =
+           [&F](TCheckRun &R) {
+             if (TextOf(F.EditList) == "000")
+               return;
+             // "Исправить" puts the right value in and sends the user back all the same.
+             const std::string back = R.Style.Back;
+             R.Style.Back = "Исправить";
+             const bool on = R.Report({.Kind = K::Warning,
+                                       .Text = "\r\"Число листов\" должно быть \"000\"!\r",
+                                       .Target = CheckAt(Title, "EditList")});
+             R.Style.Back = back;
+             if (!on)
+               TextSet(F.EditList, "000");
+           }},
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Категория плательщика\"\r",
+       .Fails = CheckNoSelection("ComboBoxPlat"),
+       .Target = CheckAt(Title, "ComboBoxPlat")},
+      Need("EditFIO1", "\rНе указаны \"Ф.И.О. лица, подписавшего документ\"!\r"),
+      Need("EditDate", "\rНе указана \"Дата\"!\r"),
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Отчетный период\"!\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return F.ComboBoxPeriod->currentIndex() < 0 ||
+                    F.ComboBoxPeriod->currentText().trimmed().isEmpty();
+           },
+       .Target = CheckAt(Title, "ComboBoxPeriod"),
+       .Before = CheckTrim("EditDoc")},
+  };
+}
+
+int PersonsOf(TFormMain &F, const char *Register) { return pfr::CalcRegisterPersons(F, Register); }
+
+// Sections 2.1 to 2.5: the blocks, the insured persons against rows 207, the head counts of
+// the additional tariff, the grounds and the filling of 2.5.
+void Sections2(TCheckRun &R, TFormMain &F, bool Full) {
+  int repeat = -1;
+  pfr::CalcCheck21(R, F, repeat);
+  if (!R.Ok())
+    return;
+  int persons = 0;
+  for (const std::string &count : F.List21->Store().Values("R2S207K3"))
+    persons += IntOfStr(count);
+  const std::string field = TextOf(F.Edit("EditZ_Face"));
+  if (IntOfStr(field) < persons)
+    R.Report({.Kind = K::Warning,
+              .Text = "\rКоличество застрахованных на Титульном листе\rменьше суммы количества "
+                      "лиц, указанных\rв Разделах 2.1 стр.207 гр.3!\r\r" +
+                      field + " < " + StrOfInt(persons) + "\r",
+              .Target = CheckAt(Title, "EditZ_Face"),
+              .Caption = "Внимание"});
+  if (!R.Ok())
+    return;
+  pfr::CalcCheck22And23(R, F);
+  pfr::CalcCheck24(R, F);
+  if (R.Ok())
+    pfr::CalcCheck25(R, F, Full);
+}
+
+} // namespace
+
+int PageCount(TFormMain &F) {
+  int pages = 2 + F.List21->Store().Count() + F.List24->Store().Count();
+  for (const auto &[first, second] :
+       {std::pair{"R22ok", "R23ok"}, {"R32ok", "R33ok"}, {"R34ok", "R35ok"}, {"R36ok", "R37ok"}})
+    if (F.Ticked(first) || F.Ticked(second))
+      ++pages;
+  for (const char *ok : {"R25ok", "R4ok", "R5ok"})
+    if (F.Ticked(ok))
+      ++pages;
+  const auto pagesBefore = [&F](const char *Register, int Pages) {
+    if (pfr::TPackRegister *r = F.RegisterOf(Register); r && r->PagesBeforeSet)
+      r->PagesBeforeSet(Pages);
+  };
+  pagesBefore("Ihod", pages);
+  if (F.Ticked("R25ok"))
+    pages += 2 * PersonsOf(F, "Ihod");
+  pagesBefore("Krkt", pages);
+  if (F.Ticked("R25ok"))
+    pages += 2 * PersonsOf(F, "Krkt");
+  return pages;
+}
+
+bool CheckReport(TFormMain &F, bool Full) {
+  TCheckRun run(&F, {.OuterBreaks = false});
+  run.Area(TitleRules(F));
+  if (run.Ok())
+    pfr::CalcCheck1Against2(run, F);
+  if (run.Ok())
+    pfr::CalcCheck1Sums(run, F, CalcRows());
+  if (run.Ok())
+    Sections2(run, F, Full);
+  return run.Ok();
+}
+
+} // namespace pfrcalc14a

@@ -1,0 +1,230 @@
+#include "forms/pfr/PfrCalc14a/FormMain.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc14a/Calc.h"
+#include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc14a/Tables.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/FormRazdel24.h"
+#include "forms/pfr/common/FormRazdel35.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pfrcalc14a {
+
+namespace {
+
+using P = pfr::TCalcPage;
+using S = pfr::TStoreStep;
+
+const char *const MemoR36Text =
+    "К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 Федерального "
+    "закона от 24 июля 2009 г. N 212-ФЗ относятся организации и индивидуальные "
+    "предприниматели, применяющие упрощенную систему налогообложения, основной вид "
+    "экономической деятельности которых предусмотрен указанным пунктом.";
+
+// Section 3.1: rows 321 and 322 count persons, row 323 is their share.
+void Cells31(QLineEdit *E, const std::string &Row, const std::string &) {
+  if (Row == "323") {
+    EditKeyPressSet(E, EditKeyDecimal);
+    EditExitSet(E, [](QWidget *W) { TextSet(W, StrOfFloat(5, FloatOfStr(TextTrimmedOf(W)))); });
+  } else {
+    EditKeyPressSet(E, EditKeyDigits);
+    EditExitSet(E, EditIntegerNormalize);
+  }
+}
+
+// Section 3.2: counts in 331 and 332, shares in 333 and 336, amounts in 334 and 335.
+void Cells32(QLineEdit *E, const std::string &Row, const std::string &Column) {
+  if (Row == "333" || Row == "336")
+    Cells31(E, "323", Column);
+  else if (Row == "331" || Row == "332")
+    Cells31(E, Row, Column);
+  else {
+    EditKeyPressSet(E, EditKeyAmount);
+    EditExitSet(E, EditAmountNormalize);
+  }
+}
+
+// Row 351 of section 3.4: the date and number of the mass-media register entry.
+void Row351Make(QWidget *Panel) {
+  auto *grid = new QGridLayout(Panel);
+  const std::pair<const char *, const char *> cells[] = {
+      {"EditR35s351k3", "351 Дата записи в реестре"}, {"EditR35s351k4", "Номер записи в реестре"}};
+  int line = 0;
+  for (const auto &[name, caption] : cells) {
+    grid->addWidget(new QLabel(CpToQt(caption), Panel), line, 0);
+    auto *e = new QLineEdit(Panel);
+    e->setObjectName(QString::fromLatin1(name));
+    grid->addWidget(e, line++, 1);
+  }
+  EditKeyPressSet(Panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k3")), DateKeyFilter);
+  EditExitSet(Panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k4")),
+              [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
+}
+
+void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  using C = pfr::TListColumn;
+  F.List21 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR2"), Group21(),
+      std::vector<C>{{"Код тарифа", "Kod", C::Code},
+                     {"ПФР (предыдущий)", "R2S205K3b", C::Amount},
+                     {"ПФР (1 месяц)", "R2S205K4", C::Amount},
+                     {"ПФР (2 месяц)", "R2S205K5", C::Amount},
+                     {"ПФР (3 месяц)", "R2S205K6", C::Amount},
+                     {"ПФР (Период)", "R2S205K3", C::Amount},
+                     {"ОМС (предыдущий)", "R2S215K3b", C::Amount},
+                     {"ОМС (1 месяц)", "R2S215K4", C::Amount},
+                     {"ОМС (2 месяц)", "R2S215K5", C::Amount},
+                     {"ОМС (3 месяц)", "R2S215K6", C::Amount},
+                     {"ОМС (Период)", "R2S215K3", C::Amount}},
+      [&F](TLxBInfo &Row) {
+        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+        editor.Year = TextTrimmedOf(F.EditYear);
+        editor.Period = F.PeriodCode();
+        return editor.Execute(Row);
+      });
+  F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), pfr::CalcGroup24(), [](TLxBInfo &Row) {
+    pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
+    return form.Execute(Row);
+  });
+  F.List34 = std::make_unique<pfr::TSectionList>(Panels.at("PanelR35Master"), Group34(),
+                                                 std::vector<C>{{"Наименование", "R35_Н"},
+                                                                {"ОКВЭД", "R35_Э"},
+                                                                {"Доходы", "R35_У", C::Amount},
+                                                                {"%", "R35_У", C::Share}},
+                                                 pfr::RowDialog<pfr::TFormRazdel35>());
+  Row351Make(Panels.at("PanelR35Data"));
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
+}
+
+pfr::TCalcEdition EditionMake() {
+  const std::vector<std::string> c2 = {"3", "3b", "4", "5", "6"};
+  pfr::TCalcEdition e;
+  e.Pages = {
+      {P::Title, "Main", "Ти&тульный"},
+      {P::Section1, "R1", "Раздел &1"},
+      {P::List, "R2", "Раздел &2.1"},
+      {.Kind = P::Grid,
+       .Name = "R22",
+       .Caption = "Раздел 2.2",
+       .Rows = {"220", "221", "223", "224", "225"},
+       .Columns = c2,
+       .Cells = pfr::CellAdditional,
+       .Totals = true},
+      {.Kind = P::Grid,
+       .Name = "R23",
+       .Caption = "Раздел 2.3",
+       .Rows = {"230", "231", "233", "234", "235"},
+       .Columns = c2,
+       .Cells = pfr::CellAdditional,
+       .Totals = true},
+      {P::List, "R24", "Раздел 2.4"},
+      {P::Packs, "R25", "Раздел 2.5 (+&6)"},
+      {.Kind = P::Grid,
+       .Name = "R32",
+       .Caption = "Раздел &3.1",
+       .Rows = {"321", "322", "323"},
+       .Columns = {"3", "4", "5", "6"},
+       .Cells = Cells31},
+      {.Kind = P::Grid,
+       .Name = "R33",
+       .Caption = "Раздел 3.2",
+       .Rows = {"331", "332", "333", "334", "335", "336"},
+       .Columns = c2,
+       .Cells = Cells32,
+       .Totals = true},
+      {.Kind = P::Grid,
+       .Name = "R34",
+       .Caption = "Раздел 3.3",
+       .Rows = {"341", "342", "343", "344", "345"},
+       .Columns = {"3", "4"},
+       .Cells = pfr::CellIncomeShares},
+      {.Kind = P::List,
+       .Name = "R35",
+       .Caption = "Раздел 3.4",
+       .Ok = "R35ok",
+       .Panels = 2,
+       .PanelNames = {"PanelR35Master", "PanelR35Data"}},
+      {.Kind = P::Grid,
+       .Name = "R36",
+       .Caption = "Раздел 3.5",
+       .Rows = {"361", "362", "363"},
+       .Columns = {"3"},
+       .Memo = MemoR36Text},
+      {.Kind = P::Grid,
+       .Name = "R37",
+       .Caption = "Раздел 3.6",
+       .Rows = {"371", "372", "373", "374", "375"},
+       .Columns = {"3", "4"},
+       .Mid = "c"},
+      {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
+      {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
+      {.Kind = P::Text,
+       .Name = "R6",
+       .Caption = "Раздел 6",
+       .Lines = {"Раздел 6. Сведения о сумме выплат и иных вознаграждений и страховом стаже "
+                 "застрахованного лица.",
+                 "Разделы 6 формируются в пачки по 200 шт. Пачки исходных сведений отражаются в "
+                 "Разделе 2.5.1.",
+                 "Пачки корректирующих и отменяющих сведения отражаются в разделе 2.5.2."}},
+  };
+  e.TitleKeys = pfr::CalcTitleKeys();
+  e.TitleSaveOrder = pfr::CalcTitleSaveOrder();
+  e.Order = {{S::Section1}, {S::List, {}, "R2"}};
+  for (const pfr::TCellSection &s : pfr::CalcSections2())
+    e.Order.push_back({S::Cells, s});
+  e.Order.push_back({S::List, {}, "R24"});
+  e.Order.push_back({S::Cells, {"R25ok", {}}});
+  e.Order.push_back({S::Fields, {}, {}, pfr::CalcSection25Keys()});
+  for (const pfr::TCellSection &s : Sections31To33())
+    e.Order.push_back({S::Cells, s});
+  e.Order.push_back({S::Cells, {"R35ok", {}}});
+  e.Order.push_back({S::List, {}, "R35"});
+  e.Order.push_back({S::Cells, Section351()});
+  for (const pfr::TCellSection &s : Sections35To36())
+    e.Order.push_back({S::Cells, s});
+  e.Order.push_back({S::Cells, {"R4ok", {}}});
+  e.Order.push_back({S::List, {}, "R4"});
+  e.Order.push_back({S::Cells, {"R5ok", {}}});
+  e.Order.push_back({S::List, {}, "R5"});
+  e.Order.push_back({S::List, {}, "R501"});
+  e.PeriodItems = pfr::CalcPeriodItems();
+  e.KorrTipItems = KorrTipItems();
+  e.LikvidItems = pfr::CalcLikvidItems();
+  e.PlatItems = pfr::CalcPlatItems();
+  e.NumKorrectCaption = "Номер корректировки";
+  e.KorrTipCaption = "Тип корректировки";
+  e.Section1Rows = pfr::CalcSection1Rows();
+  e.Section1Columns = pfr::CalcSection1Columns();
+  e.Section1Fixed = pfr::CalcSection1Fixed;
+  e.RowButtons = RowButtonsOf;
+  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
+    return pfr::RowButtonRun(F, CalcRows(), Name);
+  };
+  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
+  e.ListsMake = ListsMake;
+  return e;
+}
+
+} // namespace
+
+const pfr::TCalcEdition &CalcEdition() {
+  static const pfr::TCalcEdition e = EditionMake();
+  return e;
+}
+
+TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {}
+
+} // namespace pfrcalc14a

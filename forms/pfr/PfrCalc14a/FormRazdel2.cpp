@@ -1,0 +1,85 @@
+#include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+
+#include "forms/pfr/PfrCalc14a/Tables.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/storage/LxStr.h"
+
+#include <vector>
+
+namespace pfrcalc14a {
+
+namespace {
+
+// The within-limit, above-limit and medical rates by code, 2014 and 2015; every code not
+// named takes the first row.
+struct TRateRow {
+  std::vector<int> Codes;
+  const char *Pension2014, *Above2014, *Medical2014, *Pension2015, *Above2015, *Medical2015;
+};
+const TRateRow RateTable[] = {
+    {{1, 52, 53}, "22", "10", "5.1", "22", "10", "5.1"},
+    {{3, 4, 18, 19, 20}, "21", "0", "3.7", "22", "10", "5.1"},
+    {{6, 8, 36}, "8", "0", "4", "8", "0", "4"},
+    {{7, 11, 12, 13, 16}, "20", "0", "0", "20", "0", "0"},
+    {{9}, "23.2", "0", "3.9", "22", "10", "5.1"},
+    {{10}, "14", "0", "0", "14", "0", "0"},
+    {{15}, "0", "0", "0", "0", "0", "0"},
+};
+
+std::string CodeWarning(int Year, int Code, const std::string &Text) {
+  const bool gone = Code == 3 || Code == 4 || Code == 9 || Code == 18 || Code == 19 || Code == 20;
+  if (Year == 2015 && gone)
+    return "\r\"Код тарифа\" = \"" + Text + "\" с 2015 года НЕ действует!\r";
+  return "";
+}
+
+} // namespace
+
+bool TariffRatesOf(const std::string &Year, const std::string &Code, pfr::TTariffRates &Rates) {
+  const int32_t year = IntOfStr(Year);
+  Rates = {};
+  if (year != 2014 && year != 2015) {
+    Rates.Category = "Для (" + Year + ") года определение тарифов временно ОТКЛЮЧЕНО!";
+    return false;
+  }
+  const int32_t code = IntOfStr(Code);
+  const TRateRow *row = &RateTable[0];
+  for (const TRateRow &r : RateTable)
+    for (int c : r.Codes)
+      if (c == code)
+        row = &r;
+  const bool y14 = year == 2014;
+  Rates = {"",  y14 ? row->Pension2014 : row->Pension2015,
+           "0", y14 ? row->Above2014 : row->Above2015,
+           "0", y14 ? row->Medical2014 : row->Medical2015};
+  return true;
+}
+
+const pfr::TRazdel2Edition &Razdel2Edition() {
+  static const pfr::TRazdel2Edition e = {
+      .Rows = Rows21(),
+      .Hidden = {},
+      .Counts = {"207", "208"},
+      .TariffItems = {"01", "03", "04", "06", "07", "08", "09", "10", "11", "12", "13", "15", "16",
+                      "18", "19", "20", "36", "52", "53"},
+      .Printed = {},
+      .Copies = {{"210", "200"}, {"211", "201"}, {"212", "202"}, {"213", "203"}},
+      .MedicalLess = {"211", "212", "213"},
+      .RatesOf = TariffRatesOf,
+      .OtherFormFirst = 2010,
+      .OtherFormLast = 2013,
+      .CodeWarning = CodeWarning,
+      .PersonsChecks = {{"200", "207", "207"}},
+      .Limit = pfr::PensionBaseLimit2014,
+      .Fits = pfr::RsvOfTariffCheck2014,
+      .MedicalExcess = true,
+      .Count216 = false,
+      .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "
+                  "тарифу, применяемому в отношении выплат застрахованным лицам, в том числе в "
+                  "отношении выплат в пользу работников, являющихся инвалидами I, II или III "
+                  "группы.",
+  };
+  return e;
+}
+
+} // namespace pfrcalc14a

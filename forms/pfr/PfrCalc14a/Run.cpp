@@ -1,0 +1,41 @@
+#include "forms/pfr/PfrCalc14a/Run.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc14a/Check.h"
+#include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/NextPeriod.h"
+#include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/CalcLegacy.h"
+#include "forms/pfr/common/section6/CalcRegisters.h"
+#include "framework/storage/LxIni.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+namespace pfrcalc14a {
+
+bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  pfr::TCalcHeadVar &head = Host.GlobalsAs<pfr::TCalcHeadVar>();
+  head.CalcFileNamesSet();
+  head.CalcSystemFileNamesSet();
+  // The products' folders are only looked up; the imports say which one is missing.
+  head.ProductFoldersSet();
+  pfr::TCalcModulesHold modulesHold(head);
+  TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
+  form.setWindowTitle(CpToQt(CalcCaption));
+
+  pfr::TCalcLegacy legacy(head, LegacyProgram, LegacyVersion);
+  legacy.BaseLimit = pfr::PensionBaseLimit2014;
+  legacy.TariffCheck = pfr::TariffOfCategoryCheck2014;
+  // The pack window of the 2014 section 6 is not part of this plug-in: its packs are listed,
+  // added and numbered in the registers.
+  pfr::TSection6Edition section6(legacy, pfr::Section6Table2014);
+  pfr::TCalcRegisters registers(section6, legacy, head);
+  form.Registers = registers.Registers();
+  form.Check = CheckReport;
+  form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
+  return form.CalcRun();
+}
+
+} // namespace pfrcalc14a

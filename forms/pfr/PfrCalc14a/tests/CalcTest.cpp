@@ -1,0 +1,293 @@
+// The RSV-1 2014 calculation through the real module and through a host of this test program:
+// Execute's roads, the 2014 card with its reduced tariff's sections and the activity list, the
+// section 3 buttons and the window after a section 2.5 register was shown.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc14a/Edition.h"
+#include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace pfrcalc14a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+TFormMain &Main(QDialog *d) { return *static_cast<TFormMain *>(d); }
+
+std::string Text(QDialog *d, const std::string &Name) {
+  QWidget *w = ChildNamed(d, Name);
+  if (auto *c = qobject_cast<QComboBox *>(w))
+    return QtToCp(c->currentText());
+  if (qobject_cast<QLabel *>(w))
+    return LabelText(d, Name);
+  return TextOf(w);
+}
+
+class PfrCalc14aTest : public TKitFixture {
+protected:
+  PfrCalc14aTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+  bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  TDocValues NewValues(const std::string &Ref) const {
+    return {"РСВ-1", Ref, "2014", "6", "1", "20140715", "4"};
+  }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Job + "Main.LXB", "Основные");
+  }
+  std::vector<std::string> Items(const std::string &Name) const {
+    return FixtureCardItems(Job + "Main.LXB", "Основные", Name);
+  }
+  void CardWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TLxBUse base;
+    base.FileNameSet(Job + "Main.LXB");
+    ASSERT_TRUE(base.RecordWrite("К", "Основные", false, [&](TLxBase &r) {
+      r.FieldSet("К", "Основные");
+      for (const auto &[key, value] : Items)
+        r.ItemAdd(key, value);
+    }));
+  }
+};
+
+// Through the module the register loads: the caption, the document values in and back, and no
+// window without the organisations module.
+TEST_F(PfrCalc14aTest, ExecuteRoads) {
+  // The missing module first: once loaded, a module stays found by its name.
+  const std::string firm = CardAdd("Рога & Копыта");
+  OsFileDelete(App + "Dll/Orgs08a.so");
+  TreeFormLoad("PfrCalc14a");
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("\"Orgs08a.dll\""), std::string::npos) << BoxText(d);
+    d->done(mrCancel);
+  });
+  TDocValues missing = NewValues(firm);
+  const TDocValues given = missing;
+  EXPECT_FALSE(Form.Execute(missing));
+  EXPECT_EQ(missing, given);
+  EXPECT_EQ(User().Pending(), 0u);
+  ModuleCopy("Tolm/Dll/Orgs08a.so", App + "Dll/Orgs08a.so");
+  Form.Unload();
+
+  // A calculation that passes the check.
+  CardWrite({{"FirmName", "Рога & Копыта"},
+             {"NumPFR", "087-001-000123"},
+             {"KorrTip", "1"},
+             {"INN", "7701234567"},
+             {"KPP", "770101001"},
+             {"Tel", "1234567"},
+             {"OKVED", "74.84"},
+             {"Z_Face", "1"},
+             {"Sr_Chisl", "1"},
+             {"Page", "000003"},
+             {"FIO1", "Петров"},
+             {"Kod", "01"}});
+  TreeFormLoad("PfrCalc14a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "ПФР Расчет (РСВ-1 ПФР) (2014) (Версия 2015.07.10)");
+    EXPECT_EQ(Text(d, "ComboBoxPeriod"), "06");
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "001");
+    EXPECT_EQ(Text(d, "EditPach"), "00004");
+    EXPECT_EQ(Text(d, "EditDate"), "15.07.2014");
+    EXPECT_EQ(Text(d, "ComboBoxKorrTip"), "1 - уплата страховых взносов");
+    EXPECT_EQ(qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"))->count(), 16);
+    EXPECT_FALSE(ChildNamed(d, "ButtonARus")->isEnabled());
+    ClickButton(d, "BitBtnOK");
+  });
+  TDocValues v = NewValues(firm);
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(v[dvPeriod], "06");
+  EXPECT_EQ(v[dvStatus], "1");
+  EXPECT_EQ(v[dvNumber], "4");
+  EXPECT_EQ(MainCard().at("Period"), "06");
+}
+
+// The 2014 card: the reduced tariff's sections under their own keys, the activity list with its
+// shares, row 351 after the list; written back as read.
+TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
+  CardWrite({{"R32ok", "1"},
+             {"R32s321k3", "40"},
+             {"R32s322k6", "20"},
+             {"R33ok", "1"},
+             {"R33s334k3b", "5.00"},
+             {"R35ok", "1"},
+             {"R35_Н", "Издание"},
+             {"R35_Э", "22.11"},
+             {"R35_У", "300"},
+             {"R35_Н", "Реклама"},
+             {"R35_Э", "73.11"},
+             {"R35_У", "100"},
+             {"R35s351k3", "01.02.2013"},
+             {"R35s351k4", "ЭЛ 77"},
+             {"R36ok", ""},
+             {"R36s361k3", "7"},
+             {"R37s371c4", "8"},
+             {"Kod", "03"},
+             {"R2S213K3", "12.00"}});
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    TFormMain &f = Main(d);
+    EXPECT_EQ(f.Cell("R32s321k3"), "40");
+    EXPECT_EQ(f.Cell("R32s322k6"), "20");
+    EXPECT_EQ(f.Cell("R33s334k3b"), "5.00");
+    EXPECT_EQ(f.Cell("R35s351k4"), "ЭЛ 77");
+    EXPECT_EQ(f.Cell("R36s361k3"), "7");
+    EXPECT_FALSE(ChildNamed(d, "PanelR35")->isHidden());
+    EXPECT_TRUE(ChildNamed(d, "ScrollBoxR36")->isHidden());
+    ASSERT_EQ(f.List34->Store().Count(), 2);
+    // The share column is the list's fifth, after the picture column.
+    for (const auto &[row, share] : {std::pair{0, "75.00000"}, std::pair{1, "25.00000"}}) {
+      std::string shown;
+      f.List34->Master().ColLi->CellGet(4, row, "", shown);
+      EXPECT_EQ(shown, share) << row;
+    }
+    // The 2014 block keeps row 213.
+    ASSERT_EQ(f.List21->Store().Count(), 1);
+    EXPECT_EQ(f.List21->Store().Value(0, "R2S213K3"), "12.00");
+    Main(d).Check = nullptr;
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(Items("R35_Н"), (std::vector<std::string>{"Издание", "Реклама"}));
+  EXPECT_EQ(Items("R35_У"), (std::vector<std::string>{"300", "100"}));
+  const auto card = MainCard();
+  EXPECT_EQ(card.at("R32s322k6"), "20");
+  EXPECT_EQ(card.at("R35s351k3"), "01.02.2013");
+  EXPECT_EQ(card.at("R37s371c4"), "8");
+  EXPECT_EQ(card.at("R2S213K3"), "12.00");
+  EXPECT_FALSE(card.count("R36ok"));
+  EXPECT_FALSE(card.count("R2S216K3"));
+}
+
+// A saved card's correction, period, year and pack win over slots 3 to 5 and 7; the date of
+// slot 6 is put back after the load; slot 7 goes back as the highest pack number in use.
+TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
+  CardWrite({{"NumKorrect", "3"},
+             {"Period", "09"},
+             {"Year", "2014"},
+             {"Pach", "00020"},
+             {"Date", "01.01.2014"}});
+  TDocValues v = {"РСВ-1", CardAdd("Ромашка"), "2015", "3", "0", "20141020", "7"};
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "003");
+    EXPECT_EQ(Text(d, "ComboBoxPeriod"), "09");
+    EXPECT_EQ(Text(d, "EditYear"), "2014");
+    EXPECT_EQ(Text(d, "EditPach"), "00020");
+    EXPECT_EQ(Text(d, "EditDate"), "20.10.2014");
+    Main(d).Check = nullptr;
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
+}
+
+// The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4
+// names its grounds by the law on labour pensions.
+TEST_F(PfrCalc14aTest, TheRowDialogsOf2014) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  int grounds = 0;
+  std::string ground24, months24;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        ClickButton(d, "CheckBoxR4ok");
+        ClickButton(d, "PanelR4LxMasterBitBtnAdd");
+        ClickButton(d, "PanelR24LxMasterBitBtnAdd");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("FormRazdel4")
+      .Then([&grounds](QDialog *d) {
+        grounds = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->count();
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("FormRazdel24")
+      .Then([&ground24, &months24](QDialog *d) {
+        ground24 = QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->itemText(0));
+        months24 = LabelText(d, "LabelR24sAk456");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!") // the change mark of the presence box
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(grounds, 3);
+  EXPECT_EQ(ground24, "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях "
+                      "в Российской Федерации\";");
+  EXPECT_EQ(months24, "В том числе за последние три месяца отчетного периода");
+}
+
+// The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
+TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.CalcDefaultsSet();
+  const struct {
+    const char *Button;
+    std::map<std::string, std::string> Cells, Expected;
+  } cases[] = {
+      {"ButtonR32s323k2",
+       {{"R32s321k3", "40"}, {"R32s322k3", "20"}, {"R32s321k4", "0"}, {"R32s322k4", "5"}},
+       {{"R32s323k3", "50.00000"}, {"R32s323k4", "100.00000"}, {"R32s323k5", "0.00000"}}},
+      {"ButtonR33s333k2",
+       {{"R33s331k3b", "3.7"}, {"R33s332k3b", "1"}},
+       {{"R33s331k3b", "3"}, {"R33s333k3b", "33.33333"}, {"R33s333k6", "0.00000"}}},
+      {"ButtonR33s336k2",
+       {{"R33s334k4", "200"}, {"R33s335k4", "50"}},
+       {{"R33s334k4", "200.00"}, {"R33s336k4", "25.00000"}}},
+      {"ButtonR33s334k3b",
+       {{"R33s334k3b", "1.00"}, {"R33s334k4", "2.00"}, {"R33s334k5", "3"}, {"R33s334k6", "4"}},
+       {{"R33s334k3", "10.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    auto *b = qobject_cast<QPushButton *>(f.Control(c.Button));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
+// Once a section 2.5 register was shown its packs are written: the window is marked changed,
+// "Отменить" is disabled and Esc saves.
+TEST_F(PfrCalc14aTest, AfterARegisterTheWindowIsSavedNotDropped) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  bool shown = false;
+  User().In(Window).Then([&shown](QDialog *d) {
+    TFormMain &f = Main(d);
+    f.Check = nullptr;
+    f.Registers[0].Show = [&shown] { shown = true; };
+    EXPECT_FALSE(f.Modified);
+    EXPECT_TRUE(f.BitBtnCancel->isEnabled());
+    ClickButton(d, "BitBtnR251");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(f.Modified);
+    EXPECT_FALSE(f.BitBtnCancel->isEnabled());
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  ASSERT_TRUE(Execute(v));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace pfrcalc14a

@@ -1,0 +1,170 @@
+// The section 2.1 block of the 2014 form: its rates by year and code, the rate memo, the check,
+// and the import with the medical excess row 213, the stays of foreign workers by year and a
+// year without a base limit, from fixtures of the funds and personnel products.
+#include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/CalcHeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace pfrcalc14a {
+namespace {
+
+using TCells = std::map<std::string, std::string>;
+
+class FormRazdel2Test : public TKitFixture {
+protected:
+  FormRazdel2Test() {
+    LxMsgInstall();
+    Head.PathVesk10Data = Tmp / "Vesk10/Data/";
+    Head.PathOrdelData = Tmp / "Ordel/Data/";
+    for (const std::string &f : {Tmp / "Vesk10", Head.PathVesk10Data, Head.PathVesk10Data + "2014",
+                                 Tmp / "Ordel", Head.PathOrdelData, Head.PathOrdelData + "2014"})
+      OsFolderCreate(f);
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(DedUzavMake(Head.PathVesk10Data + "2014/DedUzav.LXB", Persons));
+    ASSERT_TRUE(PersonnelMainMake(Head.PathOrdelData + "2014/Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  // The cells after the import of the first quarter of Year into a block of code 01.
+  void Expect(const std::string &Year, const TCells &Expected) {
+    TFormRazdel2 f(&Head);
+    f.Year = Year;
+    f.Period = "03";
+    f.ComboBoxR2KodTarif->setCurrentIndex(0);
+    User().In("Сообщение").Then([](QDialog *d) {
+      EXPECT_NE(BoxText(d).find("Импорт данных завершен."), std::string::npos) << BoxText(d);
+      d->done(mrOK);
+    });
+    f.BitBtnImportClick();
+    EXPECT_EQ(User().Pending(), 0u);
+    for (const auto &[cell, value] : Expected)
+      EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
+  }
+  pfr::TCalcHeadVar Head;
+};
+
+TEST(PfrCalc14aRates, ByYearAndCode) {
+  const struct {
+    const char *Year, *Code;
+    bool Known;
+    const char *Pension, *Above, *Medical;
+  } cases[] = {
+      {"2014", "09", true, "23.2", "0", "3.9"}, {"2015", "09", true, "22", "10", "5.1"},
+      {"2014", "03", true, "21", "0", "3.7"},   {"2014", "08", true, "8", "0", "4"},
+      {"2014", "77", true, "22", "10", "5.1"},  {"2014", "15", true, "0", "0", "0"},
+      {"2013", "01", false, "", "", ""},        {"2016", "01", false, "", "", ""},
+  };
+  for (const auto &c : cases) {
+    pfr::TTariffRates r;
+    EXPECT_EQ(TariffRatesOf(c.Year, c.Code, r), c.Known) << c.Year << c.Code;
+    EXPECT_EQ(r.Pension, c.Pension) << c.Year << c.Code;
+    EXPECT_EQ(r.Above, c.Above) << c.Year << c.Code;
+    EXPECT_EQ(r.Medical, c.Medical) << c.Year << c.Code;
+  }
+}
+
+TEST_F(FormRazdel2Test, TheMemoAndTheRateButtonsByYear) {
+  TFormRazdel2 f;
+  f.Year = "2014";
+  f.ComboBoxR2KodTarif->setCurrentIndex(0);
+  f.ComboBoxR2KodTarifChange();
+  EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
+            "ПФР (по 624000р.): 22%, 0%\nПФР (свыше 624000р.): 10%, 0%\nФФОМС: 5.1%");
+  f.Year = "2016";
+  f.ComboBoxR2KodTarifChange();
+  EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
+            "Для (2016) года определение тарифов временно ОТКЛЮЧЕНО!");
+  f.Year = "2013";
+  User().In("Сообщение").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Для 2010-2013 годов применяется другая форма!"), std::string::npos)
+        << BoxText(d);
+    d->done(mrCancel);
+  });
+  f.RowButtonRun("ButtonR2s205k2");
+  EXPECT_EQ(User().Pending(), 0u);
+  // Row 213 is a row of its own: copied from 203 and taken off the medical base.
+  f.Year = "2014";
+  f.CellSet("203", "k4", "7.00");
+  f.CellSet("200", "k4", "100.00");
+  for (const char *b : {"ButtonR2s210k2", "ButtonR2s213k2", "ButtonR2s214k2"})
+    EXPECT_TRUE(f.RowButtonRun(b)) << b;
+  EXPECT_EQ(f.Cell("213", "k4"), "7.00");
+  EXPECT_EQ(f.Cell("214", "k4"), "93.00");
+  EXPECT_FALSE(f.RowButtonRun("ButtonR2s216k2"));
+}
+
+TEST_F(FormRazdel2Test, TheCheckWarnsOfCodesGivenUpIn2015Only) {
+  const int code09 = 6;
+  TFormRazdel2 f;
+  f.ComboBoxR2KodTarif->setCurrentIndex(code09);
+  ASSERT_EQ(QtToCp(f.ComboBoxR2KodTarif->currentText()), "09");
+  f.Year = "2014";
+  EXPECT_TRUE(f.ValuesCheck());
+  f.Year = "2015";
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("\"09\" с 2015 года НЕ действует!"), std::string::npos);
+    d->done(mrOK); // "Вернуться"
+  });
+  EXPECT_FALSE(f.ValuesCheck());
+  // The medical rows have no persons' count of their own to ask about.
+  f.Year = "2014";
+  f.CellSet("210", "k4", "10.00");
+  EXPECT_TRUE(f.ValuesCheck());
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The limit of 2014 reached in month 2: the pension and the medical excess alike, the persons
+// counted in 207 and 208 only.
+TEST_F(FormRazdel2Test, ImportTheMedicalExcessOf2014) {
+  TFundsPerson p;
+  p.Code = "1";
+  p.Tariff = "01";
+  p.Months["ИТ"] = {"400000", "400000", "100"};
+  Sources({p});
+  Expect("2014", {{"203k5", "176000.00"},
+                  {"203k6", "100.00"},
+                  {"203k3", "176100.00"},
+                  {"213k4", "0.00"},
+                  {"213k5", "176000.00"},
+                  {"213k6", "100.00"},
+                  {"213k3", "176100.00"},
+                  {"214k5", "224000.00"},
+                  {"207k4", "1"},
+                  {"208k5", "1"},
+                  {"208k3", "1"}});
+}
+
+// A foreign worker staying temporarily ("ВЖ") is exempt from medical insurance up to 2014.
+TEST_F(FormRazdel2Test, ImportAStayingForeignWorkerIn2014) {
+  TFundsPerson p;
+  p.Code = "1";
+  p.Tariff = "01ВЖ";
+  p.Months["ИТ"] = {"1000", "0", "0"};
+  p.Groups = {{"ФОк", "8.2", "ФО", {"100"}}};
+  Sources({p});
+  Expect("2014", {{"211k4", "900.00"}, {"212k4", "100.00"}, {"214k4", "0.00"}, {"215k4", "0.00"}});
+}
+
+// A year without a base limit: the limit's box, then nothing is read and no cell is cleared.
+TEST_F(FormRazdel2Test, ImportForAYearWithoutLimitReadsNothing) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2016";
+  f.CellSet("200", "k3", "5.00");
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Для 2016 и последующих годов"), std::string::npos) << BoxText(d);
+    d->done(mrOK);
+  });
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(f.Cell("200", "k3"), "5.00");
+}
+
+} // namespace
+} // namespace pfrcalc14a

@@ -1,0 +1,1031 @@
+#include "forms/pfr/common/CalcForm.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/ReportClose.h"
+#include "forms/pfr/common/EdPfr.h"
+#include "forms/pfr/common/PfrButtons.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace pfr {
+
+namespace {
+
+QString Q(const std::string &Text) { return CpToQt(Text); }
+
+// The letter of the section 1 cells that do not apply.
+const char *const CellX = "Х";
+
+const char *const InnHint = "Индивидуальный номер налогоплательщика";
+const char *const KppHint = "Код причины постановки на учет";
+
+void RedIf(QWidget *W, bool Red) {
+  if (W)
+    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
+}
+
+void EditEnable(QLineEdit *E, bool On) {
+  E->setEnabled(On);
+  EditColourSet(E, On ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
+}
+
+std::string NameCase(const std::string &Text) { return StrFirstUpper(StrToLower(StrTrim(Text))); }
+
+} // namespace
+
+std::string Section1Key(const std::string &Row, const std::string &Column) {
+  return "1_" + Row + "_" + Column;
+}
+
+std::string PaddedNumber(const std::string &Text, size_t Width) {
+  std::string s = StrOfInt(IntOfStr(StrTrim(Text)));
+  if (s.size() > Width)
+    return s.substr(s.size() - Width);
+  return std::string(Width - s.size(), '0') + s;
+}
+
+TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : Edition(Edition), Host(Host), Values(Values), Report(PfrReport()),
+      Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Ini(Ini) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(Q("РСВ-1"));
+  auto *layout = new QVBoxLayout(this);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  layout->addWidget(PageControl1, 1);
+
+  std::map<std::string, QWidget *> panels;
+  for (const TCalcPage &page : Edition.Pages) {
+    QWidget *w = nullptr;
+    switch (page.Kind) {
+    case TCalcPage::Title:
+      w = TitlePageMake();
+      break;
+    case TCalcPage::Section1:
+      w = Section1PageMake();
+      break;
+    case TCalcPage::Grid:
+      w = GridPageMake(page);
+      break;
+    case TCalcPage::List:
+      w = ListPageMake(page, panels);
+      break;
+    case TCalcPage::Packs:
+      w = Section25PageMake();
+      break;
+    case TCalcPage::Text:
+      w = TextPageMake(page);
+      break;
+    }
+    PageControl1->addTab(w, Q(page.Caption));
+  }
+  ListsMake(panels);
+
+  auto *bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
+  const TPfrBottomButtons buttons =
+      PfrBottomButtonsAdd(this, bottom, "BitBtnNextPeriod", "Сл. &период");
+  BitBtnPrint = buttons.Print;
+  BitBtnFile = buttons.File;
+  BitBtnNextPeriod = buttons.Next;
+  BitBtnOK = buttons.OK;
+  BitBtnCancel = buttons.Cancel;
+  bottom->setSpacing(4);
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
+    BitBtnCancel->setFocus();
+    done(mrCancel);
+  });
+  const auto hook = [this](QPushButton *B, THook Hook) {
+    connect(B, &QPushButton::clicked, this, [this, B, Hook] {
+      if (!HookSet(Hook))
+        return;
+      B->setEnabled(false);
+      HookRun(Hook);
+      B->setEnabled(true);
+      B->setFocus();
+    });
+  };
+  hook(BitBtnPrint, THook::Print);
+  hook(BitBtnFile, THook::File);
+  hook(BitBtnNextPeriod, THook::NextPeriod);
+
+  ControlsCollect();
+
+  // Every user change marks the calculation; what the program fills does not.
+  for (QLineEdit *e : findChildren<QLineEdit *>())
+    connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+  for (QComboBox *c : findChildren<QComboBox *>())
+    connect(c, &QComboBox::activated, this, [this] { MarkModified(); });
+  for (QCheckBox *c : findChildren<QCheckBox *>())
+    connect(c, &QCheckBox::clicked, this, [this] { MarkModified(); });
+  for (QRadioButton *r : findChildren<QRadioButton *>())
+    connect(r, &QRadioButton::clicked, this, [this] { MarkModified(); });
+
+  Ini.OnDefaultsSet = [this](TLxIni &) { CalcDefaultsSet(); };
+  Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { CalcValuesRead(Card); };
+  Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { CalcValuesWrite(Card); };
+  PageControl1->setCurrentIndex(0);
+}
+
+void TCalcForm::ControlsCollect() {
+  for (QWidget *w : findChildren<QWidget *>())
+    if (!w->objectName().isEmpty())
+      FControls[QtToCp(w->objectName())] = w;
+}
+
+TCalcForm::~TCalcForm() {
+  Ini.OnDefaultsSet = nullptr;
+  Ini.OnValuesRead = nullptr;
+  Ini.OnValuesWrite = nullptr;
+}
+
+QWidget *TCalcForm::TitlePageMake() {
+  auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheetMain"));
+  auto *lay = new QVBoxLayout(page);
+  const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Организаци&я");
+  EditFirm = bar.Edit;
+  EditFirm->setToolTip(Q("Наименование организации"));
+  connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
+  connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+
+  auto *grid = new QGridLayout;
+  lay->addLayout(grid);
+  lay->addStretch(1);
+  int line = 0;
+  const auto label = [&](const char *Name, const std::string &Caption, int Col = 0) {
+    auto *l = new QLabel(Q(Caption), page);
+    if (Name)
+      l->setObjectName(QString::fromLatin1(Name));
+    grid->addWidget(l, line, Col);
+    return l;
+  };
+  const auto edit = [&](const char *Name, const std::string &Caption,
+                        const char *LabelName = nullptr) {
+    label(LabelName, Caption);
+    auto *e = new QLineEdit(page);
+    e->setObjectName(QString::fromLatin1(Name));
+    grid->addWidget(e, line, 1);
+    return e;
+  };
+  const auto info = [&](const char *Name) {
+    auto *l = label(Name, "___", 2);
+    return l;
+  };
+  const auto combo = [&](const char *Name, const std::string &Caption,
+                         const std::vector<std::string> &Items) {
+    label(nullptr, Caption);
+    auto *c = new QComboBox(page);
+    c->setObjectName(QString::fromLatin1(Name));
+    for (const std::string &i : Items)
+      c->addItem(Q(i));
+    grid->addWidget(c, line, 1);
+    return c;
+  };
+
+  RadioButtonUL = new QRadioButton(Q("Юридическое лицо"), page);
+  RadioButtonUL->setObjectName(QStringLiteral("RadioButtonUL"));
+  RadioButtonFL = new QRadioButton(Q("Физическое лицо"), page);
+  RadioButtonFL->setObjectName(QStringLiteral("RadioButtonFL"));
+  RadioButtonUL->setChecked(true);
+  grid->addWidget(RadioButtonUL, line, 0);
+  grid->addWidget(RadioButtonFL, line++, 1);
+  for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
+    connect(r, &QRadioButton::clicked, this, [this] { RadioButtonULEnter(); });
+  edit("EditFirmName", "Наименование / Ф.И.О.");
+  ++line;
+  {
+    auto *b = LxButtonMake(page, "ButtonARus", "Адрес по КЛАДР", "");
+    EditARus = new QLineEdit(page);
+    EditARus->setObjectName(QStringLiteral("EditARus"));
+    EditARus->setReadOnly(true);
+    auto *clear = LxButtonMake(page, "BitBtnARusClear", "X", "Стереть адрес по КЛАДР");
+    // The address row stays disabled: the calculation keeps no address.
+    for (QWidget *w : {static_cast<QWidget *>(b), static_cast<QWidget *>(EditARus),
+                       static_cast<QWidget *>(clear)})
+      w->setEnabled(false);
+    grid->addWidget(b, line, 0);
+    grid->addWidget(EditARus, line, 1);
+    grid->addWidget(clear, line++, 2);
+  }
+  // The fund's number takes its dashed form when the user leaves it.
+  EditExitSet(edit("EditNumPFR", "Регистрационный номер в ПФР"), [](QWidget *w) {
+    auto *e = static_cast<QLineEdit *>(w);
+    TextSet(e, PfrRegNumDashed(TextOf(e)));
+  });
+  ++line;
+  EditNumKorrect = edit("EditNumKorrect", Edition.NumKorrectCaption);
+  EditKeyPressSet(EditNumKorrect, EditKeyDigits);
+  EditExitSet(EditNumKorrect, [this](QWidget *) { EditNumKorrectExit(); });
+  ++line;
+  ComboBoxKorrTip = combo("ComboBoxKorrTip", Edition.KorrTipCaption, Edition.KorrTipItems);
+  ++line;
+  ComboBoxPeriod = combo("ComboBoxPeriod", "Отчетный период", Edition.PeriodItems);
+  ++line;
+  EditYear = edit("EditYear", "Календарный год");
+  EditKeyPressSet(EditYear, EditKeyDigits);
+  EditExitSet(EditYear, [this](QWidget *) { EditYearExit(); });
+  ++line;
+  ComboBoxLikvid = combo("ComboBoxLikvid", "Прекращение деятельности", Edition.LikvidItems);
+  ++line;
+  EditPach = edit("EditPach", "Пачка");
+  EditKeyPressSet(EditPach, EditKeyDigits);
+  EditExitSet(EditPach, [this](QWidget *) { EditPachExit(); });
+  ++line;
+  QLineEdit *okved = edit("EditOKVED", "Код по ОКВЭД");
+  QLabel *okvedInfo = info("LabelOKVEDInfo");
+  connect(okved, &QLineEdit::textChanged, this,
+          [okved, okvedInfo] { okvedInfo->setText(QString::number(TextOf(okved).size())); });
+  ++line;
+  EditINN = edit("EditINN", "ИНН", "LabelINN");
+  LabelINN = page->findChild<QLabel *>(QStringLiteral("LabelINN"));
+  LabelINNInfo = info("LabelINNInfo");
+  EditKeyPressSet(EditINN, EditKeyDigits);
+  connect(EditINN, &QLineEdit::textChanged, this, [this] { EditINNChange(); });
+  ++line;
+  EditKPP = edit("EditKPP", "КПП", "LabelKPP");
+  LabelKPP = page->findChild<QLabel *>(QStringLiteral("LabelKPP"));
+  LabelKPPInfo = info("LabelKPPInfo");
+  EditKeyPressSet(EditKPP, EditKeyKPP);
+  connect(EditKPP, &QLineEdit::textChanged, this, [this] { EditKPPChange(); });
+  ++line;
+  QLineEdit *tel = edit("EditTel", "Номер контактного телефона");
+  QLabel *telInfo = info("LabelTelInfo");
+  connect(tel, &QLineEdit::textChanged, this,
+          [tel, telInfo] { telInfo->setText(QString::number(TextOf(tel).size())); });
+  ++line;
+  edit("EditZ_Face", "Количество застрахованных лиц");
+  ++line;
+  edit("EditSr_Chisl", "Среднесписочная численность");
+  ++line;
+  EditPage = edit("EditPage", "На страницах");
+  TextSet(EditPage, "008");
+  EditExitSet(EditPage, [this](QWidget *) { EditPageExit(); });
+  ++line;
+  EditList = edit("EditList", "с приложением подтверждающих документов или их копий на листах");
+  TextSet(EditList, "000");
+  EditExitSet(EditList, [this](QWidget *) { EditListExit(); });
+  ++line;
+  ComboBoxPlat =
+      combo("ComboBoxPlat", "Достоверность и полноту сведений подтверждаю", Edition.PlatItems);
+  connect(ComboBoxPlat, &QComboBox::currentIndexChanged, this, [this] { ComboBoxPlatChange(); });
+  ++line;
+  QLineEdit *fio = edit("EditFIO1", "Фамилия, имя, отчество");
+  TextSet(fio, " ");
+  ++line;
+  EditDate = edit("EditDate", "Дата");
+  LabelDateInfo = info("LabelDateInfo");
+  EditKeyPressSet(EditDate, DateKeyFilter);
+  connect(EditDate, &QLineEdit::textChanged, this, [this] {
+    LabelDateInfo->setText(Q(WeekdayNameOfDate(TextTrimmedOf(EditDate), "ДД.ММ.ГГГГ")));
+  });
+  ++line;
+  edit("EditUpolnUL", "Организация-представитель");
+  ++line;
+  edit("EditDoc", "Документ, подтверждающий полномочия представителя");
+  ++line;
+  return page;
+}
+
+QWidget *TCalcForm::Section1PageMake() {
+  auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheetR1"));
+  auto *lay = new QVBoxLayout(page);
+  auto *scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  lay->addWidget(scroll, 1);
+  auto *body = new QWidget;
+  auto *grid = new QGridLayout(body);
+  scroll->setWidget(body);
+  std::map<std::string, TRowButton> buttons;
+  for (const TRowButton &b : Edition.RowButtons("1"))
+    buttons[b.Row] = b;
+  const std::vector<std::string> &columns = Edition.Section1Columns;
+  for (size_t c = 0; c < columns.size(); ++c)
+    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, int(c) + 2);
+  int line = 1;
+  for (const std::string &row : Edition.Section1Rows) {
+    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, 0);
+    if (auto it = buttons.find(row); it != buttons.end()) {
+      QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
+      if (row == "120" || row == "121")
+        b->setToolTip(Q("Из Раздела 4"));
+      const std::string name = it->second.Name;
+      connect(b, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
+      grid->addWidget(b, line, 1);
+    }
+    for (size_t c = 0; c < columns.size(); ++c) {
+      auto *e = new QLineEdit(body);
+      e->setObjectName(Q("Edit" + Section1Key(row, columns[c])));
+      if (Edition.Section1Fixed(row, columns[c])) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        TextSet(e, CellX);
+        EditColourSet(e, TLxFieldColour::ButtonFace);
+      } else {
+        EditKeyPressSet(e, EditKeyAmount);
+        EditExitSet(e, EditAmountNormalize);
+      }
+      grid->addWidget(e, line, int(c) + 2);
+    }
+    ++line;
+  }
+  QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", "Вз&ять начисления из Разделов 2");
+  connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
+  return page;
+}
+
+void CellAmountTyped(QLineEdit *Edit, const std::string &, const std::string &) {
+  EditKeyPressSet(Edit, EditKeyAmount);
+}
+
+void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &) {
+  if (Row.back() == '5') {
+    EditKeyPressSet(Edit, EditKeyDigits);
+    EditExitSet(Edit, EditIntegerNormalize);
+  } else {
+    EditKeyPressSet(Edit, EditKeyAmount);
+    EditExitSet(Edit, EditAmountNormalize);
+  }
+}
+
+void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column) {
+  const std::string kind = Row.substr(Row.size() - 1);
+  if (kind == "1" || kind == "2") {
+    EditKeyPressSet(Edit, EditKeyAmount);
+    EditExitSet(Edit, [](QWidget *W) { TextSet(W, StrOfFloat(0, FloatOfStr(TextTrimmedOf(W)))); });
+  } else if (kind == "3") {
+    EditKeyPressSet(Edit, EditKeyDecimal);
+    EditExitSet(Edit, [](QWidget *W) { TextSet(W, StrOfFloat(5, FloatOfStr(TextTrimmedOf(W)))); });
+  } else if (kind == "4") {
+    EditKeyPressSet(Edit, EditKeyDigits);
+    EditExitSet(Edit, EditIntegerNormalize);
+  } else if (Column == "3")
+    EditKeyPressSet(Edit, DateKeyFilter);
+}
+
+QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
+  const std::string &Section = Page.Name;
+  auto *page = new QWidget;
+  page->setObjectName(Q("TabSheet" + Section));
+  auto *lay = new QVBoxLayout(page);
+  auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+  tick->setObjectName(Q("CheckBox" + Section + "ok"));
+  lay->addWidget(tick);
+  const std::string boxName = "CheckBox" + Section + "ok";
+  connect(tick, &QCheckBox::toggled, this, [this, boxName] { CheckBoxR__okClick(boxName); });
+  auto *scroll = new QScrollArea(page);
+  scroll->setObjectName(Q("ScrollBox" + Section));
+  scroll->setWidgetResizable(true);
+  lay->addWidget(scroll, 1);
+  scroll->hide();
+  if (!Page.Memo.empty()) {
+    auto *memo = new QPlainTextEdit(page);
+    memo->setObjectName(Q("Memo" + Section));
+    memo->setReadOnly(true);
+    memo->setPlainText(Q(Page.Memo));
+    lay->addWidget(memo);
+  }
+  auto *body = new QWidget;
+  auto *grid = new QGridLayout(body);
+  scroll->setWidget(body);
+  std::map<std::string, std::vector<TRowButton>> buttons;
+  for (const TRowButton &b : Edition.RowButtons(Page.Name))
+    buttons[b.Row].push_back(b);
+  const auto button = [&](const TRowButton &B) {
+    QPushButton *btn = LxButtonMake(body, B.Name, B.Caption, "");
+    const std::string name = B.Name;
+    connect(btn, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
+    return btn;
+  };
+  int line = 0;
+  for (const std::string &row : Page.Rows) {
+    grid->addWidget(new QLabel(Q(row), body), line, 0);
+    int col = 2;
+    for (const std::string &column : Page.Columns) {
+      const std::string key = Section + "s" + row + Page.Mid + column;
+      auto *e = new QLineEdit(body);
+      e->setObjectName(Q("Edit" + key));
+      grid->addWidget(e, line, col++);
+      Page.Cells(e, row, column);
+      if (Page.Totals && column == "3")
+        if (auto it = buttons.find(row); it != buttons.end())
+          for (const TRowButton &b : it->second)
+            if (std::string(b.Caption) == "<")
+              grid->addWidget(button(b), line, col++);
+    }
+    if (auto it = buttons.find(row); it != buttons.end())
+      for (const TRowButton &b : it->second)
+        if (std::string(b.Caption) != "<")
+          grid->addWidget(button(b), line, 1);
+    ++line;
+  }
+  return page;
+}
+
+QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels) {
+  const std::string &Name = Page.Name;
+  auto *page = new QWidget;
+  page->setObjectName(Q("TabSheet" + Name));
+  auto *lay = new QVBoxLayout(page);
+  QWidget *holder = page;
+  if (!Page.Ok.empty()) {
+    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick->setObjectName(Q("CheckBox" + Page.Ok));
+    lay->addWidget(tick);
+    const std::string boxName = "CheckBox" + Page.Ok;
+    connect(tick, &QCheckBox::toggled, this, [this, boxName] { CheckBoxR__okClick(boxName); });
+    holder = new QWidget(page);
+    holder->setObjectName(Q("Panel" + Name));
+    holder->hide();
+    lay->addWidget(holder, 1);
+    lay = new QVBoxLayout(holder);
+  }
+  for (int i = 0; i < Page.Panels; ++i) {
+    const std::string name = size_t(i) < Page.PanelNames.size()
+                                 ? Page.PanelNames[size_t(i)]
+                                 : "Panel" + Name + (Page.Panels > 1 ? "Master" + StrOfInt(i) : "");
+    auto *panel = new QWidget(holder);
+    panel->setObjectName(Q(name));
+    lay->addWidget(panel, 1);
+    Panels[name] = panel;
+  }
+  return page;
+}
+
+QWidget *TCalcForm::TextPageMake(const TCalcPage &Page) {
+  auto *page = new QWidget;
+  page->setObjectName(Q("TabSheet" + Page.Name));
+  auto *lay = new QVBoxLayout(page);
+  for (const std::string &text : Page.Lines)
+    lay->addWidget(new QLabel(Q(text), page));
+  QPushButton *go = LxButtonAdd(page, lay, "ButtonR6goR25", "Перейти &в Раздел 2.5 >>>");
+  connect(go, &QPushButton::clicked, this, [this] {
+    PageControl1->setCurrentWidget(
+        PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR25")));
+  });
+  lay->addStretch(1);
+  return page;
+}
+
+QWidget *TCalcForm::Section25PageMake() {
+  auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheetR25"));
+  auto *lay = new QVBoxLayout(page);
+  auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+  tick->setObjectName(QStringLiteral("CheckBoxR25ok"));
+  lay->addWidget(tick);
+  connect(tick, &QCheckBox::toggled, this, [this] { CheckBoxR__okClick("CheckBoxR25ok"); });
+  auto *panel = new QWidget(page);
+  panel->setObjectName(QStringLiteral("PanelR25"));
+  panel->hide();
+  lay->addWidget(panel, 1);
+  auto *grid = new QGridLayout(panel);
+  struct TPackButton {
+    const char *Name, *Caption, *Register;
+  };
+  const TPackButton packs[] = {
+      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
+      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
+      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"},
+  };
+  int line = 0;
+  for (const TPackButton &p : packs) {
+    QPushButton *b = LxButtonMake(panel, p.Name, p.Caption, "");
+    const std::string reg = p.Register;
+    connect(b, &QPushButton::clicked, this, [this, reg] {
+      TPackRegister *r = RegisterOf(reg);
+      if (!r || !r->Show)
+        return;
+      if (!CheckRun(false))
+        return;
+      Report.ReportYearSet(TextTrimmedOf(EditYear));
+      Report.ReportPeriodSet(PeriodCode());
+      Report.ReportRegNumber = TextOf(Edit("EditNumPFR"));
+      Report.ReportINN = TextTrimmedOf(EditINN);
+      Report.ReportKPP = TextTrimmedOf(EditKPP);
+      Report.ReportFirmName = TextOf(Edit("EditFirmName"));
+      Report.ReportNameShort = TextTrimmedOf(Edit("EditNameShort"));
+      Report.ReportForma = TextTrimmedOf(Edit("EditForma"));
+      Report.ReportBossJob = TextTrimmedOf(Edit("EditBossJob"));
+      Report.ReportBossName0 = TextTrimmedOf(Edit("EditBossName0"));
+      Report.ReportBossName1 = TextTrimmedOf(Edit("EditBossName1"));
+      Report.ReportBossName2 = TextTrimmedOf(Edit("EditBossName2"));
+      Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
+      Values[dvYear] = Report.ReportYear;
+      Values[dvPeriod] = Report.ReportPeriod;
+      r->Show();
+      // The register wrote its packs already: from now on the window is saved, not dropped.
+      MarkModified();
+      FPacksShown = true;
+      BitBtnCancel->setEnabled(false);
+    });
+    grid->addWidget(b, line++, 0, 1, 2);
+  }
+  const std::pair<const char *, const char *> edits[] = {{"EditNameShort", "Короткое наименование"},
+                                                         {"EditForma", "Форма &собственности"},
+                                                         {"EditBossJob", "Руководитель: должность"},
+                                                         {"EditBossName0", "ФИО"},
+                                                         {"EditBossName1", ""},
+                                                         {"EditBossName2", ""}};
+  for (const auto &[name, caption] : edits) {
+    grid->addWidget(new QLabel(Q(caption), panel), line, 0);
+    auto *e = new QLineEdit(panel);
+    e->setObjectName(QString::fromLatin1(name));
+    grid->addWidget(e, line++, 1);
+  }
+  lay->addStretch(0);
+  return page;
+}
+
+void TCalcForm::ListsMake(const std::map<std::string, QWidget *> &Panels) {
+  if (Edition.ListsMake)
+    Edition.ListsMake(*this, Panels);
+  for (TSectionList *l :
+       {List21.get(), List24.get(), List34.get(), List4.get(), List5.get(), List501.get()})
+    if (l)
+      l->OnModified = [this] { MarkModified(); };
+}
+
+TSectionList *TCalcForm::ListOf(const std::string &Name) const {
+  const std::pair<const char *, const std::unique_ptr<TSectionList> *> lists[] = {
+      {"R2", &List21}, {"R24", &List24}, {"R35", &List34},
+      {"R4", &List4},  {"R5", &List5},   {"R501", &List501}};
+  for (const auto &[name, list] : lists)
+    if (Name == name)
+      return list->get();
+  return nullptr;
+}
+
+QWidget *TCalcForm::Control(const std::string &Name) const {
+  const auto it = FControls.find(Name);
+  return it == FControls.end() ? nullptr : it->second;
+}
+
+QLineEdit *TCalcForm::Edit(const std::string &Name) const {
+  return qobject_cast<QLineEdit *>(Control(Name));
+}
+
+QCheckBox *TCalcForm::Box(const std::string &Name) const {
+  return qobject_cast<QCheckBox *>(Control(Name));
+}
+
+QComboBox *TCalcForm::Combo(const std::string &Name) const {
+  return qobject_cast<QComboBox *>(Control(Name));
+}
+
+std::string TCalcForm::Cell(const std::string &Key) const {
+  return TextTrimmedOf(Edit("Edit" + Key));
+}
+
+void TCalcForm::CellSet(const std::string &Key, const std::string &Text) {
+  if (QLineEdit *e = Edit("Edit" + Key))
+    TextSet(e, Text);
+}
+
+bool TCalcForm::Ticked(const std::string &Ok) const {
+  const QCheckBox *b = Box("CheckBox" + Ok);
+  return b && b->isChecked();
+}
+
+std::string TCalcForm::PeriodCode() const {
+  std::string code;
+  ComboCodeGet(ComboBoxPeriod, "03", code);
+  return CodeTwoDigits(code);
+}
+
+void TCalcForm::EditNumKorrectExit() {
+  TextSet(EditNumKorrect, PaddedNumber(TextOf(EditNumKorrect), 3));
+}
+
+void TCalcForm::EditYearExit() { TextSet(EditYear, PaddedNumber(TextOf(EditYear), 4)); }
+
+void TCalcForm::EditPachExit() { TextSet(EditPach, PackNumberTextFormat(TextOf(EditPach))); }
+
+void TCalcForm::EditPageExit() { TextSet(EditPage, PaddedNumber(TextOf(EditPage), 6)); }
+
+void TCalcForm::EditListExit() { TextSet(EditList, PaddedNumber(TextOf(EditList), 3)); }
+
+void TCalcForm::EditINNChange() {
+  const std::string inn = TextOf(EditINN);
+  const int32_t code = RadioButtonUL->isChecked() ? INN10Check(inn) : INN12Check(inn);
+  const std::string message = INNCheckMessage(inn, code);
+  LabelINNInfo->setToolTip(Q(message));
+  EditINN->setToolTip(Q(code ? message : InnHint));
+  LabelINNInfo->setText(Q(code ? "Ошибка" : message));
+  RedIf(LabelINN, code != 0);
+  RedIf(LabelINNInfo, code != 0);
+}
+
+void TCalcForm::EditKPPChange() {
+  if (RadioButtonFL->isChecked()) {
+    EditKPP->setToolTip(Q(KppHint));
+    LabelKPPInfo->setText(QString());
+    RedIf(LabelKPP, false);
+    RedIf(LabelKPPInfo, false);
+    return;
+  }
+  const std::string kpp = TextOf(EditKPP);
+  const int32_t code = KPPCheck(kpp);
+  const std::string message = KPPCheckMessage(kpp, code);
+  LabelKPPInfo->setToolTip(Q(message));
+  EditKPP->setToolTip(Q(code ? message : KppHint));
+  LabelKPPInfo->setText(Q(code ? "Ошибка" : message));
+  RedIf(LabelKPP, code != 0);
+  RedIf(LabelKPPInfo, code != 0);
+}
+
+void TCalcForm::RadioButtonULEnter() {
+  const bool ul = RadioButtonUL->isChecked(), fl = RadioButtonFL->isChecked();
+  for (QWidget *w : {static_cast<QWidget *>(LabelINN), static_cast<QWidget *>(LabelINNInfo)})
+    w->setEnabled(ul || fl);
+  EditEnable(EditINN, ul || fl);
+  for (QWidget *w : {static_cast<QWidget *>(LabelKPP), static_cast<QWidget *>(LabelKPPInfo)})
+    w->setEnabled(ul);
+  EditEnable(EditKPP, ul);
+  EditINNChange();
+  EditKPPChange();
+}
+
+void TCalcForm::ComboBoxPlatChange() {
+  std::string code;
+  ComboCodeGet(ComboBoxPlat, "1", code);
+  for (const char *name : {"EditUpolnUL", "EditDoc"}) {
+    QLineEdit *e = Edit(name);
+    if (!e)
+      continue;
+    if (code == "1") {
+      TextSet(e, "");
+      e->setReadOnly(true);
+      EditColourSet(e, TLxFieldColour::ButtonFace);
+    } else if (code == "2" || code == "3") {
+      e->setReadOnly(false);
+      EditColourSet(e, TLxFieldColour::Window);
+    }
+  }
+}
+
+void TCalcForm::CheckBoxR__okClick(const std::string &BoxName) {
+  const QCheckBox *box = Box(BoxName);
+  if (!box)
+    box = findChild<QCheckBox *>(Q(BoxName));
+  const std::string part = BoxName.substr(9, BoxName.size() - 11);
+  QWidget *body = findChild<QWidget *>(Q("PanelR" + part));
+  if (!body)
+    body = findChild<QWidget *>(Q("ScrollBoxR" + part));
+  if (box && body)
+    body->setVisible(box->isChecked());
+}
+
+void TCalcForm::AddressClear() { TextSet(EditARus, ""); }
+
+void TCalcForm::FirmFieldsFill(bool Full) {
+  if (Full)
+    MarkModified();
+  TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  if (!Full)
+    return;
+  TDllOrgs08a *orgs = Host.Orgs08a();
+  if (!orgs || Firm.Ref().empty())
+    return;
+  const std::string code = Firm.Code();
+  using TGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
+  const auto get = [&](TGetter G) {
+    std::string v;
+    (orgs->*G)(code, v);
+    return v;
+  };
+  std::string type;
+  orgs->FindTypeOfCard(Firm.Ref(), type);
+  const bool person = IntOfStr(type) != 0;
+  (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
+  // The catalogue keeps a legal entity's full name apart from a person's three name parts.
+  const std::string name = person ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
+                                            get(&TDllOrgs08a::FindFName1OfCard) + " " +
+                                            get(&TDllOrgs08a::FindFName2OfCard))
+                                  : get(&TDllOrgs08a::FindUNameOfCard);
+  std::string job, n0, n1, n2;
+  if (person) {
+    TextSet(Edit("EditFIO1"), name);
+    job = get(&TDllOrgs08a::FindSenderJobOfCard);
+    n0 = get(&TDllOrgs08a::FindSenderNameOfCard);
+    n1 = get(&TDllOrgs08a::FindSenderName1OfCard);
+    n2 = get(&TDllOrgs08a::FindSenderName2OfCard);
+  } else {
+    job = get(&TDllOrgs08a::FindBossJobOfCard);
+    n0 = get(&TDllOrgs08a::FindBossNameOfCard);
+    n1 = get(&TDllOrgs08a::FindBossName1OfCard);
+    n2 = get(&TDllOrgs08a::FindBossName2OfCard);
+    TextSet(Edit("EditFIO1"), StrTrim(NameCase(n0) + " " + NameCase(n1) + " " + NameCase(n2)));
+  }
+  TextSet(Edit("EditBossJob"), NameCase(job));
+  TextSet(Edit("EditBossName0"), NameCase(n0));
+  TextSet(Edit("EditBossName1"), NameCase(n1));
+  TextSet(Edit("EditBossName2"), NameCase(n2));
+  TextSet(Edit("EditFirmName"), name);
+  TextSet(Edit("EditNameShort"), name);
+  TextSet(Edit("EditNumPFR"), PfrRegNumDashed(get(&TDllOrgs08a::FindRNROfCard)));
+  TextSet(EditINN, get(&TDllOrgs08a::FindINNOfCard));
+  TextSet(EditKPP, get(&TDllOrgs08a::FindKPPOfCard));
+  TextSet(Edit("EditTel"), get(&TDllOrgs08a::FindSenderTelOfCard));
+  TextSet(Edit("EditOKVED"), get(&TDllOrgs08a::FindOKVEDOfCard));
+  RadioButtonULEnter();
+}
+
+void TCalcForm::BitBtnFirmClick() {
+  if (Firm.Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
+    return;
+  MarkModified();
+  FirmFieldsFill(true);
+}
+
+void TCalcForm::BitBtnFirmClearClick() {
+  if (!Firm.Clear())
+    return;
+  MarkModified();
+  FirmFieldsFill(false);
+}
+
+void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
+  for (const TTitleKey &t : Edition.TitleKeys) {
+    if (Key != t.Key)
+      continue;
+    const std::string v = StrTrim(Record.FieldGet(t.Key, ""));
+    const bool has = Record.FieldCount(t.Key) > 0;
+    switch (t.Kind) {
+    case TTitleKind::Text:
+      if (has)
+        TextSet(Edit(t.Control), v);
+      break;
+    case TTitleKind::TextClear:
+      TextSet(Edit(t.Control), v);
+      break;
+    case TTitleKind::PayerUL:
+      if (has)
+        (IntOfStr(v) != 0 ? RadioButtonFL : RadioButtonUL)->setChecked(true);
+      break;
+    case TTitleKind::Period:
+      if (has)
+        ComboBoxPeriod->setCurrentIndex(ComboCodeFind(ComboBoxPeriod, v));
+      break;
+    case TTitleKind::Code:
+      if (has)
+        Combo(t.Control)->setCurrentIndex(std::max(0, ComboCodeFind(Combo(t.Control), v)));
+      else
+        Combo(t.Control)->setCurrentIndex(0);
+      break;
+    case TTitleKind::Index: {
+      const int i = IntOfStr(v);
+      Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i : 0);
+      break;
+    }
+    }
+  }
+}
+
+void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
+  for (const TTitleKey &t : Edition.TitleKeys) {
+    if (Key != t.Key)
+      continue;
+    std::string v;
+    switch (t.Kind) {
+    case TTitleKind::Text:
+    case TTitleKind::TextClear:
+      v = TextTrimmedOf(Edit(t.Control));
+      break;
+    case TTitleKind::PayerUL:
+      v = RadioButtonFL->isChecked() ? "1" : "0";
+      break;
+    case TTitleKind::Period:
+      v = PeriodCode();
+      break;
+    case TTitleKind::Code:
+      ComboCodeGet(Combo(t.Control), "", v);
+      break;
+    case TTitleKind::Index:
+      v = StrOfInt(std::max(0, Combo(t.Control)->currentIndex()));
+      break;
+    }
+    Record.FieldSet(t.Key, v);
+  }
+}
+
+void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
+  for (const TTitleKey &t : Edition.TitleKeys) {
+    TitleRead(Record, t.Key);
+    const std::string key = t.Key;
+    if (key == "ULFL")
+      RadioButtonULEnter();
+    else if (key == "Pach") {
+      EditNumKorrectExit();
+      EditYearExit();
+      EditPachExit();
+    } else if (key == "OKVED") {
+      EditINNChange();
+      EditKPPChange();
+    } else if (key == "Doc")
+      ComboBoxPlatChange();
+  }
+  const auto section = [&](const TCellSection &S) {
+    if (!S.Ok.empty()) {
+      QCheckBox *box = Box("CheckBox" + S.Ok);
+      box->setChecked(!StrTrim(Record.FieldGet(S.Ok, "")).empty());
+      CheckBoxR__okClick("CheckBox" + S.Ok);
+    }
+    for (const std::string &key : S.Keys)
+      CellSet(key, StrTrim(Record.FieldGet(key, "")));
+  };
+  for (const TStoreStep &step : Edition.Order)
+    switch (step.Kind) {
+    case TStoreStep::Section1:
+      for (const std::string &row : Edition.Section1Rows)
+        for (const std::string &column : Edition.Section1Columns) {
+          const std::string key = Section1Key(row, column);
+          CellSet(key,
+                  Edition.Section1Fixed(row, column) ? CellX : StrTrim(Record.FieldGet(key, "")));
+        }
+      break;
+    case TStoreStep::Cells:
+      section(step.Section);
+      break;
+    case TStoreStep::List:
+      ListOf(step.Name)->Store().Load(Record);
+      ListOf(step.Name)->SharesRefresh();
+      break;
+    case TStoreStep::Fields:
+      for (const std::string &key : step.Keys)
+        if (Record.FieldCount(key) > 0)
+          CellSet(key, StrTrim(Record.FieldGet(key, "")));
+      break;
+    }
+}
+
+void TCalcForm::CalcValuesWrite(TLxBInfo &Record) {
+  for (const std::string &key : Edition.TitleSaveOrder)
+    TitleWrite(Record, key);
+  const auto section = [&](const TCellSection &S) {
+    if (!S.Ok.empty())
+      Record.FieldSet(S.Ok, Ticked(S.Ok) ? "1" : "");
+    for (const std::string &key : S.Keys)
+      Record.FieldSet(key, Cell(key));
+  };
+  for (const TStoreStep &step : Edition.Order)
+    switch (step.Kind) {
+    case TStoreStep::Section1:
+      for (const std::string &row : Edition.Section1Rows)
+        for (const std::string &column : Edition.Section1Columns) {
+          const std::string key = Section1Key(row, column);
+          Record.FieldSet(key, Edition.Section1Fixed(row, column) ? "" : Cell(key));
+        }
+      break;
+    case TStoreStep::Cells:
+      section(step.Section);
+      break;
+    case TStoreStep::List:
+      ListOf(step.Name)->Store().Save(Record);
+      break;
+    case TStoreStep::Fields:
+      for (const std::string &key : step.Keys)
+        Record.FieldSet(key, Cell(key));
+      break;
+    }
+}
+
+void TCalcForm::CalcDefaultsSet() {
+  TLxBase empty;
+  CalcValuesRead(empty);
+}
+
+void TCalcForm::DocumentValuesShow() {
+  TextSet(EditNumKorrect, Values[dvStatus]);
+  ComboBoxPeriod->setCurrentIndex(ComboCodeFind(ComboBoxPeriod, Values[dvPeriod]));
+  TextSet(EditYear, Values[dvYear]);
+  TextSet(EditPach, Values[dvNumber]);
+}
+
+TPackRegister *TCalcForm::RegisterOf(const std::string &Name) {
+  for (TPackRegister &r : Registers)
+    if (r.Name == Name)
+      return &r;
+  return nullptr;
+}
+
+void TCalcForm::PackNumbersChain() {
+  std::string next = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
+  Report.PackNumberMax = next;
+  for (TPackRegister &r : Registers) {
+    Report.PackNumberBase = next;
+    if (r.PackNumberMaxSet)
+      r.PackNumberMaxSet();
+    next = Report.PackNumberMax;
+  }
+  Report.PackNumberBase = next;
+}
+
+bool TCalcForm::CalcRun() {
+  Values[dvPeriod] = CodeTwoDigits(Values[dvPeriod]);
+  AddressClear();
+  FirmFieldsFill(true);
+  Firm.Hold();
+  DocumentValuesShow();
+  const auto dateShow = [this] {
+    TextSet(EditDate, YMDToDateText(Values[dvDate], DateTextToday("")));
+  };
+  dateShow();
+  Ini.CardLoadCall();
+  dateShow();
+  EditNumKorrectExit();
+  EditYearExit();
+  EditPachExit();
+  for (TPackRegister &r : Registers)
+    if (r.ListReload && !r.ListReload()) {
+      Firm.Release();
+      return false;
+    }
+  PackNumbersChain();
+  const int32_t number = IntOfStr(Values[dvNumber]);
+  if (number > IntOfStr(Report.PackNumberMax)) {
+    TextSet(EditPach, PackNumberFormat(number));
+    Report.PackNumberBase = Report.PackNumberMax = StrOfInt(number);
+  }
+  setWindowState(Qt::WindowMaximized);
+  PageControl1->setCurrentIndex(0);
+  // What the load filled is no change of the user's.
+  Modified = false;
+  const bool saved = UiModalShow(this) == mrOK;
+  Firm.Release();
+  return saved;
+}
+
+void TCalcForm::BitBtnOKClick() {
+  // The field being left runs its exit rule.
+  BitBtnOK->setFocus();
+  EditNumKorrectExit();
+  EditYearExit();
+  EditPachExit();
+  if (!CheckAll())
+    return;
+  TDocValues back = Values;
+  back[dvFirm] = Firm.Ref();
+  back[dvStatus] = StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
+  back[dvPeriod] = PeriodCode();
+  back[dvYear] = TextOf(EditYear);
+  PackNumbersChain();
+  back[dvNumber] = StrOfInt(IntOfStr(Report.PackNumberMax));
+  back[dvDate] = DateTextToYMD(TextTrimmedOf(EditDate), YMDToday(""));
+  // Written while the window is open: a failed write keeps it with the user's values.
+  if (!Ini.CardSaveCall()) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rОшибка записи расчета!\r\rИзменения не сохранены.\r");
+    return;
+  }
+  Values = back;
+  Modified = false;
+  done(mrOK);
+}
+
+void TCalcForm::keyPressEvent(QKeyEvent *Event) {
+  if (FPacksShown && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+    BitBtnOKClick();
+    return;
+  }
+  TLxFormMain::keyPressEvent(Event);
+}
+
+void TCalcForm::done(int Result) {
+  if (Result != mrOK && Modified && kit::ReportChangesBack()) {
+    BitBtnOK->setFocus();
+    return;
+  }
+  TLxFormMain::done(Result);
+}
+
+} // namespace pfr

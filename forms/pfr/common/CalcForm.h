@@ -1,0 +1,292 @@
+#pragma once
+// The calculation window of the RSV-1 forms: the pages an edition's page table names on one
+// page control, loaded from and saved to the card "Основные" of Main.LXB in the edition's
+// order, run by CalcRun with the document values. Each edition's TFormMain derives from it.
+#include "forms/common/HostEdition.h"
+#include "forms/common/OrgChoice.h"
+#include "forms/pfr/common/PfrReport.h"
+#include "forms/pfr/common/SectionList.h"
+#include "framework/ui/LxForm.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TLxBInfo;
+class TLxIni;
+
+namespace kit {
+class THost;
+}
+
+namespace pfr {
+
+class TCalcForm;
+
+// How a title key's control keeps its value.
+enum class TTitleKind {
+  Text,      // an edit's trimmed text; absent keeps the control's text
+  TextClear, // the same, absent empties it
+  PayerUL,   // the radio pair: "0" legal entity, "1" individual
+  Period,    // the period list by its code, "03" when none is chosen
+  Code,      // a list by the code before its "-", absent for an item without one
+  Index,     // a list by the chosen item's index
+};
+
+struct TTitleKey {
+  const char *Key;
+  const char *Control;
+  TTitleKind Kind;
+};
+
+// A section of fixed cells: its presence key and its cell keys in storage order. The control
+// of a key is "Edit" + key, the presence box "CheckBox" + presence key.
+struct TCellSection {
+  std::string Ok;
+  std::vector<std::string> Keys;
+};
+
+// A button beside a row: its name, caption and the row it stands at; "<" buttons stand in
+// their row's total column.
+struct TRowButton {
+  const char *Name;
+  const char *Caption;
+  const char *Row;
+};
+
+// One pack of a register's list as the calculation file lists it: its number, base,
+// contributions and persons; of a corrective pack the recalculated sum, of a legacy pack the
+// insurance and funded parts; the corrected year and period from its card.
+struct TPackLine {
+  std::string Pach = {}, Sum = {}, Nach = {}, Kol = {}, Ndo = {}, Snch = {}, Nnch = {}, God = {},
+              Per = {};
+};
+
+// A pack register the window loads before it shows: its list read again, its highest pack
+// number chained into the report's numbering, its line count.
+struct TPackRegister {
+  std::string Name = {};
+  std::function<bool()> ListReload = {};
+  // PackNumberMax := the larger of PackNumberBase and the register's highest pack number.
+  std::function<void()> PackNumberMaxSet = {};
+  std::function<int()> Lines = {};
+  // The register's window, shown by its section 2.5 button.
+  std::function<void()> Show = {};
+  // The total of its persons column, and the page after which the print numbers its pages.
+  std::function<int()> Persons = {};
+  std::function<void(int)> PagesBeforeSet = {};
+  // The packs of its list in the list's order.
+  std::function<std::vector<TPackLine>()> Packs = {};
+};
+
+// The key filter and exit rule of a grid cell by its row and column.
+using TCellRule = void (*)(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// Amounts typed, nothing normalised on leaving.
+void CellAmountTyped(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// The additional tariff's tables: rows ending in 5 count persons, the others are amounts.
+void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// The reduced tariff's income table: roubles, a share with five decimals, a count, a date.
+void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+
+// A page of the window. Its widget is "TabSheet" + Name.
+struct TCalcPage {
+  enum TKind { Title, Section1, Grid, List, Packs, Text } Kind;
+  std::string Name;
+  std::string Caption;
+  // Grid: the rows and columns of the cells "Edit" + Name + "s" + row + Mid + column.
+  std::vector<std::string> Rows = {}, Columns = {};
+  std::string Mid = "k";
+  TCellRule Cells = CellAmountTyped;
+  // Grid: the "<" buttons of the total column stand after column 3.
+  bool Totals = false;
+  // Grid: a read-only memo "Memo" + Name under the presence box with this text.
+  std::string Memo = {};
+  // List: the presence key (none for a list without box) and the panels' names; a single
+  // unnamed panel is "Panel" + Name, several "Panel" + Name + "Master" + index.
+  std::string Ok = {};
+  int Panels = 1;
+  std::vector<std::string> PanelNames = {};
+  // Text: the page's lines.
+  std::vector<std::string> Lines = {};
+};
+
+// One step of the card after the title keys, in the edition's order.
+struct TStoreStep {
+  enum TKind {
+    Section1, // the section 1 cells, the fixed ones showing "Х" and never stored
+    Cells,    // a presence box (when named) and its cells
+    List,     // a list by its name
+    Fields,   // keys read when present and always written
+  } Kind;
+  TCellSection Section = {};
+  std::string Name = {};
+  std::vector<std::string> Keys = {};
+};
+
+// What an edition's window is made of.
+struct TCalcEdition {
+  std::vector<TCalcPage> Pages;
+  std::vector<TTitleKey> TitleKeys;
+  std::vector<std::string> TitleSaveOrder;
+  std::vector<TStoreStep> Order;
+  // The title page's lists and the two captions the editions word differently.
+  std::vector<std::string> PeriodItems, KorrTipItems, LikvidItems, PlatItems;
+  std::string NumKorrectCaption, KorrTipCaption;
+  // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
+  std::vector<std::string> Section1Rows, Section1Columns;
+  bool (*Section1Fixed)(const std::string &Row, const std::string &Column);
+  // The row buttons of a section ("1", "R22" ...) and their run; false for no such button.
+  std::function<std::vector<TRowButton>(const std::string &Section)> RowButtons;
+  std::function<bool(TCalcForm &, const std::string &Name)> RowButtonRun;
+  // "Вз&ять начисления из Разделов 2".
+  std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
+  // Makes the lists on the list pages' panels (by their names).
+  std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
+};
+
+// The key of a section 1 cell.
+std::string Section1Key(const std::string &Row, const std::string &Column);
+
+class TCalcForm : public TLxFormMain {
+public:
+  TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini, TDocValues &Values);
+  ~TCalcForm() override;
+
+  const TCalcEdition &Edition;
+
+  // Loads the card, shows the window modally and saves on "Сохранить"; true when the card
+  // was written, Values then holding what goes back to the register.
+  bool CalcRun();
+  void CalcValuesRead(TLxBInfo &Record);
+  void CalcValuesWrite(TLxBInfo &Record);
+  void CalcDefaultsSet();
+  void FirmFieldsFill(bool Full);
+  void AddressClear();
+
+  // The check before "Сохранить", "Пе&чать" and "Фа&йл"; an edition without one passes.
+  bool CheckAll() { return CheckRun(true); }
+
+  // Controls by object name.
+  QWidget *Control(const std::string &Name) const;
+  QLineEdit *Edit(const std::string &Name) const;
+  QCheckBox *Box(const std::string &Name) const;
+  QComboBox *Combo(const std::string &Name) const;
+  // The text of the edit "Edit" + Key, trimmed, and its new text.
+  std::string Cell(const std::string &Key) const;
+  void CellSet(const std::string &Key, const std::string &Text);
+  // The presence box CheckBox + Ok is ticked.
+  bool Ticked(const std::string &Ok) const;
+  std::string PeriodCode() const;
+
+  // The field rules.
+  void EditNumKorrectExit();
+  void EditYearExit();
+  void EditPachExit();
+  void EditPageExit();
+  void EditListExit();
+  void EditINNChange();
+  void EditKPPChange();
+  void RadioButtonULEnter();
+  void ComboBoxPlatChange();
+  void CheckBoxR__okClick(const std::string &BoxName);
+
+  void BitBtnOKClick();
+  void BitBtnFirmClick();
+  void BitBtnFirmClearClick();
+  void MarkModified() { Modified = true; }
+  bool Modified = false;
+  // A section 2.5 register has been shown: its packs are written at once, so the window can
+  // no longer be cancelled and Esc saves.
+  bool PacksShown() const { return FPacksShown; }
+
+  // The registers of initial ("Ihod"), legacy ("Kard") and corrective ("Krkt") packs, in
+  // that order; a register by its name, null when the window has none of it.
+  std::vector<TPackRegister> Registers;
+  TPackRegister *RegisterOf(const std::string &Name);
+  // The chain of step "pack maximum": the next number from EditPach, through every register.
+  void PackNumbersChain();
+
+  kit::THost &Host;
+  TDocValues &Values;
+  TPfrReport &Report;
+  kit::TOrgChoice Firm;
+  // The lists an edition has; the others stay null.
+  std::unique_ptr<TSectionList> List21, List24, List34, List4, List5, List501;
+  // A list by its store step name ("R2", "R24", "R35", "R4", "R5", "R501").
+  TSectionList *ListOf(const std::string &Name) const;
+
+  QTabWidget *PageControl1;
+  QLineEdit *EditFirm, *EditYear, *EditPach, *EditNumKorrect, *EditPage, *EditList, *EditDate;
+  QLineEdit *EditINN, *EditKPP, *EditARus;
+  QComboBox *ComboBoxPeriod, *ComboBoxKorrTip, *ComboBoxLikvid, *ComboBoxPlat;
+  QRadioButton *RadioButtonUL, *RadioButtonFL;
+  QPushButton *BitBtnOK, *BitBtnCancel, *BitBtnPrint, *BitBtnFile, *BitBtnNextPeriod;
+  QLabel *LabelINN, *LabelINNInfo, *LabelKPP, *LabelKPPInfo, *LabelDateInfo;
+
+protected:
+  // The edition's hooks of the check and the bottom buttons; false from HookRun: none set.
+  enum class THook { Print, File, NextPeriod };
+  virtual bool CheckRun(bool Full) = 0;
+  virtual bool HookSet(THook Hook) const = 0;
+  virtual void HookRun(THook Hook) = 0;
+
+  void done(int Result) override;
+  void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+  QWidget *TitlePageMake();
+  QWidget *Section1PageMake();
+  QWidget *GridPageMake(const TCalcPage &Page);
+  QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
+  QWidget *TextPageMake(const TCalcPage &Page);
+  QWidget *Section25PageMake();
+  void ListsMake(const std::map<std::string, QWidget *> &Panels);
+  void ControlsCollect();
+  void TitleRead(TLxBInfo &Record, const std::string &Key);
+  void TitleWrite(TLxBInfo &Record, const std::string &Key);
+  void DocumentValuesShow();
+
+  TLxIni &Ini;
+  std::map<std::string, QWidget *> FControls;
+  bool FPacksShown = false;
+};
+
+// The frame with an edition's hooks typed on the edition's window.
+template <class TForm> class TCalcFormOf : public TCalcForm {
+public:
+  using TCalcForm::TCalcForm;
+
+  // The check before "Сохранить", "Пе&чать" and "Фа&йл"; none: every check passes.
+  std::function<bool(TForm &, bool Full)> Check;
+  // Hooks of the bottom buttons; none: the button does nothing.
+  std::function<void(TForm &)> OnPrint, OnFile, OnNextPeriod;
+
+protected:
+  bool CheckRun(bool Full) override { return !Check || Check(Self(), Full); }
+  bool HookSet(THook Hook) const override { return bool(HookOf(Hook)); }
+  void HookRun(THook Hook) override {
+    if (const std::function<void(TForm &)> &run = HookOf(Hook))
+      run(Self());
+  }
+
+private:
+  TForm &Self() { return static_cast<TForm &>(*this); }
+  const std::function<void(TForm &)> &HookOf(THook Hook) const {
+    return Hook == THook::Print ? OnPrint : Hook == THook::File ? OnFile : OnNextPeriod;
+  }
+};
+
+// The integer value of Text written with at least Width digits, filled with "0"; a longer
+// number keeps its last Width digits.
+std::string PaddedNumber(const std::string &Text, size_t Width);
+
+} // namespace pfr

@@ -1,0 +1,21 @@
+#pragma once
+// The next period of a calculation on the kit's command: within a year the previous-period
+// columns take the totals, at a new year they start from zero and section 1 opens with the
+// closing balance; the section 2.1 and 2.4 entries and the students carry the same way, and
+// packs kept in the section 2.5 registers are told.
+#include <string>
+#include <vector>
+
+struct TNextPeriodEdition;
+
+namespace pfr {
+
+class TCalcForm;
+
+// Whether the window was moved to the next period. Rows21 and Rows24 are the rows of the
+// section 2.1 blocks and 2.4 entries whose previous period carries.
+bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &Form,
+                       const std::vector<std::string> &Rows21,
+                       const std::vector<std::string> &Rows24);
+
+} // namespace pfr

@@ -1,0 +1,228 @@
+#include "forms/pfr/common/CalcTables.h"
+
+#include "forms/pfr/common/FormRazd501.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "forms/pfr/common/FormRazdel5.h"
+#include "framework/storage/LxBInfo.h"
+
+namespace pfr {
+
+namespace {
+
+using K = TTitleKind;
+
+TRowGroup Plain(const std::vector<std::string> &Names) {
+  TRowGroup g;
+  for (const std::string &name : Names)
+    g.Keys.push_back({name});
+  return g;
+}
+
+} // namespace
+
+const std::vector<TTitleKey> &CalcTitleKeys() {
+  static const std::vector<TTitleKey> keys = {
+      {"Firm", "EditFirm", K::Text},
+      {"FirmName", "EditFirmName", K::Text},
+      {"ULFL", "RadioButtonUL", K::PayerUL},
+      {"NumPFR", "EditNumPFR", K::Text},
+      {"NumKorrect", "EditNumKorrect", K::Text},
+      {"Period", "ComboBoxPeriod", K::Period},
+      {"Year", "EditYear", K::Text},
+      {"Pach", "EditPach", K::Text},
+      {"KorrTip", "ComboBoxKorrTip", K::Code},
+      {"Likvid", "ComboBoxLikvid", K::Code},
+      {"INN", "EditINN", K::Text},
+      {"KPP", "EditKPP", K::Text},
+      {"Tel", "EditTel", K::Text},
+      {"OKVED", "EditOKVED", K::Text},
+      {"Z_Face", "EditZ_Face", K::TextClear},
+      {"Sr_Chisl", "EditSr_Chisl", K::TextClear},
+      {"Page", "EditPage", K::Text},
+      {"List", "EditList", K::Text},
+      {"Plat", "ComboBoxPlat", K::Index},
+      {"FIO1", "EditFIO1", K::Text},
+      {"UpolnUL", "EditUpolnUL", K::TextClear},
+      {"Doc", "EditDoc", K::TextClear},
+      {"Date", "EditDate", K::Text},
+  };
+  return keys;
+}
+
+const std::vector<std::string> &CalcTitleSaveOrder() {
+  static const std::vector<std::string> order = {
+      "Firm",    "FirmName", "ULFL", "NumPFR", "NumKorrect", "Period",  "Year",   "Pach",
+      "KorrTip", "Likvid",   "INN",  "KPP",    "Tel",        "OKVED",   "Z_Face", "Sr_Chisl",
+      "Page",    "List",     "Plat", "FIO1",   "Date",       "UpolnUL", "Doc"};
+  return order;
+}
+
+const std::vector<std::string> &CalcSection25Keys() {
+  static const std::vector<std::string> keys = {"NameShort", "Forma",     "BossJob",
+                                                "BossName0", "BossName1", "BossName2"};
+  return keys;
+}
+
+const std::vector<std::string> &CalcSection1Rows() {
+  static const std::vector<std::string> rows = {"100", "110", "11B", "111", "112", "113",
+                                                "114", "120", "121", "130", "140", "14B",
+                                                "141", "142", "143", "144", "150"};
+  return rows;
+}
+
+const std::vector<std::string> &CalcSection1Columns() {
+  static const std::vector<std::string> columns = {"2a", "3", "4", "5", "6", "7"};
+  return columns;
+}
+
+bool CalcSection1Fixed(const std::string &Row, const std::string &Column) {
+  if (Row == "121")
+    return Column != "2a" && Column != "3";
+  const bool accrual = Row == "110" || Row == "11B" || (Row >= "111" && Row <= "114");
+  return accrual && (Column == "3" || Column == "4");
+}
+
+const TRowGroup &CalcGroup4() {
+  static const TRowGroup g =
+      Plain({"R4_Осн", "R4_Код", "R4_Г", "R4_М", "R4_ПФ", "R4_ПФп", "R4_ПФс", "R4_ПФс568000",
+             "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ПФч21", "R4_ОМС"});
+  return g;
+}
+
+const TRowGroup &CalcGroup5() {
+  static const TRowGroup g = Plain({"R5_Ф", "R5_И", "R5_О", "R5_М1", "R5_Д1", "R5_М2", "R5_Д2",
+                                    "R5_У", "R5_у", "R5_1", "R5_2", "R5_3"});
+  return g;
+}
+
+const TRowGroup &CalcGroup501() {
+  static const TRowGroup g = Plain({"R501_Д", "R501_М"});
+  return g;
+}
+
+const std::vector<std::string> &CalcPeriodItems() {
+  static const std::vector<std::string> items = {"03", "06", "09", "12"};
+  return items;
+}
+
+const std::vector<std::string> &CalcLikvidItems() {
+  static const std::vector<std::string> items = {"", "Л"};
+  return items;
+}
+
+const std::vector<std::string> &CalcPlatItems() {
+  static const std::vector<std::string> items = {"1 - плательщик страховых взносов",
+                                                 "2 - представитель плательщика страховых взносов",
+                                                 "3 - правопреемник"};
+  return items;
+}
+
+std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
+                                  const std::string &Mid, const std::vector<std::string> &Columns) {
+  std::vector<std::string> keys;
+  for (const std::string &row : Rows)
+    for (const std::string &column : Columns)
+      keys.push_back(Prefix + row + Mid + column);
+  return keys;
+}
+
+TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string> &Rows,
+                       const std::vector<std::string> &Counts) {
+  TRowKeys keys;
+  for (const std::string &row : Rows) {
+    const bool count = std::find(Counts.begin(), Counts.end(), row) != Counts.end();
+    for (const std::string &column : CalcColumns2())
+      keys.push_back({Prefix + row + column, count ? "0" : "0.00"});
+  }
+  return keys;
+}
+
+const std::vector<TCellSection> &CalcSections2() {
+  static const std::vector<TCellSection> s = {
+      {"R22ok",
+       CalcGrid("R22s", {"220", "221", "223", "224", "225"}, "k", {"3", "3b", "4", "5", "6"})},
+      {"R23ok",
+       CalcGrid("R23s", {"230", "231", "233", "234", "235"}, "k", {"3", "3b", "4", "5", "6"})},
+  };
+  return s;
+}
+
+const std::vector<std::string> &CalcColumns2() {
+  static const std::vector<std::string> c = {"K3", "K3b", "K4", "K5", "K6"};
+  return c;
+}
+
+const std::vector<std::string> &CalcRows24() {
+  static const std::vector<std::string> rows = {
+      "240", "241", "243", "244", "245", "246", "247", "249", "250", "251", "252", "253", "255",
+      "256", "257", "258", "259", "261", "262", "263", "264", "265", "267", "268", "269"};
+  return rows;
+}
+
+const TRowGroup &CalcGroup24() {
+  static const TRowGroup g = [] {
+    TRowGroup r;
+    r.Keys = {{"R24Osn", "1"}, {"R24Rez", "1"}};
+    for (TRowKey &k : CalcBlockKeys("R24S", CalcRows24(), {"245", "251", "257", "263", "269"}))
+      r.Keys.push_back(std::move(k));
+    return r;
+  }();
+  return g;
+}
+
+std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
+                                             TRowEditor Editor) {
+  using C = TListColumn;
+  return std::make_unique<TSectionList>(Panel, Group,
+                                        std::vector<C>{{"Код основания", "R24Osn", C::Code},
+                                                       {"Основание", "R24Rez", C::Code},
+                                                       {"240", "R24S240K3", C::Amount},
+                                                       {"244", "R24S244K3", C::Amount}},
+                                        std::move(Editor));
+}
+
+void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                        const TPfrRowEdition &Razdel4) {
+  using C = TListColumn;
+  F.List4 = std::make_unique<TSectionList>(
+      Panels.at("PanelR4"), CalcGroup4(),
+      std::vector<C>{{" Основание ", "R4_Осн", C::Code},
+                     {" Код ", "R4_Код", C::Code},
+                     {" Год ", "R4_Г", C::Code},
+                     {" Месяц ", "R4_М", C::Code},
+                     {"ПФР(2014)", "R4_ПФ", C::Amount},
+                     {"ПФР(2014) превышение", "R4_ПФп", C::Amount},
+                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                     {"ПФР превышение", "R4_ПФс568000", C::Amount},
+                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                     {"ПФР ч.1 доп.тарифа", "R4_ПФч1", C::Amount},
+                     {"ПФР ч.2 доп.тарифа", "R4_ПФч2", C::Amount},
+                     {"ПФР ч.2.1 доп.тарифа", "R4_ПФч21", C::Amount},
+                     {"ОМС", "R4_ОМС", C::Amount}},
+      [&Razdel4](TLxBInfo &Row) {
+        TFormRazdel4 form(Razdel4);
+        return form.Execute(Row);
+      });
+  F.List5 =
+      std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
+                                     std::vector<C>{{" Фамилия ", "R5_Ф"},
+                                                    {" Имя ", "R5_И"},
+                                                    {" Отчество ", "R5_О"},
+                                                    {"Номер (студ.отряд)", "R5_М1"},
+                                                    {"Дата (студ.отряд)", "R5_Д1", C::Date},
+                                                    {"Номер (очное обучение)", "R5_М2"},
+                                                    {"Дата (очное обучение)", "R5_Д2", C::Date},
+                                                    {"ВСЕГО", "R5_У", C::Amount},
+                                                    {"Предыдущий", "R5_у", C::Amount},
+                                                    {"1 месяц", "R5_1", C::Amount},
+                                                    {"2 месяц", "R5_2", C::Amount},
+                                                    {"3 месяц", "R5_3", C::Amount}},
+                                     RowDialog<TFormRazdel5>());
+  F.List501 =
+      std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
+                                     std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date},
+                                                    {"Номер записи в реестре", "R501_М"}},
+                                     RowDialog<TFormRazd501>());
+}
+
+} // namespace pfr

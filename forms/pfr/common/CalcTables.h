@@ -1,0 +1,67 @@
+#pragma once
+// What the stored calculations of the RSV-1 editions share: the title keys with their
+// controls, the section 2.5 head keys, section 1 with its cells that do not apply, the list
+// groups of sections 4 and 5 and line 501, and the items of the title page's lists. The card
+// "Основные" of Main.LXB holds them; the conversions between kinds read the same keys.
+#include "forms/common/RowStore.h"
+#include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/PfrRowDialog.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pfr {
+
+// The title keys in load order; the save writes them in CalcTitleSaveOrder.
+const std::vector<TTitleKey> &CalcTitleKeys();
+const std::vector<std::string> &CalcTitleSaveOrder();
+// The organisation's short name, form and head of the section 2.5 page, absent keeping the
+// control's text.
+const std::vector<std::string> &CalcSection25Keys();
+
+// Section 1: rows top to bottom, column suffixes left to right; the sixteen cells that do not
+// apply show "Х" and are never stored.
+const std::vector<std::string> &CalcSection1Rows();
+const std::vector<std::string> &CalcSection1Columns();
+bool CalcSection1Fixed(const std::string &Row, const std::string &Column);
+
+// Sections 2.2 and 2.3, stored before the 2.4 group.
+const std::vector<TCellSection> &CalcSections2();
+// The column suffixes of a section 2 block ("K3", "K3b", "K4", "K5", "K6").
+const std::vector<std::string> &CalcColumns2();
+// Rows and group of a section 2.4 entry: its ground and form, then 25 rows.
+const std::vector<std::string> &CalcRows24();
+const TRowGroup &CalcGroup24();
+// Rows whose cells count persons read "0" in a new entry, the others "0.00".
+TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string> &Rows,
+                       const std::vector<std::string> &Counts);
+// The keys Prefix + row + Mid + column, row by row.
+std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
+                                  const std::string &Mid, const std::vector<std::string> &Columns);
+
+const TRowGroup &CalcGroup4();
+const TRowGroup &CalcGroup5();
+const TRowGroup &CalcGroup501();
+
+const std::vector<std::string> &CalcPeriodItems();
+const std::vector<std::string> &CalcLikvidItems();
+const std::vector<std::string> &CalcPlatItems();
+
+// A dialog of the family editing one row given as a record.
+template <class TDialog> TRowEditor RowDialog() {
+  return [](TLxBInfo &Row) {
+    TDialog form;
+    return form.Execute(Row);
+  };
+}
+
+// The section 2.4 list over an edition's group and dialog.
+std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
+                                             TRowEditor Editor);
+// The lists of sections 4 and 5 and of line 501 with their columns and dialogs.
+void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                        const TPfrRowEdition &Razdel4);
+
+} // namespace pfr

@@ -1,0 +1,96 @@
+#pragma once
+// The editor of one section 2.1 tariff block: the tariff code, five columns of the block's
+// rows, the buttons that compute the base and contribution rows at the tariff's rates, the
+// block's check and the import of the year's payments from the funds and personnel products.
+// What an edition's block has and how its rates and checks read is its TRazdel2Edition.
+#include "forms/pfr/common/PfrRowDialog.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QPlainTextEdit;
+class THeadVar;
+class THeadVarFss;
+
+namespace pfr {
+
+// The category and rates of a tariff code in a year.
+struct TTariffRates {
+  std::string Category, Pension, Pension2, Above, Above2, Medical;
+};
+
+struct TRazdel2Edition {
+  // The block's rows in storage order, those kept but not shown, the person counts.
+  std::vector<std::string> Rows, Hidden, Counts;
+  // The code list.
+  std::vector<const char *> TariffItems;
+  // The number a row shows where it differs from its name.
+  std::vector<std::pair<std::string, std::string>> Printed;
+  // The copy buttons: target row from source row.
+  std::vector<std::pair<const char *, const char *>> Copies;
+  // The medical base: 214 := 210 less these rows.
+  std::vector<const char *> MedicalLess;
+  // The rates of a code in a year; false, with the memo's text as the category, for a year
+  // the table does not cover.
+  bool (*RatesOf)(const std::string &Year, const std::string &Code, TTariffRates &Rates);
+  // The years of the earlier forms, told when a rate button meets one.
+  int OtherFormFirst, OtherFormLast;
+  // The code validity warning of a year and code; empty: the code is valid.
+  std::function<std::string(int Year, int Code, const std::string &Text)> CodeWarning;
+  // The person count checks: the payments row, the count row and the count's printed number.
+  std::vector<std::tuple<const char *, const char *, const char *>> PersonsChecks;
+  // The pension base limit of a year.
+  std::string (*Limit)(const std::string &Year);
+  // Whether the product's tariff code fits the block's code in the year.
+  bool (*Fits)(const THeadVar &Head, const std::string &Year, const std::string &Code,
+               const std::string &Rsv);
+  // The import's medical excess row 213 and the count of row 216.
+  bool MedicalExcess = false, Count216 = true;
+  std::string Footnote;
+};
+
+// A lookup answered once per code and kept for the command: the tariff book is read for each
+// distinct code, not for each card or person.
+std::function<bool(const std::string &Code, std::string &Value)>
+LookupKept(std::function<bool(const std::string &Code, std::string &Value)> Lookup);
+
+// Whether Code is one of the edition's tariff codes.
+bool TariffCodeKnownIn(const TRazdel2Edition &Edition, const std::string &Code);
+
+class TFormRazdel2 : public TFormPfrRow {
+public:
+  // Head: the folders of the products the import reads.
+  TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *Head = nullptr);
+
+  const TRazdel2Edition &Edition;
+  std::string Year, Period = "03";
+  QComboBox *ComboBoxR2KodTarif;
+  QPlainTextEdit *MemoKodTarifInfo;
+  QPushButton *BitBtnImport;
+
+  std::string Cell(const std::string &Row, const std::string &Column);
+  void CellSet(const std::string &Row, const std::string &Column, const std::string &Value);
+  // Every cell empty and left: amounts "0.00", counts "0".
+  void CellsClear();
+  void CellsNormalize();
+  bool TariffRatesGet(TTariffRates &Rates, bool Ask);
+  void ComboBoxR2KodTarifChange();
+  // The row buttons by name ("ButtonR2s205k2", "ButtonR2s200" ...); false for no such button.
+  bool RowButtonRun(const std::string &Name);
+  void BitBtnImportClick();
+  bool ValuesCheck() override;
+
+protected:
+  void Prepare() override;
+
+private:
+  void ImportRun();
+  bool CountRow(const std::string &Row) const;
+  bool Shown(const std::string &Row) const;
+  const THeadVarFss *Head;
+};
+
+} // namespace pfr

@@ -1,0 +1,65 @@
+#include "forms/pfr/common/FormRazdel35.h"
+
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+
+namespace pfr {
+
+namespace {
+
+// A typed comma is the point of the OKVED code.
+void OkvedKeys(QWidget *, char &Key) {
+  if (Key == ',')
+    Key = '.';
+}
+
+// Whole roubles, "0" for an empty or non-numeric text.
+void Roubles(QWidget *W) { TextSet(W, StrOfFloat(0, FloatOfStr(TextTrimmedOf(W)))); }
+
+// clang-format off
+const TLxFieldRow Rows[] = {
+    {.Name = "EditName", .Label = "LabelYear",
+     .Caption = "Наименование вида экономической деятельности", .Line = 0, .Key = "R35_Н"},
+    {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 1,
+     .Keys = OkvedKeys, .Key = "R35_Э"},
+    {.Name = "EditSum", .Label = "LabelPenS", .Caption = "Доходы по виду деятельности (в рублях)",
+     .Line = 2, .Keys = EditKeyAmount, .Key = "R35_У"},
+};
+// clang-format on
+
+} // namespace
+
+const TPfrRowEdition Razdel35Edition{"Раздел 3.4", 400, 200, Rows};
+
+TFormRazdel35::TFormRazdel35(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel35", Edition) {
+  EditExitSet(Edit("EditSum"), Roubles);
+  for (const char *name : {"EditOKVED", "EditSum"})
+    Edit(name)->setInputMethodHints(Qt::ImhUppercaseOnly);
+}
+
+bool TFormRazdel35::ValuesCheck() {
+  Trimmed({"EditName", "EditOKVED"});
+  Roubles(Edit("EditSum"));
+  const char *const caption = "Внимание";
+  if (Text("EditName").empty())
+    return Refused(caption,
+                   "\rЗначение поля \"Наименование\" не указано!\r\rНаименование вида "
+                   "деятельности\rдолжно быть указано обязательно!\r",
+                   Edit("EditName"));
+  if (Text("EditOKVED").empty())
+    return Refused(caption,
+                   "\rЗначение поля \"Код по ОКВЭД\" не указано!\r\rКод вида деятельности по "
+                   "ОКВЭД\rдолжен быть указан обязательно!\r",
+                   Edit("EditOKVED"));
+  if (NumStrIsZero(Text("EditSum")))
+    return Refused(caption,
+                   "\rНе указана сумма дохода!\r\rСумма дохода по виду экономической "
+                   "деятельности\rдолжна быть указаны обязательно!\r",
+                   Edit("EditSum"));
+  return true;
+}
+
+} // namespace pfr

@@ -1,0 +1,17 @@
+#pragma once
+// One activity of the reduced tariff's section 3.4 (of the 2012 to 2014 forms): the kind of
+// economic activity from the mass-media register, its OKVED code and its income in roubles.
+#include "forms/pfr/common/PfrRowDialog.h"
+
+namespace pfr {
+
+// The stored names are the list's (R35_Н, R35_Э, R35_У).
+extern const TPfrRowEdition Razdel35Edition;
+
+class TFormRazdel35 : public TFormPfrRow {
+public:
+  explicit TFormRazdel35(const TPfrRowEdition &Edition = Razdel35Edition);
+  bool ValuesCheck() override;
+};
+
+} // namespace pfr

@@ -1,0 +1,66 @@
+#pragma once
+// The list sections of a calculation window: a master list over the kit's repeated-group
+// store, one table of columns per section, rows added and edited through the family's row
+// dialogs.
+#include "forms/common/RowStore.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TLxBInfo;
+class TLxMaster;
+
+namespace pfr {
+
+// A list column: its header and the key whose value it shows; an amount is right-aligned and
+// totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY", a share is the row's value of the key
+// in percent of the key's total over every row.
+struct TListColumn {
+  const char *Header;
+  const char *Key;
+  enum TKind { Text, Code, Amount, Date, Share } Kind = Text;
+};
+
+// Edits the values of one row given and taken as a record of the group's keys; true when the
+// dialog was closed with "Сохранить".
+using TRowEditor = std::function<bool(TLxBInfo &Row)>;
+
+class TSectionList {
+public:
+  TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<TListColumn> Columns,
+               TRowEditor Editor);
+  ~TSectionList();
+
+  TRowStore &Store() { return *FStore; }
+  const TRowStore &Store() const { return *FStore; }
+  TLxMaster &Master() { return *FMaster; }
+  // Runs after a row was added, changed or deleted by the user.
+  std::function<void()> OnModified;
+
+  // The row in the dialog; a new one starts as a copy of the selected row, else empty.
+  void RowAdd();
+  void RowEdit();
+  void RowDelete();
+  // The store row under the selection; -1 for none.
+  int Selected() const;
+  // The shares shown again after the rows were loaded.
+  void SharesRefresh();
+  // The sum of a key's values over every row, two decimals.
+  std::string Total(const std::string &Key) const;
+
+private:
+  void Changed();
+  std::vector<TListColumn> FColumns;
+  TRowEditor FEditor;
+  std::unique_ptr<TLxMaster> FMaster;
+  std::unique_ptr<TRowStore> FStore;
+};
+
+// The row of a store as a record of its keys and back.
+void RowToRecord(const TRowStore &Store, int Row, TLxBInfo &Record);
+TRowStore::TRow RowOfRecord(const TRowGroup &Group, TLxBInfo &Record);
+
+} // namespace pfr

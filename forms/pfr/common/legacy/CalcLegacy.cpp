@@ -1,0 +1,13 @@
+#include "forms/pfr/common/legacy/CalcLegacy.h"
+
+namespace pfr {
+
+TCalcLegacy::TCalcLegacy(TCalcHeadVar &Head, const std::string &Program, const std::string &Version)
+    : Head(Head) {
+  XmlProgram = Program;
+  XmlVersion = Version;
+}
+
+TPfrReport &TCalcLegacy::Report() { return PfrReport(); }
+
+} // namespace pfr

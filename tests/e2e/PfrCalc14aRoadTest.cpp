@@ -1,0 +1,210 @@
+// The road of the RSV-1 calculation of 2014: a fresh data folder, the starter kind, an insurer,
+// a document opened from the register in PfrCalc14a. The user fills the title, imports a 2.1
+// block from the funds and personnel products' files, adds a 3.4 activity and a student, takes
+// section 1 from the sections 2, adds a pack in 2.5.1 and saves; the card is read back. Opened
+// again, "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить вид" makes it a 2015
+// calculation. A 2013 calculation of a kind whose change module is PfrCalc14a.dll converts.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/section6/Register.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const CalcWindow = "FormMain";
+const char *const DocName = "РСВ-1 за 2014 год";
+
+class PfrCalc14aRoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("PFR/"); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
+  }
+  std::vector<std::string> Items(const std::string &File, const std::string &Name) const {
+    return FixtureCardItems(File, "Основные", Name);
+  }
+  // One person paid every month of 2014 under tariff 01, and the person's card.
+  void ProductsLay() {
+    for (const char *f : {"Vesk10/", "Vesk10/Data/", "Vesk10/Data/2014/", "Ordel/", "Ordel/Data/",
+                          "Ordel/Data/2014/"})
+      ASSERT_TRUE(OsFolderCreate(Install + f));
+    TFundsPerson p;
+    p.Code = "1";
+    p.Tariff = "01";
+    p.Months["ИТ"] = std::vector<std::string>(12, "60000");
+    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2014/DedUzav.LXB", {p}));
+    ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2014/Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}}}));
+  }
+  // A check's question answered "Оставить так", its text kept.
+  static TScriptedUser::TStep Kept(std::vector<std::string> &Texts) {
+    return [&Texts](QDialog *d) {
+      Texts.push_back(BoxText(d));
+      d->done(mrCancel);
+    };
+  }
+  static std::string Text(QDialog *F, const std::string &Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
+  }
+};
+
+TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc14a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc14a-orgs"));
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
+  int packs = -1;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          SaveScreenshot(f, "e2e-pfrcalc14a");
+          EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
+          EXPECT_EQ(Text(f, "EditYear"), "2014");
+          for (const auto &[name, text] :
+               std::vector<std::pair<const char *, const char *>>{{"EditTel", "495-1234567"},
+                                                                  {"EditOKVED", "74.84"},
+                                                                  {"EditZ_Face", "1"},
+                                                                  {"EditSr_Chisl", "1"},
+                                                                  {"EditFIO1", "Петров Петр"}})
+            TypeInto(f, name, text);
+          ClickButton(f, "PanelR2LxMasterBitBtnAdd");
+          ClickButton(f, "CheckBoxR35ok");
+          ClickButton(f, "PanelR35MasterLxMasterBitBtnAdd");
+          ClickButton(f, "CheckBoxR5ok");
+          ClickButton(f, "PanelR5Master0LxMasterBitBtnAdd");
+          ClickButton(f, "ButtonR1_R2");
+          for (const char *row : {"ButtonR1s130k2", "ButtonR1s140k2", "ButtonR1s150k2"})
+            ClickButton(f, row);
+          ClickButton(f, "BitBtnR251");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("FormRazdel2")
+        .Then([](QDialog *r) {
+          ClickButton(r, "BitBtnImport");
+          EXPECT_EQ(Text(r, "EditR2s200k3"), "720000.00");
+          // The limit of 2014 is passed in the last month: the medical excess too.
+          EXPECT_EQ(Text(r, "EditR2s213k3"), "96000.00");
+          ClickButton(r, "BitBtnOK");
+        })
+        .In("Сообщение") // the import done
+        .Answer(mrOK)
+        .In("FormRazdel35")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditName", "Издание газет");
+          TypeInto(d, "EditOKVED", "22.12");
+          TypeInto(d, "EditSum", "150000");
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormRazdel5")
+        .Then([](QDialog *d) {
+          for (const auto &[name, text] :
+               std::vector<std::pair<const char *, const char *>>{{"EditName0", "Сидоров"},
+                                                                  {"EditName1", "Олег"},
+                                                                  {"EditName2", "Ильич"},
+                                                                  {"EditSNum1", "15"},
+                                                                  {"EditSDate1", "01.02.2014"},
+                                                                  {"EditSNum2", "16"},
+                                                                  {"EditSDate2", "01.09.2013"},
+                                                                  {"EditSumVsego", "1200"}})
+            TypeInto(d, name, text);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("Внимание!") // "Взять"
+        .Answer(mrOK)
+        .In("Внимание") // the page count put right before the register
+        .Answer(mrOK)
+        .In("FormIhod")
+        .Then([&packs](QDialog *d) {
+          ClickButton(d, "BitBtnAdd");
+          packs = static_cast<pfr::TFormRegister *>(d)->View->ItemCode.Count();
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("FormIhodJob")
+        .Press("BitBtnOK");
+  }));
+  EXPECT_EQ(packs, 1);
+  {
+    SCOPED_TRACE("stage: the card read back");
+    auto card = MainCard();
+    EXPECT_EQ(card["Kod"], "01");
+    EXPECT_EQ(card["R2S200K3"], "720000.00");
+    EXPECT_EQ(card["R2S213K3"], "96000.00");
+    // Section 1 takes the contributions within and above the limit.
+    EXPECT_EQ(card["1_110_2a"], "146880.00");
+    EXPECT_EQ(card["R35_Н"], "Издание газет");
+    EXPECT_EQ(card["R35_У"], "150000");
+    EXPECT_EQ(card["R5_Ф"], "Сидоров");
+    EXPECT_EQ(card["Tel"], "495-1234567");
+    EXPECT_EQ(card["Period"], "12");
+    EXPECT_EQ(card["Year"], "2014");
+    EXPECT_EQ(DocCardField(DocName, "ДГ"), "2014");
+  }
+  std::vector<std::string> warnings;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          EXPECT_EQ(Text(f, "EditTel"), "495-1234567");
+          ClickButton(f, "BitBtnNextPeriod");
+          EXPECT_EQ(Text(f, "EditYear"), "2015");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Внимание!") // "Установить"
+        .Answer(mrOK)
+        .In("Внимание!") // the pack kept in 2.5.1
+        .Answer(mrOK)
+        // The new year's section 1 is summed anew later: its totals rows kept as they are.
+        .In("Внимание")
+        .Then(Kept(warnings))
+        .In("Внимание")
+        .Then(Kept(warnings));
+  }));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("строке 110"), std::string::npos) << Utf8(warnings[0]);
+  EXPECT_NE(warnings[1].find("строке 130"), std::string::npos) << Utf8(warnings[1]);
+  {
+    SCOPED_TRACE("stage: the next period stored");
+    auto card = MainCard();
+    EXPECT_EQ(card["Year"], "2015");
+    EXPECT_EQ(card["Period"], "03");
+    EXPECT_EQ(card["R2S200K3b"], "0.00");
+    EXPECT_EQ(DocCardField(DocName, "ДГ"), "2015");
+  }
+  {
+    SCOPED_TRACE("stage: the kind changed to the 2015 calculation");
+    EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrCalc15a");
+    EXPECT_TRUE(Items(DocFolder() + "Main.LXB", "R2S213K3").size() == 1u);
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "R2S213K3")[0], " ");
+  }
+}
+
+TEST_F(PfrCalc14aRoadTest, A2013CalculationBecomesA2014One) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2013)", "PfrCalc13a", "PFR\\T", "PfrCalc13a.dll",
+                                     {{"EditDllChange", "PfrCalc14a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  ASSERT_NO_FATAL_FAILURE(DocumentMake("РСВ-1 за 2013 год"));
+  const std::string main = Work + "Data/PFR/T0000000/Main.LXB";
+  RecordsAppend(main, {{{"К", "Код"}},
+                       {{"К", "Основные"},
+                        {"Year", "2013"},
+                        {"Period", "12"},
+                        {"1_150_3", "-250.00"},
+                        {"Kod", "01"},
+                        {"R2S200K3", "100.00"}}});
+  EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+  EXPECT_EQ(DocCardField("РСВ-1 за 2013 год", "КВ"), "\\ \\PfrCalc14a");
+  EXPECT_EQ(Items(main, "Year"), std::vector<std::string>{"2014"});
+  EXPECT_EQ(Items(main, "1_100_2a"), std::vector<std::string>{"-250.00"});
+  EXPECT_TRUE(Items(main, "R2S200K3").empty());
+}
+
+} // namespace
