@@ -159,4 +159,8 @@ TKindPair D060Change15To13() {
   return p;
 }
 
+TKindPair D060Change13To12() {
+  return {.From = "ImputedDecl13a", .To = "ImputedDecl12a", .Work = TKindWork::KindOnly};
+}
+
 } // namespace envd

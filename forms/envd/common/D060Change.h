@@ -50,6 +50,9 @@ std::vector<TKindStep> D060Steps15To13();
 // codes to fill by hand, then the one to save before opening.
 TKindPair D060Change15To13();
 
+// The 2012 and 2013 forms store the same keys: the change between them touches no value.
+TKindPair D060Change13To12();
+
 inline constexpr char NoticeNoKbk[] = "\rЗначения КБК и ОКУН не заполнены,\rтак как в декларации "
                                       "2015 года их нет.\r\rТребуется ручное заполнение!\r";
 inline constexpr char NoticeSave[] =

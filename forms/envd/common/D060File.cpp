@@ -33,10 +33,10 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
           }};
 }
 
-// Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
-// 050, and lists the registers used in "СумККТУм"; format 5.05 has no rate of a page.
-TXmlTable TableMake(bool Section4, bool Rate = true) {
-  fns::TTaxEnvelope envelope = {
+// Every form's envelope: the title's codes, OKVED and the telephone, the reorganisation inside
+// "НПЮЛ" with the successor's numbers only where there is a successor.
+fns::TTaxEnvelope Envelope() {
+  return {
       .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
       .Organisation = {{8,
@@ -46,6 +46,12 @@ TXmlTable TableMake(bool Section4, bool Rate = true) {
                          ReorgAttr("КПП", fns::envkey::ReorgKPP)},
                         XmlIfText(fns::envkey::ReorgCode)}},
   };
+}
+
+// Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
+// 050, and lists the registers used in "СумККТУм"; format 5.05 has no rate of a page.
+TXmlTable TableMake(bool Section4, bool Rate = true) {
+  fns::TTaxEnvelope envelope = Envelope();
   if (Section4)
     envelope.Payer.erase(envelope.Payer.begin());
   // clang-format off
@@ -101,31 +107,36 @@ std::string Named(const std::string &Name, const std::string &Abbrev) {
   return Abbrev.empty() ? Name : Name + " " + Abbrev;
 }
 
-TXmlData PageData(const TPage &P) {
+// The address of the place of activity, all upper case.
+std::map<std::string, std::string> AddressValues(const TPage &P) {
   TAddressParts a = PageAddress(P);
   for (std::string &part : a)
     part = StrToUpper(part);
+  return {{"Индекс", a[2]},
+          {"КодРегион", a[3]},
+          {"Район", Named(a[7], a[8])},
+          {"Город", Named(a[10], a[11])},
+          {"НаселПункт", Named(a[13], a[14])},
+          {"Улица", Named(a[16], a[17])},
+          {"Дом", a[18]},
+          {"Корпус", a[19]},
+          {"Кварт", a[20]}};
+}
+
+TXmlData PageData(const TPage &P) {
   // The days of activity are written only when some month was not worked in full.
   bool partial = false;
   for (int m = 0; m < 3; ++m)
     partial = partial || NumStrCompareSigned(P[size_t(pvDays1 + m)], P[size_t(pvLen1 + m)]) != 0;
   TXmlData d;
-  d.Values = {{"КодВД", P[pvCode]},
-              {"Индекс", a[2]},
-              {"КодРегион", a[3]},
-              {"Район", Named(a[7], a[8])},
-              {"Город", Named(a[10], a[11])},
-              {"НаселПункт", Named(a[13], a[14])},
-              {"Улица", Named(a[16], a[17])},
-              {"Дом", a[18]},
-              {"Корпус", a[19]},
-              {"Кварт", a[20]},
-              {"БазДоход", P[pvBaseYield]},
-              {"К1", P[pvK1]},
-              {"К2", P[pvK2]},
-              {"НалБаза", P[pvBase]},
-              {"Ставка", P[pvRate]},
-              {"СумНалИсчисл", P[pvTax]}};
+  d.Values = AddressValues(P);
+  d.Values.insert({{"КодВД", P[pvCode]},
+                   {"БазДоход", P[pvBaseYield]},
+                   {"К1", P[pvK1]},
+                   {"К2", P[pvK2]},
+                   {"НалБаза", P[pvBase]},
+                   {"Ставка", P[pvRate]},
+                   {"СумНалИсчисл", P[pvTax]}});
   for (int m = 0; m < 3; ++m) {
     const std::string n = StrOfInt(m + 1);
     d.Values["П" + n] = P[size_t(pvInd1 + m)];
