@@ -59,4 +59,48 @@ std::vector<std::string> OkunLinesKept(const std::vector<std::string> &Lines) {
   return kept;
 }
 
+std::vector<TPageFinding> PageFindings13(const TPage &Page, const std::vector<std::string> &Okun,
+                                         bool Okato) {
+  const std::string okun = "\"Коды оказываемых услуг по ОКУН\"";
+  const std::string code = Okato ? "\"Код ОКАТО\"" : "\"Код ОКТМО\"";
+  std::vector<TPageFinding> found;
+  if (StrTrim(Page[pvCode]).empty())
+    found.push_back({false, "\rНе указан \"Код вида деятельности\"\r", "ComboBoxR2s010k3"});
+  else if (!OkunActivity(Page[pvCode])) {
+    if (!Okun.empty())
+      found.push_back({false, "\rНЕ ДОЛЖНЫ указываться\r" + okun + "!\r", "MemoR2s015k3"});
+  } else if (Okun.empty())
+    found.push_back({true, "\rНе указаны " + okun + "\r", "MemoR2s015k3"});
+  else
+    for (size_t i = 0; i < Okun.size(); ++i)
+      // Only the length counts, not the characters.
+      if (Okun[i].size() != 6)
+        found.push_back({true,
+                         "\rВ показателе " + okun + "\rкод \"" + Okun[i] + "\" в строке " +
+                             StrOfInt(int32_t(i + 1)) +
+                             "\rуказан некорректно!\r\rКод должен состоять из 6 цифр.\r",
+                         "MemoR2s015k3"});
+  const std::string &place = Page[pvOktmo];
+  if (place.empty())
+    found.push_back({false, "\rНе указан " + code + "\r", "ComboBoxR2s030k3"});
+  else if (!Okato && place.size() != 8)
+    found.push_back({true,
+                     "\r" + code + " должен состоять из 8 знаков,\rа указано: \"" + place + "\"!\r",
+                     "ComboBoxR2s030k3"});
+  const std::string base = PageTaxBase13(Page);
+  if (NumStrCompare(Page[pvBase], base) != 0)
+    found.push_back({true,
+                     "\rВ строке 100 сумма не соответствует расчетной:\r\r" + Page[pvBase] +
+                         " <> " + base +
+                         "\r\rНажмите кнопку \"100\" для автоматического расчета.\r",
+                     "ButtonR2s100k2"});
+  const std::string tax = PageTax13(Page[pvBase]);
+  if (NumStrCompare(Page[pvTax], tax) != 0)
+    found.push_back({true,
+                     "\rВ строке 110 сумма не соответствует расчетной:\r\r" + Page[pvTax] + " <> " +
+                         tax + "\r\rНажмите кнопку \"110\" для автоматического расчета.\r",
+                     "ButtonR2s110k2"});
+  return found;
+}
+
 } // namespace envd

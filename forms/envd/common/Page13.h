@@ -27,4 +27,17 @@ std::vector<std::string> OkunCodes(const std::string &List);
 // The memo's lines without the empty or blank ones, the others unchanged.
 std::vector<std::string> OkunLinesKept(const std::vector<std::string> &Lines);
 
+// One finding of the page check, in the order the page editor shows them: a question that
+// "Оставить так" passes, or a refusal; the control the editor then focuses.
+struct TPageFinding {
+  bool Ask = false;
+  std::string Text = {}, Focus = {};
+  bool operator==(const TPageFinding &) const = default;
+};
+// The page check of "Сохранить" over the page as its controls hold it (the service codes as the
+// memo's lines with the blank ones removed). The 2012 form names its code OKATO and asks nothing
+// about the code's length.
+std::vector<TPageFinding> PageFindings13(const TPage &Page, const std::vector<std::string> &Okun,
+                                         bool Okato);
+
 } // namespace envd

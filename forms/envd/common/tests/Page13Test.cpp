@@ -95,5 +95,84 @@ TEST(Page13Okun, CodesLinesAndActivities) {
     EXPECT_EQ(OkunActivity(code), takes) << code;
 }
 
+// The page check's findings in order: the activity, the service codes, the code of the place,
+// then lines 100 and 110 against their computation (35303 and 5295 for the full months).
+TEST(Page13Check, FindingsInOrder) {
+  using TFound = std::vector<TPageFinding>;
+  const TMonths full = {{"1", "1", "1"}, {"31", "28", "31"}, {"31", "28", "31"}};
+  const auto page = [&](const std::string &Code, const std::string &Place, const std::string &Base,
+                        const std::string &Tax) {
+    TPage p = PageOf("7500", "1.569", "1", full);
+    p[pvCode] = Code;
+    p[pvOktmo] = Place;
+    p[pvBase] = Base;
+    p[pvTax] = Tax;
+    return p;
+  };
+  const std::string okun = "\"Коды оказываемых услуг по ОКУН\"";
+  const TPageFinding no100 = {true,
+                              "\rВ строке 100 сумма не соответствует расчетной:\r\r35304 <> "
+                              "35303\r\rНажмите кнопку \"100\" для автоматического расчета.\r",
+                              "ButtonR2s100k2"};
+  struct TCase {
+    const char *Name;
+    TPage Page;
+    std::vector<std::string> Okun;
+    bool Okato;
+    TFound Found;
+  };
+  for (const TCase &c : {
+           TCase{"a sound page", page("01", "45382000", "35303.00", "5295"), {"012345"}, false, {}},
+           TCase{"no activity, no place",
+                 page("", "", "35303", "5295"),
+                 {},
+                 false,
+                 {{false, "\rНе указан \"Код вида деятельности\"\r", "ComboBoxR2s010k3"},
+                  {false, "\rНе указан \"Код ОКТМО\"\r", "ComboBoxR2s030k3"}}},
+           TCase{"codes of another activity",
+                 page("05", "45382000", "35303", "5295"),
+                 {"012345"},
+                 false,
+                 {{false, "\rНЕ ДОЛЖНЫ указываться\r" + okun + "!\r", "MemoR2s015k3"}}},
+           TCase{"no codes, a short place, line 100 and 110 off",
+                 page("02", "4570100", "35304", "5295"),
+                 {},
+                 false,
+                 {{true, "\rНе указаны " + okun + "\r", "MemoR2s015k3"},
+                  {true, "\r\"Код ОКТМО\" должен состоять из 8 знаков,\rа указано: \"4570100\"!\r",
+                   "ComboBoxR2s030k3"},
+                  no100,
+                  {true,
+                   "\rВ строке 110 сумма не соответствует расчетной:\r\r5295 <> 5296\r\rНажмите "
+                   "кнопку \"110\" для автоматического расчета.\r",
+                   "ButtonR2s110k2"}}},
+           TCase{"codes by their length only, each with its line",
+                 page("03", "45382000", "35303", "5295"),
+                 {"12345", "ABCDEF", "0123456"},
+                 false,
+                 {{true,
+                   "\rВ показателе " + okun +
+                       "\rкод \"12345\" в строке 1\rуказан некорректно!\r\rКод должен состоять из "
+                       "6 цифр.\r",
+                   "MemoR2s015k3"},
+                  {true,
+                   "\rВ показателе " + okun +
+                       "\rкод \"0123456\" в строке 3\rуказан некорректно!\r\rКод должен состоять "
+                       "из 6 цифр.\r",
+                   "MemoR2s015k3"}}},
+           TCase{"the 2012 form: OKATO of any length",
+                 page("", "4570100", "35304", "5296"),
+                 {},
+                 true,
+                 {{false, "\rНе указан \"Код вида деятельности\"\r", "ComboBoxR2s010k3"}, no100}},
+           TCase{"the 2012 form: no OKATO",
+                 page("04", "", "35303", "5295"),
+                 {},
+                 true,
+                 {{false, "\rНе указан \"Код ОКАТО\"\r", "ComboBoxR2s030k3"}}},
+       })
+    EXPECT_EQ(PageFindings13(c.Page, c.Okun, c.Okato), c.Found) << c.Name;
+}
+
 } // namespace
 } // namespace envd
