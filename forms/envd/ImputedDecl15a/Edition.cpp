@@ -37,13 +37,10 @@ const envd::TD060Edition Declaration = {
 
 TKindTable KindChanges() {
   using envd::D060ChangePair;
-  return {
-      .Lists = {{"ImputedDecl13a", {"ImputedDecl15a", "ImputedDecl12a"}},
-                {"ImputedDecl15a", {"ImputedDecl13a"}}},
-      .Pairs = {D060ChangePair("ImputedDecl13a", "ImputedDecl15a", envd::D060Steps13To15()),
-                envd::D060Change15To13(),
-                // The 2012 and 2013 forms store the same keys.
-                {.From = "ImputedDecl13a", .To = "ImputedDecl12a", .Work = TKindWork::KindOnly}}};
+  return {.Lists = {{"ImputedDecl13a", {"ImputedDecl15a", "ImputedDecl12a"}},
+                    {"ImputedDecl15a", {"ImputedDecl13a"}}},
+          .Pairs = {D060ChangePair("ImputedDecl13a", "ImputedDecl15a", envd::D060Steps13To15()),
+                    envd::D060Change15To13(), envd::D060Change13To12()}};
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

@@ -159,4 +159,131 @@ TKindPair D060Change15To13() {
   return p;
 }
 
+namespace {
+
+int SheetCount(TLxBInfo &R) { return IntOfStr(R.FieldGet("П2Ч", "1")); }
+
+std::string SheetKey(int Sheet, const std::string &Line) {
+  return "П2_" + StrOfInt(Sheet) + "_" + Line;
+}
+
+// A name and its abbreviation stored as one value: split at the last blank; without one the
+// whole value is the name.
+std::pair<std::string, std::string> NameAbbrSplit(const std::string &Value) {
+  const size_t blank = Value.rfind(' ');
+  if (blank == std::string::npos)
+    return {Value, {}};
+  return {Value.substr(0, blank), Value.substr(blank + 1)};
+}
+
+// What each 2012 page key takes from a 2010 page: the line suffix of its old key, nothing (an
+// empty item) or K1 of 2012; a split pair takes one half of the old value.
+struct TSheetTo12 {
+  const char *Key;
+  const char *Old; // empty: no old value
+  enum { Whole, Name, Abbr, K1 } Part = Whole;
+};
+const TSheetTo12 SheetTo12[] = {{"П2_010", "10"},
+                                {"П2_015", ""},
+                                {"П2_030", "30"},
+                                {"П2_040", "40"},
+                                {"П2_050", "503"},
+                                {"П2_060", "603"},
+                                {"П2_070", "703"},
+                                {"П2_080", "", TSheetTo12::K1},
+                                {"П2_090", "90"},
+                                {"П2_100", "100"},
+                                {"П2_110", "110"},
+                                {"П2_РС", "200"},
+                                {"П2_РСН", ""},
+                                {"П2_РИ", "201"},
+                                {"П2_РР", "202"},
+                                {"П2_РРН", ""},
+                                {"П2_РРС", ""},
+                                {"П2_РЙ", ""},
+                                {"П2_РЙН", "203", TSheetTo12::Name},
+                                {"П2_РЙС", "203", TSheetTo12::Abbr},
+                                {"П2_РГ", ""},
+                                {"П2_РГН", "204", TSheetTo12::Name},
+                                {"П2_РГС", "204", TSheetTo12::Abbr},
+                                {"П2_РП", ""},
+                                {"П2_РПН", "205", TSheetTo12::Name},
+                                {"П2_РПС", "205", TSheetTo12::Abbr},
+                                {"П2_РУ", ""},
+                                {"П2_РУН", "206", TSheetTo12::Name},
+                                {"П2_РУС", "206", TSheetTo12::Abbr},
+                                {"П2_РД", "207"},
+                                {"П2_РО", "208"},
+                                {"П2_РК", "209"}};
+
+// The old lines of a 2010 page, the dropped days of the months among them.
+const char *const SheetLines10[] = {"10",  "200", "201", "202", "203", "204", "205", "206",
+                                    "207", "208", "209", "30",  "40",  "501", "503", "601",
+                                    "603", "701", "703", "80",  "90",  "100", "110"};
+
+bool SheetsTo12(TLxBInfo &R) {
+  R.FieldSet("Ф_Тип", R.FieldGet("Ф_Л", ""));
+  R.FieldLimit("Ф_Л", 0);
+  for (const TSheetTo12 &k : SheetTo12)
+    R.FieldLimit(k.Key, 0);
+  const int sheets = SheetCount(R);
+  for (int i = 0; i < sheets; ++i) {
+    for (const TSheetTo12 &k : SheetTo12) {
+      // Old values as stored, untrimmed.
+      const std::string old = *k.Old ? R.FieldGet(SheetKey(i, k.Old), "") : std::string();
+      switch (k.Part) {
+      case TSheetTo12::Whole:
+        R.ItemAdd(k.Key, old);
+        break;
+      case TSheetTo12::Name:
+        R.ItemAdd(k.Key, NameAbbrSplit(old).first);
+        break;
+      case TSheetTo12::Abbr:
+        R.ItemAdd(k.Key, NameAbbrSplit(old).second);
+        break;
+      case TSheetTo12::K1:
+        R.ItemAdd(k.Key, "1.4942");
+        break;
+      }
+    }
+    for (const char *line : SheetLines10)
+      R.FieldLimit(SheetKey(i, line), 0);
+  }
+  R.FieldLimit("П2Ч", 0);
+  return true;
+}
+
+} // namespace
+
+TKindStep D060SheetsK1Set(std::string K1) {
+  return KindEdit([K1](TLxBInfo &R) {
+    const int sheets = SheetCount(R);
+    for (int i = 0; i < sheets; ++i)
+      R.FieldSet(SheetKey(i, "80"), K1);
+    return true;
+  });
+}
+
+TKindStep D060Section3Of10Remove() {
+  return KindRemoveFirst({"П3_10", "П3_20", "П3_30", "П3_40", "П3_50", "П3_60"});
+}
+
+TKindPair D060Change10To12() {
+  TKindPair p = D060ChangePair("ImputedDecl10a", "ImputedDecl12a",
+                               {KindEdit(SheetsTo12), D060Section3Of10Remove()});
+  p.Notices = {{"Внимание!", "Да", NoticeSave}};
+  return p;
+}
+
+TKindPair D060Refuse12To10() {
+  return {.From = "ImputedDecl12a",
+          .To = "ImputedDecl10a",
+          .Work = TKindWork::Refuse,
+          .Notices = {{"Сообщение", "Отмена", "\rОтключено.\r"}}};
+}
+
+TKindPair D060Change13To12() {
+  return {.From = "ImputedDecl13a", .To = "ImputedDecl12a", .Work = TKindWork::KindOnly};
+}
+
 } // namespace envd

@@ -50,6 +50,21 @@ std::vector<TKindStep> D060Steps15To13();
 // codes to fill by hand, then the one to save before opening.
 TKindPair D060Change15To13();
 
+// The 2007-2010 forms keep each Section 2 page under its own keys, "П2_" + page + "_" + line,
+// for as many pages as "П2Ч" says (one when it is absent). Every page's K1 := K1, and Section 3
+// of those forms removed.
+TKindStep D060SheetsK1Set(std::string K1);
+TKindStep D060Section3Of10Remove();
+// The 2010 declaration to the 2012 form: the taxpayer's type under its 2012 key, every page under
+// the 2012 repeated keys with K1 of 2012 (a street or place name split at its last blank into
+// name and abbreviation), no page count or Section 3; the notice to save before opening.
+TKindPair D060Change10To12();
+// The 2012 declaration cannot go back to the 2010 form.
+TKindPair D060Refuse12To10();
+
+// The 2012 and 2013 forms store the same keys: the change between them touches no value.
+TKindPair D060Change13To12();
+
 inline constexpr char NoticeNoKbk[] = "\rЗначения КБК и ОКУН не заполнены,\rтак как в декларации "
                                       "2015 года их нет.\r\rТребуется ручное заполнение!\r";
 inline constexpr char NoticeSave[] =

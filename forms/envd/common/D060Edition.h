@@ -2,6 +2,7 @@
 // What one edition of the imputed income tax declaration gives the family's engine: its
 // texts, its K1 table, its page build, its next periods, its sender's options, the bounds of its
 // check and which Section 3 it has.
+#include "forms/common/HostEdition.h"
 #include "forms/common/NextPeriod.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/envd/common/Page.h"
@@ -13,8 +14,11 @@
 namespace envd {
 
 struct TD060Edition {
-  std::string Module = {};              // "ImputedDecl17a"
-  std::string Version = "20181005";     // what VersionYYYYMMDD gives and the log's version line
+  std::string Module = {};          // "ImputedDecl17a"
+  std::string Version = "20181005"; // what VersionYYYYMMDD gives and the log's version line
+  // The log lines' head (empty: the module's name and ": ") and the version line of LogEnable.
+  std::string LogPrefix = {};
+  kit::TVersionLine VersionLine = kit::TVersionLine::Quoted;
   std::string PrintFile = "Poyasn.rtf"; // the document folder's print file
   std::string Program = {};             // "ТОЛМ: ImputedDecl17a (2018.10.05)"
   std::string Format = {};              // "5.07"

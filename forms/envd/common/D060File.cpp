@@ -1,6 +1,8 @@
 #include "forms/envd/common/D060File.h"
 
 #include "forms/common/BarcodeHandOff.h"
+#include "forms/common/XmlValueRules.h"
+#include "forms/fns/common/TaxDeclFile.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -33,10 +35,10 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
           }};
 }
 
-// Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
-// 050, and lists the registers used in "СумККТУм"; format 5.05 has no rate of a page.
-TXmlTable TableMake(bool Section4, bool Rate = true) {
-  fns::TTaxEnvelope envelope = {
+// Every form's envelope: the title's codes, OKVED and the telephone, the reorganisation inside
+// "НПЮЛ" with the successor's numbers only where there is a successor.
+fns::TTaxEnvelope Envelope() {
+  return {
       .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
       .Organisation = {{8,
@@ -46,6 +48,12 @@ TXmlTable TableMake(bool Section4, bool Rate = true) {
                          ReorgAttr("КПП", fns::envkey::ReorgKPP)},
                         XmlIfText(fns::envkey::ReorgCode)}},
   };
+}
+
+// Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
+// 050, and lists the registers used in "СумККТУм"; format 5.05 has no rate of a page.
+TXmlTable TableMake(bool Section4, bool Rate = true) {
+  fns::TTaxEnvelope envelope = Envelope();
   if (Section4)
     envelope.Payer.erase(envelope.Payer.begin());
   // clang-format off
@@ -101,31 +109,36 @@ std::string Named(const std::string &Name, const std::string &Abbrev) {
   return Abbrev.empty() ? Name : Name + " " + Abbrev;
 }
 
-TXmlData PageData(const TPage &P) {
+// The address of the place of activity, all upper case.
+std::map<std::string, std::string> AddressValues(const TPage &P) {
   TAddressParts a = PageAddress(P);
   for (std::string &part : a)
     part = StrToUpper(part);
+  return {{"Индекс", a[2]},
+          {"КодРегион", a[3]},
+          {"Район", Named(a[7], a[8])},
+          {"Город", Named(a[10], a[11])},
+          {"НаселПункт", Named(a[13], a[14])},
+          {"Улица", Named(a[16], a[17])},
+          {"Дом", a[18]},
+          {"Корпус", a[19]},
+          {"Кварт", a[20]}};
+}
+
+TXmlData PageData(const TPage &P) {
   // The days of activity are written only when some month was not worked in full.
   bool partial = false;
   for (int m = 0; m < 3; ++m)
     partial = partial || NumStrCompareSigned(P[size_t(pvDays1 + m)], P[size_t(pvLen1 + m)]) != 0;
   TXmlData d;
-  d.Values = {{"КодВД", P[pvCode]},
-              {"Индекс", a[2]},
-              {"КодРегион", a[3]},
-              {"Район", Named(a[7], a[8])},
-              {"Город", Named(a[10], a[11])},
-              {"НаселПункт", Named(a[13], a[14])},
-              {"Улица", Named(a[16], a[17])},
-              {"Дом", a[18]},
-              {"Корпус", a[19]},
-              {"Кварт", a[20]},
-              {"БазДоход", P[pvBaseYield]},
-              {"К1", P[pvK1]},
-              {"К2", P[pvK2]},
-              {"НалБаза", P[pvBase]},
-              {"Ставка", P[pvRate]},
-              {"СумНалИсчисл", P[pvTax]}};
+  d.Values = AddressValues(P);
+  d.Values.insert({{"КодВД", P[pvCode]},
+                   {"БазДоход", P[pvBaseYield]},
+                   {"К1", P[pvK1]},
+                   {"К2", P[pvK2]},
+                   {"НалБаза", P[pvBase]},
+                   {"Ставка", P[pvRate]},
+                   {"СумНалИсчисл", P[pvTax]}});
   for (int m = 0; m < 3; ++m) {
     const std::string n = StrOfInt(m + 1);
     d.Values["П" + n] = P[size_t(pvInd1 + m)];
@@ -135,9 +148,94 @@ TXmlData PageData(const TPage &P) {
   return d;
 }
 
+// The 2013 body: the budget code, the pages with their service codes and without monthly days
+// or bases, values as shown.
+TXmlTable Table13Make(const char *Municipal) {
+  // clang-format off
+  const TXmlTable body = {
+      {.Level = 4, .Name = "ЕНВД", .KeepOpen = true},
+      {.Level = 6, .Name = "СумНалПУВД", .Attrs = {XmlKbkDigits("КБК", "КБК")}, .KeepOpen = true},
+      {.Level = 8, .Name = "СумПУВД",
+       .Attrs = {{Municipal, "Код", R::Trimmed}, {"НалПУ", "НалПУ", R::Trimmed}}, .Each = "R1"},
+      {.Level = 10, .Name = "РасчНалВД", .Attrs = {{"КодВД", "КодВД", R::Trimmed}}, .Each = "Pages"},
+      {.Level = 12, .Name = "ОКУН", .Each = "Okun", .Text = "ОКУН"},
+      {.Level = 12, .Name = "АдрПредДеят",
+       .Attrs = {{"Индекс", "Индекс", R::IfText}, {"КодРегион", "КодРегион"},
+                 {"Район", "Район", R::IfText}, {"Город", "Город", R::IfText},
+                 {"НаселПункт", "НаселПункт", R::IfText}, {"Улица", "Улица", R::IfText},
+                 {"Дом", "Дом", R::IfText}, {"Корпус", "Корпус", R::IfText},
+                 {"Кварт", "Кварт", R::IfText}}},
+      {.Level = 12, .Name = "РасчНалВДАдр",
+       .Attrs = {{"БазДоход", "БазДоход"}, {"ФизПокМес1", "П1", R::IfNotZero},
+                 {"ФизПокМес2", "П2", R::IfNotZero}, {"ФизПокМес3", "П3", R::IfNotZero},
+                 {"К1", "К1"}, {"К2", "К2"}, {"НалБаза", "НалБаза"},
+                 {"СумНалИсчисл", "СумНалИсчисл"}}},
+      {.Level = 6, .Name = "СумНалПУ",
+       .Attrs = {{"НалБазаОбщ", "010"}, {"СумНалИсчислОбщ", "020"},
+                 {"СумУплСВ", "030", R::IfNotZero}, {"СумВыплПВН", "040", R::IfNotZero},
+                 {"СумУменОбщ", "050", R::IfNotZero}, {"НалПУ", "060"}}},
+  };
+  // clang-format on
+  return fns::TaxEnvelopeTable(Envelope(), body);
+}
+
+TXmlData Page13Data(const TPage13 &Page) {
+  const TPage &p = Page.Page;
+  TXmlData d;
+  d.Values = AddressValues(p);
+  d.Values.insert({{"КодВД", p[pvCode]},
+                   {"БазДоход", p[pvBaseYield]},
+                   {"П1", p[pvInd1]},
+                   {"П2", p[pvInd2]},
+                   {"П3", p[pvInd3]},
+                   {"К1", p[pvK1]},
+                   {"К2", p[pvK2]},
+                   {"НалБаза", p[pvBase]},
+                   {"СумНалИсчисл", p[pvTax]}});
+  if (OkunActivity(p[pvCode]))
+    for (const std::string &code : OkunCodes(Page.Okun))
+      d.Groups["Okun"].push_back(TXmlData{.Values = {{"ОКУН", code}}, .Groups = {}});
+  return d;
+}
+
+// The code of a list's item text: what stands before its first "-", trimmed.
+std::string ItemCode(const std::string &Text) { return StrTrim(StrBeforeChar(Text, '-')); }
+
 } // namespace
 
 const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
+const TFileIdRules D060FileId13 = {.Prefix = "NO_ENVD", .Agent = TFileIdAgent::CheckedKppChars};
+const TXmlTable D060Table504 = Table13Make("ОКТМО");
+const TXmlTable D060Table503 = Table13Make("ОКАТО");
+
+const TXmlTable &D060Table13Of(const TD060Edition &Edition) {
+  return Edition.Format == "5.03" ? D060Table503 : D060Table504;
+}
+
+TFileId D060FileId13Of(const TDecl13Values &V, const std::string &Guid) {
+  return fns::TaxDecl13FileId(D060FileId13, V.Head, Guid);
+}
+
+TXmlData D060Data13(const TD060Edition &Edition, const TDecl13Values &V,
+                    const std::string &FileId) {
+  TXmlData d = fns::TaxDecl13Data(V.Head, FileId, Edition.Program, Edition.Format, Edition.Knd);
+  auto &v = d.Values;
+  v["Период"] = ItemCode(V.Head.PeriodText);
+  v["ПоМесту"] = ItemCode(V.Head.PlaceText);
+  v["КБК"] = V.Kbk;
+  for (const TSection1Line &l : V.Section1) {
+    TXmlData line;
+    line.Values = {{"Код", l.Oktmo}, {"НалПУ", l.Sum}};
+    const std::string code = StrTrim(l.Oktmo);
+    for (const TPage13 &p : V.Pages)
+      if (StrTrim(p.Page[pvOktmo]) == code)
+        line.Groups["Pages"].push_back(Page13Data(p));
+    d.Groups["R1"].push_back(std::move(line));
+  }
+  for (size_t i = 0; i < V.R3.size(); ++i)
+    v["0" + StrOfInt(int32_t(i + 1)) + "0"] = V.R3[i];
+  return d;
+}
 const TXmlTable D060Table = TableMake(false);
 const TXmlTable D060Table509 = TableMake(true);
 const TXmlTable D060Table505 = TableMake(false, false);
@@ -209,6 +307,19 @@ std::string TFormD060File::FileWrite() {
   const TDeclValues values = Values();
   const std::string id = D060FileIdOf(values, Guid).Id;
   XmlFileWrite(*this, {XmlDeclSpaced}, D060TableOf(Edition), D060Data(Edition, values, id));
+  return id;
+}
+
+TFormD060File13::TFormD060File13(QWidget *Owner, const TD060Edition &Edition,
+                                 std::function<TDecl13Values()> Values, std::string Guid,
+                                 const THeadVar &Globals)
+    : TTaxFileWindow(Owner, Globals, std::string()), Edition(Edition), Values(std::move(Values)),
+      Guid(std::move(Guid)) {}
+
+std::string TFormD060File13::FileWrite() {
+  const TDecl13Values values = Values();
+  const std::string id = D060FileId13Of(values, Guid).Id;
+  XmlFileWrite(*this, {XmlDeclSpaced}, D060Table13Of(Edition), D060Data13(Edition, values, id));
   return id;
 }
 

@@ -9,10 +9,18 @@ namespace envd {
 
 kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
                                   kit::THost &(*HostOf)()) {
+  return D060HostEdition(Edition, std::move(Changes), HostOf,
+                         [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
+                           return D060Run(HostOf(), Edition, Record, Values);
+                         });
+}
+
+kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
+                                  kit::THost &(*HostOf)(), kit::THostWindow Window) {
   kit::THostEdition e;
   e.Version = Edition.Version;
-  e.LogPrefix = Edition.Module + ": ";
-  e.VersionLine = kit::TVersionLine::Quoted;
+  e.LogPrefix = Edition.LogPrefix.empty() ? Edition.Module + ": " : Edition.LogPrefix;
+  e.VersionLine = Edition.VersionLine;
   e.PrintFile = Edition.PrintFile;
   // The register names the organisations module; without it the older name stands.
   e.DllFirmDefault = "Orgs07a.dll";
@@ -22,9 +30,7 @@ kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Change
   e.GlobalsMake = [&Edition] { return std::make_unique<THeadVarDecl>(Edition.K1); };
   // The correction number travels in the status slot; the number goes back as it came.
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
-  e.Window = [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
-    return D060Run(HostOf(), Edition, Record, Values);
-  };
+  e.Window = std::move(Window);
   const TKindHooks hooks =
       KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
   e.ChangeList = hooks.VeveChangePossible;

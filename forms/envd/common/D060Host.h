@@ -15,5 +15,8 @@ namespace envd {
 // HostOf gives the host that runs the window: the module's own one, or a test's.
 kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
                                   kit::THost &(*HostOf)());
+// The same with another form's window in place of the 2015-2018 editor; an empty one opens none.
+kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Changes,
+                                  kit::THost &(*HostOf)(), kit::THostWindow Window);
 
 } // namespace envd
