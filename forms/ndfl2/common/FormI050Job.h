@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
+class TDllOrgs08a;
 namespace kit {
 class THost;
 }
@@ -58,6 +59,8 @@ struct TI050YearRule {
   int32_t Year;
   std::string Text;
   bool Ask = false;
+  // Set: the rule holds only while the document's date lies in an earlier year than this.
+  int32_t DateYearBelow = 0;
 };
 
 // An edit or list and the parameter it holds.
@@ -92,6 +95,17 @@ struct TI050JobEdition {
   std::vector<const char *> Notice = {};
   // The rules of the electronic file's name.
   TFileIdRules FileId;
+  // The barcode font on the first page, the signatory and representative on the agent's.
+  bool ScanFont = true, Signatory = true;
+  // The edition's edits that turn what is typed into upper case.
+  std::span<const char *const> MoreUpper = {};
+  // A document opened again takes the card's particulars into its empty fields.
+  bool OpenFillsEmpty = false;
+  // The edition's fields taken from the organisation's card: Put sets one (or, in a partial
+  // fill, only an empty one).
+  std::function<void(TDllOrgs08a &Orgs, const std::string &Code,
+                     const std::function<void(const char *Edit, const std::string &Text)> &Put)>
+      MoreFill = {};
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax
@@ -145,6 +159,13 @@ private:
   std::string OwnINNReason(const std::string &Text, int32_t Code, int Digits) const;
   void ToControls();
   void FromControls();
+  // The edits and lists the edition's window holds, with their parameters.
+  std::vector<std::span<const TI050ControlKey>> TextKeysOf() const;
+  std::vector<std::span<const TI050ControlKey>> CodeKeysOf() const;
+  // The checks and the card's fill of the signatory and representative.
+  bool SignatoryCheck();
+  void SignatoryFill(TDllOrgs08a &Orgs, const std::string &Code, bool Person, bool OnlyEmpty,
+                     const std::function<void(const char *, const std::string &)> &Put);
 
 public:
   // A stop box, or a question box when Ask: false sends the user back to the control.

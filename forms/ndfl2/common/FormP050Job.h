@@ -95,6 +95,12 @@ struct TP050JobEdition {
   std::vector<TCertFocus> ErrorFocus, WarningFocus;
   // The printed form; none: the head edition's.
   const TCertRtfLayout *Print = nullptr;
+  // The items of the status; none: the head edition's six, each with its code. Items without
+  // codes keep the status as the item's number.
+  std::span<const char *const> StatusItems = {};
+  bool StatusByNumber = false;
+  // The correction number (Nk) and the INN in the country of citizenship (ЖИНН) kept and shown.
+  bool Correction = true, ForeignINN = true;
 };
 
 class TFormP050Job : public TP050Editor {
@@ -167,9 +173,12 @@ protected:
 
 private:
   std::string DocBook() const;
+  // The stored status of the chosen item.
+  std::string StatusCode();
   void SectionsFill();
 
   const TP050JobEdition &Edition;
+  std::vector<TLxFieldRow> FRows;
   kit::THost &Host;
   TI050Use &Params;
   TP050Use &Use;

@@ -1,0 +1,185 @@
+// The report parameters of the 2013 form: the card of Init.LXB shared with the 2015 edition,
+// the sender taken from the organisation's card, and the checks of the parameters window.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace incomecert13a {
+namespace {
+
+using ndfl2::TI050Use;
+
+TEST(ParamsRecord, TheSystemRecordOfThe2013Card) {
+  const auto &d = ParamsTable.Dictionary;
+  EXPECT_EQ(d.size(), 64u);
+  auto caption = [&d](const std::string &Key) {
+    const auto at =
+        std::find_if(d.begin(), d.end(), [&Key](const auto &I) { return Key == I.first; });
+    return at == d.end() ? std::string("absent") : std::string(at->second);
+  };
+  EXPECT_EQ(caption("ХЖА"), "Адрес в стране проживания");
+  EXPECT_EQ(caption("ШКф"), "absent");
+  EXPECT_EQ(caption("ПОФ"), "Фамилия отправителя");
+  std::vector<std::string> keys;
+  for (const auto &p : ParamsTable.Params)
+    keys.push_back(p.Key);
+  const auto at = std::find(keys.begin(), keys.end(), "ПОКТМО");
+  ASSERT_NE(at, keys.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + 7),
+            (std::vector<std::string>{"ПОКТМО", "ПОД", "ПОФ", "ПБФ", "ПБИ", "ПБО", "ХФФ"}));
+  EXPECT_TRUE(ParamsTable.Fallbacks.empty());
+}
+
+// A card of the 2015 edition keeps its signatory and barcode items through a 2013 save.
+TEST(ParamsRecord, A2015CardKeepsItsItems) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  RecordsAppend(file, {{{"К", "Основные"},
+                        {"ГО", "2015"},
+                        {"Ф_П", "2"},
+                        {"Ф_П1Ф", "Петров"},
+                        {"Ф_ПФ", "Иванов"},
+                        {"ШКф", "3"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("ПОФ"), "");
+  use.SetInt("ГО", 2014);
+  use.Set("ПОФ", "СИДОРОВА А.И.");
+  ASSERT_TRUE(use.ParamsSave());
+  const auto card = FixtureCardRead(file, "Основные");
+  EXPECT_EQ(card.at("ГО"), "2014");
+  EXPECT_EQ(card.at("ПОФ"), "СИДОРОВА А.И.");
+  EXPECT_EQ(card.at("Ф_П"), "2");
+  EXPECT_EQ(card.at("Ф_П1Ф"), "Петров");
+  EXPECT_EQ(card.at("Ф_ПФ"), "Иванов");
+  EXPECT_EQ(card.at("ШКф"), "3");
+}
+
+TEST(ParamsRecord, SenderNameFromInitials) {
+  struct TCase {
+    const char *Surname, *Name, *Patronymic, *Result;
+  };
+  const TCase cases[] = {{"Сидорова", "Анна", "Ивановна", "Сидорова А. И."},
+                         {"Сидорова", " анна", "", "Сидорова а."},
+                         {"Сидорова", "", "Ивановна", "Сидорова И."},
+                         {"Сидорова", "", "", "Сидорова"},
+                         {"", "", "", ""}};
+  for (const TCase &c : cases)
+    EXPECT_EQ(SenderName(c.Surname, c.Name, c.Patronymic), c.Result) << c.Surname << c.Name;
+}
+
+// The file stem carries the offices and the agent's numbers as held, no representative's.
+TEST(ParamsRecord, FileStem) {
+  TI050Use p(ParamsTable);
+  p.Set("FNSA", "7701");
+  p.Set("FNSK", "7702");
+  p.Set("ПИНН", "7707083893");
+  p.Set("ПКПП", "770701001");
+  p.Set("Ф_П", "2");
+  p.Set("Ф_ПЪ", "1");
+  p.Set("Ф_ПИНН", "7710140679");
+  p.Guid = "0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D";
+  EXPECT_EQ(ndfl2::BuildReportFileName(ParamsWindow.FileId, p, "20150210"),
+            "NO_NDFL2_7701_7702_7707083893770701001_20150210_0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D");
+}
+
+class ParamsWindowTest : public TDocumentFixture {
+protected:
+  std::string Focused() const {
+    QWidget *w = Form.focusWidget();
+    return w ? w->objectName().toStdString() : "";
+  }
+  TScriptedPrompt User;
+  TI050Use Params{ParamsTable};
+  ndfl2::TFormI050Job Form{TestHost(), ParamsWindow, Params, "Параметры отчета: тест"};
+};
+
+TEST_F(ParamsWindowTest, TheWindowOfThe2013Form) {
+  EXPECT_EQ(QtToCp(Form.Combo("ComboBoxPriznak")->itemText(1)),
+            "2 - в соответствии с п.5 ст.226 НК РФ");
+  for (const char *gone : {"ComboBoxScanFont", "ComboBoxPodpisant", "ComboBoxAgentType"})
+    EXPECT_EQ(Form.Combo(gone), nullptr) << gone;
+  for (const char *gone : {"EditPodpisant1Name0", "EditAgentINN", "EditAgentDoc"})
+    EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
+  ASSERT_NE(Form.Edit("EditSenderJob"), nullptr);
+  ASSERT_NE(Form.Edit("EditSenderName"), nullptr);
+}
+
+// The card fills the sender; an opened document keeps what it holds and fills what is empty.
+TEST_F(ParamsWindowTest, SenderFromTheCardIntoEmptyFields) {
+  Form.FirmFill(true);
+  EXPECT_EQ(QtToCp(Form.Edit("EditSenderJob")->text()), "Главный бухгалтер");
+  EXPECT_EQ(QtToCp(Form.Edit("EditSenderName")->text()), "Сидорова А. И.");
+  EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
+  Form.Edit("EditSenderName")->setText(CpToQt("ПЕТРОВ П.П."));
+  Form.Edit("EditTel")->clear();
+  Form.Edit("EditSenderJob")->clear();
+  Form.FirmFill(true, true);
+  EXPECT_EQ(QtToCp(Form.Edit("EditSenderName")->text()), "ПЕТРОВ П.П.");
+  EXPECT_EQ(QtToCp(Form.Edit("EditSenderJob")->text()), "Главный бухгалтер");
+}
+
+TEST_F(ParamsWindowTest, YearChecksWithTheDocumentDate) {
+  Form.FirmFill(true);
+  Form.Edit("EditReestr")->setText(QStringLiteral("1"));
+  struct TCase {
+    const char *Year, *Date;
+    bool Passes;
+    std::string Message;
+  };
+  const TCase cases[] = {
+      {"2012", "20150210", false,
+       "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
+       "01.01.2014!\r"},
+      {"2013", "20131231", false, "\rДанная форма применяется с 01.01.2014!\r"},
+      {"2013", "20140115", true, ""},
+      {"2014", "20131231", true, ""},
+      {"2015", "20160115", false,
+       "\r\"Отчетный год\" не может быть больше \"2014\"!\r\rПриказом ФНС России от "
+       "30.10.2015\r№ММВ-7-11/485@\rутверждена новая форма\rсправки о доходах физического "
+       "лица\r(форма 2-НДФЛ)!\r"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.Date);
+    TestHost().Globals().Date = c.Date;
+    Form.Edit("EditYear")->setText(CpToQt(c.Year));
+    User.Calls.clear();
+    User.Answer(1);
+    EXPECT_EQ(Form.ParamsCheck(), c.Passes);
+    if (c.Passes) {
+      EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+      continue;
+    }
+    ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+    EXPECT_EQ(User.Calls[0].Text, c.Message);
+    EXPECT_EQ(User.Calls[0].Button1, "Вернуться");
+    EXPECT_EQ(Focused(), "EditYear");
+  }
+}
+
+// The sender is never verified; a passed check clears the other payer type's fields.
+TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
+  Form.FirmFill(true);
+  Form.Edit("EditYear")->setText(QStringLiteral("2014"));
+  Form.Edit("EditReestr")->setText(QStringLiteral("1"));
+  Form.Edit("EditSenderName")->clear();
+  Form.Edit("EditBusymanName")->setText(CpToQt("Иванов"));
+  EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
+  EXPECT_TRUE(Form.Edit("EditBusymanName")->text().isEmpty());
+  EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
+}
+
+} // namespace
+} // namespace incomecert13a
