@@ -6,6 +6,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
+#include "framework/ui/LxText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
@@ -95,8 +97,20 @@ TEST(ParamsRecord, FileStem) {
             "NO_NDFL2_7701_7702_7707083893770701001_20150210_0C4A2B6E-1F3D-4A5B-8C7D-9E0F1A2B3C4D");
 }
 
-class ParamsWindowTest : public TDocumentFixture {
-protected:
+struct ParamsWindowTest : ::testing::Test {
+  ParamsWindowTest() {
+    const std::pair<const char *, const char *> typed[] = {
+        {"EditYear", "2014"},         {"EditFNSA", "7701"},   {"EditFNSK", "7701"},
+        {"EditReestr", "1"},          {"EditFirmName", "ООО Ромашка"},
+        {"EditINN", "7707083893"},    {"EditKPP", "770701001"},
+        {"EditOKTMO", "45382000"}};
+    for (const auto &[edit, text] : typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    Form.Combo("ComboBoxPriznak")->setCurrentIndex(0);
+    Form.RefreshAll();
+    Form.show();
+  }
+  ~ParamsWindowTest() override { TestHost().Globals().Date = ""; }
   std::string Focused() const {
     QWidget *w = Form.focusWidget();
     return w ? w->objectName().toStdString() : "";
@@ -117,23 +131,7 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2013Form) {
   ASSERT_NE(Form.Edit("EditSenderName"), nullptr);
 }
 
-// The card fills the sender; an opened document keeps what it holds and fills what is empty.
-TEST_F(ParamsWindowTest, SenderFromTheCardIntoEmptyFields) {
-  Form.FirmFill(true);
-  EXPECT_EQ(QtToCp(Form.Edit("EditSenderJob")->text()), "Главный бухгалтер");
-  EXPECT_EQ(QtToCp(Form.Edit("EditSenderName")->text()), "Сидорова А. И.");
-  EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
-  Form.Edit("EditSenderName")->setText(CpToQt("ПЕТРОВ П.П."));
-  Form.Edit("EditTel")->clear();
-  Form.Edit("EditSenderJob")->clear();
-  Form.FirmFill(true, true);
-  EXPECT_EQ(QtToCp(Form.Edit("EditSenderName")->text()), "ПЕТРОВ П.П.");
-  EXPECT_EQ(QtToCp(Form.Edit("EditSenderJob")->text()), "Главный бухгалтер");
-}
-
 TEST_F(ParamsWindowTest, YearChecksWithTheDocumentDate) {
-  Form.FirmFill(true);
-  Form.Edit("EditReestr")->setText(QStringLiteral("1"));
   struct TCase {
     const char *Year, *Date;
     bool Passes;
@@ -171,14 +169,59 @@ TEST_F(ParamsWindowTest, YearChecksWithTheDocumentDate) {
 
 // The sender is never verified; a passed check clears the other payer type's fields.
 TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
-  Form.FirmFill(true);
-  Form.Edit("EditYear")->setText(QStringLiteral("2014"));
-  Form.Edit("EditReestr")->setText(QStringLiteral("1"));
-  Form.Edit("EditSenderName")->clear();
+  TestHost().Globals().Date = "20150210";
   Form.Edit("EditBusymanName")->setText(CpToQt("Иванов"));
   EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
+  EXPECT_TRUE(User.Calls.empty()) << User.Seen();
   EXPECT_TRUE(Form.Edit("EditBusymanName")->text().isEmpty());
   EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
+}
+
+const char *const ParamsForm = "FormI050Job";
+const char *const ListForm = "FormP050";
+
+class ExecuteTest : public TDocumentFixture {
+protected:
+  TDocValues Values() const { return {"Справки за 2014", Ref, "2014", "", "", "20150210", "1"}; }
+  // The parameters window's sender as the document opens, accepted; the list closed.
+  std::pair<std::string, std::string> OpenSender() {
+    std::pair<std::string, std::string> seen;
+    User()
+        .In(ParamsForm)
+        .Then([&](QDialog *w) {
+          seen = {TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSenderJob"))),
+                  TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSenderName")))};
+          ClickButton(w, "BitBtnOK");
+        })
+        .In(ListForm)
+        .Press("BitBtnCancel");
+    TDocValues values = Values();
+    EXPECT_TRUE(TestHost().Execute(values));
+    return seen;
+  }
+};
+
+// A new document takes the sender from the card; opened again, it keeps what it holds and
+// fills what is empty.
+TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
+  EXPECT_EQ(OpenSender(), (std::pair<std::string, std::string>{"Главный бухгалтер",
+                                                                "Сидорова А. И."}));
+  auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(card["ПОД"], "Главный бухгалтер");
+  EXPECT_EQ(card["ПОФ"], "Сидорова А. И.");
+  EXPECT_EQ(card["ГО"], "2014");
+  EXPECT_EQ(card.count("Ф_П"), 0u);
+  {
+    TI050Use use{ParamsTable};
+    use.FileNameSet(Job + "Init.LXB");
+    ASSERT_TRUE(use.BaseControl(false, false, false));
+    ASSERT_TRUE(use.ParamsChange([&use] {
+      use.Set("ПОД", "");
+      use.Set("ПОФ", "ПЕТРОВ П.П.");
+    }));
+  }
+  EXPECT_EQ(OpenSender(),
+            (std::pair<std::string, std::string>{"Главный бухгалтер", "ПЕТРОВ П.П."}));
 }
 
 } // namespace
