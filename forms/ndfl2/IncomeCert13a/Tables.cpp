@@ -11,9 +11,9 @@ namespace incomecert13a {
 namespace {
 
 // The 2015 keys the 2013 card does not hold: the signatory group and the barcode font.
-const char *const NotHeld[] = {"Ф_П",   "Ф_П1Ф", "Ф_П1И",  "Ф_П1О", "Ф_П2Ф",  "Ф_П2И",
-                               "Ф_П2О", "Ф_ПФ",  "Ф_ПИ",   "Ф_ПО",  "Ф_ПМ",   "Ф_ПН",
-                               "Ф_Птип", "Ф_ПЪ", "Ф_ПИНН", "Ф_ПКПП", "ШКф"};
+const char *const NotHeld[] = {"Ф_П",    "Ф_П1Ф", "Ф_П1И",  "Ф_П1О",  "Ф_П2Ф", "Ф_П2И",
+                               "Ф_П2О",  "Ф_ПФ",  "Ф_ПИ",   "Ф_ПО",   "Ф_ПМ",  "Ф_ПН",
+                               "Ф_Птип", "Ф_ПЪ",  "Ф_ПИНН", "Ф_ПКПП", "ШКф"};
 
 bool Held(const char *Key) {
   return std::none_of(std::begin(NotHeld), std::end(NotHeld),

@@ -160,29 +160,17 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
 
 // The edits and the parameters they hold as trimmed texts.
 const TI050ControlKey TextKeys[] = {
-    {"EditFNSA", "FNSA"},
-    {"EditFNSK", "FNSK"},
-    {"EditReestr", "Reestr"},
-    {"EditFirmName", "ПН"},
-    {"EditBusymanName", "ПФ"},
-    {"EditBusymanName1", "ПИ"},
-    {"EditBusymanName2", "ПО"},
-    {"EditINN", "ПИНН"},
-    {"EditKPP", "ПКПП"},
-    {"EditTel", "Пт"},
-    {"EditOKTMO", "ПОКТМО"},
+    {"EditFNSA", "FNSA"},       {"EditFNSK", "FNSK"},      {"EditReestr", "Reestr"},
+    {"EditFirmName", "ПН"},     {"EditBusymanName", "ПФ"}, {"EditBusymanName1", "ПИ"},
+    {"EditBusymanName2", "ПО"}, {"EditINN", "ПИНН"},       {"EditKPP", "ПКПП"},
+    {"EditTel", "Пт"},          {"EditOKTMO", "ПОКТМО"},
 };
 const TI050ControlKey SignatoryTextKeys[] = {
-    {"EditPodpisant1Name0", "Ф_П1Ф"},
-    {"EditPodpisant1Name1", "Ф_П1И"},
-    {"EditPodpisant1Name2", "Ф_П1О"},
-    {"EditPodpisant2Name0", "Ф_П2Ф"},
-    {"EditPodpisant2Name1", "Ф_П2И"},
-    {"EditPodpisant2Name2", "Ф_П2О"},
-    {"EditAgentDoc", "Ф_ПМ"},
-    {"EditAgentUL", "Ф_ПН"},
-    {"EditAgentINN", "Ф_ПИНН"},
-    {"EditAgentKPP", "Ф_ПКПП"},
+    {"EditPodpisant1Name0", "Ф_П1Ф"}, {"EditPodpisant1Name1", "Ф_П1И"},
+    {"EditPodpisant1Name2", "Ф_П1О"}, {"EditPodpisant2Name0", "Ф_П2Ф"},
+    {"EditPodpisant2Name1", "Ф_П2И"}, {"EditPodpisant2Name2", "Ф_П2О"},
+    {"EditAgentDoc", "Ф_ПМ"},         {"EditAgentUL", "Ф_ПН"},
+    {"EditAgentINN", "Ф_ПИНН"},       {"EditAgentKPP", "Ф_ПКПП"},
 };
 // The lists and the parameters they hold as the codes of their items.
 const TI050ControlKey SignatoryCodeKeys[] = {{"ComboBoxPodpisant", "Ф_П"},
@@ -323,8 +311,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     if (edit)
       connect(edit, &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
   std::vector<const char *> upper = {"EditFirmName",     "EditBusymanName", "EditBusymanName1",
-                                      "EditBusymanName2", "EditKPP",         "EditReorgKPP",
-                                      "EditAgentKPP"};
+                                     "EditBusymanName2", "EditKPP",         "EditReorgKPP",
+                                     "EditAgentKPP"};
   upper.insert(upper.end(), Edition.MoreUpper.begin(), Edition.MoreUpper.end());
   for (const char *name : upper)
     if (QLineEdit *edit = Edit(name))
@@ -485,11 +473,11 @@ bool TFormI050Job::ParamsCheck() {
   TextSet(year, StrPadLeft(StrOfInt(IntOfStr(TextOf(year))), '0', 4));
   const int32_t y = IntOfStr(TextOf(year));
   for (const TI050YearRule &r : Edition.Years) {
-    const bool holds = (r.Compare == TI050YearRule::Below   ? y < r.Year
-                        : r.Compare == TI050YearRule::Above ? y > r.Year
-                                                            : y == r.Year) &&
-                       (r.DateYearBelow == 0 ||
-                        IntOfStr(Host.Globals().Date.substr(0, 4)) < r.DateYearBelow);
+    const bool holds =
+        (r.Compare == TI050YearRule::Below   ? y < r.Year
+         : r.Compare == TI050YearRule::Above ? y > r.Year
+                                             : y == r.Year) &&
+        (r.DateYearBelow == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) < r.DateYearBelow);
     if (holds && !Refuse(year, r.Text, r.Ask))
       return false;
   }

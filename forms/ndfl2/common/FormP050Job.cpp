@@ -187,7 +187,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   for (const auto &[name, kept] :
        {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN}})
     if (TLxField *f = Fields.Find(name); !kept)
-      for (QWidget *w : {f->Control, static_cast<QWidget *>(f->Label), static_cast<QWidget *>(f->Info)})
+      for (QWidget *w :
+           {f->Control, static_cast<QWidget *>(f->Label), static_cast<QWidget *>(f->Info)})
         if (w)
           w->hide();
   BitBtnMainLoad = LxButtonMake(TabSheetMain, "BitBtnMainLoad", "&1. Восстановить", "");
@@ -432,7 +433,8 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   TextSet(Edit("EditDateBorn"), BirthDateShown(value("ФДр")));
   DocCode = value("ФМ");
   const int status = IntOfStr(value("ФС", "1"));
-  Combo("ComboBoxStatus")->setCurrentIndex(std::clamp(status, 1, Combo("ComboBoxStatus")->count()) - 1);
+  Combo("ComboBoxStatus")
+      ->setCurrentIndex(std::clamp(status, 1, Combo("ComboBoxStatus")->count()) - 1);
   CitizenCode = value("ФГ");
   TextSet(Edit("EditKorr"), "00");
   for (size_t i = 0; i < AddressParts.size(); ++i)

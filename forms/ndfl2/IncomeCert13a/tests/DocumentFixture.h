@@ -9,8 +9,9 @@ namespace incomecert13a {
 class TDocumentFixture : public ndfl2::TDocumentFixtureOf<TestHost> {
 protected:
   TDocumentFixture() {
-    CardFieldsSet(Ref, {{"ОД", "Главный бухгалтер"}, {"ОФ", "Сидорова"}, {"ОИ", "Анна"},
-                        {"ОО", " Ивановна"}});
+    CardFieldsSet(
+        Ref,
+        {{"ОД", "Главный бухгалтер"}, {"ОФ", "Сидорова"}, {"ОИ", "Анна"}, {"ОО", " Ивановна"}});
     TestHost().Globals().FirmRefSet(Ref);
     TestHost().Globals().Date = "20150210";
   }

@@ -5,8 +5,8 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
-#include "platform/ui/UiText.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -99,11 +99,14 @@ TEST(ParamsRecord, FileStem) {
 
 struct ParamsWindowTest : ::testing::Test {
   ParamsWindowTest() {
-    const std::pair<const char *, const char *> typed[] = {
-        {"EditYear", "2014"},         {"EditFNSA", "7701"},   {"EditFNSK", "7701"},
-        {"EditReestr", "1"},          {"EditFirmName", "ООО Ромашка"},
-        {"EditINN", "7707083893"},    {"EditKPP", "770701001"},
-        {"EditOKTMO", "45382000"}};
+    const std::pair<const char *, const char *> typed[] = {{"EditYear", "2014"},
+                                                           {"EditFNSA", "7701"},
+                                                           {"EditFNSK", "7701"},
+                                                           {"EditReestr", "1"},
+                                                           {"EditFirmName", "ООО Ромашка"},
+                                                           {"EditINN", "7707083893"},
+                                                           {"EditKPP", "770701001"},
+                                                           {"EditOKTMO", "45382000"}};
     for (const auto &[edit, text] : typed)
       Form.Edit(edit)->setText(CpToQt(text));
     Form.Combo("ComboBoxPriznak")->setCurrentIndex(0);
@@ -204,8 +207,8 @@ protected:
 // A new document takes the sender from the card; opened again, it keeps what it holds and
 // fills what is empty.
 TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
-  EXPECT_EQ(OpenSender(), (std::pair<std::string, std::string>{"Главный бухгалтер",
-                                                                "Сидорова А. И."}));
+  EXPECT_EQ(OpenSender(),
+            (std::pair<std::string, std::string>{"Главный бухгалтер", "Сидорова А. И."}));
   auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
   EXPECT_EQ(card["ПОД"], "Главный бухгалтер");
   EXPECT_EQ(card["ПОФ"], "Сидорова А. И.");
