@@ -46,6 +46,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,
                                           .Dictionary = &ndfl2::PeopleDictionary,
+                                          .AddressPanel = true,
+                                          .DbfAccessRequired = true,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable};
 

@@ -294,8 +294,9 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
   for (const TListModule &m : modules) {
     if (m.Dll->Candidates.empty())
       m.Dll->CandidatesSysAdd(Globals.PathSysDll, Globals.PathApplication, m.FileName);
-    // No command calls the DBF access module: the list opens without it.
-    const bool optional = m.Dll == static_cast<TLxDllFrm *>(Globals.DllDbfAccess08a());
+    // Where no command calls the DBF access module, the list opens without it.
+    const bool optional =
+        !Edition.DbfAccessRequired && m.Dll == static_cast<TLxDllFrm *>(Globals.DllDbfAccess08a());
     if (!(optional ? m.Dll->LoadQuiet() : m.Dll->LoadWarn())) {
       if (optional) {
         LogWrite(0, "  Модуль не найден: " + std::string(m.FileName));

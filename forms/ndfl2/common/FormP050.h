@@ -45,6 +45,8 @@ struct TP050Edition {
   // The panel of the chosen certificate's address in Russia below the list, with its menu
   // item "Отображать панель адреса" ticked when the window opens.
   bool AddressPanel = false;
+  // The DBF access module needed for the list to open; otherwise loaded when it is there.
+  bool DbfAccessRequired = false;
 };
 
 class TFormP050 : public TLxListWindow {

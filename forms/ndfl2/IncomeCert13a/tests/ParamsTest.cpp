@@ -6,6 +6,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -225,6 +226,27 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
   }
   EXPECT_EQ(OpenSender(),
             (std::pair<std::string, std::string>{"Главный бухгалтер", "ПЕТРОВ П.П."}));
+}
+
+// Each of the three modules the list needs, left out, keeps the list shut with its message;
+// the parameters stand.
+TEST_F(ExecuteTest, EachListModuleRequired) {
+  for (const char *module : {"RefBooks10a", "DbfAccess08a", "AddrDir08a"}) {
+    SCOPED_TRACE(module);
+    const std::string installed = SysDll + module + ".so";
+    OsFileDelete(installed);
+    std::string told;
+    User().In(ParamsForm).Press("BitBtnOK").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrCancel);
+    });
+    TDocValues values = Values();
+    EXPECT_TRUE(TestHost().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(told, std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + module +
+                        ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r");
+    ModuleCopy(std::string("SysDll/") + module + ".so", installed);
+  }
 }
 
 } // namespace
