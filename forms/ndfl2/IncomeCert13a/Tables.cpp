@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/LineRules.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxStr.h"
 
@@ -150,6 +151,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
+    .LineRules = &ndfl2::LineRules2013,
 };
 
 } // namespace incomecert13a

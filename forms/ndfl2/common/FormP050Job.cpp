@@ -333,6 +333,8 @@ void TFormP050Job::SectionRun(int Row) {
     return;
   TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
                       this);
+  if (Edition.LineRules)
+    section.LineRules = Edition.LineRules;
   if (Row >= 0)
     section.SectionSet(Sections[size_t(Row)]);
   if (!section.Execute())

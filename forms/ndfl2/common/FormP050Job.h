@@ -25,6 +25,7 @@ class THost;
 }
 namespace ndfl2 {
 
+struct TLineRules;
 class TI050Use;
 class TP050Use;
 class THeadVarNdfl2;
@@ -101,6 +102,8 @@ struct TP050JobEdition {
   bool StatusByNumber = false;
   // The correction number (Nk) and the INN in the country of citizenship (ЖИНН) kept and shown.
   bool Correction = true, ForeignINN = true;
+  // The rules of the sections' lines; none: the head edition's.
+  const TLineRules *LineRules = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -226,7 +226,7 @@ void TFormP050JPDJ::ButtonProClick() {
 void TFormP050JPDJ::ButtonDedClick() {
   // A deduction of no month is of the standard, property, other or social classes.
   const std::string filter = ComboBoxMonth->currentIndex() == 12
-                                 ? std::string("СИФЦ")
+                                 ? std::string(Rules->NoMonthFilter)
                                  : DeductionFilterOf(Books, TextOf(EditPro));
   if (DeductionCodePick(Books, Rate, filter, EditDed, EditDedInfo))
     EditDedSum->setFocus();
@@ -268,7 +268,7 @@ bool TFormP050JPDJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {
 bool TFormP050JPDJ::ValuesCheck() {
   const TSectionLine l = Line();
   LineSet(l);
-  for (const TLineFinding &f : LineFindings(l, Rate, Books)) {
+  for (const TLineFinding &f : LineFindings(l, Rate, Books, *Rules)) {
     const bool back =
         f.Ask ? MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так", f.Text) == 1
               : (MsgOK("Внимание!", f.Text, "Вернуться"), true);
@@ -718,6 +718,7 @@ void TFormStavka::LineRun(int Row) {
   if (Row >= int(FSection.Lines.size()))
     return;
   TFormP050JPDJ editor(Books, Params, this);
+  editor.Rules = LineRules;
   TSectionLine line;
   if (Row >= 0)
     line = FSection.Lines[size_t(Row)];

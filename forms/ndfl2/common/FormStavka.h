@@ -4,6 +4,7 @@
 // shown as computed beside the value the certificate carries. The window edits a copy of the
 // section; the caller takes it back on "Принять". Once the section holds data it can only be
 // accepted: its changes are dropped by cancelling the whole certificate.
+#include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/ui/LxColLi.h"
@@ -44,6 +45,8 @@ public:
   QComboBox *ComboBoxMonth;
   QLineEdit *EditPro, *EditProInfo, *EditProSum, *EditDed, *EditDedInfo, *EditDedSum;
   QPushButton *ButtonPro, *ButtonDed, *BitBtnLoad, *BitBtnSave, *BitBtnOK, *BitBtnCancel;
+  // The edition's rules of a line.
+  const TLineRules *Rules = &LineRulesHead;
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
@@ -135,6 +138,8 @@ public:
   std::unique_ptr<TP050JPDColLi> Lines;
   std::unique_ptr<TLxMaster> Notices;
   TRefBooksCodes Books;
+  // The rules of its lines' editor.
+  const TLineRules *LineRules = &LineRulesHead;
 
   // The edit of an entered value by its key, and its computed twin (none for the advance).
   QLineEdit *Entered(const std::string &Key) const;
