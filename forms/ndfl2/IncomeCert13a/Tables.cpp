@@ -152,6 +152,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Correction = false,
     .ForeignINN = false,
     .LineRules = &ndfl2::LineRules2013,
+    .Recount = &ndfl2::Recount2013,
 };
 
 } // namespace incomecert13a

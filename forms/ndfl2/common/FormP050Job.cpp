@@ -335,6 +335,8 @@ void TFormP050Job::SectionRun(int Row) {
                       this);
   if (Edition.LineRules)
     section.LineRules = Edition.LineRules;
+  if (Edition.Recount)
+    section.Chain = Edition.Recount;
   if (Row >= 0)
     section.SectionSet(Sections[size_t(Row)]);
   if (!section.Execute())
@@ -829,7 +831,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
       fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
                   ") на (" + NumStrSub(deductions, incomes) + ")");
     // The entered sums against the computed ones.
-    const TSectionComputed c = SectionRecount(s, books, sign);
+    const TSectionComputed c =
+        SectionRecount(s, books, sign, Edition.Recount ? *Edition.Recount : RecountHead);
     const struct {
       const char *Key;
       const std::string &Computed;

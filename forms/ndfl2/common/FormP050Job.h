@@ -26,6 +26,7 @@ class THost;
 namespace ndfl2 {
 
 struct TLineRules;
+struct TRecountChain;
 class TI050Use;
 class TP050Use;
 class THeadVarNdfl2;
@@ -104,6 +105,8 @@ struct TP050JobEdition {
   bool Correction = true, ForeignINN = true;
   // The rules of the sections' lines; none: the head edition's.
   const TLineRules *LineRules = nullptr;
+  // The chain of the sections' computed values; none: the head edition's.
+  const TRecountChain *Recount = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -546,7 +546,7 @@ void TFormStavka::ValuesFromEdits() {
 
 void TFormStavka::Recount() {
   ValuesFromEdits();
-  FComputed = SectionRecount(FSection, Books, FTaxInputMode);
+  FComputed = SectionRecount(FSection, Books, FTaxInputMode, *Chain);
   const std::pair<const char *, const std::string *> shown[] = {
       {"УУ", &FComputed.Full},      {"Free", &FComputed.Free},    {"СИУс", &FComputed.Std},
       {"СИУц", &FComputed.Social},  {"СИУи", &FComputed.House},   {"СИУп", &FComputed.Other},

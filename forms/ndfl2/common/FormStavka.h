@@ -138,8 +138,9 @@ public:
   std::unique_ptr<TP050JPDColLi> Lines;
   std::unique_ptr<TLxMaster> Notices;
   TRefBooksCodes Books;
-  // The rules of its lines' editor.
+  // The rules of its lines' editor and the chain of its computed values.
   const TLineRules *LineRules = &LineRulesHead;
+  const TRecountChain *Chain = &RecountHead;
 
   // The edit of an entered value by its key, and its computed twin (none for the advance).
   QLineEdit *Entered(const std::string &Key) const;
