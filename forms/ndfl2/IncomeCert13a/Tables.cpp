@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxStr.h"
@@ -153,6 +154,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .ForeignINN = false,
     .LineRules = &ndfl2::LineRules2013,
     .Recount = &ndfl2::Recount2013,
+    .Stavka = &ndfl2::Stavka2013,
 };
 
 } // namespace incomecert13a

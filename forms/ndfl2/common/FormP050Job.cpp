@@ -332,7 +332,7 @@ void TFormP050Job::SectionRun(int Row) {
   if (Row >= int(Sections.size()))
     return;
   TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
-                      this);
+                      this, Edition.Stavka ? *Edition.Stavka : StavkaHead);
   if (Edition.LineRules)
     section.LineRules = Edition.LineRules;
   if (Edition.Recount)

@@ -27,6 +27,7 @@ namespace ndfl2 {
 
 struct TLineRules;
 struct TRecountChain;
+struct TStavkaRow;
 class TI050Use;
 class TP050Use;
 class THeadVarNdfl2;
@@ -107,6 +108,8 @@ struct TP050JobEdition {
   const TLineRules *LineRules = nullptr;
   // The chain of the sections' computed values; none: the head edition's.
   const TRecountChain *Recount = nullptr;
+  // The section window's row; none: the head edition's.
+  const TStavkaRow *Stavka = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -14,6 +14,7 @@
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -89,6 +90,15 @@ private:
   int KeyDepth = 0; // a command runs: further keys wait
 };
 
+// What an edition's section window holds: the values it leaves out, and the property notice
+// as three fields of the section (its number, date and tax office) on the sums page in place
+// of the list of notices.
+struct TStavkaRow {
+  std::vector<std::string> Omitted;
+  bool NoticeFields = false;
+};
+extern const TStavkaRow StavkaHead, Stavka2013;
+
 class TFormStavka : public TLxFormMain {
   friend class TP050JPDColLi;
 
@@ -96,7 +106,7 @@ public:
   // Year: the document's year, whose 1 January dates the books; Sign: the certificate's sign.
   // Params keep the remembered lines.
   TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year, int Sign,
-              QWidget *Owner = nullptr);
+              QWidget *Owner = nullptr, const TStavkaRow &Row = StavkaHead);
   ~TFormStavka() override;
 
   void SectionSet(const TSection &Section);
@@ -137,6 +147,9 @@ public:
       *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
   std::unique_ptr<TP050JPDColLi> Lines;
   std::unique_ptr<TLxMaster> Notices;
+  // The property notice's fields, where the edition keeps them.
+  QLineEdit *EditRightNum = nullptr, *EditRightDate = nullptr, *EditRightFNS = nullptr;
+  QLabel *LabelRightDateInfo = nullptr;
   TRefBooksCodes Books;
   // The rules of its lines' editor and the chain of its computed values.
   const TLineRules *LineRules = &LineRulesHead;
@@ -170,6 +183,7 @@ private:
 
   THeadVarNdfl2 &Globals;
   TI050Use &Params;
+  const TStavkaRow &Row;
   std::string Date;
   int FTaxInputMode = 1;
   TSection FSection;
