@@ -1,9 +1,9 @@
 // The road of the 2013 certificates: a fresh data folder offers the 2013 starter kind; a
 // document opened from the register in IncomeCert13a shows its parameters and the sender
 // filled from the organisation's card; a certificate is added with two rate sections ("П" with
-// a line, "Д" with a line) and saved; a second one with the same number is refused by the
-// check. Init.LXB and People.LXB hold the values; the register changes the kind to the 2015
-// form through IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
+// a line and a property notice, "Д" with a line) and saved; a second one with the same number is
+// refused by the check. Init.LXB and People.LXB hold the values; the register changes the kind to
+// the 2015 form through IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "tests/e2e/CertRoadFixture.h"
@@ -67,7 +67,13 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(e, "BitBtnOK");
         })
         .In("FormStavka")
-        .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
+        .Then([](QDialog *s) {
+          // The property notice of the tax office, typed before the lines and sums.
+          TypeInto(s, "EditRightNum", "125");
+          TypeInto(s, "EditRightDate", "03.02.2014");
+          TypeInto(s, "EditRightFNS", "7701");
+          SectionTyped("BitBtnPDAdd", "12000.00", "1560")(s);
+        })
         .In("Ставки налога...")
         .Then(Chosen("П"))
         .In("FormP050JPDJ")
@@ -133,6 +139,10 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(card["0_НСк"], "П");
     EXPECT_EQ(card["0_ДВК"], "2000");
     EXPECT_EQ(card["0_УУ"], "12000.00");
+    EXPECT_EQ(card["0_СИн"], "125");
+    EXPECT_EQ(card["0_СИд"], "20140203");
+    EXPECT_EQ(card["0_СИфнс"], "7701");
+    EXPECT_EQ(card.count("0_НА"), 0u);
     EXPECT_EQ(card["1_НСк"], "Д");
     EXPECT_EQ(card["1_ДВК"], "1010");
     EXPECT_EQ(card["1_НИ"], "450");
