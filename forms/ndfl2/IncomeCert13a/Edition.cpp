@@ -48,6 +48,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .Dictionary = &ndfl2::PeopleDictionary,
                                           .AddressPanel = true,
                                           .DbfAccessRequired = true,
+                                          .CodeTables = true,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable};
 

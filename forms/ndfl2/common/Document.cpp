@@ -61,7 +61,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           },
           .Commands = Edition.Commands(Host, params),
           .AddressPanel = Edition.AddressPanel,
-          .DbfAccessRequired = Edition.DbfAccessRequired};
+          .DbfAccessRequired = Edition.DbfAccessRequired,
+          .CodeTables = Edition.CodeTables};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

@@ -352,7 +352,11 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
   const QScreen *screen = QGuiApplication::primaryScreen();
-  if (screen && screen->availableGeometry().height() < 641)
+  if (Edition.FixedHeight != 0) {
+    setFixedHeight(Edition.FixedHeight);
+    setMinimumWidth(480);
+    resize(Edition.FixedWidth, Edition.FixedHeight);
+  } else if (screen && screen->availableGeometry().height() < 641)
     setWindowState(Qt::WindowMaximized);
   else
     resize(width(), 640);

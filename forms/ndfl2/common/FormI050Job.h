@@ -97,6 +97,9 @@ struct TI050JobEdition {
   TFileIdRules FileId;
   // The barcode font on the first page, the signatory and representative on the agent's.
   bool ScanFont = true, Signatory = true;
+  // A window of fixed height (and this width at first), never maximised; 0: the head
+  // edition's, 640 high or maximised on a small screen.
+  int FixedWidth = 0, FixedHeight = 0;
   // The edition's edits that turn what is typed into upper case.
   std::span<const char *const> MoreUpper = {};
   // A document opened again takes the card's particulars into its empty fields.

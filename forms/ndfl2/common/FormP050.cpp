@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBInfo.h"
@@ -59,6 +60,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
       Edition(Edition) {
   setObjectName(QStringLiteral("FormP050"));
+  if (Edition.CodeTables)
+    CodeBooks = std::make_unique<TCodeTables>(Globals, IntOfStr(Host.Globals().Year));
   setWindowTitle(CpToQt(Caption));
   BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
   BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);

@@ -3,6 +3,8 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CodeTables.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -133,6 +135,10 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2013Form) {
     EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
   ASSERT_NE(Form.Edit("EditSenderJob"), nullptr);
   ASSERT_NE(Form.Edit("EditSenderName"), nullptr);
+  // Fixed at 440 pixels high, never maximised.
+  EXPECT_EQ(Form.height(), 440);
+  EXPECT_EQ(Form.minimumHeight(), Form.maximumHeight());
+  EXPECT_FALSE(Form.isMaximized());
 }
 
 TEST_F(ParamsWindowTest, YearChecksWithTheDocumentDate) {
@@ -226,6 +232,27 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
   }
   EXPECT_EQ(OpenSender(),
             (std::pair<std::string, std::string>{"Главный бухгалтер", "ПЕТРОВ П.П."}));
+}
+
+// The list holds the income codes of the System folder valid on 1 January of the report year.
+TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
+  ASSERT_TRUE(DbfTableMake(
+      System + "Profit.mod",
+      {{"CODE", 'C', 4}, {"NDFLRUS", 'C', 1}, {"START", 'C', 8}, {"FINISH", 'C', 8}},
+      {{{"2000", "Д", "20000101", "20131231"}, false}, {{"2000", "П", "20140101", ""}, false}}));
+  std::string letter = "none", taxKey = "none";
+  User().In(ParamsForm).Press("BitBtnOK").In(ListForm).Then([&](QDialog *w) {
+    auto *list = static_cast<ndfl2::TFormP050 *>(w);
+    if (list->CodeBooks) {
+      list->CodeBooks->Profit.FindFieldOfKey("2000", "NDFLRUS", letter, "");
+      taxKey = list->CodeBooks->Tax.KeyField;
+    }
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = Values();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(letter, "П");
+  EXPECT_EQ(taxKey, "INFO");
 }
 
 // Each of the three modules the list needs, left out, keeps the list shut with its message;
