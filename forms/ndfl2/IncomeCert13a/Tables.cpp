@@ -97,12 +97,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                false, 2014},
               {ndfl2::TI050YearRule::Above, 2014,
                std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm}},
-    .OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
-    .PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r",
     .INNSumReason = "Неверная контрольная сумма.",
-    .OrgKPPLengthOnly = true,
-    .OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\rдолжен "
-                  "быть указан обязательно.\r",
     .SameFillsEmpty = true,
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::Raw,

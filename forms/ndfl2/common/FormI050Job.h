@@ -80,13 +80,16 @@ struct TI050JobEdition {
   kit::TOrgCounter Counter;
   std::vector<TI050YearRule> Years;
   // The first lines of the INN questions, an organisation's and an entrepreneur's.
-  const char *OrgINNWrong, *PersonINNWrong;
+  // The defaults are the 2013 and 2015 forms' words.
+  const char *OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
+             *PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r";
   // The reason of a wrong check digit in those questions; none: the check's own message.
   const char *INNSumReason = nullptr;
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
-  bool OrgKPPLengthOnly;
-  const char *OrgKPPText;
+  bool OrgKPPLengthOnly = true;
+  const char *OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\r"
+                           "должен быть указан обязательно.\r";
   // The edition's checks after the territory code; false sends the user back.
   std::function<bool(TFormI050Job &)> MoreChecks = {};
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.

@@ -1,42 +1,16 @@
 // The chain of the 2013 form's computed values: no dividends and no social deductions, only
 // the resident rate "П" taxed on the taxable sum, the balance without December notes.
-#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/tests/RecountFixture.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace incomecert13a {
 namespace {
 
 using ndfl2::TSection;
 
-// Income 2000 at the resident, non-resident, "В" and "Б" rates, 1010 a dividend code; deductions
-// 126 standard, 311 property, 320 social, 601 other.
-class TBooks : public ndfl2::TCodeBooks {
-public:
-  std::string IncomeTax(const std::string &Code) const override {
-    return Code == "1010" ? "Д" : Code == "2000" ? "ПНВБ" : "";
-  }
-  std::string IncomeReduction(const std::string &) const override { return ""; }
-  std::string DeductionTax(const std::string &) const override { return "П"; }
-  std::string DeductionReduction(const std::string &Code) const override {
-    static const std::map<std::string, std::string> red = {
-        {"126", "С"}, {"311", "И"}, {"320", "Ц"}, {"601", "Ф"}};
-    const auto it = red.find(Code);
-    return it == red.end() ? "" : it->second;
-  }
-};
-
-TSection SectionOf(const std::string &Rate, const std::string &Percent,
-                   std::vector<ndfl2::TSectionLine> Lines,
-                   std::vector<std::pair<std::string, std::string>> Values = {}) {
-  TSection s;
-  s.RateCode = Rate;
-  s.Values = std::move(Values);
-  s.ValueSet("НС%", Percent);
-  s.Lines = std::move(Lines);
-  return s;
-}
+using TBooks = ndfl2::TRecountBooks;
+using ndfl2::SectionOf;
 
 ndfl2::TSectionComputed Own(const TSection &S, int Sign = 1) {
   return ndfl2::SectionRecount(S, TBooks(), Sign, ndfl2::Recount2013);
