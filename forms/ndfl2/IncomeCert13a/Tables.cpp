@@ -110,6 +110,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FixedHeight = 440,
     .MoreUpper = SenderUpper,
     .OpenFillsEmpty = true,
+    .CardRules = true,
     .MoreFill = SenderFill,
 };
 

@@ -636,7 +636,8 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
     if (!OnlyEmpty || TextTrim(Edit(Name)).empty())
       TextSet(Edit(Name), Text);
   };
-  if (const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard); !fns.empty()) {
+  if (const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard);
+      !fns.empty() || Edition.CardRules) {
     put("EditFNSK", fns);
     put("EditFNSA", fns);
   }
@@ -651,7 +652,7 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   put("EditBusymanName1", person ? i : "");
   put("EditBusymanName2", person ? ot : "");
   put("EditKPP", person ? "" : get(&TDllOrgs08a::FindKPPOfCard));
-  if (!OnlyEmpty)
+  if (!OnlyEmpty || Edition.CardRules)
     Fields.Find("RadioGroupFace")->IndexSet(person ? 1 : 0);
   put("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
   put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));

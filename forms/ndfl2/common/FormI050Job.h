@@ -107,6 +107,9 @@ struct TI050JobEdition {
   std::span<const char *const> MoreUpper = {};
   // A document opened again takes the card's particulars into its empty fields.
   bool OpenFillsEmpty = false;
+  // The card rules the payer type also in a fill of empty fields, and its tax office even
+  // when it has none.
+  bool CardRules = false;
   // The edition's fields taken from the organisation's card: Put sets one (or, in a partial
   // fill, only an empty one).
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code,

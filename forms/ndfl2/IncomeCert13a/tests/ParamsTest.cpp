@@ -201,6 +201,7 @@ protected:
         .Then([&](QDialog *w) {
           seen = {TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSenderJob"))),
                   TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSenderName")))};
+          Legal = static_cast<ndfl2::TFormI050Job *>(w)->LegalEntity();
           ClickButton(w, "BitBtnOK");
         })
         .In(ListForm)
@@ -209,10 +210,11 @@ protected:
     EXPECT_TRUE(TestHost().Execute(values));
     return seen;
   }
+  bool Legal = false;
 };
 
 // A new document takes the sender from the card; opened again, it keeps what it holds and
-// fills what is empty.
+// fills what is empty, the payer type always the card's.
 TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
   EXPECT_EQ(OpenSender(),
             (std::pair<std::string, std::string>{"Главный бухгалтер", "Сидорова А. И."}));
@@ -228,10 +230,13 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
     ASSERT_TRUE(use.ParamsChange([&use] {
       use.Set("ПОД", "");
       use.Set("ПОФ", "ПЕТРОВ П.П.");
+      use.SetInt("ПТ", 1);
     }));
   }
   EXPECT_EQ(OpenSender(),
             (std::pair<std::string, std::string>{"Главный бухгалтер", "ПЕТРОВ П.П."}));
+  // The card's payer type stands over the document's.
+  EXPECT_TRUE(Legal);
 }
 
 // The list holds the income codes of the System folder valid on 1 January of the report year.
