@@ -107,6 +107,13 @@ const std::vector<TStarterKind> StarterKinds = {
      "IncomeCert17a.dll", "", "NDFL2\\N15a", "2016", "", "", "2-НДФЛ", "20150101", "20171231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 30.10.2015 №ММВ-7-11/485@"},
+    // The 2013 certificates change kinds through the 2015 module, which offers the 2015 and
+    // 2011 kinds for them.
+    {"IncomeCert13a", "Справки 2-НДФЛ (2013)", "IncomeCert13a.dll", "", "Orgs08a.dll", "",
+     "IncomeCert15a.dll", "", "NDFL2\\N13a", "2014", "", "", "2-НДФЛ", "20130101", "20141231",
+     "Справка о доходах физического лица (форма 2-НДФЛ)",
+     "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@ (в ред. Приказов ФНС России от 06.12.2011 "
+     "№ММВ-7-3/909@, от 14.11.2013 №ММВ-7-3/501@)"},
     // The imputed income tax declarations change kinds through the 2018 module, which offers
     // both neighbours of the 2017 form.
     {"ImputedDecl17a", "ЕНВД (форма 2017 г.)", "ImputedDecl17a.dll", "", "Orgs08a.dll", "",

@@ -11,7 +11,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
-#include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/CertRoadFixture.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -29,54 +29,7 @@ const char *const OldName = "Справки за 2014 год";
 const char *const Editor = "FormP050Job";
 const char *const Findings = "Результаты проверки";
 
-class IncomeCert15aRoadTest : public TRoadTest {
-protected:
-  // The folder of the document whose folder name begins with Prefix.
-  std::string FolderOf(const std::string &Prefix) const {
-    for (const std::string &f : OsFolderList(Work + "Data/NDFL2/", true, false))
-      if (f.rfind(Prefix, 0) == 0)
-        return Work + "Data/NDFL2/" + f + "/";
-    return {};
-  }
-  // The register's kind change of its last document: Answers to the kinds offered in turn,
-  // then the conversion's own boxes; the text of the box that tells how it went.
-  std::string KindChangeTo(const std::vector<int> &Answers,
-                           const std::function<void(TScriptedUser &)> &Conversion) {
-    DocumentCard([](QDialog *c) {
-      ClickButton(c, "BitBtnVeveChange");
-      ClickButton(c, "BitBtnOK");
-    });
-    for (int answer : Answers)
-      User().In("Внимание").Answer(answer);
-    Conversion(User());
-    std::string told;
-    User().In("Сообщение").Then([&told](QDialog *b) {
-      told = BoxText(b);
-      b->done(mrOK);
-    });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    EXPECT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-    return told;
-  }
-  // A rate section typed in its editor: the rate chosen by its key, then the sums.
-  static TScriptedUser::TStep SectionTyped(const char *Lines, const char *Income, const char *Tax) {
-    return [Lines, Income, Tax](QDialog *s) {
-      ClickButton(s, "ButtonPDTax");
-      ClickButton(s, Lines);
-      for (const char *edit : {"EditSumFull", "EditSum"})
-        static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(Income));
-      for (const char *edit : {"EditTaxCount", "EditTax", "EditTaxPerech"})
-        static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(Tax));
-      ClickButton(s, "BitBtnOK");
-    };
-  }
-  static TScriptedUser::TStep Chosen(const char *Search) {
-    return [Search](QDialog *d) {
-      TypeInto(d, "EditSearch", Search);
-      ClickButton(d, "BitBtnOK");
-    };
-  }
-};
+using IncomeCert15aRoadTest = TCertRoadTest;
 
 TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
@@ -332,9 +285,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   }
   {
     SCOPED_TRACE("stage: a 2013 document changed to the 2015 form through this module");
-    ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2013)", "IncomeCert13a", "NDFL2\\N13a",
-                                       "IncomeCert13a.dll",
-                                       {{"EditDllChange", "IncomeCert15a.dll"}}));
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert13a"));
     // The data folder of the kind's folders is there already: only the document's is made.
     User()
         .In(Register)

@@ -39,12 +39,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                std::string("\r\"Отчетный год\" указан \"2017\"!\r") + NewForm +
                    "\rНО ВОЗМОЖНО отчетность БУДЕТ ПРИНЯТА\rи по данной форме.\r",
                true}},
-    .OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
-    .PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r",
     .INNSumReason = "Неверная контрольная сумма.",
-    .OrgKPPLengthOnly = true,
-    .OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\rдолжен "
-                  "быть указан обязательно.\r",
     .SameFillsEmpty = true,
     .FileId = {.Prefix = "NO_NDFL2",
                .Office = TFileIdOffice::ZerosWhenEmpty,

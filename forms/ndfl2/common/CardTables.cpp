@@ -186,6 +186,15 @@ const TP050Dictionary PeopleDictionary = WithAddress({{"ФН", "Номер сп�
                                                       {"НД+", "Долг по налогу (долг)"},
                                                       {"НД-", "Долг по налогу (переплата)"}});
 
+const std::vector<const char *> &SectionKeysRemoved() {
+  static const std::vector<const char *> keys = {
+      "НСк",  "НС%",  "НС%й", "ДВМ",  "ДВК", "ДВУ",   "ДВк",   "ДВу", "УУ",  "СИУс",
+      "СИУц", "СИУи", "СИУп", "УО",   "СИн", "СИд",   "СИфнс", "СЦн", "СЦд", "СЦфнс",
+      "УВЕт", "УВЕф", "УВЕн", "УВЕд", "НИ",  "НУ",    "НПв",   "НПз", "НПу", "Нфнс",
+      "НП",   "НД+",  "НД-",  "НАн",  "НАд", "НАфнс", "НА"};
+  return keys;
+}
+
 // The single keys of a rate section (the rate code НСк apart), its line and notification
 // groups, and every key a section of this or an earlier edition may hold. The advance
 // payments НА are on the list too: a section cut away must not keep its old advance.
@@ -206,10 +215,7 @@ const TSectionTable SectionTable = {
                 {"НД-", "0"}},
     .LineKeys = {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"},
     .NoticeKeys = {"УВЕт", "УВЕф", "УВЕн", "УВЕд"},
-    .Removed = {"НСк",  "НС%",  "НС%й", "ДВМ",  "ДВК", "ДВУ",   "ДВк",   "ДВу", "УУ",  "СИУс",
-                "СИУц", "СИУи", "СИУп", "УО",   "СИн", "СИд",   "СИфнс", "СЦн", "СЦд", "СЦфнс",
-                "УВЕт", "УВЕф", "УВЕн", "УВЕд", "НИ",  "НУ",    "НПв",   "НПз", "НПу", "Нфнс",
-                "НП",   "НД+",  "НД-",  "НАн",  "НАд", "НАфнс", "НА"},
+    .Removed = SectionKeysRemoved(),
 };
 
 } // namespace ndfl2

@@ -14,5 +14,7 @@ extern const std::vector<std::pair<const char *, const char *>> AddressCaptions;
 TI050Table ParamsTableWith(const std::vector<TI050Param> &Own);
 extern const TP050Dictionary PeopleDictionary;
 extern const TSectionTable SectionTable;
+// Every key a section of any edition may hold; read through here by other units' tables.
+const std::vector<const char *> &SectionKeysRemoved();
 
 } // namespace ndfl2

@@ -60,7 +60,9 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
             return new TFormP050Job(Host, *Edition.Editor, params, list->View->Use());
           },
           .Commands = Edition.Commands(Host, params),
-          .AddressPanel = Edition.AddressPanel};
+          .AddressPanel = Edition.AddressPanel,
+          .DbfAccessRequired = Edition.DbfAccessRequired,
+          .CodeTables = Edition.CodeTables};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

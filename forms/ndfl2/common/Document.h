@@ -29,6 +29,10 @@ struct TDocumentEdition {
   const TP050Dictionary *Dictionary;
   // The list's address panel.
   bool AddressPanel = false;
+  // The list opens only with the DBF access module.
+  bool DbfAccessRequired = false;
+  // The list holds the dated code books of the System folder.
+  bool CodeTables = false;
   // The list's commands over the document's parameters.
   std::function<TP050Commands(kit::THost &Host, TI050Use &Params)> Commands;
   // The kind changes this module runs.

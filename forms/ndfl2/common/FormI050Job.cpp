@@ -96,8 +96,6 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "ComboBoxPriznak", .Label = "LabelPriznak", .Caption = "&3. Признак справок", .Line = 5,
      .Kind = TLxFieldKind::Combo, .Items = E.SignItems},
     {.Name = "EditReestr", .Label = "LabelReestr", .Caption = "&4. Номер реестра", .Line = 6},
-    {.Name = "ComboBoxScanFont", .Label = "LabelScanFont", .Caption = "&5. Шрифт для штрих-кода",
-     .Line = 7, .Kind = TLxFieldKind::Combo, .Items = FontItems},
 
     {.Name = "RadioGroupFace", .Caption = " &1. ", .Host = 1, .Line = 0, .Span = 3,
      .Kind = TLxFieldKind::Radios, .Items = FaceItems, .ItemNames = FaceNames},
@@ -117,7 +115,13 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
+  if (E.ScanFont)
+    rows.insert(rows.begin() + 7,
+                {.Name = "ComboBoxScanFont", .Label = "LabelScanFont", .Caption = "&5. Шрифт для штрих-кода",
+                 .Line = 7, .Kind = TLxFieldKind::Combo, .Items = FontItems});
   rows.insert(rows.end(), E.MoreRows.begin(), E.MoreRows.end());
+  if (!E.Signatory)
+    return rows;
   const int at = 7 + int(E.MoreRows.size());
   const std::vector<TLxFieldRow> signers = {
     {.Name = "ComboBoxPodpisant", .Label = "LabelPodpisant", .Caption = "Признак лица, подписавшего документ",
@@ -156,30 +160,21 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
 
 // The edits and the parameters they hold as trimmed texts.
 const TI050ControlKey TextKeys[] = {
-    {"EditFNSA", "FNSA"},
-    {"EditFNSK", "FNSK"},
-    {"EditReestr", "Reestr"},
-    {"EditFirmName", "ПН"},
-    {"EditBusymanName", "ПФ"},
-    {"EditBusymanName1", "ПИ"},
-    {"EditBusymanName2", "ПО"},
-    {"EditINN", "ПИНН"},
-    {"EditKPP", "ПКПП"},
-    {"EditTel", "Пт"},
-    {"EditOKTMO", "ПОКТМО"},
-    {"EditPodpisant1Name0", "Ф_П1Ф"},
-    {"EditPodpisant1Name1", "Ф_П1И"},
-    {"EditPodpisant1Name2", "Ф_П1О"},
-    {"EditPodpisant2Name0", "Ф_П2Ф"},
-    {"EditPodpisant2Name1", "Ф_П2И"},
-    {"EditPodpisant2Name2", "Ф_П2О"},
-    {"EditAgentDoc", "Ф_ПМ"},
-    {"EditAgentUL", "Ф_ПН"},
-    {"EditAgentINN", "Ф_ПИНН"},
-    {"EditAgentKPP", "Ф_ПКПП"},
+    {"EditFNSA", "FNSA"},       {"EditFNSK", "FNSK"},      {"EditReestr", "Reestr"},
+    {"EditFirmName", "ПН"},     {"EditBusymanName", "ПФ"}, {"EditBusymanName1", "ПИ"},
+    {"EditBusymanName2", "ПО"}, {"EditINN", "ПИНН"},       {"EditKPP", "ПКПП"},
+    {"EditTel", "Пт"},          {"EditOKTMO", "ПОКТМО"},
+};
+const TI050ControlKey SignatoryTextKeys[] = {
+    {"EditPodpisant1Name0", "Ф_П1Ф"}, {"EditPodpisant1Name1", "Ф_П1И"},
+    {"EditPodpisant1Name2", "Ф_П1О"}, {"EditPodpisant2Name0", "Ф_П2Ф"},
+    {"EditPodpisant2Name1", "Ф_П2И"}, {"EditPodpisant2Name2", "Ф_П2О"},
+    {"EditAgentDoc", "Ф_ПМ"},         {"EditAgentUL", "Ф_ПН"},
+    {"EditAgentINN", "Ф_ПИНН"},       {"EditAgentKPP", "Ф_ПКПП"},
 };
 // The lists and the parameters they hold as the codes of their items.
-const TI050ControlKey CodeKeys[] = {{"ComboBoxPodpisant", "Ф_П"}, {"ComboBoxAgentType", "Ф_Птип"}};
+const TI050ControlKey SignatoryCodeKeys[] = {{"ComboBoxPodpisant", "Ф_П"},
+                                             {"ComboBoxAgentType", "Ф_Птип"}};
 
 const char *const Caution = "Внимание!";
 
@@ -278,9 +273,9 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
 
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const bool legal = LegalEntity();
-    const int signer = Combo("ComboBoxPodpisant")->currentIndex();
+    const int signer = this->Edition.Signatory ? Combo("ComboBoxPodpisant")->currentIndex() : 0;
     const bool agent = signer == 1;
-    const bool ticked = Fields.Check("CheckBoxAgentINNKPP")->isChecked();
+    const bool ticked = this->Edition.Signatory && Fields.Check("CheckBoxAgentINNKPP")->isChecked();
     const std::string reorg = Combo("ComboBoxReorg") ? CodeOf("ComboBoxReorg") : "";
     switch (Rule) {
     case i5Legal:
@@ -315,10 +310,12 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
                           Edit("EditReorgKPP"), Edit("EditAgentINN"), Edit("EditAgentKPP")})
     if (edit)
       connect(edit, &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
-  for (QLineEdit *edit :
-       {Edit("EditFirmName"), Edit("EditBusymanName"), Edit("EditBusymanName1"),
-        Edit("EditBusymanName2"), Edit("EditKPP"), Edit("EditReorgKPP"), Edit("EditAgentKPP")})
-    if (edit)
+  std::vector<const char *> upper = {"EditFirmName",     "EditBusymanName", "EditBusymanName1",
+                                     "EditBusymanName2", "EditKPP",         "EditReorgKPP",
+                                     "EditAgentKPP"};
+  upper.insert(upper.end(), Edition.MoreUpper.begin(), Edition.MoreUpper.end());
+  for (const char *name : upper)
+    if (QLineEdit *edit = Edit(name))
       connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &Text) {
         const int at = edit->cursorPosition();
         edit->setText(Text.toUpper());
@@ -355,7 +352,11 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
   const QScreen *screen = QGuiApplication::primaryScreen();
-  if (screen && screen->availableGeometry().height() < 641)
+  if (Edition.FixedHeight != 0) {
+    setFixedHeight(Edition.FixedHeight);
+    setMinimumWidth(480);
+    resize(Edition.FixedWidth, Edition.FixedHeight);
+  } else if (screen && screen->availableGeometry().height() < 641)
     setWindowState(Qt::WindowMaximized);
   else
     resize(width(), 640);
@@ -373,22 +374,38 @@ std::string TFormI050Job::CodeOf(const char *Name) {
 
 void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
 
+std::vector<std::span<const TI050ControlKey>> TFormI050Job::TextKeysOf() const {
+  std::vector<std::span<const TI050ControlKey>> keys = {TextKeys, Edition.MoreTextKeys};
+  if (Edition.Signatory)
+    keys.emplace_back(SignatoryTextKeys);
+  return keys;
+}
+
+std::vector<std::span<const TI050ControlKey>> TFormI050Job::CodeKeysOf() const {
+  std::vector<std::span<const TI050ControlKey>> keys = {Edition.MoreCodeKeys};
+  if (Edition.Signatory)
+    keys.emplace_back(SignatoryCodeKeys);
+  return keys;
+}
+
 void TFormI050Job::ToControls() {
   const TI050Use &p = Params;
   TextSet(Edit("EditYear"), StrPadLeft(StrOfInt(p.Int("ГО")), '0', 4));
   TextSet(Edit("EditSprav"), StrOfInt(p.Int("НС")));
   TextSet(Edit("EditGUID"), p.Guid);
-  for (auto keys : {std::span<const TI050ControlKey>(TextKeys), Edition.MoreTextKeys})
+  for (auto keys : TextKeysOf())
     for (const auto &[edit, key] : keys)
       TextSet(Edit(edit), p.Text(key));
-  for (auto keys : {std::span<const TI050ControlKey>(CodeKeys), Edition.MoreCodeKeys})
+  for (auto keys : CodeKeysOf())
     for (const auto &[combo, key] : keys)
       Combo(combo)->setCurrentIndex(ComboCodeFind(Combo(combo), p.Text(key)));
   Combo("ComboBoxPriznak")->setCurrentIndex(p.Int("Priznak") - 1);
-  Combo("ComboBoxScanFont")
-      ->setCurrentIndex(ComboCodeFind(Combo("ComboBoxScanFont"), StrOfInt(p.Int("ШКф"))));
+  if (Edition.ScanFont)
+    Combo("ComboBoxScanFont")
+        ->setCurrentIndex(ComboCodeFind(Combo("ComboBoxScanFont"), StrOfInt(p.Int("ШКф"))));
   Fields.Find("RadioGroupFace")->IndexSet(p.Int("ПТ"));
-  Fields.Check("CheckBoxAgentINNKPP")->setChecked(p.Text("Ф_ПЪ") == "1");
+  if (Edition.Signatory)
+    Fields.Check("CheckBoxAgentINNKPP")->setChecked(p.Text("Ф_ПЪ") == "1");
   RefreshAll();
 }
 
@@ -396,24 +413,26 @@ void TFormI050Job::FromControls() {
   TI050Use &p = Params;
   p.SetInt("ГО", IntOfStr(TextOf(Edit("EditYear"))));
   Host.Globals().Year = StrPadLeft(StrOfInt(p.Int("ГО")), '0', 4);
-  for (auto keys : {std::span<const TI050ControlKey>(TextKeys), Edition.MoreTextKeys})
+  for (auto keys : TextKeysOf())
     for (const auto &[edit, key] : keys)
       p.Set(key, TextTrimmedOf(Edit(edit)));
-  for (auto keys : {std::span<const TI050ControlKey>(CodeKeys), Edition.MoreCodeKeys})
+  for (auto keys : CodeKeysOf())
     for (const auto &[combo, key] : keys)
       p.Set(key, CodeOf(combo));
   p.SetInt("НС", IntOfStr(TextOf(Edit("EditSprav"))));
   p.SetInt("Priznak", Combo("ComboBoxPriznak")->currentIndex() + 1);
-  p.SetInt("ШКф", IntOfStr(CodeOf("ComboBoxScanFont")));
+  if (Edition.ScanFont)
+    p.SetInt("ШКф", IntOfStr(CodeOf("ComboBoxScanFont")));
   p.SetInt("ПТ", Fields.Find("RadioGroupFace")->Index());
-  p.Set("Ф_ПЪ", Fields.Check("CheckBoxAgentINNKPP")->isChecked() ? "1" : "0");
+  if (Edition.Signatory)
+    p.Set("Ф_ПЪ", Fields.Check("CheckBoxAgentINNKPP")->isChecked() ? "1" : "0");
 }
 
 bool TFormI050Job::ParamsExecute(bool IsNew) {
   Params.ParamsLoad();
   Params.SetInt("ГО", IntOfStr(Host.Globals().Year));
   ToControls();
-  FirmFill(IsNew);
+  FirmFill(IsNew || Edition.OpenFillsEmpty, !IsNew && Edition.OpenFillsEmpty);
   Firm.Hold();
   PageControlMain->setCurrentWidget(TabSheetMain);
   RemTicks = 0;
@@ -458,9 +477,11 @@ bool TFormI050Job::ParamsCheck() {
   TextSet(year, StrPadLeft(StrOfInt(IntOfStr(TextOf(year))), '0', 4));
   const int32_t y = IntOfStr(TextOf(year));
   for (const TI050YearRule &r : Edition.Years) {
-    const bool holds = r.Compare == TI050YearRule::Below   ? y < r.Year
-                       : r.Compare == TI050YearRule::Above ? y > r.Year
-                                                           : y == r.Year;
+    const bool holds =
+        (r.Compare == TI050YearRule::Below   ? y < r.Year
+         : r.Compare == TI050YearRule::Above ? y > r.Year
+                                             : y == r.Year) &&
+        (r.DateYearBelow == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) < r.DateYearBelow);
     if (holds && !Refuse(year, r.Text, r.Ask))
       return false;
   }
@@ -521,6 +542,18 @@ bool TFormI050Job::ParamsCheck() {
 
   if (Edition.MoreChecks && !Edition.MoreChecks(*this))
     return false;
+  if (Edition.Signatory && !SignatoryCheck())
+    return false;
+  if (LegalEntity())
+    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+      TextSet(Edit(e), "");
+  else
+    for (const char *e : {"EditFirmName", "EditKPP"})
+      TextSet(Edit(e), "");
+  return true;
+}
+
+bool TFormI050Job::SignatoryCheck() {
   QComboBox *signer = Combo("ComboBoxPodpisant");
   if (signer->currentIndex() < 0)
     return Refuse(signer, "\rНе указан \"Признак лица, подписавшего документ\"!\r");
@@ -578,12 +611,6 @@ bool TFormI050Job::ParamsCheck() {
                 "\rОшибка в поле \"КПП представителя\"!\r\r" + KPPReason(t, c, true) + "\r", true))
       return false;
   }
-  if (LegalEntity())
-    for (const char *e : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
-      TextSet(Edit(e), "");
-  else
-    for (const char *e : {"EditFirmName", "EditKPP"})
-      TextSet(Edit(e), "");
   return true;
 }
 
@@ -609,7 +636,8 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
     if (!OnlyEmpty || TextTrim(Edit(Name)).empty())
       TextSet(Edit(Name), Text);
   };
-  if (const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard); !fns.empty()) {
+  if (const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard);
+      !fns.empty() || Edition.CardRules) {
     put("EditFNSK", fns);
     put("EditFNSA", fns);
   }
@@ -624,10 +652,28 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   put("EditBusymanName1", person ? i : "");
   put("EditBusymanName2", person ? ot : "");
   put("EditKPP", person ? "" : get(&TDllOrgs08a::FindKPPOfCard));
-  if (!OnlyEmpty)
+  if (!OnlyEmpty || Edition.CardRules)
     Fields.Find("RadioGroupFace")->IndexSet(person ? 1 : 0);
   put("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
   put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  if (Edition.MoreFill)
+    Edition.MoreFill(*o, code, put);
+  if (Edition.Signatory)
+    SignatoryFill(*o, code, person, OnlyEmpty, put);
+  RefreshAll();
+}
+
+void TFormI050Job::SignatoryFill(
+    TDllOrgs08a &Orgs, const std::string &Code, bool Person, bool OnlyEmpty,
+    const std::function<void(const char *, const std::string &)> &put) {
+  const bool person = Person;
+  auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
+    std::string v;
+    (Orgs.*Getter)(Code, v);
+    return v;
+  };
+  const std::string f = get(&TDllOrgs08a::FindFNameOfCard), i = get(&TDllOrgs08a::FindFName1OfCard),
+                    ot = get(&TDllOrgs08a::FindFName2OfCard);
   if (!OnlyEmpty) {
     Fields.Check("CheckBoxAgentINNKPP")->setChecked(false);
     put("EditAgentINN", "");
@@ -657,7 +703,6 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
     if (IntOfStr(agent) == 0)
       put("EditAgentUL", get(&TDllOrgs08a::FindAgentFirmOfCard));
   }
-  RefreshAll();
 }
 
 void TFormI050Job::BitBtnFirmClick() {
@@ -704,7 +749,7 @@ bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     if (focus == Edit("EditReestr")) {
       PageControlMain->setCurrentWidget(TabSheetProperty);
       Fields.Find("RadioGroupFace")->Control->setFocus();
-    } else if (focus == Edit("EditAgentKPP")) {
+    } else if (focus == Edit(FRows.back().Name)) {
       PageControlMain->setCurrentWidget(TabSheetMain);
       Edit("EditFNSA")->setFocus();
     } else

@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
+class TDllOrgs08a;
 namespace kit {
 class THost;
 }
@@ -58,6 +59,8 @@ struct TI050YearRule {
   int32_t Year;
   std::string Text;
   bool Ask = false;
+  // Set: the rule holds only while the document's date lies in an earlier year than this.
+  int32_t DateYearBelow = 0;
 };
 
 // An edit or list and the parameter it holds.
@@ -77,13 +80,16 @@ struct TI050JobEdition {
   kit::TOrgCounter Counter;
   std::vector<TI050YearRule> Years;
   // The first lines of the INN questions, an organisation's and an entrepreneur's.
-  const char *OrgINNWrong, *PersonINNWrong;
+  // The defaults are the 2013 and 2015 forms' words.
+  const char *OrgINNWrong = "\rНе указан или указан неверно\rИНН организации!\r\r",
+             *PersonINNWrong = "\rНе указан или указан неверно\rИНН предпринимателя!\r\r";
   // The reason of a wrong check digit in those questions; none: the check's own message.
   const char *INNSumReason = nullptr;
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
-  bool OrgKPPLengthOnly;
-  const char *OrgKPPText;
+  bool OrgKPPLengthOnly = true;
+  const char *OrgKPPText = "\rНе указан или указан неверно\rКПП организации!\r\rКПП (9 знаков)\r"
+                           "должен быть указан обязательно.\r";
   // The edition's checks after the territory code; false sends the user back.
   std::function<bool(TFormI050Job &)> MoreChecks = {};
   // The same organisation chosen again with "Не обновлять": its card fills what is empty.
@@ -92,6 +98,23 @@ struct TI050JobEdition {
   std::vector<const char *> Notice = {};
   // The rules of the electronic file's name.
   TFileIdRules FileId;
+  // The barcode font on the first page, the signatory and representative on the agent's.
+  bool ScanFont = true, Signatory = true;
+  // A window of fixed height (and this width at first), never maximised; 0: the head
+  // edition's, 640 high or maximised on a small screen.
+  int FixedWidth = 0, FixedHeight = 0;
+  // The edition's edits that turn what is typed into upper case.
+  std::span<const char *const> MoreUpper = {};
+  // A document opened again takes the card's particulars into its empty fields.
+  bool OpenFillsEmpty = false;
+  // The card rules the payer type also in a fill of empty fields, and its tax office even
+  // when it has none.
+  bool CardRules = false;
+  // The edition's fields taken from the organisation's card: Put sets one (or, in a partial
+  // fill, only an empty one).
+  std::function<void(TDllOrgs08a &Orgs, const std::string &Code,
+                     const std::function<void(const char *Edit, const std::string &Text)> &Put)>
+      MoreFill = {};
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax
@@ -145,6 +168,13 @@ private:
   std::string OwnINNReason(const std::string &Text, int32_t Code, int Digits) const;
   void ToControls();
   void FromControls();
+  // The edits and lists the edition's window holds, with their parameters.
+  std::vector<std::span<const TI050ControlKey>> TextKeysOf() const;
+  std::vector<std::span<const TI050ControlKey>> CodeKeysOf() const;
+  // The checks and the card's fill of the signatory and representative.
+  bool SignatoryCheck();
+  void SignatoryFill(TDllOrgs08a &Orgs, const std::string &Code, bool Person, bool OnlyEmpty,
+                     const std::function<void(const char *, const std::string &)> &Put);
 
 public:
   // A stop box, or a question box when Ask: false sends the user back to the control.

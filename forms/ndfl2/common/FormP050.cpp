@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBInfo.h"
@@ -59,6 +60,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
       Edition(Edition) {
   setObjectName(QStringLiteral("FormP050"));
+  if (Edition.CodeTables)
+    CodeBooks = std::make_unique<TCodeTables>(Globals, IntOfStr(Host.Globals().Year));
   setWindowTitle(CpToQt(Caption));
   BitBtnAdd = EditButtonAdd("BitBtnAdd", "Доба&вить", 4);
   BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
@@ -294,8 +297,9 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
   for (const TListModule &m : modules) {
     if (m.Dll->Candidates.empty())
       m.Dll->CandidatesSysAdd(Globals.PathSysDll, Globals.PathApplication, m.FileName);
-    // No command calls the DBF access module: the list opens without it.
-    const bool optional = m.Dll == static_cast<TLxDllFrm *>(Globals.DllDbfAccess08a());
+    // Where no command calls the DBF access module, the list opens without it.
+    const bool optional =
+        !Edition.DbfAccessRequired && m.Dll == static_cast<TLxDllFrm *>(Globals.DllDbfAccess08a());
     if (!(optional ? m.Dll->LoadQuiet() : m.Dll->LoadWarn())) {
       if (optional) {
         LogWrite(0, "  Модуль не найден: " + std::string(m.FileName));

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -21,6 +22,8 @@ class THost;
 }
 
 namespace ndfl2 {
+
+struct TCodeTables;
 
 class TFormP050;
 class THeadVarNdfl2;
@@ -45,6 +48,10 @@ struct TP050Edition {
   // The panel of the chosen certificate's address in Russia below the list, with its menu
   // item "Отображать панель адреса" ticked when the window opens.
   bool AddressPanel = false;
+  // The DBF access module needed for the list to open; otherwise loaded when it is there.
+  bool DbfAccessRequired = false;
+  // The dated code books of the System folder, held while the window lives.
+  bool CodeTables = false;
 };
 
 class TFormP050 : public TLxListWindow {
@@ -75,6 +82,8 @@ public:
 
   kit::THost &Host;
   THeadVarNdfl2 &Globals;
+  // The code books of the report year, when the edition reads them.
+  std::unique_ptr<TCodeTables> CodeBooks;
 
   // The address panel and its menu item, when the edition has them.
   QWidget *PanelARus = nullptr;

@@ -159,8 +159,8 @@ void TCertFindings::Add(bool IsError, int Code, const std::string &Text) {
 
 TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI050Use &Params,
                            TP050Use &Use)
-    : Fields(this), Globals(Host.GlobalsAs<THeadVarNdfl2>()), Edition(Edition), Host(Host),
-      Params(Params), Use(Use) {
+    : Fields(this), Globals(Host.GlobalsAs<THeadVarNdfl2>()), Edition(Edition),
+      FRows(std::begin(Rows), std::end(Rows)), Host(Host), Params(Params), Use(Use) {
   setObjectName(QStringLiteral("FormP050Job"));
   resize(520, 540);
   setMinimumSize(480, 540);
@@ -179,7 +179,18 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     return Rule == rNever ? false : Rule == rForeign ? Foreign(CitizenCode) : true;
   };
   Fields.Status = StatusBarLx;
-  Fields.Build(Rows, {TabSheetMain});
+  for (TLxFieldRow &row : FRows)
+    if (std::string(row.Name) == "ComboBoxStatus" && !Edition.StatusItems.empty())
+      row.Items = Edition.StatusItems;
+  Fields.Build(FRows, {TabSheetMain});
+  // The edits an edition does not keep stay in place unseen, holding nothing.
+  for (const auto &[name, kept] :
+       {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN}})
+    if (TLxField *f = Fields.Find(name); !kept)
+      for (QWidget *w :
+           {f->Control, static_cast<QWidget *>(f->Label), static_cast<QWidget *>(f->Info)})
+        if (w)
+          w->hide();
   BitBtnMainLoad = LxButtonMake(TabSheetMain, "BitBtnMainLoad", "&1. Восстановить", "");
   BitBtnMainSave = LxButtonMake(TabSheetMain, "BitBtnMainSave", "&0. Запомнить", "");
   ButtonDoc = LxButtonMake(TabSheetMain, "ButtonDoc", "&3. Документ", "");
@@ -321,7 +332,11 @@ void TFormP050Job::SectionRun(int Row) {
   if (Row >= int(Sections.size()))
     return;
   TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
-                      this);
+                      this, Edition.Stavka ? *Edition.Stavka : StavkaHead);
+  if (Edition.LineRules)
+    section.LineRules = Edition.LineRules;
+  if (Edition.Recount)
+    section.Chain = Edition.Recount;
   if (Row >= 0)
     section.SectionSet(Sections[size_t(Row)]);
   if (!section.Execute())
@@ -369,9 +384,10 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   }
   DocCode = StrTrim(Record.FieldGet("ФМ", ""));
   TextSet(Edit("EditDateBorn"), BirthDateShown(StrTrim(Record.FieldGet("ФДр", ""))));
+  const std::string status = StrTrim(Record.FieldGet("ФС", "1"));
   Combo("ComboBoxStatus")
-      ->setCurrentIndex(
-          ComboCodeFind(Combo("ComboBoxStatus"), StrTrim(Record.FieldGet("ФС", "1"))));
+      ->setCurrentIndex(Edition.StatusByNumber ? IntOfStr(status) - 1
+                                               : ComboCodeFind(Combo("ComboBoxStatus"), status));
   CitizenCode = StrTrim(Record.FieldGet("ФГ", ""));
   TextSet(Edit("EditKorr"), StrTrim(Record.FieldGet("Nk", "00")));
   for (size_t i = 0; i < AddressParts.size(); ++i)
@@ -393,17 +409,17 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
   Record.FieldSet("ФМ", DocCode);
   Record.FieldSet("ФДр", BirthDateStored(TextTrimmedOf(Edit("EditDateBorn"))));
-  std::string status;
-  ComboCodeGet(Combo("ComboBoxStatus"), "", status);
-  Record.FieldSet("ФС", status);
+  Record.FieldSet("ФС", StatusCode());
   Record.FieldSet("ФГ", CitizenCode);
-  Record.FieldSet("Nk", TextTrimmedOf(Edit("EditKorr")));
+  if (Edition.Correction)
+    Record.FieldSet("Nk", TextTrimmedOf(Edit("EditKorr")));
   for (size_t i = 0; i < AddressParts.size(); ++i)
     Record.FieldSet(AddressPartKeys[i], StrTrim(AddressParts[i]));
   AddressOtherTake();
   Record.FieldSet("ЖС", ResidenceCountry);
   Record.FieldSet("ЖА", StrTrim(AddressOther));
-  Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
+  if (Edition.ForeignINN)
+    Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
   SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
 }
 
@@ -421,7 +437,8 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   TextSet(Edit("EditDateBorn"), BirthDateShown(value("ФДр")));
   DocCode = value("ФМ");
   const int status = IntOfStr(value("ФС", "1"));
-  Combo("ComboBoxStatus")->setCurrentIndex(std::clamp(status, 1, int(std::size(StatusItems))) - 1);
+  Combo("ComboBoxStatus")
+      ->setCurrentIndex(std::clamp(status, 1, Combo("ComboBoxStatus")->count()) - 1);
   CitizenCode = value("ФГ");
   TextSet(Edit("EditKorr"), "00");
   for (size_t i = 0; i < AddressParts.size(); ++i)
@@ -459,6 +476,14 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   SectionList->Fill();
 }
 
+std::string TFormP050Job::StatusCode() {
+  if (Edition.StatusByNumber)
+    return StrOfInt(Combo("ComboBoxStatus")->currentIndex() + 1);
+  std::string status;
+  ComboCodeGet(Combo("ComboBoxStatus"), "", status);
+  return status;
+}
+
 TCertRtfPerson TFormP050Job::PrintPerson() {
   TCertRtfPerson p;
   p.Number = StrOfInt(IntOfStr(TextOf(Edit("EditNumber"))));
@@ -469,7 +494,7 @@ TCertRtfPerson TFormP050Job::PrintPerson() {
   p.Surname = TextOf(Edit("EditName"));
   p.Name = TextOf(Edit("EditName1"));
   p.Patronymic = TextOf(Edit("EditName2"));
-  ComboCodeGet(Combo("ComboBoxStatus"), "", p.Status);
+  p.Status = StatusCode();
   p.Born = TextOf(Edit("EditDateBorn"));
   p.Citizen = CitizenCode;
   p.DocCode = DocCode;
@@ -806,7 +831,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
       fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
                   ") на (" + NumStrSub(deductions, incomes) + ")");
     // The entered sums against the computed ones.
-    const TSectionComputed c = SectionRecount(s, books, sign);
+    const TSectionComputed c =
+        SectionRecount(s, books, sign, Edition.Recount ? *Edition.Recount : RecountHead);
     const struct {
       const char *Key;
       const std::string &Computed;

@@ -25,6 +25,9 @@ class THost;
 }
 namespace ndfl2 {
 
+struct TLineRules;
+struct TRecountChain;
+struct TStavkaRow;
 class TI050Use;
 class TP050Use;
 class THeadVarNdfl2;
@@ -95,6 +98,18 @@ struct TP050JobEdition {
   std::vector<TCertFocus> ErrorFocus, WarningFocus;
   // The printed form; none: the head edition's.
   const TCertRtfLayout *Print = nullptr;
+  // The items of the status; none: the head edition's six, each with its code. Items without
+  // codes keep the status as the item's number.
+  std::span<const char *const> StatusItems = {};
+  bool StatusByNumber = false;
+  // The correction number (Nk) and the INN in the country of citizenship (ЖИНН) kept and shown.
+  bool Correction = true, ForeignINN = true;
+  // The rules of the sections' lines; none: the head edition's.
+  const TLineRules *LineRules = nullptr;
+  // The chain of the sections' computed values; none: the head edition's.
+  const TRecountChain *Recount = nullptr;
+  // The section window's row; none: the head edition's.
+  const TStavkaRow *Stavka = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {
@@ -167,9 +182,12 @@ protected:
 
 private:
   std::string DocBook() const;
+  // The stored status of the chosen item.
+  std::string StatusCode();
   void SectionsFill();
 
   const TP050JobEdition &Edition;
+  std::vector<TLxFieldRow> FRows;
   kit::THost &Host;
   TI050Use &Params;
   TP050Use &Use;

@@ -1,6 +1,7 @@
 #include "forms/ndfl2/common/FormStavka.h"
 
 #include "forms/ndfl2/common/FormP050JM12.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavUved.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -71,6 +73,10 @@ const TValueRow ValueRows[] = {
     {"НД+", "Налог, не удержанный налоговым агентом", "EditTaxPlus", true, false},
 };
 
+bool Omitted(const TStavkaRow &Row, const char *Key) {
+  return std::find(Row.Omitted.begin(), Row.Omitted.end(), Key) != Row.Omitted.end();
+}
+
 QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(CpToQt(Name));
@@ -92,6 +98,9 @@ QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
 }
 
 } // namespace
+
+const TStavkaRow StavkaHead = {};
+const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -226,7 +235,7 @@ void TFormP050JPDJ::ButtonProClick() {
 void TFormP050JPDJ::ButtonDedClick() {
   // A deduction of no month is of the standard, property, other or social classes.
   const std::string filter = ComboBoxMonth->currentIndex() == 12
-                                 ? std::string("СИФЦ")
+                                 ? std::string(Rules->NoMonthFilter)
                                  : DeductionFilterOf(Books, TextOf(EditPro));
   if (DeductionCodePick(Books, Rate, filter, EditDed, EditDedInfo))
     EditDedSum->setFocus();
@@ -268,7 +277,7 @@ bool TFormP050JPDJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {
 bool TFormP050JPDJ::ValuesCheck() {
   const TSectionLine l = Line();
   LineSet(l);
-  for (const TLineFinding &f : LineFindings(l, Rate, Books)) {
+  for (const TLineFinding &f : LineFindings(l, Rate, Books, *Rules)) {
     const bool back =
         f.Ask ? MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так", f.Text) == 1
               : (MsgOK("Внимание!", f.Text, "Вернуться"), true);
@@ -374,9 +383,9 @@ void TP050JPDColLi::ItemDelete() {
 // ---- TFormStavka ------------------------------------------------------------------------------
 
 TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year,
-                         int Sign, QWidget *Owner)
+                         int Sign, QWidget *Owner, const TStavkaRow &Row)
     : TLxFormMain(Owner), Books(Globals.DllRefBooks10a(), Year + "0101"), Globals(Globals),
-      Params(Params), Date(Year + "0101") {
+      Params(Params), Row(Row), Date(Year + "0101") {
   setObjectName(QStringLiteral("FormStavka"));
   setWindowTitle(CpToQt("Разделы справки по одной ставке налога"));
   auto *layout = new QVBoxLayout(this);
@@ -430,6 +439,8 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   auto *taxesGrid = new QGridLayout(taxes);
   int sumRow = 0, taxRow = 0;
   for (const TValueRow &r : ValueRows) {
+    if (Omitted(Row, r.Key))
+      continue;
     QWidget *page = r.Sum ? sums : taxes;
     QGridLayout *grid = r.Sum ? sumsGrid : taxesGrid;
     int &row = r.Sum ? sumRow : taxRow;
@@ -454,6 +465,35 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     });
     ++row;
   }
+  if (Row.NoticeFields) {
+    auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), sums);
+    group->setObjectName(QStringLiteral("GroupBoxRight"));
+    auto *g = new QGridLayout(group);
+    const std::tuple<const char *, const char *, QLineEdit **> fields[] = {
+        {"Дата", "EditRightDate", &EditRightDate},
+        {"Номер", "EditRightNum", &EditRightNum},
+        {"Код ФНС", "EditRightFNS", &EditRightFNS}};
+    int line = 0;
+    for (const auto &[caption, name, edit] : fields) {
+      g->addWidget(new QLabel(CpToQt(caption), group), line, 0);
+      *edit = EditMake(group, name, false);
+      (*edit)->setAlignment(Qt::AlignLeft);
+      g->addWidget(*edit, line++, 1);
+      connect(*edit, &QLineEdit::textChanged, this, [this] {
+        if (!FFilling)
+          Recount();
+      });
+    }
+    LabelRightDateInfo = new QLabel(group);
+    LabelRightDateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
+    g->addWidget(LabelRightDateInfo, 0, 2);
+    EditKeyPressSet(EditRightDate, DateKeyFilter);
+    EditKeyPressSet(EditRightFNS, EditKeyDigits);
+    connect(EditRightDate, &QLineEdit::textChanged, this, [this] {
+      LabelRightDateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(EditRightDate), "ДД.ММ.ГГГГ")));
+    });
+    sumsGrid->addWidget(group, 0, 3, sumRow, 1);
+  }
   MemoSum = MemoMake(sums, "MemoSum");
   sumsGrid->addWidget(MemoSum, sumRow, 0, 1, 3);
   MemoTax = MemoMake(taxes, "MemoTax");
@@ -464,7 +504,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   auto *panelUved = new QWidget(notices);
   panelUved->setObjectName(QStringLiteral("PanelUved"));
   noticesLayout->addWidget(panelUved);
-  PageControl1->addTab(notices, CpToQt("У&ведомления"));
+  // The edition with the notice's fields keeps no list of notices.
+  if (!Row.NoticeFields)
+    PageControl1->addTab(notices, CpToQt("У&ведомления"));
+  else
+    notices->hide();
   PageControl1->addTab(taxes, CpToQt("Н&алоги"));
 
   auto *down = new QHBoxLayout;
@@ -526,6 +570,11 @@ void TFormStavka::SectionSet(const TSection &Section) {
   }
   TextSet(EditPDTax, FSection.Value("НС%"));
   TextSet(EditPDTaxRem, FSection.Value("НС%й"));
+  if (Row.NoticeFields) {
+    TextSet(EditRightNum, FSection.Value("СИн"));
+    TextSet(EditRightDate, BirthDateShown(FSection.Value("СИд")));
+    TextSet(EditRightFNS, FSection.Value("СИфнс"));
+  }
   BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   FFilling = false;
   LinesFill();
@@ -542,18 +591,24 @@ bool TFormStavka::Execute() {
 void TFormStavka::ValuesFromEdits() {
   for (const auto &[key, e] : FEntered)
     FSection.ValueSet(key, TextTrimmedOf(e));
+  if (Row.NoticeFields) {
+    FSection.ValueSet("СИн", TextTrimmedOf(EditRightNum));
+    FSection.ValueSet("СИд", BirthDateStored(TextTrimmedOf(EditRightDate)));
+    FSection.ValueSet("СИфнс", TextTrimmedOf(EditRightFNS));
+  }
 }
 
 void TFormStavka::Recount() {
   ValuesFromEdits();
-  FComputed = SectionRecount(FSection, Books, FTaxInputMode);
+  FComputed = SectionRecount(FSection, Books, FTaxInputMode, *Chain);
   const std::pair<const char *, const std::string *> shown[] = {
       {"УУ", &FComputed.Full},      {"Free", &FComputed.Free},    {"СИУс", &FComputed.Std},
       {"СИУц", &FComputed.Social},  {"СИУи", &FComputed.House},   {"СИУп", &FComputed.Other},
       {"УО", &FComputed.Taxable},   {"НИ", &FComputed.TaxCount},  {"НУ", &FComputed.Tax},
       {"НП", &FComputed.TaxPerech}, {"НД-", &FComputed.TaxMinus}, {"НД+", &FComputed.TaxPlus}};
   for (const auto &[key, value] : shown)
-    TextSet(ComputedEdit(key), *value);
+    if (QLineEdit *e = ComputedEdit(key))
+      TextSet(e, *value);
   auto notes = [](QPlainTextEdit *Memo, const std::vector<std::string> &Lines) {
     Memo->clear();
     for (const std::string &l : Lines)
@@ -570,7 +625,11 @@ void TFormStavka::CancelStateUpdate() {
   bool holds = !FSection.Lines.empty() || !FSection.Notices.empty();
   for (const char *key :
        {"УУ", "СИУс", "СИУц", "СИУи", "СИУп", "УО", "НИ", "НА", "НУ", "НП", "НД-", "НД+"})
-    holds = holds || MoneyOfStr(TextTrimmedOf(Entered(key))) != 0;
+    if (QLineEdit *e = Entered(key))
+      holds = holds || MoneyOfStr(TextTrimmedOf(e)) != 0;
+  if (Row.NoticeFields)
+    for (QLineEdit *e : {EditRightNum, EditRightDate, EditRightFNS})
+      holds = holds || !TextTrim(e).empty();
   if (!holds)
     return;
   FCancelForbidden = true;
@@ -718,6 +777,7 @@ void TFormStavka::LineRun(int Row) {
   if (Row >= int(FSection.Lines.size()))
     return;
   TFormP050JPDJ editor(Books, Params, this);
+  editor.Rules = LineRules;
   TSectionLine line;
   if (Row >= 0)
     line = FSection.Lines[size_t(Row)];
@@ -907,7 +967,9 @@ bool TFormStavka::PageJump(QWidget *Focus) {
     page = 0, to = Lines->ListBox;
   else if (isAny({MemoPD, Lines->ListBox}))
     page = 1, to = Entered("УУ");
-  else if (isAny({MemoSum}))
+  else if (Row.NoticeFields && isAny({EditRightFNS}))
+    to = Entered("НИ");
+  else if (!Row.NoticeFields && isAny({MemoSum}))
     page = 2, to = Notices->ColLi->ListBox;
   else if (isAny({Notices->ColLi->ListBox, Notices->BitBtnDel}))
     page = 3, to = Entered("НИ");
@@ -915,6 +977,10 @@ bool TFormStavka::PageJump(QWidget *Focus) {
     page = 0, to = ButtonPDTax;
   if (!to)
     return false;
+  // The pages are found by what they hold: an edition may leave one out.
+  for (int i = 0; i < PageControl1->count(); ++i)
+    if (PageControl1->widget(i)->isAncestorOf(to))
+      page = i;
   PageControl1->setCurrentIndex(page);
   to->setFocus();
   return true;

@@ -4,6 +4,7 @@
 // shown as computed beside the value the certificate carries. The window edits a copy of the
 // section; the caller takes it back on "Принять". Once the section holds data it can only be
 // accepted: its changes are dropped by cancelling the whole certificate.
+#include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/ui/LxColLi.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -44,6 +46,8 @@ public:
   QComboBox *ComboBoxMonth;
   QLineEdit *EditPro, *EditProInfo, *EditProSum, *EditDed, *EditDedInfo, *EditDedSum;
   QPushButton *ButtonPro, *ButtonDed, *BitBtnLoad, *BitBtnSave, *BitBtnOK, *BitBtnCancel;
+  // The edition's rules of a line.
+  const TLineRules *Rules = &LineRulesHead;
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
@@ -86,6 +90,15 @@ private:
   int KeyDepth = 0; // a command runs: further keys wait
 };
 
+// What an edition's section window holds: the values it leaves out, and the property notice
+// as three fields of the section (its number, date and tax office) on the sums page in place
+// of the list of notices.
+struct TStavkaRow {
+  std::vector<std::string> Omitted;
+  bool NoticeFields = false;
+};
+extern const TStavkaRow StavkaHead, Stavka2013;
+
 class TFormStavka : public TLxFormMain {
   friend class TP050JPDColLi;
 
@@ -93,7 +106,7 @@ public:
   // Year: the document's year, whose 1 January dates the books; Sign: the certificate's sign.
   // Params keep the remembered lines.
   TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year, int Sign,
-              QWidget *Owner = nullptr);
+              QWidget *Owner = nullptr, const TStavkaRow &Row = StavkaHead);
   ~TFormStavka() override;
 
   void SectionSet(const TSection &Section);
@@ -134,7 +147,13 @@ public:
       *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
   std::unique_ptr<TP050JPDColLi> Lines;
   std::unique_ptr<TLxMaster> Notices;
+  // The property notice's fields, where the edition keeps them.
+  QLineEdit *EditRightNum = nullptr, *EditRightDate = nullptr, *EditRightFNS = nullptr;
+  QLabel *LabelRightDateInfo = nullptr;
   TRefBooksCodes Books;
+  // The rules of its lines' editor and the chain of its computed values.
+  const TLineRules *LineRules = &LineRulesHead;
+  const TRecountChain *Chain = &RecountHead;
 
   // The edit of an entered value by its key, and its computed twin (none for the advance).
   QLineEdit *Entered(const std::string &Key) const;
@@ -164,6 +183,7 @@ private:
 
   THeadVarNdfl2 &Globals;
   TI050Use &Params;
+  const TStavkaRow &Row;
   std::string Date;
   int FTaxInputMode = 1;
   TSection FSection;

@@ -35,6 +35,15 @@ public:
   std::string PathOrdelData() const { return ProductFolder("Ordel/Data"); }
   std::string PathMirvan() const { return ProductFolder("Mirvan"); }
   std::string PathMirvanData() const { return ProductFolder("Mirvan/Data"); }
+  // The code books of the System folder (income codes, deduction codes, tax rates) and the
+  // address directory's tables of the ARus folder: names only, the files are looked up by
+  // their readers and never made.
+  std::string FileProfitMod() const { return PathSystem + "Profit.mod"; }
+  std::string FileDeductMod() const { return PathSystem + "Deduct.mod"; }
+  std::string FileIncomTaxMod() const { return PathSystem + "IncomTax.mod"; }
+  std::string FileSocrBase() const { return PathARus + "SocrBase.dbf"; }
+  // The prefix of one of the directory's tables: "Rg", "Dt", "Ct", "Tn" or "St".
+  std::string ARusTablePrefix(const char *Table) const { return PathARus + Table; }
 
   void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
   void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }

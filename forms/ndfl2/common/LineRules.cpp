@@ -10,6 +10,9 @@ const char *const Sure = "\rЕсли уверены в правильности,
 
 } // namespace
 
+const TLineRules LineRulesHead = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФЦ"};
+const TLineRules LineRules2013 = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФ"};
+
 std::string CodeNormalize(const std::string &Text, int Width) {
   const int32_t n = IntOfStr(StrTrim(Text));
   return n == 0 ? std::string() : StrPadLeft(StrOfInt(n), '0', Width);
@@ -49,13 +52,17 @@ std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
 }
 
 std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string &Rate,
-                                       const TCodeBooks &Books) {
-  std::vector<TLineFinding> out;
+                                       const TCodeBooks &Books, const TLineRules &Rules) {
+  std::vector<TLineFinding> all;
   const bool monthly = L.Month != "13";
   const bool income = !L.IncomeCode.empty(), deduction = !L.DeductionCode.empty();
-  auto add = [&out](int Rule, std::string Text, bool Ask, const char *Focus) {
-    out.push_back({Rule, std::move(Text), Ask, Focus});
+  auto add = [&all](int Rule, std::string Text, bool Ask, const char *Focus) {
+    all.push_back({Rule, std::move(Text), Ask, Focus});
   };
+  // The income code's button is disabled on a line of no month.
+  if (!income && !deduction)
+    add(0, "\rНе указан код дохода или вычета!\r\rУкажите код или выберите его из справочника.\r",
+        false, monthly ? "ButtonPro" : "ButtonDed");
   if (monthly && !income)
     add(1, "\rНе указан код дохода!\r\rЕсли указан месяц,\rто должен быть и код дохода.\r", false,
         "ButtonPro");
@@ -63,7 +70,7 @@ std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string 
     add(2, "\rНе указан код вычета!\r\rЕсли месяц не указан,\rто должен быть и код вычета.\r",
         false, "ButtonDed");
   const std::vector<TLineFinding> codes = CodeFindings(L.IncomeCode, L.DeductionCode, Rate, Books);
-  out.insert(out.end(), codes.begin(), codes.end());
+  all.insert(all.end(), codes.begin(), codes.end());
   if (income && L.IncomeSum.empty())
     add(6, "\rНе указана сумма дохода!\r\rУкажите сумму дохода или удалите код.\r", false,
         "EditProSum");
@@ -86,6 +93,11 @@ std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string 
   if (income && deduction && MoneyOfStr(L.DeductionSum) > MoneyOfStr(L.IncomeSum))
     add(12, "\rСумма вычета не может быть больше суммы дохода!\r\rУкажите суммы правильно.\r",
         false, "EditDedSum");
+  std::vector<TLineFinding> out;
+  for (int rule : Rules.Rules)
+    for (const TLineFinding &f : all)
+      if (f.Rule == rule)
+        out.push_back(f);
   return out;
 }
 

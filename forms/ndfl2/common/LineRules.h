@@ -29,8 +29,20 @@ struct TLineFinding {
 std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
                                        const std::string &DeductionCode, const std::string &Rate,
                                        const TCodeBooks &Books);
+// The rules an edition's line editor runs, by number in their order: 1 a month line without
+// an income code, 2 a line of no month without a deduction code, 3 to 5 the codes, 6 to 12
+// the sums; 0 a line with neither code. And the classes of the deductions offered for a line
+// of no month.
+struct TLineRules {
+  std::vector<int> Rules;
+  const char *NoMonthFilter;
+};
+// The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
+extern const TLineRules LineRulesHead, LineRules2013;
+
 // Every rule the normalised line fails, in the order of the rules.
 std::vector<TLineFinding> LineFindings(const TSectionLine &Line, const std::string &Rate,
-                                       const TCodeBooks &Books);
+                                       const TCodeBooks &Books,
+                                       const TLineRules &Rules = LineRulesHead);
 
 } // namespace ndfl2

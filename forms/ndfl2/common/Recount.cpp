@@ -101,14 +101,20 @@ std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
   return sum;
 }
 
-TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int Sign) {
+const TRecountChain RecountHead = {
+    .Dividends = true, .Social = true, .BaseRates = "ПН", .DecemberNotes = true};
+const TRecountChain Recount2013 = {
+    .Dividends = false, .Social = false, .BaseRates = "П", .DecemberNotes = false};
+
+TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int Sign,
+                                const TRecountChain &Chain) {
   TSectionComputed c;
   // 1. The income and the dividends.
   c.Full = "0.00";
   c.Dividends = "0.00";
   for (const TSectionLine &l : S.Lines) {
     c.Full = NumStrAdd(c.Full, l.IncomeSum);
-    if (StrHasAnyChar(Books.IncomeTax(l.IncomeCode), "Д"))
+    if (Chain.Dividends && StrHasAnyChar(Books.IncomeTax(l.IncomeCode), "Д"))
       c.Dividends = NumStrAdd(c.Dividends, NumStrSub(l.IncomeSum, l.DeductionSum));
   }
   if (NumStrNonZero(c.Dividends))
@@ -124,7 +130,9 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
   const std::string std_ = Entered(S, "СИУс", "0.00"), social = Entered(S, "СИУц", "0.00"),
                     house = Entered(S, "СИУи", "0.00"), other = Entered(S, "СИУп", "0.00");
   c.Std = Min(NotBelowZero(NoMonthDedSum(S, Books, "С")), NotBelowZero(room));
-  c.Social = Min(NotBelowZero(NoMonthDedSum(S, Books, "Ц")), NotBelowZero(NumStrSub(room, std_)));
+  c.Social = Chain.Social ? Min(NotBelowZero(NoMonthDedSum(S, Books, "Ц")),
+                                NotBelowZero(NumStrSub(room, std_)))
+                          : "0.00";
   c.House = Min(NotBelowZero(NoMonthDedSum(S, Books, "И")),
                 NotBelowZero(NumStrDiff3(room, std_, social)));
   c.Other = Min(NotBelowZero(NumStrAdd(NoMonthDedSum(S, Books, "Ф"), NoMonthDedSum(S, Books, ""))),
@@ -133,7 +141,7 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
   c.Taxable = NotBelowZero(NumStrSub(c.Free, NumStrSum4(std_, social, house, other)));
   // 7. The tax: on the taxable sum for residents and non-residents at 13 %, else line by line.
   const std::string rate = S.Value("НС%");
-  if (S.RateCode == "П" || S.RateCode == "Н")
+  if (S.RateCode.size() == 1 && std::string(Chain.BaseRates).find(S.RateCode) != std::string::npos)
     c.TaxCount = TaxOf(Entered(S, "УО", "0.00"), rate);
   else {
     c.TaxCount = "0";
@@ -152,7 +160,7 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
   c.TaxPlus = d > 0 ? StrOfInt(d) : "0";
   c.TaxMinus = d < 0 ? StrOfInt(-d) : "0";
   // A legal successor (3) computes as the tax agent (1).
-  if (Sign == 1 || Sign == 3) {
+  if (Chain.DecemberNotes && (Sign == 1 || Sign == 3)) {
     const bool plus = NumStrNonZero(Entered(S, "НД+", "0"));
     const bool minus = NumStrNonZero(Entered(S, "НД-", "0"));
     if (plus || minus)

@@ -74,9 +74,22 @@ struct TSectionComputed {
 std::string NoMonthDedSum(const TSection &Section, const TCodeBooks &Books,
                           const std::string &Letter);
 
+// The stages an edition's chain runs: the dividends kept apart from the deductions' room,
+// the social deductions, the rates taxed on the taxable sum (the others line by line), the
+// December notes of the balance.
+struct TRecountChain {
+  bool Dividends, Social;
+  const char *BaseRates;
+  bool DecemberNotes;
+};
+// The head edition's chain; the 2013 form's: no dividends, no social deductions, only "П"
+// taxed on the taxable sum, no notes.
+extern const TRecountChain RecountHead, Recount2013;
+
 // The whole chain over the section's lines and entered values; Sign is the certificate's
 // sign (the December notes are written for signs 1 and 3, the agent and its successor).
-TSectionComputed SectionRecount(const TSection &Section, const TCodeBooks &Books, int Sign);
+TSectionComputed SectionRecount(const TSection &Section, const TCodeBooks &Books, int Sign,
+                                const TRecountChain &Chain = RecountHead);
 
 // What the payroll import hands over for one rate of a person: the monthly lines, the
 // deductions without month (code and sum) and the tax figures.

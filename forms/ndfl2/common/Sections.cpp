@@ -58,7 +58,8 @@ std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {
   std::vector<TSection> sections;
   for (int32_t n = 0; n < count; ++n) {
     TSection s;
-    s.RateCode = RateCodeOf(StrTrim(Card.FieldGet(SectionKey(n, "НСк"), "")));
+    const std::string code = StrTrim(Card.FieldGet(SectionKey(n, "НСк"), ""));
+    s.RateCode = Table.OldRateCodes ? RateCodeOf(code) : code;
     for (const TSectionKey &k : Table.Singles)
       s.Values.emplace_back(k.Key, StrTrim(Card.FieldGet(SectionKey(n, k.Key), k.Default)));
     for (const auto &g : GroupsOf(Card, n, Table.LineKeys))

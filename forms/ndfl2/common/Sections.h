@@ -35,6 +35,9 @@ struct TSectionTable {
   std::vector<const char *> LineKeys, NoticeKeys;
   // Every key a section may hold, removed before the sections are written.
   std::vector<const char *> Removed;
+  // The earlier rate codes "д" and "п" read as this edition's "Ы" and "Н"; off where they are
+  // the edition's own letters.
+  bool OldRateCodes = true;
 };
 
 struct TSection {
@@ -48,7 +51,7 @@ struct TSection {
   void ValueSet(const std::string &Key, const std::string &Text);
 };
 
-// The rate code as this edition keeps it: the earlier "д" is "Ы" and "п" is "Н".
+// The rate code as the head edition keeps it: the earlier "д" is "Ы" and "п" is "Н".
 std::string RateCodeOf(const std::string &Stored);
 
 // The card's sections (СтавКол of them).

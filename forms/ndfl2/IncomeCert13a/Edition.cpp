@@ -1,0 +1,59 @@
+#include "forms/ndfl2/IncomeCert13a/Edition.h"
+
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertService.h"
+#include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/Kinds.h"
+
+namespace incomecert13a {
+
+namespace {
+
+const char *const Caution = "Внимание!";
+
+// The list's commands of this form: the renumbering of the certificates.
+ndfl2::TP050Commands ListCommands(kit::THost &, ndfl2::TI050Use &) {
+  ndfl2::TP050Commands c;
+  c.Zero = ndfl2::P050ZeroRun;
+  return c;
+}
+
+} // namespace
+
+TKindTable KindTable() {
+  TKindTable table;
+  table.Lists = {{"IncomeCert11a", {"IncomeCert13a", "IncomeCert10a"}},
+                 {"IncomeCert13a", {"IncomeCert11a"}}};
+  table.Pairs = {
+      {.From = "IncomeCert11a",
+       .To = "IncomeCert10a",
+       .Work = TKindWork::KindOnly,
+       .Confirm = {{Caution, "Выполнить", "Отменить",
+                    "\rПреобразование будет выполнено\rс потерей сумм доходов, вычетов, "
+                    "налогов!\r"}}},
+      {.From = "IncomeCert11a",
+       .To = "IncomeCert13a",
+       .Work = TKindWork::KindOnly,
+       .Notices = {{Caution, "Продолжить", "\rНе забудьте определить код \"ОКТМО\"!\r"}}},
+      ndfl2::Kind13aTo11a()};
+  return table;
+}
+
+const ndfl2::TDocumentEdition Document = {.Version = "20151216",
+                                          .LogPrefix = "IncomeCert13a: ",
+                                          .Params = &ParamsTable,
+                                          .ParamsWindow = &ParamsWindow,
+                                          .Editor = &CertEditor,
+                                          .Dictionary = &ndfl2::PeopleDictionary,
+                                          .AddressPanel = true,
+                                          .DbfAccessRequired = true,
+                                          .CodeTables = true,
+                                          .Commands = ListCommands,
+                                          .Kinds = KindTable};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return ndfl2::DocumentHostEdition(Document, HostOf);
+}
+
+} // namespace incomecert13a

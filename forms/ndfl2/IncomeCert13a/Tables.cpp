@@ -1,0 +1,158 @@
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+
+#include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/LineRules.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+
+namespace incomecert13a {
+
+namespace {
+
+// The 2015 keys the 2013 card does not hold: the signatory group and the barcode font.
+const char *const NotHeld[] = {"Ф_П",    "Ф_П1Ф", "Ф_П1И",  "Ф_П1О",  "Ф_П2Ф", "Ф_П2И",
+                               "Ф_П2О",  "Ф_ПФ",  "Ф_ПИ",   "Ф_ПО",   "Ф_ПМ",  "Ф_ПН",
+                               "Ф_Птип", "Ф_ПЪ",  "Ф_ПИНН", "Ф_ПКПП", "ШКф"};
+
+bool Held(const char *Key) {
+  return std::none_of(std::begin(NotHeld), std::end(NotHeld),
+                      [Key](const char *K) { return std::string(K) == Key; });
+}
+
+ndfl2::TI050Table ParamsTableMake() {
+  ndfl2::TI050Table t = ndfl2::ParamsTableWith({{"ПОД", ndfl2::TI050Kind::Text, ""},
+                                                {"ПОФ", ndfl2::TI050Kind::Text, ""},
+                                                {"ПБФ", ndfl2::TI050Kind::Text, ""},
+                                                {"ПБИ", ndfl2::TI050Kind::Text, ""},
+                                                {"ПБО", ndfl2::TI050Kind::Text, ""}});
+  std::erase_if(t.Params, [](const ndfl2::TI050Param &P) { return !Held(P.Key); });
+  std::erase_if(t.Dictionary, [](const auto &Item) { return !Held(Item.first); });
+  for (auto &[key, caption] : t.Dictionary)
+    if (std::string(key) == "ХЖА")
+      caption = "Адрес в стране проживания";
+  t.Fallbacks.clear();
+  return t;
+}
+
+const char *const SignItems[] = {"1 - в соответствии с п.2 ст.230 НК РФ",
+                                 "2 - в соответствии с п.5 ст.226 НК РФ"};
+const char *const StatusItems[] = {"Резидент", "Нерезидент",
+                                   "Нерезидент-высококвалифицированный специалист"};
+
+// clang-format off
+const TLxFieldRow SenderRows[] = {
+    {.Name = "EditSenderJob", .Label = "LabelSenderJob", .Caption = "Налогов. агент: должность",
+     .Hint = "Должность отправителя", .Host = 1, .Line = 7, .Span = 3},
+    {.Name = "EditSenderName", .Label = "LabelSenderName", .Caption = "ФИО",
+     .Hint = "Фамилия отправителя", .Host = 1, .Line = 8, .Span = 3},
+};
+// clang-format on
+const ndfl2::TI050ControlKey SenderKeys[] = {{"EditSenderJob", "ПОД"}, {"EditSenderName", "ПОФ"}};
+const char *const SenderUpper[] = {"EditSenderName"};
+
+void SenderFill(TDllOrgs08a &Orgs, const std::string &Code,
+                const std::function<void(const char *, const std::string &)> &Put) {
+  auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
+    std::string v;
+    (Orgs.*Getter)(Code, v);
+    return v;
+  };
+  Put("EditSenderJob", get(&TDllOrgs08a::FindSenderJobOfCard));
+  Put("EditSenderName",
+      SenderName(get(&TDllOrgs08a::FindSenderNameOfCard), get(&TDllOrgs08a::FindSenderName1OfCard),
+                 get(&TDllOrgs08a::FindSenderName2OfCard)));
+}
+
+const char *const NewForm = "\rПриказом ФНС России от 30.10.2015\r№ММВ-7-11/485@\rутверждена новая "
+                            "форма\rсправки о доходах физического лица\r(форма 2-НДФЛ)!\r";
+
+} // namespace
+
+std::string SenderName(const std::string &Surname, const std::string &Name,
+                       const std::string &Patronymic) {
+  auto initial = [](const std::string &Text) {
+    const std::string t = StrTrim(Text);
+    return t.empty() ? std::string() : t.substr(0, 1) + ".";
+  };
+  return StrTrim(Surname + " " + StrTrim(initial(Name) + " " + StrTrim(initial(Patronymic))));
+}
+
+const ndfl2::TI050Table ParamsTable = ParamsTableMake();
+
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = SignItems,
+    .SignerItems = {},
+    .AgentDocCaption = "",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .MoreRows = SenderRows,
+    .MoreTextKeys = SenderKeys,
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {{ndfl2::TI050YearRule::Below, 2013,
+               "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
+               "01.01.2014!\r"},
+              {ndfl2::TI050YearRule::Equal, 2013, "\rДанная форма применяется с 01.01.2014!\r",
+               false, 2014},
+              {ndfl2::TI050YearRule::Above, 2014,
+               std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm}},
+    .INNSumReason = "Неверная контрольная сумма.",
+    .SameFillsEmpty = true,
+    .FileId = {.Prefix = "NO_NDFL2",
+               .Office = TFileIdOffice::Raw,
+               .Payer = TFileIdPayer::Raw,
+               .Agent = TFileIdAgent::None,
+               .Date = TFileIdDate::Ymd},
+    .ScanFont = false,
+    .Signatory = false,
+    .FixedWidth = 592,
+    .FixedHeight = 440,
+    .MoreUpper = SenderUpper,
+    .OpenFillsEmpty = true,
+    .CardRules = true,
+    .MoreFill = SenderFill,
+};
+
+// The 2013 section: no social deductions and no advance payments, the property notice of the
+// tax office at its own keys; its rate letters are its own, none is read as another's.
+const ndfl2::TSectionTable SectionTable = {
+    .Singles = {{"НС%", ""},
+                {"НС%й", ""},
+                {"УУ", "0.00"},
+                {"СИУс", "0.00"},
+                {"СИУи", "0.00"},
+                {"СИУп", "0.00"},
+                {"УО", "0.00"},
+                {"СИн", ""},
+                {"СИд", ""},
+                {"СИфнс", ""},
+                {"НИ", "0"},
+                {"НУ", "0"},
+                {"НП", "0"},
+                {"НД+", "0"},
+                {"НД-", "0"}},
+    .LineKeys = {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"},
+    .NoticeKeys = {"УВЕт", "УВЕф", "УВЕн", "УВЕд"},
+    .Removed = ndfl2::SectionKeysRemoved(),
+    .OldRateCodes = false,
+};
+
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &SectionTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .WithheldSigns = "1",
+    .ErrorFocus = ndfl2::CertErrorFocus({}),
+    .WarningFocus = ndfl2::CertWarningFocus({}),
+    .StatusItems = StatusItems,
+    .StatusByNumber = true,
+    .Correction = false,
+    .ForeignINN = false,
+    .LineRules = &ndfl2::LineRules2013,
+    .Recount = &ndfl2::Recount2013,
+    .Stavka = &ndfl2::Stavka2013,
+};
+
+} // namespace incomecert13a

@@ -1,0 +1,20 @@
+#pragma once
+// What the 2013 form keeps and shows: its report parameters, the rows of its parameters
+// window and of its certificate editor.
+#include "forms/ndfl2/common/FormI050Job.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/I050Use.h"
+
+namespace incomecert13a {
+
+extern const ndfl2::TI050Table ParamsTable;
+extern const ndfl2::TI050JobEdition ParamsWindow;
+extern const ndfl2::TSectionTable SectionTable;
+extern const ndfl2::TP050JobEdition CertEditor;
+
+// The sender's name as the parameters keep it: the surname and the initials of the others,
+// each with its full stop.
+std::string SenderName(const std::string &Surname, const std::string &Name,
+                       const std::string &Patronymic);
+
+} // namespace incomecert13a

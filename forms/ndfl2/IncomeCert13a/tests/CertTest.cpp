@@ -1,0 +1,102 @@
+// The certificate of the 2013 form in its editor: the status as the number of its item, no
+// correction number and no foreign INN kept, the 2013 rate letters read and written as they
+// stand, and a certificate with the number of another refused by the check.
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace incomecert13a {
+namespace {
+
+using ndfl2::TFormP050Job;
+
+class CertTest : public TDocumentFixture {
+protected:
+  CertTest() {
+    TestHost().Globals().Year = "2014";
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.ParamsLoad();
+  }
+  static void CardOf(TLxBase &Card, const TItems &Items) {
+    for (const auto &[name, value] : Items)
+      Card.ItemAdd(name, value);
+  }
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{ndfl2::PeopleDictionary};
+};
+
+const TItems Person = {{"К", "3"},          {"ФН", "4"},         {"ФФ", "ОРЛОВ"},
+                       {"ФИ", "ОЛЕГ"},      {"ФО", "ОЛЕГОВИЧ"},  {"ФДр", "19800115"},
+                       {"ФГ", "398"},       {"ФС", "3"},         {"Nk", "07"},
+                       {"ЖИНН", "KZ-77"},   {"СтавКол", "2"},    {"0_НСк", "п"},
+                       {"0_НС%", "13"},     {"0_УУ", "1000.00"}, {"1_НСк", "д"},
+                       {"1_НС%", "9"},      {"1_СИн", "12"},     {"1_СИд", "20140301"},
+                       {"1_СИфнс", "7701"}, {"1_НА", "50"},      {"1_СИУц", "100.00"}};
+
+TEST_F(CertTest, TheCardAsThe2013FormKeepsIt) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  QComboBox *status = editor.Combo("ComboBoxStatus");
+  ASSERT_EQ(status->count(), 3);
+  EXPECT_EQ(QtToCp(status->currentText()), "Нерезидент-высококвалифицированный специалист");
+  EXPECT_TRUE(editor.Edit("EditKorr")->isHidden());
+  EXPECT_TRUE(editor.Edit("EditINNOther")->isHidden());
+  ASSERT_EQ(editor.Sections.size(), 2u);
+  EXPECT_EQ(editor.Sections[0].RateCode, "п");
+  EXPECT_EQ(editor.Sections[1].RateCode, "д");
+  EXPECT_EQ(editor.Sections[1].Value("СИн"), "12");
+  EXPECT_EQ(editor.Sections[1].Value("СИфнс"), "7701");
+
+  status->setCurrentIndex(1);
+  TLxBase saved;
+  CardOf(saved, {{"К", "3"}, {"Nk", "07"}, {"ЖИНН", "KZ-77"}});
+  editor.FormToRecord(saved);
+  const std::pair<const char *, const char *> kept[] = {
+      {"ФС", "2"},      {"Nk", "07"},       {"ЖИНН", "KZ-77"},     {"0_НСк", "п"},
+      {"1_НСк", "д"},   {"1_СИн", "12"},    {"1_СИд", "20140301"}, {"1_СИфнс", "7701"},
+      {"1_НА", "none"}, {"1_СИУц", "none"}, {"0_УУ", "1000.00"},   {"СтавКол", "2"}};
+  for (const auto &[key, value] : kept)
+    EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+}
+
+// The section table of the 2013 form: no social deductions or advance, the property notice.
+TEST_F(CertTest, TheSectionTableOf2013) {
+  std::vector<std::string> keys;
+  for (const ndfl2::TSectionKey &k : SectionTable.Singles)
+    keys.push_back(k.Key);
+  for (const char *gone : {"СИУц", "НА"})
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+  for (const char *own : {"СИн", "СИд", "СИфнс"})
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), own), 1) << own;
+  EXPECT_FALSE(SectionTable.OldRateCodes);
+  EXPECT_TRUE(ndfl2::SectionTable.OldRateCodes);
+}
+
+TEST_F(CertTest, ANumberOfAnotherCertificateIsAnError) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "1"}, {"ФН", "4"}, {"ФФ", "ИВАНОВ"}}});
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  EXPECT_FALSE(editor.CertificateCheck(lines, error, warning));
+  EXPECT_EQ(error, 3);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  Ошибка! Дублируется номер справки"),
+            lines.end());
+}
+
+} // namespace
+} // namespace incomecert13a

@@ -1,0 +1,58 @@
+// The line rules of the 2013 form: a line needs one code, of either kind, where the head
+// edition asks a month line for its income code and a line of no month for its deduction code.
+#include "forms/ndfl2/common/LineRules.h"
+
+#include <gtest/gtest.h>
+
+namespace incomecert13a {
+namespace {
+
+using ndfl2::TSectionLine;
+
+// Every code fits the rate "П" and the standard deductions "С".
+class TBooks : public ndfl2::TCodeBooks {
+public:
+  std::string IncomeTax(const std::string &) const override { return "П"; }
+  std::string IncomeReduction(const std::string &) const override { return "С"; }
+  std::string DeductionTax(const std::string &) const override { return "П"; }
+  std::string DeductionReduction(const std::string &) const override { return "С"; }
+};
+
+TEST(LineRules2013, FirstFindingAgainstTheHeadEdition) {
+  struct TCase {
+    TSectionLine Line;
+    int Rule2013, RuleHead; // -1: the line passes
+    const char *Focus2013;
+  };
+  const TCase cases[] = {
+      {{"3", "", "", "", ""}, 0, 1, "ButtonPro"},
+      {{"13", "", "", "", ""}, 0, 2, "ButtonDed"},
+      {{"3", "", "", "126", "400"}, -1, 1, nullptr},
+      {{"13", "2000", "100", "", ""}, -1, 2, nullptr},
+      {{"13", "", "5", "", ""}, 0, 2, "ButtonDed"},
+      {{"3", "2000", "", "", ""}, 6, 6, "EditProSum"},
+      {{"3", "2000", "10", "126", "20"}, 12, 12, "EditDedSum"},
+  };
+  const TBooks books;
+  for (const TCase &c : cases) {
+    TSectionLine line = c.Line;
+    ndfl2::LineNormalize(line);
+    SCOPED_TRACE(line.Month + "/" + line.IncomeCode + "/" + line.IncomeSum + "/" +
+                 line.DeductionCode + "/" + line.DeductionSum);
+    const auto own = ndfl2::LineFindings(line, "П", books, ndfl2::LineRules2013);
+    const auto head = ndfl2::LineFindings(line, "П", books);
+    EXPECT_EQ(own.empty() ? -1 : own.front().Rule, c.Rule2013);
+    EXPECT_EQ(head.empty() ? -1 : head.front().Rule, c.RuleHead);
+    if (c.Focus2013 && !own.empty()) {
+      EXPECT_STREQ(own.front().Focus, c.Focus2013);
+      EXPECT_FALSE(own.front().Ask);
+    }
+  }
+  const auto none = ndfl2::LineFindings({"3", "", "", "", ""}, "П", books, ndfl2::LineRules2013);
+  ASSERT_FALSE(none.empty());
+  EXPECT_EQ(none.front().Text,
+            "\rНе указан код дохода или вычета!\r\rУкажите код или выберите его из справочника.\r");
+}
+
+} // namespace
+} // namespace incomecert13a

@@ -1,0 +1,59 @@
+#pragma once
+// The roads of the 2-NDFL certificates share these steps: the document folders of the kinds,
+// the register's kind change, a rate section typed in its editor and a code chosen from a book.
+#include "tests/e2e/RoadFixture.h"
+
+#include <QLineEdit>
+
+namespace tolm::e2e {
+
+class TCertRoadTest : public TRoadTest {
+protected:
+  // The folder of the document whose folder name begins with Prefix.
+  std::string FolderOf(const std::string &Prefix) const {
+    for (const std::string &f : OsFolderList(Work + "Data/NDFL2/", true, false))
+      if (f.rfind(Prefix, 0) == 0)
+        return Work + "Data/NDFL2/" + f + "/";
+    return {};
+  }
+  // The register's kind change of its last document: Answers to the kinds offered in turn,
+  // then the conversion's own boxes; the text of the box that tells how it went.
+  std::string KindChangeTo(const std::vector<int> &Answers,
+                           const std::function<void(TScriptedUser &)> &Conversion) {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    for (int answer : Answers)
+      User().In("Внимание").Answer(answer);
+    Conversion(User());
+    std::string told;
+    User().In("Сообщение").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrOK);
+    });
+    ClickButton(Lord.get(), "BitBtnDoc");
+    EXPECT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    return told;
+  }
+  // A rate section typed in its editor: the rate chosen by its key, then the sums.
+  static TScriptedUser::TStep SectionTyped(const char *Lines, const char *Income, const char *Tax) {
+    return [Lines, Income, Tax](QDialog *s) {
+      ClickButton(s, "ButtonPDTax");
+      ClickButton(s, Lines);
+      for (const char *edit : {"EditSumFull", "EditSum"})
+        static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(Income));
+      for (const char *edit : {"EditTaxCount", "EditTax", "EditTaxPerech"})
+        static_cast<QLineEdit *>(ChildNamed(s, edit))->setText(CpToQt(Tax));
+      ClickButton(s, "BitBtnOK");
+    };
+  }
+  static TScriptedUser::TStep Chosen(const char *Search) {
+    return [Search](QDialog *d) {
+      TypeInto(d, "EditSearch", Search);
+      ClickButton(d, "BitBtnOK");
+    };
+  }
+};
+
+} // namespace tolm::e2e

@@ -1,0 +1,199 @@
+// The road of the 2013 certificates: a fresh data folder offers the 2013 starter kind; a
+// document opened from the register in IncomeCert13a shows its parameters and the sender
+// filled from the organisation's card; a certificate is added with two rate sections ("П" with
+// a line and a property notice, "Д" with a line) and saved; a second one with the same number is
+// refused by the check. Init.LXB and People.LXB hold the values; the register changes the kind to
+// the 2015 form through IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "tests/e2e/CertRoadFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "Справки за 2014 год";
+const char *const OldName = "Справки за 2012 год";
+const char *const Editor = "FormP050Job";
+const char *const Findings = "Результаты проверки";
+
+using IncomeCert13aRoadTest = TCertRoadTest;
+
+TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert13a"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  std::map<std::string, std::string> seen;
+  auto text = [](QWidget *w, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
+  };
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+    U.In("FormI050Job")
+        .Then([&](QDialog *w) {
+          SaveScreenshot(w, "e2e-ndfl2-13a-params");
+          seen["inn"] = text(w, "EditINN");
+          seen["name"] = text(w, "EditFirmName");
+          seen["year"] = text(w, "EditYear");
+          for (const auto &[edit, value] :
+               {std::pair<const char *, const char *>{"EditFNSA", "7701"},
+                {"EditFNSK", "7702"},
+                {"EditKPP", "770701001"},
+                {"EditOKTMO", "45382000"},
+                {"EditSenderJob", "Бухгалтер"},
+                {"EditSenderName", "СИДОРОВА А.И."}})
+            TypeInto(w, edit, value);
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([&](QDialog *l) {
+          SaveScreenshot(l, "e2e-ndfl2-13a-list");
+          ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In(Editor)
+        .Then([&](QDialog *e) {
+          TypeInto(e, "EditNumber", "1");
+          TypeInto(e, "EditName", "Иванов");
+          TypeInto(e, "EditName1", "Иван");
+          TypeInto(e, "EditName2", "Иванович");
+          seen["korr"] = ChildNamed(e, "EditKorr")->isVisible() ? "shown" : "hidden";
+          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          ClickButton(e, "BitBtnOK");
+        })
+        .In("FormStavka")
+        .Then([](QDialog *s) {
+          // The property notice of the tax office, typed before the lines and sums.
+          TypeInto(s, "EditRightNum", "125");
+          TypeInto(s, "EditRightDate", "03.02.2014");
+          TypeInto(s, "EditRightFNS", "7701");
+          SectionTyped("BitBtnPDAdd", "12000.00", "1560")(s);
+        })
+        .In("Ставки налога...")
+        .Then(Chosen("П"))
+        .In("FormP050JPDJ")
+        .Then([](QDialog *l) {
+          ClickButton(l, "ButtonPro");
+          TypeInto(l, "EditProSum", "12000.00");
+          ClickButton(l, "BitBtnOK");
+        })
+        .In("Виды доходов...")
+        .Then(Chosen("2000"))
+        .In("FormStavka")
+        .Then(SectionTyped("BitBtnPDAdd", "5000.00", "450"))
+        .In("Ставки налога...")
+        .Then(Chosen("Д"))
+        .In("FormP050JPDJ")
+        .Then([](QDialog *l) {
+          ClickButton(l, "ButtonPro");
+          TypeInto(l, "EditProSum", "5000.00");
+          ClickButton(l, "BitBtnOK");
+        })
+        .In("Виды доходов...")
+        .Then(Chosen("1010"))
+        // Without birth date and document: warnings only.
+        .In(Findings)
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
+        .In(Editor)
+        .Then([](QDialog *e) {
+          TypeInto(e, "EditNumber", "1");
+          TypeInto(e, "EditName", "Сидоров");
+          TypeInto(e, "EditName1", "Петр");
+          ClickButton(e, "BitBtnOK");
+          ClickButton(e, "BitBtnCancel");
+        })
+        .In(Findings)
+        .Then([&](QDialog *f) {
+          seen["errors"] =
+              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
+          ClickButton(f, "BitBtnCancel"); // Вернуться
+        });
+  }));
+  EXPECT_EQ(seen["inn"], "7707083893");
+  EXPECT_EQ(seen["name"], "ООО Ромашка");
+  EXPECT_EQ(seen["year"], "2014");
+  EXPECT_EQ(seen["korr"], "hidden");
+  EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
+  const std::string doc = FolderOf("N13a");
+  ASSERT_FALSE(doc.empty());
+  {
+    SCOPED_TRACE("stage: the parameters and the certificate read back");
+    auto init = FixtureCardRead(doc + "Init.LXB", "Основные");
+    EXPECT_EQ(init["ГО"], "2014");
+    EXPECT_EQ(init["FNSK"], "7702");
+    EXPECT_EQ(init["ПИНН"], "7707083893");
+    EXPECT_EQ(init["ПОКТМО"], "45382000");
+    EXPECT_EQ(init["ПОД"], "Бухгалтер");
+    EXPECT_EQ(init["ПОФ"], "СИДОРОВА А.И.");
+    EXPECT_EQ(init.count("ШКф"), 0u);
+    auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
+    EXPECT_EQ(card["ФФ"], "Иванов");
+    EXPECT_EQ(card.count("Nk"), 0u);
+    EXPECT_EQ(card["ФС"], "1");
+    EXPECT_EQ(card["СтавКол"], "2");
+    EXPECT_EQ(card["0_НСк"], "П");
+    EXPECT_EQ(card["0_ДВК"], "2000");
+    EXPECT_EQ(card["0_УУ"], "12000.00");
+    EXPECT_EQ(card["0_СИн"], "125");
+    EXPECT_EQ(card["0_СИд"], "20140203");
+    EXPECT_EQ(card["0_СИфнс"], "7701");
+    EXPECT_EQ(card.count("0_НА"), 0u);
+    EXPECT_EQ(card["1_НСк"], "Д");
+    EXPECT_EQ(card["1_ДВК"], "1010");
+    EXPECT_EQ(card["1_НИ"], "450");
+    EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "Сидоров", "ФФ").size(), 0u);
+  }
+  {
+    SCOPED_TRACE("stage: the kind changed to the 2015 form through its module");
+    const std::string told = KindChangeTo({mrYes}, [](TScriptedUser &U) {
+      U.In("Внимание!").Answer(mrOK); // the fields to check
+    });
+    EXPECT_EQ(told, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert15a");
+    EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "1", "ФН")["Nk"], "00");
+  }
+  {
+    SCOPED_TRACE("stage: a 2011 document changed to the 2013 form through this module");
+    ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2011)", "IncomeCert11a", "NDFL2\\N11a",
+                                       "IncomeCert11a.dll",
+                                       {{"EditDllChange", "IncomeCert13a.dll"}}));
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          ClickButton(r, "BitBtnCardAdd");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(DocAdd)
+        .Then([](QDialog *c) {
+          TypeInto(c, "EditName", OldName);
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate());
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    const std::string old = FolderOf("N11a");
+    ASSERT_FALSE(old.empty());
+    RecordsAppend(old + "People.LXB",
+                  {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Петров"}}});
+    const std::string before = FileBytes(old + "People.LXB");
+    std::string notice;
+    const std::string told = KindChangeTo({mrYes}, [&notice](TScriptedUser &U) {
+      U.In("Внимание!").Then([&notice](QDialog *b) {
+        notice = BoxText(b);
+        b->done(mrOK);
+      });
+    });
+    EXPECT_EQ(notice, "\rНе забудьте определить код \"ОКТМО\"!\r");
+    EXPECT_EQ(told, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(OldName, "КВ"), "\\ \\IncomeCert13a");
+    EXPECT_EQ(FileBytes(old + "People.LXB"), before);
+  }
+}
+
+} // namespace
