@@ -99,8 +99,11 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     Razdel61->OnModified = [this] { MarkModified(); };
     connect(tick, &QCheckBox::toggled, this, [this] { TickShow("CheckBoxR2T61ok"); });
     connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
-    // Table 1.1 stands after table 1.
-    PageControl1->insertTab(2, page, Q("Таблица 1.1"));
+    int after = 0;
+    for (int i = 0; i < PageControl1->count(); ++i)
+      if (PageControl1->widget(i)->objectName() == Q(Edition.Razdel61After))
+        after = i;
+    PageControl1->insertTab(after + 1, page, Q(Edition.Razdel61Caption));
   }
 
   // Each page's heading labels stand above its fields, in the table's order; word-wrapped in

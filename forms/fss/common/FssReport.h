@@ -108,6 +108,9 @@ struct TFssEdition {
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
   bool Razdel61 = false; // the table 1.1 page (PanelR2T61)
+  // Its tab's caption and the page it follows.
+  std::string Razdel61Caption = "Таблица 1.1";
+  std::string Razdel61After = "TabSheetT1";
   std::vector<THeading> Headings;
   // Buttons of the edition's own beside the row buttons: name, caption, page, action.
   struct TOwnButton {

@@ -54,7 +54,9 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
     if (!R.Title(count).empty())
       R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
   const int rows = R.Razdel61 ? R.Razdel61->Store.Count() : 0;
-  const int pages = f2017::PageCount(R.Ticked("R2T61ok"), rows,
+  const int pages =
+      E.PageCount ? E.PageCount(R)
+                  : f2017::PageCount(R.Ticked("R2T61ok"), rows,
                                      R.Ticked("R2T8ok") || R.Ticked("R2T9ok"), R.Ticked("R2T10ok"));
   if (StrOfInt(pages) != R.Title("СТЦ")) {
     R.TitleSet("СТЦ", StrOfInt(pages));
