@@ -51,6 +51,7 @@ fss::TFssEdition EditionMake() {
   e.Razdel61 = true;
   e.Razdel61Caption = "Таб.6.1";
   e.Razdel61After = "TabSheetR2T6";
+  e.RowLists = fss::f2016::RowListPages();
   e.OwnButtons = {
       ShownButton("10"),
       ShownButton("11"),

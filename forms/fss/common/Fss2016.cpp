@@ -2,6 +2,7 @@
 
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssRowDialogs.h"
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
@@ -144,8 +145,8 @@ const std::vector<TTitleKey> &TickKeys() {
 }
 
 const std::vector<std::string> &Section1Optional() {
-  static const std::vector<std::string> keys = {"R1T2ok", "R1T42ok", "R1T43ok", "R1T44ok",
-                                                "R1T5ok"};
+  static const std::vector<std::string> keys = {"R1T2ok",  "R1T31ok", "R1T42ok", "R1T43ok",
+                                                "R1T44ok", "R1T45ok", "R1T5ok"};
   return keys;
 }
 
@@ -406,6 +407,55 @@ std::string RowCalcCaption(const std::string &Button) {
   const size_t s = Button.find('s', 7);
   const size_t end = Button.find_first_not_of("0123456789", s + 1);
   return Button.substr(s + 1, end - s - 1);
+}
+
+namespace {
+
+// A dialog run over a row's values.
+template <class TDialog, class... TArgs>
+std::function<bool(QWidget *, std::vector<std::string> &)> DialogOf(TArgs... Args) {
+  return [Args...](QWidget *Owner, std::vector<std::string> &Values) {
+    TDialog dialog(Args..., Owner);
+    dialog.ValuesSet(Values);
+    if (!dialog.Execute())
+      return false;
+    Values = dialog.Values();
+    return true;
+  };
+}
+
+} // namespace
+
+TFssRowColumns List31() {
+  TCellTable keys;
+  for (const char *k : {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Н", "П3_1_С", "П3_1_Г"})
+    keys.push_back({k, TCellKind::Text});
+  return {.Name = "R1T31",
+          .Keys = keys,
+          .Captions = {"Фамилия", "Имя", "Отчество", "ИНН", "СНИЛС", "Гражданство"},
+          .Dialog = DialogOf<TFormSmallForeigner>()};
+}
+
+TFssRowColumns List43() {
+  return {.Name = "R1T45",
+          .Keys = {{"П45_н", TCellKind::Text},
+                   {"П45_в", TCellKind::Text},
+                   {"П45_к", TCellKind::Text},
+                   {"П45_д1", TCellKind::Date},
+                   {"П45_д2", TCellKind::Date},
+                   {"П45_У", TCellKind::Amount},
+                   {"П45_у", TCellKind::Amount},
+                   {"П45_1", TCellKind::Amount},
+                   {"П45_2", TCellKind::Amount},
+                   {"П45_3", TCellKind::Amount}},
+          .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
+                       "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+          .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3"))};
+}
+
+std::vector<TFssEdition::TRowListPage> RowListPages() {
+  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31()},
+          {"TabSheetR1T45", "Таб.4.3", "TabSheetR1T44", List43()}};
 }
 
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {

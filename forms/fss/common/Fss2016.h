@@ -7,6 +7,7 @@
 #include "forms/fss/common/FssCheck.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
+#include "forms/fss/common/FssRowList.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ std::vector<TCellPage> Pages(const TCellTable &Cells);
 // The row buttons of tables 1 to 10 that the forms share.
 TRowCalcTable RowCalcs();
 std::string RowCalcCaption(const std::string &Button);
+
+// The row lists of section I: the foreign workers of table 3.1 and the patents of table 4.3,
+// each over its dialog, as pages after tables 3 and 4.2.
+TFssRowColumns List31();
+TFssRowColumns List43();
+std::vector<TFssEdition::TRowListPage> RowListPages();
 
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).

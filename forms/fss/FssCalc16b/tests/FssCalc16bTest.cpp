@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -372,12 +373,13 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
   std::vector<std::string> tabs;
   for (int i = 0; i < Form->PageControl1->count(); ++i)
     tabs.push_back(QtToCp(Form->PageControl1->widget(i)->objectName()));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2",
-                                            "TabSheetR1T3", "TabSheetR1T42", "TabSheetR1T43",
-                                            "TabSheetR1T44", "TabSheetR1T5", "TabSheetR2T6",
-                                            "TabSheetR2T61", "TabSheetR2T7", "TabSheetR2T8",
-                                            "TabSheetR2T9", "TabSheetR2T10"}));
-  EXPECT_EQ(QtToCp(Form->PageControl1->tabText(9)), "Таб.6.1");
+  EXPECT_EQ(tabs, (std::vector<std::string>{
+                      "TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2", "TabSheetR1T3",
+                      "TabSheetR1T31", "TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44",
+                      "TabSheetR1T45", "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T61",
+                      "TabSheetR2T7", "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));
+  EXPECT_EQ(QtToCp(Form->PageControl1->tabText(4)), "Таб.3.1");
+  EXPECT_EQ(QtToCp(Form->PageControl1->tabText(11)), "Таб.6.1");
   for (const char *shown : {"EditShifr1", "EditWomen", "EditOKVED", "EditNS14", "EditR1T5s9c20",
                             "ButtonR1T2s15c2", "ButtonR2T7s9c2", "LabelBefOK"})
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
@@ -425,6 +427,46 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T2ok"))->setChecked(true);
   static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
   EXPECT_EQ(PageCount(r), 7);
+}
+
+// The lists of section I: rows by the n-th item of each key, a key with fewer items leaving
+// its cells empty; saved in the order shown; a patent's dates stored as YYYYMMDD.
+TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const char *s : {"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"})
+    card.ItemAdd("П3_1_Ф", s);
+  for (const char *n : {"ИВАН", "ПЁТР"})
+    card.ItemAdd("П3_1_И", n);
+  card.ItemAdd("П45_н", "77001");
+  card.ItemAdd("П45_д1", "20160701");
+  card.ItemAdd("П45_У", "300.5");
+  r.LoadFields(card);
+  fss::TFssRowList *workers = r.RowList("R1T31");
+  fss::TFssRowList *patents = r.RowList("R1T45");
+  ASSERT_TRUE(workers && patents);
+  ASSERT_EQ(workers->Store.Count(), 3);
+  EXPECT_EQ(workers->Store.Value(2, "П3_1_И"), "");
+  EXPECT_EQ(QtToCp(patents->List->item(0, 3)->text()), "01.07.2016");
+  EXPECT_EQ(patents->Store.Value(0, "П45_У"), "300.50");
+  EXPECT_EQ(patents->Store.Value(0, "П45_у"), "0.00");
+  // Edited in its dialog: the date typed as shown comes back stored.
+  patents->List->selectRow(0);
+  User().In("FormPatent").Then([](QDialog *d) {
+    TypeInto(d, "EditSDate2", "31.12.2016");
+    ClickButton(d, "BitBtnOK");
+  });
+  patents->Edit();
+  EXPECT_EQ(patents->Store.Value(0, "П45_д2"), "20161231");
+  EXPECT_TRUE(r.Modified);
+  TLxBase saved;
+  r.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("П45_д1", ""), "20160701");
+  EXPECT_EQ(saved.FieldGet("П45_д2", ""), "20161231");
+  std::vector<std::string> surnames;
+  for (const auto &row : workers->Rows())
+    surnames.push_back(row[0]);
+  EXPECT_EQ(surnames, (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"}));
 }
 
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the
