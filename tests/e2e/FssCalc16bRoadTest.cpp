@@ -1,16 +1,17 @@
 // The road of Form-4 of 2016.07: a fresh data folder offers the kind, an organisation, a
 // document of the nine months of 2016 opened from the register in FssCalc16b: the title from
-// the organisation's card, tables 1, 3 and 6 typed, the "3" of table 6 pressed, a table 6.1 row
-// added, the termination mark set and the document saved; the record holds the values. Opened
-// again, the values are back and the check shows its report. Then two documents of the 2016
-// kind (kind and record made by the test) change through FssCalc16b.dll, one into the 2016.07
-// kind and one into the 2015 kind.
+// the organisation's card, tables 1, 3 and 6 typed, the "3" of table 6 pressed, a foreign
+// worker, a patent and a table 6.1 row added, the termination mark set and the document saved; the
+// record holds the values. Opened again, the values are back and the check shows its report. Then
+// two documents of the 2016 kind (kind and record made by the test) change through FssCalc16b.dll,
+// one into the 2016.07 kind and one into the 2015 kind.
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <map>
 
 namespace {
@@ -76,10 +77,28 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           Type(f, "EditR2T6s1k4", "1000");
           Type(f, "EditR2T6s2k4", "200");
           ClickButton(f, "ButtonR2T6s3k2");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
+          ClickButton(f, "ButtonR1T31Add");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
+          ClickButton(f, "ButtonR1T45Add");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR2T61ok"))->click();
           ClickButton(f, "ButtonR2T61Add");
           static_cast<QComboBox *>(ChildNamed(f, "ComboBoxLikvid"))->setCurrentIndex(1);
           ClickButton(f, "BitBtnOK");
+        })
+        .In("FormSmall")
+        .Then([](QDialog *w) {
+          TypeInto(w, "EditName0", "ЛИ");
+          TypeInto(w, "EditName1", "ВЭЙ");
+          TypeInto(w, "EditGrazhdan", "156");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormPatent")
+        .Then([](QDialog *p) {
+          TypeInto(p, "EditNumber", "7700123");
+          TypeInto(p, "EditSDate1", "01.07.2016");
+          TypeInto(p, "EditMonth1", "250");
+          ClickButton(p, "BitBtnOK");
         })
         .In("FormRazdel61")
         .Then([](QDialog *r) {
@@ -103,9 +122,15 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
     EXPECT_EQ(card["T6s3k4"], "800.00");
     EXPECT_EQ(card["П61_ФСС"], "0201234567");
     EXPECT_EQ(card["R2T61ok"], "1");
+    EXPECT_EQ(card["П3_1_Ф"], "ЛИ");
+    EXPECT_EQ(card["П3_1_Г"], "156");
+    EXPECT_EQ(card["П45_н"], "7700123");
+    EXPECT_EQ(card["П45_д1"], "20160701");
+    EXPECT_EQ(card["П45_1"], "250.00");
+    EXPECT_EQ(card["R1T31ok"], "1");
     EXPECT_EQ(card["ПЕР"], "09");
     EXPECT_EQ(card["ГОД"], "2016");
-    EXPECT_EQ(card["СТЦ"], "6");
+    EXPECT_EQ(card["СТЦ"], "8");
     EXPECT_EQ(card["LIKV"], "1");
     EXPECT_EQ(card.count("T2s3c5"), 0u);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "09 /");
@@ -120,7 +145,12 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
                                                                   {"EditR1T2s3c5", "X"}})
             EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
           EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxLikvid"))->currentIndex(), 1);
-          EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR2T61ok"))->isChecked());
+          for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})
+            EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, tick))->isChecked()) << tick;
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
+          EXPECT_EQ(
+              QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
+              "01.07.2016");
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnCancel");
         })
