@@ -25,6 +25,18 @@ fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::strin
           Hint};
 }
 
+// Table 1's debt split, run by "9" and "19".
+fss::TFssEdition::TOwnButton SplitButton(const std::string &Row, const std::string &Hint) {
+  return {"ButtonR1T1s" + Row + "c2", Row, "TabSheetR1T1",
+          [](fss::TFssReport &R) {
+            for (const auto &[key, value] :
+                 Table1Debt([&R](const std::string &Key) { return R.Cell(Key); }))
+              fss::CellSet(&R, R.Edition.Cells, key, value);
+            R.MarkModified();
+          },
+          Hint};
+}
+
 // Rows 10 and 11 of table 1 are filled by its debt split; their buttons do nothing.
 fss::TFssEdition::TOwnButton ShownButton(const std::string &Row) {
   return {"ButtonR1T1s" + Row + "c2", Row, "TabSheetR1T1", [](fss::TFssReport &) {},
@@ -53,6 +65,8 @@ fss::TFssEdition EditionMake() {
   e.Razdel61After = "TabSheetR2T6";
   e.RowLists = fss::f2016::RowListPages();
   e.OwnButtons = {
+      SplitButton("9", "(стр.10 + стр.11)"),
+      SplitButton("19", "(стр.8 - стр.18), если > 0"),
       ShownButton("10"),
       ShownButton("11"),
       DebtButton("9", "", "Расчет (стр.18-стр.8, если >=0)"),

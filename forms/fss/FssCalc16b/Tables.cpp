@@ -5,6 +5,8 @@
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxStr.h"
 
+#include <map>
+
 namespace fsscalc16b {
 
 const fss::TCellTable &Cells() {
@@ -27,6 +29,42 @@ const std::vector<fss::TCellPage> &Pages() {
 const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = fss::f2016::RowCalcs();
   return t;
+}
+
+std::vector<std::pair<std::string, std::string>>
+Table1Debt(const std::function<std::string(const std::string &Key)> &Get) {
+  std::map<std::string, std::string> rows = {
+      {"9", ""}, {"10", ""}, {"11", ""}, {"19", ""}, {"20", ""}};
+  const auto c = [&Get](const std::string &Key) { return Get("T1s" + Key); };
+  const std::string d = NumStrSub(c("18c3"), c("8c3"));
+  if (!d.starts_with("-")) {
+    rows["9"] = d;
+    // The months whose expenses stay below their accruals leave the excess aside.
+    if (NumStrCompare(c("15c1d2"), c("2c1d2")) > 0) {
+      std::string t = "0.00";
+      for (const char *m : {"1", "2", "3"}) {
+        const std::string accrued = c(std::string("2c1Sym") + m),
+                          spent = c(std::string("15c1Sym") + m);
+        if (NumStrCompare(spent, accrued) < 0)
+          t = NumStrAdd(t, NumStrSub(accrued, spent));
+      }
+      t = NumStrSub(c("16c1d2"), t);
+      if (!t.starts_with("-"))
+        rows["11"] = t;
+    }
+    const std::string u = NumStrSub(rows["9"], rows["11"]);
+    if (!u.starts_with("-"))
+      rows["10"] = u;
+  } else {
+    rows["19"] = d.substr(1);
+    const std::string v = NumStrSub(rows["19"], c("2c1Sym3"));
+    if (!v.starts_with("-"))
+      rows["20"] = v;
+  }
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const char *r : {"9", "10", "11", "19", "20"})
+    out.push_back({std::string("T1s") + r + "c3", StrOfFloat(2, FloatOfStr(rows[r]))});
+  return out;
 }
 
 const fss::TRowDebt &Debt() {

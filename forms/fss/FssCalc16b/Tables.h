@@ -8,7 +8,9 @@
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRun.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fsscalc16b {
@@ -17,6 +19,10 @@ const fss::TCellTable &Cells();
 const std::vector<std::string> &Signers();
 const std::vector<fss::TCellPage> &Pages();
 const fss::TRowCalcTable &RowCalcs();
+// Table 1's debt split: rows 9, 10, 11, 19 and 20 from the balance of rows 18 and 8 and the
+// quarter's months of accruals (row 2), expenses (row 15) and payments (row 16).
+std::vector<std::pair<std::string, std::string>>
+Table1Debt(const std::function<std::string(const std::string &Key)> &Get);
 // Table 7 rows 9, 19, 20, 10 and 11 from the balance of rows 18 and 8.
 const fss::TRowDebt &Debt();
 

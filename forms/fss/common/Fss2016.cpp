@@ -390,6 +390,8 @@ TRowCalcTable RowCalcs() {
              false, "Рассчитать (стр.1+4+7+9)");
   ColumnSums(t, "ButtonR2T8s11c2", "T8", "11", {"10"}, {"c4"}, "PageControl1", false,
              "Скопировать стр.10 в стр.11");
+  // Table 9.
+  ColumnSums(t, "ButtonR2T9s4c2", "T9", "4", {"1", "3"}, {"c3"}, "", false, "Рассчитать (стр.1+3)");
   return t;
 }
 

@@ -214,6 +214,46 @@ TEST(FssCalc16bRows, SectionOneButtons) {
   EXPECT_EQ(fss::f2016::RowCalcCaption("ButtonR1T42s4c2"), "4");
 }
 
+TEST(FssCalc16bRows, TableOneDebtSplit) {
+  struct TCase {
+    const char *Name;
+    TValues Cells;
+    std::vector<std::string> Rows; // 9, 10, 11, 19, 20
+  };
+  const TValues quarter = {{"T1s8c3", "1000.00"},     {"T1s18c3", "1500.00"},
+                           {"T1s2c1d2", "300.00"},    {"T1s2c1Sym1", "100.00"},
+                           {"T1s2c1Sym2", "100.00"},  {"T1s2c1Sym3", "100.00"},
+                           {"T1s15c1d2", "400.00"},   {"T1s15c1Sym1", "50.00"},
+                           {"T1s15c1Sym2", "300.00"}, {"T1s15c1Sym3", "50.00"}};
+  const auto with = [&quarter](TValues More) {
+    More.insert(quarter.begin(), quarter.end());
+    return More;
+  };
+  const TCase cases[] = {
+      {"fund owes, expenses within accruals",
+       {{"T1s8c3", "1000.00"}, {"T1s18c3", "1500.00"}},
+       {"500.00", "500.00", "0.00", "0.00", "0.00"}},
+      {"the quarter's excess",
+       with({{"T1s16c1d2", "300.00"}}),
+       {"500.00", "300.00", "200.00", "0.00", "0.00"}},
+      {"the quarter's excess above the payments",
+       with({{"T1s16c1d2", "80.00"}}),
+       {"500.00", "500.00", "0.00", "0.00", "0.00"}},
+      {"payer owes, third month above",
+       {{"T1s8c3", "1500.00"}, {"T1s18c3", "1000.00"}, {"T1s2c1Sym3", "600.00"}},
+       {"0.00", "0.00", "0.00", "500.00", "0.00"}},
+      {"payer owes",
+       {{"T1s8c3", "1500.00"}, {"T1s18c3", "1000.00"}, {"T1s2c1Sym3", "200.00"}},
+       {"0.00", "0.00", "0.00", "500.00", "300.00"}},
+  };
+  for (const TCase &c : cases) {
+    std::vector<std::string> got;
+    for (const auto &[key, value] : Table1Debt(GetOf(c.Cells)))
+      got.push_back(value);
+    EXPECT_EQ(got, c.Rows) << c.Name;
+  }
+}
+
 TEST(FssCalc16bTables, CellNamesAndKindsOfBothSections) {
   EXPECT_EQ(fss::CellName("T1s2c1Sym1"), "EditR1T1s2c1Sym1");
   EXPECT_EQ(fss::CellName("T42s5c3"), "EditR1T42s5c3");
