@@ -452,7 +452,8 @@ TFssRowColumns List43() {
                    {"П45_3", TCellKind::Amount}},
           .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
                        "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
-          .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3"))};
+          .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
+          .Carry = {{"П45_у", "П45_У"}}};
 }
 
 std::vector<TFssEdition::TRowListPage> RowListPages() {

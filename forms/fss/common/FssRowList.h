@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPushButton;
@@ -24,6 +25,8 @@ struct TFssRowColumns {
   std::vector<std::string> Captions;
   // Edits one row's values (as shown) in the table's dialog; true on Сохранить.
   std::function<bool(QWidget *Owner, std::vector<std::string> &Values)> Dialog;
+  // What the next period carries within the year (target key, source key).
+  std::vector<std::pair<std::string, std::string>> Carry = {};
 };
 
 // The values of a row with the numbers formatted as their kinds (dates kept as they are).

@@ -39,6 +39,12 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
       }
       R.Razdel61->Show();
     }
+    for (const auto &l : R.RowLists) {
+      for (int r = 0; r < l->Store.Count(); ++r)
+        for (const auto &[target, source] : l->Columns.Carry)
+          l->Store.ValueSet(r, target, Move.NewYear ? "" : l->Store.Value(r, source));
+      l->Show();
+    }
     R.MarkModified();
   };
   if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -507,6 +508,30 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
   for (const auto &row : workers->Rows())
     surnames.push_back(row[0]);
   EXPECT_EQ(surnames, (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"}));
+}
+
+// The next period carries the cells and the lists' totals into their previous-period columns;
+// the year's end has no successor.
+TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  r.CellPut("T3s2c3", "30.00");
+  r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "300.00", "10.00"});
+  r.RowList("R1T45")->Store.Add({"77002", "", "", "", "", "", "20.00"});
+  r.Razdel61->Store.Add({"0201234567", "", "", "1", "500.00", "50.00"});
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, true);
+  EXPECT_EQ(r.PeriodCode(), "09");
+  EXPECT_EQ(r.Cell("T3s2B"), "30.00");
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "300.00");
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(1, "П45_у"), ""); // an empty total empties it
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_и"), "50.00");
+  EXPECT_TRUE(r.BitBtnCancel->isEnabled());
+  r.TitleSet("ПЕР", "12");
+  User().In("Сообщение").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "12");
 }
 
 // Opened from the register with the half-year's code: the offer moves the report to "09"; the
