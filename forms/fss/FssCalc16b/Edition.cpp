@@ -63,6 +63,7 @@ fss::TFssEdition EditionMake() {
   e.Razdel61 = true;
   e.Razdel61Caption = "Таб.6.1";
   e.Razdel61After = "TabSheetR2T6";
+  e.Razdel61Normalised = false;
   e.RowLists = fss::f2016::RowListPages();
   e.OwnButtons = {
       SplitButton("9", "(стр.10 + стр.11)"),

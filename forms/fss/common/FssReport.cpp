@@ -87,7 +87,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       w->setEnabled(false);
   if (Edition.Razdel61) {
     Razdel61 = std::make_unique<TRazdel61>(
-        ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"));
+        ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
+        Edition.Razdel61Normalised);
     Razdel61->OnModified = [this] { MarkModified(); };
   }
   for (const TFssEdition::TRowListPage &l : Edition.RowLists) {

@@ -112,6 +112,8 @@ struct TFssEdition {
   // Its tab's caption and the page it follows.
   std::string Razdel61Caption = "Таблица 1.1";
   std::string Razdel61After = "TabSheetT1";
+  // Whether its dialog formats the row's values before showing them.
+  bool Razdel61Normalised = true;
   // Further row-list pages: the page, its tab's caption, the page it follows, the columns
   // (Name "R1T31": panel PanelR1T31 shown while CheckBoxR1T31ok is ticked).
   struct TRowListPage {

@@ -147,8 +147,9 @@ void TFormRazdel61::EditsNormalize() {
   }
 }
 
-bool TFormRazdel61::Execute() {
-  EditsNormalize();
+bool TFormRazdel61::Execute(bool NormaliseFirst) {
+  if (NormaliseFirst)
+    EditsNormalize();
   return UiModalShow(this) == mrOK;
 }
 
@@ -167,17 +168,18 @@ void TFormRazdel61::ButtonInvClick() {
   Edits[14]->setFocus();
 }
 
-TRazdel61::TRazdel61(QWidget *Panel)
-    : TFssRowList(Panel, {.Name = "R2T61",
-                          .Keys = Razdel61Keys(),
-                          .Captions = Razdel61Captions(),
-                          .Dialog = [](QWidget *Owner, std::vector<std::string> &Values) {
-                            TFormRazdel61 dialog(Owner);
-                            dialog.ValuesSet(Values);
-                            if (!dialog.Execute())
-                              return false;
-                            Values = dialog.Values();
-                            return true;
-                          }}) {}
+TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst)
+    : TFssRowList(Panel,
+                  {.Name = "R2T61",
+                   .Keys = Razdel61Keys(),
+                   .Captions = Razdel61Captions(),
+                   .Dialog = [NormaliseFirst](QWidget *Owner, std::vector<std::string> &Values) {
+                     TFormRazdel61 dialog(Owner);
+                     dialog.ValuesSet(Values);
+                     if (!dialog.Execute(NormaliseFirst))
+                       return false;
+                     Values = dialog.Values();
+                     return true;
+                   }}) {}
 
 } // namespace fss

@@ -30,8 +30,9 @@ public:
   // The sixteen values in key order.
   void ValuesSet(const std::vector<std::string> &Values);
   std::vector<std::string> Values() const;
-  // Normalises every field, shows the dialog; true on Сохранить.
-  bool Execute();
+  // Normalises every field (unless told not to: the 2016.07 form shows them as filled), shows
+  // the dialog; true on Сохранить.
+  bool Execute(bool NormaliseFirst = true);
   void ButtonCalcClick();
   void ButtonInvClick();
   void EditsNormalize();
@@ -43,7 +44,7 @@ private:
 // Table 6.1 (17's table 1.1) as a row list over its dialog.
 class TRazdel61 : public TFssRowList {
 public:
-  explicit TRazdel61(QWidget *Panel);
+  explicit TRazdel61(QWidget *Panel, bool NormaliseFirst = true);
 };
 
 } // namespace fss

@@ -20,8 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QTabWidget>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -455,6 +456,36 @@ TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
   both.FieldSet("УЧН", "2");
   r.LoadFields(both);
   EXPECT_EQ(signer->currentIndex(), 0);
+}
+
+// The table 6.1 dialog shows the row as the list holds it (an empty tariff stays empty), and
+// formats on Сохранить.
+TEST_F(FssCalc16bWindow, TableSixOneDialogShowsTheRowUnformatted) {
+  fss::TFssReport &r = *Form;
+  r.Razdel61->Store.Add({"0201234567", "7701234560", "", "3", "1000.00"});
+  r.Razdel61->Show();
+  r.Razdel61->List->selectRow(0);
+  std::string shownTariff = "(not shown)";
+  User().In("FormRazdel61").Then([&shownTariff](QDialog *d) {
+    shownTariff = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditTarif"))->text());
+    ClickButton(d, "BitBtnOK");
+  });
+  r.Razdel61->Edit();
+  EXPECT_EQ(shownTariff, "");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_%"), "0.0");
+}
+
+// Step 1 of the check: an empty cipher becomes "000" and then fails check E.
+TEST_F(FssCalc16bWindow, CheckNormalisesTheCipher) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("Шифр1", "");
+  r.TitleSet("ЖЕН", "");
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(r.Title("Шифр1"), "000");
+  EXPECT_EQ(r.Title("ЖЕН"), "0");
 }
 
 TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
