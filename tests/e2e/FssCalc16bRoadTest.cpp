@@ -108,6 +108,8 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           ClickButton(r, "BitBtnOK");
         })
         .In("Внимание") // the page count put right
+        .Answer(mrOK)
+        .In("Ошибки") // Продолжить past table 1's ratios that fail
         .Answer(mrOK);
   }));
   {
@@ -154,8 +156,8 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnCancel");
         })
-        .In("Результаты проверки")
-        .Answer(mrOK);
+        .In("Ошибки") // the report of table 1's failed ratios, closed
+        .Answer(mrCancel);
   }));
 
   ASSERT_NO_FATAL_FAILURE(

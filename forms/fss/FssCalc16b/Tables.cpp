@@ -79,7 +79,11 @@ const fss::TRowDebt &Debt() {
 }
 
 const std::vector<fss::TRatioSection> &Ratios() {
-  static const std::vector<fss::TRatioSection> s = fss::f2016::TitleRatios("2016");
+  static const std::vector<fss::TRatioSection> s = [] {
+    std::vector<fss::TRatioSection> r = fss::f2016::TitleRatios("2016");
+    r.push_back(fss::f2016::Table1Ratios());
+    return r;
+  }();
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssRowDialogs.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
@@ -461,6 +462,273 @@ std::vector<TFssEdition::TRowListPage> RowListPages() {
           {"TabSheetR1T45", "Таб.4.3", "TabSheetR1T44", List43()}};
 }
 
+const char *const HeadingR1 =
+    "Раздел I. Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
+    "страхование на случай временной нетрудоспособности и в связи с материнством и "
+    "произведенным расходам";
+
+std::string Table1Tolerance(const std::string &Headcount) {
+  const int n = IntOfStr(Headcount);
+  if (n <= 200)
+    return "1";
+  const std::string t = StrOfFloat(2, n / 200.0L);
+  return NumStrCompare(t, "1") < 0 ? "1" : t;
+}
+
+namespace {
+
+// The rate cases of the contributions: the cipher's codes, the rate, the rows of table 3 taken
+// off the base and the case's letter.
+struct TRateCase {
+  std::vector<int> Codes;
+  const char *Rate;
+  std::vector<const char *> Off;
+  const char *Label;
+};
+
+const std::vector<TRateCase> &RateCases() {
+  static const std::vector<TRateCase> cases = {
+      {{51, 101},
+       "2.0",
+       {"8"},
+       "а) Если показатель титульного листа \"Шифр, часть 1\" = 051, 101:"},
+      {{71}, "2.9", {"8"}, "б) Если показатель титульного листа \"Шифр, часть 1\" = 071:"},
+      {{131}, "2.9", {"6", "8"}, "е) Если показатель титульного листа \"Шифр, часть 1\" = 131:"},
+      {{141}, "2.9", {"5", "8"}, "ж) Если показатель титульного листа \"Шифр, часть 1\" = 141:"},
+      {{171}, "2.9", {"7", "8"}, "ж) Если показатель титульного листа \"Шифр, часть 1\" = 171:"},
+      {{181, 191, 201},
+       "1.5",
+       {},
+       "и) Если показатель титульного листа \"Шифр, часть 1\" = 181, 191, 201:"},
+  };
+  return cases;
+}
+
+bool ZeroCode(int Code) { return Code == 81 || Code == 121 || Code == 151 || Code == 161; }
+
+// The last day of the month (YYYYMMDD) and whether the register date lies after it.
+std::pair<std::string, bool> RegisterAfter(const TRatioValues &V, int Month) {
+  const std::string last =
+      MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + Month, "");
+  const std::string entered = DateTextToYMD(StrTrim(V.Get("T42s5c3")), "");
+  return {last, !entered.empty() && entered > last};
+}
+
+std::string Base(const TRatioValues &V, const std::string &Col,
+                 const std::vector<const char *> &Off) {
+  const auto r = [&V, &Col](const char *Row) {
+    return V.Get(std::string("T3s") + Row + "c" + Col);
+  };
+  if (Off.empty())
+    return r("4");
+  if (Off.size() == 1)
+    return NumStrSub(r("4"), r(Off[0]));
+  return NumStrDiff3(r("4"), r(Off[0]), r(Off[1]));
+}
+
+std::vector<TRatioCheck> Table1Monthly(const TRatioValues &V) {
+  std::vector<TRatioCheck> checks;
+  const int code = IntOfStr(V.Get("Шифр1"));
+  const std::string t = Table1Tolerance(V.Get("ЧСЛ"));
+  for (int m = 1; m <= 3; ++m) {
+    const std::string col = StrOfInt(m + 3);
+    const std::string value = V.Get("T1s2c1Sym" + StrOfInt(m));
+    TRatioCheck c{"4", "Табл.1 стр.2 гр.1 \"" + StrOfInt(m) + " месяц\"", "="};
+    if (ZeroCode(code)) {
+      c.Label = "в) Если показатель титульного листа \"Шифр, часть 1\" = 081, 121, 151, 161:\r0";
+      RatioCompare(c, value, "0", NumStrCompare);
+      checks.push_back(c);
+      continue;
+    }
+    const std::string e = Table1Expected(V, m);
+    if (e.empty())
+      continue;
+    const TRateCase *rc = nullptr;
+    for (const TRateCase &x : RateCases())
+      if (std::find(x.Codes.begin(), x.Codes.end(), code) != x.Codes.end())
+        rc = &x;
+    std::string rule;
+    if (code == 91) {
+      const auto [last, after] = RegisterAfter(V, m);
+      rule = after ? "д) Если показатель титульного листа \"Шифр, часть 1\" = 091 и дата Табл.4 "
+                     "стр.5 гр.3 > последней даты месяца:"
+                   : "г) Если показатель титульного листа \"Шифр, часть 1\" = 091 и дата Табл.4 "
+                     "стр.5 гр.3 <= последней даты месяца:";
+      rule += "\rИз Табл.3 гр." + col + " ((" + (after ? "2.9" : "2.0") +
+              "% * (стр.4 - стр.8)) + (1.8% * стр.8)) +/-" + t;
+      c.Shown = {{"Последняя дата месяца", YMDToDateText(last, "")},
+                 {"Табл.4 стр.5 гр.3", V.Get("T42s5c3")}};
+    } else if (rc->Off.empty()) {
+      rule = std::string(rc->Label) + "\rИз Табл.3 гр." + col + " (1.5% * стр.4) +/-" + t;
+    } else {
+      std::string off = "стр.4";
+      for (const char *o : rc->Off)
+        off += std::string(" - стр.") + o;
+      rule = std::string(rc->Label) + "\rИз Табл.3 гр." + col + " ((" + rc->Rate + "% * (" + off +
+             ")) + (1.8% * стр.8)) +/-" + t;
+    }
+    c.Label = rule;
+    RatioWithin(c, value, e, t, NumStrCompare);
+    checks.push_back(c);
+  }
+  return checks;
+}
+
+} // namespace
+
+std::string Table1Expected(const TRatioValues &V, int Month) {
+  const int code = IntOfStr(V.Get("Шифр1"));
+  if (ZeroCode(code))
+    return "0";
+  const std::string col = StrOfInt(Month + 3);
+  const long double r8 = FloatOfStr(V.Get("T3s8c" + col));
+  if (code == 91) {
+    const char *rate = RegisterAfter(V, Month).second ? "2.9" : "2.0";
+    return StrOfFloat(2, (1.8L * r8 + FloatOfStr(rate) * FloatOfStr(Base(V, col, {"8"}))) / 100);
+  }
+  for (const TRateCase &c : RateCases())
+    if (std::find(c.Codes.begin(), c.Codes.end(), code) != c.Codes.end()) {
+      const long double d = FloatOfStr(Base(V, col, c.Off));
+      return c.Off.empty() ? StrOfFloat(2, 1.5L * d / 100)
+                           : StrOfFloat(2, (1.8L * r8 + FloatOfStr(c.Rate) * d) / 100);
+    }
+  return {};
+}
+
+TRatioSection Table1Ratios() {
+  const auto cmp = [](const char *A, const char *B) {
+    return [A, B](const TRatioValues &v, TRatioCheck &c) {
+      RatioCompare(c, v.Get(A), v.Get(B), NumStrCompare);
+    };
+  };
+  const auto start = [](std::string Row) {
+    return [Row](const TRatioValues &v, TRatioCheck &c) {
+      RatioCompare(c, v.Get("T1s" + Row + "c1d1"),
+                   v.Get("ПЕР") == "03" ? std::string("0") : v.Get("T1s" + Row + "B"),
+                   NumStrCompare);
+    };
+  };
+  const auto parts = [](std::string Row) {
+    return [Row](const TRatioValues &v, TRatioCheck &c) {
+      RatioCompare(c, v.Get("T1s" + Row + "c3"),
+                   NumStrAdd(v.Get("T1s" + Row + "c1d1"), v.Get("T1s" + Row + "c1d2")),
+                   NumStrCompare);
+    };
+  };
+  const auto sum = [](const TRatioValues &v, std::initializer_list<const char *> Rows) {
+    std::string s = "0";
+    for (const char *r : Rows)
+      s = NumStrAdd(s, v.Get(std::string("T1s") + r + "c3"));
+    return s;
+  };
+  // Row Target equals the sum of Rows, column 3.
+  const auto sumOf = [](const char *Target, std::initializer_list<const char *> Rows) {
+    const std::vector<const char *> rows = Rows;
+    return [Target, rows](const TRatioValues &v, TRatioCheck &c) {
+      std::string s = "0";
+      for (const char *r : rows)
+        s = NumStrAdd(s, v.Get(std::string("T1s") + r + "c3"));
+      RatioCompare(c, v.Get(std::string("T1s") + Target + "c3"), s, NumStrCompare);
+    };
+  };
+  const auto zeroIf = [](const char *Row, const char *A, const char *B) {
+    return [Row, A, B](const TRatioValues &v, TRatioCheck &c) {
+      const std::string a = std::string("T1s") + A + "c3", b = std::string("T1s") + B + "c3";
+      c.Shown = {{std::string("Табл.1 стр.") + A + " гр.3", v.Get(a)},
+                 {std::string("Табл.1 стр.") + B + " гр.3", v.Get(b)}};
+      if (NumStrIsZero(v.Get(a)) && NumStrIsZero(v.Get(b)))
+        RatioCompare(c, v.Get(std::string("T1s") + Row + "c3"), "0", NumStrCompare);
+      else
+        RatioNoCheck(c, v.Get(std::string("T1s") + Row + "c3"));
+    };
+  };
+  const std::string q1 =
+      "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.1 стр.";
+  const std::string partsLabel =
+      " гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"";
+  const auto startRow = [&](const char *No, const char *Row, decltype(start("")) Rule) {
+    return TRatio{No, std::string("Табл.1 стр.") + Row + " гр.1 \"на начало отчетного периода\"",
+                  "=", q1 + Row + " гр.3 за предыдущий отчетный период", Rule};
+  };
+  const auto partsRow = [&](const char *No, const char *Row, decltype(parts("")) Rule) {
+    return TRatio{No, std::string("Табл.1 стр.") + Row + " гр.3", "=",
+                  std::string("Табл.1 стр.") + Row + partsLabel, Rule};
+  };
+  std::vector<TRatio> r = {
+      {"1", "Табл.1 стр.1 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.19 гр.3 за предыдущий расчетный период\rб) Если "
+       "расчет за другой период:\rТабл.1 стр.1 гр.3 за предыдущий отчетный период",
+       cmp("T1s1c3", "T1s1B")},
+      startRow("2", "2", start("2")),
+      partsRow("3", "2", parts("2")),
+      {.Each = Table1Monthly},
+      startRow("5", "3", start("3")),
+      partsRow("6", "3", parts("3")),
+      startRow("7", "5", start("5")),
+      partsRow("8", "5", parts("5")),
+      startRow("9", "6", start("6")),
+      partsRow("10", "6", parts("6")),
+      {"11", "Табл.1 стр.8 гр.3", "=", "Табл.1 по гр.3 сумма стр.(1..7)",
+       sumOf("8", {"1", "2", "3", "4", "5", "6", "7"})},
+      {"12", "Табл.1 стр.9 гр.3", "=",
+       "а) если в Табл.1 по гр.3 (стр.18 > стр.8)\rТабл.1 гр.3 (стр.18 - стр.8)\rб) если в Табл.1 "
+       "по гр.3 (стр.18 <= стр.8)\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         const bool more = NumStrCompare(v.Get("T1s18c3"), v.Get("T1s8c3")) > 0;
+         RatioCompare(c, v.Get("T1s9c3"), more ? NumStrSub(v.Get("T1s18c3"), v.Get("T1s8c3")) : "0",
+                      NumStrCompare);
+       }},
+      {"13", "Табл.1 стр.9 гр.3", "=", "Табл.1 по гр.3 (стр.10 + стр.11)",
+       sumOf("9", {"10", "11"})},
+      {"14", "Табл.1 стр.10 гр.3", "=", "0, если в Табл.1 по гр.3 стр.13=0 и стр.15=0",
+       zeroIf("10", "13", "15")},
+      {"15", "Табл.1 стр.11 гр.3", "=", "0, если в Табл.1 по гр.3 стр.14=0 и стр.16=0",
+       zeroIf("11", "14", "16")},
+      {"16", "Табл.1 стр.12 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.9 гр.3 за предыдущий расчетный период\rб) Если "
+       "за другой период:\rТабл.1 стр.12 гр.3 за предыдущий отчетный период",
+       cmp("T1s12c3", "T1s12B")},
+      {"17", "Табл.1 стр.12 гр.3", "=", "Табл.1 по гр.3 (стр.13 + стр.14)",
+       sumOf("12", {"13", "14"})},
+      {"18", "Табл.1 стр.13 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.10 гр.3 за предыдущий расчетный период\rб) Если "
+       "расчет за другой период:\rТабл.1 стр.13 гр.3 за предыдущий отчетный период",
+       cmp("T1s13c3", "T1s13B")},
+      {"19", "Табл.1 стр.14 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.11 гр.3 за предыдущий расчетный период\rб) Если "
+       "расчет за другой период:\rТабл.1 стр.14 гр.3 за предыдущий отчетный период",
+       cmp("T1s14c3", "T1s14B")},
+      startRow("20", "15", start("15")),
+      partsRow("21", "15", parts("15")),
+      {"22", "Табл.1 стр.15 гр.3", "=", "Табл.2 стр.15 гр.4",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get("T1s15c3"),
+                      v.Get("R1T2ok").empty() ? std::string() : v.Get("T2s15c4"), NumStrCompare);
+       }},
+      startRow("23", "16", start("16")),
+      partsRow("24", "16", parts("16")),
+      {"25", "Табл.1 стр.18 гр.3", "=", "Табл.1 по гр.3 сумма стр.(12 + 15 + 16 + 17)",
+       sumOf("18", {"12", "15", "16", "17"})},
+      {"26", "Табл.1 стр.19 гр.3", "=",
+       "а) если в Табл.1 по гр.3 (стр.8 > стр.18)\rТабл.1 гр.3 (стр.8 - стр.18)\rб) если в Табл.1 "
+       "по гр.3 (стр.8 <= стр.18)\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         const bool more = NumStrCompare(v.Get("T1s8c3"), v.Get("T1s18c3")) > 0;
+         RatioCompare(c, v.Get("T1s19c3"),
+                      more ? NumStrSub(v.Get("T1s8c3"), v.Get("T1s18c3")) : "0", NumStrCompare);
+       }},
+      {"27", "Табл.1 стр.20 гр.3", "<=", "Табл.1 стр.19 гр.3", cmp("T1s20c3", "T1s19c3")},
+      {"28", "Табл.1 по гр.3 (стр.8 + стр.9)", "=", "Табл.1 по гр.3 (стр.18 + стр.19)",
+       [sum](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, sum(v, {"8", "9"}), sum(v, {"18", "19"}), NumStrCompare);
+       }},
+  };
+  return {.Heading = {"Таблица 1. \"Расчеты по обязательному социальному страхованию на случай "
+                      "временной нетрудоспособности и в связи с материнством\""},
+          .Outer = HeadingR1,
+          .Ratios = r};
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {
@@ -559,10 +827,7 @@ std::vector<TRatioSection> TitleRatios(const std::string &Year) {
       {.Heading = {"               Информационные показатели титульного листа                ¦"},
        .Ratios = title,
        .Centred = false},
-      {.Heading = {"Раздел I. Расчет по начисленным, уплаченным страховым взносам на "
-                   "обязательное социальное страхование на случай временной нетрудоспособности "
-                   "и в связи с материнством и произведенным расходам"},
-       .Ratios = okved},
+      {.Heading = {}, .Outer = HeadingR1, .Ratios = okved},
   };
 }
 

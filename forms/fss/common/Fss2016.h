@@ -39,6 +39,16 @@ std::vector<TFssEdition::TRowListPage> RowListPages();
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).
 std::vector<TRatioSection> TitleRatios(const std::string &Year);
+// Section I's heading, above the checks of its tables.
+extern const char *const HeadingR1;
+// Table 1's checks: settlements, the balance and the contributions of each month at the rate of
+// the insurer's cipher within the tolerance of the headcount.
+TRatioSection Table1Ratios();
+// The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
+std::string Table1Tolerance(const std::string &Headcount);
+// The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.
+std::string Table1Expected(const TRatioValues &V, int Month);
+
 // The pages of the form: the title and tables 1, 3, 6, 7 always, one per optional table of
 // section I ticked, table 6.1 fifteen rows a page, one for tables 8 and 9, one for table 10.
 int PageCount(const std::vector<bool> &Section1Ticks, bool Table61, int Rows61, bool Table8Or9,

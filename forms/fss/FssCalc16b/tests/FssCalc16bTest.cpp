@@ -141,6 +141,63 @@ TEST(FssCalc16bCheck, OkvedOfSectionOneByTheCipher) {
   }
 }
 
+TEST(FssCalc16bCheck, TableOneContributionsByTheCipher) {
+  struct TCase {
+    const char *Name;
+    TValues Values;
+    std::string Expected;
+  };
+  const TValues base = {{"T3s4c4", "1000.00"}, {"T3s5c4", "100.00"}, {"T3s6c4", "200.00"},
+                        {"T3s7c4", "300.00"},  {"T3s8c4", "100.00"}, {"ГОД", "2016"},
+                        {"ПЕР", "09"}};
+  const auto with = [&base](TValues More) {
+    More.insert(base.begin(), base.end());
+    return More;
+  };
+  const TCase cases[] = {
+      {"051", with({{"Шифр1", "051"}}), "19.80"}, // 2.0% of 900 + 1.8% of 100
+      {"071", with({{"Шифр1", "071"}}), "27.90"}, // 2.9% of 900 + 1.8% of 100
+      {"131", with({{"Шифр1", "131"}}), "22.10"}, // 2.9% of 700
+      {"141", with({{"Шифр1", "141"}}), "25.00"}, // 2.9% of 800
+      {"171", with({{"Шифр1", "171"}}), "19.20"}, // 2.9% of 600
+      {"181", with({{"Шифр1", "181"}}), "15.00"}, // 1.5% of 1000
+      {"121", with({{"Шифр1", "121"}}), "0"},
+      {"061", with({{"Шифр1", "061"}}), ""},
+      {"091 entered in July", with({{"Шифр1", "091"}, {"T42s5c3", "15.07.2016"}}), "19.80"},
+      {"091 entered after July", with({{"Шифр1", "091"}, {"T42s5c3", "01.08.2016"}}), "27.90"},
+      {"091 no date", with({{"Шифр1", "091"}, {"T42s5c3", "31.02.2016"}}), "19.80"},
+  };
+  for (const TCase &c : cases)
+    EXPECT_EQ(fss::f2016::Table1Expected({.Get = GetOf(c.Values)}, 1), c.Expected) << c.Name;
+  for (const auto &[count, t] : std::vector<std::pair<const char *, const char *>>{
+           {"", "1"}, {"200", "1"}, {"300", "1.50"}, {"1000", "5.00"}})
+    EXPECT_EQ(fss::f2016::Table1Tolerance(count), t) << count;
+}
+
+// Section I's heading stands once in each list, above the ОКВЭД checks and table 1's heading.
+TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
+  fss::TFssCheck check;
+  check.Run(Ratios(),
+            {.Get = GetOf(
+                 {{"Шифр1", "121"}, {"ПЕР", "09"}, {"T1s1c3", "5.00"}, {"T1s2c1Sym1", "3.00"}})});
+  const auto count = [](const std::vector<std::string> &List, const std::string &Begins) {
+    return std::count_if(List.begin(), List.end(), [&Begins](const std::string &L) {
+      return L.find(Begins) != std::string::npos;
+    });
+  };
+  for (const std::vector<std::string> *list : {&check.Passed, &check.Failed}) {
+    EXPECT_EQ(count(*list, "Раздел I. Расчет по начисленным"), 1);
+    EXPECT_EQ(count(*list, "Таблица 1. \"Расчеты по"), 1);
+  }
+  // The ОКВЭД of a 121 insurer and the month's contributions above 0 fail; row 1 above its
+  // previous period fails too.
+  EXPECT_GE(check.FailedCount, 3);
+  std::string failed;
+  for (const std::string &l : check.Failed)
+    failed += l + "\n";
+  EXPECT_NE(failed.find("в) Если показатель"), std::string::npos);
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
