@@ -145,10 +145,13 @@ TEST_F(FssCalc17aRoadTest, CalculationTypedImportedSavedCheckedFiledAndChanged) 
   {
     SCOPED_TRACE("stage: a 2016.07 document changed into the 2017 kind through FssCalc17a.dll");
     const char *const doc16 = "4-ФСС за 2016 год";
-    ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2016.07)", "FssCalc16b", "FSS16\\F16b",
-                                       "FssCalc16b.dll", {{"EditDllChange", "FssCalc17a.dll"}}));
-    ASSERT_NO_FATAL_FAILURE(DocumentMake(doc16));
-    const std::string folder = DocFolderOf("FSS16/");
+    // The 2016.07 kind is a starter kind: its change module is FssCalc17a.dll.
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc16b"));
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(doc16, false));
+    std::string folder;
+    for (const std::string &f : OsFolderList(Work + "Data/FSS4/", true, false))
+      if (f.starts_with("F16b"))
+        folder = Work + "Data/FSS4/" + f + "/";
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(
         FundsInitMake(folder + "Main.LXB", {{"УЧН", "1"}, {"R1T2ok", "1"}, {"T7s19c3", "10.00"}}));

@@ -301,16 +301,16 @@ protected:
 
   // A new document of the chosen kind and organisation made in the register and kept without
   // opening it.
-  void DocumentMake(const std::string &DocName) {
+  // A kind's later document finds the kind's folder made.
+  void DocumentMake(const std::string &DocName, bool FirstOfKind = true) {
     SCOPED_TRACE("stage: a document made in the register");
+    User().In(Register).Then([](QDialog *r) {
+      ClickButton(r, "BitBtnCardAdd");
+      ClickButton(r, "BitBtnCancel");
+    });
+    if (FirstOfKind)
+      User().In(FolderBox).Then(FolderCreate());
     User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate())
         .In(DocAdd)
         .Then([DocName](QDialog *c) {
           TypeInto(c, "EditName", DocName);

@@ -157,6 +157,7 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) {
 void TFssCheck::SectionBegin(const TRatioSection &Section) {
   FHeading.clear();
   FHeadingIn = 0;
+  FOuter = Section.Outer;
   if (Section.Centred)
     for (const std::string &h : Section.Heading) {
       const std::vector<std::string> lines = CentredLines(h);
@@ -169,6 +170,12 @@ void TFssCheck::SectionBegin(const TRatioSection &Section) {
 void TFssCheck::Add(const TRatioCheck &Check, bool Counted) {
   std::vector<std::string> &list = Check.Passed ? Passed : Failed;
   const unsigned bit = Check.Passed ? 1 : 2;
+  if (!FOuter.empty() && !(FOuterIn[FOuter] & bit)) {
+    const std::vector<std::string> lines = CentredLines(FOuter);
+    list.insert(list.end(), lines.begin(), lines.end());
+    list.push_back(Rule);
+    FOuterIn[FOuter] |= bit;
+  }
   if (!FHeading.empty() && !(FHeadingIn & bit)) {
     list.insert(list.end(), FHeading.begin(), FHeading.end());
     list.push_back(Rule);

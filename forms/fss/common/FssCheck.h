@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ struct TRatio {
 
 struct TRatioSection {
   std::vector<std::string> Heading; // pre-formatted lines; one text is centred
+  // The heading of the part of the form the section belongs to (centred), written once into
+  // each list before the first check of any of its sections; empty: none.
+  std::string Outer = {};
   std::function<bool(const TRatioValues &)> When = {};
   std::vector<TRatio> Ratios = {};
   bool Centred = true;
@@ -101,6 +105,8 @@ public:
 private:
   std::vector<std::string> FHeading;
   unsigned FHeadingIn = 0; // 1 passed list, 2 failed list
+  std::string FOuter;
+  std::map<std::string, unsigned> FOuterIn;
 };
 
 } // namespace fss

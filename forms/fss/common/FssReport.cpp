@@ -86,21 +86,15 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     if (QWidget *w = Control(name))
       w->setEnabled(false);
   if (Edition.Razdel61) {
-    auto *page = new QWidget(PageControl1);
-    page->setObjectName(QStringLiteral("TabSheetR2T61"));
-    auto *lay = new QVBoxLayout(page);
-    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-    tick->setObjectName(QStringLiteral("CheckBoxR2T61ok"));
-    lay->addWidget(tick);
-    auto *panel = new QWidget(page);
-    panel->setObjectName(QStringLiteral("PanelR2T61"));
-    lay->addWidget(panel, 1);
-    Razdel61 = std::make_unique<TRazdel61>(panel);
+    Razdel61 = std::make_unique<TRazdel61>(
+        ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
+        Edition.Razdel61Normalised);
     Razdel61->OnModified = [this] { MarkModified(); };
-    connect(tick, &QCheckBox::toggled, this, [this] { TickShow("CheckBoxR2T61ok"); });
-    connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
-    // Table 1.1 stands after table 1.
-    PageControl1->insertTab(2, page, Q("Таблица 1.1"));
+  }
+  for (const TFssEdition::TRowListPage &l : Edition.RowLists) {
+    RowLists.push_back(std::make_unique<TFssRowList>(
+        ListPageMake(l.Page, l.Caption, l.After, l.Columns.Name), l.Columns));
+    RowLists.back()->OnModified = [this] { MarkModified(); };
   }
 
   // Each page's heading labels stand above its fields, in the table's order; word-wrapped in
@@ -374,6 +368,35 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   return page;
 }
 
+QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Caption,
+                                  const std::string &After, const std::string &Name) {
+  auto *page = new QWidget(PageControl1);
+  page->setObjectName(Q(Page));
+  auto *lay = new QVBoxLayout(page);
+  const std::string tickName = "CheckBox" + Name + "ok";
+  auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+  tick->setObjectName(Q(tickName));
+  lay->addWidget(tick);
+  auto *panel = new QWidget(page);
+  panel->setObjectName(Q("Panel" + Name));
+  lay->addWidget(panel, 1);
+  connect(tick, &QCheckBox::toggled, this, [this, tickName] { TickShow(tickName); });
+  connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
+  int after = 0;
+  for (int i = 0; i < PageControl1->count(); ++i)
+    if (PageControl1->widget(i)->objectName() == Q(After))
+      after = i;
+  PageControl1->insertTab(after + 1, page, Q(Caption));
+  return panel;
+}
+
+TFssRowList *TFssReport::RowList(const std::string &Name) const {
+  for (const auto &l : RowLists)
+    if (l->Columns.Name == Name)
+      return l.get();
+  return nullptr;
+}
+
 QWidget *TFssReport::Control(const std::string &Name) const {
   return findChild<QWidget *>(Q(Name));
 }
@@ -495,6 +518,8 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
   CellsLoad(this, Edition.Cells, Record);
   if (Razdel61)
     Razdel61->Load(Record);
+  for (const auto &l : RowLists)
+    l->Load(Record);
   for (const TTitleKey &t : Edition.Ticks)
     if (auto *c = findChild<QCheckBox *>(Q(t.Control))) {
       c->setChecked(!Record.FieldGet(t.Key, "").empty());
@@ -515,6 +540,8 @@ void TFssReport::SaveFields(TLxBInfo &Record) {
   CellsSave(this, Edition.Cells, Record);
   if (Razdel61)
     Razdel61->Save(Record);
+  for (const auto &l : RowLists)
+    l->Save(Record);
   for (const TTitleKey &t : Edition.Ticks)
     Record.FieldSet(t.Key, Ticked(t.Key) ? "1" : "");
 }

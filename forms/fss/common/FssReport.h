@@ -10,6 +10,7 @@
 #include "forms/common/OrgChoice.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRowCalc.h"
+#include "forms/fss/common/FssRowList.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/ui/LxForm.h"
@@ -108,6 +109,18 @@ struct TFssEdition {
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
   bool Razdel61 = false; // the table 1.1 page (PanelR2T61)
+  // Its tab's caption and the page it follows.
+  std::string Razdel61Caption = "Таблица 1.1";
+  std::string Razdel61After = "TabSheetT1";
+  // Whether its dialog formats the row's values before showing them.
+  bool Razdel61Normalised = true;
+  // Further row-list pages: the page, its tab's caption, the page it follows, the columns
+  // (Name "R1T31": panel PanelR1T31 shown while CheckBoxR1T31ok is ticked).
+  struct TRowListPage {
+    std::string Page, Caption, After;
+    TFssRowColumns Columns;
+  };
+  std::vector<TRowListPage> RowLists = {};
   std::vector<THeading> Headings;
   // Buttons of the edition's own beside the row buttons: name, caption, page, action.
   struct TOwnButton {
@@ -168,6 +181,9 @@ public:
   TAddressParts Address;
   bool Modified = false;
   std::unique_ptr<TRazdel61> Razdel61;
+  // The edition's further row lists, in the order of its table; nullptr for a name it lacks.
+  std::vector<std::unique_ptr<TFssRowList>> RowLists;
+  TFssRowList *RowList(const std::string &Name) const;
   QTabWidget *PageControl1;
   QLineEdit *EditFirm, *EditName, *EditARus, *EditYear, *EditNomKorr, *EditPromRas;
   QLineEdit *EditINN, *EditKPP;
@@ -183,6 +199,9 @@ protected:
 private:
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
+  // A page of a row list after the page After; its panel is handed back.
+  QWidget *ListPageMake(const std::string &Page, const std::string &Caption,
+                        const std::string &After, const std::string &Name);
   TLxIni &Ini;
 };
 

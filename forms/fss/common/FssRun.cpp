@@ -39,6 +39,12 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
       }
       R.Razdel61->Show();
     }
+    for (const auto &l : R.RowLists) {
+      for (int r = 0; r < l->Store.Count(); ++r)
+        for (const auto &[target, source] : l->Columns.Carry)
+          l->Store.ValueSet(r, target, Move.NewYear ? "" : l->Store.Value(r, source));
+      l->Show();
+    }
     R.MarkModified();
   };
   if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)
@@ -54,7 +60,9 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
     if (!R.Title(count).empty())
       R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
   const int rows = R.Razdel61 ? R.Razdel61->Store.Count() : 0;
-  const int pages = f2017::PageCount(R.Ticked("R2T61ok"), rows,
+  const int pages =
+      E.PageCount ? E.PageCount(R)
+                  : f2017::PageCount(R.Ticked("R2T61ok"), rows,
                                      R.Ticked("R2T8ok") || R.Ticked("R2T9ok"), R.Ticked("R2T10ok"));
   if (StrOfInt(pages) != R.Title("СТЦ")) {
     R.TitleSet("СТЦ", StrOfInt(pages));

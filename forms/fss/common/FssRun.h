@@ -37,14 +37,16 @@ struct TFssRunEdition {
   // The import: the opening notice, the table 2 cells the previous-period tick clears, the
   // start-of-period accrual with its difference box, the previous-period copies made at the
   // end (target, source) and the edition's last steps.
-  std::string ImportText;
-  std::vector<std::string> ImportPreviousCleared;
+  std::string ImportText = {};
+  std::vector<std::string> ImportPreviousCleared = {};
   bool ImportStartAccrual = false;
-  std::vector<std::pair<std::string, std::string>> ImportPreviousCopies;
+  std::vector<std::pair<std::string, std::string>> ImportPreviousCopies = {};
   std::function<void(TFssReport &)> ImportClose = {};
   // The row buttons the import presses.
   const TRowCalcTable *RowCalcs = nullptr;
   const TCellTable *Cells = nullptr;
+  // The form's number of pages; none: the 2017 forms' count.
+  std::function<int(const TFssReport &)> PageCount = {};
 };
 
 // The next period of the window, table 1.1 carrying its bases (or starting a year without

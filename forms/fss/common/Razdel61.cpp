@@ -88,11 +88,7 @@ void DigitsOrPoint(QWidget *, char &Key) {
 } // namespace
 
 std::vector<std::string> Razdel61Normalized(const std::vector<std::string> &Row) {
-  std::vector<std::string> r = Row;
-  r.resize(Razdel61Keys().size());
-  for (size_t i = 0; i < r.size(); ++i)
-    r[i] = CellNormalized(Razdel61Keys()[i].Kind, r[i]);
-  return r;
+  return RowNormalized(Razdel61Keys(), Row);
 }
 
 TFormRazdel61::TFormRazdel61(QWidget *Owner) : TLxForm(Owner) {
@@ -151,8 +147,9 @@ void TFormRazdel61::EditsNormalize() {
   }
 }
 
-bool TFormRazdel61::Execute() {
-  EditsNormalize();
+bool TFormRazdel61::Execute(bool NormaliseFirst) {
+  if (NormaliseFirst)
+    EditsNormalize();
   return UiModalShow(this) == mrOK;
 }
 
@@ -171,121 +168,18 @@ void TFormRazdel61::ButtonInvClick() {
   Edits[14]->setFocus();
 }
 
-namespace {
-
-TRowGroup GroupOfKeys() {
-  TRowGroup g{.Keys = {}};
-  for (const TCellKey &k : Razdel61Keys())
-    g.Keys.push_back({k.Key});
-  return g;
-}
-
-} // namespace
-
-TRazdel61::TRazdel61(QWidget *Panel) : Store(GroupOfKeys()) {
-  auto *layout = new QVBoxLayout(Panel);
-  List = new QTableWidget(Panel);
-  List->setObjectName(QStringLiteral("ListR2T61"));
-  List->setColumnCount(int(Razdel61Captions().size()));
-  QStringList heads;
-  for (const std::string &c : Razdel61Captions())
-    heads << CpToQt(c);
-  List->setHorizontalHeaderLabels(heads);
-  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  List->setSelectionBehavior(QAbstractItemView::SelectRows);
-  List->setSelectionMode(QAbstractItemView::SingleSelection);
-  layout->addWidget(List, 1);
-  auto *buttons = new QHBoxLayout;
-  layout->addLayout(buttons);
-  ButtonAdd = LxButtonAdd(Panel, buttons, "ButtonR2T61Add", "Добавить");
-  ButtonEdit = LxButtonAdd(Panel, buttons, "ButtonR2T61Edit", "Изменить");
-  ButtonDelete = LxButtonAdd(Panel, buttons, "ButtonR2T61Delete", "Удалить");
-  buttons->addStretch(1);
-  QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });
-  QObject::connect(ButtonEdit, &QPushButton::clicked, Panel, [this] { Edit(); });
-  QObject::connect(ButtonDelete, &QPushButton::clicked, Panel, [this] { Delete(); });
-  QObject::connect(List, &QTableWidget::itemSelectionChanged, Panel, [this] {
-    ButtonEdit->setEnabled(Selected() >= 0);
-    ButtonDelete->setEnabled(Selected() >= 0);
-  });
-  Show();
-}
-
-int TRazdel61::Selected() const {
-  const int r = List->currentRow();
-  return List->selectionModel()->hasSelection() && r >= 0 && r < Store.Count() ? r : -1;
-}
-
-void TRazdel61::Show() {
-  const int keep = Selected();
-  List->setRowCount(Store.Count());
-  for (int r = 0; r < Store.Count(); ++r) {
-    const std::vector<std::string> row = Store.Row(r);
-    for (size_t c = 0; c < row.size(); ++c)
-      List->setItem(r, int(c), new QTableWidgetItem(CpToQt(row[c])));
-  }
-  if (keep >= 0 && keep < Store.Count())
-    List->selectRow(keep);
-  ButtonEdit->setEnabled(Selected() >= 0);
-  ButtonDelete->setEnabled(Selected() >= 0);
-}
-
-void TRazdel61::Load(TLxBInfo &Record) {
-  Store.Load(Record);
-  for (int r = 0; r < Store.Count(); ++r) {
-    const std::vector<std::string> row = Razdel61Normalized(Store.Row(r));
-    Store.Replace(r, row);
-  }
-  Show();
-}
-
-void TRazdel61::Save(TLxBInfo &Record) const { Store.Save(Record); }
-
-std::vector<std::vector<std::string>> TRazdel61::Rows() const {
-  std::vector<std::vector<std::string>> rows;
-  for (int r : Store.Order())
-    rows.push_back(Store.Row(r));
-  return rows;
-}
-
-void TRazdel61::Add() {
-  TFormRazdel61 dialog(List->window());
-  const int at = Selected();
-  if (at >= 0)
-    dialog.ValuesSet(Store.Row(at));
-  if (!dialog.Execute())
-    return;
-  const int row = Store.Add(Razdel61Normalized(dialog.Values()));
-  Show();
-  List->selectRow(row);
-  if (OnModified)
-    OnModified();
-}
-
-void TRazdel61::Edit() {
-  const int at = Selected();
-  if (at < 0)
-    return;
-  TFormRazdel61 dialog(List->window());
-  dialog.ValuesSet(Store.Row(at));
-  if (!dialog.Execute())
-    return;
-  Store.Replace(at, Razdel61Normalized(dialog.Values()));
-  Show();
-  if (OnModified)
-    OnModified();
-}
-
-void TRazdel61::Delete() {
-  const int at = Selected();
-  if (at < 0)
-    return;
-  if (MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != mrOK)
-    return;
-  Store.Delete(at);
-  Show();
-  if (OnModified)
-    OnModified();
-}
+TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst)
+    : TFssRowList(Panel,
+                  {.Name = "R2T61",
+                   .Keys = Razdel61Keys(),
+                   .Captions = Razdel61Captions(),
+                   .Dialog = [NormaliseFirst](QWidget *Owner, std::vector<std::string> &Values) {
+                     TFormRazdel61 dialog(Owner);
+                     dialog.ValuesSet(Values);
+                     if (!dialog.Execute(NormaliseFirst))
+                       return false;
+                     Values = dialog.Values();
+                     return true;
+                   }}) {}
 
 } // namespace fss

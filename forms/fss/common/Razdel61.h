@@ -4,6 +4,7 @@
 // ("Таблица 6.1"). Editions that carry the table link it.
 #include "forms/common/RowStore.h"
 #include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssRowList.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
@@ -29,8 +30,9 @@ public:
   // The sixteen values in key order.
   void ValuesSet(const std::vector<std::string> &Values);
   std::vector<std::string> Values() const;
-  // Normalises every field, shows the dialog; true on Сохранить.
-  bool Execute();
+  // Normalises every field (unless told not to: the 2016.07 form shows them as filled), shows
+  // the dialog; true on Сохранить.
+  bool Execute(bool NormaliseFirst = true);
   void ButtonCalcClick();
   void ButtonInvClick();
   void EditsNormalize();
@@ -39,26 +41,10 @@ private:
   std::vector<QLineEdit *> Edits;
 };
 
-// The rows, the list showing them and the add, edit and delete buttons.
-class TRazdel61 {
+// Table 6.1 (17's table 1.1) as a row list over its dialog.
+class TRazdel61 : public TFssRowList {
 public:
-  // The list and its buttons are placed on Panel.
-  explicit TRazdel61(QWidget *Panel);
-  TRowStore Store;
-  QTableWidget *List;
-  QPushButton *ButtonAdd, *ButtonEdit, *ButtonDelete;
-  // A row added, edited or deleted by the user.
-  std::function<void()> OnModified;
-  // Rows read from the record, numbers formatted; every row written back in list order.
-  void Load(TLxBInfo &Record);
-  void Save(TLxBInfo &Record) const;
-  void Add();
-  void Edit();
-  void Delete();
-  int Selected() const;
-  void Show();
-  // The store's rows in list order, values in key order.
-  std::vector<std::vector<std::string>> Rows() const;
+  explicit TRazdel61(QWidget *Panel, bool NormaliseFirst = true);
 };
 
 } // namespace fss

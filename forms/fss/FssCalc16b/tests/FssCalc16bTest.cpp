@@ -1,0 +1,656 @@
+// The 2016.07 edition of Form-4 where it differs from the family: the two-section keys with the
+// fixed "X" cells, the older signer key, the period the check serves and the offer on opening,
+// the title page's checks, the page count with table 6.1, the row buttons of section I, the
+// next period's carries and the kind changes between the 2015, 2016 and 2016.07 kinds.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc16b/Edition.h"
+#include "forms/fss/FssCalc16b/Tables.h"
+#include "forms/fss/common/Razdel61.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fsscalc16b {
+namespace {
+
+using TValues = std::map<std::string, std::string>;
+
+std::function<std::string(const std::string &)> GetOf(const TValues &V) {
+  return [V](const std::string &Key) {
+    auto it = V.find(Key);
+    return it == V.end() ? std::string() : it->second;
+  };
+}
+
+TEST(FssCalc16bCheck, GateServesTheSecondHalfOf2016Only) {
+  struct TCase {
+    int Year, Period;
+    int Refused; // the gate row that refuses, -1 none
+  };
+  for (const TCase &c : {TCase{2015, 12, 0}, TCase{2016, 3, 0}, TCase{2016, 6, 0},
+                         TCase{2016, 9, -1}, TCase{2016, 12, -1}, TCase{2017, 3, 1}}) {
+    int refused = -1;
+    for (size_t i = 0; i < Gate().size() && refused < 0; ++i)
+      if (Gate()[i].Refuses(c.Year, c.Period))
+        refused = int(i);
+    EXPECT_EQ(refused, c.Refused) << c.Year << "/" << c.Period;
+  }
+  EXPECT_EQ(Gate()[0].Text,
+            "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2016 года!\r");
+  EXPECT_NE(Gate()[1].Text.find("№381."), std::string::npos);
+  const std::string offer = PeriodOfferText("06", "2016");
+  EXPECT_NE(offer.find("установлен период: \r06 / 2016.\r"), std::string::npos);
+  EXPECT_TRUE(offer.ends_with("\rпросто нажмите \"Выполнить\".\r"));
+}
+
+// The one title check whose pre-formatted label (or indicator) begins as given.
+fss::TRatioCheck TitleCheck(const TValues &Values, const std::string &Begins) {
+  const fss::TRatioValues v{.Get = GetOf(Values)};
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios) {
+      const std::string head = r.PreLabel.empty() ? r.Indicator : r.PreLabel[0];
+      if (head.find(Begins) != std::string::npos) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule(v, c);
+        return c;
+      }
+    }
+  ADD_FAILURE() << "no check " << Begins;
+  return {};
+}
+
+TEST(FssCalc16bCheck, TitlePageChecks) {
+  struct TCase {
+    const char *Name;
+    const char *Check;
+    TValues Values;
+    bool Passed;
+    std::string Expected; // the value row's right side
+  };
+  const TCase cases[] = {
+      {"A ten digits with a leading zero",
+       "10 цифр",
+       {{"StrNum", "0123456789"}},
+       true,
+       "ЗАПОЛНЕН (10 цифр)"},
+      {"A nine digits", "10 цифр", {{"StrNum", "123456789"}}, false, "НЕ 10 ЦИФР"},
+      {"A empty", "10 цифр", {}, false, "НЕ ЗАПОЛНЕН"},
+      {"C five digits", "\"Код ", {{"Kod_Podch", "12011"}}, true, "ЗАПОЛНЕН (5 цифр)"},
+      {"C leading zero", "\"Код ", {{"Kod_Podch", "01011"}}, false, "НЕ 5 ЦИФР"},
+      {"D 2016", "\"Год\"", {{"ГОД", "2016"}}, true, "2016"},
+      {"D 2017", "\"Год\"", {{"ГОД", "2017"}}, false, "2016"},
+      {"E 071", "\"Шифр\"", {{"Шифр1", "071"}}, true, "071"},
+      {"E 201", "\"Шифр\"", {{"Шифр1", "201"}}, true, "201"},
+      {"E 000", "\"Шифр\"", {{"Шифр1", "000"}}, false, "НЕВЕРЕН"},
+      {"E 061", "\"Шифр\"", {{"Шифр1", "061"}}, false, "НЕВЕРЕН"},
+      {"title 1 women above", "из них: женщин", {{"ЖЕН", "11"}, {"ЧСЛ", "9"}}, false, "9"},
+      {"title 1 women within", "из них: женщин", {{"ЖЕН", "9"}, {"ЧСЛ", "11"}}, true, "11"},
+      {"title 2 121 01", "2-я часть", {{"Шифр1", "121"}, {"Шифр2", "01"}}, true, "01"},
+      {"title 2 151 02", "2-я часть", {{"Шифр1", "151"}, {"Шифр2", "02"}}, false, "01"},
+      {"title 2 141 1", "2-я часть", {{"Шифр1", "141"}, {"Шифр2", "2"}}, false, "02"},
+      {"title 2 071",
+       "2-я часть",
+       {{"Шифр1", "071"}, {"Шифр2", "07"}},
+       true,
+       fss::RatioNoCheckText},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = TitleCheck(c.Values, c.Check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    ASSERT_FALSE(check.Values.empty()) << c.Name;
+    EXPECT_EQ(check.Values.back().Expected, c.Expected) << c.Name;
+  }
+}
+
+TEST(FssCalc16bCheck, OkvedOfSectionOneByTheCipher) {
+  struct TCase {
+    const char *Cipher, *Okved;
+    bool First, Second;
+  };
+  for (const TCase &c : {TCase{"121", "", false, false}, TCase{"151", "", false, true},
+                         TCase{"121", "62.01", true, true}, TCase{"071", "", true, true}}) {
+    const fss::TRatioValues v{.Get = GetOf({{"Шифр1", c.Cipher}, {"OKVED", c.Okved}})};
+    const fss::TRatioSection &s = Ratios()[1];
+    ASSERT_EQ(s.Ratios.size(), 2u);
+    bool passed[2];
+    for (size_t i = 0; i < 2; ++i) {
+      fss::TRatioCheck check{s.Ratios[i].No, s.Ratios[i].Indicator, s.Ratios[i].Rel};
+      s.Ratios[i].Rule(v, check);
+      passed[i] = check.Passed;
+    }
+    EXPECT_EQ(passed[0], c.First) << c.Cipher << " " << c.Okved;
+    EXPECT_EQ(passed[1], c.Second) << c.Cipher << " " << c.Okved;
+  }
+}
+
+TEST(FssCalc16bCheck, TableOneContributionsByTheCipher) {
+  struct TCase {
+    const char *Name;
+    TValues Values;
+    std::string Expected;
+  };
+  const TValues base = {{"T3s4c4", "1000.00"}, {"T3s5c4", "100.00"}, {"T3s6c4", "200.00"},
+                        {"T3s7c4", "300.00"},  {"T3s8c4", "100.00"}, {"ГОД", "2016"},
+                        {"ПЕР", "09"}};
+  const auto with = [&base](TValues More) {
+    More.insert(base.begin(), base.end());
+    return More;
+  };
+  const TCase cases[] = {
+      {"051", with({{"Шифр1", "051"}}), "19.80"}, // 2.0% of 900 + 1.8% of 100
+      {"071", with({{"Шифр1", "071"}}), "27.90"}, // 2.9% of 900 + 1.8% of 100
+      {"131", with({{"Шифр1", "131"}}), "22.10"}, // 2.9% of 700
+      {"141", with({{"Шифр1", "141"}}), "25.00"}, // 2.9% of 800
+      {"171", with({{"Шифр1", "171"}}), "19.20"}, // 2.9% of 600
+      {"181", with({{"Шифр1", "181"}}), "15.00"}, // 1.5% of 1000
+      {"121", with({{"Шифр1", "121"}}), "0"},
+      {"061", with({{"Шифр1", "061"}}), ""},
+      {"091 entered in July", with({{"Шифр1", "091"}, {"T42s5c3", "15.07.2016"}}), "19.80"},
+      {"091 entered after July", with({{"Шифр1", "091"}, {"T42s5c3", "01.08.2016"}}), "27.90"},
+      {"091 no date", with({{"Шифр1", "091"}, {"T42s5c3", "31.02.2016"}}), "19.80"},
+  };
+  for (const TCase &c : cases)
+    EXPECT_EQ(fss::f2016::Table1Expected({.Get = GetOf(c.Values)}, 1), c.Expected) << c.Name;
+  for (const auto &[count, t] : std::vector<std::pair<const char *, const char *>>{
+           {"", "1"}, {"200", "1"}, {"300", "1.50"}, {"1000", "5.00"}})
+    EXPECT_EQ(fss::f2016::Table1Tolerance(count), t) << count;
+}
+
+// Section I's heading stands once in each list, above the ОКВЭД checks and table 1's heading.
+TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
+  fss::TFssCheck check;
+  check.Run(Ratios(),
+            {.Get = GetOf(
+                 {{"Шифр1", "121"}, {"ПЕР", "09"}, {"T1s1c3", "5.00"}, {"T1s2c1Sym1", "3.00"}})});
+  const auto count = [](const std::vector<std::string> &List, const std::string &Begins) {
+    return std::count_if(List.begin(), List.end(), [&Begins](const std::string &L) {
+      return L.find(Begins) != std::string::npos;
+    });
+  };
+  for (const std::vector<std::string> *list : {&check.Passed, &check.Failed}) {
+    EXPECT_EQ(count(*list, "Раздел I. Расчет по начисленным"), 1);
+    EXPECT_EQ(count(*list, "Таблица 1. \"Расчеты по"), 1);
+  }
+  // The ОКВЭД of a 121 insurer and the month's contributions above 0 fail; row 1 above its
+  // previous period fails too.
+  EXPECT_GE(check.FailedCount, 3);
+  std::string failed;
+  for (const std::string &l : check.Failed)
+    failed += l + "\n";
+  EXPECT_NE(failed.find("в) Если показатель"), std::string::npos);
+}
+
+TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
+  struct TCase {
+    std::vector<bool> Section1;
+    bool T61;
+    int Rows;
+    bool T89, T10;
+    int Pages;
+  };
+  const TCase cases[] = {
+      {{}, false, 0, false, false, 5},
+      {{}, true, 0, false, false, 6},
+      {{}, true, 15, false, false, 6},
+      {{}, true, 16, false, false, 7},
+      {{}, false, 40, false, false, 5},
+      {{true, false, true, false, true}, false, 0, true, true, 10},
+  };
+  for (const TCase &c : cases)
+    EXPECT_EQ(fss::f2016::PageCount(c.Section1, c.T61, c.Rows, c.T89, c.T10), c.Pages) << c.Rows;
+}
+
+TEST(FssCalc16bRows, SectionOneButtons) {
+  struct TCase {
+    const char *Name, *Button, *Target;
+    TValues Cells;
+    std::string Expected;
+  };
+  const TCase cases[] = {
+      {"share of zero over zero", "ButtonR1T42s4c2", "T42s4c3", {}, "0.00"},
+      {"share of a part over zero", "ButtonR1T42s4c2", "T42s4c3", {{"T42s3c3", "5"}}, "100.00"},
+      {"share", "ButtonR1T42s4c2", "T42s4c4", {{"T42s2c4", "300"}, {"T42s3c4", "100"}}, "33.33"},
+      {"table 4.2 rows 2 to 4 of row 1",
+       "ButtonR1T44s5c2",
+       "T44s5c3",
+       {{"T44s1c3", "200"}, {"T44s2c3", "50"}, {"T44s3c3", "50"}, {"T44s4c3", "50"}},
+       "75.00"},
+      {"table 3 row 4",
+       "ButtonR1T3s4c2",
+       "T3s4c5",
+       {{"T3s1c5", "100.00"}, {"T3s2c5", "30.50"}, {"T3s3c5", "0.25"}},
+       "69.25"},
+      {"table 3 since the start",
+       "ButtonR1T3s2c3",
+       "T3s2c3",
+       {{"T3s2B", "1.10"}, {"T3s2c4", "2"}, {"T3s2c6", "3.5"}},
+       "6.60"},
+      {"table 1 row 18",
+       "ButtonR1T1s18c2",
+       "T1s18c3",
+       {{"T1s12c3", "1.00"}, {"T1s17c3", "2.50"}},
+       "3.50"},
+      {"table 2 row 15 column 5 without row 14",
+       "ButtonR1T2s15c2",
+       "T2s15c5",
+       {{"T2s1c5", "1.00"}, {"T2s14c5", "9.00"}, {"T2s13c5", "2.00"}},
+       "3.00"},
+      {"table 5 row 9 column 12 copies row 1",
+       "ButtonR1T5s9c2",
+       "T5s9c12",
+       {{"T5s1c12", "7"}, {"T5s2c12", "9"}},
+       "7"},
+  };
+  for (const TCase &c : cases) {
+    std::string got = "(no row)";
+    for (const fss::TRowCalc &r : RowCalcs())
+      if (r.Button == c.Button && r.Target == c.Target)
+        got = fss::RowCalcValue(r, GetOf(c.Cells));
+    EXPECT_EQ(fss::CellNormalized(fss::CellKindOf(Cells(), c.Target), got), c.Expected) << c.Name;
+  }
+  EXPECT_EQ(fss::f2016::RowCalcCaption("ButtonR1T5s9c2"), "8");
+  EXPECT_EQ(fss::f2016::RowCalcCaption("ButtonR1T1s3c2"), "3 ");
+  EXPECT_EQ(fss::f2016::RowCalcCaption("ButtonR2T6s2k3"), "<");
+  EXPECT_EQ(fss::f2016::RowCalcCaption("ButtonR2T7s15c1d2"), "за три месяца");
+  EXPECT_EQ(fss::f2016::RowCalcCaption("ButtonR1T42s4c2"), "4");
+}
+
+TEST(FssCalc16bRows, TableOneDebtSplit) {
+  struct TCase {
+    const char *Name;
+    TValues Cells;
+    std::vector<std::string> Rows; // 9, 10, 11, 19, 20
+  };
+  const TValues quarter = {{"T1s8c3", "1000.00"},     {"T1s18c3", "1500.00"},
+                           {"T1s2c1d2", "300.00"},    {"T1s2c1Sym1", "100.00"},
+                           {"T1s2c1Sym2", "100.00"},  {"T1s2c1Sym3", "100.00"},
+                           {"T1s15c1d2", "400.00"},   {"T1s15c1Sym1", "50.00"},
+                           {"T1s15c1Sym2", "300.00"}, {"T1s15c1Sym3", "50.00"}};
+  const auto with = [&quarter](TValues More) {
+    More.insert(quarter.begin(), quarter.end());
+    return More;
+  };
+  const TCase cases[] = {
+      {"fund owes, expenses within accruals",
+       {{"T1s8c3", "1000.00"}, {"T1s18c3", "1500.00"}},
+       {"500.00", "500.00", "0.00", "0.00", "0.00"}},
+      {"the quarter's excess",
+       with({{"T1s16c1d2", "300.00"}}),
+       {"500.00", "300.00", "200.00", "0.00", "0.00"}},
+      {"the quarter's excess above the payments",
+       with({{"T1s16c1d2", "80.00"}}),
+       {"500.00", "500.00", "0.00", "0.00", "0.00"}},
+      {"payer owes, third month above",
+       {{"T1s8c3", "1500.00"}, {"T1s18c3", "1000.00"}, {"T1s2c1Sym3", "600.00"}},
+       {"0.00", "0.00", "0.00", "500.00", "0.00"}},
+      {"payer owes",
+       {{"T1s8c3", "1500.00"}, {"T1s18c3", "1000.00"}, {"T1s2c1Sym3", "200.00"}},
+       {"0.00", "0.00", "0.00", "500.00", "300.00"}},
+  };
+  for (const TCase &c : cases) {
+    std::vector<std::string> got;
+    for (const auto &[key, value] : Table1Debt(GetOf(c.Cells)))
+      got.push_back(value);
+    EXPECT_EQ(got, c.Rows) << c.Name;
+  }
+}
+
+TEST(FssCalc16bTables, CellNamesAndKindsOfBothSections) {
+  EXPECT_EQ(fss::CellName("T1s2c1Sym1"), "EditR1T1s2c1Sym1");
+  EXPECT_EQ(fss::CellName("T42s5c3"), "EditR1T42s5c3");
+  EXPECT_EQ(fss::CellName("T6s3kB"), "EditR2T6s3kB");
+  EXPECT_EQ(fss::CellName("T2NS14"), "EditNS14");
+  struct TCase {
+    const char *Key;
+    fss::TCellKind Kind;
+  };
+  for (const TCase &c :
+       {TCase{"T2s1c1", fss::TCellKind::Integer}, TCase{"T2s1c4", fss::TCellKind::Amount},
+        TCase{"T2s3c5", fss::TCellKind::Dash}, TCase{"T2s13c3", fss::TCellKind::Dash},
+        TCase{"T2NS9", fss::TCellKind::Text}, // no such code: not a cell
+        TCase{"T42s1c3", fss::TCellKind::Integer}, TCase{"T42s5c3", fss::TCellKind::Date},
+        TCase{"T5s1c4", fss::TCellKind::Integer}, TCase{"T5s1c5", fss::TCellKind::Amount},
+        TCase{"T5s2c13", fss::TCellKind::Dash}, TCase{"T5s9c19", fss::TCellKind::Dash},
+        TCase{"T6s5k3", fss::TCellKind::Tariff}, TCase{"T6s9k3", fss::TCellKind::Decimal},
+        TCase{"T8s9c3", fss::TCellKind::FixedX},
+        TCase{"T7s14_1c3", fss::TCellKind::Text}}) // the 2017.07 form's only
+    EXPECT_EQ(fss::CellKindOf(Cells(), c.Key), c.Kind) << c.Key;
+  EXPECT_EQ(std::count_if(Cells().begin(), Cells().end(),
+                          [](const fss::TCellKey &k) { return k.Key.starts_with("T2NS"); }),
+            13);
+}
+
+TEST(FssCalc16bNextPeriod, YearEndHasNoSuccessor) {
+  struct TCase {
+    const char *From;
+    bool Found;
+    const char *To;
+  };
+  for (const TCase &c : {TCase{"", true, "03"}, TCase{"06", true, "09"}, TCase{"09", true, "12"},
+                         TCase{"12", false, ""}}) {
+    TPeriodPoint to;
+    const bool found = PeriodNextFind(NextPeriod().Steps, {.Code = c.From, .Year = 2016}, to);
+    EXPECT_EQ(found, c.Found) << c.From;
+    if (found) {
+      EXPECT_EQ(to.Code, c.To) << c.From;
+    }
+  }
+  TValues cells = {{"T1s2c3", "10.00"},
+                   {"T3s8c3", "8.00"},
+                   {"T6s4k3", "4.00"},
+                   {"T7s16c3", "16.00"},
+                   {"T1s4c3", "4.00"}};
+  CarryApply(NextPeriod().Carry, false,
+             {.Get = GetOf(cells),
+              .Set = [&cells](const std::string &K, const std::string &V) { cells[K] = V; }});
+  EXPECT_EQ(cells["T1s2B"], "10.00");
+  EXPECT_EQ(cells["T1s2c1d1"], "10.00");
+  EXPECT_EQ(cells["T3s8B"], "8.00");
+  EXPECT_EQ(cells["T6s4kB"], "4.00");
+  EXPECT_EQ(cells["T7s16B"], "16.00");
+  EXPECT_EQ(cells["T7s16c1d1"], "16.00");
+  EXPECT_EQ(cells.count("T1s4B"), 0u); // row 4 has no previous period
+}
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class FssCalc16bChange : public TKitFixture {
+protected:
+  FssCalc16bChange() { HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll"); }
+  std::string File() const { return Job + "Main.LXB"; }
+  // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
+  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    auto record = kit::SettingsRecordMake("Основные", {});
+    record->FileNameSet(File());
+    auto &ini = static_cast<TLxIni &>(*record);
+    ini.OnValuesWrite = [&Items](TLxIni &, TLxBase &Card) {
+      for (const auto &[k, v] : Items)
+        Card.ItemAdd(k, v);
+    };
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  bool Change(const std::string &From, const std::string &To) {
+    return TestHost().VeveChange(From, To);
+  }
+};
+
+TEST_F(FssCalc16bChange, ListsAndAnUnlistedPair) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc16a", "\r", list));
+  EXPECT_EQ(list, "FssCalc16b\rFssCalc15a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc16b", "\r", list));
+  EXPECT_EQ(list, "FssCalc16a");
+  list = "as was";
+  EXPECT_FALSE(TestHost().VeveChangePossible("FssCalc17a", "\r", list));
+  EXPECT_EQ(list, "as was");
+  MainWrite({{"T7s1c3", "1.00"}});
+  const std::string before = FileBytes(File());
+  EXPECT_FALSE(Change("FssCalc16b", "FssCalc15a"));
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+TEST_F(FssCalc16bChange, TableSixOneGoesBothWays) {
+  for (const auto &[from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"FssCalc16a", "FssCalc16b"}, {"FssCalc16b", "FssCalc16a"}}) {
+    std::filesystem::remove(File());
+    MainWrite({{"П61_ФСС", "0201234567"},
+               {"П61_У", "100.00"},
+               {"П61_ФСС", "0301234567"},
+               {"T7s1c3", "1.00"}});
+    User().In("Сообщение").Answer(mrOK);
+    ASSERT_TRUE(Change(from, to)) << from;
+    const auto card = FixtureCardRead(File(), "Основные");
+    EXPECT_EQ(card.count("П61_ФСС"), 0u) << from;
+    EXPECT_EQ(card.count("П61_У"), 0u) << from;
+    EXPECT_EQ(card.at("T7s1c3"), "1.00") << from;
+  }
+}
+
+TEST_F(FssCalc16bChange, From16aTo15aTableSixInTheOlderLayout) {
+  MainWrite({{"T6s2kB", "7.00"}, {"T6s3k3", "10.00"}, {"T6s5k3", "0.2"}, {"T7s1c3", "1.00"}});
+  User().In("Сообщение").Answer(mrOK);
+  ASSERT_TRUE(Change("FssCalc16a", "FssCalc15a"));
+  auto card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card["T6s1Bc5"], "7.00");
+  EXPECT_EQ(card["T6s1c3"], "10.00");
+  EXPECT_EQ(card["T6s1c6"], "0.2");
+  for (const char *gone : {"T6s2kB", "T6s3k3", "T6s5k3"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
+  EXPECT_EQ(card.at("T7s1c3"), "1.00");
+}
+
+TEST_F(FssCalc16bChange, HeldFileFailsAndStaysAsItWas) {
+  MainWrite({{"П61_ФСС", "0201234567"}});
+  const std::string before = FileBytes(File());
+  TLxBase held;
+  held.FileNameSet(File());
+  ASSERT_TRUE(held.BaseOpen());
+  User().Answer(mrCancel); // the engine's retry box
+  User().In("Сообщение").Answer(mrOK);
+  EXPECT_FALSE(Change("FssCalc16b", "FssCalc16a"));
+  held.BaseClose();
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+// A window over a record of its own, not shown.
+class FssCalc16bWindow : public FssCalc16bChange {
+protected:
+  FssCalc16bWindow() : Record(TestHost().Edition().RecordMake()) {
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(File());
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  TDocValues Values = {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
+  std::vector<std::string> tabs;
+  for (int i = 0; i < Form->PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(Form->PageControl1->widget(i)->objectName()));
+  EXPECT_EQ(tabs, (std::vector<std::string>{
+                      "TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2", "TabSheetR1T3",
+                      "TabSheetR1T31", "TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44",
+                      "TabSheetR1T45", "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T61",
+                      "TabSheetR2T7", "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));
+  EXPECT_EQ(QtToCp(Form->PageControl1->tabText(4)), "Таб.3.1");
+  EXPECT_EQ(QtToCp(Form->PageControl1->tabText(11)), "Таб.6.1");
+  for (const char *shown : {"EditShifr1", "EditWomen", "EditOKVED", "EditNS14", "EditR1T5s9c20",
+                            "ButtonR1T2s15c2", "ButtonR2T7s9c2", "LabelBefOK"})
+    EXPECT_NE(Form->Control(shown), nullptr) << shown;
+  for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
+    EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
+}
+
+TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("УЧН", "2");
+  card.FieldSet("T2s3c5", "7.00"); // a fixed cell: shown as "X" whatever the card holds
+  card.FieldSet("T1s2c1Sym1", "5.00");
+  card.FieldSet("T2NS3", "2000");
+  card.FieldSet("Foreign", "kept");
+  r.LoadFields(card);
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  EXPECT_EQ(signer->currentIndex(), 2);
+  EXPECT_EQ(r.Cell("T2s3c5"), "X");
+  EXPECT_EQ(r.Cell("T8s9c3"), "X");
+  EXPECT_EQ(r.Cell("T1s2c1Sym1"), "5.00");
+  EXPECT_EQ(r.Cell("T2NS3"), "2000");
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("Upoln", ""), "3");
+  EXPECT_EQ(card.FieldGet("УЧН", "(absent)"), "(absent)");
+  EXPECT_EQ(card.FieldGet("T2s3c5", "(absent)"), "7.00"); // not the window's: left as it was
+  EXPECT_EQ(card.FieldGet("T1s2c1Sym1", ""), "5.00");
+  EXPECT_EQ(card.FieldGet("Foreign", ""), "kept");
+  // A card with both follows "Upoln".
+  TLxBase both;
+  both.FieldSet("Upoln", "1");
+  both.FieldSet("УЧН", "2");
+  r.LoadFields(both);
+  EXPECT_EQ(signer->currentIndex(), 0);
+}
+
+// The table 6.1 dialog shows the row as the list holds it (an empty tariff stays empty), and
+// formats on Сохранить.
+TEST_F(FssCalc16bWindow, TableSixOneDialogShowsTheRowUnformatted) {
+  fss::TFssReport &r = *Form;
+  r.Razdel61->Store.Add({"0201234567", "7701234560", "", "3", "1000.00"});
+  r.Razdel61->Show();
+  r.Razdel61->List->selectRow(0);
+  std::string shownTariff = "(not shown)";
+  User().In("FormRazdel61").Then([&shownTariff](QDialog *d) {
+    shownTariff = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditTarif"))->text());
+    ClickButton(d, "BitBtnOK");
+  });
+  r.Razdel61->Edit();
+  EXPECT_EQ(shownTariff, "");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_%"), "0.0");
+}
+
+// Step 1 of the check: an empty cipher becomes "000" and then fails check E.
+TEST_F(FssCalc16bWindow, CheckNormalisesTheCipher) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("Шифр1", "");
+  r.TitleSet("ЖЕН", "");
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(r.Title("Шифр1"), "000");
+  EXPECT_EQ(r.Title("ЖЕН"), "0");
+}
+
+TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(RunEdition().Ratios == nullptr);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(r.Title("СТЦ"), "5");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T2ok"))->setChecked(true);
+  static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
+  EXPECT_EQ(PageCount(r), 7);
+}
+
+// The lists of section I: rows by the n-th item of each key, a key with fewer items leaving
+// its cells empty; saved in the order shown; a patent's dates stored as YYYYMMDD.
+TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const char *s : {"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"})
+    card.ItemAdd("П3_1_Ф", s);
+  for (const char *n : {"ИВАН", "ПЁТР"})
+    card.ItemAdd("П3_1_И", n);
+  card.ItemAdd("П45_н", "77001");
+  card.ItemAdd("П45_д1", "20160701");
+  card.ItemAdd("П45_У", "300.5");
+  r.LoadFields(card);
+  fss::TFssRowList *workers = r.RowList("R1T31");
+  fss::TFssRowList *patents = r.RowList("R1T45");
+  ASSERT_TRUE(workers && patents);
+  ASSERT_EQ(workers->Store.Count(), 3);
+  EXPECT_EQ(workers->Store.Value(2, "П3_1_И"), "");
+  EXPECT_EQ(QtToCp(patents->List->item(0, 3)->text()), "01.07.2016");
+  EXPECT_EQ(patents->Store.Value(0, "П45_У"), "300.50");
+  EXPECT_EQ(patents->Store.Value(0, "П45_у"), "0.00");
+  // Edited in its dialog: the date typed as shown comes back stored.
+  patents->List->selectRow(0);
+  User().In("FormPatent").Then([](QDialog *d) {
+    TypeInto(d, "EditSDate2", "31.12.2016");
+    ClickButton(d, "BitBtnOK");
+  });
+  patents->Edit();
+  EXPECT_EQ(patents->Store.Value(0, "П45_д2"), "20161231");
+  EXPECT_TRUE(r.Modified);
+  TLxBase saved;
+  r.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("П45_д1", ""), "20160701");
+  EXPECT_EQ(saved.FieldGet("П45_д2", ""), "20161231");
+  std::vector<std::string> surnames;
+  for (const auto &row : workers->Rows())
+    surnames.push_back(row[0]);
+  EXPECT_EQ(surnames, (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"}));
+}
+
+// The next period carries the cells and the lists' totals into their previous-period columns;
+// the year's end has no successor.
+TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  r.CellPut("T3s2c3", "30.00");
+  r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "300.00", "10.00"});
+  r.RowList("R1T45")->Store.Add({"77002", "", "", "", "", "", "20.00"});
+  r.Razdel61->Store.Add({"0201234567", "", "", "1", "500.00", "50.00"});
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, true);
+  EXPECT_EQ(r.PeriodCode(), "09");
+  EXPECT_EQ(r.Cell("T3s2B"), "30.00");
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "300.00");
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(1, "П45_у"), ""); // an empty total empties it
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
+  EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_и"), "50.00");
+  EXPECT_TRUE(r.BitBtnCancel->isEnabled());
+  r.TitleSet("ПЕР", "12");
+  User().In("Сообщение").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "12");
+}
+
+// Opened from the register with the half-year's code: the offer moves the report to "09"; the
+// title comes from the card, Шифр and section I's ОКВЭД included.
+TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
+  Form.reset();
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ФсН", "0101234567"}, {"ФсК", "12011"}, {"Фс1", "71"}});
+  TDocValues v = {"4-ФСС", ref, "2016", "06 / ", "0", "20160714", "1"};
+  User()
+      .In("Внимание!") // the offer
+      .Answer(mrOK)
+      .In("Внимание!") // the next period's question
+      .Answer(mrOK)
+      .In("FormMain")
+      .Then([](QDialog *d) {
+        auto &r = *static_cast<fss::TFssReport *>(d);
+        EXPECT_EQ(r.PeriodCode(), "09");
+        EXPECT_EQ(r.Title("Шифр1"), "071");
+        EXPECT_EQ(r.Title("StrNum"), "0101234567");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Внимание") // the page count; every title check passes
+      .Answer(mrOK);
+  ASSERT_TRUE(TestHost().Execute(v));
+  EXPECT_EQ(v[dvPeriod], "09 / ");
+  const auto card = FixtureCardRead(File(), "Основные");
+  EXPECT_EQ(card.at("ПЕР"), "09");
+  EXPECT_EQ(card.at("Шифр1"), "071");
+  EXPECT_EQ(card.at("СТЦ"), "5");
+}
+
+} // namespace
+} // namespace fsscalc16b

@@ -1,0 +1,842 @@
+#include "forms/fss/common/Fss2016.h"
+
+#include "forms/common/KindConverter.h"
+#include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssRowDialogs.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+#include <map>
+
+namespace fss::f2016 {
+
+namespace {
+
+std::vector<std::string> Numbers(int From, int To) { return KindNumbers(From, To); }
+
+// Table 5: the count columns of each group of three (count, count, amount).
+TCellKind Table5Kind(int Column) {
+  return Column % 3 == 2 ? TCellKind::Amount : TCellKind::Integer;
+}
+
+TCellTable Table5Row(const std::string &Row, const std::vector<int> &Columns, bool Dash = false) {
+  TCellTable t;
+  for (int c : Columns)
+    t.push_back({"T5s" + Row + "c" + StrOfInt(c), Dash ? TCellKind::Dash : Table5Kind(c)});
+  return t;
+}
+
+std::vector<int> Range(int From, int To) {
+  std::vector<int> v;
+  for (int i = From; i <= To; ++i)
+    v.push_back(i);
+  return v;
+}
+
+std::vector<int> Join(std::vector<int> A, const std::vector<int> &B) {
+  A.insert(A.end(), B.begin(), B.end());
+  return A;
+}
+
+// Table 2's row: its count cells (columns 1 and 3), amounts (4 and 5) and the fixed "X" cells.
+TCellTable Table2Row(const std::string &Row, std::initializer_list<int> Columns,
+                     std::initializer_list<int> Dashes = {}) {
+  TCellTable t;
+  for (int c : {1, 3, 4, 5}) {
+    const std::string key = "T2s" + Row + "c" + StrOfInt(c);
+    if (std::find(Columns.begin(), Columns.end(), c) != Columns.end())
+      t.push_back({key, c <= 3 ? TCellKind::Integer : TCellKind::Amount});
+    else if (std::find(Dashes.begin(), Dashes.end(), c) != Dashes.end())
+      t.push_back({key, TCellKind::Dash});
+  }
+  return t;
+}
+
+} // namespace
+
+TCellTable Section1Cells() {
+  const auto one = [](std::string Key, TCellKind Kind) { return TCellTable{{Key, Kind}}; };
+  std::vector<TCellTable> parts = {
+      // Table 1.
+      CellGrid("T1s", Numbers(1, 20), "c3", {""}, TCellKind::Amount),
+      CellGrid("T1s", {"1", "2", "3", "5", "6", "12", "13", "14", "15", "16"}, "B", {""},
+               TCellKind::Amount),
+      CellGrid("T1s", {"2", "3", "5", "6", "15", "16"}, "c1", {"d1", "d2", "Sym1", "Sym2", "Sym3"},
+               TCellKind::Amount),
+      CellGrid("T1m", {"1", "2", "3"}, "", {""}, TCellKind::Text),
+      CellGrid("T1s16c1pd", {"1", "2", "3"}, "", {""}, TCellKind::Date),
+      CellGrid("T1s16c1pn", {"1", "2", "3"}, "", {""}, TCellKind::Text),
+  };
+  // Table 2, row by row.
+  for (const char *r : {"1", "2", "5", "6", "9", "10", "11"})
+    parts.push_back(Table2Row(r, {1, 3, 4, 5}));
+  parts.push_back(Table2Row("3", {1, 3, 4}, {5}));
+  parts.push_back(Table2Row("4", {1, 3, 4}, {5}));
+  parts.push_back(Table2Row("7", {3, 4}, {5}));
+  parts.push_back(Table2Row("8", {3, 4}, {5}));
+  parts.push_back(Table2Row("12", {3, 4, 5}));
+  parts.push_back(Table2Row("13", {4, 5}, {3}));
+  parts.push_back(Table2Row("14", {3, 4}, {5}));
+  parts.push_back(Table2Row("15", {4, 5}, {3}));
+  parts.push_back(Table2Row("16", {4, 5}, {3}));
+  std::vector<std::string> ns = Numbers(1, 8);
+  for (const std::string &n : Numbers(10, 14))
+    ns.push_back(n);
+  parts.push_back(CellGrid("T2NS", ns, "", {""}, TCellKind::Text));
+  // Table 3.
+  parts.push_back(
+      CellGrid("T3s", Numbers(1, 8), "", {"c3", "c4", "c5", "c6", "B"}, TCellKind::Amount));
+  // Table 4: row 1 counts, row 5 the register's date and entry number.
+  parts.push_back(CellGrid("T42s1c", {"3", "4"}, "", {""}, TCellKind::Integer));
+  parts.push_back(CellGrid("T42s", Numbers(2, 4), "c", {"3", "4"}, TCellKind::Amount));
+  parts.push_back(one("T42s5c3", TCellKind::Date));
+  parts.push_back(one("T42s5c4", TCellKind::Text));
+  // Tables 4.1 and 4.2.
+  parts.push_back(CellGrid("T43s", Numbers(1, 3), "c3", {""}, TCellKind::Amount));
+  parts.push_back(CellGrid("T44s", Numbers(1, 5), "c", {"3", "4"}, TCellKind::Amount));
+  // Table 5: columns 12 to 14 of rows 2 to 5 and 18 to 20 of rows 3 to 5 are the window's "X".
+  const std::vector<int> x12 = {12, 13, 14}, x18 = {18, 19, 20};
+  parts.push_back(Table5Row("1", Range(3, 20)));
+  parts.push_back(Table5Row("2", Join(Range(3, 11), Range(15, 20))));
+  parts.push_back(Table5Row("2", x12, true));
+  for (const char *r : {"3", "4", "5"}) {
+    parts.push_back(Table5Row(r, Join(Range(3, 11), Range(15, 17))));
+    parts.push_back(Table5Row(r, Join(x12, x18), true));
+  }
+  parts.push_back(Table5Row("7", {3, 4, 5}));
+  parts.push_back(Table5Row("7", Range(6, 20), true));
+  parts.push_back(Table5Row("8", {5}));
+  parts.push_back(Table5Row("8", Join({3, 4}, Range(6, 20)), true));
+  parts.push_back(Table5Row("9", {3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18, 20}));
+  parts.push_back(Table5Row("9", {4, 7, 10, 13, 16, 19}, true));
+  return CellTables(parts);
+}
+
+TCellTable Cells(TCellKind Rate) {
+  return CellTables({Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false}, Rate)});
+}
+
+std::vector<TTitleKey> TitleKeys() {
+  std::vector<TTitleKey> keys = f2017::TitleKeys({.Budget = false, .Rows11 = false});
+  const auto after = [&keys](const std::string &Key, std::vector<TTitleKey> Added) {
+    auto it =
+        std::find_if(keys.begin(), keys.end(), [&Key](const TTitleKey &K) { return K.Key == Key; });
+    keys.insert(it + 1, Added.begin(), Added.end());
+  };
+  after("OGRN", {{"Шифр1", "EditShifr1", TTitleKind::Pad3, "Шифр 1"},
+                 {"Шифр2", "EditShifr2", TTitleKind::Pad2OrEmpty, "Шифр 2"},
+                 {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3"}});
+  after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "из них: женщин"}});
+  after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД (раздел I)"}});
+  return keys;
+}
+
+const std::vector<TTitleKey> &TickKeys() {
+  static const std::vector<TTitleKey> keys = [] {
+    std::vector<TTitleKey> k = {{"T6Inv", "CheckBoxR2T6Inv", TTitleKind::Tick},
+                                {"T6Budjet", "CheckBoxR2T6Budjet", TTitleKind::Tick}};
+    for (const std::string &key : Section1Optional())
+      k.push_back({key, "CheckBox" + key, TTitleKind::Tick});
+    for (const char *key : {"R2T61ok", "R2T8ok", "R2T9ok", "R2T10ok"})
+      k.push_back({key, std::string("CheckBox") + key, TTitleKind::Tick});
+    return k;
+  }();
+  return keys;
+}
+
+const std::vector<std::string> &Section1Optional() {
+  static const std::vector<std::string> keys = {"R1T2ok",  "R1T31ok", "R1T42ok", "R1T43ok",
+                                                "R1T44ok", "R1T45ok", "R1T5ok"};
+  return keys;
+}
+
+const std::vector<TCardField> &CardFields() {
+  static const std::vector<TCardField> fields = [] {
+    std::vector<TCardField> f = FssCardFields();
+    f.push_back({"EditShifr1", &TDllOrgs08a::FindFSSshifr1OfCard});
+    f.push_back({"EditShifr2", &TDllOrgs08a::FindFSSshifr2OfCard});
+    f.push_back({"EditShifr3", &TDllOrgs08a::FindFSSshifr3OfCard});
+    f.push_back({"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard});
+    return f;
+  }();
+  return fields;
+}
+
+namespace {
+
+// A table's cells grouped by row ("T1s2..." row 2); the keys without a row (the month labels,
+// the accrual codes) make one row of their own under Other.
+std::vector<TCellRow> RowsOf(const TCellTable &Cells, const std::string &Table,
+                             const std::string &Other) {
+  std::vector<TCellRow> rows;
+  std::map<std::string, size_t> at;
+  TCellRow other{Other, {}};
+  const std::string prefix = "T" + Table + "s";
+  for (const TCellKey &c : Cells) {
+    if (c.Key.starts_with(prefix)) {
+      const size_t end = c.Key.find_first_not_of("0123456789", prefix.size());
+      const std::string row = c.Key.substr(prefix.size(), end - prefix.size());
+      if (!at.contains(row)) {
+        at[row] = rows.size();
+        rows.push_back({"стр. " + row, {}});
+      }
+      rows[at[row]].Keys.push_back(c.Key);
+    } else if (c.Key.starts_with("T" + Table) &&
+               c.Key.find_first_not_of("0123456789", 1) == Table.size() + 1) {
+      other.Keys.push_back(c.Key);
+    }
+  }
+  if (!other.Keys.empty())
+    rows.push_back(other);
+  return rows;
+}
+
+} // namespace
+
+std::vector<TCellPage> Pages(const TCellTable &Cells) {
+  struct TPageRow {
+    const char *Name, *Caption, *Table, *Tick, *Other;
+  };
+  const TPageRow pages[] = {
+      {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
+      {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok", "коды начислений"},
+      {"TabSheetR1T3", "Таб.&3", "3", "", ""},
+      {"TabSheetR1T42", "Таб.&4", "42", "CheckBoxR1T42ok", ""},
+      {"TabSheetR1T43", "Таб.4.1", "43", "CheckBoxR1T43ok", ""},
+      {"TabSheetR1T44", "Таб.4.2", "44", "CheckBoxR1T44ok", ""},
+      {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
+      {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
+      {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
+      {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
+      {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
+      {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
+  };
+  std::vector<TCellPage> out;
+  for (const TPageRow &p : pages) {
+    TCellPage page{.Name = p.Name,
+                   .Caption = p.Caption,
+                   .Tick = p.Tick,
+                   .Rows = RowsOf(Cells, p.Table, p.Other)};
+    if (std::string(p.Table) == "6")
+      page.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
+                    "Частичное финансирование из б&юджета"};
+    out.push_back(std::move(page));
+  }
+  return out;
+}
+
+namespace {
+
+std::vector<TRowOperand> Keys(const std::string &Prefix, std::initializer_list<const char *> Rows,
+                              const std::string &Suffix) {
+  std::vector<TRowOperand> o;
+  for (const char *r : Rows)
+    o.push_back(Plus(Prefix + r + Suffix));
+  return o;
+}
+
+// The row's total since the start of the period: the previous period and the three months.
+void SinceStart(TRowCalcTable &T, const std::string &Button, const std::string &Row,
+                const char *Col, const char *Before, std::initializer_list<const char *> Months,
+                const std::string &Focus) {
+  std::vector<TRowOperand> o = {Plus(Row + Before)};
+  for (const char *m : Months)
+    o.push_back(Plus(Row + m));
+  T.push_back({.Button = Button, .Target = Row + Col, .Operands = o, .Focus = Focus});
+}
+
+// The "за три месяца" and row buttons of the months' rows of tables 1 and 7.
+void MonthRows(TRowCalcTable &T, const std::string &Section, const std::string &Table,
+               std::initializer_list<const char *> Rows) {
+  for (const char *r : Rows) {
+    const std::string p = Table + "s" + r + "c1";
+    T.push_back({.Button = "Button" + Section + p + "d2",
+                 .Target = p + "d2",
+                 .Operands = {Plus(p + "Sym1"), Plus(p + "Sym2"), Plus(p + "Sym3")},
+                 .Float = true,
+                 .Hint = "Рассчитать сумму за отчетный квартал"});
+    T.push_back({.Button = "Button" + Section + Table + "s" + r + "c2",
+                 .Target = Table + "s" + r + "c3",
+                 .Operands = {Plus(p + "d1"), Plus(p + "d2")}});
+  }
+}
+
+// Each column of Columns: Target row := the rows' sum.
+void ColumnSums(TRowCalcTable &T, const std::string &Button, const std::string &Table,
+                const std::string &Target, std::initializer_list<const char *> Rows,
+                const std::vector<std::string> &Columns, const std::string &Focus = {},
+                bool Float = false, const std::string &Hint = {}) {
+  for (const std::string &c : Columns) {
+    std::vector<TRowOperand> o;
+    for (const char *r : Rows)
+      o.push_back(Plus(Table + "s" + r + c));
+    T.push_back({.Button = Button,
+                 .Target = Table + "s" + Target + c,
+                 .Operands = o,
+                 .Float = Float,
+                 .Focus = Focus,
+                 .Hint = Hint});
+  }
+}
+
+} // namespace
+
+TRowCalcTable RowCalcs() {
+  TRowCalcTable t;
+  // Table 1.
+  MonthRows(t, "R1", "T1", {"2", "3", "5", "6", "15", "16"});
+  t.push_back({.Button = "ButtonR1T1s8c2",
+               .Target = "T1s8c3",
+               .Operands = Keys("T1s", {"1", "2", "3", "4", "5", "6", "7"}, "c3"),
+               .Float = true});
+  t.push_back({.Button = "ButtonR1T1s12c2",
+               .Target = "T1s12c3",
+               .Operands = Keys("T1s", {"13", "14"}, "c3"),
+               .Float = true});
+  t.push_back({.Button = "ButtonR1T1s18c2",
+               .Target = "T1s18c3",
+               .Operands = Keys("T1s", {"12", "15", "16", "17"}, "c3"),
+               .Hint = "(стр.12 + стр.15 + стр.16 + стр.17)"});
+  // Table 2.
+  ColumnSums(t, "ButtonR1T2s9c2", "T2", "9", {"10", "11"}, {"c1", "c3", "c4", "c5"},
+             "EditR1T2s12c3");
+  t.push_back({.Button = "ButtonR1T2s15c2",
+               .Target = "T2s15c4",
+               .Operands = Keys("T2s", {"1", "3", "5", "7", "8", "9", "12", "13", "14"}, "c4"),
+               .Focus = "ButtonR1T2s16c2"});
+  t.push_back({.Button = "ButtonR1T2s15c2",
+               .Target = "T2s15c5",
+               .Operands = Keys("T2s", {"1", "3", "5", "7", "8", "9", "12", "13"}, "c5"),
+               .Focus = "ButtonR1T2s16c2"});
+  ColumnSums(t, "ButtonR1T2s16c2", "T2", "16", {"15"}, {"c4", "c5"}, "PageControl1");
+  // Table 3: row 4 is 1 - 2 - 3; each row's total since the start of the period.
+  for (const char *c : {"c3", "c4", "c5", "c6"})
+    t.push_back({.Button = "ButtonR1T3s4c2",
+                 .Target = std::string("T3s4") + c,
+                 .Operands = {Plus(std::string("T3s1") + c), Less(std::string("T3s2") + c),
+                              Less(std::string("T3s3") + c)},
+                 .Float = true,
+                 .Hint = "Расчет стр.1-2-3"});
+  t.push_back({.Button = "ButtonR1T3s4c2",
+               .Target = "T3s4B",
+               .Operands = {Plus("T3s1B"), Less("T3s2B"), Less("T3s3B")},
+               .IfTicked = "CheckBoxBefOK"});
+  for (const std::string &r : Numbers(1, 8))
+    SinceStart(t, "ButtonR1T3s" + r + "c3", "T3s" + r, "c3", "B", {"c4", "c5", "c6"}, "");
+  // Tables 4 to 4.2: shares in per cent.
+  for (const char *c : {"c3", "c4"})
+    t.push_back({.Button = "ButtonR1T42s4c2",
+                 .Target = std::string("T42s4") + c,
+                 .Operands = {Plus(std::string("T42s3") + c)},
+                 .Denominator = {Plus(std::string("T42s2") + c)}});
+  t.push_back({.Button = "ButtonR1T43s3c2",
+               .Target = "T43s3c3",
+               .Operands = {Plus("T43s2c3")},
+               .Denominator = {Plus("T43s1c3")}});
+  for (const char *c : {"c3", "c4"})
+    t.push_back({.Button = "ButtonR1T44s5c2",
+                 .Target = std::string("T44s5") + c,
+                 .Operands = Keys("T44s", {"2", "3", "4"}, c),
+                 .Denominator = {Plus(std::string("T44s1") + c)}});
+  // Table 5.
+  std::vector<std::string> c5;
+  for (int c : Join(Range(3, 11), Range(15, 17)))
+    c5.push_back("c" + StrOfInt(c));
+  ColumnSums(t, "ButtonR1T5s3c2", "T5", "3", {"4", "5"}, c5, "EditR1T5s7c3", false,
+             "Расчет (стр.4+5)");
+  const auto t5 = [&t](std::initializer_list<const char *> Rows, std::initializer_list<int> C) {
+    std::vector<std::string> cols;
+    for (int c : C)
+      cols.push_back("c" + StrOfInt(c));
+    ColumnSums(t, "ButtonR1T5s9c2", "T5", "9", Rows, cols, "PageControl1", false,
+               "Расчет (стр.1+2+3+6+7)");
+  };
+  t5({"1", "2", "3", "7"}, {3});
+  t5({"1", "2", "3", "7", "8"}, {5});
+  t5({"1", "2", "3"}, {6, 8, 9, 11, 14, 15, 17});
+  t5({"1"}, {12});
+  t5({"1", "2"}, {18, 20});
+  // Table 6.
+  for (const char *k : {"k3", "kB", "k4", "k5", "k6"})
+    t.push_back({.Button = "ButtonR2T6s3k2",
+                 .Target = std::string("T6s3") + k,
+                 .Operands = {Plus(std::string("T6s1") + k), Less(std::string("T6s2") + k)},
+                 .IfTicked = std::string(k) == "kB" ? "CheckBoxBefOK" : ""});
+  for (const std::string &r : Numbers(1, 4))
+    SinceStart(t, "ButtonR2T6s" + r + "k3", "T6s" + r, "k3", "kB", {"k4", "k5", "k6"},
+               "EditR2T6s" + r + "k3");
+  // Table 7.
+  MonthRows(t, "R2", "T7", {"2", "15", "16"});
+  t.push_back({.Button = "ButtonR2T7s8c2",
+               .Target = "T7s8c3",
+               .Operands = Keys("T7s", {"1", "2", "3", "4", "5", "6", "7"}, "c3"),
+               .Float = true,
+               .Hint = "Рассчитать"});
+  t.push_back({.Button = "ButtonR2T7s12c2",
+               .Target = "T7s12c3",
+               .Operands = Keys("T7s", {"13", "14"}, "c3")});
+  t.push_back({.Button = "ButtonR2T7s18c2",
+               .Target = "T7s18c3",
+               .Operands = Keys("T7s", {"12", "15", "16", "17"}, "c3"),
+               .Hint = "Рассчитать"});
+  // Table 8.
+  ColumnSums(t, "ButtonR2T8s1c2", "T8", "1", {"2", "3"}, {"c3", "c4"}, "EditR2T8s5c3", false,
+             "Рассчитать (стр.2 + стр.3)");
+  ColumnSums(t, "ButtonR2T8s4c2", "T8", "4", {"5", "6"}, {"c3", "c4"}, "EditR2T8s8c3", false,
+             "Рассчитать (стр.5 + стр.6)");
+  ColumnSums(t, "ButtonR2T8s7c2", "T8", "7", {"8"}, {"c3", "c4"}, "EditR2T8s9c4", false,
+             "Рассчитать (стр.8)");
+  ColumnSums(t, "ButtonR2T8s10c2", "T8", "10", {"1", "4", "7", "9"}, {"c4"}, "ButtonR2T8s11c2",
+             false, "Рассчитать (стр.1+4+7+9)");
+  ColumnSums(t, "ButtonR2T8s11c2", "T8", "11", {"10"}, {"c4"}, "PageControl1", false,
+             "Скопировать стр.10 в стр.11");
+  // Table 9.
+  ColumnSums(t, "ButtonR2T9s4c2", "T9", "4", {"1", "3"}, {"c3"}, "", false, "Рассчитать (стр.1+3)");
+  return t;
+}
+
+std::string RowCalcCaption(const std::string &Button) {
+  if (Button.ends_with("c1d2"))
+    return "за три месяца";
+  // The "<" beside a row's total since the start of the period.
+  if ((Button.starts_with("ButtonR1T3s") && Button.ends_with("c3")) ||
+      (Button.starts_with("ButtonR2T6s") && Button.ends_with("k3")))
+    return "<";
+  if (Button == "ButtonR1T5s9c2")
+    return "8";
+  if (Button == "ButtonR1T1s3c2")
+    return "3 ";
+  const size_t s = Button.find('s', 7);
+  const size_t end = Button.find_first_not_of("0123456789", s + 1);
+  return Button.substr(s + 1, end - s - 1);
+}
+
+namespace {
+
+// A dialog run over a row's values.
+template <class TDialog, class... TArgs>
+std::function<bool(QWidget *, std::vector<std::string> &)> DialogOf(TArgs... Args) {
+  return [Args...](QWidget *Owner, std::vector<std::string> &Values) {
+    TDialog dialog(Args..., Owner);
+    dialog.ValuesSet(Values);
+    if (!dialog.Execute())
+      return false;
+    Values = dialog.Values();
+    return true;
+  };
+}
+
+} // namespace
+
+TFssRowColumns List31() {
+  TCellTable keys;
+  for (const char *k : {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Н", "П3_1_С", "П3_1_Г"})
+    keys.push_back({k, TCellKind::Text});
+  return {.Name = "R1T31",
+          .Keys = keys,
+          .Captions = {"Фамилия", "Имя", "Отчество", "ИНН", "СНИЛС", "Гражданство"},
+          .Dialog = DialogOf<TFormSmallForeigner>()};
+}
+
+TFssRowColumns List43() {
+  return {.Name = "R1T45",
+          .Keys = {{"П45_н", TCellKind::Text},
+                   {"П45_в", TCellKind::Text},
+                   {"П45_к", TCellKind::Text},
+                   {"П45_д1", TCellKind::Date},
+                   {"П45_д2", TCellKind::Date},
+                   {"П45_У", TCellKind::Amount},
+                   {"П45_у", TCellKind::Amount},
+                   {"П45_1", TCellKind::Amount},
+                   {"П45_2", TCellKind::Amount},
+                   {"П45_3", TCellKind::Amount}},
+          .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
+                       "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+          .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
+          .Carry = {{"П45_у", "П45_У"}}};
+}
+
+std::vector<TFssEdition::TRowListPage> RowListPages() {
+  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31()},
+          {"TabSheetR1T45", "Таб.4.3", "TabSheetR1T44", List43()}};
+}
+
+const char *const HeadingR1 =
+    "Раздел I. Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
+    "страхование на случай временной нетрудоспособности и в связи с материнством и "
+    "произведенным расходам";
+
+std::string Table1Tolerance(const std::string &Headcount) {
+  const int n = IntOfStr(Headcount);
+  if (n <= 200)
+    return "1";
+  const std::string t = StrOfFloat(2, n / 200.0L);
+  return NumStrCompare(t, "1") < 0 ? "1" : t;
+}
+
+namespace {
+
+// The rate cases of the contributions: the cipher's codes, the rate, the rows of table 3 taken
+// off the base and the case's letter.
+struct TRateCase {
+  std::vector<int> Codes;
+  const char *Rate;
+  std::vector<const char *> Off;
+  const char *Label;
+};
+
+const std::vector<TRateCase> &RateCases() {
+  static const std::vector<TRateCase> cases = {
+      {{51, 101},
+       "2.0",
+       {"8"},
+       "а) Если показатель титульного листа \"Шифр, часть 1\" = 051, 101:"},
+      {{71}, "2.9", {"8"}, "б) Если показатель титульного листа \"Шифр, часть 1\" = 071:"},
+      {{131}, "2.9", {"6", "8"}, "е) Если показатель титульного листа \"Шифр, часть 1\" = 131:"},
+      {{141}, "2.9", {"5", "8"}, "ж) Если показатель титульного листа \"Шифр, часть 1\" = 141:"},
+      {{171}, "2.9", {"7", "8"}, "ж) Если показатель титульного листа \"Шифр, часть 1\" = 171:"},
+      {{181, 191, 201},
+       "1.5",
+       {},
+       "и) Если показатель титульного листа \"Шифр, часть 1\" = 181, 191, 201:"},
+  };
+  return cases;
+}
+
+bool ZeroCode(int Code) { return Code == 81 || Code == 121 || Code == 151 || Code == 161; }
+
+// The last day of the month (YYYYMMDD) and whether the register date lies after it.
+std::pair<std::string, bool> RegisterAfter(const TRatioValues &V, int Month) {
+  const std::string last =
+      MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + Month, "");
+  const std::string entered = DateTextToYMD(StrTrim(V.Get("T42s5c3")), "");
+  return {last, !entered.empty() && entered > last};
+}
+
+std::string Base(const TRatioValues &V, const std::string &Col,
+                 const std::vector<const char *> &Off) {
+  const auto r = [&V, &Col](const char *Row) {
+    return V.Get(std::string("T3s") + Row + "c" + Col);
+  };
+  if (Off.empty())
+    return r("4");
+  if (Off.size() == 1)
+    return NumStrSub(r("4"), r(Off[0]));
+  return NumStrDiff3(r("4"), r(Off[0]), r(Off[1]));
+}
+
+std::vector<TRatioCheck> Table1Monthly(const TRatioValues &V) {
+  std::vector<TRatioCheck> checks;
+  const int code = IntOfStr(V.Get("Шифр1"));
+  const std::string t = Table1Tolerance(V.Get("ЧСЛ"));
+  for (int m = 1; m <= 3; ++m) {
+    const std::string col = StrOfInt(m + 3);
+    const std::string value = V.Get("T1s2c1Sym" + StrOfInt(m));
+    TRatioCheck c{"4", "Табл.1 стр.2 гр.1 \"" + StrOfInt(m) + " месяц\"", "="};
+    if (ZeroCode(code)) {
+      c.Label = "в) Если показатель титульного листа \"Шифр, часть 1\" = 081, 121, 151, 161:\r0";
+      RatioCompare(c, value, "0", NumStrCompare);
+      checks.push_back(c);
+      continue;
+    }
+    const std::string e = Table1Expected(V, m);
+    if (e.empty())
+      continue;
+    const TRateCase *rc = nullptr;
+    for (const TRateCase &x : RateCases())
+      if (std::find(x.Codes.begin(), x.Codes.end(), code) != x.Codes.end())
+        rc = &x;
+    std::string rule;
+    if (code == 91) {
+      const auto [last, after] = RegisterAfter(V, m);
+      rule = after ? "д) Если показатель титульного листа \"Шифр, часть 1\" = 091 и дата Табл.4 "
+                     "стр.5 гр.3 > последней даты месяца:"
+                   : "г) Если показатель титульного листа \"Шифр, часть 1\" = 091 и дата Табл.4 "
+                     "стр.5 гр.3 <= последней даты месяца:";
+      rule += "\rИз Табл.3 гр." + col + " ((" + (after ? "2.9" : "2.0") +
+              "% * (стр.4 - стр.8)) + (1.8% * стр.8)) +/-" + t;
+      c.Shown = {{"Последняя дата месяца", YMDToDateText(last, "")},
+                 {"Табл.4 стр.5 гр.3", V.Get("T42s5c3")}};
+    } else if (rc->Off.empty()) {
+      rule = std::string(rc->Label) + "\rИз Табл.3 гр." + col + " (1.5% * стр.4) +/-" + t;
+    } else {
+      std::string off = "стр.4";
+      for (const char *o : rc->Off)
+        off += std::string(" - стр.") + o;
+      rule = std::string(rc->Label) + "\rИз Табл.3 гр." + col + " ((" + rc->Rate + "% * (" + off +
+             ")) + (1.8% * стр.8)) +/-" + t;
+    }
+    c.Label = rule;
+    RatioWithin(c, value, e, t, NumStrCompare);
+    checks.push_back(c);
+  }
+  return checks;
+}
+
+} // namespace
+
+std::string Table1Expected(const TRatioValues &V, int Month) {
+  const int code = IntOfStr(V.Get("Шифр1"));
+  if (ZeroCode(code))
+    return "0";
+  const std::string col = StrOfInt(Month + 3);
+  const long double r8 = FloatOfStr(V.Get("T3s8c" + col));
+  if (code == 91) {
+    const char *rate = RegisterAfter(V, Month).second ? "2.9" : "2.0";
+    return StrOfFloat(2, (1.8L * r8 + FloatOfStr(rate) * FloatOfStr(Base(V, col, {"8"}))) / 100);
+  }
+  for (const TRateCase &c : RateCases())
+    if (std::find(c.Codes.begin(), c.Codes.end(), code) != c.Codes.end()) {
+      const long double d = FloatOfStr(Base(V, col, c.Off));
+      return c.Off.empty() ? StrOfFloat(2, 1.5L * d / 100)
+                           : StrOfFloat(2, (1.8L * r8 + FloatOfStr(c.Rate) * d) / 100);
+    }
+  return {};
+}
+
+TRatioSection Table1Ratios() {
+  const auto cmp = [](const char *A, const char *B) {
+    return [A, B](const TRatioValues &v, TRatioCheck &c) {
+      RatioCompare(c, v.Get(A), v.Get(B), NumStrCompare);
+    };
+  };
+  const auto start = [](std::string Row) {
+    return [Row](const TRatioValues &v, TRatioCheck &c) {
+      RatioCompare(c, v.Get("T1s" + Row + "c1d1"),
+                   v.Get("ПЕР") == "03" ? std::string("0") : v.Get("T1s" + Row + "B"),
+                   NumStrCompare);
+    };
+  };
+  const auto parts = [](std::string Row) {
+    return [Row](const TRatioValues &v, TRatioCheck &c) {
+      RatioCompare(c, v.Get("T1s" + Row + "c3"),
+                   NumStrAdd(v.Get("T1s" + Row + "c1d1"), v.Get("T1s" + Row + "c1d2")),
+                   NumStrCompare);
+    };
+  };
+  const auto sum = [](const TRatioValues &v, std::initializer_list<const char *> Rows) {
+    std::string s = "0";
+    for (const char *r : Rows)
+      s = NumStrAdd(s, v.Get(std::string("T1s") + r + "c3"));
+    return s;
+  };
+  // Row Target equals the sum of Rows, column 3.
+  const auto sumOf = [](const char *Target, std::initializer_list<const char *> Rows) {
+    const std::vector<const char *> rows = Rows;
+    return [Target, rows](const TRatioValues &v, TRatioCheck &c) {
+      std::string s = "0";
+      for (const char *r : rows)
+        s = NumStrAdd(s, v.Get(std::string("T1s") + r + "c3"));
+      RatioCompare(c, v.Get(std::string("T1s") + Target + "c3"), s, NumStrCompare);
+    };
+  };
+  const auto zeroIf = [](const char *Row, const char *A, const char *B) {
+    return [Row, A, B](const TRatioValues &v, TRatioCheck &c) {
+      const std::string a = std::string("T1s") + A + "c3", b = std::string("T1s") + B + "c3";
+      c.Shown = {{std::string("Табл.1 стр.") + A + " гр.3", v.Get(a)},
+                 {std::string("Табл.1 стр.") + B + " гр.3", v.Get(b)}};
+      if (NumStrIsZero(v.Get(a)) && NumStrIsZero(v.Get(b)))
+        RatioCompare(c, v.Get(std::string("T1s") + Row + "c3"), "0", NumStrCompare);
+      else
+        RatioNoCheck(c, v.Get(std::string("T1s") + Row + "c3"));
+    };
+  };
+  const std::string q1 =
+      "а) Если расчет за 1-й квартал:\r0\rб) Если расчет за другой период:\rТабл.1 стр.";
+  const std::string partsLabel =
+      " гр.1 \"на начало отчетного периода\" + сумма \"за последние три месяца отчетного периода\"";
+  const auto startRow = [&](const char *No, const char *Row, decltype(start("")) Rule) {
+    return TRatio{No, std::string("Табл.1 стр.") + Row + " гр.1 \"на начало отчетного периода\"",
+                  "=", q1 + Row + " гр.3 за предыдущий отчетный период", Rule};
+  };
+  const auto partsRow = [&](const char *No, const char *Row, decltype(parts("")) Rule) {
+    return TRatio{No, std::string("Табл.1 стр.") + Row + " гр.3", "=",
+                  std::string("Табл.1 стр.") + Row + partsLabel, Rule};
+  };
+  std::vector<TRatio> r = {
+      {"1", "Табл.1 стр.1 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.19 гр.3 за предыдущий расчетный период\rб) Если "
+       "расчет за другой период:\rТабл.1 стр.1 гр.3 за предыдущий отчетный период",
+       cmp("T1s1c3", "T1s1B")},
+      startRow("2", "2", start("2")),
+      partsRow("3", "2", parts("2")),
+      {.Each = Table1Monthly},
+      startRow("5", "3", start("3")),
+      partsRow("6", "3", parts("3")),
+      startRow("7", "5", start("5")),
+      partsRow("8", "5", parts("5")),
+      startRow("9", "6", start("6")),
+      partsRow("10", "6", parts("6")),
+      {"11", "Табл.1 стр.8 гр.3", "=", "Табл.1 по гр.3 сумма стр.(1..7)",
+       sumOf("8", {"1", "2", "3", "4", "5", "6", "7"})},
+      {"12", "Табл.1 стр.9 гр.3", "=",
+       "а) если в Табл.1 по гр.3 (стр.18 > стр.8)\rТабл.1 гр.3 (стр.18 - стр.8)\rб) если в Табл.1 "
+       "по гр.3 (стр.18 <= стр.8)\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         const bool more = NumStrCompare(v.Get("T1s18c3"), v.Get("T1s8c3")) > 0;
+         RatioCompare(c, v.Get("T1s9c3"), more ? NumStrSub(v.Get("T1s18c3"), v.Get("T1s8c3")) : "0",
+                      NumStrCompare);
+       }},
+      {"13", "Табл.1 стр.9 гр.3", "=", "Табл.1 по гр.3 (стр.10 + стр.11)",
+       sumOf("9", {"10", "11"})},
+      {"14", "Табл.1 стр.10 гр.3", "=", "0, если в Табл.1 по гр.3 стр.13=0 и стр.15=0",
+       zeroIf("10", "13", "15")},
+      {"15", "Табл.1 стр.11 гр.3", "=", "0, если в Табл.1 по гр.3 стр.14=0 и стр.16=0",
+       zeroIf("11", "14", "16")},
+      {"16", "Табл.1 стр.12 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.9 гр.3 за предыдущий расчетный период\rб) Если "
+       "за другой период:\rТабл.1 стр.12 гр.3 за предыдущий отчетный период",
+       cmp("T1s12c3", "T1s12B")},
+      {"17", "Табл.1 стр.12 гр.3", "=", "Табл.1 по гр.3 (стр.13 + стр.14)",
+       sumOf("12", {"13", "14"})},
+      {"18", "Табл.1 стр.13 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.10 гр.3 за предыдущий расчетный период\rб) Если "
+       "расчет за другой период:\rТабл.1 стр.13 гр.3 за предыдущий отчетный период",
+       cmp("T1s13c3", "T1s13B")},
+      {"19", "Табл.1 стр.14 гр.3", "=",
+       "а) Если расчет за 1-й квартал:\rТабл.1 стр.11 гр.3 за предыдущий расчетный период\rб) Если "
+       "расчет за другой период:\rТабл.1 стр.14 гр.3 за предыдущий отчетный период",
+       cmp("T1s14c3", "T1s14B")},
+      startRow("20", "15", start("15")),
+      partsRow("21", "15", parts("15")),
+      {"22", "Табл.1 стр.15 гр.3", "=", "Табл.2 стр.15 гр.4",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get("T1s15c3"),
+                      v.Get("R1T2ok").empty() ? std::string() : v.Get("T2s15c4"), NumStrCompare);
+       }},
+      startRow("23", "16", start("16")),
+      partsRow("24", "16", parts("16")),
+      {"25", "Табл.1 стр.18 гр.3", "=", "Табл.1 по гр.3 сумма стр.(12 + 15 + 16 + 17)",
+       sumOf("18", {"12", "15", "16", "17"})},
+      {"26", "Табл.1 стр.19 гр.3", "=",
+       "а) если в Табл.1 по гр.3 (стр.8 > стр.18)\rТабл.1 гр.3 (стр.8 - стр.18)\rб) если в Табл.1 "
+       "по гр.3 (стр.8 <= стр.18)\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         const bool more = NumStrCompare(v.Get("T1s8c3"), v.Get("T1s18c3")) > 0;
+         RatioCompare(c, v.Get("T1s19c3"),
+                      more ? NumStrSub(v.Get("T1s8c3"), v.Get("T1s18c3")) : "0", NumStrCompare);
+       }},
+      {"27", "Табл.1 стр.20 гр.3", "<=", "Табл.1 стр.19 гр.3", cmp("T1s20c3", "T1s19c3")},
+      {"28", "Табл.1 по гр.3 (стр.8 + стр.9)", "=", "Табл.1 по гр.3 (стр.18 + стр.19)",
+       [sum](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, sum(v, {"8", "9"}), sum(v, {"18", "19"}), NumStrCompare);
+       }},
+  };
+  return {.Heading = {"Таблица 1. \"Расчеты по обязательному социальному страхованию на случай "
+                      "временной нетрудоспособности и в связи с материнством\""},
+          .Outer = HeadingR1,
+          .Ratios = r};
+}
+
+std::vector<TRatioSection> TitleRatios(const std::string &Year) {
+  const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
+  const std::vector<TRatio> title = {
+      {.Rule =
+           [](const TRatioValues &v, TRatioCheck &c) {
+             RatioDigits(c, v.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
+           },
+       .PreLabel = {"  ¦       ¦Показатель поля             ¦= ¦10 цифр                       ¦",
+                    "  ¦       ¦\"Регистрационный номер      ¦  ¦                              ¦",
+                    "  ¦       ¦страхователя\"               ¦  ¦                              ¦"}},
+      {.Rule =
+           [](const TRatioValues &v, TRatioCheck &c) {
+             const std::string t = StrTrim(v.Get("ОБСП"));
+             c.Values = {{t, "=", t.empty() ? "НЕ ЗАПОЛНЕН" : "УКАЗАН"}};
+             c.Passed = t.empty();
+           },
+       .PreLabel =
+           {"  ¦       ¦Показатель поля             ¦= ¦пусто, так как                ¦",
+            "  ¦       ¦\"Регистрационный номер      ¦  ¦должен указываться в поле \"Ре-¦",
+            "  ¦       ¦обособленного подразделения\"¦  ¦гистрационный номер страхов.\" ¦"}},
+      {.Rule =
+           [](const TRatioValues &v, TRatioCheck &c) {
+             const std::string t = StrTrim(v.Get("Kod_Podch"));
+             const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
+             c.Values = {{t, "=",
+                          t.empty() ? "НЕ ЗАПОЛНЕН"
+                          : five    ? "ЗАПОЛНЕН (5 цифр)"
+                                    : "НЕ 5 ЦИФР"}};
+             c.Passed = five;
+           },
+       .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
+                    "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
+      {.Rel = "=",
+       .Rule = [Year](const TRatioValues &v,
+                      TRatioCheck &c) { RatioCompare(c, v.Get("ГОД"), Year, NumStrCompare); },
+       .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" + StrPadRight(Year, ' ', 30) +
+                    "¦"}},
+      {.Rel = "=",
+       .Rule =
+           [cipher](const TRatioValues &v, TRatioCheck &c) {
+             static const int known[] = {51,  71,  81,  91,  101, 121, 131,
+                                         141, 151, 161, 171, 181, 191, 201};
+             const bool ok =
+                 std::find(std::begin(known), std::end(known), cipher(v)) != std::end(known);
+             RatioTextEquals(c, v.Get("Шифр1"), ok ? v.Get("Шифр1") : "НЕВЕРЕН");
+           },
+       .PreLabel = {"  ¦       ¦Показатель поля \"Шифр\"      ¦= ¦071,051,081,091,101,121,131,  ¦",
+                    "  ¦       ¦                            ¦  ¦141,151,161,171,181,191,201   ¦"}},
+      {"1", "Показатель \"из них: женщин\"",
+       "<=", "Показатель \"Среднесписочная численность работников\"",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get("ЖЕН"), v.Get("ЧСЛ"), NumStrCompare);
+       }},
+      {"2", "Показатель \"шифр страхователя, 2-я часть\"", "=",
+       "a) Если показатель \"Шифр страхователя, 1-я часть\" = 121, 151, 161:\r01\rб) Если "
+       "показатель \"Шифр страхователя, 1-я часть\" = 141:\r02",
+       [cipher](const TRatioValues &v, TRatioCheck &c) {
+         c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
+         const int p = cipher(v);
+         if (p == 121 || p == 151 || p == 161)
+           RatioTextEquals(c, v.Get("Шифр2"), "01");
+         else if (p == 141)
+           RatioTextEquals(c, v.Get("Шифр2"), "02");
+         else
+           RatioNoCheck(c, v.Get("Шифр2"));
+         c.Values[0].Rel = ":";
+       }},
+  };
+  const std::vector<TRatio> okved = {
+      {"1", "\"Код по ОКВЭД\"", ":",
+       "a) Если показатель титульного листа \"шифр страхователя, 1-я часть\"=121 или "
+       "=151:\rПоле обязательно к заполнению\rб) Если показатель титульного листа \"шифр "
+       "страхователя, 1-я часть\"НЕ=121 и НЕ=151:\rПоле не обязательно к заполнению",
+       [cipher](const TRatioValues &v, TRatioCheck &c) {
+         c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
+         const bool must = cipher(v) == 121 || cipher(v) == 151;
+         c.Values = {{v.Get("OKVED"), ":",
+                      must ? "ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ" : "НЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"}};
+         c.Passed = !must || !StrTrim(v.Get("OKVED")).empty();
+       }},
+      {"2", "\"Код по ОКВЭД\"", "=",
+       "a) Если показатель титульного листа \"шифр страхователя, 1-я часть\" = 121:\rДолжен "
+       "принадлежать множеству кодов, перечисленных в примечании к таблице 4.1, согласно "
+       "212-ФЗ от 24.07.2009 статья 58 часть 1 пункт 8",
+       [cipher](const TRatioValues &v, TRatioCheck &c) {
+         c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
+         if (cipher(v) != 121) {
+           RatioNoCheck(c, v.Get("OKVED"));
+           return;
+         }
+         c.Values = {{v.Get("OKVED"), "=", "УКАЗАН"}};
+         c.Passed = !StrTrim(v.Get("OKVED")).empty();
+       }},
+  };
+  return {
+      {.Heading = {"               Информационные показатели титульного листа                ¦"},
+       .Ratios = title,
+       .Centred = false},
+      {.Heading = {}, .Outer = HeadingR1, .Ratios = okved},
+  };
+}
+
+int PageCount(const std::vector<bool> &Section1Ticks, bool Table61, int Rows61, bool Table8Or9,
+              bool Table10) {
+  int pages = 5 + int(std::count(Section1Ticks.begin(), Section1Ticks.end(), true));
+  if (Table61)
+    pages += (Rows61 > 0 ? (Rows61 - 1) / 15 : 0) + 1;
+  return pages + (Table8Or9 ? 1 : 0) + (Table10 ? 1 : 0);
+}
+
+} // namespace fss::f2016

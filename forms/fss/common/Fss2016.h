@@ -1,0 +1,59 @@
+#pragma once
+// What the two 2016 Form-4 editions (the 2016 form and the 2016.07 form) share row for row: the
+// two-section form with section I (tables 1 to 5, the social insurance contributions) and
+// section II (tables 6 to 10, the 2017 form's tables under the same keys T6..T10): cells, title
+// and tick keys, pages, the section I row buttons, the title page's checks and the page count.
+#include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowCalc.h"
+#include "forms/fss/common/FssRowList.h"
+
+#include <string>
+#include <vector>
+
+namespace fss::f2016 {
+
+// Section I's cells in record order: tables 1, 2, the accrual codes, 3, 4, 4.1, 4.2 and 5.
+TCellTable Section1Cells();
+// Every cell of both sections in record order; Rate is the kind of table 6's resulting tariff.
+TCellTable Cells(TCellKind Rate);
+// The title page keys in record order (the year written twice: ГОД and Year).
+std::vector<TTitleKey> TitleKeys();
+// Table 6's options and the presence ticks of the optional tables.
+const std::vector<TTitleKey> &TickKeys();
+// The fields filled from the organisation card: the family's, the cipher and section I's code.
+const std::vector<TCardField> &CardFields();
+// One page per table over the cells (the row lists have pages of their own).
+std::vector<TCellPage> Pages(const TCellTable &Cells);
+// The row buttons of tables 1 to 10 that the forms share.
+TRowCalcTable RowCalcs();
+std::string RowCalcCaption(const std::string &Button);
+
+// The row lists of section I: the foreign workers of table 3.1 and the patents of table 4.3,
+// each over its dialog, as pages after tables 3 and 4.2.
+TFssRowColumns List31();
+TFssRowColumns List43();
+std::vector<TFssEdition::TRowListPage> RowListPages();
+
+// The check's title page: checks A to E (the year's is the edition's), women and the cipher's
+// second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).
+std::vector<TRatioSection> TitleRatios(const std::string &Year);
+// Section I's heading, above the checks of its tables.
+extern const char *const HeadingR1;
+// Table 1's checks: settlements, the balance and the contributions of each month at the rate of
+// the insurer's cipher within the tolerance of the headcount.
+TRatioSection Table1Ratios();
+// The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
+std::string Table1Tolerance(const std::string &Headcount);
+// The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.
+std::string Table1Expected(const TRatioValues &V, int Month);
+
+// The pages of the form: the title and tables 1, 3, 6, 7 always, one per optional table of
+// section I ticked, table 6.1 fifteen rows a page, one for tables 8 and 9, one for table 10.
+int PageCount(const std::vector<bool> &Section1Ticks, bool Table61, int Rows61, bool Table8Or9,
+              bool Table10);
+// The presence ticks of section I's optional tables, by key.
+const std::vector<std::string> &Section1Optional();
+
+} // namespace fss::f2016

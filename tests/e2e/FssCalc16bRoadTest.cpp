@@ -1,0 +1,195 @@
+// The road of Form-4 of 2016.07: a fresh data folder offers the kind, an organisation, a
+// document of the nine months of 2016 opened from the register in FssCalc16b: the title from
+// the organisation's card, tables 1, 3 and 6 typed, the "3" of table 6 pressed, a foreign
+// worker, a patent and a table 6.1 row added, the termination mark set and the document saved; the
+// record holds the values. Opened again, the values are back and the check shows its report. Then
+// two documents of the 2016 kind (kind and record made by the test) change through FssCalc16b.dll,
+// one into the 2016.07 kind and one into the 2015 kind.
+#include "tests/e2e/FssRoadSteps.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "4-ФСС за 9 месяцев 2016 года";
+
+class FssCalc16bRoadTest : public TFssRoadTest {
+protected:
+  // Изменить вид in the register's card of the last document: the kinds offered answered in
+  // turn (Заменить on the one wanted), the plug-in's notice kept.
+  void KindChangeTo(int Declined, std::string &Notice) {
+    DocumentCard([](QDialog *c) {
+      ClickButton(c, "BitBtnVeveChange");
+      ClickButton(c, "BitBtnOK");
+    });
+    for (int i = 0; i < Declined; ++i)
+      User().In("Внимание").Answer(mrNo);
+    User()
+        .In("Внимание")
+        .Answer(mrYes)
+        .In("Сообщение")
+        .Then([&Notice](QDialog *b) {
+          Notice = BoxText(b);
+          b->done(mrOK);
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+  // A document of the 2016 kind with its record; the folder made for it.
+  void Document16a(const std::string &Name, bool First, std::string &Folder) {
+    const auto before = OsFolderList(Work + "Data/FSS16/", true, false);
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(Name, First));
+    for (const std::string &f : OsFolderList(Work + "Data/FSS16/", true, false))
+      if (std::find(before.begin(), before.end(), f) == before.end())
+        Folder = Work + "Data/FSS16/" + f + "/";
+    ASSERT_FALSE(Folder.empty());
+    ASSERT_TRUE(FundsInitMake(
+        Folder + "Main.LXB",
+        {{"П61_ФСС", "0201234567"}, {"T6s2kB", "7.00"}, {"T6s3k3", "10.00"}, {"T7s1c3", "1.00"}}));
+  }
+};
+
+TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc16b"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([&](QDialog *f) {
+          SaveScreenshot(f, "e2e-fsscalc16b");
+          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->text()),
+                    "7707083893");
+          Type(f, "EditStrNum", "0101234567");
+          Type(f, "EditKod_Podch", "12011");
+          Type(f, "EditShifr1", "71");
+          Type(f, "EditR1T1s1c3", "100");
+          Type(f, "EditR1T3s1c4", "1000");
+          Type(f, "EditR2T6s1k4", "1000");
+          Type(f, "EditR2T6s2k4", "200");
+          ClickButton(f, "ButtonR2T6s3k2");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
+          ClickButton(f, "ButtonR1T31Add");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
+          ClickButton(f, "ButtonR1T45Add");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR2T61ok"))->click();
+          ClickButton(f, "ButtonR2T61Add");
+          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxLikvid"))->setCurrentIndex(1);
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("FormSmall")
+        .Then([](QDialog *w) {
+          TypeInto(w, "EditName0", "ЛИ");
+          TypeInto(w, "EditName1", "ВЭЙ");
+          TypeInto(w, "EditGrazhdan", "156");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormPatent")
+        .Then([](QDialog *p) {
+          TypeInto(p, "EditNumber", "7700123");
+          TypeInto(p, "EditSDate1", "01.07.2016");
+          TypeInto(p, "EditMonth1", "250");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("FormRazdel61")
+        .Then([](QDialog *r) {
+          TypeInto(r, "EditFSSNum", "0201234567");
+          TypeInto(r, "EditINN", "7701234560");
+          TypeInto(r, "EditSumVsego", "500");
+          ClickButton(r, "BitBtnOK");
+        })
+        .In("Внимание") // the page count put right
+        .Answer(mrOK)
+        .In("Ошибки") // Продолжить past table 1's ratios that fail
+        .Answer(mrOK);
+  }));
+  {
+    SCOPED_TRACE("stage: the record and the register's card read back");
+    ASSERT_FALSE(DocFolder().empty());
+    auto card = MainCard();
+    EXPECT_EQ(card["StrNum"], "0101234567");
+    EXPECT_EQ(card["INN"], "7707083893");
+    EXPECT_EQ(card["Шифр1"], "071");
+    EXPECT_EQ(card["T1s1c3"], "100.00");
+    EXPECT_EQ(card["T3s1c4"], "1000.00");
+    EXPECT_EQ(card["T6s3k4"], "800.00");
+    EXPECT_EQ(card["П61_ФСС"], "0201234567");
+    EXPECT_EQ(card["R2T61ok"], "1");
+    EXPECT_EQ(card["П3_1_Ф"], "ЛИ");
+    EXPECT_EQ(card["П3_1_Г"], "156");
+    EXPECT_EQ(card["П45_н"], "7700123");
+    EXPECT_EQ(card["П45_д1"], "20160701");
+    EXPECT_EQ(card["П45_1"], "250.00");
+    EXPECT_EQ(card["R1T31ok"], "1");
+    EXPECT_EQ(card["ПЕР"], "09");
+    EXPECT_EQ(card["ГОД"], "2016");
+    EXPECT_EQ(card["СТЦ"], "8");
+    EXPECT_EQ(card["LIKV"], "1");
+    EXPECT_EQ(card.count("T2s3c5"), 0u);
+    EXPECT_EQ(DocCardField(DocName, "ДП"), "09 /");
+  }
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([](QDialog *f) {
+          for (const auto &[cell, value] :
+               std::vector<std::pair<const char *, const char *>>{{"EditR1T1s1c3", "100.00"},
+                                                                  {"EditR2T6s3k4", "800.00"},
+                                                                  {"EditShifr1", "071"},
+                                                                  {"EditR1T2s3c5", "X"}})
+            EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
+          EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxLikvid"))->currentIndex(), 1);
+          for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})
+            EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, tick))->isChecked()) << tick;
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
+          EXPECT_EQ(
+              QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
+              "01.07.2016");
+          ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Ошибки") // the report of table 1's failed ratios, closed
+        .Answer(mrCancel);
+  }));
+
+  ASSERT_NO_FATAL_FAILURE(
+      KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a", "FssCalc15a.dll"));
+  ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2016)", "FssCalc16a", "FSS16\\F16a",
+                                     "FssCalc16a.dll", {{"EditDllChange", "FssCalc16b.dll"}}));
+  std::string notice;
+  {
+    SCOPED_TRACE("stage: a 2016 document changed into the 2016.07 kind through FssCalc16b.dll");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за полугодие 2016 года", true, folder));
+    ASSERT_NO_FATAL_FAILURE(KindChangeTo(0, notice));
+    EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
+                      "недоставать\r(см. \"Таблица 6.1\").\r\rПроверьте правильность "
+                      "заполнения документа!\r");
+    EXPECT_EQ(DocCardField("4-ФСС за полугодие 2016 года", "КВ"), "\\ \\FssCalc16b");
+    auto card = FixtureCardRead(folder + "Main.LXB", "Основные");
+    EXPECT_EQ(card.count("П61_ФСС"), 0u);
+    EXPECT_EQ(card["T6s3k3"], "10.00");
+  }
+  {
+    SCOPED_TRACE("stage: a 2016 document changed into the 2015 kind through FssCalc16b.dll");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за 1 квартал 2016 года", false, folder));
+    ASSERT_NO_FATAL_FAILURE(KindChangeTo(1, notice));
+    EXPECT_NE(notice.find("(см. \"Таблица 6\")."), std::string::npos) << notice;
+    EXPECT_EQ(DocCardField("4-ФСС за 1 квартал 2016 года", "КВ"), "\\ \\FssCalc15a");
+    auto card = FixtureCardRead(folder + "Main.LXB", "Основные");
+    EXPECT_EQ(card["T6s1Bc5"], "7.00");
+    EXPECT_EQ(card["T6s1c3"], "10.00");
+    EXPECT_EQ(card.count("T6s3k3"), 0u);
+  }
+}
+
+} // namespace
