@@ -127,7 +127,10 @@ const TTaxSenderGeneration OlderByCode = {.FirmCaption = "Организаци&�
 
 // The lists start at their first entries, the place's by its code.
 TTaxSenderForm FormOf(TTaxSender13Form D) {
-  const std::string place = D.Places.empty() ? "" : StrTrim(StrBefore(D.Places.front(), "-"));
+  // By code the place starts as an organisation's (the kind rule's), so a fresh declaration of
+  // an organisation gets it without a change of the kind.
+  const size_t at = D.ListsByCode && D.Places.size() > 1 ? 1 : 0;
+  const std::string place = D.Places.empty() ? "" : StrTrim(StrBefore(D.Places[at], "-"));
   return {.Program = std::move(D.Program),
           .Format = std::move(D.Format),
           .Knd = std::move(D.Knd),

@@ -277,13 +277,15 @@ TEST_F(TaxSenderTest, TheOlderTitleCheckByForm) {
   }
 }
 
-// The 2013 sender with its lists by code: the record, the period, the kinds for the file and
-// a stored code back; the place follows the taxpayer's kind as by position.
+// The 2013 sender with its lists by code: an organisation's place at first, the record, the
+// period, the kinds for the file and a stored code back; the place follows the taxpayer's kind
+// as by position.
 TEST_F(TaxSenderTest, TheOlderSenderWithListsByCode) {
   Older13 = true;
   const std::string ref = CardAdd("Одуванчик");
   std::map<std::string, std::string> seen;
   Seen = [&](fns::TTaxSender &s, QDialog &w) {
+    seen["fresh place"] = s.Code("ComboBoxKodPlace");
     s.Fields.Combo("ComboBoxPeriod")->setCurrentIndex(1);
     s.Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
     s.Fields.Combo("ComboBoxType")->setCurrentIndex(1);
@@ -338,6 +340,7 @@ TEST_F(TaxSenderTest, TheOlderSenderWithListsByCode) {
   EXPECT_EQ(seen["Ф_Тип"], "1");
   EXPECT_EQ(seen["Ф_П"], "2");
   EXPECT_EQ(seen["Д_П"], "24");
+  EXPECT_EQ(seen["fresh place"], "214");
   EXPECT_EQ(seen["person's place"], "120");
   EXPECT_EQ(seen["Д_М"], "214");
   EXPECT_EQ(seen["period"], "24");
