@@ -1,5 +1,7 @@
 #include "framework/storage/D060Cnst.h"
 
+#include <cstddef>
+
 const std::array<const char *, D060ActivityCount> D060Activities = {
     "Оказание бытовых услуг",
     "Оказание ветеринарных услуг",
@@ -72,3 +74,30 @@ const std::array<const char *, D060ActivityCount> D060Indicators = {
     "квадратных метрах)",
     "Торговый автомат",
 };
+
+namespace {
+
+struct TWordingRow {
+  int Index;
+  const char *Text;
+};
+
+// Rows of the 2012 and 2013 forms that read otherwise than the later ones.
+const TWordingRow Wording2012[] = {
+    {10, "Оказание услуг общественного питания через объекты организации общественного питания, "
+         "имеющие залы обслуживания посетителей"},
+    {11, "Оказание услуг общественного питания через объекты организации общественного питания, "
+         "НЕ имеющие залов обслуживания посетителей"},
+    {14, "Распространение наружной рекламы посредством электронных табло"},
+    {15, "Размещение рекламы на транспортных средствах"},
+};
+
+} // namespace
+
+const char *D060Activity(int Index, TD060Wording Wording) {
+  if (Wording == TD060Wording::Of2012)
+    for (const TWordingRow &r : Wording2012)
+      if (r.Index == Index)
+        return r.Text;
+  return D060Activities[std::size_t(Index)];
+}

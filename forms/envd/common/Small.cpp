@@ -15,9 +15,15 @@
 
 namespace envd {
 
-TFormSmall::TFormSmall(QWidget *Owner) : TLxFormMain(Owner) {
+const TSmallEdition SmallOktmo = {.Code = "Код ОКТМО", .Check = true};
+const TSmallEdition SmallOf2013 = {.Code = "Код ОКАТО", .Check = false};
+
+TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
+    : TLxFormMain(Owner), Edition(EditionOf) {
   QGridLayout *grid = LineDialogFrame(this, "FormSmall", "Раздел 1", [this] { return Validate(); });
-  grid->addWidget(new QLabel(CpToQt("Код ОКТМО"), this), 1, 0);
+  auto *code = new QLabel(CpToQt(Edition.Code), this);
+  code->setObjectName(QStringLiteral("LabelR1s020k3"));
+  grid->addWidget(code, 1, 0);
   grid->addWidget(new QLabel(QStringLiteral("020"), this), 1, 1);
   ComboBoxR1s020k3 = new QComboBox(this);
   ComboBoxR1s020k3->setObjectName(QStringLiteral("ComboBoxR1s020k3"));
@@ -42,6 +48,8 @@ TSection1Line TFormSmall::Line() const {
 bool TFormSmall::Execute() { return UiModalShow(this) == mrOK; }
 
 bool TFormSmall::Validate() {
+  if (!Edition.Check)
+    return true;
   const std::string oktmo = ComboText(ComboBoxR1s020k3);
   if (oktmo.empty()) {
     MsgOKTextLast("Внимание!", "Вернуться", "\rНе указан \"Код ОКТМО\"\r");

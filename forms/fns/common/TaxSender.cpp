@@ -578,6 +578,10 @@ void TTaxSender::Save(TLxBInfo &Record) {
     const TLxFieldRow &row = *f.Row;
     if (!row.Key || !f.Control || !Fields.Holds(row.Shown))
       continue;
+    if (Generation.Has(tsReorgOpenOnly) && row.Enable == trReorg && !f.Enabled()) {
+      Record.FieldLimit(row.Key, 0);
+      continue;
+    }
     std::string value;
     auto *combo = qobject_cast<QComboBox *>(f.Control);
     auto *box = qobject_cast<QCheckBox *>(f.Control);
@@ -656,6 +660,8 @@ TTaxSenderValues TTaxSender::Values() const {
     v.ReorgCode = Code("ComboBoxReorg");
     v.ReorgINN = text("EditReorgINN");
     v.ReorgKPP = text("EditReorgKPP");
+    if (Generation.Has(tsReorgOpenOnly) && !rows.Find("EditReorgINN")->Enabled())
+      v.ReorgINN = v.ReorgKPP = "";
   }
   v.Tel = text("EditTel");
   v.Signer = kind("ComboBoxPodpisant");

@@ -121,6 +121,8 @@ enum : unsigned {
   tsListsQuiet = 16,
   // The values for the file and the document as typed; else trimmed.
   tsUntrimmed = 32,
+  // The reorganised organisation's numbers are stored only while their fields are open.
+  tsReorgOpenOnly = 64,
 };
 
 struct TTaxSenderGeneration {

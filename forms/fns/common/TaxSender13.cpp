@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <algorithm>
+#include <cstring>
 
 namespace fns {
 
@@ -18,6 +21,17 @@ bool Ticked(TLxFieldRows &Rows, const char *Name) { return Rows.Check(Name)->isC
 void NumberShow(TLxField &F) {
   TLxFieldRows &rows = *F.Rows;
   const std::string name = F.Row->Name, text = F.Text();
+  // The reorganised organisation's numbers only while a form with a successor is chosen.
+  if (name == "EditReorgINN" || name == "EditReorgKPP") {
+    if (!F.Enabled()) {
+      F.Cleared();
+      return;
+    }
+    const int32_t code = name == "EditReorgINN" ? INN10Check(text) : KPPCheck(text);
+    F.Shown(code,
+            name == "EditReorgINN" ? INNCheckMessage(text, code) : KPPCheckMessage(text, code));
+    return;
+  }
   const bool person = rows.Combo("ComboBoxType")->currentIndex() == 1;
   const bool ul = Ticked(rows, "CheckBoxFileINNKPP"), fl = Ticked(rows, "CheckBoxFileINN12");
   if (name == "EditKPP" || name == "EditPodpisantKPP") {
@@ -37,7 +51,12 @@ void NumberShow(TLxField &F) {
   F.Shown(code, INNCheckMessage(text, code));
 }
 
-std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &) {
+// The reorganisation forms of the imputed income tax form; none chosen is no reorganisation.
+const char *const Reorgs13[] = {
+    "0 - Ликвидация", "1 - Преобразование", "2 - Слияние",
+    "3 - Разделение", "5 - Присоединение",  "6 - Разделение с одновременным присоединением"};
+
+std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &Form) {
   using K = TLxFieldKind;
   const TLxFieldOff written = TLxFieldOff::Written;
   // clang-format off
@@ -59,6 +78,20 @@ std::vector<TLxFieldRow> Rows13(const TTaxSenderForm &) {
       {.Name = "EditPodpisantINN", .Label = "LabelPodpisantINN", .Caption = "ИНН для файла", .Info = "LabelPodpisantINNinfo", .Hint = TaxInnHint, .Line = 19, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trFileINN, .Off = written},
       {.Name = "EditPodpisantKPP", .Label = "LabelPodpisantKPP", .Caption = "КПП для файла", .Info = "LabelPodpisantKPPinfo", .Hint = TaxKppHint, .Line = 20, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trFileKPP, .Off = written},
   });
+  // The reorganisation block follows the activity code.
+  if (Form.Reorganisation) {
+    for (TLxFieldRow &row : rows)
+      if (row.Line >= 10)
+        row.Line += 3;
+    const auto at = std::find_if(rows.begin(), rows.end(), [](const TLxFieldRow &R) {
+      return R.Key && std::strcmp(R.Key, "Ф_ОКВЭД") == 0;
+    });
+    rows.insert(at + 1, {
+      {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 10, .Kind = K::Combo, .Items = Reorgs13, .Key = "Ф_Рео", .Enable = trOrganisation, .Shown = trShowReorg},
+      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNinfo", .Hint = TaxInnHint, .Line = 11, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеоИНН", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPinfo", .Hint = TaxKppHint, .Line = 12, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеоКПП", .Enable = trReorg, .Shown = trShowReorg},
+    });
+  }
   // clang-format on
   return rows;
 }
@@ -85,10 +118,19 @@ const TTaxSenderGeneration Older = {.FirmCaption = "Организаци&я",
                                     .KindRule = PlaceOfKind,
                                     .PeriodCode = PeriodCode13,
                                     .PeriodSet = PeriodSet13};
+// The same with every list by its code.
+const TTaxSenderGeneration OlderByCode = {.FirmCaption = "Организаци&я",
+                                          .Rows = Rows13,
+                                          .Flags = tsFileTicks | tsTicksRemoved | tsDateLast |
+                                                   tsListsQuiet | tsUntrimmed | tsReorgOpenOnly,
+                                          .KindRule = PlaceOfKind};
 
 // The lists start at their first entries, the place's by its code.
 TTaxSenderForm FormOf(TTaxSender13Form D) {
-  const std::string place = D.Places.empty() ? "" : StrTrim(StrBefore(D.Places.front(), "-"));
+  // By code the place starts as an organisation's (the kind rule's), so a fresh declaration of
+  // an organisation gets it without a change of the kind.
+  const size_t at = D.ListsByCode && D.Places.size() > 1 ? 1 : 0;
+  const std::string place = D.Places.empty() ? "" : StrTrim(StrBefore(D.Places[at], "-"));
   return {.Program = std::move(D.Program),
           .Format = std::move(D.Format),
           .Knd = std::move(D.Knd),
@@ -98,6 +140,7 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .Counter = kit::TOrgCounter::Busy,
           .Oktmo = false,
           .Okved = true,
+          .Reorganisation = D.Reorganisation,
           .AfterFill = std::move(D.AfterFill)};
 }
 
@@ -111,7 +154,35 @@ const std::vector<const char *> TaxPeriods13 = {
 
 TTaxSender13::TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
                            TTaxSender13Form Definition, const std::string &FirmRef)
-    : TTaxSender(Host, Owner, Sender, Form, FormOf(std::move(Definition)), FirmRef, Older) {}
+    : TTaxSender(Host, Owner, Sender, Form, FormOf(Definition), FirmRef,
+                 Definition.ListsByCode ? OlderByCode : Older) {
+  if (!Definition.Reorganisation)
+    return;
+  // No reorganisation until one is chosen; the clear button beside the list takes it back.
+  QComboBox *reorg = Fields.Combo("ComboBoxReorg");
+  reorg->setCurrentIndex(-1);
+  BitBtnReorgClear = new QPushButton(CpToQt("X"), Sender);
+  BitBtnReorgClear->setObjectName(QStringLiteral("BitBtnReorgClear"));
+  BitBtnReorgClear->setToolTip(CpToQt("Очистить"));
+  Fields.Place(BitBtnReorgClear, 0, Fields.Find("ComboBoxReorg")->Row->Line, 2);
+  QObject::connect(BitBtnReorgClear, &QPushButton::clicked, Owner, [this] { ReorgClear(); });
+  QObject::connect(reorg, &QComboBox::currentIndexChanged, Owner, [this] { RulesApply(); });
+  QObject::connect(Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, Owner, [this] {
+    // A person has no reorganisation.
+    if (Loading == 0 && Fields.Combo("ComboBoxType")->currentIndex() == 1)
+      ReorgClear();
+    BitBtnReorgClear->setEnabled(Fields.Combo("ComboBoxType")->currentIndex() != 1);
+  });
+}
+
+void TTaxSender13::ReorgClear() {
+  if (Loading > 0)
+    return;
+  Fields.Combo("ComboBoxReorg")->setCurrentIndex(-1);
+  Fields.Edit("EditReorgINN")->clear();
+  Fields.Edit("EditReorgKPP")->clear();
+  RulesApply();
+}
 
 TTaxSenderValues TaxSender13FileNames(TTaxSenderValues S, bool FileUL, bool FileFL,
                                       const std::string &FileINN, const std::string &FileKPP) {
@@ -123,7 +194,8 @@ TTaxSenderValues TaxSender13FileNames(TTaxSenderValues S, bool FileUL, bool File
 }
 
 std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
-                                            std::vector<TTaxTitleStep> YearSteps) {
+                                            std::vector<TTaxTitleStep> YearSteps,
+                                            const TTaxSender13Checks &Checks) {
   using K = TCheckKind;
   const char Firm[] = "TabSheetFirm", Form[] = "TabSheetForm";
   const auto index = [](const char *Combo, int I) -> TCheckTest {
@@ -148,6 +220,20 @@ std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
       {.Field = "EditName0", .Text = "\rНе указана \"Фамилия физического лица\"!\r", .Page = Firm, .When = person},
       {.Field = "EditName1", .Text = "\rНе указано \"Имя физического лица\"!\r", .Page = Firm, .When = person},
       {.Field = "EditName2", .Kind = K::Warning, .Text = "\rНе указано \"Отчество физического лица\"!\r", .Page = Firm, .When = person},
+  };
+  const auto numbers = [&](const char *After, std::initializer_list<TTaxTitleStep> Added) {
+    if (!Checks.Numbers)
+      return;
+    const auto at = std::find_if(steps.begin(), steps.end(), [After](const TTaxTitleStep &S) {
+      return S.Field == After;
+    });
+    steps.insert(at + 1, Added);
+  };
+  numbers("EditINN", {{.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = org, .Test = TaxInn10Fails("EditINN")}});
+  numbers("EditKPP", {{.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП\" указан неверно!\r", .Page = Firm, .When = org, .Test = TaxKppFails("EditKPP")}});
+  numbers("EditName2", {{.Field = "EditINN", .Text = "\rНе указан \"ИНН\"!\r", .Page = Firm, .When = person},
+                        {.Field = "EditINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН\" указан неверно!\r", .Page = Firm, .When = person, .Test = TaxInn12Fails("EditINN")}});
+  steps.insert(steps.end(), {
       {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm},
       {.Field = "EditTel", .Text = "\rНе указан \"Номер контактного телефона\"!\r", .Page = Firm},
       {.Field = "ComboBoxPodpisant", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Признак лица, подписавшего документ\"!\r", .Page = Firm},
@@ -160,9 +246,9 @@ std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
       TaxDocDateStep(Form),
       {.Field = "ComboBoxPeriod", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Налоговый период\"!\r", .Page = Form},
       {.Field = "EditYear", .Text = "\rНе указан \"Отчетный год\"!\r", .Page = Form},
-      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\r\"Отчетный год\" не может быть меньше \"2009\"!\r", .Page = Form,
-       .Test = [](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < 2009; }},
-  };
+      {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = "\r\"Отчетный год\" не может быть меньше \"" + StrOfInt(Checks.YearFrom) + "\"!\r", .Page = Form,
+       .Test = [from = Checks.YearFrom](TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")) < from; }},
+  });
   steps.insert(steps.end(), YearSteps.begin(), YearSteps.end());
   steps.insert(steps.end(), {
       {.Field = "EditNum", .Text = "\rНе указан \"Номер корректировки\"!\r", .Page = Form},

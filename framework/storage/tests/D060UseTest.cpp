@@ -108,4 +108,30 @@ TEST(D060Cnst, ActivitiesAndTheirIndicators) {
   EXPECT_STREQ(D060Indicators[21], "Торговый автомат");
 }
 
+// The 2012 and 2013 forms word codes 11, 12, 15 and 16 otherwise; every other code and the
+// later forms keep the common wording.
+TEST(D060Cnst, ActivitiesOfThe2012And2013Forms) {
+  const struct {
+    int Index;
+    const char *Of2012;
+  } rows[] = {
+      {10, "Оказание услуг общественного питания через объекты организации общественного "
+           "питания, имеющие залы обслуживания посетителей"},
+      {11, "Оказание услуг общественного питания через объекты организации общественного "
+           "питания, НЕ имеющие залов обслуживания посетителей"},
+      {14, "Распространение наружной рекламы посредством электронных табло"},
+      {15, "Размещение рекламы на транспортных средствах"},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Index);
+    EXPECT_STREQ(D060Activity(r.Index, TD060Wording::Of2012), r.Of2012);
+    EXPECT_STRNE(D060Activity(r.Index, TD060Wording::Of2015), r.Of2012);
+    EXPECT_STREQ(D060Activity(r.Index, TD060Wording::Of2015), D060Activities[size_t(r.Index)]);
+  }
+  for (int i : {0, 9, 12, 13, 16, 19, 21}) {
+    SCOPED_TRACE(i);
+    EXPECT_STREQ(D060Activity(i, TD060Wording::Of2012), D060Activities[size_t(i)]);
+  }
+}
+
 } // namespace
