@@ -62,6 +62,8 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc14a-orgs"));
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
   int packs = -1;
+  // Section 3.4 beside a block of tariff 01 is let stand wherever the check runs.
+  std::vector<std::string> tariff09;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
@@ -78,8 +80,11 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR35ok");
           ClickButton(f, "PanelR35MasterLxMasterBitBtnAdd");
+          TypeInto(f, "EditR35s351k3", "14.05.2012");
+          TypeInto(f, "EditR35s351k4", "ПИ № ФС77-12345");
           ClickButton(f, "CheckBoxR5ok");
           ClickButton(f, "PanelR5Master0LxMasterBitBtnAdd");
+          ClickButton(f, "PanelR5Master1LxMasterBitBtnAdd");
           ClickButton(f, "ButtonR1_R2");
           for (const char *row : {"ButtonR1s130k2", "ButtonR1s140k2", "ButtonR1s150k2"})
             ClickButton(f, row);
@@ -117,10 +122,18 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
             TypeInto(d, name, text);
           ClickButton(d, "BitBtnOK");
         })
+        .In("FormRazd501")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditDMY", "15.03.2014");
+          TypeInto(d, "EditNum", "17");
+          ClickButton(d, "BitBtnOK");
+        })
         .In("Внимание!") // "Взять"
         .Answer(mrOK)
         .In("Внимание") // the page count put right before the register
         .Answer(mrOK)
+        .In("Внимание")
+        .Then(Kept(tariff09))
         .In("FormIhod")
         .Then([&packs](QDialog *d) {
           ClickButton(d, "BitBtnAdd");
@@ -128,7 +141,9 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(d, "BitBtnCancel");
         })
         .In("FormIhodJob")
-        .Press("BitBtnOK");
+        .Press("BitBtnOK")
+        .In("Внимание")
+        .Then(Kept(tariff09));
   }));
   EXPECT_EQ(packs, 1);
   {
@@ -142,6 +157,8 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["R35_Н"], "Издание газет");
     EXPECT_EQ(card["R35_У"], "150000");
     EXPECT_EQ(card["R5_Ф"], "Сидоров");
+    EXPECT_EQ(card["R501_М"], "17");
+    EXPECT_EQ(card["R35s351k3"], "14.05.2012");
     EXPECT_EQ(card["Tel"], "495-1234567");
     EXPECT_EQ(card["Period"], "12");
     EXPECT_EQ(card["Year"], "2014");
@@ -164,8 +181,16 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("Внимание")
         .Then(Kept(warnings))
         .In("Внимание")
-        .Then(Kept(warnings));
+        .Then(Kept(warnings))
+        .In("Внимание")
+        .Then(Kept(tariff09));
   }));
+  ASSERT_EQ(tariff09.size(), 3u);
+  for (const std::string &t : tariff09)
+    EXPECT_NE(t.find("\"Раздел 3.4\" присутствует в отчете,\rно нет \"Раздела 2\" с кодом "
+                     "тарифа \"09\"!"),
+              std::string::npos)
+        << Utf8(t);
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_NE(warnings[0].find("строке 110"), std::string::npos) << Utf8(warnings[0]);
   EXPECT_NE(warnings[1].find("строке 130"), std::string::npos) << Utf8(warnings[1]);

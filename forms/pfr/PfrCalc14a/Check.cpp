@@ -6,7 +6,9 @@
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/common/CalcCheck.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -194,6 +196,96 @@ void Sections2(TCheckRun &R, TFormMain &F, bool Full) {
     pfr::CalcCheck25(R, F, Full);
 }
 
+// Sections 3.1 and 3.2 of the 2014 form: only one of them, and the shares of section 3.2 with
+// their thresholds.
+void Sections31And32(TCheckRun &R, TFormMain &F) {
+  if (F.Ticked("R32ok") && F.Ticked("R33ok"))
+    R.Report({.Kind = K::Warning,
+              .Text = "\rТолько один из разделов 3.1 или 3.2\rможет присутствовать в Расчете, а "
+                      "указаны:\r\"Раздел 3.1\", \"Раздел 3.2\"\r\rЕсли уверены в "
+                      "правильности,\rнажмите \"Оставить так\".\r",
+              .Target = CheckAt("TabSheetR32", "CheckBoxR32ok"),
+              .Caption = "Внимание"});
+  if (!R.Ok() || !F.Ticked("R33ok"))
+    return;
+  // The fields' own exit handlers put the rows in their forms first.
+  for (const char *row : {"331", "332", "333", "334", "335", "336"})
+    for (const char *c : {"k3", "k3b", "k4", "k5", "k6"})
+      EditExitRun(F.Edit(std::string("EditR33s") + row + c));
+  // Each share row against its terms, then its threshold where row 331 counts persons.
+  struct TShare {
+    const char *Row, *Total, *Part, *Least, *Button;
+  };
+  for (const TShare &s : {TShare{"333", "331", "332", "50", "ButtonR33s333k2"},
+                          TShare{"336", "334", "335", "25", "ButtonR33s336k2"}}) {
+    std::string lines, low;
+    for (const char *c : {"3", "4", "5", "6"}) {
+      const std::string k = std::string("k") + c;
+      const std::string stated = F.Cell("R33s" + std::string(s.Row) + k);
+      const std::string expected = pfr::IncomeShare(F.Cell("R33s" + std::string(s.Total) + k),
+                                                    F.Cell("R33s" + std::string(s.Part) + k));
+      if (stated != expected)
+        lines += std::string("\rстолбец ") + c + ":  " + stated + " <> " + expected;
+      if (!NumStrIsZero(F.Cell("R33s331" + k)) && NumStrCompare(stated, s.Least) < 0)
+        low += std::string("\rСтолбец ") + c + ":  " + stated + " < " + s.Least;
+    }
+    const TCheckTarget at = CheckAt("TabSheetR33", s.Button);
+    if (R.Ok() && !lines.empty())
+      R.Report({.Kind = K::Warning,
+                .Text = "\rУказанное значение отличается от расчетного\rв Разделе 3.2, строке " +
+                        std::string(s.Row) + ":\r" + lines + "\r",
+                .Target = at,
+                .Caption = "Внимание"});
+    if (R.Ok() && !low.empty())
+      R.Report({.Kind = K::Warning,
+                .Text = "\rВ Разделе 3.2, строке " + std::string(s.Row) +
+                        "\rзначения должны быть не меньше " + s.Least + "%!\r" + low + "\r",
+                .Target = at,
+                .Caption = "Внимание"});
+  }
+}
+
+// Section 3.4 of the 2014 form: tariff 09, its activities and the mass media register's entry.
+void Section34(TCheckRun &R, TFormMain &F) {
+  if (!R.Ok())
+    return;
+  const char *page = "TabSheetR35";
+  if (F.Ticked("R35ok"))
+    EditExitRun(F.Edit("EditR35s351k4"));
+  pfr::CalcCheck3Presence(R, F, "R35ok", "3.4", "09", page);
+  if (!R.Ok() || !F.Ticked("R35ok"))
+    return;
+  if (F.List34->Store().Count() == 0)
+    R.Report({.Text = "\rУказано, что \"Раздел 3.4\" присутствует\rв отчете, но он не "
+                      "заполнен!\r\rЛибо заполните его, либо снимите отметку\rв поле "
+                      "\"Присутствует в отчете\".\r",
+              .Target = CheckAt(page, "CheckBoxR35ok"),
+              .Caption = "Внимание"});
+  else if (DateTextToYMD(F.Cell("R35s351k3"), "").empty())
+    R.Report({.Text = "\rВ \"Разделе 3.4\", в \"строке 351\"\rполе \"Дата внесения в реестр "
+                      "СМИ\"\rне заполнено или заполнено неправильно!\r",
+              .Target = CheckAt(page, "EditR35s351k3"),
+              .Caption = "Внимание"});
+  else if (F.Cell("R35s351k4").empty())
+    R.Report({.Text = "\rВ \"Разделе 3.4\", в \"строке 351\"\rполе \"№ записи в реестре "
+                      "СМИ\"\rне заполнено!\r",
+              .Target = CheckAt(page, "EditR35s351k4"),
+              .Caption = "Внимание"});
+}
+
+// Sections 3 to 5: the 2014 form numbers the sections of tariffs 06, 07 and 12 as 3.3, 3.5
+// and 3.6 and has sections 3.1, 3.2 and 3.4 of its own.
+void Sections3To5(TCheckRun &R, TFormMain &F) {
+  Sections31And32(R, F);
+  if (R.Ok())
+    pfr::CalcCheck3Of06(R, F, "3.3");
+  Section34(R, F);
+  pfr::CalcCheck3Of07(R, F, CalcRows(), "3.5");
+  pfr::CalcCheck3Of12(R, F, CalcRows(), "3.6");
+  if (R.Ok())
+    pfr::CalcCheck4And5(R, F);
+}
+
 } // namespace
 
 int PageCount(TFormMain &F) {
@@ -226,7 +318,11 @@ bool CheckReport(TFormMain &F, bool Full) {
   if (run.Ok())
     pfr::CalcCheck1Sums(run, F, CalcRows());
   if (run.Ok())
+    pfr::CalcCheck1Explained(run, F);
+  if (run.Ok())
     Sections2(run, F, Full);
+  if (run.Ok())
+    Sections3To5(run, F);
   return run.Ok();
 }
 

@@ -82,11 +82,13 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"ПФР (1 месяц)", "R2S205K4", C::Amount},
                      {"ПФР (2 месяц)", "R2S205K5", C::Amount},
                      {"ПФР (3 месяц)", "R2S205K6", C::Amount},
+                     {"ПФР (Квартал)", "R2S205", C::Quarter},
                      {"ПФР (Период)", "R2S205K3", C::Amount},
                      {"ОМС (предыдущий)", "R2S215K3b", C::Amount},
                      {"ОМС (1 месяц)", "R2S215K4", C::Amount},
                      {"ОМС (2 месяц)", "R2S215K5", C::Amount},
                      {"ОМС (3 месяц)", "R2S215K6", C::Amount},
+                     {"ОМС (Квартал)", "R2S215", C::Quarter},
                      {"ОМС (Период)", "R2S215K3", C::Amount}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());

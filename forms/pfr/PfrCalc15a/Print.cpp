@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
+#include "forms/pfr/common/CalcPrint.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/PfrXml.h"
@@ -25,88 +26,29 @@ namespace pfrcalc15a {
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// Table rows: each cell with its width, lines, vertical merge and text.
-
-struct TCell {
-  int Width;
-  std::string Text = {};
-  int Merge = 0; // 1 first of a vertical merge, 2 merged with the cell above
-  int Align = RtfAlignCentre;
-  int Size = 0; // 0: the table's size
-  bool Bold = false;
-  int Sides = RtfSides;
-};
-using TCells = std::vector<TCell>;
-
-// A merged cell under the first of its merge.
-TCell Under(int Width) { return {.Width = Width, .Merge = 2}; }
-
-// A row of cells; Define false: the row before's definition holds, as in the column-number and
-// list rows of the form.
-void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size = 16, int Left = -28,
-              bool Define = true) {
-  if (Define) {
-    std::vector<TRtfCell> defs;
-    for (const TCell &c : Cells)
-      defs.push_back({.Width = c.Width, .Sides = c.Sides, .Merge = c.Merge});
-    P.RowDefWrite(Height, defs, Left);
-  }
-  std::vector<TRtfCellText> texts;
-  for (const TCell &c : Cells)
-    texts.push_back({c.Align, c.Size ? c.Size : Size, c.Bold, c.Text});
-  P.TextCellsWrite(texts);
-}
-
-// A header: rows of cells in one size, then the column numbers 1 to N under the columns.
-struct THeader {
-  int Size;
-  std::vector<TCells> Rows;
-  std::vector<int> Columns;
-  int NumberSize = 0; // 0: the header's size
-  int Height = 284;
-  int Left = -28;
-};
-
-void HeaderWrite(TRtfPage &P, const THeader &H) {
-  for (const TCells &row : H.Rows)
-    RowWrite(P, H.Height, row, H.Size, H.Left);
-  TCells numbers;
-  for (size_t c = 0; c < H.Columns.size(); ++c)
-    numbers.push_back({.Width = H.Columns[c], .Text = StrOfInt(int32_t(c + 1))});
-  RowWrite(P, H.Height, numbers, H.NumberSize ? H.NumberSize : H.Size, H.Left);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Value forms.
-
-enum class TForm { Money, Count, Share, Text };
-
-std::string Formed(TForm Form, const std::string &Text) {
-  switch (Form) {
-  case TForm::Money:
-    return StrOfFloat(2, FloatOfStr(Text));
-  case TForm::Count:
-    return StrOfFloat(0, FloatOfStr(Text));
-  case TForm::Share:
-    return StrOfFloat(5, FloatOfStr(Text));
-  case TForm::Text:
-    break;
-  }
-  return StrTrim(Text);
-}
-
-// A form letter of a row table: M money, C count, S share, T text.
-TForm FormOf(char Letter) {
-  return Letter == 'M'   ? TForm::Money
-         : Letter == 'C' ? TForm::Count
-         : Letter == 'S' ? TForm::Share
-                         : TForm::Text;
-}
-// An alignment letter: L left, R right, C centre.
-int AlignOf(char Letter) {
-  return Letter == 'L' ? RtfAlignLeft : Letter == 'C' ? RtfAlignCentre : RtfAlignRight;
-}
+using pfr::AlignOf;
+using pfr::BlockPar;
+using pfr::BlockRow;
+using pfr::Boxes;
+using pfr::DateBoxes;
+using pfr::Divider;
+using pfr::Dot;
+using pfr::Formed;
+using pfr::FormOf;
+using pfr::Gap;
+using pfr::HeaderWrite;
+using pfr::Label;
+using pfr::RowOf;
+using pfr::RowWrite;
+using pfr::Runs;
+using pfr::Space;
+using pfr::TBlock;
+using pfr::TCell;
+using pfr::TCells;
+using pfr::TForm;
+using pfr::THeader;
+using pfr::Under;
+using pfr::Wide;
 
 const char *const Rub = "(руб. коп.)";
 const char *const Name = "Наименование показателя";
@@ -141,64 +83,6 @@ enum : int {
   vEmpty,
   vCount
 };
-
-TRtfRun Label(int Width, const char *Text, int Size = 16, int Align = RtfAlignRight,
-              int Sides = RtfNoSides, bool Bold = false) {
-  return {.Width = Width,
-          .Sides = Sides,
-          .Text = Text,
-          .Align = Align,
-          .Size = Size,
-          .Bold = Bold,
-          .Lines = true};
-}
-TRtfRun Space(int Width, int Sides = RtfNoSides) {
-  return Label(Width, "", 16, RtfAlignLeft, Sides);
-}
-TRtfRun Boxes(int Count, int Value, int Width = 284) {
-  return {.Count = Count, .Width = Width, .Value = Value};
-}
-// The cell of a fixed point of a date or code: side lines only.
-TRtfRun Dot(int Value, int Width = 284) {
-  return {.Width = Width, .Sides = RtfSideLines, .Value = Value};
-}
-TRtfRun Wide(int Width, int Value, int Align = RtfAlignCentre) {
-  return {.Width = Width, .Value = Value, .Whole = true, .Align = Align};
-}
-// DD.MM.YYYY in boxes with the points between side lines.
-std::vector<TRtfRun> DateBoxes(int Value) {
-  return {Boxes(2, Value), Dot(Value), Boxes(2, Value), Dot(Value), Boxes(4, Value)};
-}
-TRtfBoxRow RowOf(int Height, std::vector<TRtfRun> Runs) {
-  return {.Height = Height, .Runs = std::move(Runs)};
-}
-template <class... TParts> std::vector<TRtfRun> Runs(TParts &&...Parts) {
-  std::vector<TRtfRun> r;
-  (
-      [&](auto &&p) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(p)>, TRtfRun>)
-          r.push_back(p);
-        else
-          r.insert(r.end(), p.begin(), p.end());
-      }(Parts),
-      ...);
-  return r;
-}
-
-// A block of the title page: a row of boxes, a paragraph, an empty paragraph, the divider, or
-// the page head.
-struct TBlock {
-  enum { Row, Par, Gap, Divider, Head } Kind;
-  TRtfBoxRow Boxes = {};
-  const char *Text = "";
-  TRtfText Format = {};
-};
-TBlock BlockRow(TRtfBoxRow R) { return {.Kind = TBlock::Row, .Boxes = std::move(R)}; }
-TBlock BlockPar(const char *Text, TRtfText Format) {
-  return {.Kind = TBlock::Par, .Text = Text, .Format = Format};
-}
-const TBlock Gap{.Kind = TBlock::Gap};
-const TBlock Divider{.Kind = TBlock::Divider};
 
 const std::vector<TBlock> &TitleBlocks() {
   static const std::vector<TBlock> blocks = [] {

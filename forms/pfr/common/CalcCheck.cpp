@@ -232,4 +232,248 @@ void CalcCheck1Sums(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows) {
   }
 }
 
+void CalcCheck1Explained(TCheckRun &R, TCalcForm &F) {
+  const auto allZero = [](const std::array<std::string, 5> &S) {
+    for (const std::string &s : S)
+      if (!NumStrIsZero(s))
+        return false;
+    return true;
+  };
+  for (const auto &[ok, code, column, page, text] :
+       {std::tuple{"R22ok", 1, "5", "TabSheetR22",
+                   "\rЕсли указаны значения\rв Разделе 1, строках 110..114, столбце 6,\rто "
+                   "должен быть заполнен \"Раздел 2.2\"\r\rили \"Раздел 2.4\" с кодом основания "
+                   "\"1\"!\r"},
+        std::tuple{"R23ok", 2, "6", "TabSheetR23",
+                   "\rЕсли указаны значения в полях\rв Разделе 1, строках 110..114, столбце "
+                   "7,\rто должен быть заполнен \"Раздел 2.3\"\r\rили \"Раздел 2.4\" с кодом "
+                   "основания \"2\"!\r"}}) {
+    if (!R.Ok() || F.Ticked(ok) || !allZero(Razdel24Totals(F, code)))
+      continue;
+    bool any = false;
+    for (const char *row : {"110", "11B", "111", "112", "113", "114"})
+      any = any || !NumStrIsZero(F.Cell(Section1Key(row, column)));
+    if (any)
+      R.Report({.Kind = K::Warning,
+                .Text = text,
+                .Target = CheckAt(page, "PageControl1"),
+                .Caption = "Внимание"});
+  }
+}
+
+bool CalcHasTariff(TCalcForm &F, const char *Code) {
+  for (const std::string &k : F.List21->Store().Values("Kod"))
+    if (k == Code)
+      return true;
+  return false;
+}
+
+namespace {
+
+// A reduced tariff's code without its section, or the section without the code.
+std::string WithoutCode(const std::string &Section, const char *Code) {
+  return "\rУказано, что \"Раздел " + Section +
+         "\" присутствует в отчете,\rно нет \"Раздела 2\" с кодом тарифа \"" + Code +
+         "\"!\r\rЛибо заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r";
+}
+std::string WithoutSection(const std::string &Section, const char *Code) {
+  return "\rЕсли есть \"Раздел 2\" с кодом тарифа \"" + std::string(Code) +
+         "\",\rто должен быть заполнен \"Раздел " + Section + "\"!\r";
+}
+
+bool Whole(TCalcForm &F, const std::string &K) {
+  return F.Cell(K) == StrOfFloat(0, FloatOfStr(F.Cell(K)));
+}
+
+} // namespace
+
+void CalcCheck3Presence(TCheckRun &R, TCalcForm &F, const char *Ok, const std::string &Section,
+                        const char *Code, const char *Page) {
+  if (F.Ticked(Ok)) {
+    if (!CalcHasTariff(F, Code))
+      R.Report({.Kind = K::Warning,
+                .Text = WithoutCode(Section, Code),
+                .Target = CheckAt(Page, "CheckBox" + std::string(Ok)),
+                .Caption = "Внимание"});
+  } else if (CalcHasTariff(F, Code))
+    R.Report({.Kind = K::Warning,
+              .Text = WithoutSection(Section, Code),
+              .Target = CheckAt(Page, "PageControl1"),
+              .Caption = "Внимание"});
+}
+
+void CalcCheck3Of06(TCheckRun &R, TCalcForm &F, const std::string &Section) {
+  const char *page = "TabSheetR34";
+  if (F.Ticked("R34ok")) {
+    for (const char *k : {"R34s341k3", "R34s341k4", "R34s342k3", "R34s342k4"})
+      F.CellSet(k, StrOfFloat(0, FloatOfStr(F.Cell(k))));
+    for (const char *k : {"R34s343k3", "R34s343k4"})
+      F.CellSet(k, StrOfFloat(5, FloatOfStr(F.Cell(k))));
+    for (const char *k : {"R34s344k3", "R34s344k4"})
+      F.CellSet(k, StrOfInt(IntOfStr(F.Cell(k))));
+  }
+  CalcCheck3Presence(R, F, "R34ok", Section, "06", page);
+  if (!F.Ticked("R34ok"))
+    return;
+  std::string lines, low;
+  for (const auto &[c, label] : {std::pair{"k3", "3"}, std::pair{"k4", "4"}}) {
+    const std::string stated = F.Cell(std::string("R34s343") + c);
+    const std::string expected =
+        IncomeShare(F.Cell(std::string("R34s341") + c), F.Cell(std::string("R34s342") + c));
+    if (stated != expected)
+      lines += std::string("\rстолбец ") + label + ":  " + stated + " <> " + expected;
+    if (NumStrCompare(stated, "90") < 0)
+      low += std::string("\rСтолбец ") + label + ":  " + stated + " < 90";
+  }
+  if (R.Ok() && !lines.empty())
+    R.Report({.Kind = K::Warning,
+              .Text = "\rУказанное значение отличается от расчетного\rв Разделе 3.3, строке "
+                      "343:\r" +
+                      lines + "\r",
+              .Target = CheckAt(page, "ButtonR34s343k2"),
+              .Caption = "Внимание"});
+  if (R.Ok() && !low.empty())
+    R.Report(
+        {.Kind = K::Warning,
+         .Text = "\rВ Разделе 3.3, строке 343\rзначения должны быть не меньше 90%!\r" + low + "\r",
+         .Target = CheckAt(page, "ButtonR34s343k2"),
+         .Caption = "Внимание"});
+}
+
+void CalcCheck3Of07(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows, const std::string &Section) {
+  if (!R.Ok())
+    return;
+  if (!F.Ticked("R36ok")) {
+    CalcCheck3Presence(R, F, "R36ok", Section, "07", "TabSheetR36");
+    return;
+  }
+  if (!Whole(F, "R36s361k3") || !Whole(F, "R36s362k3")) {
+    RowButtonRun(F, Rows, "ButtonR36s363k2");
+    R.Report({.Kind = K::Notice,
+              .Text = "\rВ строках 361, 362 значение округлено до целых рублей \"" +
+                      F.Cell("R36s361k3") + "\", \"" + F.Cell("R36s362k3") +
+                      "\",\rа в строке 363 произведен перерасчет соотношения \"" +
+                      F.Cell("R36s363k3") + "\"!\r",
+              .Caption = "Внимание"});
+  }
+  if (NumStrCompare(F.Cell("R36s363k3"), "70") < 0)
+    R.Report({.Kind = K::Warning,
+              .Text = "\rВ Разделе 3.5, строке 363\rзначения должны быть не меньше 70%!\r" +
+                      std::string("\rСтолбец 3:  ") + F.Cell("R36s363k3") + " < 70" + "\r",
+              .Target = CheckAt("TabSheetR36", "ButtonR36s363k2"),
+              .Caption = "Внимание"});
+}
+
+void CalcCheck3Of12(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows, const std::string &Section) {
+  if (!R.Ok())
+    return;
+  if (!F.Ticked("R37ok")) {
+    CalcCheck3Presence(R, F, "R37ok", Section, "12", "TabSheetR37");
+    return;
+  }
+  bool round = false;
+  for (const char *row : {"371", "372", "373", "374"})
+    for (const char *c : {"c3", "c4"})
+      round = round || !Whole(F, std::string("R37s") + row + c);
+  if (round) {
+    RowButtonRun(F, Rows, "ButtonR37s375c2");
+    std::string rows;
+    for (const char *row : {"371", "372", "373", "374"})
+      rows += (rows.empty() ? "" : "\"\r\"") + F.Cell(std::string("R37s") + row + "c3") + "\", \"" +
+              F.Cell(std::string("R37s") + row + "c4");
+    R.Report({.Kind = K::Notice,
+              .Text = "\rВ строках 371-374 значения округлены до целых рублей\r\"" + rows +
+                      "\",\r" + "а в строке 375 произведен перерасчет соотношения\r" + "\"" +
+                      F.Cell("R37s375c3") + "\", \"" + F.Cell("R37s375c4") + "\"!\r",
+              .Caption = "Внимание"});
+  }
+  for (const auto &[c, column] : {std::pair{"c3", "3"}, std::pair{"c4", "4"}}) {
+    const std::string key = std::string("R37s375") + c;
+    if (R.Ok() && NumStrCompare(F.Cell(key), "70") < 0)
+      R.Report({.Kind = K::Warning,
+                .Text = std::string("\rВ Разделе 3.6, строке 375, столбце ") + column +
+                        "\rзначение \"" + F.Cell(key) + "\" меньше 70%!\r" +
+                        "\rДолжно быть не меньше 70%.\r",
+                .Target = CheckAt("TabSheetR37", "Edit" + key),
+                .Caption = "Внимание"});
+  }
+}
+
+void CalcCheck4And5(TCheckRun &R, TCalcForm &F) {
+  const TRowStore &s = F.List4->Store();
+  if (F.Ticked("R4ok")) {
+    if (s.Count() == 0) {
+      R.Report({.Text = "\rУказано, что \"Раздел 4\" присутствует\rв отчете, но он не "
+                        "заполнен!\r\rЛибо заполните его, либо снимите отметку\rв поле "
+                        "\"Присутствует в отчете\".\r",
+                .Target = CheckAt("TabSheetR4", "CheckBoxR4ok"),
+                .Caption = "Внимание"});
+      return;
+    }
+    std::string base1 = "0", base2 = "0";
+    for (int row = 0; row < s.Count(); ++row) {
+      const int32_t code = IntOfStr(s.Value(row, "R4_Код"));
+      if (code == 1)
+        base1 = NumStrAdd(base1, s.Value(row, "R4_ПФч21"));
+      if (code == 2)
+        base2 = NumStrAdd(base2, s.Value(row, "R4_ПФч21"));
+    }
+    struct TExpected {
+      const char *Column, *Key;
+      std::string Extra;
+    };
+    const TExpected row120[] = {{"2a", "R4_ПФ", ""},     {"3", "R4_ПФс", ""},
+                                {"4", "R4_ПФн", ""},     {"5", "R4_ПФч1", base1},
+                                {"6", "R4_ПФч2", base2}, {"7", "R4_ОМС", ""}};
+    const TExpected row121[] = {{"2a", "R4_ПФп", ""}, {"3", "R4_ПФс568000", ""}};
+    for (const auto &[row, expected, count] : {std::tuple{"120", row120, std::size(row120)},
+                                               std::tuple{"121", row121, std::size(row121)}}) {
+      if (!R.Ok())
+        return;
+      std::string lines, first;
+      for (size_t i = 0; i < count; ++i) {
+        const TExpected &e = expected[i];
+        const std::string total = F.List4->Total(e.Key);
+        const std::string want = e.Extra.empty() ? total : NumStrAdd(total, e.Extra);
+        const std::string key = Section1Key(row, e.Column);
+        if (NumStrCompare(F.Cell(key), want) == 0)
+          continue;
+        if (first.empty())
+          first = "Edit" + key;
+        lines += "\rстолбец " + StrOfInt(Section1ColumnNumber(F, e.Column)) + ":  " + F.Cell(key) +
+                 " <> " + want + (e.Extra.empty() ? "" : " (" + total + " + " + e.Extra + ")");
+      }
+      if (!lines.empty())
+        R.Report({.Kind = K::Warning,
+                  .Text = "\rСуммы \"строки " + std::string(row) +
+                          "\" \"Раздела 1\" отличаются\rот итоговых значений \"Раздела 4\"!\r" +
+                          lines + "\r",
+                  .Target = CheckAt(Page1, first),
+                  .Caption = "Внимание"});
+    }
+  } else {
+    std::string first;
+    for (const char *c : {"2a", "3", "4", "5", "6", "7"})
+      if (first.empty() && !NumStrIsZero(F.Cell(Section1Key("120", c))))
+        first = "Edit" + Section1Key("120", c);
+    for (const char *c : {"2a", "3"})
+      if (first.empty() && !NumStrIsZero(F.Cell(Section1Key("121", c))))
+        first = "Edit" + Section1Key("121", c);
+    if (!first.empty())
+      R.Report({.Kind = K::Warning,
+                .Text = "\rСуммы строк \"120\", \"121\" \"Раздела 1\" указаны,\rа \"Раздела 4\" "
+                        "нет в расчете!\r\rЕсли есть суммы в строках \"120\", \"121\" "
+                        "то\rдолжен быть заполнен \"Раздел 4\".\r\rЕсли нет сумм в строках "
+                        "\"120\", \"121\", то\r\"Раздел 4\" должен отсутствовать.\r",
+                .Target = CheckAt(Page1, first),
+                .Caption = "Внимание"});
+  }
+  if (R.Ok() && F.Ticked("R5ok") &&
+      (F.List5->Store().Count() == 0 || F.List501->Store().Count() == 0))
+    R.Report({.Text = "\rУказано, что \"Раздел 5\" присутствует\rв отчете, но он не "
+                      "заполнен!\r\rЛибо заполните обе таблицы раздела,\rлибо снимите "
+                      "отметку\rв поле \"Присутствует в отчете\".\r",
+              .Target = CheckAt("TabSheetR5", "CheckBoxR5ok"),
+              .Caption = "Внимание"});
+}
 } // namespace pfr

@@ -5,6 +5,8 @@
 // and the filling of section 2.5 (its registers only in the full check).
 #include "forms/common/CheckRunner.h"
 
+#include <string>
+
 namespace pfr {
 
 class TCalcForm;
@@ -15,6 +17,10 @@ struct TCalcRows;
 void CalcCheck1Against2(TCheckRun &Run, TCalcForm &Form);
 // Section 1's totals rows against their terms by the edition's sum rules.
 void CalcCheck1Sums(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows);
+
+// Section 1 columns 6 and 7 need the section that explains them: 2.2 or a 2.4 block of ground
+// code 1, 2.3 or a 2.4 block of ground code 2.
+void CalcCheck1Explained(TCheckRun &Run, TCalcForm &Form);
 
 // A list's line as the place of a finding.
 TCheckTarget CalcListAt(const char *Page, TSectionList &List, int Line = -1);
@@ -28,5 +34,22 @@ void CalcCheck25(TCheckRun &Run, TCalcForm &Form, bool Full);
 // The persons and lines of a section 2.5 register; 0 for a register the window has not.
 int CalcRegisterPersons(TCalcForm &Form, const char *Register);
 int CalcRegisterLines(TCalcForm &Form, const char *Register);
+
+// The reduced tariffs' sections against the 2.1 blocks of their codes; Section is the
+// section's number in the edition's form ("3.1" of 2015 is "3.3" of 2014).
+bool CalcHasTariff(TCalcForm &Form, const char *Code);
+// A section ticked without a 2.1 block of its code, or such a block without the section.
+void CalcCheck3Presence(TCheckRun &Run, TCalcForm &Form, const char *Ok, const std::string &Section,
+                        const char *Code, const char *Page);
+// Tariff 06: rows 341 to 344 formatted, row 343 as the share of 342 in 341 and at least 90.
+void CalcCheck3Of06(TCheckRun &Run, TCalcForm &Form, const std::string &Section);
+// Tariff 07: rows 361 and 362 in whole roubles, row 363 at least 70.
+void CalcCheck3Of07(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows,
+                    const std::string &Section);
+// Tariff 12: rows 371 to 374 in whole roubles, row 375 at least 70 in both columns.
+void CalcCheck3Of12(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows,
+                    const std::string &Section);
+// Section 4 against rows 120 and 121 of section 1, and both tables of section 5.
+void CalcCheck4And5(TCheckRun &Run, TCalcForm &Form);
 
 } // namespace pfr

@@ -42,6 +42,12 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns) {
           total = NumStrAdd(total, S.Value(r, key));
         return IncomeShare(total, S.Value(Row, key));
       }});
+    } else if (c.Kind == TListColumn::Quarter) {
+      const std::string row = c.Key;
+      Group.Cells.push_back({.Of = [row](const TRowStore &S, int Row) {
+        return NumStrSum3(S.Value(Row, row + "K4"), S.Value(Row, row + "K5"),
+                          S.Value(Row, row + "K6"));
+      }});
     } else
       Group.Cells.push_back({.Key = c.Key});
   }
@@ -59,7 +65,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
-      const bool amount = c.Kind == TListColumn::Amount;
+      const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
       const bool right = amount || c.Kind == TListColumn::Share;
       cols.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
                       .Width = amount ? 15 : 10,

@@ -17,11 +17,12 @@ namespace pfr {
 
 // A list column: its header and the key whose value it shows; an amount is right-aligned and
 // totalled, a date "YYYYMMDD" is shown as "DD.MM.YYYY", a share is the row's value of the key
-// in percent of the key's total over every row.
+// in percent of the key's total over every row, a quarter is the sum of a block row's last
+// three months (the key is the row's prefix, "R2S205" sums "R2S205K4" to "R2S205K6"), totalled.
 struct TListColumn {
   const char *Header;
   const char *Key;
-  enum TKind { Text, Code, Amount, Date, Share } Kind = Text;
+  enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the

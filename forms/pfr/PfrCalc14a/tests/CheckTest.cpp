@@ -1,22 +1,29 @@
-// The title page check of the 2014 calculation over a window that is not shown: the first
-// finding stops the check, the years of the 2014 form, the correction's number and type, and
-// the page count of its sections.
+// The check of the 2014 calculation over a window that is not shown: the first finding stops
+// the check, the years of the 2014 form, the correction's number and type, the page count of
+// its sections, section 1 against the sections 2, sections 3 to 5; and its 2.1 list's quarters.
 #include "forms/pfr/PfrCalc14a/Check.h"
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace pfrcalc14a {
 namespace {
@@ -50,7 +57,97 @@ std::function<void(TFormMain &)> Insured(const char *Count) {
   };
 }
 
-TEST_F(PfrCalc14aCheckTest, TitlePageAndSections2) {
+// A title page that passes.
+void Fill(TFormMain &F) {
+  F.CalcDefaultsSet();
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditFirmName", "Ромашка"},
+                                                          {"EditNumPFR", "087-001-000123"},
+                                                          {"EditNumKorrect", "000"},
+                                                          {"EditYear", "2014"},
+                                                          {"EditPach", "00001"},
+                                                          {"EditINN", "7701234567"},
+                                                          {"EditKPP", "770101001"},
+                                                          {"EditTel", "1234567"},
+                                                          {"EditOKVED", "74.84"},
+                                                          {"EditZ_Face", "1"},
+                                                          {"EditSr_Chisl", "1"},
+                                                          {"EditPage", "000002"},
+                                                          {"EditFIO1", "Петров"},
+                                                          {"EditDate", "15.01.2015"}})
+    TextSet(F.Edit(name), text);
+  F.ComboBoxPeriod->setCurrentIndex(3);
+}
+
+void Row(pfr::TSectionList &List, const std::map<std::string, std::string> &Cells) {
+  TRowStore::TRow row;
+  for (const TRowKey &k : List.Store().Group().Keys) {
+    const auto it = Cells.find(k.Key);
+    row.push_back(it == Cells.end() ? k.Default : it->second);
+  }
+  List.Store().Add(row);
+}
+
+void Cells1(TFormMain &F, const char *Column,
+            const std::vector<std::pair<const char *, const char *>> &Rows) {
+  for (const auto &[row, value] : Rows)
+    F.CellSet(pfr::Section1Key(row, Column), value);
+}
+
+void Tick(TFormMain &F, const char *Ok) { F.Box(std::string("CheckBox") + Ok)->setChecked(true); }
+
+// A box's text; a listing shows its lines in a memo.
+std::string Shown(QDialog *D) {
+  std::string text = BoxText(D);
+  if (auto *memo = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")); text.empty() && memo)
+    text = QtToCp(memo->toPlainText());
+  std::replace(text.begin(), text.end(), '\n', '\r');
+  return text;
+}
+
+struct TBox {
+  const char *Caption, *Part;
+  int Answer = mrOK; // "Вернуться"; mrCancel keeps the value
+};
+
+struct TStepCase {
+  const char *Title;
+  std::function<void(TFormMain &)> Change;
+  std::vector<TBox> Boxes;
+  bool Result;
+  std::function<void(TFormMain &)> After = {};
+};
+
+class PfrCalc14aStepTest : public PfrCalc14aCheckTest {
+protected:
+  void StepCases(const std::vector<TStepCase> &Cases);
+};
+
+void PfrCalc14aStepTest::StepCases(const std::vector<TStepCase> &Cases) {
+  for (const TStepCase &c : Cases) {
+    SCOPED_TRACE(c.Title);
+    TLxIni ini;
+    TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+    TFormMain f(CheckHost(), ini, values);
+    Fill(f);
+    f.List21->Store().Add({"01"});
+    c.Change(f);
+    // The page count is the check's own notice: the cases start from the right one.
+    TextSet(f.EditPage, StrPadLeft(StrOfInt(PageCount(f)), '0', 6));
+    for (const TBox &b : c.Boxes)
+      User().In(b.Caption).Then([b](QDialog *d) {
+        EXPECT_NE(Shown(d).find(b.Part), std::string::npos) << Shown(d);
+        d->done(b.Answer);
+      });
+    EXPECT_EQ(CheckReport(f, true), c.Result);
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    if (c.After)
+      c.After(f);
+  }
+}
+
+TEST_F(PfrCalc14aStepTest, TitlePageAndSections2) {
   const TCheckCase cases[] = {
       {"filled", [](TFormMain &) {}, nullptr},
       {"no organisation", [](TFormMain &F) { F.Firm.Clear(); }, "выберите организацию"},
@@ -95,46 +192,12 @@ TEST_F(PfrCalc14aCheckTest, TitlePageAndSections2) {
        },
        "Не указано \"Короткое наименование\"!"},
   };
-  for (const TCheckCase &c : cases) {
-    SCOPED_TRACE(c.Title);
-    TLxIni ini;
-    TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
-    TFormMain f(CheckHost(), ini, values);
-    f.CalcDefaultsSet();
-    for (const auto &[name, text] :
-         std::vector<std::pair<const char *, const char *>>{{"EditFirmName", "Ромашка"},
-                                                            {"EditNumPFR", "087-001-000123"},
-                                                            {"EditNumKorrect", "000"},
-                                                            {"EditYear", "2014"},
-                                                            {"EditPach", "00001"},
-                                                            {"EditINN", "7701234567"},
-                                                            {"EditKPP", "770101001"},
-                                                            {"EditTel", "1234567"},
-                                                            {"EditOKVED", "74.84"},
-                                                            {"EditZ_Face", "1"},
-                                                            {"EditSr_Chisl", "1"},
-                                                            {"EditPage", "000002"},
-                                                            {"EditFIO1", "Петров"},
-                                                            {"EditDate", "15.01.2015"}})
-      TextSet(f.Edit(name), text);
-    f.ComboBoxPeriod->setCurrentIndex(3);
-    f.List21->Store().Add({"01"});
-    c.Change(f);
-    // The page count is the check's own notice: the cases start from the right one.
-    TextSet(f.EditPage, StrPadLeft(StrOfInt(PageCount(f)), '0', 6));
-    std::string text;
-    if (c.Part)
-      User().In(c.Caption).Then([&text](QDialog *d) {
-        text = BoxText(d);
-        d->done(mrOK);
-      });
-    EXPECT_EQ(CheckReport(f, true), c.Part == nullptr);
-    EXPECT_EQ(User().Pending(), 0u);
-    User().Reset();
-    if (c.Part) {
-      EXPECT_NE(text.find(c.Part), std::string::npos) << text;
-    }
-  }
+  std::vector<TStepCase> steps;
+  for (const TCheckCase &c : cases)
+    steps.push_back({c.Title, c.Change,
+                     c.Part ? std::vector<TBox>{{c.Caption, c.Part}} : std::vector<TBox>{},
+                     c.Part == nullptr});
+  StepCases(steps);
 }
 
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
@@ -151,6 +214,203 @@ TEST_F(PfrCalc14aCheckTest, PageCount) {
   for (const char *ok : {"R22ok", "R23ok", "R32ok", "R33ok", "R35ok", "R4ok"})
     f.Box(std::string("CheckBox") + ok)->setChecked(true);
   EXPECT_EQ(PageCount(f), 2 + 2 + 1 + 1 + 1 + 1 + 1);
+}
+
+// Section 1 of the 2014 form against the sections 2, its totals rows, and columns 6 and 7
+// with the sections that explain them.
+TEST_F(PfrCalc14aStepTest, Section1Of2014) {
+  StepCases({
+      {"1000 against 1000.00 in rows 205 and 206",
+       [](TFormMain &F) {
+         Cells1(F, "2a", {{"110", "1000"}, {"114", "1000"}, {"130", "1000"}, {"150", "1000"}});
+         Cells1(F, "2a", {{"111", "1000"}});
+         F.List21->Store().ValueSet(0, "R2S205K3", "600.00");
+         F.List21->Store().ValueSet(0, "R2S206K3", "400.00");
+         F.List21->Store().ValueSet(0, "R2S205K4", "1000.00");
+       },
+       {},
+       true},
+      {"two blocks summed in column 3",
+       [](TFormMain &F) {
+         Cells1(F, "2a", {{"110", "300"}});
+         F.List21->Store().ValueSet(0, "R2S205K3", "100.50");
+         Row(*F.List21, {{"Kod", "03"}, {"R2S205K3", "200"}, {"R2S206K3", "0"}});
+       },
+       {{"Внимание", "\"Раздел 1 строка 110 графа 3\" не равно сумме \"Разделы 2 строки "
+                     "205,206 графа 3\"\r300 <> 300.50"}},
+       false},
+      {"row 114 against 111 to 113",
+       [](TFormMain &F) {
+         Cells1(F, "2a", {{"111", "1"}, {"112", "2"}, {"113", "3"}, {"114", "7"}});
+         for (const auto &[key, value] :
+              {std::pair{"R2S205K4", "1"}, {"R2S205K5", "2"}, {"R2S205K6", "3"}})
+           F.List21->Store().ValueSet(0, key, value);
+       },
+       {{"Внимание", "строке 114:\r\rстолбец 3:  7 <> 6 (1+2+3)\r"}},
+       false},
+      {"row 150 as 130 less 140",
+       [](TFormMain &F) {
+         Cells1(F, "2a", {{"100", "10"}, {"130", "10"}, {"14B", "12"}, {"140", "12"}});
+         Cells1(F, "2a", {{"150", "0"}});
+       },
+       {{"Внимание", "строке 150:\r\rстолбец 3:  0 <> -2 (10-12)\r"}},
+       false},
+      {"column 6 without 2.2 or a 2.4 block of ground 1",
+       [](TFormMain &F) {
+         Cells1(F, "5", {{"113", "100"}, {"114", "100"}, {"110", "100"}, {"130", "100"}});
+         Cells1(F, "5", {{"150", "100"}});
+       },
+       {{"Внимание", "\"Раздел 1 строка 113 графа 6\" не равно сумме", mrCancel},
+        {"Внимание", "столбце 6,\rто должен быть заполнен \"Раздел 2.2\"\r\rили \"Раздел 2.4\" "
+                     "с кодом основания \"1\"!"}},
+       false},
+      {"column 6 explained by a 2.4 block of ground 1",
+       [](TFormMain &F) {
+         Cells1(F, "5", {{"113", "100"}, {"114", "100"}, {"110", "100"}, {"130", "100"}});
+         Cells1(F, "5", {{"150", "100"}});
+         Row(*F.List24, {{"R24Osn", "1"}, {"R24S244K3", "100"}, {"R24S244K6", "100"}});
+       },
+       {},
+       true},
+      {"column 7 asks although ground 1 has amounts",
+       [](TFormMain &F) {
+         Cells1(F, "6", {{"111", "5"}, {"114", "5"}, {"110", "5"}, {"130", "5"}, {"150", "5"}});
+         Row(*F.List24, {{"R24Osn", "1"}, {"R24S244K4", "5"}});
+       },
+       {{"Внимание", "\"Раздел 1 строка 111 графа 6\" не равно сумме", mrCancel},
+        {"Внимание", "\"Раздел 1 строка 111 графа 7\" не равно сумме", mrCancel},
+        {"Внимание", "столбце 7,\rто должен быть заполнен \"Раздел 2.3\""}},
+       false},
+  });
+}
+
+// Sections 3.1 to 3.6, 4 and 5 of the 2014 form: its own 3.1, 3.2 and 3.4, the family's
+// sections of tariffs 06, 07 and 12 under their 2014 numbers.
+TEST_F(PfrCalc14aStepTest, Sections3To5Of2014) {
+  const auto r33 = [](std::vector<std::pair<const char *, const char *>> Cells) {
+    return [Cells](TFormMain &F) {
+      Tick(F, "R33ok");
+      for (const auto &[key, value] : Cells)
+        F.CellSet(key, value);
+    };
+  };
+  StepCases({
+      {"3.1 and 3.2 both",
+       [](TFormMain &F) {
+         Tick(F, "R32ok");
+         Tick(F, "R33ok");
+       },
+       {{"Внимание", "\rТолько один из разделов 3.1 или 3.2\rможет присутствовать в Расчете, а "
+                     "указаны:\r\"Раздел 3.1\", \"Раздел 3.2\"\r"}},
+       false},
+      {"3.2 at 50 per cent passes",
+       r33({{"R33s331k3", "10"},
+            {"R33s332k3", "5"},
+            {"R33s333k3", "50"},
+            {"R33s334k3", "4"},
+            {"R33s335k3", "1"},
+            {"R33s336k3", "25"},
+            {"R33s333k4", "0.00000"},
+            {"R33s333k5", "100"},
+            {"R33s332k5", "1"},
+            {"R33s336k4", "0"},
+            {"R33s336k5", "0"},
+            {"R33s336k6", "0"}}),
+       {},
+       true,
+       [](TFormMain &F) { EXPECT_EQ(F.Cell("R33s333k3"), "50.00000"); }},
+      {"3.2 below 50 per cent",
+       r33({{"R33s331k3", "10"}, {"R33s332k3", "4"}, {"R33s333k3", "40"}}),
+       {{"Внимание", "\rВ Разделе 3.2, строке 333\rзначения должны быть не меньше 50%!\r"
+                     "\rСтолбец 3:  40.00000 < 50\r"}},
+       false},
+      {"3.2 row 333 off its share",
+       r33({{"R33s331k4", ""}, {"R33s332k4", "3"}, {"R33s333k4", "0"}}),
+       {{"Внимание", "строке 333:\r\rстолбец 4:  0.00000 <> 100.00000\r"}},
+       false},
+      {"3.3 without a block 06 asks before its share",
+       [](TFormMain &F) {
+         Tick(F, "R34ok");
+         F.CellSet("R34s343k3", "12");
+       },
+       {{"Внимание", "Указано, что \"Раздел 3.3\" присутствует в отчете,\rно нет \"Раздела 2\" "
+                     "с кодом тарифа \"06\"!"}},
+       false},
+      {"a block 09 without 3.4",
+       [](TFormMain &F) { F.List21->Store().ValueSet(0, "Kod", "09"); },
+       {{"Внимание", "\rЕсли есть \"Раздел 2\" с кодом тарифа \"09\",\rто должен быть заполнен "
+                     "\"Раздел 3.4\"!\r"}},
+       false},
+      {"3.4 with a wrong register date",
+       [](TFormMain &F) {
+         F.List21->Store().ValueSet(0, "Kod", "09");
+         Tick(F, "R35ok");
+         Row(*F.List34, {{"R35_Н", "Издание"}, {"R35_У", "100"}});
+         F.CellSet("R35s351k3", "31.02.2014");
+         F.CellSet("R35s351k4", "ЭЛ 77");
+       },
+       {{"Внимание", "поле \"Дата внесения в реестр СМИ\"\rне заполнено или заполнено "
+                     "неправильно!"}},
+       false},
+      {"3.5 rounded before its 70 per cent",
+       [](TFormMain &F) {
+         F.List21->Store().ValueSet(0, "Kod", "07");
+         Tick(F, "R36ok");
+         F.CellSet("R36s361k3", "1000.40");
+         F.CellSet("R36s362k3", "500");
+       },
+       {{"Внимание", "В строках 361, 362 значение округлено до целых рублей \"1000\", \"500\""},
+        {"Внимание", "\rВ Разделе 3.5, строке 363\rзначения должны быть не меньше 70%!\r"
+                     "\rСтолбец 3:  50.00000 < 70\r"}},
+       false},
+      {"a block 12 without 3.6, kept, then section 4",
+       [](TFormMain &F) {
+         F.List21->Store().ValueSet(0, "Kod", "12");
+         Tick(F, "R4ok");
+       },
+       {{"Внимание", "с кодом тарифа \"12\",\rто должен быть заполнен \"Раздел 3.6\"!", mrCancel},
+        {"Внимание", "Указано, что \"Раздел 4\" присутствует"}},
+       false},
+      {"section 4 codes 1 and 2 into row 120 columns 6 and 7",
+       [](TFormMain &F) {
+         Tick(F, "R4ok");
+         Row(*F.List4, {{"R4_Код", "1"}, {"R4_ПФч21", "10"}});
+         Row(*F.List4, {{"R4_Код", "2"}, {"R4_ПФч21", "20"}});
+         Cells1(F, "5", {{"120", "10"}, {"130", "10"}, {"150", "10"}});
+         Cells1(F, "6", {{"120", "15"}, {"130", "15"}, {"150", "15"}});
+       },
+       {{"Внимание", "\rстолбец 7:  15 <> 20.00 (0.00 + 20)\r"}},
+       false},
+      {"section 5 with students but no row 501",
+       [](TFormMain &F) {
+         Tick(F, "R5ok");
+         Row(*F.List5, {});
+       },
+       {{"Внимание", "Либо заполните обе таблицы раздела"}},
+       false},
+  });
+}
+
+// The 2014 list of section 2.1 shows each quarter of rows 205 and 215 and totals it.
+TEST_F(PfrCalc14aCheckTest, List21QuartersOf2014) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  Row(*f.List21, {{"Kod", "01"},
+                  {"R2S205K4", "1.50"},
+                  {"R2S205K5", "2"},
+                  {"R2S205K6", "3"},
+                  {"R2S215K6", "4.25"}});
+  Row(*f.List21, {{"Kod", "03"}, {"R2S205K5", "10"}});
+  TLxColLi &l = *f.List21->Master().ColLi;
+  std::string quarter205, quarter215;
+  // Column 0 is the picture: " ПФР (Квартал) " is column 6, " ОМС (Квартал) " column 12.
+  l.CellGet(6, 0, "", quarter205);
+  l.CellGet(12, 0, "", quarter215);
+  EXPECT_EQ(quarter205, "6.50");
+  EXPECT_EQ(quarter215, "4.25");
+  EXPECT_EQ(l.TotalGet(6), "16.50");
 }
 
 } // namespace

@@ -535,8 +535,11 @@ void TFormCrim::BButtonRTFClick() {
 void TFormCrim::BitBtnPrnVedClick() {
   View->SearchClose();
   CommandRun([this] {
-    PrintRun("Ved.rtf",
-             [this](TRtfPage &Page) { pfr::PackStatementRtfWrite(Page, PackStatementData()); });
+    std::vector<int> unread;
+    PrintRun("Ved.rtf", [this, &unread](TRtfPage &Page) {
+      unread = pfr::PackStatementRtfWrite(Page, PackStatementData());
+    });
+    pfrlegacy::UnreadLinesShow(unread);
   });
 }
 

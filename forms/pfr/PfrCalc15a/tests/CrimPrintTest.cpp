@@ -282,6 +282,22 @@ TEST_F(CrimPrintTest, ACardThatCannotBeReadPrintsNothingAndIsNamedAfterwards) {
   EXPECT_EQ(Count(TOffice::Text(File("_R6.rtf")), "Орлова"), 0u);
 }
 
+TEST_F(CrimPrintTest, TheStatementNamesACardThatCannotBeReadOnceItIsWritten) {
+  auto w = Window();
+  ASSERT_TRUE(Use.CardDelete(0, "2"));
+  std::string box;
+  bool written = false;
+  User().In("Сообщение").Then([this, &box, &written](QDialog *d) {
+    box = BoxText(d);
+    written = OsFileExists(File("Ved.rtf"));
+    ClickButton(d, "OKButton");
+  });
+  w->BitBtnPrnVed->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(box, "\rНе напечатаны карточки строк: 2\r");
+  EXPECT_TRUE(written);
+}
+
 TEST_F(CrimPrintTest, APackCheckStoppedOrAFileThatCannotBeMadePrintsNothing) {
   {
     ASSERT_TRUE(OsFileDelete(Edition.PackFile("17")));

@@ -210,9 +210,10 @@ void PackStatementTitleWrite(TRtfPage &Page, const TPackStatementData &Data,
            (Edition.TitleSpaced ? "\\par " : "") + "}");
 }
 
-void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
-                            const TPackStatementEdition &Edition) {
+std::vector<int> PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
+                                        const TPackStatementEdition &Edition) {
   const pfrlegacy::TPrintList &list = Data.List;
+  std::vector<int> unread;
   std::array<std::string, 5> totals;
   totals.fill("0.00");
   std::vector<TCategory> categories;
@@ -243,7 +244,8 @@ void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
       }
       for (size_t i = 0; i < totals.size(); ++i)
         totals[i] = NumStrAdd(totals[i], c(6 + int(i)));
-    }
+    } else
+      unread.push_back(line + 1);
     const std::vector<TRtfCellText> cells = {
         {RtfAlignCentre, 14, false, StrOfInt(line + 1)},
         {RtfAlignLeft, 14, false, c(2) + " " + c(3) + " " + c(4)},
@@ -276,15 +278,17 @@ void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
     CategoryParsWrite(Page, categories);
   if (Data.Progress)
     Data.Progress(0, 0);
+  return unread;
 }
 
-void PackStatementRtfWrite(TRtfPage &Page, const TPackStatementData &Data,
-                           const TPackStatementEdition &Edition) {
+std::vector<int> PackStatementRtfWrite(TRtfPage &Page, const TPackStatementData &Data,
+                                       const TPackStatementEdition &Edition) {
   Edition.HeadWrite(Page);
   PackStatementTitleWrite(Page, Data, Edition);
   PackPersonsHeadWrite(Page);
-  PackStatementBodyWrite(Page, Data, Edition);
+  std::vector<int> unread = PackStatementBodyWrite(Page, Data, Edition);
   RtfEndWrite(Page);
+  return unread;
 }
 
 } // namespace pfr

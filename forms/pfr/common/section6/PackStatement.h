@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pfr {
 
@@ -49,11 +50,12 @@ void PackPersonsHeadWrite(TRtfPage &Page);
 void PackCategoriesHeadWrite(TRtfPage &Page);
 void PackStatementTitleWrite(TRtfPage &Page, const TPackStatementData &Data,
                              const TPackStatementEdition &Edition = PackStatement2015);
-// The person rows, the total row and the category sums.
-void PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
-                            const TPackStatementEdition &Edition = PackStatement2015);
-// The whole document: head, title, person table, category sums, end.
-void PackStatementRtfWrite(TRtfPage &Page, const TPackStatementData &Data,
-                           const TPackStatementEdition &Edition = PackStatement2015);
+// The person rows, the total row and the category sums; answers the lines (from 1) whose cards
+// could not be read and so are left out of the sums, for the caller to name.
+std::vector<int> PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData &Data,
+                                        const TPackStatementEdition &Edition = PackStatement2015);
+// The whole document: head, title, person table, category sums, end; answers as the body.
+std::vector<int> PackStatementRtfWrite(TRtfPage &Page, const TPackStatementData &Data,
+                                       const TPackStatementEdition &Edition = PackStatement2015);
 
 } // namespace pfr

@@ -47,6 +47,7 @@ class PackStatementTest : public TSection6Test {
 protected:
   std::vector<TLine> Lines;
   TPackStatementData Data;
+  std::vector<int> Unread;
   PackStatementTest() {
     Data.Pack.InfoType = 0;
     Data.Pack.PackNumber = "17";
@@ -63,7 +64,7 @@ protected:
     f.Rewrite();
     f.Open();
     TRtfPage page(f);
-    PackStatementRtfWrite(page, Data, E);
+    Unread = PackStatementRtfWrite(page, Data, E);
     f.Close();
     EXPECT_TRUE(f.Error.Ok());
     return FileBytes(File());
@@ -112,6 +113,8 @@ protected:
 TEST_F(PackStatementTest, PersonRowsTotalsAndCategoriesCoverTheReadCardsOnly) {
   ThreeLines();
   const std::vector<std::string> lines = Text();
+  // The card of line 2 cannot be read: it is named for the notice.
+  EXPECT_EQ(Unread, std::vector<int>{2});
   EXPECT_EQ(
       OfficeRunsMissing(
           lines, {{"Ведомость отчетного периода: 2015.06 по пачке: 00017"},

@@ -1,0 +1,104 @@
+#pragma once
+// The pieces the printed pages of the RSV-1 calculations are made of: table rows of cells with
+// their widths and merges, headers with their column numbers, the forms a value is printed in,
+// the box runs of the title page and its blocks.
+#include "forms/common/RtfPage.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace pfr {
+
+// A cell of a table row: its width, lines, vertical merge and text.
+struct TCell {
+  int Width;
+  std::string Text = {};
+  int Merge = 0; // 1 first of a vertical merge, 2 merged with the cell above
+  int Align = RtfAlignCentre;
+  int Size = 0; // 0: the table's size
+  bool Bold = false;
+  int Sides = RtfSides;
+};
+using TCells = std::vector<TCell>;
+
+// A merged cell under the first of its merge.
+inline TCell Under(int Width) { return {.Width = Width, .Merge = 2}; }
+
+// A row of cells; Define false: the row before's definition holds, as in the column-number and
+// list rows of the form.
+void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size = 16, int Left = -28,
+              bool Define = true);
+
+// A header: rows of cells in one size, then the column numbers 1 to N under the columns.
+struct THeader {
+  int Size;
+  std::vector<TCells> Rows;
+  std::vector<int> Columns;
+  int NumberSize = 0; // 0: the header's size
+  int Height = 284;
+  int Left = -28;
+};
+void HeaderWrite(TRtfPage &P, const THeader &H);
+
+// The form a value is printed in.
+enum class TForm { Money, Count, Share, Text };
+std::string Formed(TForm Form, const std::string &Text);
+// A form letter of a row table: M money, C count, S share, T text.
+TForm FormOf(char Letter);
+// An alignment letter: L left, R right, C centre.
+int AlignOf(char Letter);
+
+// The runs of a row of boxes: a label, a gap, character boxes of a value, the fixed point of a
+// date or code (side lines only), a value in one wide cell, a date in boxes.
+TRtfRun Label(int Width, const char *Text, int Size = 16, int Align = RtfAlignRight,
+              int Sides = RtfNoSides, bool Bold = false);
+inline TRtfRun Space(int Width, int Sides = RtfNoSides) {
+  return Label(Width, "", 16, RtfAlignLeft, Sides);
+}
+inline TRtfRun Boxes(int Count, int Value, int Width = 284) {
+  return {.Count = Count, .Width = Width, .Value = Value};
+}
+inline TRtfRun Dot(int Value, int Width = 284) {
+  return {.Width = Width, .Sides = RtfSideLines, .Value = Value};
+}
+inline TRtfRun Wide(int Width, int Value, int Align = RtfAlignCentre) {
+  return {.Width = Width, .Value = Value, .Whole = true, .Align = Align};
+}
+// DD.MM.YYYY in boxes with the points between side lines.
+inline std::vector<TRtfRun> DateBoxes(int Value) {
+  return {Boxes(2, Value), Dot(Value), Boxes(2, Value), Dot(Value), Boxes(4, Value)};
+}
+inline TRtfBoxRow RowOf(int Height, std::vector<TRtfRun> Runs) {
+  return {.Height = Height, .Runs = std::move(Runs)};
+}
+// Runs and lists of runs joined in order.
+template <class... TParts> std::vector<TRtfRun> Runs(TParts &&...Parts) {
+  std::vector<TRtfRun> r;
+  (
+      [&](auto &&p) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(p)>, TRtfRun>)
+          r.push_back(p);
+        else
+          r.insert(r.end(), p.begin(), p.end());
+      }(Parts),
+      ...);
+  return r;
+}
+
+// A block of the title page: a row of boxes, a paragraph, an empty paragraph, the divider, or
+// the page head.
+struct TBlock {
+  enum { Row, Par, Gap, Divider, Head } Kind;
+  TRtfBoxRow Boxes = {};
+  const char *Text = "";
+  TRtfText Format = {};
+};
+inline TBlock BlockRow(TRtfBoxRow R) { return {.Kind = TBlock::Row, .Boxes = std::move(R)}; }
+inline TBlock BlockPar(const char *Text, TRtfText Format) {
+  return {.Kind = TBlock::Par, .Text = Text, .Format = Format};
+}
+inline const TBlock Gap{.Kind = TBlock::Gap};
+inline const TBlock Divider{.Kind = TBlock::Divider};
+
+} // namespace pfr
