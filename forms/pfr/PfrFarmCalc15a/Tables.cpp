@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrFarmCalc15a/Print.h"
 #include "forms/pfr/PfrFarmCalc15a/Razd3.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
+#include "forms/pfr/common/farm/FarmGrid.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
@@ -130,10 +131,6 @@ const TFarmYear Members[] = {
 };
 // clang-format on
 
-std::string CellKey15(const std::string &Row, const std::string &Column) {
-  return "R1s" + Row + "k" + Column;
-}
-
 const std::vector<TFarmColumn> &MemberColumns() {
   using L = TLxTotalMode;
   static const std::vector<TFarmColumn> c = {
@@ -203,7 +200,7 @@ TFarmEdition MakeEdition() {
       .Columns = {"3", "4", "5", "6"},
       .Headers = {"за периоды, начиная с 2014 г.", "на страховую пенсию", "на накопительную пенсию",
                   "Страховые взносы на обязательное медицинское страхование"},
-      .Key = CellKey15,
+      .Key = FarmCellKey,
       .Fixed = {"R1s110k4", "R1s110k5"},
       .Buttons =
           {{.Row = "110",
