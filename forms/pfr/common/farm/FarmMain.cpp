@@ -619,7 +619,7 @@ bool TFarmMain::RunReport() {
   const bool saved = UiModalShow(this) == mrOK;
   Firm.Release();
   LogWrite(0, "Отчет закрыт");
-  if (saved)
+  if (saved || Edition.ClosingLogAlways)
     kit::DocValuesLog("", Values[dvFirm], Firm.Code(), Values);
   return saved;
 }

@@ -134,6 +134,8 @@ struct TFarmEdition {
   // and the stored values win), and what goes back after a save.
   std::function<void(TFarmMain &)> BeforeLoad = {}, AfterLoad = {};
   std::function<void(TFarmMain &, TDocValues &Back)> Back = {};
+  // The log's closing block of document values also after Отменить.
+  bool ClosingLogAlways = false;
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFarmMain &)> Check = {};
   std::function<void(TFarmMain &)> Print = {}, Xml = {}, NextPeriod = {};
