@@ -133,22 +133,15 @@ const TLxFieldRow Szv6Rows[] = {
 
 const std::vector<TFarmColumn> &MemberColumns() {
   using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = {
-      {" Фамилия ", "П22_И0", " ШШШШШШШШШ ", 15, TFarmSort::Text, L::Rows},
-      {" Имя ", "П22_И1", " ШШШШШШ "},
-      {" Отчество ", "П22_И2", " ШШШШШШШШШ "},
-      {" СНИЛС ", "П22_НС", " 000-000-000 00 "},
-      {" Год рождения ", "П22_ГР", " 9999 "},
-      {"Дата начала периода ", "П22_Д1", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
-       TLxAlign::Left, true},
-      {"Дата окончания периода", "П22_Д2", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
-       TLxAlign::Left, true},
-      {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-       TLxAlign::Right},
-      {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
-       TLxAlign::Right},
-      {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-  };
+  static const std::vector<TFarmColumn> c = FarmMemberColumns(
+      15,
+      {
+          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
+           TLxAlign::Right},
+          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
+           TLxAlign::Right},
+          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
+      });
   return c;
 }
 
@@ -288,23 +281,7 @@ const TFarmEdition &Edition12a() {
 namespace {
 
 // clang-format off
-const TLxFieldRow MemberRows[] = {
-    {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия",
-     .Hint = "Фамилия члена крестьянского (фермерского) хозяйства", .Line = 0, .Key = "П22_И0"},
-    {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя",
-     .Hint = "Имя члена крестьянского (фермерского) хозяйства", .Line = 1, .Key = "П22_И1"},
-    {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество",
-     .Hint = "Отчество члена крестьянского (фермерского) хозяйства", .Line = 2, .Key = "П22_И2"},
-    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
-     .Line = 3, .Check = FarmRowSnils, .Key = "П22_НС"},
-    {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 4,
-     .Keys = EditKeyDigits, .Key = "П22_ГР"},
-    {.Name = "EditDateBegin", .Label = "LabelDateBegin", .Caption = "Дата начала периода",
-     .Info = "LabelDateBeginInfo", .Line = 6, .Key = "П22_Д1", .Load = FarmRowDateLoad,
-     .Save = FarmRowDateSave},
-    {.Name = "EditDateEnd", .Label = "LabelDateEnd", .Caption = "Дата окончания периода",
-     .Info = "LabelDateEndInfo", .Line = 7, .Key = "П22_Д2", .Load = FarmRowDateLoad,
-     .Save = FarmRowDateSave},
+const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
     {.Label = "LabelPension", .Caption = "Начислено страховых взносов на обязательное "
      "пенсионное страхование, (руб. коп.)", .Line = 8},
     {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 9,
@@ -313,7 +290,7 @@ const TLxFieldRow MemberRows[] = {
      .Line = 10, .Key = "П22_НЧ"},
     {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "Начислено страховых взносов на "
      "обязательное медицинское страхование, (руб. коп.)", .Line = 11, .Key = "П22_Ф"},
-};
+});
 // clang-format on
 
 } // namespace

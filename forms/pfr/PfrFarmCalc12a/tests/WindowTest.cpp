@@ -16,6 +16,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -270,6 +271,8 @@ TEST_F(PfrFarm12aWindowTest, TheSection3DialogAsksAboutEarlyYearsAndRefusesNoSum
                {"2009", "100", "0", {mrOK}, false},
                {"2013", "0", "0", {mrOK}, false},
                {"2013", "0", "0.01", {}, true}};
+  // The dialog's boxes are the suite's own, as in the window it belongs to.
+  LxMsgInstall();
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.Year) + " " + c.PenS + " " + c.Med);
     TLxBase row;
