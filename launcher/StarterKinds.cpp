@@ -191,6 +191,11 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrCalc14a", "ПФР Расчет (РСВ-1 ПФР) (2014)", "PfrCalc14a.dll", "", "Orgs08a.dll", "",
      "PfrCalc15a.dll", "", "PFR\\RSV14_", "2014", "12", "0", "РСВ-1", "20140101", "20150331",
      "Форма РСВ-1 ПФР", ""},
+    // The RSV-2 calculation of farm heads of the 2012 form; the 2015 form's module converts its
+    // documents.
+    {"PfrFarmCalc12a", "ПФР Расчет (РСВ-2 ПФР) (2012)", "PfrFarmCalc12a.dll", "", "Orgs08a.dll", "",
+     "PfrFarmCalc15a.dll", "", "PFR\\RSV2_12_", "2014", "", "0", "РСВ-2", "20120101", "20141231",
+     "Форма РСВ-2 ПФР", ""},
 };
 
 namespace {

@@ -248,12 +248,6 @@ TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackA
   }
   {
     SCOPED_TRACE("stage: to the 2012 kind and back, the balance kept");
-    ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-2 (2012)", "PfrFarmCalc12a", "PFR\\RSV2_12_",
-                                       "PfrFarmCalc12a.dll",
-                                       {{"EditDllChange", "PfrFarmCalc15a.dll"}}));
-    // The register lists the documents of the kind chosen.
-    ASSERT_NO_FATAL_FAILURE(
-        KindListChoose("PfrFarmCalc15a", "ПФР Расчет (РСВ-2 ПФР) (2015)", {"РСВ-2 (2012)"}));
     const std::vector<std::string> told = {
         "\r\"Вид документа\" изменен.\rНо сведения могут быть недостоверны!\r\rПроверьте "
         "правильность заполнения документа!\r",
@@ -269,7 +263,7 @@ TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackA
     }
     EXPECT_TRUE(Items("R3ok").empty());
     EXPECT_EQ(Items("Year"), std::vector<std::string>{"2014"});
-    ASSERT_NO_FATAL_FAILURE(KindListChoose("PfrFarmCalc12a", "РСВ-2 (2012)", {"РСВ-2 (2012)"}));
+    ASSERT_NO_FATAL_FAILURE(KindListChoose("PfrFarmCalc12a", "ПФР Расчет (РСВ-2 ПФР) (2012)"));
     EXPECT_EQ(KindChanged(), told);
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrFarmCalc15a");
     EXPECT_EQ(Items("R1s100k3"), std::vector<std::string>{"500.00"});

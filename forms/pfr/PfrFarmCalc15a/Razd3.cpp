@@ -53,24 +53,13 @@ const TLxFieldRow Rows[] = {
      "обязательное медицинское страхование, (руб. коп.)", .Line = 14, .Key = "R3_ОМС"},
 };
 
-const TFarmYear Years[] = {
-    {.Year = 2010, .Mrot = "4330", .PensionFactor = 0},
-    {.Year = 2011, .Mrot = "4330", .PensionFactor = 0},
-    {.Year = 2012, .Mrot = "4611", .Pension = "26", .PensionYoung = "20", .Funded = "0",
-     .FundedYoung = "6", .Medical = "5.1"},
-    {.Year = 2013, .Mrot = "5205", .Pension = "26", .PensionYoung = "20", .Funded = "0",
-     .FundedYoung = "6", .Medical = "5.1", .PensionFactor = 2},
-    {.Year = 2014, .Mrot = "5554", .Pension = "26", .PensionYoung = "26", .Medical = "5.1"},
-    {.Year = 2015, .Mrot = "5965", .Pension = "26", .PensionYoung = "26", .Medical = "5.1"},
-    {.Year = 2016, .Mrot = "6204", .Pension = "26", .PensionYoung = "26", .Medical = "5.1"},
-};
 // clang-format on
 
 const std::vector<std::string> Sums = {"EditPFR", "EditPenS", "EditPenN", "EditOMS"};
 
 } // namespace
 
-std::span<const TFarmYear> RecalcYears() { return Years; }
+std::span<const TFarmYear> RecalcYears() { return FarmYears(); }
 
 const std::vector<TFarmColumn> &Razd3Columns() {
   using L = TLxTotalMode;

@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrFarmCalc15a/Print.h"
 #include "forms/pfr/PfrFarmCalc15a/Razd3.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
+#include "forms/pfr/common/farm/FarmGrid.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
@@ -130,25 +131,14 @@ const TFarmYear Members[] = {
 };
 // clang-format on
 
-std::string CellKey15(const std::string &Row, const std::string &Column) {
-  return "R1s" + Row + "k" + Column;
-}
-
 const std::vector<TFarmColumn> &MemberColumns() {
   using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = {
-      {" Фамилия ", "П22_И0", " ШШШШШШШШШ ", 15, TFarmSort::Text, L::Rows},
-      {" Имя ", "П22_И1", " ШШШШШШ "},
-      {" Отчество ", "П22_И2", " ШШШШШШШШШ "},
-      {" СНИЛС ", "П22_НС", " 000-000-000 00 "},
-      {" Год рождения ", "П22_ГР", " 9999 ", 0},
-      {"Дата начала периода ", "П22_Д1", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
-       TLxAlign::Left, true},
-      {"Дата окончания периода", "П22_Д2", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
-       TLxAlign::Left, true},
-      {" ПФР ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-      {" ОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
-  };
+  static const std::vector<TFarmColumn> c = FarmMemberColumns(
+      0,
+      {
+          {" ПФР ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
+          {" ОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
+      });
   return c;
 }
 
@@ -203,7 +193,7 @@ TFarmEdition MakeEdition() {
       .Columns = {"3", "4", "5", "6"},
       .Headers = {"за периоды, начиная с 2014 г.", "на страховую пенсию", "на накопительную пенсию",
                   "Страховые взносы на обязательное медицинское страхование"},
-      .Key = CellKey15,
+      .Key = FarmCellKey,
       .Fixed = {"R1s110k4", "R1s110k5"},
       .Buttons =
           {{.Row = "110",
@@ -281,28 +271,12 @@ std::span<const TFarmYear> MemberYears() { return Members; }
 namespace {
 
 // clang-format off
-const TLxFieldRow MemberRows[] = {
-    {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия",
-     .Hint = "Фамилия члена крестьянского (фермерского) хозяйства", .Line = 0, .Key = "П22_И0"},
-    {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя",
-     .Hint = "Имя члена крестьянского (фермерского) хозяйства", .Line = 1, .Key = "П22_И1"},
-    {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество",
-     .Hint = "Отчество члена крестьянского (фермерского) хозяйства", .Line = 2, .Key = "П22_И2"},
-    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
-     .Line = 3, .Check = FarmRowSnils, .Key = "П22_НС"},
-    {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 4,
-     .Keys = EditKeyDigits, .Key = "П22_ГР"},
-    {.Name = "EditDateBegin", .Label = "LabelDateBegin", .Caption = "Дата начала периода",
-     .Info = "LabelDateBeginInfo", .Line = 6, .Key = "П22_Д1", .Load = FarmRowDateLoad,
-     .Save = FarmRowDateSave},
-    {.Name = "EditDateEnd", .Label = "LabelDateEnd", .Caption = "Дата окончания периода",
-     .Info = "LabelDateEndInfo", .Line = 7, .Key = "П22_Д2", .Load = FarmRowDateLoad,
-     .Save = FarmRowDateSave},
+const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
     {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Начислено страховых взносов на "
      "обязательное пенсионное страхование, (руб. коп.)", .Line = 8, .Key = "П22_СЧ"},
     {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "Начислено страховых взносов на "
      "обязательное медицинское страхование, (руб. коп.)", .Line = 9, .Key = "П22_Ф"},
-};
+});
 // clang-format on
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace pfrfarm {
 
 namespace {
@@ -46,19 +48,23 @@ TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List) 
               }};
 }
 
-int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage) {
+int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage,
+                  const std::vector<size_t> &Single) {
   int pages = Fixed;
   for (size_t l : Lists)
     if (F.Ticked(l))
       pages += (F.List(l).Store().Count() + PerPage - 1) / PerPage;
+  for (size_t l : Single)
+    pages += F.Ticked(l) ? 1 : 0;
   return pages;
 }
 
 TCheckRule FarmPageRecount(TFarmMain &F, const std::string &Field, int Fixed,
-                           std::vector<size_t> Lists, int PerPage, int Width) {
+                           std::vector<size_t> Lists, int PerPage, int Width,
+                           std::vector<size_t> Single) {
   return {.Before = CheckTrim(Field),
-          .Walk = [&F, Field, Fixed, Lists, PerPage, Width](TCheckRun &R) {
-            const int pages = FarmPageCount(F, Fixed, Lists, PerPage);
+          .Walk = [&F, Field, Fixed, Lists, PerPage, Width, Single](TCheckRun &R) {
+            const int pages = FarmPageCount(F, Fixed, Lists, PerPage, Single);
             if (pages == IntOfStr(R.Text(Field)))
               return;
             const std::string text = StrPadLeft(StrOfInt(pages), '0', Width);
@@ -89,7 +95,8 @@ TCheckRule FarmRowAgainstTotals(TFarmMain &F, const std::string &Row, size_t Lis
 
 std::string FarmRuleLines(TFarmMain &F, const std::string &Row, bool Bare) {
   const TFarmRowRule *rule = F.RuleOf(Row);
-  if (!rule || rule->Op == TFarmRowOp::ListTotals || rule->Op == TFarmRowOp::Copy)
+  if (!rule || rule->Op == TFarmRowOp::ListTotals || rule->Op == TFarmRowOp::Copy ||
+      rule->Op == TFarmRowOp::Compute)
     return {};
   const TLxNumRules &n = F.Edition.Rules;
   std::string lines;
@@ -129,6 +136,22 @@ TCheckRule FarmRuleCheck(TFarmMain &F, const std::string &Row, const std::string
               .List = InfoList,
               .Caption = InfoList ? "Внимание" : ""});
   }};
+}
+
+bool FarmAccruedAbovePaid(const std::string &Accrued, const std::string &Paid) {
+  const size_t width = std::max(Accrued.size(), Paid.size());
+  return StrPadLeft(Accrued, '0', int(width)) > StrPadLeft(Paid, '0', int(width));
+}
+
+TCheckRule FarmAccruedOverPaid(const std::string &Page, const std::string &Accrued,
+                               const std::string &Paid, const std::string &Text) {
+  return {
+      .Kind = K::Warning,
+      .Text = Text,
+      .Fails = [Accrued,
+                Paid](TCheckRun &R) { return FarmAccruedAbovePaid(R.Text(Accrued), R.Text(Paid)); },
+      .Target = CheckAt(Page, Accrued),
+      .Caption = "Внимание"};
 }
 
 TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,

@@ -16,10 +16,13 @@ TCheckRule FarmNeed(const std::string &Page, const std::string &Field, const std
 // The member count typed against the member list's lines.
 TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List);
 // The pages recounted: Fixed, plus each counted list's lines by PerPage rounded up (a list with
-// a tick only while it is ticked); another count is written with Width digits and noticed.
+// a tick only while it is ticked), plus one page for each Single list while it is ticked;
+// another count is written with Width digits and noticed.
 TCheckRule FarmPageRecount(TFarmMain &F, const std::string &Field, int Fixed,
-                           std::vector<size_t> Lists, int PerPage = 20, int Width = 3);
-int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage = 20);
+                           std::vector<size_t> Lists, int PerPage = 20, int Width = 3,
+                           std::vector<size_t> Single = {});
+int FarmPageCount(TFarmMain &F, int Fixed, const std::vector<size_t> &Lists, int PerPage = 20,
+                  const std::vector<size_t> &Single = {});
 
 // One comparison of a row's cell with a list's total.
 struct TFarmTotalCell {
@@ -39,6 +42,11 @@ std::string FarmRuleLines(TFarmMain &F, const std::string &Row, bool Bare = fals
 // shows the text in the list window, else a two-button box.
 TCheckRule FarmRuleCheck(TFarmMain &F, const std::string &Row, const std::string &Head,
                          bool InfoList);
+// The personal-record page's accrued sum against the paid one: both texts padded on the left
+// with "0" to the longer length and compared as texts; accrued above paid asks.
+bool FarmAccruedAbovePaid(const std::string &Accrued, const std::string &Paid);
+TCheckRule FarmAccruedOverPaid(const std::string &Page, const std::string &Accrued,
+                               const std::string &Paid, const std::string &Text);
 // Each member line's period lies in the year of Field: the start and end column's first four
 // characters; the first line that does not blocks, naming it.
 TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,

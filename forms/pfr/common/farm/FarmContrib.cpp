@@ -74,6 +74,27 @@ TFarmContrib ContributionsOfPeriod(const std::string &Start, const std::string &
   return c;
 }
 
+namespace {
+// clang-format off
+const TFarmYear YearTable[] = {
+    {.Year = 2010, .Mrot = "4330", .PensionFactor = 0},
+    {.Year = 2011, .Mrot = "4330", .PensionFactor = 0},
+    {.Year = 2012, .Mrot = "4611", .Pension = "26", .PensionYoung = "20", .Funded = "0",
+     .FundedYoung = "6", .Medical = "5.1"},
+    {.Year = 2013, .Mrot = "5205", .Pension = "26", .PensionYoung = "20", .Funded = "0",
+     .FundedYoung = "6", .Medical = "5.1", .PensionFactor = 2},
+    {.Year = 2014, .Mrot = "5554", .Pension = "26", .PensionYoung = "26", .Funded = "0",
+     .FundedYoung = "0", .Medical = "5.1"},
+    {.Year = 2015, .Mrot = "5965", .Pension = "26", .PensionYoung = "26", .Funded = "0",
+     .FundedYoung = "0", .Medical = "5.1"},
+    {.Year = 2016, .Mrot = "6204", .Pension = "26", .PensionYoung = "26", .Funded = "0",
+     .FundedYoung = "0", .Medical = "5.1"},
+};
+// clang-format on
+} // namespace
+
+std::span<const TFarmYear> FarmYears() { return YearTable; }
+
 const TFarmYear *FarmYearOf(std::span<const TFarmYear> Years, int Year) {
   for (const TFarmYear &y : Years)
     if (y.Year == Year)

@@ -59,6 +59,8 @@ struct TFarmYear {
   int PensionFactor = 1;
   std::string FullPension = {}, FullMedical = {};
 };
+// The constants of 2010 to 2016 (2010 and 2011 with their minimum wage only).
+std::span<const TFarmYear> FarmYears();
 // The row of Year; null for a year the table does not hold.
 const TFarmYear *FarmYearOf(std::span<const TFarmYear> Years, int Year);
 

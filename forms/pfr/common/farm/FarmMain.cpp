@@ -3,7 +3,9 @@
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
 #include "forms/pfr/common/PfrButtons.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/LxDllFrm.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -104,7 +106,7 @@ void FarmKeyPoint(QWidget *, char &Key) {
 TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini, TDocValues &Values)
     : Host(Host), Edition(Edition), Values(Values),
       Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Fields(this),
-      Ini(Ini) {
+      Szv6Fields(this), Ini(Ini) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(Q(Edition.Caption));
   setMinimumSize(600, 400);
@@ -116,6 +118,8 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
   PageControl1->addTab(GridPageMake(), Q("Раздел &1"));
   for (size_t i = 0; i < Edition.Lists.size(); ++i)
     PageControl1->addTab(ListPageMake(i), Q(Edition.Lists[i].Caption));
+  if (!Edition.Szv6.empty())
+    PageControl1->addTab(Szv6PageMake(), Q("СЗВ-&6"));
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
@@ -188,6 +192,8 @@ QWidget *TFarmMain::TitlePageMake() {
   EditFirm = bar.Edit;
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+  if (Edition.Address)
+    AddressBarMake(page, lay);
   auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
   lay->addWidget(scroll, 1);
@@ -215,6 +221,46 @@ QWidget *TFarmMain::TitlePageMake() {
   for (const auto &[name, width] : Edition.Pads)
     if (QLineEdit *e = Fields.Edit(name))
       EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
+  return page;
+}
+
+void TFarmMain::AddressBarMake(QWidget *Page, QVBoxLayout *Layout) {
+  auto *bar = new QHBoxLayout;
+  Layout->addLayout(bar);
+  auto *choose = new QPushButton(Q("Адрес по КЛАДР"), Page);
+  choose->setObjectName(QStringLiteral("ButtonARus"));
+  bar->addWidget(choose);
+  EditARus = new QLineEdit(Page);
+  EditARus->setObjectName(QStringLiteral("EditARus"));
+  EditARus->setReadOnly(true);
+  EditUpperCaseSet(EditARus);
+  bar->addWidget(EditARus, 1);
+  auto *clear = new QPushButton(Q("Очистить"), Page);
+  clear->setObjectName(QStringLiteral("BitBtnARusClear"));
+  bar->addWidget(clear);
+  connect(choose, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
+  connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
+}
+
+QWidget *TFarmMain::Szv6PageMake() {
+  auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheetSZV6"));
+  auto *lay = new QVBoxLayout(page);
+  auto *box = new QScrollArea(page);
+  box->setObjectName(QStringLiteral("ScrollBox5"));
+  box->setWidgetResizable(true);
+  lay->addWidget(box, 1);
+  auto *host = new QWidget;
+  box->setWidget(host);
+  Szv6Fields.Build(Edition.Szv6, {host});
+  Szv6Fields.TabOrderSet();
+  for (const std::string &name : Edition.Szv6Amounts)
+    if (QLineEdit *e = Szv6Fields.Edit(name))
+      EditExitSet(e, EditAmountNormalize);
+  for (const auto &[name, width] : Edition.Szv6Pads)
+    if (QLineEdit *e = Szv6Fields.Edit(name))
+      EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
+  box->setVisible(Edition.Szv6Shown);
   return page;
 }
 
@@ -360,7 +406,10 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
     return false;
   const TLxNumRules &n = Edition.Rules;
   const std::vector<std::string> &columns = Edition.Grid.Columns;
-  if (rule->Op == TFarmRowOp::ListTotals) {
+  if (rule->Op == TFarmRowOp::Compute) {
+    if (rule->Compute)
+      rule->Compute(*this);
+  } else if (rule->Op == TFarmRowOp::ListTotals) {
     TFarmList &list = *Lists[rule->List];
     if (!rule->EmptyText.empty() && list.Store().Count() == 0) {
       MsgOKTextLast("Внимание!", "Вернуться", rule->EmptyText);
@@ -409,6 +458,12 @@ void TFarmMain::AmountsNormalize() {
 void TFarmMain::ValuesLoad(TLxBInfo &Record) {
   Fields.Load(Record);
   PadsApply();
+  if (Edition.Address) {
+    // Untrimmed, the current part as the default.
+    for (size_t i = 0; i < Address.size(); ++i)
+      Address[i] = Record.FieldGet(AddressPartKeys[i], Address[i]);
+    AddressShow();
+  }
   for (const auto &row : Edition.Grid.Rows)
     for (const std::string &c : Edition.Grid.Columns)
       CellPut(row.first, c,
@@ -424,10 +479,14 @@ void TFarmMain::ValuesLoad(TLxBInfo &Record) {
     }
     Lists[i]->Store().Load(Record);
   }
+  Szv6Fields.Load(Record);
 }
 
 void TFarmMain::ValuesSave(TLxBInfo &Record) {
   Fields.Save(Record);
+  if (Edition.Address)
+    for (size_t i = 0; i < Address.size(); ++i)
+      Record.FieldSet(AddressPartKeys[i], StrTrim(Address[i]));
   AmountsNormalize();
   for (const auto &row : Edition.Grid.Rows)
     for (const std::string &c : Edition.Grid.Columns)
@@ -439,11 +498,16 @@ void TFarmMain::ValuesSave(TLxBInfo &Record) {
       Record.FieldSet(p.TickKey, Ticked(i) ? "1" : "");
     Lists[i]->Store().Save(Record);
   }
+  Szv6Fields.Save(Record);
 }
 
 void TFarmMain::FirmFill(bool Full) {
   TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
   TDllOrgs08a *orgs = Host.Orgs08a();
+  if (Full && Edition.Address) {
+    Address = {};
+    AddressShow();
+  }
   if (!Full || !orgs || Firm.Ref().empty())
     return;
   const std::string code = Firm.Code();
@@ -469,13 +533,56 @@ void TFarmMain::FirmFill(bool Full) {
               s.Representative ? get(names[i]) : Text(Edition.HeadNames[i]));
     for (const std::string &name : s.Cleared)
       TextPut(name, "");
+    for (const TFarmCardField &f : s.Fields) {
+      const std::string v = get(f.Getter);
+      TextPut(f.Control, f.Date ? YMDToDateText(v, "") : v);
+    }
+    for (const auto &[name, text] : s.Texts)
+      TextPut(name, text);
     if (s.Representative) {
       TextPut("EditUpolnUL", s.Firm ? get(&TDllOrgs08a::FindAgPFRFirmOfG) : "");
       TextPut("EditUpolnDoc", s.Document);
     }
     break;
   }
+  if (Edition.Address) {
+    orgs->FindARusOfG(code, Address);
+    AddressShow();
+  }
   Fields.RulesApply();
+}
+
+// Built without the directory: its missing-module box belongs to the button only.
+void TFarmMain::AddressShow() {
+  if (EditARus)
+    TextSet(EditARus, AddressLine(Address));
+}
+
+void TFarmMain::ButtonARusClick() {
+  TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll");
+  auto *dir = dynamic_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
+  if (!dir) {
+    if (bound)
+      bound->MissingMessageShow();
+    return;
+  }
+  bool ok = false;
+  if (dir->Alarm()) {
+    ok = dir->Execute("Адрес в России", "Адрес в России", "", Address);
+    dir->Retreat();
+  }
+  if (!ok)
+    return;
+  MarkModified();
+  AddressShow();
+  if (QWidget *w = Control(Edition.AddressFocus))
+    w->setFocus();
+}
+
+void TFarmMain::BitBtnARusClearClick() {
+  Address = {};
+  MarkModified();
+  AddressShow();
 }
 
 void TFarmMain::BitBtnFirmClick() {
@@ -512,7 +619,7 @@ bool TFarmMain::RunReport() {
   const bool saved = UiModalShow(this) == mrOK;
   Firm.Release();
   LogWrite(0, "Отчет закрыт");
-  if (saved)
+  if (saved || Edition.ClosingLogAlways)
     kit::DocValuesLog("", Values[dvFirm], Firm.Code(), Values);
   return saved;
 }

@@ -10,6 +10,7 @@
 #include "forms/common/HostEdition.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/pfr/common/farm/FarmList.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxForm.h"
@@ -25,6 +26,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class TDllOrgs08a;
 class TLxBInfo;
 class TLxIni;
@@ -38,8 +40,9 @@ namespace pfrfarm {
 class TFarmMain;
 
 // What a section 1 row button computes: a row as the sum of rows (a cell showing "X" left
-// out), as the difference of two, as a copy of another, or from a list's totals.
-enum class TFarmRowOp { Sum, Diff, Copy, ListTotals };
+// out), as the difference of two, as a copy of another, from a list's totals, or by the
+// rule's own computation.
+enum class TFarmRowOp { Sum, Diff, Copy, ListTotals, Compute };
 struct TFarmRowRule {
   std::string Row;
   TFarmRowOp Op = TFarmRowOp::Sum;
@@ -49,6 +52,8 @@ struct TFarmRowRule {
   size_t List = 0;
   std::vector<int> ListColumns = {};
   std::string EmptyText = {};
+  // Compute: the row's own computation.
+  std::function<void(TFarmMain &)> Compute = {};
   // The button that takes the focus afterwards.
   std::string Focus = {};
 };
@@ -80,6 +85,8 @@ using TFarmGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
 struct TFarmCardField {
   const char *Control;
   TFarmGetter Getter;
+  // A "YYYYMMDD" value shown "DD.MM.YYYY" (empty when it is no valid date).
+  bool Date = false;
 };
 
 // What the signer fields take by the card's pension-fund representative kind: the signer item,
@@ -91,6 +98,9 @@ struct TFarmSigner {
   bool Firm = false;
   std::string Document = {};
   std::vector<std::string> Cleared = {};
+  // Fields taken from the card's representative and fields given fixed texts.
+  std::vector<TFarmCardField> Fields = {};
+  std::vector<std::pair<std::string, std::string>> Texts = {};
 };
 
 struct TFarmEdition {
@@ -101,6 +111,16 @@ struct TFarmEdition {
   std::string RepresentativeCode = "2";
   // Title edits padded with zeros when left, and their widths.
   std::vector<std::pair<std::string, int>> Pads = {};
+  // The address block on the title page: the 21 parts of the organisation card's address,
+  // chosen through the address directory; the edit focused after a choice.
+  bool Address = false;
+  std::string AddressFocus = "EditNumber";
+  // The personal-record page: its fields, on a panel that stays hidden where the edition
+  // does not show it; amount edits normalised and pack numbers padded when left.
+  std::span<const TLxFieldRow> Szv6 = {};
+  bool Szv6Shown = false;
+  std::vector<std::string> Szv6Amounts = {};
+  std::vector<std::pair<std::string, int>> Szv6Pads = {};
   // Texts of title controls before anything is loaded.
   std::vector<std::pair<std::string, std::string>> Defaults = {};
   std::vector<TFarmCardField> CardFields = {};
@@ -114,6 +134,8 @@ struct TFarmEdition {
   // and the stored values win), and what goes back after a save.
   std::function<void(TFarmMain &)> BeforeLoad = {}, AfterLoad = {};
   std::function<void(TFarmMain &, TDocValues &Back)> Back = {};
+  // The log's closing block of document values also after Отменить.
+  bool ClosingLogAlways = false;
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFarmMain &)> Check = {};
   std::function<void(TFarmMain &)> Print = {}, Xml = {}, NextPeriod = {};
@@ -135,6 +157,10 @@ public:
   void BitBtnOKClick();
   void BitBtnFirmClick();
   void BitBtnFirmClearClick();
+  // The address line rebuilt from the parts; the directory's choice; the parts cleared.
+  void AddressShow();
+  void ButtonARusClick();
+  void BitBtnARusClearClick();
   void TickShow(size_t List);
   // Runs the row button of Row; false for a row without one.
   bool RowButtonRun(const std::string &Row);
@@ -161,6 +187,9 @@ public:
   TDocValues &Values;
   kit::TOrgChoice Firm;
   TLxFieldRows Fields;
+  TLxFieldRows Szv6Fields;
+  TAddressParts Address = {};
+  QLineEdit *EditARus = nullptr;
   std::vector<std::unique_ptr<TFarmList>> Lists;
   bool Modified = false;
   QTabWidget *PageControl1;
@@ -174,6 +203,8 @@ private:
   QWidget *TitlePageMake();
   QWidget *GridPageMake();
   QWidget *ListPageMake(size_t Index);
+  QWidget *Szv6PageMake();
+  void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
 };

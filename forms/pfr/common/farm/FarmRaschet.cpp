@@ -68,4 +68,47 @@ std::string TFormSmallRaschet::Ymd(const std::string &Name, const std::string &D
   return DateTextToYMD(StrTrim(Text(Name)), Default);
 }
 
+std::vector<TLxFieldRow> FarmMemberRows(std::initializer_list<TLxFieldRow> Sums) {
+  // clang-format off
+  std::vector<TLxFieldRow> rows = {
+    {.Name = "EditName0", .Label = "LabelName0", .Caption = "Фамилия",
+     .Hint = "Фамилия члена крестьянского (фермерского) хозяйства", .Line = 0, .Key = "П22_И0"},
+    {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя",
+     .Hint = "Имя члена крестьянского (фермерского) хозяйства", .Line = 1, .Key = "П22_И1"},
+    {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество",
+     .Hint = "Отчество члена крестьянского (фермерского) хозяйства", .Line = 2, .Key = "П22_И2"},
+    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
+     .Line = 3, .Check = FarmRowSnils, .Key = "П22_НС"},
+    {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 4,
+     .Keys = EditKeyDigits, .Key = "П22_ГР"},
+    {.Name = "EditDateBegin", .Label = "LabelDateBegin", .Caption = "Дата начала периода",
+     .Info = "LabelDateBeginInfo", .Line = 6, .Key = "П22_Д1", .Load = FarmRowDateLoad,
+     .Save = FarmRowDateSave},
+    {.Name = "EditDateEnd", .Label = "LabelDateEnd", .Caption = "Дата окончания периода",
+     .Info = "LabelDateEndInfo", .Line = 7, .Key = "П22_Д2", .Load = FarmRowDateLoad,
+     .Save = FarmRowDateSave},
+  };
+  // clang-format on
+  rows.insert(rows.end(), Sums.begin(), Sums.end());
+  return rows;
+}
+
+std::vector<TFarmColumn> FarmMemberColumns(int YearWeight,
+                                           std::initializer_list<TFarmColumn> Sums) {
+  using L = TLxTotalMode;
+  std::vector<TFarmColumn> c = {
+      {" Фамилия ", "П22_И0", " ШШШШШШШШШ ", 15, TFarmSort::Text, L::Rows},
+      {" Имя ", "П22_И1", " ШШШШШШ "},
+      {" Отчество ", "П22_И2", " ШШШШШШШШШ "},
+      {" СНИЛС ", "П22_НС", " 000-000-000 00 "},
+      {" Год рождения ", "П22_ГР", " 9999 ", YearWeight},
+      {"Дата начала периода ", "П22_Д1", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
+       TLxAlign::Left, true},
+      {"Дата окончания периода", "П22_Д2", " 00.00.0000 ", 0, TFarmSort::Text, L::None,
+       TLxAlign::Left, true},
+  };
+  c.insert(c.end(), Sums.begin(), Sums.end());
+  return c;
+}
+
 } // namespace pfrfarm

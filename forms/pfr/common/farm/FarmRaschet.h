@@ -3,8 +3,10 @@
 // names, insurance number, birth year, period and sums, with "Рас&чет" computing the sums for
 // the period. An edition gives its field rows, its sum fields, its check and its calculator.
 #include "forms/pfr/common/PfrRowDialog.h"
+#include "forms/pfr/common/farm/FarmList.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,13 @@ protected:
 // A row dialog's date: shown "DD.MM.YYYY", kept "YYYYMMDD" (no valid date: empty).
 void FarmRowDateLoad(TLxField &Field, TLxBInfo &Record);
 void FarmRowDateSave(TLxField &Field, TLxBInfo &Record);
+
+// The member dialog's rows before its sums: names, insurance number, birth year and period,
+// with "Рас&чет" on line 5; Sums follow from line 8.
+std::vector<TLxFieldRow> FarmMemberRows(std::initializer_list<TLxFieldRow> Sums);
+// The member list's columns before the sums, the birth year's share of the free width
+// YearWeight (0: exactly its sample's width), then Sums.
+std::vector<TFarmColumn> FarmMemberColumns(int YearWeight, std::initializer_list<TFarmColumn> Sums);
 
 // The insurance number's note in the row dialogs: the format while the text is no number yet,
 // else the check's message.

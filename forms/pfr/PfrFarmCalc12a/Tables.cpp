@@ -1,0 +1,581 @@
+#include "forms/pfr/PfrFarmCalc12a/Tables.h"
+
+#include "forms/common/CheckRunner.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
+#include "forms/pfr/common/farm/FarmCheck.h"
+#include "forms/pfr/common/farm/FarmGrid.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxInfo.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace pfrfarmcalc12a {
+
+using namespace pfrfarm;
+
+const char *const CalcCaption = "РСВ-2";
+
+namespace {
+
+const char *const Likvid[] = {"", "Л"};
+const char *const Signers[] = {"1 - плательщик страховых взносов",
+                               "2 - представитель плательщика страховых взносов"};
+
+using K = TLxFieldKind;
+constexpr unsigned T = LxTrimmed;
+
+// clang-format off
+const TLxFieldRow TitleRows[] = {
+    {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
+     .Line = 0, .Key = "NumPFR", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
+     .Keys = EditKeyDigits, .Key = "Pach", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
+     .Info = "LabelDatePlatInfo", .Line = 2, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
+     .Key = "DatePlat", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumKorrect", .Label = "LabelNumKorrect", .Caption = "Номер корректировки",
+     .Line = 3, .Keys = EditKeyDigits, .Key = "NumKorrect", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарный год", .Line = 4,
+     .Keys = EditKeyDigits, .Key = "Year", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "ComboBoxLikvid", .Label = "LabelLikvid", .Caption = "Прекращение деятельности",
+     .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Load = FarmCodeLoad,
+     .Save = FarmCodeSave},
+    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО плательщика", .Line = 6,
+     .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNamePlatI", .Line = 6, .Column = 2, .Key = "NamePlatI", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditNamePlatO", .Line = 6, .Column = 3, .Key = "NamePlatO", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo",
+     .Hint = "Индивидуальный номер налогоплательщика", .Line = 7, .Keys = EditKeyDigits,
+     .Check = LxFieldInn12, .Key = "INN", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditOGRNIP", .Label = "LabelOGRNIP", .Caption = "ОГРНИП", .Info = "LabelOGRNIPInfo",
+     .Line = 8, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "OGRNIP", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditOKATO", .Label = "LabelOKATO", .Caption = "ОКАТО", .Info = "LabelOKATOInfo",
+     .Line = 9, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "OKATO", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "ОКВЭД", .Info = "LabelOKVEDInfo",
+     .Line = 10, .Keys = FarmKeyPoint, .Check = LxFieldLength, .Key = "OKVED", .Flags = T,
+     .Load = FarmKeptLoad},
+    // The hint's first letter is a Latin "C", as the form has always shown it.
+    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
+     .Hint = "Cтраховой номер индивидуального лицевого счета", .Line = 11,
+     .Check = FarmTitleSnils, .Key = "SNILS", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumTel", .Label = "LabelNumTel", .Caption = "Телефон", .Line = 12,
+     .Key = "NumTel", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 13,
+     .Keys = EditKeyDigits, .Key = "YearBorn", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumber", .Label = "LabelNumber",
+     .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 14,
+     .Keys = EditKeyDigits, .Key = "Number", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На ... страницах", .Line = 15,
+     .Keys = EditKeyDigits, .Key = "Page", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditList", .Label = "LabelList",
+     .Caption = "с приложением подтверждающих документов или их копий на ... листах", .Line = 16,
+     .Keys = EditKeyDigits, .Key = "List", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "ComboBoxPlat", .Label = "LabelPlat",
+     .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+     .Line = 17, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
+     .Save = FarmIndexSave},
+    {.Name = "EditNamePlat0", .Label = "LabelNamePlat", .Caption = "ФИО", .Line = 18,
+     .Key = "NamePlat0", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNamePlat1", .Line = 18, .Column = 2, .Key = "NamePlat1", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditNamePlat2", .Line = 18, .Column = 3, .Key = "NamePlat2", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = 19, .Key = "Doc",
+     .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 20,
+     .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditD_Ser2", .Line = 20, .Column = 2, .Key = "D_Ser2", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = 21, .Key = "D_Num",
+     .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
+     .Info = "LabelD_DateInfo", .Line = 22, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
+     .Key = "D_Date", .Flags = T, .Load = FarmDateLoad, .Save = FarmDateSave},
+    {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = 23,
+     .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditUpolnUL", .Label = "LabelUpolnUL", .Caption = "Организация-представитель",
+     .Line = 24, .Key = "UpolnUL", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditUpolnDoc", .Label = "LabelUpolnDoc",
+     .Caption = "Документ, подтверждающий полномочия представителя", .Line = 25,
+     .Key = "UpolnDoc", .Flags = T, .Load = FarmKeptLoad},
+};
+
+// The personal-record page: loaded with an empty default, saved trimmed.
+const TLxFieldRow Szv6Rows[] = {
+    {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть", .Line = 0,
+     .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
+    {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть", .Line = 1,
+     .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
+    {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть", .Line = 2,
+     .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
+    {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть", .Line = 3,
+     .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
+    {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
+     .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+    {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
+     .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+};
+// clang-format on
+
+const std::vector<TFarmColumn> &MemberColumns() {
+  using L = TLxTotalMode;
+  static const std::vector<TFarmColumn> c = FarmMemberColumns(
+      15,
+      {
+          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
+           TLxAlign::Right},
+          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
+           TLxAlign::Right},
+          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
+      });
+  return c;
+}
+
+bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
+  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
+  d.ReportYear = StrPadLeft(StrOfInt(IntOfStr(F.Text("EditYear"))), '0', 4);
+  return d.Execute(Row);
+}
+
+TFarmEdition MakeEdition() {
+  TFarmEdition e;
+  e.Caption = CalcCaption;
+  e.Title = TitleRows;
+  e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
+  e.Defaults = {{"EditPach", "1"},
+                {"EditNumber", "0"},
+                {"EditPage", "4"},
+                {"EditList", "0"},
+                {"EditDoc", "ПАСПОРТ РОССИИ"}};
+  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
+                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
+                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
+                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
+                  {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
+                  {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
+                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                  {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
+                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
+  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
+  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  const std::vector<TFarmCardField> document = {
+      {"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
+      {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
+      {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
+      {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
+      {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
+      {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}};
+  e.Signers = {{.Type = "",
+                .Item = 0,
+                .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan",
+                            "EditUpolnUL", "EditUpolnDoc"},
+                .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
+               {.Type = "0", .Item = 1, .Representative = true, .Firm = true, .Fields = document},
+               {.Type = "1", .Item = 1, .Representative = true, .Fields = document}};
+  e.Address = true;
+  e.Szv6 = Szv6Rows;
+  e.Szv6Amounts = {"EditSN", "EditNN", "EditSU", "EditNU"};
+  e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
+  e.Grid = {
+      .Rows = {{"100", "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
+                       "(-) переплата"},
+               {"110", "Начислено страховых взносов с начала расчетного периода"},
+               {"120", "Доначислено страховых взносов с начала расчетного периода"},
+               {"130", "Всего к уплате (с.100+с.110+с.120)"},
+               {"140", "Уплачено с начала расчетного периода"},
+               {"145", "в том числе за предыдущие расчетные периоды"},
+               {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
+                       "(-) переплата (с.130-с.140)"}},
+      .Columns = {"3", "4", "5"},
+      .Headers = {"Страховая часть", "Накопительная часть",
+                  "Страховые взносы на обязательное медицинское страхование"},
+      .Key = FarmCellKey,
+      .Buttons =
+          {{.Row = "110",
+            .Op = TFarmRowOp::ListTotals,
+            .List = ListMembers,
+            .ListColumns = {8, 9, 10},
+            .EmptyText = "\rДолжен быть заполнен Раздел 2!\r"},
+           {.Row = "120",
+            .Op = TFarmRowOp::ListTotals,
+            .List = ListRazdel3,
+            .ListColumns = {2, 3, 4},
+            .Focus = "130"},
+           {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}, .Focus = "140"},
+           {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}, .Focus = "145"},
+           {.Row = "145", .Op = TFarmRowOp::Compute, .Compute = Row145Compute, .Focus = "150"},
+           {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
+      .Marked = {"130", "150"}};
+  e.Lists = {
+      {.Page = "TabSheetR2",
+       .Caption = "Раздел &2",
+       .Panel = "Panel3",
+       .HeadingName = "LabelR2top0",
+       .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
+                  "членов крестьянского (фермерского) хозяйства ",
+       .Columns = MemberColumns(),
+       .Editor = MemberEdit},
+      {.Page = "TabSheetR3",
+       .Caption = "Раздел &3",
+       .Panel = "PanelR3",
+       .HeadingName = "LabelR3a",
+       .Heading = "Раздел 3. Суммы доначисленных страховых взносов с начала расчетного периода",
+       .Tick = "CheckBoxR3ok",
+       .TickCaption = "Присутствует &в отчете",
+       .TickKey = "R3ok",
+       .Columns = Razdel3Columns(),
+       .Editor = Razdel3Edit}};
+  e.Rules = NumRulesHalfUp;
+  // The register's status, year and number are shown first, so that stored ones win; the
+  // register's date wins over the stored one.
+  const auto date = [](TFarmMain &F) {
+    F.TextPut("EditDatePlat", YMDToDateText(F.Values[dvDate], DateTextToday("")));
+  };
+  e.BeforeLoad = [date](TFarmMain &F) {
+    F.TextPut("EditNumKorrect", F.Values[dvStatus]);
+    F.TextPut("EditYear", F.Values[dvYear]);
+    F.TextPut("EditPach", F.Values[dvNumber]);
+    date(F);
+  };
+  e.AfterLoad = date;
+  e.Back = [](TFarmMain &F, TDocValues &Back) {
+    Back[dvStatus] = F.Text("EditNumKorrect");
+    Back[dvPeriod] = "";
+    Back[dvYear] = F.Text("EditYear");
+    int pack = 0;
+    for (const char *name : {"EditPach", "EditPachADV62", "EditPachSZV61"})
+      pack = std::max(pack, IntOfStr(F.Text(name)));
+    Back[dvNumber] = StrOfInt(pack);
+    Back[dvDate] = DateTextToYMD(F.Text("EditDatePlat"), YMDToday(""));
+  };
+  e.ClosingLogAlways = true;
+  e.Check = CheckReport;
+  e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear12a()); };
+  return e;
+}
+
+} // namespace
+
+const TFarmEdition &Edition12a() {
+  static const TFarmEdition e = MakeEdition();
+  return e;
+}
+
+// --- the member dialog
+
+namespace {
+
+// clang-format off
+const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
+    {.Label = "LabelPension", .Caption = "Начислено страховых взносов на обязательное "
+     "пенсионное страхование, (руб. коп.)", .Line = 8},
+    {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 9,
+     .Key = "П22_СЧ"},
+    {.Name = "EditNakopCh", .Label = "LabelNakopCh", .Caption = "Накопительная часть",
+     .Line = 10, .Key = "П22_НЧ"},
+    {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "Начислено страховых взносов на "
+     "обязательное медицинское страхование, (руб. коп.)", .Line = 11, .Key = "П22_Ф"},
+});
+// clang-format on
+
+} // namespace
+
+const TFarmRaschetEdition &MemberDialog() {
+  static const TFarmRaschetEdition e{
+      .Rows = {"Расчет начислений страховых взносов", 400, 420, MemberRows},
+      .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS"},
+      .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
+      .CalcLine = 5,
+      .Check = MemberCheck,
+      .Calc = MemberCalc};
+  return e;
+}
+
+bool MemberCheck(TFormSmallRaschet &D) {
+  D.Trimmed({"EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn", "EditDateBegin",
+             "EditDateEnd", "EditStrahCh", "EditNakopCh", "EditFFOMS"});
+  const auto need = [&D](const char *Name, const char *Text) {
+    return D.Text(Name).empty() ? D.Refused("Внимание", Text, D.Edit(Name)) : true;
+  };
+  const auto inYear = [&D](const char *Name, const std::string &What) {
+    if (StrLeft(D.Ymd(Name, ""), 4) == D.ReportYear)
+      return true;
+    return D.Refused("Внимание",
+                     "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
+                         "!\r",
+                     D.Edit(Name));
+  };
+  return need("EditName0", "\rНе указана \"Фамилия\"!\r") &&
+         need("EditName1", "\rНе указано \"Имя\"!\r") &&
+         need("EditName2", "\rНе указано \"Отчество\"!\r") &&
+         need("EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r") &&
+         need("EditYearBorn", "\rНе указан \"Год рождения\"!\r") &&
+         need("EditDateBegin", "\rНе указана \"Дата начала периода\"!\r") &&
+         inYear("EditDateBegin", "Дата начала периода") &&
+         need("EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r") &&
+         inYear("EditDateEnd", "Дата окончания периода") &&
+         need("EditStrahCh", "\rНе указана \"Страховая часть\"!\r") &&
+         need("EditNakopCh", "\rНе указана \"Накопительная часть\"!\r") &&
+         need("EditFFOMS", "\rНе указано значение \"Начислено на ОМС\"!\r");
+}
+
+TFarmContrib MemberContrib(int Year, const std::string &YearBorn, const std::string &Start,
+                           const std::string &End) {
+  const TFarmYear *y =
+      Year >= FirstYear && Year <= LastYear ? FarmYearOf(FarmYears(), Year) : nullptr;
+  if (!y)
+    return {};
+  const bool old = IntOfStr(YearBorn) < 1967;
+  const std::string pi = old ? y->Pension : y->PensionYoung;
+  const std::string pn = old ? y->Funded : y->FundedYoung;
+  // Every part in the same operand order; the factor doubles only the pension parts.
+  TFarmContrib c = ContributionsOfPeriod(
+      Start, End,
+      {{"ПФР(страхов.)", y->Mrot, pi, TFarmOrder::RateFirst, y->PensionFactor},
+       {"ПФР(накопит.)", y->Mrot, pn, TFarmOrder::RateFirst, y->PensionFactor},
+       {"ФФОМС", y->Mrot, y->Medical, TFarmOrder::RateFirst}});
+  const std::vector<std::string> head = {
+      "МРОТ=" + y->Mrot, "Год рождения=" + YearBorn, "Ставка ПФР(страхов.)=" + pi + "%",
+      "Ставка ПФР(накопит.)=" + pn + "%", "Ставка ФФОМС=" + y->Medical + "%"};
+  c.Lines.insert(c.Lines.begin(), head.begin(), head.end());
+  return c;
+}
+
+void MemberCalc(TFormSmallRaschet &D) {
+  const int year = IntOfStr(D.ReportYear);
+  const TFarmContrib c =
+      MemberContrib(year, D.Text("EditYearBorn"), D.Ymd("EditDateBegin", D.ReportYear + "0101"),
+                    D.Ymd("EditDateEnd", D.ReportYear + "1231"));
+  if (c.Totals.empty()) {
+    MsgCancelTextLast("Сообщение", "Вернуться",
+                      "\rРасчет ведется только для годов с 2012 по 2015!\r");
+    return;
+  }
+  const char *sums[] = {"EditStrahCh", "EditNakopCh", "EditFFOMS"};
+  for (size_t i = 0; i < 3; ++i)
+    TextSet(D.Edit(sums[i]), c.Totals[i]);
+  InfoShow("Выполнен расчет...", "Закрыть", c.Lines);
+}
+
+// --- the check
+
+bool CheckReport(TFarmMain &F) {
+  using CK = TCheckKind;
+  const std::string title = "TabSheetMain", grid = "TabSheetR1", page2 = "TabSheetR2",
+                    page3 = "TabSheetR3", szv6 = "TabSheetSZV6";
+  const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
+  TLxColLi *members = &F.List(ListMembers).List();
+  const TCheckTarget toMembers{.Pages = {page2}, .List = members};
+  const std::vector<std::string> cols = {"3", "4", "5"};
+  const auto anyNonZero = [&F, cols](const char *Row) {
+    return std::any_of(cols.begin(), cols.end(),
+                       [&F, Row](const std::string &c) { return NumStrNonZero(F.Cell(Row, c)); });
+  };
+  const auto firstOf120 = [&F, cols](bool Unequal) {
+    for (size_t i = 0; i < cols.size(); ++i) {
+      const std::string v = F.Cell("120", cols[i]);
+      const bool hit =
+          Unequal ? NumStrCompare(v, F.List(ListRazdel3).Total(int(i) + 2)) != 0 : NumStrNonZero(v);
+      if (hit)
+        return "Edit" + F.CellKey("120", cols[i]);
+    }
+    return std::string();
+  };
+  const std::string newForm = "\rПостановлением\rПравления Пенсионного фонда России\rот "
+                              "17.09.2015 №347п\rутверждена новая форма отчетности.\r";
+  const TCheckTable table = {
+      {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
+      FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+      FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
+      FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+      {.Kind = CK::Refusal,
+       .Text = "\r\"Год\" не может быть меньше \"2012\"!\r",
+       .Fails = [year](TCheckRun &) { return year() < 2012; },
+       .Target = CheckAt(title, "EditYear"),
+       .Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditYear");
+             F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
+           },
+       .Caption = "Внимание!"},
+      {.Kind = CK::Refusal,
+       .Text = "\r\"Год\" не может быть больше \"2014\"!\r" + newForm,
+       .Fails = [year](TCheckRun &) { return year() > 2014; },
+       .Target = CheckAt(title, "EditYear"),
+       .Caption = "Внимание!"},
+      FarmNeed(title, "EditNamePlatF", "\rНе указана \"Фамилия\"!\r"),
+      FarmNeed(title, "EditNamePlatI", "\rНе указано \"Имя\"!\r"),
+      FarmNeed(title, "EditNamePlatO", "\rНе указано \"Отчество\"!\r"),
+      FarmNeed(title, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
+      FarmNeed(title, "EditSNILS",
+               "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
+      {.Kind = CK::Warning,
+       .Text = "\rНе указан \"Номер телефона\"!\r",
+       .Fails = CheckEmpty("EditNumTel"),
+       .Target = CheckAt(title, "EditNumTel"),
+       .Before = CheckTrim("EditNumTel")},
+      FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
+      FarmNeed(title, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
+      FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
+      FarmNeed(title, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
+      FarmNeed(title, "EditNumber",
+               "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
+      FarmMemberCount(F, "EditNumber", ListMembers),
+      FarmPageRecount(F, "EditPage", 2, {ListMembers}, 20, 3, {ListRazdel3}),
+      FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
+      {.Kind = CK::Refusal,
+       .Text = "\rНе указан \"Категория плательщика\"\r",
+       .Fails = CheckNoSelection("ComboBoxPlat"),
+       .Target = CheckAt(title, "ComboBoxPlat"),
+       .Caption = "Внимание!"},
+      FarmNeed(title, "EditNamePlat0", "\rНе указана \"Фамилия плательщика\"!\r"),
+      FarmNeed(title, "EditNamePlat1", "\rНе указано \"Имя плательщика\"!\r"),
+      FarmNeed(title, "EditNamePlat2", "\rНе указано \"Отчество плательщика\"!\r"),
+      FarmNeed(title, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r"),
+      {.Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditDoc");
+             F.AmountsNormalize();
+           }},
+      FarmRowAgainstTotals(
+          F, "110", ListMembers,
+          {{"3", 8, "\r\"Раздел 1 строка 110 графа 3\" не равно итогу \"Раздел 2 графа 8\""},
+           {"4", 9, "\r\"Раздел 1 строка 110 графа 4\" не равно итогу \"Раздел 2 графа 9\""},
+           {"5", 10, "\r\"Раздел 1 строка 110 графа 5\" не равно итогу \"Раздел 2 графа 10\""}}),
+      FarmRuleCheck(F, "130",
+                    "\rУказанное значение отличается от расчетного в Разделе 1, строке 130:\r",
+                    true),
+      FarmRuleCheck(F, "150",
+                    "\rУказанное значение отличается от расчетного\rв Разделе 1, строке 150:\r",
+                    false),
+      {.Kind = CK::Warning,
+       .Text = "\rВ строках 100 и 140 суммы указаны,\rа в строке 145 - НЕТ!\r\rВозможно нужно "
+               "заполнить строку 145.\r",
+       .Fails =
+           [&F, cols](TCheckRun &) {
+             return std::any_of(cols.begin(), cols.end(), [&F](const std::string &c) {
+               return NumStrCompare(F.Cell("100", c), "0") == 1 &&
+                      NumStrCompare(F.Cell("140", c), "0") == 1 &&
+                      NumStrCompare(F.Cell("145", c), "0") != 1;
+             });
+           },
+       .Target = {.Pages = {grid}, .Focus = {"ButtonR1s145k2"}},
+       .Caption = "Внимание!"},
+      {.Kind = CK::Warning,
+       .Text = "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто должен быть "
+               "заполнен \"Раздел 2\"!\r",
+       .Fails =
+           [&F, anyNonZero](TCheckRun &) {
+             return F.List(ListMembers).Store().Count() == 0 && anyNonZero("110");
+           },
+       .Target = toMembers},
+      {.Kind = CK::Warning,
+       .Text = "\rДолжен быть заполнен Раздел 2!\r",
+       .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
+       .Target = toMembers,
+       .Caption = "Внимание!"},
+      FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
+      {.Before =
+           [&F](TCheckRun &R) {
+             for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
+               R.Trim(name);
+               EditAmountNormalize(F.Edit(name));
+             }
+           }},
+      // The personal-record page is hidden in this form; its sums are asked about all the same.
+      FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
+                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
+      FarmAccruedOverPaid(szv6, "EditNN", "EditNU",
+                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
+      {.Kind = CK::Refusal,
+       .Text = "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
+               "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return F.Ticked(ListRazdel3) && F.List(ListRazdel3).Store().Count() == 0;
+           },
+       .Target = CheckAt(page3, "CheckBoxR3ok")},
+      {.Walk =
+           [&F, firstOf120, grid, cols](TCheckRun &R) {
+             if (!F.Ticked(ListRazdel3))
+               return;
+             std::string lines;
+             for (size_t i = 0; i < cols.size(); ++i) {
+               const std::string v = F.Cell("120", cols[i]);
+               const std::string total = F.List(ListRazdel3).Total(int(i) + 2);
+               if (NumStrCompare(v, total) != 0)
+                 lines += "\rстолбец " + cols[i] + ":  " + v + " <> " + total;
+             }
+             if (lines.empty())
+               return;
+             R.Report({.Kind = CK::Warning,
+                       .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
+                               "значений \"Раздела 4\"!\r" +
+                               lines + "\r",
+                       .Target = CheckAt(grid, firstOf120(true)),
+                       .Caption = "Внимание"});
+           }},
+      {.Walk =
+           [&F, firstOf120, grid, page3, anyNonZero](TCheckRun &R) {
+             if (F.Ticked(ListRazdel3) || !anyNonZero("120"))
+               return;
+             const std::string first = firstOf120(false);
+             R.Report(
+                 {.Kind = CK::Warning,
+                  .Text = "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 4\" нет "
+                          "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
+                          "заполнен \"Раздел 4\".\r\rЕсли нет сумм в строке \"120\", "
+                          "то\r\"Раздел 4\" должен отсутствовать.\r",
+                  .Target = first.empty() ? CheckAt(page3, "CheckBoxR3ok") : CheckAt(grid, first),
+                  .Caption = "Внимание"});
+           }},
+  };
+  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
+  run.Quietly = [](const std::function<void()> &Change) { Change(); };
+  run.Area(table);
+  return run.Ok();
+}
+
+// --- the yearly step
+
+namespace {
+
+TFarmNextYear MakeNextYear() {
+  TFarmNextYear n;
+  // Every year of this form is refused: new years come through the 2015 form.
+  n.LastYear = 2011;
+  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПостановлением\rПравления "
+               "Пенсионного фонда России\rот 17.09.2015 №347п\rутверждена новая форма "
+               "отчетности.\r";
+  n.Carry = {{.Target = "R1s100k3", .Sources = {"R1s150k3"}},
+             {.Target = "R1s100k4", .Sources = {"R1s150k4"}},
+             {.Target = "R1s100k5", .Sources = {"R1s150k5"}},
+             {.Target = "R1s140k*", .Act = TCarryAct::Set, .Text = "", .Rows = {"3", "4", "5"}},
+             {.Target = "SU", .Act = TCarryAct::Set, .Text = ""},
+             {.Target = "NU", .Act = TCarryAct::Set, .Text = ""}};
+  return n;
+}
+
+} // namespace
+
+const TFarmNextYear &NextYear12a() {
+  static const TFarmNextYear n = MakeNextYear();
+  return n;
+}
+
+} // namespace pfrfarmcalc12a

@@ -1,0 +1,298 @@
+// The calculation window of PfrFarmCalc12a through the kit's host of this test program, over the
+// real organisations catalogue and address directory: the title and address from the card, the
+// signer by the representative's kind, an address chosen, members added through "Рас&чет", a
+// section 3 year, the row buttons, the card written with the 21 address parts and the
+// personal-record keys and read back, the largest pack number given back, the refused yearly
+// step and the section 3 dialog's checks.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrFarmCalc12a/Edition.h"
+#include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
+#include "forms/pfr/PfrFarmCalc12a/Tables.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace pfrfarmcalc12a {
+namespace {
+
+using pfrfarm::TFarmMain;
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+class PfrFarm12aWindowTest : public TKitFixture {
+protected:
+  PfrFarm12aWindowTest() { HostGlobalsSet(TestHost().Globals(), Job, "Orgs07a.dll"); }
+  bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  // The head of the household as the catalogue keeps him, with his address.
+  std::string Head(const std::string &AgentKind = "") {
+    const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+    CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                        {"ПФН", "112-233-445 95"},
+                        {"РНИП", "087-001-000123"},
+                        {"ОГРН", "304500116000157"},
+                        {"ОКАТО", "46228501000"},
+                        {"ОКВЭД", "01.11"},
+                        {"ФДр", "19600515"},
+                        {"ОТ", "8-495-1234567"},
+                        {"РИ", "141400"},
+                        {"РРН", "Московская"},
+                        {"РРС", "обл"},
+                        {"РГН", "Химки"},
+                        {"РГС", "г"},
+                        {"РУН", "Мира"},
+                        {"РУС", "ул"},
+                        {"РД", "3"},
+                        {"ПфТ", AgentKind},
+                        {"ПфЮ", "ООО Помощь"},
+                        {"ПфФ", "Сидоров"},
+                        {"ПфИ", "Семен"},
+                        {"ПфО", "Семенович"},
+                        {"ПфDoc", "ПАСПОРТ"},
+                        {"ПфDoc1", "45"},
+                        {"ПфDoc2", "01"},
+                        {"ПфDocN", "123456"},
+                        {"ПфDocD", "20050301"},
+                        {"ПфDocF", "ОВД Химки"}});
+    return ref;
+  }
+  static TDocValues NewValues(const std::string &Ref) {
+    return {"РСВ-2", Ref, "2013", "", "2", "20140210", "1"};
+  }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(Job + "Main.LXB", "Основные");
+  }
+  static TFarmMain &Main(QDialog *d) { return *static_cast<TFarmMain *>(d); }
+  static std::string Text(QWidget *W, const std::string &Name) {
+    return TextOf(ChildNamed(W, Name));
+  }
+};
+
+TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) {
+  const std::string ref = Head();
+  TDocValues v = NewValues(ref);
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    const std::pair<const char *, const char *> shown[] = {
+        {"EditNumPFR", "087-001-000123"},
+        {"EditPach", "00001"},
+        {"EditNumKorrect", "002"},
+        {"EditYear", "2013"},
+        {"EditDatePlat", "10.02.2014"},
+        {"EditOGRNIP", "304500116000157"},
+        {"EditOKATO", "46228501000"},
+        {"EditNumTel", "8-495-1234567"},
+        {"EditDoc", "ПАСПОРТ РОССИИ"},
+        {"EditNamePlat0", "Иванов"},
+        {"EditR1s145k4", "0.00"},
+        {"EditARus", "141400, МОСКОВСКАЯ ОБЛ, ХИМКИ Г, МИРА УЛ, Д. 3"}};
+    for (const auto &[name, text] : shown)
+      EXPECT_EQ(Text(d, name), text) << name;
+    EXPECT_FALSE(f.Modified);
+    // The personal-record page is there, its panel hidden.
+    EXPECT_FALSE(ChildNamed(d, "ScrollBox5")->isVisibleTo(d));
+    ClickButton(d, "ButtonARus");
+    EXPECT_TRUE(f.Modified);
+    EXPECT_EQ(Text(d, "EditARus"), "141400, МОСКОВСКАЯ ОБЛ, ХИМКИ Г, МИРА УЛ, Д. 5");
+    TextSet(f.Edit("EditNumber"), "2");
+    TextSet(f.Edit("EditPachADV62"), "7");
+    EditExitRun(f.Edit("EditPachADV62"));
+    TextSet(f.Edit("EditSN"), "10.00");
+    TextSet(f.Edit("EditSU"), "20.00");
+    ClickButton(d, "PanelR3LxMasterBitBtnAdd");
+    ClickButton(d, "CheckBoxR3ok");
+    ClickButton(d, "Panel3LxMasterBitBtnAdd");
+    f.List(ListMembers).List().RowSelect(0);
+    ClickButton(d, "Panel3LxMasterBitBtnAdd");
+    f.CellPut("100", "3", "1000.00");
+    for (const char *row : {"110", "120", "130", "140", "145", "150"})
+      ClickButton(d, std::string("ButtonR1s") + row + "k2");
+    EXPECT_EQ(f.Cell("110", "3"), "33312.00");
+    EXPECT_EQ(f.Cell("110", "4"), "9993.60");
+    EXPECT_EQ(f.Cell("110", "5"), "4247.28");
+    EXPECT_EQ(f.Cell("120", "3"), "100.00");
+    EXPECT_EQ(f.Cell("130", "3"), "34412.00");
+    EXPECT_EQ(f.Cell("145", "3"), "1000.00");
+    EXPECT_EQ(f.Cell("145", "4"), "0.00");
+    EXPECT_EQ(f.Cell("150", "3"), "0.00");
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Адрес в России").Then([](QDialog *a) {
+    TextSet(ChildNamed(a, "EditHouse"), "5");
+    ClickButton(a, "BitBtnOK");
+  });
+  User().In("FormRazdel3").Then([](QDialog *r) {
+    TextSet(ChildNamed(r, "EditYear"), "2012");
+    TextSet(ChildNamed(r, "EditPenS"), "100");
+    ClickButton(r, "BitBtnOK");
+  });
+  User().In("FormSmallRaschet").Then([](QDialog *m) {
+    const std::pair<const char *, const char *> typed[] = {
+        {"EditName0", "Иванов"},         {"EditName1", "Иван"},    {"EditName2", "Иванович"},
+        {"EditSNILS", "112-233-445 95"}, {"EditYearBorn", "1970"}, {"EditDateBegin", "01.01.2013"},
+        {"EditDateEnd", "31.12.2013"}};
+    for (const auto &[name, text] : typed)
+      TextSet(ChildNamed(m, name), text);
+    ClickButton(m, "BitBtnCalc");
+    EXPECT_EQ(Text(m, "EditStrahCh"), "24984.00");
+    EXPECT_EQ(Text(m, "EditNakopCh"), "7495.20");
+    ClickButton(m, "BitBtnOK");
+  });
+  User().In("Выполнен расчет...").Answer(mrOK);
+  // The second starts as a copy of the first: born before 1967, from April.
+  User().In("FormSmallRaschet").Then([](QDialog *m) {
+    EXPECT_EQ(Text(m, "EditName0"), "Иванов");
+    TextSet(ChildNamed(m, "EditName0"), "Петрова");
+    TextSet(ChildNamed(m, "EditName1"), "Анна");
+    TextSet(ChildNamed(m, "EditYearBorn"), "1970");
+    TextSet(ChildNamed(m, "EditDateBegin"), "01.05.2013");
+    TextSet(ChildNamed(m, "EditDateEnd"), "31.08.2013");
+    ClickButton(m, "BitBtnCalc");
+    ClickButton(m, "BitBtnOK");
+  });
+  User().In("Выполнен расчет...").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  // The status as typed, the largest pack number, no period.
+  EXPECT_EQ(v, (TDocValues{"РСВ-2", ref, "2013", "", "002", "20140210", "7"}));
+  auto card = MainCard();
+  EXPECT_EQ(card["Pach"], "00001");
+  EXPECT_EQ(card["PachADV62"], "00007");
+  EXPECT_EQ(card["SN"], "10.00");
+  EXPECT_EQ(card["SU"], "20.00");
+  // The check wrote the empty sums with two decimals.
+  EXPECT_EQ(card["NN"], "0.00");
+  EXPECT_EQ(card["Doc"], "ПАСПОРТ РОССИИ");
+  EXPECT_EQ(card["R1s145k3"], "1000.00");
+  EXPECT_EQ(card["R3ok"], "1");
+  const std::pair<const char *, const char *> address[] = {
+      {"РИ", "141400"}, {"РРН", "Московская"}, {"РГН", "Химки"}, {"РУС", "ул"}, {"РД", "5"}};
+  for (const auto &[key, value] : address)
+    EXPECT_EQ(card[key], value) << key;
+  EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "П22_НЧ"),
+            (std::vector<std::string>{"7495.20", "2498.40"}));
+  EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "R3_Г"),
+            (std::vector<std::string>{"2012"}));
+
+  // Opened again: the stored address and pages; the register's date wins.
+  v[dvDate] = "20140301";
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(f.Address[18], "5");
+    EXPECT_EQ(Text(d, "EditARus"), "141400, МОСКОВСКАЯ ОБЛ, ХИМКИ Г, МИРА УЛ, Д. 5");
+    EXPECT_EQ(Text(d, "EditPachADV62"), "00007");
+    EXPECT_EQ(Text(d, "EditDatePlat"), "01.03.2014");
+    EXPECT_EQ(f.List(ListMembers).Store().Count(), 2);
+    EXPECT_EQ(f.Cell("145", "3"), "1000.00");
+    ClickButton(d, "BitBtnARusClear");
+    EXPECT_EQ(Text(d, "EditARus"), "");
+    EXPECT_TRUE(f.Modified);
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("FormLxMsg").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+}
+
+TEST_F(PfrFarm12aWindowTest, TheSignerAndDocumentFollowTheRepresentativeKindOfTheCard) {
+  const struct {
+    const char *Kind;
+    int Item;
+    const char *Name0, *Firm, *Doc, *Ser2, *Date;
+  } cases[] = {{"", 0, "Иванов", "", "ПАСПОРТ РОССИИ", "", ""},
+               {"0", 1, "Сидоров", "ООО Помощь", "ПАСПОРТ", "01", "01.03.2005"},
+               {"1", 1, "Сидоров", "", "ПАСПОРТ", "01", "01.03.2005"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string("ПфТ ") + c.Kind);
+    TDocValues v = NewValues(Head(c.Kind));
+    User().In(Window).Then([&c](QDialog *d) {
+      EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), c.Item);
+      EXPECT_EQ(Text(d, "EditNamePlat0"), c.Name0);
+      EXPECT_EQ(Text(d, "EditUpolnUL"), c.Firm);
+      EXPECT_EQ(Text(d, "EditDoc"), c.Doc);
+      EXPECT_EQ(Text(d, "EditD_Ser2"), c.Ser2);
+      EXPECT_EQ(Text(d, "EditD_Date"), c.Date);
+      EXPECT_EQ(Text(d, "EditUpolnDoc"), "");
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(v));
+  }
+}
+
+TEST_F(PfrFarm12aWindowTest, TheNextPeriodIsRefusedForEveryYearOfTheForm) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    f.CellPut("150", "3", "100.00");
+    f.CellPut("140", "3", "5.00");
+    ClickButton(d, "BitBtnNextPeriod");
+    EXPECT_EQ(f.Text("EditYear"), "2013");
+    EXPECT_EQ(f.Cell("100", "3"), "0.00");
+    // An older calculation still steps on: 100 from 150, 140 and the paid sums emptied.
+    f.TextPut("EditYear", "2011");
+    f.TextPut("EditSU", "20.00");
+    f.TextPut("EditSN", "10.00");
+    ClickButton(d, "BitBtnNextPeriod");
+    EXPECT_EQ(f.Text("EditYear"), "2012");
+    EXPECT_EQ(f.Text("EditNumKorrect"), "000");
+    EXPECT_EQ(f.Cell("100", "3"), "100.00");
+    EXPECT_EQ(f.Cell("140", "3"), "");
+    EXPECT_EQ(f.Cell("150", "3"), "100.00");
+    EXPECT_EQ(f.Text("EditSU"), "");
+    EXPECT_EQ(f.Text("EditSN"), "10.00");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("FormLxMsg").Answer(mrOK);
+  User().In("FormLxMsg").Answer(mrOK);
+  EXPECT_FALSE(Execute(v));
+}
+
+TEST_F(PfrFarm12aWindowTest, TheSection3DialogAsksAboutEarlyYearsAndRefusesNoSums) {
+  const struct {
+    const char *Year, *PenS, *Med;
+    std::vector<int> Answers;
+    bool Saved;
+  } cases[] = {{"2009", "100", "0", {mrCancel}, true},
+               {"2009", "100", "0", {mrOK}, false},
+               {"2013", "0", "0", {mrOK}, false},
+               {"2013", "0", "0.01", {}, true}};
+  // The dialog's boxes are the suite's own, as in the window it belongs to.
+  LxMsgInstall();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.PenS + " " + c.Med);
+    TLxBase row;
+    User().In("FormRazdel3").Then([&c](QDialog *r) {
+      TextSet(ChildNamed(r, "EditYear"), c.Year);
+      TextSet(ChildNamed(r, "EditPenS"), c.PenS);
+      TextSet(ChildNamed(r, "EditMed"), c.Med);
+      ClickButton(r, "BitBtnOK");
+      if (!c.Saved)
+        ClickButton(r, "BitBtnCancel");
+    });
+    for (int answer : c.Answers)
+      User().In("FormLxMsg").Answer(answer);
+    TFormRazdel3 d;
+    EXPECT_EQ(d.Execute(row), c.Saved);
+    if (c.Saved) {
+      EXPECT_EQ(row.FieldGet("R3_Г", ""), c.Year);
+    }
+  }
+}
+
+} // namespace
+} // namespace pfrfarmcalc12a
