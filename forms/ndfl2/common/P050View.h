@@ -103,7 +103,7 @@ using TP050Columns = std::vector<TP050Column>;
 // The family's list: twenty columns, the debt after advances with its picture, the debt and
 // overpayment the certificate shows and the correction number.
 const TP050Columns &P050FamilyColumns();
-// The columns Ids of From, in the order of Ids.
+// The columns of From that Ids name, in the order of Ids.
 TP050Columns P050ColumnsPick(const TP050Columns &From, std::initializer_list<TP050Col> Ids);
 // A sortable column sized by its share of the width.
 TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign Align,
