@@ -49,6 +49,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .AddressPanel = true,
                                           .DbfAccessRequired = true,
                                           .CodeTables = true,
+                                          .Columns = &ListColumns,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable};
 

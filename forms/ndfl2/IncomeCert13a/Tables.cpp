@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
@@ -154,5 +155,29 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2013,
 };
+
+namespace {
+
+ndfl2::TP050Columns ListColumnsMake() {
+  using C = ndfl2::TP050Col;
+  ndfl2::TP050Columns columns = ndfl2::P050ColumnsPick(
+      ndfl2::P050FamilyColumns(),
+      {C::State, C::Number, C::Surname, C::Name, C::Patronymic, C::Born, C::INN, C::Document,
+       C::Rate, C::Income, C::Taxable, C::Computed, C::Withheld, C::Debt, C::TN, C::End});
+  // No advances on this form: the difference of computed and withheld, without a picture.
+  for (ndfl2::TP050Column &c : columns)
+    if (c.Id == C::Debt)
+      c = {C::Debt,
+           ndfl2::P050Weighted(10, "+/-", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
+           [](TLxBase &Record, int32_t Rate) {
+             return NumStrSub(Record.FieldGet(ndfl2::SectionKey(Rate, "НИ"), ""),
+                              Record.FieldGet(ndfl2::SectionKey(Rate, "НУ"), ""));
+           }};
+  return columns;
+}
+
+} // namespace
+
+const ndfl2::TP050Columns ListColumns = ListColumnsMake();
 
 } // namespace incomecert13a

@@ -1,9 +1,10 @@
 #pragma once
 // What the 2013 form keeps and shows: its report parameters, the rows of its parameters
-// window and of its certificate editor.
+// window, of its certificate editor and of its list.
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050View.h"
 
 namespace incomecert13a {
 
@@ -11,6 +12,7 @@ extern const ndfl2::TI050Table ParamsTable;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
 extern const ndfl2::TP050JobEdition CertEditor;
+extern const ndfl2::TP050Columns ListColumns;
 
 // The sender's name as the parameters keep it: the surname and the initials of the others,
 // each with its full stop.

@@ -62,7 +62,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .Commands = Edition.Commands(Host, params),
           .AddressPanel = Edition.AddressPanel,
           .DbfAccessRequired = Edition.DbfAccessRequired,
-          .CodeTables = Edition.CodeTables};
+          .CodeTables = Edition.CodeTables,
+          .Columns = Edition.Columns};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

@@ -33,6 +33,8 @@ struct TDocumentEdition {
   bool DbfAccessRequired = false;
   // The list holds the dated code books of the System folder.
   bool CodeTables = false;
+  // The list's columns; the family's when none.
+  const TP050Columns *Columns = nullptr;
   // The list's commands over the document's parameters.
   std::function<TP050Commands(kit::THost &Host, TI050Use &Params)> Commands;
   // The kind changes this module runs.

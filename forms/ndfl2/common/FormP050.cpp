@@ -194,7 +194,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   }
   service->menuAction()->setVisible(!service->actions().isEmpty());
 
-  View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake);
+  View = new TP050View(PanelMain, *Edition.Dictionary, Edition.EditorMake,
+                       Edition.Columns ? *Edition.Columns : P050FamilyColumns());
   TLxImageList::ImageEntry *chain = nullptr;
   const int sources[] = {ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppMinus};
   for (int i = 5; i >= 0; --i) {

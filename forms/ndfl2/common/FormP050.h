@@ -52,6 +52,8 @@ struct TP050Edition {
   bool DbfAccessRequired = false;
   // The dated code books of the System folder, held while the window lives.
   bool CodeTables = false;
+  // The list's columns; the family's when none.
+  const TP050Columns *Columns = nullptr;
 };
 
 class TFormP050 : public TLxListWindow {

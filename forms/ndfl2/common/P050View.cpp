@@ -37,29 +37,6 @@ int TP050Job::FormAuto(int32_t, TLxForm *Form, bool) {
 
 namespace {
 
-enum TCol : int {
-  cState,
-  cNumber,
-  cSurname,
-  cName,
-  cPatronymic,
-  cBorn,
-  cINN,
-  cDocument,
-  cRate,
-  cIncome,
-  cTaxable,
-  cComputed,
-  cAdvance,
-  cWithheld,
-  cDebt,
-  cPlus,
-  cMinus,
-  cTN,
-  cCorrection,
-  cEnd
-};
-
 TLxColLiColumn Sortable(TLxColLiColumn C, bool Ascending = false) {
   C.SortMode = TLxSortMode::AscendingOrOff;
   C.ImageAsc = p5Asc;
@@ -68,18 +45,6 @@ TLxColLiColumn Sortable(TLxColLiColumn C, bool Ascending = false) {
   if (Ascending)
     C.SortOrder = TLxSortOrder::Ascending;
   return C;
-}
-
-TLxColLiColumn Weighted(int Weight, const char *Header, int Type, TLxAlign Align,
-                        TLxTotalMode Total = TLxTotalMode::None) {
-  return Sortable({.WidthKind = TLxWidthKind::Weight,
-                   .Width = Weight,
-                   .ValueType = Type,
-                   .HeaderText = Header,
-                   .TotalMode = Total,
-                   .TotalAlign = Align,
-                   .Storage = TLxStorage::Shown,
-                   .CellAlign = Align});
 }
 
 TLxColLiColumn Sampled(const char *Sample, const char *Header, int Type, TLxAlign Align,
@@ -96,12 +61,133 @@ TLxColLiColumn Sampled(const char *Sample, const char *Header, int Type, TLxAlig
                   Ascending);
 }
 
-// The rows' fields of the person, by column.
-const std::pair<int, const char *> PersonFields[] = {
-    {cNumber, "ФН"}, {cSurname, "ФФ"}, {cName, "ФИ"}, {cPatronymic, "ФО"},
-    {cBorn, "ФДр"},  {cINN, "ФИНН"},   {cTN, "ФTN"},  {cCorrection, "Nk"}};
+TP050CellValue PersonCell(const char *Key) {
+  return [Key](TLxBase &Record, int32_t) { return Record.FieldGet(Key, ""); };
+}
+
+// A rate's sum shown only when it is not nothing.
+TP050CellValue NonZeroCell(const char *Key) {
+  return [Key](TLxBase &Record, int32_t Rate) {
+    const std::string value = Record.FieldGet(SectionKey(Rate, Key), "");
+    return NumStrIsZero(value) ? std::string() : value;
+  };
+}
+
+TP050Columns FamilyColumnsMake() {
+  using C = TP050Col;
+  return {
+      {C::State,
+       {.WidthKind = TLxWidthKind::Pixels,
+        .Width = 16,
+        .Storage = TLxStorage::Hooked,
+        .CellImage = p5Normal},
+       [](TLxBase &Record, int32_t) -> std::string {
+         return !Record.FieldGet("И", "").empty()   ? "И"
+                : !Record.FieldGet("З", "").empty() ? "З"
+                                                    : "";
+       },
+       TP050CellHook::Lock},
+      {C::Number,
+       Sampled(" 000 ", "N", vtInteger, TLxAlign::Right, TLxStorage::Shown, true,
+               TLxTotalMode::Rows),
+       PersonCell("ФН")},
+      {C::Surname,
+       [] {
+         TLxColLiColumn c = P050Weighted(20, "Фамилия", vtText, TLxAlign::Left);
+         c.SortOrder = TLxSortOrder::Ascending;
+         return c;
+       }(),
+       PersonCell("ФФ")},
+      {C::Name, P050Weighted(15, "Имя", vtText, TLxAlign::Left), PersonCell("ФИ")},
+      {C::Patronymic, P050Weighted(20, "Отчество", vtText, TLxAlign::Left), PersonCell("ФО")},
+      {C::Born,
+       Sampled(" 00.00.0000 ", "Дата рождения", vtText, TLxAlign::Left, TLxStorage::Hooked),
+       PersonCell("ФДр"), TP050CellHook::Date},
+      {C::INN, Sampled(" 000000000000 ", "ИНН", vtText, TLxAlign::Left), PersonCell("ФИНН")},
+      {C::Document, P050Weighted(15, "Документ", vtText, TLxAlign::Center),
+       [](TLxBase &Record, int32_t) {
+         return "(" + Record.FieldGet("ФМ", "") + ") " + Record.FieldGet("ФМн", "");
+       }},
+      {C::Rate,
+       Sortable({.WidthKind = TLxWidthKind::Chars,
+                 .Width = 4,
+                 .WidthChar = '0',
+                 .HeaderText = "%",
+                 .Storage = TLxStorage::Shown,
+                 .CellAlign = TLxAlign::Center}),
+       [](TLxBase &Record, int32_t Rate) {
+         return Record.FieldGet(SectionKey(Rate, "НС%"), "") + "%";
+       }},
+      {C::Income, P050Weighted(15, "Сумма", vtDecimal, TLxAlign::Right, TLxTotalMode::DecimalSum),
+       P050RateCell("УУ")},
+      {C::Taxable,
+       P050Weighted(15, "Облагаемая", vtDecimal, TLxAlign::Right, TLxTotalMode::DecimalSum),
+       P050RateCell("УО")},
+      {C::Computed,
+       P050Weighted(10, "Исчисленный", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
+       P050RateCell("НИ")},
+      {C::Advance,
+       P050Weighted(10, "Авансовые", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
+       P050RateCell("НА")},
+      {C::Withheld,
+       P050Weighted(10, "Удержанный", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
+       P050RateCell("НУ")},
+      {C::Debt,
+       [] {
+         TLxColLiColumn c =
+             P050Weighted(10, "Долг (+/-)", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum);
+         c.CellImagePos = ipBeforeText;
+         return c;
+       }(),
+       [](TLxBase &Record, int32_t Rate) {
+         auto rate = [&](const char *Key) { return Record.FieldGet(SectionKey(Rate, Key), ""); };
+         return P050Debt(rate("НИ"), rate("НА"), rate("НУ"));
+       },
+       TP050CellHook::DebtPicture},
+      {C::Plus,
+       P050Weighted(10, "(+) в справке", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
+       NonZeroCell("НД+")},
+      {C::Minus,
+       P050Weighted(10, "(-) в справке", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
+       NonZeroCell("НД-")},
+      {C::TN, Sampled(" 000 ", "TN", vtInteger, TLxAlign::Right), PersonCell("ФTN")},
+      {C::Correction, Sampled("Корр.№", "Корр.№", vtInteger, TLxAlign::Right), PersonCell("Nk")},
+      {C::End, {.WidthKind = TLxWidthKind::Pixels, .Width = 10}, {}},
+  };
+}
 
 } // namespace
+
+TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign Align,
+                            TLxTotalMode Total) {
+  return Sortable({.WidthKind = TLxWidthKind::Weight,
+                   .Width = Weight,
+                   .ValueType = Type,
+                   .HeaderText = Header,
+                   .TotalMode = Total,
+                   .TotalAlign = Align,
+                   .Storage = TLxStorage::Shown,
+                   .CellAlign = Align});
+}
+
+TP050CellValue P050RateCell(const char *Key) {
+  return
+      [Key](TLxBase &Record, int32_t Rate) { return Record.FieldGet(SectionKey(Rate, Key), ""); };
+}
+
+const TP050Columns &P050FamilyColumns() {
+  static const TP050Columns columns = FamilyColumnsMake();
+  return columns;
+}
+
+TP050Columns P050ColumnsPick(const TP050Columns &From, std::initializer_list<TP050Col> Ids) {
+  TP050Columns picked;
+  for (TP050Col id : Ids)
+    for (const TP050Column &c : From)
+      if (c.Id == id)
+        picked.push_back(c);
+  return picked;
+}
 
 std::string P050Debt(const std::string &Computed, const std::string &Advance,
                      const std::string &Withheld) {
@@ -110,9 +196,10 @@ std::string P050Debt(const std::string &Computed, const std::string &Advance,
   return NumStrSub(owed, Withheld);
 }
 
-TP050View::TP050View(QWidget *Panel, const TP050Dictionary &Dictionary, TP050EditorMake EditorMake)
+TP050View::TP050View(QWidget *Panel, const TP050Dictionary &Dictionary, TP050EditorMake EditorMake,
+                     const TP050Columns &Columns)
     : TLxBVisIt(Panel), FUse(std::make_unique<TP050Use>(Dictionary)),
-      FJob(std::make_unique<TP050Job>()), FEditorMake(std::move(EditorMake)) {
+      FJob(std::make_unique<TP050Job>()), FEditorMake(std::move(EditorMake)), FColumns(Columns) {
   FJob->VisIt = this;
   FJob->Use = FUse.get();
   Job = FJob.get();
@@ -124,49 +211,20 @@ TP050View::~TP050View() {
   FJob.reset();
 }
 
+int TP050View::HookColumn(TP050CellHook Hook) const {
+  for (size_t col = 0; col < FColumns.size(); ++col)
+    if (FColumns[col].Hook == Hook)
+      return int(col);
+  return -1;
+}
+
 void TP050View::ColumnsDefine() {
   TextShow("Ожидайте...");
   UpdateBegin();
-  ColumnsSet({
-      {.WidthKind = TLxWidthKind::Pixels,
-       .Width = 16,
-       .Storage = TLxStorage::Hooked,
-       .CellImage = p5Normal},
-      Sampled(" 000 ", "N", vtInteger, TLxAlign::Right, TLxStorage::Shown, true,
-              TLxTotalMode::Rows),
-      [] {
-        TLxColLiColumn c = Weighted(20, "Фамилия", vtText, TLxAlign::Left);
-        c.SortOrder = TLxSortOrder::Ascending;
-        return c;
-      }(),
-      Weighted(15, "Имя", vtText, TLxAlign::Left),
-      Weighted(20, "Отчество", vtText, TLxAlign::Left),
-      Sampled(" 00.00.0000 ", "Дата рождения", vtText, TLxAlign::Left, TLxStorage::Hooked),
-      Sampled(" 000000000000 ", "ИНН", vtText, TLxAlign::Left),
-      Weighted(15, "Документ", vtText, TLxAlign::Center),
-      Sortable({.WidthKind = TLxWidthKind::Chars,
-                .Width = 4,
-                .WidthChar = '0',
-                .HeaderText = "%",
-                .Storage = TLxStorage::Shown,
-                .CellAlign = TLxAlign::Center}),
-      Weighted(15, "Сумма", vtDecimal, TLxAlign::Right, TLxTotalMode::DecimalSum),
-      Weighted(15, "Облагаемая", vtDecimal, TLxAlign::Right, TLxTotalMode::DecimalSum),
-      Weighted(10, "Исчисленный", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
-      Weighted(10, "Авансовые", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
-      Weighted(10, "Удержанный", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
-      [] {
-        TLxColLiColumn c =
-            Weighted(10, "Долг (+/-)", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum);
-        c.CellImagePos = ipBeforeText;
-        return c;
-      }(),
-      Weighted(10, "(+) в справке", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
-      Weighted(10, "(-) в справке", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),
-      Sampled(" 000 ", "TN", vtInteger, TLxAlign::Right),
-      Sampled("Корр.№", "Корр.№", vtInteger, TLxAlign::Right),
-      {.WidthKind = TLxWidthKind::Pixels, .Width = 10},
-  });
+  std::vector<TLxColLiColumn> columns;
+  for (const TP050Column &c : FColumns)
+    columns.push_back(c.Column);
+  ColumnsSet(columns);
   UpdateEnd();
 }
 
@@ -175,29 +233,10 @@ void TP050View::RecordLoad(TLxBase &Record) {
   if (code.empty())
     return;
   const int32_t count = IntOfStr(Record.FieldGet("СтавКол", ""));
-  const std::string state = !Record.FieldGet("И", "").empty()   ? "И"
-                            : !Record.FieldGet("З", "").empty() ? "З"
-                                                                : "";
-  const std::string document = "(" + Record.FieldGet("ФМ", "") + ") " + Record.FieldGet("ФМн", "");
   for (int32_t j = 0; j == 0 || j < count; ++j) {
-    auto rate = [&](const char *Key) { return Record.FieldGet(SectionKey(j, Key), ""); };
-    std::vector<std::string> cells(cEnd + 1);
-    cells[cState] = state;
-    for (const auto &[col, key] : PersonFields)
-      cells[size_t(col)] = Record.FieldGet(key, "");
-    cells[cDocument] = document;
-    cells[cRate] = rate("НС%") + "%";
-    cells[cIncome] = rate("УУ");
-    cells[cTaxable] = rate("УО");
-    cells[cComputed] = rate("НИ");
-    cells[cAdvance] = rate("НА");
-    cells[cWithheld] = rate("НУ");
-    cells[cDebt] = P050Debt(rate("НИ"), rate("НА"), rate("НУ"));
-    cells[cPlus] = NumStrIsZero(rate("НД+")) ? "" : rate("НД+");
-    cells[cMinus] = NumStrIsZero(rate("НД-")) ? "" : rate("НД-");
     ItemCode.EntryAdd(KindCard, code);
-    for (size_t col = 0; col < cells.size(); ++col)
-      CellAdd(int(col), cells[col]);
+    for (size_t col = 0; col < FColumns.size(); ++col)
+      CellAdd(int(col), FColumns[col].Value ? FColumns[col].Value(Record, j) : std::string());
     RowAdd();
   }
 }
@@ -205,22 +244,29 @@ void TP050View::RecordLoad(TLxBase &Record) {
 void TP050View::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
   (void)Default;
   Text.clear();
-  if (Col != cBorn)
+  if (Col != HookColumn(TP050CellHook::Date))
     return;
   std::string born;
-  CellGet(cBorn, Row, "", born);
+  CellGet(Col, Row, "", born);
   Text = YMDToDateTextRaw(born);
 }
 
 void TP050View::CellImageGet(int Col, int Row, int &Image) {
   TLxBVisIt::CellImageGet(Col, Row, Image);
+  if (Col < 0 || size_t(Col) >= FColumns.size())
+    return;
   std::string value;
-  if (Col == cState) {
-    CellGet(cState, Row, "", value);
+  switch (FColumns[size_t(Col)].Hook) {
+  case TP050CellHook::Lock:
+    CellGet(Col, Row, "", value);
     Image = value == "И" ? p5Edit : value == "З" ? p5Busy : p5Normal;
-  } else if (Col == cDebt) {
-    CellGet(cDebt, Row, "", value);
+    break;
+  case TP050CellHook::DebtPicture:
+    CellGet(Col, Row, "", value);
     Image = NumStrCompareSigned(value, "0") > 0 ? p5Minus : -1;
+    break;
+  default:
+    break;
   }
 }
 

@@ -9,7 +9,9 @@
 #include "framework/ui/LxForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace ndfl2 {
 
@@ -60,9 +62,59 @@ std::string P050Debt(const std::string &Computed, const std::string &Advance,
 // The pictures of the list, in the order of its image list.
 enum TP050Picture : int { p5Asc, p5Desc, p5Normal, p5Edit, p5Busy, p5Minus };
 
+// What a column of the list shows of a certificate's row for rate Rate.
+using TP050CellValue = std::function<std::string(TLxBase &Record, int32_t Rate)>;
+
+// What the list does with a column's cell beyond its stored text.
+enum class TP050CellHook { None, Lock, Date, DebtPicture };
+
+// The family's columns, named so that an edition can pick and replace them.
+enum class TP050Col {
+  State,
+  Number,
+  Surname,
+  Name,
+  Patronymic,
+  Born,
+  INN,
+  Document,
+  Rate,
+  Income,
+  Taxable,
+  Computed,
+  Advance,
+  Withheld,
+  Debt,
+  Plus,
+  Minus,
+  TN,
+  Correction,
+  End
+};
+
+struct TP050Column {
+  TP050Col Id;
+  TLxColLiColumn Column;
+  TP050CellValue Value; // nothing stored when empty
+  TP050CellHook Hook = TP050CellHook::None;
+};
+using TP050Columns = std::vector<TP050Column>;
+
+// The family's list: twenty columns, the debt after advances with its picture, the debt and
+// overpayment the certificate shows and the correction number.
+const TP050Columns &P050FamilyColumns();
+// The columns of From that Ids name, in the order of Ids.
+TP050Columns P050ColumnsPick(const TP050Columns &From, std::initializer_list<TP050Col> Ids);
+// A sortable column sized by its share of the width.
+TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign Align,
+                            TLxTotalMode Total = TLxTotalMode::None);
+// A rate row's value of Key.
+TP050CellValue P050RateCell(const char *Key);
+
 class TP050View : public TLxBVisIt {
 public:
-  TP050View(QWidget *Panel, const TP050Dictionary &Dictionary, TP050EditorMake EditorMake);
+  TP050View(QWidget *Panel, const TP050Dictionary &Dictionary, TP050EditorMake EditorMake,
+            const TP050Columns &Columns = P050FamilyColumns());
   ~TP050View() override;
 
   // Rows may be chosen; the list window of a document clears it.
@@ -84,6 +136,9 @@ private:
   std::unique_ptr<TP050Use> FUse;
   std::unique_ptr<TP050Job> FJob;
   TP050EditorMake FEditorMake;
+  const TP050Columns &FColumns;
+  // The column of a hook, -1 when the list has none.
+  int HookColumn(TP050CellHook Hook) const;
 };
 
 } // namespace ndfl2
