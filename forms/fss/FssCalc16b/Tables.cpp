@@ -82,6 +82,7 @@ const std::vector<fss::TRatioSection> &Ratios() {
   static const std::vector<fss::TRatioSection> s = [] {
     std::vector<fss::TRatioSection> r = fss::f2016::TitleRatios("2016");
     r.push_back(fss::f2016::Table1Ratios());
+    r.push_back(fss::f2016::Table2Ratios());
     return r;
   }();
   return s;

@@ -729,6 +729,124 @@ TRatioSection Table1Ratios() {
           .Ratios = r};
 }
 
+TRatioSection Table2Ratios() {
+  const auto key = [](const char *Row, const char *Col) {
+    return std::string("T2s") + Row + "c" + Col;
+  };
+  const auto name = [](const char *Row, const char *Col) {
+    const std::string c = Col;
+    return std::string("Таб.2 стр.") + Row + " гр." + c +
+           (c == "1" ? std::string(" \"число случаев\"") : std::string());
+  };
+  // Row A against row B of the same column.
+  const auto against = [key, name](const char *No, const char *A, const char *Rel, const char *B,
+                                   const char *Col) {
+    return TRatio{No, name(A, Col), Rel, name(B, Col),
+                  [key, A, B, Col](const TRatioValues &v, TRatioCheck &c) {
+                    RatioCompare(c, v.Get(key(A, Col)), v.Get(key(B, Col)), NumStrCompare);
+                  }};
+  };
+  // Column 5 of a row against column 5 of table 5, read only when table 5 is present.
+  const auto table5 = [key](const char *No, const char *Row, const char *Shown,
+                            const char *Table5Key) {
+    return TRatio{No, std::string("Таб.2 стр.") + Row + " гр.5", "=",
+                  std::string("Таб.5 стр.") + Shown + " гр.5",
+                  [key, Row, Table5Key](const TRatioValues &v, TRatioCheck &c) {
+                    RatioCompare(c, v.Get(key(Row, "5")),
+                                 v.Get("R1T5ok").empty() ? std::string() : v.Get(Table5Key),
+                                 NumStrCompare);
+                  }};
+  };
+  // Row 3 is 0 unless table 3.1 holds foreign workers.
+  const auto row3 = [key, name](const char *No, const char *Col) {
+    return TRatio{No, name("3", Col), "=", "0, Если в Таб.3.1 нет записей",
+                  [key, Col](const TRatioValues &v, TRatioCheck &c) {
+                    if (!v.Get("R1T31ok").empty() && IntOfStr(v.Get(Table31RowsKey)) > 0)
+                      RatioNoCheck(c, v.Get(key("3", Col)));
+                    else
+                      RatioCompare(c, v.Get(key("3", Col)), "0", NumStrCompare);
+                  }};
+  };
+  const auto sumOf = [key](const char *Col, std::vector<const char *> Rows) {
+    return [key, Col, Rows](const TRatioValues &v) {
+      std::string s = "0";
+      for (const char *r : Rows)
+        s = NumStrAdd(s, v.Get(key(r, Col)));
+      return s;
+    };
+  };
+  const auto total = [key, sumOf](const char *No, const char *Row, const char *Col,
+                                  std::vector<const char *> Rows, const char *Indicator,
+                                  const char *Rel, const char *Label) {
+    return TRatio{
+        No, Indicator, Rel, Label,
+        [key, Row, Col, of = sumOf(Col, std::move(Rows))](const TRatioValues &v, TRatioCheck &c) {
+          RatioCompare(c, v.Get(key(Row, Col)), of(v), NumStrCompare);
+        }};
+  };
+  const char *recipients = "Таб.2 стр.9 гр.1 \"количество получателей\"";
+  std::vector<TRatio> r = {
+      table5("1", "1", "1", "T5s1c5"),
+      against("2", "2", "<=", "1", "1"),
+      against("3", "2", "<=", "1", "3"),
+      against("4", "2", "<=", "1", "4"),
+      against("5", "2", "<=", "1", "5"),
+      row3("6", "1"),
+      row3("7", "3"),
+      row3("8", "4"),
+      against("9", "4", "<=", "3", "1"),
+      against("10", "4", "<=", "3", "3"),
+      against("11", "4", "<=", "3", "4"),
+      table5("12", "5", "2", "T5s2c5"),
+      against("13", "6", "<=", "5", "1"),
+      against("14", "6", "<=", "5", "3"),
+      against("15", "6", "<=", "5", "4"),
+      against("16", "6", "<=", "5", "5"),
+      total("17", "9", "1", {"10", "11"}, recipients,
+            "<=", "Таб.2 сумма строк 10 и 11 по гр.1 \"количество получателей\""),
+      {"18", recipients, ">=", "Таб.2 стр.10 гр.1 \"количество получателей\"",
+       [key](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get(key("9", "1")), v.Get(key("10", "1")), NumStrCompare);
+       }},
+      {"19", recipients, ">=", "Таб.2 стр.11 гр.1 \"количество получателей\"",
+       [key](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get(key("9", "1")), v.Get(key("11", "1")), NumStrCompare);
+       }},
+      total("20", "9", "3", {"10", "11"}, "Таб.2 стр.9 гр.3", "=",
+            "Таб.2 сумма строк 10 и 11 по гр.3"),
+      total("21", "9", "4", {"10", "11"}, "Таб.2 стр.9 гр.4", "=",
+            "Таб.2 сумма строк 10 и 11 по гр.4"),
+      total("22", "9", "5", {"10", "11"}, "Таб.2 стр.9 гр.5", "=",
+            "Таб.2 сумма строк 10 и 11 по гр.5"),
+      table5("23", "9", "3", "T5s3c5"),
+      table5("24", "10", "4", "T5s4c5"),
+      table5("25", "11", "5", "T5s5c5"),
+      // Rows 6 and 7 of table 5 are its cells 7 and 8.
+      table5("26", "12", "6", "T5s7c5"),
+      {"27", "Таб.2 стр.13 гр.5", "=", "0, если Таб.2 стр.12 гр.5 = 0",
+       [key](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrIsZero(v.Get(key("12", "5"))))
+           RatioCompare(c, v.Get(key("13", "5")), "0", NumStrCompare);
+         else
+           RatioNoCheck(c, v.Get(key("13", "5")));
+       }},
+      table5("28", "13", "7", "T5s8c5"),
+      total("29", "15", "4", {"1", "3", "5", "7", "8", "9", "12", "13", "14"}, "Таб.2 стр.15 гр.4",
+            "=", "Таб.2 сумма строк 1, 3, 5, 7, 8, 9, 12, 13, 14 по гр.4"),
+      total("30", "15", "5", {"1", "5", "9", "12", "13"}, "Таб.2 стр.15 гр.5", "=",
+            "Таб.2 сумма строк 1, 5, 9, 12, 13 по гр.5"),
+  };
+  return {.Heading = {"Таблица 2. \"Расходы по обязательному социальному страхованию на случай "
+                      "временной нетрудоспособности и в связи с материнством и расходы, "
+                      "осуществляемые в соответствии с законодательством Российской Федерации "
+                      "за счет межбюджетных трансфертов из федерального бюджета, "
+                      "предоставляемых бюджету Фонда социального страхования Российской "
+                      "Федерации\""},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T2ok").empty(); },
+          .Ratios = r};
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

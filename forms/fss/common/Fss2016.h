@@ -44,6 +44,11 @@ extern const char *const HeadingR1;
 // Table 1's checks: settlements, the balance and the contributions of each month at the rate of
 // the insurer's cipher within the tolerance of the headcount.
 TRatioSection Table1Ratios();
+// The check's value of the number of table 3.1's rows ("Rows" + the list's name).
+inline constexpr char Table31RowsKey[] = "RowsR1T31";
+// Table 2's checks, when it is present: its rows against each other and column 5 against
+// table 5; row 3 is 0 unless table 3.1 holds rows.
+TRatioSection Table2Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.

@@ -85,7 +85,11 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
                       " и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
                       "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r");
   TFssCheck check;
-  check.Run(*E.Ratios, f2017::RatioValuesOf(R.ValuesByKey(), RowsOf(R)));
+  std::map<std::string, std::string> values = R.ValuesByKey();
+  // The checks see how many rows each list holds.
+  for (const auto &l : R.RowLists)
+    values["Rows" + l->Columns.Name] = StrOfInt(l->Store.Count());
+  check.Run(*E.Ratios, f2017::RatioValuesOf(values, RowsOf(R)));
   return check.Show(Show);
 }
 

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -196,6 +197,103 @@ TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
   for (const std::string &l : check.Failed)
     failed += l + "\n";
   EXPECT_NE(failed.find("в) Если показатель"), std::string::npos);
+}
+
+// The 2016.07 edition checks table 2 only when it is present, column 5 against table 5 only
+// when that is present too, and row 3 only while table 3.1 is empty.
+TEST(FssCalc16bCheck, TableTwoAgainstItselfTableFiveAndTableThreeOne) {
+  const auto run = [](TValues V) {
+    fss::TFssCheck check;
+    check.Run(Ratios(), {.Get = GetOf(V)});
+    return check;
+  };
+  const auto lines = [](const fss::TFssCheck &C) {
+    std::string s;
+    for (const std::string &l : C.Failed)
+      s += l + "\n";
+    return s;
+  };
+  // Not ticked: no table 2 heading and no table 2 check, whatever it holds.
+  const fss::TFssCheck off = run({{"ПЕР", "09"}, {"T2s2c1", "5"}});
+  for (const std::vector<std::string> *list : {&off.Passed, &off.Failed})
+    for (const std::string &l : *list)
+      EXPECT_EQ(l.find("Таблица 2."), std::string::npos) << l;
+
+  struct TCase {
+    const char *Name;
+    TValues Values;
+    const char *No; // the check looked at
+    bool Passed;
+    const char *Expected; // what it is compared with
+  };
+  const TCase cases[] = {
+      {"table 5 absent: its column 5 reads empty",
+       {{"T2s1c5", "10.00"}, {"T5s1c5", "10.00"}},
+       "1",
+       false,
+       ""},
+      {"table 5 present",
+       {{"R1T5ok", "1"}, {"T2s1c5", "10.00"}, {"T5s1c5", "10.00"}},
+       "1",
+       true,
+       "10.00"},
+      {"table 5 row 6 is its cell 7",
+       {{"R1T5ok", "1"}, {"T2s12c5", "4.00"}, {"T5s6c5", "4.00"}, {"T5s7c5", "3.00"}},
+       "26",
+       false,
+       "3.00"},
+      {"row 2 above row 1", {{"T2s2c3", "3"}, {"T2s1c3", "2"}}, "3", false, "2"},
+      {"row 3 without table 3.1", {{"T2s3c1", "1"}}, "6", false, "0"},
+      {"row 3 with table 3.1 ticked but empty",
+       {{"T2s3c1", "1"}, {"R1T31ok", "1"}, {fss::f2016::Table31RowsKey, "0"}},
+       "6",
+       false,
+       "0"},
+      {"row 3 with table 3.1 rows",
+       {{"T2s3c1", "1"}, {"R1T31ok", "1"}, {fss::f2016::Table31RowsKey, "2"}},
+       "6",
+       true,
+       fss::RatioNoCheckText},
+      {"recipients below row 10", {{"T2s9c1", "1"}, {"T2s10c1", "2"}}, "18", false, "2"},
+      {"row 9 column 5 the sum of rows 10 and 11",
+       {{"T2s9c5", "5.00"}, {"T2s10c5", "2.00"}, {"T2s11c5", "3.00"}},
+       "22",
+       true,
+       "5.00"},
+      {"row 13 zero while row 12 is", {{"T2s13c5", "1.00"}}, "27", false, "0"},
+      {"row 13 free while row 12 is not",
+       {{"T2s12c5", "1.00"}, {"T2s13c5", "1.00"}},
+       "27",
+       true,
+       fss::RatioNoCheckText},
+      {"row 15 column 4 leaves rows 2, 4 and 6 out",
+       {{"T2s15c4", "6.00"}, {"T2s1c4", "1.00"}, {"T2s2c4", "9.00"}, {"T2s14c4", "5.00"}},
+       "29",
+       true,
+       "6.00"},
+      {"row 15 column 5",
+       {{"T2s15c5", "6.00"}, {"T2s1c5", "1.00"}, {"T2s13c5", "2.00"}},
+       "30",
+       false,
+       "3.00"},
+  };
+  const fss::TRatioSection table2 = fss::f2016::Table2Ratios();
+  for (const TCase &c : cases) {
+    TValues v = c.Values;
+    v["R1T2ok"] = "1";
+    const auto it = std::find_if(table2.Ratios.begin(), table2.Ratios.end(),
+                                 [&c](const fss::TRatio &R) { return R.No == c.No; });
+    ASSERT_NE(it, table2.Ratios.end()) << c.Name;
+    fss::TRatioCheck check{it->No, it->Indicator, it->Rel};
+    it->Rule({.Get = GetOf(v)}, check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    ASSERT_EQ(check.Values.size(), 1u) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  // Ticked, the edition writes table 2 under section I and its own heading.
+  const fss::TFssCheck on = run({{"ПЕР", "09"}, {"R1T2ok", "1"}, {"T2s2c1", "5"}});
+  EXPECT_NE(lines(on).find("Таблица 2. \"Расходы"), std::string::npos);
+  EXPECT_NE(lines(on).find("Таб.2 стр.2 гр.1 \"число случаев\""), std::string::npos);
 }
 
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
