@@ -83,6 +83,7 @@ const std::vector<fss::TRatioSection> &Ratios() {
     std::vector<fss::TRatioSection> r = fss::f2016::TitleRatios("2016");
     r.push_back(fss::f2016::Table1Ratios());
     r.push_back(fss::f2016::Table2Ratios());
+    r.push_back(fss::f2016::Table3Ratios());
     return r;
   }();
   return s;

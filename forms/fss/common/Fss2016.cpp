@@ -847,6 +847,124 @@ TRatioSection Table2Ratios() {
           .Ratios = r};
 }
 
+namespace {
+
+// A pre-formatted label line: number, indicator and relation cells, the text compared with.
+std::string CheckLine(const std::string &No, const std::string &Indicator, const std::string &Rel,
+                      const std::string &Label) {
+  const auto right = [](std::string T, size_t W) {
+    return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
+  };
+  return right(No, 2) + "¦       ¦" + right(Indicator, 28) + "¦" + right(Rel, 2) + "¦" +
+         right(Label, 30) + "¦";
+}
+
+} // namespace
+
+TRatioSection Table3Ratios() {
+  const auto key = [](const std::string &Row, const std::string &Col) {
+    return "T3s" + Row + "c" + Col;
+  };
+  const auto nn = [](int No) { return StrPadLeft(StrOfInt(No), ' ', 2); };
+  const auto cell = [](const std::string &Row, const std::string &Col) {
+    return "Таблица 3 строка " + Row + " графа " + Col;
+  };
+  const auto atLeast0 = [=](int No, const std::string &Row) {
+    return TRatio{
+        .Rel = ">=",
+        .Rule = [=](const TRatioValues &v,
+                    TRatioCheck &c) { RatioCompare(c, v.Get(key(Row, "3")), "0", NumStrCompare); },
+        .PreLabel = {CheckLine(nn(No), cell(Row, "3"), ">=", "0")}};
+  };
+  // The total is its months, after the first quarter with the previous period's.
+  const auto months = [=](int No, const std::string &Row) {
+    std::vector<std::string> lines = {
+        CheckLine(nn(No), cell(Row, "3"), "= ", "а) Если расчет за 1-й квартал:")};
+    for (const std::string &l :
+         {std::string("таблица 3 сумма граф 4, 5, 6"), "по строке " + Row,
+          std::string("б) Если за другой период:"), "таблица 3 строка " + Row + " графа 3 за",
+          std::string("предыдущий отчетный период +"), "сумма граф 4, 5, 6 по строке " + Row})
+      lines.push_back(CheckLine("", "", "", l));
+    return TRatio{.Rel = "=",
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        std::string e = NumStrSum3(v.Get(key(Row, "4")), v.Get(key(Row, "5")),
+                                                   v.Get(key(Row, "6")));
+                        if (v.Get("ПЕР") != "03")
+                          e = NumStrAdd(e, v.Get("T3s" + Row + "B"));
+                        RatioCompare(c, v.Get(key(Row, "3")), e, NumStrCompare);
+                      },
+                  .PreLabel = lines};
+  };
+  const auto difference = [=](int No, const std::string &Col) {
+    return TRatio{
+        .Rel = "=",
+        .Rule =
+            [=](const TRatioValues &v, TRatioCheck &c) {
+              RatioCompare(
+                  c, v.Get(key("4", Col)),
+                  NumStrDiff3(v.Get(key("1", Col)), v.Get(key("2", Col)), v.Get(key("3", Col))),
+                  NumStrCompare);
+            },
+        .PreLabel = {CheckLine(nn(No), cell("4", Col), "= ", "(Стр.1 - Стр.2 - Стр.3) гр." + Col)}};
+  };
+  // Rows 5 to 7 are 0 unless the cipher is the row's own; row 8 unless table 3.1 holds rows.
+  const auto zero = [=](int No, const std::string &Row, std::vector<std::string> Labels,
+                        std::function<bool(const TRatioValues &)> Free) {
+    std::vector<std::string> lines = {CheckLine(nn(No), cell(Row, "3"), "= ", Labels[0])};
+    for (size_t i = 1; i < Labels.size(); ++i)
+      lines.push_back(CheckLine("", "", "", Labels[i]));
+    return TRatio{.Rel = "=",
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        if (Free(v))
+                          RatioNoCheck(c, v.Get(key(Row, "3")));
+                        else
+                          RatioCompare(c, v.Get(key(Row, "3")), "0", NumStrCompare);
+                      },
+                  .PreLabel = lines};
+  };
+  const auto cipher = [](const char *Code) {
+    return [Code](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")) == IntOfStr(Code); };
+  };
+  const auto belowRow4 = [=](int No, const std::string &Row) {
+    return TRatio{.Rel = "<=",
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        RatioCompare(c, v.Get(key(Row, "3")), v.Get("T3s4c3"), NumStrCompare);
+                      },
+                  .PreLabel = {CheckLine(nn(No), cell(Row, "3"), "<=", cell("4", "3"))}};
+  };
+  std::vector<TRatio> r;
+  for (int row = 1; row <= 4; ++row) {
+    r.push_back(atLeast0(2 * row - 1, StrOfInt(row)));
+    r.push_back(months(2 * row, StrOfInt(row)));
+  }
+  for (int col = 3; col <= 6; ++col)
+    r.push_back(difference(col + 6, StrOfInt(col)));
+  const std::vector<std::pair<std::vector<std::string>, std::function<bool(const TRatioValues &)>>>
+      zeros = {
+          {{"0, если \"Шифр страхователя,", "1-я часть\" НЕ=141"}, cipher("141")},
+          {{"0, если 1-я часть шифра НЕ=131"}, cipher("131")},
+          {{"0, если 1-я часть шифра НЕ=171"}, cipher("171")},
+          {{"0, если в Таб.3.1 нет записей"},
+           [](const TRatioValues &v) {
+             return !v.Get("R1T31ok").empty() && IntOfStr(v.Get(Table31RowsKey)) > 0;
+           }},
+      };
+  for (int row = 5; row <= 8; ++row) {
+    const int no = 13 + 4 * (row - 5);
+    const std::string rs = StrOfInt(row);
+    r.push_back(atLeast0(no, rs));
+    r.push_back(zero(no + 1, rs, zeros[size_t(row - 5)].first, zeros[size_t(row - 5)].second));
+    r.push_back(months(no + 2, rs));
+    r.push_back(belowRow4(no + 3, rs));
+  }
+  return {.Heading = {"Таблица 3. \"Расчет базы для начисления страховых взносов\""},
+          .Outer = HeadingR1,
+          .Ratios = r};
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

@@ -49,6 +49,9 @@ inline constexpr char Table31RowsKey[] = "RowsR1T31";
 // Table 2's checks, when it is present: its rows against each other and column 5 against
 // table 5; row 3 is 0 unless table 3.1 holds rows.
 TRatioSection Table2Ratios();
+// Table 3's checks: each row's total by its months and the previous period's, row 4 as rows 1
+// less 2 and 3, rows 5 to 8 within row 4 and 0 unless the cipher (or table 3.1) allows them.
+TRatioSection Table3Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.

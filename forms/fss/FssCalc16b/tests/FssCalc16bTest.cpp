@@ -296,6 +296,79 @@ TEST(FssCalc16bCheck, TableTwoAgainstItselfTableFiveAndTableThreeOne) {
   EXPECT_NE(lines(on).find("Таб.2 стр.2 гр.1 \"число случаев\""), std::string::npos);
 }
 
+// The 2016.07 edition's table 3: totals by months (and the previous period after the first
+// quarter), row 4 as the difference, rows 5 to 8 free only for their own cipher or table 3.1.
+TEST(FssCalc16bCheck, TableThreeByMonthsCipherAndTableThreeOne) {
+  const fss::TRatioSection table3 = fss::f2016::Table3Ratios();
+  ASSERT_EQ(table3.Ratios.size(), 28u);
+  // The check whose first label line begins with its two-character number.
+  const auto checkOf = [&table3](const std::string &NN, const TValues &V) {
+    for (const fss::TRatio &r : table3.Ratios)
+      if (r.PreLabel[0].starts_with(NN + "¦")) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule({.Get = GetOf(V)}, c);
+        return c;
+      }
+    ADD_FAILURE() << NN;
+    return fss::TRatioCheck{};
+  };
+  struct TCase {
+    const char *Name, *NN;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TValues months = {{"T3s1c3", "60.00"},
+                          {"T3s1c4", "10.00"},
+                          {"T3s1c5", "20.00"},
+                          {"T3s1c6", "30.00"},
+                          {"T3s1B", "5.00"}};
+  const auto with = [](TValues V, const std::string &K, const std::string &Value) {
+    V[K] = Value;
+    return V;
+  };
+  const TCase cases[] = {
+      {"first quarter: the months alone", " 2", with(months, "ПЕР", "03"), true, "60.00"},
+      {"later: the previous period added", " 2", with(months, "ПЕР", "09"), false, "65.00"},
+      {"row 4 column 5",
+       "11",
+       {{"T3s4c5", "4.00"}, {"T3s1c5", "10.00"}, {"T3s2c5", "3.00"}, {"T3s3c5", "2.00"}},
+       false,
+       "5.00"},
+      {"row 5 of another cipher", "14", {{"Шифр1", "071"}, {"T3s5c3", "1.00"}}, false, "0"},
+      {"row 5 of cipher 141",
+       "14",
+       {{"Шифр1", "141"}, {"T3s5c3", "1.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"row 6 of cipher 131",
+       "18",
+       {{"Шифр1", "131"}, {"T3s6c3", "1.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"row 7 of cipher 131", "22", {{"Шифр1", "131"}, {"T3s7c3", "1.00"}}, false, "0"},
+      {"row 8 without table 3.1 rows", "26", {{"R1T31ok", "1"}, {"T3s8c3", "1.00"}}, false, "0"},
+      {"row 8 with table 3.1 rows",
+       "26",
+       {{"R1T31ok", "1"}, {fss::f2016::Table31RowsKey, "1"}, {"T3s8c3", "1.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"row 8 above row 4", "28", {{"T3s8c3", "2.00"}, {"T3s4c3", "1.00"}}, false, "1.00"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = checkOf(c.NN, c.Values);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    ASSERT_EQ(check.Values.size(), 1u) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  // Every label line is the 74 characters of the frame; the sum block has seven.
+  for (const fss::TRatio &r : table3.Ratios)
+    for (const std::string &l : r.PreLabel)
+      EXPECT_EQ(l.size(), 74u) << l;
+  EXPECT_EQ(checkOf("15", {}).PreLabel.size(), 7u);
+  EXPECT_EQ(checkOf("15", {}).PreLabel[6].substr(43), "сумма граф 4, 5, 6 по строке 5¦");
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
