@@ -965,6 +965,180 @@ TRatioSection Table3Ratios() {
           .Ratios = r};
 }
 
+namespace {
+
+std::string PadL(const std::string &T, size_t W) {
+  return T.size() >= W ? T : std::string(W - T.size(), ' ') + T;
+}
+std::string PadR(const std::string &T, size_t W) {
+  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
+}
+// A further label line: only the text compared with.
+std::string MoreLine(const std::string &Label) {
+  return "  ¦       ¦" + std::string(28, ' ') + "¦  ¦" + PadR(Label, 30) + "¦";
+}
+std::string ShownLine(const std::string &Name, const std::string &Value) {
+  return "  ¦       ¦" + PadL(Name, 28) + "¦= ¦" + PadR(Value, 30) + "¦";
+}
+
+// The register date against the first of October of the previous year; an empty or invalid
+// date is early.
+struct TRegister {
+  std::string Date, Oct1;
+  bool Early;
+};
+TRegister RegisterOf(const TRatioValues &V) {
+  TRegister r{DateTextToYMD(StrTrim(V.Get("T42s5c3")), ""),
+              MonthStartYMD(IntOfStr(V.Get("ГОД")) - 1, 10, ""), false};
+  r.Early = r.Date < r.Oct1;
+  return r;
+}
+bool Cipher91(const TRatioValues &V) { return IntOfStr(V.Get("Шифр1")) == 91; }
+
+} // namespace
+
+TRatioSection Table4Ratios() {
+  const auto key = [](const std::string &Row, const std::string &Col) {
+    return "T42s" + Row + "c" + Col;
+  };
+  // The cipher, the register date and the first of October under the check's own lines.
+  const auto dates = [](const TRatioValues &v, TRatioCheck &c) {
+    const TRegister r = RegisterOf(v);
+    c.PreLabel.push_back(ShownLine("Шифр", v.Get("Шифр1")));
+    c.PreLabel.push_back(ShownLine("Дата", YMDToDateText(r.Date, r.Date)));
+    c.PreLabel.push_back(ShownLine("01.10 предыдущего года", YMDToDateText(r.Oct1, r.Oct1)));
+  };
+  // Checked for cipher 091 only, and only for an early (or only a late) register date.
+  const auto dated = [=](const std::string &Rel, const std::string &Cell, bool Early,
+                         std::function<std::string(const TRatioValues &)> Expected,
+                         std::vector<std::string> Lines) {
+    return TRatio{.Rel = Rel,
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        dates(v, c);
+                        if (!Cipher91(v) || RegisterOf(v).Early != Early)
+                          RatioNoCheck(c, v.Get(Cell));
+                        else
+                          RatioCompare(c, v.Get(Cell), Expected(v), NumStrCompare);
+                      },
+                  .PreLabel = std::move(Lines)};
+  };
+  const auto fixed = [](const char *Value) {
+    return [Value](const TRatioValues &) { return std::string(Value); };
+  };
+  const std::vector<std::string> datedRegister = {MoreLine("дата в табл.4 стр.5 гр.3")};
+  const auto firstOf = [](const std::string &No, const std::string &Indicator,
+                          const std::string &Rel, const std::string &Label) {
+    return PadR(No, 2) + "¦       ¦" + PadL(Indicator, 28) + "¦" + PadR(Rel, 2) + "¦" +
+           PadR(Label, 30) + "¦";
+  };
+  const std::vector<std::string> title = {MoreLine("листа \"шифр страхователя, 1-я"),
+                                          MoreLine("часть\"=091 и дата в табл.4.")};
+  const auto join = [](std::vector<std::string> A, const std::vector<std::string> &B) {
+    A.insert(A.end(), B.begin(), B.end());
+    return A;
+  };
+  std::vector<TRatio> r;
+  for (const char *row : {"1", "2", "3"})
+    for (const char *col : {"3", "4"})
+      r.push_back({.Rel = "=",
+                   .Rule =
+                       [cell = key(row, col)](const TRatioValues &v, TRatioCheck &c) {
+                         if (Cipher91(v))
+                           RatioNoCheck(c, v.Get(cell));
+                         else
+                           RatioCompare(c, v.Get(cell), "0", NumStrCompare);
+                       },
+                   .PreLabel = {firstOf("1", std::string("Таб.4 стр.") + row + " гр." + col, "=",
+                                        "0, если \"Шифр, ч.1\" НЕ=091")}});
+  r.push_back(dated(">=", "T42s1c3", true, fixed("7"),
+                    join({firstOf("2", "Таб.4 стр.1 гр.3", ">=", "7, если \"Шифр, ч.1\"=091 и")},
+                         join(datedRegister, {MoreLine("< 01.10 пред. года")}))));
+  r.push_back(dated(">=", "T42s1c4", false, fixed("7"),
+                    join({firstOf("3", "Таб.4 стр.1 гр.4", ">=", "7, если \"Шифр, ч.1\"=091 и")},
+                         join(datedRegister, {MoreLine(">= 01.10 пред. года")}))));
+  r.push_back(dated(
+      "=", "T42s1c4", false, [](const TRatioValues &v) { return v.Get("ЧСЛ"); },
+      join({firstOf("4", "Таб.4 стр.1 гр.4", "= ", "\"Численность работников\","),
+            MoreLine("если \"Шифр, ч.1\"=091 и")},
+           join(datedRegister, {MoreLine(">= 01.10 пред. года")}))));
+  for (const char *row : {"2", "3"})
+    r.push_back(dated(">", key(row, "3"), true, fixed("0"),
+                      join({firstOf("5", std::string("Табл.4 стр.") + row + " гр.3", ">",
+                                    "0, если показатель титульного")},
+                           join(title, {MoreLine("стр.5 гр.3 < 01.10 пред. года")}))));
+  for (const char *row : {"2", "3"})
+    r.push_back(dated(">", key(row, "4"), false, fixed("0"),
+                      join({firstOf("6", std::string("Табл.4 стр.") + row + " гр.4", ">",
+                                    "0, если показатель титульного")},
+                           join(title, {MoreLine("стр.5 гр.3 >= 01.10 пред. года")}))));
+  for (const char *col : {"3", "4"})
+    r.push_back(
+        {.Rel = "<=",
+         .Rule =
+             [=](const TRatioValues &v, TRatioCheck &c) {
+               RatioCompare(c, v.Get(key("3", col)), v.Get(key("2", col)), NumStrCompare);
+             },
+         .PreLabel = {PadR("7", 2) + "¦       ¦" + PadL(std::string("Табл.4 стр.3 гр.") + col, 28) +
+                      "¦<=¦" + PadL(std::string("Табл.4 стр.2 гр.") + col, 30)}});
+  for (const char *col : {"3", "4"})
+    r.push_back(
+        {.Rel = "=",
+         .Rule =
+             [=](const TRatioValues &v, TRatioCheck &c) {
+               TRowCalc share;
+               share.Operands = {Plus(key("3", col))};
+               share.Denominator = {Plus(key("2", col))};
+               RatioCompare(c, v.Get(key("4", col)), RowCalcValue(share, v.Get), NumStrCompare);
+             },
+         .PreLabel = {PadR("8", 2) + "¦       ¦" + PadL(std::string("Табл.4 стр.4 гр.") + col, 28) +
+                          "¦= ¦" + PadL(std::string("Для таблицы 4 графы ") + col + ":", 30),
+                      MoreLine("((Стр.3 / Стр.2)*100)")}});
+  r.push_back(dated(">=", "T42s4c3", true, fixed("90"),
+                    join({"9 ¦       ¦Таблица 4 строка 4 графа 3  ¦>=¦90, если показатель "
+                          "титульного¦"},
+                         join(title, {MoreLine("стр.5 гр.3 < 01.10 пред. года")}))));
+  r.push_back(dated(">=", "T42s4c4", false, fixed("90"),
+                    join({"10¦       ¦Таблица 4 строка 4 графа 4  ¦>=¦90, если показатель "
+                          "титульного¦"},
+                         join(title, {MoreLine("стр.5 гр.3 >= 01.10 пред. года")}))));
+  // The register's date and entry: required for cipher 091, else empty.
+  for (const char *col : {"3", "4"})
+    r.push_back(
+        {.Rel = ":",
+         .Rule =
+             [=](const TRatioValues &v, TRatioCheck &c) {
+               c.PreLabel.push_back(ShownLine("Шифр", v.Get("Шифр1")));
+               const std::string t = StrTrim(v.Get(key("5", col)));
+               const bool required = Cipher91(v);
+               c.Values = {
+                   {t, ":",
+                    required ? "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ" : "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"}};
+               c.Passed = required != t.empty();
+             },
+         .PreLabel = {std::string("11¦       ¦Таблица 4 строка 5 графа ") + col +
+                          "  ¦: ¦ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО,¦",
+                      MoreLine("если показатель титульного"),
+                      MoreLine("листа \"шифр страхователя, 1-я"), MoreLine("часть\" <> 091"),
+                      MoreLine("ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ,"),
+                      MoreLine("если показатель титульного"),
+                      MoreLine("листа \"шифр страхователя, 1-я"), MoreLine("часть\" = 091")}});
+  return {.Heading = {" Таблица 4. \"Расчет соответствия условий на право применения "
+                      "пониженного ¦",
+                      "тарифа страховых взносов плательщиками страховых "
+                      "взносов(страхователями),¦",
+                      "  указанными в пункте 6 части 1 статьи 58 Федерального закона от 24 "
+                      "июля ¦",
+                      "2009 г. N 212-ФЗ.  Для организаций, осуществляющих деятельность в "
+                      "области¦",
+                      "                       информационных технологий\".                    "
+                      "   ¦"},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T42ok").empty(); },
+          .Ratios = r,
+          .Centred = false};
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

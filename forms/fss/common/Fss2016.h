@@ -52,6 +52,9 @@ TRatioSection Table2Ratios();
 // Table 3's checks: each row's total by its months and the previous period's, row 4 as rows 1
 // less 2 and 3, rows 5 to 8 within row 4 and 0 unless the cipher (or table 3.1) allows them.
 TRatioSection Table3Ratios();
+// Table 4's checks, when it is present: the conditions of cipher 091 by the register date
+// against the first of October of the previous year.
+TRatioSection Table4Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.
