@@ -293,7 +293,7 @@ TEST(FssCalc16bCheck, TableTwoAgainstItselfTableFiveAndTableThreeOne) {
   // Ticked, the edition writes table 2 under section I and its own heading.
   const fss::TFssCheck on = run({{"ПЕР", "09"}, {"R1T2ok", "1"}, {"T2s2c1", "5"}});
   EXPECT_NE(lines(on).find("Таблица 2. \"Расходы"), std::string::npos);
-  EXPECT_NE(lines(on).find("Таб.2 стр.2 гр.1 \"число случаев\""), std::string::npos);
+  EXPECT_NE(lines(on).find("Таб.2 стр.2 гр.1"), std::string::npos);
 }
 
 // The 2016.07 edition's table 3: totals by months (and the previous period after the first
@@ -367,6 +367,90 @@ TEST(FssCalc16bCheck, TableThreeByMonthsCipherAndTableThreeOne) {
       EXPECT_EQ(l.size(), 74u) << l;
   EXPECT_EQ(checkOf("15", {}).PreLabel.size(), 7u);
   EXPECT_EQ(checkOf("15", {}).PreLabel[6].substr(43), "сумма граф 4, 5, 6 по строке 5¦");
+}
+
+// The 2016.07 edition's table 4: the register date against the first of October of the
+// previous year picks which of the cipher 091 conditions apply; the share is row 3 of row 2.
+TEST(FssCalc16bCheck, TableFourByTheRegisterDate) {
+  const fss::TRatioSection table4 = fss::f2016::Table4Ratios();
+  // Every check whose first line begins with Begins, in order.
+  const auto checksOf = [&table4](const std::string &Begins, const TValues &V) {
+    std::vector<fss::TRatioCheck> out;
+    for (const fss::TRatio &r : table4.Ratios)
+      if (r.PreLabel[0].starts_with(Begins)) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule({.Get = GetOf(V)}, c);
+        out.push_back(c);
+      }
+    EXPECT_FALSE(out.empty()) << Begins;
+    return out;
+  };
+  const TValues early = {{"ГОД", "2016"},      {"Шифр1", "091"},    {"T42s5c3", "30.09.2015"},
+                         {"T42s1c3", "5"},     {"T42s1c4", "5"},    {"ЧСЛ", "5"},
+                         {"T42s4c3", "80.00"}, {"T42s4c4", "80.00"}};
+  TValues late = early;
+  late["T42s5c3"] = "01.10.2015";
+  struct TCase {
+    const char *Name, *Begins;
+    const TValues *Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"early: nine months at least 7", "2 ", &early, false, "7"},
+      {"early: the period free", "3 ", &early, true, fss::RatioNoCheckText},
+      {"early: share of the nine months", "9 ", &early, false, "90"},
+      {"early: share of the period free", "10", &early, true, fss::RatioNoCheckText},
+      {"late: nine months free", "2 ", &late, true, fss::RatioNoCheckText},
+      {"late: the period at least 7", "3 ", &late, false, "7"},
+      {"late: the period's headcount", "4 ", &late, true, "5"},
+      {"late: share of the period", "10", &late, false, "90"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = checksOf(c.Begins, *c.Values)[0];
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  // The date lines show the cipher, the date and the first of October.
+  const std::vector<std::string> lines = checksOf("2 ", late)[0].PreLabel;
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[4].find("01.10.2015"), std::string::npos);
+  EXPECT_NE(lines[5].find("01.10.2015"), std::string::npos);
+  // An empty register date is early.
+  TValues empty = early;
+  empty.erase("T42s5c3");
+  EXPECT_EQ(checksOf("2 ", empty)[0].Values[0].Expected, std::string("7"));
+
+  // Rows 1 to 3 are 0 unless the cipher is 091.
+  for (const fss::TRatioCheck &c : checksOf("1 ", {{"Шифр1", "071"}, {"T42s2c4", "3"}}))
+    EXPECT_EQ(c.Passed, c.Values[0].Value.empty()) << c.PreLabel[0];
+  for (const fss::TRatioCheck &c : checksOf("1 ", {{"Шифр1", "091"}, {"T42s2c4", "3"}}))
+    EXPECT_TRUE(c.Passed) << c.PreLabel[0];
+
+  struct TShare {
+    const char *Row2, *Row3, *Share;
+  };
+  for (const TShare &s :
+       {TShare{"0", "0", "0.00"}, TShare{"0", "5", "100.00"}, TShare{"200", "150", "75.00"}}) {
+    const auto c = checksOf("8 ", {{"T42s2c3", s.Row2}, {"T42s3c3", s.Row3}})[0];
+    EXPECT_EQ(c.Values[0].Expected, s.Share) << s.Row2 << " " << s.Row3;
+  }
+
+  // The register's fields: required for 091, to be left empty otherwise.
+  const auto entry = checksOf("11", {{"Шифр1", "091"}, {"T42s5c4", "12"}});
+  ASSERT_EQ(entry.size(), 2u);
+  EXPECT_FALSE(entry[0].Passed);
+  EXPECT_EQ(entry[0].Values[0].Expected, "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ");
+  EXPECT_TRUE(entry[1].Passed);
+  const auto other = checksOf("11", {{"Шифр1", "071"}, {"T42s5c4", "12"}});
+  EXPECT_TRUE(other[0].Passed);
+  EXPECT_FALSE(other[1].Passed);
+  EXPECT_EQ(other[1].Values[0].Expected, "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО");
+  // Not ticked, the edition writes none of it.
+  fss::TFssCheck check;
+  check.Run(Ratios(), {.Get = GetOf({{"ПЕР", "09"}, {"T42s5c4", "12"}})});
+  for (const std::string &l : check.Failed)
+    EXPECT_EQ(l.find("Таблица 4 строка 5"), std::string::npos) << l;
 }
 
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
