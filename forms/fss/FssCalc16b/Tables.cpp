@@ -84,6 +84,7 @@ const std::vector<fss::TRatioSection> &Ratios() {
     r.push_back(fss::f2016::Table1Ratios());
     r.push_back(fss::f2016::Table2Ratios());
     r.push_back(fss::f2016::Table3Ratios());
+    r.push_back(fss::f2016::Table31Ratios());
     r.push_back(fss::f2016::Table4Ratios());
     return r;
   }();

@@ -997,6 +997,53 @@ bool Cipher91(const TRatioValues &V) { return IntOfStr(V.Get("Шифр1")) == 91
 
 } // namespace
 
+TRatioSection Table31Ratios() {
+  // The citizenship code of every row, then in a second pass whether it is above 0 for a
+  // named person.
+  const auto each = [](const TRatioValues &v) {
+    std::vector<TRatioCheck> out;
+    const auto it = v.Lists.find("R1T31");
+    if (it == v.Lists.end())
+      return out;
+    const std::vector<std::vector<std::string>> &rows = it->second;
+    const auto cell = [](const std::vector<std::string> &Row, size_t Col) {
+      return Col < Row.size() ? Row[Col] : std::string();
+    };
+    const auto at = [](size_t N) { return "Таб.3.1 стр." + StrOfInt(int(N)) + " гр.5"; };
+    for (size_t n = 1; n <= rows.size(); ++n) {
+      const std::string code = cell(rows[n - 1], 5);
+      TRatioCheck c;
+      c.PreLabel = {"1 ¦       ¦" + PadR(at(n), 28) + "¦  ¦" +
+                    PadR("Выбирается из справочника", 30) + "¦"};
+      c.Values = {{code, "", std::string("ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИФРЫ)").substr(0, 30)}};
+      c.Passed = StrOfInt(IntOfStr(code)).size() == 3;
+      out.push_back(c);
+    }
+    for (size_t n = 1; n <= rows.size(); ++n) {
+      const std::vector<std::string> &row = rows[n - 1];
+      const std::string code = cell(row, 5);
+      TRatioCheck c;
+      c.Rel = ">";
+      c.PreLabel = {"2 ¦       ¦" + PadR(at(n), 28) + "¦> ¦" +
+                    PadR("0, если стр." + StrOfInt(int(n)) + " гр.2 > 0", 30) + "¦"};
+      if (StrTrim(cell(row, 0)).empty() && StrTrim(cell(row, 1)).empty() &&
+          StrTrim(cell(row, 2)).empty())
+        RatioNoCheck(c, code);
+      else
+        RatioCompare(c, code, "0", NumStrCompare);
+      out.push_back(c);
+    }
+    return out;
+  };
+  return {
+      .Heading = {"      Таблица 3.1. \"Сведения, об иностранных гражданах и лицах без       ¦",
+                  "        гражданства, временно пребывающих в Российской Федерации\"        ¦"},
+      .Outer = HeadingR1,
+      .When = [](const TRatioValues &v) { return !v.Get("R1T31ok").empty(); },
+      .Ratios = {{.Each = each}},
+      .Centred = false};
+}
+
 TRatioSection Table4Ratios() {
   const auto key = [](const std::string &Row, const std::string &Col) {
     return "T42s" + Row + "c" + Col;

@@ -52,6 +52,8 @@ TRatioSection Table2Ratios();
 // Table 3's checks: each row's total by its months and the previous period's, row 4 as rows 1
 // less 2 and 3, rows 5 to 8 within row 4 and 0 unless the cipher (or table 3.1) allows them.
 TRatioSection Table3Ratios();
+// Table 3.1's checks, when it is present: each row's citizenship code.
+TRatioSection Table31Ratios();
 // Table 4's checks, when it is present: the conditions of cipher 091 by the register date
 // against the first of October of the previous year.
 TRatioSection Table4Ratios();

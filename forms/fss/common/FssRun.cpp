@@ -89,7 +89,10 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
   // The checks see how many rows each list holds.
   for (const auto &l : R.RowLists)
     values["Rows" + l->Columns.Name] = StrOfInt(l->Store.Count());
-  check.Run(*E.Ratios, f2017::RatioValuesOf(values, RowsOf(R)));
+  TRatioValues v = f2017::RatioValuesOf(values, RowsOf(R));
+  for (const auto &l : R.RowLists)
+    v.Lists[l->Columns.Name] = l->Rows();
+  check.Run(*E.Ratios, v);
   return check.Show(Show);
 }
 

@@ -453,6 +453,44 @@ TEST(FssCalc16bCheck, TableFourByTheRegisterDate) {
     EXPECT_EQ(l.find("Таблица 4 строка 5"), std::string::npos) << l;
 }
 
+// The 2016.07 edition's table 3.1: every row's citizenship code is three digits, then (for a
+// named person) above 0.
+TEST(FssCalc16bCheck, TableThreeOneCitizenshipOfEachRow) {
+  const fss::TRatioSection t31 = fss::f2016::Table31Ratios();
+  ASSERT_EQ(t31.Ratios.size(), 1u);
+  fss::TRatioValues v{.Get = GetOf({{"R1T31ok", "1"}})};
+  v.Lists["R1T31"] = {{"Иванов", "", "", "", "", "051"},
+                      {"", "", "", "", "", "999"},
+                      {"", "Петр", "", "", "", ""},
+                      {"", "", "", "", "", ""}};
+  const std::vector<fss::TRatioCheck> c = t31.Ratios[0].Each(v);
+  ASSERT_EQ(c.size(), 8u);
+  // First pass: the length of the code's number ("051" reads as 51).
+  const bool length[] = {false, true, false, false};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(c[i].Passed, length[i]) << i;
+    EXPECT_TRUE(c[i].PreLabel[0].starts_with("1 ")) << i;
+    EXPECT_EQ(c[i].Values[0].Expected, "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ");
+  }
+  EXPECT_NE(c[2].PreLabel[0].find("Таб.3.1 стр.3 гр.5"), std::string::npos);
+  // Second pass: a row without a name is free.
+  const bool above[] = {true, true, false, true};
+  const char *expected[] = {"0", fss::RatioNoCheckText, "0", fss::RatioNoCheckText};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(c[4 + i].Passed, above[i]) << i;
+    EXPECT_EQ(c[4 + i].Values[0].Expected, expected[i]) << i;
+  }
+  EXPECT_NE(c[4].PreLabel[0].find("0, если стр.1 гр.2 > 0"), std::string::npos);
+  for (const fss::TRatioCheck &check : c)
+    EXPECT_EQ(check.PreLabel[0].size(), 74u) << check.PreLabel[0];
+  // Not ticked, none of it is written.
+  fss::TFssCheck check;
+  v.Get = GetOf({{"ПЕР", "09"}});
+  check.Run(Ratios(), v);
+  for (const std::string &l : check.Failed)
+    EXPECT_EQ(l.find("Таб.3.1 стр."), std::string::npos) << l;
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
