@@ -86,6 +86,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
     r.push_back(fss::f2016::Table3Ratios());
     r.push_back(fss::f2016::Table31Ratios());
     r.push_back(fss::f2016::Table4Ratios());
+    r.push_back(fss::f2016::Table41Ratios());
+    r.push_back(fss::f2016::Table42Ratios());
     return r;
   }();
   return s;

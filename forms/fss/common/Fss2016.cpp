@@ -1186,6 +1186,145 @@ TRatioSection Table4Ratios() {
           .Centred = false};
 }
 
+namespace {
+
+// A check of one cell: its lines, its relation and what it is compared with; checked only
+// when Applies says so (none: always).
+TRatio CellRatio(std::vector<std::string> Lines, const std::string &Rel, const std::string &Cell,
+                 std::function<std::string(const TRatioValues &)> Expected,
+                 std::function<bool(const TRatioValues &)> Applies = {}) {
+  return {.Rel = Rel,
+          .Rule =
+              [=](const TRatioValues &v, TRatioCheck &c) {
+                if (Applies && !Applies(v))
+                  RatioNoCheck(c, v.Get(Cell));
+                else
+                  RatioCompare(c, v.Get(Cell), Expected(v), NumStrCompare);
+              },
+          .PreLabel = std::move(Lines)};
+}
+
+std::function<std::string(const TRatioValues &)> Fixed(const char *Value) {
+  return [Value](const TRatioValues &) { return std::string(Value); };
+}
+
+// The share Part of Whole in per cent, as the row buttons compute it.
+std::string ShareOf(const std::string &Whole, const std::string &Part) {
+  TRowCalc share;
+  share.Operands = {Plus("p")};
+  share.Denominator = {Plus("w")};
+  return RowCalcValue(share, [&](const std::string &K) { return K == "p" ? Part : Whole; });
+}
+
+std::function<bool(const TRatioValues &)> CipherIs(int Code, bool Is) {
+  return [Code, Is](const TRatioValues &v) { return (IntOfStr(v.Get("Шифр1")) == Code) == Is; };
+}
+
+const std::string TitleLine2 = MoreLine("листа \"шифр страхователя, 1-я");
+
+} // namespace
+
+TRatioSection Table41Ratios() {
+  std::vector<TRatio> r;
+  for (const char *row : {"1", "2"})
+    r.push_back(CellRatio({std::string("1 ¦       ¦Таблица 4.1 строка ") + row +
+                               " графа 3¦= ¦0, если показатель титульного ¦",
+                           TitleLine2, MoreLine("часть\" НЕ=121")},
+                          "=", std::string("T43s") + row + "c3", Fixed("0"), CipherIs(121, false)));
+  for (const char *row : {"1", "2"})
+    r.push_back(CellRatio({std::string("2 ¦       ¦Таблица 4.1 строка ") + row +
+                               " графа 3¦> ¦0, если показатель титульного ¦",
+                           TitleLine2, MoreLine("часть\" = 121")},
+                          ">", std::string("T43s") + row + "c3", Fixed("0"), CipherIs(121, true)));
+  r.push_back(
+      CellRatio({"3 ¦       ¦Таблица 4.1 строка 2 графа 3¦<=¦Таблица 4.1 строка 1 графа 3  ¦"},
+                "<=", "T43s2c3", [](const TRatioValues &v) { return v.Get("T43s1c3"); }));
+  r.push_back(
+      CellRatio({"4 ¦       ¦Таблица 4.1 строка 3 графа 3¦= ¦Для таблицы 4.1 графы 3:      ¦",
+                 MoreLine("(стр.2 / стр.1)*100")},
+                "=", "T43s3c3",
+                [](const TRatioValues &v) { return ShareOf(v.Get("T43s1c3"), v.Get("T43s2c3")); }));
+  r.push_back(
+      CellRatio({"5 ¦       ¦Таблица 4.1 строка 3 графа 3¦>=¦70, если показатель титульного¦",
+                 TitleLine2, MoreLine("часть\" = 121")},
+                ">=", "T43s3c3", Fixed("70"), CipherIs(121, true)));
+  return {.Heading = {"Таблица 4.1. \"Расчет соответствия условий на право применения "
+                      "пониженного¦",
+                      "тарифа страховых взносов плательщиками страховых "
+                      "взносов(страхователями),¦",
+                      "  указанными в пункте 8 части 1 статьи 58 Федерального закона от 24 "
+                      "июля ¦",
+                      "                           2009 г. N 212-ФЗ\".                          "
+                      "  ¦"},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T43ok").empty(); },
+          .Ratios = r,
+          .Centred = false};
+}
+
+TRatioSection Table42Ratios() {
+  const auto key = [](const std::string &Row, const std::string &Col) {
+    return "T44s" + Row + "c" + Col;
+  };
+  const auto others = [key](const std::string &Col) {
+    return [key, Col](const TRatioValues &v) {
+      return NumStrSum3(v.Get(key("2", Col)), v.Get(key("3", Col)), v.Get(key("4", Col)));
+    };
+  };
+  std::vector<TRatio> r;
+  for (const char *row : {"1", "2", "3", "4"})
+    for (const char *col : {"3", "4"})
+      r.push_back(CellRatio({std::string("1 ¦       ¦Таблица 4.2 строка ") + row + " графа " + col +
+                                 "¦= ¦0, если показатель титульного ¦",
+                             TitleLine2, MoreLine("часть\" НЕ= 151")},
+                            "=", key(row, col), Fixed("0"), CipherIs(151, false)));
+  r.push_back(
+      CellRatio({"2 ¦       ¦Таблица 4.2 строка 1 графа 3¦> ¦0, если показатель титульного ¦",
+                 TitleLine2, MoreLine("часть\" = 151")},
+                ">", "T44s1c3", Fixed("0"), CipherIs(151, true)));
+  r.push_back(
+      CellRatio({"3 ¦       ¦Таблица 4.2 строка 1 графа 3¦>=¦Таб.4.2 графа 3: (Стр.2+3+4)  ¦"},
+                ">=", "T44s1c3", others("3")));
+  r.push_back(
+      CellRatio({"4 ¦       ¦Таблица 4.2 строка 1 графа 4¦>=¦Таб.4.2 графа 4: (Стр.2+3+4)  ¦"},
+                ">=", "T44s1c4", others("4")));
+  // The current period's figures stay empty until the year's report.
+  for (const char *row : {"1", "2", "3", "4"})
+    r.push_back(CellRatio({std::string("1 ¦       ¦Таблица 4.2 строка ") + row +
+                           " графа 4¦= ¦0, если расчет не за год      ¦"},
+                          "=", key(row, "4"), Fixed("0"),
+                          [](const TRatioValues &v) { return v.Get("ПЕР") != "12"; }));
+  const auto share = [key, others](const std::string &Col) {
+    return [key, Col, of = others(Col)](const TRatioValues &v) {
+      return ShareOf(v.Get(key("1", Col)), of(v));
+    };
+  };
+  r.push_back(
+      CellRatio({"6 ¦       ¦Таблица 4.2 строка 5 графа 3¦= ¦Для таблицы 4.2 графы 3:      ¦",
+                 MoreLine("((стр.2+3+4) / стр.1)*100")},
+                "=", "T44s5c3", share("3")));
+  r.push_back(
+      CellRatio({"7 ¦       ¦Таблица 4.2 строка 5 графа 3¦>=¦70, если показатель титульного¦",
+                 TitleLine2, MoreLine("часть\" = 151")},
+                ">=", "T44s5c3", Fixed("70"), CipherIs(151, true)));
+  r.push_back(
+      CellRatio({"8 ¦       ¦Таблица 4.2 строка 5 графа 4¦= ¦Для таблицы 4.2 графы 4:      ¦",
+                 MoreLine("((стр.2+3+4) / стр.1)*100")},
+                "=", "T44s5c4", share("4")));
+  return {.Heading = {"Таблица 4.2. \"Расчет соответствия условий на право применения "
+                      "пониженного¦",
+                      "тарифа страховых взносов плательщиками страховых "
+                      "взносов(страхователями),¦",
+                      " указанными в пункте 11 части 1 статьи 58 Федерального закона от 24 "
+                      "июля ¦",
+                      "           2009 г. N 212-ФЗ.  Для некоммерческих организаций\".        "
+                      "   ¦"},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T44ok").empty(); },
+          .Ratios = r,
+          .Centred = false};
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

@@ -57,6 +57,9 @@ TRatioSection Table31Ratios();
 // Table 4's checks, when it is present: the conditions of cipher 091 by the register date
 // against the first of October of the previous year.
 TRatioSection Table4Ratios();
+// Tables 4.1 and 4.2's checks, when present: the reduced rates of ciphers 121 and 151.
+TRatioSection Table41Ratios();
+TRatioSection Table42Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.

@@ -491,6 +491,95 @@ TEST(FssCalc16bCheck, TableThreeOneCitizenshipOfEachRow) {
     EXPECT_EQ(l.find("Таб.3.1 стр."), std::string::npos) << l;
 }
 
+// The 2016.07 edition's tables 4.1 and 4.2: the reduced rates of ciphers 121 and 151, their
+// shares, and table 4.2's current period left empty before the year's report.
+TEST(FssCalc16bCheck, TablesFourOneAndFourTwoByTheCipher) {
+  struct TCase {
+    const char *Name;
+    fss::TRatioSection (*Table)();
+    size_t Index; // the check, in the table's order
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"4.1 row 1 of another cipher",
+       fss::f2016::Table41Ratios,
+       0,
+       {{"T43s1c3", "5.00"}},
+       false,
+       "0"},
+      {"4.1 row 1 of cipher 121",
+       fss::f2016::Table41Ratios,
+       0,
+       {{"Шифр1", "121"}, {"T43s1c3", "5.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"4.1 row 2 above 0 for 121", fss::f2016::Table41Ratios, 3, {{"Шифр1", "121"}}, false, "0"},
+      {"4.1 share",
+       fss::f2016::Table41Ratios,
+       5,
+       {{"T43s1c3", "200"}, {"T43s2c3", "150"}, {"T43s3c3", "75.00"}},
+       true,
+       "75.00"},
+      {"4.1 share of nothing", fss::f2016::Table41Ratios, 5, {{"T43s2c3", "5"}}, false, "100.00"},
+      {"4.1 at least 70 for 121",
+       fss::f2016::Table41Ratios,
+       6,
+       {{"Шифр1", "121"}, {"T43s3c3", "69.99"}},
+       false,
+       "70"},
+      {"4.2 row 4 column 4 of another cipher",
+       fss::f2016::Table42Ratios,
+       7,
+       {{"T44s4c4", "1"}},
+       false,
+       "0"},
+      {"4.2 row 1 above the others",
+       fss::f2016::Table42Ratios,
+       9,
+       {{"T44s1c3", "5"}, {"T44s2c3", "2"}, {"T44s3c3", "2"}, {"T44s4c3", "2"}},
+       false,
+       "6"},
+      {"4.2 period empty before the year",
+       fss::f2016::Table42Ratios,
+       11,
+       {{"ПЕР", "09"}, {"T44s1c4", "1"}},
+       false,
+       "0"},
+      {"4.2 period filled in the year",
+       fss::f2016::Table42Ratios,
+       11,
+       {{"ПЕР", "12"}, {"T44s1c4", "1"}},
+       true,
+       fss::RatioNoCheckText},
+      {"4.2 share of column 4",
+       fss::f2016::Table42Ratios,
+       17,
+       {{"T44s1c4", "200"}, {"T44s2c4", "100"}, {"T44s3c4", "50"}, {"T44s5c4", "75.00"}},
+       true,
+       "75.00"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioSection t = c.Table();
+    ASSERT_LT(c.Index, t.Ratios.size()) << c.Name;
+    const fss::TRatio &r = t.Ratios[c.Index];
+    fss::TRatioCheck check{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule({.Get = GetOf(c.Values)}, check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  for (auto table : {fss::f2016::Table41Ratios, fss::f2016::Table42Ratios}) {
+    const fss::TRatioSection t = table();
+    for (const fss::TRatio &r : t.Ratios)
+      for (const std::string &l : r.PreLabel)
+        EXPECT_EQ(l.size(), 74u) << l;
+    for (const std::string &l : t.Heading)
+      EXPECT_EQ(l.size(), 74u) << l;
+  }
+  EXPECT_EQ(fss::f2016::Table42Ratios().Ratios.size(), 18u);
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
