@@ -1325,6 +1325,81 @@ TRatioSection Table42Ratios() {
           .Centred = false};
 }
 
+TRatioSection Table5Ratios() {
+  // The form's rows 6, 7 and 8 are the cells of rows 7, 8 and 9.
+  const auto key = [](const char *Row, int Col) {
+    return std::string("T5s") + Row + "c" + StrOfInt(Col);
+  };
+  const auto nn = [](int No) { return PadR(StrOfInt(No), 2); };
+  // The indicator and the label each on two lines: the column under the indicator.
+  const auto twoLines = [nn](int No, const char *Row, const std::string &Rel, int Col,
+                             const std::string &Label, const std::string &Label2) {
+    return std::vector<std::string>{nn(No) + "¦       ¦Ф-4 табл. 5 строка " + Row + " графа  ¦" +
+                                        PadR(Rel, 2) + "¦" + PadR(Label, 30) + "¦",
+                                    "  ¦       ¦" + PadR(StrOfInt(Col), 28) + "¦  ¦" +
+                                        PadR(Label2, 30) + "¦"};
+  };
+  std::vector<TRatio> r;
+  int no = 0;
+  const std::vector<int> recipients = {3, 6, 9, 15};
+  for (int col : {3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) {
+    const std::string c = StrOfInt(col);
+    const auto both = [key, col](const TRatioValues &v) {
+      return NumStrAdd(v.Get(key("4", col)), v.Get(key("5", col)));
+    };
+    const bool counted = std::find(recipients.begin(), recipients.end(), col) != recipients.end();
+    r.push_back(CellRatio(twoLines(++no, "3", counted ? "<=" : "= ", col,
+                                   "Ф-4 табл. 5 сумма строк 4 и 5", "графы " + c),
+                          counted ? "<=" : "=", key("3", col), both));
+    if (!counted)
+      continue;
+    for (const char *row : {"4", "5"}) {
+      const std::string other = std::string("Ф-4 табл. 5 строка ") + row + " графа " + c;
+      ++no;
+      const std::vector<std::string> lines =
+          c.size() == 1 ? std::vector<std::string>{nn(no) + "¦       ¦" +
+                                                   PadR("Ф-4 табл. 5 строка 3 графа " + c, 28) +
+                                                   "¦>=¦" + PadR(other, 30) + "¦"}
+                        : twoLines(no, "3", ">=", col, other, "");
+      r.push_back(CellRatio(lines, ">=", key("3", col), [key, row, col](const TRatioValues &v) {
+        return v.Get(key(row, col));
+      }));
+    }
+  }
+  // Row 8, the total, by the rows it adds up.
+  struct TTotal {
+    int Col;
+    std::vector<const char *> Rows;
+    std::string Label, Label2;
+  };
+  const std::string of123 = "Ф-4 табл. 5 сумма строк 1, 2,";
+  std::vector<TTotal> totals = {{3, {"1", "2", "3", "7"}, of123, "3, 6 графы 3"},
+                                {5, {"1", "2", "3", "7", "8"}, of123, "3, 6, 7 графы 5"}};
+  for (int col : {6, 8, 9, 11})
+    totals.push_back({col, {"1", "2", "3"}, of123, "3 графы " + StrOfInt(col)});
+  for (int col : {12, 14})
+    totals.push_back({col, {"1"}, "Ф-4 табл. 5 строка 1 графа " + StrOfInt(col), ""});
+  for (int col : {15, 17})
+    totals.push_back({col, {"1", "2", "3"}, of123, "3 графы " + StrOfInt(col)});
+  for (int col : {18, 20})
+    totals.push_back({col, {"1", "2"}, "Ф-4 табл. 5 сумма строк 1 и 2", "графы " + StrOfInt(col)});
+  for (const TTotal &t : totals)
+    r.push_back(CellRatio(twoLines(++no, "8", "= ", t.Col, t.Label, t.Label2), "=", key("9", t.Col),
+                          [key, t](const TRatioValues &v) {
+                            std::string s = "0";
+                            for (const char *row : t.Rows)
+                              s = NumStrAdd(s, v.Get(key(row, t.Col)));
+                            return s;
+                          }));
+  return {
+      .Heading = {"     Таблица 5. \"Расшифровка выплат, произведенных за счет средств,      ¦",
+                  "                 финансируемых из федерального бюджета\"                  ¦"},
+      .Outer = HeadingR1,
+      .When = [](const TRatioValues &v) { return !v.Get("R1T5ok").empty(); },
+      .Ratios = r,
+      .Centred = false};
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

@@ -60,6 +60,8 @@ TRatioSection Table4Ratios();
 // Tables 4.1 and 4.2's checks, when present: the reduced rates of ciphers 121 and 151.
 TRatioSection Table41Ratios();
 TRatioSection Table42Ratios();
+// Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
+TRatioSection Table5Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.

@@ -11,6 +11,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -578,6 +579,65 @@ TEST(FssCalc16bCheck, TablesFourOneAndFourTwoByTheCipher) {
       EXPECT_EQ(l.size(), 74u) << l;
   }
   EXPECT_EQ(fss::f2016::Table42Ratios().Ratios.size(), 18u);
+}
+
+// The 2016.07 edition's table 5: row 3 by rows 4 and 5 (recipients at most their sum, at least
+// each), row 8 the total of its rows, read from the cells of rows 7, 8 and 9.
+TEST(FssCalc16bCheck, TableFiveRowsThreeAndEight) {
+  const fss::TRatioSection t5 = fss::f2016::Table5Ratios();
+  ASSERT_EQ(t5.Ratios.size(), 32u);
+  const auto run = [&t5](size_t No, const TValues &V) {
+    const fss::TRatio &r = t5.Ratios[No - 1];
+    fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule({.Get = GetOf(V)}, c);
+    EXPECT_TRUE(c.PreLabel[0].starts_with(StrPadRight(StrOfInt(int(No)), ' ', 2) + "¦"))
+        << c.PreLabel[0];
+    return c;
+  };
+  // Every cell empty: all pass.
+  for (size_t no = 1; no <= 32; ++no)
+    EXPECT_TRUE(run(no, {}).Passed) << no;
+  for (const fss::TRatio &r : t5.Ratios)
+    for (const std::string &l : r.PreLabel)
+      EXPECT_EQ(l.size(), 74u) << l;
+  struct TCase {
+    const char *Name;
+    size_t No;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"recipients at most rows 4 and 5",
+       1,
+       {{"T5s3c3", "4"}, {"T5s4c3", "1"}, {"T5s5c3", "2"}},
+       false,
+       "3"},
+      {"recipients at least row 5", 18, {{"T5s3c15", "1"}, {"T5s5c15", "2"}}, false, "2"},
+      {"days the sum of rows 4 and 5",
+       4,
+       {{"T5s3c4", "3"}, {"T5s4c4", "1"}, {"T5s5c4", "2"}},
+       true,
+       "3"},
+      {"row 8 of column 5 with rows 6 and 7",
+       22,
+       {{"T5s9c5", "5.00"}, {"T5s1c5", "1.00"}, {"T5s7c5", "2.00"}, {"T5s8c5", "2.00"}},
+       true,
+       "5.00"},
+      {"row 8 of column 3 leaves row 7 out", 21, {{"T5s9c3", "2"}, {"T5s8c3", "2"}}, false, "0"},
+      {"row 8 of column 12 is row 1",
+       27,
+       {{"T5s9c12", "2"}, {"T5s1c12", "2"}, {"T5s2c12", "9"}},
+       true,
+       "2"},
+      {"row 8 of column 20 rows 1 and 2", 32, {{"T5s9c20", "2"}, {"T5s1c20", "1"}}, false, "1"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = run(c.No, c.Values);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(NumStrCompare(check.Values[0].Expected, c.Expected), 0)
+        << c.Name << ": " << check.Values[0].Expected;
+  }
 }
 
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
