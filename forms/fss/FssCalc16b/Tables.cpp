@@ -88,6 +88,7 @@ const std::vector<fss::TRatioSection> &Ratios() {
     r.push_back(fss::f2016::Table4Ratios());
     r.push_back(fss::f2016::Table41Ratios());
     r.push_back(fss::f2016::Table42Ratios());
+    r.push_back(fss::f2016::Table43Ratios());
     r.push_back(fss::f2016::Table5Ratios());
     return r;
   }();

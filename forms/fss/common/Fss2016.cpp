@@ -1325,6 +1325,85 @@ TRatioSection Table42Ratios() {
           .Centred = false};
 }
 
+TRatioSection Table43Ratios() {
+  // Each patent's code, years and dates, then the list's totals against table 3 row 7 and
+  // its number of rows against the cipher.
+  const auto each = [](const TRatioValues &v) {
+    std::vector<TRatioCheck> out;
+    const auto it = v.Lists.find("R1T45");
+    const std::vector<std::vector<std::string>> rows =
+        it == v.Lists.end() ? std::vector<std::vector<std::string>>{} : it->second;
+    const auto cell = [](const std::vector<std::string> &Row, size_t Col) {
+      return Col < Row.size() ? Row[Col] : std::string();
+    };
+    const auto shown = [](const std::string &Ymd) {
+      return Ymd.size() < 8 ? Ymd
+                            : Ymd.substr(6, 2) + "." + Ymd.substr(4, 2) + "." + Ymd.substr(0, 4);
+    };
+    const std::string year = v.Get("ГОД");
+    for (size_t n = 1; n <= rows.size(); ++n) {
+      const std::vector<std::string> &row = rows[n - 1];
+      const std::string at = " строка " + StrOfInt(int(n));
+      TRatioCheck code{"1", "Таб.4.3 гр.3" + at, "",
+                       "Должен принадлежать множеству кодов видов предпринимательской "
+                       "деятельности (номера подпунктов пункта 2 статьи 346.43 Налогового "
+                       "кодекса Российской Федерации), согласно 212-ФЗ от 24.07.2009 статья 58 "
+                       "часть 1 пункт 14"};
+      code.Values = {{cell(row, 2), "=", "ПРОВЕРКА СЧИТАЕТСЯ УСПЕШНОЙ"}};
+      out.push_back(code);
+      for (size_t col : {3u, 4u}) {
+        TRatioCheck y{"2", "Таб.4.3 гр." + StrOfInt(int(col) + 1) + at, "",
+                      "Принадлежит расчетному периоду"};
+        const std::string p = cell(row, col).substr(0, 4);
+        y.Values = {{p, "=", year}};
+        y.Passed = p == year;
+        out.push_back(y);
+      }
+      TRatioCheck dates{"3", "Таб.4.3 гр.5" + at, ">=", "Таб.4.3 гр.4" + at};
+      const std::string start = cell(row, 3), end = cell(row, 4);
+      dates.Values = {{shown(end), ">=", shown(start)}};
+      dates.Passed = end.empty() || end >= start;
+      out.push_back(dates);
+    }
+    const std::pair<size_t, const char *> totals[] = {{5, "6"}, {7, "7"}, {8, "8"}, {9, "9"}};
+    int no = 7;
+    for (const auto &[col, shownCol] : totals) {
+      std::string sum;
+      for (const std::vector<std::string> &row : rows)
+        sum = sum.empty() ? cell(row, col) : NumStrAdd(sum, cell(row, col));
+      TRatioCheck t{StrOfInt(no), std::string("Таб.4.3 \"Итого\" гр.") + shownCol, "=",
+                    "Таб.3 стр.7 гр." + StrOfInt(no - 4)};
+      RatioCompare(t, sum, v.Get("T3s7c" + StrOfInt(no - 4)), NumStrCompare);
+      out.push_back(t);
+      ++no;
+    }
+    const std::string count = StrOfInt(int(rows.size()));
+    const bool is171 = IntOfStr(v.Get("Шифр1")) == 171;
+    TRatioCheck none{"11", "Таб.4.3 количество строк по порядку", "=",
+                     "0, если расчет за 1-й квартал и \"Шифр ч.1\" НЕ= 171"};
+    if (v.Get("ПЕР") != "03" || is171)
+      RatioNoCheck(none, count);
+    else
+      RatioCompare(none, count, "0", NumStrCompare);
+    out.push_back(none);
+    TRatioCheck some{"12", "Таб.4.3 количество строк по порядку", ">",
+                     "0, если \"Шифр ч.1\" = 171"};
+    if (!is171)
+      RatioNoCheck(some, count);
+    else
+      RatioCompare(some, count, "0", NumStrCompare);
+    out.push_back(some);
+    return out;
+  };
+  return {.Heading = {"Таблица 4.3. \"Сведения, необходимые для применения пониженного тарифа "
+                      "страховых взносов плательщиками страховых взносов (страхователями), "
+                      "указанными в пункте 14 части 1 статьи 58 Федерального закона от 24 "
+                      "июля 2009 г. N 212-ФЗ\""},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T45ok").empty(); },
+          .Ratios = {{.Each = each}}};
+}
+
 TRatioSection Table5Ratios() {
   // The form's rows 6, 7 and 8 are the cells of rows 7, 8 and 9.
   const auto key = [](const char *Row, int Col) {

@@ -60,6 +60,9 @@ TRatioSection Table4Ratios();
 // Tables 4.1 and 4.2's checks, when present: the reduced rates of ciphers 121 and 151.
 TRatioSection Table41Ratios();
 TRatioSection Table42Ratios();
+// Table 4.3's checks, when present: each patent's years and dates, the list's totals
+// against table 3 row 7 and its rows against cipher 171.
+TRatioSection Table43Ratios();
 // Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
 TRatioSection Table5Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.

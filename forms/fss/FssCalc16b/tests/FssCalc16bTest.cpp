@@ -640,6 +640,43 @@ TEST(FssCalc16bCheck, TableFiveRowsThreeAndEight) {
   }
 }
 
+// The 2016.07 edition's table 4.3: each patent's years and dates, the list's totals against
+// table 3 row 7 and the number of patents against cipher 171.
+TEST(FssCalc16bCheck, TableFourThreePatentsTotalsAndCipher) {
+  const fss::TRatioSection t = fss::f2016::Table43Ratios();
+  ASSERT_EQ(t.Ratios.size(), 1u);
+  fss::TRatioValues v{
+      .Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "03"}, {"T3s7c3", "300.00"}, {"T3s7c4", "10.00"}})};
+  // Number, kind, code, start, end, total, previous, three months.
+  v.Lists["R1T45"] = {{"1", "", "5", "20160101", "", "100.00", "", "10.00", "", ""},
+                      {"2", "", "6", "20150301", "20160201", "200.00", "", "", "", ""},
+                      {"3", "", "7", "20160501", "20160401", "", "", "", "", ""}};
+  const std::vector<fss::TRatioCheck> c = t.Ratios[0].Each(v);
+  ASSERT_EQ(c.size(), 18u);
+  // Per patent: the code, the start and end years, the end not before the start.
+  // An empty end has no year but is not before the start.
+  const bool passed[] = {true, true, false, true, true, false, true, true, true, true, true, false};
+  for (size_t i = 0; i < 12; ++i)
+    EXPECT_EQ(c[i].Passed, passed[i]) << i << " " << c[i].Indicator;
+  EXPECT_EQ(c[0].Values[0].Expected, "ПРОВЕРКА СЧИТАЕТСЯ УСПЕШНОЙ");
+  EXPECT_EQ(c[11].Values[0].Value, "01.04.2016");
+  EXPECT_EQ(c[11].Values[0].Expected, "01.05.2016");
+  EXPECT_EQ(c[5].Values[0].Value, "2015");
+  // Totals: column 6 and the first month match table 3 row 7, the others are 0 on both sides.
+  for (size_t i = 12; i < 16; ++i)
+    EXPECT_TRUE(c[i].Passed) << c[i].Indicator;
+  EXPECT_EQ(c[12].No, "7");
+  // First quarter, not cipher 171: patents are not expected.
+  EXPECT_FALSE(c[16].Passed);
+  EXPECT_EQ(c[17].Values[0].Expected, fss::RatioNoCheckText);
+  // Cipher 171 without patents fails the last.
+  fss::TRatioValues empty{.Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "09"}, {"Шифр1", "171"}})};
+  const std::vector<fss::TRatioCheck> e = t.Ratios[0].Each(empty);
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[4].Values[0].Expected, fss::RatioNoCheckText);
+  EXPECT_FALSE(e[5].Passed);
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
