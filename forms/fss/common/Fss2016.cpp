@@ -1479,6 +1479,110 @@ TRatioSection Table5Ratios() {
       .Centred = false};
 }
 
+const char *const HeadingR2 =
+    "Раздел II. Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
+    "страхование от несчастных случаев на производстве и профессиональных заболеваний и "
+    "расходов на выплату страхового обеспечения";
+
+std::vector<TRatioSection> Tables8To10Ratios() {
+  // Cell A against the sum of Bs.
+  const auto sumOf = [](std::vector<const char *> Bs) {
+    return [Bs](const TRatioValues &v) {
+      std::string s = "0";
+      for (const char *b : Bs)
+        s = NumStrAdd(s, v.Get(b));
+      return s;
+    };
+  };
+  const auto t8 = [sumOf](const char *No, const char *Rel, const char *Cell,
+                          std::vector<const char *> Bs, const std::string &Row,
+                          const std::string &Col, const std::string &Label,
+                          const std::string &Label2) {
+    return CellRatio(
+        {PadR(No, 2) + "¦       ¦Ф-4 раздел 2 табл. 8 строки ¦" + PadR(Rel, 2) + "¦" +
+             PadR(Label, 30) + "¦",
+         "  ¦       ¦" + PadR(Row + " графы " + Col, 28) + "¦  ¦" + PadR(Label2, 30) + "¦"},
+        Rel, Cell, sumOf(std::move(Bs)));
+  };
+  const std::vector<TRatio> r8 = {
+      t8("1", ">=", "T8s1c3", {"T8s2c3", "T8s3c3"}, "1", "3", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (2, 3) графы 3"),
+      t8("2", ">=", "T8s1c4", {"T8s2c4", "T8s3c4"}, "1", "4", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (2, 3) графы 4"),
+      t8("3", ">=", "T8s4c3", {"T8s5c3", "T8s6c3"}, "4", "3", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (5, 6) графы 3"),
+      t8("4", ">=", "T8s4c4", {"T8s5c4", "T8s6c4"}, "4", "4", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (5, 6) графы 4"),
+      t8("5", ">=", "T8s7c3", {"T8s8c3"}, "7", "3", "Ф-4 раздел 2 табл. 8 строки 8", "графы 3"),
+      t8("6", ">=", "T8s7c4", {"T8s8c4"}, "7", "4", "Ф-4 раздел 2 табл. 8 строки 8", "графы 4"),
+      t8("7", "=", "T8s10c4", {"T8s1c4", "T8s4c4", "T8s7c4", "T8s9c4"}, "10", "4",
+         "Ф-4 раздел 2 табл. 8 сумма", "строк (1, 4, 7, 9) графы 4"),
+      t8("8", "<=", "T8s11c4", {"T8s10c4"}, "11", "4", "Ф-4 раздел 2 табл. 8 строки 10", "графы 4"),
+  };
+  const auto t9 = [sumOf](const char *No, const char *Rel, const char *Cell,
+                          std::vector<const char *> Bs, const std::string &Row,
+                          const std::string &Label, const std::string &Label2) {
+    return CellRatio({PadR(No, 2) + "¦       ¦Ф-4 раздел 2 табл. 9 строка ¦" + PadR(Rel, 2) + "¦" +
+                          PadR(Label, 30) + "¦",
+                      "  ¦       ¦" + PadR(Row + " графы 3", 28) + "¦  ¦" + PadR(Label2, 30) + "¦"},
+                     Rel, Cell, sumOf(std::move(Bs)));
+  };
+  const std::vector<TRatio> r9 = {
+      t9("1", "<=", "T9s2c3", {"T9s1c3"}, "2", "Ф-4 раздел 2 табл. 9 строки 1", "графы 3"),
+      t9("2", "=", "T9s4c3", {"T9s1c3", "T9s3c3"}, "4", "Ф-4 раздел 2 табл. 9 сумма",
+         "строк (1, 3) графы 3"),
+      t9("3", "<=", "T9s5c3", {"T9s4c3"}, "5", "Ф-4 раздел 2 табл. 9 строки 4", "графы 3"),
+  };
+  const std::string harmful = "Если показатель \"Численность работников, занятых на работах с "
+                              "вредными и (или) опасными производственными факторами\" ";
+  const std::vector<TRatio> r10 = {
+      CellRatio({"1 ¦       ¦Таб.10 стр.1 гр.3           ¦>=¦Таб.10 стр.1 гр.4             ¦"},
+                ">=", "T10s1k3", sumOf({"T10s1k4"})),
+      CellRatio({"2 ¦       ¦Таб.10 стр.1 гр.4           ¦>=¦Таб.10 стр.1 (гр.5 + гр.6)    ¦"},
+                ">=", "T10s1k4", sumOf({"T10s1k5", "T10s1k6"})),
+      CellRatio({"3 ¦       ¦Таб.10 стр.2 гр.7           ¦>=¦Таб.10 стр.2 гр.8             ¦"},
+                ">=", "T10s2k7", sumOf({"T10s2k8"})),
+      {"4", "Таб.10 стр.2 гр.7", "=", harmful + "=0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (!NumStrIsZero(v.Get("ВРУС")))
+           RatioNoCheck(c, v.Get("T10s2k7"));
+         else
+           RatioCompare(c, v.Get("T10s2k7"), "0", NumStrCompare);
+       }},
+      {"5", "Таб.10 стр.2 гр.7", ">", harmful + ">0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrCompare(v.Get("ВРУС"), "0") <= 0)
+           RatioNoCheck(c, v.Get("T10s2k7"));
+         else
+           RatioCompare(c, v.Get("T10s2k7"), "0", NumStrCompare);
+       }},
+  };
+  const auto present = [](const char *Tick) {
+    return [Tick](const TRatioValues &v) { return !v.Get(Tick).empty(); };
+  };
+  return {
+      {.Heading = {"      Таблица 8. \"Расходы по обязательному социальному страхованию       ¦",
+                   "  от несчастных случаев на производстве и профессиональных заболеваний\"  ¦"},
+       .Outer = HeadingR2,
+       .When = present("R2T8ok"),
+       .Ratios = r8,
+       .Centred = false},
+      {.Heading = {"   Таблица 9. \"Численность пострадавших (застрахованных) в связи со      ¦",
+                   "                 страховыми случаями в отчетном периоде\"                 ¦"},
+       .Outer = HeadingR2,
+       .When = present("R2T9ok"),
+       .Ratios = r9,
+       .Centred = false},
+      {.Heading = {"   Таблица 10. \"Сведения о результатах проведенной специальной оценки    ¦",
+                   "       условий труда и проведенных обязательных предварительных и        ¦",
+                   "      периодических медицинских осмотров работников на начало года\"      ¦"},
+       .Outer = HeadingR2,
+       .When = present("R2T10ok"),
+       .Ratios = r10,
+       .Centred = false},
+  };
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

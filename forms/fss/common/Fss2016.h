@@ -65,6 +65,9 @@ TRatioSection Table42Ratios();
 TRatioSection Table43Ratios();
 // Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
 TRatioSection Table5Ratios();
+// Section II's heading, and the checks of its tables 8, 9 and 10 when present.
+extern const char *const HeadingR2;
+std::vector<TRatioSection> Tables8To10Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.

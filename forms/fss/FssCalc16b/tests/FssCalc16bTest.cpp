@@ -677,6 +677,84 @@ TEST(FssCalc16bCheck, TableFourThreePatentsTotalsAndCipher) {
   EXPECT_FALSE(e[5].Passed);
 }
 
+// The 2016.07 edition's tables 8 to 10 under section II's heading, each when present.
+TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
+  const std::vector<fss::TRatioSection> t = fss::f2016::Tables8To10Ratios();
+  ASSERT_EQ(t.size(), 3u);
+  ASSERT_EQ(t[0].Ratios.size(), 8u);
+  ASSERT_EQ(t[1].Ratios.size(), 3u);
+  ASSERT_EQ(t[2].Ratios.size(), 5u);
+  struct TCase {
+    const char *Name;
+    size_t Table, Index;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"8: row 1 at least rows 2 and 3",
+       0,
+       0,
+       {{"T8s1c3", "4"}, {"T8s2c3", "2"}, {"T8s3c3", "3"}},
+       false,
+       "5"},
+      {"8: row 10 the sum of 1, 4, 7, 9",
+       0,
+       6,
+       {{"T8s10c4", "10"}, {"T8s1c4", "1"}, {"T8s4c4", "2"}, {"T8s7c4", "3"}, {"T8s9c4", "4"}},
+       true,
+       "10"},
+      {"9: row 4 rows 1 and 3",
+       1,
+       1,
+       {{"T9s4c3", "2"}, {"T9s1c3", "1"}, {"T9s3c3", "2"}},
+       false,
+       "3"},
+      {"10: no harmful work, row 2 column 7 is 0", 2, 3, {{"T10s2k7", "1"}}, false, "0"},
+      {"10: harmful work, the zero check is free",
+       2,
+       3,
+       {{"ВРУС", "2"}, {"T10s2k7", "1"}},
+       true,
+       fss::RatioNoCheckText},
+      {"10: no harmful work, the above-0 check is free",
+       2,
+       4,
+       {{"ВРУС", "0"}},
+       true,
+       fss::RatioNoCheckText},
+      {"10: harmful work needs row 2 column 7", 2, 4, {{"ВРУС", "2"}}, false, "0"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatio &r = t[c.Table].Ratios[c.Index];
+    fss::TRatioCheck check{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule({.Get = GetOf(c.Values)}, check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(NumStrCompare(check.Values[0].Expected, c.Expected), 0)
+        << c.Name << ": " << check.Values[0].Expected;
+    EXPECT_EQ(check.Values[0].Expected == fss::RatioNoCheckText,
+              std::string(c.Expected) == fss::RatioNoCheckText)
+        << c.Name;
+  }
+  for (const fss::TRatioSection &s : t) {
+    for (const fss::TRatio &r : s.Ratios)
+      for (const std::string &l : r.PreLabel)
+        EXPECT_EQ(l.size(), 74u) << l;
+    for (const std::string &l : s.Heading)
+      EXPECT_EQ(l.size(), 74u) << l;
+  }
+  // In the edition: section II's heading once, only over a present table.
+  fss::TFssCheck check;
+  check.Run(Ratios(),
+            {.Get = GetOf({{"ПЕР", "09"}, {"R2T9ok", "1"}, {"T9s2c3", "5"}, {"T10s1k4", "5"}})});
+  std::string failed;
+  for (const std::string &l : check.Failed)
+    failed += l + "\n";
+  EXPECT_NE(failed.find("Раздел II."), std::string::npos);
+  EXPECT_NE(failed.find("Таблица 9."), std::string::npos);
+  EXPECT_EQ(failed.find("Таблица 10."), std::string::npos);
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
