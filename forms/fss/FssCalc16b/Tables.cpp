@@ -82,6 +82,16 @@ const std::vector<fss::TRatioSection> &Ratios() {
   static const std::vector<fss::TRatioSection> s = [] {
     std::vector<fss::TRatioSection> r = fss::f2016::TitleRatios("2016");
     r.push_back(fss::f2016::Table1Ratios());
+    r.push_back(fss::f2016::Table2Ratios());
+    r.push_back(fss::f2016::Table3Ratios());
+    r.push_back(fss::f2016::Table31Ratios());
+    r.push_back(fss::f2016::Table4Ratios());
+    r.push_back(fss::f2016::Table41Ratios());
+    r.push_back(fss::f2016::Table42Ratios());
+    r.push_back(fss::f2016::Table43Ratios());
+    r.push_back(fss::f2016::Table5Ratios());
+    for (fss::TRatioSection &t : fss::f2016::Tables8To10Ratios())
+      r.push_back(std::move(t));
     return r;
   }();
   return s;

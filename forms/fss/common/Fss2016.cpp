@@ -729,6 +729,860 @@ TRatioSection Table1Ratios() {
           .Ratios = r};
 }
 
+TRatioSection Table2Ratios() {
+  const auto key = [](const char *Row, const char *Col) {
+    return std::string("T2s") + Row + "c" + Col;
+  };
+  const auto name = [](const char *Row, const char *Col) {
+    const std::string c = Col;
+    return std::string("Таб.2 стр.") + Row + " гр." + c +
+           (c == "1" ? std::string(" \"число случаев\"") : std::string());
+  };
+  // Row A against row B of the same column.
+  const auto against = [key, name](const char *No, const char *A, const char *Rel, const char *B,
+                                   const char *Col) {
+    return TRatio{No, name(A, Col), Rel, name(B, Col),
+                  [key, A, B, Col](const TRatioValues &v, TRatioCheck &c) {
+                    RatioCompare(c, v.Get(key(A, Col)), v.Get(key(B, Col)), NumStrCompare);
+                  }};
+  };
+  // Column 5 of a row against column 5 of table 5, read only when table 5 is present.
+  const auto table5 = [key](const char *No, const char *Row, const char *Shown,
+                            const char *Table5Key) {
+    return TRatio{No, std::string("Таб.2 стр.") + Row + " гр.5", "=",
+                  std::string("Таб.5 стр.") + Shown + " гр.5",
+                  [key, Row, Table5Key](const TRatioValues &v, TRatioCheck &c) {
+                    RatioCompare(c, v.Get(key(Row, "5")),
+                                 v.Get("R1T5ok").empty() ? std::string() : v.Get(Table5Key),
+                                 NumStrCompare);
+                  }};
+  };
+  // Row 3 is 0 unless table 3.1 holds foreign workers.
+  const auto row3 = [key, name](const char *No, const char *Col) {
+    return TRatio{No, name("3", Col), "=", "0, Если в Таб.3.1 нет записей",
+                  [key, Col](const TRatioValues &v, TRatioCheck &c) {
+                    if (!v.Get("R1T31ok").empty() && IntOfStr(v.Get(Table31RowsKey)) > 0)
+                      RatioNoCheck(c, v.Get(key("3", Col)));
+                    else
+                      RatioCompare(c, v.Get(key("3", Col)), "0", NumStrCompare);
+                  }};
+  };
+  const auto sumOf = [key](const char *Col, std::vector<const char *> Rows) {
+    return [key, Col, Rows](const TRatioValues &v) {
+      std::string s = "0";
+      for (const char *r : Rows)
+        s = NumStrAdd(s, v.Get(key(r, Col)));
+      return s;
+    };
+  };
+  const auto total = [key, sumOf](const char *No, const char *Row, const char *Col,
+                                  std::vector<const char *> Rows, const char *Indicator,
+                                  const char *Rel, const char *Label) {
+    return TRatio{
+        No, Indicator, Rel, Label,
+        [key, Row, Col, of = sumOf(Col, std::move(Rows))](const TRatioValues &v, TRatioCheck &c) {
+          RatioCompare(c, v.Get(key(Row, Col)), of(v), NumStrCompare);
+        }};
+  };
+  const char *recipients = "Таб.2 стр.9 гр.1 \"количество получателей\"";
+  std::vector<TRatio> r = {
+      table5("1", "1", "1", "T5s1c5"),
+      against("2", "2", "<=", "1", "1"),
+      against("3", "2", "<=", "1", "3"),
+      against("4", "2", "<=", "1", "4"),
+      against("5", "2", "<=", "1", "5"),
+      row3("6", "1"),
+      row3("7", "3"),
+      row3("8", "4"),
+      against("9", "4", "<=", "3", "1"),
+      against("10", "4", "<=", "3", "3"),
+      against("11", "4", "<=", "3", "4"),
+      table5("12", "5", "2", "T5s2c5"),
+      against("13", "6", "<=", "5", "1"),
+      against("14", "6", "<=", "5", "3"),
+      against("15", "6", "<=", "5", "4"),
+      against("16", "6", "<=", "5", "5"),
+      total("17", "9", "1", {"10", "11"}, recipients,
+            "<=", "Таб.2 сумма строк 10 и 11 по гр.1 \"количество получателей\""),
+      {"18", recipients, ">=", "Таб.2 стр.10 гр.1 \"количество получателей\"",
+       [key](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get(key("9", "1")), v.Get(key("10", "1")), NumStrCompare);
+       }},
+      {"19", recipients, ">=", "Таб.2 стр.11 гр.1 \"количество получателей\"",
+       [key](const TRatioValues &v, TRatioCheck &c) {
+         RatioCompare(c, v.Get(key("9", "1")), v.Get(key("11", "1")), NumStrCompare);
+       }},
+      total("20", "9", "3", {"10", "11"}, "Таб.2 стр.9 гр.3", "=",
+            "Таб.2 сумма строк 10 и 11 по гр.3"),
+      total("21", "9", "4", {"10", "11"}, "Таб.2 стр.9 гр.4", "=",
+            "Таб.2 сумма строк 10 и 11 по гр.4"),
+      total("22", "9", "5", {"10", "11"}, "Таб.2 стр.9 гр.5", "=",
+            "Таб.2 сумма строк 10 и 11 по гр.5"),
+      table5("23", "9", "3", "T5s3c5"),
+      table5("24", "10", "4", "T5s4c5"),
+      table5("25", "11", "5", "T5s5c5"),
+      // Rows 6 and 7 of table 5 are its cells 7 and 8.
+      table5("26", "12", "6", "T5s7c5"),
+      {"27", "Таб.2 стр.13 гр.5", "=", "0, если Таб.2 стр.12 гр.5 = 0",
+       [key](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrIsZero(v.Get(key("12", "5"))))
+           RatioCompare(c, v.Get(key("13", "5")), "0", NumStrCompare);
+         else
+           RatioNoCheck(c, v.Get(key("13", "5")));
+       }},
+      table5("28", "13", "7", "T5s8c5"),
+      total("29", "15", "4", {"1", "3", "5", "7", "8", "9", "12", "13", "14"}, "Таб.2 стр.15 гр.4",
+            "=", "Таб.2 сумма строк 1, 3, 5, 7, 8, 9, 12, 13, 14 по гр.4"),
+      total("30", "15", "5", {"1", "5", "9", "12", "13"}, "Таб.2 стр.15 гр.5", "=",
+            "Таб.2 сумма строк 1, 5, 9, 12, 13 по гр.5"),
+  };
+  return {.Heading = {"Таблица 2. \"Расходы по обязательному социальному страхованию на случай "
+                      "временной нетрудоспособности и в связи с материнством и расходы, "
+                      "осуществляемые в соответствии с законодательством Российской Федерации "
+                      "за счет межбюджетных трансфертов из федерального бюджета, "
+                      "предоставляемых бюджету Фонда социального страхования Российской "
+                      "Федерации\""},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T2ok").empty(); },
+          .Ratios = r};
+}
+
+namespace {
+
+// A pre-formatted label line: number, indicator and relation cells, the text compared with.
+std::string CheckLine(const std::string &No, const std::string &Indicator, const std::string &Rel,
+                      const std::string &Label) {
+  const auto right = [](std::string T, size_t W) {
+    return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
+  };
+  return right(No, 2) + "¦       ¦" + right(Indicator, 28) + "¦" + right(Rel, 2) + "¦" +
+         right(Label, 30) + "¦";
+}
+
+} // namespace
+
+TRatioSection Table3Ratios() {
+  const auto key = [](const std::string &Row, const std::string &Col) {
+    return "T3s" + Row + "c" + Col;
+  };
+  const auto nn = [](int No) { return StrPadLeft(StrOfInt(No), ' ', 2); };
+  const auto cell = [](const std::string &Row, const std::string &Col) {
+    return "Таблица 3 строка " + Row + " графа " + Col;
+  };
+  const auto atLeast0 = [=](int No, const std::string &Row) {
+    return TRatio{
+        .Rel = ">=",
+        .Rule = [=](const TRatioValues &v,
+                    TRatioCheck &c) { RatioCompare(c, v.Get(key(Row, "3")), "0", NumStrCompare); },
+        .PreLabel = {CheckLine(nn(No), cell(Row, "3"), ">=", "0")}};
+  };
+  // The total is its months, after the first quarter with the previous period's.
+  const auto months = [=](int No, const std::string &Row) {
+    std::vector<std::string> lines = {
+        CheckLine(nn(No), cell(Row, "3"), "= ", "а) Если расчет за 1-й квартал:")};
+    for (const std::string &l :
+         {std::string("таблица 3 сумма граф 4, 5, 6"), "по строке " + Row,
+          std::string("б) Если за другой период:"), "таблица 3 строка " + Row + " графа 3 за",
+          std::string("предыдущий отчетный период +"), "сумма граф 4, 5, 6 по строке " + Row})
+      lines.push_back(CheckLine("", "", "", l));
+    return TRatio{.Rel = "=",
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        std::string e = NumStrSum3(v.Get(key(Row, "4")), v.Get(key(Row, "5")),
+                                                   v.Get(key(Row, "6")));
+                        if (v.Get("ПЕР") != "03")
+                          e = NumStrAdd(e, v.Get("T3s" + Row + "B"));
+                        RatioCompare(c, v.Get(key(Row, "3")), e, NumStrCompare);
+                      },
+                  .PreLabel = lines};
+  };
+  const auto difference = [=](int No, const std::string &Col) {
+    return TRatio{
+        .Rel = "=",
+        .Rule =
+            [=](const TRatioValues &v, TRatioCheck &c) {
+              RatioCompare(
+                  c, v.Get(key("4", Col)),
+                  NumStrDiff3(v.Get(key("1", Col)), v.Get(key("2", Col)), v.Get(key("3", Col))),
+                  NumStrCompare);
+            },
+        .PreLabel = {CheckLine(nn(No), cell("4", Col), "= ", "(Стр.1 - Стр.2 - Стр.3) гр." + Col)}};
+  };
+  // Rows 5 to 7 are 0 unless the cipher is the row's own; row 8 unless table 3.1 holds rows.
+  const auto zero = [=](int No, const std::string &Row, std::vector<std::string> Labels,
+                        std::function<bool(const TRatioValues &)> Free) {
+    std::vector<std::string> lines = {CheckLine(nn(No), cell(Row, "3"), "= ", Labels[0])};
+    for (size_t i = 1; i < Labels.size(); ++i)
+      lines.push_back(CheckLine("", "", "", Labels[i]));
+    return TRatio{.Rel = "=",
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        if (Free(v))
+                          RatioNoCheck(c, v.Get(key(Row, "3")));
+                        else
+                          RatioCompare(c, v.Get(key(Row, "3")), "0", NumStrCompare);
+                      },
+                  .PreLabel = lines};
+  };
+  const auto cipher = [](const char *Code) {
+    return [Code](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")) == IntOfStr(Code); };
+  };
+  const auto belowRow4 = [=](int No, const std::string &Row) {
+    return TRatio{.Rel = "<=",
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        RatioCompare(c, v.Get(key(Row, "3")), v.Get("T3s4c3"), NumStrCompare);
+                      },
+                  .PreLabel = {CheckLine(nn(No), cell(Row, "3"), "<=", cell("4", "3"))}};
+  };
+  std::vector<TRatio> r;
+  for (int row = 1; row <= 4; ++row) {
+    r.push_back(atLeast0(2 * row - 1, StrOfInt(row)));
+    r.push_back(months(2 * row, StrOfInt(row)));
+  }
+  for (int col = 3; col <= 6; ++col)
+    r.push_back(difference(col + 6, StrOfInt(col)));
+  const std::vector<std::pair<std::vector<std::string>, std::function<bool(const TRatioValues &)>>>
+      zeros = {
+          {{"0, если \"Шифр страхователя,", "1-я часть\" НЕ=141"}, cipher("141")},
+          {{"0, если 1-я часть шифра НЕ=131"}, cipher("131")},
+          {{"0, если 1-я часть шифра НЕ=171"}, cipher("171")},
+          {{"0, если в Таб.3.1 нет записей"},
+           [](const TRatioValues &v) {
+             return !v.Get("R1T31ok").empty() && IntOfStr(v.Get(Table31RowsKey)) > 0;
+           }},
+      };
+  for (int row = 5; row <= 8; ++row) {
+    const int no = 13 + 4 * (row - 5);
+    const std::string rs = StrOfInt(row);
+    r.push_back(atLeast0(no, rs));
+    r.push_back(zero(no + 1, rs, zeros[size_t(row - 5)].first, zeros[size_t(row - 5)].second));
+    r.push_back(months(no + 2, rs));
+    r.push_back(belowRow4(no + 3, rs));
+  }
+  return {.Heading = {"Таблица 3. \"Расчет базы для начисления страховых взносов\""},
+          .Outer = HeadingR1,
+          .Ratios = r};
+}
+
+namespace {
+
+std::string PadL(const std::string &T, size_t W) {
+  return T.size() >= W ? T : std::string(W - T.size(), ' ') + T;
+}
+std::string PadR(const std::string &T, size_t W) {
+  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
+}
+// A further label line: only the text compared with.
+std::string MoreLine(const std::string &Label) {
+  return "  ¦       ¦" + std::string(28, ' ') + "¦  ¦" + PadR(Label, 30) + "¦";
+}
+std::string ShownLine(const std::string &Name, const std::string &Value) {
+  return "  ¦       ¦" + PadL(Name, 28) + "¦= ¦" + PadR(Value, 30) + "¦";
+}
+
+// The register date against the first of October of the previous year; an empty or invalid
+// date is early.
+struct TRegister {
+  std::string Date, Oct1;
+  bool Early;
+};
+TRegister RegisterOf(const TRatioValues &V) {
+  TRegister r{DateTextToYMD(StrTrim(V.Get("T42s5c3")), ""),
+              MonthStartYMD(IntOfStr(V.Get("ГОД")) - 1, 10, ""), false};
+  r.Early = r.Date < r.Oct1;
+  return r;
+}
+bool Cipher91(const TRatioValues &V) { return IntOfStr(V.Get("Шифр1")) == 91; }
+
+} // namespace
+
+TRatioSection Table31Ratios() {
+  // The citizenship code of every row, then in a second pass whether it is above 0 for a
+  // named person.
+  const auto each = [](const TRatioValues &v) {
+    std::vector<TRatioCheck> out;
+    const auto it = v.Lists.find("R1T31");
+    if (it == v.Lists.end())
+      return out;
+    const std::vector<std::vector<std::string>> &rows = it->second;
+    const auto cell = [](const std::vector<std::string> &Row, size_t Col) {
+      return Col < Row.size() ? Row[Col] : std::string();
+    };
+    const auto at = [](size_t N) { return "Таб.3.1 стр." + StrOfInt(int(N)) + " гр.5"; };
+    for (size_t n = 1; n <= rows.size(); ++n) {
+      const std::string code = cell(rows[n - 1], 5);
+      TRatioCheck c;
+      c.PreLabel = {"1 ¦       ¦" + PadR(at(n), 28) + "¦  ¦" +
+                    PadR("Выбирается из справочника", 30) + "¦"};
+      c.Values = {{code, "", std::string("ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИФРЫ)").substr(0, 30)}};
+      c.Passed = StrOfInt(IntOfStr(code)).size() == 3;
+      out.push_back(c);
+    }
+    for (size_t n = 1; n <= rows.size(); ++n) {
+      const std::vector<std::string> &row = rows[n - 1];
+      const std::string code = cell(row, 5);
+      TRatioCheck c;
+      c.Rel = ">";
+      c.PreLabel = {"2 ¦       ¦" + PadR(at(n), 28) + "¦> ¦" +
+                    PadR("0, если стр." + StrOfInt(int(n)) + " гр.2 > 0", 30) + "¦"};
+      if (StrTrim(cell(row, 0)).empty() && StrTrim(cell(row, 1)).empty() &&
+          StrTrim(cell(row, 2)).empty())
+        RatioNoCheck(c, code);
+      else
+        RatioCompare(c, code, "0", NumStrCompare);
+      out.push_back(c);
+    }
+    return out;
+  };
+  return {
+      .Heading = {"      Таблица 3.1. \"Сведения, об иностранных гражданах и лицах без       ¦",
+                  "        гражданства, временно пребывающих в Российской Федерации\"        ¦"},
+      .Outer = HeadingR1,
+      .When = [](const TRatioValues &v) { return !v.Get("R1T31ok").empty(); },
+      .Ratios = {{.Each = each}},
+      .Centred = false};
+}
+
+TRatioSection Table4Ratios() {
+  const auto key = [](const std::string &Row, const std::string &Col) {
+    return "T42s" + Row + "c" + Col;
+  };
+  // The cipher, the register date and the first of October under the check's own lines.
+  const auto dates = [](const TRatioValues &v, TRatioCheck &c) {
+    const TRegister r = RegisterOf(v);
+    c.PreLabel.push_back(ShownLine("Шифр", v.Get("Шифр1")));
+    c.PreLabel.push_back(ShownLine("Дата", YMDToDateText(r.Date, r.Date)));
+    c.PreLabel.push_back(ShownLine("01.10 предыдущего года", YMDToDateText(r.Oct1, r.Oct1)));
+  };
+  // Checked for cipher 091 only, and only for an early (or only a late) register date.
+  const auto dated = [=](const std::string &Rel, const std::string &Cell, bool Early,
+                         std::function<std::string(const TRatioValues &)> Expected,
+                         std::vector<std::string> Lines) {
+    return TRatio{.Rel = Rel,
+                  .Rule =
+                      [=](const TRatioValues &v, TRatioCheck &c) {
+                        dates(v, c);
+                        if (!Cipher91(v) || RegisterOf(v).Early != Early)
+                          RatioNoCheck(c, v.Get(Cell));
+                        else
+                          RatioCompare(c, v.Get(Cell), Expected(v), NumStrCompare);
+                      },
+                  .PreLabel = std::move(Lines)};
+  };
+  const auto fixed = [](const char *Value) {
+    return [Value](const TRatioValues &) { return std::string(Value); };
+  };
+  const std::vector<std::string> datedRegister = {MoreLine("дата в табл.4 стр.5 гр.3")};
+  const auto firstOf = [](const std::string &No, const std::string &Indicator,
+                          const std::string &Rel, const std::string &Label) {
+    return PadR(No, 2) + "¦       ¦" + PadL(Indicator, 28) + "¦" + PadR(Rel, 2) + "¦" +
+           PadR(Label, 30) + "¦";
+  };
+  const std::vector<std::string> title = {MoreLine("листа \"шифр страхователя, 1-я"),
+                                          MoreLine("часть\"=091 и дата в табл.4.")};
+  const auto join = [](std::vector<std::string> A, const std::vector<std::string> &B) {
+    A.insert(A.end(), B.begin(), B.end());
+    return A;
+  };
+  std::vector<TRatio> r;
+  for (const char *row : {"1", "2", "3"})
+    for (const char *col : {"3", "4"})
+      r.push_back({.Rel = "=",
+                   .Rule =
+                       [cell = key(row, col)](const TRatioValues &v, TRatioCheck &c) {
+                         if (Cipher91(v))
+                           RatioNoCheck(c, v.Get(cell));
+                         else
+                           RatioCompare(c, v.Get(cell), "0", NumStrCompare);
+                       },
+                   .PreLabel = {firstOf("1", std::string("Таб.4 стр.") + row + " гр." + col, "=",
+                                        "0, если \"Шифр, ч.1\" НЕ=091")}});
+  r.push_back(dated(">=", "T42s1c3", true, fixed("7"),
+                    join({firstOf("2", "Таб.4 стр.1 гр.3", ">=", "7, если \"Шифр, ч.1\"=091 и")},
+                         join(datedRegister, {MoreLine("< 01.10 пред. года")}))));
+  r.push_back(dated(">=", "T42s1c4", false, fixed("7"),
+                    join({firstOf("3", "Таб.4 стр.1 гр.4", ">=", "7, если \"Шифр, ч.1\"=091 и")},
+                         join(datedRegister, {MoreLine(">= 01.10 пред. года")}))));
+  r.push_back(dated(
+      "=", "T42s1c4", false, [](const TRatioValues &v) { return v.Get("ЧСЛ"); },
+      join({firstOf("4", "Таб.4 стр.1 гр.4", "= ", "\"Численность работников\","),
+            MoreLine("если \"Шифр, ч.1\"=091 и")},
+           join(datedRegister, {MoreLine(">= 01.10 пред. года")}))));
+  for (const char *row : {"2", "3"})
+    r.push_back(dated(">", key(row, "3"), true, fixed("0"),
+                      join({firstOf("5", std::string("Табл.4 стр.") + row + " гр.3", ">",
+                                    "0, если показатель титульного")},
+                           join(title, {MoreLine("стр.5 гр.3 < 01.10 пред. года")}))));
+  for (const char *row : {"2", "3"})
+    r.push_back(dated(">", key(row, "4"), false, fixed("0"),
+                      join({firstOf("6", std::string("Табл.4 стр.") + row + " гр.4", ">",
+                                    "0, если показатель титульного")},
+                           join(title, {MoreLine("стр.5 гр.3 >= 01.10 пред. года")}))));
+  for (const char *col : {"3", "4"})
+    r.push_back(
+        {.Rel = "<=",
+         .Rule =
+             [=](const TRatioValues &v, TRatioCheck &c) {
+               RatioCompare(c, v.Get(key("3", col)), v.Get(key("2", col)), NumStrCompare);
+             },
+         .PreLabel = {PadR("7", 2) + "¦       ¦" + PadL(std::string("Табл.4 стр.3 гр.") + col, 28) +
+                      "¦<=¦" + PadL(std::string("Табл.4 стр.2 гр.") + col, 30)}});
+  for (const char *col : {"3", "4"})
+    r.push_back(
+        {.Rel = "=",
+         .Rule =
+             [=](const TRatioValues &v, TRatioCheck &c) {
+               TRowCalc share;
+               share.Operands = {Plus(key("3", col))};
+               share.Denominator = {Plus(key("2", col))};
+               RatioCompare(c, v.Get(key("4", col)), RowCalcValue(share, v.Get), NumStrCompare);
+             },
+         .PreLabel = {PadR("8", 2) + "¦       ¦" + PadL(std::string("Табл.4 стр.4 гр.") + col, 28) +
+                          "¦= ¦" + PadL(std::string("Для таблицы 4 графы ") + col + ":", 30),
+                      MoreLine("((Стр.3 / Стр.2)*100)")}});
+  r.push_back(dated(">=", "T42s4c3", true, fixed("90"),
+                    join({"9 ¦       ¦Таблица 4 строка 4 графа 3  ¦>=¦90, если показатель "
+                          "титульного¦"},
+                         join(title, {MoreLine("стр.5 гр.3 < 01.10 пред. года")}))));
+  r.push_back(dated(">=", "T42s4c4", false, fixed("90"),
+                    join({"10¦       ¦Таблица 4 строка 4 графа 4  ¦>=¦90, если показатель "
+                          "титульного¦"},
+                         join(title, {MoreLine("стр.5 гр.3 >= 01.10 пред. года")}))));
+  // The register's date and entry: required for cipher 091, else empty.
+  for (const char *col : {"3", "4"})
+    r.push_back(
+        {.Rel = ":",
+         .Rule =
+             [=](const TRatioValues &v, TRatioCheck &c) {
+               c.PreLabel.push_back(ShownLine("Шифр", v.Get("Шифр1")));
+               const std::string t = StrTrim(v.Get(key("5", col)));
+               const bool required = Cipher91(v);
+               c.Values = {
+                   {t, ":",
+                    required ? "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ" : "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"}};
+               c.Passed = required != t.empty();
+             },
+         .PreLabel = {std::string("11¦       ¦Таблица 4 строка 5 графа ") + col +
+                          "  ¦: ¦ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО,¦",
+                      MoreLine("если показатель титульного"),
+                      MoreLine("листа \"шифр страхователя, 1-я"), MoreLine("часть\" <> 091"),
+                      MoreLine("ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ,"),
+                      MoreLine("если показатель титульного"),
+                      MoreLine("листа \"шифр страхователя, 1-я"), MoreLine("часть\" = 091")}});
+  return {.Heading = {" Таблица 4. \"Расчет соответствия условий на право применения "
+                      "пониженного ¦",
+                      "тарифа страховых взносов плательщиками страховых "
+                      "взносов(страхователями),¦",
+                      "  указанными в пункте 6 части 1 статьи 58 Федерального закона от 24 "
+                      "июля ¦",
+                      "2009 г. N 212-ФЗ.  Для организаций, осуществляющих деятельность в "
+                      "области¦",
+                      "                       информационных технологий\".                    "
+                      "   ¦"},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T42ok").empty(); },
+          .Ratios = r,
+          .Centred = false};
+}
+
+namespace {
+
+// A check of one cell: its lines, its relation and what it is compared with; checked only
+// when Applies says so (none: always).
+TRatio CellRatio(std::vector<std::string> Lines, const std::string &Rel, const std::string &Cell,
+                 std::function<std::string(const TRatioValues &)> Expected,
+                 std::function<bool(const TRatioValues &)> Applies = {}) {
+  return {.Rel = Rel,
+          .Rule =
+              [=](const TRatioValues &v, TRatioCheck &c) {
+                if (Applies && !Applies(v))
+                  RatioNoCheck(c, v.Get(Cell));
+                else
+                  RatioCompare(c, v.Get(Cell), Expected(v), NumStrCompare);
+              },
+          .PreLabel = std::move(Lines)};
+}
+
+std::function<std::string(const TRatioValues &)> Fixed(const char *Value) {
+  return [Value](const TRatioValues &) { return std::string(Value); };
+}
+
+// The share Part of Whole in per cent, as the row buttons compute it.
+std::string ShareOf(const std::string &Whole, const std::string &Part) {
+  TRowCalc share;
+  share.Operands = {Plus("p")};
+  share.Denominator = {Plus("w")};
+  return RowCalcValue(share, [&](const std::string &K) { return K == "p" ? Part : Whole; });
+}
+
+std::function<bool(const TRatioValues &)> CipherIs(int Code, bool Is) {
+  return [Code, Is](const TRatioValues &v) { return (IntOfStr(v.Get("Шифр1")) == Code) == Is; };
+}
+
+const std::string TitleLine2 = MoreLine("листа \"шифр страхователя, 1-я");
+
+} // namespace
+
+TRatioSection Table41Ratios() {
+  std::vector<TRatio> r;
+  for (const char *row : {"1", "2"})
+    r.push_back(CellRatio({std::string("1 ¦       ¦Таблица 4.1 строка ") + row +
+                               " графа 3¦= ¦0, если показатель титульного ¦",
+                           TitleLine2, MoreLine("часть\" НЕ=121")},
+                          "=", std::string("T43s") + row + "c3", Fixed("0"), CipherIs(121, false)));
+  for (const char *row : {"1", "2"})
+    r.push_back(CellRatio({std::string("2 ¦       ¦Таблица 4.1 строка ") + row +
+                               " графа 3¦> ¦0, если показатель титульного ¦",
+                           TitleLine2, MoreLine("часть\" = 121")},
+                          ">", std::string("T43s") + row + "c3", Fixed("0"), CipherIs(121, true)));
+  r.push_back(
+      CellRatio({"3 ¦       ¦Таблица 4.1 строка 2 графа 3¦<=¦Таблица 4.1 строка 1 графа 3  ¦"},
+                "<=", "T43s2c3", [](const TRatioValues &v) { return v.Get("T43s1c3"); }));
+  r.push_back(
+      CellRatio({"4 ¦       ¦Таблица 4.1 строка 3 графа 3¦= ¦Для таблицы 4.1 графы 3:      ¦",
+                 MoreLine("(стр.2 / стр.1)*100")},
+                "=", "T43s3c3",
+                [](const TRatioValues &v) { return ShareOf(v.Get("T43s1c3"), v.Get("T43s2c3")); }));
+  r.push_back(
+      CellRatio({"5 ¦       ¦Таблица 4.1 строка 3 графа 3¦>=¦70, если показатель титульного¦",
+                 TitleLine2, MoreLine("часть\" = 121")},
+                ">=", "T43s3c3", Fixed("70"), CipherIs(121, true)));
+  return {.Heading = {"Таблица 4.1. \"Расчет соответствия условий на право применения "
+                      "пониженного¦",
+                      "тарифа страховых взносов плательщиками страховых "
+                      "взносов(страхователями),¦",
+                      "  указанными в пункте 8 части 1 статьи 58 Федерального закона от 24 "
+                      "июля ¦",
+                      "                           2009 г. N 212-ФЗ\".                          "
+                      "  ¦"},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T43ok").empty(); },
+          .Ratios = r,
+          .Centred = false};
+}
+
+TRatioSection Table42Ratios() {
+  const auto key = [](const std::string &Row, const std::string &Col) {
+    return "T44s" + Row + "c" + Col;
+  };
+  const auto others = [key](const std::string &Col) {
+    return [key, Col](const TRatioValues &v) {
+      return NumStrSum3(v.Get(key("2", Col)), v.Get(key("3", Col)), v.Get(key("4", Col)));
+    };
+  };
+  std::vector<TRatio> r;
+  for (const char *row : {"1", "2", "3", "4"})
+    for (const char *col : {"3", "4"})
+      r.push_back(CellRatio({std::string("1 ¦       ¦Таблица 4.2 строка ") + row + " графа " + col +
+                                 "¦= ¦0, если показатель титульного ¦",
+                             TitleLine2, MoreLine("часть\" НЕ= 151")},
+                            "=", key(row, col), Fixed("0"), CipherIs(151, false)));
+  r.push_back(
+      CellRatio({"2 ¦       ¦Таблица 4.2 строка 1 графа 3¦> ¦0, если показатель титульного ¦",
+                 TitleLine2, MoreLine("часть\" = 151")},
+                ">", "T44s1c3", Fixed("0"), CipherIs(151, true)));
+  r.push_back(
+      CellRatio({"3 ¦       ¦Таблица 4.2 строка 1 графа 3¦>=¦Таб.4.2 графа 3: (Стр.2+3+4)  ¦"},
+                ">=", "T44s1c3", others("3")));
+  r.push_back(
+      CellRatio({"4 ¦       ¦Таблица 4.2 строка 1 графа 4¦>=¦Таб.4.2 графа 4: (Стр.2+3+4)  ¦"},
+                ">=", "T44s1c4", others("4")));
+  // The current period's figures stay empty until the year's report.
+  for (const char *row : {"1", "2", "3", "4"})
+    r.push_back(CellRatio({std::string("1 ¦       ¦Таблица 4.2 строка ") + row +
+                           " графа 4¦= ¦0, если расчет не за год      ¦"},
+                          "=", key(row, "4"), Fixed("0"),
+                          [](const TRatioValues &v) { return v.Get("ПЕР") != "12"; }));
+  const auto share = [key, others](const std::string &Col) {
+    return [key, Col, of = others(Col)](const TRatioValues &v) {
+      return ShareOf(v.Get(key("1", Col)), of(v));
+    };
+  };
+  r.push_back(
+      CellRatio({"6 ¦       ¦Таблица 4.2 строка 5 графа 3¦= ¦Для таблицы 4.2 графы 3:      ¦",
+                 MoreLine("((стр.2+3+4) / стр.1)*100")},
+                "=", "T44s5c3", share("3")));
+  r.push_back(
+      CellRatio({"7 ¦       ¦Таблица 4.2 строка 5 графа 3¦>=¦70, если показатель титульного¦",
+                 TitleLine2, MoreLine("часть\" = 151")},
+                ">=", "T44s5c3", Fixed("70"), CipherIs(151, true)));
+  r.push_back(
+      CellRatio({"8 ¦       ¦Таблица 4.2 строка 5 графа 4¦= ¦Для таблицы 4.2 графы 4:      ¦",
+                 MoreLine("((стр.2+3+4) / стр.1)*100")},
+                "=", "T44s5c4", share("4")));
+  return {.Heading = {"Таблица 4.2. \"Расчет соответствия условий на право применения "
+                      "пониженного¦",
+                      "тарифа страховых взносов плательщиками страховых "
+                      "взносов(страхователями),¦",
+                      " указанными в пункте 11 части 1 статьи 58 Федерального закона от 24 "
+                      "июля ¦",
+                      "           2009 г. N 212-ФЗ.  Для некоммерческих организаций\".        "
+                      "   ¦"},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T44ok").empty(); },
+          .Ratios = r,
+          .Centred = false};
+}
+
+TRatioSection Table43Ratios() {
+  // Each patent's code, years and dates, then the list's totals against table 3 row 7 and
+  // its number of rows against the cipher.
+  const auto each = [](const TRatioValues &v) {
+    std::vector<TRatioCheck> out;
+    const auto it = v.Lists.find("R1T45");
+    const std::vector<std::vector<std::string>> rows =
+        it == v.Lists.end() ? std::vector<std::vector<std::string>>{} : it->second;
+    const auto cell = [](const std::vector<std::string> &Row, size_t Col) {
+      return Col < Row.size() ? Row[Col] : std::string();
+    };
+    const auto shown = [](const std::string &Ymd) {
+      return Ymd.size() < 8 ? Ymd
+                            : Ymd.substr(6, 2) + "." + Ymd.substr(4, 2) + "." + Ymd.substr(0, 4);
+    };
+    const std::string year = v.Get("ГОД");
+    for (size_t n = 1; n <= rows.size(); ++n) {
+      const std::vector<std::string> &row = rows[n - 1];
+      const std::string at = " строка " + StrOfInt(int(n));
+      TRatioCheck code{"1", "Таб.4.3 гр.3" + at, "",
+                       "Должен принадлежать множеству кодов видов предпринимательской "
+                       "деятельности (номера подпунктов пункта 2 статьи 346.43 Налогового "
+                       "кодекса Российской Федерации), согласно 212-ФЗ от 24.07.2009 статья 58 "
+                       "часть 1 пункт 14"};
+      code.Values = {{cell(row, 2), "=", "ПРОВЕРКА СЧИТАЕТСЯ УСПЕШНОЙ"}};
+      out.push_back(code);
+      for (size_t col : {3u, 4u}) {
+        TRatioCheck y{"2", "Таб.4.3 гр." + StrOfInt(int(col) + 1) + at, "",
+                      "Принадлежит расчетному периоду"};
+        const std::string p = cell(row, col).substr(0, 4);
+        y.Values = {{p, "=", year}};
+        y.Passed = p == year;
+        out.push_back(y);
+      }
+      TRatioCheck dates{"3", "Таб.4.3 гр.5" + at, ">=", "Таб.4.3 гр.4" + at};
+      const std::string start = cell(row, 3), end = cell(row, 4);
+      dates.Values = {{shown(end), ">=", shown(start)}};
+      dates.Passed = end.empty() || end >= start;
+      out.push_back(dates);
+    }
+    const std::pair<size_t, const char *> totals[] = {{5, "6"}, {7, "7"}, {8, "8"}, {9, "9"}};
+    int no = 7;
+    for (const auto &[col, shownCol] : totals) {
+      std::string sum;
+      for (const std::vector<std::string> &row : rows)
+        sum = sum.empty() ? cell(row, col) : NumStrAdd(sum, cell(row, col));
+      TRatioCheck t{StrOfInt(no), std::string("Таб.4.3 \"Итого\" гр.") + shownCol, "=",
+                    "Таб.3 стр.7 гр." + StrOfInt(no - 4)};
+      RatioCompare(t, sum, v.Get("T3s7c" + StrOfInt(no - 4)), NumStrCompare);
+      out.push_back(t);
+      ++no;
+    }
+    const std::string count = StrOfInt(int(rows.size()));
+    const bool is171 = IntOfStr(v.Get("Шифр1")) == 171;
+    TRatioCheck none{"11", "Таб.4.3 количество строк по порядку", "=",
+                     "0, если расчет за 1-й квартал и \"Шифр ч.1\" НЕ= 171"};
+    if (v.Get("ПЕР") != "03" || is171)
+      RatioNoCheck(none, count);
+    else
+      RatioCompare(none, count, "0", NumStrCompare);
+    out.push_back(none);
+    TRatioCheck some{"12", "Таб.4.3 количество строк по порядку", ">",
+                     "0, если \"Шифр ч.1\" = 171"};
+    if (!is171)
+      RatioNoCheck(some, count);
+    else
+      RatioCompare(some, count, "0", NumStrCompare);
+    out.push_back(some);
+    return out;
+  };
+  return {.Heading = {"Таблица 4.3. \"Сведения, необходимые для применения пониженного тарифа "
+                      "страховых взносов плательщиками страховых взносов (страхователями), "
+                      "указанными в пункте 14 части 1 статьи 58 Федерального закона от 24 "
+                      "июля 2009 г. N 212-ФЗ\""},
+          .Outer = HeadingR1,
+          .When = [](const TRatioValues &v) { return !v.Get("R1T45ok").empty(); },
+          .Ratios = {{.Each = each}}};
+}
+
+TRatioSection Table5Ratios() {
+  // The form's rows 6, 7 and 8 are the cells of rows 7, 8 and 9.
+  const auto key = [](const char *Row, int Col) {
+    return std::string("T5s") + Row + "c" + StrOfInt(Col);
+  };
+  const auto nn = [](int No) { return PadR(StrOfInt(No), 2); };
+  // The indicator and the label each on two lines: the column under the indicator.
+  const auto twoLines = [nn](int No, const char *Row, const std::string &Rel, int Col,
+                             const std::string &Label, const std::string &Label2) {
+    return std::vector<std::string>{nn(No) + "¦       ¦Ф-4 табл. 5 строка " + Row + " графа  ¦" +
+                                        PadR(Rel, 2) + "¦" + PadR(Label, 30) + "¦",
+                                    "  ¦       ¦" + PadR(StrOfInt(Col), 28) + "¦  ¦" +
+                                        PadR(Label2, 30) + "¦"};
+  };
+  std::vector<TRatio> r;
+  int no = 0;
+  const std::vector<int> recipients = {3, 6, 9, 15};
+  for (int col : {3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) {
+    const std::string c = StrOfInt(col);
+    const auto both = [key, col](const TRatioValues &v) {
+      return NumStrAdd(v.Get(key("4", col)), v.Get(key("5", col)));
+    };
+    const bool counted = std::find(recipients.begin(), recipients.end(), col) != recipients.end();
+    r.push_back(CellRatio(twoLines(++no, "3", counted ? "<=" : "= ", col,
+                                   "Ф-4 табл. 5 сумма строк 4 и 5", "графы " + c),
+                          counted ? "<=" : "=", key("3", col), both));
+    if (!counted)
+      continue;
+    for (const char *row : {"4", "5"}) {
+      const std::string other = std::string("Ф-4 табл. 5 строка ") + row + " графа " + c;
+      ++no;
+      const std::vector<std::string> lines =
+          c.size() == 1 ? std::vector<std::string>{nn(no) + "¦       ¦" +
+                                                   PadR("Ф-4 табл. 5 строка 3 графа " + c, 28) +
+                                                   "¦>=¦" + PadR(other, 30) + "¦"}
+                        : twoLines(no, "3", ">=", col, other, "");
+      r.push_back(CellRatio(lines, ">=", key("3", col), [key, row, col](const TRatioValues &v) {
+        return v.Get(key(row, col));
+      }));
+    }
+  }
+  // Row 8, the total, by the rows it adds up.
+  struct TTotal {
+    int Col;
+    std::vector<const char *> Rows;
+    std::string Label, Label2;
+  };
+  const std::string of123 = "Ф-4 табл. 5 сумма строк 1, 2,";
+  std::vector<TTotal> totals = {{3, {"1", "2", "3", "7"}, of123, "3, 6 графы 3"},
+                                {5, {"1", "2", "3", "7", "8"}, of123, "3, 6, 7 графы 5"}};
+  for (int col : {6, 8, 9, 11})
+    totals.push_back({col, {"1", "2", "3"}, of123, "3 графы " + StrOfInt(col)});
+  for (int col : {12, 14})
+    totals.push_back({col, {"1"}, "Ф-4 табл. 5 строка 1 графа " + StrOfInt(col), ""});
+  for (int col : {15, 17})
+    totals.push_back({col, {"1", "2", "3"}, of123, "3 графы " + StrOfInt(col)});
+  for (int col : {18, 20})
+    totals.push_back({col, {"1", "2"}, "Ф-4 табл. 5 сумма строк 1 и 2", "графы " + StrOfInt(col)});
+  for (const TTotal &t : totals)
+    r.push_back(CellRatio(twoLines(++no, "8", "= ", t.Col, t.Label, t.Label2), "=", key("9", t.Col),
+                          [key, t](const TRatioValues &v) {
+                            std::string s = "0";
+                            for (const char *row : t.Rows)
+                              s = NumStrAdd(s, v.Get(key(row, t.Col)));
+                            return s;
+                          }));
+  return {
+      .Heading = {"     Таблица 5. \"Расшифровка выплат, произведенных за счет средств,      ¦",
+                  "                 финансируемых из федерального бюджета\"                  ¦"},
+      .Outer = HeadingR1,
+      .When = [](const TRatioValues &v) { return !v.Get("R1T5ok").empty(); },
+      .Ratios = r,
+      .Centred = false};
+}
+
+const char *const HeadingR2 =
+    "Раздел II. Расчет по начисленным, уплаченным страховым взносам на обязательное социальное "
+    "страхование от несчастных случаев на производстве и профессиональных заболеваний и "
+    "расходов на выплату страхового обеспечения";
+
+std::vector<TRatioSection> Tables8To10Ratios() {
+  // Cell A against the sum of Bs.
+  const auto sumOf = [](std::vector<const char *> Bs) {
+    return [Bs](const TRatioValues &v) {
+      std::string s = "0";
+      for (const char *b : Bs)
+        s = NumStrAdd(s, v.Get(b));
+      return s;
+    };
+  };
+  const auto t8 = [sumOf](const char *No, const char *Rel, const char *Cell,
+                          std::vector<const char *> Bs, const std::string &Row,
+                          const std::string &Col, const std::string &Label,
+                          const std::string &Label2) {
+    return CellRatio(
+        {PadR(No, 2) + "¦       ¦Ф-4 раздел 2 табл. 8 строки ¦" + PadR(Rel, 2) + "¦" +
+             PadR(Label, 30) + "¦",
+         "  ¦       ¦" + PadR(Row + " графы " + Col, 28) + "¦  ¦" + PadR(Label2, 30) + "¦"},
+        Rel, Cell, sumOf(std::move(Bs)));
+  };
+  const std::vector<TRatio> r8 = {
+      t8("1", ">=", "T8s1c3", {"T8s2c3", "T8s3c3"}, "1", "3", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (2, 3) графы 3"),
+      t8("2", ">=", "T8s1c4", {"T8s2c4", "T8s3c4"}, "1", "4", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (2, 3) графы 4"),
+      t8("3", ">=", "T8s4c3", {"T8s5c3", "T8s6c3"}, "4", "3", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (5, 6) графы 3"),
+      t8("4", ">=", "T8s4c4", {"T8s5c4", "T8s6c4"}, "4", "4", "Ф-4 раздел 2 табл. 8 сумма",
+         "строк (5, 6) графы 4"),
+      t8("5", ">=", "T8s7c3", {"T8s8c3"}, "7", "3", "Ф-4 раздел 2 табл. 8 строки 8", "графы 3"),
+      t8("6", ">=", "T8s7c4", {"T8s8c4"}, "7", "4", "Ф-4 раздел 2 табл. 8 строки 8", "графы 4"),
+      t8("7", "=", "T8s10c4", {"T8s1c4", "T8s4c4", "T8s7c4", "T8s9c4"}, "10", "4",
+         "Ф-4 раздел 2 табл. 8 сумма", "строк (1, 4, 7, 9) графы 4"),
+      t8("8", "<=", "T8s11c4", {"T8s10c4"}, "11", "4", "Ф-4 раздел 2 табл. 8 строки 10", "графы 4"),
+  };
+  const auto t9 = [sumOf](const char *No, const char *Rel, const char *Cell,
+                          std::vector<const char *> Bs, const std::string &Row,
+                          const std::string &Label, const std::string &Label2) {
+    return CellRatio({PadR(No, 2) + "¦       ¦Ф-4 раздел 2 табл. 9 строка ¦" + PadR(Rel, 2) + "¦" +
+                          PadR(Label, 30) + "¦",
+                      "  ¦       ¦" + PadR(Row + " графы 3", 28) + "¦  ¦" + PadR(Label2, 30) + "¦"},
+                     Rel, Cell, sumOf(std::move(Bs)));
+  };
+  const std::vector<TRatio> r9 = {
+      t9("1", "<=", "T9s2c3", {"T9s1c3"}, "2", "Ф-4 раздел 2 табл. 9 строки 1", "графы 3"),
+      t9("2", "=", "T9s4c3", {"T9s1c3", "T9s3c3"}, "4", "Ф-4 раздел 2 табл. 9 сумма",
+         "строк (1, 3) графы 3"),
+      t9("3", "<=", "T9s5c3", {"T9s4c3"}, "5", "Ф-4 раздел 2 табл. 9 строки 4", "графы 3"),
+  };
+  const std::string harmful = "Если показатель \"Численность работников, занятых на работах с "
+                              "вредными и (или) опасными производственными факторами\" ";
+  const std::vector<TRatio> r10 = {
+      CellRatio({"1 ¦       ¦Таб.10 стр.1 гр.3           ¦>=¦Таб.10 стр.1 гр.4             ¦"},
+                ">=", "T10s1k3", sumOf({"T10s1k4"})),
+      CellRatio({"2 ¦       ¦Таб.10 стр.1 гр.4           ¦>=¦Таб.10 стр.1 (гр.5 + гр.6)    ¦"},
+                ">=", "T10s1k4", sumOf({"T10s1k5", "T10s1k6"})),
+      CellRatio({"3 ¦       ¦Таб.10 стр.2 гр.7           ¦>=¦Таб.10 стр.2 гр.8             ¦"},
+                ">=", "T10s2k7", sumOf({"T10s2k8"})),
+      {"4", "Таб.10 стр.2 гр.7", "=", harmful + "=0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (!NumStrIsZero(v.Get("ВРУС")))
+           RatioNoCheck(c, v.Get("T10s2k7"));
+         else
+           RatioCompare(c, v.Get("T10s2k7"), "0", NumStrCompare);
+       }},
+      {"5", "Таб.10 стр.2 гр.7", ">", harmful + ">0:\r0",
+       [](const TRatioValues &v, TRatioCheck &c) {
+         if (NumStrCompare(v.Get("ВРУС"), "0") <= 0)
+           RatioNoCheck(c, v.Get("T10s2k7"));
+         else
+           RatioCompare(c, v.Get("T10s2k7"), "0", NumStrCompare);
+       }},
+  };
+  const auto present = [](const char *Tick) {
+    return [Tick](const TRatioValues &v) { return !v.Get(Tick).empty(); };
+  };
+  return {
+      {.Heading = {"      Таблица 8. \"Расходы по обязательному социальному страхованию       ¦",
+                   "  от несчастных случаев на производстве и профессиональных заболеваний\"  ¦"},
+       .Outer = HeadingR2,
+       .When = present("R2T8ok"),
+       .Ratios = r8,
+       .Centred = false},
+      {.Heading = {"   Таблица 9. \"Численность пострадавших (застрахованных) в связи со      ¦",
+                   "                 страховыми случаями в отчетном периоде\"                 ¦"},
+       .Outer = HeadingR2,
+       .When = present("R2T9ok"),
+       .Ratios = r9,
+       .Centred = false},
+      {.Heading = {"   Таблица 10. \"Сведения о результатах проведенной специальной оценки    ¦",
+                   "       условий труда и проведенных обязательных предварительных и        ¦",
+                   "      периодических медицинских осмотров работников на начало года\"      ¦"},
+       .Outer = HeadingR2,
+       .When = present("R2T10ok"),
+       .Ratios = r10,
+       .Centred = false},
+  };
+}
+
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
   const std::vector<TRatio> title = {

@@ -44,6 +44,30 @@ extern const char *const HeadingR1;
 // Table 1's checks: settlements, the balance and the contributions of each month at the rate of
 // the insurer's cipher within the tolerance of the headcount.
 TRatioSection Table1Ratios();
+// The check's value of the number of table 3.1's rows ("Rows" + the list's name).
+inline constexpr char Table31RowsKey[] = "RowsR1T31";
+// Table 2's checks, when it is present: its rows against each other and column 5 against
+// table 5; row 3 is 0 unless table 3.1 holds rows.
+TRatioSection Table2Ratios();
+// Table 3's checks: each row's total by its months and the previous period's, row 4 as rows 1
+// less 2 and 3, rows 5 to 8 within row 4 and 0 unless the cipher (or table 3.1) allows them.
+TRatioSection Table3Ratios();
+// Table 3.1's checks, when it is present: each row's citizenship code.
+TRatioSection Table31Ratios();
+// Table 4's checks, when it is present: the conditions of cipher 091 by the register date
+// against the first of October of the previous year.
+TRatioSection Table4Ratios();
+// Tables 4.1 and 4.2's checks, when present: the reduced rates of ciphers 121 and 151.
+TRatioSection Table41Ratios();
+TRatioSection Table42Ratios();
+// Table 4.3's checks, when present: each patent's years and dates, the list's totals
+// against table 3 row 7 and its rows against cipher 171.
+TRatioSection Table43Ratios();
+// Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
+TRatioSection Table5Ratios();
+// Section II's heading, and the checks of its tables 8, 9 and 10 when present.
+extern const char *const HeadingR2;
+std::vector<TRatioSection> Tables8To10Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.

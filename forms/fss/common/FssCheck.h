@@ -36,6 +36,8 @@ struct TRatioValues {
   std::vector<std::vector<std::string>> Rows = {};
   std::function<std::string(const std::vector<std::string> &Row, const std::string &Key)> RowGet =
       {};
+  // The edition's row lists by name: rows in list order, values in key order.
+  std::map<std::string, std::vector<std::vector<std::string>>> Lists = {};
 };
 
 // A row of an edition's table: its label cells and its rule, which fills the value rows and

@@ -85,7 +85,14 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
                       " и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
                       "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r");
   TFssCheck check;
-  check.Run(*E.Ratios, f2017::RatioValuesOf(R.ValuesByKey(), RowsOf(R)));
+  std::map<std::string, std::string> values = R.ValuesByKey();
+  // The checks see how many rows each list holds.
+  for (const auto &l : R.RowLists)
+    values["Rows" + l->Columns.Name] = StrOfInt(l->Store.Count());
+  TRatioValues v = f2017::RatioValuesOf(values, RowsOf(R));
+  for (const auto &l : R.RowLists)
+    v.Lists[l->Columns.Name] = l->Rows();
+  check.Run(*E.Ratios, v);
   return check.Show(Show);
 }
 

@@ -11,6 +11,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -196,6 +198,561 @@ TEST(FssCalc16bCheck, SectionHeadingOncePerList) {
   for (const std::string &l : check.Failed)
     failed += l + "\n";
   EXPECT_NE(failed.find("в) Если показатель"), std::string::npos);
+}
+
+// The 2016.07 edition checks table 2 only when it is present, column 5 against table 5 only
+// when that is present too, and row 3 only while table 3.1 is empty.
+TEST(FssCalc16bCheck, TableTwoAgainstItselfTableFiveAndTableThreeOne) {
+  const auto run = [](TValues V) {
+    fss::TFssCheck check;
+    check.Run(Ratios(), {.Get = GetOf(V)});
+    return check;
+  };
+  const auto lines = [](const fss::TFssCheck &C) {
+    std::string s;
+    for (const std::string &l : C.Failed)
+      s += l + "\n";
+    return s;
+  };
+  // Not ticked: no table 2 heading and no table 2 check, whatever it holds.
+  const fss::TFssCheck off = run({{"ПЕР", "09"}, {"T2s2c1", "5"}});
+  for (const std::vector<std::string> *list : {&off.Passed, &off.Failed})
+    for (const std::string &l : *list)
+      EXPECT_EQ(l.find("Таблица 2."), std::string::npos) << l;
+
+  struct TCase {
+    const char *Name;
+    TValues Values;
+    const char *No; // the check looked at
+    bool Passed;
+    const char *Expected; // what it is compared with
+  };
+  const TCase cases[] = {
+      {"table 5 absent: its column 5 reads empty",
+       {{"T2s1c5", "10.00"}, {"T5s1c5", "10.00"}},
+       "1",
+       false,
+       ""},
+      {"table 5 present",
+       {{"R1T5ok", "1"}, {"T2s1c5", "10.00"}, {"T5s1c5", "10.00"}},
+       "1",
+       true,
+       "10.00"},
+      {"table 5 row 6 is its cell 7",
+       {{"R1T5ok", "1"}, {"T2s12c5", "4.00"}, {"T5s6c5", "4.00"}, {"T5s7c5", "3.00"}},
+       "26",
+       false,
+       "3.00"},
+      {"row 2 above row 1", {{"T2s2c3", "3"}, {"T2s1c3", "2"}}, "3", false, "2"},
+      {"row 3 without table 3.1", {{"T2s3c1", "1"}}, "6", false, "0"},
+      {"row 3 with table 3.1 ticked but empty",
+       {{"T2s3c1", "1"}, {"R1T31ok", "1"}, {fss::f2016::Table31RowsKey, "0"}},
+       "6",
+       false,
+       "0"},
+      {"row 3 with table 3.1 rows",
+       {{"T2s3c1", "1"}, {"R1T31ok", "1"}, {fss::f2016::Table31RowsKey, "2"}},
+       "6",
+       true,
+       fss::RatioNoCheckText},
+      {"recipients below row 10", {{"T2s9c1", "1"}, {"T2s10c1", "2"}}, "18", false, "2"},
+      {"row 9 column 5 the sum of rows 10 and 11",
+       {{"T2s9c5", "5.00"}, {"T2s10c5", "2.00"}, {"T2s11c5", "3.00"}},
+       "22",
+       true,
+       "5.00"},
+      {"row 13 zero while row 12 is", {{"T2s13c5", "1.00"}}, "27", false, "0"},
+      {"row 13 free while row 12 is not",
+       {{"T2s12c5", "1.00"}, {"T2s13c5", "1.00"}},
+       "27",
+       true,
+       fss::RatioNoCheckText},
+      {"row 15 column 4 leaves rows 2, 4 and 6 out",
+       {{"T2s15c4", "6.00"}, {"T2s1c4", "1.00"}, {"T2s2c4", "9.00"}, {"T2s14c4", "5.00"}},
+       "29",
+       true,
+       "6.00"},
+      {"row 15 column 5",
+       {{"T2s15c5", "6.00"}, {"T2s1c5", "1.00"}, {"T2s13c5", "2.00"}},
+       "30",
+       false,
+       "3.00"},
+  };
+  const fss::TRatioSection table2 = fss::f2016::Table2Ratios();
+  for (const TCase &c : cases) {
+    TValues v = c.Values;
+    v["R1T2ok"] = "1";
+    const auto it = std::find_if(table2.Ratios.begin(), table2.Ratios.end(),
+                                 [&c](const fss::TRatio &R) { return R.No == c.No; });
+    ASSERT_NE(it, table2.Ratios.end()) << c.Name;
+    fss::TRatioCheck check{it->No, it->Indicator, it->Rel};
+    it->Rule({.Get = GetOf(v)}, check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    ASSERT_EQ(check.Values.size(), 1u) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  // Ticked, the edition writes table 2 under section I and its own heading.
+  const fss::TFssCheck on = run({{"ПЕР", "09"}, {"R1T2ok", "1"}, {"T2s2c1", "5"}});
+  EXPECT_NE(lines(on).find("Таблица 2. \"Расходы"), std::string::npos);
+  EXPECT_NE(lines(on).find("Таб.2 стр.2 гр.1"), std::string::npos);
+}
+
+// The 2016.07 edition's table 3: totals by months (and the previous period after the first
+// quarter), row 4 as the difference, rows 5 to 8 free only for their own cipher or table 3.1.
+TEST(FssCalc16bCheck, TableThreeByMonthsCipherAndTableThreeOne) {
+  const fss::TRatioSection table3 = fss::f2016::Table3Ratios();
+  ASSERT_EQ(table3.Ratios.size(), 28u);
+  // The check whose first label line begins with its two-character number.
+  const auto checkOf = [&table3](const std::string &NN, const TValues &V) {
+    for (const fss::TRatio &r : table3.Ratios)
+      if (r.PreLabel[0].starts_with(NN + "¦")) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule({.Get = GetOf(V)}, c);
+        return c;
+      }
+    ADD_FAILURE() << NN;
+    return fss::TRatioCheck{};
+  };
+  struct TCase {
+    const char *Name, *NN;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TValues months = {{"T3s1c3", "60.00"},
+                          {"T3s1c4", "10.00"},
+                          {"T3s1c5", "20.00"},
+                          {"T3s1c6", "30.00"},
+                          {"T3s1B", "5.00"}};
+  const auto with = [](TValues V, const std::string &K, const std::string &Value) {
+    V[K] = Value;
+    return V;
+  };
+  const TCase cases[] = {
+      {"first quarter: the months alone", " 2", with(months, "ПЕР", "03"), true, "60.00"},
+      {"later: the previous period added", " 2", with(months, "ПЕР", "09"), false, "65.00"},
+      {"row 4 column 5",
+       "11",
+       {{"T3s4c5", "4.00"}, {"T3s1c5", "10.00"}, {"T3s2c5", "3.00"}, {"T3s3c5", "2.00"}},
+       false,
+       "5.00"},
+      {"row 5 of another cipher", "14", {{"Шифр1", "071"}, {"T3s5c3", "1.00"}}, false, "0"},
+      {"row 5 of cipher 141",
+       "14",
+       {{"Шифр1", "141"}, {"T3s5c3", "1.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"row 6 of cipher 131",
+       "18",
+       {{"Шифр1", "131"}, {"T3s6c3", "1.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"row 7 of cipher 131", "22", {{"Шифр1", "131"}, {"T3s7c3", "1.00"}}, false, "0"},
+      {"row 8 without table 3.1 rows", "26", {{"R1T31ok", "1"}, {"T3s8c3", "1.00"}}, false, "0"},
+      {"row 8 with table 3.1 rows",
+       "26",
+       {{"R1T31ok", "1"}, {fss::f2016::Table31RowsKey, "1"}, {"T3s8c3", "1.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"row 8 above row 4", "28", {{"T3s8c3", "2.00"}, {"T3s4c3", "1.00"}}, false, "1.00"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = checkOf(c.NN, c.Values);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    ASSERT_EQ(check.Values.size(), 1u) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  // Every label line is the 74 characters of the frame; the sum block has seven.
+  for (const fss::TRatio &r : table3.Ratios)
+    for (const std::string &l : r.PreLabel)
+      EXPECT_EQ(l.size(), 74u) << l;
+  EXPECT_EQ(checkOf("15", {}).PreLabel.size(), 7u);
+  EXPECT_EQ(checkOf("15", {}).PreLabel[6].substr(43), "сумма граф 4, 5, 6 по строке 5¦");
+}
+
+// The 2016.07 edition's table 4: the register date against the first of October of the
+// previous year picks which of the cipher 091 conditions apply; the share is row 3 of row 2.
+TEST(FssCalc16bCheck, TableFourByTheRegisterDate) {
+  const fss::TRatioSection table4 = fss::f2016::Table4Ratios();
+  // Every check whose first line begins with Begins, in order.
+  const auto checksOf = [&table4](const std::string &Begins, const TValues &V) {
+    std::vector<fss::TRatioCheck> out;
+    for (const fss::TRatio &r : table4.Ratios)
+      if (r.PreLabel[0].starts_with(Begins)) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule({.Get = GetOf(V)}, c);
+        out.push_back(c);
+      }
+    EXPECT_FALSE(out.empty()) << Begins;
+    return out;
+  };
+  const TValues early = {{"ГОД", "2016"},      {"Шифр1", "091"},    {"T42s5c3", "30.09.2015"},
+                         {"T42s1c3", "5"},     {"T42s1c4", "5"},    {"ЧСЛ", "5"},
+                         {"T42s4c3", "80.00"}, {"T42s4c4", "80.00"}};
+  TValues late = early;
+  late["T42s5c3"] = "01.10.2015";
+  struct TCase {
+    const char *Name, *Begins;
+    const TValues *Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"early: nine months at least 7", "2 ", &early, false, "7"},
+      {"early: the period free", "3 ", &early, true, fss::RatioNoCheckText},
+      {"early: share of the nine months", "9 ", &early, false, "90"},
+      {"early: share of the period free", "10", &early, true, fss::RatioNoCheckText},
+      {"late: nine months free", "2 ", &late, true, fss::RatioNoCheckText},
+      {"late: the period at least 7", "3 ", &late, false, "7"},
+      {"late: the period's headcount", "4 ", &late, true, "5"},
+      {"late: share of the period", "10", &late, false, "90"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = checksOf(c.Begins, *c.Values)[0];
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  // The date lines show the cipher, the date and the first of October.
+  const std::vector<std::string> lines = checksOf("2 ", late)[0].PreLabel;
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[4].find("01.10.2015"), std::string::npos);
+  EXPECT_NE(lines[5].find("01.10.2015"), std::string::npos);
+  // An empty register date is early.
+  TValues empty = early;
+  empty.erase("T42s5c3");
+  EXPECT_EQ(checksOf("2 ", empty)[0].Values[0].Expected, std::string("7"));
+
+  // Rows 1 to 3 are 0 unless the cipher is 091.
+  for (const fss::TRatioCheck &c : checksOf("1 ", {{"Шифр1", "071"}, {"T42s2c4", "3"}}))
+    EXPECT_EQ(c.Passed, c.Values[0].Value.empty()) << c.PreLabel[0];
+  for (const fss::TRatioCheck &c : checksOf("1 ", {{"Шифр1", "091"}, {"T42s2c4", "3"}}))
+    EXPECT_TRUE(c.Passed) << c.PreLabel[0];
+
+  struct TShare {
+    const char *Row2, *Row3, *Share;
+  };
+  for (const TShare &s :
+       {TShare{"0", "0", "0.00"}, TShare{"0", "5", "100.00"}, TShare{"200", "150", "75.00"}}) {
+    const auto c = checksOf("8 ", {{"T42s2c3", s.Row2}, {"T42s3c3", s.Row3}})[0];
+    EXPECT_EQ(c.Values[0].Expected, s.Share) << s.Row2 << " " << s.Row3;
+  }
+
+  // The register's fields: required for 091, to be left empty otherwise.
+  const auto entry = checksOf("11", {{"Шифр1", "091"}, {"T42s5c4", "12"}});
+  ASSERT_EQ(entry.size(), 2u);
+  EXPECT_FALSE(entry[0].Passed);
+  EXPECT_EQ(entry[0].Values[0].Expected, "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ");
+  EXPECT_TRUE(entry[1].Passed);
+  const auto other = checksOf("11", {{"Шифр1", "071"}, {"T42s5c4", "12"}});
+  EXPECT_TRUE(other[0].Passed);
+  EXPECT_FALSE(other[1].Passed);
+  EXPECT_EQ(other[1].Values[0].Expected, "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО");
+  // Not ticked, the edition writes none of it.
+  fss::TFssCheck check;
+  check.Run(Ratios(), {.Get = GetOf({{"ПЕР", "09"}, {"T42s5c4", "12"}})});
+  for (const std::string &l : check.Failed)
+    EXPECT_EQ(l.find("Таблица 4 строка 5"), std::string::npos) << l;
+}
+
+// The 2016.07 edition's table 3.1: every row's citizenship code is three digits, then (for a
+// named person) above 0.
+TEST(FssCalc16bCheck, TableThreeOneCitizenshipOfEachRow) {
+  const fss::TRatioSection t31 = fss::f2016::Table31Ratios();
+  ASSERT_EQ(t31.Ratios.size(), 1u);
+  fss::TRatioValues v{.Get = GetOf({{"R1T31ok", "1"}})};
+  v.Lists["R1T31"] = {{"Иванов", "", "", "", "", "051"},
+                      {"", "", "", "", "", "999"},
+                      {"", "Петр", "", "", "", ""},
+                      {"", "", "", "", "", ""}};
+  const std::vector<fss::TRatioCheck> c = t31.Ratios[0].Each(v);
+  ASSERT_EQ(c.size(), 8u);
+  // First pass: the length of the code's number ("051" reads as 51).
+  const bool length[] = {false, true, false, false};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(c[i].Passed, length[i]) << i;
+    EXPECT_TRUE(c[i].PreLabel[0].starts_with("1 ")) << i;
+    EXPECT_EQ(c[i].Values[0].Expected, "ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИ");
+  }
+  EXPECT_NE(c[2].PreLabel[0].find("Таб.3.1 стр.3 гр.5"), std::string::npos);
+  // Second pass: a row without a name is free.
+  const bool above[] = {true, true, false, true};
+  const char *expected[] = {"0", fss::RatioNoCheckText, "0", fss::RatioNoCheckText};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(c[4 + i].Passed, above[i]) << i;
+    EXPECT_EQ(c[4 + i].Values[0].Expected, expected[i]) << i;
+  }
+  EXPECT_NE(c[4].PreLabel[0].find("0, если стр.1 гр.2 > 0"), std::string::npos);
+  for (const fss::TRatioCheck &check : c)
+    EXPECT_EQ(check.PreLabel[0].size(), 74u) << check.PreLabel[0];
+  // Not ticked, none of it is written.
+  fss::TFssCheck check;
+  v.Get = GetOf({{"ПЕР", "09"}});
+  check.Run(Ratios(), v);
+  for (const std::string &l : check.Failed)
+    EXPECT_EQ(l.find("Таб.3.1 стр."), std::string::npos) << l;
+}
+
+// The 2016.07 edition's tables 4.1 and 4.2: the reduced rates of ciphers 121 and 151, their
+// shares, and table 4.2's current period left empty before the year's report.
+TEST(FssCalc16bCheck, TablesFourOneAndFourTwoByTheCipher) {
+  struct TCase {
+    const char *Name;
+    fss::TRatioSection (*Table)();
+    size_t Index; // the check, in the table's order
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"4.1 row 1 of another cipher",
+       fss::f2016::Table41Ratios,
+       0,
+       {{"T43s1c3", "5.00"}},
+       false,
+       "0"},
+      {"4.1 row 1 of cipher 121",
+       fss::f2016::Table41Ratios,
+       0,
+       {{"Шифр1", "121"}, {"T43s1c3", "5.00"}},
+       true,
+       fss::RatioNoCheckText},
+      {"4.1 row 2 above 0 for 121", fss::f2016::Table41Ratios, 3, {{"Шифр1", "121"}}, false, "0"},
+      {"4.1 share",
+       fss::f2016::Table41Ratios,
+       5,
+       {{"T43s1c3", "200"}, {"T43s2c3", "150"}, {"T43s3c3", "75.00"}},
+       true,
+       "75.00"},
+      {"4.1 share of nothing", fss::f2016::Table41Ratios, 5, {{"T43s2c3", "5"}}, false, "100.00"},
+      {"4.1 at least 70 for 121",
+       fss::f2016::Table41Ratios,
+       6,
+       {{"Шифр1", "121"}, {"T43s3c3", "69.99"}},
+       false,
+       "70"},
+      {"4.2 row 4 column 4 of another cipher",
+       fss::f2016::Table42Ratios,
+       7,
+       {{"T44s4c4", "1"}},
+       false,
+       "0"},
+      {"4.2 row 1 above the others",
+       fss::f2016::Table42Ratios,
+       9,
+       {{"T44s1c3", "5"}, {"T44s2c3", "2"}, {"T44s3c3", "2"}, {"T44s4c3", "2"}},
+       false,
+       "6"},
+      {"4.2 period empty before the year",
+       fss::f2016::Table42Ratios,
+       11,
+       {{"ПЕР", "09"}, {"T44s1c4", "1"}},
+       false,
+       "0"},
+      {"4.2 period filled in the year",
+       fss::f2016::Table42Ratios,
+       11,
+       {{"ПЕР", "12"}, {"T44s1c4", "1"}},
+       true,
+       fss::RatioNoCheckText},
+      {"4.2 share of column 4",
+       fss::f2016::Table42Ratios,
+       17,
+       {{"T44s1c4", "200"}, {"T44s2c4", "100"}, {"T44s3c4", "50"}, {"T44s5c4", "75.00"}},
+       true,
+       "75.00"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioSection t = c.Table();
+    ASSERT_LT(c.Index, t.Ratios.size()) << c.Name;
+    const fss::TRatio &r = t.Ratios[c.Index];
+    fss::TRatioCheck check{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule({.Get = GetOf(c.Values)}, check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected, c.Expected) << c.Name;
+  }
+  for (auto table : {fss::f2016::Table41Ratios, fss::f2016::Table42Ratios}) {
+    const fss::TRatioSection t = table();
+    for (const fss::TRatio &r : t.Ratios)
+      for (const std::string &l : r.PreLabel)
+        EXPECT_EQ(l.size(), 74u) << l;
+    for (const std::string &l : t.Heading)
+      EXPECT_EQ(l.size(), 74u) << l;
+  }
+  EXPECT_EQ(fss::f2016::Table42Ratios().Ratios.size(), 18u);
+}
+
+// The 2016.07 edition's table 5: row 3 by rows 4 and 5 (recipients at most their sum, at least
+// each), row 8 the total of its rows, read from the cells of rows 7, 8 and 9.
+TEST(FssCalc16bCheck, TableFiveRowsThreeAndEight) {
+  const fss::TRatioSection t5 = fss::f2016::Table5Ratios();
+  ASSERT_EQ(t5.Ratios.size(), 32u);
+  const auto run = [&t5](size_t No, const TValues &V) {
+    const fss::TRatio &r = t5.Ratios[No - 1];
+    fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule({.Get = GetOf(V)}, c);
+    EXPECT_TRUE(c.PreLabel[0].starts_with(StrPadRight(StrOfInt(int(No)), ' ', 2) + "¦"))
+        << c.PreLabel[0];
+    return c;
+  };
+  // Every cell empty: all pass.
+  for (size_t no = 1; no <= 32; ++no)
+    EXPECT_TRUE(run(no, {}).Passed) << no;
+  for (const fss::TRatio &r : t5.Ratios)
+    for (const std::string &l : r.PreLabel)
+      EXPECT_EQ(l.size(), 74u) << l;
+  struct TCase {
+    const char *Name;
+    size_t No;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"recipients at most rows 4 and 5",
+       1,
+       {{"T5s3c3", "4"}, {"T5s4c3", "1"}, {"T5s5c3", "2"}},
+       false,
+       "3"},
+      {"recipients at least row 5", 18, {{"T5s3c15", "1"}, {"T5s5c15", "2"}}, false, "2"},
+      {"days the sum of rows 4 and 5",
+       4,
+       {{"T5s3c4", "3"}, {"T5s4c4", "1"}, {"T5s5c4", "2"}},
+       true,
+       "3"},
+      {"row 8 of column 5 with rows 6 and 7",
+       22,
+       {{"T5s9c5", "5.00"}, {"T5s1c5", "1.00"}, {"T5s7c5", "2.00"}, {"T5s8c5", "2.00"}},
+       true,
+       "5.00"},
+      {"row 8 of column 3 leaves row 7 out", 21, {{"T5s9c3", "2"}, {"T5s8c3", "2"}}, false, "0"},
+      {"row 8 of column 12 is row 1",
+       27,
+       {{"T5s9c12", "2"}, {"T5s1c12", "2"}, {"T5s2c12", "9"}},
+       true,
+       "2"},
+      {"row 8 of column 20 rows 1 and 2", 32, {{"T5s9c20", "2"}, {"T5s1c20", "1"}}, false, "1"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = run(c.No, c.Values);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(NumStrCompare(check.Values[0].Expected, c.Expected), 0)
+        << c.Name << ": " << check.Values[0].Expected;
+  }
+}
+
+// The 2016.07 edition's table 4.3: each patent's years and dates, the list's totals against
+// table 3 row 7 and the number of patents against cipher 171.
+TEST(FssCalc16bCheck, TableFourThreePatentsTotalsAndCipher) {
+  const fss::TRatioSection t = fss::f2016::Table43Ratios();
+  ASSERT_EQ(t.Ratios.size(), 1u);
+  fss::TRatioValues v{
+      .Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "03"}, {"T3s7c3", "300.00"}, {"T3s7c4", "10.00"}})};
+  // Number, kind, code, start, end, total, previous, three months.
+  v.Lists["R1T45"] = {{"1", "", "5", "20160101", "", "100.00", "", "10.00", "", ""},
+                      {"2", "", "6", "20150301", "20160201", "200.00", "", "", "", ""},
+                      {"3", "", "7", "20160501", "20160401", "", "", "", "", ""}};
+  const std::vector<fss::TRatioCheck> c = t.Ratios[0].Each(v);
+  ASSERT_EQ(c.size(), 18u);
+  // Per patent: the code, the start and end years, the end not before the start.
+  // An empty end has no year but is not before the start.
+  const bool passed[] = {true, true, false, true, true, false, true, true, true, true, true, false};
+  for (size_t i = 0; i < 12; ++i)
+    EXPECT_EQ(c[i].Passed, passed[i]) << i << " " << c[i].Indicator;
+  EXPECT_EQ(c[0].Values[0].Expected, "ПРОВЕРКА СЧИТАЕТСЯ УСПЕШНОЙ");
+  EXPECT_EQ(c[11].Values[0].Value, "01.04.2016");
+  EXPECT_EQ(c[11].Values[0].Expected, "01.05.2016");
+  EXPECT_EQ(c[5].Values[0].Value, "2015");
+  // Totals: column 6 and the first month match table 3 row 7, the others are 0 on both sides.
+  for (size_t i = 12; i < 16; ++i)
+    EXPECT_TRUE(c[i].Passed) << c[i].Indicator;
+  EXPECT_EQ(c[12].No, "7");
+  // First quarter, not cipher 171: patents are not expected.
+  EXPECT_FALSE(c[16].Passed);
+  EXPECT_EQ(c[17].Values[0].Expected, fss::RatioNoCheckText);
+  // Cipher 171 without patents fails the last.
+  fss::TRatioValues empty{.Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "09"}, {"Шифр1", "171"}})};
+  const std::vector<fss::TRatioCheck> e = t.Ratios[0].Each(empty);
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[4].Values[0].Expected, fss::RatioNoCheckText);
+  EXPECT_FALSE(e[5].Passed);
+}
+
+// The 2016.07 edition's tables 8 to 10 under section II's heading, each when present.
+TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
+  const std::vector<fss::TRatioSection> t = fss::f2016::Tables8To10Ratios();
+  ASSERT_EQ(t.size(), 3u);
+  ASSERT_EQ(t[0].Ratios.size(), 8u);
+  ASSERT_EQ(t[1].Ratios.size(), 3u);
+  ASSERT_EQ(t[2].Ratios.size(), 5u);
+  struct TCase {
+    const char *Name;
+    size_t Table, Index;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"8: row 1 at least rows 2 and 3",
+       0,
+       0,
+       {{"T8s1c3", "4"}, {"T8s2c3", "2"}, {"T8s3c3", "3"}},
+       false,
+       "5"},
+      {"8: row 10 the sum of 1, 4, 7, 9",
+       0,
+       6,
+       {{"T8s10c4", "10"}, {"T8s1c4", "1"}, {"T8s4c4", "2"}, {"T8s7c4", "3"}, {"T8s9c4", "4"}},
+       true,
+       "10"},
+      {"9: row 4 rows 1 and 3",
+       1,
+       1,
+       {{"T9s4c3", "2"}, {"T9s1c3", "1"}, {"T9s3c3", "2"}},
+       false,
+       "3"},
+      {"10: no harmful work, row 2 column 7 is 0", 2, 3, {{"T10s2k7", "1"}}, false, "0"},
+      {"10: harmful work, the zero check is free",
+       2,
+       3,
+       {{"ВРУС", "2"}, {"T10s2k7", "1"}},
+       true,
+       fss::RatioNoCheckText},
+      {"10: no harmful work, the above-0 check is free",
+       2,
+       4,
+       {{"ВРУС", "0"}},
+       true,
+       fss::RatioNoCheckText},
+      {"10: harmful work needs row 2 column 7", 2, 4, {{"ВРУС", "2"}}, false, "0"},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatio &r = t[c.Table].Ratios[c.Index];
+    fss::TRatioCheck check{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule({.Get = GetOf(c.Values)}, check);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(NumStrCompare(check.Values[0].Expected, c.Expected), 0)
+        << c.Name << ": " << check.Values[0].Expected;
+    EXPECT_EQ(check.Values[0].Expected == fss::RatioNoCheckText,
+              std::string(c.Expected) == fss::RatioNoCheckText)
+        << c.Name;
+  }
+  for (const fss::TRatioSection &s : t) {
+    for (const fss::TRatio &r : s.Ratios)
+      for (const std::string &l : r.PreLabel)
+        EXPECT_EQ(l.size(), 74u) << l;
+    for (const std::string &l : s.Heading)
+      EXPECT_EQ(l.size(), 74u) << l;
+  }
+  // In the edition: section II's heading once, only over a present table.
+  fss::TFssCheck check;
+  check.Run(Ratios(),
+            {.Get = GetOf({{"ПЕР", "09"}, {"R2T9ok", "1"}, {"T9s2c3", "5"}, {"T10s1k4", "5"}})});
+  std::string failed;
+  for (const std::string &l : check.Failed)
+    failed += l + "\n";
+  EXPECT_NE(failed.find("Раздел II."), std::string::npos);
+  EXPECT_NE(failed.find("Таблица 9."), std::string::npos);
+  EXPECT_EQ(failed.find("Таблица 10."), std::string::npos);
 }
 
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
