@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc16b/Tables.h"
+#include "forms/fss/common/FssHost.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -110,31 +111,7 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20170215";
-  e.LogPrefix = "FssCalc16b: ";
-  e.VersionLine = kit::TVersionLine::Quoted;
-  e.PrintFile = "FSS4.RTF";
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
-  // The address directory is loaded quietly: the window works without address entry.
-  e.Modules = {kit::HostAddrDir08a(true, false)};
-  e.ProductFolders = {"Ordel/Data", "Vesk10/Data"};
-  e.RecordMake = [] {
-    return kit::SettingsRecordMake("Основные",
-                                   {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
-  };
-  e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
-  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
-    UiAppEnsure();
-    fss::TFssReport form(HostOf(), ReportEdition(), static_cast<TLxIni &>(Record), Values);
-    return form.RunReport();
-  };
-  const TKindHooks hooks =
-      KindHooks(KindChanges(), [HostOf] { return HostOf().Globals().FileMain; });
-  e.ChangeList = hooks.VeveChangePossible;
-  e.Change = hooks.VeveChange;
-  return e;
+  return fss::FssHostEdition("20170215", "FssCalc16b: ", HostOf, ReportEdition, KindChanges());
 }
 
 } // namespace fsscalc16b

@@ -5,6 +5,7 @@
 #include "forms/fss/FssCalc17b/Print.h"
 #include "forms/fss/FssCalc17b/Split.h"
 #include "forms/fss/FssCalc17b/Tables.h"
+#include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssNextPeriod.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
@@ -23,8 +24,6 @@
 namespace fsscalc17b {
 
 namespace {
-
-const char *const CardCode = "Основные";
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e;
@@ -79,15 +78,10 @@ const fss::TFssEdition &ReportEdition() {
   return e;
 }
 
-std::unique_ptr<TLxBUse> RecordMake() {
-  return kit::SettingsRecordMake(CardCode,
-                                 {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
-}
+std::unique_ptr<TLxBUse> RecordMake() { return fss::FssRecordMake(); }
 
 bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
-  UiAppEnsure();
-  fss::TFssReport form(Host, ReportEdition(), static_cast<TLxIni &>(Record), Values);
-  return form.RunReport();
+  return fss::FssReportRun(Host, ReportEdition(), Record, Values);
 }
 
 void SplitRun(fss::TFssReport &Report) {

@@ -1,0 +1,31 @@
+#pragma once
+// What every Form-4 edition's host row holds alike: Orgs08a kept as the organisation
+// catalogue, the address directory loaded quietly, the products' folders, the settings record
+// of the sender and the document, FSS4.RTF and the report window over the edition's table.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+
+#include <memory>
+#include <string>
+
+class TLxBUse;
+
+namespace kit {
+class THost;
+}
+
+namespace fss {
+
+struct TFssEdition;
+
+// The settings record of a Form-4 document.
+std::unique_ptr<TLxBUse> FssRecordMake();
+// The report window of the edition over the document's record.
+bool FssReportRun(kit::THost &Host, const TFssEdition &Edition, TLxBUse &Record,
+                  TDocValues &Values);
+// The host row of an edition: its version, log prefix, report table and kind changes.
+kit::THostEdition FssHostEdition(const std::string &Version, const std::string &LogPrefix,
+                                 kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
+                                 const TKindTable &Changes);
+
+} // namespace fss
