@@ -135,6 +135,19 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
      "деятельности",
      ""},
+    // The 2012 and 2013 forms: their documents change kinds through the next newer module.
+    {"ImputedDecl12a", "ЕНВД (форма 2012 г.)", "ImputedDecl12a.dll", "", "Orgs08a.dll", "",
+     "ImputedDecl13a.dll", "", "ENVD12\\E", "2012", "21", "0", "Декларация ЕНВД", "20120101",
+     "20131231",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
+    {"ImputedDecl13a", "ЕНВД (форма 2013 г.)", "ImputedDecl13a.dll", "", "Orgs08a.dll", "",
+     "ImputedDecl15a.dll", "", "ENVD13\\E", "2013", "21", "0", "Декларация ЕНВД", "20130101",
+     "20141231",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
     // The 2015 and 2016 forms change kinds through the next newer module.
     {"ImputedDecl15a", "ЕНВД (форма 2015 г.)", "ImputedDecl15a.dll", "", "Orgs08a.dll", "",
      "ImputedDecl16a.dll", "", "ENVD15\\E", "2015", "21", "0", "Декларация ЕНВД", "20150101",

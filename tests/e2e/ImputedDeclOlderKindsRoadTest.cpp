@@ -29,10 +29,9 @@ protected:
 
   void KindsAndFirmChoose() {
     ASSERT_NO_FATAL_FAILURE(StartFresh());
-    ASSERT_NO_FATAL_FAILURE(KindChoose(Name12, "ImputedDecl12a", "ENVD12\\E", "ImputedDecl12a.dll",
-                                       {{"EditDllChange", "ImputedDecl13a.dll"}}));
-    ASSERT_NO_FATAL_FAILURE(KindChoose(Name13, "ImputedDecl13a", "ENVD13\\E", "ImputedDecl13a.dll",
-                                       {{"EditDllChange", "ImputedDecl15a.dll"}}));
+    // The 2012 and 2013 kinds are the fresh installation's own.
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl12a"));
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl13a"));
     ASSERT_NO_FATAL_FAILURE(KindChoose(Name10, "ImputedDecl10a", "ENVD10\\E", "ImputedDecl10a.dll",
                                        {{"EditDllChange", "ImputedDecl12a.dll"}}));
     ASSERT_NO_FATAL_FAILURE(FirmChoose());
@@ -64,7 +63,7 @@ protected:
 
   // The register lists the documents of the chosen kind: the one the document has now.
   void KindNowChoose(const std::string &Code, const std::string &Name) {
-    KindListChoose(Code, Name, {Name10, Name12, Name13});
+    KindListChoose(Code, Name, {Name10});
   }
 
   // Изменить вид, the first kind offered taken: the boxes that follow, the register's last.
