@@ -7,6 +7,32 @@
 
 namespace pfr {
 
+std::vector<TCalcPage> CalcPagesHead() {
+  using P = TCalcPage;
+  const std::vector<std::string> columns = {"3", "3b", "4", "5", "6"};
+  return {
+      {P::Title, "Main", "Ти&тульный"},
+      {P::Section1, "R1", "Раздел &1"},
+      {P::List, "R2", "Раздел &2.1"},
+      {.Kind = P::Grid,
+       .Name = "R22",
+       .Caption = "Раздел 2.2",
+       .Rows = {"220", "221", "223", "224", "225"},
+       .Columns = columns,
+       .Cells = CellAdditional,
+       .Totals = true},
+      {.Kind = P::Grid,
+       .Name = "R23",
+       .Caption = "Раздел 2.3",
+       .Rows = {"230", "231", "233", "234", "235"},
+       .Columns = columns,
+       .Cells = CellAdditional,
+       .Totals = true},
+      {P::List, "R24", "Раздел 2.4"},
+      {P::Packs, "R25", "Раздел 2.5 (+&6)"},
+  };
+}
+
 namespace {
 
 using K = TTitleKind;

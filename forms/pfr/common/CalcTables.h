@@ -16,6 +16,9 @@ namespace pfr {
 
 // The title keys in load order; the save writes them in CalcTitleSaveOrder.
 const std::vector<TTitleKey> &CalcTitleKeys();
+// The pages every edition opens with: title, section 1, sections 2.1 to 2.4 and the packs of
+// 2.5; each edition's section 3 and later pages follow them.
+std::vector<TCalcPage> CalcPagesHead();
 const std::vector<std::string> &CalcTitleSaveOrder();
 // The organisation's short name, form and head of the section 2.5 page, absent keeping the
 // control's text.
