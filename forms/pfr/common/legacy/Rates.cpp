@@ -1,5 +1,6 @@
 #include "forms/pfr/common/legacy/Rates.h"
 
+#include "forms/common/ForeignBase.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -167,24 +168,21 @@ bool RatesOfCategory2012(const std::string &Year, const std::string &Category, T
 
 namespace {
 
-// Reads the book's rows in file order; false when the book is missing or does not open.
+// Reads the book's rows in file order; false when the book is missing. A record that does not
+// load is a row of its own, not Loaded.
 bool VozPfRowsRead(const std::string &File, std::vector<TVozPfBookRow> &Rows) {
-  if (!OsFileExists(File))
+  const TForeignBase book(File);
+  if (!book.Available())
     return false;
-  TLxBase base;
-  base.FileNameSet(File);
-  if (!base.BaseOpen())
-    return false;
-  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext()) {
-    if (!base.View()) {
-      Rows.emplace_back().Loaded = false;
-      continue;
-    }
-    const auto v = [&base](const char *Key) { return base.FieldGet(Key, ""); };
-    Rows.push_back({v("СТР"), v("КОН"), v("МИНС"), v("МАКС"), v("РНЧ"), v("РКН"), v("ПРД"),
-                    v("СХВ"), v("НАК"), v("ССХВ"), v("СНАК")});
-  }
-  base.BaseClose();
+  // A book whose walk broke off gives the rows read up to there.
+  book.ForEach(
+      [&Rows](TLxBase &Base) {
+        const auto v = [&Base](const char *Key) { return Base.FieldGet(Key, ""); };
+        Rows.push_back({v("СТР"), v("КОН"), v("МИНС"), v("МАКС"), v("РНЧ"), v("РКН"), v("ПРД"),
+                        v("СХВ"), v("НАК"), v("ССХВ"), v("СНАК")});
+        return true;
+      },
+      [&Rows](int) { Rows.emplace_back().Loaded = false; });
   return true;
 }
 
