@@ -1,9 +1,44 @@
 #include "forms/envd/ImputedDecl12a/Edition.h"
 
 #include "forms/envd/common/D060Change.h"
+#include "forms/envd/common/D060Form13.h"
 #include "forms/envd/common/D060Host.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
 
 namespace imputeddecl12a {
+
+namespace {
+
+int YearOf(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+// The fourth quarter of 2013 dated in 2014 is asked about, and so is a year after 2013.
+std::vector<fns::TTaxTitleStep> YearSteps() {
+  using K = TCheckKind;
+  return {
+      {.Field = "ComboBoxPeriod",
+       .Cond = fns::TTaxCond::Test,
+       .Kind = K::Warning,
+       .Text = "\rДля отчетного периода \"2013 год, 4 квартал\"\rс 01.01.2014 применяется\rдругая "
+               "форма декларации!\r",
+       .Page = "TabSheetForm",
+       .Test =
+           [](TCheckRun &Run) {
+             const std::string p = Run.Code("ComboBoxPeriod");
+             return YearOf(Run) == 2013 && (p == "24" || p == "56") &&
+                    IntOfStr(DateTextToYMD(Run.Text("EditDate"), "").substr(0, 4)) > 2013;
+           }},
+      {.Field = "EditYear",
+       .Cond = fns::TTaxCond::Test,
+       .Kind = K::Warning,
+       .Text = "\r\"Отчетный год\" не может быть больше 2013!\r\rНачиная с 2014 года,\rприменяется "
+               "другая форма декларации!\r",
+       .Page = "TabSheetForm",
+       .Test = [](TCheckRun &Run) { return YearOf(Run) > 2013; }},
+  };
+}
+
+} // namespace
 
 // The 2012 form: its log lines name the build, no version line; the quarters follow each other
 // from 2012 on without an end.
@@ -21,6 +56,10 @@ const envd::TD060Edition Declaration = {
                     {"22", 2012, 0, "23", 0},
                     {"23", 2012, 0, "24", 0},
                     {"24", 2012, 0, "21", 1}},
+    .YearFrom = 2012,
+    .Okato = true,
+    .K1First = true,
+    .YearSteps13 = YearSteps,
 };
 
 TKindTable KindChanges() {
@@ -34,8 +73,10 @@ TKindTable KindChanges() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  // The 2012 editor is not part of this build: the module converts, its window opens none.
-  return envd::D060HostEdition(Declaration, KindChanges(), HostOf, {});
+  return envd::D060HostEdition(Declaration, KindChanges(), HostOf,
+                               [HostOf](TLxBUse &Record, TDocValues &Values) {
+                                 return envd::D060Run13(HostOf(), Declaration, Record, Values);
+                               });
 }
 
 } // namespace imputeddecl12a

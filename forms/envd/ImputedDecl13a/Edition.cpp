@@ -1,9 +1,38 @@
 #include "forms/envd/ImputedDecl13a/Edition.h"
 
 #include "forms/envd/common/D060Change.h"
+#include "forms/envd/common/D060Form13.h"
 #include "forms/envd/common/D060Host.h"
+#include "framework/storage/LxStr.h"
 
 namespace imputeddecl13a {
+
+namespace {
+
+int YearOf(TCheckRun &Run) { return IntOfStr(Run.Text("EditYear")); }
+
+// 2013 only in its fourth quarter, no year after 2014.
+std::vector<fns::TTaxTitleStep> YearSteps() {
+  return {
+      {.Field = "ComboBoxPeriod",
+       .Cond = fns::TTaxCond::Test,
+       .Text = "\rДля \"2013\" года можно указать \rТОЛЬКО \"4 квартал\"!\r",
+       .Page = "TabSheetForm",
+       .Test =
+           [](TCheckRun &Run) {
+             const std::string p = Run.Code("ComboBoxPeriod");
+             return YearOf(Run) == 2013 && p != "24" && p != "56";
+           }},
+      {.Field = "EditYear",
+       .Cond = fns::TTaxCond::Test,
+       .Text = "\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с 2015 года,\rприменяется "
+               "другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/353@.\r",
+       .Page = "TabSheetForm",
+       .Test = [](TCheckRun &Run) { return YearOf(Run) > 2014; }},
+  };
+}
+
+} // namespace
 
 // The 2013 form: its log lines name the build, no version line; a next period only in 2013 and
 // 2014, the year turning only after 2013.
@@ -21,6 +50,8 @@ const envd::TD060Edition Declaration = {
                     {"22", 2013, 2014, "23", 0},
                     {"23", 2013, 2014, "24", 0},
                     {"24", 2013, 2013, "21", 1}},
+    .YearFrom = 2013,
+    .YearSteps13 = YearSteps,
 };
 
 TKindTable KindChanges() {
@@ -34,8 +65,10 @@ TKindTable KindChanges() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  // The 2013 editor is not part of this build: the module converts, its window opens none.
-  return envd::D060HostEdition(Declaration, KindChanges(), HostOf, {});
+  return envd::D060HostEdition(Declaration, KindChanges(), HostOf,
+                               [HostOf](TLxBUse &Record, TDocValues &Values) {
+                                 return envd::D060Run13(HostOf(), Declaration, Record, Values);
+                               });
 }
 
 } // namespace imputeddecl13a

@@ -6,6 +6,7 @@
 #include "forms/common/NextPeriod.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/envd/common/Page.h"
+#include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/output/HeadVar.h"
 
 #include <string>
@@ -51,6 +52,12 @@ struct TD060Edition {
   bool Section4 = false;
   // Red notices above the tabs, blinking once after the window first shows.
   std::vector<std::string> Notices = {};
+  // The 2012 and 2013 forms' editor: the municipal code named OKATO and its length not asked
+  // about (2012); the page check's K1 before the base yield (2012); the check's year steps after
+  // the lowest year (YearFrom).
+  bool Okato = false;
+  bool K1First = false;
+  std::vector<fns::TTaxTitleStep> (*YearSteps13)() = nullptr;
 };
 
 } // namespace envd

@@ -1,0 +1,513 @@
+#include "forms/envd/common/D060Form13.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/NextPeriod.h"
+#include "forms/common/Stamps.h"
+#include "forms/envd/common/D060Values.h"
+#include "forms/envd/common/LineDialog.h"
+#include "forms/envd/common/Section1.h"
+#include "forms/envd/common/Section2List13.h"
+#include "forms/envd/common/Small.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace envd {
+
+const char D060Kbk13[] =
+    "182 1 05 02010 02 1000 110 - Единый налог на вмененный доход для отдельных видов деятельности";
+
+namespace {
+
+const std::vector<const char *> Periods13 = {
+    "21 - 1 квартал",
+    "22 - 2 квартал",
+    "23 - 3 квартал",
+    "24 - 4 квартал",
+    "50 - Последний налоговый период при реорганизации (ликвидации) организации",
+    "51 - 1 квартал при реорганизации (ликвидации) организации",
+    "54 - 2 квартал при реорганизации (ликвидации) организации",
+    "55 - 3 квартал при реорганизации (ликвидации) организации",
+    "56 - 4 квартал при реорганизации (ликвидации) организации"};
+const std::vector<const char *> Places13 = {
+    "120 - По месту жительства индивидуального предпринимателя",
+    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
+    "налогоплательщиком",
+    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
+    "245 - По месту осуществления деятельности иностранной организации через постоянное "
+    "представительство",
+    "310 - По месту осуществления деятельности российской организации",
+    "320 - По месту осуществления деятельности индивидуального предпринимателя",
+    "331 - По месту осуществления деятельности иностранной организации через отделение "
+    "иностранной организации",
+    "332 - По месту осуществления деятельности иностранной организации через иную организацию",
+    "333 - По месту осуществления деятельности иностранной организации через физическое лицо"};
+
+// The Section 3 lines and their keys.
+const char *const R3Keys[6] = {"П3_010", "П3_020", "П3_030", "П3_040", "П3_050", "П3_060"};
+
+void Buttons(TLxMaster &M) {
+  M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
+    const bool selected = M.ColLi->RowSelected() >= 0;
+    M.BitBtnEdit->setEnabled(selected);
+    M.BitBtnDel->setEnabled(selected);
+  };
+  M.ColLi->OnSelectionChange(M.ColLi);
+}
+
+void FocusIfCan(QWidget *W) {
+  if (W && W->isEnabled() && W->isVisible())
+    W->setFocus();
+}
+
+} // namespace
+
+bool D060Run13(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
+  UiAppEnsure();
+  TFormD060Of2013 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
+
+TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
+                                 TDocValues &ValuesOf)
+    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+  FrameBuild(Values[dvName], 800, 640);
+  setMinimumSize(600, 440);
+  HintSet(PageControl1, "Декларируемая информация");
+  QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
+  QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
+  QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
+  QWidget *r2 = PageAdd("TabSheetPart2", "Раздел &2");
+  QWidget *r3 = PageAdd("TabSheetR3", "Раздел &3");
+  Sender = std::make_unique<fns::TTaxSender13>(Host, this, firm, form,
+                                               fns::TTaxSender13Form{.Program = Edition.Program,
+                                                                     .Format = Edition.Format,
+                                                                     .Knd = Edition.Knd,
+                                                                     .Periods = Periods13,
+                                                                     .Places = Places13,
+                                                                     .ListsByCode = true,
+                                                                     .Reorganisation = true},
+                                               Values[dvFirm]);
+  Sender->OnChanged = [this] { ModifiedSet(); };
+  const char *code = Edition.Okato ? "ОКАТО" : "ОКТМО";
+
+  // Section 1.
+  auto *r1Layout = new QVBoxLayout(r1);
+  auto *r1Head = new QLabel(
+      CpToQt("Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет"), r1);
+  r1Head->setWordWrap(true);
+  r1Layout->addWidget(r1Head);
+  auto *kbk = new QFormLayout;
+  r1Layout->addLayout(kbk);
+  ComboBoxR1s010k3 = new QComboBox(r1);
+  ComboBoxR1s010k3->setObjectName(QStringLiteral("ComboBoxR1s010k3"));
+  ComboBoxR1s010k3->addItem(CpToQt(D060Kbk13));
+  HintSet(ComboBoxR1s010k3, "Код бюджетной классификации");
+  kbk->addRow(CpToQt("010 Код бюджетной классификации"), ComboBoxR1s010k3);
+  auto *panelR1 = new QWidget(r1);
+  panelR1->setObjectName(QStringLiteral("PanelR1"));
+  panelR1->setMinimumHeight(160);
+  r1Layout->addWidget(panelR1, 1);
+  MasterR1 = std::make_unique<TLxMaster>(panelR1);
+  R1 = std::make_unique<TRowStore>(
+      TRowGroup{.Keys = Section1Keys(), .Cells = {{}, {.Key = "П1_020"}, {.Key = "П1_030"}}},
+      MasterR1.get());
+  MasterR1->OnFill = [code](TLxMaster *, TLxColLi *l) {
+    const std::string head = std::string(" ") + code + " ";
+    TLxColLiColumn place =
+        ListColumn(head.c_str(), 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
+    place.HeaderText = head;
+    TLxColLiColumn sum =
+        ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
+    place.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, place, sum});
+  };
+  MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
+  MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
+  MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
+  MasterR1->Fill();
+  Buttons(*MasterR1);
+  ButtonR1Calc = LxButtonAdd(r1, r1Layout, "ButtonR1Calc", "Рас&чет из Разделов 2 и 3");
+  connect(ButtonR1Calc, &QPushButton::clicked, this, [this] { ButtonR1CalcClick(); });
+  Memo1 = new QPlainTextEdit(r1);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setMaximumHeight(60);
+  r1Layout->addWidget(Memo1);
+  connect(ComboBoxR1s010k3, &QComboBox::currentIndexChanged, this, [this] {
+    ModifiedSet();
+    Memo1->setPlainText(ComboBoxR1s010k3->currentText());
+  });
+
+  // Section 2.
+  auto *r2Layout = new QVBoxLayout(r2);
+  auto *r2Head = new QLabel(CpToQt("Раздел 2. Расчет суммы единого налога на вмененный доход по "
+                                   "отдельным видам деятельности"),
+                            r2);
+  r2Head->setWordWrap(true);
+  r2Layout->addWidget(r2Head);
+  BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
+                             "Перерасчет всех разделов 2");
+  auto *panelR2 = new QWidget(r2);
+  panelR2->setObjectName(QStringLiteral("PanelR2"));
+  panelR2->setMinimumHeight(160);
+  r2Layout->addWidget(panelR2, 1);
+  R2 = std::make_unique<TSection2ListOf2013>(panelR2, Edition.Okato);
+  R2->YearOf = [this] { return Year(); };
+  R2->PeriodOf = [this] { return Period(); };
+  R2->K1Of = [this](const std::string &Y) { return K1Of(Y); };
+  R2->Globals = &Host.Globals();
+  R2->OnChanged = [this] { ModifiedSet(); };
+  R2->OnAddress = [this](TAddressParts &Parts) {
+    auto *dll = static_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
+    return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
+  };
+  Buttons(*R2->Master);
+  // The recalculation marks nothing: it is the program's own fill.
+  connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] { R2->Recalculate(); });
+
+  // Section 3.
+  auto *r3Layout = new QVBoxLayout(r3);
+  auto *r3Head = new QLabel(
+      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\r(в "
+             "рублях)"),
+      r3);
+  r3Head->setWordWrap(true);
+  r3Layout->addWidget(r3Head);
+  ButtonR3Calc = LxButtonAdd(r3, r3Layout, "ButtonR3Calc", "Рас&чет всего раздела");
+  connect(ButtonR3Calc, &QPushButton::clicked, this, [this] { ButtonR3CalcClick(); });
+  auto *lines = new QFormLayout;
+  r3Layout->addLayout(lines);
+  const auto line = [this, r3, lines](const char *Name, const std::string &Caption,
+                                      std::vector<std::pair<const char *, const char *>> Buttons,
+                                      std::vector<QPushButton **> Made) {
+    auto *row = new QHBoxLayout;
+    auto *e = new QLineEdit(r3);
+    e->setObjectName(QString::fromLatin1(Name));
+    EditKeyPressSet(e, EditKeyDecimal);
+    connect(e, &QLineEdit::textEdited, this, [this] { ModifiedSet(); });
+    row->addWidget(e, 1);
+    for (size_t b = 0; b < Buttons.size(); ++b) {
+      *Made[b] = LxButtonMake(r3, Buttons[b].first, Buttons[b].second, "");
+      row->addWidget(*Made[b]);
+    }
+    auto *label = new QLabel(CpToQt(Caption), r3);
+    label->setWordWrap(true);
+    lines->addRow(label, row);
+    return e;
+  };
+  EditR3s010k3 = line("EditR3s010k3",
+                      std::string("010 Налоговая база, исчисленная по всем кодам ") + code +
+                          " (сумма значений стр.100 всех заполненных разделов 2 декларации)",
+                      {{"ButtonR3s010k2", "010"}}, {&ButtonR3s010k2});
+  EditR3s020k3 = line("EditR3s020k3",
+                      "020 Сумма исчисленного единого налога на вмененный доход (сумма значений "
+                      "стр.110 всех заполненных разделов 2 декларации)",
+                      {{"ButtonR3s020k2", "020"}}, {&ButtonR3s020k2});
+  EditR3s030k3 = line(
+      "EditR3s030k3",
+      "030 Сумма страховых взносов на обязательное пенсионное страхование, обязательное "
+      "социальное страхование на случай временной нетрудоспособности и в связи с материнством, "
+      "обязательное медицинское страхование, обязательное социальное страхование от несчастных "
+      "случаев на производстве и профессиональных заболеваний, уплаченных (в пределах "
+      "исчисленных сумм) за налоговый период в соответствии с законодательством Российской "
+      "Федерации при выплате налогоплательщиками вознаграждений работникам, занятым в тех сферах "
+      "деятельности налогоплательщика, по которым уплачивается единый налог, а также сумма "
+      "страховых взносов в виде фиксированных платежей, уплаченных индивидуальными "
+      "предпринимателями за свое страхование",
+      {}, {});
+  EditR3s040k3 = line("EditR3s040k3",
+                      "040 Сумма выплаченных в течение налогового периода из средств "
+                      "налогоплательщика пособий по временной нетрудоспособности работникам, "
+                      "занятым в сферах деятельности, по которым уплачивается единый налог на "
+                      "вмененный доход",
+                      {}, {});
+  EditR3s050k3 = line("EditR3s050k3",
+                      "050 Общая сумма страховых взносов и пособий по временной "
+                      "нетрудоспособности (стр.030 + стр.040), уменьшающая (но не более чем на "
+                      "50%) сумму исчисленного единого налога на вмененный доход (стр.020)",
+                      {{"ButtonR3s050k2", "050"}, {"ButtonR3s050k2_100", "100%"}},
+                      {&ButtonR3s050k2, &ButtonR3s050k2_100});
+  EditR3s060k3 = line("EditR3s060k3",
+                      "060 Сумма единого налога на вмененный доход, подлежащая уплате за "
+                      "налоговый период (стр.020 - стр.050)",
+                      {{"ButtonR3s060k2", "060"}}, {&ButtonR3s060k2});
+  for (QLineEdit *e : {EditR3s010k3, EditR3s020k3, EditR3s050k3, EditR3s060k3})
+    EditColourSet(e, TLxFieldColour::MoneyGreen);
+  connect(ButtonR3s010k2, &QPushButton::clicked, this, [this] { ButtonR3s010k2Click(); });
+  connect(ButtonR3s020k2, &QPushButton::clicked, this, [this] { ButtonR3s020k2Click(); });
+  connect(ButtonR3s050k2, &QPushButton::clicked, this, [this] { ButtonR3s050k2Click(); });
+  connect(ButtonR3s050k2_100, &QPushButton::clicked, this, [this] { ButtonR3s050k2_100Click(); });
+  connect(ButtonR3s060k2, &QPushButton::clicked, this, [this] { ButtonR3s060k2Click(); });
+  r3Layout->addStretch(1);
+
+  BitBtnFile = DeclBarMake(BottomBar, [this] {
+    FileRun([this] {
+      TFormD060File13 file(
+          this, Edition, [this] { return DeclValues(); }, FileGuid, Host.Globals());
+      file.ModalShow();
+    });
+  });
+  BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
+  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);
+  connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
+
+  OnCheck = [this] { return CheckDeclaration(); };
+  SaveBind(
+      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
+  OnFirstActivate = [this] {
+    PageControl1->setCurrentIndex(0);
+    Sender->Fields.Edit("EditFNSK")->setFocus();
+  };
+}
+
+TFormD060Of2013::~TFormD060Of2013() = default;
+
+std::string TFormD060Of2013::Year() const { return TextTrimmedOf(Sender->Fields.Edit("EditYear")); }
+
+std::string TFormD060Of2013::Period() const { return Sender->Code("ComboBoxPeriod"); }
+
+std::string TFormD060Of2013::K1Of(const std::string &Y) const {
+  return Host.GlobalsAs<THeadVarDecl>().K1OfYear(Y);
+}
+
+void TFormD060Of2013::ExecuteValuesPut() {
+  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
+  if (Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() < 0)
+    Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(0);
+  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
+  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
+}
+
+bool TFormD060Of2013::EditCycle() {
+  LoadingBegin();
+  Sender->FirmDataShow(true);
+  ExecuteValuesPut();
+  bool isNew = false;
+  const bool read = fns::TaxDeclRead(Use, isNew);
+  LoadingEnd();
+  if (!read)
+    return false;
+  Load(*Use.MainRecord);
+  LoadingBegin();
+  ExecuteValuesPut();
+  LoadingEnd();
+  showMaximized();
+  return EditRun(Sender->Firm);
+}
+
+void TFormD060Of2013::Load(TLxBase &Record) {
+  LoadingBegin();
+  Sender->Load(Record);
+  ComboBoxR1s010k3->setCurrentIndex(IntOfStr(StrTrim(Record.FieldGet("П1_010", ""))));
+  R1->Load(Record);
+  R2->Store->Load(Record);
+  QLineEdit *const edits[6] = {EditR3s010k3, EditR3s020k3, EditR3s030k3,
+                               EditR3s040k3, EditR3s050k3, EditR3s060k3};
+  for (size_t k = 0; k < 6; ++k)
+    if (Record.ItemFind(R3Keys[k]))
+      TextSet(edits[k], StrTrim(Record.FieldGet(R3Keys[k], "")));
+  Memo1->clear();
+  if (Record.ItemFind(D060RecalcKey)) {
+    RecalculateAll();
+    Record.FieldLimit(D060RecalcKey, 0);
+  }
+  LoadingEnd();
+}
+
+void TFormD060Of2013::Save(TLxBase &Record) {
+  Record.FieldLimit(D060RecalcKey, 0);
+  Sender->Save(Record);
+  Record.FieldSet("П1_010", StrOfInt(ComboBoxR1s010k3->currentIndex()));
+  R1->Save(Record);
+  R2->Store->Save(Record);
+  const QLineEdit *const edits[6] = {EditR3s010k3, EditR3s020k3, EditR3s030k3,
+                                     EditR3s040k3, EditR3s050k3, EditR3s060k3};
+  for (size_t k = 0; k < 6; ++k)
+    Record.FieldSet(R3Keys[k], TextTrimmedOf(edits[k]));
+}
+
+void TFormD060Of2013::RecalculateAll() {
+  R2->Recalculate();
+  ButtonR3CalcClick();
+  ButtonR1CalcClick();
+}
+
+TSection3Of2013 TFormD060Of2013::R3Values() const {
+  return {TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditR3s020k3), TextTrimmedOf(EditR3s030k3),
+          TextTrimmedOf(EditR3s040k3), TextTrimmedOf(EditR3s050k3), TextTrimmedOf(EditR3s060k3)};
+}
+
+TDecl13Values TFormD060Of2013::DeclValues() const {
+  TDecl13Values v;
+  v.Head = fns::TaxDecl13HeadOf(*Sender);
+  v.Kbk = ComboBoxR1s010k3->currentIndex() < 0 ? std::string()
+                                               : QtToCp(ComboBoxR1s010k3->currentText());
+  for (int row : R1->Order())
+    v.Section1.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  v.Pages = R2->Shown();
+  const TSection3Of2013 s = R3Values();
+  v.R3 = {s.L010, s.L020, s.L030, s.L040, s.L050, s.L060};
+  return v;
+}
+
+void TFormD060Of2013::LineSet(QLineEdit *Edit, const std::string &Text) {
+  if (TextOf(Edit) == Text)
+    return;
+  TextSet(Edit, Text);
+  ModifiedSet();
+}
+
+// ---- Section 1 ----------------------------------------------------------------------------------
+
+void TFormD060Of2013::Section1Add() {
+  TFormSmall d(this, SmallOf2013);
+  if (const int row = MasterR1->ColLi->RowSelected(); row >= 0)
+    d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  if (!d.Execute())
+    return;
+  ModifiedSet();
+  R1->Add({d.Line().Oktmo, d.Line().Sum});
+}
+
+void TFormD060Of2013::Section1Edit() {
+  const int row = MasterR1->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  TFormSmall d(this, SmallOf2013);
+  d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  if (!d.Execute())
+    return;
+  ModifiedSet();
+  R1->Replace(row, {d.Line().Oktmo, d.Line().Sum});
+}
+
+void TFormD060Of2013::Section1Delete() {
+  const int row = MasterR1->ColLi->RowSelected();
+  if (row < 0 || !RowDeleteAsked())
+    return;
+  ModifiedSet();
+  R1->Delete(row);
+}
+
+void TFormD060Of2013::ButtonR1CalcClick() {
+  // Line 060 spread by each code's share of the tax base.
+  std::vector<TPageTax> pages;
+  for (int row = 0; row < R2->Store->Count(); ++row) {
+    const TPage13 p = R2->Page(row);
+    pages.push_back({p.Page[pvOktmo], p.Page[pvBase]});
+  }
+  std::vector<TSection1Line> before;
+  for (int row = 0; row < R1->Count(); ++row)
+    before.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
+  std::vector<TSection1Line> lines = before;
+  if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditR3s060k3), lines) ==
+      TSplit::NoDivisor) {
+    MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
+    return;
+  }
+  if (lines == before)
+    return;
+  std::vector<TRowStore::TRow> rows;
+  for (const TSection1Line &l : lines)
+    rows.push_back({l.Oktmo, l.Sum});
+  R1->Clear();
+  R1->Append(rows);
+  ModifiedSet();
+}
+
+// ---- Section 3 ----------------------------------------------------------------------------------
+
+void TFormD060Of2013::ButtonR3s010k2Click() {
+  LineSet(EditR3s010k3, R2->BaseTotal());
+  FocusIfCan(ButtonR3s020k2);
+}
+
+void TFormD060Of2013::ButtonR3s020k2Click() {
+  LineSet(EditR3s020k3, R2->TaxTotal());
+  FocusIfCan(EditR3s030k3);
+}
+
+void TFormD060Of2013::ButtonR3s050k2Click() {
+  LineSet(EditR3s050k3, Line050Of2013(R3Values()));
+  if (ButtonR3s050k2_100->isEnabled() && ButtonR3s050k2_100->isVisible())
+    ButtonR3s050k2_100->setFocus();
+  else
+    FocusIfCan(ButtonR3s060k2);
+}
+
+void TFormD060Of2013::ButtonR3s050k2_100Click() {
+  if (!FullReductionAllowed(Sender->Code("ComboBoxType"), Year())) {
+    MsgOKTextLast("Внимание!", "Вернуться",
+                  "\rВычет 100% налога действует только:\r- для ИП;\r- для периодов, начиная с "
+                  "2013 года.\r");
+    return;
+  }
+  if (MsgOKCancelTextLast("Внимание!", "100%", "Отменить",
+                          "\r100% налога могут сминусовать\rза счет платежей в ПФР, ФОМС, ФСС "
+                          "только \rИП, не производящие выплаты физическим лицам!\r\rЕсли "
+                          "уверены, что нужно сминусовать 100% налога,\rнажмите \"100%\", в "
+                          "противном случае - \"Отмена\".\r") != mrOK)
+    return;
+  LineSet(EditR3s050k3, Line050Full(R3Values()));
+  FocusIfCan(ButtonR3s060k2);
+}
+
+void TFormD060Of2013::ButtonR3s060k2Click() {
+  LineSet(EditR3s060k3, Line060Of2013(R3Values()));
+  if (PageControl1->isVisible())
+    PageControl1->setFocus();
+}
+
+void TFormD060Of2013::ButtonR3CalcClick() {
+  QWidget *focused = focusWidget();
+  ButtonR3s010k2Click();
+  ButtonR3s020k2Click();
+  ButtonR3s050k2Click();
+  ButtonR3s060k2Click();
+  if (focused)
+    focused->setFocus();
+}
+
+// ---- bottom bar ---------------------------------------------------------------------------------
+
+void TFormD060Of2013::BitBtnPeriodClick() {
+  const TNextPeriodEdition next = {.Steps = Edition.NextPeriods,
+                                   .Wording = TPeriodWording::Named,
+                                   .NoPeriodText = "",
+                                   .MessageButton = "OK"};
+  TNextPeriodHost host =
+      NextPeriodHostOf(Sender->Fields.Combo("ComboBoxPeriod"), Sender->Fields.Edit("EditYear"));
+  const auto apply = host.Apply;
+  host.Apply = [this, apply](const TPeriodMove &Move) {
+    TextSet(Sender->Fields.Edit("EditNum"), "0");
+    apply(Move);
+  };
+  host.After = [this](const TPeriodMove &Move) {
+    R2->K1Set(K1Of(Move.To.YearText));
+    ModifiedSet();
+  };
+  NextPeriodRun(next, host);
+}
+
+} // namespace envd

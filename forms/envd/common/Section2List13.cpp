@@ -1,0 +1,185 @@
+#include "forms/envd/common/Section2List13.h"
+
+#include "forms/envd/common/D060Change.h"
+#include "forms/envd/common/LineDialog.h"
+#include "forms/envd/common/Stranica13.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+
+namespace envd {
+
+namespace {
+
+// The page values under the 2013 keys in their stored order; -1 is the OKUN list.
+const int Value13[] = {pvCode, -1,      pvOktmo, pvBaseYield, pvInd1, pvInd2,
+                       pvInd3, pvDays1, pvDays2, pvDays3,     pvLen1, pvLen2,
+                       pvLen3, pvK1,    pvK2,    pvBase,      pvTax};
+constexpr size_t OwnCount = std::size(Value13);
+
+TRowGroup PageGroup13() {
+  TRowGroup g;
+  for (const std::string &k : PageKeys13)
+    g.Keys.push_back({k});
+  g.Cells = {{},
+             {.Key = "П2_010"},
+             {.Key = "П2_015"},
+             {.Of =
+                  [](const TRowStore &S, int Row) {
+                    TAddressParts parts;
+                    for (size_t i = 0; i < parts.size(); ++i)
+                      parts[i] = S.Value(Row, PageKeys13[OwnCount + i]);
+                    return PageListAddress(parts);
+                  }},
+             {.Key = "П2_030"},
+             {.Key = "П2_080"},
+             {.Key = "П2_090"},
+             {.Key = "П2_100"},
+             {.Key = "П2_110"}};
+  return g;
+}
+
+TRowStore::TRow RowOf(const TPage13 &P) {
+  TRowStore::TRow r;
+  for (int v : Value13)
+    r.push_back(v < 0 ? P.Okun : P.Page[size_t(v)]);
+  for (int i = 0; i < AddressPartCount; ++i)
+    r.push_back(P.Page[size_t(pvAddress + i)]);
+  return r;
+}
+
+} // namespace
+
+TSection2ListOf2013::TSection2ListOf2013(QWidget *Panel, bool Okato)
+    : Master(std::make_unique<TLxMaster>(Panel)), FOkato(Okato) {
+  Store = std::make_unique<TRowStore>(PageGroup13(), Master.get());
+  Master->OnFill = [Okato](TLxMaster *, TLxColLi *l) {
+    l->ColumnsSet(
+        {{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+         ListColumn(" Код ", 5, TLxAlign::Left, vtText, TLxTotalMode::Rows),
+         ListColumn(" ОКУН ", 20, TLxAlign::Left, vtText),
+         ListColumn(" Адрес ", 50, TLxAlign::Left, vtText),
+         ListColumn(Okato ? " ОКАТО " : " ОКТМО ", 12, TLxAlign::Left, vtText),
+         ListColumn(" К1 ", 6, TLxAlign::Right, vtDecimal),
+         ListColumn(" К2 ", 6, TLxAlign::Right, vtDecimal),
+         ListColumn(" Нал. база ", 15, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum),
+         ListColumn(" Сумма ", 10, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)});
+  };
+  Master->OnAdd = [this](TLxMaster *) { AddClick(); };
+  Master->OnEdit = [this](TLxMaster *) { EditClick(); };
+  Master->OnDelete = [this](TLxMaster *) { DeleteClick(); };
+  Master->Fill();
+}
+
+TSection2ListOf2013::~TSection2ListOf2013() = default;
+
+TPage13 TSection2ListOf2013::Page(int Row) const {
+  TPage13 p;
+  const TRowStore::TRow r = Store->Row(Row);
+  for (size_t k = 0; k < OwnCount; ++k)
+    (Value13[k] < 0 ? p.Okun : p.Page[size_t(Value13[k])]) = r[k];
+  for (int i = 0; i < AddressPartCount; ++i)
+    p.Page[size_t(pvAddress + i)] = r[OwnCount + size_t(i)];
+  return p;
+}
+
+void TSection2ListOf2013::PageSet(int Row, const TPage13 &Page) {
+  Store->Replace(Row, RowOf(Page));
+}
+
+int TSection2ListOf2013::Add(const TPage13 &Page) { return Store->Add(RowOf(Page)); }
+
+std::vector<TPage13> TSection2ListOf2013::Shown() const {
+  std::vector<TPage13> pages;
+  for (int row : Store->Order())
+    pages.push_back(Page(row));
+  return pages;
+}
+
+std::string TSection2ListOf2013::BaseTotal() const {
+  std::string total;
+  for (const std::string &t : Store->Values("П2_100"))
+    total = NumStrAdd(total, t);
+  return total;
+}
+
+std::string TSection2ListOf2013::TaxTotal() const {
+  std::string total;
+  for (const std::string &t : Store->Values("П2_110"))
+    total = NumStrAdd(total, t);
+  return total;
+}
+
+std::unique_ptr<TFormStranicaOf2013> TSection2ListOf2013::Editor(const TPage13 *From) {
+  auto e = std::make_unique<TFormStranicaOf2013>(Master->PanelMain->window(), FOkato);
+  e->YearSet(YearOf ? YearOf() : std::string());
+  const std::string period = PeriodOf ? PeriodOf() : std::string();
+  e->PeriodSet(period.empty() ? std::string("21") : period);
+  e->K1Of = K1Of;
+  e->OnAddress = OnAddress;
+  e->Globals = Globals;
+  if (From)
+    e->PageSet(*From);
+  return e;
+}
+
+void TSection2ListOf2013::AddClick() {
+  const int row = Master->ColLi->RowSelected();
+  const TPage13 from = row >= 0 ? Page(row) : TPage13{};
+  auto e = Editor(row >= 0 ? &from : nullptr);
+  // A new page takes K1 of the year, also when it starts as a copy.
+  TextSet(e->EditR2s080k3, K1Of ? K1Of(YearOf ? YearOf() : std::string()) : std::string());
+  if (!e->Execute())
+    return;
+  Add(e->Page());
+  if (OnChanged)
+    OnChanged();
+}
+
+void TSection2ListOf2013::EditClick() {
+  const int row = Master->ColLi->RowSelected();
+  if (row < 0)
+    return;
+  const TPage13 from = Page(row);
+  auto e = Editor(&from);
+  if (!e->Execute())
+    return;
+  PageSet(row, e->Page());
+  if (OnChanged)
+    OnChanged();
+}
+
+void TSection2ListOf2013::DeleteClick() {
+  const int row = Master->ColLi->RowSelected();
+  if (row < 0 || !RowDeleteAsked())
+    return;
+  Store->Delete(row);
+  if (OnChanged)
+    OnChanged();
+}
+
+bool TSection2ListOf2013::Recalculate() {
+  bool changed = false;
+  for (int row : Store->Order()) {
+    const TPage13 before = Page(row);
+    auto e = Editor(&before);
+    e->ActivityChange();
+    e->CalcClick();
+    const TPage13 after = e->Page();
+    if (after.Page != before.Page || after.Okun != before.Okun) {
+      changed = true;
+      PageSet(row, after);
+    }
+  }
+  return changed;
+}
+
+void TSection2ListOf2013::K1Set(const std::string &K1) {
+  for (int row = 0; row < Store->Count(); ++row)
+    Store->ValueSet(row, "П2_080", K1);
+  Store->ListFill();
+}
+
+} // namespace envd
