@@ -212,8 +212,8 @@ TPage13 TFormStranicaOf2013::Page() const {
   TPage &p = r.Page;
   p[pvCode] = ComboBoxR2s010k3->currentIndex() < 0 ? std::string() : ComboText(ComboBoxR2s010k3);
   // Each line followed by a comma, the trailing commas then cut.
-  for (const std::string &line : MemoLines(MemoR2s015k3))
-    r.Okun += line + ",";
+  for (const std::string &line : OkunLinesKept(MemoLines(MemoR2s015k3)))
+    r.Okun += StrTrim(line) + ",";
   while (!r.Okun.empty() && r.Okun.back() == ',')
     r.Okun.pop_back();
   p[pvOktmo] = ComboText(ComboBoxR2s030k3);

@@ -1,0 +1,130 @@
+// The declaration window of the 2013 form: a page through the 2013 page editor with its service
+// codes, Sections 3 and 1 computed, saved under the 2013 keys and opened again; the check's
+// year steps of the 2013 form, its page and Section 3 findings.
+#include "forms/envd/ImputedDecl13a/tests/Fixture.h"
+#include "forms/envd/common/tests/D060Fixture13.h"
+#include "framework/ui/LxText.h"
+
+namespace imputeddecl13a {
+namespace {
+
+class ImputedDecl13aWindowTest : public envd::TD060Fixture13 {
+protected:
+  ImputedDecl13aWindowTest() : TD060Fixture13(TestHost, "ENVD13/", "2013") {}
+};
+
+TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
+  TDocValues values = Values13(Person());
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    seen["EditApp"] = Text(D, "EditApp");
+    seen["EditFormatVer"] = Text(D, "EditFormatVer");
+    for (int c = 1; TLxColLiItem *col = f.R2->Master->ColLi->ColumnGet(c); ++c)
+      seen["columns"] += col->HeaderText + "|";
+    PageEditorStep13("01", "012345\n\n016000", "45382000");
+    f.R2->AddClick();
+    TextSet(f.EditR3s030k3, "1000");
+    f.ButtonR3Calc->click();
+    f.ButtonR1Calc->click();
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl13a (2015.02.06)");
+  EXPECT_EQ(seen["EditFormatVer"], "5.04");
+  EXPECT_EQ(seen["columns"], " Код | ОКУН | Адрес | ОКТМО | К1 | К2 | Нал. база | Сумма |");
+  std::map<std::string, std::string> card = MainCard();
+  // 7500 x 1.569 = 11767.50 a month, 35302.50 the quarter: 35303, 15 % = 5295.
+  const std::map<std::string, std::string> expected = {
+      {"П2_010", "01"},       {"П2_015", "012345,016000"},
+      {"П2_030", "45382000"}, {"П2_050м", "31"},
+      {"П2_060м", "30"},      {"П2_070д", "31"},
+      {"П2_080", "1.569"},    {"П2_100", "35303"},
+      {"П2_110", "5295"},     {"П3_010", "35303"},
+      {"П3_020", "5295"},     {"П3_050", "1000"},
+      {"П3_060", "4295"},     {"П1_010", "0"},
+      {"П1_020", "45382000"}, {"П1_030", "4295"},
+      {"Ф_Тип", "2"},         {"Д_П", "24"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(card[key], value) << key;
+
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    const std::vector<envd::TPage13> pages = f.R2->Shown();
+    seen["okun"] = pages.empty() ? "" : pages[0].Okun;
+    seen["060"] = TextOf(f.EditR3s060k3);
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["okun"], "012345,016000");
+  EXPECT_EQ(seen["060"], "4295");
+  EXPECT_EQ(MainCard(), card);
+}
+
+TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
+  const std::string where = "\rРаздел 2, страница: 1. Код вида деятельности: 01\r";
+  CheckCases13(
+      {{"passing", [](envd::TFormD060Of2013 &) {}, {}, true},
+       {"2013 in the third quarter",
+        [](envd::TFormD060Of2013 &f) { f.Sender->CodeSet("ComboBoxPeriod", "23"); },
+        {"\rДля \"2013\" года можно указать \rТОЛЬКО \"4 квартал\"!\r"},
+        false},
+       {"2013 at a reorganisation's fourth quarter",
+        [](envd::TFormD060Of2013 &f) { f.Sender->CodeSet("ComboBoxPeriod", "56"); },
+        {},
+        true},
+       {"2015",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditYear"), "2015"); },
+        {"\r\"Отчетный год\" не может быть больше 2014!\r\rНачиная с 2015 года,\rприменяется "
+         "другая форма декларации.\r\rПриказ ФНС России от 04.07.2014 №ММВ-7-3/353@.\r"},
+        false},
+       {"2012",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditYear"), "2012"); },
+        {"\r\"Отчетный год\" не может быть меньше \"2013\"!\r"},
+        false},
+       {"no OKUN codes, a short OKTMO, K1 of another year",
+        [](envd::TFormD060Of2013 &f) {
+          envd::TPage13 p = f.R2->Page(0);
+          p.Okun = "";
+          p.Page[envd::pvOktmo] = "4538200";
+          p.Page[envd::pvK1] = "1.672";
+          f.R2->PageSet(0, p);
+        },
+        {"\rНе указаны \"Коды оказываемых услуг по ОКУН\"!\r" + where,
+         "\r\"Код ОКТМО\" должен состоять из 8 знаков,\rа указано: \"4538200\"!\r" + where,
+         "\rУказан К1=\"1.672\", а должен быть \"1.569\"!\r" + where,
+         "\rНалоговая база=\"35303\", а должна быть \"37620\"!\r" + where},
+        false},
+       {"line 050 above the entrepreneur's limit",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.EditR3s050k3, "6000"); },
+        {"\rВ Разделе 3 строка 050 (6000) должна быть равна\rсумме строк 030 и 040 (1000+),\rно не "
+         "превышать значения строки 020 (5295):\r\r6000 > 1000\r\rНажмите кнопку \"050\" или "
+         "\"100%\" для автоматического расчета.\r"},
+        false}},
+      "45382000", "1.569");
+}
+
+// The 100 % reduction is an entrepreneur's from 2013: 030 above line 020 leaves nothing to pay.
+TEST_F(ImputedDecl13aWindowTest, FullReductionOfAnEntrepreneur) {
+  std::vector<std::string> boxes;
+  std::string seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    Passing(f, "45382000", "1.569");
+    TextSet(f.EditR3s030k3, "9000");
+    f.ButtonR3s050k2_100->click();
+    f.ButtonR3s060k2->click();
+    seen = TextOf(f.EditR3s050k3) + "/" + TextOf(f.EditR3s060k3);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, "5295/0");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].substr(0, 31), "\r100% налога могут сминусовать\r");
+}
+
+} // namespace
+} // namespace imputeddecl13a

@@ -1,0 +1,109 @@
+#pragma once
+// The 2012 and 2013 editors run through the test program's own host of the edition: a new
+// declaration of an entrepreneur for the fourth quarter, its pages filled through the 2013 page
+// editor, and check cases run over a declaration that passes.
+#include "forms/envd/common/D060Form13.h"
+#include "forms/envd/common/Section2List13.h"
+#include "forms/envd/common/Stranica13.h"
+#include "forms/envd/common/tests/D060Fixture.h"
+#include "framework/ui/LxMaster.h"
+
+#include <QPlainTextEdit>
+
+namespace envd {
+
+class TD060Fixture13 : public TD060Fixture {
+protected:
+  TD060Fixture13(kit::THost &(*HostOf)(), const std::string &Folder, std::string YearOf)
+      : TD060Fixture(HostOf, Folder), Year(std::move(YearOf)) {}
+
+  static TFormD060Of2013 &Form13(QDialog *D) { return *static_cast<TFormD060Of2013 *>(D); }
+  TDocValues Values13(const std::string &Ref) const {
+    return {"ЕНВД за 4 квартал", Ref, Year, "24", "0", Year + "1220", "7"};
+  }
+
+  // The page editor as the user fills it: activity Code at Place with the service codes Okun
+  // (one a line), one worker in each whole month by the month buttons, computed and saved.
+  void PageEditorStep13(const std::string &Code, const std::string &Okun,
+                        const std::string &Place) {
+    User().In("FormStranica").Then([=](QDialog *D) {
+      auto &e = *static_cast<TFormStranicaOf2013 *>(D);
+      e.ComboBoxR2s010k3->setCurrentIndex(e.ComboBoxR2s010k3->findText(CpToQt(Code)));
+      e.MemoR2s015k3->setPlainText(CpToQt(Okun));
+      ComboTextSet(e.ComboBoxR2s030k3, Place);
+      TextSet(e.EditR2s090k3, "1");
+      for (size_t m = 0; m < 3; ++m) {
+        TextSet(e.EditInd[m], "1");
+        e.ButtonMonth[m]->click();
+      }
+      e.BitBtnCalc->click();
+      e.BitBtnOK->click();
+    });
+  }
+
+  // One page of activity 01 at Place with K1, whole months of the fourth quarter, and Sections
+  // 3 and 1 computed from it: a declaration that passes.
+  void Passing(TFormD060Of2013 &F, const std::string &Place, const std::string &K1) const {
+    F.R2->Store->Clear();
+    TPage13 p;
+    p.Okun = "012345";
+    p.Page[pvCode] = "01";
+    p.Page[pvOktmo] = Place;
+    p.Page[pvBaseYield] = "7500";
+    p.Page[pvK1] = K1;
+    p.Page[pvK2] = "1";
+    for (size_t m = 0; m < 3; ++m) {
+      p.Page[pvInd1 + m] = "1";
+      p.Page[pvDays1 + m] = p.Page[pvLen1 + m] = m == 1 ? "30" : "31";
+    }
+    p.Page[pvBase] = PageTaxBase13(p.Page);
+    p.Page[pvTax] = PageTax13(p.Page[pvBase]);
+    F.R2->Add(p);
+    TextSet(F.EditR3s030k3, "1000");
+    TextSet(F.EditR3s040k3, "");
+    F.ButtonR3CalcClick();
+    F.ButtonR1CalcClick();
+  }
+
+  // A check case over a declaration that passes: the change, the boxes it shows (each answered
+  // "Оставить так" but the last, answered LastAnswer) and whether the check passes.
+  struct TCase13 {
+    const char *Name;
+    std::function<void(TFormD060Of2013 &)> Change;
+    std::vector<std::string> Boxes;
+    bool Passes;
+    int LastAnswer = mrOK;
+  };
+  void CheckCases13(const std::vector<TCase13> &Cases, const std::string &Place,
+                    const std::string &K1) {
+    std::vector<std::string> results;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060Of2013 &f = Form13(D);
+      for (const TCase13 &c : Cases) {
+        TextSet(f.Sender->Fields.Edit("EditYear"), Year);
+        f.Sender->CodeSet("ComboBoxPeriod", "24");
+        TextSet(f.Sender->Fields.Edit("EditDate"), "20.12." + Year);
+        Passing(f, Place, K1);
+        c.Change(f);
+        results.push_back(std::string(c.Name) + (f.CheckDeclaration() ? ": passes" : ": stops"));
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    std::vector<std::string> boxes, expected, outcomes;
+    for (const TCase13 &c : Cases) {
+      for (size_t i = 0; i < c.Boxes.size(); ++i)
+        User().Then(Note(boxes, i + 1 < c.Boxes.size() ? mrCancel : c.LastAnswer));
+      expected.insert(expected.end(), c.Boxes.begin(), c.Boxes.end());
+      outcomes.push_back(std::string(c.Name) + (c.Passes ? ": passes" : ": stops"));
+    }
+    TDocValues values = Values13(Person());
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(results, outcomes);
+    EXPECT_EQ(boxes, expected);
+  }
+
+  const std::string Year;
+};
+
+} // namespace envd
