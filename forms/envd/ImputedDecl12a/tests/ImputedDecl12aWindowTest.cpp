@@ -1,0 +1,89 @@
+// The declaration window of the 2012 form over the 2013 editor: the municipal code named OKATO,
+// no question about its length, K1 asked before the base yield, the year steps of 2012 and the
+// fourth quarter of 2013 dated in 2014.
+#include "forms/envd/ImputedDecl12a/tests/Fixture.h"
+#include "forms/envd/common/tests/D060Fixture13.h"
+#include "framework/ui/LxText.h"
+
+#include <QLabel>
+
+namespace imputeddecl12a {
+namespace {
+
+class ImputedDecl12aWindowTest : public envd::TD060Fixture13 {
+protected:
+  ImputedDecl12aWindowTest() : TD060Fixture13(TestHost, "ENVD12/", "2013") {}
+};
+
+TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
+  TDocValues values = Values13(Person());
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    seen["EditApp"] = Text(D, "EditApp");
+    seen["EditFormatVer"] = Text(D, "EditFormatVer");
+    seen["page list"] = f.R2->Master->ColLi->ColumnGet(4)->HeaderText;
+    seen["section 1 list"] = f.MasterR1->ColLi->ColumnGet(1)->HeaderText;
+    // A seven-digit OKATO code is asked nothing about in the page editor.
+    PageEditorStep13("01", "012345", "4538200");
+    f.R2->AddClick();
+    seen["page"] = f.R2->Store->Count() == 1 ? f.R2->Page(0).Page[envd::pvK1] : "";
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl12a (2014.01.11)");
+  EXPECT_EQ(seen["EditFormatVer"], "5.03");
+  EXPECT_EQ(seen["page list"], " ОКАТО ");
+  EXPECT_EQ(seen["section 1 list"], " ОКАТО ");
+  EXPECT_EQ(seen["page"], "1.569");
+}
+
+TEST_F(ImputedDecl12aWindowTest, CheckFindings) {
+  const std::string where = "\rРаздел 2, страница: 1. Код вида деятельности: 01\r";
+  const auto yearSet = [](const char *Year) {
+    return [Year](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditYear"), Year); };
+  };
+  CheckCases13(
+      {{"passing", [](envd::TFormD060Of2013 &) {}, {}, true},
+       {"2011", yearSet("2011"), {"\r\"Отчетный год\" не может быть меньше \"2012\"!\r"}, false},
+       {"2013 in the third quarter",
+        [](envd::TFormD060Of2013 &f) { f.Sender->CodeSet("ComboBoxPeriod", "23"); },
+        {},
+        true},
+       {"the fourth quarter of 2013 dated in 2014",
+        [](envd::TFormD060Of2013 &f) { TextSet(f.Sender->Fields.Edit("EditDate"), "20.01.2014"); },
+        {"\rДля отчетного периода \"2013 год, 4 квартал\"\rс 01.01.2014 применяется\rдругая "
+         "форма декларации!\r"},
+        false},
+       {"2014 kept",
+        [this](envd::TFormD060Of2013 &f) {
+          TextSet(f.Sender->Fields.Edit("EditYear"), "2014");
+          Passing(f, "4538200", "1.672");
+        },
+        {"\r\"Отчетный год\" не может быть больше 2013!\r\rНачиная с 2014 года,\rприменяется "
+         "другая форма декларации!\r"},
+        true,
+        mrCancel},
+       {"K1 before the base yield, no length question",
+        [](envd::TFormD060Of2013 &f) {
+          envd::TPage13 p = f.R2->Page(0);
+          p.Page[envd::pvOktmo] = "4538200";
+          p.Page[envd::pvK1] = "1.4942";
+          p.Page[envd::pvBaseYield] = "7000";
+          f.R2->PageSet(0, p);
+        },
+        {"\rУказан К1=\"1.4942\", а должен быть \"1.569\"!\r" + where,
+         "\rБазовая доходность=\"7000\", а должна быть \"7500\"!\r" + where},
+        false},
+       {"Section 1 by OKATO",
+        [](envd::TFormD060Of2013 &f) { f.R1->ValueSet(0, "П1_030", "1"); },
+        {"\rВ Разделе 1 сумма налога по всем ОКАТО\rдолжна быть равна строке 060 Раздела "
+         "3:\r\r1 <> 4295\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
+         "расчета.\r"},
+        false}},
+      "4538200", "1.569");
+}
+
+} // namespace
+} // namespace imputeddecl12a
