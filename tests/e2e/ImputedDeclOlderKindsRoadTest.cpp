@@ -104,6 +104,24 @@ TEST_F(ImputedDeclOlderKindsRoadTest, The2010DeclarationBecomes2012Then2013Then2
     EXPECT_EQ(Items("Ф_Тип"), TList{"2"});
   }
   {
+    SCOPED_TRACE("stage: opened recalculated in the 2012 editor");
+    ASSERT_NO_FATAL_FAILURE(KindNowChoose("ImputedDecl12a", Name12));
+    std::string program, line010, line020;
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In("FormD060").Then([&](QDialog *f) {
+        program = EnvdText(f, "EditApp");
+        line010 = EnvdText(f, "EditR3s010k3");
+        line020 = EnvdText(f, "EditR3s020k3");
+        ClickButton(f, "BitBtnCancel");
+      });
+    }));
+    EXPECT_EQ(program, "ТОЛМ: ImputedDecl12a (2014.01.11)");
+    // The 2010 form's days of activity are not carried over, and the 2012 computation leaves
+    // the months' days as they are: no day worked, no base until the user enters them.
+    EXPECT_EQ(line010, "0");
+    EXPECT_EQ(line020, "0");
+  }
+  {
     SCOPED_TRACE("stage: to the 2013 kind through ImputedDecl13a, the file untouched");
     ASSERT_NO_FATAL_FAILURE(KindNowChoose("ImputedDecl12a", Name12));
     const std::string before = FileBytes(MainFile());
