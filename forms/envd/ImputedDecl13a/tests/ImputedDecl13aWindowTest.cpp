@@ -126,5 +126,89 @@ TEST_F(ImputedDecl13aWindowTest, FullReductionOfAnEntrepreneur) {
   EXPECT_EQ(boxes[0].substr(0, 31), "\r100% налога могут сминусовать\r");
 }
 
+// A converted declaration opens with its pages, Section 3 and Section 1 computed, unmarked; the
+// flag goes at the next save.
+TEST_F(ImputedDecl13aWindowTest, FlaggedDeclarationOpensRecalculated) {
+  std::vector<std::pair<std::string, std::string>> items = {
+      {"П2_010", "01"}, {"П2_015", "012345"}, {"П2_030", "45382000"}, {"П2_090", "1"}};
+  for (const char *m : {"050", "060", "070"})
+    items.insert(items.end(), {{std::string("П2_") + m, "2"},
+                               {std::string("П2_") + m + "д", "31"},
+                               {std::string("П2_") + m + "м", "31"}});
+  items.push_back({D060RecalcKey, "1"});
+  MainWrite(items);
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    seen["base"] = f.R2->Page(0).Page[envd::pvBase];
+    seen["060"] = TextOf(f.EditR3s060k3);
+    seen["section 1"] = f.R1->Value(0, "П1_030");
+    seen["mark"] = f.Modified ? "1" : "";
+    f.BitBtnOK->click();
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_TRUE(Execute(values));
+  // 7500 x 1.569 x 2 = 23535 a month, 70605 the quarter, 15 % = 10591 (10590.75); no
+  // contributions, so all of it is payable.
+  EXPECT_EQ(seen["base"], "70605");
+  EXPECT_EQ(seen["060"], "10591");
+  EXPECT_EQ(seen["section 1"], "10591");
+  EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(MainCard().count(D060RecalcKey), 0u);
+}
+
+// The next period after the fourth quarter of 2013: the first of 2014 with the number reset and
+// K1 of 2014 on the pages; none after 2014's fourth quarter.
+TEST_F(ImputedDecl13aWindowTest, NextPeriodSetsK1) {
+  std::vector<std::string> seen, boxes;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    Passing(f, "45382000", "1.569");
+    TextSet(f.Sender->Fields.Edit("EditNum"), "2");
+    for (int k = 0; k < 2; ++k) {
+      f.BitBtnPeriod->click();
+      seen.push_back(f.Year() + "/" + f.Period() + "/" + Text(D, "EditNum") + "/" +
+                     f.R2->Page(0).Page[envd::pvK1]);
+      f.Sender->CodeSet("ComboBoxPeriod", "24");
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание!").Then(Note(boxes, mrOK)).In("Сообщение").Then(Note(boxes, mrOK));
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"2014/21/0/1.672", "2014/24/0/1.672"}));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "\rДля периода (24) \"4 квартал-2014\" нет следующего!\r");
+}
+
+// "Расчет из Разделов 2 и 3" without line 010 says so and leaves Section 1; "100%" is refused
+// to an organisation.
+TEST_F(ImputedDecl13aWindowTest, Section1WithoutLine010AndFullReductionRefused) {
+  std::vector<std::string> boxes;
+  std::string rows;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    Passing(f, "45382000", "1.569");
+    TextSet(f.EditR3s010k3, "0");
+    f.ButtonR1CalcClick();
+    rows = f.R1->Value(0, "П1_030");
+    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+    const std::string before = TextOf(f.EditR3s050k3);
+    f.ButtonR3s050k2_100->click();
+    rows += "/" + std::string(TextOf(f.EditR3s050k3) == before ? "kept" : "changed");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание").Then(Note(boxes, mrOK)).In("Внимание!").Then(Note(boxes, mrOK));
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(rows, "4295/kept");
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "\rРаздел 3 НЕ заполнен!\r",
+                       "\rВычет 100% налога действует только:\r- для ИП;\r- для периодов, "
+                       "начиная с 2013 года.\r"}));
+}
+
 } // namespace
 } // namespace imputeddecl13a
