@@ -97,15 +97,6 @@ void LabelsColour(const std::vector<QLabel *> &Labels, const QColor &Colour) {
   }
 }
 
-void Buttons(TLxMaster &M) {
-  M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
-    const bool selected = M.ColLi->RowSelected() >= 0;
-    M.BitBtnEdit->setEnabled(selected);
-    M.BitBtnDel->setEnabled(selected);
-  };
-  M.ColLi->OnSelectionChange(M.ColLi);
-}
-
 } // namespace
 
 bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
@@ -199,7 +190,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
   MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
   MasterR1->Fill();
-  Buttons(*MasterR1);
+  ListButtonsFollow(*MasterR1);
   BitBtnR1Calc = LxButtonAdd(r1, r1Layout, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3");
   connect(BitBtnR1Calc, &QPushButton::clicked, this, [this] { BitBtnR1CalcClick(); });
 
@@ -218,7 +209,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     auto *dll = static_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
     return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
   };
-  Buttons(*R2->Master);
+  ListButtonsFollow(*R2->Master);
   BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
                              "Перерасчет всех разделов 2");
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] {
@@ -384,7 +375,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     MasterKKT->OnEdit = [this](TLxMaster *) { KktEdit(); };
     MasterKKT->OnDelete = [this](TLxMaster *) { KktDelete(); };
     MasterKKT->Fill();
-    Buttons(*MasterKKT);
+    ListButtonsFollow(*MasterKKT);
     if (Edition.Section4) {
       LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "
                                          "отчетном периоде сумма расходов:"),
@@ -586,60 +577,32 @@ TDeclValues TFormD060::DeclValues() const {
 // ---- Section 1 ----------------------------------------------------------------------------------
 
 void TFormD060::Section1Add() {
-  TFormSmall d(this);
-  if (const int row = MasterR1->ColLi->RowSelected(); row >= 0)
-    d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
-  if (!d.Execute())
-    return;
-  ModifiedSet();
-  R1->Add({d.Line().Oktmo, d.Line().Sum});
+  if (Section1RowAdd(this, SmallOktmo, *R1, MasterR1->ColLi->RowSelected()))
+    ModifiedSet();
 }
 
 void TFormD060::Section1Edit() {
-  const int row = MasterR1->ColLi->RowSelected();
-  if (row < 0)
-    return;
-  TFormSmall d(this);
-  d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
-  if (!d.Execute())
-    return;
-  ModifiedSet();
-  R1->Replace(row, {d.Line().Oktmo, d.Line().Sum});
+  if (Section1RowEdit(this, SmallOktmo, *R1, MasterR1->ColLi->RowSelected()))
+    ModifiedSet();
 }
 
 void TFormD060::Section1Delete() {
-  const int row = MasterR1->ColLi->RowSelected();
-  if (row < 0 || !RowDeleteAsked())
-    return;
-  ModifiedSet();
-  R1->Delete(row);
-}
-
-void TFormD060::Section1Put(const std::vector<TSection1Line> &Lines) {
-  std::vector<TRowStore::TRow> rows;
-  for (const TSection1Line &l : Lines)
-    rows.push_back({l.Oktmo, l.Sum});
-  R1->Clear();
-  R1->Append(rows);
+  if (Section1RowDelete(*R1, MasterR1->ColLi->RowSelected()))
+    ModifiedSet();
 }
 
 void TFormD060::BitBtnR1CalcClick() {
   std::vector<TPageTax> pages;
   for (const TPage &p : R2->Added())
     pages.push_back({p[pvOktmo], p[pvTax]});
-  std::vector<TSection1Line> before;
-  for (int row = 0; row < R1->Count(); ++row)
-    before.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
-  std::vector<TSection1Line> lines = before;
+  std::vector<TSection1Line> lines = Section1Lines(*R1);
   if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditPayable()), lines) ==
       TSplit::NoDivisor) {
     MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
     return;
   }
-  if (lines == before)
-    return;
-  Section1Put(lines);
-  ModifiedSet();
+  if (Section1Put(*R1, lines))
+    ModifiedSet();
 }
 
 // ---- Section 3 ----------------------------------------------------------------------------------
@@ -834,19 +797,25 @@ void TFormD060::BitBtnFileClick() {
   });
 }
 
-void TFormD060::BitBtnPeriodClick() {
+void D060NextPeriodRun(const TD060Edition &Edition, fns::TTaxSender &Sender,
+                       std::function<void(const TPeriodMove &Move)> After) {
   const TNextPeriodEdition next = {.Steps = Edition.NextPeriods,
                                    .Wording = TPeriodWording::Named,
                                    .NoPeriodText = "",
                                    .MessageButton = "OK"};
   TNextPeriodHost host =
-      NextPeriodHostOf(Sender->Fields.Combo("ComboBoxPeriod"), Sender->Fields.Edit("EditYear"));
+      NextPeriodHostOf(Sender.Fields.Combo("ComboBoxPeriod"), Sender.Fields.Edit("EditYear"));
   const auto apply = host.Apply;
-  host.Apply = [this, apply](const TPeriodMove &Move) {
-    TextSet(Sender->Fields.Edit("EditNum"), "0");
+  host.Apply = [&Sender, apply](const TPeriodMove &Move) {
+    TextSet(Sender.Fields.Edit("EditNum"), "0");
     apply(Move);
   };
-  host.After = [this](const TPeriodMove &Move) {
+  host.After = std::move(After);
+  NextPeriodRun(next, host);
+}
+
+void TFormD060::BitBtnPeriodClick() {
+  D060NextPeriodRun(Edition, *Sender, [this](const TPeriodMove &Move) {
     const std::string k1 = K1Of(Move.To.YearText);
     for (int row = 0; row < R2->Store->Count(); ++row)
       R2->Store->ValueSet(row, PageKeys[pvK1], k1);
@@ -864,8 +833,7 @@ void TFormD060::BitBtnPeriodClick() {
       before = total;
     TextSet(EditR3KKT2k3, NumStrAdd("0", before));
     ButtonKktClick();
-  };
-  NextPeriodRun(next, host);
+  });
 }
 
 } // namespace envd

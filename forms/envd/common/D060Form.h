@@ -5,6 +5,7 @@
 // declaration is the record "Основные" of the document folder's Main.LXB, read when the window
 // opens and written by "Сохранить" while it is open. An edition gives its texts and tables.
 #include "forms/common/HostEdition.h"
+#include "forms/common/NextPeriod.h"
 #include "forms/common/RowStore.h"
 #include "forms/envd/common/D060Edition.h"
 #include "forms/envd/common/D060Values.h"
@@ -35,6 +36,11 @@ namespace envd {
 
 class TFormKKTitem;
 class TSection2List;
+
+// "След. &период" of the family's editors: the edition's next-period table over the sender's
+// period and year, the correction number reset to "0", then After.
+void D060NextPeriodRun(const TD060Edition &Edition, fns::TTaxSender &Sender,
+                       std::function<void(const TPeriodMove &Move)> After);
 
 // The host's window hook of an edition: true when the declaration was saved.
 bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values);
@@ -119,7 +125,6 @@ public:
 
 private:
   void ExecuteValuesPut();
-  void Section1Put(const std::vector<TSection1Line> &Lines);
   std::string KktTotal() const;
   std::string KktSum(const char *Key) const;
   bool KktDialogRun(TFormKKTitem &D, const std::string &Others);

@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
 #include "forms/common/Stamps.h"
+#include "forms/envd/common/D060Form.h"
 #include "forms/envd/common/D060Values.h"
 #include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Section1.h"
@@ -64,15 +65,6 @@ const std::vector<const char *> Places13 = {
 
 // The Section 3 lines and their keys.
 const char *const R3Keys[6] = {"П3_010", "П3_020", "П3_030", "П3_040", "П3_050", "П3_060"};
-
-void Buttons(TLxMaster &M) {
-  M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
-    const bool selected = M.ColLi->RowSelected() >= 0;
-    M.BitBtnEdit->setEnabled(selected);
-    M.BitBtnDel->setEnabled(selected);
-  };
-  M.ColLi->OnSelectionChange(M.ColLi);
-}
 
 void FocusIfCan(QWidget *W) {
   if (W && W->isEnabled() && W->isVisible())
@@ -145,7 +137,7 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
   MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
   MasterR1->Fill();
-  Buttons(*MasterR1);
+  ListButtonsFollow(*MasterR1);
   ButtonR1Calc = LxButtonAdd(r1, r1Layout, "ButtonR1Calc", "Рас&чет из Разделов 2 и 3");
   connect(ButtonR1Calc, &QPushButton::clicked, this, [this] { ButtonR1CalcClick(); });
   Memo1 = new QPlainTextEdit(r1);
@@ -181,7 +173,7 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
     auto *dll = static_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
     return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
   };
-  Buttons(*R2->Master);
+  ListButtonsFollow(*R2->Master);
   // The recalculation marks nothing: it is the program's own fill.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] { R2->Recalculate(); });
 
@@ -381,33 +373,18 @@ void TFormD060Of2013::LineSet(QLineEdit *Edit, const std::string &Text) {
 // ---- Section 1 ----------------------------------------------------------------------------------
 
 void TFormD060Of2013::Section1Add() {
-  TFormSmall d(this, SmallOf2013);
-  if (const int row = MasterR1->ColLi->RowSelected(); row >= 0)
-    d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
-  if (!d.Execute())
-    return;
-  ModifiedSet();
-  R1->Add({d.Line().Oktmo, d.Line().Sum});
+  if (Section1RowAdd(this, SmallOf2013, *R1, MasterR1->ColLi->RowSelected()))
+    ModifiedSet();
 }
 
 void TFormD060Of2013::Section1Edit() {
-  const int row = MasterR1->ColLi->RowSelected();
-  if (row < 0)
-    return;
-  TFormSmall d(this, SmallOf2013);
-  d.LineSet({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
-  if (!d.Execute())
-    return;
-  ModifiedSet();
-  R1->Replace(row, {d.Line().Oktmo, d.Line().Sum});
+  if (Section1RowEdit(this, SmallOf2013, *R1, MasterR1->ColLi->RowSelected()))
+    ModifiedSet();
 }
 
 void TFormD060Of2013::Section1Delete() {
-  const int row = MasterR1->ColLi->RowSelected();
-  if (row < 0 || !RowDeleteAsked())
-    return;
-  ModifiedSet();
-  R1->Delete(row);
+  if (Section1RowDelete(*R1, MasterR1->ColLi->RowSelected()))
+    ModifiedSet();
 }
 
 void TFormD060Of2013::ButtonR1CalcClick() {
@@ -417,23 +394,14 @@ void TFormD060Of2013::ButtonR1CalcClick() {
     const TPage13 p = R2->Page(row);
     pages.push_back({p.Page[pvOktmo], p.Page[pvBase]});
   }
-  std::vector<TSection1Line> before;
-  for (int row = 0; row < R1->Count(); ++row)
-    before.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
-  std::vector<TSection1Line> lines = before;
+  std::vector<TSection1Line> lines = Section1Lines(*R1);
   if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditR3s060k3), lines) ==
       TSplit::NoDivisor) {
     MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
     return;
   }
-  if (lines == before)
-    return;
-  std::vector<TRowStore::TRow> rows;
-  for (const TSection1Line &l : lines)
-    rows.push_back({l.Oktmo, l.Sum});
-  R1->Clear();
-  R1->Append(rows);
-  ModifiedSet();
+  if (Section1Put(*R1, lines))
+    ModifiedSet();
 }
 
 // ---- Section 3 ----------------------------------------------------------------------------------
@@ -492,22 +460,10 @@ void TFormD060Of2013::ButtonR3CalcClick() {
 // ---- bottom bar ---------------------------------------------------------------------------------
 
 void TFormD060Of2013::BitBtnPeriodClick() {
-  const TNextPeriodEdition next = {.Steps = Edition.NextPeriods,
-                                   .Wording = TPeriodWording::Named,
-                                   .NoPeriodText = "",
-                                   .MessageButton = "OK"};
-  TNextPeriodHost host =
-      NextPeriodHostOf(Sender->Fields.Combo("ComboBoxPeriod"), Sender->Fields.Edit("EditYear"));
-  const auto apply = host.Apply;
-  host.Apply = [this, apply](const TPeriodMove &Move) {
-    TextSet(Sender->Fields.Edit("EditNum"), "0");
-    apply(Move);
-  };
-  host.After = [this](const TPeriodMove &Move) {
+  D060NextPeriodRun(Edition, *Sender, [this](const TPeriodMove &Move) {
     R2->K1Set(K1Of(Move.To.YearText));
     ModifiedSet();
-  };
-  NextPeriodRun(next, host);
+  });
 }
 
 } // namespace envd

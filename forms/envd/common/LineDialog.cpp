@@ -2,12 +2,14 @@
 
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
+#include "framework/ui/LxMaster.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace envd {
@@ -46,6 +48,15 @@ TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int Va
 
 bool RowDeleteAsked() {
   return MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") == mrOK;
+}
+
+void ListButtonsFollow(TLxMaster &M) {
+  M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
+    const bool selected = M.ColLi->RowSelected() >= 0;
+    M.BitBtnEdit->setEnabled(selected);
+    M.BitBtnDel->setEnabled(selected);
+  };
+  M.ColLi->OnSelectionChange(M.ColLi);
 }
 
 } // namespace envd

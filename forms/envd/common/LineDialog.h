@@ -11,6 +11,7 @@
 class QComboBox;
 class QDialog;
 class QGridLayout;
+class TLxMaster;
 
 namespace envd {
 
@@ -25,6 +26,9 @@ void ComboTextSet(QComboBox *Combo, const std::string &Text);
 // A sortable column of a list, centred header, the total of its kind under it.
 TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int ValueType,
                           TLxTotalMode Total = TLxTotalMode::None);
+
+// A list's edit and delete buttons enabled only while a row is selected.
+void ListButtonsFollow(TLxMaster &Master);
 
 // "Удалить запись?" answered "Удалить".
 bool RowDeleteAsked();

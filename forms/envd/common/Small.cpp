@@ -1,6 +1,8 @@
 #include "forms/envd/common/Small.h"
 #include "forms/envd/common/LineDialog.h"
 
+#include "forms/common/RowStore.h"
+
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -63,6 +65,60 @@ bool TFormSmall::Validate() {
     ComboBoxR1s020k3->setFocus();
     return false;
   }
+  return true;
+}
+
+namespace {
+
+TSection1Line RowLine(const TRowStore &Rows, int Row) {
+  return {Rows.Value(Row, "П1_020"), Rows.Value(Row, "П1_030")};
+}
+
+} // namespace
+
+bool Section1RowAdd(QWidget *Owner, const TSmallEdition &Edition, TRowStore &Rows, int Selected) {
+  TFormSmall d(Owner, Edition);
+  if (Selected >= 0)
+    d.LineSet(RowLine(Rows, Selected));
+  if (!d.Execute())
+    return false;
+  Rows.Add({d.Line().Oktmo, d.Line().Sum});
+  return true;
+}
+
+bool Section1RowEdit(QWidget *Owner, const TSmallEdition &Edition, TRowStore &Rows, int Selected) {
+  if (Selected < 0)
+    return false;
+  TFormSmall d(Owner, Edition);
+  d.LineSet(RowLine(Rows, Selected));
+  if (!d.Execute())
+    return false;
+  Rows.Replace(Selected, {d.Line().Oktmo, d.Line().Sum});
+  return true;
+}
+
+bool Section1RowDelete(TRowStore &Rows, int Selected) {
+  if (Selected < 0 || !RowDeleteAsked())
+    return false;
+  Rows.Delete(Selected);
+  return true;
+}
+
+std::vector<TSection1Line> Section1Lines(const TRowStore &Rows) {
+  std::vector<TSection1Line> lines;
+  for (int row = 0; row < Rows.Count(); ++row)
+    lines.push_back(RowLine(Rows, row));
+  return lines;
+}
+
+bool Section1Put(TRowStore &Rows, const std::vector<TSection1Line> &Lines) {
+  if (Lines == Section1Lines(Rows))
+    return false;
+  std::vector<TRowStore::TRow> rows;
+  for (const TSection1Line &l : Lines)
+    rows.push_back({l.Oktmo, l.Sum});
+  Rows.Clear();
+  Rows.Append(rows);
   return true;
 }
 

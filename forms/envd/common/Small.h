@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLineEdit;
+class TRowStore;
 
 namespace envd {
 
@@ -32,5 +33,16 @@ public:
   QComboBox *ComboBoxR1s020k3;
   QLineEdit *EditR1s030k3;
 };
+
+// The Section 1 list's commands over its store of "П1_020" and "П1_030": a new row, starting as
+// a copy of the selected one, or the selected row edited in the line dialog; the selected row
+// deleted after the question. True when the rows changed.
+bool Section1RowAdd(QWidget *Owner, const TSmallEdition &Edition, TRowStore &Rows, int Selected);
+bool Section1RowEdit(QWidget *Owner, const TSmallEdition &Edition, TRowStore &Rows, int Selected);
+bool Section1RowDelete(TRowStore &Rows, int Selected);
+// Section 1 computed anew: true when Lines differ from the rows, which then become them.
+bool Section1Put(TRowStore &Rows, const std::vector<TSection1Line> &Lines);
+// The rows as lines, in store order.
+std::vector<TSection1Line> Section1Lines(const TRowStore &Rows);
 
 } // namespace envd
