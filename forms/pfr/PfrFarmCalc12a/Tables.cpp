@@ -2,6 +2,8 @@
 
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc12a/MainXml.h"
+#include "forms/pfr/PfrFarmCalc12a/Print.h"
 #include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "forms/pfr/common/farm/FarmGrid.h"
@@ -265,6 +267,8 @@ TFarmEdition MakeEdition() {
   };
   e.ClosingLogAlways = true;
   e.Check = CheckReport;
+  e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };
+  e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
   e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear12a()); };
   return e;
 }
