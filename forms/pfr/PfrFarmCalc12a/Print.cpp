@@ -16,6 +16,10 @@ namespace {
 TRtfRun Label(int Width, const char *Text, int Align = RtfAlignRight, int Size = 16) {
   return FarmLabel(Width, Text, Align, Size);
 }
+TRtfRun Sided(TRtfRun Run) {
+  Run.Sides = RtfSideLines;
+  return Run;
+}
 TRtfRun Separator(int Value) { return FarmBoxes(1, Value, RtfSideLines); }
 TRtfRun Line(int Width, int Sides) { return {.Width = Width, .Sides = Sides}; }
 
@@ -52,6 +56,16 @@ enum : int {
 // The address part of a place: its name and abbreviation joined, trimmed.
 std::string Place(const TAddressParts &A, size_t Name) {
   return StrTrim(StrTrim(A[Name]) + " " + StrTrim(A[Name + 1]));
+}
+
+// Every row reaches the right margin, so that a reader does not widen a row's last cell to the
+// row above it.
+void FilledAcross(TRtfBoxRow &Row) {
+  int width = 0;
+  for (const TRtfRun &r : Row.Runs)
+    width += r.Pairs ? r.Count / 2 * 567 + r.Count % 2 * r.Width : r.Count * r.Width;
+  if (width < 9639 + 28)
+    Row.Runs.push_back(FarmGap(9639 + 28 - width));
 }
 
 // A 10-character date in ten cells, its points between side lines.
@@ -96,6 +110,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   for (size_t number : {18u, 19u, 20u})
     v.push_back(StrTrim(a[number]));
   const auto row = [&Page, &v](TRtfBoxRow Row, bool Par = true) {
+    FilledAcross(Row);
     Page.BoxRowWrite(Row, v);
     if (Par)
       Page.ParWrite(12);
@@ -138,11 +153,12 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmGap(284), FarmGap(283), Label(2268, "Календарный год"), FarmBoxes(4, VYear)}},
       false);
   row({.Height = 0,
-       .Runs = {
-           Label(2835 + 28, "(000 - исходная, 001-999 - номер корректировки)", RtfAlignRight, 12),
-           FarmGap(3402), FarmGap(3402)}});
+       .Runs = {Label(2835 + 28, "(000 - исходная, 001-999 - номер корректировки)", RtfAlignRight,
+                      12),
+                FarmGap(3402), FarmGap(3402)}},
+      false);
   // 6: liquidation.
-  row({.Runs = {Label(9355, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}});
+  row({.Runs = {Label(9355, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}}, false);
   // 7: the head's name.
   row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}}, false);
   row({.Height = 0,
@@ -152,7 +168,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                  .Size = 12,
                  .Bold = false}}});
   // 8-11: INN and OGRNIP, OKATO and OKVED, the insurance number, telephone and birth year.
-  row({.Runs = {Label(851, "ИНН"), FarmBoxes(12, VInn), Line(1134, RtfSideLines),
+  row({.Runs = {Label(851, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
                 FarmBoxes(15, VOgrnip)}});
   row({.Runs = {Label(1134, "Код по ОКАТО"), FarmBoxes(11, VOkato), Label(1701, "Код по ОКВЭД"),
                 FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved), Separator(VOkved),
@@ -162,22 +178,28 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
            FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
            FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
   row({.Runs = {Label(2835, "Номер контактного телефона"), FarmBoxes(15, VTel),
-                Label(1417, "Год рождения"), FarmBoxes(4, VYearBorn)}});
-  // 12: the address, each value whole in its box.
-  row({.Runs = {Label(1418, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
-                Label(6520, "Адрес ", RtfAlignCentre)}});
+                Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
+  // 12: the address, each value whole in its box, its rows one block.
+  row({.Height = 284,
+       .Runs = {Label(1418, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
+                Label(6520, "Адрес ", RtfAlignCentre)}},
+      false);
   const char *const places[] = {"регион", "район", "город", "населенный пункт", "улица"};
   for (int i = 0; i < 5; ++i)
-    row({.Runs = {Label(1418, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}});
-  row({.Runs = {Label(1418, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
+    row({.Height = 284,
+         .Runs = {Label(1418, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}},
+        false);
+  row({.Height = 284,
+       .Runs = {Label(1418, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
                 Label(1701, "корпус (строение)"), FarmWhole(1701, VBlock, RtfAlignCentre),
                 Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
   // 13-14: members, pages and sheets.
   row({.Runs = {Label(5103, "Количество членов крестьянского (фермерского) хозяйства"),
-                FarmBoxes(6, VNumber), FarmGap(2835)}});
-  row({.Runs = {Label(567, "На"), FarmBoxes(3, VPage), Label(851, "страницах", RtfAlignLeft),
-                Label(5953, "с приложением подтверждающих документов или их копий на"),
-                FarmBoxes(3, VList), Label(568, "листах", RtfAlignLeft)}});
+                FarmBoxes(6, VNumber), FarmGap(2835)}},
+      false);
+  row({.Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(1134, "страницах", RtfAlignLeft),
+                Label(5103, "с приложением подтверждающих документов или их копий на"),
+                FarmBoxes(3, VList), Label(1134, "листах", RtfAlignLeft)}});
   // 15-20: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
              "Заполняется работником ПФР Сведения о представлении расчета", 5103);
@@ -212,7 +234,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   row({.Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
                 Label(851, "листах", RtfAlignLeft)}},
       false);
-  row(DateRun({Label(851 + 28, "Подпись"), Line(1701, RtfBottom), Label(567, "Дата")}, VDate),
+  row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate),
       false);
   row({.Height = 0, .Runs = {Label(5103 + 28, "М.П.", RtfAlignLeft)}}, false);
   row(DateRun({Label(5103 + 28, "Документ, подтверждающий полномочия представителя", RtfAlignLeft),
