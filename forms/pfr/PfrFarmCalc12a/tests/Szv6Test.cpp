@@ -1,0 +1,157 @@
+// The head's personal-record page of PfrFarmCalc12a, hidden in this form: its commands called
+// on the window, and its two pack files byte for byte against their golden files, saved under
+// the prescribed names and read by xmllint: the SZV-6-1 pack with whole roubles in its
+// inventory and the sums as they stand in the record, and the ADV-6-2 inventory naming it.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrFarmCalc12a/Edition.h"
+#include "forms/pfr/PfrFarmCalc12a/Tables.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pfrfarmcalc12a {
+namespace {
+
+using namespace pfrfarm;
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+class PfrFarm12aSzv6Test : public TKitFixture {
+protected:
+  PfrFarm12aSzv6Test() {
+    HostGlobalsSet(TestHost().Globals(), Job);
+    LxMsgInstall();
+    Form = std::make_unique<TFarmMain>(TestHost(), Edition12a(), Ini, Values);
+    TLxBase empty;
+    Form->ValuesLoad(empty);
+    Put({{"EditNumPFR", "087-001-000123"},
+         {"EditPach", "00003"},
+         {"EditYear", "2013"},
+         {"EditNamePlatF", "Иванов"},
+         {"EditNamePlatI", "Иван"},
+         {"EditNamePlatO", "Иванович"},
+         {"EditINN", "500100732259"},
+         {"EditSNILS", "112-233-445 95"},
+         {"EditDatePlat", "10.02.2014"}});
+    const std::pair<size_t, const char *> address[] = {
+        {2, "141400"}, {4, "Московская"}, {5, "обл"}, {10, "Химки"}, {11, "г"},
+        {16, "Мира"},  {17, "ул"},        {18, "3"},  {20, "15"}};
+    for (const auto &[part, text] : address)
+      Form->Address[part] = text;
+  }
+  void Put(const std::vector<std::pair<const char *, const char *>> &Fields) {
+    for (const auto &[name, text] : Fields)
+      Form->TextPut(name, text);
+  }
+  void Click(const char *Button) {
+    auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
+    ASSERT_NE(b, nullptr) << Button;
+    b->click();
+  }
+  // The file built, saved under its name and compared with the golden file of that name.
+  void Compare(pfr::TFormPfrXml &Xml, const std::string &Name) {
+    Xml.FileBuild();
+    EXPECT_EQ(Xml.FileName, Name);
+    Xml.SaveDialogInit();
+    ASSERT_TRUE(Xml.FileSaveQuiet());
+    EXPECT_EQ(FileBytes(Job + Name),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrFarmCalc12a/tests/data/szv6/" + Name));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
+  }
+
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-2", "", "2013", "", "0", "20140210", "3"};
+  std::unique_ptr<TFarmMain> Form;
+};
+
+TEST_F(PfrFarm12aSzv6Test, ThePagesCommandsTakeSection1AndThePacksAfterTheCalculations) {
+  EXPECT_TRUE(Form->Control("ScrollBox5")->isHidden());
+  Form->CellPut("110", "3", "24984.00");
+  Form->CellPut("110", "4", "7495.20");
+  Form->CellPut("140", "3", "20000.00");
+  Form->CellPut("140", "4", "5000.50");
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> After;
+  } steps[] = {
+      {"Button1", {{"EditSN", "24984.00"}, {"EditNN", "7495.20"}}},
+      {"Button2", {{"EditSU", "24984.00"}, {"EditNU", "7495.20"}}},
+      {"Button3", {{"EditSU", "20000.00"}, {"EditNU", "5000.50"}}},
+      {"ButtonPachADV62", {{"EditPachADV62", "00004"}}},
+      {"ButtonPachSZV61", {{"EditPachSZV61", "00005"}}},
+  };
+  for (const auto &s : steps) {
+    Click(s.Button);
+    for (const auto &[edit, text] : s.After)
+      EXPECT_EQ(Form->Text(edit), text) << s.Button << " " << edit;
+  }
+  // The program's fills are no user's edits.
+  EXPECT_FALSE(Form->Modified);
+  // A pack number takes five digits at most.
+  EXPECT_EQ(Form->Edit("EditPachSZV61")->maxLength(), 5);
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheSzv61FileWaitsForTheCheckTheAdv62FileDoesNot) {
+  Put({{"EditNumPFR", ""}});
+  std::vector<std::string> boxes;
+  User().Then([&boxes](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  });
+  Click("BitBtnSZV61Xml");
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Регистрационный номер в ПФР\"!\r"});
+  EXPECT_TRUE(Form->isEnabled());
+  // The inventory opens its window without a check; the editor waits while it is open.
+  bool enabled = true;
+  User().In("ADV62Xml").Then([&enabled, this](QDialog *w) {
+    enabled = Form->isEnabled();
+    w->done(mrCancel);
+  });
+  Click("BitBtnADV62Xml");
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(Form->isEnabled());
+  EXPECT_TRUE(Form->Control("BitBtnADV62Xml")->isEnabled());
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheFullNameIsTheSurnameAloneWithoutTheOtherNames) {
+  Put({{"EditNamePlatF", "Иванов"}, {"EditNamePlatI", ""}, {"EditNamePlatO", " "}});
+  TSZV61Xml xml(*Form, Szv6Of12a());
+  xml.PackNumber = "5";
+  xml.FileBuild();
+  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(),
+                      "<НаименованиеКраткое>ИВАНОВ</НаименованиеКраткое>"),
+            xml.Lines.end());
+  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(), "<Имя></Имя>"), xml.Lines.end());
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheSzv61PackWithWholeRoublesInItsInventory) {
+  Put({{"EditSN", "1234.40"}, {"EditSU", "1234.40"}, {"EditNN", "370.32"}, {"EditNU", "370.32"}});
+  TSZV61Xml xml(*Form, Szv6Of12a());
+  xml.PackNumber = "12";
+  Compare(xml, "PFR-700-Y-2013-ORG-087-001-000123-DCK-00012-DPT-000000-DCK-00000.XML");
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryNamesTheSzv61PackAndRoundsTheInsurersLine) {
+  Put({{"EditSN", "100.60"},
+       {"EditSU", "100.40"},
+       {"EditNN", "30.18"},
+       {"EditNU", "30.12"},
+       {"EditPachADV62", "4"},
+       {"EditPachSZV61", "00005"}});
+  TADV62Xml xml(*Form, Szv6Of12a());
+  Compare(xml, "PFR-700-Y-2013-ORG-087-001-000123-DCK-00004-DPT-000000-DCK-00000.XML");
+}
+
+} // namespace
+} // namespace pfrfarmcalc12a
