@@ -4,14 +4,17 @@
 // inventory and the sums as they stand in the record, and the ADV-6-2 inventory naming it.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc12a/Edition.h"
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
+#include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/Office.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +154,71 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryNamesTheSzv61PackAndRoundsTheInsurer
        {"EditPachSZV61", "00005"}});
   TADV62Xml xml(*Form, Szv6Of12a());
   Compare(xml, "PFR-700-Y-2013-ORG-087-001-000123-DCK-00004-DPT-000000-DCK-00000.XML");
+}
+
+TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTheirNames) {
+  const struct {
+    std::vector<std::pair<size_t, const char *>> Parts;
+    const char *Line;
+  } cases[] = {
+      {{{0, "643"},
+        {1, "РОССИЯ"},
+        {2, "141400"},
+        {4, "Московская"},
+        {5, "обл"},
+        {10, "Химки"},
+        {11, "г"},
+        {16, "Мира"},
+        {17, "ул"},
+        {18, "3"},
+        {20, "15"}},
+       "141400, Московская обл, г Химки, ул Мира, Д. 3, КВ. 15"},
+      {{{18, "3"}, {19, "2"}}, "Д. 3, КОРП. 2"},
+      {{{10, "Химки"}}, "Химки"},
+      {{{7, "Красногорский"}, {8, "р-н"}, {13, "Ильинское"}, {14, "с"}},
+       "Красногорский р-н, с Ильинское"},
+  };
+  for (const auto &c : cases) {
+    Form->Address = {};
+    for (const auto &[part, text] : c.Parts)
+      Form->Address[part] = text;
+    EXPECT_EQ(Szv61AddressLine(*Form), c.Line) << c.Line;
+  }
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheYearIsMarkedInItsRowOrIn2010s) {
+  const struct {
+    const char *Year;
+    const char *Year2010, *YearBox;
+  } cases[] = {{"2010", "X", " "}, {"2011", " ", "X"}, {"2013", " ", "X"}, {" 2010", " ", "X"}};
+  for (const auto &c : cases) {
+    const TSzv61Marks m = Szv61MarksOf(c.Year);
+    EXPECT_EQ(m, (TSzv61Marks{" ", " ", " ", c.YearBox, " ", c.Year2010, "X", "", ""})) << c.Year;
+  }
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheSzv61DocumentListsTheHeadThenGivesHisForm) {
+  TestHost().Globals().Year = "2013";
+  Put({{"EditSN", "1234.40"}, {"EditSU", "1000.00"}, {"EditNN", "370.32"}, {"EditNU", ""}});
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Список застрахованных лиц, на которых предоставляются сведения",
+                                 "Наименование организации:", "Иванов Иван Иванович", "№",
+                                 "Фамилия имя отчество", "1", "Иванов Иван Иванович", "ИП"},
+                                {"Форма СЗВ-6-1"},
+                                {"Регистрационный номер в ПФР", "087-001-000123"},
+                                {"Код категории застрахованного лица", "ФЛ"},
+                                {"I квартал", "I полугодие", "9 месяцев", "год:", "X"},
+                                {"Календарного года", "2013"},
+                                {"Тип сведений:", "X", "- исходная"},
+                                {"Иванов Иван Иванович", "112-233-445 95",
+                                 "141400, Московская обл, г Химки, ул Мира, Д. 3, КВ. 15",
+                                 "1234.40", "1000.00", "370.32"},
+                                {"(Ф.  И. О)"}}),
+      "");
 }
 
 } // namespace

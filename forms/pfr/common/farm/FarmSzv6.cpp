@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/common/PfrPackXml.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 #include "forms/pfr/common/farm/FarmXml.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
@@ -178,6 +179,8 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
       [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
   add("BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
       [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); });
+  add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",
+      [](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, B); });
 }
 
 TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *Name)

@@ -1,0 +1,34 @@
+#pragma once
+// The printed SZV-6-1 document of the farm head on the legacy packs' block kit: the list of
+// the pack's insured persons with the head as its one person, a page break, and the head's
+// SZV-6-1 form from the title page and the personal-record page; and its print command.
+#include "forms/common/RtfPage.h"
+
+#include <array>
+#include <string>
+
+class QPushButton;
+
+namespace pfrfarm {
+
+class TFarmMain;
+
+// The nine marks of the form's boxes: the quarter, half-year, nine months and year of the
+// reporting period, the half-year and year of 2010, and the initial, corrective and cancelling
+// information.
+using TSzv61Marks = std::array<std::string, 9>;
+// The marks of an initial yearly form of Year: the year box, or for "2010" the 2010 row's.
+TSzv61Marks Szv61MarksOf(const std::string &Year);
+
+// The head's address as the printed form gives it: the abbreviations of city, locality and
+// street before their names, no country.
+std::string Szv61AddressLine(const TFarmMain &F);
+
+void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
+                   const TSzv61Marks &Marks);
+
+// "СЗВ-6-1": the check, then "<pack>SZV6.rtf" in the document folder, the pack's last four
+// digits, written and shown; the editor and Button disabled meanwhile.
+void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button);
+
+} // namespace pfrfarm
