@@ -26,12 +26,7 @@ const char *const Statement = "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМ�
 // The head's four sums on the page, in the order the contribution rows read them.
 const char *const Sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
 
-// The head's names joined, trimmed and in capitals.
-std::string FullName(TFarmMain &F) {
-  return StrToUpper(
-      StrTrim(F.Text("EditNamePlatF") + " " +
-              StrTrim(F.Text("EditNamePlatI") + " " + StrTrim(F.Text("EditNamePlatO")))));
-}
+std::string FullName(TFarmMain &F) { return StrToUpper(FarmHeadName(F)); }
 
 // The head as the compiler of a pack and as the insurer.
 void PayerValues(TFarmMain &F, TXmlData &D) {
@@ -133,6 +128,11 @@ void PackRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button, TSetup Setup
 }
 
 } // namespace
+
+std::string FarmHeadName(const TFarmMain &F) {
+  return StrTrim(F.Text("EditNamePlatF") + " " +
+                 StrTrim(F.Text("EditNamePlatI") + " " + StrTrim(F.Text("EditNamePlatO"))));
+}
 
 void FarmSzv6Accrued(TFarmMain &F, const TFarmSzv6 &S) {
   F.TextPut("EditSN", F.Cell(S.AccruedRow, S.Columns[0]));

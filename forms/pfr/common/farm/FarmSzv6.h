@@ -24,6 +24,9 @@ struct TFarmSzv6 {
   std::vector<std::string> Columns = {"3", "4"};
 };
 
+// The head's names joined by single blanks, the missing ones leaving none.
+std::string FarmHeadName(const TFarmMain &F);
+
 // "Начислено (110)", ">> Уплачено", "Уплачено (140)".
 void FarmSzv6Accrued(TFarmMain &F, const TFarmSzv6 &S);
 void FarmSzv6PaidAsAccrued(TFarmMain &F);

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/legacy/LegacyRtf.h"
 #include "forms/pfr/common/legacy/PackCheckCards.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -195,11 +196,6 @@ const std::vector<TRtfBlock> &FormBody() {
   return b;
 }
 
-std::string FullName(const TFarmMain &F) {
-  return StrTrim(F.Text("EditNamePlatF") + " " +
-                 StrTrim(F.Text("EditNamePlatI") + " " + StrTrim(F.Text("EditNamePlatO"))));
-}
-
 } // namespace
 
 TSzv61Marks Szv61MarksOf(const std::string &Year) {
@@ -226,7 +222,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
                    const TSzv61Marks &Marks) {
   std::vector<std::string> v(vValues);
   v[vRegNumber] = F.Text("EditNumPFR");
-  v[vName] = FullName(F);
+  v[vName] = FarmHeadName(F);
   v[vListName] =
       F.Text("EditNamePlatF") + " " + F.Text("EditNamePlatI") + " " + F.Text("EditNamePlatO");
   v[vInn] = F.Text("EditINN");
