@@ -221,5 +221,31 @@ TEST_F(PfrFarm12aSzv6Test, TheSzv61DocumentListsTheHeadThenGivesHisForm) {
       "");
 }
 
+TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryPrintsKopecksAndTheInsurersWholeRoubles) {
+  Put({{"EditSN", "1234.5"},
+       {"EditSU", "1234.49"},
+       {"EditNN", ""},
+       {"EditNU", "370.32"},
+       {"EditPachSZV61", "7"}});
+  const std::string rtf = Job + "ADV62.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Форма АДВ-6-2"},
+                        {"ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР"},
+                        {"Регистрационный номер в ПФР", "087-001-000123"},
+                        {"Наименование (краткое)", "Иванов Иван Иванович", "документов", "1"},
+                        {"год:", "X"},
+                        {"Календарного года", "2013"},
+                        {"1", "ФЛ", "1234.50", "1234.49", "0.00", "370.32", "1",
+                         "PFR-700-Y-2013-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000"},
+                        {"Итого по страхователю", "1235", "1234", "0", "370", "1", "1"},
+                        {"Сведения о корректирующих (отменяющих) сведениях:"},
+                        {"Итого по страхователю"},
+                        {"ИП", "Иванов Иван Иванович", "(должность)", "(Ф.  И. О)", "(подпись)"}}),
+            "");
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a

@@ -181,6 +181,8 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
       [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); });
   add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",
       [](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, B); });
+  add("BitBtnADV62", "АДВ-6-2", "Формирование, просмотр и печать документа",
+      [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); });
 }
 
 TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *Name)

@@ -1,6 +1,7 @@
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/common/PfrXml.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/legacy/LegacyRtf.h"
@@ -11,6 +12,7 @@
 #include "framework/storage/LxStr.h"
 
 #include <QPushButton>
+#include <functional>
 
 namespace pfrfarm {
 
@@ -198,6 +200,140 @@ const std::vector<TRtfBlock> &FormBody() {
 
 } // namespace
 
+namespace {
+
+// The values of the inventory, by index.
+enum : int {
+  aRegNumber,
+  aName,
+  aInn,
+  aYear,
+  aCorner,
+  aSN,
+  aSU,
+  aNN,
+  aNU,
+  aFile,
+  aTotalSN,
+  aTotalSU,
+  aTotalNN,
+  aTotalNU,
+  aMarks, // the six marks
+  aValues = aMarks + 6
+};
+
+TRtfCellOf Box9(int Edge, int Value, const char *Text = "") {
+  return {Edge, RtfSides, Text, Value, RtfAlignCentre, false, 18};
+}
+
+const std::vector<TRtfBlock> &Adv62Blocks() {
+  // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
+  static const std::vector<TRtfBlock> b = {
+      BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
+      BlockGap(8),
+      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
+                CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
+                CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
+                CellEmpty(14691, RtfSides)}),
+      BlockGap(8),
+      BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
+      BlockRow({CellText(11173, "Реквизиты страхователя:"),
+                CellText(14626, "Тип сведений", RtfAlignCentre)}),
+      BlockGap(2),
+      BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
+                CellText(14626, "Количество исходных пачек ")}),
+      BlockGap(2),
+      BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(11173, aName),
+                CellText(13043, "документов"), CellText(14626, "1", RtfAlignLeft, RtfBottom)}),
+      BlockGap(2),
+      BlockRow({CellText(555, "ИНН"), CellValue(2981, aInn), CellText(3731, "КПП", RtfAlignCentre),
+                CellEmpty(11173, RtfBottom), CellText(14626, "Количество корректирующих ", 3)}),
+      BlockGap(2),
+      BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
+                CellText(14626, "0", RtfAlignLeft, RtfBottom)}),
+      BlockGap(2),
+      BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box9(1208, aMarks),
+                CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines), Box9(2696, aMarks + 1),
+                CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines), Box9(4216, aMarks + 2),
+                CellText(4804, "год:", RtfAlignCentre, RtfSideLines), Box9(5099, aMarks + 3),
+                CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+      BlockGap(2),
+      BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear), CellEmpty(11173),
+                CellEmpty(14626)}),
+      BlockGap(2),
+      BlockRow({CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
+                Box9(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+                Box9(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+      BlockGap(8),
+      BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
+      BlockRow({Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
+                Head(4120, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                Head(6502, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
+                Head(7895, "Количество застрахованных лиц", 1),
+                Head(14596, "Имя файла (номер реестра)", 1)}),
+      BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
+                Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
+                Head(7895, "", 2), Head(14596, "", 2)}),
+      BlockRow({Box9(374, -1, "1"), Box9(1738, -1, "ФЛ"), Box9(2929, aSN), Box9(4120, aSU),
+                Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
+      BlockRow({Head(1738, "Итого по страхователю"), Box9(2929, aTotalSN), Box9(4120, aTotalSU),
+                Box9(5311, aTotalNN), Box9(6502, aTotalNU), Box9(7895, -1, "1"),
+                Box9(14596, -1, "1")}),
+      BlockGap(8),
+      BlockPar("Сведения о корректирующих (отменяющих) сведениях:", RtfAlignLeft, false, 10),
+      BlockRow(
+          {Head(374, "№ п/п"), Head(1738, "Код категории застрахованного лица"),
+           Head(4114, "Сумма начисленных страховых взносов на страховую часть трудовой пенсии"),
+           Head(6495, "Сумма начисленных страховых взносов на накопительную часть трудовой пенсии"),
+           Head(7906, "Количество застрахованных лиц"), Head(14589, "Имя файла (номер реестра)")}),
+      BlockRow({Box9(374, -1), Box9(1738, -1), Box9(4114, -1), Box9(6495, -1), Box9(7906, -1),
+                Box9(14589, -1)}),
+      BlockRow({Head(1738, "Итого по страхователю", 0, 10), Box9(4114, -1), Box9(6495, -1),
+                Box9(7906, -1), Box9(14589, -1)}),
+      BlockGap(8),
+      BlockRow({{3062, RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
+                CellEmpty(3196),
+                {8327, RtfBottom, "", aName, RtfAlignCentre, false, 20},
+                CellEmpty(8461),
+                CellEmpty(9595, RtfBottom)}),
+      BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
+                CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
+                CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
+      BlockGap(8),
+  };
+  return b;
+}
+
+// "Дата" with its line, nine tabs and "МП", justified, then an empty paragraph.
+void DateLineWrite(TRtfPage &Page) {
+  std::string par, format;
+  RtfParBegin(true, 3, 0, 0, false, par);
+  RtfCharFormat(false, false, true, Arial, true, 20, format);
+  std::string tabs;
+  for (int i = 0; i < 9; ++i)
+    tabs += "\\tab ";
+  Page.Put(par + format + RtfEscaped("Дата __________________") + tabs + RtfEscaped("МП") +
+           "\\par }");
+  Page.ParWrite(20);
+}
+
+// The document's run: the editor and the button disabled while the file is written and shown.
+void PrintRun(TFarmMain &F, QPushButton *Button, const std::string &Name,
+              const std::function<void(TRtfPage &)> &Write) {
+  F.setEnabled(false);
+  if (Button)
+    Button->setEnabled(false);
+  const THeadVar &g = F.Host.Globals();
+  RtfPrintRun({.FileName = Name, .Viewer = g.Print}, Write);
+  F.setEnabled(true);
+  if (Button) {
+    Button->setEnabled(true);
+    Button->setFocus();
+  }
+}
+
+} // namespace
+
 TSzv61Marks Szv61MarksOf(const std::string &Year) {
   const bool y2010 = Year == "2010";
   return {" ", " ", " ", y2010 ? " " : "X", " ", y2010 ? "X" : " ", "X", "", ""};
@@ -258,15 +394,36 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   RtfBlocksWrite(Page, FormHead(), v, -57, Arial);
   RtfBlocksWrite(Page, InfoType(), v, -108, Arial);
   RtfBlocksWrite(Page, FormBody(), v, -57, Arial);
-  std::string par, format;
-  RtfParBegin(true, 3, 0, 0, false, par);
-  RtfCharFormat(false, false, true, Arial, true, 20, format);
-  std::string tabs;
-  for (int i = 0; i < 9; ++i)
-    tabs += "\\tab ";
-  Page.Put(par + format + RtfEscaped("Дата __________________") + tabs + RtfEscaped("МП") +
-           "\\par }");
-  Page.ParWrite(20);
+  DateLineWrite(Page);
+  Page.EndWrite();
+}
+
+void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
+  const TLxNumRules &n = F.Edition.Rules;
+  std::vector<std::string> v(aValues);
+  v[aRegNumber] = F.Text("EditNumPFR");
+  v[aName] = FarmHeadName(F);
+  v[aInn] = F.Text("EditINN");
+  v[aYear] = F.Text("EditYear");
+  v[aCorner] = "Приложение 1\nк постановлению Правления  Пенсионного фонда  Российской "
+               "Федерации \nот               №";
+  const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
+  for (int i = 0; i < 4; ++i) {
+    v[size_t(aSN + i)] = n.StrOfFloat(2, n.FloatOfStr(F.Text(sums[i])));
+    v[size_t(aTotalSN + i)] = n.StrOfFloat(0, n.FloatOfStr(v[size_t(aSN + i)]));
+  }
+  // The SZV-6-1 pack's file name, less its extension.
+  const std::string file =
+      pfr::PfrPackFileName(F.Text("EditYear"), F.Text("EditNumPFR"), F.Text("EditPachSZV61"));
+  v[aFile] = file.ends_with(".XML") ? file.substr(0, file.size() - 4) : file;
+  for (size_t i = 0; i < 6; ++i)
+    v[aMarks + i] = Marks[i];
+
+  TRtfHeadEdition head = LegacyRtfHead(567, "");
+  head.Page = {16838, 11906, 1134, 1134, 567, 567};
+  Page.HeadWrite(head);
+  RtfBlocksWrite(Page, Adv62Blocks(), v, -57, Arial);
+  DateLineWrite(Page);
   Page.EndWrite();
 }
 
@@ -274,18 +431,15 @@ void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button) {
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
   const TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
-  F.setEnabled(false);
-  if (Button)
-    Button->setEnabled(false);
-  const THeadVar &g = F.Host.Globals();
-  RtfPrintRun({.FileName = PackPrintFileName(g.PathJob, F.Text("EditPachSZV61"), "SZV6.rtf"),
-               .Viewer = g.Print},
-              [&](TRtfPage &Page) { SZV61RtfWrite(F, Page, "ФЛ", marks); });
-  F.setEnabled(true);
-  if (Button) {
-    Button->setEnabled(true);
-    Button->setFocus();
-  }
+  PrintRun(F, Button,
+           PackPrintFileName(F.Host.Globals().PathJob, F.Text("EditPachSZV61"), "SZV6.rtf"),
+           [&](TRtfPage &Page) { SZV61RtfWrite(F, Page, "ФЛ", marks); });
+}
+
+void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button) {
+  const TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
+  PrintRun(F, Button, F.Host.Globals().PathJob + "ADV62.rtf",
+           [&](TRtfPage &Page) { ADV62RtfWrite(F, Page, marks); });
 }
 
 } // namespace pfrfarm

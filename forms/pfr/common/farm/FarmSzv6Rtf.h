@@ -27,8 +27,15 @@ std::string Szv61AddressLine(const TFarmMain &F);
 void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
                    const TSzv61Marks &Marks);
 
+// The landscape ADV-6-2 inventory of the pack: its one line of the head's sums, in kopecks, and
+// the insurer's total in whole roubles; six marks of the period's boxes, as the first six of
+// the SZV-6-1 form's.
+void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks);
+
 // "СЗВ-6-1": the check, then "<pack>SZV6.rtf" in the document folder, the pack's last four
 // digits, written and shown; the editor and Button disabled meanwhile.
 void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button);
+// "АДВ-6-2": "ADV62.rtf" without a check.
+void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button);
 
 } // namespace pfrfarm
