@@ -247,5 +247,28 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryPrintsKopecksAndTheInsurersWholeRoub
             "");
 }
 
+TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
+  Put({{"EditSN", "1234.5"}, {"EditSU", ""}, {"EditNN", "370.32"}, {"EditNU", "370.32"}});
+  TSzv61Marks marks = Szv61MarksOf("2010");
+  marks[7] = marks[8] = " ";
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-3"},
+                                      {"ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР"},
+                                      {"Регистрационный номер в ПФР", "087-001-000123"},
+                                      {"Код категории застрахованного лица", "ФЛ"},
+                                      {"Календарного года", "2013"},
+                                      {"Отчетный период 2010 года: I полугодие", "год:", "X"},
+                                      {"Тип сведений:", "X", "- исходная"},
+                                      {"Количество документов в пачке"},
+                                      {"1"},
+                                      {"Всего начислено", "1234.5", "370.32", "370.32"},
+                                      {"ИП", "Иванов Иван Иванович", "(должность)"}}),
+            "");
+  // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a

@@ -304,6 +304,158 @@ const std::vector<TRtfBlock> &Adv62Blocks() {
   return b;
 }
 
+// The values of the documents' inventory, by index.
+enum : int {
+  dRegNumber,
+  dName,
+  dInn,
+  dYear,
+  dCorner,
+  dSN,
+  dSU,
+  dNN,
+  dNU,
+  dMarks, // the nine marks
+  dValues = dMarks + 9
+};
+
+TRtfCellOf Box10(int Edge, int Value) {
+  return {Edge, RtfSides, "", Value, RtfAlignCentre, false, 20};
+}
+TRtfCellOf Sum(int Edge, int Value) {
+  return {Edge, RtfSides, "", Value, RtfAlignCentre, true, 20, 0, 4};
+}
+
+// The inventory up to the sums' table, from the margin's 57 twips.
+const std::vector<TRtfBlock> &Adv63Blocks() {
+  // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
+  static const std::vector<TRtfBlock> b = {
+      BlockRow({CellEmpty(7106), {9695, RtfNoSides, "", dCorner, RtfAlignLeft, false, 12}}),
+      BlockGap(8),
+      BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom),
+                CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
+                CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
+                CellEmpty(9691, RtfSides)}),
+      BlockGap(8),
+      BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
+      BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, dRegNumber),
+                CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(7293, dName), CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(555, "ИНН"), CellValue(2981, dInn), CellText(3737, "КПП", RtfAlignCentre),
+                CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
+      BlockGap(8),
+      BlockRow({CellText(3553, "Код категории застрахованного лица"),
+                {7293, RtfBottom, "ФЛ", -1, RtfAlignLeft, true, 20},
+                CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(2805, "Дата представления в ПФР"), CellEmpty(7293, RtfBottom),
+                CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(7293, "Отчетный период:"), CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(925, "I квартал", RtfAlignCentre, RtfRight), Box10(1208, dMarks),
+                CellText(2420, "I полугодие", RtfAlignCentre, RtfSideLines),
+                Box10(2696, dMarks + 1), CellText(3922, "9 месяцев", RtfAlignCentre, RtfSideLines),
+                Box10(4225, dMarks + 2), CellText(4813, "год:", RtfAlignCentre, RtfSideLines),
+                Box10(5108, dMarks + 3), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(1859, "Календарного года"),
+                {3104, RtfBottom, "", dYear, RtfAlignLeft, false, 20},
+                CellEmpty(7293),
+                CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
+                Box10(4225, dMarks + 4), CellText(4813, "год:", RtfAlignCentre, RtfSideLines),
+                Box10(5108, dMarks + 5), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
+      BlockGap(2),
+      BlockRow({CellText(9743, "Тип сведений:")}),
+      BlockGap(2),
+      BlockRow({CellEmpty(77, RtfRight), Box10(361, dMarks + 6),
+                CellText(9661, " - исходная", RtfAlignLeft, RtfLeft)}),
+      BlockGap(2),
+      // The frame around the corrective and the cancelling information.
+      BlockRow({CellEmpty(2346, RtfRight), CellEmpty(9663, RtfTop | RtfSideLines)}, 40),
+      BlockRow({CellEmpty(77, RtfRight), Box10(361, dMarks + 7),
+                CellText(2346, " - корректирующая", RtfAlignLeft, RtfSideLines),
+                CellText(5465, "За отчетный период:  I квартал", RtfAlignLeft, RtfSideLines),
+                Box10(5749, -1), CellText(6996, "I полугодие", RtfAlignRight), Box10(7280, -1),
+                CellText(8431, "9 месяцев", RtfAlignRight), Box10(8715, -1),
+                CellText(9169, "год", RtfAlignRight), Box10(9453, -1),
+                CellEmpty(9663, RtfSideLines)}),
+      BlockRow({CellEmpty(2346, RtfRight), CellEmpty(9663, RtfSideLines)}, 40),
+      BlockRow({CellEmpty(77, RtfRight), Box10(361, dMarks + 8),
+                CellText(2346, " - отменяющая", RtfAlignLeft, RtfSideLines),
+                CellEmpty(6315, RtfLeft),
+                CellText(8583, "Календарного года", RtfAlignLeft, RtfRight), Box10(9434, -1),
+                CellEmpty(9663, RtfSideLines)}),
+      BlockRow({CellEmpty(2346, RtfRight), CellEmpty(9663, RtfBottom | RtfSideLines)}, 40),
+      BlockGap(8),
+      BlockPar("Примечания: ", RtfAlignLeft, false, 10),
+      BlockGap(8),
+      BlockRow({Head(7371, "Наименование входящего документа"),
+                Head(9639, "Количество документов в пачке")}),
+      BlockRow({CellText(7371,
+                         "Сведения о начисленных и уплаченных страховых взносах на обязательное "
+                         "пенсионное страхование и страховом стаже застрахованного лица СЗВ-6-1",
+                         RtfAlignLeft, RtfSides),
+                {9639, RtfSides, "1", -1, RtfAlignCentre, false, 20, 0, 4}}),
+      BlockRow({CellText(7371, "Иные входящие документы:_________________________", RtfAlignLeft,
+                         RtfSides),
+                CellEmpty(9639, RtfSides)}),
+      BlockGap(8),
+      BlockPar("Заполняется для пачки документов, сопровождаемой электронным представителем:",
+               RtfAlignLeft, false, 10),
+      BlockGap(8),
+      BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"),
+                CellEmpty(7824, RtfBottom), CellEmpty(7958), CellEmpty(9659)}),
+      BlockRow({CellEmpty(9659)}, 40),
+      BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"),
+                CellEmpty(7824, RtfBottom), CellEmpty(7958), CellEmpty(9659, RtfBottom)}),
+      BlockRow({CellEmpty(5556), CellText(7824, "Номер", RtfAlignCentre, RtfTop, 6),
+                CellEmpty(7958), CellText(9659, "Год", RtfAlignCentre, RtfTop, 6)}),
+      BlockGap(8),
+  };
+  return b;
+}
+
+// The sums' table from the margin's 108 twips, then the signature.
+const std::vector<TRtfBlock> &Adv63Sums() {
+  static const std::vector<TRtfBlock> b = {
+      BlockRow({Head(1862, "", 1),
+                Head(5804, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                Head(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
+      BlockRow({Head(1862, "", 2), Head(3833, "Начислено"), Head(5804, "Уплачено"),
+                Head(7775, "Начислено"), Head(9746, "Уплачено")}),
+      BlockRow({{1862, RtfSides, "Всего начислено", -1, RtfAlignCentre, false, 16, 0, 4},
+                Sum(3833, dSN),
+                Sum(5804, dSU),
+                Sum(7775, dNN),
+                Sum(9746, dNU)}),
+      BlockGap(8),
+      BlockGap(8),
+  };
+  return b;
+}
+
+const std::vector<TRtfBlock> &Adv63Signature() {
+  static const std::vector<TRtfBlock> b = {
+      BlockRow({{3062, RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
+                CellEmpty(3196),
+                {8327, RtfBottom, "", dName, RtfAlignCentre, true, 20},
+                CellEmpty(8461),
+                CellEmpty(9595, RtfBottom)}),
+      BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
+                CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
+                CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
+      BlockGap(8),
+  };
+  return b;
+}
+
 // "Дата" with its line, nine tabs and "МП", justified, then an empty paragraph.
 void DateLineWrite(TRtfPage &Page) {
   std::string par, format;
@@ -427,6 +579,28 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   Page.EndWrite();
 }
 
+void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
+  std::vector<std::string> v(dValues);
+  v[dRegNumber] = F.Text("EditNumPFR");
+  v[dName] = FarmHeadName(F);
+  v[dInn] = F.Text("EditINN");
+  v[dYear] = F.Text("EditYear");
+  v[dCorner] = "Приложение 1 к постановлению Правления\nПенсионного фонда Российской "
+               "Федерации\nот\n№";
+  const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
+  for (int i = 0; i < 4; ++i)
+    v[size_t(dSN + i)] = F.Text(sums[i]);
+  for (size_t i = 0; i < Marks.size(); ++i)
+    v[dMarks + i] = Marks[i];
+
+  Page.HeadWrite(LegacyRtfHead(567, ""));
+  RtfBlocksWrite(Page, Adv63Blocks(), v, -57, Arial);
+  RtfBlocksWrite(Page, Adv63Sums(), v, -108, Arial);
+  RtfBlocksWrite(Page, Adv63Signature(), v, -57, Arial);
+  DateLineWrite(Page);
+  Page.EndWrite();
+}
+
 void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button) {
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
@@ -434,6 +608,16 @@ void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button) {
   PrintRun(F, Button,
            PackPrintFileName(F.Host.Globals().PathJob, F.Text("EditPachSZV61"), "SZV6.rtf"),
            [&](TRtfPage &Page) { SZV61RtfWrite(F, Page, "ФЛ", marks); });
+}
+
+void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button) {
+  if (F.Edition.Check && !F.Edition.Check(F))
+    return;
+  // The documents' inventory names no corrective or cancelling information.
+  TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
+  marks[7] = marks[8] = " ";
+  PrintRun(F, Button, F.Host.Globals().PathJob + "ADV63.rtf",
+           [&](TRtfPage &Page) { ADV63RtfWrite(F, Page, marks); });
 }
 
 void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button) {

@@ -32,10 +32,15 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
 // the SZV-6-1 form's.
 void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks);
 
+// The ADV-6-3 inventory of the pack's documents: the head's sums as their edits show them, and
+// nine marks as the SZV-6-1 form's (the corrective and cancelling ones blank).
+void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks);
+
 // "СЗВ-6-1": the check, then "<pack>SZV6.rtf" in the document folder, the pack's last four
 // digits, written and shown; the editor and Button disabled meanwhile.
 void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button);
-// "АДВ-6-2": "ADV62.rtf" without a check.
+// "АДВ-6-3": the check, then "ADV63.rtf"; "АДВ-6-2": "ADV62.rtf" without a check.
+void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button);
 void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button);
 
 } // namespace pfrfarm
