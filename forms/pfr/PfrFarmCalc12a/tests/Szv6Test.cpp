@@ -14,10 +14,12 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace pfrfarmcalc12a {
 namespace {
@@ -268,6 +270,29 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
             "");
   // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
+}
+
+TEST_F(PfrFarm12aSzv6Test, APrintFileThatCannotBeMadeIsReportedAndNotShown) {
+  ArgsNoterWrite(Job, "viewer");
+  TestHost().Globals().Print = Job + "viewer";
+  // The inventory needs no check: shown at once.
+  Click("BitBtnADV62");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  EXPECT_EQ(FileBytes(Job + "started"), Job + "ADV62.rtf\n");
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  // A folder in the file's place.
+  ASSERT_TRUE(OsFileDelete(Job + "ADV62.rtf"));
+  ASSERT_TRUE(OsFolderCreate(Job + "ADV62.rtf"));
+  std::string box;
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  Click("BitBtnADV62");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV62.rtf\r");
+  EXPECT_FALSE(OsFileExists(Job + "started"));
+  EXPECT_TRUE(Form->isEnabled());
+  TestHost().Globals().Print.clear();
 }
 
 } // namespace
