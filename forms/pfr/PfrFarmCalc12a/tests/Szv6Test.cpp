@@ -14,6 +14,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
@@ -272,7 +273,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
 }
 
-TEST_F(PfrFarm12aSzv6Test, APrintFileThatCannotBeMadeIsReportedAndNotShown) {
+TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   ArgsNoterWrite(Job, "viewer");
   TestHost().Globals().Print = Job + "viewer";
   // The inventory needs no check: shown at once.
@@ -280,9 +281,9 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileThatCannotBeMadeIsReportedAndNotShown) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
   EXPECT_EQ(FileBytes(Job + "started"), Job + "ADV62.rtf\n");
   ASSERT_TRUE(OsFileDelete(Job + "started"));
-  // A folder in the file's place.
-  ASSERT_TRUE(OsFileDelete(Job + "ADV62.rtf"));
-  ASSERT_TRUE(OsFolderCreate(Job + "ADV62.rtf"));
+  // The file held by another opener.
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenRead(Job + "ADV62.rtf"));
   std::string box;
   User().In("Внимание!").Then([&box](QDialog *d) {
     box = BoxText(d);
