@@ -63,6 +63,24 @@ TRtfCellOf Closing(int Merge) {
   return {9948, RtfTop | RtfBottom | RtfRight, "", -1, 0, false, 20, Merge};
 }
 
+// The signature under the forms on Edges: "ИП", the head's name and the line to sign, over
+// their captions.
+std::vector<TRtfBlock> Signature(const std::array<int, 5> &E, int Name, bool Bold) {
+  return {BlockRow({{E[0], RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
+                    CellEmpty(E[1]),
+                    {E[2], RtfBottom, "", Name, RtfAlignCentre, Bold, 20},
+                    CellEmpty(E[3]),
+                    CellEmpty(E[4], RtfBottom)}),
+          BlockRow({CellText(E[0], "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(E[1]),
+                    CellText(E[2], "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(E[3]),
+                    CellText(E[4], "(подпись)", RtfAlignCentre, RtfTop, 6)}),
+          BlockGap(8)};
+}
+std::vector<TRtfBlock> Then(std::vector<TRtfBlock> Blocks, const std::vector<TRtfBlock> &More) {
+  Blocks.insert(Blocks.end(), More.begin(), More.end());
+  return Blocks;
+}
+
 const std::vector<TRtfBlock> &ListPage() {
   static const std::vector<TRtfBlock> b = {
       BlockRow({Head(426, "№", 0, 10), Head(10081, "Фамилия имя отчество", 0, 10)}),
@@ -157,44 +175,38 @@ const std::vector<TRtfBlock> &InfoType() {
 
 // The person, the head of the periods' table and the signature.
 const std::vector<TRtfBlock> &FormBody() {
-  static const std::vector<TRtfBlock> b = {
-      BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
-      BlockGap(8),
-      BlockRow({Head(1644, "Фамилия, Имя, Отчество", 1), Head(2948, "Страховой номер", 1),
-                Head(4649,
-                     "Адрес для направления информации о состоянии индивидуального лицевого "
-                     "счета",
-                     1),
-                Head(7143, "Сумма страховых взносов на страховую часть трудовой пенсии"),
-                Head(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
-      BlockRow({Head(1644, "", 2), Head(2948, "", 2), Head(4649, "", 2), Head(5896, "Начислено"),
-                Head(7143, "Уплачено"), Head(8390, "Начислено"), Head(9637, "Уплачено")}),
-      BlockRow({Data(1644, vName, RtfAlignLeft, 9), Data(2948, vSnils, RtfAlignLeft, 8),
-                Data(4649, vAddress, RtfAlignLeft, 8), Data(5896, vSN, RtfAlignRight, 9),
-                Data(7143, vSU, RtfAlignRight, 9), Data(8390, vNN, RtfAlignRight, 9),
-                Data(9637, vNU, RtfAlignRight, 9)}),
-      BlockGap(8),
-      BlockPar("Период работы:", RtfAlignLeft, false, 10),
-      BlockGap(8),
-      BlockRow({Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
-                HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
-                Head(7203, "Исчисление страхового стажа"),
-                Head(9634, "Условия для досрочного назначения трудовой пенсии")}),
-      BlockRow({Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
-                Head(4711, "", 2), Head(5795, "основание (код)"),
-                Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
-                Head(9634, "дополнительные сведения")}),
-      BlockGap(8),
-      BlockRow({{3114, RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
-                CellEmpty(3248),
-                {8408, RtfBottom, "", vName, RtfAlignCentre, true, 20},
-                CellEmpty(8542),
-                CellEmpty(9676, RtfBottom)}),
-      BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
-                CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
-                CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(8),
-  };
+  static const std::vector<TRtfBlock> b = Then(
+      {
+          BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
+          BlockGap(8),
+          BlockRow({Head(1644, "Фамилия, Имя, Отчество", 1), Head(2948, "Страховой номер", 1),
+                    Head(4649,
+                         "Адрес для направления информации о состоянии индивидуального лицевого "
+                         "счета",
+                         1),
+                    Head(7143, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                    Head(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
+          BlockRow({Head(1644, "", 2), Head(2948, "", 2), Head(4649, "", 2),
+                    Head(5896, "Начислено"), Head(7143, "Уплачено"), Head(8390, "Начислено"),
+                    Head(9637, "Уплачено")}),
+          BlockRow({Data(1644, vName, RtfAlignLeft, 9), Data(2948, vSnils, RtfAlignLeft, 8),
+                    Data(4649, vAddress, RtfAlignLeft, 8), Data(5896, vSN, RtfAlignRight, 9),
+                    Data(7143, vSU, RtfAlignRight, 9), Data(8390, vNN, RtfAlignRight, 9),
+                    Data(9637, vNU, RtfAlignRight, 9)}),
+          BlockGap(8),
+          BlockPar("Период работы:", RtfAlignLeft, false, 10),
+          BlockGap(8),
+          BlockRow({Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
+                    HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
+                    Head(7203, "Исчисление страхового стажа"),
+                    Head(9634, "Условия для досрочного назначения трудовой пенсии")}),
+          BlockRow({Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
+                    Head(4711, "", 2), Head(5795, "основание (код)"),
+                    Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
+                    Head(9634, "дополнительные сведения")}),
+          BlockGap(8),
+      },
+      Signature({3114, 3248, 8408, 8542, 9676}, vName, true));
   return b;
 }
 
@@ -202,18 +214,35 @@ const std::vector<TRtfBlock> &FormBody() {
 
 namespace {
 
+// The values both inventories read first, by index: the requisites, the corner's lines and the
+// head's four sums.
+enum : int { iRegNumber, iName, iInn, iYear, iCorner, iSN, iSU, iNN, iNU, iValues };
+
+std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int Count) {
+  std::vector<std::string> v(static_cast<size_t>(Count));
+  v[iRegNumber] = F.Text("EditNumPFR");
+  v[iName] = FarmHeadName(F);
+  v[iInn] = F.Text("EditINN");
+  v[iYear] = F.Text("EditYear");
+  v[iCorner] = Corner;
+  const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
+  for (int i = 0; i < 4; ++i)
+    v[size_t(iSN + i)] = F.Text(sums[i]);
+  return v;
+}
+
 // The values of the inventory, by index.
 enum : int {
-  aRegNumber,
-  aName,
-  aInn,
-  aYear,
-  aCorner,
-  aSN,
-  aSU,
-  aNN,
-  aNU,
-  aFile,
+  aRegNumber = iRegNumber,
+  aName = iName,
+  aInn = iInn,
+  aYear = iYear,
+  aCorner = iCorner,
+  aSN = iSN,
+  aSU = iSU,
+  aNN = iNN,
+  aNU = iNU,
+  aFile = iValues,
   aTotalSN,
   aTotalSU,
   aTotalNN,
@@ -228,94 +257,88 @@ TRtfCellOf Box9(int Edge, int Value, const char *Text = "") {
 
 const std::vector<TRtfBlock> &Adv62Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
-  static const std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
-      BlockGap(8),
-      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
-                CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
-                CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
-                CellEmpty(14691, RtfSides)}),
-      BlockGap(8),
-      BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
-      BlockRow({CellText(11173, "Реквизиты страхователя:"),
-                CellText(14626, "Тип сведений", RtfAlignCentre)}),
-      BlockGap(2),
-      BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
-                CellText(14626, "Количество исходных пачек ")}),
-      BlockGap(2),
-      BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(11173, aName),
-                CellText(13043, "документов"), CellText(14626, "1", RtfAlignLeft, RtfBottom)}),
-      BlockGap(2),
-      BlockRow({CellText(555, "ИНН"), CellValue(2981, aInn), CellText(3731, "КПП", RtfAlignCentre),
-                CellEmpty(11173, RtfBottom), CellText(14626, "Количество корректирующих ", 3)}),
-      BlockGap(2),
-      BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
-                CellText(14626, "0", RtfAlignLeft, RtfBottom)}),
-      BlockGap(2),
-      BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box9(1208, aMarks),
-                CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines), Box9(2696, aMarks + 1),
-                CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines), Box9(4216, aMarks + 2),
-                CellText(4804, "год:", RtfAlignCentre, RtfSideLines), Box9(5099, aMarks + 3),
-                CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
-      BlockGap(2),
-      BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear), CellEmpty(11173),
-                CellEmpty(14626)}),
-      BlockGap(2),
-      BlockRow({CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
-                Box9(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
-                Box9(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
-      BlockGap(8),
-      BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
-      BlockRow({Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
-                Head(4120, "Сумма страховых взносов на страховую часть трудовой пенсии"),
-                Head(6502, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
-                Head(7895, "Количество застрахованных лиц", 1),
-                Head(14596, "Имя файла (номер реестра)", 1)}),
-      BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
-                Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
-                Head(7895, "", 2), Head(14596, "", 2)}),
-      BlockRow({Box9(374, -1, "1"), Box9(1738, -1, "ФЛ"), Box9(2929, aSN), Box9(4120, aSU),
-                Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
-      BlockRow({Head(1738, "Итого по страхователю"), Box9(2929, aTotalSN), Box9(4120, aTotalSU),
-                Box9(5311, aTotalNN), Box9(6502, aTotalNU), Box9(7895, -1, "1"),
-                Box9(14596, -1, "1")}),
-      BlockGap(8),
-      BlockPar("Сведения о корректирующих (отменяющих) сведениях:", RtfAlignLeft, false, 10),
-      BlockRow(
-          {Head(374, "№ п/п"), Head(1738, "Код категории застрахованного лица"),
-           Head(4114, "Сумма начисленных страховых взносов на страховую часть трудовой пенсии"),
-           Head(6495, "Сумма начисленных страховых взносов на накопительную часть трудовой пенсии"),
-           Head(7906, "Количество застрахованных лиц"), Head(14589, "Имя файла (номер реестра)")}),
-      BlockRow({Box9(374, -1), Box9(1738, -1), Box9(4114, -1), Box9(6495, -1), Box9(7906, -1),
-                Box9(14589, -1)}),
-      BlockRow({Head(1738, "Итого по страхователю", 0, 10), Box9(4114, -1), Box9(6495, -1),
-                Box9(7906, -1), Box9(14589, -1)}),
-      BlockGap(8),
-      BlockRow({{3062, RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
-                CellEmpty(3196),
-                {8327, RtfBottom, "", aName, RtfAlignCentre, false, 20},
-                CellEmpty(8461),
-                CellEmpty(9595, RtfBottom)}),
-      BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
-                CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
-                CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(8),
-  };
+  static const std::vector<TRtfBlock> b = Then(
+      {
+          BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
+          BlockGap(8),
+          BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
+                    CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
+                    CellEmpty(5423, RtfSides),
+                    CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
+                    CellEmpty(14691, RtfSides)}),
+          BlockGap(8),
+          BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
+          BlockRow({CellText(11173, "Реквизиты страхователя:"),
+                    CellText(14626, "Тип сведений", RtfAlignCentre)}),
+          BlockGap(2),
+          BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(11173, aRegNumber),
+                    CellText(14626, "Количество исходных пачек ")}),
+          BlockGap(2),
+          BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(11173, aName),
+                    CellText(13043, "документов"), CellText(14626, "1", RtfAlignLeft, RtfBottom)}),
+          BlockGap(2),
+          BlockRow({CellText(555, "ИНН"), CellValue(2981, aInn),
+                    CellText(3731, "КПП", RtfAlignCentre), CellEmpty(11173, RtfBottom),
+                    CellText(14626, "Количество корректирующих ", 3)}),
+          BlockGap(2),
+          BlockRow({CellText(11173, "Отчетный период:"), CellText(13043, "пачек документов"),
+                    CellText(14626, "0", RtfAlignLeft, RtfBottom)}),
+          BlockGap(2),
+          BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), Box9(1208, aMarks),
+                    CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines),
+                    Box9(2696, aMarks + 1), CellText(3922, "9 месяцев", RtfAlignLeft, RtfSideLines),
+                    Box9(4216, aMarks + 2), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+                    Box9(5099, aMarks + 3), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+          BlockGap(2),
+          BlockRow({CellText(1859, "Календарного года"), CellValue(3104, aYear), CellEmpty(11173),
+                    CellEmpty(14626)}),
+          BlockGap(2),
+          BlockRow(
+              {CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
+               Box9(4216, aMarks + 4), CellText(4804, "год:", RtfAlignCentre, RtfSideLines),
+               Box9(5099, aMarks + 5), CellEmpty(11173, RtfLeft), CellEmpty(14626)}),
+          BlockGap(8),
+          BlockPar("Сведения об исходных сведениях:", RtfAlignLeft, false, 10),
+          BlockRow({Head(374, "№ п/п", 1), Head(1738, "Код категории застрахованного лица", 1),
+                    Head(4120, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                    Head(6502, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
+                    Head(7895, "Количество застрахованных лиц", 1),
+                    Head(14596, "Имя файла (номер реестра)", 1)}),
+          BlockRow({Head(374, "", 2), Head(1738, "", 2), Head(2929, "Начислено"),
+                    Head(4120, "Уплачено"), Head(5311, "Начислено"), Head(6502, "Уплачено"),
+                    Head(7895, "", 2), Head(14596, "", 2)}),
+          BlockRow({Box9(374, -1, "1"), Box9(1738, -1, "ФЛ"), Box9(2929, aSN), Box9(4120, aSU),
+                    Box9(5311, aNN), Box9(6502, aNU), Box9(7895, -1, "1"), Box9(14596, aFile)}),
+          BlockRow({Head(1738, "Итого по страхователю"), Box9(2929, aTotalSN), Box9(4120, aTotalSU),
+                    Box9(5311, aTotalNN), Box9(6502, aTotalNU), Box9(7895, -1, "1"),
+                    Box9(14596, -1, "1")}),
+          BlockGap(8),
+          BlockPar("Сведения о корректирующих (отменяющих) сведениях:", RtfAlignLeft, false, 10),
+          BlockRow(
+              {Head(374, "№ п/п"), Head(1738, "Код категории застрахованного лица"),
+               Head(4114, "Сумма начисленных страховых взносов на страховую часть трудовой пенсии"),
+               Head(6495,
+                    "Сумма начисленных страховых взносов на накопительную часть трудовой пенсии"),
+               Head(7906, "Количество застрахованных лиц"),
+               Head(14589, "Имя файла (номер реестра)")}),
+          BlockRow({Box9(374, -1), Box9(1738, -1), Box9(4114, -1), Box9(6495, -1), Box9(7906, -1),
+                    Box9(14589, -1)}),
+          BlockRow({Head(1738, "Итого по страхователю", 0, 10), Box9(4114, -1), Box9(6495, -1),
+                    Box9(7906, -1), Box9(14589, -1)}),
+          BlockGap(8),
+      },
+      Signature({3062, 3196, 8327, 8461, 9595}, aName, false));
   return b;
 }
 
 // The values of the documents' inventory, by index.
 enum : int {
-  dRegNumber,
-  dName,
-  dInn,
-  dYear,
-  dCorner,
-  dSN,
-  dSU,
-  dNN,
-  dNU,
-  dMarks, // the nine marks
+  dName = iName,
+  dSN = iSN,
+  dSU = iSU,
+  dNN = iNN,
+  dNU = iNU,
+  dMarks = iValues, // the nine marks
   dValues = dMarks + 9
 };
 
@@ -330,7 +353,7 @@ TRtfCellOf Sum(int Edge, int Value) {
 const std::vector<TRtfBlock> &Adv63Blocks() {
   // The "I" of "I квартал" and "I полугодие" is the Latin letter, as the form prints it.
   static const std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(7106), {9695, RtfNoSides, "", dCorner, RtfAlignLeft, false, 12}}),
+      BlockRow({CellEmpty(7106), {9695, RtfNoSides, "", iCorner, RtfAlignLeft, false, 12}}),
       BlockGap(8),
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom),
                 CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
@@ -340,12 +363,12 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
       BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
       BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2),
-      BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, dRegNumber),
+      BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, iRegNumber),
                 CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(7293, dName), CellEmpty(9743)}),
       BlockGap(2),
-      BlockRow({CellText(555, "ИНН"), CellValue(2981, dInn), CellText(3737, "КПП", RtfAlignCentre),
+      BlockRow({CellText(555, "ИНН"), CellValue(2981, iInn), CellText(3737, "КПП", RtfAlignCentre),
                 CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
       BlockGap(8),
       BlockRow({CellText(3553, "Код категории застрахованного лица"),
@@ -364,7 +387,7 @@ const std::vector<TRtfBlock> &Adv63Blocks() {
                 Box10(5108, dMarks + 3), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
       BlockGap(2),
       BlockRow({CellText(1859, "Календарного года"),
-                {3104, RtfBottom, "", dYear, RtfAlignLeft, false, 20},
+                {3104, RtfBottom, "", iYear, RtfAlignLeft, false, 20},
                 CellEmpty(7293),
                 CellEmpty(9743)}),
       BlockGap(2),
@@ -442,17 +465,7 @@ const std::vector<TRtfBlock> &Adv63Sums() {
 }
 
 const std::vector<TRtfBlock> &Adv63Signature() {
-  static const std::vector<TRtfBlock> b = {
-      BlockRow({{3062, RtfBottom, "ИП", -1, RtfAlignCentre, true, 20},
-                CellEmpty(3196),
-                {8327, RtfBottom, "", dName, RtfAlignCentre, true, 20},
-                CellEmpty(8461),
-                CellEmpty(9595, RtfBottom)}),
-      BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
-                CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
-                CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(8),
-  };
+  static const std::vector<TRtfBlock> b = Signature({3062, 3196, 8327, 8461, 9595}, dName, true);
   return b;
 }
 
@@ -552,17 +565,15 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
 
 void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   const TLxNumRules &n = F.Edition.Rules;
-  std::vector<std::string> v(aValues);
-  v[aRegNumber] = F.Text("EditNumPFR");
-  v[aName] = FarmHeadName(F);
-  v[aInn] = F.Text("EditINN");
-  v[aYear] = F.Text("EditYear");
-  v[aCorner] = "Приложение 1\nк постановлению Правления  Пенсионного фонда  Российской "
-               "Федерации \nот               №";
-  const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
+  std::vector<std::string> v = InventoryValues(F,
+                                               "Приложение 1\nк постановлению Правления  "
+                                               "Пенсионного фонда  Российской Федерации \nот  "
+                                               "             №",
+                                               aValues);
   for (int i = 0; i < 4; ++i) {
-    v[size_t(aSN + i)] = n.StrOfFloat(2, n.FloatOfStr(F.Text(sums[i])));
-    v[size_t(aTotalSN + i)] = n.StrOfFloat(0, n.FloatOfStr(v[size_t(aSN + i)]));
+    std::string &sum = v[size_t(aSN + i)];
+    sum = n.StrOfFloat(2, n.FloatOfStr(sum));
+    v[size_t(aTotalSN + i)] = n.StrOfFloat(0, n.FloatOfStr(sum));
   }
   // The SZV-6-1 pack's file name, less its extension.
   const std::string file =
@@ -580,16 +591,9 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
 }
 
 void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
-  std::vector<std::string> v(dValues);
-  v[dRegNumber] = F.Text("EditNumPFR");
-  v[dName] = FarmHeadName(F);
-  v[dInn] = F.Text("EditINN");
-  v[dYear] = F.Text("EditYear");
-  v[dCorner] = "Приложение 1 к постановлению Правления\nПенсионного фонда Российской "
-               "Федерации\nот\n№";
-  const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
-  for (int i = 0; i < 4; ++i)
-    v[size_t(dSN + i)] = F.Text(sums[i]);
+  std::vector<std::string> v = InventoryValues(
+      F, "Приложение 1 к постановлению Правления\nПенсионного фонда Российской Федерации\nот\n№",
+      dValues);
   for (size_t i = 0; i < Marks.size(); ++i)
     v[dMarks + i] = Marks[i];
 
