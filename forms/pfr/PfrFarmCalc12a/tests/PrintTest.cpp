@@ -3,16 +3,9 @@
 // with the header repeated and the total on the third, the section 3 page by year only when
 // it is ticked, and the pages numbered in order.
 #include "forms/pfr/PfrFarmCalc12a/Print.h"
-#include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
-#include "forms/pfr/PfrFarmCalc12a/Edition.h"
-#include "forms/pfr/PfrFarmCalc12a/Tables.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/PfrRtf.h"
-#include "forms/pfr/common/farm/FarmMain.h"
-#include "framework/output/HeadVar.h"
-#include "framework/storage/LxBase.h"
-#include "framework/storage/LxIni.h"
 #include "testkit/Office.h"
 
 #include <QCheckBox>
@@ -22,35 +15,20 @@ namespace {
 
 using namespace pfrfarm;
 
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
-
-class PfrFarm12aPrintTest : public TKitFixture {
+class PfrFarm12aPrintTest : public test::TFormFixture {
 protected:
   PfrFarm12aPrintTest() {
-    HostGlobalsSet(TestHost().Globals(), Job);
-    Form = std::make_unique<TFarmMain>(TestHost(), Edition12a(), Ini, Values);
-    TLxBase empty;
-    Form->ValuesLoad(empty);
-    for (const auto &[name, text] :
-         std::vector<std::pair<const char *, const char *>>{{"EditNumPFR", "087-001-000123"},
-                                                            {"EditNumKorrect", "7"},
-                                                            {"EditYear", "2013"},
-                                                            {"EditNamePlatF", "Иванов"},
-                                                            {"EditNamePlatI", "Иван"},
-                                                            {"EditNamePlatO", "Иванович"},
-                                                            {"EditINN", "7701234567"},
-                                                            {"EditOGRNIP", "304500116000157"},
-                                                            {"EditSNILS", "112-233-445 95"},
-                                                            {"EditList", ""}})
-      Form->TextPut(name, text);
-    const std::pair<size_t, const char *> address[] = {
-        {2, "141400"}, {4, "Московская"}, {5, "обл"}, {10, "Химки"}, {11, "г"},
-        {16, "Мира"},  {17, "ул"},        {18, "3"},  {20, "15"}};
-    for (const auto &[part, text] : address)
-      Form->Address[part] = text;
+    Put({{"EditNumPFR", "087-001-000123"},
+         {"EditNumKorrect", "7"},
+         {"EditYear", "2013"},
+         {"EditNamePlatF", "Иванов"},
+         {"EditNamePlatI", "Иван"},
+         {"EditNamePlatO", "Иванович"},
+         {"EditINN", "7701234567"},
+         {"EditOGRNIP", "304500116000157"},
+         {"EditSNILS", "112-233-445 95"},
+         {"EditList", ""}});
+    KhimkiPut();
   }
   void Members(int Count) {
     for (int i = 0; i < Count; ++i)
@@ -78,10 +56,6 @@ protected:
   static size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
     return size_t(std::count(Lines.begin(), Lines.end(), Line));
   }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-2", "", "2013", "", "0", "20140210", "1"};
-  std::unique_ptr<TFarmMain> Form;
 };
 
 TEST_F(PfrFarm12aPrintTest, FortyOneMembersTakeThreePagesAndSection3ByYearFollows) {

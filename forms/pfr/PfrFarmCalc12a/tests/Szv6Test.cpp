@@ -2,18 +2,10 @@
 // on the window, and its two pack files byte for byte against their golden files, saved under
 // the prescribed names and read by xmllint: the SZV-6-1 pack with whole roubles in its
 // inventory and the sums as they stand in the record, and the ADV-6-2 inventory naming it.
-#include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
-#include "forms/pfr/PfrFarmCalc12a/Edition.h"
-#include "forms/pfr/PfrFarmCalc12a/Tables.h"
-#include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
-#include "framework/output/HeadVar.h"
-#include "framework/storage/LxBase.h"
-#include "framework/storage/LxIni.h"
-#include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -27,19 +19,9 @@ namespace {
 
 using namespace pfrfarm;
 
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
-
-class PfrFarm12aSzv6Test : public TKitFixture {
+class PfrFarm12aSzv6Test : public test::TFormFixture {
 protected:
-  PfrFarm12aSzv6Test() {
-    HostGlobalsSet(TestHost().Globals(), Job);
-    LxMsgInstall();
-    Form = std::make_unique<TFarmMain>(TestHost(), Edition12a(), Ini, Values);
-    TLxBase empty;
-    Form->ValuesLoad(empty);
+  PfrFarm12aSzv6Test() : TFormFixture("3") {
     Put({{"EditNumPFR", "087-001-000123"},
          {"EditPach", "00003"},
          {"EditYear", "2013"},
@@ -49,15 +31,7 @@ protected:
          {"EditINN", "500100732259"},
          {"EditSNILS", "112-233-445 95"},
          {"EditDatePlat", "10.02.2014"}});
-    const std::pair<size_t, const char *> address[] = {
-        {2, "141400"}, {4, "Московская"}, {5, "обл"}, {10, "Химки"}, {11, "г"},
-        {16, "Мира"},  {17, "ул"},        {18, "3"},  {20, "15"}};
-    for (const auto &[part, text] : address)
-      Form->Address[part] = text;
-  }
-  void Put(const std::vector<std::pair<const char *, const char *>> &Fields) {
-    for (const auto &[name, text] : Fields)
-      Form->TextPut(name, text);
+    KhimkiPut();
   }
   void Click(const char *Button) {
     auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
@@ -75,10 +49,6 @@ protected:
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
   }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-2", "", "2013", "", "0", "20140210", "3"};
-  std::unique_ptr<TFarmMain> Form;
 };
 
 TEST_F(PfrFarm12aSzv6Test, ThePagesCommandsTakeSection1AndThePacksAfterTheCalculations) {
@@ -182,9 +152,7 @@ TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTh
        "Красногорский р-н, с Ильинское"},
   };
   for (const auto &c : cases) {
-    Form->Address = {};
-    for (const auto &[part, text] : c.Parts)
-      Form->Address[part] = text;
+    AddressPut(c.Parts);
     EXPECT_EQ(Szv61AddressLine(*Form), c.Line) << c.Line;
   }
 }
@@ -201,7 +169,7 @@ TEST_F(PfrFarm12aSzv6Test, TheYearIsMarkedInItsRowOrIn2010s) {
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheSzv61DocumentListsTheHeadThenGivesHisForm) {
-  TestHost().Globals().Year = "2013";
+  test::FormHost().Globals().Year = "2013";
   Put({{"EditSN", "1234.40"}, {"EditSU", "1000.00"}, {"EditNN", "370.32"}, {"EditNU", ""}});
   const std::string rtf = Job + "0001SZV6.rtf";
   ASSERT_TRUE(RtfFileWrite(
@@ -275,7 +243,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
 
 TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   ArgsNoterWrite(Job, "viewer");
-  TestHost().Globals().Print = Job + "viewer";
+  test::FormHost().Globals().Print = Job + "viewer";
   // The inventory needs no check: shown at once.
   Click("BitBtnADV62");
   EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
@@ -293,7 +261,7 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV62.rtf\r");
   EXPECT_FALSE(OsFileExists(Job + "started"));
   EXPECT_TRUE(Form->isEnabled());
-  TestHost().Globals().Print.clear();
+  test::FormHost().Globals().Print.clear();
 }
 
 } // namespace

@@ -3,16 +3,8 @@
 // read by xmllint: a representative of kind "0" with a document, an address without district
 // and block and section 3 of two years; the head signing, with section 3 rows kept unticked and
 // a telephone "-".
-#include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
-#include "forms/pfr/PfrFarmCalc12a/Edition.h"
 #include "forms/pfr/PfrFarmCalc12a/MainXml.h"
-#include "forms/pfr/PfrFarmCalc12a/Tables.h"
-#include "forms/pfr/common/farm/FarmMain.h"
-#include "framework/output/HeadVar.h"
-#include "framework/storage/LxBase.h"
-#include "framework/storage/LxIni.h"
-#include "framework/ui/LxMsg.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,24 +14,8 @@ namespace {
 
 using namespace pfrfarm;
 
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
-
-class PfrFarm12aXmlTest : public TKitFixture {
+class PfrFarm12aXmlTest : public test::TFormFixture {
 protected:
-  PfrFarm12aXmlTest() {
-    HostGlobalsSet(TestHost().Globals(), Job);
-    LxMsgInstall();
-    Form = std::make_unique<TFarmMain>(TestHost(), Edition12a(), Ini, Values);
-    TLxBase empty;
-    Form->ValuesLoad(empty);
-  }
-  void Put(const std::vector<std::pair<const char *, const char *>> &Fields) {
-    for (const auto &[name, text] : Fields)
-      Form->TextPut(name, text);
-  }
   // The address by the parts' keys; the others empty.
   void Address(const std::map<std::string, std::string> &Parts) {
     Form->Address = {};
@@ -116,10 +92,6 @@ protected:
     return to == xml.Lines.end() ? std::vector<std::string>{}
                                  : std::vector<std::string>(from + 1, to);
   }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-2", "", "2013", "", "0", "20140210", "1"};
-  std::unique_ptr<TFarmMain> Form;
 };
 
 TEST_F(PfrFarm12aXmlTest, APlaceIsWrittenWhenItsNameOrAbbreviationIsAndValuesAsStored) {
