@@ -190,7 +190,7 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
   Put(par);
   const std::string text = Format.Underline ? "\\ul " + Escaped(Text) + "\\ulnone " : Escaped(Text);
-  Put(CharFormat(Format.Bold, -1, Format.Size) + text + "\\par }");
+  Put(CharFormat(Format.Bold, Format.Font, Format.Size) + text + "\\par }");
 }
 
 void TRtfPage::PageWrite(int Size) {

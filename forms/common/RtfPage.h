@@ -169,6 +169,7 @@ struct TRtfText {
   int Align = RtfAlignLeft;
   int Left = 0, Right = 0, First = 0;
   bool Underline = false;
+  int Font = -1; // -1: the document's default font
 };
 
 // The text of one table cell: its paragraph's alignment, size in half-points and weight.

@@ -2,13 +2,17 @@
 // kind, the head of the household as a person's card, a document opened from the register in
 // PfrFarmCalc12a. The user takes an address through the address directory, adds two members
 // through "Рас&чет" and a section 3 year, presses the row buttons 110 to 150 and 145 and saves;
-// the card is read back with the address parts and the personal-record keys. "Изменить вид"
-// to the 2015 kind through PfrFarmCalc15a.dll converts the document, and back.
+// the card is read back with the address parts and the personal-record keys. Opened again, it
+// is printed (RSV2.RTF read through LibreOffice) and written as its calculation file (read by
+// xmllint). "Изменить вид" to the 2015 kind through PfrFarmCalc15a.dll converts the document,
+// and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -186,6 +190,46 @@ TEST_F(PfrFarmCalc12aRoadTest, CalculationWithAnAddressSavedAndItsKindChangedBac
     EXPECT_EQ(Items("R3_Г"), std::vector<std::string>{"2013"});
     EXPECT_EQ(DocCardField(DocName, "ДН"), "3");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "-");
+  }
+  // The viewer: a script that notes the file it is given.
+  const std::string viewer = Tmp / "viewer.sh";
+  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  Lord->IniMUse->ViewerProgram = viewer;
+  std::string xml;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow).Then([](QDialog *f) {
+      ClickButton(f, "BitBtnPrint");
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnCancel");
+    });
+    PfrFileSave(User, xml);
+  }));
+  {
+    SCOPED_TRACE("stage: the print and the file");
+    const std::string rtf = DocFolder() + "RSV2.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
+    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004"}));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"почтовый индекс", "141400"},
+                                        {"регион", "Московская обл"},
+                                        {"Петрова", "Анна", "Сергеевна"},
+                                        {"Итого"},
+                                        {"2013", "100.00", "0.00", "10.00"}}),
+              "");
+    EXPECT_EQ(xml, DocFolder() + "PFR-700-Y-2014-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-"
+                                 "00000.XML");
+    const std::string file = FileBytes(xml);
+    for (const char *part :
+         {"<НазваниеПрограммы>ТОЛМ: PFRFARMCALC12A</НазваниеПрограммы>",
+          "<ГеографическоеНазвание>Химки</ГеографическоеНазвание>", "<Фамилия>ПЕТРОВА</Фамилия>",
+          "<КодСтроки>145</КодСтроки>\r\n<ОПСстраховаяЧасть>500.00</ОПСстраховаяЧасть>",
+          "<Период>2013</Период>", "<ЛицоПодтверждающееСведения>1</ЛицоПодтверждающееСведения>"})
+      EXPECT_NE(file.find(part), std::string::npos) << part;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
   }
   {
     SCOPED_TRACE("stage: to the 2015 kind and back");

@@ -2,9 +2,12 @@
 
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc12a/MainXml.h"
+#include "forms/pfr/PfrFarmCalc12a/Print.h"
 #include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "forms/pfr/common/farm/FarmGrid.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
@@ -191,6 +194,7 @@ TFarmEdition MakeEdition() {
   e.Szv6 = Szv6Rows;
   e.Szv6Amounts = {"EditSN", "EditNN", "EditSU", "EditNU"};
   e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
+  e.Szv6Commands = [](TFarmMain &F, QWidget *Host) { FarmSzv6ButtonsAdd(F, Host, Szv6Of12a()); };
   e.Grid = {
       .Rows = {{"100", "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
                        "(-) переплата"},
@@ -265,11 +269,22 @@ TFarmEdition MakeEdition() {
   };
   e.ClosingLogAlways = true;
   e.Check = CheckReport;
+  e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };
+  e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
   e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear12a()); };
   return e;
 }
 
 } // namespace
+
+const TFarmSzv6 &Szv6Of12a() {
+  static const TFarmSzv6 s{.Envelope = {.Program = "ТОЛМ: PFRFARMCALC12A",
+                                        .Version = "2015.11.19",
+                                        .PackAttrs = pfr::PfrPackInFile,
+                                        .Xmlns = false,
+                                        .HeaderIndented = false}};
+  return s;
+}
 
 const TFarmEdition &Edition12a() {
   static const TFarmEdition e = MakeEdition();

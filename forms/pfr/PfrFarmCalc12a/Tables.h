@@ -6,6 +6,7 @@
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmNextYear.h"
 #include "forms/pfr/common/farm/FarmRaschet.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
 
 #include <span>
 
@@ -16,6 +17,8 @@ enum : size_t { ListMembers = 0, ListRazdel3 = 1 };
 
 extern const char *const CalcCaption;
 const pfrfarm::TFarmEdition &Edition12a();
+// The personal-record page's pack files: their envelope and section 1's rows.
+const pfrfarm::TFarmSzv6 &Szv6Of12a();
 
 // The years a member's contributions are calculated for.
 inline constexpr int FirstYear = 2012, LastYear = 2015;

@@ -3,7 +3,6 @@
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/output/HeadVar.h"
-#include "framework/ui/LxColLi.h"
 
 #include <QComboBox>
 
@@ -21,29 +20,6 @@ bool Representative(TFarmMain &M) {
   std::string code;
   ComboCodeGet(qobject_cast<QComboBox *>(M.Control("ComboBoxPlat")), "", code);
   return StrTrim(code) != "1";
-}
-
-// The rows of a list in the order it shows them, numbered from 1, each as Rows over the row's
-// keys.
-void ListRows(TSpisXml &X, size_t List, const TFarmXmlTable &Rows) {
-  TFarmList &l = X.MainForm.List(List);
-  int number = 0;
-  for (int line = 0; line < l.List().ListBox->Lines.Count(); ++line) {
-    const int row = l.List().RowOfLine(line);
-    if (row < 0)
-      continue;
-    X.TagAdd(6, "ЧленКФХ", false);
-    X.ElementAdd(8, "НомерПП", StrOfInt(++number));
-    for (const TFarmXmlRow &r : Rows) {
-      if (r.Form == F::Open || r.Form == F::Close) {
-        X.TagAdd(r.Indent, r.Element, r.Form == F::Close);
-        continue;
-      }
-      if (const auto v = FarmXmlValue(r.Form, l.Value(row, r.Control), X.MainForm.Edition.Rules))
-        X.ElementAdd(r.Indent, r.Element, *v);
-    }
-    X.TagAdd(6, "ЧленКФХ", true);
-  }
 }
 
 TFarmXmlRow Total(const char *Element, size_t List, int Column) {
@@ -160,7 +136,7 @@ TFarmXmlTable MakeTable() {
        nullptr,
        {},
        {},
-       [members](TSpisXml &X) { ListRows(X, ListMembers, members); }},
+       [members](TSpisXml &X) { FarmListXmlWrite(X, ListMembers, 6, "ЧленКФХ", 8, members); }},
       {6, "Итого", F::Open},
       Total("СуммаОПС", ListMembers, 8),
       Total("СуммаОМС", ListMembers, 9),
@@ -173,7 +149,7 @@ TFarmXmlTable MakeTable() {
        nullptr,
        {},
        r3,
-       [recalcs](TSpisXml &X) { ListRows(X, ListRazd3, recalcs); }},
+       [recalcs](TSpisXml &X) { FarmListXmlWrite(X, ListRazd3, 6, "ЧленКФХ", 8, recalcs); }},
       {6, "Итого", F::Open, nullptr, {}, r3},
       {8, "СуммаОПС", F::Sum, nullptr, [](TFarmMain &M) { return M.List(ListRazd3).Total(9); }, r3},
       {8, "СуммаСЧ", F::Sum, nullptr, [](TFarmMain &M) { return M.List(ListRazd3).Total(10); }, r3},

@@ -6,61 +6,9 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 
-#include <QComboBox>
-
 namespace pfrfarmcalc15a {
 
 using namespace pfrfarm;
-
-namespace {
-
-TRtfRun Label(int Width, const char *Text, int Align = RtfAlignLeft, int Size = 16) {
-  return {.Width = Width,
-          .Sides = RtfNoSides,
-          .Text = Text,
-          .Align = Align,
-          .Size = Size,
-          .Bold = false};
-}
-// Count boxes of value Value, 283 and 284 twips wide in turn.
-TRtfRun Boxes(int Count, int Value, int Sides = RtfSides) {
-  return {.Count = Count, .Width = 284, .Pairs = true, .Sides = Sides, .Value = Value};
-}
-TRtfRun Gap(int Width) { return {.Width = Width, .Sides = RtfNoSides}; }
-// A framed cell of the payer's half holding value Value whole, bold 10 points.
-TRtfRun Whole(int Value) {
-  return {.Width = 5131, .Sides = RtfSides, .Value = Value, .Whole = true, .Align = RtfAlignLeft};
-}
-
-std::string Joined(TFarmMain &F, std::initializer_list<const char *> Names) {
-  std::string s;
-  for (const char *n : Names) {
-    const std::string part = F.Text(n);
-    if (!part.empty())
-      s += (s.empty() ? "" : " ") + part;
-  }
-  return s;
-}
-
-void Small(TRtfPage &Page, const std::string &Text, int Align = RtfAlignLeft) {
-  Page.TextParWrite(Text, {.Size = 12, .Align = Align});
-}
-
-// A bordered cell across Width holding Text, centred bold 10 points.
-void Framed(TRtfPage &Page, int Width, int Height, const std::string &Text) {
-  Page.RowDefWrite(Height, {{.Width = Width + 28, .Sides = RtfSides}});
-  Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = 20, .Bold = true, .Text = Text}});
-}
-
-// The two halves of the lower part: Left and Right texts in one row, centred bold 8 points.
-void Halves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Size = 16,
-            bool Bold = true) {
-  Page.RowDefWrite(340, {{.Width = 5131 + 28, .Sides = RtfRight}, {.Width = 4536}});
-  Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Left},
-                       {.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Right}});
-}
-
-} // namespace
 
 void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.PageCounter = 1;
@@ -88,106 +36,108 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                     "медицинского страхования главами крестьянских (фермерских) хозяйств",
                     {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
   Page.ParWrite(12);
-  std::string likvid;
-  ComboCodeGet(qobject_cast<QComboBox *>(F.Control("ComboBoxLikvid")), "", likvid);
-  std::string signer = "1";
-  if (auto *c = qobject_cast<QComboBox *>(F.Control("ComboBoxPlat")))
-    signer = StrOfInt(std::max(0, c->currentIndex()) + 1);
   const std::vector<std::string> v = {
       FarmBoxText(TFarmBox::Padded3, F.Text("EditNumKorrect")), // 0
       FarmBoxText(TFarmBox::Padded4, F.Text("EditYear")),       // 1
-      likvid.empty() ? " " : StrTrim(likvid),                   // 2
+      FarmCodeBox(F, "ComboBoxLikvid"),                         // 2
       FarmBoxText(TFarmBox::Dashes12, F.Text("EditINN")),       // 3
       FarmBoxText(TFarmBox::Blanks9, F.Text("EditOKVED")),      // 4
       FarmBoxText(TFarmBox::Dashes15, F.Text("EditTel")),       // 5
       FarmBoxText(TFarmBox::Dashes6, F.Text("EditNumber")),     // 6
       FarmBoxText(TFarmBox::Padded3, F.Text("EditPage")),       // 7
       FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),  // 8
-      signer,                                                   // 9
+      FarmItemBox(F, "ComboBoxPlat"),                           // 9
       FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),          // 10
       "  .  .    ",                                             // 11
       "",                                                       // 12: the fund worker's
   };
   // 5: correction number and year.
-  Page.BoxRowWrite({.Runs = {Label(1701, "Номер уточнения"), Boxes(3, 0), Gap(1134),
-                             Label(1701, "Календарный год"), Boxes(4, 1)}},
+  Page.BoxRowWrite({.Runs = {FarmLabel(1701, "Номер уточнения"), FarmBoxes(3, 0), FarmGap(1134),
+                             FarmLabel(1701, "Календарный год"), FarmBoxes(4, 1)}},
                    v);
-  Small(Page, "(000 - исходная форма, уточнение 001 и т.д.)");
+  FarmSmall(Page, "(000 - исходная форма, уточнение 001 и т.д.)");
   Page.ParWrite(12);
   // 6: liquidation.
-  Page.BoxRowWrite({.Runs = {Label(2835, "Прекращение деятельности"), Boxes(1, 2)}}, v);
+  Page.BoxRowWrite({.Runs = {FarmLabel(2835, "Прекращение деятельности"), FarmBoxes(1, 2)}}, v);
   Page.ParWrite(12);
   // 7: the head's name.
-  Framed(Page, 9639, 425, Joined(F, {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}));
-  Small(Page, "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)",
-        RtfAlignCentre);
+  FarmFramed(Page, 9639, 425, FarmJoined(F, {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}));
+  FarmSmall(Page, "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)",
+            RtfAlignCentre);
   Page.ParWrite(12);
   // 8: INN and OKVED, the OKVED's separators after its second and fourth box.
-  Page.BoxRowWrite({.Runs = {Label(567, "ИНН"), Boxes(12, 3), Gap(284), Label(1134, "Код по ОКВЭД"),
-                             Boxes(2, 4), Boxes(1, 4, RtfSideLines), Boxes(2, 4),
-                             Boxes(1, 4, RtfSideLines), Boxes(2, 4), Boxes(1, 4, RtfNoSides)}},
-                   v);
+  Page.BoxRowWrite(
+      {.Runs = {FarmLabel(567, "ИНН"), FarmBoxes(12, 3), FarmGap(284),
+                FarmLabel(1134, "Код по ОКВЭД"), FarmBoxes(2, 4), FarmBoxes(1, 4, RtfSideLines),
+                FarmBoxes(2, 4), FarmBoxes(1, 4, RtfSideLines), FarmBoxes(2, 4),
+                FarmBoxes(1, 4, RtfNoSides)}},
+      v);
   Page.ParWrite(12);
   // 9-11: telephone, members, pages and sheets.
-  Page.BoxRowWrite({.Runs = {Label(3402, "Номер контактного телефона"), Boxes(15, 5)}}, v);
+  Page.BoxRowWrite({.Runs = {FarmLabel(3402, "Номер контактного телефона"), FarmBoxes(15, 5)}}, v);
   Page.ParWrite(12);
-  Page.BoxRowWrite({.Runs = {Label(5103, "Количество членов крестьянского (фермерского) хозяйства"),
-                             Boxes(6, 6)}},
-                   v);
+  Page.BoxRowWrite(
+      {.Runs = {FarmLabel(5103, "Количество членов крестьянского (фермерского) хозяйства"),
+                FarmBoxes(6, 6)}},
+      v);
   Page.ParWrite(12);
-  Page.BoxRowWrite({.Runs = {Label(284, "На"), Boxes(3, 7), Label(1134, "страницах"),
-                             Label(4536, "с приложением подтверждающих документов или их копий на"),
-                             Boxes(3, 8), Label(850, "листах")}},
-                   v);
+  Page.BoxRowWrite(
+      {.Runs = {FarmLabel(284, "На"), FarmBoxes(3, 7), FarmLabel(1134, "страницах"),
+                FarmLabel(4536, "с приложением подтверждающих документов или их копий на"),
+                FarmBoxes(3, 8), FarmLabel(850, "листах")}},
+      v);
   Page.ParWrite(12);
   // 12-18: the payer's half and the fund's half.
-  Halves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-         "Заполняется работником ПФР Сведения о представлении расчета");
+  FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+             "Заполняется работником ПФР Сведения о представлении расчета");
   pfr::RtfDividerRowWrite(Page);
-  Page.BoxRowWrite({.Runs = {Boxes(1, 9), Gap(4847), Label(2268, "Данный расчет представлен (код)"),
-                             Boxes(2, 12)}},
+  Page.BoxRowWrite({.Runs = {FarmBoxes(1, 9), FarmGap(4847),
+                             FarmLabel(2268, "Данный расчет представлен (код)"), FarmBoxes(2, 12)}},
                    v);
-  Small(Page, "1 - глава крестьянского (фермерского) хозяйства,");
-  Small(Page, "2 - представитель главы крестьянского (фермерского) хозяйства");
+  FarmSmall(Page, "1 - глава крестьянского (фермерского) хозяйства,");
+  FarmSmall(Page, "2 - представитель главы крестьянского (фермерского) хозяйства");
   pfr::RtfDividerRowWrite(Page);
-  Page.BoxRowWrite(
-      {.Runs = {Whole(13), Gap(284), Label(284, "на"), Boxes(3, 12), Label(1134, "страницах")}}, v);
-  Small(Page, "(фамилия, имя, отчество полностью)");
-  Page.BoxRowWrite({.Runs = {Whole(14), Gap(284), Label(2835, "с приложением подтверждающих")}}, v);
-  Page.BoxRowWrite({.Runs = {Label(5131,
-                                   "(наименование организации - представителя главы "
-                                   "крестьянского (фермерского) хозяйства",
-                                   RtfAlignLeft, 12),
-                             Gap(284), Label(1985, "документов или их копий на"), Boxes(3, 12),
-                             Label(850, "листах")}},
+  Page.BoxRowWrite({.Runs = {FarmWhole(5131, 13), FarmGap(284), FarmLabel(284, "на"),
+                             FarmBoxes(3, 12), FarmLabel(1134, "страницах")}},
                    v);
-  Page.BoxRowWrite({.Runs = {Label(851, "Подпись"),
+  FarmSmall(Page, "(фамилия, имя, отчество полностью)");
+  Page.BoxRowWrite({.Runs = {FarmWhole(5131, 14), FarmGap(284),
+                             FarmLabel(2835, "с приложением подтверждающих")}},
+                   v);
+  Page.BoxRowWrite({.Runs = {FarmLabel(5131,
+                                       "(наименование организации - представителя главы "
+                                       "крестьянского (фермерского) хозяйства",
+                                       RtfAlignLeft, 12),
+                             FarmGap(284), FarmLabel(1985, "документов или их копий на"),
+                             FarmBoxes(3, 12), FarmLabel(850, "листах")}},
+                   v);
+  Page.BoxRowWrite({.Runs = {FarmLabel(851, "Подпись"),
                              {.Width = 1701, .Sides = RtfBottom},
-                             Label(567, "Дата"),
-                             Boxes(10, 10)}},
+                             FarmLabel(567, "Дата"),
+                             FarmBoxes(10, 10)}},
                    v);
-  Small(Page, "М.П.");
-  Page.BoxRowWrite({.Runs = {Label(5131,
-                                   "Документ, подтверждающий полномочия представителя главы "
-                                   "крестьянского (фермерского) хозяйства",
-                                   RtfAlignLeft, 12),
-                             Label(1701, "Дата представления расчета <*>"), Boxes(10, 11)}},
+  FarmSmall(Page, "М.П.");
+  Page.BoxRowWrite({.Runs = {FarmLabel(5131,
+                                       "Документ, подтверждающий полномочия представителя главы "
+                                       "крестьянского (фермерского) хозяйства",
+                                       RtfAlignLeft, 12),
+                             FarmLabel(1701, "Дата представления расчета <*>"), FarmBoxes(10, 11)}},
                    v);
-  Page.BoxRowWrite({.Runs = {Whole(15),
-                             Gap(284),
+  Page.BoxRowWrite({.Runs = {FarmWhole(5131, 15),
+                             FarmGap(284),
                              {.Width = 2268, .Sides = RtfBottom},
-                             Gap(284),
+                             FarmGap(284),
                              {.Width = 1701, .Sides = RtfBottom}}},
                    v);
-  Page.BoxRowWrite({.Runs = {Gap(5131 + 284), Label(2268, "(Ф.И.О.)", RtfAlignCentre, 12), Gap(284),
-                             Label(1701, "(Подпись)", RtfAlignCentre, 12)}},
+  Page.BoxRowWrite({.Runs = {FarmGap(5131 + 284), FarmLabel(2268, "(Ф.И.О.)", RtfAlignCentre, 12),
+                             FarmGap(284), FarmLabel(1701, "(Подпись)", RtfAlignCentre, 12)}},
                    v);
   // 19: the note, then the page break; the title page has no foot.
   for (int i = 0; i < 3; ++i)
     Page.ParWrite(12);
-  Small(Page, "<*> Указывается дата представления расчета лично главой крестьянского "
-              "(фермерского) хозяйства или через представителя, при отправке по почте - дата "
-              "отправки почтового отправления с описью вложения.");
+  FarmSmall(Page, "<*> Указывается дата представления расчета лично главой крестьянского "
+                  "(фермерского) хозяйства или через представителя, при отправке по почте - дата "
+                  "отправки почтового отправления с описью вложения.");
   Page.PageWrite(2);
 }
 

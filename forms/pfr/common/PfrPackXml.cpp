@@ -6,6 +6,7 @@
 #include "framework/storage/LxStr.h"
 
 #include <QProgressBar>
+#include <algorithm>
 #include <stdexcept>
 
 namespace pfr {
@@ -24,25 +25,36 @@ TXmlRow Line(int Depth, const char *Text, TXmlWhen When) {
           .When = std::move(When),
           .Step = [text](TFormEFFile &Window, const TXmlScope &) { Window.LineAdd(text); }};
 }
-TXmlWhen IfEmpty(const char *Key) {
-  return [k = std::string(Key)](const TXmlScope &s) { return s.Value(k).empty(); };
-}
 
+// Whether a place of the address stands as its element: Keys filled, each as it is or trimmed.
+TXmlWhen AddressFilled(std::vector<std::string> Keys, bool Trimmed) {
+  return [Keys = std::move(Keys), Trimmed](const TXmlScope &s) {
+    return std::any_of(Keys.begin(), Keys.end(), [&](const std::string &k) {
+      return !(Trimmed ? StrTrim(s.Value(k)) : s.Value(k)).empty();
+    });
+  };
+}
+TXmlWhen Not(TXmlWhen When) {
+  return [When = std::move(When)](const TXmlScope &s) { return !When(s); };
+}
 // A place of the address: its name and abbreviation, or the empty element.
 void AddressPlace(TXmlTable &t, int Depth, const char *Name, const char *NameKey,
-                  const char *ShortKey, const char *Empty) {
-  t.push_back(Node(Depth, 0, Name, XmlIfText(NameKey)));
+                  const char *ShortKey, const char *Empty, bool NameOrShort) {
+  const TXmlWhen filled =
+      NameOrShort ? AddressFilled({NameKey, ShortKey}, true) : AddressFilled({NameKey}, false);
+  t.push_back(Node(Depth, 0, Name, filled));
   t.push_back(Leaf(Depth + 1, 0, "ГеографическоеНазвание", NameKey));
   t.push_back(Leaf(Depth + 1, 0, "Сокращение", ShortKey));
-  t.push_back(Line(Depth, Empty, IfEmpty(NameKey)));
+  t.push_back(Line(Depth, Empty, Not(filled)));
 }
 // The house, building and flat: the fixed abbreviation and the number, or the empty element.
 void AddressNumber(TXmlTable &t, int Depth, const char *Name, const char *Short, const char *Key,
-                   const char *Empty) {
-  t.push_back(Node(Depth, 0, Name, XmlIfText(Key)));
+                   const char *Empty, bool Trimmed) {
+  const TXmlWhen filled = AddressFilled({Key}, Trimmed);
+  t.push_back(Node(Depth, 0, Name, filled));
   t.push_back(Fixed(Depth + 1, 0, "Сокращение", Short));
   t.push_back(Leaf(Depth + 1, 0, "Номер", Key));
-  t.push_back(Line(Depth, Empty, IfEmpty(Key)));
+  t.push_back(Line(Depth, Empty, Not(filled)));
 }
 
 // The keys of a period's special conditions, each written in upper case.
@@ -138,11 +150,12 @@ void PfrInsured(TXmlTable &t, TPfrAt At) {
   // clang-format on
 }
 
-void PfrAddress(TXmlTable &t, int Depth) {
+void PfrAddress(TXmlTable &t, int Depth, const TPfrAddressRows &Rows) {
   const int place = Depth + 2;
+  const bool either = Rows.NameOrShort;
   // clang-format off
   Append(t, {
-      Node(Depth, 0, "АдресЗЛ", PfrWithSums),
+      Node(Depth, 0, Rows.Element, Rows.When),
         Fixed(Depth + 1, 0, "ТипАдреса", "РОССИЙСКИЙ"),
         Leaf(Depth + 1, 0, "Индекс", "РИ"),
         Node(Depth + 1, 0, "РоссийскийАдрес"),
@@ -151,13 +164,19 @@ void PfrAddress(TXmlTable &t, int Depth) {
             Leaf(place + 1, 0, "Сокращение", "РРС"),
   });
   // clang-format on
-  AddressPlace(t, place, "Район", "РЙН", "РЙС", "<Район />");
-  AddressPlace(t, place, "Город", "РГН", "РГС", "<Город />");
-  AddressPlace(t, place, "НаселенныйПункт", "РПН", "РПС", "<НаселенныйПункт />");
-  AddressPlace(t, place, "Улица", "РУН", "РУС", "<Улица />");
-  AddressNumber(t, place, "Дом", "Д", "РД", "<Дом />");
-  AddressNumber(t, place, "Корпус", "КОРПУС", "РО", "<Корпус />");
-  AddressNumber(t, place, "Квартира", "КВ", "РК", "<Квартира />");
+  AddressPlace(t, place, "Район", "РЙН", "РЙС", "<Район />", either);
+  AddressPlace(t, place, "Город", "РГН", "РГС", "<Город />", either);
+  AddressPlace(t, place, "НаселенныйПункт", "РПН", "РПС", "<НаселенныйПункт />", either);
+  AddressPlace(t, place, "Улица", "РУН", "РУС", "<Улица />", either);
+  AddressNumber(t, place, "Дом", "Д", "РД", "<Дом />", either);
+  AddressNumber(t, place, "Корпус", "КОРПУС", "РО", "<Корпус />", either);
+  AddressNumber(t, place, "Квартира", "КВ", "РК", "<Квартира />", either);
+}
+
+void PfrAddressValues(TXmlData &Data, const std::function<std::string(const char *Key)> &Part,
+                      bool Upper) {
+  for (const char *k : PfrAddressKeys)
+    Data.Values[k] = Upper ? StrToUpper(Part(k)) : Part(k);
 }
 
 void PfrContributions(TXmlTable &t, TPfrAt At, const TPfrContributionKeys &Keys, TXmlWhen When,

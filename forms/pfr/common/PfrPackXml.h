@@ -94,11 +94,21 @@ void PfrReportPeriod(TXmlTable &Table, TPfrAt At);
 void PfrCorrectedPeriod(TXmlTable &Table, TPfrAt At);
 // The insured person: "СтраховойНомер" and "ФИО" from "Фамилия", "Имя", "Отчество".
 void PfrInsured(TXmlTable &Table, TPfrAt At);
-// The person's Russian address, flush left, when the pack carries its sums; a place or number
-// without its name is written as its empty element. It reads the keys of the person cards.
-void PfrAddress(TXmlTable &Table, int Depth);
+// A Russian address, flush left: its element, when it is written, and when a place stands as
+// its element: when its name is filled, or when its name or abbreviation is once trimmed (a
+// house, block or flat then when its trimmed number is); otherwise the place is written as its
+// empty element. It reads the address keys of the cards.
+struct TPfrAddressRows {
+  const char *Element = "АдресЗЛ";
+  TXmlWhen When = PfrWithSums;
+  bool NameOrShort = false;
+};
+void PfrAddress(TXmlTable &Table, int Depth, const TPfrAddressRows &Rows = {});
 inline constexpr std::array<const char *, 14> PfrAddressKeys = {
     "РИ", "РРН", "РРС", "РЙН", "РЙС", "РГН", "РГС", "РПН", "РПС", "РУН", "РУС", "РД", "РО", "РК"};
+// The values the address rows read, Part giving each key's value: in upper case or as stored.
+void PfrAddressValues(TXmlData &Data, const std::function<std::string(const char *Key)> &Part,
+                      bool Upper);
 
 // The contributions to the insurance and to the savings part of the pension, each accrued and
 // paid: the keys of the four values in that order.

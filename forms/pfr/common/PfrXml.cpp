@@ -60,7 +60,7 @@ std::string PfrPackFileName(const std::string &Year, const std::string &RegNumbe
 
 void PfrEnvelopeBegin(TFormEFFile &Window, const TPfrEnvelope &Envelope,
                       const std::string &FileName) {
-  Window.LineAdd(XmlDeclFunds);
+  Window.LineAdd(Envelope.Declaration);
   Window.TagAdd(0,
                 std::string("ФайлПФР") +
                     (Envelope.Xmlns ? std::string(" xmlns=\"") + PfrXmlNamespace + "\"" : ""),

@@ -26,6 +26,7 @@ struct TPfrEnvelope {
   std::string PackAttrs = PfrPackSingle; // after the name of "ПачкаВходящихДокументов"
   bool Xmlns = true;                     // the root carries PfrXmlNamespace
   bool HeaderIndented = true;            // the header's children at levels 2 and 4, else 0
+  const char *Declaration = XmlDeclFunds;
 };
 
 // The prescribed name "PFR-700-Y-" + year + "-ORG-" + registration number + "-DCK-" + pack +

@@ -257,9 +257,15 @@ QWidget *TFarmMain::Szv6PageMake() {
   for (const std::string &name : Edition.Szv6Amounts)
     if (QLineEdit *e = Szv6Fields.Edit(name))
       EditExitSet(e, EditAmountNormalize);
+  // A pack number is no longer than its padded form, so that a file's name and its inventory
+  // give the same number.
   for (const auto &[name, width] : Edition.Szv6Pads)
-    if (QLineEdit *e = Szv6Fields.Edit(name))
+    if (QLineEdit *e = Szv6Fields.Edit(name)) {
+      e->setMaxLength(width);
       EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
+    }
+  if (Edition.Szv6Commands)
+    Edition.Szv6Commands(*this, host);
   box->setVisible(Edition.Szv6Shown);
   return page;
 }

@@ -121,6 +121,8 @@ struct TFarmEdition {
   bool Szv6Shown = false;
   std::vector<std::string> Szv6Amounts = {};
   std::vector<std::pair<std::string, int>> Szv6Pads = {};
+  // The page's commands, put beside its fields on their host.
+  std::function<void(TFarmMain &, QWidget *Host)> Szv6Commands = {};
   // Texts of title controls before anything is loaded.
   std::vector<std::pair<std::string, std::string>> Defaults = {};
   std::vector<TFarmCardField> CardFields = {};

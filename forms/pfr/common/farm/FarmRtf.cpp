@@ -10,6 +10,7 @@
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -50,6 +51,63 @@ std::string FarmBoxText(TFarmBox Box, const std::string &Value) {
   }
   }
   return t;
+}
+
+TRtfRun FarmLabel(int Width, const char *Text, int Align, int Size) {
+  return {.Width = Width,
+          .Sides = RtfNoSides,
+          .Text = Text,
+          .Align = Align,
+          .Size = Size,
+          .Bold = false};
+}
+
+TRtfRun FarmBoxes(int Count, int Value, int Sides) {
+  return {.Count = Count, .Width = 284, .Pairs = true, .Sides = Sides, .Value = Value};
+}
+
+TRtfRun FarmGap(int Width) { return {.Width = Width, .Sides = RtfNoSides}; }
+
+TRtfRun FarmWhole(int Width, int Value, int Align) {
+  return {.Width = Width, .Sides = RtfSides, .Value = Value, .Whole = true, .Align = Align};
+}
+
+void FarmSmall(TRtfPage &Page, const std::string &Text, int Align) {
+  Page.TextParWrite(Text, {.Size = 12, .Align = Align});
+}
+
+std::string FarmJoined(TFarmMain &F, std::initializer_list<const char *> Names) {
+  std::string s;
+  for (const char *n : Names) {
+    const std::string part = F.Text(n);
+    if (!part.empty())
+      s += (s.empty() ? "" : " ") + part;
+  }
+  return s;
+}
+
+std::string FarmCodeBox(TFarmMain &F, const char *Combo) {
+  std::string code;
+  ComboCodeGet(qobject_cast<QComboBox *>(F.Control(Combo)), "", code);
+  code = StrTrim(code);
+  return code.empty() ? " " : code;
+}
+
+std::string FarmItemBox(TFarmMain &F, const char *Combo) {
+  const auto *c = qobject_cast<QComboBox *>(F.Control(Combo));
+  return StrOfInt((c ? std::max(0, c->currentIndex()) : 0) + 1);
+}
+
+void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text) {
+  Page.RowDefWrite(Height, {{.Width = Width + 28, .Sides = RtfSides}});
+  Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = 20, .Bold = true, .Text = Text}});
+}
+
+void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split,
+                int Size, bool Bold) {
+  Page.RowDefWrite(340, {{.Width = Split + 28, .Sides = RtfRight}, {.Width = 9667 - Split}});
+  Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Left},
+                       {.Align = RtfAlignCentre, .Size = Size, .Bold = Bold, .Text = Right}});
 }
 
 namespace {
@@ -214,6 +272,9 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
       case TFarmCellKind::Sum:
         text = Amount2(F, list.Value(row, c.Keys[0]));
         break;
+      case TFarmCellKind::Year:
+        text = FarmPadded(list.Value(row, c.Keys[0]), 4);
+        break;
       case TFarmCellKind::Names: {
         const int aligns[] = {RtfAlignLeft, RtfAlignCentre, RtfAlignRight};
         for (size_t i = 0; i < 3; ++i) {
@@ -234,12 +295,13 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
     Page.TextCellsWrite({});
   }
   std::vector<std::pair<int, TRtfCellText>> total = {
-      {P.TotalSpan, {.Align = RtfAlignRight, .Size = 16, .Bold = true, .Text = "Итого"}}};
+      {P.TotalSpan,
+       {.Align = RtfAlignRight, .Size = P.TotalSize, .Bold = true, .Text = P.TotalText}}};
   for (int column : P.Totals) {
     const std::string t = list.Total(column);
     total.push_back({1,
                      {.Align = RtfAlignRight,
-                      .Size = 16,
+                      .Size = P.TotalSize,
                       .Bold = true,
                       .Text = P.TotalsSum ? Amount2(F, t) : t}});
   }

@@ -35,6 +35,26 @@ enum class TFarmBox {
 };
 std::string FarmBoxText(TFarmBox Box, const std::string &Value);
 
+// The runs and paragraphs the title pages are made of: a label without borders, Count boxes
+// 283 and 284 twips wide in turn holding the characters of value Value, an empty gap, a framed
+// cell of Width holding value Value whole (bold 10 points), a small paragraph.
+TRtfRun FarmLabel(int Width, const char *Text, int Align = RtfAlignLeft, int Size = 16);
+TRtfRun FarmBoxes(int Count, int Value, int Sides = RtfSides);
+TRtfRun FarmGap(int Width);
+TRtfRun FarmWhole(int Width, int Value, int Align = RtfAlignLeft);
+void FarmSmall(TRtfPage &Page, const std::string &Text, int Align = RtfAlignLeft);
+// The trimmed texts of the edits joined by single blanks, empty ones left out.
+std::string FarmJoined(TFarmMain &F, std::initializer_list<const char *> Names);
+// The box of a list's code: the trimmed code, a blank for none; the box of a list's item:
+// its number from 1.
+std::string FarmCodeBox(TFarmMain &F, const char *Combo);
+std::string FarmItemBox(TFarmMain &F, const char *Combo);
+// A bordered cell across Width holding Text, centred bold 10 points.
+void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text);
+// The two halves of the confirmation block: Left and Right in one row split at Split, centred.
+void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split = 5131,
+                int Size = 16, bool Bold = true);
+
 // A header cell of a section table: its text, first row and rows down (merged), first column
 // and columns across.
 struct TFarmHeadCell {
@@ -44,7 +64,8 @@ struct TFarmHeadCell {
 
 // How a list column is printed: the row number, a list key as it is, a date moved into
 // DD.MM.YYYY, an amount with two decimals, the three names as three paragraphs of one cell.
-enum class TFarmCellKind { Number, Text, Date, Sum, Names };
+// A year as four digits with leading zeros.
+enum class TFarmCellKind { Number, Text, Date, Sum, Names, Year };
 struct TFarmPrintCell {
   TFarmCellKind Kind;
   std::vector<const char *> Keys = {};
@@ -61,7 +82,9 @@ struct TFarmListPrint {
   int HeadSize = 12;
   std::vector<TFarmPrintCell> Cells; // one a column
   int RowHeight = 567;
-  int TotalSpan;            // columns under "Итого"
+  int TotalSpan; // columns under "Итого"
+  std::string TotalText = "Итого";
+  int TotalSize = 16;
   std::vector<int> Totals;  // the list columns of the totals
   bool TotalsSum = false;   // rewritten with two decimals
   bool BreakBefore = false; // every page starts with a page break

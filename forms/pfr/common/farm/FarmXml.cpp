@@ -6,6 +6,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,8 @@ std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Te
     if (t.empty())
       return t;
     return Rearranged(t, {{1, 4}, {5, 2}, {7, 2}});
+  case F::YmdDotted:
+    return YMDToDateText(t, "");
   }
   return t;
 }
@@ -67,7 +70,15 @@ std::string FarmXmlFileName(TFarmMain &F) {
   return pfr::PfrCalcFileName(F.Text("EditYear"), F.Text("EditNumPFR"), F.Text("EditPach"));
 }
 
-TSpisXml::TSpisXml(TFarmMain &Main, const TFarmXmlTable &Table) : MainForm(Main), FTable(Table) {
+TXmlData FarmAddressData(const TFarmMain &F) {
+  TXmlData d;
+  for (size_t i = 0; i < F.Address.size(); ++i)
+    d.Values[AddressPartKeys[i]] = F.Address[i];
+  return d;
+}
+
+TSpisXml::TSpisXml(TFarmMain &Main, const TFarmXmlTable &Table, const pfr::TPfrEnvelope *Envelope)
+    : MainForm(Main), FTable(Table), FEnvelope(Envelope) {
   setObjectName(QStringLiteral("SpisXml"));
   DocumentFolder = Main.Host.Globals().PathJob;
   FileName = FarmXmlFileName(Main);
@@ -98,17 +109,45 @@ void TSpisXml::BodyBuild() {
   LabelProgress->setText(CpToQt("Заголовок файла"));
   QCoreApplication::processEvents();
   FileName = FarmXmlFileName(MainForm);
-  LineAdd(XmlDeclFundsTight);
-  RowsWrite(FTable);
+  if (FEnvelope) {
+    pfr::PfrEnvelopeBegin(*this, *FEnvelope, FileName);
+    RowsWrite(FTable);
+    pfr::PfrEnvelopeEnd(*this);
+  } else {
+    LineAdd(XmlDeclFundsTight);
+    RowsWrite(FTable);
+  }
   if (CancelRequested())
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
   LogWrite(0, "  Формирование сведений завершено");
 }
 
-void FarmXmlRun(TFarmMain &F, const TFarmXmlTable &Table) {
+void FarmListXmlWrite(TSpisXml &X, size_t List, int Indent, const char *Element, int NumberIndent,
+                      const TFarmXmlTable &Rows) {
+  TFarmList &l = X.MainForm.List(List);
+  int number = 0;
+  for (int line = 0; line < l.List().ListBox->Lines.Count(); ++line) {
+    const int row = l.List().RowOfLine(line);
+    if (row < 0)
+      continue;
+    X.TagAdd(Indent, Element, false);
+    X.ElementAdd(NumberIndent, "НомерПП", StrOfInt(++number));
+    for (const TFarmXmlRow &r : Rows) {
+      if (r.Form == TFarmXmlForm::Open || r.Form == TFarmXmlForm::Close) {
+        X.TagAdd(r.Indent, r.Element, r.Form == TFarmXmlForm::Close);
+        continue;
+      }
+      if (const auto v = FarmXmlValue(r.Form, l.Value(row, r.Control), X.MainForm.Edition.Rules))
+        X.ElementAdd(r.Indent, r.Element, *v);
+    }
+    X.TagAdd(Indent, Element, true);
+  }
+}
+
+void FarmXmlRun(TFarmMain &F, const TFarmXmlTable &Table, const pfr::TPfrEnvelope *Envelope) {
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
-  TSpisXml xml(F, Table);
+  TSpisXml xml(F, Table, Envelope);
   xml.ModalShow();
 }
 

@@ -26,9 +26,10 @@ enum class TFarmXmlForm {
   Upper,
   Integer,
   IntegerIfAny,
-  Sum,     // two decimals
-  DateDmy, // DD.MM.YYYY as YYYY-MM-DD
-  DateYmd, // YYYYMMDD as YYYY-MM-DD
+  Sum,       // two decimals
+  DateDmy,   // DD.MM.YYYY as YYYY-MM-DD
+  DateYmd,   // YYYYMMDD as YYYY-MM-DD
+  YmdDotted, // YYYYMMDD as DD.MM.YYYY; empty when it is no valid date
 };
 
 // The value of Text in Form; none when the element is left out.
@@ -52,9 +53,15 @@ using TFarmXmlTable = std::vector<TFarmXmlRow>;
 // The prescribed name of the calculation file of the window's year, number and pack.
 std::string FarmXmlFileName(TFarmMain &F);
 
+// The window's address parts as the address rows read them, as stored.
+TXmlData FarmAddressData(const TFarmMain &F);
+
 class TSpisXml : public pfr::TFormPfrXml {
 public:
-  TSpisXml(TFarmMain &Main, const TFarmXmlTable &Table);
+  // With an envelope, the table is the document inside the fund's frame; without, the table is
+  // the whole file after the declaration.
+  TSpisXml(TFarmMain &Main, const TFarmXmlTable &Table,
+           const pfr::TPfrEnvelope *Envelope = nullptr);
   TFarmMain &MainForm;
   // Rows of a table written one after another (a block's rows).
   void RowsWrite(const TFarmXmlTable &Rows);
@@ -66,9 +73,16 @@ protected:
 
 private:
   const TFarmXmlTable &FTable;
+  const pfr::TPfrEnvelope *FEnvelope;
 };
 
+// The rows of a list in the order it shows them, each as Element at Indent holding its number
+// "НомерПП" at NumberIndent, then Rows over the row's keys (each row's Control a list key).
+void FarmListXmlWrite(TSpisXml &X, size_t List, int Indent, const char *Element, int NumberIndent,
+                      const TFarmXmlTable &Rows);
+
 // "Ф&айл": the check first, then the window.
-void FarmXmlRun(TFarmMain &F, const TFarmXmlTable &Table);
+void FarmXmlRun(TFarmMain &F, const TFarmXmlTable &Table,
+                const pfr::TPfrEnvelope *Envelope = nullptr);
 
 } // namespace pfrfarm

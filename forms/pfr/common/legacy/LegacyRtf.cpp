@@ -13,12 +13,12 @@ TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
 }
 
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
-                    const std::vector<std::string> &Values, int Left) {
+                    const std::vector<std::string> &Values, int Left, int Font) {
   for (const TRtfBlock &b : Blocks) {
     if (b.Gap > 0) {
       Page.ParWrite(b.Gap);
     } else if (b.Par) {
-      Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align});
+      Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font});
     } else {
       TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left};
       int edge = -28;
@@ -31,6 +31,7 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                             .Align = c.Align,
                             .Size = c.Size,
                             .Bold = c.Bold,
+                            .Font = Font,
                             .Merge = c.Merge,
                             .VAlign = c.VAlign});
         // A value of several lines stands in the cell as paragraphs of their own.

@@ -56,8 +56,9 @@ inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Si
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
 
-// Writes the blocks; a row's first cell starts at Left.
+// Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
+// default font).
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
-                    const std::vector<std::string> &Values, int Left = -57);
+                    const std::vector<std::string> &Values, int Left = -57, int Font = -1);
 
 } // namespace pfrlegacy

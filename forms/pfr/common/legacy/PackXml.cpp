@@ -220,8 +220,7 @@ void TPackXml::BodyBuild() {
     const auto v = [&card](const char *Key) { return card.FieldGet(Key, ""); };
     p.Values["ВидФормы"] = FullForm ? "СЗВ-6-1" : "СЗВ-6-2";
     p.Values["ДГВ"] = StrToUpper(v("ДГВ"));
-    for (const char *k : pfr::PfrAddressKeys)
-      p.Values[k] = StrToUpper(v(k));
+    pfr::PfrAddressValues(p, v, true);
     for (const char *k : CardSums)
       p.Values[k] = Nova ? pfr::PfrMoney(v(k)) : card.FieldGet(k, "0.00");
     if (Nova && sums) {

@@ -1,0 +1,350 @@
+#include "forms/pfr/PfrFarmCalc12a/Print.h"
+
+#include "forms/pfr/PfrFarmCalc12a/Tables.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
+
+namespace pfrfarmcalc12a {
+
+using namespace pfrfarm;
+
+namespace {
+
+// Labels of this form stand on the right of their cells.
+TRtfRun Label(int Width, const char *Text, int Align = RtfAlignRight, int Size = 16) {
+  return FarmLabel(Width, Text, Align, Size);
+}
+TRtfRun Sided(TRtfRun Run) {
+  Run.Sides = RtfSideLines;
+  return Run;
+}
+TRtfRun Separator(int Value) { return FarmBoxes(1, Value, RtfSideLines); }
+TRtfRun Line(int Width, int Sides) { return {.Width = Width, .Sides = Sides}; }
+
+// The value indexes of the title page's rows.
+enum : int {
+  VKorrect,
+  VYear,
+  VLikvid,
+  VHead,
+  VInn,
+  VOgrnip,
+  VOkato,
+  VOkved,
+  VSnils,
+  VTel,
+  VYearBorn,
+  VNumber,
+  VPage,
+  VList,
+  VSigner,
+  VSignerName,
+  VUpolnUL,
+  VDate,
+  VNoDate,
+  VEmpty,
+  VUpolnDoc,
+  VIndex,
+  VPlaces, // region, district, city, settlement, street
+  VHouse = VPlaces + 5,
+  VBlock,
+  VFlat,
+};
+
+// The address part of a place: its name and abbreviation joined, trimmed.
+std::string Place(const TAddressParts &A, size_t Name) {
+  return StrTrim(StrTrim(A[Name]) + " " + StrTrim(A[Name + 1]));
+}
+
+// Every row reaches the right margin, so that a reader does not widen a row's last cell to the
+// row above it.
+void FilledAcross(TRtfBoxRow &Row) {
+  int width = 0;
+  for (const TRtfRun &r : Row.Runs)
+    width += r.Pairs ? r.Count / 2 * 567 + r.Count % 2 * r.Width : r.Count * r.Width;
+  if (width < 9639 + 28)
+    Row.Runs.push_back(FarmGap(9639 + 28 - width));
+}
+
+// A 10-character date in ten cells, its points between side lines.
+TRtfBoxRow DateRun(std::vector<TRtfRun> Before, int Value) {
+  for (TRtfRun r : {FarmBoxes(2, Value), Separator(Value), FarmBoxes(2, Value), Separator(Value),
+                    FarmBoxes(4, Value)})
+    Before.push_back(r);
+  return {.Runs = Before};
+}
+
+} // namespace
+
+void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
+  Page.PageCounter = 1;
+  const TAddressParts &a = F.Address;
+  std::vector<std::string> v = {
+      FarmBoxText(TFarmBox::Padded3, F.Text("EditNumKorrect")),
+      FarmBoxText(TFarmBox::Padded4, F.Text("EditYear")),
+      FarmCodeBox(F, "ComboBoxLikvid"),
+      FarmJoined(F, {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}),
+      FarmBoxText(TFarmBox::Dashes12, F.Text("EditINN")),
+      RtfFilled(F.Text("EditOGRNIP"), {.Length = 15, .Fill = ' '}),
+      RtfFilled(F.Text("EditOKATO"), {.Length = 11, .Fill = '-'}),
+      FarmBoxText(TFarmBox::Blanks9, F.Text("EditOKVED")),
+      RtfFilled(F.Text("EditSNILS"), {.Length = 14, .Fill = '-'}),
+      FarmBoxText(TFarmBox::Dashes15, F.Text("EditNumTel")),
+      RtfFilled(F.Text("EditYearBorn"), {.Length = 4, .Fill = '-'}),
+      FarmBoxText(TFarmBox::Dashes6, F.Text("EditNumber")),
+      FarmBoxText(TFarmBox::Padded3, F.Text("EditPage")),
+      FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),
+      FarmItemBox(F, "ComboBoxPlat"),
+      FarmJoined(F, {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}),
+      F.Text("EditUpolnUL"),
+      FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),
+      "  .  .    ",
+      "",
+      F.Text("EditUpolnDoc"),
+      StrTrim(a[2]),
+  };
+  for (size_t name : {4u, 7u, 10u, 13u, 16u})
+    v.push_back(Place(a, name));
+  for (size_t number : {18u, 19u, 20u})
+    v.push_back(StrTrim(a[number]));
+  const auto row = [&Page, &v](TRtfBoxRow Row, bool Par = true) {
+    FilledAcross(Row);
+    Page.BoxRowWrite(Row, v);
+    if (Par)
+      Page.ParWrite(12);
+  };
+  // 1-2: the form's notes and name.
+  row({.Height = 0,
+       .Runs = {{.Width = 6237 + 28,
+                 .Sides = RtfNoSides,
+                 .Text = "Составляется и представляется ежегодно, до 1 марта календарного "
+                         "года,\nследующего за истекшим расчетным периодом, в территориальный "
+                         "орган Пенсионного\nфонда Российской Федерации (далее - ПФР) по месту "
+                         "регистрации",
+                 .Align = RtfAlignLeft,
+                 .Size = 14,
+                 .Bold = false,
+                 .Lines = true},
+                {.Width = 3402,
+                 .Sides = RtfNoSides,
+                 .Text = "Приложение\nк приказу Министерства труда\nи социальной защиты "
+                         "Российской Федерации\nот 28.12.2012 №638н",
+                 .Align = RtfAlignRight,
+                 .Size = 14,
+                 .Bold = false,
+                 .Lines = true}}},
+      false);
+  Page.TextParWrite("Форма РСВ-2 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight});
+  // 3: the page head of page 1.
+  Page.PageHeadWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});
+  Page.ParWrite(12);
+  // 4: the title.
+  Page.TextParWrite("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  Page.TextParWrite("по начисленным и уплаченным страховым взносам на обязательное пенсионное "
+                    "страхование в Пенсионный фонд Российской Федерации и на обязательное "
+                    "медицинское страхование в Федеральный фонд обязательного медицинского "
+                    "страхования главами крестьянских (фермерских) хозяйств",
+                    {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
+  Page.ParWrite(12);
+  // 5: correction number and year.
+  row({.Runs = {Label(1985, "Номер корректировки"), FarmBoxes(3, VKorrect), Line(2835, RtfLeft),
+                FarmGap(284), FarmGap(283), Label(2268, "Календарный год"), FarmBoxes(4, VYear)}},
+      false);
+  row({.Height = 0,
+       .Runs = {Label(2835 + 28, "(000 - исходная, 001-999 - номер корректировки)", RtfAlignRight,
+                      12),
+                FarmGap(3402), FarmGap(3402)}},
+      false);
+  // 6: liquidation.
+  row({.Runs = {Label(9355, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}}, false);
+  // 7: the head's name.
+  row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}}, false);
+  row({.Height = 0,
+       .Runs = {{.Width = 9639 + 28,
+                 .Sides = RtfTop,
+                 .Text = "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)",
+                 .Size = 12,
+                 .Bold = false}}});
+  // 8-11: INN and OGRNIP, OKATO and OKVED, the insurance number, telephone and birth year.
+  row({.Runs = {Label(851, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
+                FarmBoxes(15, VOgrnip)}});
+  row({.Runs = {Label(1134, "Код по ОКАТО"), FarmBoxes(11, VOkato), Label(1701, "Код по ОКВЭД"),
+                FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved), Separator(VOkved),
+                FarmBoxes(2, VOkved), FarmBoxes(1, VOkved, RtfLeft), FarmGap(1134)}});
+  row({.Runs = {
+           Label(2835, "СНИЛС (страховой номер индивидуального лицевого счета)", RtfAlignRight, 16),
+           FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
+           FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
+  row({.Runs = {Label(2835, "Номер контактного телефона"), FarmBoxes(15, VTel),
+                Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
+  // 12: the address, each value whole in its box, its rows one block.
+  row({.Height = 284,
+       .Runs = {Label(1418, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
+                Label(6520, "Адрес ", RtfAlignCentre)}},
+      false);
+  const char *const places[] = {"регион", "район", "город", "населенный пункт", "улица"};
+  for (int i = 0; i < 5; ++i)
+    row({.Height = 284,
+         .Runs = {Label(1418, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}},
+        false);
+  row({.Height = 284,
+       .Runs = {Label(1418, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
+                Label(1701, "корпус (строение)"), FarmWhole(1701, VBlock, RtfAlignCentre),
+                Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
+  // 13-14: members, pages and sheets.
+  row({.Runs = {Label(5103, "Количество членов крестьянского (фермерского) хозяйства"),
+                FarmBoxes(6, VNumber), FarmGap(2835)}},
+      false);
+  row({.Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(1134, "страницах", RtfAlignLeft),
+                Label(5103, "с приложением подтверждающих документов или их копий на"),
+                FarmBoxes(3, VList), Label(1134, "листах", RtfAlignLeft)}});
+  // 15-20: the payer's half and the fund's half.
+  FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+             "Заполняется работником ПФР Сведения о представлении расчета", 5103);
+  pfr::RtfDividerRowWrite(Page);
+  row({.Runs = {FarmBoxes(1, VSigner),
+                {.Width = 4819,
+                 .Sides = RtfRight,
+                 .Text = "1 - глава крестьянского (фермерского) хозяйства,\n2 - представитель "
+                         "главы крестьянского (фермерского) хозяйства",
+                 .Align = RtfAlignLeft,
+                 .Size = 12,
+                 .Bold = false,
+                 .Lines = true},
+                Label(2835, "Данный расчет представлен (код)"),
+                FarmBoxes(2, VEmpty)}},
+      false);
+  pfr::RtfDividerRowWrite(Page);
+  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName), Line(283, RtfRight),
+                Label(567, "на"), FarmBoxes(3, VEmpty), Label(1134, "страницах", RtfAlignLeft)}},
+      false);
+  row({.Height = 0,
+       .Runs = {Label(5103 + 28, "(фамилия, имя, отчество полностью)", RtfAlignLeft, 12)}},
+      false);
+  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL), Line(283, RtfRight)}}, false);
+  row({.Height = 0,
+       .Runs = {Label(5103 + 28,
+                      "(наименование организации, представителя главы крестьянского "
+                      "(фермерского) хозяйства",
+                      RtfAlignLeft, 12),
+                Label(4536, "с приложением подтверждающих")}},
+      false);
+  row({.Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
+                Label(851, "листах", RtfAlignLeft)}},
+      false);
+  row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate),
+      false);
+  row({.Height = 0, .Runs = {Label(5103 + 28, "М.П.", RtfAlignLeft)}}, false);
+  row(DateRun({Label(5103 + 28, "Документ, подтверждающий полномочия представителя", RtfAlignLeft),
+               Label(1701, "Дата представления расчета <*>")},
+              VNoDate),
+      false);
+  row({.Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc), FarmGap(425), Line(1985, RtfBottom),
+                FarmGap(284), Line(1701, RtfBottom)}},
+      false);
+  row({.Height = 0,
+       .Runs = {FarmGap(5103 + 28 + 425), Label(1985, "(Ф.И.О.)", RtfAlignCentre, 12), FarmGap(284),
+                Label(1701, "(Подпись)", RtfAlignCentre, 12)}},
+      false);
+  // 21-22: the note, then the page break; the title page has no foot.
+  for (int i = 0; i < 3; ++i)
+    Page.ParWrite(12);
+  FarmSmall(Page, "<*> Указывается дата представления расчета лично главой крестьянского "
+                  "(фермерского) хозяйства или через его представителя, при отправке по почте - "
+                  "дата отправки почтового отправления с описью вложения, при передаче в "
+                  "электронном виде - дата, зафиксированная транспортным сервером "
+                  "удостоверяющего центра, обеспечивающего обмен электронными документами "
+                  "между страхователем и территориальным органом ПФР.");
+  Page.PageWrite(2);
+}
+
+namespace {
+
+const TFarmSection1Print Section1 = {
+    .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+    .Edges = {3969, 4536, 6237, 7938, 9639},
+    .Head = {{"Наименование показателя", 0, 2, 0, 1},
+             {"Код строки", 0, 2, 1, 1},
+             {"Страховые взносы на обязательное пенсионное страхование", 0, 1, 2, 2},
+             {"Страховые взносы на обязательное медицинское страхование", 0, 2, 4, 1},
+             {"Страховая часть", 1, 1, 2, 1},
+             {"Накопительная часть", 1, 1, 3, 1}},
+    .HeadRows = 2,
+    .RowHeight = 567};
+
+using C = TFarmCellKind;
+
+const TFarmListPrint Section2 = {
+    .List = ListMembers,
+    .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
+               "членов крестьянского (фермерского) хозяйства ",
+    .Edges = {284, 2268, 3544, 4252, 5245, 6237, 7371, 8505, 9639},
+    .Head = {{"№ п/п", 0, 2, 0, 1},
+             {"Ф.И.О. члена крестьянского (фермерского) хозяйства", 0, 2, 1, 1},
+             {"СНИЛС", 0, 2, 2, 1},
+             {"Год рождения", 0, 2, 3, 1},
+             {"Расчетный период", 0, 1, 4, 2},
+             {"Начислено страховых взносов на обязательное пенсионное страхование (руб. коп.)", 0,
+              1, 6, 2},
+             {"Начислено страховых взносов на обязательное медицинское страхование (руб. коп.)", 0,
+              2, 8, 1},
+             {"Дата начала", 1, 1, 4, 1},
+             {"Дата окончания", 1, 1, 5, 1},
+             {"страховая часть", 1, 1, 6, 1},
+             {"накопительная часть", 1, 1, 7, 1}},
+    .HeadRows = 2,
+    .Cells = {{C::Number},
+              {C::Names, {"П22_И0", "П22_И1", "П22_И2"}},
+              {C::Text, {"П22_НС"}},
+              {C::Text, {"П22_ГР"}},
+              {C::Date, {"П22_Д1"}},
+              {C::Date, {"П22_Д2"}},
+              {C::Text, {"П22_СЧ"}, RtfAlignRight, 18},
+              {C::Text, {"П22_НЧ"}, RtfAlignRight, 18},
+              {C::Text, {"П22_Ф"}, RtfAlignRight, 18}},
+    .TotalSpan = 6,
+    .TotalSize = 18,
+    .Totals = {8, 9, 10}};
+
+const TFarmListPrint Section3 = {
+    .List = ListRazdel3,
+    .Heading = "Раздел 3. Суммы доначисленных страховых взносов с начала расчетного периода",
+    .Edges = {567, 2835, 5103, 7371, 9639},
+    .Head = {{"№ п/п", 0, 3, 0, 1},
+             {"Период, за который выявлены и доначислены страховые взносы", 0, 2, 1, 1},
+             {"Сумма доначисленных страховых взносов (руб. коп.)", 0, 1, 2, 3},
+             {"Страховые взносы на обязательное пенсионное страхование", 1, 1, 2, 2},
+             {"Страховые взносы на обязательное медицинское страхование", 1, 2, 4, 1},
+             {"год", 2, 1, 1, 1},
+             {"страховая часть", 2, 1, 2, 1},
+             {"накопительная часть", 2, 1, 3, 1}},
+    .HeadRows = 3,
+    .HeadSize = 16,
+    .Cells = {{C::Number, {}, RtfAlignCentre, 20},
+              {C::Year, {"R3_Г"}, RtfAlignCentre, 20},
+              {C::Sum, {"R3_ПФс"}, RtfAlignRight, 20},
+              {C::Sum, {"R3_ПФн"}, RtfAlignRight, 20},
+              {C::Sum, {"R3_ОМС"}, RtfAlignRight, 20}},
+    .RowHeight = 284,
+    .TotalSpan = 2,
+    .TotalText = "Итого доначислено",
+    .TotalSize = 20,
+    .Totals = {2, 3, 4},
+    .TotalsSum = true,
+    .BreakBefore = true,
+    .ParAfter = true,
+    // Every row on the one page.
+    .PerPage = 1 << 30};
+
+} // namespace
+
+void CalcPrintWrite(TFarmMain &F, TRtfPage &Page) {
+  TitlePageWrite(F, Page);
+  FarmSection1PageWrite(F, Page, Section1);
+  FarmListPagesWrite(F, Page, Section2);
+  FarmListPagesWrite(F, Page, Section3);
+}
+
+} // namespace pfrfarmcalc12a

@@ -1,0 +1,110 @@
+// RSV2.RTF of the 2012 form as LibreOffice reads it: the title page's boxes and the payer's
+// address rows, section 1 with row 145 in two decimals, 41 members on three section 2 pages
+// with the header repeated and the total on the third, the section 3 page by year only when
+// it is ticked, and the pages numbered in order.
+#include "forms/pfr/PfrFarmCalc12a/Print.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "testkit/Office.h"
+
+#include <QCheckBox>
+
+namespace pfrfarmcalc12a {
+namespace {
+
+using namespace pfrfarm;
+
+class PfrFarm12aPrintTest : public test::TFormFixture {
+protected:
+  PfrFarm12aPrintTest() {
+    Put({{"EditNumPFR", "087-001-000123"},
+         {"EditNumKorrect", "7"},
+         {"EditYear", "2013"},
+         {"EditNamePlatF", "Иванов"},
+         {"EditNamePlatI", "Иван"},
+         {"EditNamePlatO", "Иванович"},
+         {"EditINN", "7701234567"},
+         {"EditOGRNIP", "304500116000157"},
+         {"EditSNILS", "112-233-445 95"},
+         {"EditList", ""}});
+    KhimkiPut();
+  }
+  void Members(int Count) {
+    for (int i = 0; i < Count; ++i)
+      Form->List(ListMembers)
+          .Store()
+          .Add({"Член" + StrOfInt(i + 1), "Иван", "Иванович", "112-233-445 95", "1960", "20130101",
+                "20131231", "32479.20", "0.00", "3185.46"});
+  }
+  // The document's lines as LibreOffice reads them.
+  std::vector<std::string> Printed() {
+    const std::string rtf = Job + "RSV2.RTF";
+    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
+      pfr::RtfHeadWrite(Page);
+      CalcPrintWrite(*Form, Page);
+      pfr::RtfEndWrite(Page);
+    }));
+    return OfficeLines(TOffice::Text(rtf));
+  }
+  // The first boxes after Label, empty when there are none.
+  static std::string First(const std::vector<std::string> &Lines, const std::string &Label,
+                           size_t Boxes) {
+    const std::vector<std::string> b = OfficeBoxesAfter(Lines, Label, Boxes);
+    return b.empty() ? std::string() : b.front();
+  }
+  static size_t Count(const std::vector<std::string> &Lines, const std::string &Line) {
+    return size_t(std::count(Lines.begin(), Lines.end(), Line));
+  }
+};
+
+TEST_F(PfrFarm12aPrintTest, FortyOneMembersTakeThreePagesAndSection3ByYearFollows) {
+  Members(41);
+  Form->CellPut("145", "3", "1234.5");
+  Form->CellPut("145", "4", "-15");
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
+  Form->List(ListRazdel3).Store().Add({"13", "1200", "300.00", "150.5"});
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(First(lines, "Номер корректировки", 3), "007");
+  EXPECT_EQ(First(lines, "ИНН", 12), "7701234567--");
+  EXPECT_EQ(First(lines, "ОГРНИП", 15), "304500116000157");
+  EXPECT_EQ(First(lines, "Дата", 10), "10.02.2014");
+  // The address, each part whole in its box; no district, no block.
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"почтовый индекс", "141400", "Адрес"},
+                        {"регион", "Московская обл"},
+                        {"район", "город", "Химки г", "населенный пункт", "улица", "Мира ул"},
+                        {"дом", "3", "корпус (строение)", "квартира (офис)", "15"}}),
+            "");
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"в том числе за предыдущие расчетные периоды", "145",
+                                       "1234.50", "-15.00", "0.00"}}),
+            "");
+  // Section 2's header on each of its three pages, the 41st member alone on the third with
+  // the total; section 3 on a page of its own.
+  EXPECT_EQ(Count(lines, "№ п/п"), 4u);
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Член20"},
+                                      {"№ п/п"},
+                                      {"Член40"},
+                                      {"№ п/п"},
+                                      {"Член41"},
+                                      {"Итого", "1331647.20", "0.00", "130603.86"}}),
+            "");
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"год", "страховая часть", "накопительная часть"},
+                                      {"1", "0013", "1200.00", "300.00", "150.50"},
+                                      {"Итого доначислено", "1200.00", "300.00", "150.50"}}),
+            "");
+}
+
+TEST_F(PfrFarm12aPrintTest, WithoutMembersAndAnUntickedSection3ThreePagesRemain) {
+  Form->List(ListRazdel3).Store().Add({"2012", "1200", "300.00", "150.5"});
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
+  EXPECT_EQ(Count(lines, "№ п/п"), 1u);
+  EXPECT_EQ(Count(lines, "Итого"), 1u);
+  EXPECT_EQ(Count(lines, "Итого доначислено"), 0u);
+}
+
+} // namespace
+} // namespace pfrfarmcalc12a

@@ -1,0 +1,268 @@
+// The head's personal-record page of PfrFarmCalc12a, hidden in this form: its commands called
+// on the window, and its two pack files byte for byte against their golden files, saved under
+// the prescribed names and read by xmllint: the SZV-6-1 pack with whole roubles in its
+// inventory and the sums as they stand in the record, and the ADV-6-2 inventory naming it.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
+#include "forms/pfr/common/farm/FarmSzv6Rtf.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "testkit/Office.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace pfrfarmcalc12a {
+namespace {
+
+using namespace pfrfarm;
+
+class PfrFarm12aSzv6Test : public test::TFormFixture {
+protected:
+  PfrFarm12aSzv6Test() : TFormFixture("3") {
+    Put({{"EditNumPFR", "087-001-000123"},
+         {"EditPach", "00003"},
+         {"EditYear", "2013"},
+         {"EditNamePlatF", "Иванов"},
+         {"EditNamePlatI", "Иван"},
+         {"EditNamePlatO", "Иванович"},
+         {"EditINN", "500100732259"},
+         {"EditSNILS", "112-233-445 95"},
+         {"EditDatePlat", "10.02.2014"}});
+    KhimkiPut();
+  }
+  void Click(const char *Button) {
+    auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
+    ASSERT_NE(b, nullptr) << Button;
+    b->click();
+  }
+  // The file built, saved under its name and compared with the golden file of that name.
+  void Compare(pfr::TFormPfrXml &Xml, const std::string &Name) {
+    Xml.FileBuild();
+    EXPECT_EQ(Xml.FileName, Name);
+    Xml.SaveDialogInit();
+    ASSERT_TRUE(Xml.FileSaveQuiet());
+    EXPECT_EQ(FileBytes(Job + Name),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrFarmCalc12a/tests/data/szv6/" + Name));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
+  }
+};
+
+TEST_F(PfrFarm12aSzv6Test, ThePagesCommandsTakeSection1AndThePacksAfterTheCalculations) {
+  EXPECT_TRUE(Form->Control("ScrollBox5")->isHidden());
+  Form->CellPut("110", "3", "24984.00");
+  Form->CellPut("110", "4", "7495.20");
+  Form->CellPut("140", "3", "20000.00");
+  Form->CellPut("140", "4", "5000.50");
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> After;
+  } steps[] = {
+      {"Button1", {{"EditSN", "24984.00"}, {"EditNN", "7495.20"}}},
+      {"Button2", {{"EditSU", "24984.00"}, {"EditNU", "7495.20"}}},
+      {"Button3", {{"EditSU", "20000.00"}, {"EditNU", "5000.50"}}},
+      {"ButtonPachADV62", {{"EditPachADV62", "00004"}}},
+      {"ButtonPachSZV61", {{"EditPachSZV61", "00005"}}},
+  };
+  for (const auto &s : steps) {
+    Click(s.Button);
+    for (const auto &[edit, text] : s.After)
+      EXPECT_EQ(Form->Text(edit), text) << s.Button << " " << edit;
+  }
+  // The program's fills are no user's edits.
+  EXPECT_FALSE(Form->Modified);
+  // A pack number takes five digits at most.
+  EXPECT_EQ(Form->Edit("EditPachSZV61")->maxLength(), 5);
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheSzv61FileWaitsForTheCheckTheAdv62FileDoesNot) {
+  Put({{"EditNumPFR", ""}});
+  std::vector<std::string> boxes;
+  User().Then([&boxes](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  });
+  Click("BitBtnSZV61Xml");
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Регистрационный номер в ПФР\"!\r"});
+  EXPECT_TRUE(Form->isEnabled());
+  // The inventory opens its window without a check; the editor waits while it is open.
+  bool enabled = true;
+  User().In("ADV62Xml").Then([&enabled, this](QDialog *w) {
+    enabled = Form->isEnabled();
+    w->done(mrCancel);
+  });
+  Click("BitBtnADV62Xml");
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(Form->isEnabled());
+  EXPECT_TRUE(Form->Control("BitBtnADV62Xml")->isEnabled());
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheFullNameIsTheSurnameAloneWithoutTheOtherNames) {
+  Put({{"EditNamePlatF", "Иванов"}, {"EditNamePlatI", ""}, {"EditNamePlatO", " "}});
+  TSZV61Xml xml(*Form, Szv6Of12a());
+  xml.PackNumber = "5";
+  xml.FileBuild();
+  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(),
+                      "<НаименованиеКраткое>ИВАНОВ</НаименованиеКраткое>"),
+            xml.Lines.end());
+  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(), "<Имя></Имя>"), xml.Lines.end());
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheSzv61PackWithWholeRoublesInItsInventory) {
+  Put({{"EditSN", "1234.40"}, {"EditSU", "1234.40"}, {"EditNN", "370.32"}, {"EditNU", "370.32"}});
+  TSZV61Xml xml(*Form, Szv6Of12a());
+  xml.PackNumber = "12";
+  Compare(xml, "PFR-700-Y-2013-ORG-087-001-000123-DCK-00012-DPT-000000-DCK-00000.XML");
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryNamesTheSzv61PackAndRoundsTheInsurersLine) {
+  Put({{"EditSN", "100.60"},
+       {"EditSU", "100.40"},
+       {"EditNN", "30.18"},
+       {"EditNU", "30.12"},
+       {"EditPachADV62", "4"},
+       {"EditPachSZV61", "00005"}});
+  TADV62Xml xml(*Form, Szv6Of12a());
+  Compare(xml, "PFR-700-Y-2013-ORG-087-001-000123-DCK-00004-DPT-000000-DCK-00000.XML");
+}
+
+TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTheirNames) {
+  const struct {
+    std::vector<std::pair<size_t, const char *>> Parts;
+    const char *Line;
+  } cases[] = {
+      {{{0, "643"},
+        {1, "РОССИЯ"},
+        {2, "141400"},
+        {4, "Московская"},
+        {5, "обл"},
+        {10, "Химки"},
+        {11, "г"},
+        {16, "Мира"},
+        {17, "ул"},
+        {18, "3"},
+        {20, "15"}},
+       "141400, Московская обл, г Химки, ул Мира, Д. 3, КВ. 15"},
+      {{{18, "3"}, {19, "2"}}, "Д. 3, КОРП. 2"},
+      {{{10, "Химки"}}, "Химки"},
+      {{{7, "Красногорский"}, {8, "р-н"}, {13, "Ильинское"}, {14, "с"}},
+       "Красногорский р-н, с Ильинское"},
+  };
+  for (const auto &c : cases) {
+    AddressPut(c.Parts);
+    EXPECT_EQ(Szv61AddressLine(*Form), c.Line) << c.Line;
+  }
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheYearIsMarkedInItsRowOrIn2010s) {
+  const struct {
+    const char *Year;
+    const char *Year2010, *YearBox;
+  } cases[] = {{"2010", "X", " "}, {"2011", " ", "X"}, {"2013", " ", "X"}, {" 2010", " ", "X"}};
+  for (const auto &c : cases) {
+    const TSzv61Marks m = Szv61MarksOf(c.Year);
+    EXPECT_EQ(m, (TSzv61Marks{" ", " ", " ", c.YearBox, " ", c.Year2010, "X", "", ""})) << c.Year;
+  }
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheSzv61DocumentListsTheHeadThenGivesHisForm) {
+  test::FormHost().Globals().Year = "2013";
+  Put({{"EditSN", "1234.40"}, {"EditSU", "1000.00"}, {"EditNN", "370.32"}, {"EditNU", ""}});
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2013")); }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Список застрахованных лиц, на которых предоставляются сведения",
+                                 "Наименование организации:", "Иванов Иван Иванович", "№",
+                                 "Фамилия имя отчество", "1", "Иванов Иван Иванович", "ИП"},
+                                {"Форма СЗВ-6-1"},
+                                {"Регистрационный номер в ПФР", "087-001-000123"},
+                                {"Код категории застрахованного лица", "ФЛ"},
+                                {"I квартал", "I полугодие", "9 месяцев", "год:", "X"},
+                                {"Календарного года", "2013"},
+                                {"Тип сведений:", "X", "- исходная"},
+                                {"Иванов Иван Иванович", "112-233-445 95",
+                                 "141400, Московская обл, г Химки, ул Мира, Д. 3, КВ. 15",
+                                 "1234.40", "1000.00", "370.32"},
+                                {"(Ф.  И. О)"}}),
+      "");
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryPrintsKopecksAndTheInsurersWholeRoubles) {
+  Put({{"EditSN", "1234.5"},
+       {"EditSU", "1234.49"},
+       {"EditNN", ""},
+       {"EditNU", "370.32"},
+       {"EditPachSZV61", "7"}});
+  const std::string rtf = Job + "ADV62.rtf";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [this](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, Szv61MarksOf("2013")); }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Форма АДВ-6-2"},
+                        {"ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР"},
+                        {"Регистрационный номер в ПФР", "087-001-000123"},
+                        {"Наименование (краткое)", "Иванов Иван Иванович", "документов", "1"},
+                        {"год:", "X"},
+                        {"Календарного года", "2013"},
+                        {"1", "ФЛ", "1234.50", "1234.49", "0.00", "370.32", "1",
+                         "PFR-700-Y-2013-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000"},
+                        {"Итого по страхователю", "1235", "1234", "0", "370", "1", "1"},
+                        {"Сведения о корректирующих (отменяющих) сведениях:"},
+                        {"Итого по страхователю"},
+                        {"ИП", "Иванов Иван Иванович", "(должность)", "(Ф.  И. О)", "(подпись)"}}),
+            "");
+}
+
+TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
+  Put({{"EditSN", "1234.5"}, {"EditSU", ""}, {"EditNN", "370.32"}, {"EditNU", "370.32"}});
+  TSzv61Marks marks = Szv61MarksOf("2010");
+  marks[7] = marks[8] = " ";
+  const std::string rtf = Job + "ADV63.rtf";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-3"},
+                                      {"ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР"},
+                                      {"Регистрационный номер в ПФР", "087-001-000123"},
+                                      {"Код категории застрахованного лица", "ФЛ"},
+                                      {"Календарного года", "2013"},
+                                      {"Отчетный период 2010 года: I полугодие", "год:", "X"},
+                                      {"Тип сведений:", "X", "- исходная"},
+                                      {"Количество документов в пачке"},
+                                      {"1"},
+                                      {"Всего начислено", "1234.5", "370.32", "370.32"},
+                                      {"ИП", "Иванов Иван Иванович", "(должность)"}}),
+            "");
+  // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
+}
+
+TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  // The inventory needs no check: shown at once.
+  Click("BitBtnADV62");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  EXPECT_EQ(FileBytes(Job + "started"), Job + "ADV62.rtf\n");
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  // The file held by another opener.
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenRead(Job + "ADV62.rtf"));
+  std::string box;
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  Click("BitBtnADV62");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "ADV62.rtf\r");
+  EXPECT_FALSE(OsFileExists(Job + "started"));
+  EXPECT_TRUE(Form->isEnabled());
+  test::FormHost().Globals().Print.clear();
+}
+
+} // namespace
+} // namespace pfrfarmcalc12a

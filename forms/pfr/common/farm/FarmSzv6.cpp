@@ -1,0 +1,269 @@
+#include "forms/pfr/common/farm/FarmSzv6.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/common/PfrPackXml.h"
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmSzv6Rtf.h"
+#include "forms/pfr/common/farm/FarmXml.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace pfrfarm {
+
+using namespace pfr::xmlrows;
+using pfr::PfrFlat;
+
+namespace {
+
+const char *const Inventory = "ВХОДЯЩАЯ_ОПИСЬ_ПО_СТРАХОВЫМ_ВЗНОСАМ";
+const char *const Record = "СВЕДЕНИЯ_О_СТРАХОВЫХ_ВЗНОСАХ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ";
+const char *const Statement = "ОПИСЬ_СВЕДЕНИЙ_ПЕРЕДАВАЕМЫХ_СТРАХОВАТЕЛЕМ";
+
+// The head's four sums on the page, in the order the contribution rows read them.
+const char *const Sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
+
+std::string FullName(TFarmMain &F) { return StrToUpper(FarmHeadName(F)); }
+
+// The head as the compiler of a pack and as the insurer.
+void PayerValues(TFarmMain &F, TXmlData &D) {
+  const std::string name = FullName(F);
+  D.Values["ИНН"] = F.Text("EditINN");
+  D.Values["КПП"] = "";
+  D.Values["Форма"] = "ИП";
+  D.Values["НаименованиеОрганизации"] = name;
+  D.Values["НаименованиеКраткое"] = name;
+  D.Values["РегистрационныйНомер"] = StrToUpper(F.Text("EditNumPFR"));
+  D.Values["Количество"] = "1";
+  D.Values["ДатаСоставления"] = F.Text("EditDatePlat");
+  D.Values["ДатаЗаполнения"] = F.Text("EditDatePlat");
+  D.Values["Квартал"] = "0";
+  D.Values["Год"] = F.Text("EditYear");
+}
+
+// The name of a pack file of the window's year and number: the pack to five digits.
+std::string PackFileName(TFarmMain &F, const std::string &Pack) {
+  return pfr::PfrPackFileName(F.Text("EditYear"), F.Text("EditNumPFR"), Pack);
+}
+
+std::string Money(TFarmMain &F, const std::string &Text, int Decimals) {
+  return F.Edition.Rules.StrOfFloat(Decimals, F.Edition.Rules.FloatOfStr(Text));
+}
+
+constexpr pfr::TPfrContributionKeys InventorySums = {"СтрНачислено", "СтрУплачено", "НакНачислено",
+                                                     "НакУплачено"};
+constexpr pfr::TPfrContributionKeys RecordSums = {"ССЧ", "УСЧ", "СНЧ", "УНЧ"};
+
+const TXmlTable &Szv61Table() {
+  static const TXmlTable t = [] {
+    TXmlTable rows;
+    pfr::PfrInventoryHead(rows, {.Inventory = Inventory, .Document = Record});
+    Append(rows, {Leaf(PfrFlat, "ТипСведений", "ТипСведений"),
+                  Leaf(PfrFlat, "КодКатегории", "КодКатегории")});
+    pfr::PfrReportPeriod(rows, PfrFlat);
+    pfr::PfrContributions(rows, PfrFlat, InventorySums);
+    Append(rows,
+           {Node(0, 0, Record), Fixed(PfrFlat, "НомерВпачке", "2"),
+            Fixed(PfrFlat, "ВидФормы", "СЗВ-6-1"), Leaf(PfrFlat, "ТипСведений", "ТипСведений")});
+    pfr::PfrPersonPayer(rows, PfrFlat);
+    pfr::PfrReportPeriod(rows, PfrFlat);
+    pfr::PfrInsured(rows, PfrFlat);
+    pfr::PfrAddress(rows, 1, {.When = {}, .NameOrShort = true});
+    pfr::PfrContributions(rows, PfrFlat, RecordSums);
+    rows.push_back(Leaf(PfrFlat, "ДатаЗаполнения", "ДатаЗаполнения"));
+    return rows;
+  }();
+  return t;
+}
+
+constexpr pfr::TPfrContributionKeys LineSums = {"СН", "СУ", "НН", "НУ"};
+
+const TXmlTable &Adv62Table() {
+  static const TXmlTable t = [] {
+    TXmlTable rows;
+    pfr::PfrInventoryHead(rows, {.Inventory = Inventory, .Document = Statement});
+    Append(rows, {Node(0, 0, Statement), Fixed(PfrFlat, "НомерВпачке", "2"),
+                  Node(PfrFlat, "Страхователь")});
+    pfr::PfrPayer(rows, PfrFlat.In(), true);
+    pfr::PfrReportPeriod(rows, PfrFlat);
+    const pfr::TPfrAt in = PfrFlat.In();
+    Append(rows, {Leaf(PfrFlat, "ЧислоИсходныхПачек", "ЧислоИсходныхПачек"),
+                  Leaf(PfrFlat, "ЧислоКорректирующихПачек", "ЧислоКорректирующихПачек"),
+                  Leaf(PfrFlat, "ДатаЗаполнения", "ДатаЗаполнения"),
+                  Each(Node(PfrFlat, "СведенияОбИсходныхСведениях"), "Строки"),
+                  Leaf(in, "ПорядковыйНомер", "ПорядковыйНомер"),
+                  Leaf(in, "ТипСтрокиОсведениях", "ТипСтрокиОсведениях"),
+                  Leaf(in, "КодКатегории", "КодКатегории", XmlIfText("КодКатегории"))});
+    pfr::PfrContributions(rows, in, LineSums);
+    Append(rows, {Leaf(in, "КоличествоЗЛ", "КоличествоЗЛ"),
+                  Leaf(in, "ИмяФайла", "ИмяФайлаПачки", XmlIfText("ИмяФайлаПачки"))});
+    return rows;
+  }();
+  return t;
+}
+
+// The run of a page's file window: the editor and its button disabled while it is open.
+template <class TWindow, class TSetup>
+void PackRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button, TSetup Setup) {
+  F.setEnabled(false);
+  if (Button)
+    Button->setEnabled(false);
+  struct TAgain {
+    TFarmMain &F;
+    QPushButton *Button;
+    ~TAgain() {
+      F.setEnabled(true);
+      if (Button) {
+        Button->setEnabled(true);
+        Button->setFocus();
+      }
+    }
+  } again{F, Button};
+  TWindow window(F, S);
+  Setup(window);
+  window.ModalShow();
+}
+
+} // namespace
+
+std::string FarmHeadName(const TFarmMain &F) {
+  return StrTrim(F.Text("EditNamePlatF") + " " +
+                 StrTrim(F.Text("EditNamePlatI") + " " + StrTrim(F.Text("EditNamePlatO"))));
+}
+
+void FarmSzv6Accrued(TFarmMain &F, const TFarmSzv6 &S) {
+  F.TextPut("EditSN", F.Cell(S.AccruedRow, S.Columns[0]));
+  F.TextPut("EditNN", F.Cell(S.AccruedRow, S.Columns[1]));
+}
+
+void FarmSzv6PaidAsAccrued(TFarmMain &F) {
+  F.TextPut("EditSU", F.Text("EditSN"));
+  F.TextPut("EditNU", F.Text("EditNN"));
+}
+
+void FarmSzv6Paid(TFarmMain &F, const TFarmSzv6 &S) {
+  F.TextPut("EditSU", F.Cell(S.PaidRow, S.Columns[0]));
+  F.TextPut("EditNU", F.Cell(S.PaidRow, S.Columns[1]));
+}
+
+void FarmSzv6Pack(TFarmMain &F, const std::string &Edit, int Step) {
+  F.TextPut(Edit, FarmPadded(StrOfInt(IntOfStr(F.Text("EditPach")) + Step), 5));
+}
+
+void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
+  auto *grid = qobject_cast<QGridLayout *>(Host->layout());
+  if (!grid)
+    return;
+  int line = 0;
+  const auto add = [&](const char *Name, const char *Caption, const char *Hint, auto Click) {
+    auto *b = new QPushButton(CpToQt(Caption), Host);
+    b->setObjectName(CpToQt(Name));
+    if (*Hint)
+      b->setToolTip(CpToQt(Hint));
+    grid->addWidget(b, line++, 4);
+    QObject::connect(b, &QPushButton::clicked, &F, [&F, b, Click] { Click(F, b); });
+  };
+  add("Button1", ("Начислено (" + S.AccruedRow + ")").c_str(), "",
+      [&S](TFarmMain &M, QPushButton *) { FarmSzv6Accrued(M, S); });
+  add("Button2", ">> Уплачено", "", [](TFarmMain &M, QPushButton *) { FarmSzv6PaidAsAccrued(M); });
+  add("Button3", ("Уплачено (" + S.PaidRow + ")").c_str(), "",
+      [&S](TFarmMain &M, QPushButton *) { FarmSzv6Paid(M, S); });
+  add("ButtonPachADV62", "Пачка АДВ-6-2", "",
+      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); });
+  add("ButtonPachSZV61", "Пачка СЗВ-6-1", "",
+      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); });
+  add("BitBtnSZV61Xml", "Файл (СЗВ-6-1)", "Формирование XML-файла (СЗВ-6-1)",
+      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
+  add("BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
+      [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); });
+  add("BitBtnADV63", "АДВ-6-3", "Формирование, просмотр и печать документа",
+      [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); });
+  add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",
+      [](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, B); });
+  add("BitBtnADV62", "АДВ-6-2", "Формирование, просмотр и печать документа",
+      [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); });
+}
+
+TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *Name)
+    : MainForm(Main), Szv6(Szv6) {
+  setObjectName(CpToQt(Name));
+  DocumentFolder = Main.Host.Globals().PathJob;
+}
+
+TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
+    : TFarmPackXml(Main, Szv6, "SZV61Xml") {}
+
+void TSZV61Xml::BodyBuild() {
+  TFarmMain &F = MainForm;
+  // The pack at most five digits, as the name and the inventory both give it.
+  const std::string pack = FarmPadded(PackNumber, 5);
+  FileName = PackFileName(F, pack);
+  PackBegin("  ");
+  TXmlData d;
+  PayerValues(F, d);
+  d.Values["Основной"] = pack;
+  d.Values["ТипСведений"] = StrToUpper(InfoType);
+  d.Values["КодКатегории"] = StrToUpper(StrTrim(CategoryCode));
+  d.Values["СтраховойНомер"] = F.Text("EditSNILS");
+  d.Values["Фамилия"] = StrToUpper(F.Text("EditNamePlatF"));
+  d.Values["Имя"] = StrToUpper(F.Text("EditNamePlatI"));
+  d.Values["Отчество"] = StrToUpper(F.Text("EditNamePlatO"));
+  for (size_t i = 0; i < 4; ++i) {
+    d.Values[InventorySums[i]] = Money(F, F.Text(Sums[i]), 0);
+    d.Values[RecordSums[i]] = F.Text(Sums[i]);
+  }
+  const TXmlData address = FarmAddressData(F);
+  d.Values.insert(address.Values.begin(), address.Values.end());
+  PackWrite("  ", Szv6.Envelope, Szv61Table(), d);
+}
+
+TADV62Xml::TADV62Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
+    : TFarmPackXml(Main, Szv6, "ADV62Xml") {}
+
+void TADV62Xml::BodyBuild() {
+  TFarmMain &F = MainForm;
+  FileName = PackFileName(F, F.Text("EditPachADV62"));
+  PackBegin("  ");
+  TXmlData d;
+  PayerValues(F, d);
+  d.Values["Основной"] = F.Text("EditPachADV62");
+  d.Values["ЧислоИсходныхПачек"] = InitialPacks;
+  d.Values["ЧислоКорректирующихПачек"] = CorrectionPacks;
+  // The head is the one person of the pack, of the category and of the insurer.
+  const struct {
+    const char *Type, *Category;
+    int Decimals;
+    bool File;
+  } lines[] = {{"ПО ПАЧКЕ", "ФЛ", 2, true},
+               {"ПО КАТЕГОРИИ", "ФЛ", 2, false},
+               {"ПО СТРАХОВАТЕЛЮ", "", 0, false}};
+  std::vector<TXmlData> &items = d.Groups["Строки"];
+  for (size_t i = 0; i < 3; ++i) {
+    TXmlData line;
+    line.Values["ПорядковыйНомер"] = StrOfInt(int(i) + 1);
+    line.Values["ТипСтрокиОсведениях"] = lines[i].Type;
+    line.Values["КодКатегории"] = lines[i].Category;
+    for (size_t s = 0; s < 4; ++s)
+      line.Values[LineSums[s]] = Money(F, Money(F, F.Text(Sums[s]), 2), lines[i].Decimals);
+    line.Values["КоличествоЗЛ"] = "1";
+    if (lines[i].File)
+      line.Values["ИмяФайлаПачки"] = PackFileName(F, F.Text("EditPachSZV61"));
+    items.push_back(line);
+  }
+  PackWrite("  ", Szv6.Envelope, Adv62Table(), d);
+}
+
+void FarmSzv61XmlRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
+  if (F.Edition.Check && !F.Edition.Check(F))
+    return;
+  PackRun<TSZV61Xml>(F, S, Button, [&F](TSZV61Xml &W) { W.PackNumber = F.Text("EditPachSZV61"); });
+}
+
+void FarmAdv62XmlRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
+  PackRun<TADV62Xml>(F, S, Button, [](TADV62Xml &) {});
+}
+
+} // namespace pfrfarm

@@ -1,0 +1,73 @@
+#pragma once
+// The head's personal-record page of the farm calculations: its commands (the accrued and paid
+// sums taken from section 1, the two pack numbers after the calculation's own), and its two
+// pack files of the fund's 07.00 format, flush left: the SZV-6-1 pack with its inventory and
+// the head's record, and the ADV-6-2 inventory of the information handed over. An edition
+// gives the envelope and the section 1 rows its sums come from.
+#include "forms/pfr/common/PfrXml.h"
+
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace pfrfarm {
+
+class TFarmMain;
+
+struct TFarmSzv6 {
+  pfr::TPfrEnvelope Envelope;
+  // Section 1's rows of the accrued and the paid sums, and its columns of the insurance and
+  // the funded parts.
+  std::string AccruedRow = "110", PaidRow = "140";
+  std::vector<std::string> Columns = {"3", "4"};
+};
+
+// The head's names joined by single blanks, the missing ones leaving none.
+std::string FarmHeadName(const TFarmMain &F);
+
+// "Начислено (110)", ">> Уплачено", "Уплачено (140)".
+void FarmSzv6Accrued(TFarmMain &F, const TFarmSzv6 &S);
+void FarmSzv6PaidAsAccrued(TFarmMain &F);
+void FarmSzv6Paid(TFarmMain &F, const TFarmSzv6 &S);
+// A pack number Step after the calculation's pack, five digits.
+void FarmSzv6Pack(TFarmMain &F, const std::string &Edit, int Step);
+
+// The page's buttons on Host, beside the fields.
+void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S);
+
+// A pack file of the page: its name and its text are made when it is built.
+class TFarmPackXml : public pfr::TFormPfrXml {
+public:
+  TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *Name);
+  TFarmMain &MainForm;
+
+protected:
+  const TFarmSzv6 &Szv6;
+};
+
+class TSZV61Xml : public TFarmPackXml {
+public:
+  TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6);
+  std::string InfoType = "исходная", CategoryCode = "ФЛ", PackNumber;
+
+protected:
+  void BodyBuild() override;
+};
+
+class TADV62Xml : public TFarmPackXml {
+public:
+  TADV62Xml(TFarmMain &Main, const TFarmSzv6 &Szv6);
+  std::string InitialPacks = "1", CorrectionPacks = "0";
+
+protected:
+  void BodyBuild() override;
+};
+
+// "Файл (СЗВ-6-1)": the check first; "Файл (АДВ-6-2)": without. The editor and Button are
+// disabled while the window is open.
+void FarmSzv61XmlRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button);
+void FarmAdv62XmlRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button);
+
+} // namespace pfrfarm
