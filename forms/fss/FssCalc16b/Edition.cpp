@@ -82,6 +82,7 @@ fss::TFssEdition EditionMake() {
     return MsgOKCancelTextLast("Внимание!", "Выполнить", "Отмена",
                                PeriodOfferText(R.PeriodCode(), R.Title("ГОД"))) == mrOK;
   };
+  e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells()); };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
   // be left without saving.

@@ -73,6 +73,10 @@ std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.
 std::string Table1Expected(const TRatioValues &V, int Month);
 
+// The import from the funds product (tables 1, 3 and 6 refilled, table 2 and the foreign
+// workers emptied, table 7's monthly accruals by the tariff), pressing the row buttons of Calcs.
+void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells);
+
 // The pages of the form: the title and tables 1, 3, 6, 7 always, one per optional table of
 // section I ticked, table 6.1 fifteen rows a page, one for tables 8 and 9, one for table 10.
 int PageCount(const std::vector<bool> &Section1Ticks, bool Table61, int Rows61, bool Table8Or9,

@@ -1209,5 +1209,157 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   EXPECT_EQ(card.at("СТЦ"), "5");
 }
 
+// The import over the funds product's files of 2016 beside the installation, the contribution
+// scale and the tariffs from the suite's own books.
+class FssCalc16bImport : public FssCalc16bWindow {
+protected:
+  FssCalc16bImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
+      ModuleCopy(std::string("System/") + book, System + book);
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2016");
+    Form->TitleSet("ПЕР", "09");
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  // The notice of the partial import, the end.
+  void Import() {
+    User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    ReportEdition().Import(*Form);
+  }
+  void Expect(const TValues &Cells, const std::string &What) {
+    for (const auto &[key, value] : Cells)
+      EXPECT_EQ(Form->Cell(key), value) << What << " " << key;
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2016/", Staff = Tmp / "Ordel/Data/2016/";
+};
+
+// Values of months 1 to 12 from a map of month to value.
+std::vector<std::string> Months(const std::map<int, std::string> &Values) {
+  std::vector<std::string> m(12);
+  for (const auto &[month, v] : Values)
+    m[size_t(month - 1)] = v;
+  return m;
+}
+
+TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                    const std::map<int, std::string> &Pays,
+                    std::vector<TFixtureGroup> Groups = {}) {
+  return {Code, Tariff, {{"ИТ", Months(Pays)}}, std::move(Groups), {}};
+}
+
+// A person whose base since January passes 718000 in the quarter's second month: the excess
+// by month, the contribution by the scale (2.9 % up to the limit, then its fixed 20822), the
+// sick pay of the "9.1.01.1" groups, tables 6 and 7 after.
+TEST_F(FssCalc16bImport, BaseAboveTheLimitFromTheQuartersSecondMonth) {
+  fss::TFssReport &r = *Form;
+  std::map<int, std::string> pays;
+  for (int m = 1; m <= 8; ++m)
+    pays[m] = "100000";
+  pays[9] = "50000";
+  Sources({Person("1", "01", pays,
+                  {{"ФССк", "9.1.01.1", "ФСС", Months({{5, "2000"}, {8, "3000"}})},
+                   {"ФССк", "2300", "ФСС", Months({{9, "1000"}})}})});
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellPut("T2s1c4", "5.00");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  Import();
+  const TValues cells = {
+      {"T3s1c3", "850000.00"},    {"T3s1c4", "100000.00"},   {"T3s1c5", "100000.00"},
+      {"T3s1c6", "50000.00"},     {"T3s1B", "600000.00"},    {"T3s2c3", "6000.00"},
+      {"T3s2c4", "0.00"},         {"T3s2c5", "3000.00"},     {"T3s2c6", "1000.00"},
+      {"T3s2B", "2000.00"},       {"T3s3c3", "126000.00"},   {"T3s3c4", "0.00"},
+      {"T3s3c5", "77000.00"},     {"T3s3c6", "49000.00"},    {"T3s3B", "0.00"},
+      {"T3s4c3", "718000.00"},    {"T3s4c5", "20000.00"},    {"T3s4c6", "0.00"},
+      {"T3s4B", "598000.00"},     {"T3s5c3", "0.00"},        {"T1s15c1d1", "2000.00"},
+      {"T1s15c1Sym2", "3000.00"}, {"T1s15c1d2", "3000.00"},  {"T1s15c3", "5000.00"},
+      {"T1s2c1d1", "17342.00"},   {"T1s2c1Sym1", "2900.00"}, {"T1s2c1Sym2", "580.00"},
+      {"T1s2c1Sym3", "0.00"},     {"T1s2c1d2", "3480.00"},   {"T1s2c3", "20822.00"},
+      {"T1s2B", "17342.00"},      {"T1s15B", "2000.00"},     {"T6s1k3", "850000.00"},
+      {"T6s1kB", "600000.00"},    {"T6s2k3", "0.00"},        {"T6s3k6", "50000.00"},
+      {"T6s5k3", "0.2"},          {"T7s2c1Sym1", "200.00"},  {"T7s2c1Sym3", "100.00"},
+      {"T7s2c1d2", "500.00"},     {"T7s2c3", "500.00"},      {"T1m2", "2 месяц"},
+      {"T7m3", "3 месяц"},        {"T2s1c4", "0.00"},        {"T2s3c5", "X"}};
+  Expect(cells, "first");
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
+  EXPECT_TRUE(r.Modified);
+  // Twice: the same, every target emptied first.
+  Import();
+  Expect(cells, "twice");
+}
+
+// The tariff's own rows: "0711" table 3 row 5, "06" row 6, "03" table 6 row 4 with its
+// accrual; any other code none of them. A base of exactly 718000 has no excess.
+TEST_F(FssCalc16bImport, TariffRowsAndTheLimitItself) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    std::string Tariff;
+    TValues Cells;
+  };
+  const std::vector<TCase> cases = {
+      {"0711",
+       {{"T3s5c3", "1000.00"}, {"T3s5c4", "1000.00"}, {"T3s6c3", "0.00"}, {"T6s4k3", "0.00"}}},
+      {"06",
+       {{"T3s5c3", "0.00"}, {"T3s6c3", "1000.00"}, {"T3s6c4", "1000.00"}, {"T6s4k3", "0.00"}}},
+      {"03",
+       {{"T3s5c3", "0.00"},
+        {"T6s4k3", "900.00"},
+        {"T6s4k4", "900.00"},
+        {"T6s3k4", "900.00"},
+        {"T7s2c1Sym1", "1.08"}}},
+      {"02", {{"T3s5c3", "0.00"}, {"T3s6c3", "0.00"}, {"T6s4k3", "0.00"}, {"T7s2c1Sym1", "1.80"}}},
+  };
+  for (const TCase &c : cases) {
+    Sources({Person("1", c.Tariff, {{7, "1000"}}, {{"ТРк", "2010", "ТР", Months({{7, "100"}})}})});
+    Import();
+    Expect(c.Cells, c.Tariff);
+  }
+  Sources({Person("1", "01", {{7, "718000"}})});
+  Import();
+  Expect({{"T3s3c3", "0.00"}, {"T1s2c1Sym1", "20822.00"}, {"T1s2c3", "20822.00"}}, "limit");
+  // The first quarter starts from nothing.
+  r.TitleSet("ПЕР", "03");
+  Sources({Person("1", "01", {{1, "1000"}})});
+  Import();
+  Expect({{"T1s2c1d1", "0.00"}, {"T1s2c1Sym1", "29.00"}, {"T3s1c3", "1000.00"}}, "03");
+}
+
+// Without the tick the previous-period fields stay as typed; without the personnel file the
+// import runs all the same.
+TEST_F(FssCalc16bImport, WithoutTheTickAndWithoutThePersonnelFile) {
+  fss::TFssReport &r = *Form;
+  Sources({Person("2", "01", {{6, "100"}, {7, "100"}})});
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  r.CheckBoxBefOK->setChecked(false);
+  r.CellPut("T3s1B", "7.00");
+  r.CellPut("T7s2B", "1.00");
+  Import();
+  Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
+}
+
+TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
+  fss::TFssReport &r = *Form;
+  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+    Sources({Person("1", "", {{7, "100"}})});
+    std::filesystem::remove(OsNativePath(Year + missing));
+    r.CellPut("T3s1c3", "5.00");
+    r.Modified = false;
+    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+      d->done(mrCancel);
+    });
+    ReportEdition().Import(r);
+    EXPECT_EQ(r.Cell("T3s1c3"), "5.00") << missing;
+    EXPECT_FALSE(r.Modified) << missing;
+    EXPECT_TRUE(r.BitBtnImport->isEnabled()) << missing;
+  }
+}
+
 } // namespace
 } // namespace fsscalc16b
