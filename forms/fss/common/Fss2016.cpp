@@ -1484,6 +1484,56 @@ const char *const HeadingR2 =
     "страхование от несчастных случаев на производстве и профессиональных заболеваний и "
     "расходов на выплату страхового обеспечения";
 
+std::vector<TRatioSection> Tables6To7Ratios() {
+  // The 2017 form's checks under this form's numbers, compared unsigned, none of the
+  // contributions counted; the start of the period shows no previous-period line.
+  const std::string q1 = "а) Если расчет за 1-й квартал:\rТабл.7 ";
+  const auto previous = [&q1](const std::string &No, const std::string &Q1,
+                              const std::string &Row) {
+    return f2017::TLabelOwn{No, "а)",
+                            q1 + Q1 + " гр.3 за предыдущий расчетный период\rб) Если " +
+                                (No == "11" ? "" : "расчет ") + "за другой период:\rТабл.7 стр." +
+                                Row + " гр.3 за предыдущий отчетный период"};
+  };
+  const f2017::TSectionTwoRatios two = f2017::SectionTwoRatios(
+      {.Form = {.Budget = false, .Rows11 = false},
+       .Year = {},
+       .RoubleCounted = false,
+       .Labels =
+           {previous("1", "\"Задолженность за страхователем\" (стр.15 - 2014 г., стр.19 - 2015 г.)",
+                     "1"),
+            previous("11", "стр.9", "12"),
+            previous("13", "стр.10 \"за счет превышения расходов\" (с 2015 г.)", "13"),
+            previous("14", "стр.11 \"за счет переплаты взносов\" (с 2015 г.)", "14"),
+            {"5", "б)",
+             "а) Если раздел \"СКЕ/ИФ\" и таблица 6.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "
+             "установлен:\rИз табл.6 ((0.6 * стр.3 гр.3) * стр.9 / 100) +/- 1 рубль"}},
+       .Base = "6",
+       .List = "6.1",
+       .Settle = "7",
+       .Expenses = "8",
+       .Survey = "10",
+       .MonthColumns = "3+4+5",
+       .Compare = NumStrCompare,
+       .PreviousShown = false});
+  return {
+      {.Heading = {}, .Outer = HeadingR2, .Ratios = two.Opening},
+      {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
+       .Outer = HeadingR2,
+       .Ratios = two.Base},
+      {.Heading = {"Таблица 6.1. \"Сведения, необходимые для исчисления страховых взносов "
+                   "страхователями, указанными в пункте 2.1 статьи 22 Федерального закона от 24 "
+                   "июля 1998 г. N 125-ФЗ\""},
+       .Outer = HeadingR2,
+       .When = [](const TRatioValues &v) { return !v.Get("R2T61ok").empty(); },
+       .Ratios = two.List},
+      {.Heading = {"Таблица 7. \"Расчеты по обязательному социальному страхованию от несчастных "
+                   "случаев на производстве и профессиональных заболеваний\""},
+       .Outer = HeadingR2,
+       .Ratios = two.Settle},
+  };
+}
+
 std::vector<TRatioSection> Tables8To10Ratios() {
   // Cell A against the sum of Bs.
   const auto sumOf = [](std::vector<const char *> Bs) {
@@ -1585,72 +1635,58 @@ std::vector<TRatioSection> Tables8To10Ratios() {
 
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
-  const std::vector<TRatio> title = {
-      {.Rule =
-           [](const TRatioValues &v, TRatioCheck &c) {
-             RatioDigits(c, v.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
-           },
-       .PreLabel = {"  ¦       ¦Показатель поля             ¦= ¦10 цифр                       ¦",
-                    "  ¦       ¦\"Регистрационный номер      ¦  ¦                              ¦",
-                    "  ¦       ¦страхователя\"               ¦  ¦                              ¦"}},
-      {.Rule =
-           [](const TRatioValues &v, TRatioCheck &c) {
-             const std::string t = StrTrim(v.Get("ОБСП"));
-             c.Values = {{t, "=", t.empty() ? "НЕ ЗАПОЛНЕН" : "УКАЗАН"}};
-             c.Passed = t.empty();
-           },
-       .PreLabel =
-           {"  ¦       ¦Показатель поля             ¦= ¦пусто, так как                ¦",
-            "  ¦       ¦\"Регистрационный номер      ¦  ¦должен указываться в поле \"Ре-¦",
-            "  ¦       ¦обособленного подразделения\"¦  ¦гистрационный номер страхов.\" ¦"}},
-      {.Rule =
-           [](const TRatioValues &v, TRatioCheck &c) {
-             const std::string t = StrTrim(v.Get("Kod_Podch"));
-             const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
-             c.Values = {{t, "=",
-                          t.empty() ? "НЕ ЗАПОЛНЕН"
-                          : five    ? "ЗАПОЛНЕН (5 цифр)"
-                                    : "НЕ 5 ЦИФР"}};
-             c.Passed = five;
-           },
-       .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
-                    "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
-      {.Rel = "=",
-       .Rule = [Year](const TRatioValues &v,
-                      TRatioCheck &c) { RatioCompare(c, v.Get("ГОД"), Year, NumStrCompare); },
-       .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" + StrPadRight(Year, ' ', 30) +
-                    "¦"}},
-      {.Rel = "=",
-       .Rule =
-           [cipher](const TRatioValues &v, TRatioCheck &c) {
-             static const int known[] = {51,  71,  81,  91,  101, 121, 131,
-                                         141, 151, 161, 171, 181, 191, 201};
-             const bool ok =
-                 std::find(std::begin(known), std::end(known), cipher(v)) != std::end(known);
-             RatioTextEquals(c, v.Get("Шифр1"), ok ? v.Get("Шифр1") : "НЕВЕРЕН");
-           },
-       .PreLabel = {"  ¦       ¦Показатель поля \"Шифр\"      ¦= ¦071,051,081,091,101,121,131,  ¦",
-                    "  ¦       ¦                            ¦  ¦141,151,161,171,181,191,201   ¦"}},
-      {"1", "Показатель \"из них: женщин\"",
-       "<=", "Показатель \"Среднесписочная численность работников\"",
-       [](const TRatioValues &v, TRatioCheck &c) {
-         RatioCompare(c, v.Get("ЖЕН"), v.Get("ЧСЛ"), NumStrCompare);
-       }},
-      {"2", "Показатель \"шифр страхователя, 2-я часть\"", "=",
-       "a) Если показатель \"Шифр страхователя, 1-я часть\" = 121, 151, 161:\r01\rб) Если "
-       "показатель \"Шифр страхователя, 1-я часть\" = 141:\r02",
-       [cipher](const TRatioValues &v, TRatioCheck &c) {
-         c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
-         const int p = cipher(v);
-         if (p == 121 || p == 151 || p == 161)
-           RatioTextEquals(c, v.Get("Шифр2"), "01");
-         else if (p == 141)
-           RatioTextEquals(c, v.Get("Шифр2"), "02");
-         else
-           RatioNoCheck(c, v.Get("Шифр2"));
-         c.Values[0].Rel = ":";
-       }},
-  };
+  std::vector<TRatio> title = f2017::RegistrationRatios();
+  for (TRatio &r : std::vector<TRatio>{
+           {.Rule =
+                [](const TRatioValues &v, TRatioCheck &c) {
+                  const std::string t = StrTrim(v.Get("Kod_Podch"));
+                  const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
+                  c.Values = {{t, "=",
+                               t.empty() ? "НЕ ЗАПОЛНЕН"
+                               : five    ? "ЗАПОЛНЕН (5 цифр)"
+                                         : "НЕ 5 ЦИФР"}};
+                  c.Passed = five;
+                },
+  .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
+               "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
+           {.Rel = "=",
+           .Rule = [Year](const TRatioValues &v,
+                          TRatioCheck &c) { RatioCompare(c, v.Get("ГОД"), Year, NumStrCompare); },
+           .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" +
+                        StrPadRight(Year, ' ', 30) + "¦"}},
+           {.Rel = "=",
+           .Rule =
+                [cipher](const TRatioValues &v, TRatioCheck &c) {
+                  static const int known[] = {51,  71,  81,  91,  101, 121, 131,
+                                              141, 151, 161, 171, 181, 191, 201};
+                  const bool ok =
+                      std::find(std::begin(known), std::end(known), cipher(v)) != std::end(known);
+                  RatioTextEquals(c, v.Get("Шифр1"), ok ? v.Get("Шифр1") : "НЕВЕРЕН");
+                },
+           .PreLabel =
+                {"  ¦       ¦Показатель поля \"Шифр\"      ¦= ¦071,051,081,091,101,121,131,  ¦",
+                 "  ¦       ¦                            ¦  ¦141,151,161,171,181,191,201   ¦"}},
+           {"1", "Показатель \"из них: женщин\"",
+            "<=", "Показатель \"Среднесписочная численность работников\"",
+            [](const TRatioValues &v, TRatioCheck &c) {
+              RatioCompare(c, v.Get("ЖЕН"), v.Get("ЧСЛ"), NumStrCompare);
+            }},
+           {"2", "Показатель \"шифр страхователя, 2-я часть\"", "=",
+            "a) Если показатель \"Шифр страхователя, 1-я часть\" = 121, 151, 161:\r01\rб) Если "
+            "показатель \"Шифр страхователя, 1-я часть\" = 141:\r02",
+            [cipher](const TRatioValues &v, TRatioCheck &c) {
+              c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
+              const int p = cipher(v);
+              if (p == 121 || p == 151 || p == 161)
+                RatioTextEquals(c, v.Get("Шифр2"), "01");
+              else if (p == 141)
+                RatioTextEquals(c, v.Get("Шифр2"), "02");
+              else
+                RatioNoCheck(c, v.Get("Шифр2"));
+              c.Values[0].Rel = ":";
+            }},
+       })
+    title.push_back(std::move(r));
   const std::vector<TRatio> okved = {
       {"1", "\"Код по ОКВЭД\"", ":",
        "a) Если показатель титульного листа \"шифр страхователя, 1-я часть\"=121 или "

@@ -65,8 +65,10 @@ TRatioSection Table42Ratios();
 TRatioSection Table43Ratios();
 // Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
 TRatioSection Table5Ratios();
-// Section II's heading, and the checks of its tables 8, 9 and 10 when present.
+// Section II's heading; its opening checks and those of tables 6, 6.1 (when present) and 7.
 extern const char *const HeadingR2;
+std::vector<TRatioSection> Tables6To7Ratios();
+// The checks of tables 8, 9 and 10 when present.
 std::vector<TRatioSection> Tables8To10Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);

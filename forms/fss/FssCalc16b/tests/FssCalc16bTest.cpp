@@ -8,6 +8,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
+#include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -755,6 +756,175 @@ TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
   EXPECT_EQ(failed.find("Таблица 10."), std::string::npos);
 }
 
+// Section II's opening checks and tables 6, 6.1 and 7 over the values and the 6.1 rows (in the
+// list's key order); the lists of the passed and failed checks as text.
+struct TSectionTwoRun {
+  fss::TFssCheck Check;
+  std::string Passed, Failed;
+};
+TSectionTwoRun SectionTwoRun(const TValues &Values,
+                             const std::vector<std::vector<std::string>> &Rows = {}) {
+  TSectionTwoRun r;
+  r.Check.Run(fss::f2016::Tables6To7Ratios(), fss::f2017::RatioValuesOf(Values, Rows));
+  for (const std::string &l : r.Check.Passed)
+    r.Passed += l + "\n";
+  for (const std::string &l : r.Check.Failed)
+    r.Failed += l + "\n";
+  return r;
+}
+
+// A check of those tables by its section (0 the opening ones, 1 table 6, 2 table 6.1, 3 table
+// 7) and its place there.
+fss::TRatioCheck SectionTwoCheck(size_t Table, size_t Index, const TValues &Values) {
+  static const std::vector<fss::TRatioSection> sections = fss::f2016::Tables6To7Ratios();
+  const fss::TRatio &r = sections.at(Table).Ratios.at(Index);
+  fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+  r.Rule(fss::f2017::RatioValuesOf(Values, {}), c);
+  return c;
+}
+
+// An empty section II: the opening checks pass (3 and 4 not required), table 6's tariff fails,
+// the contributions of case а pass within a rouble of 0. Table 6.1 only while ticked.
+TEST(FssCalc16bCheck, SectionTwoEmptyFailsOnlyTheTariff) {
+  const TSectionTwoRun r = SectionTwoRun({{"ПЕР", "09"}});
+  EXPECT_EQ(r.Check.FailedCount, 1);
+  EXPECT_NE(r.Failed.find("Таблица 6 строка 5"), std::string::npos);
+  EXPECT_EQ(r.Passed.find("Табл.6.1 сумма"), std::string::npos);
+  EXPECT_NE(r.Passed.find("-1.00"), std::string::npos);
+  for (const char *heading : {"Раздел II.", "Таблица 6. \"База", "Таблица 7. \"Расчеты"})
+    EXPECT_NE(r.Passed.find(heading), std::string::npos) << heading;
+  const fss::TRatioCheck disabled = SectionTwoCheck(0, 2, {});
+  EXPECT_EQ(disabled.Label, "Если таблица 6 строка 4 графа 3 > 0:\r0");
+  EXPECT_EQ(disabled.Values[0].Expected, fss::RatioNoCheckText);
+  EXPECT_EQ(SectionTwoCheck(0, 3, {}).Label, "Если таблица 10 строка 2 графа 7 > 0:\r0");
+  const TSectionTwoRun listed =
+      SectionTwoRun({{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s5k3", "0.2"}, {"T6s9k3", "0.2"}});
+  EXPECT_NE(listed.Passed.find("Табл.6.1 сумма"), std::string::npos);
+}
+
+TEST(FssCalc16bCheck, TableSixTariffAndRowsUnsigned) {
+  struct TCase {
+    const char *Name;
+    size_t Index;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"tariff less its discount",
+       0,
+       {{"T6s5k3", "1.2"}, {"T6s6k3", "10"}, {"T6s9k3", "1.08"}},
+       true,
+       "1.08"},
+      {"tariff with its surcharge",
+       0,
+       {{"T6s5k3", "1.2"}, {"T6s7k3", "40"}, {"T6s9k3", "1.6"}},
+       false,
+       "1.68"},
+      {"row 1 by its months and the previous period",
+       3,
+       {{"T6s1k3", "10"}, {"T6s1kB", "4"}, {"T6s1k4", "1"}, {"T6s1k5", "2"}, {"T6s1k6", "3"}},
+       true,
+       "10"},
+      {"negative row 1", 2, {{"T6s1k3", "-5"}}, false, "0"},
+      // The older forms compare unsigned, digit by digit: -2 is above -1.
+      {"negatives by their digits", 14, {{"T6s4k3", "-2"}, {"T6s3k3", "-1"}}, false, "-1"},
+      {"disabled persons' base without any", 15, {{"T6s4k3", "5"}, {"ИНВ", "0"}}, false, "0"},
+      {"disabled persons' base with some",
+       15,
+       {{"T6s4k3", "5"}, {"ИНВ", "2"}},
+       true,
+       fss::RatioNoCheckText},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = SectionTwoCheck(1, c.Index, c.Values);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected == fss::RatioNoCheckText,
+              std::string(c.Expected) == fss::RatioNoCheckText)
+        << c.Name;
+    if (std::string(c.Expected) != fss::RatioNoCheckText) {
+      EXPECT_EQ(NumStrCompare(check.Values[0].Expected, c.Expected), 0)
+          << c.Name << ": " << check.Values[0].Expected;
+    }
+  }
+  EXPECT_EQ(SectionTwoCheck(1, 3, {}).Label,
+            "а) Если расчет за 1-й квартал:\rДля Табл.6 стр.1 сумма гр.(3+4+5)\rб) Если за другой "
+            "период:\rДля Табл.6 стр.1 сумма гр.(3+4+5) + стр.1 гр.3 за предыдущий отчетный "
+            "период)");
+}
+
+// Table 6.1 row by row: a row whose disabled persons' base exceeds its base fails for that row
+// only, named by its place in the list.
+TEST(FssCalc16bCheck, TableSixOneRowByRow) {
+  std::vector<std::string> good(16), bad(16);
+  good[4] = "100";
+  good[5] = "50";
+  bad[4] = "10";
+  bad[5] = "20";
+  const TSectionTwoRun r = SectionTwoRun(
+      {{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s3k3", "110"}, {"T6s4k3", "70"}, {"T6s5k3", "0.2"}},
+      {good, bad});
+  EXPECT_NE(r.Failed.find("Табл.6.1 стр.2 гр.6"), std::string::npos);
+  EXPECT_EQ(r.Failed.find("Табл.6.1 стр.2 гр.8"), std::string::npos);
+  EXPECT_EQ(r.Failed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
+  EXPECT_NE(r.Passed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
+}
+
+// Table 7: the month's contribution within a rouble of table 6's (written, never counted), the
+// balance of rows 8 and 18, and the labels of the 2016.07 form.
+TEST(FssCalc16bCheck, TableSevenContributionsAndBalance) {
+  const auto second = [](const std::string &Paid, const std::string &Disabled) {
+    return SectionTwoCheck(
+        3, 3,
+        {{"T6s3k5", "100000"}, {"T6s4k5", Disabled}, {"T6s9k3", "0.2"}, {"T7s2c1Sym2", Paid}});
+  };
+  EXPECT_TRUE(second("199.00", "0").Passed);
+  EXPECT_TRUE(second("201.00", "0").Passed);
+  EXPECT_FALSE(second("201.01", "0").Passed);
+  EXPECT_EQ(second("201.01", "0").Values[0].Expected, "199.00");
+  EXPECT_EQ(second("0", "100000").Values[1].Expected, "121.00");
+  // A failing contribution alone leaves the check passed.
+  const TSectionTwoRun alone = SectionTwoRun({{"ПЕР", "09"},
+                                              {"T6s5k3", "0.2"},
+                                              {"T6s9k3", "0.2"},
+                                              {"T6s1k3", "100000"},
+                                              {"T6s1k5", "100000"},
+                                              {"T6s3k3", "100000"},
+                                              {"T6s3k5", "100000"}});
+  EXPECT_EQ(alone.Check.FailedCount, 0);
+  EXPECT_NE(alone.Failed.find("Табл.7 стр.2 гр.1 \"2 месяц\""), std::string::npos);
+  // None of the twelve is counted; the whole period's cases а and б are written only where
+  // they apply.
+  const std::vector<fss::TRatio> t7 = fss::f2016::Tables6To7Ratios()[3].Ratios;
+  for (size_t i = 3; i <= 14; ++i) {
+    EXPECT_FALSE(t7[i].Counted) << i;
+    EXPECT_EQ(t7[i].OnlyWhenApplies, i == 11 || i == 12) << i;
+  }
+  // Row 18 below row 8 by 50: row 19 is 50 and row 9 is 0.
+  const TValues balance = {{"T7s8c3", "150"}, {"T7s18c3", "100"}};
+  const fss::TRatioCheck fund = SectionTwoCheck(3, 16, balance);
+  EXPECT_EQ(fund.No, "7");
+  EXPECT_EQ(NumStrCompare(fund.Values[0].Expected, "0"), 0);
+  const fss::TRatioCheck own = SectionTwoCheck(3, 30, balance);
+  EXPECT_EQ(own.No, "21");
+  EXPECT_EQ(NumStrCompare(own.Values[0].Expected, "50"), 0);
+  // The start of the period names no previous-period line; the labels are this form's.
+  const fss::TRatioCheck start = SectionTwoCheck(3, 1, {{"ПЕР", "09"}, {"T7s2B", "5"}});
+  EXPECT_TRUE(start.Shown.empty());
+  EXPECT_FALSE(start.Passed);
+  EXPECT_EQ(SectionTwoCheck(3, 0, {}).Label,
+            "а) Если расчет за 1-й квартал:\rТабл.7 \"Задолженность за страхователем\" (стр.15 - "
+            "2014 г., стр.19 - 2015 г.) гр.3 за предыдущий расчетный период\rб) Если расчет за "
+            "другой период:\rТабл.7 стр.1 гр.3 за предыдущий отчетный период");
+  EXPECT_EQ(SectionTwoCheck(3, 20, {}).Label,
+            "а) Если расчет за 1-й квартал:\rТабл.7 стр.9 гр.3 за предыдущий расчетный период\rб) "
+            "Если за другой период:\rТабл.7 стр.12 гр.3 за предыдущий отчетный период");
+  EXPECT_EQ(SectionTwoCheck(3, 26, {}).Label, "Табл.8 стр.10 гр.4");
+  EXPECT_TRUE(SectionTwoCheck(3, 12, {}).Label.starts_with("а) Если раздел \"СКЕ/ИФ\" и таблица "
+                                                           "6.1 ОТСУТСТВУЮТ и признак \"Льгота "
+                                                           "60%\" установлен:\rИз табл.6 ((0.6"));
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
@@ -1200,6 +1370,8 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
         ClickButton(d, "BitBtnOK");
       })
       .In("Внимание") // the page count; every title check passes
+      .Answer(mrOK)
+      .In("Ошибки") // table 6 has no tariff yet: saved all the same
       .Answer(mrOK);
   ASSERT_TRUE(TestHost().Execute(v));
   EXPECT_EQ(v[dvPeriod], "09 / ");
