@@ -53,6 +53,8 @@ fss::TFssEdition EditionMake() {
   e.Signers = Signers();
   e.CardFields = fss::f2016::CardFields();
   e.Disabled = {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"};
+  for (const std::string &n : fss::f2016::AccrualCodeNumbers())
+    e.Disabled.push_back("ButtonNS" + n);
   e.LegacySigner = "УЧН";
   e.BefOKNote = "Отметку рекомендуется ставить для новых (\"добавленных\") расчетов. Если же "
                 "применяется кнопка \"Сл. период\" (для \"скопированных\" расчетов), то поля "
@@ -76,6 +78,8 @@ fss::TFssEdition EditionMake() {
       DebtButton("10", "T7s10c3", "(стр.18 - стр.8), если > 0"),
       DebtButton("11", "T7s11c3", "(стр.18 - стр.8), если > 0"),
   };
+  for (fss::TFssEdition::TOwnButton &b : fss::f2016::AccrualCodeButtons())
+    e.OwnButtons.push_back(std::move(b));
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;

@@ -80,10 +80,7 @@ TCellTable Section1Cells() {
   parts.push_back(Table2Row("14", {3, 4}, {5}));
   parts.push_back(Table2Row("15", {4, 5}, {3}));
   parts.push_back(Table2Row("16", {4, 5}, {3}));
-  std::vector<std::string> ns = Numbers(1, 8);
-  for (const std::string &n : Numbers(10, 14))
-    ns.push_back(n);
-  parts.push_back(CellGrid("T2NS", ns, "", {""}, TCellKind::Text));
+  parts.push_back(CellGrid("T2NS", AccrualCodeNumbers(), "", {""}, TCellKind::Text));
   // Table 3.
   parts.push_back(
       CellGrid("T3s", Numbers(1, 8), "", {"c3", "c4", "c5", "c6", "B"}, TCellKind::Amount));
@@ -455,6 +452,25 @@ TFssRowColumns List43() {
                        "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
           .Carry = {{"П45_у", "П45_У"}}};
+}
+
+std::vector<std::string> AccrualCodeNumbers() {
+  std::vector<std::string> n = KindNumbers(1, 8);
+  for (const std::string &m : KindNumbers(10, 14))
+    n.push_back(m);
+  return n;
+}
+
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons() {
+  std::vector<TFssEdition::TOwnButton> b;
+  for (const std::string &n : AccrualCodeNumbers()) {
+    b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
+    b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
+                   R.CellPut("T2NS" + n, "");
+                   R.MarkModified();
+                 }});
+  }
+  return b;
 }
 
 std::vector<TFssEdition::TRowListPage> RowListPages() {

@@ -35,6 +35,10 @@ std::string RowCalcCaption(const std::string &Button);
 TFssRowColumns List31();
 TFssRowColumns List43();
 std::vector<TFssEdition::TRowListPage> RowListPages();
+// Table 2's accrual codes (1 to 8, 10 to 14): beside each field its "Начисления" button, which
+// has no action, and the button that empties it.
+std::vector<std::string> AccrualCodeNumbers();
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons();
 
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).

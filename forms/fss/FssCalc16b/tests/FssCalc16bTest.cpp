@@ -1259,6 +1259,21 @@ TEST_F(FssCalc16bWindow, TableSixOneDialogShowsTheRowUnformatted) {
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_%"), "0.0");
 }
 
+// Table 2's accrual codes are typed by hand: each field's own button empties it (a user's edit),
+// its "Начисления" button does nothing and is shown disabled.
+TEST_F(FssCalc16bWindow, AccrualCodesEmptiedByTheirButtons) {
+  fss::TFssReport &r = *Form;
+  for (const char *n : {"1", "8", "10", "14"}) {
+    r.CellPut(std::string("T2NS") + n, "2000");
+    r.Modified = false;
+    ClickButton(&r, std::string("BitBtnNS") + n + "Clear");
+    EXPECT_EQ(r.Cell(std::string("T2NS") + n), "") << n;
+    EXPECT_TRUE(r.Modified) << n;
+    EXPECT_FALSE(r.Control(std::string("ButtonNS") + n)->isEnabled()) << n;
+  }
+  EXPECT_EQ(r.Control("BitBtnNS9Clear"), nullptr);
+}
+
 // Step 1 of the check: an empty cipher becomes "000" and then fails check E.
 TEST_F(FssCalc16bWindow, CheckNormalisesTheCipher) {
   fss::TFssReport &r = *Form;
