@@ -86,6 +86,7 @@ fss::TFssEdition EditionMake() {
     return MsgOKCancelTextLast("Внимание!", "Выполнить", "Отмена",
                                PeriodOfferText(R.PeriodCode(), R.Title("ГОД"))) == mrOK;
   };
+  e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells()); };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
@@ -108,6 +109,7 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCount = PageCount,

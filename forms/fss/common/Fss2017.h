@@ -81,6 +81,10 @@ TCarryTable Carries(const TForm &F);
 
 // The F4REPORT element table of the version.
 TF4Edition F4Edition(const std::string &Version, const TForm &F);
+// The accident insurance attributes of F4INFO: the base, its tariff, the settlements and the
+// expenses, victims and survey tables while ticked; one F4DOGOV element a table 1.1 row.
+std::vector<TXmlAttr> AccidentAttrs(const TForm &F);
+TXmlRow DogovRow();
 
 // What the 2017 form lacks of the 2017.07 one: the budget code and rows 1.1 and 14.1.
 const std::vector<std::string> &Keys17bOnly();

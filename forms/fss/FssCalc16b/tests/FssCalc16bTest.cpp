@@ -8,6 +8,8 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
@@ -1546,6 +1548,85 @@ TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
     EXPECT_FALSE(r.Modified) << missing;
     EXPECT_TRUE(r.BitBtnImport->isEnabled()) << missing;
   }
+}
+
+// The XML file of a filled 2016/09 report: the title of a liquidated insurer with a quoted name
+// holding "&" and "<", section I with an order that has only its number, a foreign worker and
+// a patent, section II with two table 6.1 rows; saved under its prescribed name.
+class FssCalc16bXml : public FssCalc16bWindow {
+protected:
+  void Fill() {
+    fss::TFssReport &r = *Form;
+    for (const auto &[key, value] : TValues{{"StrNum", "1234567890"},
+                                            {"Kod_Podch", "12011"},
+                                            {"ГОД", "2016"},
+                                            {"ПЕР", "09"},
+                                            {"НКР", "000"},
+                                            {"INN", "7707083893"},
+                                            {"KPP", "010101001"},
+                                            {"OGRN", "1027700132195"},
+                                            {"Шифр1", "071"},
+                                            {"Шифр2", "01"},
+                                            {"ЧСЛ", "12"},
+                                            {"ЖЕН", "5"},
+                                            {"ИНВ", "1"},
+                                            {"Upoln", "1"},
+                                            {"УЛЧ", "Доверенность № 1"},
+                                            {"БОСС", "Петров Петр Петрович"}})
+      r.TitleSet(key, value);
+    r.EditName->setText(CpToQt("ООО \"Ромашка & <Сын>\""));
+    r.ComboBoxLikvid->setCurrentIndex(1);
+    for (const auto &[key, value] : TValues{{"T1s1c3", "1234.5"},
+                                            {"T1s2c1d1", "580.00"},
+                                            {"T1s2c1Sym1", "290.00"},
+                                            {"T1s2c3", "870.00"},
+                                            {"T1s16c1pn1", "17"},
+                                            {"T1s16c1Sym1", ""},
+                                            {"T1s16c3", "0"},
+                                            {"T3s1c3", "30000"},
+                                            {"T3s1c4", "10000"},
+                                            {"T6s1k3", "30000"},
+                                            {"T6s3k3", "30000"},
+                                            {"T6s3k4", "10000"},
+                                            {"T6s4k3", "5000"},
+                                            {"T6s5k3", "0.2"},
+                                            {"T6s9k3", "0.20"},
+                                            {"T7s2c1Sym1", "20.00"},
+                                            {"T7s2c3", "60.00"},
+                                            {"T7s16c1pn2", "18"},
+                                            {"T7s16c1pd2", "14.10.2016"},
+                                            {"T7s16c1Sym2", "60.00"}})
+      r.CellPut(key, value);
+    for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})
+      static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+    r.RowList("R1T31")->Store.Add(
+        {"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
+    r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160701", "20161231", "750.00",
+                                   "", "250.00", "250.00", "250.00"});
+    r.Razdel61->Store.Add(
+        fss::Razdel61Normalized({"0201234567", "7701234560", "85.11", "3", "1000", "0", "", "",
+                                 "300", "", "300", "", "400", "", "0.2", "0.20"}));
+    r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234564", "85.12", "1"}));
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(SourceFolder() + "/forms/fss/FssCalc16b/tests/data/" + Name);
+  }
+};
+
+TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
+  Fill();
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form),
+                     fss::F4FileName(Form->Title("StrNum"), Form->Title("ГОД"),
+                                     Form->PeriodCode()),
+                     Job);
+  file.FileBuild();
+  file.SaveDialogInit();
+  const std::string name = file.SaveDialog1.FileName;
+  EXPECT_EQ(name, "1234567890_2016_09.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  EXPECT_EQ(FileBytes(Job + name), Golden(name));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
 }
 
 } // namespace
