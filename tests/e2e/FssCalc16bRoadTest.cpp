@@ -3,7 +3,8 @@
 // the organisation's card, the import from the funds product laid beside the installation,
 // tables 1, 3 and 6 typed over it, the "3" of table 6 pressed, a foreign
 // worker, a patent and a table 6.1 row added, the termination mark set and the document saved; the
-// record holds the values. Opened again, the values are back and the check shows its report. Then
+// record holds the values. Opened again, the values are back, the check shows its report and the
+// XML file is written under its prescribed name. Then
 // two documents of the 2016 kind (kind and record made by the test) change through FssCalc16b.dll,
 // one into the 2016.07 kind and one into the 2015 kind.
 #include "tests/e2e/FssRoadSteps.h"
@@ -163,6 +164,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
     EXPECT_EQ(card.count("T2s3c5"), 0u);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "09 /");
   }
+  std::string xmlName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
@@ -180,11 +182,29 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
               QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
               "01.07.2016");
           ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })
         .In("Ошибки") // the report of table 1's failed ratios, closed
-        .Answer(mrCancel);
+        .Answer(mrCancel)
+        .In("Ошибки") // before the file
+        .Answer(mrOK)
+        .In("SpisXml")
+        .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
   }));
+  {
+    SCOPED_TRACE("stage: the F4REPORT 0.9 file under its prescribed name");
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2016_09.xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.9\"?>", "f4form_2016.xsd", "REG_NUM=\"0101234567\"", "LIKV=\"1\"",
+          "TaxType=\"071\"", "<F4INOST LNAME=\"ЛИ\" FNAME=\"ВЭЙ\"", "GR=\"156\"",
+          "<F4PAT NUM=\"7700123\"", "MSEDATE=\"2016-07-01\"", "REG_NUM_P=\"0201234567\"",
+          "S2R3=\"174.00\""})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+  }
 
   ASSERT_NO_FATAL_FAILURE(
       KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a", "FssCalc15a.dll"));

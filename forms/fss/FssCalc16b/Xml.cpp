@@ -51,17 +51,21 @@ struct TTable5Group {
   int Column;
   const char *Recipients, *Days, *Sum;
 };
-const TTable5Group Table5Groups[] = {
-    {6, "4", "14", "3"}, {9, "6", "16", "5"}, {12, "8", "18", "7"}, {15, "10", "20", "9"},
-    {18, "12", "22", "11"}};
+const TTable5Group Table5Groups[] = {{6, "4", "14", "3"},
+                                     {9, "6", "16", "5"},
+                                     {12, "8", "18", "7"},
+                                     {15, "10", "20", "9"},
+                                     {18, "12", "22", "11"}};
 
 std::vector<TXmlAttr> Section1() {
   std::vector<TXmlAttr> a = {fss::F4TextNonEmpty("OKVED", "OKVED")};
   Append(a, Sums({{"S2R1", "T1s1c3"}}));
   // The rows with a start of the period and three months.
   const std::pair<const char *, std::vector<const char *>> months[] = {
-      {"2", {"S2R3", "Ch1", "Ch2", "Ch3"}},       {"3", {"N0", "N1", "N2", "N3"}},
-      {"4", {}},                                  {"5", {"NRe0", "NRe1", "NRe2", "S2R13"}},
+      {"2", {"S2R3", "Ch1", "Ch2", "Ch3"}},
+      {"3", {"N0", "N1", "N2", "N3"}},
+      {"4", {}},
+      {"5", {"NRe0", "NRe1", "NRe2", "S2R13"}},
       {"6", {"S2F0", "S2F1", "S2F2", "S2R16"}}};
   for (const auto &[row, names] : months) {
     if (names.empty()) {
@@ -101,9 +105,8 @@ std::vector<TXmlAttr> Section1() {
     if (*r.C5)
       a.push_back(F4Sum(r.C5, k + "5"));
   }
-  const std::pair<const char *, const char *> t3[] = {{"1", "S1"}, {"2", "S2"}, {"3", "S4"},
-                                                      {"5", "S6"}, {"6", "S7"}, {"7", "S8"},
-                                                      {"8", "S9"}};
+  const std::pair<const char *, const char *> t3[] = {
+      {"1", "S1"}, {"2", "S2"}, {"3", "S4"}, {"5", "S6"}, {"6", "S7"}, {"7", "S8"}, {"8", "S9"}};
   for (const auto &[row, name] : t3) {
     const std::string k = std::string("T3s") + row + "c", n = name;
     Append(a, Sums({{n, k + "3"}, {n + "_1", k + "4"}, {n + "_2", k + "5"}, {n + "_3", k + "6"}}));
@@ -139,7 +142,9 @@ std::vector<TXmlAttr> Table5() {
     if (g.Column != 12)
       group("2", "2", g);
   for (int c : {6, 9, 15})
-    a.push_back(fss::F4IntNonZero("T5R3C" + std::string(c == 6 ? "4" : c == 9 ? "6" : "10"),
+    a.push_back(fss::F4IntNonZero("T5R3C" + std::string(c == 6   ? "4"
+                                                        : c == 9 ? "6"
+                                                                 : "10"),
                                   "T5s3c" + StrOfInt(c)));
   for (const auto &[row, name] : {std::pair{"4", "31"}, std::pair{"5", "32"}})
     for (const TTable5Group &g : Table5Groups)
@@ -204,14 +209,14 @@ fss::TF4Edition F4EditionMake() {
       {.Level = 2, .Name = "F4INF1", .Attrs = Section1()},
   };
   PaymentOrders(t, "T1s16c1");
-  t.push_back({.Level = 4,
-               .Name = "F4INOST",
-               .Attrs = {fss::F4Text("LNAME", "П3_1_Ф"), fss::F4Text("FNAME", "П3_1_И"),
-                         fss::F4TextNonEmpty("MNAME", "П3_1_О"),
-                         fss::F4TextNonEmpty("INN", "П3_1_Н"),
-                         fss::F4TextNonEmpty("SNILS", "П3_1_С"), fss::F4IntPad("GR", "П3_1_Г", 3)},
-               .When = XmlIfEquals("R1T31ok", "1"),
-               .Each = "R1T31"});
+  t.push_back(
+      {.Level = 4,
+       .Name = "F4INOST",
+       .Attrs = {fss::F4Text("LNAME", "П3_1_Ф"), fss::F4Text("FNAME", "П3_1_И"),
+                 fss::F4TextNonEmpty("MNAME", "П3_1_О"), fss::F4TextNonEmpty("INN", "П3_1_Н"),
+                 fss::F4TextNonEmpty("SNILS", "П3_1_С"), fss::F4IntPad("GR", "П3_1_Г", 3)},
+       .When = XmlIfEquals("R1T31ok", "1"),
+       .Each = "R1T31"});
   t.push_back({.Level = 4,
                .Name = "F4PAT",
                .Attrs = {fss::F4Text("NUM", "П45_н"), fss::F4Int("ID_WPAT", "П45_к"),

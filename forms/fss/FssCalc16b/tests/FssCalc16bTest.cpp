@@ -9,8 +9,8 @@
 #include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
 #include "forms/fss/common/F4Report.h"
-#include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -1599,10 +1599,9 @@ protected:
       r.CellPut(key, value);
     for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})
       static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
-    r.RowList("R1T31")->Store.Add(
-        {"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
-    r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160701", "20161231", "750.00",
-                                   "", "250.00", "250.00", "250.00"});
+    r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
+    r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160701", "20161231", "750.00", "",
+                                   "250.00", "250.00", "250.00"});
     r.Razdel61->Store.Add(
         fss::Razdel61Normalized({"0201234567", "7701234560", "85.11", "3", "1000", "0", "", "",
                                  "300", "", "300", "", "400", "", "0.2", "0.20"}));
@@ -1616,8 +1615,7 @@ protected:
 TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
   Fill();
   fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form),
-                     fss::F4FileName(Form->Title("StrNum"), Form->Title("ГОД"),
-                                     Form->PeriodCode()),
+                     fss::F4FileName(Form->Title("StrNum"), Form->Title("ГОД"), Form->PeriodCode()),
                      Job);
   file.FileBuild();
   file.SaveDialogInit();
@@ -1627,6 +1625,48 @@ TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
   EXPECT_EQ(FileBytes(Job + name), Golden(name));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+}
+
+// Section I's children: the payment orders by their number or date, each list only while its
+// tick is on; without any, the element closes itself.
+TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
+  fss::TFssReport &r = *Form;
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
+  r.RowList("R1T45")->Store.Add({"7700123", "", "", "20160701", "", "", "", "", "", ""});
+  struct TCase {
+    const char *Name;
+    std::vector<const char *> Ticks;
+    const char *OrderNumber;
+    std::vector<std::string> Children; // the element names under F4INF1, in order
+  };
+  const TCase cases[] = {
+      {"only an order's number", {}, "5", {"PAYM_ORDER"}},
+      {"foreign workers with their tick off", {"CheckBoxR1T45ok"}, "", {"F4PAT"}},
+      {"both lists", {"CheckBoxR1T31ok", "CheckBoxR1T45ok"}, "", {"F4INOST", "F4PAT"}},
+      {"neither", {}, "", {}},
+  };
+  for (const TCase &c : cases) {
+    for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok"})
+      static_cast<QCheckBox *>(r.Control(tick))
+          ->setChecked(std::find(c.Ticks.begin(), c.Ticks.end(), std::string(tick)) !=
+                       c.Ticks.end());
+    r.CellPut("T1s16c1pn1", c.OrderNumber);
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> children;
+    std::string section;
+    for (const std::string &l : file.Lines) {
+      if (l.starts_with("  <F4INF1"))
+        section = l;
+      else if (!section.empty() && l.starts_with("    <"))
+        children.push_back(l.substr(5, l.find(' ', 5) - 5));
+      else if (!section.empty())
+        break;
+    }
+    EXPECT_EQ(children, c.Children) << c.Name;
+    EXPECT_EQ(section.ends_with("/>"), c.Children.empty()) << c.Name << ": " << section;
+  }
+  EXPECT_EQ(fss::F4FileName("1234567890", "2016", ""), "1234567890_2016_.xml");
 }
 
 } // namespace
