@@ -433,7 +433,14 @@ TFssRowColumns List31() {
   return {.Name = "R1T31",
           .Keys = keys,
           .Captions = {"Фамилия", "Имя", "Отчество", "ИНН", "СНИЛС", "Гражданство"},
-          .Dialog = DialogOf<TFormSmallForeigner>()};
+          .Dialog = DialogOf<TFormSmallForeigner>(),
+          .Look = {{true, true, false, TLxTotalMode::Rows},
+                   {true, true},
+                   {true, true},
+                   {true},
+                   {true},
+                   {.Total = TLxTotalMode::DecimalSum}},
+          .SelectAdded = false};
 }
 
 TFssRowColumns List43() {
@@ -451,7 +458,18 @@ TFssRowColumns List43() {
           .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
                        "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
-          .Carry = {{"П45_у", "П45_У"}}};
+          .Carry = {{"П45_у", "П45_У"}},
+          .Look = {{true, true, false, TLxTotalMode::Rows},
+                   {true, true},
+                   {true, true},
+                   {true, true},
+                   {true, true},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum}},
+          .SelectAdded = false};
 }
 
 std::vector<std::string> AccrualCodeNumbers() {

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -1340,6 +1341,69 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
   for (const auto &row : workers->Rows())
     surnames.push_back(row[0]);
   EXPECT_EQ(surnames, (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"}));
+}
+
+// The section I lists sort by their first columns from the start (the patents by the start
+// date as a date), a header click turns a column's sort off; the totals line counts the rows
+// and sums the numbers; a list just read has no row selected.
+TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[surname, country] :
+       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
+    card.ItemAdd("П3_1_Ф", surname);
+    card.ItemAdd("П3_1_Г", country);
+  }
+  for (const char *d : {"20161001", "20160701"}) {
+    card.ItemAdd("П45_н", "77");
+    card.ItemAdd("П45_д1", d);
+    card.ItemAdd("П45_1", "12.5");
+  }
+  r.LoadFields(card);
+  fss::TFssRowList &workers = *r.RowList("R1T31"), &patents = *r.RowList("R1T45");
+  EXPECT_EQ(workers.Store.Value(0, "П3_1_Ф"), "ИВАНОВ");
+  EXPECT_EQ(patents.Store.Value(0, "П45_д1"), "20160701");
+  EXPECT_EQ(workers.Selected(), -1);
+  EXPECT_FALSE(workers.ButtonEdit->isEnabled());
+  const auto total = [](const fss::TFssRowList &L, int Column) {
+    return QtToCp(L.Totals->item(0, Column)->text());
+  };
+  EXPECT_EQ(total(workers, 0), "2");
+  EXPECT_EQ(total(workers, 5), "1503");
+  EXPECT_EQ(total(patents, 7), "25.00");
+  // A copy of the selected row is added; the selection stays on the row it was on.
+  workers.List->selectRow(1);
+  User().In("FormSmall").Then([](QDialog *d) {
+    TypeInto(d, "EditName0", "АБРАМОВ");
+    TypeInto(d, "EditName1", "ИВАН");
+    ClickButton(d, "BitBtnOK");
+  });
+  workers.Add();
+  ASSERT_EQ(workers.Store.Count(), 3);
+  EXPECT_EQ(workers.Store.Value(0, "П3_1_Ф"), "АБРАМОВ");
+  EXPECT_EQ(workers.Store.Value(0, "П3_1_Г"), "643");
+  EXPECT_EQ(workers.Store.Value(workers.Selected(), "П3_1_Ф"), "ПЕТРОВ");
+  // Unsorted by the surname (the names still sort): a new row with the first name after the
+  // others' stays last.
+  workers.SortToggle(0);
+  workers.List->clearSelection();
+  User().In("FormSmall").Then([](QDialog *d) {
+    TypeInto(d, "EditName0", "ААА");
+    TypeInto(d, "EditName1", "ЯЯЯ");
+    TypeInto(d, "EditGrazhdan", "156");
+    ClickButton(d, "BitBtnOK");
+  });
+  QTest::keyClick(workers.List, Qt::Key_Insert);
+  ASSERT_EQ(workers.Store.Count(), 4);
+  EXPECT_EQ(workers.Store.Value(3, "П3_1_Ф"), "ААА");
+  // With a modifier the keys do nothing.
+  workers.List->selectRow(3);
+  QTest::keyClick(workers.List, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(workers.Store.Count(), 4);
+  User().In("Внимание!").Answer(mrOK);
+  QTest::keyClick(workers.List, Qt::Key_Delete);
+  EXPECT_EQ(workers.Store.Count(), 3);
+  EXPECT_EQ(total(workers, 0), "3");
 }
 
 // The next period carries the cells and the lists' totals into their previous-period columns;
