@@ -68,6 +68,7 @@ fss::TFssEdition EditionMake() {
   e.Razdel61After = "TabSheetR2T6";
   e.Razdel61Normalised = false;
   e.RowLists = fss::f2016::RowListPages();
+  e.Headings = fss::f2016::Headings();
   e.OwnButtons = {
       SplitButton("9", "(стр.10 + стр.11)"),
       SplitButton("19", "(стр.8 - стр.18), если > 0"),

@@ -35,6 +35,8 @@ std::string RowCalcCaption(const std::string &Button);
 TFssRowColumns List31();
 TFssRowColumns List43();
 std::vector<TFssEdition::TRowListPage> RowListPages();
+// The tabs' heading labels above their tables and the notes below them ("_Down").
+const std::vector<THeading> &Headings();
 // Table 2's accrual codes (1 to 8, 10 to 14): beside each field its "Начисления" button, which
 // has no action, and the button that empties it.
 std::vector<std::string> AccrualCodeNumbers();

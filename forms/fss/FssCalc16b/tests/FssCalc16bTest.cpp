@@ -21,9 +21,11 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -1214,6 +1216,15 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
   for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
+  // The headings stand above a page's table, its notes below it.
+  QWidget *page = Form->PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR1T45"));
+  auto *lay = qobject_cast<QBoxLayout *>(page->layout());
+  ASSERT_NE(lay, nullptr);
+  const auto nameAt = [lay](int I) { return QtToCp(lay->itemAt(I)->widget()->objectName()); };
+  EXPECT_EQ(nameAt(0), "LabelR1T45_Top0");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(0)->widget())->text()), "Таблица 4.3");
+  EXPECT_EQ(nameAt(1), "LabelR1T45_Top1");
+  EXPECT_EQ(nameAt(lay->count() - 1), "LabelR1T45_Down0");
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
