@@ -67,6 +67,8 @@ fss::TFssEdition EditionMake() {
   e.Razdel61Caption = "Таб.6.1";
   e.Razdel61After = "TabSheetR2T6";
   e.Razdel61Normalised = false;
+  e.Razdel61Look = fss::f2016::List61Look();
+  e.Razdel61SelectAdded = false;
   e.RowLists = fss::f2016::RowListPages();
   e.Headings = fss::f2016::Headings();
   e.OwnButtons = {

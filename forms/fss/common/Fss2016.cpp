@@ -472,6 +472,16 @@ TFssRowColumns List43() {
           .SelectAdded = false};
 }
 
+std::vector<TFssListColumn> List61Look() {
+  // Every column sorts on a header click, none from the start; column 4 as numbers.
+  std::vector<TFssListColumn> l(16, {.Clickable = true});
+  l[0].Total = TLxTotalMode::Rows;
+  l[3].Numeric = true;
+  for (size_t c = 4; c <= 13; ++c)
+    l[c].Total = TLxTotalMode::DecimalSum;
+  return l;
+}
+
 const std::vector<THeading> &Headings() {
   // clang-format off
   static const std::vector<THeading> h = {

@@ -35,6 +35,8 @@ std::string RowCalcCaption(const std::string &Button);
 TFssRowColumns List31();
 TFssRowColumns List43();
 std::vector<TFssEdition::TRowListPage> RowListPages();
+// Table 6.1's columns: each sorts on a header click, the count and the bases totalled.
+std::vector<TFssListColumn> List61Look();
 // The tabs' heading labels above their tables and the notes below them ("_Down").
 const std::vector<THeading> &Headings();
 // Table 2's accrual codes (1 to 8, 10 to 14): beside each field its "Начисления" button, which

@@ -191,10 +191,7 @@ void TFssRowList::Sort() {
   std::stable_sort(order.begin(), order.end(), [&](int A, int B) {
     for (size_t c : by) {
       const std::string &a = rows[size_t(A)][c], &b = rows[size_t(B)][c];
-      const int d = Columns.Look[c].Numeric ? a == b                                    ? 0
-                                              : SortKeyOfNumber(a) < SortKeyOfNumber(b) ? -1
-                                                                                        : 1
-                                            : LxCollate(a, b);
+      const int d = Columns.Look[c].Numeric ? NumStrCompareSigned(a, b) : LxCollate(a, b);
       if (d != 0)
         return d < 0;
     }

@@ -1415,6 +1415,16 @@ TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
   QTest::keyClick(workers.List, Qt::Key_Delete);
   EXPECT_EQ(workers.Store.Count(), 3);
   EXPECT_EQ(total(workers, 0), "3");
+  // Table 6.1 keeps the order of adding until a header is clicked; column 4 sorts as numbers.
+  fss::TRazdel61 &t61 = *r.Razdel61;
+  t61.Store.Add({"0301234567", "", "", "10", "100.00"});
+  t61.Store.Add({"0201234567", "", "", "9", "50.50"});
+  t61.Show();
+  EXPECT_EQ(t61.Store.Value(0, "П61_ФСС"), "0301234567");
+  EXPECT_EQ(total(t61, 0), "2");
+  EXPECT_EQ(total(t61, 4), "150.50");
+  t61.SortToggle(3);
+  EXPECT_EQ(t61.Store.Value(0, "П61_Ч"), "9");
 }
 
 // The next period carries the cells and the lists' totals into their previous-period columns;
