@@ -1,8 +1,10 @@
 // The road of Form-4 of 2016.07: a fresh data folder offers the kind, an organisation, a
 // document of the nine months of 2016 opened from the register in FssCalc16b: the title from
-// the organisation's card, tables 1, 3 and 6 typed, the "3" of table 6 pressed, a foreign
+// the organisation's card, the import from the funds product laid beside the installation,
+// tables 1, 3 and 6 typed over it, the "3" of table 6 pressed, a foreign
 // worker, a patent and a table 6.1 row added, the termination mark set and the document saved; the
-// record holds the values. Opened again, the values are back and the check shows its report. Then
+// record holds the values. Opened again, the values are back, the check shows its report and the
+// XML file is written under its prescribed name. Then
 // two documents of the 2016 kind (kind and record made by the test) change through FssCalc16b.dll,
 // one into the 2016.07 kind and one into the 2015 kind.
 #include "tests/e2e/FssRoadSteps.h"
@@ -23,6 +25,18 @@ const char *const DocName = "4-ФСС за 9 месяцев 2016 года";
 
 class FssCalc16bRoadTest : public TFssRoadTest {
 protected:
+  // The funds product's year 2016 and the personnel product's cards beside the installation.
+  void ProductsLay() {
+    SCOPED_TRACE("stage: the funds and personnel products laid beside the installation");
+    const TProductsRoot root(Install, {"2016"}, {"Ordel", "Vesk10"});
+    ASSERT_TRUE(root.Made);
+    ASSERT_TRUE(FundsInitMake(root.YearFolder("Vesk10", "2016") + "Init.LXB",
+                              {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    ASSERT_TRUE(DedUzavMake(root.YearFolder("Vesk10", "2016") + "DedUzav.LXB",
+                            {{"1", "01", {{"ИТ", std::vector<std::string>(9, "1000")}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(root.YearFolder("Ordel", "2016") + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
   // Изменить вид in the register's card of the last document: the kinds offered answered in
   // turn (Заменить on the one wanted), the plug-in's notice kept.
   void KindChangeTo(int Declined, std::string &Notice) {
@@ -61,6 +75,7 @@ protected:
 
 TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc16b"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -72,6 +87,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           Type(f, "EditStrNum", "0101234567");
           Type(f, "EditKod_Podch", "12011");
           Type(f, "EditShifr1", "71");
+          ClickButton(f, "BitBtnImport");
           Type(f, "EditR1T1s1c3", "100");
           Type(f, "EditR1T3s1c4", "1000");
           Type(f, "EditR2T6s1k4", "1000");
@@ -86,6 +102,10 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           static_cast<QComboBox *>(ChildNamed(f, "ComboBoxLikvid"))->setCurrentIndex(1);
           ClickButton(f, "BitBtnOK");
         })
+        .In("Внимание!") // the import is partial
+        .Answer(mrOK)
+        .In("Сообщение") // the import is done
+        .Answer(mrOK)
         .In("FormSmall")
         .Then([](QDialog *w) {
           TypeInto(w, "EditName0", "ЛИ");
@@ -122,6 +142,13 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
     EXPECT_EQ(card["T1s1c3"], "100.00");
     EXPECT_EQ(card["T3s1c4"], "1000.00");
     EXPECT_EQ(card["T6s3k4"], "800.00");
+    // The import's nine months: 9000 at 2.9 % in section I, 0.2 % of the month in section II.
+    EXPECT_EQ(card["T1s2c3"], "261.00");
+    EXPECT_EQ(card["T1s2c1d1"], "174.00");
+    EXPECT_EQ(card["T6s1k3"], "9000.00");
+    EXPECT_EQ(card["T6s5k3"], "0.2");
+    EXPECT_EQ(card["T7s2c1Sym1"], "2.00");
+    EXPECT_EQ(card["T1m1"], "1 месяц");
     EXPECT_EQ(card["П61_ФСС"], "0201234567");
     EXPECT_EQ(card["R2T61ok"], "1");
     EXPECT_EQ(card["П3_1_Ф"], "ЛИ");
@@ -137,6 +164,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
     EXPECT_EQ(card.count("T2s3c5"), 0u);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "09 /");
   }
+  std::string xmlName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
@@ -154,11 +182,29 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
               QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
               "01.07.2016");
           ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })
         .In("Ошибки") // the report of table 1's failed ratios, closed
-        .Answer(mrCancel);
+        .Answer(mrCancel)
+        .In("Ошибки") // before the file
+        .Answer(mrOK)
+        .In("SpisXml")
+        .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
   }));
+  {
+    SCOPED_TRACE("stage: the F4REPORT 0.9 file under its prescribed name");
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2016_09.xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.9\"?>", "f4form_2016.xsd", "REG_NUM=\"0101234567\"", "LIKV=\"1\"",
+          "TaxType=\"071\"", "<F4INOST LNAME=\"ЛИ\" FNAME=\"ВЭЙ\"", "GR=\"156\"",
+          "<F4PAT NUM=\"7700123\"", "MSEDATE=\"2016-07-01\"", "REG_NUM_P=\"0201234567\"",
+          "S2R3=\"174.00\""})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+  }
 
   ASSERT_NO_FATAL_FAILURE(
       KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a", "FssCalc15a.dll"));

@@ -63,17 +63,19 @@ protected:
           .In("Ошибки") // before the file
           .Answer(mrOK)
           .In("SpisXml")
-          .Then([&FileName](QDialog *w) {
-            auto *file = static_cast<TFormEFFile *>(w);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
-            EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
-            file->SaveDialogInit();
-            FileName = file->SaveDialog1.InitialDir + file->SaveDialog1.FileName;
-            EXPECT_TRUE(file->FileSaveQuiet());
-            ClickButton(w, "BitBtnCancel");
-          });
+          .Then([&FileName](QDialog *w) { XmlSave(w, FileName); });
     }));
+  }
+  // The file window once its build has ended: saved under the prescribed name, closed.
+  static void XmlSave(QDialog *W, std::string &FileName) {
+    auto *file = static_cast<TFormEFFile *>(W);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+    file->SaveDialogInit();
+    FileName = file->SaveDialog1.InitialDir + file->SaveDialog1.FileName;
+    EXPECT_TRUE(file->FileSaveQuiet());
+    ClickButton(W, "BitBtnCancel");
   }
   // Изменить вид in the register's card, answered Заменить; the plug-in's notice and the
   // register's answer are kept.

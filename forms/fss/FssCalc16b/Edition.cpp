@@ -53,6 +53,8 @@ fss::TFssEdition EditionMake() {
   e.Signers = Signers();
   e.CardFields = fss::f2016::CardFields();
   e.Disabled = {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"};
+  for (const std::string &n : fss::f2016::AccrualCodeNumbers())
+    e.Disabled.push_back("ButtonNS" + n);
   e.LegacySigner = "УЧН";
   e.BefOKNote = "Отметку рекомендуется ставить для новых (\"добавленных\") расчетов. Если же "
                 "применяется кнопка \"Сл. период\" (для \"скопированных\" расчетов), то поля "
@@ -65,7 +67,10 @@ fss::TFssEdition EditionMake() {
   e.Razdel61Caption = "Таб.6.1";
   e.Razdel61After = "TabSheetR2T6";
   e.Razdel61Normalised = false;
+  e.Razdel61Look = fss::f2016::List61Look();
+  e.Razdel61SelectAdded = false;
   e.RowLists = fss::f2016::RowListPages();
+  e.Headings = fss::f2016::Headings();
   e.OwnButtons = {
       SplitButton("9", "(стр.10 + стр.11)"),
       SplitButton("19", "(стр.8 - стр.18), если > 0"),
@@ -76,12 +81,16 @@ fss::TFssEdition EditionMake() {
       DebtButton("10", "T7s10c3", "(стр.18 - стр.8), если > 0"),
       DebtButton("11", "T7s11c3", "(стр.18 - стр.8), если > 0"),
   };
+  for (fss::TFssEdition::TOwnButton &b : fss::f2016::AccrualCodeButtons())
+    e.OwnButtons.push_back(std::move(b));
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;
     return MsgOKCancelTextLast("Внимание!", "Выполнить", "Отмена",
                                PeriodOfferText(R.PeriodCode(), R.Title("ГОД"))) == mrOK;
   };
+  e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
+  e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells()); };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
   // be left without saving.
@@ -103,6 +112,7 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCount = PageCount,

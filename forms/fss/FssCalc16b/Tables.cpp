@@ -90,6 +90,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
     r.push_back(fss::f2016::Table42Ratios());
     r.push_back(fss::f2016::Table43Ratios());
     r.push_back(fss::f2016::Table5Ratios());
+    for (fss::TRatioSection &t : fss::f2016::Tables6To7Ratios())
+      r.push_back(std::move(t));
     for (fss::TRatioSection &t : fss::f2016::Tables8To10Ratios())
       r.push_back(std::move(t));
     return r;

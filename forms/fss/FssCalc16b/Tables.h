@@ -35,5 +35,7 @@ std::string PeriodOfferText(const std::string &Period, const std::string &Year);
 int PageCount(const fss::TFssReport &R);
 const TNextPeriodEdition &NextPeriod();
 const TKindTable &KindChanges();
+// The F4REPORT 0.9 element table.
+const fss::TF4Edition &F4Edition();
 
 } // namespace fsscalc16b

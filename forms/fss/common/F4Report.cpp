@@ -117,12 +117,16 @@ TXmlAttr F4When(TXmlAttr Attr, std::string Key, std::string Value) {
   return Attr;
 }
 
-TXmlRow F4Root() {
-  return {.Level = 0,
-          .Name = "F4REPORT",
-          .Attrs = {{"xmlns", F4Namespace, TXmlRule::Fixed},
-                    {"xmlns:xsd", XmlSchemaInstance, TXmlRule::Fixed}},
-          .KeepOpen = true};
+TXmlRow F4Root(const std::string &Schema) {
+  TXmlRow root{.Level = 0,
+               .Name = "F4REPORT",
+               .Attrs = {{"xmlns", F4Namespace, TXmlRule::Fixed},
+                         {"xmlns:xsd", XmlSchemaInstance, TXmlRule::Fixed}},
+               .KeepOpen = true};
+  if (!Schema.empty())
+    root.Attrs.push_back(
+        {"xsd:schemaLocation", std::string(F4Namespace) + "/doc/" + Schema, TXmlRule::Fixed});
+  return root;
 }
 
 TXmlRow F4Progress(std::string Label, int Level) {

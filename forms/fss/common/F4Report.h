@@ -38,9 +38,10 @@ TXmlAttr F4Tick(std::string Name, std::string Key); // "1" when Key has a value
 // The attribute only when Key holds Value.
 TXmlAttr F4When(TXmlAttr Attr, std::string Key, std::string Value);
 
-// The root row (level 0) with the namespace declarations; the edition's rows follow with
-// greater levels.
-TXmlRow F4Root();
+// The root row (level 0) with the namespace declarations and, where the form names one, the
+// location of its schema ("f4form_2016.xsd") under the namespace; the edition's rows follow
+// with greater levels.
+TXmlRow F4Root(const std::string &Schema = {});
 // A progress step among the rows of that level: the label shown and the gauge one further.
 TXmlRow F4Progress(std::string Label, int Level);
 

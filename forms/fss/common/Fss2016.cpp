@@ -80,10 +80,7 @@ TCellTable Section1Cells() {
   parts.push_back(Table2Row("14", {3, 4}, {5}));
   parts.push_back(Table2Row("15", {4, 5}, {3}));
   parts.push_back(Table2Row("16", {4, 5}, {3}));
-  std::vector<std::string> ns = Numbers(1, 8);
-  for (const std::string &n : Numbers(10, 14))
-    ns.push_back(n);
-  parts.push_back(CellGrid("T2NS", ns, "", {""}, TCellKind::Text));
+  parts.push_back(CellGrid("T2NS", AccrualCodeNumbers(), "", {""}, TCellKind::Text));
   // Table 3.
   parts.push_back(
       CellGrid("T3s", Numbers(1, 8), "", {"c3", "c4", "c5", "c6", "B"}, TCellKind::Amount));
@@ -436,7 +433,14 @@ TFssRowColumns List31() {
   return {.Name = "R1T31",
           .Keys = keys,
           .Captions = {"Фамилия", "Имя", "Отчество", "ИНН", "СНИЛС", "Гражданство"},
-          .Dialog = DialogOf<TFormSmallForeigner>()};
+          .Dialog = DialogOf<TFormSmallForeigner>(),
+          .Look = {{true, true, false, TLxTotalMode::Rows},
+                   {true, true},
+                   {true, true},
+                   {true},
+                   {true},
+                   {.Total = TLxTotalMode::DecimalSum}},
+          .SelectAdded = false};
 }
 
 TFssRowColumns List43() {
@@ -454,7 +458,123 @@ TFssRowColumns List43() {
           .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
                        "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
-          .Carry = {{"П45_у", "П45_У"}}};
+          .Carry = {{"П45_у", "П45_У"}},
+          .Look = {{true, true, false, TLxTotalMode::Rows},
+                   {true, true},
+                   {true, true},
+                   {true, true},
+                   {true, true},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum}},
+          .SelectAdded = false};
+}
+
+std::vector<TFssListColumn> List61Look() {
+  // Every column sorts on a header click, none from the start; column 4 as numbers.
+  std::vector<TFssListColumn> l(16, {.Clickable = true});
+  l[0].Total = TLxTotalMode::Rows;
+  l[3].Numeric = true;
+  for (size_t c = 4; c <= 13; ++c)
+    l[c].Total = TLxTotalMode::DecimalSum;
+  return l;
+}
+
+const std::vector<THeading> &Headings() {
+  // clang-format off
+  static const std::vector<THeading> h = {
+      {"TabSheetR1T2", "LabelR1T2_Top0",
+       "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И РАСХОДЫ, ОСУЩЕСТВЛЯЕМЫЕ В СООТВЕТСТВИИ С ЗАКОНОДАТЕЛЬСТВОМ РОССИЙСКОЙ ФЕДЕРАЦИИ ЗА СЧЕТ МЕЖБЮДЖЕТНЫХ ТРАНСФЕРТОВ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА, ПРЕДОСТАВЛЯЕМЫХ БЮДЖЕТУ ФОНДА СОЦИАЛЬНОГО СТРАХОВАНИЯ РОССИЙСКОЙ ФЕДЕРАЦИИ"},
+      {"TabSheetR1T3", "LabelR1T3_Top0",
+       "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+      {"TabSheetR1T31", "LabelR1T31_Top0",
+       "СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО ПРЕБЫВАЮЩИХ В РОССИЙСКОЙ ФЕДЕРАЦИИ"},
+      {"TabSheetR1T31", "LabelR1T31_Top1",
+       "Таблица 3.1"},
+      {"TabSheetR1T42", "LabelR1T42_Top0",
+       "ПРАВО ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 6 ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ"},
+      {"TabSheetR1T42", "LabelR1T42_Top2",
+       "ДЛЯ ОРГАНИЗАЦИЙ, ОСУЩЕСТВЛЯЮЩИХ ДЕЯТЕЛЬНОСТЬ В ОБЛАСТИ ИНФОРМАЦИОННЫХ ТЕХНОЛОГИЙ (ЗА ИСКЛЮЧЕНИЕМ ОРГАНИЗАЦИЙ, ЗАКЛЮЧИВШИХ С ОРГАНАМИ УПРАВЛЕНИЯ ОСОБЫМИ ЭКОНОМИЧЕСКИМИ ЗОНАМИ СОГЛАШЕНИЯ ОБ ОСУЩЕСТВЛЕНИИ ТЕХНИКО-ВНЕДРЕНЧЕСКОЙ ДЕЯТЕЛЬНОСТИ И ПРОИЗВОДЯЩИХ ВЫПЛАТЫ ФИЗИЧЕСКИМ ЛИЦАМ, РАБОТАЮЩИМ В ТЕХНИКО-ВНЕДРЕНЧЕСКОЙ ОСОБОЙ ЭКОНОМИЧЕСКОЙ ЗОНЕ ИЛИ ПРОМЫШЛЕННО-ПРОИЗВОДСТВЕННОЙ ОСОБОЙ ЭКОНОМИЧЕСКОЙ ЗОНЕ)"},
+      {"TabSheetR1T42", "LabelR1T42_Top3",
+       "Таблица 4"},
+      {"TabSheetR1T42", "LabelR1T42_Down0",
+       "* Собрание законодательства Российской Федерации, 2000, № 32, ст. 3340; 2002, № 22, ст. 2026."},
+      {"TabSheetR1T42", "LabelR1T42_Down1",
+       "** В соответствии с пунктом 9 Положения о государственной аккредитации организаций, осуществляющих деятельность в области информационных технологий, утвержденного постановлением Правительства Российской Федерации от 6 ноября 2007 г. №758 «О государственной аккредитации организаций, осуществляющих деятельность в области информационных технологий» (Собрание законодательства Российской Федерации, 2007, №46, ст.5597; 2009, №12, ст.1429; 2011, №3, ст.542)."},
+      {"TabSheetR1T43", "LabelR1T43_Top0",
+       "РАСЧЕТ СООТВЕТСТВИЯ УСЛОВИЙ НА ПРАВО ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 8 ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ*"},
+      {"TabSheetR1T43", "LabelR1T43_Top1",
+       "Таблица 4.1"},
+      {"TabSheetR1T44", "LabelR1T44_Top0",
+       "РАСЧЕТ СООТВЕТСТВИЯ УСЛОВИЙ НА ПРАВО ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 11 ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ"},
+      {"TabSheetR1T44", "LabelR1T44_Top2",
+       "ДЛЯ НЕКОММЕРЧЕСКИХ ОРГАНИЗАЦИЙ (ЗА ИСКЛЮЧЕНИЕМ ГОСУДАРСТВЕННЫХ (МУНИЦИПАЛЬНЫХ) УЧРЕЖДЕНИЙ), ЗАРЕГИСТРИРОВАННЫХ В УСТАНОВЛЕННОМ ПОРЯДКЕ, ПРИМЕНЯЮЩИХ УПРОЩЕННУЮ СИСТЕМУ НАЛОГООБЛОЖЕНИЯ И ОСУЩЕСТВЛЯЮЩИХ ДЕЯТЕЛЬНОСТЬ В ОБЛАСТИ СОЦИАЛЬНОГО ОБСЛУЖИВАНИЯ НАСЕЛЕНИЯ, НАУЧНЫХ ИССЛЕДОВАНИЙ И РАЗРАБОТОК, ОБРАЗОВАНИЯ, ЗДРАВООХРАНЕНИЯ, КУЛЬТУРЫ И ИСКУССТВА (ДЕЯТЕЛЬНОСТЬ ТЕАТРОВ, БИБЛИОТЕК, МУЗЕЕВ И АРХИВОВ) И МАССОВОГО СПОРТА (ЗА ИСКЛЮЧЕНИЕМ ПРОФЕССИОНАЛЬНОГО)"},
+      {"TabSheetR1T44", "LabelR1T44_Top3",
+       "Таблица 4.2"},
+      {"TabSheetR1T44", "LabelR1T44_Down0",
+       "* При определении объема доходов организации для проверки соответствия выполнению условий, установленных частью 5.1 статьи 58 Федерального закона от 24 июля 2009 г. №212-ФЗ, учитываются целевые поступления и гранты, поступившие и не использованные организацией по итогам предыдущих расчетных периодов."},
+      {"TabSheetR1T45", "LabelR1T45_Top0",
+       "Таблица 4.3"},
+      {"TabSheetR1T45", "LabelR1T45_Top1",
+       "СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ"},
+      {"TabSheetR1T45", "LabelR1T45_Down0",
+       "* Собрание законодательства Российской Федерации, 2000, №32, ст.3340; 2014, №30, ст.4245; №48, ст.6663."},
+      {"TabSheetR1T5", "LabelR1T5_Top0",
+       "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА"},
+      {"TabSheetR1T5", "LabelR1T5_Top1",
+       "Таблица 5"},
+      {"TabSheetR1T5", "LabelR1T5_Down4",
+       "* Собрание законодательства Российской Федерации, 2007, №1, ст.18; 2009, №7, ст.781; №30, ст.3739; 2010, №40, ст.4969; №50, ст.6601; 2011, №9, ст.1208; №27, ст.3880; №49, ст.7017; №49, ст.7057; 2012, №53, ст.7601; 2013, №14, ст.1644; №27, ст.3477; №30, ст.4076; №48, ст.6165; 2014, №14, ст.1551; №26, ст.3394, 3398; №30, ст.4217; №49, ст.6915, 6916; 2015, №1, ст.48."},
+      {"TabSheetR2T6", "LabelR2T6_Top0",
+       "РАЗДЕЛ II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ"},
+      {"TabSheetR2T6", "LabelR2T6_Top1",
+       "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+      {"TabSheetR2T6", "LabelR2T6_Top2",
+       "Таблица 6"},
+      {"TabSheetR2T61", "LabelR2T61_Top0",
+       "Таблица 6.1"},
+      {"TabSheetR2T61", "LabelR2T61_Top1",
+       "СВЕДЕНИЯ НЕОБХОДИМЫЕ ДЛЯ ИСЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ СТРАХОВАТЕЛЯМИ, УКАЗАННЫМИ В ПУНКТЕ 2.1 СТАТЬИ 22 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 1998 Г. №125-ФЗ"},
+      {"TabSheetR2T7", "LabelR2T7_Top0",
+       "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ"},
+      {"TabSheetR2T7", "LabelR2T7_Top1",
+       "Таблица 7"},
+      {"TabSheetR2T8", "LabelR2T8_Top0",
+       "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ"},
+      {"TabSheetR2T8", "LabelR2T8_Top1",
+       "Таблица 8"},
+      {"TabSheetR2T9", "LabelR2T9_Top0",
+       "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, ПРОИЗОШЕДШИМ (ВПЕРВЫЕ УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ "},
+      {"TabSheetR2T9", "LabelR2T9_Top1",
+       "Таблица 9"},
+      {"TabSheetR2T10", "LabelR2T10_Top0",
+       "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ ПРОВЕДЕННОЙ СПЕЦИАЛЬНОЙ ОЦЕНКИ УСЛОВИЙ ТРУДА И ПРОВЕДЕННЫХ ОБЯЗАТЕЛЬНЫХ ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ РАБОТНИКОВ НА НАЧАЛО ГОДА"},
+      {"TabSheetR2T10", "LabelR2T10_Top1",
+       "Таблица 10"},
+  };
+  // clang-format on
+  return h;
+}
+
+std::vector<std::string> AccrualCodeNumbers() {
+  std::vector<std::string> n = KindNumbers(1, 8);
+  for (const std::string &m : KindNumbers(10, 14))
+    n.push_back(m);
+  return n;
+}
+
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons() {
+  std::vector<TFssEdition::TOwnButton> b;
+  for (const std::string &n : AccrualCodeNumbers()) {
+    b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
+    b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
+                   R.CellPut("T2NS" + n, "");
+                   R.MarkModified();
+                 }});
+  }
+  return b;
 }
 
 std::vector<TFssEdition::TRowListPage> RowListPages() {
@@ -1484,6 +1604,56 @@ const char *const HeadingR2 =
     "страхование от несчастных случаев на производстве и профессиональных заболеваний и "
     "расходов на выплату страхового обеспечения";
 
+std::vector<TRatioSection> Tables6To7Ratios() {
+  // The 2017 form's checks under this form's numbers, compared unsigned, none of the
+  // contributions counted; the start of the period shows no previous-period line.
+  const std::string q1 = "а) Если расчет за 1-й квартал:\rТабл.7 ";
+  const auto previous = [&q1](const std::string &No, const std::string &Q1,
+                              const std::string &Row) {
+    return f2017::TLabelOwn{No, "а)",
+                            q1 + Q1 + " гр.3 за предыдущий расчетный период\rб) Если " +
+                                (No == "11" ? "" : "расчет ") + "за другой период:\rТабл.7 стр." +
+                                Row + " гр.3 за предыдущий отчетный период"};
+  };
+  const f2017::TSectionTwoRatios two = f2017::SectionTwoRatios(
+      {.Form = {.Budget = false, .Rows11 = false},
+       .Year = {},
+       .RoubleCounted = false,
+       .Labels =
+           {previous("1", "\"Задолженность за страхователем\" (стр.15 - 2014 г., стр.19 - 2015 г.)",
+                     "1"),
+            previous("11", "стр.9", "12"),
+            previous("13", "стр.10 \"за счет превышения расходов\" (с 2015 г.)", "13"),
+            previous("14", "стр.11 \"за счет переплаты взносов\" (с 2015 г.)", "14"),
+            {"5", "б)",
+             "а) Если раздел \"СКЕ/ИФ\" и таблица 6.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "
+             "установлен:\rИз табл.6 ((0.6 * стр.3 гр.3) * стр.9 / 100) +/- 1 рубль"}},
+       .Base = "6",
+       .List = "6.1",
+       .Settle = "7",
+       .Expenses = "8",
+       .Survey = "10",
+       .MonthColumns = "3+4+5",
+       .Compare = NumStrCompare,
+       .PreviousShown = false});
+  return {
+      {.Heading = {}, .Outer = HeadingR2, .Ratios = two.Opening},
+      {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
+       .Outer = HeadingR2,
+       .Ratios = two.Base},
+      {.Heading = {"Таблица 6.1. \"Сведения, необходимые для исчисления страховых взносов "
+                   "страхователями, указанными в пункте 2.1 статьи 22 Федерального закона от 24 "
+                   "июля 1998 г. N 125-ФЗ\""},
+       .Outer = HeadingR2,
+       .When = [](const TRatioValues &v) { return !v.Get("R2T61ok").empty(); },
+       .Ratios = two.List},
+      {.Heading = {"Таблица 7. \"Расчеты по обязательному социальному страхованию от несчастных "
+                   "случаев на производстве и профессиональных заболеваний\""},
+       .Outer = HeadingR2,
+       .Ratios = two.Settle},
+  };
+}
+
 std::vector<TRatioSection> Tables8To10Ratios() {
   // Cell A against the sum of Bs.
   const auto sumOf = [](std::vector<const char *> Bs) {
@@ -1585,72 +1755,58 @@ std::vector<TRatioSection> Tables8To10Ratios() {
 
 std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   const auto cipher = [](const TRatioValues &v) { return IntOfStr(v.Get("Шифр1")); };
-  const std::vector<TRatio> title = {
-      {.Rule =
-           [](const TRatioValues &v, TRatioCheck &c) {
-             RatioDigits(c, v.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
-           },
-       .PreLabel = {"  ¦       ¦Показатель поля             ¦= ¦10 цифр                       ¦",
-                    "  ¦       ¦\"Регистрационный номер      ¦  ¦                              ¦",
-                    "  ¦       ¦страхователя\"               ¦  ¦                              ¦"}},
-      {.Rule =
-           [](const TRatioValues &v, TRatioCheck &c) {
-             const std::string t = StrTrim(v.Get("ОБСП"));
-             c.Values = {{t, "=", t.empty() ? "НЕ ЗАПОЛНЕН" : "УКАЗАН"}};
-             c.Passed = t.empty();
-           },
-       .PreLabel =
-           {"  ¦       ¦Показатель поля             ¦= ¦пусто, так как                ¦",
-            "  ¦       ¦\"Регистрационный номер      ¦  ¦должен указываться в поле \"Ре-¦",
-            "  ¦       ¦обособленного подразделения\"¦  ¦гистрационный номер страхов.\" ¦"}},
-      {.Rule =
-           [](const TRatioValues &v, TRatioCheck &c) {
-             const std::string t = StrTrim(v.Get("Kod_Podch"));
-             const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
-             c.Values = {{t, "=",
-                          t.empty() ? "НЕ ЗАПОЛНЕН"
-                          : five    ? "ЗАПОЛНЕН (5 цифр)"
-                                    : "НЕ 5 ЦИФР"}};
-             c.Passed = five;
-           },
-       .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
-                    "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
-      {.Rel = "=",
-       .Rule = [Year](const TRatioValues &v,
-                      TRatioCheck &c) { RatioCompare(c, v.Get("ГОД"), Year, NumStrCompare); },
-       .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" + StrPadRight(Year, ' ', 30) +
-                    "¦"}},
-      {.Rel = "=",
-       .Rule =
-           [cipher](const TRatioValues &v, TRatioCheck &c) {
-             static const int known[] = {51,  71,  81,  91,  101, 121, 131,
-                                         141, 151, 161, 171, 181, 191, 201};
-             const bool ok =
-                 std::find(std::begin(known), std::end(known), cipher(v)) != std::end(known);
-             RatioTextEquals(c, v.Get("Шифр1"), ok ? v.Get("Шифр1") : "НЕВЕРЕН");
-           },
-       .PreLabel = {"  ¦       ¦Показатель поля \"Шифр\"      ¦= ¦071,051,081,091,101,121,131,  ¦",
-                    "  ¦       ¦                            ¦  ¦141,151,161,171,181,191,201   ¦"}},
-      {"1", "Показатель \"из них: женщин\"",
-       "<=", "Показатель \"Среднесписочная численность работников\"",
-       [](const TRatioValues &v, TRatioCheck &c) {
-         RatioCompare(c, v.Get("ЖЕН"), v.Get("ЧСЛ"), NumStrCompare);
-       }},
-      {"2", "Показатель \"шифр страхователя, 2-я часть\"", "=",
-       "a) Если показатель \"Шифр страхователя, 1-я часть\" = 121, 151, 161:\r01\rб) Если "
-       "показатель \"Шифр страхователя, 1-я часть\" = 141:\r02",
-       [cipher](const TRatioValues &v, TRatioCheck &c) {
-         c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
-         const int p = cipher(v);
-         if (p == 121 || p == 151 || p == 161)
-           RatioTextEquals(c, v.Get("Шифр2"), "01");
-         else if (p == 141)
-           RatioTextEquals(c, v.Get("Шифр2"), "02");
-         else
-           RatioNoCheck(c, v.Get("Шифр2"));
-         c.Values[0].Rel = ":";
-       }},
-  };
+  std::vector<TRatio> title = f2017::RegistrationRatios();
+  for (TRatio &r : std::vector<TRatio>{
+           {.Rule =
+                [](const TRatioValues &v, TRatioCheck &c) {
+                  const std::string t = StrTrim(v.Get("Kod_Podch"));
+                  const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
+                  c.Values = {{t, "=",
+                               t.empty() ? "НЕ ЗАПОЛНЕН"
+                               : five    ? "ЗАПОЛНЕН (5 цифр)"
+                                         : "НЕ 5 ЦИФР"}};
+                  c.Passed = five;
+                },
+  .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
+               "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},
+           {.Rel = "=",
+           .Rule = [Year](const TRatioValues &v,
+                          TRatioCheck &c) { RatioCompare(c, v.Get("ГОД"), Year, NumStrCompare); },
+           .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦= ¦" +
+                        StrPadRight(Year, ' ', 30) + "¦"}},
+           {.Rel = "=",
+           .Rule =
+                [cipher](const TRatioValues &v, TRatioCheck &c) {
+                  static const int known[] = {51,  71,  81,  91,  101, 121, 131,
+                                              141, 151, 161, 171, 181, 191, 201};
+                  const bool ok =
+                      std::find(std::begin(known), std::end(known), cipher(v)) != std::end(known);
+                  RatioTextEquals(c, v.Get("Шифр1"), ok ? v.Get("Шифр1") : "НЕВЕРЕН");
+                },
+           .PreLabel =
+                {"  ¦       ¦Показатель поля \"Шифр\"      ¦= ¦071,051,081,091,101,121,131,  ¦",
+                 "  ¦       ¦                            ¦  ¦141,151,161,171,181,191,201   ¦"}},
+           {"1", "Показатель \"из них: женщин\"",
+            "<=", "Показатель \"Среднесписочная численность работников\"",
+            [](const TRatioValues &v, TRatioCheck &c) {
+              RatioCompare(c, v.Get("ЖЕН"), v.Get("ЧСЛ"), NumStrCompare);
+            }},
+           {"2", "Показатель \"шифр страхователя, 2-я часть\"", "=",
+            "a) Если показатель \"Шифр страхователя, 1-я часть\" = 121, 151, 161:\r01\rб) Если "
+            "показатель \"Шифр страхователя, 1-я часть\" = 141:\r02",
+            [cipher](const TRatioValues &v, TRatioCheck &c) {
+              c.Shown = {{"Показатель \"шифр страхователя, 1-я часть\"", v.Get("Шифр1")}};
+              const int p = cipher(v);
+              if (p == 121 || p == 151 || p == 161)
+                RatioTextEquals(c, v.Get("Шифр2"), "01");
+              else if (p == 141)
+                RatioTextEquals(c, v.Get("Шифр2"), "02");
+              else
+                RatioNoCheck(c, v.Get("Шифр2"));
+              c.Values[0].Rel = ":";
+            }},
+       })
+    title.push_back(std::move(r));
   const std::vector<TRatio> okved = {
       {"1", "\"Код по ОКВЭД\"", ":",
        "a) Если показатель титульного листа \"шифр страхователя, 1-я часть\"=121 или "

@@ -35,6 +35,14 @@ std::string RowCalcCaption(const std::string &Button);
 TFssRowColumns List31();
 TFssRowColumns List43();
 std::vector<TFssEdition::TRowListPage> RowListPages();
+// Table 6.1's columns: each sorts on a header click, the count and the bases totalled.
+std::vector<TFssListColumn> List61Look();
+// The tabs' heading labels above their tables and the notes below them ("_Down").
+const std::vector<THeading> &Headings();
+// Table 2's accrual codes (1 to 8, 10 to 14): beside each field its "Начисления" button, which
+// has no action, and the button that empties it.
+std::vector<std::string> AccrualCodeNumbers();
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons();
 
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).
@@ -65,13 +73,19 @@ TRatioSection Table42Ratios();
 TRatioSection Table43Ratios();
 // Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
 TRatioSection Table5Ratios();
-// Section II's heading, and the checks of its tables 8, 9 and 10 when present.
+// Section II's heading; its opening checks and those of tables 6, 6.1 (when present) and 7.
 extern const char *const HeadingR2;
+std::vector<TRatioSection> Tables6To7Ratios();
+// The checks of tables 8, 9 and 10 when present.
 std::vector<TRatioSection> Tables8To10Ratios();
 // The tolerance of the contributions: one rouble, above 200 workers headcount / 200.
 std::string Table1Tolerance(const std::string &Headcount);
 // The contributions a month (1 to 3) comes to by the cipher; empty: none checked, "0": none due.
 std::string Table1Expected(const TRatioValues &V, int Month);
+
+// The import from the funds product (tables 1, 3 and 6 refilled, table 2 and the foreign
+// workers emptied, table 7's monthly accruals by the tariff), pressing the row buttons of Calcs.
+void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells);
 
 // The pages of the form: the title and tables 1, 3, 6, 7 always, one per optional table of
 // section I ticked, table 6.1 fifteen rows a page, one for tables 8 and 9, one for table 10.

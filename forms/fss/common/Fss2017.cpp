@@ -404,7 +404,7 @@ TCarryTable Carries(const TForm &F) {
   return t;
 }
 
-TF4Edition F4Edition(const std::string &Version, const TForm &F) {
+std::vector<TXmlAttr> AccidentAttrs(const TForm &F) {
   const auto sums = [](std::vector<std::pair<std::string, std::string>> Pairs) {
     std::vector<TXmlAttr> a;
     for (auto &[name, key] : Pairs)
@@ -462,6 +462,24 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F) {
     std::erase_if(t2, [](const TXmlAttr &A) { return A.Name == "T7R41C1" || A.Name == "T7R42C1"; });
   for (const auto &part : {rates, t2, when(t3, "R2T8ok"), when(t4, "R2T9ok"), when(t5, "R2T10ok")})
     info.insert(info.end(), part.begin(), part.end());
+  return info;
+}
+
+TXmlRow DogovRow() {
+  return {.Level = 2,
+          .Name = "F4DOGOV",
+          .Attrs = {F4Text("REG_NUM_P", "П61_ФСС"), F4Text("INN_P", "П61_ИНН"),
+                    F4Text("OKVED_P", "П61_ОКВЭД"), F4Int("WRK_P", "П61_Ч"),
+                    F4Sum("FOT_P", "П61_У"), F4Sum("FOTINV_P", "П61_И"), F4Sum("C1", "П61_у1"),
+                    F4Sum("I1", "П61_и1"), F4Sum("C2", "П61_у2"), F4Sum("I2", "П61_и2"),
+                    F4Sum("C3", "П61_у3"), F4Sum("I3", "П61_и3"), F4Dec("RATE_MIS_P", "П61_%", 1),
+                    F4Dec("MIS_ALL_P", "П61_%%", 2)},
+          .When = XmlIfEquals("R2T61ok", "1"),
+          .Each = "П61"};
+}
+
+TF4Edition F4Edition(const std::string &Version, const TForm &F) {
+  const std::vector<TXmlAttr> info = AccidentAttrs(F);
 
   TXmlTable t = {
       F4Root(),
@@ -506,16 +524,7 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F) {
   }
   t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
   t.push_back(F4Progress("Таблица 1.1", 2));
-  t.push_back({.Level = 2,
-               .Name = "F4DOGOV",
-               .Attrs = {F4Text("REG_NUM_P", "П61_ФСС"), F4Text("INN_P", "П61_ИНН"),
-                         F4Text("OKVED_P", "П61_ОКВЭД"), F4Int("WRK_P", "П61_Ч"),
-                         F4Sum("FOT_P", "П61_У"), F4Sum("FOTINV_P", "П61_И"), F4Sum("C1", "П61_у1"),
-                         F4Sum("I1", "П61_и1"), F4Sum("C2", "П61_у2"), F4Sum("I2", "П61_и2"),
-                         F4Sum("C3", "П61_у3"), F4Sum("I3", "П61_и3"),
-                         F4Dec("RATE_MIS_P", "П61_%", 1), F4Dec("MIS_ALL_P", "П61_%%", 2)},
-               .When = XmlIfEquals("R2T61ok", "1"),
-               .Each = "П61"});
+  t.push_back(DogovRow());
   if (!F.Budget)
     std::erase_if(t[2].Attrs, [](const TXmlAttr &A) { return A.Name == "BO_IF"; });
   return {Version, std::move(t), 5};

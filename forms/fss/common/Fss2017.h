@@ -53,8 +53,23 @@ struct TCheckForm {
   TRatio Year;
   bool RoubleCounted = true;
   std::vector<TLabelOwn> Labels = {};
+  // How the labels number the accident insurance tables (the 2016 forms: 6, 6.1, 7, 8, 10)
+  // and the columns of the months, the comparison of numbers, and whether a start-of-period
+  // check shows the previous period's cell.
+  std::string Base = "1", List = "1.1", Settle = "2", Expenses = "3", Survey = "5";
+  std::string MonthColumns = "4+5+6";
+  TNumCompare Compare = NumStrCompareSigned;
+  bool PreviousShown = true;
 };
 std::vector<TRatioSection> Ratios(const TCheckForm &F);
+// The title's first checks: the registration number of ten digits and no separate one.
+std::vector<TRatio> RegistrationRatios();
+// The accident insurance checks of the form: the opening ones of its title (ОКВЭД, the disabled
+// and the harmful work's headcounts), the base table's, its list's and the settlements'.
+struct TSectionTwoRatios {
+  std::vector<TRatio> Opening, Base, List, Settle;
+};
+TSectionTwoRatios SectionTwoRatios(const TCheckForm &F);
 // The number of pages of the calculation.
 int PageCount(bool Table11, int Rows11, bool Table3Or4, bool Table5);
 // What the ratios read: values by key and the table 1.1 rows in key order.
@@ -66,6 +81,10 @@ TCarryTable Carries(const TForm &F);
 
 // The F4REPORT element table of the version.
 TF4Edition F4Edition(const std::string &Version, const TForm &F);
+// The accident insurance attributes of F4INFO: the base, its tariff, the settlements and the
+// expenses, victims and survey tables while ticked; one F4DOGOV element a table 1.1 row.
+std::vector<TXmlAttr> AccidentAttrs(const TForm &F);
+TXmlRow DogovRow();
 
 // What the 2017 form lacks of the 2017.07 one: the budget code and rows 1.1 and 14.1.
 const std::vector<std::string> &Keys17bOnly();

@@ -1,7 +1,11 @@
 #include "forms/fss/common/FssImport.h"
 
 #include "forms/common/PersonnelReaders.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
+
+#include <array>
+#include <cmath>
 
 namespace fss {
 
@@ -42,11 +46,7 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   std::vector<std::string> log;
   const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
     const std::string code = P.Code(), tariff = P.Tariff();
-    const TForeignRecord *card = cards.CardOf(code);
-    log.push_back(
-        " " +
-        (card ? PersonnelCardText(*card) : "Кода (" + code + ") нет в БД программы \"ОРДЕЛ\"!") +
-        " \"" + tariff + "\" (K=" + code + ")");
+    log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));
     const std::vector<TMonthGroup> free = P.Groups(E.FreeKindKey, E.FreeMonthKey);
     const long double payTo = Pays(P, E.PaysKey, 1, m3), freeTo = Frees(free, 1, m3);
     const long double payPrev = Pays(P, E.PaysKey, 1, p0), freePrev = Frees(free, 1, p0);
@@ -88,6 +88,145 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   Out.PrevBase = StrOfFloat(2, prevBase);
   Out.PrevDisabled = StrOfFloat(2, prevDisabled);
   Out.Log = std::move(log);
+  return true;
+}
+
+std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,
+                             const std::string &Tariff) {
+  return " " +
+         (Card ? PersonnelCardText(*Card) : "Кода (" + Code + ") нет в БД программы \"ОРДЕЛ\"!") +
+         " \"" + Tariff + "\" (K=" + Code + ")";
+}
+
+namespace {
+
+// A person's values of the month before the quarter and of the quarter's three months.
+using TFour = std::array<long double, 4>;
+
+struct TMonthSums {
+  TFour Month{}, Total{}; // the month's value and the total from January through it
+};
+
+// The sums of the groups (all of them, or those of Kind only) for the months m[0..3].
+TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<int, 4> &M,
+                     const std::string *Kind = nullptr) {
+  TMonthSums s;
+  for (const TMonthGroup &g : Groups) {
+    if (Kind && g.Kind != *Kind)
+      continue;
+    for (size_t k = 0; k < 4; ++k) {
+      if (M[k] >= 1)
+        s.Month[k] += FloatOfStr(g.Months[size_t(M[k] - 1)]);
+      for (int m = 1; m <= M[k]; ++m)
+        s.Total[k] += FloatOfStr(g.Months[size_t(m - 1)]);
+    }
+  }
+  return s;
+}
+
+} // namespace
+
+bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sources,
+                           const std::string &Period, const std::string &Year, bool Previous,
+                           const THeadVarFss &Books, TImportSectionsResult &Out) {
+  Out = {};
+  TFundsSettings rates;
+  if (!rates.Read(Sources.Init, E.InitRule))
+    return false;
+  TPersonnelCards cards(Sources.Personnel);
+  cards.Load();
+  const int last = Period == "06" || Period == "09" || Period == "12" ? IntOfStr(Period) : 3;
+  const std::array<int, 4> m = {last - 3, last - 2, last - 1, last};
+  const std::string day = StrPadRight(Year, '0', 4) + "0101";
+  TImportSectionsResult got;
+  const auto add = [&got](const std::string &Key, long double V) { got.Adds[Key] += V; };
+  // Row: the total in column 3 (or k3), the months in 4 to 6, the start in "B".
+  const auto addRow = [&](const std::string &Row, const std::string &Middle, const TFour &Months,
+                          const TFour &Totals) {
+    add(Row + Middle + "3", Totals[3]);
+    for (size_t k = 1; k < 4; ++k)
+      add(Row + Middle + StrOfInt(int(k) + 3), Months[k]);
+    if (Previous)
+      add(Row + (Middle == "k" ? "kB" : "B"), Totals[0]);
+  };
+  // Row 2 and 15 of table 1: the start of the period, the months, the quarter and the total.
+  const auto addDetails = [&](const std::string &Row, const TFour &Months, const TFour &Totals) {
+    add(Row + "c1d1", Totals[0]);
+    for (size_t k = 1; k < 4; ++k)
+      add(Row + "c1Sym" + StrOfInt(int(k)), Months[k]);
+    add(Row + "c1d2", Totals[3] - Totals[0]);
+    add(Row + "c3", Totals[3]);
+  };
+  const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
+    const std::string code = P.Code(), tariff = P.Tariff();
+    std::string pfrf, foms, scale;
+    Books.FindRatesOfTariff(day, tariff, pfrf, foms, scale);
+    got.Log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));
+    ++got.Persons;
+    const std::array<std::string, 12> pays = P.Months("ИТ");
+    TMonthSums t;
+    for (size_t k = 0; k < 4; ++k)
+      for (int mm = 1; mm <= m[k]; ++mm) {
+        const long double v = FloatOfStr(pays[size_t(mm - 1)]);
+        t.Total[k] += v;
+        if (mm == m[k])
+          t.Month[k] = v;
+      }
+    const std::vector<TMonthGroup> frees = P.Groups("ФССк", "ФСС");
+    const TMonthSums e = GroupSums(frees, m), s = GroupSums(frees, m, &E.SickSubset),
+                     n = GroupSums(P.Groups("ТРк", "ТР"), m);
+    // The base above the limit since January, and what each month adds to it.
+    TMonthSums x;
+    std::string pf, spf, mins;
+    TFour cc{};
+    for (size_t k = 0; k < 4; ++k) {
+      const long double base = t.Total[k] - e.Total[k];
+      if (NumStrCompare(StrOfFloat(2, base), E.Limit) > 0) {
+        x.Total[k] = base - FloatOfStr(E.Limit);
+        x.Month[k] = k == 0 ? x.Total[k] : x.Total[k] - x.Total[k - 1];
+      }
+      const std::string v = StrPadLeft(StrOfFloat(2, std::fabs(base)), '0', 15);
+      std::string a, b, c;
+      if (Books.FindRatesOfScale(v, E.ScaleBook, day, scale, a, b, c)) {
+        pf = a;
+        spf = b;
+        mins = c;
+      }
+      cc[k] = FloatOfStr(
+          NumStrAdd(spf, StrOfFloat(2, FloatOfStr(NumStrSub(v, mins)) * FloatOfStr(pf) / 100)));
+    }
+    TMonthSums c;
+    c.Total = cc;
+    for (size_t k = 1; k < 4; ++k)
+      c.Month[k] = cc[k] - cc[k - 1];
+    const auto less = [](const TMonthSums &A, const TMonthSums &B) {
+      TMonthSums d;
+      for (size_t k = 0; k < 4; ++k) {
+        d.Month[k] = A.Month[k] - B.Month[k];
+        d.Total[k] = A.Total[k] - B.Total[k];
+      }
+      return d;
+    };
+    addRow("T3s1", "c", t.Month, t.Total);
+    addRow("T3s2", "c", e.Month, e.Total);
+    addRow("T3s3", "c", x.Month, x.Total);
+    addDetails("T1s15", s.Month, s.Total);
+    addDetails("T1s2", c.Month, c.Total);
+    addRow("T6s1", "k", t.Month, t.Total);
+    addRow("T6s2", "k", n.Month, n.Total);
+    for (const TImportSections::TTariffRow &r : E.TariffRows) {
+      if (r.Tariff != tariff)
+        continue;
+      const TMonthSums d = r.Accident ? less(t, n) : less(less(t, e), x);
+      addRow((r.Accident ? "T6s" : "T3s") + r.Row, r.Accident ? "k" : "c", d.Month, d.Total);
+    }
+    return true;
+  });
+  if (!read)
+    return false;
+  got.Rate = rates.Value("ФСС");
+  got.RateDisabled = rates.Value("ФССИНВ");
+  Out = std::move(got);
   return true;
 }
 

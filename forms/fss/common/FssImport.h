@@ -6,6 +6,8 @@
 // The sums land in an edition's table 1 keys; the window then derives the accruals.
 #include "forms/common/FundsReaders.h"
 
+class THeadVarFss;
+
 #include <map>
 #include <string>
 #include <vector>
@@ -43,5 +45,41 @@ bool FssImportRead(const TImportEdition &Edition, const TImportSources &Sources,
 // The accrual on a base at Rate %, the disabled part counting RateDisabled %.
 std::string FssAccrual(const std::string &Rate, const std::string &RateDisabled,
                        const std::string &Base, const std::string &Disabled);
+
+// The two-section forms' import (2016): each person's sums from the start of the year to the
+// month before the quarter and to each of its months, the part of the base above the yearly
+// limit, the contribution by the person's tariff scale; the sums land in tables 1, 3 and 6.
+struct TImportSections {
+  TFundsSettingsRule InitRule = TFundsSettingsRule::SecondRecord;
+  std::string Limit = "718000";        // the yearly base limit
+  std::string SickSubset = "9.1.01.1"; // the ФССк kind of the sick-pay expenses (table 1 row 15)
+  std::string ScaleBook = "TaxFSS";
+  // Tariffs whose base goes to a row of its own: table 3 ("T3s" + row + "c") or table 6.
+  struct TTariffRow {
+    std::string Tariff, Row;
+    bool Accident = false; // table 6 (base less the accident exclusions), else table 3
+  };
+  std::vector<TTariffRow> TariffRows = {
+      {"0711", "5", false}, {"06", "6", false}, {"03", "4", true}};
+};
+
+struct TImportSectionsResult {
+  std::string Rate, RateDisabled; // ФСС and ФССИНВ of the rates card
+  // What each cell gains, by key: columns 3 to 6 and (with Previous) the "B" cells.
+  std::map<std::string, long double> Adds;
+  int Persons = 0;
+  std::vector<std::string> Log; // one line a person
+};
+
+// Reads the sources for the period code text (anything but "06", "09", "12" is the first
+// quarter) and the document's Year; false with nothing in Out when the rates card or the
+// persons file is missing or unreadable.
+bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources &Sources,
+                           const std::string &Period, const std::string &Year, bool Previous,
+                           const THeadVarFss &Books, TImportSectionsResult &Out);
+
+// The log line of a person: the personnel card's name, or the notice that it is missing.
+std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,
+                             const std::string &Tariff);
 
 } // namespace fss

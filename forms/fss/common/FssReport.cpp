@@ -88,7 +88,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   if (Edition.Razdel61) {
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
-        Edition.Razdel61Normalised);
+        Edition.Razdel61Normalised, Edition.Razdel61Look, Edition.Razdel61SelectAdded);
     Razdel61->OnModified = [this] { MarkModified(); };
   }
   for (const TFssEdition::TRowListPage &l : Edition.RowLists) {
@@ -97,9 +97,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     RowLists.back()->OnModified = [this] { MarkModified(); };
   }
 
-  // Each page's heading labels stand above its fields, in the table's order; word-wrapped in
-  // the page's layout, they take the height of their text at the page's width whenever the
-  // window is resized or another page is shown.
+  // Each page's heading labels stand above its fields, in the table's order, its notes below
+  // them; word-wrapped in the page's layout, they take the height of their text at the page's
+  // width whenever the window is resized or another page is shown.
   std::map<std::string, int> placed;
   for (const THeading &h : Edition.Headings) {
     auto *page = PageControl1->findChild<QWidget *>(Q(h.Page));
@@ -109,7 +109,11 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     auto *label = new QLabel(Q(h.Caption), page);
     label->setObjectName(Q(h.Name));
     label->setWordWrap(true);
-    lay->insertWidget(placed[h.Page]++, label);
+    // A note ("_Down") stands below the page's fields.
+    if (h.Name.find("_Down") != std::string::npos)
+      lay->addWidget(label);
+    else
+      lay->insertWidget(placed[h.Page]++, label);
   }
 
   auto *bottom = new QHBoxLayout;

@@ -114,6 +114,9 @@ struct TFssEdition {
   std::string Razdel61After = "TabSheetT1";
   // Whether its dialog formats the row's values before showing them.
   bool Razdel61Normalised = true;
+  // Its columns' sorting and totals, and whether an added row becomes the selected one.
+  std::vector<TFssListColumn> Razdel61Look = {};
+  bool Razdel61SelectAdded = true;
   // Further row-list pages: the page, its tab's caption, the page it follows, the columns
   // (Name "R1T31": panel PanelR1T31 shown while CheckBoxR1T31ok is ticked).
   struct TRowListPage {

@@ -1,16 +1,23 @@
 #include "forms/fss/common/FssRowList.h"
 
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCollate.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace fss {
 
@@ -22,6 +29,35 @@ TRowGroup GroupOfKeys(const TCellTable &Keys) {
     g.Keys.push_back({k.Key});
   return g;
 }
+
+// Insert adds, Space edits and Delete deletes a row; with a modifier held, nothing.
+class TListKeys : public QObject {
+public:
+  TListKeys(QObject *Parent, TFssRowList &List) : QObject(Parent), FList(List) {}
+  bool eventFilter(QObject *, QEvent *E) override {
+    if (E->type() != QEvent::KeyPress)
+      return false;
+    auto *k = static_cast<QKeyEvent *>(E);
+    if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+      return false;
+    switch (k->key()) {
+    case Qt::Key_Insert:
+      FList.Add();
+      return true;
+    case Qt::Key_Space:
+      FList.Edit();
+      return true;
+    case Qt::Key_Delete:
+      FList.Delete();
+      return true;
+    default:
+      return false;
+    }
+  }
+
+private:
+  TFssRowList &FList;
+};
 
 } // namespace
 
@@ -50,6 +86,23 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   List->setSelectionBehavior(QAbstractItemView::SelectRows);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(List, 1);
+  const std::vector<TFssListColumn> &look = this->Columns.Look;
+  for (const TFssListColumn &c : look)
+    FSorted.push_back(c.Sorted);
+  if (std::any_of(look.begin(), look.end(),
+                  [](const TFssListColumn &C) { return C.Total != TLxTotalMode::None; })) {
+    Totals = new QTableWidget(1, List->columnCount(), Panel);
+    Totals->setObjectName(CpToQt("Totals" + name));
+    Totals->horizontalHeader()->hide();
+    Totals->verticalHeader()->hide();
+    Totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Totals->setSelectionMode(QAbstractItemView::NoSelection);
+    Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
+    layout->addWidget(Totals);
+  }
+  QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
+                   [this](int Column) { SortToggle(Column); });
+  List->installEventFilter(new TListKeys(List, *this));
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   ButtonAdd = LxButtonAdd(Panel, buttons, ("Button" + name + "Add").c_str(), "Добавить");
@@ -100,13 +153,85 @@ void TFssRowList::Show() {
     List->selectRow(keep);
   ButtonEdit->setEnabled(Selected() >= 0);
   ButtonDelete->setEnabled(Selected() >= 0);
+  if (!Totals)
+    return;
+  for (size_t c = 0; c < Columns.Look.size(); ++c) {
+    const TLxTotalMode mode = Columns.Look[c].Total;
+    std::string total;
+    if (mode != TLxTotalMode::None)
+      for (int r = 0; r < Store.Count(); ++r)
+        total = LxTotalAdd(mode, total, Store.Row(r)[c]);
+    auto *item = new QTableWidgetItem(CpToQt(total));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Totals->setItem(0, int(c), item);
+  }
+}
+
+void TFssRowList::SortToggle(int Column) {
+  if (Column < 0 || size_t(Column) >= FSorted.size() || !Columns.Look[size_t(Column)].Clickable)
+    return;
+  FSorted[size_t(Column)] = !FSorted[size_t(Column)];
+  Sort();
+  Show();
+}
+
+void TFssRowList::Sort() {
+  std::vector<size_t> by;
+  for (size_t c = 0; c < FSorted.size(); ++c)
+    if (FSorted[c])
+      by.push_back(c);
+  if (by.empty() || Store.Count() < 2)
+    return;
+  // Stored values: dates as YYYYMMDD sort by the calendar.
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < Store.Count(); ++r)
+    rows.push_back(Store.Row(r));
+  std::vector<int> order(rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int A, int B) {
+    for (size_t c : by) {
+      const std::string &a = rows[size_t(A)][c], &b = rows[size_t(B)][c];
+      const int d = Columns.Look[c].Numeric ? NumStrCompareSigned(a, b) : LxCollate(a, b);
+      if (d != 0)
+        return d < 0;
+    }
+    return false;
+  });
+  // Row order[i] goes to place i; the selection follows its row.
+  const int selected = Selected();
+  int keep = -1;
+  std::vector<int> at(order.size());
+  std::iota(at.begin(), at.end(), 0); // at[r]: where original row r stands now
+  std::vector<int> now(order.size());
+  std::iota(now.begin(), now.end(), 0); // now[p]: the original row at place p
+  for (int i = 0; i < int(order.size()); ++i) {
+    const int from = at[size_t(order[size_t(i)])];
+    if (from != i) {
+      Store.Move(from, i);
+      const int moved = now[size_t(from)];
+      now.erase(now.begin() + from);
+      now.insert(now.begin() + i, moved);
+      for (int p = 0; p < int(now.size()); ++p)
+        at[size_t(now[size_t(p)])] = p;
+    }
+    if (order[size_t(i)] == selected)
+      keep = i;
+  }
+  Show();
+  if (keep >= 0)
+    List->selectRow(keep);
 }
 
 void TFssRowList::Load(TLxBInfo &Record) {
   Store.Load(Record);
   for (int r = 0; r < Store.Count(); ++r)
     Store.Replace(r, RowNormalized(Columns.Keys, Store.Row(r)));
+  Sort();
   Show();
+  // A list just read has no row selected.
+  List->clearSelection();
+  ButtonEdit->setEnabled(false);
+  ButtonDelete->setEnabled(false);
 }
 
 void TFssRowList::Save(TLxBInfo &Record) const { Store.Save(Record); }
@@ -132,8 +257,12 @@ void TFssRowList::Add() {
   if (!DialogRun(row))
     return;
   const int added = Store.Add(row);
+  if (Columns.SelectAdded) {
+    Show();
+    List->selectRow(added);
+  }
+  Sort();
   Show();
-  List->selectRow(added);
   if (OnModified)
     OnModified();
 }
@@ -146,6 +275,7 @@ void TFssRowList::Edit() {
   if (!DialogRun(row))
     return;
   Store.Replace(at, row);
+  Sort();
   Show();
   if (OnModified)
     OnModified();

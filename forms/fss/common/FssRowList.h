@@ -6,6 +6,7 @@
 // YYYYMMDD and shown and edited as DD.MM.YYYY.
 #include "forms/common/RowStore.h"
 #include "forms/fss/common/FssCells.h"
+#include "framework/ui/LxColLi.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,14 @@ class TLxBInfo;
 
 namespace fss {
 
+// How a list column sorts and totals: a clickable header turns an ascending sort on the column
+// on and off, Sorted columns sort from the start (by the first, then the next), Numeric
+// compares as numbers; the totals line shows the row count or the column's sum.
+struct TFssListColumn {
+  bool Clickable = false, Sorted = false, Numeric = false;
+  TLxTotalMode Total = TLxTotalMode::None;
+};
+
 struct TFssRowColumns {
   std::string Name; // "R2T61": ListR2T61, ButtonR2T61Add, ...
   TCellTable Keys;  // storage order, one per column
@@ -27,6 +36,10 @@ struct TFssRowColumns {
   std::function<bool(QWidget *Owner, std::vector<std::string> &Values)> Dialog;
   // What the next period carries within the year (target key, source key).
   std::vector<std::pair<std::string, std::string>> Carry = {};
+  // Per column; none: a list in the order of adding, without totals.
+  std::vector<TFssListColumn> Look = {};
+  // Whether an added row becomes the selected one, or the selection stays where it was.
+  bool SelectAdded = true;
 };
 
 // The values of a row with the numbers formatted as their kinds (dates kept as they are).
@@ -40,6 +53,8 @@ public:
   const TFssRowColumns Columns;
   TRowStore Store;
   QTableWidget *List;
+  // The totals line under the list (one row); nullptr for a list without totals.
+  QTableWidget *Totals = nullptr;
   QPushButton *ButtonAdd, *ButtonEdit, *ButtonDelete;
   // A row added, edited or deleted by the user.
   std::function<void()> OnModified;
@@ -51,10 +66,15 @@ public:
   void Delete();
   int Selected() const;
   void Show();
+  // The header click on column Column: its sort turned on or off, the rows sorted again.
+  void SortToggle(int Column);
+  // The rows put in the order of the sorted columns; the selected row stays selected.
+  void Sort();
   // The store's rows in list order, values in key order, as stored.
   std::vector<std::vector<std::string>> Rows() const;
 
 private:
+  std::vector<bool> FSorted;
   // A stored row as the list and the dialog show it, and back.
   std::vector<std::string> Shown(const std::vector<std::string> &Row) const;
   std::vector<std::string> Stored(const std::vector<std::string> &Row) const;

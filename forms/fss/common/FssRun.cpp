@@ -106,6 +106,14 @@ TXmlData FssXmlDataOf(const TFssReport &Report) {
       item.Values[Razdel61Keys()[i].Key] = row[i];
     d.Groups["П61"].push_back(std::move(item));
   }
+  // The edition's further lists by name, rows as the list shows them.
+  for (const auto &l : Report.RowLists)
+    for (const std::vector<std::string> &row : l->Rows()) {
+      TXmlData item;
+      for (size_t i = 0; i < row.size() && i < l->Columns.Keys.size(); ++i)
+        item.Values[l->Columns.Keys[i].Key] = row[i];
+      d.Groups[l->Columns.Name].push_back(std::move(item));
+    }
   return d;
 }
 

@@ -55,7 +55,8 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
                           const TFssNewerForm &Newer, bool Automatic);
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show);
-// What the XML file reads of the window: every value by key, the table 1.1 rows as "П61".
+// What the XML file reads of the window: every value by key, the table 1.1 rows as "П61", the
+// rows of the edition's further lists under their names ("R1T31").
 TXmlData FssXmlDataOf(const TFssReport &Report);
 void FssXmlRun(TFssReport &R, const TFssRunEdition &E);
 void FssPrintRun(TFssReport &R, const TFssRunEdition &E);

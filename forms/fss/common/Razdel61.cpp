@@ -168,18 +168,21 @@ void TFormRazdel61::ButtonInvClick() {
   Edits[14]->setFocus();
 }
 
-TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst)
-    : TFssRowList(Panel,
-                  {.Name = "R2T61",
-                   .Keys = Razdel61Keys(),
-                   .Captions = Razdel61Captions(),
-                   .Dialog = [NormaliseFirst](QWidget *Owner, std::vector<std::string> &Values) {
-                     TFormRazdel61 dialog(Owner);
-                     dialog.ValuesSet(Values);
-                     if (!dialog.Execute(NormaliseFirst))
-                       return false;
-                     Values = dialog.Values();
-                     return true;
-                   }}) {}
+TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst, std::vector<TFssListColumn> Look,
+                     bool SelectAdded)
+    : TFssRowList(Panel, {.Name = "R2T61",
+                          .Keys = Razdel61Keys(),
+                          .Captions = Razdel61Captions(),
+                          .Dialog =
+                              [NormaliseFirst](QWidget *Owner, std::vector<std::string> &Values) {
+                                TFormRazdel61 dialog(Owner);
+                                dialog.ValuesSet(Values);
+                                if (!dialog.Execute(NormaliseFirst))
+                                  return false;
+                                Values = dialog.Values();
+                                return true;
+                              },
+                          .Look = std::move(Look),
+                          .SelectAdded = SelectAdded}) {}
 
 } // namespace fss

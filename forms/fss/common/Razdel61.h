@@ -44,7 +44,10 @@ private:
 // Table 6.1 (17's table 1.1) as a row list over its dialog.
 class TRazdel61 : public TFssRowList {
 public:
-  explicit TRazdel61(QWidget *Panel, bool NormaliseFirst = true);
+  // Look and SelectAdded as the edition's list has them (none: the order of adding, no totals,
+  // an added row selected).
+  explicit TRazdel61(QWidget *Panel, bool NormaliseFirst = true,
+                     std::vector<TFssListColumn> Look = {}, bool SelectAdded = true);
 };
 
 } // namespace fss

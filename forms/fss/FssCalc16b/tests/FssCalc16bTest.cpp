@@ -8,6 +8,9 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -18,13 +21,16 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -755,6 +761,175 @@ TEST(FssCalc16bCheck, TablesEightToTenOfSectionTwo) {
   EXPECT_EQ(failed.find("Таблица 10."), std::string::npos);
 }
 
+// Section II's opening checks and tables 6, 6.1 and 7 over the values and the 6.1 rows (in the
+// list's key order); the lists of the passed and failed checks as text.
+struct TSectionTwoRun {
+  fss::TFssCheck Check;
+  std::string Passed, Failed;
+};
+TSectionTwoRun SectionTwoRun(const TValues &Values,
+                             const std::vector<std::vector<std::string>> &Rows = {}) {
+  TSectionTwoRun r;
+  r.Check.Run(fss::f2016::Tables6To7Ratios(), fss::f2017::RatioValuesOf(Values, Rows));
+  for (const std::string &l : r.Check.Passed)
+    r.Passed += l + "\n";
+  for (const std::string &l : r.Check.Failed)
+    r.Failed += l + "\n";
+  return r;
+}
+
+// A check of those tables by its section (0 the opening ones, 1 table 6, 2 table 6.1, 3 table
+// 7) and its place there.
+fss::TRatioCheck SectionTwoCheck(size_t Table, size_t Index, const TValues &Values) {
+  static const std::vector<fss::TRatioSection> sections = fss::f2016::Tables6To7Ratios();
+  const fss::TRatio &r = sections.at(Table).Ratios.at(Index);
+  fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+  r.Rule(fss::f2017::RatioValuesOf(Values, {}), c);
+  return c;
+}
+
+// An empty section II: the opening checks pass (3 and 4 not required), table 6's tariff fails,
+// the contributions of case а pass within a rouble of 0. Table 6.1 only while ticked.
+TEST(FssCalc16bCheck, SectionTwoEmptyFailsOnlyTheTariff) {
+  const TSectionTwoRun r = SectionTwoRun({{"ПЕР", "09"}});
+  EXPECT_EQ(r.Check.FailedCount, 1);
+  EXPECT_NE(r.Failed.find("Таблица 6 строка 5"), std::string::npos);
+  EXPECT_EQ(r.Passed.find("Табл.6.1 сумма"), std::string::npos);
+  EXPECT_NE(r.Passed.find("-1.00"), std::string::npos);
+  for (const char *heading : {"Раздел II.", "Таблица 6. \"База", "Таблица 7. \"Расчеты"})
+    EXPECT_NE(r.Passed.find(heading), std::string::npos) << heading;
+  const fss::TRatioCheck disabled = SectionTwoCheck(0, 2, {});
+  EXPECT_EQ(disabled.Label, "Если таблица 6 строка 4 графа 3 > 0:\r0");
+  EXPECT_EQ(disabled.Values[0].Expected, fss::RatioNoCheckText);
+  EXPECT_EQ(SectionTwoCheck(0, 3, {}).Label, "Если таблица 10 строка 2 графа 7 > 0:\r0");
+  const TSectionTwoRun listed =
+      SectionTwoRun({{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s5k3", "0.2"}, {"T6s9k3", "0.2"}});
+  EXPECT_NE(listed.Passed.find("Табл.6.1 сумма"), std::string::npos);
+}
+
+TEST(FssCalc16bCheck, TableSixTariffAndRowsUnsigned) {
+  struct TCase {
+    const char *Name;
+    size_t Index;
+    TValues Values;
+    bool Passed;
+    const char *Expected;
+  };
+  const TCase cases[] = {
+      {"tariff less its discount",
+       0,
+       {{"T6s5k3", "1.2"}, {"T6s6k3", "10"}, {"T6s9k3", "1.08"}},
+       true,
+       "1.08"},
+      {"tariff with its surcharge",
+       0,
+       {{"T6s5k3", "1.2"}, {"T6s7k3", "40"}, {"T6s9k3", "1.6"}},
+       false,
+       "1.68"},
+      {"row 1 by its months and the previous period",
+       3,
+       {{"T6s1k3", "10"}, {"T6s1kB", "4"}, {"T6s1k4", "1"}, {"T6s1k5", "2"}, {"T6s1k6", "3"}},
+       true,
+       "10"},
+      {"negative row 1", 2, {{"T6s1k3", "-5"}}, false, "0"},
+      // The older forms compare unsigned, digit by digit: -2 is above -1.
+      {"negatives by their digits", 14, {{"T6s4k3", "-2"}, {"T6s3k3", "-1"}}, false, "-1"},
+      {"disabled persons' base without any", 15, {{"T6s4k3", "5"}, {"ИНВ", "0"}}, false, "0"},
+      {"disabled persons' base with some",
+       15,
+       {{"T6s4k3", "5"}, {"ИНВ", "2"}},
+       true,
+       fss::RatioNoCheckText},
+  };
+  for (const TCase &c : cases) {
+    const fss::TRatioCheck check = SectionTwoCheck(1, c.Index, c.Values);
+    EXPECT_EQ(check.Passed, c.Passed) << c.Name;
+    EXPECT_EQ(check.Values[0].Expected == fss::RatioNoCheckText,
+              std::string(c.Expected) == fss::RatioNoCheckText)
+        << c.Name;
+    if (std::string(c.Expected) != fss::RatioNoCheckText) {
+      EXPECT_EQ(NumStrCompare(check.Values[0].Expected, c.Expected), 0)
+          << c.Name << ": " << check.Values[0].Expected;
+    }
+  }
+  EXPECT_EQ(SectionTwoCheck(1, 3, {}).Label,
+            "а) Если расчет за 1-й квартал:\rДля Табл.6 стр.1 сумма гр.(3+4+5)\rб) Если за другой "
+            "период:\rДля Табл.6 стр.1 сумма гр.(3+4+5) + стр.1 гр.3 за предыдущий отчетный "
+            "период)");
+}
+
+// Table 6.1 row by row: a row whose disabled persons' base exceeds its base fails for that row
+// only, named by its place in the list.
+TEST(FssCalc16bCheck, TableSixOneRowByRow) {
+  std::vector<std::string> good(16), bad(16);
+  good[4] = "100";
+  good[5] = "50";
+  bad[4] = "10";
+  bad[5] = "20";
+  const TSectionTwoRun r = SectionTwoRun(
+      {{"ПЕР", "09"}, {"R2T61ok", "1"}, {"T6s3k3", "110"}, {"T6s4k3", "70"}, {"T6s5k3", "0.2"}},
+      {good, bad});
+  EXPECT_NE(r.Failed.find("Табл.6.1 стр.2 гр.6"), std::string::npos);
+  EXPECT_EQ(r.Failed.find("Табл.6.1 стр.2 гр.8"), std::string::npos);
+  EXPECT_EQ(r.Failed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
+  EXPECT_NE(r.Passed.find("Табл.6.1 стр.1 гр.6"), std::string::npos);
+}
+
+// Table 7: the month's contribution within a rouble of table 6's (written, never counted), the
+// balance of rows 8 and 18, and the labels of the 2016.07 form.
+TEST(FssCalc16bCheck, TableSevenContributionsAndBalance) {
+  const auto second = [](const std::string &Paid, const std::string &Disabled) {
+    return SectionTwoCheck(
+        3, 3,
+        {{"T6s3k5", "100000"}, {"T6s4k5", Disabled}, {"T6s9k3", "0.2"}, {"T7s2c1Sym2", Paid}});
+  };
+  EXPECT_TRUE(second("199.00", "0").Passed);
+  EXPECT_TRUE(second("201.00", "0").Passed);
+  EXPECT_FALSE(second("201.01", "0").Passed);
+  EXPECT_EQ(second("201.01", "0").Values[0].Expected, "199.00");
+  EXPECT_EQ(second("0", "100000").Values[1].Expected, "121.00");
+  // A failing contribution alone leaves the check passed.
+  const TSectionTwoRun alone = SectionTwoRun({{"ПЕР", "09"},
+                                              {"T6s5k3", "0.2"},
+                                              {"T6s9k3", "0.2"},
+                                              {"T6s1k3", "100000"},
+                                              {"T6s1k5", "100000"},
+                                              {"T6s3k3", "100000"},
+                                              {"T6s3k5", "100000"}});
+  EXPECT_EQ(alone.Check.FailedCount, 0);
+  EXPECT_NE(alone.Failed.find("Табл.7 стр.2 гр.1 \"2 месяц\""), std::string::npos);
+  // None of the twelve is counted; the whole period's cases а and б are written only where
+  // they apply.
+  const std::vector<fss::TRatio> t7 = fss::f2016::Tables6To7Ratios()[3].Ratios;
+  for (size_t i = 3; i <= 14; ++i) {
+    EXPECT_FALSE(t7[i].Counted) << i;
+    EXPECT_EQ(t7[i].OnlyWhenApplies, i == 11 || i == 12) << i;
+  }
+  // Row 18 below row 8 by 50: row 19 is 50 and row 9 is 0.
+  const TValues balance = {{"T7s8c3", "150"}, {"T7s18c3", "100"}};
+  const fss::TRatioCheck fund = SectionTwoCheck(3, 16, balance);
+  EXPECT_EQ(fund.No, "7");
+  EXPECT_EQ(NumStrCompare(fund.Values[0].Expected, "0"), 0);
+  const fss::TRatioCheck own = SectionTwoCheck(3, 30, balance);
+  EXPECT_EQ(own.No, "21");
+  EXPECT_EQ(NumStrCompare(own.Values[0].Expected, "50"), 0);
+  // The start of the period names no previous-period line; the labels are this form's.
+  const fss::TRatioCheck start = SectionTwoCheck(3, 1, {{"ПЕР", "09"}, {"T7s2B", "5"}});
+  EXPECT_TRUE(start.Shown.empty());
+  EXPECT_FALSE(start.Passed);
+  EXPECT_EQ(SectionTwoCheck(3, 0, {}).Label,
+            "а) Если расчет за 1-й квартал:\rТабл.7 \"Задолженность за страхователем\" (стр.15 - "
+            "2014 г., стр.19 - 2015 г.) гр.3 за предыдущий расчетный период\rб) Если расчет за "
+            "другой период:\rТабл.7 стр.1 гр.3 за предыдущий отчетный период");
+  EXPECT_EQ(SectionTwoCheck(3, 20, {}).Label,
+            "а) Если расчет за 1-й квартал:\rТабл.7 стр.9 гр.3 за предыдущий расчетный период\rб) "
+            "Если за другой период:\rТабл.7 стр.12 гр.3 за предыдущий отчетный период");
+  EXPECT_EQ(SectionTwoCheck(3, 26, {}).Label, "Табл.8 стр.10 гр.4");
+  EXPECT_TRUE(SectionTwoCheck(3, 12, {}).Label.starts_with("а) Если раздел \"СКЕ/ИФ\" и таблица "
+                                                           "6.1 ОТСУТСТВУЮТ и признак \"Льгота "
+                                                           "60%\" установлен:\rИз табл.6 ((0.6"));
+}
+
 TEST(FssCalc16bCheck, PagesOfTheOptionalTablesAndTableSixOne) {
   struct TCase {
     std::vector<bool> Section1;
@@ -1041,6 +1216,15 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
   for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
+  // The headings stand above a page's table, its notes below it.
+  QWidget *page = Form->PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR1T45"));
+  auto *lay = qobject_cast<QBoxLayout *>(page->layout());
+  ASSERT_NE(lay, nullptr);
+  const auto nameAt = [lay](int I) { return QtToCp(lay->itemAt(I)->widget()->objectName()); };
+  EXPECT_EQ(nameAt(0), "LabelR1T45_Top0");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(0)->widget())->text()), "Таблица 4.3");
+  EXPECT_EQ(nameAt(1), "LabelR1T45_Top1");
+  EXPECT_EQ(nameAt(lay->count() - 1), "LabelR1T45_Down0");
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
@@ -1087,6 +1271,21 @@ TEST_F(FssCalc16bWindow, TableSixOneDialogShowsTheRowUnformatted) {
   r.Razdel61->Edit();
   EXPECT_EQ(shownTariff, "");
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_%"), "0.0");
+}
+
+// Table 2's accrual codes are typed by hand: each field's own button empties it (a user's edit),
+// its "Начисления" button does nothing and is shown disabled.
+TEST_F(FssCalc16bWindow, AccrualCodesEmptiedByTheirButtons) {
+  fss::TFssReport &r = *Form;
+  for (const char *n : {"1", "8", "10", "14"}) {
+    r.CellPut(std::string("T2NS") + n, "2000");
+    r.Modified = false;
+    ClickButton(&r, std::string("BitBtnNS") + n + "Clear");
+    EXPECT_EQ(r.Cell(std::string("T2NS") + n), "") << n;
+    EXPECT_TRUE(r.Modified) << n;
+    EXPECT_FALSE(r.Control(std::string("ButtonNS") + n)->isEnabled()) << n;
+  }
+  EXPECT_EQ(r.Control("BitBtnNS9Clear"), nullptr);
 }
 
 // Step 1 of the check: an empty cipher becomes "000" and then fails check E.
@@ -1155,6 +1354,79 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
   EXPECT_EQ(surnames, (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"}));
 }
 
+// The section I lists sort by their first columns from the start (the patents by the start
+// date as a date), a header click turns a column's sort off; the totals line counts the rows
+// and sums the numbers; a list just read has no row selected.
+TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[surname, country] :
+       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
+    card.ItemAdd("П3_1_Ф", surname);
+    card.ItemAdd("П3_1_Г", country);
+  }
+  for (const char *d : {"20161001", "20160701"}) {
+    card.ItemAdd("П45_н", "77");
+    card.ItemAdd("П45_д1", d);
+    card.ItemAdd("П45_1", "12.5");
+  }
+  r.LoadFields(card);
+  fss::TFssRowList &workers = *r.RowList("R1T31"), &patents = *r.RowList("R1T45");
+  EXPECT_EQ(workers.Store.Value(0, "П3_1_Ф"), "ИВАНОВ");
+  EXPECT_EQ(patents.Store.Value(0, "П45_д1"), "20160701");
+  EXPECT_EQ(workers.Selected(), -1);
+  EXPECT_FALSE(workers.ButtonEdit->isEnabled());
+  const auto total = [](const fss::TFssRowList &L, int Column) {
+    return QtToCp(L.Totals->item(0, Column)->text());
+  };
+  EXPECT_EQ(total(workers, 0), "2");
+  EXPECT_EQ(total(workers, 5), "1503");
+  EXPECT_EQ(total(patents, 7), "25.00");
+  // A copy of the selected row is added; the selection stays on the row it was on.
+  workers.List->selectRow(1);
+  User().In("FormSmall").Then([](QDialog *d) {
+    TypeInto(d, "EditName0", "АБРАМОВ");
+    TypeInto(d, "EditName1", "ИВАН");
+    ClickButton(d, "BitBtnOK");
+  });
+  workers.Add();
+  ASSERT_EQ(workers.Store.Count(), 3);
+  EXPECT_EQ(workers.Store.Value(0, "П3_1_Ф"), "АБРАМОВ");
+  EXPECT_EQ(workers.Store.Value(0, "П3_1_Г"), "643");
+  EXPECT_EQ(workers.Store.Value(workers.Selected(), "П3_1_Ф"), "ПЕТРОВ");
+  // Unsorted by the surname (the names still sort): a new row with the first name after the
+  // others' stays last.
+  workers.SortToggle(0);
+  workers.List->clearSelection();
+  User().In("FormSmall").Then([](QDialog *d) {
+    TypeInto(d, "EditName0", "ААА");
+    TypeInto(d, "EditName1", "ЯЯЯ");
+    TypeInto(d, "EditGrazhdan", "156");
+    ClickButton(d, "BitBtnOK");
+  });
+  QTest::keyClick(workers.List, Qt::Key_Insert);
+  ASSERT_EQ(workers.Store.Count(), 4);
+  EXPECT_EQ(workers.Store.Value(3, "П3_1_Ф"), "ААА");
+  // With a modifier the keys do nothing.
+  workers.List->selectRow(3);
+  QTest::keyClick(workers.List, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(workers.Store.Count(), 4);
+  User().In("Внимание!").Answer(mrOK);
+  QTest::keyClick(workers.List, Qt::Key_Delete);
+  EXPECT_EQ(workers.Store.Count(), 3);
+  EXPECT_EQ(total(workers, 0), "3");
+  // Table 6.1 keeps the order of adding until a header is clicked; column 4 sorts as numbers.
+  fss::TRazdel61 &t61 = *r.Razdel61;
+  t61.Store.Add({"0301234567", "", "", "10", "100.00"});
+  t61.Store.Add({"0201234567", "", "", "9", "50.50"});
+  t61.Show();
+  EXPECT_EQ(t61.Store.Value(0, "П61_ФСС"), "0301234567");
+  EXPECT_EQ(total(t61, 0), "2");
+  EXPECT_EQ(total(t61, 4), "150.50");
+  t61.SortToggle(3);
+  EXPECT_EQ(t61.Store.Value(0, "П61_Ч"), "9");
+}
+
 // The next period carries the cells and the lists' totals into their previous-period columns;
 // the year's end has no successor.
 TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
@@ -1200,6 +1472,8 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
         ClickButton(d, "BitBtnOK");
       })
       .In("Внимание") // the page count; every title check passes
+      .Answer(mrOK)
+      .In("Ошибки") // table 6 has no tariff yet: saved all the same
       .Answer(mrOK);
   ASSERT_TRUE(TestHost().Execute(v));
   EXPECT_EQ(v[dvPeriod], "09 / ");
@@ -1207,6 +1481,277 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   EXPECT_EQ(card.at("ПЕР"), "09");
   EXPECT_EQ(card.at("Шифр1"), "071");
   EXPECT_EQ(card.at("СТЦ"), "5");
+}
+
+// The import over the funds product's files of 2016 beside the installation, the contribution
+// scale and the tariffs from the suite's own books.
+class FssCalc16bImport : public FssCalc16bWindow {
+protected:
+  FssCalc16bImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
+      ModuleCopy(std::string("System/") + book, System + book);
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2016");
+    Form->TitleSet("ПЕР", "09");
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  // The notice of the partial import, the end.
+  void Import() {
+    User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    ReportEdition().Import(*Form);
+  }
+  void Expect(const TValues &Cells, const std::string &What) {
+    for (const auto &[key, value] : Cells)
+      EXPECT_EQ(Form->Cell(key), value) << What << " " << key;
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2016/", Staff = Tmp / "Ordel/Data/2016/";
+};
+
+// Values of months 1 to 12 from a map of month to value.
+std::vector<std::string> Months(const std::map<int, std::string> &Values) {
+  std::vector<std::string> m(12);
+  for (const auto &[month, v] : Values)
+    m[size_t(month - 1)] = v;
+  return m;
+}
+
+TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                    const std::map<int, std::string> &Pays,
+                    std::vector<TFixtureGroup> Groups = {}) {
+  return {Code, Tariff, {{"ИТ", Months(Pays)}}, std::move(Groups), {}};
+}
+
+// A person whose base since January passes 718000 in the quarter's second month: the excess
+// by month, the contribution by the scale (2.9 % up to the limit, then its fixed 20822), the
+// sick pay of the "9.1.01.1" groups, tables 6 and 7 after.
+TEST_F(FssCalc16bImport, BaseAboveTheLimitFromTheQuartersSecondMonth) {
+  fss::TFssReport &r = *Form;
+  std::map<int, std::string> pays;
+  for (int m = 1; m <= 8; ++m)
+    pays[m] = "100000";
+  pays[9] = "50000";
+  Sources({Person("1", "01", pays,
+                  {{"ФССк", "9.1.01.1", "ФСС", Months({{5, "2000"}, {8, "3000"}})},
+                   {"ФССк", "2300", "ФСС", Months({{9, "1000"}})}})});
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellPut("T2s1c4", "5.00");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  Import();
+  const TValues cells = {
+      {"T3s1c3", "850000.00"},    {"T3s1c4", "100000.00"},   {"T3s1c5", "100000.00"},
+      {"T3s1c6", "50000.00"},     {"T3s1B", "600000.00"},    {"T3s2c3", "6000.00"},
+      {"T3s2c4", "0.00"},         {"T3s2c5", "3000.00"},     {"T3s2c6", "1000.00"},
+      {"T3s2B", "2000.00"},       {"T3s3c3", "126000.00"},   {"T3s3c4", "0.00"},
+      {"T3s3c5", "77000.00"},     {"T3s3c6", "49000.00"},    {"T3s3B", "0.00"},
+      {"T3s4c3", "718000.00"},    {"T3s4c5", "20000.00"},    {"T3s4c6", "0.00"},
+      {"T3s4B", "598000.00"},     {"T3s5c3", "0.00"},        {"T1s15c1d1", "2000.00"},
+      {"T1s15c1Sym2", "3000.00"}, {"T1s15c1d2", "3000.00"},  {"T1s15c3", "5000.00"},
+      {"T1s2c1d1", "17342.00"},   {"T1s2c1Sym1", "2900.00"}, {"T1s2c1Sym2", "580.00"},
+      {"T1s2c1Sym3", "0.00"},     {"T1s2c1d2", "3480.00"},   {"T1s2c3", "20822.00"},
+      {"T1s2B", "17342.00"},      {"T1s15B", "2000.00"},     {"T6s1k3", "850000.00"},
+      {"T6s1kB", "600000.00"},    {"T6s2k3", "0.00"},        {"T6s3k6", "50000.00"},
+      {"T6s5k3", "0.2"},          {"T7s2c1Sym1", "200.00"},  {"T7s2c1Sym3", "100.00"},
+      {"T7s2c1d2", "500.00"},     {"T7s2c3", "500.00"},      {"T1m2", "2 месяц"},
+      {"T7m3", "3 месяц"},        {"T2s1c4", "0.00"},        {"T2s3c5", "X"}};
+  Expect(cells, "first");
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
+  EXPECT_TRUE(r.Modified);
+  // Twice: the same, every target emptied first.
+  Import();
+  Expect(cells, "twice");
+}
+
+// The tariff's own rows: "0711" table 3 row 5, "06" row 6, "03" table 6 row 4 with its
+// accrual; any other code none of them. A base of exactly 718000 has no excess.
+TEST_F(FssCalc16bImport, TariffRowsAndTheLimitItself) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    std::string Tariff;
+    TValues Cells;
+  };
+  const std::vector<TCase> cases = {
+      {"0711",
+       {{"T3s5c3", "1000.00"}, {"T3s5c4", "1000.00"}, {"T3s6c3", "0.00"}, {"T6s4k3", "0.00"}}},
+      {"06",
+       {{"T3s5c3", "0.00"}, {"T3s6c3", "1000.00"}, {"T3s6c4", "1000.00"}, {"T6s4k3", "0.00"}}},
+      {"03",
+       {{"T3s5c3", "0.00"},
+        {"T6s4k3", "900.00"},
+        {"T6s4k4", "900.00"},
+        {"T6s3k4", "900.00"},
+        {"T7s2c1Sym1", "1.08"}}},
+      {"02", {{"T3s5c3", "0.00"}, {"T3s6c3", "0.00"}, {"T6s4k3", "0.00"}, {"T7s2c1Sym1", "1.80"}}},
+  };
+  for (const TCase &c : cases) {
+    Sources({Person("1", c.Tariff, {{7, "1000"}}, {{"ТРк", "2010", "ТР", Months({{7, "100"}})}})});
+    Import();
+    Expect(c.Cells, c.Tariff);
+  }
+  Sources({Person("1", "01", {{7, "718000"}})});
+  Import();
+  Expect({{"T3s3c3", "0.00"}, {"T1s2c1Sym1", "20822.00"}, {"T1s2c3", "20822.00"}}, "limit");
+  // The first quarter starts from nothing.
+  r.TitleSet("ПЕР", "03");
+  Sources({Person("1", "01", {{1, "1000"}})});
+  Import();
+  Expect({{"T1s2c1d1", "0.00"}, {"T1s2c1Sym1", "29.00"}, {"T3s1c3", "1000.00"}}, "03");
+}
+
+// Without the tick the previous-period fields stay as typed; without the personnel file the
+// import runs all the same.
+TEST_F(FssCalc16bImport, WithoutTheTickAndWithoutThePersonnelFile) {
+  fss::TFssReport &r = *Form;
+  Sources({Person("2", "01", {{6, "100"}, {7, "100"}})});
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  r.CheckBoxBefOK->setChecked(false);
+  r.CellPut("T3s1B", "7.00");
+  r.CellPut("T7s2B", "1.00");
+  Import();
+  Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
+}
+
+TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
+  fss::TFssReport &r = *Form;
+  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+    Sources({Person("1", "", {{7, "100"}})});
+    std::filesystem::remove(OsNativePath(Year + missing));
+    r.CellPut("T3s1c3", "5.00");
+    r.Modified = false;
+    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+      d->done(mrCancel);
+    });
+    ReportEdition().Import(r);
+    EXPECT_EQ(r.Cell("T3s1c3"), "5.00") << missing;
+    EXPECT_FALSE(r.Modified) << missing;
+    EXPECT_TRUE(r.BitBtnImport->isEnabled()) << missing;
+  }
+}
+
+// The XML file of a filled 2016/09 report: the title of a liquidated insurer with a quoted name
+// holding "&" and "<", section I with an order that has only its number, a foreign worker and
+// a patent, section II with two table 6.1 rows; saved under its prescribed name.
+class FssCalc16bXml : public FssCalc16bWindow {
+protected:
+  void Fill() {
+    fss::TFssReport &r = *Form;
+    for (const auto &[key, value] : TValues{{"StrNum", "1234567890"},
+                                            {"Kod_Podch", "12011"},
+                                            {"ГОД", "2016"},
+                                            {"ПЕР", "09"},
+                                            {"НКР", "000"},
+                                            {"INN", "7707083893"},
+                                            {"KPP", "010101001"},
+                                            {"OGRN", "1027700132195"},
+                                            {"Шифр1", "071"},
+                                            {"Шифр2", "01"},
+                                            {"ЧСЛ", "12"},
+                                            {"ЖЕН", "5"},
+                                            {"ИНВ", "1"},
+                                            {"Upoln", "1"},
+                                            {"УЛЧ", "Доверенность № 1"},
+                                            {"БОСС", "Петров Петр Петрович"}})
+      r.TitleSet(key, value);
+    r.EditName->setText(CpToQt("ООО \"Ромашка & <Сын>\""));
+    r.ComboBoxLikvid->setCurrentIndex(1);
+    for (const auto &[key, value] : TValues{{"T1s1c3", "1234.5"},
+                                            {"T1s2c1d1", "580.00"},
+                                            {"T1s2c1Sym1", "290.00"},
+                                            {"T1s2c3", "870.00"},
+                                            {"T1s16c1pn1", "17"},
+                                            {"T1s16c1Sym1", ""},
+                                            {"T1s16c3", "0"},
+                                            {"T3s1c3", "30000"},
+                                            {"T3s1c4", "10000"},
+                                            {"T6s1k3", "30000"},
+                                            {"T6s3k3", "30000"},
+                                            {"T6s3k4", "10000"},
+                                            {"T6s4k3", "5000"},
+                                            {"T6s5k3", "0.2"},
+                                            {"T6s9k3", "0.20"},
+                                            {"T7s2c1Sym1", "20.00"},
+                                            {"T7s2c3", "60.00"},
+                                            {"T7s16c1pn2", "18"},
+                                            {"T7s16c1pd2", "14.10.2016"},
+                                            {"T7s16c1Sym2", "60.00"}})
+      r.CellPut(key, value);
+    for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})
+      static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+    r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
+    r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160701", "20161231", "750.00", "",
+                                   "250.00", "250.00", "250.00"});
+    r.Razdel61->Store.Add(
+        fss::Razdel61Normalized({"0201234567", "7701234560", "85.11", "3", "1000", "0", "", "",
+                                 "300", "", "300", "", "400", "", "0.2", "0.20"}));
+    r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234564", "85.12", "1"}));
+  }
+  static std::string Golden(const std::string &Name) {
+    return FileBytes(SourceFolder() + "/forms/fss/FssCalc16b/tests/data/" + Name);
+  }
+};
+
+TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
+  Fill();
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form),
+                     fss::F4FileName(Form->Title("StrNum"), Form->Title("ГОД"), Form->PeriodCode()),
+                     Job);
+  file.FileBuild();
+  file.SaveDialogInit();
+  const std::string name = file.SaveDialog1.FileName;
+  EXPECT_EQ(name, "1234567890_2016_09.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  EXPECT_EQ(FileBytes(Job + name), Golden(name));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+}
+
+// Section I's children: the payment orders by their number or date, each list only while its
+// tick is on; without any, the element closes itself.
+TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
+  fss::TFssReport &r = *Form;
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
+  r.RowList("R1T45")->Store.Add({"7700123", "", "", "20160701", "", "", "", "", "", ""});
+  struct TCase {
+    const char *Name;
+    std::vector<const char *> Ticks;
+    const char *OrderNumber;
+    std::vector<std::string> Children; // the element names under F4INF1, in order
+  };
+  const TCase cases[] = {
+      {"only an order's number", {}, "5", {"PAYM_ORDER"}},
+      {"foreign workers with their tick off", {"CheckBoxR1T45ok"}, "", {"F4PAT"}},
+      {"both lists", {"CheckBoxR1T31ok", "CheckBoxR1T45ok"}, "", {"F4INOST", "F4PAT"}},
+      {"neither", {}, "", {}},
+  };
+  for (const TCase &c : cases) {
+    for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok"})
+      static_cast<QCheckBox *>(r.Control(tick))
+          ->setChecked(std::find(c.Ticks.begin(), c.Ticks.end(), std::string(tick)) !=
+                       c.Ticks.end());
+    r.CellPut("T1s16c1pn1", c.OrderNumber);
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> children;
+    std::string section;
+    for (const std::string &l : file.Lines) {
+      if (l.starts_with("  <F4INF1"))
+        section = l;
+      else if (!section.empty() && l.starts_with("    <"))
+        children.push_back(l.substr(5, l.find(' ', 5) - 5));
+      else if (!section.empty())
+        break;
+    }
+    EXPECT_EQ(children, c.Children) << c.Name;
+    EXPECT_EQ(section.ends_with("/>"), c.Children.empty()) << c.Name << ": " << section;
+  }
+  EXPECT_EQ(fss::F4FileName("1234567890", "2016", ""), "1234567890_2016_.xml");
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "forms/common/Host.h"
+#include "forms/common/KindConverter.h"
+#include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssImport.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace fss::f2016 {
+
+namespace {
+
+// What the import fills or replaces; the "B" cells only with the previous-period tick.
+std::vector<std::string> ImportCleared(const TCellTable &Cells, bool Previous) {
+  std::vector<std::string> k;
+  for (const char *r : {"2", "15"}) {
+    for (const char *d : {"c1d1", "c1d2", "c1Sym1", "c1Sym2", "c1Sym3", "c3"})
+      k.push_back(std::string("T1s") + r + d);
+  }
+  // Table 2 entirely; its "X" cells are never cleared.
+  for (const TCellKey &c : Cells)
+    if (c.Key.starts_with("T2s") && c.Kind != TCellKind::Dash)
+      k.push_back(c.Key);
+  for (const std::string &r : KindNumbers(1, 6))
+    for (const char *c : {"c3", "c4", "c5", "c6"})
+      k.push_back("T3s" + r + c);
+  for (const std::string &r : KindNumbers(1, 4))
+    for (const char *c : {"k3", "k4", "k5", "k6"})
+      k.push_back("T6s" + r + c);
+  for (const char *d : {"c1d2", "c1Sym1", "c1Sym2", "c1Sym3", "c3"})
+    k.push_back(std::string("T7s2") + d);
+  if (Previous) {
+    for (const char *r : {"1", "2", "3", "5", "6", "12", "13", "14", "15", "16"})
+      k.push_back(std::string("T1s") + r + "B");
+    for (const std::string &r : KindNumbers(1, 8))
+      k.push_back("T3s" + r + "B");
+    for (const std::string &r : KindNumbers(1, 4))
+      k.push_back("T6s" + r + "kB");
+    for (const char *r : {"1", "2", "12", "13", "14", "15", "16"})
+      k.push_back(std::string("T7s") + r + "B");
+  }
+  return k;
+}
+
+// The previous-period cells that take the current texts when the tick is on: table 1 after a
+// person was read, table 7 at the end.
+const std::vector<std::pair<std::string, std::string>> Table1Previous = {
+    {"T1s1B", "T1s1c3"},     {"T1s2B", "T1s2c1d1"},   {"T1s3B", "T1s3c1d1"}, {"T1s5B", "T1s5c1d1"},
+    {"T1s6B", "T1s6c1d1"},   {"T1s12B", "T1s12c3"},   {"T1s13B", "T1s13c3"}, {"T1s14B", "T1s14c3"},
+    {"T1s15B", "T1s15c1d1"}, {"T1s16B", "T1s16c1d1"},
+};
+const std::vector<std::pair<std::string, std::string>> Table7Previous = {
+    {"T7s1B", "T7s1c3"},   {"T7s2B", "T7s2c1d1"},   {"T7s12B", "T7s12c3"},   {"T7s13B", "T7s13c3"},
+    {"T7s14B", "T7s14c3"}, {"T7s15B", "T7s15c1d1"}, {"T7s16B", "T7s16c1d1"},
+};
+
+} // namespace
+
+void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells) {
+  LogWrite(0, "Импорт...");
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  R.BitBtnImport->setEnabled(false);
+  MsgOKTextLast("Внимание!", "Продолжить", "\rИмпорт данных выполняется частично!\r");
+  const bool previous = R.CheckBoxBefOK->isChecked();
+  const THeadVar &g = R.Host.Globals();
+  const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
+  const std::string year = R.Title("ГОД");
+  static const TImportSections sections;
+  const TImportSources sources{funds + year + "/Init.LXB", funds + year + "/DedUzav.LXB",
+                               staff.empty() ? "" : staff + year + "/Main.LXB"};
+  TImportSectionsResult got;
+  // Every source is read before anything in the window changes.
+  const bool read =
+      !funds.empty() && FssImportSectionsRead(sections, sources, R.PeriodCode(), year, previous,
+                                              static_cast<const THeadVarFss &>(g), got);
+  if (!read) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
+    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+  } else {
+    for (const char *t : {"T1m", "T7m"})
+      for (const char *m : {"1", "2", "3"})
+        R.CellPut(std::string(t) + m, std::string(m) + " месяц");
+    for (const std::string &k : ImportCleared(Cells, previous))
+      R.CellPut(k, "");
+    // Table 2 and the foreign workers are emptied, not refilled.
+    if (TFssRowList *list = R.RowList("R1T31")) {
+      list->Store.Clear();
+      list->Show();
+    }
+    for (const std::string &line : got.Log)
+      LogWrite(0, line);
+    for (const auto &[key, add] : got.Adds)
+      R.CellPut(key, StrOfFloat(2, FloatOfStr(R.Cell(key)) + add));
+    R.CellPut("T6s5k3", got.Rate);
+    if (got.Persons > 0) {
+      RowCalcRun(&R, Calcs, Cells, "ButtonR1T3s4c2");
+      if (previous)
+        for (const auto &[target, source] : Table1Previous)
+          R.CellPut(target, R.Cell(source));
+    }
+    RowCalcRun(&R, Calcs, Cells, "ButtonR2T6s3k2");
+    for (const char *j : {"1", "2", "3"}) {
+      const std::string k = StrOfInt(3 + IntOfStr(j));
+      R.CellPut(std::string("T7s2c1Sym") + j,
+                FssAccrual(got.Rate, got.RateDisabled, R.Cell("T6s3k" + k), R.Cell("T6s4k" + k)));
+    }
+    RowCalcRun(&R, Calcs, Cells, "ButtonR2T7s2c1d2");
+    RowCalcRun(&R, Calcs, Cells, "ButtonR2T7s2c2");
+    if (previous)
+      for (const auto &[target, source] : Table7Previous)
+        R.CellPut(target, R.Cell(source));
+    R.MarkModified();
+    MsgOKTextLast("Сообщение", "OK",
+                  "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
+  }
+  R.BitBtnImport->setEnabled(true);
+  if (focus && focus->isEnabled() && focus->isVisible() && focus->focusPolicy() != Qt::NoFocus)
+    focus->setFocus();
+  LogWrite(0, "Импорт завершен");
+}
+
+} // namespace fss::f2016
