@@ -18,17 +18,7 @@ std::string Or(const std::string &Value, const char *Default) {
   return Value.empty() ? Default : Value;
 }
 
-// A repaint bracket around a hook's reactions.
-class TRepaint {
-public:
-  explicit TRepaint(TLxColLi &List) : List(List) { List.RepaintBegin(); }
-  ~TRepaint() { List.RepaintEnd(); }
-  TRepaint(const TRepaint &) = delete;
-  TRepaint &operator=(const TRepaint &) = delete;
-
-private:
-  TLxColLi &List;
-};
+using TRepaint = kit::TListRepaint;
 
 } // namespace
 
@@ -102,54 +92,15 @@ const std::vector<THeadRow> IndicatorRows = {
 const TFileIdRules SrchisRules{"NO_SRCHIS", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
                                TFileIdAgent::Unchecked, TFileIdDate::FromText};
 
-TEFColLi_Main::TEFColLi_Main(QWidget *Panel, TLists &Lists) : TEFColLi(Panel), Lists(Lists) {}
-
-void TEFColLi_Main::ValueEditBegin(int Col, int Row) {
-  TEFColLi::ValueEditBegin(Col, Row);
-  if (Lists.OnEditBegin)
-    Lists.OnEditBegin();
-}
-
-void TEFColLi_Main::ValueEditEnd(int Col, int Row) {
-  if (Lists.OnEditEnd)
-    Lists.OnEditEnd();
-  TEFColLi::ValueEditEnd(Col, Row);
-}
-
-std::string TEFColLi_Main::Value(int Row) const {
-  std::string value;
-  CellGet(3, Row, "", value);
-  return value;
-}
-
-void TEFColLi_Main::RowSet(int Row, const std::string &Value) {
-  CellSet(3, Row, Value);
-  ValueEditEnd(3, Row);
-}
-
-void TEFColLi_Main::Load(const std::vector<THeadRow> &Rows, TLxBInfo &Record) {
-  UpdateBegin();
-  for (size_t r = 0; r < Rows.size(); ++r) {
-    const THeadRow &row = Rows[r];
-    const std::string value =
-        row.Key ? Record.FieldGet(row.Key, row.Default) : std::string(row.Default);
-    CellAdd(0, "");
-    CellAdd(1, row.Caption);
-    CellAdd(2, row.Code);
-    CellAdd(3, value);
-    RowAdd();
-    RowInfoAdd(row.Kind, row.Comment ? row.Comment : row.Caption);
-    for (const auto &[code, name] : row.Choices)
-      ChoiceAdd(int(r), code, name);
-  }
-  Sort();
-  UpdateEnd();
-}
-
-void TEFColLi_Main::Save(const std::vector<THeadRow> &Rows, TLxBInfo &Record) const {
-  for (size_t r = 0; r < Rows.size(); ++r)
-    if (Rows[r].Key)
-      Record.FieldSet(Rows[r].Key, Value(int(r)));
+TEFColLi_Main::TEFColLi_Main(QWidget *Panel, TLists &Lists) : TEFColLi_Rows(Panel), Lists(Lists) {
+  OnEditBegun = [&Lists] {
+    if (Lists.OnEditBegin)
+      Lists.OnEditBegin();
+  };
+  OnEditEnded = [&Lists] {
+    if (Lists.OnEditEnd)
+      Lists.OnEditEnd();
+  };
 }
 
 void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
