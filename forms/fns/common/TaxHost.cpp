@@ -28,4 +28,27 @@ kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TV
   return e;
 }
 
+kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, std::string PrintFile,
+                                  std::vector<TDocValue> SlotsBack,
+                                  std::function<std::unique_ptr<THeadVar>()> GlobalsMake,
+                                  kit::THostWindow Window, TKindTable Changes,
+                                  kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = std::move(Version);
+  e.LogPrefix = std::move(LogPrefix);
+  e.VersionLine = kit::TVersionLine::None;
+  e.PrintFile = std::move(PrintFile);
+  e.Orgs = kit::TOrgsGeneration::Older;
+  e.DllFirmDefault = "Orgs07a.dll";
+  e.DllFirmKept = false;
+  e.SlotsBack = std::move(SlotsBack);
+  e.GlobalsMake = std::move(GlobalsMake);
+  e.Window = std::move(Window);
+  const TKindHooks hooks =
+      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
+  e.ChangeList = hooks.VeveChangePossible;
+  e.Change = hooks.VeveChange;
+  return e;
+}
+
 } // namespace fns

@@ -1,0 +1,17 @@
+#pragma once
+// The imputed income tax declaration of the 2007 form: its row of the kit's host on Orgs07a
+// and its kind conversions.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+
+namespace kit {
+class THost;
+}
+
+namespace imputeddecl07a {
+
+TKindTable KindChanges();
+// HostOf gives the host that runs the window: the module's own one, or a test's.
+kit::THostEdition Edition(kit::THost &(*HostOf)());
+
+} // namespace imputeddecl07a

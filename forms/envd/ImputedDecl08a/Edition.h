@@ -1,0 +1,17 @@
+#pragma once
+// The imputed income tax declaration of the 2008 form: its row of the kit's host on Orgs07a
+// and its kind conversions.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+
+namespace kit {
+class THost;
+}
+
+namespace imputeddecl08a {
+
+TKindTable KindChanges();
+// HostOf gives the host that runs the window: the module's own one, or a test's.
+kit::THostEdition Edition(kit::THost &(*HostOf)());
+
+} // namespace imputeddecl08a
