@@ -1,5 +1,6 @@
 #include "forms/envd/common/D060Lists10.h"
 
+#include "forms/common/Stamps.h"
 #include "forms/envd/common/FormD060Of2010.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
@@ -165,7 +166,7 @@ std::string TEFColLi_D060_0::FileIdMake() const {
                                 : FillRight(f.Value(sINN), 12);
   std::string date = DateTextToYMD(Value(d0Date), "");
   if (date.empty())
-    date = YMDToday("");
+    date = StampToday();
   return "NO_ENVD_" + orZeros(f.Value(sOfficeTo)) + "_" + orZeros(f.Value(sOffice)) + "_" + payer +
          "_" + date + "_" + Form.Guid;
 }
