@@ -11,6 +11,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -383,6 +385,68 @@ TEST_F(TDecl10Test, KindConversions) {
   EXPECT_FALSE(imputeddecl10a::TestHost().VeveChange("ImputedDecl10a", "ImputedDecl09a"));
   EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
   EXPECT_FALSE(imputeddecl10a::TestHost().VeveChange("ImputedDecl08a", "ImputedDecl09a"));
+}
+
+// The window over the host: the sender from the card through Orgs07a, the card counted busy
+// while open, the declaration written while open and every key read back; the register gets
+// its values back with the number as it came. The 2009 form fills the whole sender only for a
+// record file it made; 2010 for a declaration never saved.
+TEST_F(TDecl10Test, WindowOverHost) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                      {"ФНС", "7702"},
+                      {"ОКВЭД", "52.11"},
+                      {"ОТ", "495-1234567"},
+                      {"ОФ", "Петров"},
+                      {"ОИ", "Пётр"}});
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    const bool y09 = &e == &Editions[1];
+    TDocValues values = {"ЕНВД", ref, y09 ? "2009" : "2010", "22", "0", "20100715", "7"};
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2010 &>(*D);
+      EXPECT_EQ(Counter(ref, "З"), "1");
+      EXPECT_EQ(QtToCp(w.EditFirm->text()), "Иванов Иван Иванович");
+      EXPECT_EQ(w.ListF->Value(sType), "2");
+      EXPECT_EQ(w.ListF->Value(sSurname) + w.ListF->Value(sINN), "Иванов500100732259");
+      EXPECT_EQ(w.ListF->Value(sOfficeTo), "7702");
+      EXPECT_EQ(w.ListF->Value(sSignerSurname) + w.ListF->Value(sSignerName), "ПетровПётр");
+      EXPECT_EQ(w.ListF->Value(sOKVED) + " " + w.ListF->Value(sTel), "52.11 495-1234567");
+      EXPECT_EQ(w.Sheet2(0).Value(s2Month1), "04");
+      EXPECT_EQ(w.List0->Value(d0Date), "15.07.2010");
+      w.Sheet2(0).RowSet(s2Activity, "01");
+      w.Sheet2(0).RowSet(4, "77");
+      w.Sheet2(0).RowSet(s2Okato, "45");
+      w.Sheet2(0).RowSet(s2Value1, "1");
+      w.List1->RowSet(0, "18210502020021000110");
+      w.Part2->LinesRebuild();
+      w.Section3TotalsFromSection2();
+      ClickButton(D, "BitBtnOK");
+    });
+    ASSERT_TRUE(e.Host().Execute(values));
+    EXPECT_EQ(Counter(ref, "З"), "");
+    EXPECT_EQ(values[dvPeriod] + values[dvYear] + values[dvDate] + values[dvNumber],
+              std::string("22") + (y09 ? "2009" : "2010") + "201007157");
+    TCard card = MainCard();
+    EXPECT_EQ(card["П2_0_30"], "45000000000");
+    EXPECT_EQ(card["П2Ч"] + card["П31Ч"], "11");
+    EXPECT_EQ(card["П1_0_20"], "45000000000");
+    EXPECT_EQ(card["Ф_ОКВЭД"], "52.11");
+
+    // Reopened with another card value: the sender keeps what it holds.
+    CardFieldsSet(ref, {{"ОКВЭД", "47.11"}});
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2010 &>(*D);
+      EXPECT_EQ(w.ListF->Value(sOKVED), "52.11");
+      EXPECT_EQ(w.Sheet2(0).Value(s2Activity) + w.Sheet2(0).Value(s2Okato), "0145000000000");
+      EXPECT_EQ(w.Tax->Count(), 1);
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(MainCard(), card);
+    CardFieldsSet(ref, {{"ОКВЭД", "52.11"}});
+    OsFileDelete(Doc + "Main.LXB");
+  }
 }
 
 } // namespace
