@@ -1,0 +1,145 @@
+// The 2007 and 2008 plug-ins' host rows and kind conversions: the activities renumbered
+// between the 2007 and 2008 lists with a review box for each sheet after the record is written,
+// K1 of the target year, and the 2006 form reached with the record as it was.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/ImputedDecl07a/Edition.h"
+#include "forms/envd/ImputedDecl08a/Edition.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "testkit/ScriptedUser.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace imputeddecl08a {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl08a
+namespace imputeddecl07a {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl07a
+
+namespace {
+
+using TCard = std::map<std::string, std::string>;
+using TList = std::vector<std::string>;
+using THostOf = kit::THost &(*)();
+const THostOf Hosts[] = {imputeddecl08a::TestHost, imputeddecl07a::TestHost};
+
+class TDecl08Test : public TKitFixture {
+protected:
+  TDecl08Test() {
+    LxMsgInstall();
+    OsFolderCreate(Data + "ENVD08/");
+    OsFolderCreate(Doc);
+    for (THostOf h : Hosts)
+      HostGlobalsSet(h().Globals(), Doc, "Orgs07a.dll");
+  }
+  TCard MainCard() const { return FixtureCardRead(Doc + "Main.LXB", "Основные"); }
+  void MainWrite(const TCard &Items) {
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    for (const auto &[k, v] : Items)
+      use.MainRecord->FieldSet(k, v);
+    ASSERT_TRUE(use.MainSave());
+  }
+  // The activity codes of the sheets as they are after the conversion.
+  TList Converted(kit::THost &(*Host)(), const char *From, const char *To, const TList &Codes) {
+    TCard items = {{"П2Ч", StrOfInt(int(Codes.size()))}, {"П3_10", "5"}};
+    for (size_t i = 0; i < Codes.size(); ++i)
+      items["П2_" + StrOfInt(int(i)) + "_10"] = Codes[i];
+    MainWrite(items);
+    EXPECT_TRUE(Host().VeveChange(From, To));
+    TCard card = MainCard();
+    TList codes;
+    for (size_t i = 0; i < Codes.size(); ++i)
+      codes.push_back(card["П2_" + StrOfInt(int(i)) + "_10"]);
+    EXPECT_EQ(card["П3_10"], "5");
+    EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
+    return codes;
+  }
+  TScriptedUser::TStep Note(TList &Texts) {
+    return [&Texts](QDialog *D) {
+      Texts.push_back(BoxText(D));
+      D->done(mrOK);
+    };
+  }
+
+  const std::string Doc = Data + "ENVD08/E1/";
+};
+
+TEST_F(TDecl08Test, HostRows) {
+  const std::pair<THostOf, const char *> rows[] = {{imputeddecl08a::TestHost, "20111004"},
+                                                   {imputeddecl07a::TestHost, "20080903"}};
+  for (auto [host, version] : rows) {
+    const kit::THostEdition &e = host().Edition();
+    EXPECT_EQ(e.Version, version);
+    EXPECT_EQ(e.Orgs, kit::TOrgsGeneration::Older);
+    EXPECT_EQ(e.VersionLine, kit::TVersionLine::None);
+    // The year never goes back to the register.
+    EXPECT_EQ(e.SlotsBack, (std::vector<TDocValue>{dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}));
+  }
+  std::string list = "untouched";
+  EXPECT_TRUE(imputeddecl08a::TestHost().VeveChangePossible("ImputedDecl07a", ",", list));
+  EXPECT_EQ(list, "ImputedDecl08a,ImputedDecl06a");
+  EXPECT_TRUE(imputeddecl07a::TestHost().VeveChangePossible("ImputedDecl07a", ",", list));
+  EXPECT_EQ(list, "ImputedDecl06a");
+  list = "untouched";
+  EXPECT_FALSE(imputeddecl07a::TestHost().VeveChangePossible("ImputedDecl08a", ",", list));
+  EXPECT_EQ(list, "untouched");
+}
+
+// 2007 to 2008: 6 becomes 7 silently, 5, 7 and 16 ask for a review of sheets 1, 2 and 4; a code
+// 0 or empty becomes "01"; K1 "1.081". Back, 20 becomes 16 with its review.
+TEST_F(TDecl08Test, ActivitiesRenumbered) {
+  TList shown;
+  const std::string review = "\rТребуется проверка (уточнение)!\rРаздел 2. Лист: ";
+  for (int k = 0; k < 3; ++k)
+    User().In("Внимание!").Then(Note(shown));
+  EXPECT_EQ(Converted(imputeddecl08a::TestHost, "ImputedDecl07a", "ImputedDecl08a",
+                      {"05", "7", "06", "16", "", "0", "15"}),
+            (TList{"05", "08", "07", "18", "01", "01", "17"}));
+  EXPECT_EQ(shown, (TList{review + "1\r\"Код вида деятельности\", \"Величина показателя\".\r",
+                          review + "2\r\"Код вида деятельности\", \"Величина показателя\".\r",
+                          review + "4\r\"Код вида деятельности\", \"Величина показателя\".\r"}));
+  EXPECT_EQ(MainCard()["П2_6_80"], "1.081");
+  shown.clear();
+  User().In("Внимание!").Then(Note(shown));
+  EXPECT_EQ(
+      Converted(imputeddecl08a::TestHost, "ImputedDecl08a", "ImputedDecl07a", {"20", "17", "7"}),
+      (TList{"16", "15", "06"}));
+  EXPECT_EQ(shown, (TList{review + "1\r\"Величина показателя\".\r"}));
+  EXPECT_EQ(MainCard()["П2_0_80"], "1.096");
+}
+
+// 2006 to 2007: K1 "1.096" on every sheet, the codes as they were; 2007 to 2006 the record
+// written again as it was, without the mark.
+TEST_F(TDecl08Test, The2006Form) {
+  MainWrite({{"П2Ч", "2"}, {"П2_0_10", "05"}, {"П2_1_10", "09"}, {"П3_10", "5"}});
+  EXPECT_TRUE(imputeddecl07a::TestHost().VeveChange("ImputedDecl06a", "ImputedDecl07a"));
+  TCard card = MainCard();
+  EXPECT_EQ(card["П2_0_80"] + card["П2_1_80"], "1.0961.096");
+  EXPECT_EQ(card["П2_0_10"] + card["П2_1_10"] + card["П3_10"], "05095");
+  EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
+  for (THostOf h : Hosts) {
+    const TCard before = MainCard();
+    EXPECT_TRUE(h().VeveChange("ImputedDecl07a", "ImputedDecl06a"));
+    EXPECT_EQ(MainCard(), before);
+  }
+  // A folder without the record is not converted and gets none.
+  OsFileDelete(Doc + "Main.LXB");
+  EXPECT_FALSE(imputeddecl08a::TestHost().VeveChange("ImputedDecl07a", "ImputedDecl08a"));
+  EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
+}
+
+} // namespace
