@@ -29,6 +29,16 @@ std::string TEFColLi_Rows::Value(int Row) const {
   return value;
 }
 
+void TEFColLi_Rows::KindsSet(std::initializer_list<int> Rows, int Kind) {
+  for (int r : Rows)
+    RowKindSet(r, Kind);
+}
+
+void TEFColLi_Rows::ValuesEmpty(std::initializer_list<int> Rows) {
+  for (int r : Rows)
+    CellSet(3, r, "");
+}
+
 void TEFColLi_Rows::RowSet(int Row, const std::string &Value) {
   CellSet(3, Row, Value);
   ValueEditEnd(3, Row);

@@ -6,6 +6,7 @@
 #include "framework/output/EFColLi.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ public:
   void ValueEditEnd(int Col, int Row) override;
 
   std::string Value(int Row) const;
+  // Several rows' kinds at once, and several rows emptied (without their reactions).
+  void KindsSet(std::initializer_list<int> Rows, int Kind);
+  void ValuesEmpty(std::initializer_list<int> Rows);
   // The value stored, then this list's reaction to the row.
   void RowSet(int Row, const std::string &Value);
   // The rows of the table, values from Record (defaults where it has none).

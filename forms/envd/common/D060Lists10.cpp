@@ -191,14 +191,6 @@ TEFColLi_D060_F::TEFColLi_D060_F(QWidget *Panel, TFormD060Of2010 &Form)
 void TEFColLi_D060_F::ValueEditEnd(int Col, int Row) {
   {
     TListRepaint repaint(*this);
-    const auto kinds = [this](std::initializer_list<int> Rows, int Kind) {
-      for (int r : Rows)
-        RowKindSet(r, Kind);
-    };
-    const auto empty = [this](std::initializer_list<int> Rows) {
-      for (int r : Rows)
-        CellSet(3, r, "");
-    };
     const auto identifier = [this] {
       if (Form.List0)
         Form.List0->ValueEditEnd(3, d0Date);
@@ -206,17 +198,17 @@ void TEFColLi_D060_F::ValueEditEnd(int Col, int Row) {
     switch (Row) {
     case sType:
       if (IntOf(sType) == 1) {
-        kinds({sOrgName}, rkText);
-        kinds({sSurname, sName, sPatronymic}, rkReadOnly);
-        kinds({sINN}, rkINN);
-        kinds({sKPP}, rkKPP);
-        empty({sSurname, sName, sPatronymic});
+        KindsSet({sOrgName}, rkText);
+        KindsSet({sSurname, sName, sPatronymic}, rkReadOnly);
+        KindsSet({sINN}, rkINN);
+        KindsSet({sKPP}, rkKPP);
+        ValuesEmpty({sSurname, sName, sPatronymic});
       } else if (IntOf(sType) == 2) {
-        kinds({sOrgName}, rkReadOnly);
-        kinds({sSurname, sName, sPatronymic}, rkText);
-        kinds({sINN}, rkINN);
-        kinds({sKPP}, rkReadOnly);
-        empty({sOrgName, sKPP});
+        KindsSet({sOrgName}, rkReadOnly);
+        KindsSet({sSurname, sName, sPatronymic}, rkText);
+        KindsSet({sINN}, rkINN);
+        KindsSet({sKPP}, rkReadOnly);
+        ValuesEmpty({sOrgName, sKPP});
       }
       identifier();
       break;

@@ -4,6 +4,18 @@
 
 namespace fns {
 
+namespace {
+
+// The kind conversions over the globals of the host that runs them.
+void ChangesSet(kit::THostEdition &E, TKindTable Changes, kit::THost &(*HostOf)()) {
+  const TKindHooks hooks =
+      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
+  E.ChangeList = hooks.VeveChangePossible;
+  E.Change = hooks.VeveChange;
+}
+
+} // namespace
+
 kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
                              std::string PrintFile, TD060Dictionary Dictionary,
                              kit::THostWindow Window, TKindTable Changes, kit::THost &(*HostOf)()) {
@@ -21,10 +33,7 @@ kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TV
   // The correction number travels in the status slot; the number goes back as it came.
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
   e.Window = std::move(Window);
-  const TKindHooks hooks =
-      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
-  e.ChangeList = hooks.VeveChangePossible;
-  e.Change = hooks.VeveChange;
+  ChangesSet(e, std::move(Changes), HostOf);
   return e;
 }
 
@@ -44,10 +53,7 @@ kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, st
   e.SlotsBack = std::move(SlotsBack);
   e.GlobalsMake = std::move(GlobalsMake);
   e.Window = std::move(Window);
-  const TKindHooks hooks =
-      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
-  e.ChangeList = hooks.VeveChangePossible;
-  e.Change = hooks.VeveChange;
+  ChangesSet(e, std::move(Changes), HostOf);
   return e;
 }
 

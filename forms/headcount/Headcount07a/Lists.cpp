@@ -107,30 +107,22 @@ void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
   TEFColLi_Main_0 &s = *Lists.S;
   {
     TRepaint repaint(*this);
-    const auto kinds = [this](std::initializer_list<int> Rows, int Kind) {
-      for (int r : Rows)
-        RowKindSet(r, Kind);
-    };
-    const auto empty = [this](std::initializer_list<int> Rows) {
-      for (int r : Rows)
-        CellSet(3, r, "");
-    };
     const auto rebuild = [&s] { s.ValueEditEnd(3, sDocId); };
     switch (Row) {
     case fType:
       if (IntOfStr(Value(fType)) == 1) {
-        kinds({fOrgName}, rkText);
-        kinds({fSurname, fName, fPatronymic}, rkReadOnly);
-        kinds({fINN}, rkINN);
-        kinds({fKPP}, rkDigits);
-        kinds({fHeadSurname, fHeadName, fHeadPatronymic}, rkText);
-        empty({fSurname, fName, fPatronymic});
+        KindsSet({fOrgName}, rkText);
+        KindsSet({fSurname, fName, fPatronymic}, rkReadOnly);
+        KindsSet({fINN}, rkINN);
+        KindsSet({fKPP}, rkDigits);
+        KindsSet({fHeadSurname, fHeadName, fHeadPatronymic}, rkText);
+        ValuesEmpty({fSurname, fName, fPatronymic});
       } else if (IntOfStr(Value(fType)) == 2) {
-        kinds({fOrgName}, rkReadOnly);
-        kinds({fSurname, fName, fPatronymic}, rkText);
-        kinds({fINN}, rkINN);
-        kinds({fKPP, fHeadSurname, fHeadName, fHeadPatronymic}, rkReadOnly);
-        empty({fOrgName, fKPP, fHeadSurname, fHeadName, fHeadPatronymic});
+        KindsSet({fOrgName}, rkReadOnly);
+        KindsSet({fSurname, fName, fPatronymic}, rkText);
+        KindsSet({fINN}, rkINN);
+        KindsSet({fKPP, fHeadSurname, fHeadName, fHeadPatronymic}, rkReadOnly);
+        ValuesEmpty({fOrgName, fKPP, fHeadSurname, fHeadName, fHeadPatronymic});
       }
       ValueEditEnd(3, fOfficeCode);
       break;
@@ -148,13 +140,13 @@ void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
       break;
     case fAgentType:
       if (IntOfStr(Value(fAgentType)) == 1) {
-        kinds({fAgentFirm}, rkText);
-        kinds({fAgentSurname, fAgentName, fAgentPatronymic}, rkReadOnly);
-        empty({fAgentSurname, fAgentName, fAgentPatronymic});
+        KindsSet({fAgentFirm}, rkText);
+        KindsSet({fAgentSurname, fAgentName, fAgentPatronymic}, rkReadOnly);
+        ValuesEmpty({fAgentSurname, fAgentName, fAgentPatronymic});
       } else if (IntOfStr(Value(fAgentType)) == 2) {
-        kinds({fAgentFirm}, rkReadOnly);
-        empty({fAgentFirm});
-        kinds({fAgentSurname, fAgentName, fAgentPatronymic}, rkText);
+        KindsSet({fAgentFirm}, rkReadOnly);
+        ValuesEmpty({fAgentFirm});
+        KindsSet({fAgentSurname, fAgentName, fAgentPatronymic}, rkText);
       }
       ValueEditEnd(3, fAgentInName);
       break;
@@ -166,12 +158,12 @@ void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
       break;
     case fAgentInName:
       if (IntOfStr(Value(fAgentInName)) == 0) {
-        kinds({fAgentINN, fAgentKPP}, rkReadOnly);
+        KindsSet({fAgentINN, fAgentKPP}, rkReadOnly);
       } else if (IntOfStr(Value(fAgentInName)) == 1) {
-        kinds({fAgentINN}, rkINN);
+        KindsSet({fAgentINN}, rkINN);
         const int agent = IntOfStr(Value(fAgentType));
         if (agent == 1 || agent == 2)
-          kinds({fAgentKPP}, agent == 1 ? rkDigits : rkReadOnly);
+          KindsSet({fAgentKPP}, agent == 1 ? rkDigits : rkReadOnly);
       }
       rebuild();
       break;
