@@ -331,6 +331,26 @@ TEST_F(TDecl10Test, CheckAndNextPeriod) {
   EXPECT_EQ(boxes.back(), "\rДля периода (24) \"4 квартал\" нет следующего!\r");
 }
 
+// Which sender is filled whole: 2010 refills a declaration never saved (no "Д_Д") even when its
+// record file was there; 2009 only one whose record file this opening made.
+TEST_F(TDecl10Test, SenderFilledWholeByEdition) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ОКВЭД", "52.11"}});
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    MainWrite({{"Ф_ОКВЭД", "01.01"}});
+    TDocValues values = {"ЕНВД", ref, "2010", "21", "0", "20100415", "1"};
+    std::string okved;
+    User().In("FormD060").Then([&](QDialog *D) {
+      okved = static_cast<TFormD060Of2010 &>(*D).ListF->Value(sOKVED);
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(okved, &e == &Editions[0] ? "52.11" : "01.01");
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
 // The kinds each plug-in offers and converts: K1 of the target year on every sheet (one
 // without "П2Ч"), Section 3 computed anew; 2008 to 2007 renumbers the activities and asks for
 // reviews after the record is written; a folder without a record is not converted.
