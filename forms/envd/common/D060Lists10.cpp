@@ -14,8 +14,13 @@ namespace {
 
 using kit::TListRepaint;
 
-const char *const MonthNames[] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                  "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+} // namespace
+
+const char *const MonthNames[12] = {"Январь",   "Февраль", "Март",   "Апрель",
+                                    "Май",      "Июнь",    "Июль",   "Август",
+                                    "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+
+namespace {
 
 const char *const Workers = "Количество работников, включая индивидуального предпринимателя";
 const char *const Field = "Площадь информационного поля (в квадратных метрах)";
@@ -265,9 +270,9 @@ int PeriodFirstMonth(int Period) {
 namespace {
 
 // The suffixes of a sheet's rows, none for the address heading.
-const char *const SheetSuffixes[] = {"10",  nullptr, "200", "201", "202", "203", "204", "205",
-                                     "206", "207",   "208", "209", "30",  "40",  "501", "503",
-                                     "601", "603",   "701", "703", "80",  "90",  "100", "110"};
+const std::vector<const char *> SheetSuffixes = {
+    "10", nullptr, "200", "201", "202", "203", "204", "205", "206", "207", "208", "209",
+    "30", "40",    "501", "503", "601", "603", "701", "703", "80",  "90",  "100", "110"};
 
 } // namespace
 
@@ -275,34 +280,41 @@ TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
                                  const TD060Of2010Edition &Edition, std::string Year)
     : TD060List(Panel, Owner, Edition), Year(std::move(Year)) {}
 
-void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record, int Sheet) {
-  const std::string k1 = Edition.K1Of(IntOfStr(Year));
-  TD060Choices activities, months;
-  std::vector<std::string> codes;
-  for (int k = 1; k <= Edition.Activities; ++k)
-    codes.push_back(Two(k));
-  for (int k = 1; k <= Edition.Activities; ++k)
-    activities.push_back({codes[size_t(k - 1)].c_str(), Activities2010[size_t(k - 1)].Name});
-  static const std::vector<std::string> monthCodes = [] {
+const std::vector<std::string> &TwoDigitCodes() {
+  static const std::vector<std::string> codes = [] {
     std::vector<std::string> c;
-    for (int m = 1; m <= 12; ++m)
-      c.push_back(Two(m));
+    for (int k = 1; k <= 24; ++k)
+      c.push_back(Two(k));
     return c;
   }();
-  for (int m = 0; m < 12; ++m)
-    months.push_back({monthCodes[size_t(m)].c_str(), MonthNames[m]});
+  return codes;
+}
+
+std::vector<std::string> D060SheetKeys(int Sheet, const std::vector<const char *> &Suffixes) {
   std::vector<std::string> keys;
-  for (const char *s : SheetSuffixes)
+  for (const char *s : Suffixes)
     keys.push_back(s ? D060SheetKey(Sheet, s) : std::string());
-  const auto key = [&keys](int Row) { return keys[size_t(Row)].c_str(); };
+  return keys;
+}
+
+kit::TListRows D060SheetHeadRows(const std::vector<TD060Activity> &Activities, size_t Count,
+                                 const std::vector<std::string> &Keys, int CountryKind,
+                                 const std::string &K1) {
+  const std::vector<std::string> &codes = TwoDigitCodes();
+  TD060Choices activities, months;
+  for (size_t k = 0; k < Count; ++k)
+    activities.push_back({codes[k].c_str(), Activities[k].Name});
+  for (size_t m = 0; m < 12; ++m)
+    months.push_back({codes[m].c_str(), MonthNames[m]});
+  const auto key = [&Keys](int Row) { return Keys[size_t(Row)].c_str(); };
   const char *month = "Величина физического показателя за месяц";
   const char *value = "Значение величины физического показателя за месяц";
-  const kit::TListRows rows = {
+  return {
       {"Код вида предпринимательской деятельности", "010", key(0), "", rkChoice, nullptr,
        activities},
       {"Адрес места осуществления предпринимательской деятельности", "020", nullptr, "",
        rkReadOnly},
-      {"Код страны", "020:0", key(2), "643", rkReadOnly},
+      {"Код страны", "020:0", key(2), "643", CountryKind},
       {"Индекс", "020:1", key(3), "", rkDigits},
       {"Код региона", "020:2", key(4), "", rkDigits},
       {"Район", "020:3", key(5)},
@@ -321,21 +333,33 @@ void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record, int Sheet) {
       {value, "060:3", key(17), "", rkDecimal},
       {month, "070:1", key(18), "", rkChoice, nullptr, months},
       {value, "070:3", key(19), "", rkDecimal},
-      {"Значение корректирующего коэффициента К1", "080", key(20), k1.c_str(), rkDecimal},
+      {"Значение корректирующего коэффициента К1", "080", key(20), K1.c_str(), rkDecimal},
       {"Значение корректирующего коэффициента К2", "090", key(21), "1", rkDecimal},
-      {"Налоговая база всего (руб.) (стр.040 х стр.080 х стр.090 х (стр.050 + стр.060 + "
-       "стр.070))",
-       "100", key(22), "", rkInteger},
-      {"Сумма исчисленного единого налога на вмененный доход (руб.) за налоговый период (код "
-       "стр.100 х 15 / 100)",
-       "110", key(23), "", rkInteger},
   };
+}
+
+void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record, int Sheet) {
+  const std::string k1 = Edition.K1Of(IntOfStr(Year));
+  const std::vector<std::string> keys = D060SheetKeys(Sheet, SheetSuffixes);
+  const auto key = [&keys](int Row) { return keys[size_t(Row)].c_str(); };
+  kit::TListRows rows =
+      D060SheetHeadRows(Activities2010, size_t(Edition.Activities), keys, rkReadOnly, k1);
+  rows.insert(
+      rows.end(),
+      {
+          {"Налоговая база всего (руб.) (стр.040 х стр.080 х стр.090 х (стр.050 + стр.060 + "
+           "стр.070))",
+           "100", key(22), "", rkInteger},
+          {"Сумма исчисленного единого налога на вмененный доход (руб.) за налоговый период (код "
+           "стр.100 х 15 / 100)",
+           "110", key(23), "", rkInteger},
+      });
   TD060List::RowsLoad(rows, Record);
   ValueEditEnd(3, s2Activity);
 }
 
 void TEFColLi_D060_2::RowsSave(TLxBInfo &Record, int Sheet) const {
-  for (size_t r = 0; r < std::size(SheetSuffixes); ++r)
+  for (size_t r = 0; r < SheetSuffixes.size(); ++r)
     if (SheetSuffixes[r])
       Record.FieldSet(D060SheetKey(Sheet, SheetSuffixes[r]), Value(int(r)));
 }

@@ -146,6 +146,18 @@ enum TSheetRow {
 };
 // The key of a sheet's line: "П2_" + sheet + "_" + suffix.
 std::string D060SheetKey(int Sheet, const std::string &Suffix);
+// The rows 0 to 21 that every sheet of the 2007-2010 forms begins with: the activity of
+// Activities, the address (the country's kind CountryKind), OKATO, base yield, the three months'
+// indicators, K1 (default K1) and K2, under the sheet's keys by line suffix (Keys, one a row).
+// The rows point into Keys and K1, which must outlive them.
+kit::TListRows D060SheetHeadRows(const std::vector<TD060Activity> &Activities, size_t Count,
+                                 const std::vector<std::string> &Keys, int CountryKind,
+                                 const std::string &K1);
+// The month names, January first, and the codes "01" to "24".
+extern const char *const MonthNames[12];
+const std::vector<std::string> &TwoDigitCodes();
+// The keys of a sheet by its rows' suffixes (none: a row not stored).
+std::vector<std::string> D060SheetKeys(int Sheet, const std::vector<const char *> &Suffixes);
 // The first month of the quarter of a month, and of a period code.
 int QuarterFirstMonth(int Month);
 int PeriodFirstMonth(int Period);

@@ -1,11 +1,12 @@
-// The 2007 and 2008 plug-ins' host rows and kind conversions: the activities renumbered
-// between the 2007 and 2008 lists with a review box for each sheet after the record is written,
-// K1 of the target year, and the 2006 form reached with the record as it was.
+// The 2007 and 2008 plug-ins' Section 2 sheets, host rows and kind conversions: the activities
+// renumbered between the 2007 and 2008 lists with a review box for each sheet after the record is
+// written, K1 of the target year, and the 2006 form reached with the record as it was.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/ImputedDecl07a/Edition.h"
 #include "forms/envd/ImputedDecl08a/Edition.h"
+#include "forms/envd/common/FormD060Of2010.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -140,6 +141,66 @@ TEST_F(TDecl08Test, The2006Form) {
   OsFileDelete(Doc + "Main.LXB");
   EXPECT_FALSE(imputeddecl08a::TestHost().VeveChange("ImputedDecl07a", "ImputedDecl08a"));
   EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
+}
+
+// A Section 2 sheet of each year: the activity's base yield and indicator, the monthly bases
+// and the tax rounded to even, the six months of a quarter, K1 refilled, OKATO to 11, the
+// calculator's values kept unshown.
+TEST_F(TDecl08Test, Section2Sheets) {
+  using namespace envd;
+  const struct {
+    const char *Name;
+    const TD060Sheet0708Edition &Edition;
+    const char *Base07, *Indicator07, *K1, *Beyond;
+  } rows[] = {{"ImputedDecl08a", imputeddecl08a::Sheet2, "1800",
+               "Площадь торгового зала (в квадратных метрах)", "1.081", "22"},
+              {"ImputedDecl07a", imputeddecl07a::Sheet2, "9000", "Торговое место", "1.096", "17"}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Name);
+    TFormD060Sheet window(nullptr, "");
+    TEFColLi_D060_2Of2008 s(window.PanelMain, window, r.Edition);
+    TLxBase record;
+    record.FieldSet("П2_1_Мес2", "3");
+    record.FieldSet("П2_1_К2", "0.8");
+    s.RowsLoad(record, 1);
+    EXPECT_EQ(s.Value(s8K1) + " " + s.Value(s8K2) + " " + s.Value(2), std::string(r.K1) + " 1 643");
+    s.RowSet(s8Activity, "7");
+    EXPECT_EQ(s.Value(s8Activity) + " " + s.Value(s8Base), std::string("07 ") + r.Base07);
+    std::string comment;
+    s.RowCommentGet(s8Value3, comment);
+    EXPECT_EQ(comment, r.Indicator07);
+    s.RowSet(s8Activity, r.Beyond);
+    EXPECT_EQ(s.Value(s8Base), "");
+    // 1800 x 1.081 x 30 = 58374 a month, 175122 the quarter, tax 26268 (26268.3).
+    s.RowSet(s8Activity, "09");
+    s.CellSet(3, s8Base, "1800");
+    s.CellSet(3, s8K1, "1.081");
+    for (int v : {s8Value1, s8Value2, s8Value3})
+      s.RowSet(v, "30");
+    EXPECT_EQ(s.Value(s8Base1) + " " + s.Value(s8Base3), "58374 58374");
+    EXPECT_EQ(s.Value(s8TaxBase) + " " + s.Value(s8Tax), "175122 26268");
+    for (auto [base, tax] : {std::pair{"10", "2"}, {"30", "4"}, {"50", "8"}}) {
+      s.RowSet(s8TaxBase, base);
+      EXPECT_EQ(s.Value(s8Tax), tax) << base;
+    }
+    s.RowSet(s8BaseMonth2, "08");
+    std::string months;
+    for (int m : {s8Month1, s8Month2, s8Month3, s8BaseMonth1, s8BaseMonth2, s8BaseMonth3})
+      months += s.Value(m);
+    EXPECT_EQ(months, "070809070809");
+    s.RowSet(s8K1, "");
+    EXPECT_EQ(s.Value(s8K1), r.K1);
+    s.RowSet(s8Okato, "45");
+    EXPECT_EQ(s.Value(s8Okato), "45000000000");
+    s.RowSet(s8Okato, "4538200000012");
+    EXPECT_EQ(s.Value(s8Okato), "45382000000");
+    TLxBase saved;
+    s.RowsSave(saved, 1);
+    EXPECT_EQ(saved.FieldGet("П2_1_Мес2", "") + " " + saved.FieldGet("П2_1_К2", ""), "3 0.8");
+    EXPECT_EQ(saved.FieldGet("П2_1_1203", "") + " " + saved.FieldGet("П2_1_140", ""),
+              s.Value(s8Base2) + " " + s.Value(s8Tax));
+    EXPECT_EQ(saved.FieldGet("П2_1_Мес1", "?"), "?");
+  }
 }
 
 } // namespace
