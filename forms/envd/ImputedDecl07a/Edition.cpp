@@ -48,6 +48,10 @@ const envd::TD060Sheet0708Edition Sheet2 = {
 };
 // clang-format on
 
+const fns::TDesc0708Edition Description = {"19.12.2006",
+                                           "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)"};
+const int SenderKppKind = rkDigits;
+
 TKindTable KindChanges() {
   using namespace envd;
   return {.Lists = {{"ImputedDecl06a", {"ImputedDecl07a"}}, {"ImputedDecl07a", {"ImputedDecl06a"}}},

@@ -58,6 +58,9 @@ const envd::TD060Sheet0708Edition Sheet2 = {
 };
 // clang-format on
 
+const fns::TDesc0708Edition Description = {"20.09.2007", "ТОЛМ: ImputedDecl08a (2011.10.04)"};
+const int SenderKppKind = rkKPP;
+
 TKindTable KindChanges() {
   using namespace envd;
   return {

@@ -203,4 +203,77 @@ TEST_F(TDecl08Test, Section2Sheets) {
   }
 }
 
+// The form description and the sender of each year: the sender kind's rows, the document
+// identifier from the payer's numbers, the correction number, the quarter handed on, the
+// offices and telephones copied, and what each year's rows say.
+TEST_F(TDecl08Test, DescriptionAndSender) {
+  const struct {
+    const char *Name;
+    const fns::TDesc0708Edition &Description;
+    int KppKind;
+    const char *FormatFrom, *Program;
+  } rows[] = {{"ImputedDecl08a", imputeddecl08a::Description, imputeddecl08a::SenderKppKind,
+               "20.09.2007", "ТОЛМ: ImputedDecl08a (2011.10.04)"},
+              {"ImputedDecl07a", imputeddecl07a::Description, imputeddecl07a::SenderKppKind,
+               "19.12.2006", "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)"}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Name);
+    envd::TFormD060Sheet window(nullptr, "");
+    fns::TEFColLi_Sender0708 f(window.PanelMain, window, r.KppKind);
+    fns::TEFColLi_Desc0708 d(window.PanelMain, window, r.Description, f);
+    TLxBase record;
+    for (auto [k, v] : {std::pair{"Ф_Л", "2"},
+                        {"Ф_ЮН", "ООО"},
+                        {"Ф_КПП", "1"},
+                        {"Ф_ОД", "x"},
+                        {"Ф_РФ", "x"},
+                        {"Ф_ФФ", "Иванов"},
+                        {"Ф_ФНС", "7707"}})
+      record.FieldSet(k, v);
+    f.RowsLoad(record);
+    EXPECT_EQ(f.Value(fns::f7OrgName) + f.Value(fns::f7KPP) + f.Value(fns::f7SenderJob) +
+                  f.Value(fns::f7HeadSurname),
+              "");
+    EXPECT_EQ(f.Value(fns::f7Surname) + " " + f.Value(fns::f7OfficeTo), "Иванов 7707");
+    f.RowSet(fns::f7Type, "1");
+    EXPECT_EQ(f.Value(fns::f7Surname), "");
+    EXPECT_EQ(f.RowKindGet(fns::f7KPP), r.KppKind);
+    int payer = 0;
+    f.OnPayerChanged = [&payer] { ++payer; };
+    f.RowSet(fns::f7INN, "7707083893");
+    f.RowSet(fns::f7KPP, "770701001");
+    EXPECT_EQ(payer, 2);
+    f.RowSet(fns::f7Name, "Иван");
+    EXPECT_EQ(f.Value(fns::f7SenderName), "Иван");
+    f.CellSet(3, fns::f7Tel, "1");
+    f.RowSet(fns::f7SenderTel, "495-1234567");
+    EXPECT_EQ(f.Value(fns::f7Tel), "495-1234567");
+
+    d.Year = "2008";
+    TLxBase empty;
+    d.RowsLoad(empty);
+    EXPECT_EQ(d.Value(fns::d7FormatFrom) + " | " + d.Value(fns::d7Program),
+              std::string(r.FormatFrom) + " | " + r.Program);
+    EXPECT_EQ(d.Value(fns::d7Quarter) + d.Value(fns::d7Period) + d.Value(fns::d7Kind), "0131");
+    d.RowSet(fns::d7Number, "7");
+    EXPECT_EQ(d.Value(fns::d7DocId), "7707083893**770701001200800000007");
+    d.RowSet(fns::d7Number, "123456789");
+    EXPECT_EQ(d.Value(fns::d7DocId).substr(25), "23456789");
+    EXPECT_EQ(d.RowKindGet(fns::d7Correction), rkReadOnly);
+    d.RowSet(fns::d7Kind, "3");
+    EXPECT_EQ(d.RowKindGet(fns::d7Correction), rkDigits);
+    d.RowSet(fns::d7Correction, "2");
+    d.RowSet(fns::d7Kind, "1");
+    EXPECT_EQ(d.Value(fns::d7Correction), "");
+    int quarter = 0;
+    d.OnQuarter = [&quarter](int Q) { quarter = Q; };
+    d.RowSet(fns::d7Quarter, "03");
+    EXPECT_EQ(quarter, 3);
+    TLxBase saved;
+    d.RowsSave(saved);
+    EXPECT_EQ(saved.FieldGet("Д_п", "") + saved.FieldGet("Д_Н", ""), "03123456789");
+    EXPECT_EQ(saved.FieldGet("Д_В", "") + "|" + saved.FieldGet("Д_в", "?"), "1|?");
+  }
+}
+
 } // namespace
