@@ -236,17 +236,16 @@ TLxColLiColumn Column(const char *Header, int Width, TLxTotalMode Total = TLxTot
           .Storage = TLxStorage::Shown};
 }
 
-QPushButton *SheetButtons(QWidget *Page, QWidget *Panel, const char *Add, const char *Edit,
-                          const char *Del, const char *What, QPushButton *&AddBtn,
-                          QPushButton *&EditBtn, QPushButton *&DelBtn) {
+// The three buttons of a sheet list above it on its tab.
+void SheetButtons(QWidget *Page, const char *Add, const char *Edit, const char *Del,
+                  const char *What, QPushButton *&AddBtn, QPushButton *&EditBtn,
+                  QPushButton *&DelBtn) {
   auto *bar = new QHBoxLayout;
   static_cast<QVBoxLayout *>(Page->layout())->insertLayout(0, bar);
-  (void)Panel;
   AddBtn = LxButtonAdd(Page, bar, Add, "Добавить", std::string("Добавить ") + What);
   EditBtn = LxButtonAdd(Page, bar, Edit, "Исправить", std::string("Исправить ") + What);
   DelBtn = LxButtonAdd(Page, bar, Del, "Удалить", std::string("Удалить ") + What);
   bar->addStretch(1);
-  return AddBtn;
 }
 
 bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(); }
@@ -331,10 +330,10 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
                       Column("Расчет", 10),
                       Column("OKATO", 12),
                       Column("Сумма", 12, TLxTotalMode::IntegerSum)}});
-  SheetButtons(panel2->parentWidget(), panel2, "BitBtnPart2Add", "BitBtnPart2Edit",
-               "BitBtnPart2Del", "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
-  SheetButtons(panelT->parentWidget(), panelT, "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
-               "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
+  SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
+               "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
+  SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel", "расчет",
+               BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
   connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
   connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
   connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });
