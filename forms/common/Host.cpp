@@ -324,6 +324,7 @@ bool THost::Execute(TDocValues &Values) {
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
   if (!FEdition.RecordFile.empty()) {
     record->FileNameSet(g.PathJob + FEdition.RecordFile);
+    FRecordNew = !record->FileExists();
     if (!record->BaseControl(true, true, true))
       return false;
   }

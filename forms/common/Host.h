@@ -80,6 +80,8 @@ public:
   // The GUID of the document opened by this Execute: one per opened document, so every file
   // named after it names the same one.
   const std::string &DocumentGuid() const { return FGuid; }
+  // The document's record file did not exist before this Execute made it.
+  bool RecordWasNew() const { return FRecordNew; }
 
 private:
   THostEdition FEdition;
@@ -87,6 +89,7 @@ private:
   TLxDllFrm *FOrgs = nullptr;
   std::vector<std::pair<std::string, std::unique_ptr<TLxDllFrm>>> FBound;
   std::string FGuid;
+  bool FRecordNew = false;
 };
 
 // The log block of an opened document under Head: its organisation's reference and card code,

@@ -198,6 +198,9 @@ bool TKindConverter::VeveChange(const std::string &OldKind, const std::string &N
   try {
     for (const TKindBox &box : pair.Notices)
       MsgOKTextLast(box.Caption, box.Button, box.Text);
+    if (pair.NoticesMade)
+      for (const TKindBox &box : pair.NoticesMade())
+        MsgOKTextLast(box.Caption, box.Button, box.Text);
   } catch (...) {
   }
   return true;

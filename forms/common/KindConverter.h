@@ -89,6 +89,9 @@ struct TKindPair {
   bool NeedsRecord = false;
   // Shown after a change that succeeded, in order; for Refuse, shown before the false.
   std::vector<TKindBox> Notices{};
+  // Boxes the steps of this conversion made (reviews of what they changed), shown after the
+  // Notices once the change succeeded.
+  std::function<std::vector<TKindBox>()> NoticesMade{};
   // Shown when the conversion failed (the kind stays), in order.
   std::vector<TKindBox> Failures{};
   // A document folder without the record file has nothing to convert: the kind changes.

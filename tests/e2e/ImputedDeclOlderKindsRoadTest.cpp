@@ -1,6 +1,6 @@
 // The road of an imputed income tax declaration of the 2010 form through the kinds that follow
-// it: a fresh data folder, the 2010, 2012 and 2013 kinds added beside the 2015 starter kind
-// (each changed by the next form's module), a document of the 2010 kind whose Main.LXB the test
+// it: a fresh data folder, the 2010, 2012 and 2013 starter kinds (each changed by the next
+// form's module), a document of the 2010 kind whose Main.LXB the test
 // writes as the 2010 form stores it, then "Изменить вид" from the register three times: to the
 // 2012 kind (the pages under the 2012 keys, the notice to save), to the 2013 kind (the file
 // untouched) and to the 2015 kind, whose editor opens the declaration recalculated.
@@ -16,7 +16,6 @@ using namespace tolm::e2e;
 using TList = std::vector<std::string>;
 
 const char *const DocName = "ЕНВД за 1 квартал 2010";
-const char *const Name10 = "ЕНВД (форма 2010 г.)";
 const char *const Name12 = "ЕНВД (форма 2012 г.)";
 const char *const Name13 = "ЕНВД (форма 2013 г.)";
 
@@ -32,8 +31,7 @@ protected:
     // The 2012 and 2013 kinds are the fresh installation's own.
     ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl12a"));
     ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl13a"));
-    ASSERT_NO_FATAL_FAILURE(KindChoose(Name10, "ImputedDecl10a", "ENVD10\\E", "ImputedDecl10a.dll",
-                                       {{"EditDllChange", "ImputedDecl12a.dll"}}));
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl10a"));
     ASSERT_NO_FATAL_FAILURE(FirmChoose());
   }
 
@@ -63,7 +61,7 @@ protected:
 
   // The register lists the documents of the chosen kind: the one the document has now.
   void KindNowChoose(const std::string &Code, const std::string &Name) {
-    KindListChoose(Code, Name, {Name10});
+    KindListChoose(Code, Name);
   }
 
   // Изменить вид, the first kind offered taken: the boxes that follow, the register's last.

@@ -4,6 +4,18 @@
 
 namespace fns {
 
+namespace {
+
+// The kind conversions over the globals of the host that runs them.
+void ChangesSet(kit::THostEdition &E, TKindTable Changes, kit::THost &(*HostOf)()) {
+  const TKindHooks hooks =
+      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
+  E.ChangeList = hooks.VeveChangePossible;
+  E.Change = hooks.VeveChange;
+}
+
+} // namespace
+
 kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TVersionLine Line,
                              std::string PrintFile, TD060Dictionary Dictionary,
                              kit::THostWindow Window, TKindTable Changes, kit::THost &(*HostOf)()) {
@@ -21,10 +33,27 @@ kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TV
   // The correction number travels in the status slot; the number goes back as it came.
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
   e.Window = std::move(Window);
-  const TKindHooks hooks =
-      KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });
-  e.ChangeList = hooks.VeveChangePossible;
-  e.Change = hooks.VeveChange;
+  ChangesSet(e, std::move(Changes), HostOf);
+  return e;
+}
+
+kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, std::string PrintFile,
+                                  std::vector<TDocValue> SlotsBack,
+                                  std::function<std::unique_ptr<THeadVar>()> GlobalsMake,
+                                  kit::THostWindow Window, TKindTable Changes,
+                                  kit::THost &(*HostOf)()) {
+  kit::THostEdition e;
+  e.Version = std::move(Version);
+  e.LogPrefix = std::move(LogPrefix);
+  e.VersionLine = kit::TVersionLine::None;
+  e.PrintFile = std::move(PrintFile);
+  e.Orgs = kit::TOrgsGeneration::Older;
+  e.DllFirmDefault = "Orgs07a.dll";
+  e.DllFirmKept = false;
+  e.SlotsBack = std::move(SlotsBack);
+  e.GlobalsMake = std::move(GlobalsMake);
+  e.Window = std::move(Window);
+  ChangesSet(e, std::move(Changes), HostOf);
   return e;
 }
 

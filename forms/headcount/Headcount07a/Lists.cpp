@@ -18,17 +18,7 @@ std::string Or(const std::string &Value, const char *Default) {
   return Value.empty() ? Default : Value;
 }
 
-// A repaint bracket around a hook's reactions.
-class TRepaint {
-public:
-  explicit TRepaint(TLxColLi &List) : List(List) { List.RepaintBegin(); }
-  ~TRepaint() { List.RepaintEnd(); }
-  TRepaint(const TRepaint &) = delete;
-  TRepaint &operator=(const TRepaint &) = delete;
-
-private:
-  TLxColLi &List;
-};
+using TRepaint = kit::TListRepaint;
 
 } // namespace
 
@@ -102,84 +92,37 @@ const std::vector<THeadRow> IndicatorRows = {
 const TFileIdRules SrchisRules{"NO_SRCHIS", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
                                TFileIdAgent::Unchecked, TFileIdDate::FromText};
 
-TEFColLi_Main::TEFColLi_Main(QWidget *Panel, TLists &Lists) : TEFColLi(Panel), Lists(Lists) {}
-
-void TEFColLi_Main::ValueEditBegin(int Col, int Row) {
-  TEFColLi::ValueEditBegin(Col, Row);
-  if (Lists.OnEditBegin)
-    Lists.OnEditBegin();
-}
-
-void TEFColLi_Main::ValueEditEnd(int Col, int Row) {
-  if (Lists.OnEditEnd)
-    Lists.OnEditEnd();
-  TEFColLi::ValueEditEnd(Col, Row);
-}
-
-std::string TEFColLi_Main::Value(int Row) const {
-  std::string value;
-  CellGet(3, Row, "", value);
-  return value;
-}
-
-void TEFColLi_Main::RowSet(int Row, const std::string &Value) {
-  CellSet(3, Row, Value);
-  ValueEditEnd(3, Row);
-}
-
-void TEFColLi_Main::Load(const std::vector<THeadRow> &Rows, TLxBInfo &Record) {
-  UpdateBegin();
-  for (size_t r = 0; r < Rows.size(); ++r) {
-    const THeadRow &row = Rows[r];
-    const std::string value =
-        row.Key ? Record.FieldGet(row.Key, row.Default) : std::string(row.Default);
-    CellAdd(0, "");
-    CellAdd(1, row.Caption);
-    CellAdd(2, row.Code);
-    CellAdd(3, value);
-    RowAdd();
-    RowInfoAdd(row.Kind, row.Comment ? row.Comment : row.Caption);
-    for (const auto &[code, name] : row.Choices)
-      ChoiceAdd(int(r), code, name);
-  }
-  Sort();
-  UpdateEnd();
-}
-
-void TEFColLi_Main::Save(const std::vector<THeadRow> &Rows, TLxBInfo &Record) const {
-  for (size_t r = 0; r < Rows.size(); ++r)
-    if (Rows[r].Key)
-      Record.FieldSet(Rows[r].Key, Value(int(r)));
+TEFColLi_Main::TEFColLi_Main(QWidget *Panel, TLists &Lists) : TEFColLi_Rows(Panel), Lists(Lists) {
+  OnEditBegun = [&Lists] {
+    if (Lists.OnEditBegin)
+      Lists.OnEditBegin();
+  };
+  OnEditEnded = [&Lists] {
+    if (Lists.OnEditEnd)
+      Lists.OnEditEnd();
+  };
 }
 
 void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
   TEFColLi_Main_0 &s = *Lists.S;
   {
     TRepaint repaint(*this);
-    const auto kinds = [this](std::initializer_list<int> Rows, int Kind) {
-      for (int r : Rows)
-        RowKindSet(r, Kind);
-    };
-    const auto empty = [this](std::initializer_list<int> Rows) {
-      for (int r : Rows)
-        CellSet(3, r, "");
-    };
     const auto rebuild = [&s] { s.ValueEditEnd(3, sDocId); };
     switch (Row) {
     case fType:
       if (IntOfStr(Value(fType)) == 1) {
-        kinds({fOrgName}, rkText);
-        kinds({fSurname, fName, fPatronymic}, rkReadOnly);
-        kinds({fINN}, rkINN);
-        kinds({fKPP}, rkDigits);
-        kinds({fHeadSurname, fHeadName, fHeadPatronymic}, rkText);
-        empty({fSurname, fName, fPatronymic});
+        KindsSet({fOrgName}, rkText);
+        KindsSet({fSurname, fName, fPatronymic}, rkReadOnly);
+        KindsSet({fINN}, rkINN);
+        KindsSet({fKPP}, rkDigits);
+        KindsSet({fHeadSurname, fHeadName, fHeadPatronymic}, rkText);
+        ValuesEmpty({fSurname, fName, fPatronymic});
       } else if (IntOfStr(Value(fType)) == 2) {
-        kinds({fOrgName}, rkReadOnly);
-        kinds({fSurname, fName, fPatronymic}, rkText);
-        kinds({fINN}, rkINN);
-        kinds({fKPP, fHeadSurname, fHeadName, fHeadPatronymic}, rkReadOnly);
-        empty({fOrgName, fKPP, fHeadSurname, fHeadName, fHeadPatronymic});
+        KindsSet({fOrgName}, rkReadOnly);
+        KindsSet({fSurname, fName, fPatronymic}, rkText);
+        KindsSet({fINN}, rkINN);
+        KindsSet({fKPP, fHeadSurname, fHeadName, fHeadPatronymic}, rkReadOnly);
+        ValuesEmpty({fOrgName, fKPP, fHeadSurname, fHeadName, fHeadPatronymic});
       }
       ValueEditEnd(3, fOfficeCode);
       break;
@@ -197,13 +140,13 @@ void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
       break;
     case fAgentType:
       if (IntOfStr(Value(fAgentType)) == 1) {
-        kinds({fAgentFirm}, rkText);
-        kinds({fAgentSurname, fAgentName, fAgentPatronymic}, rkReadOnly);
-        empty({fAgentSurname, fAgentName, fAgentPatronymic});
+        KindsSet({fAgentFirm}, rkText);
+        KindsSet({fAgentSurname, fAgentName, fAgentPatronymic}, rkReadOnly);
+        ValuesEmpty({fAgentSurname, fAgentName, fAgentPatronymic});
       } else if (IntOfStr(Value(fAgentType)) == 2) {
-        kinds({fAgentFirm}, rkReadOnly);
-        empty({fAgentFirm});
-        kinds({fAgentSurname, fAgentName, fAgentPatronymic}, rkText);
+        KindsSet({fAgentFirm}, rkReadOnly);
+        ValuesEmpty({fAgentFirm});
+        KindsSet({fAgentSurname, fAgentName, fAgentPatronymic}, rkText);
       }
       ValueEditEnd(3, fAgentInName);
       break;
@@ -215,12 +158,12 @@ void TEFColLi_Main_F::ValueEditEnd(int Col, int Row) {
       break;
     case fAgentInName:
       if (IntOfStr(Value(fAgentInName)) == 0) {
-        kinds({fAgentINN, fAgentKPP}, rkReadOnly);
+        KindsSet({fAgentINN, fAgentKPP}, rkReadOnly);
       } else if (IntOfStr(Value(fAgentInName)) == 1) {
-        kinds({fAgentINN}, rkINN);
+        KindsSet({fAgentINN}, rkINN);
         const int agent = IntOfStr(Value(fAgentType));
         if (agent == 1 || agent == 2)
-          kinds({fAgentKPP}, agent == 1 ? rkDigits : rkReadOnly);
+          KindsSet({fAgentKPP}, agent == 1 ? rkDigits : rkReadOnly);
       }
       rebuild();
       break;

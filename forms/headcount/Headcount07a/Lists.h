@@ -3,6 +3,7 @@
 // indicators, their rows as tables, what an edit of one row does to the others and the XML
 // file identifier built from them.
 #include "forms/common/FileId.h"
+#include "forms/common/RowList.h"
 #include "framework/output/EFColLi.h"
 
 #include <functional>
@@ -61,17 +62,7 @@ enum TServiceRow : int {
 // Rows of the indicators list.
 enum TIndicatorRow : int { iDate = 0, iHeadcount = 1 };
 
-// One row of a list: its caption, code and record key (none: not stored), the default value,
-// the kind, the comment (none: the caption) and the choices (code, name).
-struct THeadRow {
-  const char *Caption;
-  const char *Code = "";
-  const char *Key = nullptr;
-  const char *Default = "";
-  int Kind = rkText;
-  const char *Comment = nullptr;
-  std::vector<std::pair<const char *, const char *>> Choices = {};
-};
+using THeadRow = kit::TListRow;
 extern const std::vector<THeadRow> SenderRows, ServiceRows, IndicatorRows;
 
 // The values of the three lists as the file and the print read them.
@@ -83,18 +74,9 @@ class TLists;
 
 // A list of the report window: an edit begun makes the window's document changed and takes
 // the Cancel key away from the window until it ends.
-class TEFColLi_Main : public TEFColLi {
+class TEFColLi_Main : public kit::TEFColLi_Rows {
 public:
   TEFColLi_Main(QWidget *Panel, TLists &Lists);
-  void ValueEditBegin(int Col, int Row) override;
-  void ValueEditEnd(int Col, int Row) override;
-
-  std::string Value(int Row) const;
-  // The value stored, then this list's hook for the row.
-  void RowSet(int Row, const std::string &Value);
-  // The rows of the table, values from Record (defaults where it has none).
-  void Load(const std::vector<THeadRow> &Rows, TLxBInfo &Record);
-  void Save(const std::vector<THeadRow> &Rows, TLxBInfo &Record) const;
 
 protected:
   TLists &Lists;

@@ -1,0 +1,23 @@
+#pragma once
+// The imputed income tax declaration of the 2007 form: its row of the kit's host on Orgs07a,
+// its form description, sender and Section 2 sheet, and its kind conversions.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+#include "forms/envd/common/D060Sheet0708.h"
+#include "forms/fns/common/SenderList0708.h"
+
+namespace kit {
+class THost;
+}
+
+namespace imputeddecl07a {
+
+extern const envd::TD060Sheet0708Edition Sheet2;
+extern const fns::TDesc0708Edition Description;
+// The kind of the sender's KPP row for an organisation.
+extern const int SenderKppKind;
+TKindTable KindChanges();
+// HostOf gives the host that runs the window: the module's own one, or a test's.
+kit::THostEdition Edition(kit::THost &(*HostOf)());
+
+} // namespace imputeddecl07a

@@ -1,0 +1,473 @@
+// The 2010 and 2009 declarations: their lists' reactions, the sheets, the check, the next
+// period, the window over the host on Orgs07a and the kind conversions of both plug-ins.
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/ImputedDecl09a/Edition.h"
+#include "forms/envd/ImputedDecl10a/Edition.h"
+#include "forms/envd/common/FormD060Of2010.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace imputeddecl10a {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl10a
+namespace imputeddecl09a {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl09a
+
+namespace envd {
+namespace {
+
+using TCard = std::map<std::string, std::string>;
+
+struct TEditionOf {
+  const char *Name;
+  const TD060Of2010Edition &Edition;
+  kit::THost &(*Host)();
+};
+const TEditionOf Editions[] = {
+    {"ImputedDecl10a", imputeddecl10a::Declaration, imputeddecl10a::TestHost},
+    {"ImputedDecl09a", imputeddecl09a::Declaration, imputeddecl09a::TestHost}};
+
+class TDecl10Test : public TKitFixture {
+protected:
+  TDecl10Test() {
+    LxMsgInstall();
+    StampSourcesFix([] { return std::string("0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0"); },
+                    [] { return std::string("20110120"); });
+    OsFolderCreate(Data + "ENVD10/");
+    OsFolderCreate(Doc);
+    for (const TEditionOf &e : Editions)
+      HostGlobalsSet(e.Host().Globals(), Doc, "Orgs07a.dll");
+  }
+  ~TDecl10Test() override { StampSourcesFix({}, {}); }
+
+  // A window of the edition over an empty declaration, not shown.
+  std::unique_ptr<TFormD060Of2010> Window(const TEditionOf &E, const std::string &Year = "2010",
+                                          const TCard &Record = {}) {
+    Values = {"ЕНВД", "", Year, "21", "0", "20110120", "7"};
+    Use = std::make_unique<TD060Use>();
+    auto w = std::make_unique<TFormD060Of2010>(E.Host(), *Use, Values, E.Edition);
+    TLxBase record;
+    for (const auto &[k, v] : Record)
+      record.FieldSet(k, v);
+    w->ListsLoad(record);
+    w->OnValuesIn(Values);
+    return w;
+  }
+  TCard MainCard() const { return FixtureCardRead(Doc + "Main.LXB", "Основные"); }
+  void MainWrite(const TCard &Items) {
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    for (const auto &[k, v] : Items)
+      use.MainRecord->FieldSet(k, v);
+    ASSERT_TRUE(use.MainSave());
+  }
+  TScriptedUser::TStep Note(std::vector<std::string> &Texts, int Answer) {
+    return [&Texts, Answer](QDialog *D) {
+      Texts.push_back(BoxText(D));
+      D->done(Answer);
+    };
+  }
+
+  const std::string Doc = Data + "ENVD10/E1/";
+  TDocValues Values;
+  std::unique_ptr<TD060Use> Use;
+};
+
+// The file identifier from the sender: offices (zeros when empty), INN and KPP of a legal
+// entity cut or filled to 10 and 9, an INN of 12 otherwise, the date (today when it is no date).
+TEST_F(TDecl10Test, FileIdentifier) {
+  const struct {
+    const char *Type, *INN, *KPP, *Office, *OfficeTo, *Date, *Id;
+  } rows[] = {
+      {"", "7701234567", "770101001", "", "", "01.02.2011",
+       "NO_ENVD_0000_0000_770123456700_20110201_"},
+      {"1", "500100732259", "7701", "7702", "", "01.02.2011",
+       "NO_ENVD_7702_7702_5001007322770100000_20110201_"},
+      {"2", "500100732259", "", "7702", "7703", "31.02.2010",
+       "NO_ENVD_7703_7702_500100732259_20110120_"},
+  };
+  auto w = Window(Editions[0]);
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Id);
+    TEFColLi_D060_F &f = *w->ListF;
+    f.CellSet(3, sType, r.Type);
+    f.CellSet(3, sOfficeTo, "");
+    f.RowSet(sOffice, r.Office);
+    if (*r.OfficeTo)
+      f.RowSet(sOfficeTo, r.OfficeTo);
+    f.CellSet(3, sINN, r.INN);
+    f.RowSet(sKPP, r.KPP);
+    w->List0->RowSet(d0Date, r.Date);
+    EXPECT_EQ(w->List0->Value(d0FileId),
+              std::string(r.Id) + "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0");
+  }
+}
+
+// The sender type empties the other kind's rows; an empty type changes nothing; a person's
+// names go to the signer only where the signer's row is empty.
+TEST_F(TDecl10Test, SenderTypeAndSignerCopies) {
+  auto w = Window(Editions[0]);
+  TEFColLi_D060_F &f = *w->ListF;
+  for (int r : {sOrgName, sSurname, sName, sPatronymic, sKPP})
+    f.CellSet(3, r, "x");
+  f.RowSet(sType, "");
+  EXPECT_EQ(f.Value(sOrgName) + f.Value(sSurname) + f.Value(sKPP), "xxx");
+  f.RowSet(sType, "2");
+  EXPECT_EQ(f.Value(sOrgName) + f.Value(sKPP), "");
+  EXPECT_EQ(f.RowKindGet(sKPP), rkReadOnly);
+  EXPECT_EQ(f.Value(sSurname), "x");
+  f.RowSet(sType, "1");
+  EXPECT_EQ(f.Value(sSurname) + f.Value(sName) + f.Value(sPatronymic), "");
+  EXPECT_EQ(f.RowKindGet(sKPP), rkKPP);
+  f.CellSet(3, sSignerSurname, "");
+  f.CellSet(3, sSignerName, "Пётр");
+  f.RowSet(sSurname, "Иванов");
+  f.RowSet(sName, "Иван");
+  EXPECT_EQ(f.Value(sSignerSurname), "Иванов");
+  EXPECT_EQ(f.Value(sSignerName), "Пётр");
+  // An edit by the user marks the window; the program's own fills do not.
+  EXPECT_FALSE(w->Modified);
+  f.ValueEditBegin(3, sTel);
+  EXPECT_TRUE(w->Modified);
+  EXPECT_TRUE(w->EditGoing());
+  f.ValueEditEnd(3, sTel);
+  EXPECT_FALSE(w->EditGoing());
+}
+
+// A Section 2 sheet: the activity's base yield and indicator, the tax base and the tax by the
+// edition's rounding, OKATO filled to 11, the months of the quarter, K1 emptied.
+TEST_F(TDecl10Test, Section2Reactions) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    const bool even = &e == &Editions[1];
+    auto w = Window(e);
+    TEFColLi_D060_2 &s = w->Sheet2(0);
+    EXPECT_EQ(s.Value(s2K1), even ? "1.148" : "1.295");
+    s.RowSet(s2Activity, "7");
+    EXPECT_EQ(s.Value(s2Activity), "07");
+    EXPECT_EQ(s.Value(s2Base), "1800");
+    std::string comment;
+    s.RowCommentGet(s2Value2, comment);
+    EXPECT_EQ(comment, "Площадь торгового зала (в квадратных метрах)");
+    s.CellSet(3, s2K1, "1.295");
+    s.CellSet(3, s2K2, "0.7");
+    s.CellSet(3, s2Value1, "10");
+    s.CellSet(3, s2Value2, "10");
+    s.RowSet(s2Value3, "11");
+    EXPECT_EQ(s.Value(s2TaxBase), "50583"); // 50582.7
+    EXPECT_EQ(s.Value(s2Tax), "7587");      // 7587.45
+    for (auto [base, tax10, tax09] :
+         {std::tuple{"1", "0", "0"}, {"10", "2", "2"}, {"30", "5", "4"}}) {
+      s.RowSet(s2TaxBase, base);
+      EXPECT_EQ(s.Value(s2Tax), even ? tax09 : tax10) << base;
+    }
+    s.RowSet(s2Okato, "4540");
+    EXPECT_EQ(s.Value(s2Okato), "45400000000");
+    s.RowSet(s2Month2, "05");
+    EXPECT_EQ(s.Value(s2Month1) + s.Value(s2Month2) + s.Value(s2Month3), "040506");
+    s.RowSet(s2K1, "");
+    EXPECT_EQ(s.Value(s2K1), even ? "1.148" : "1.295");
+    s.RowSet(s2Activity, "123");
+    EXPECT_EQ(s.Value(s2Activity), "23");
+    EXPECT_EQ(s.Value(s2Base), "");
+    s.RowSet(s2Activity, "22");
+    EXPECT_EQ(s.Value(s2Base), even ? "" : "4500");
+    s.RowSet(s2Activity, "0");
+    EXPECT_EQ(s.Value(s2Activity) + s.Value(s2Base), "");
+  }
+}
+
+// Section 3: the reduction at most half of the tax (truncated in 2010, to even in 2009), line
+// 060 the rest; tax-calculation sheets one an OKATO, the payable tax shared by tax base.
+TEST_F(TDecl10Test, Section3AndTaxSheets) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    const bool even = &e == &Editions[1];
+    auto w = Window(e);
+    TEFColLi_D060_3 &s3 = *w->List3;
+    s3.RowSet(1, "10001");
+    s3.CellSet(3, 2, "3000");
+    s3.RowSet(3, "3000");
+    EXPECT_EQ(s3.Value(4), "5000");
+    EXPECT_EQ(s3.Value(5), "5001");
+    s3.RowSet(1, "10003");
+    s3.RowSet(4, "6000");
+    EXPECT_EQ(s3.Value(4), even ? "5002" : "5001");
+    EXPECT_EQ(s3.Value(5), even ? "5001" : "5002");
+  }
+  auto w = Window(Editions[0]);
+  w->Part2->SheetAppend();
+  w->Part2->SheetAppend();
+  const char *okato[] = {"45", "46", "45"};
+  const char *bases[] = {"100", "300", "100"};
+  for (int i = 0; i < 3; ++i) {
+    w->Sheet2(i).RowSet(s2Okato, okato[i]);
+    w->Sheet2(i).RowSet(s2TaxBase, bases[i]);
+  }
+  w->Section3TotalsFromSection2();
+  EXPECT_EQ(w->List3->Value(0), "500");
+  EXPECT_EQ(w->List3->Value(1), "75"); // 15 + 45 + 15
+  ASSERT_EQ(w->Tax->Count(), 2);
+  EXPECT_EQ(w->SheetT(0).Value(0), "45000000000");
+  EXPECT_EQ(w->SheetT(0).Value(1), "30"); // 75 x 200 / 500
+  EXPECT_EQ(w->SheetT(1).Value(1), "45");
+  w->Sheet2(1).RowSet(s2Okato, "");
+  w->Section3TotalsFromSection2();
+  EXPECT_EQ(w->SheetT(1).Value(0), "00000000000");
+}
+
+// The sheets: the only one cannot be deleted; a deleted one renumbers those after it; a
+// cancelled edit restores the sheet as it was.
+TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
+  auto w = Window(Editions[0]);
+  w->Part2->LineSelect(0);
+  EXPECT_FALSE(w->Part2->DeleteAllowed());
+  int key = Qt::Key_F8;
+  w->Part2->ListBoxKeyDown(key, Qt::NoModifier);
+  EXPECT_EQ(w->Part2->Count(), 1);
+  for (int i = 1; i < 4; ++i) {
+    w->Part2->SheetAppend();
+    w->Sheet2(i).RowSet(s2Okato, StrOfInt(40 + i));
+  }
+  w->Part2->LinesRebuild();
+  w->Part2->RowSelect(1);
+  User().In("Внимание!").Answer(mrYes);
+  w->Part2->SheetDelete();
+  ASSERT_EQ(w->Part2->Count(), 3);
+  EXPECT_EQ(w->Sheet2(1).Value(s2Okato), "42000000000");
+  EXPECT_EQ(w->Part2->Sheets[1]->SheetNumber, 1);
+  std::string label;
+  w->Part2->CellTextGet(1, 2, label, "");
+  EXPECT_EQ(label, "Лист: 3");
+
+  w->Part2->RowSelect(0);
+  w->Sheet2(0).RowSet(s2K2, "0.9");
+  User()
+      .In("FormD060Sheet")
+      .Then([&](QDialog *D) {
+        auto &sheet = static_cast<TFormD060Sheet &>(*D);
+        sheet.List->ValueEditBegin(3, s2K2);
+        sheet.List->RowSet(s2K2, "2");
+        sheet.List->RowSet(s2K1, "3");
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  w->Part2->SheetEdit();
+  EXPECT_EQ(w->Sheet2(0).Value(s2K2), "0.9");
+  EXPECT_EQ(w->Sheet2(0).Value(s2K1), "1.295");
+}
+
+// The check in its order: the taxpayer, the sender, the description, the code, the sheets with
+// K1 of the year (10a only); then the next period steps 24 of 2010 to 21 of 2011 with "1.372".
+TEST_F(TDecl10Test, CheckAndNextPeriod) {
+  auto w = Window(Editions[0]);
+  std::vector<std::string> boxes;
+  User().In("Внимание!").Then(Note(boxes, mrCancel));
+  EXPECT_FALSE(w->CheckDeclaration());
+  EXPECT_EQ(boxes.back(),
+            "\rНе указан налогоплательщик!\r\rВыберите налогоплательщика из справочника.\r");
+  w->Firm = std::make_unique<kit::TOrgChoice>(Settings.FileFirm, kit::TOrgCounter::Busy, "\\ \\1");
+  const TCard sender = {{"Ф_Л", "2"},
+                        {"Ф_ФНС", "7702"},
+                        {"Ф_ФНС1", "7702"},
+                        {"Ф_ФФ", "Иванов"},
+                        {"Ф_ФИ", "Иван"},
+                        {"Ф_ИНН", "500100732259"},
+                        {"Ф_ОКВЭД", "52"},
+                        {"Ф_П", "1"},
+                        {"Ф_ПФ", "Иванов"},
+                        {"Ф_ПИ", "Иван"},
+                        {"П1_10", "18210502020021000110"},
+                        {"Д_М", "320"},
+                        {"П2_0_10", "07"},
+                        {"П2_0_202", "77"},
+                        {"П2_0_30", "45"},
+                        {"П2_0_80", "1.295"}};
+  w = Window(Editions[0], "2010", sender);
+  w->Firm = std::make_unique<kit::TOrgChoice>(Settings.FileFirm, kit::TOrgCounter::Busy, "\\ \\1");
+  w->List0->RowSet(d0Date, "20.01.2011");
+  EXPECT_TRUE(w->CheckDeclaration());
+  w->Sheet2(0).RowSet(s2K1, "1.3");
+  User().In("Внимание!").Then(Note(boxes, mrCancel));
+  EXPECT_FALSE(w->CheckDeclaration());
+  EXPECT_EQ(boxes.back(), "\rК1=1.295 для 2010 года\rРаздел 2. Лист: 1!\r");
+  // The 2009 form checks no K1 and wants the old code whatever the year.
+  auto w9 = Window(Editions[1], "2009", sender);
+  w9->Firm = std::make_unique<kit::TOrgChoice>(Settings.FileFirm, kit::TOrgCounter::Busy, "\\ \\1");
+  w9->List0->RowSet(d0Date, "20.01.2010");
+  w9->Sheet2(0).RowSet(s2K1, "1.3");
+  EXPECT_TRUE(w9->CheckDeclaration());
+
+  w->List0->RowSet(d0Period, "24");
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  w->NextPeriod();
+  EXPECT_EQ(boxes.back(), "\rУстановленный период: (24) \"4 квартал-2010\"\rСледующий возможный: "
+                          "(21) \"1 квартал-2011\"\rУстановить следующий период?\r");
+  EXPECT_EQ(w->List0->Value(d0Period) + " " + w->List0->Value(d0Year), "21 2011");
+  EXPECT_EQ(w->Sheet2(0).Value(s2K1), "1.372");
+  w9->List0->RowSet(d0Period, "24");
+  User().In("Сообщение").Then(Note(boxes, mrOK));
+  w9->NextPeriod();
+  EXPECT_EQ(boxes.back(), "\rДля периода (24) \"4 квартал\" нет следующего!\r");
+}
+
+// Which sender is filled whole: 2010 refills a declaration never saved (no "Д_Д") even when its
+// record file was there; 2009 only one whose record file this opening made.
+TEST_F(TDecl10Test, SenderFilledWholeByEdition) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"ОКВЭД", "52.11"}});
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    MainWrite({{"Ф_ОКВЭД", "01.01"}});
+    TDocValues values = {"ЕНВД", ref, "2010", "21", "0", "20100415", "1"};
+    std::string okved;
+    User().In("FormD060").Then([&](QDialog *D) {
+      okved = static_cast<TFormD060Of2010 &>(*D).ListF->Value(sOKVED);
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(okved, &e == &Editions[0] ? "52.11" : "01.01");
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+// The kinds each plug-in offers and converts: K1 of the target year on every sheet (one
+// without "П2Ч"), Section 3 computed anew; 2008 to 2007 renumbers the activities and asks for
+// reviews after the record is written; a folder without a record is not converted.
+TEST_F(TDecl10Test, KindConversions) {
+  std::string list = "untouched";
+  EXPECT_TRUE(imputeddecl10a::TestHost().VeveChangePossible("ImputedDecl09a", "", list));
+  EXPECT_EQ(list, "ImputedDecl10aImputedDecl08a");
+  EXPECT_FALSE(imputeddecl10a::TestHost().VeveChangePossible("ImputedDecl08a", ",", list));
+  EXPECT_TRUE(imputeddecl09a::TestHost().VeveChangePossible("ImputedDecl08a", ",", list));
+  EXPECT_EQ(list, "ImputedDecl09a,ImputedDecl07a");
+
+  const struct {
+    kit::THost &(*Host)();
+    const char *From, *To, *K1;
+  } rows[] = {{imputeddecl10a::TestHost, "ImputedDecl09a", "ImputedDecl10a", "1.295"},
+              {imputeddecl10a::TestHost, "ImputedDecl10a", "ImputedDecl09a", "1.148"},
+              {imputeddecl10a::TestHost, "ImputedDecl09a", "ImputedDecl08a", "1.081"},
+              {imputeddecl09a::TestHost, "ImputedDecl08a", "ImputedDecl09a", "1.148"}};
+  for (const auto &r : rows)
+    for (const char *sheets : {"2", ""}) {
+      SCOPED_TRACE(std::string(r.From) + " " + r.To + " " + sheets);
+      MainWrite({{"П2Ч", sheets}, {"П2_0_80", "1"}, {"П2_1_80", "1"}, {"П3_10", "5"}});
+      EXPECT_TRUE(r.Host().VeveChange(r.From, r.To));
+      TCard card = MainCard();
+      EXPECT_EQ(card["П2_0_80"], r.K1);
+      EXPECT_EQ(card["П2_1_80"], *sheets ? r.K1 : "1");
+      EXPECT_EQ(card.count("П3_10"), 0u);
+      EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
+      OsFileDelete(Doc + "Main.LXB");
+    }
+
+  MainWrite({{"П2Ч", "4"},
+             {"П2_0_10", "06"},
+             {"П2_1_10", "12"},
+             {"П2_2_10", "20"},
+             {"П2_3_10", ""},
+             {"П3_10", "5"}});
+  std::vector<std::string> boxes;
+  User().In("Внимание!").Then(Note(boxes, mrOK)).In("Внимание!").Then(Note(boxes, mrOK));
+  EXPECT_TRUE(imputeddecl09a::TestHost().VeveChange("ImputedDecl08a", "ImputedDecl07a"));
+  TCard card = MainCard();
+  EXPECT_EQ(card["П2_0_10"] + card["П2_1_10"] + card["П2_2_10"] + card["П2_3_10"], "05101601");
+  EXPECT_EQ(card["П2_3_80"], "1.096");
+  EXPECT_EQ(card["П3_10"], "5");
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "\rТребуется проверка (уточнение)!\rРаздел 2. Лист: 1\r\"Величина "
+                       "показателя\".\r",
+                       "\rТребуется проверка (уточнение)!\rРаздел 2. Лист: 3\r\"Величина "
+                       "показателя\".\r"}));
+  OsFileDelete(Doc + "Main.LXB");
+
+  EXPECT_FALSE(imputeddecl10a::TestHost().VeveChange("ImputedDecl10a", "ImputedDecl09a"));
+  EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
+  EXPECT_FALSE(imputeddecl10a::TestHost().VeveChange("ImputedDecl08a", "ImputedDecl09a"));
+}
+
+// The window over the host: the sender from the card through Orgs07a, the card counted busy
+// while open, the declaration written while open and every key read back; the register gets
+// its values back with the number as it came. The 2009 form fills the whole sender only for a
+// record file it made; 2010 for a declaration never saved.
+TEST_F(TDecl10Test, WindowOverHost) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"},
+                      {"ФНС", "7702"},
+                      {"ОКВЭД", "52.11"},
+                      {"ОТ", "495-1234567"},
+                      {"ОФ", "Петров"},
+                      {"ОИ", "Пётр"}});
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    const bool y09 = &e == &Editions[1];
+    TDocValues values = {"ЕНВД", ref, y09 ? "2009" : "2010", "22", "0", "20100715", "7"};
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2010 &>(*D);
+      EXPECT_EQ(Counter(ref, "З"), "1");
+      EXPECT_EQ(QtToCp(w.EditFirm->text()), "Иванов Иван Иванович");
+      EXPECT_EQ(w.ListF->Value(sType), "2");
+      EXPECT_EQ(w.ListF->Value(sSurname) + w.ListF->Value(sINN), "Иванов500100732259");
+      EXPECT_EQ(w.ListF->Value(sOfficeTo), "7702");
+      EXPECT_EQ(w.ListF->Value(sSignerSurname) + w.ListF->Value(sSignerName), "ПетровПётр");
+      EXPECT_EQ(w.ListF->Value(sOKVED) + " " + w.ListF->Value(sTel), "52.11 495-1234567");
+      EXPECT_EQ(w.Sheet2(0).Value(s2Month1), "04");
+      EXPECT_EQ(w.List0->Value(d0Date), "15.07.2010");
+      w.Sheet2(0).RowSet(s2Activity, "01");
+      w.Sheet2(0).RowSet(4, "77");
+      w.Sheet2(0).RowSet(s2Okato, "45");
+      w.Sheet2(0).RowSet(s2Value1, "1");
+      w.List1->RowSet(0, "18210502020021000110");
+      w.Part2->LinesRebuild();
+      w.Section3TotalsFromSection2();
+      ClickButton(D, "BitBtnOK");
+    });
+    ASSERT_TRUE(e.Host().Execute(values));
+    EXPECT_EQ(Counter(ref, "З"), "");
+    EXPECT_EQ(values[dvPeriod] + values[dvYear] + values[dvDate] + values[dvNumber],
+              std::string("22") + (y09 ? "2009" : "2010") + "201007157");
+    TCard card = MainCard();
+    EXPECT_EQ(card["П2_0_30"], "45000000000");
+    EXPECT_EQ(card["П2Ч"] + card["П31Ч"], "11");
+    EXPECT_EQ(card["П1_0_20"], "45000000000");
+    EXPECT_EQ(card["Ф_ОКВЭД"], "52.11");
+
+    // Reopened with another card value: the sender keeps what it holds.
+    CardFieldsSet(ref, {{"ОКВЭД", "47.11"}});
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2010 &>(*D);
+      EXPECT_EQ(w.ListF->Value(sOKVED), "52.11");
+      EXPECT_EQ(w.Sheet2(0).Value(s2Activity) + w.Sheet2(0).Value(s2Okato), "0145000000000");
+      EXPECT_EQ(w.Tax->Count(), 1);
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(MainCard(), card);
+    CardFieldsSet(ref, {{"ОКВЭД", "52.11"}});
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+} // namespace
+} // namespace envd

@@ -1,0 +1,716 @@
+#include "forms/envd/common/FormD060Of2010.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "framework/modules/DllOrgs07a.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace envd {
+
+// ---- sheet window --------------------------------------------------------------------------
+
+TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question)
+    : TLxFormMain(Owner), FQuestion(std::move(Question)) {
+  setObjectName(QStringLiteral("FormD060Sheet"));
+  resize(600, 480);
+  auto *layout = new QVBoxLayout(this);
+  PanelMain = new QWidget(this);
+  PanelMain->setObjectName(QStringLiteral("PanelMain"));
+  layout->addWidget(PanelMain, 1);
+  auto *bar = new QHBoxLayout;
+  layout->addLayout(bar);
+  bar->addStretch(1);
+  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
+  BitBtnCancel =
+      LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
+    Changed = false;
+    done(mrOK);
+  });
+  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
+  setWindowTitle(CpToQt(Caption));
+  List->RowSelect(0);
+  List->SelectionChangeCall();
+  Changed = false;
+  return UiModalShow(this);
+}
+
+void TFormD060Sheet::EditBegun() {
+  Changed = true;
+  FEditGoing = true;
+}
+
+void TFormD060Sheet::EditEnded() { FEditGoing = false; }
+
+void TFormD060Sheet::done(int Result) {
+  if (Result != mrOK && Changed &&
+      MsgOKCancel("Внимание!", FQuestion, "Вернуться", "Отменить") == mrOK) {
+    BitBtnOK->setFocus();
+    return;
+  }
+  TLxFormMain::done(Result);
+}
+
+void TFormD060Sheet::reject() {
+  if (!FEditGoing)
+    done(mrCancel);
+}
+
+// ---- sheet lists ---------------------------------------------------------------------------
+
+TD060Sheets::TD060Sheets(QWidget *Panel, TFormD060Of2010 &Form, TD060SheetsKind Kind)
+    : TLxColLi(Panel), Form(Form), Kind(std::move(Kind)) {
+  UpdateBegin();
+  ColumnsSet(this->Kind.Columns);
+  UpdateEnd();
+}
+
+TFormD060Sheet &TD060Sheets::SheetAppend() {
+  auto window = std::make_unique<TFormD060Sheet>(&Form, Kind.Question);
+  window->List = Kind.ListMake(*window);
+  window->SheetNumber = Count();
+  TLxBase empty;
+  Kind.Load(*window->List, 0, empty);
+  Sheets.push_back(std::move(window));
+  return *Sheets.back();
+}
+
+void TD060Sheets::SheetRemove(int Number) {
+  if (Number < 0 || Number >= Count())
+    return;
+  Sheets.erase(Sheets.begin() + Number);
+  for (int i = Number; i < Count(); ++i)
+    Sheets[size_t(i)]->SheetNumber = i;
+}
+
+void TD060Sheets::SheetsClear() { Sheets.clear(); }
+
+void TD060Sheets::LinesRebuild() {
+  UpdateBegin();
+  Clear();
+  for (int i = 0; i < Count(); ++i) {
+    const std::vector<std::string> cells = Kind.Cells(ListOf(i));
+    CellAdd(0, "");
+    CellAdd(1, "Лист: " + StrOfInt(i + 1));
+    for (size_t c = 0; c < cells.size(); ++c)
+      CellAdd(int(c) + 2, cells[c]);
+    RowAdd();
+  }
+  TotalsRecount();
+  Sort();
+  UpdateEnd();
+  LineSelect(Count() - 1);
+}
+
+int TD060Sheets::SheetSelected() {
+  const int row = RowSelected();
+  return row >= 0 && row < Count() ? row : -1;
+}
+
+bool TD060Sheets::EditAllowed() { return Count() > 0 && SheetSelected() >= 0; }
+bool TD060Sheets::DeleteAllowed() { return Count() > 1 && SheetSelected() >= 0; }
+
+void TD060Sheets::SheetAdd() {
+  TFormD060Sheet &w = SheetAppend();
+  if (Kind.Prepare)
+    Kind.Prepare(*w.List);
+  if (w.SheetEditorShow(Kind.AddCaption + StrOfInt(w.SheetNumber + 1)) != mrOK) {
+    SheetRemove(w.SheetNumber);
+    return;
+  }
+  if (Kind.Saved)
+    Kind.Saved(*w.List);
+  Form.ModifiedForce();
+  LinesRebuild();
+  if (Kind.Changed)
+    Kind.Changed();
+}
+
+void TD060Sheets::SheetEdit() {
+  const int n = SheetSelected();
+  if (n < 0) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rПроизошла ошибка! Закройте приложение и запустите его еще раз!\r");
+    return;
+  }
+  TFormD060Sheet &w = *Sheets[size_t(n)];
+  TLxBase kept;
+  Kind.Save(*w.List, n, kept);
+  if (w.SheetEditorShow(Kind.EditCaption + StrOfInt(n + 1)) != mrOK) {
+    // The window's edits undone.
+    Kind.Load(*w.List, n, kept);
+    return;
+  }
+  if (Kind.Saved)
+    Kind.Saved(*w.List);
+  Form.ModifiedForce();
+  LinesRebuild();
+  LineSelect(n);
+  if (Kind.Changed)
+    Kind.Changed();
+}
+
+void TD060Sheets::SheetDelete() {
+  if (!DeleteAllowed())
+    return;
+  const int n = SheetSelected();
+  if (MsgYesNo("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != mrYes)
+    return;
+  SheetRemove(n);
+  Form.ModifiedForce();
+  LinesRebuild();
+  LineSelect(std::min(n, Count() - 1));
+  if (Kind.Changed)
+    Kind.Changed();
+}
+
+void TD060Sheets::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+  if (Col == 1) {
+    Text = "Лист: " + StrOfInt(Row + 1);
+    return;
+  }
+  TLxColLi::CellTextGet(Col, Row, Text, Default);
+}
+
+void TD060Sheets::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+  if (FKeyBusy) {
+    TLxColLi::ListBoxKeyDown(Key, Shift);
+    return;
+  }
+  ++FKeyBusy;
+  struct TBack {
+    int &Busy;
+    ~TBack() { --Busy; }
+  } back{FKeyBusy};
+  switch (Key) {
+  case Qt::Key_Insert:
+  case Qt::Key_F2:
+    Key = 0;
+    SheetAdd();
+    return;
+  case Qt::Key_Space:
+  case Qt::Key_F4:
+    Key = 0;
+    if (EditAllowed())
+      SheetEdit();
+    return;
+  case Qt::Key_Delete:
+  case Qt::Key_F8:
+    Key = 0;
+    SheetDelete();
+    return;
+  default:
+    TLxColLi::ListBoxKeyDown(Key, Shift);
+  }
+}
+
+void TD060Sheets::SelectionChange(TLxColLi *Sender) {
+  TLxColLi::SelectionChange(Sender);
+  Form.ButtonsUpdate(this == Form.Part2.get() ? 1 : 2);
+}
+
+// ---- declaration window --------------------------------------------------------------------
+
+namespace {
+
+TLxColLiColumn Column(const char *Header, int Width, TLxTotalMode Total = TLxTotalMode::None) {
+  return {.WidthKind = TLxWidthKind::Weight,
+          .Width = Width,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = Total,
+          .TotalAlign = TLxAlign::Right,
+          .Storage = TLxStorage::Shown};
+}
+
+// The three buttons of a sheet list above it on its tab.
+void SheetButtons(QWidget *Page, const char *Add, const char *Edit, const char *Del,
+                  const char *What, QPushButton *&AddBtn, QPushButton *&EditBtn,
+                  QPushButton *&DelBtn) {
+  auto *bar = new QHBoxLayout;
+  static_cast<QVBoxLayout *>(Page->layout())->insertLayout(0, bar);
+  AddBtn = LxButtonAdd(Page, bar, Add, "Добавить", std::string("Добавить ") + What);
+  EditBtn = LxButtonAdd(Page, bar, Edit, "Исправить", std::string("Исправить ") + What);
+  DelBtn = LxButtonAdd(Page, bar, Del, "Удалить", std::string("Удалить ") + What);
+  bar->addStretch(1);
+}
+
+bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(); }
+
+} // namespace
+
+TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                                 const TD060Of2010Edition &Edition)
+    : fns::TOlderDeclEdit(Host, Use, Values, Edition.Counter), Edition(Edition), Guid(StampGuid()) {
+  FirmRefreshAsked = Edition.FirmRefreshAsked;
+  QWidget *panelF = ListPageAdd("TabSheetF", "Отпра&витель", true);
+  QWidget *panel0 = ListPageAdd("TabSheet0", "Описание &формы");
+  QWidget *panel1 = ListPageAdd("TabSheet1", "Раздел &1");
+  QWidget *panel2 = ListPageAdd("TabSheet2", "Раздел &2");
+  QWidget *panel3 = ListPageAdd("TabSheet3", "Раздел &3");
+  QWidget *panelT = ListPageAdd("TabSheet4", "Расчет налога (&4)");
+  ListF = std::make_unique<TEFColLi_D060_F>(panelF, *this);
+  List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this);
+  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this, Edition);
+  Part2 = std::make_unique<TD060Sheets>(
+      panel2, *this,
+      TD060SheetsKind{
+          .AddCaption = "Раздел 2. Добавление листа: ",
+          .EditCaption = "Раздел 2. Исправление листа: ",
+          .Question = "\rВ Раздел 2 были внесены изменения!\rОтменить их или вернуться для "
+                      "сохранения?\r",
+          .ListMake = [this](TFormD060Sheet &W) -> std::unique_ptr<TD060List> {
+            // Line 080's default is K1 of the register card's year.
+            return std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
+                                                     this->Values[dvYear]);
+          },
+          .Load = [](TD060List &L, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(L).RowsLoad(R, Sheet); },
+          .Save = [](TD060List &L, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(L).RowsSave(R, Sheet); },
+          .Cells =
+              [](TD060List &L) {
+                return std::vector<std::string>{L.Value(s2Okato), L.Value(s2Activity),
+                                                L.Value(s2Tax)};
+              },
+          .Columns = {{.Width = 16},
+                      Column("Раздел 2", 10),
+                      Column("OKATO", 12),
+                      Column("Код деятельности", 10),
+                      Column("Сумма", 12, TLxTotalMode::IntegerSum)},
+          .Prepare =
+              [this](TD060List &L) {
+                L.RowSet(s2Month1,
+                         StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
+              },
+          .Saved =
+              [this](TD060List &L) {
+                const int m = PeriodFirstMonth(List0->IntOf(d0Period));
+                if (L.IntOf(s2Month1) != m)
+                  MsgOKTextLast(
+                      "Внимание!", "Продолжить",
+                      "\rПервый месяц отчетного периода = " + StrOfInt(L.IntOf(s2Month1)) +
+                          "\rА для периода (" + List0->Value(d0Period) +
+                          ") должен быть = " + StrOfInt(m) + "!\r");
+              },
+          .Changed = [this] { Section3TotalsFromSection2(); }});
+  List3 = std::make_unique<TEFColLi_D060_3>(panel3, *this);
+  Tax = std::make_unique<TD060Sheets>(
+      panelT, *this,
+      TD060SheetsKind{
+          .AddCaption = "Расчет налога. Добавление листа: ",
+          .EditCaption = "Расчет налога. Исправление листа: ",
+          .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
+                      "сохранения?\r",
+          .ListMake = [this](TFormD060Sheet &W) -> std::unique_ptr<TD060List> {
+            return std::make_unique<TEFColLi_D060_T1>(W.PanelMain, W, this->Edition);
+          },
+          .Load = [](TD060List &L, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(L).RowsLoad(R, Sheet); },
+          .Save = [](TD060List &L, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(L).RowsSave(R, Sheet); },
+          .Cells =
+              [](TD060List &L) {
+                return std::vector<std::string>{L.Value(0), L.Value(1)};
+              },
+          .Columns = {{.Width = 16},
+                      Column("Расчет", 10),
+                      Column("OKATO", 12),
+                      Column("Сумма", 12, TLxTotalMode::IntegerSum)}});
+  SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
+               "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
+  SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel", "расчет",
+               BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
+  connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
+  connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
+  connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });
+  connect(BitBtnTaxAdd, &QPushButton::clicked, this, [this] { Tax->SheetAdd(); });
+  connect(BitBtnTaxEdit, &QPushButton::clicked, this, [this] { Tax->SheetEdit(); });
+  connect(BitBtnTaxDel, &QPushButton::clicked, this, [this] { Tax->SheetDelete(); });
+
+  Sender = ListF.get();
+  using O = TDllOrgs07a;
+  using fns::TFirmWhen;
+  FirmTable = {.AgentProbe = &O::FindAgentTypeOfCard,
+               .Rows = {{sOffice, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
+                        {sINN, &O::FindINNOfCard},
+                        {sSigner, nullptr, TFirmWhen::Agent, "2"},
+                        {sSignerSurname, &O::FindAgentNameOfCard, TFirmWhen::Agent},
+                        {sSignerName, &O::FindAgentName1OfCard, TFirmWhen::Agent},
+                        {sSignerPatronymic, &O::FindAgentName2OfCard, TFirmWhen::Agent},
+                        {sAgentDoc, &O::FindAgentDocOfCard, TFirmWhen::Agent},
+                        {sAgentFirm, &O::FindAgentFirmOfCard, TFirmWhen::Agent},
+                        {sSigner, nullptr, TFirmWhen::NoAgent, "1"},
+                        {sSignerSurname, &O::FindSenderNameOfCard, TFirmWhen::NoAgent},
+                        {sSignerName, &O::FindSenderName1OfCard, TFirmWhen::NoAgent},
+                        {sSignerPatronymic, &O::FindSenderName2OfCard, TFirmWhen::NoAgent},
+                        {sAgentDoc, nullptr, TFirmWhen::NoAgentClear},
+                        {sAgentFirm, nullptr, TFirmWhen::NoAgentClear},
+                        {sOrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+                        {sKPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+                        {sType, nullptr, TFirmWhen::Organisation, "1"},
+                        {sSurname, &O::FindFNameOfCard, TFirmWhen::Person},
+                        {sName, &O::FindFName1OfCard, TFirmWhen::Person},
+                        {sPatronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+                        {sType, nullptr, TFirmWhen::Person, "2"},
+                        {sOKVED, &O::FindOKVEDOfCard},
+                        {sTel, &O::FindSenderTelOfCard}}};
+
+  OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
+  OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
+  OnValuesIn = [this](const TDocValues &V) {
+    List0->RowSet(d0Period, V[dvPeriod]);
+    List0->RowSet(d0Year, V[dvYear]);
+    List0->RowSet(d0Correction, V[dvStatus]);
+    const std::string date = YMDToDateText(V[dvDate], "");
+    if (!date.empty())
+      List0->RowSet(d0Date, date);
+  };
+  OnValuesOut = [this](TDocValues &V) {
+    V[dvPeriod] = List0->Value(d0Period);
+    V[dvYear] = List0->Value(d0Year);
+    V[dvStatus] = List0->Value(d0Correction);
+    const std::string ymd = DateTextToYMD(List0->Value(d0Date), "");
+    if (!ymd.empty())
+      V[dvDate] = ymd;
+  };
+  OnCheck = [this] { return CheckDeclaration(); };
+  OnFirstActivate = [this] { PageControl1->setCurrentIndex(0); };
+  BarMake([this](QBoxLayout &Bar) {
+    BitBtnPeriod =
+        LxButtonAdd(this, &Bar, "BitBtnPeriod", "След. период", "Установить следующий период");
+    connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { NextPeriod(); });
+  });
+  if (!Edition.PeriodIntoNextYear)
+    ButtonsPlaceSet(fns::DeclButtonsHalves);
+}
+
+TFormD060Of2010::~TFormD060Of2010() = default;
+
+TEFColLi_D060_2 &TFormD060Of2010::Sheet2(int Sheet) {
+  return static_cast<TEFColLi_D060_2 &>(Part2->ListOf(Sheet));
+}
+TEFColLi_D060_T1 &TFormD060Of2010::SheetT(int Sheet) {
+  return static_cast<TEFColLi_D060_T1 &>(Tax->ListOf(Sheet));
+}
+
+void TFormD060Of2010::ButtonsUpdate(int Kind) {
+  if (Kind == 1) {
+    BitBtnPart2Add->setEnabled(Part2->AddAllowed());
+    BitBtnPart2Edit->setEnabled(Part2->EditAllowed());
+    BitBtnPart2Del->setEnabled(Part2->DeleteAllowed());
+  } else if (Kind == 2) {
+    BitBtnTaxAdd->setEnabled(Tax->AddAllowed());
+    BitBtnTaxEdit->setEnabled(Tax->EditAllowed());
+    BitBtnTaxDel->setEnabled(Tax->DeleteAllowed());
+  }
+}
+
+void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
+  const bool recalc = !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
+  List1->RowsLoad(R);
+  List3->RowsLoad(R);
+  ListF->RowsLoad(R);
+  List0->RowsLoad(R);
+  ListF->ValueEditEnd(3, sType);
+  ListF->ValueEditEnd(3, sOffice);
+  Part2->SheetsClear();
+  const int n = IntOfStr(R.FieldGet("П2Ч", "1"));
+  for (int i = 0; i < n; ++i) {
+    TFormD060Sheet &w = Part2->SheetAppend();
+    auto &list = static_cast<TEFColLi_D060_2 &>(*w.List);
+    list.RowsLoad(R, i);
+    if (recalc) {
+      list.ValueEditEnd(3, s2Activity);
+      list.ValueEditEnd(3, s2K1);
+    }
+  }
+  Part2->LinesRebuild();
+  Tax->SheetsClear();
+  if (recalc)
+    Section3TotalsFromSection2();
+  else {
+    const int t = IntOfStr(R.FieldGet("П31Ч", "1"));
+    for (int i = 0; i < t; ++i)
+      SheetT(Tax->SheetAppend().SheetNumber).RowsLoad(R, i);
+    Tax->LinesRebuild();
+  }
+  ButtonsUpdate(1);
+  ButtonsUpdate(2);
+}
+
+void TFormD060Of2010::ListsSave(TLxBInfo &R) {
+  R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
+  List1->RowsSave(R);
+  List3->RowsSave(R);
+  ListF->RowsSave(R);
+  List0->RowsSave(R);
+  R.FieldSet("П2Ч", StrOfInt(Part2->Count()));
+  for (int i = 0; i < Part2->Count(); ++i)
+    Sheet2(i).RowsSave(R, i);
+  R.FieldSet("П31Ч", StrOfInt(Tax->Count()));
+  for (int i = 0; i < Tax->Count(); ++i)
+    SheetT(i).RowsSave(R, i);
+}
+
+void TFormD060Of2010::SheetsFirstMonthSet(int Month) {
+  if (!Part2)
+    return;
+  for (int i = 0; i < Part2->Count(); ++i)
+    Sheet2(i).RowSet(s2Month1, StrPadLeft(StrOfInt(Month), '0', 2));
+}
+
+void TFormD060Of2010::Section3TotalsFromSection2() {
+  int64_t base = 0, tax = 0;
+  for (int i = 0; i < Part2->Count(); ++i) {
+    base += Sheet2(i).IntOf(s2TaxBase);
+    tax += Sheet2(i).IntOf(s2Tax);
+  }
+  List3->CellSet(3, 0, StrOfInt(int32_t(base)));
+  List3->RowSet(1, StrOfInt(int32_t(tax)));
+}
+
+void TFormD060Of2010::TaxSheetsRebuild() {
+  if (!Tax || !Part2)
+    return;
+  Tax->SheetsClear();
+  for (int i = 0; i < Part2->Count(); ++i) {
+    const std::string okato = D060Okato(Sheet2(i).Value(s2Okato));
+    const int base = Sheet2(i).IntOf(s2TaxBase);
+    int found = -1;
+    for (int t = 0; t < Tax->Count() && found < 0; ++t)
+      if (SheetT(t).Value(0) == okato)
+        found = t;
+    if (found < 0)
+      found = Tax->SheetAppend().SheetNumber;
+    TEFColLi_D060_T1 &t = SheetT(found);
+    t.RowSet(0, okato);
+    t.RowSet(1, StrOfInt(t.IntOf(1) + base));
+  }
+  long double d = FloatOfStrDigits(List3->Value(0));
+  if (StrOfFloat(4, d) == StrOfFloat(4, 0))
+    d = 1;
+  const long double p = FloatOfStrDigits(List3->Value(5));
+  for (int t = 0; t < Tax->Count(); ++t) {
+    TEFColLi_D060_T1 &s = SheetT(t);
+    s.RowSet(1, StrOfFloat(0, D060Round(TD060Round::HalfUp, (s.IntOf(1) * p) / d)));
+  }
+  Tax->LinesRebuild();
+}
+
+bool TFormD060Of2010::Fails(QWidget *Page, TLxColLi *List, int Row, const std::string &Text,
+                            bool Question) {
+  const bool fails =
+      Question ? MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так", Text) == mrOK
+               : (MsgCancelTextLast("Внимание!", "Вернуться", Text), true);
+  if (!fails)
+    return false;
+  PageControl1->setCurrentWidget(Page);
+  if (List) {
+    List->RowSelect(Row);
+    List->ListBox->setFocus();
+  }
+  return true;
+}
+
+bool TFormD060Of2010::CheckDeclaration() {
+  QWidget *pageF = PageControl1->widget(0), *page0 = PageControl1->widget(1),
+          *page1 = PageControl1->widget(2), *page2 = PageControl1->widget(3);
+  const TEFColLi_D060_F &f = *ListF;
+  const auto box = [&](QWidget *Page, TLxColLi *List, int Row, const std::string &Text) {
+    return Fails(Page, List, Row, Text, false);
+  };
+  const auto ask = [&](QWidget *Page, TLxColLi *List, int Row, const std::string &Text) {
+    return Fails(Page, List, Row, Text, true);
+  };
+  if (Firm->Code().empty()) {
+    MsgCancelTextLast("Внимание!", "Вернуться",
+                      "\rНе указан налогоплательщик!\r\rВыберите налогоплательщика из "
+                      "справочника.\r");
+    PageControl1->setCurrentWidget(pageF);
+    BitBtnFirm->setFocus();
+    return false;
+  }
+  const int type = f.IntOf(sType);
+  struct TNeed {
+    bool When;
+    int Row;
+    const char *Text;
+  };
+  const TNeed sender[] = {
+      {true, sType, "\rНе указан \"Тип налогоплательщика\"!\r"},
+      {true, sOffice,
+       "\rНе указан \"Код СОНО налогового органа,\rадминистрирующего данный налог\"!\r"},
+      {true, sOfficeTo,
+       "\rНе указан \"Код СОНО налогового органа,\rкуда представлена декларация\"!\r"},
+      {type == 1, sOrgName, "\rНе указано \"Наименование организации\"!\r"},
+      {type == 1, sINN, "\rНе указан \"ИНН\"!\r"},
+      {type == 1, sKPP, "\rНе указан \"КПП\"!\r"},
+      {type == 2, sSurname, "\rНе указана \"Фамилия физического лица\"!\r"},
+      {type == 2, sName, "\rНе указано \"Имя физического лица\"!\r"},
+      {type == 2, sINN, "\rНе указан \"ИНН\"!\r"},
+      {true, sOKVED, "\rНе указан \"ОКВЭД\"!\r"},
+      {true, sSigner, "\rНе указан \"Признак лица, подписавшего документ\"!\r"},
+      {true, sSignerSurname, "\rНе указана \"Фамилия лица, подписавшего документ\"!\r"},
+      {true, sSignerName, "\rНе указано \"Имя лица, подписавшего документ\"!\r"},
+      {f.Value(sSigner) == "2", sAgentDoc, "\rНе указано \"Документ полномочий представителя\"!\r"},
+  };
+  for (const TNeed &n : sender)
+    if (n.When && f.Value(n.Row).empty() && box(pageF, ListF.get(), n.Row, n.Text))
+      return false;
+  const TEFColLi_D060_0 &d = *List0;
+  const int year = d.IntOf(d0Year);
+  if (d.Value(d0Date).empty() &&
+      box(page0, List0.get(), d0Date, "\rНе указана \"Дата формирования документа\"!\r"))
+    return false;
+  if (!DateValid(d.Value(d0Date)) &&
+      box(page0, List0.get(), d0Date, "\r\"Дата формирования документа\" указана неверно!\r"))
+    return false;
+  if (d.Value(d0Period).empty() && box(page0, List0.get(), d0Period, "\rНе указан \"Период\"!\r"))
+    return false;
+  if (year < Edition.YearFrom &&
+      box(page0, List0.get(), d0Year,
+          "\r\"Отчетный год\" не может быть меньше " + StrOfInt(Edition.YearFrom) + "!\r"))
+    return false;
+  if (Edition.YearTo && year > Edition.YearTo &&
+      ask(page0, List0.get(), d0Year,
+          "\r\"Отчетный год\" не может быть больше " + StrOfInt(Edition.YearTo) +
+              "!\r\rНачиная с 2012 года,\rприменяется другая форма декларации!\r"))
+    return false;
+  if (d.Value(d0Correction).empty() &&
+      box(page0, List0.get(), d0Correction, "\rНе указан \"Номер корректировки\"!\r"))
+    return false;
+  const std::string placeText = d.Value(d0Place);
+  const int place = IntOfStr(placeText.empty() ? std::string("120") : placeText);
+  const auto among = [place](std::initializer_list<int> Codes) {
+    for (int c : Codes)
+      if (c == place)
+        return true;
+    return false;
+  };
+  if (type == 1 && !among({214, 245, 310, 331, 332, 333}) &&
+      ask(page0, nullptr, d0Place,
+          "\rДля \"Юридического лица\" кодом места,\rпо которому представляется "
+          "документ,\rможет быть один из [214,245,310,331,332,333]!\r"))
+    return false;
+  if (type == 2 && !among({120, 320}) &&
+      ask(page0, nullptr, d0Place,
+          "\rДля \"Физического лица\" кодом места,\rпо которому представляется документ,\rможет "
+          "быть один из [120,320]!\r"))
+    return false;
+  const std::string kbk = List1->Value(0);
+  if (kbk.empty() && box(page1, List1.get(), 0,
+                         "\rКод бюджетной классификации\rдолжен быть указан обязательно!\r"))
+    return false;
+  const std::string want =
+      *Edition.KbkNew && year >= Edition.KbkFrom ? Edition.KbkNew : Edition.KbkOld;
+  if (kbk != want && ask(page1, List1.get(), 0,
+                         "\r\"Код бюджетной классификации\" для " + StrOfInt(year) +
+                             " года\rдолжен быть \"" + want + "\"!\r"))
+    return false;
+  for (int i = 0; i < Part2->Count(); ++i) {
+    TEFColLi_D060_2 &s = Sheet2(i);
+    const std::string tail = "\rРаздел 2. Лист: " + StrOfInt(i + 1) + "!\r";
+    const auto sheetBox = [&](const std::string &Text) {
+      MsgCancelTextLast("Внимание!", "Вернуться", Text);
+      PageControl1->setCurrentWidget(page2);
+      Part2->RowSelect(i);
+      Part2->ListBox->setFocus();
+      return true;
+    };
+    if (s.Value(s2Activity).empty() &&
+        sheetBox("\rНе указан \"Код вида предпринимательской деятельности\"" + tail))
+      return false;
+    if (s.Value(4).empty() && sheetBox("\rНе указан \"Код региона\"" + tail))
+      return false;
+    if (s.Value(s2Okato).empty() && sheetBox("\rНе указан \"Код по ОКАТО\"" + tail))
+      return false;
+    if (Edition.SheetsK1Checked && year >= 2010 && year <= 2012) {
+      const std::string k1 = Edition.K1Of(year);
+      if (s.Value(s2K1) != k1 && sheetBox("\rК1=" + k1 + " для " + StrOfInt(year) + " года" + tail))
+        return false;
+    }
+  }
+  return true;
+}
+
+void TFormD060Of2010::NextPeriod() {
+  const int p = List0->IntOf(d0Period), y = List0->IntOf(d0Year);
+  const auto name = [this](int Code) {
+    std::string n;
+    List0->ChoiceNameGet(d0Period, StrOfInt(Code), n, "");
+    return n;
+  };
+  int next = p, newYear = y;
+  bool last = false;
+  if (Edition.PeriodIntoNextYear) {
+    last = p == 24 && y <= 2010;
+    if (y <= 2011) {
+      if (p >= 21 && p <= 23)
+        next = p + 1;
+      else if (last)
+        next = 21;
+    }
+    if (last)
+      newYear = y + 1;
+  } else if (p >= 21 && p <= 23)
+    next = p + 1;
+  const auto shown = [&](int Code, int Year) {
+    return "(" + StrOfInt(Code) + ") \"" + name(Code) +
+           (Edition.PeriodIntoNextYear ? "-" + StrOfInt(Year) : std::string()) + "\"";
+  };
+  if (next == p) {
+    MsgOKTextLast("Сообщение", "OK", "\rДля периода " + shown(p, y) + " нет следующего!\r");
+    if (Edition.PeriodIntoNextYear && y == 2011)
+      MsgOKTextLast("Сообщение", "OK",
+                    "\rНачиная с 2012 года,\rприменяется другая форма декларации!\r");
+    return;
+  }
+  if (MsgOKCancelTextLast("Внимание!", "Установить", "Отменить",
+                          "\rУстановленный период: " + shown(p, y) + "\rСледующий возможный: " +
+                              shown(next, newYear) + "\rУстановить следующий период?\r") != mrOK)
+    return;
+  List0->RowSet(d0Period, StrOfInt(next));
+  ModifiedForce();
+  if (!Edition.PeriodIntoNextYear)
+    return;
+  List0->RowSet(d0Year, StrOfInt(newYear));
+  const std::string k1 = Edition.K1Of(newYear);
+  for (int i = 0; i < Part2->Count(); ++i) {
+    Sheet2(i).Year = StrOfInt(newYear);
+    Sheet2(i).RowSet(s2K1, k1);
+  }
+  Part2->LinesRebuild();
+  Section3TotalsFromSection2();
+}
+
+bool D060Of2010Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
+                   const TD060Of2010Edition &Edition) {
+  auto &use = static_cast<TD060Use &>(Record);
+  TFormD060Of2010 form(Host, use, Values, Edition);
+  bool fillAll;
+  if (Edition.NewByFile)
+    fillAll = Host.RecordWasNew();
+  else {
+    bool isNew = false;
+    if (!fns::TaxDeclRead(use, isNew))
+      return false;
+    fillAll = isNew;
+  }
+  return form.Run(fillAll);
+}
+
+} // namespace envd

@@ -1,0 +1,214 @@
+#include "forms/fns/common/OlderDeclEdit.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/OrgChoice.h"
+#include "framework/modules/DllOrgs07a.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace fns {
+
+TEFColLi_D060::TEFColLi_D060(QWidget *Panel, TD060Form &Owner)
+    : kit::TEFColLi_Rows(Panel), OwnerForm(Owner) {
+  OnEditBegun = [this] { OwnerForm.EditBegun(); };
+  OnEditEnded = [this] { OwnerForm.EditEnded(); };
+}
+
+TOlderDeclEdit::TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                               kit::TOrgCounter Counter, QWidget *Owner)
+    : TTaxDeclEdit(Owner), Host(Host), Use(Use), Values(Values),
+      Firm(std::make_unique<kit::TOrgChoice>(Host.Globals().FileFirmLxB, Counter, Values[dvFirm])) {
+  FrameBuild(Values[dvName], 600, 480);
+  setMinimumSize(600, 400);
+  PageControl1->setToolTip(CpToQt("Декларируемая информация"));
+  FIdTimer.setInterval(500);
+  connect(&FIdTimer, &QTimer::timeout, this, [this] {
+    if (OnIdTick)
+      OnIdTick();
+  });
+}
+
+TOlderDeclEdit::~TOlderDeclEdit() = default;
+
+QWidget *TOlderDeclEdit::ListPageAdd(const char *Name, const std::string &Caption, bool WithFirm) {
+  QWidget *page = PageAdd(Name, Caption);
+  auto *layout = new QVBoxLayout(page);
+  if (WithFirm) {
+    auto *strip = new QHBoxLayout;
+    layout->addLayout(strip);
+    const kit::TOrgBar bar = kit::OrgBarMake(page, strip, "Организаци&я");
+    BitBtnFirm = bar.Choose;
+    EditFirm = bar.Edit;
+    BitBtnFirmClear = bar.Clear;
+    connect(BitBtnFirm, &QPushButton::clicked, this, [this] { FirmChoose(); });
+    connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] { FirmClear(); });
+  }
+  auto *panel = new QWidget(page);
+  panel->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Panel"));
+  layout->addWidget(panel, 1);
+  return panel;
+}
+
+void TOlderDeclEdit::BarMake(const std::function<void(QBoxLayout &Bar)> &Extra) {
+  BitBtnRtf = LxButtonAdd(this, BottomBar, "BitBtnRtf", "Доку&мент", "Просмотр и печать документа");
+  BitBtnRtf->setEnabled(bool(OnDocument));
+  connect(BitBtnRtf, &QPushButton::clicked, this, [this] {
+    if (OnDocument)
+      OnDocument();
+  });
+  if (Extra)
+    Extra(*BottomBar);
+  BitBtnFile = DeclBarMake(BottomBar, [this] {
+    if (OnFile)
+      FileRun(OnFile);
+  });
+  BitBtnFile->setEnabled(bool(OnFile));
+}
+
+void TOlderDeclEdit::EditBegun() {
+  ModifiedSet();
+  FEditGoing = true;
+}
+
+void TOlderDeclEdit::EditEnded() { FEditGoing = false; }
+
+void TOlderDeclEdit::reject() {
+  // While a value is edited, Esc belongs to its editor.
+  if (!FEditGoing)
+    TTaxDeclEdit::reject();
+}
+
+void TOlderDeclEdit::done(int Result) {
+  TTaxDeclEdit::done(Result);
+  if (!isVisible())
+    FIdTimer.stop();
+}
+
+void TOlderDeclEdit::FirmFill(bool Overwrite) {
+  TDllOrgs07a *orgs = Host.Orgs07a();
+  const std::string ref = Firm->Ref(), code = Firm->Code();
+  if (code.empty())
+    orgs = nullptr;
+  std::string group, name;
+  if (orgs && !orgs->FindNamesOfCard(ref, group, name, 1024))
+    name.clear();
+  if (EditFirm)
+    EditFirm->setText(CpToQt(name));
+  if (!Sender)
+    return;
+  const auto ask = [&](TOrgs07aGetter Get) {
+    std::string value;
+    if (orgs && Get)
+      (orgs->*Get)(code, value);
+    return value;
+  };
+  const bool agent = !ask(FirmTable.AgentProbe).empty();
+  // A card without an answer to its type is neither: its type rows stay as they are.
+  std::string typeText;
+  int type = -1;
+  if (orgs && orgs->FindTypeOfCard(ref, typeText))
+    type = IntOfStr(typeText);
+  LoadingBegin();
+  for (const TFirmRow &r : FirmTable.Rows) {
+    bool applies = false;
+    switch (r.When) {
+    case TFirmWhen::Always:
+    case TFirmWhen::Answered:
+      applies = true;
+      break;
+    case TFirmWhen::Organisation:
+      applies = type == 0;
+      break;
+    case TFirmWhen::Person:
+      applies = type == 1;
+      break;
+    case TFirmWhen::Agent:
+      applies = agent;
+      break;
+    case TFirmWhen::NoAgent:
+      applies = !agent;
+      break;
+    case TFirmWhen::NoAgentClear:
+      applies = !agent && Overwrite;
+      break;
+    }
+    if (!applies)
+      continue;
+    const std::string value = r.Get ? ask(r.Get) : std::string(r.Constant);
+    if (r.When == TFirmWhen::Answered && value.empty())
+      continue;
+    if (Overwrite || Sender->Value(r.Row).empty())
+      Sender->RowSet(r.Row, value);
+  }
+  LoadingEnd();
+}
+
+void TOlderDeclEdit::FirmChoose() {
+  if (FirmRefreshAsked) {
+    switch (Firm->ChooseRefresh(Host.OrgsChooser())) {
+    case kit::TOrgRefresh::None:
+      return;
+    case kit::TOrgRefresh::Full:
+      FirmFill(true);
+      break;
+    case kit::TOrgRefresh::Partial:
+      FirmFill(false);
+      break;
+    }
+  } else if (Firm->Choose(Host.OrgsChooser()) == kit::TOrgChosen::None)
+    return;
+  else
+    FirmFill(true);
+  ModifiedForce();
+}
+
+void TOlderDeclEdit::FirmClear() {
+  if (!Firm->Clear())
+    return;
+  FirmFill(false);
+  ModifiedForce();
+}
+
+bool TOlderDeclEdit::Run(bool FillAll) {
+  bool isNew = false;
+  if (!TaxDeclRead(Use, isNew))
+    return false;
+  TLxBase &record = *Use.MainRecord;
+  LoadingBegin();
+  if (OnListsLoad)
+    OnListsLoad(record);
+  LoadingEnd();
+  FirmFill(FillAll);
+  LoadingBegin();
+  if (OnValuesIn)
+    OnValuesIn(Values);
+  LoadingEnd();
+  OnSave = [this, &record] {
+    if (OnListsSave)
+      OnListsSave(record);
+    if (!Use.MainSave())
+      return false;
+    Values[dvFirm] = Firm->Ref();
+    if (OnValuesOut)
+      OnValuesOut(Values);
+    return true;
+  };
+  const std::function<void()> first = OnFirstActivate;
+  OnFirstActivate = [this, first] {
+    if (first)
+      first();
+    FIdTimer.start();
+  };
+  const bool saved = EditRun(*Firm);
+  FIdTimer.stop();
+  return saved;
+}
+
+} // namespace fns

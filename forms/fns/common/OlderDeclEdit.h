@@ -1,0 +1,135 @@
+#pragma once
+// The window of the older tax declarations (the 2004-2010 forms on Orgs07a): tabs of field
+// lists over one declaration record, the organisation's line on the sender tab, the sender
+// filled from the organisation's card by the edition's getter table, and the document values
+// going in and out by the edition's rule. The edit cycle itself (save while open, the close
+// question, first activation) is TTaxDeclEdit's.
+#include "forms/common/RowList.h"
+#include "forms/fns/common/TaxDeclEdit.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDllOrgs07a;
+class TLxBInfo;
+class TD060Use;
+
+namespace kit {
+class THost;
+struct TOrgBar;
+enum class TOrgCounter;
+} // namespace kit
+
+namespace fns {
+
+// A window of the older declarations that owns field lists: an edit begun marks it changed
+// and takes Esc from "Отменить" until the edit ends.
+class TD060Form {
+public:
+  virtual ~TD060Form() = default;
+  virtual void EditBegun() = 0;
+  virtual void EditEnded() = 0;
+};
+
+// A list of such a window, telling it when an edit begins and ends.
+class TEFColLi_D060 : public kit::TEFColLi_Rows {
+public:
+  TEFColLi_D060(QWidget *Panel, TD060Form &Owner);
+  TD060Form &OwnerForm;
+};
+
+// One getter of Orgs07a by card code.
+using TOrgs07aGetter = void (TDllOrgs07a::*)(const std::string &Code, std::string &Value);
+
+// When a row of the sender takes its value from the card.
+enum class TFirmWhen {
+  Always,
+  Answered,     // only when the card's answer is not empty
+  Organisation, // the card is an organisation
+  Person,       // the card is a person
+  Agent,        // a representative signs
+  NoAgent,      // the taxpayer signs
+  NoAgentClear, // the taxpayer signs and the whole sender is refilled: the row emptied
+};
+
+// A row of the getter table: the sender row, what it gets (a getter, or Constant when there is
+// none) and when.
+struct TFirmRow {
+  int Row;
+  TOrgs07aGetter Get = nullptr;
+  TFirmWhen When = TFirmWhen::Always;
+  const char *Constant = "";
+};
+
+// How the sender learns whether a representative signs: a getter whose non-empty answer says
+// so; none, never.
+struct TFirmTable {
+  TOrgs07aGetter AgentProbe = nullptr;
+  std::vector<TFirmRow> Rows;
+};
+
+class TOlderDeclEdit : public TTaxDeclEdit, public TD060Form {
+public:
+  // The frame captioned "Декларация: " + the document name; the organisation's card counted on
+  // Counter while the window is open.
+  TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values, kit::TOrgCounter Counter,
+                 QWidget *Owner = nullptr);
+  ~TOlderDeclEdit() override;
+
+  kit::THost &Host;
+  TD060Use &Use;
+  TDocValues &Values;
+  std::unique_ptr<kit::TOrgChoice> Firm;
+  QLineEdit *EditFirm = nullptr;
+  QPushButton *BitBtnFirm = nullptr;
+  QPushButton *BitBtnFirmClear = nullptr;
+
+  // A tab whose whole face is one field list; answers the panel the list goes on. The first
+  // such tab with Firm carries the organisation's line above its list.
+  QWidget *ListPageAdd(const char *Name, const std::string &Caption, bool Firm = false);
+
+  // The lists from the record and back (the record's own keys beyond the lists included).
+  std::function<void(TLxBInfo &Record)> OnListsLoad, OnListsSave;
+  // The document values into the lists before the window shows, and out after a save.
+  std::function<void(const TDocValues &Values)> OnValuesIn;
+  std::function<void(TDocValues &Values)> OnValuesOut;
+  // The sender list the getter table fills, and the table.
+  kit::TEFColLi_Rows *Sender = nullptr;
+  TFirmTable FirmTable;
+  // Whether the organisation's choice asks to refresh a card chosen again.
+  bool FirmRefreshAsked = false;
+  // The identifier's tick, every 500 ms from the first activation until the window closes.
+  std::function<void()> OnIdTick;
+
+  // The whole cycle: the record read (an unreadable one said, the window not opened), the
+  // lists loaded, the sender filled (all of it when FillAll), the document values in, the
+  // window shown; true when the declaration was written.
+  bool Run(bool FillAll);
+  // The sender from the organisation's card: every row when Overwrite, else only empty ones.
+  void FirmFill(bool Overwrite);
+  // The bar's "Ф&айл" and "Доку&мент" hooks; unset, the button is disabled.
+  std::function<void()> OnFile, OnDocument;
+  QPushButton *BitBtnRtf = nullptr;
+  QPushButton *BitBtnFile = nullptr;
+  // The bar: "Доку&мент", "Ф&айл", then Extra's buttons, then "Сохранить" and "Отменить".
+  void BarMake(const std::function<void(QBoxLayout &Bar)> &Extra = {});
+
+  void EditBegun() override;
+  void EditEnded() override;
+  bool EditGoing() const { return FEditGoing; }
+
+protected:
+  void reject() override;
+  void done(int Result) override;
+
+private:
+  void FirmChoose();
+  void FirmClear();
+  bool FEditGoing = false;
+  QTimer FIdTimer;
+};
+
+} // namespace fns
