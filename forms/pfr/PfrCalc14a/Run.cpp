@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc14a/Check.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/MainXml.h"
 #include "forms/pfr/PfrCalc14a/NextPeriod.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/PfrCodes.h"
@@ -35,6 +36,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   form.Registers = registers.Registers();
   form.Check = CheckReport;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
+  form.OnFile = BitBtnFileClick;
   return form.CalcRun();
 }
 
