@@ -2,14 +2,19 @@
 // a document opened from the register in PfrCalc14a. The user fills the title, imports a 2.1
 // block from the funds and personnel products' files, adds a 3.4 activity and a student, takes
 // section 1 from the sections 2, adds a pack in 2.5.1 and saves; the card is read back. Opened
-// again, "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить вид" makes it a 2015
-// calculation. A 2013 calculation of a kind whose change module is PfrCalc14a.dll converts.
+// again with an edit left unsaved, "Фа&йл" writes the 07.00 file, and a file window closed
+// during its build saves nothing. Opened again, "Сл. &период" moves it from 12/2014 to 03/2015;
+// "Изменить вид" makes it a 2015 calculation. A 2013 calculation of a kind whose change module is
+// PfrCalc14a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/section6/Register.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -163,6 +168,72 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Period"], "12");
     EXPECT_EQ(card["Year"], "2014");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2014");
+  }
+  std::string xml, cancelled;
+  std::vector<std::string> fileChecks;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          TypeInto(f, "EditTel", "495-7654321");
+          ClickButton(f, "CheckBoxR25ok");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("Внимание")
+        .Then(Kept(fileChecks));
+    PfrFileSave(User, xml, "MainXml");
+    // The file window closed while it builds: the build ends, says so and saves nothing.
+    User.In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("MainXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QCoreApplication::postEvent(d, new QCloseEvent);
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        })
+        .In("Внимание!") // the edits given up
+        .Answer(mrCancel);
+  }));
+  {
+    SCOPED_TRACE("stage: the 07.00 file");
+    ASSERT_EQ(fileChecks.size(), 5u);
+    // The full check runs first each time: the page count put right once, the empty pack and the
+    // missing tariff 09 let stand.
+    EXPECT_NE(fileChecks[0].find("Количество страниц установлено"), std::string::npos)
+        << Utf8(fileChecks[0]);
+    for (size_t c : {1u, 3u})
+      EXPECT_NE(fileChecks[c].find("Разделе 2.5.1"), std::string::npos) << Utf8(fileChecks[c]);
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    EXPECT_EQ(xml,
+              DocFolder() + "PFR-700-Y-2014-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='Телефон'])"), "495-7654321");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='КодТарифа'])"), "01");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='НаОбязательноеМедицинскоеСтрахование']/"
+                             "*[local-name()='ПревышающиеПредельнуюВеличинуБазы']//"
+                             "*[local-name()='СуммаВсегоСначалаРасчетногоПериода'])"),
+              "96000.00");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияПоВидуДеятельности']/"
+                             "*[local-name()='НаименованиеВидаЭД'])"),
+              Utf8("ИЗДАНИЕ ГАЗЕТ"));
+    EXPECT_EQ(XmlPathOf(xml, "count(//*[local-name()='СведенияОпачкеИсходных'])"), "1");
+    // The edits were given up: the card keeps what was saved before.
+    EXPECT_EQ(MainCard()["Tel"], "495-1234567");
+    EXPECT_NE(MainCard()["R25ok"], "1");
   }
   std::vector<std::string> warnings;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
