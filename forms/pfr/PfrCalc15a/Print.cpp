@@ -621,36 +621,9 @@ const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
 
 // ---------------------------------------------------------------------------------------------
 
-class TPrint {
+class TPrint : public pfr::TCalcPrint {
 public:
-  TPrint(TRtfPage &P, TFormMain &F) : P(P), F(F) {}
-  TRtfPage &P;
-  TFormMain &F;
-
-  std::string Text(const std::string &Name) const { return TextTrimmedOf(F.Edit(Name)); }
-
-  void Par(const std::string &Text, int Size, bool Bold, int Align) {
-    P.TextParWrite(Text, {.Size = Size, .Bold = Bold, .Align = Align});
-  }
-  void Gaps(int Count) {
-    for (int i = 0; i < Count; ++i)
-      pfr::RtfParWrite(P);
-  }
-  // Every page after the title begins on a page of its own with its head.
-  void PageBegin() {
-    pfr::RtfPageWrite(P);
-    ++P.PageCounter;
-    pfr::RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), P.PageCounter);
-    pfr::RtfParWrite(P);
-  }
-  // The page foot, Gap empty paragraphs, and the page's footnotes in 6 points.
-  template <class TList> void PageEnd(int Gap, const TList &Footnotes) {
-    pfr::RtfParWrite(P);
-    pfr::RtfPageFootWrite(P);
-    Gaps(Gap);
-    for (const auto &note : Footnotes)
-      Par(note, 12, false, RtfAlignLeft);
-  }
+  using TCalcPrint::TCalcPrint;
 
   std::vector<std::string> TitleValues() const {
     std::vector<std::string> v(vCount);
@@ -684,29 +657,7 @@ public:
     return v;
   }
 
-  void Title() {
-    pfr::RtfHeadWrite(P);
-    const std::vector<std::string> values = TitleValues();
-    for (const TBlock &b : TitleBlocks())
-      switch (b.Kind) {
-      case TBlock::Row:
-        P.BoxRowWrite(b.Boxes, values);
-        break;
-      case TBlock::Par:
-        P.TextParWrite(b.Text, b.Format);
-        break;
-      case TBlock::Gap:
-        pfr::RtfParWrite(P);
-        break;
-      case TBlock::Divider:
-        pfr::RtfDividerRowWrite(P);
-        break;
-      case TBlock::Head:
-        P.PageCounter = 1;
-        pfr::RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), 1);
-        break;
-      }
-  }
+  void Title() { TCalcPrint::Title(TitleBlocks(), TitleValues()); }
 
   void Section1() {
     PageBegin();
@@ -893,11 +844,6 @@ public:
                      "специальной оценки условий труда, проводимой в порядке, установленном "
                      "законодательством Российской Федерации."});
     }
-  }
-
-  std::vector<TPackLine> Packs(const char *Name) const {
-    TPackRegister *r = F.RegisterOf(Name);
-    return r && r->Packs ? r->Packs() : std::vector<TPackLine>{};
   }
 
   void Section25() {
@@ -1171,13 +1117,9 @@ public:
 
 } // namespace
 
-std::string PrintFileName(const std::string &Pach) {
-  return pfr::PackNumberTextFormat(Pach) + "_R0.rtf";
-}
-
 namespace {
 
-void PrintWrite(TRtfPage &Page, TFormMain &F) {
+void PrintWrite(TRtfPage &Page, pfr::TCalcForm &F) {
   TPrint p(Page, F);
   p.Title();
   p.Section1();
@@ -1194,13 +1136,6 @@ void PrintWrite(TRtfPage &Page, TFormMain &F) {
 
 } // namespace
 
-void BitBtnPrintClick(TFormMain &F) {
-  if (!F.CheckAll())
-    return;
-  const THeadVar &g = F.Host.Globals();
-  RtfPrintRun(
-      {.FileName = g.PathJob + PrintFileName(TextOf(F.EditPach)), .Viewer = g.Print, .Log = true},
-      [&F](TRtfPage &Page) { PrintWrite(Page, F); });
-}
+void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintWrite); }
 
 } // namespace pfrcalc15a

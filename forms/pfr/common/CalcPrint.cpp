@@ -1,6 +1,12 @@
 #include "forms/pfr/common/CalcPrint.h"
 
+#include "forms/common/Host.h"
+#include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 
 namespace pfr {
 
@@ -59,6 +65,72 @@ TRtfRun Label(int Width, const char *Text, int Size, int Align, int Sides, bool 
           .Size = Size,
           .Bold = Bold,
           .Lines = true};
+}
+
+std::string CalcPrintFileName(const std::string &Pach) {
+  return PackNumberTextFormat(Pach) + "_R0.rtf";
+}
+
+void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &)> &Write) {
+  if (!F.CheckAll())
+    return;
+  const THeadVar &g = F.Host.Globals();
+  RtfPrintRun({.FileName = g.PathJob + CalcPrintFileName(TextOf(F.EditPach)),
+               .Viewer = g.Print,
+               .Log = true},
+              [&F, &Write](TRtfPage &Page) { Write(Page, F); });
+}
+
+std::string TCalcPrint::Text(const std::string &Name) const { return TextTrimmedOf(F.Edit(Name)); }
+
+void TCalcPrint::Par(const std::string &Text, int Size, bool Bold, int Align) {
+  P.TextParWrite(Text, {.Size = Size, .Bold = Bold, .Align = Align});
+}
+
+void TCalcPrint::Gaps(int Count) {
+  for (int i = 0; i < Count; ++i)
+    RtfParWrite(P);
+}
+
+void TCalcPrint::PageBegin() {
+  RtfPageWrite(P);
+  ++P.PageCounter;
+  RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), P.PageCounter);
+  RtfParWrite(P);
+}
+
+void TCalcPrint::FootWrite(int Gap) {
+  RtfParWrite(P);
+  RtfPageFootWrite(P);
+  Gaps(Gap);
+}
+
+void TCalcPrint::Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values) {
+  RtfHeadWrite(P);
+  for (const TBlock &b : Blocks)
+    switch (b.Kind) {
+    case TBlock::Row:
+      P.BoxRowWrite(b.Boxes, Values);
+      break;
+    case TBlock::Par:
+      P.TextParWrite(b.Text, b.Format);
+      break;
+    case TBlock::Gap:
+      RtfParWrite(P);
+      break;
+    case TBlock::Divider:
+      RtfDividerRowWrite(P);
+      break;
+    case TBlock::Head:
+      P.PageCounter = 1;
+      RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), 1);
+      break;
+    }
+}
+
+std::vector<TPackLine> TCalcPrint::Packs(const char *Name) const {
+  TPackRegister *r = F.RegisterOf(Name);
+  return r && r->Packs ? r->Packs() : std::vector<TPackLine>{};
 }
 
 } // namespace pfr

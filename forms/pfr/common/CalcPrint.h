@@ -4,6 +4,7 @@
 // the box runs of the title page and its blocks.
 #include "forms/common/RtfPage.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -100,5 +101,45 @@ inline TBlock BlockPar(const char *Text, TRtfText Format) {
 }
 inline const TBlock Gap{.Kind = TBlock::Gap};
 inline const TBlock Divider{.Kind = TBlock::Divider};
+
+class TCalcForm;
+struct TPackLine;
+
+// The file's name in the document folder: the pack number as five digits and "_R0.rtf".
+std::string CalcPrintFileName(const std::string &Pach);
+
+// "Пе&чать" of a calculation: the full check, then "<pack>_R0.rtf" written by Write in the
+// document folder and shown in the viewer.
+void CalcPrintRun(TCalcForm &Form, const std::function<void(TRtfPage &, TCalcForm &)> &Write);
+
+// The page protocol of the calculation's print over the window it reads: the title page from
+// its blocks, then each page on a page of its own with its head, numbered on from the title
+// page, and its foot. A control the window lacks prints an empty text.
+class TCalcPrint {
+public:
+  TCalcPrint(TRtfPage &P, TCalcForm &F) : P(P), F(F) {}
+  TRtfPage &P;
+  TCalcForm &F;
+
+  // The trimmed text of the edit of this name.
+  std::string Text(const std::string &Name) const;
+  void Par(const std::string &Text, int Size, bool Bold, int Align);
+  void Gaps(int Count);
+  // The page break, the counter up by one, the page head and an empty paragraph.
+  void PageBegin();
+  // The page foot, Gap empty paragraphs, and the page's footnotes in 6 points.
+  template <class TList> void PageEnd(int Gap, const TList &Footnotes) {
+    FootWrite(Gap);
+    for (const auto &note : Footnotes)
+      Par(note, 12, false, RtfAlignLeft);
+  }
+  // The document head and the title page's blocks over Values; the head block is page 1.
+  void Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values);
+  // The packs a section 2.5 register lists; none for a register the window lacks.
+  std::vector<TPackLine> Packs(const char *Register) const;
+
+private:
+  void FootWrite(int Gap);
+};
 
 } // namespace pfr
