@@ -133,6 +133,9 @@ struct TCalcRow21 {
   const char *Part = nullptr;
 };
 using TCalcGroups21 = std::vector<std::pair<const char *, std::vector<TCalcRow21>>>;
+// The fifteen rows of section 1, the name of row 120 the edition's; the pension group of 2.1.
+std::vector<TCalcRow1> CalcPrintRows1(const char *Name120);
+std::pair<const char *, std::vector<TCalcRow21>> CalcPrintPension21();
 // A table of 2.2 or 2.3: its box, key prefix, caption, footnote and five rows.
 struct TCalcSection22 {
   const char *Ok, *Prefix, *Caption, *Footnote;
