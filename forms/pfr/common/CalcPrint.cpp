@@ -375,6 +375,72 @@ std::pair<const char *, std::vector<TCalcRow21>> CalcPrintPension21() {
         "в сумме, превышающей предельную величину базы для начисления страховых взносов"}}};
 }
 
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The reduced tariff's tables the editions share: IT companies, simplified taxation and
+// non-profit organisations on simplified taxation.
+
+const TCalcRow3 Rows31[] = {
+    {"341", "Среднесписочная численность работников (человек)", "CC"},
+    {"342",
+     "Сумма доходов, определяемая в соответствии со статьей 248 Налогового кодекса Российской "
+     "Федерации, всего (руб.)",
+     "CC"},
+    {"343",
+     "Доля доходов от реализации экземпляров программ для ЭВМ, баз данных, передачи прав на "
+     "них, оказания услуг (выполнения работ) по их разработке, адаптации и модификации (%)",
+     "SS"},
+    {"344",
+     "Сумма доходов от реализации экземпляров программ для ЭВМ, баз данных, передачи прав на "
+     "них, оказания услуг (выполнения работ) по их разработке, адаптации и модификации (руб.)",
+     "CC"}};
+const char *const Name345 = "Сведения из реестра аккредитованных организаций, осуществляющих "
+                            "деятельность в области информационных технологий <**>";
+
+const TCalcRow3 Rows32[] = {
+    {"361",
+     "Сумма доходов, определяемая в соответствии со статьей 346.15 Налогового кодекса "
+     "Российской Федерации, всего (руб.)",
+     "T"},
+    {"362", "Сумма доходов от осуществления основного экономического вида деятельности (руб.)",
+     "T"},
+    {"363", "Доля доходов от осуществления основного экономического вида деятельности (%)", "T"}};
+
+const TCalcRow3 Rows33[] = {
+    {"371", "Сумма доходов<*>, всего (руб.)", "CC"},
+    {"372",
+     "Сумма доходов в виде целевых поступлений на содержание некоммерческих организаций и "
+     "ведение ими уставной деятельности (руб.)",
+     "CC"},
+    {"373", "Сумма доходов в виде грантов (руб.)", "CC"},
+    {"374",
+     "Сумма доходов от осуществления видов экономической деятельности, указанных в "
+     "пункте 11 части 1 статьи 58 (руб.)",
+     "CC"},
+    {"375", "Доля доходов, определяемая в целях применения пункта 11 части 1 статьи 58 (%)", "SS"}};
+
+// The two-column tables of 3.1 and 3.3: the year before and the period now.
+THeader HeaderOfTwo(const char *Before, const char *Now) {
+  return {.Size = 12,
+          .Rows = {{{4281, Name}, {850, CodeOfRow}, {2268, Before}, {2268, Now}}},
+          .Columns = {4281, 850, 2268, 2268},
+          .NumberSize = 16};
+}
+const THeader Header31 =
+    HeaderOfTwo("По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
+                "По итогам текущего отчетного (расчетного) периода");
+const THeader Header33 = HeaderOfTwo("По итогам года, предшествующего текущему расчетному периоду",
+                                     "По итогам текущего расчетного периода");
+const THeader Header32{
+    .Size = 12,
+    .Rows = {{{5698, Name}, {1134, CodeOfRow}, {2835, "С начала отчетного (расчетного) периода"}}},
+    .Columns = {5698, 1134, 2835},
+    .NumberSize = 16,
+    .Left = 0};
+
+} // namespace
+
 std::vector<std::string> TCalcPrint::TitleValues() const {
   std::vector<std::string> v(vCount);
   std::string korrTip, likvid;
@@ -677,6 +743,54 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
                      .Size = 20,
                      .Bold = true});
   RowWrite(P, 340, cells, 16, H.Left);
+}
+
+void TCalcPrint::RowsIT(bool Ticked) {
+  HeaderWrite(P, Header31);
+  for (const TCalcRow3 &r : Rows31)
+    Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
+         Ticked);
+  RtfParWrite(P);
+  RowWrite(P, 284,
+           {{.Width = 5131, .Sides = RtfRight | RtfBottom},
+            {.Width = 2268, .Text = "Дата записи в реестре аккредитованных организаций"},
+            {.Width = 2268, .Text = "№ записи в реестре аккредитованных организаций"}},
+           12);
+  const auto value = [&](const char *Key) {
+    return TCell{.Width = 2268, .Text = Ticked ? F.Cell(Key) : "---", .Size = 20, .Bold = true};
+  };
+  RowWrite(P, 340,
+           {{.Width = 4281, .Text = Name345, .Align = RtfAlignLeft},
+            {.Width = 850, .Text = "345"},
+            value("R34s345k3"),
+            value("R34s345k4")});
+}
+
+void TCalcPrint::PageUSN(const char *CaptionUSN, const char *CaptionNPO) {
+  const bool r36 = F.Ticked("R36ok"), r37 = F.Ticked("R37ok");
+  if (!r36 && !r37)
+    return;
+  PageBegin();
+  Par(CaptionUSN, 18, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, Header32);
+  for (const pfr::TCalcRow3 &r : Rows32)
+    Row3(Header32, r, {std::string("R36s") + r.Code + "k3"}, r36);
+  RtfParWrite(P);
+  Par(CaptionNPO, 18, true, RtfAlignCentre);
+  RtfParWrite(P);
+  Par("Для некоммерческих организаций (за исключением государственных (муниципальных) "
+      "учреждений), применяющих упрощенную систему налогообложения",
+      16, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, Header33);
+  for (const pfr::TCalcRow3 &r : Rows33)
+    Row3(Header33, r, {std::string("R37s") + r.Code + "c3", std::string("R37s") + r.Code + "c4"},
+         r37);
+  PageEnd(1, std::vector<std::string>{
+                 "<*> При определении объема доходов организации учитываются доходы, "
+                 "определяемые в соответствии со статьей 346.15 Налогового кодекса "
+                 "Российской Федерации."});
 }
 
 void TCalcPrint::Section4(const TCalcPrintEdition &E) {
