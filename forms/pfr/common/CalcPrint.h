@@ -146,6 +146,15 @@ struct TCalcRow3 {
   const char *Code, *Name, *Forms;
 };
 
+// The head of section 1's table; the editions name the last row's four columns.
+THeader CalcHeader1(const std::array<const char *, 4> &Columns4To7);
+
+// The head of section 4's table, where the editions word it otherwise.
+struct TCalcHeader4Words {
+  const char *Ground, *Period, *Amounts, *Insurance, *Funded;
+};
+THeader CalcHeader4(const TCalcHeader4Words &Words);
+
 class TCalcPrint;
 
 // What the editions' prints differ in; the pages are the family's.

@@ -6,7 +6,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
-#include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 
@@ -26,16 +26,6 @@ kit::THost &XmlHost() {
 }
 
 using TCells = std::map<std::string, std::string>;
-
-// A row of a section list from its cells by key, the group's defaults for the others.
-void RowAdd(pfr::TSectionList &List, const TCells &Cells) {
-  TRowStore::TRow row;
-  for (const TRowKey &k : List.Store().Group().Keys) {
-    const auto it = Cells.find(k.Key);
-    row.push_back(it == Cells.end() ? k.Default : it->second);
-  }
-  List.Store().Add(row);
-}
 
 class MainXml14Test : public TKitFixture {
 protected:
