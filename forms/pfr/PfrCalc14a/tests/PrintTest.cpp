@@ -154,6 +154,34 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   EXPECT_EQ(Text.find("3.5. Расчет соответствия"), std::string::npos) << Utf8(Text);
 }
 
+// Pages run on over the tariff blocks and the 2.4 entries, each 2.4 page with the grounds of
+// article 27; a registration number's braces are escaped in the page heads, an empty one leaves
+// the fourteen boxes empty.
+TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
+  for (const char *kod : {"01", "03"})
+    RowAdd(*Form->List21, {{"Kod", kod}});
+  for (const char *osn : {"1", "2"})
+    RowAdd(*Form->List24, {{"R24Osn", osn}, {"R24Rez", "1"}});
+  Form->CellSet("NumPFR", "{087}-001-0001");
+  std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(6)) << Utf8(Text);
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Регистрационный номер ПФР", "{", "0", "8", "7", "}"},
+                                      {"Код основания", "1",
+                                       "1 - в отношении выплат и иных вознаграждений в пользу "
+                                       "физических лиц, занятых на видах работ, указанных в "
+                                       "подпункте 1 пункта 1 статьи 27 Федерального закона от 17 "
+                                       "декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в "
+                                       "Российской Федерации\";"},
+                                      {"Код основания", "2"}}),
+            "")
+      << Utf8(Text);
+  EXPECT_NE(FileBytes(Job + "00012_R0.rtf").find("\\{"), std::string::npos);
+  Form->CellSet("NumPFR", "");
+  lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Регистрационный номер ПФР", "Стр.", "0", "0", "0"}}), "")
+      << Utf8(Text);
+}
+
 // 2.5 of 2014: the additional contributions' heads, the periods of 2014, 2013 and 2010 as
 // codes, 1500 as listed in 2.5.1 and as money in 2.5.2; section 4 totals "Итого доначислено".
 TEST_F(Print14Test, Section25AndSection4) {
