@@ -14,7 +14,6 @@ namespace {
 
 using pfr::TCalcRow3;
 using pfr::TCell;
-using pfr::TCells;
 using pfr::THeader;
 using pfr::Under;
 
