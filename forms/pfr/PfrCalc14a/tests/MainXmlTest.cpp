@@ -6,9 +6,11 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/Print.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,6 +227,16 @@ TEST_F(MainXml14Test, Section3SubsectionsFollowTheirBoxes) {
             2);
   EXPECT_TRUE(Has(lines, "          <ИтогоПоВсемВидамДеятельности>0.00"
                          "</ИтогоПоВсемВидамДеятельности>"));
+}
+
+// A refused check stops "Фа&йл" and "Пе&чать" before any window or file: none is scripted, so
+// one shown would fail the test.
+TEST_F(MainXml14Test, ARefusedCheckWritesNothing) {
+  Form->CellSet("Pach", "00012");
+  Form->Check = [](TFormMain &, bool Full) { return !Full; };
+  BitBtnFileClick(*Form);
+  BitBtnPrintClick(*Form);
+  EXPECT_FALSE(OsFileExists(Job + "00012_R0.rtf"));
 }
 
 } // namespace
