@@ -262,6 +262,26 @@ void Page33(pfr::TCalcPrint &p) {
                    "средств массовой информации."});
 }
 
+// The title page's own head: Courier New and Tahoma beside the two faces, white once more, and
+// the styles its blocks name.
+TRtfHeadEdition TitleHead() {
+  TRtfHeadEdition e;
+  e.Fonts = RtfFontsTimesArial(
+      {RtfFontCourierNew, {36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"}});
+  e.NormalSize = 16;
+  e.WhiteAgain = true;
+  e.ExtraStyles =
+      "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
+      "\\sbasedon0 \\snext0 heading 3;}"
+      "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 ConsPlusNonformat;}"
+      "{\\*\\ts16\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
+      "\\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 "
+      "\\trbrdrv\\brdrs\\brdrw10 \\ql \\li0\\ri0\\widctlpar\\fs20 \\sbasedon11 \\snext16 "
+      "Table Grid;}"
+      "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;}";
+  return e;
+}
+
 pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r;
   r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
@@ -273,6 +293,8 @@ pfr::TCalcPrintEdition EditionMake() {
                          "отправления с описью вложения, при представлении в форме электронного "
                          "документа - дата отправки, зафиксированная транспортным (почтовым) "
                          "сервером."};
+  static const TRtfHeadEdition head = TitleHead();
+  r.Head = &head;
   r.Rows1 = pfr::CalcPrintRows1("Доначислено страховых взносов с начала расчетного периода");
   // The additional tariffs under article 27 of the law on labour pensions.
   r.Header1 = pfr::CalcHeader1({"страховая часть", "накопительная часть", "ст.27 п. 1 пп.1 <**>",

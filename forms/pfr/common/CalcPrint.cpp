@@ -1017,8 +1017,12 @@ void TCalcPrint::FootWrite(int Gap) {
   Gaps(Gap);
 }
 
-void TCalcPrint::Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values) {
-  RtfHeadWrite(P);
+void TCalcPrint::Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values,
+                       const TRtfHeadEdition *Head) {
+  if (Head)
+    P.HeadWrite(*Head);
+  else
+    RtfHeadWrite(P);
   for (const TBlock &b : Blocks)
     switch (b.Kind) {
     case TBlock::Row:
@@ -1047,7 +1051,7 @@ std::vector<TPackLine> TCalcPrint::Packs(const char *Name) const {
 
 void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E) {
   TCalcPrint p(Page, Form);
-  p.Title(CalcTitleBlocks(E.Title), p.TitleValues());
+  p.Title(CalcTitleBlocks(E.Title), p.TitleValues(), E.Head);
   p.Section1(E);
   p.Section21(E);
   p.Section22And23(E);

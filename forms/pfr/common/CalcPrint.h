@@ -160,6 +160,8 @@ class TCalcPrint;
 // What the editions' prints differ in; the pages are the family's.
 struct TCalcPrintEdition {
   TCalcTitleWords Title;
+  // The document head the title page writes; null: the family's portrait head.
+  const TRtfHeadEdition *Head = nullptr;
   std::vector<TCalcRow1> Rows1;
   THeader Header1;
   std::vector<std::string> Footnotes1;
@@ -212,7 +214,8 @@ public:
       Par(note, 12, false, RtfAlignLeft);
   }
   // The document head and the title page's blocks over Values; the head block is page 1.
-  void Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values);
+  void Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values,
+             const TRtfHeadEdition *Head = nullptr);
   // The packs a section 2.5 register lists; none for a register the window lacks.
   std::vector<TPackLine> Packs(const char *Register) const;
 

@@ -117,6 +117,11 @@ TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
                    "535.50"}}),
       "")
       << Utf8(Text);
+  // The title page's own head.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  for (const char *word : {"Courier New;", "Tahoma;", "ConsPlusNonformat;", "Balloon Text;",
+                           "\\paperw11906\\paperh16838"})
+    EXPECT_NE(rtf.find(word), std::string::npos) << word;
   // No count row in the medical group of 2014.
   EXPECT_EQ(Text.find("216"), std::string::npos) << Utf8(Text);
 }
