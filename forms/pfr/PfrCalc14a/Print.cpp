@@ -240,7 +240,7 @@ void Page33(pfr::TCalcPrint &p) {
   p.Par("Для организаций, осуществляющих деятельность в области информационных технологий <*>", 16,
         true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
-  p.RowsIT(p.F.Ticked("R34ok"));
+  p.RowsIT(p.F.Ticked("R34ok"), RtfAlignRight);
   pfr::RtfParWrite(p.P);
   pfr::RtfParWrite(p.P);
   p.Par(Heading("3.4.", "7"), 18, true, RtfAlignCentre);

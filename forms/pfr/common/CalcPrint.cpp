@@ -840,7 +840,7 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
   RowWrite(P, 340, cells, 16, H.Left);
 }
 
-void TCalcPrint::RowsIT(bool Ticked) {
+void TCalcPrint::RowsIT(bool Ticked, int Align) {
   HeaderWrite(P, Header31);
   for (const TCalcRow3 &r : Rows31)
     Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
@@ -852,7 +852,11 @@ void TCalcPrint::RowsIT(bool Ticked) {
             {.Width = 2268, .Text = "№ записи в реестре аккредитованных организаций"}},
            12);
   const auto value = [&](const char *Key) {
-    return TCell{.Width = 2268, .Text = Ticked ? F.Cell(Key) : "---", .Size = 20, .Bold = true};
+    return TCell{.Width = 2268,
+                 .Text = Ticked ? F.Cell(Key) : "---",
+                 .Align = Ticked ? Align : RtfAlignCentre,
+                 .Size = 20,
+                 .Bold = true};
   };
   RowWrite(P, 340,
            {{.Width = 4281, .Text = Name345, .Align = RtfAlignLeft},

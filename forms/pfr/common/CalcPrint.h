@@ -234,8 +234,9 @@ public:
   // subsection is not ticked.
   void Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
             bool Ticked);
-  // The IT companies' table, rows 341 to 344, and the register row 345.
-  void RowsIT(bool Ticked);
+  // The IT companies' table, rows 341 to 344, and the register row 345 with its values aligned
+  // as Align when ticked.
+  void RowsIT(bool Ticked, int Align = RtfAlignCentre);
   // The page of the simplified taxation's table (rows 361 to 363) and the non-profit
   // organisations' one (371 to 375) under their captions, when either box is ticked.
   void PageUSN(const char *CaptionUSN, const char *CaptionNPO);

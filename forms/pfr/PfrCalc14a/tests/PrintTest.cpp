@@ -136,6 +136,7 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   Form->CellSet("R33s334k3", "300000");
   Tick("R34ok");
   Form->CellSet("R34s341k3", "1000");
+  Form->CellSet("R34s345k3", "01.02.2013");
   Form->CellSet("R35s351k3", "01.03.2010");
   RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "3000"}});
   RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", ""}, {"R35_У", "1000"}});
@@ -157,6 +158,12 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
             "")
       << Utf8(Text);
   EXPECT_EQ(Text.find("3.5. Расчет соответствия"), std::string::npos) << Utf8(Text);
+  // Row 345's register date as typed, right-aligned in 2014.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t date = rtf.find("01.02.2013");
+  ASSERT_NE(date, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", date);
+  EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
 }
 
 // Pages run on over the tariff blocks and the 2.4 entries, each 2.4 page with the grounds of
