@@ -2,17 +2,24 @@
 // a document opened from the register in PfrCalc14a. The user fills the title, imports a 2.1
 // block from the funds and personnel products' files, adds a 3.4 activity and a student, takes
 // section 1 from the sections 2, adds a pack in 2.5.1 and saves; the card is read back. Opened
-// again, "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить вид" makes it a 2015
-// calculation. A 2013 calculation of a kind whose change module is PfrCalc14a.dll converts.
+// again with edits left unsaved, "Пе&чать" hands "00000_R0.rtf" to the viewer and "Фа&йл"
+// writes the 07.00 file, and a file window closed during its build saves nothing. Opened again,
+// "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить вид" makes it a 2015 calculation. A
+// 2013 calculation of a kind whose change module is PfrCalc14a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/section6/Register.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -163,6 +170,124 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Period"], "12");
     EXPECT_EQ(card["Year"], "2014");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2014");
+  }
+  // The viewer: a script that notes the file it is given.
+  const std::string viewer = Tmp / "viewer.sh";
+  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  Lord->IniMUse->ViewerProgram = viewer;
+  std::string xml, cancelled;
+  std::vector<std::string> printChecks, fileChecks;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          TypeInto(f, "EditTel", "495-7654321");
+          ClickButton(f, "CheckBoxR25ok");
+          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Then(Kept(printChecks))
+        .In("Внимание")
+        .Then(Kept(printChecks))
+        .In("Внимание")
+        .Then(Kept(printChecks))
+        .In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("Внимание")
+        .Then(Kept(fileChecks));
+    PfrFileSave(User, xml, "MainXml");
+    // The file window closed while it builds: the build ends, says so and saves nothing.
+    User.In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("MainXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QCoreApplication::postEvent(d, new QCloseEvent);
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        })
+        .In("Внимание!") // the edits given up
+        .Answer(mrCancel);
+  }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    // The full check runs first each time: the page count put right once, the empty pack and the
+    // missing tariff 09 let stand.
+    ASSERT_EQ(printChecks.size(), 3u);
+    EXPECT_NE(printChecks[0].find("Количество страниц установлено"), std::string::npos)
+        << Utf8(printChecks[0]);
+    const std::string rtf = DocFolder() + "00000_R0.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
+    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
+    const std::string text = TOffice::Text(rtf);
+    const std::vector<std::string> lines = OfficeLines(text);
+    // Title, section 1, the tariff, 2.5, 3.3 with 3.4 and 5, numbered on.
+    EXPECT_EQ(
+        OfficeBoxesAfter(lines, "Стр.", 6),
+        (std::vector<std::string>{"000001", "000002", "000003", "000004", "000005", "000006"}))
+        << Utf8(text);
+    EXPECT_EQ(
+        OfficeRunsMissing(
+            lines,
+            {{"Форма РСВ-1 ПФР", "Регистрационный номер ПФР", "0", "8", "7", "-", "0", "0", "1"},
+             {"Номер корректировки"},
+             {"Номер контактного телефона", "4", "9", "5", "-", "7", "6", "5", "4", "3", "2", "1"},
+             {"Петров Петр"},
+             {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
+             {"Начислено страховых взносов с начала расчетного периода", "110", "146880.00"},
+             {"Код тарифа", "0", "1", "2.1. Расчет страховых взносов по тарифу <*>"},
+             {"200", "720000.00"},
+             {"с сумм, не превышающих предельную базу для начисления страховых взносов", "205"},
+             {"с сумм, превышающих предельную величину базы для начисления страховых взносов",
+              "206"},
+             {"213", "96000.00"},
+             {"2.5.1. Перечень пачек документов исходных сведений индивидуального"},
+             {"1", "0.00", "0.00", "0",
+              "PFR-700-Y-2014-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML"},
+             {"2.5.2. Перечень пачек документов корректирующих сведений индивидуального"},
+             {"ИТОГО", "0.00", "0.00", "0.00", "0", "X"},
+             // 3.3 not ticked beside the ticked 3.4.
+             {"341", "---", "---"},
+             {"Издание газет (код ОКВЕД 22.12)", "150000", "100.00000"},
+             {"Сведения из реестра СМИ <****>", "351", "14.05.2012", "ПИ № ФС77-12345"},
+             {"Раздел 5. Сведения, необходимые для применения положений пункта 1 части 3"},
+             {"1", "Сидоров Олег Ильич", "15 от 01.02.2014", "16 от 01.09.2013", "1200.00"}}),
+        "")
+        << Utf8(text);
+  }
+  {
+    SCOPED_TRACE("stage: the 07.00 file");
+    ASSERT_EQ(fileChecks.size(), 4u);
+    for (size_t c : {0u, 2u})
+      EXPECT_NE(fileChecks[c].find("Разделе 2.5.1"), std::string::npos) << Utf8(fileChecks[c]);
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    EXPECT_EQ(xml,
+              DocFolder() + "PFR-700-Y-2014-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='Телефон'])"), "495-7654321");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='КодТарифа'])"), "01");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='НаОбязательноеМедицинскоеСтрахование']/"
+                             "*[local-name()='ПревышающиеПредельнуюВеличинуБазы']//"
+                             "*[local-name()='СуммаВсегоСначалаРасчетногоПериода'])"),
+              "96000.00");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияПоВидуДеятельности']/"
+                             "*[local-name()='НаименованиеВидаЭД'])"),
+              Utf8("ИЗДАНИЕ ГАЗЕТ"));
+    EXPECT_EQ(XmlPathOf(xml, "count(//*[local-name()='СведенияОпачкеИсходных'])"), "1");
+    // The edits were given up: the card keeps what was saved before.
+    EXPECT_EQ(MainCard()["Tel"], "495-1234567");
+    EXPECT_NE(MainCard()["R25ok"], "1");
   }
   std::vector<std::string> warnings;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {

@@ -3,7 +3,9 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc14a/Check.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/MainXml.h"
 #include "forms/pfr/PfrCalc14a/NextPeriod.h"
+#include "forms/pfr/PfrCalc14a/Print.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/CalcLegacy.h"
@@ -35,6 +37,8 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   form.Registers = registers.Registers();
   form.Check = CheckReport;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
+  form.OnFile = BitBtnFileClick;
+  form.OnPrint = BitBtnPrintClick;
   return form.CalcRun();
 }
 

@@ -1,275 +1,22 @@
 #include "forms/pfr/PfrCalc15a/Print.h"
 
-#include "forms/common/Host.h"
-#include "forms/common/RtfPage.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
-#include "forms/pfr/PfrCalc15a/Tables.h"
 #include "forms/pfr/common/CalcPrint.h"
-#include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
-#include "forms/pfr/common/PfrXml.h"
-#include "framework/output/HeadVar.h"
-#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxText.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
-
-#include <algorithm>
-#include <iterator>
-#include <type_traits>
 
 namespace pfrcalc15a {
 
 namespace {
 
-using pfr::AlignOf;
-using pfr::BlockPar;
-using pfr::BlockRow;
-using pfr::Boxes;
-using pfr::DateBoxes;
-using pfr::Divider;
-using pfr::Dot;
-using pfr::Formed;
-using pfr::FormOf;
-using pfr::Gap;
-using pfr::HeaderWrite;
-using pfr::Label;
-using pfr::RowOf;
-using pfr::RowWrite;
-using pfr::Runs;
-using pfr::Space;
-using pfr::TBlock;
-using pfr::TCell;
-using pfr::TCells;
-using pfr::TForm;
 using pfr::THeader;
 using pfr::Under;
-using pfr::Wide;
-
-const char *const Rub = "(руб. коп.)";
-const char *const Name = "Наименование показателя";
-const char *const CodeOfRow = "Код строки";
-const char *const SinceStart = "Всего с начала расчетного периода";
-const char *const LastThree = "в том числе за последние три месяца отчетного периода";
-
-// ---------------------------------------------------------------------------------------------
-// The title page as rows of boxes over the values of TitleValues, in this order.
-
-enum : int {
-  vKorrect,
-  vPeriod,
-  vYear,
-  vKorrTip,
-  vLikvid,
-  vFirmName,
-  vINN,
-  vOKVED,
-  vKPP,
-  vTel,
-  vZFace,
-  vSrChisl,
-  vPage,
-  vList,
-  vPlat,
-  vFIO1,
-  vUpolnUL,
-  vDate,
-  vDoc,
-  vClerkDate,
-  vEmpty,
-  vCount
-};
-
-const std::vector<TBlock> &TitleBlocks() {
-  static const std::vector<TBlock> blocks = [] {
-    std::vector<TBlock> b;
-    TRtfBoxRow top = RowOf(0, {Label(5344,
-                                     "Представляется не позднее 15-го числа\n"
-                                     "второго календарного месяца, следующего за отчетным\n"
-                                     "периодом, в территориальный орган Пенсионного фонда\n"
-                                     "Российской Федерации (далее ПФР) по месту регистрации",
-                                     14, RtfAlignLeft),
-                               Label(4510,
-                                     "Приложение №1\n"
-                                     "Постановление Правления ПФР от 16.01.2014 №2п",
-                                     14)});
-    top.Left = -57;
-    b.push_back(BlockRow(top));
-    b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
-    b.push_back({.Kind = TBlock::Head});
-    b.push_back(Gap);
-    b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
-    b.push_back(BlockPar(
-        "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
-        "Пенсионный фонд Российской Федерации и на обязательное медицинское страхование в "
-        "Федеральный фонд обязательного медицинского страхования плательщиками страховых "
-        "взносов, производящими выплаты и иные вознаграждения физическим лицам",
-        {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
-    b.push_back(Gap);
-    b.push_back(
-        BlockRow(RowOf(340, {Label(2011, "Номер уточнения"), Boxes(3, vKorrect),
-                             Label(2300, "Отчетный период (код)"), Boxes(1, vPeriod), Space(1100),
-                             Label(2000, "Календарный год"), Boxes(4, vYear)})));
-    b.push_back(BlockRow(RowOf(
-        0, {Label(2863, "(000-исходная форма, уточнение 001 и т.д.)", 12),
-            Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12), Space(3402)})));
-    b.push_back(Gap);
-    b.push_back(BlockRow(RowOf(340, {Label(2011, "Причина уточнения"), Boxes(1, vKorrTip),
-                                     Label(5000, "Прекращение деятельности"), Boxes(1, vLikvid)})));
-    b.push_back(Gap);
-    b.push_back(BlockRow(RowOf(425, {Wide(9667, vFirmName)})));
-    b.push_back(
-        BlockRow(RowOf(0, {Label(9667,
-                                 "наименование организации, обособленного подразделения / Ф. И. О. "
-                                 "индивидуального предпринимателя, физического лица",
-                                 12, RtfAlignCentre, RtfTop)})));
-    b.push_back(Gap);
-    b.push_back(BlockRow(RowOf(340, Runs(Label(600, "ИНН"), Boxes(12, vINN, 255), Space(300),
-                                         Label(1600, "Код по ОКВЭД"), Boxes(2, vOKVED, 255),
-                                         Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
-                                         Boxes(2, vOKVED, 255), Space(1062)))));
-    b.push_back(BlockRow(
-        RowOf(340, {Label(600, "КПП"), Boxes(9, vKPP, 255), Space(1065),
-                    Label(2200, "Номер контактного телефона", 12), Boxes(14, vTel, 255)})));
-    b.push_back(BlockRow(
-        RowOf(340, {Label(3800, "Количество застрахованных лиц, на которых представлены сведения о "
-                                "сумме выплат и иных вознаграждений и/или страховом стаже"),
-                    Boxes(6, vZFace), Label(2000, "Среднесписочная численность"),
-                    Boxes(6, vSrChisl), Space(459)})));
-    b.push_back(BlockRow(
-        RowOf(340, {Label(400, "На"), Boxes(6, vPage), Label(1100, "страницах", 16, RtfAlignLeft),
-                    Label(3300, "с приложением подтверждающих документов или их копий на"),
-                    Boxes(3, vList), Label(1311, "листах", 16, RtfAlignLeft)})));
-    b.push_back(Gap);
-    b.push_back(BlockRow(RowOf(
-        0,
-        {Label(5131, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-               16, RtfAlignCentre, RtfTop | RtfRight, true),
-         Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
-               RtfAlignCentre, RtfTop | RtfLeft)})));
-    b.push_back(Divider);
-    b.push_back(BlockRow(
-        RowOf(340, {Space(300), Boxes(1, vPlat),
-                    Label(4547,
-                          "1 - плательщик страховых взносов,\n2 - представитель плательщика "
-                          "страховых взносов\n3 - правопреемник",
-                          12, RtfAlignLeft),
-                    Label(2835, "Данный расчет представлен (код)"), Boxes(2, vEmpty)})));
-    b.push_back(Divider);
-    b.push_back(
-        BlockRow(RowOf(340, {Wide(5131, vFIO1, RtfAlignLeft), Label(600, "на"), Boxes(6, vEmpty),
-                             Label(1500, "страницах", 16, RtfAlignLeft)})));
-    b.push_back(BlockRow(
-        RowOf(0, {Label(5131,
-                        "(Ф.И.О. руководителя организации, индивидуального предпринимателя, "
-                        "физического лица, представителя плательщика страховых взносов - "
-                        "физического лица)",
-                        12, RtfAlignCentre),
-                  Space(4536)})));
-    b.push_back(BlockRow(RowOf(340, {Wide(5131, vUpolnUL, RtfAlignLeft), Space(4536)})));
-    b.push_back(BlockRow(
-        RowOf(0, {Label(5131,
-                        "(наименование организации, представителя плательщика страховых взносов - "
-                        "юридического лица)",
-                        12, RtfAlignCentre),
-                  Label(4536, "с приложением подтверждающих", 16, RtfAlignLeft)})));
-    b.push_back(BlockRow(RowOf(340, {Space(5131), Label(2800, "документов или их копий на"),
-                                     Boxes(3, vEmpty), Label(884, "листах", 16, RtfAlignLeft)})));
-    b.push_back(BlockRow(RowOf(340, Runs(Label(600, "Подпись"), Space(1191, RtfBottom),
-                                         Label(500, "Дата"), DateBoxes(vDate), Space(4536)))));
-    b.push_back(
-        BlockRow(RowOf(0, {Space(600), Label(1191, "М.П.", 16, RtfAlignCentre), Space(7876)})));
-    b.push_back(BlockRow(
-        RowOf(340, Runs(Label(5131,
-                              "Документ, подтверждающий полномочия представителя плательщика "
-                              "страховых взносов",
-                              16, RtfAlignLeft),
-                        Label(1696, "Дата представления расчета <*>"), DateBoxes(vClerkDate)))));
-    b.push_back(BlockRow(RowOf(340, {Wide(5131, vDoc, RtfAlignLeft), Space(300),
-                                     Space(2000, RtfBottom), Space(236), Space(2000, RtfBottom)})));
-    b.push_back(
-        BlockRow(RowOf(0, {Space(5131), Space(300), Label(2000, "(Ф.И.О.)", 12, RtfAlignCentre),
-                           Space(236), Label(2000, "(Подпись)", 12, RtfAlignCentre)})));
-    b.push_back(BlockPar("<*> Указывается дата представления Расчета лично или через "
-                         "представителя, при отправке по почте - дата отправки почтового "
-                         "отправления с описью вложения.",
-                         {.Size = 12}));
-    return b;
-  }();
-  return blocks;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Section 1.
 
-struct TRow1 {
-  const char *Code, *Name;
-  enum { Plain, Month, PaidMonth } Kind;
-  const char *Forms;  // of printed columns 3 to 8
-  const char *Aligns; // of the same
-};
-
-const TRow1 Rows1[] = {
-    {"100",
-     "Остаток страховых взносов, подлежащих уплате на начало расчетного периода (+) "
-     "задолженность, (-) переплата",
-     TRow1::Plain, "MMMMMM", "RRRRRR"},
-    {"110", "Начислено страховых взносов с начала расчетного периода", TRow1::Plain, "MTTMMM",
-     "RCCRRR"},
-    {"111", "1 месяц", TRow1::Month, "TTTTTT", "RCCRRR"},
-    {"112", "2 месяц", TRow1::Month, "TTTTTT", "RCCRRR"},
-    {"113", "3 месяц", TRow1::Month, "TTTTTT", "RCCRRR"},
-    {"114", "Итого подлежит уплате за последние 3 месяца (с.111 + с.112 + с.113)", TRow1::Plain,
-     "MTTMMM", "RCCRRR"},
-    {"120",
-     "Сумма перерасчета страховых взносов за предыдущие отчетные (расчетные) периоды с начала "
-     "расчетного периода",
-     TRow1::Plain, "TTTTTT", "RRRRRR"},
-    {"121",
-     "в том числе с сумм, превышающих предельную величину базы для начисления страховых "
-     "взносов",
-     TRow1::Plain, "MMTTTT", "RRCCCC"},
-    {"130", "Всего к уплате (с.100+с.110+с.120)", TRow1::Plain, "MMMMMM", "RRRRRR"},
-    {"140", "Уплачено с начала расчетного периода, всего", TRow1::Plain, "MMMMMM", "RRRRRR"},
-    {"141", "1 месяц", TRow1::PaidMonth, "MMMMMM", "RRRRRR"},
-    {"142", "2 месяц", TRow1::PaidMonth, "MMMMMM", "RRRRRR"},
-    {"143", "3 месяц", TRow1::PaidMonth, "MMMMMM", "RRRRRR"},
-    {"144", "Итого уплачено за последние 3 месяца (с.141 + с.142 + с.143)", TRow1::Plain, "MMMMMM",
-     "RRRRRR"},
-    {"150",
-     "Остаток страховых взносов, подлежащих уплате на конец отчетного периода (с.130 - с.140) "
-     "(+) задолженность, (-) переплата",
-     TRow1::Plain, "MMMMMM", "RRRRRR"},
-};
-
-const THeader Header1{
-    .Size = 14,
-    .Rows = {{{2296, Name, 1},
-              {567, CodeOfRow, 1},
-              {5670, "Страховые взносы на обязательное пенсионное страхование"},
-              {1134, "Страховые взносы на обязательное медицинское страхование", 1}},
-             {Under(2296),
-              Under(567),
-              {1134, "за периоды, начиная с 2014 г.", 1},
-              {2268, "за периоды 2010-2013 гг."},
-              {2268, "по дополнительному тарифу для отдельных категорий плательщиков страховых "
-                     "взносов в отношении выплат и иных вознаграждений в пользу физических лиц,"},
-              Under(1134)},
-             {Under(2296),
-              Under(567),
-              Under(1134),
-              {1134, "на финансирование страховой пенсии"},
-              {1134, "на финансирование накопительной пенсии"},
-              {1134, "ст.30 ч. 1 п.1 <**>"},
-              {1134, "ст.30 ч. 1 п.2-18 <***>"},
-              Under(1134)}},
-    .Columns = {2296, 567, 1134, 1134, 1134, 1134, 1134, 1134}};
-
-const char *const Footnotes1[] = {
+const std::vector<std::string> Footnotes1 = {
     "<*>  Собрание  законодательства  Российской  Федерации, 2013, N 52, ст. 6965; 2014, N 2.",
     "<**> занятых на видах работ, указанных в пункте 1 части 1 статьи 30 Федерального закона "
     "от 28 декабря 2013 г. N 400-ФЗ \"О страховых пенсиях\"",
@@ -279,36 +26,9 @@ const char *const Footnotes1[] = {
 // ---------------------------------------------------------------------------------------------
 // Section 2.1: the rows of a tariff page under their groups, with the codes they print.
 
-struct TRow21 {
-  const char *Row, *Printed, *Name;
-  bool Bold = false;
-  // Rows 205 and 206 print a shared name on 205 and their own part beside it.
-  const char *Part = nullptr;
-};
-
-const char *const Charged21 = "Начислено страховых взносов на обязательное пенсионное страхование";
-
-const std::vector<std::pair<const char *, std::vector<TRow21>>> &Groups21() {
-  static const std::vector<std::pair<const char *, std::vector<TRow21>>> g = {
-      {"На обязательное пенсионное страхование",
-       {{"200", "200", "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц"},
-        {"201", "201",
-         "Сумма выплат и иных вознаграждений, не подлежащих обложению страховыми взносами"},
-        {"202", "202", "Сумма расходов, принимаемых к вычету"},
-        {"203", "203",
-         "Сумма выплат и иных вознаграждений, превышающих предельную величину базы для "
-         "начисления страховых взносов"},
-        {"204", "204",
-         "База для начисления страховых взносов, не превышающая предельную величину "
-         "(с.200 - с.201 - с.202 - с.203)"},
-        {"205", "205", Charged21, true,
-         "с сумм, не превышающих предельную базу для начисления страховых взносов"},
-        {"206", "206", Charged21, true,
-         "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
-        {"207", "207", "Количество физических лиц, с выплат которым исчислены страховые взносы"},
-        {"208", "208",
-         "Количество физических лиц, с выплат которым исчислены страховые взносы, в том числе "
-         "в сумме, превышающей предельную величину базы для начисления страховых взносов"}}},
+const pfr::TCalcGroups21 &Groups21() {
+  static const pfr::TCalcGroups21 g = {
+      pfr::CalcPrintPension21(),
       {"На обязательное медицинское страхование",
        {{"210", "210", "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц"},
         {"211", "211",
@@ -320,31 +40,10 @@ const std::vector<std::pair<const char *, std::vector<TRow21>>> &Groups21() {
   return g;
 }
 
-THeader Header3Months(int Size, int NameWidth, int CodeWidth) {
-  return {.Size = Size,
-          .Rows = {{{NameWidth, Name, 1},
-                    {CodeWidth, CodeOfRow, 1},
-                    {1134, SinceStart, 1},
-                    {3402, LastThree}},
-                   {Under(NameWidth),
-                    Under(CodeWidth),
-                    Under(1134),
-                    {1134, "1 месяц"},
-                    {1134, "2 месяц"},
-                    {1134, "3 месяц"}}},
-          .Columns = {NameWidth, CodeWidth, 1134, 1134, 1134, 1134}};
-}
-
-const char *const Columns3To6[] = {"K3", "K4", "K5", "K6"};
-
 // ---------------------------------------------------------------------------------------------
 // Sections 2.2 and 2.3.
 
-struct TSection22 {
-  const char *Ok, *Prefix, *Caption, *Footnote;
-  const char *Rows[5];
-};
-const TSection22 Sections22[] = {
+const std::vector<pfr::TCalcSection22> Sections22 = {
     {"R22ok",
      "R22s",
      "2.2. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
@@ -364,31 +63,8 @@ const TSection22 Sections22[] = {
      "закона от 28 декабря 2013 г. N 400-ФЗ \"О страховых пенсиях\".",
      {"230", "231", "233", "234", "235"}}};
 
-// The names of the five rows of a 2.2 or 2.3 table and of a 2.4 group, the fifth a count.
-const char *const NamesOfFive[] = {
-    "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц",
-    "Сумма, не подлежащая обложению страховыми взносами",
-    "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)",
-    "Начислено страховых взносов по дополнительному тарифу, всего",
-    "Количество физических лиц, с выплат которым начислены страховые взносы"};
-
-std::string NameOfFive(int At, const char *const Rows[5]) {
-  std::string name = NamesOfFive[At];
-  if (const size_t p = name.find("%1"); p != std::string::npos)
-    name.replace(p, 2, Rows[0]);
-  if (const size_t p = name.find("%2"); p != std::string::npos)
-    name.replace(p, 2, Rows[1]);
-  return name;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Section 2.4.
-
-const char *const Classes24[] = {"Класс условий труда - опасный, подкласс условий труда - 4",
-                                 "Класс условий труда - вредный, подкласс условий труда - 3.4",
-                                 "Класс условий труда - вредный, подкласс условий труда - 3.3",
-                                 "Класс условий труда - вредный, подкласс условий труда - 3.2",
-                                 "Класс условий труда - вредный, подкласс условий труда - 3.1"};
 
 const char *const Ground24[2][4] = {
     {"1 - в отношении выплат и иных вознаграждений в пользу",
@@ -400,25 +76,8 @@ const char *const Ground24[2][4] = {
      " подпунктах 2 - 18 пункта 1 статьи 30 Федерального закона",
      " от 28 декабря 2013 г. N 400-ФЗ \"О страховых пенсиях\"."}};
 
-const char *const Basis24[] = {"результатов спецоценки -", "результатов аттестации рабочих мест -",
-                               "результатов спецоценки и результатов аттестации рабочих мест -"};
-
 // ---------------------------------------------------------------------------------------------
 // Section 2.5.
-
-const THeader Header251{
-    .Size = 12,
-    .Rows = {{{595, "N п/п"},
-              {1701, "Сведения о базе для начисления страховых взносов на обязательное пенсионное "
-                     "страхование с сумм выплат и иных вознаграждений, не превышающих предельную "
-                     "величину базы для начисления страховых взносов, содержащиеся в пачке "
-                     "документов (руб. коп.)"},
-              {1701, "Сведения о начисленных страховых взносах с сумм, не превышающих предельную "
-                     "величину базы для начисления страховых взносов, содержащихся в пачке "
-                     "документов (руб. коп.)"},
-              {1134, "Сведения о количестве застрахованных лиц в пачке документов"},
-              {4536, "Имя файла (номер пачки документов)"}}},
-    .Columns = {595, 1701, 1701, 1134, 4536}};
 
 const THeader Header252{
     .Size = 12,
@@ -445,144 +104,9 @@ const THeader Header252{
     .Columns = {311, 737, 737, 1021, 1021, 1020, 851, 3969}};
 
 // ---------------------------------------------------------------------------------------------
-// Sections 3.1 to 3.3.
-
-struct TRow3 {
-  const char *Code, *Name, *Forms; // the forms of the value columns
-};
-
-const TRow3 Rows31[] = {
-    {"341", "Среднесписочная численность работников (человек)", "CC"},
-    {"342",
-     "Сумма доходов, определяемая в соответствии со статьей 248 Налогового кодекса Российской "
-     "Федерации, всего (руб.)",
-     "CC"},
-    {"343",
-     "Доля доходов от реализации экземпляров программ для ЭВМ, баз данных, передачи прав на "
-     "них, оказания услуг (выполнения работ) по их разработке, адаптации и модификации (%)",
-     "SS"},
-    {"344",
-     "Сумма доходов от реализации экземпляров программ для ЭВМ, баз данных, передачи прав на "
-     "них, оказания услуг (выполнения работ) по их разработке, адаптации и модификации (руб.)",
-     "CC"}};
-const char *const Name345 = "Сведения из реестра аккредитованных организаций, осуществляющих "
-                            "деятельность в области информационных технологий <**>";
-
-const TRow3 Rows32[] = {
-    {"361",
-     "Сумма доходов, определяемая в соответствии со статьей 346.15 Налогового кодекса "
-     "Российской Федерации, всего (руб.)",
-     "T"},
-    {"362", "Сумма доходов от осуществления основного экономического вида деятельности (руб.)",
-     "T"},
-    {"363", "Доля доходов от осуществления основного экономического вида деятельности (%)", "T"}};
-
-const TRow3 Rows33[] = {
-    {"371", "Сумма доходов<*>, всего (руб.)", "CC"},
-    {"372",
-     "Сумма доходов в виде целевых поступлений на содержание некоммерческих организаций и "
-     "ведение ими уставной деятельности (руб.)",
-     "CC"},
-    {"373", "Сумма доходов в виде грантов (руб.)", "CC"},
-    {"374",
-     "Сумма доходов от осуществления видов экономической деятельности, указанных в "
-     "пункте 11 части 1 статьи 58 (руб.)",
-     "CC"},
-    {"375", "Доля доходов, определяемая в целях применения пункта 11 части 1 статьи 58 (%)", "SS"}};
-
-// The two-column tables of 3.1 and 3.3: the year before and the period now.
-THeader HeaderOfTwo(const char *Before, const char *Now) {
-  return {.Size = 12,
-          .Rows = {{{4281, Name}, {850, CodeOfRow}, {2268, Before}, {2268, Now}}},
-          .Columns = {4281, 850, 2268, 2268},
-          .NumberSize = 16};
-}
-const THeader Header31 =
-    HeaderOfTwo("По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
-                "По итогам текущего отчетного (расчетного) периода");
-const THeader Header33 = HeaderOfTwo("По итогам года, предшествующего текущему расчетному периоду",
-                                     "По итогам текущего расчетного периода");
-const THeader Header32{
-    .Size = 12,
-    .Rows = {{{5698, Name}, {1134, CodeOfRow}, {2835, "С начала отчетного (расчетного) периода"}}},
-    .Columns = {5698, 1134, 2835},
-    .NumberSize = 16,
-    .Left = 0};
-
-// ---------------------------------------------------------------------------------------------
 // Section 4.
 
-const std::vector<int> Columns4 = {311, 567, 567, 567, 567, 851, 850,
-                                   851, 850, 851, 850, 851, 850, 851};
-const char *const Amounts4[] = {"R4_ПФ",   "R4_ПФп",  "R4_ПФс",   "R4_ПФс568000", "R4_ПФн",
-                                "R4_ПФч1", "R4_ПФч2", "R4_ПФч21", "R4_ОМС"};
-const char *const Above4 = "в том числе с сумм, превышаю-щих предельную величину базы для "
-                           "начисления страховых взносов";
-const char *const Part4 = "в соответ-ствии с частью %1 статьи 58.3 Федераль-ного закона от 24 "
-                          "июля 2009 г. N212-ФЗ";
-
-std::string Part58(const char *Part) {
-  std::string t = Part4;
-  t.replace(t.find("%1"), 2, Part);
-  return t;
-}
-
-const THeader &Header4() {
-  static const THeader h{
-      .Size = 12,
-      .Rows = {{{311, "№ п/п", 1},
-                {567, "Основа-ние для пере-расчета страхо-вых взносов<*>", 1},
-                {567,
-                 "Код основа-ния для приме-нения части 2.1 статьи 58.3 Феде-рального закона от "
-                 "24 июля 2009 г. N212-ФЗ (в случае запол-нения графы 13)",
-                 1},
-                {1134, "Период, за который производится перерасчет страховых взносов", 1},
-                {7655, "Суммы перерасчета страховых взносов (руб. коп.)"}},
-               {Under(311),
-                Under(567),
-                Under(567),
-                Under(1134),
-                {6804, "страховые взносы на обязательное пенсионное страхование"},
-                {851, "страховые взносы на обязательное медицинское страхование", 1}},
-               {Under(311),
-                Under(567),
-                Under(567),
-                Under(1134),
-                {1701, "за периоды, начиная с 2014 г.", 1},
-                {2552, "за периоды 2010 - 2013 гг."},
-                {2551,
-                 "по дополнительному тарифу для отдельных категорий плательщиков страховых "
-                 "взносов",
-                 1},
-                Under(851)},
-               {Under(311),
-                Under(567),
-                Under(567),
-                Under(1134),
-                Under(1701),
-                {1701, "на финансирование страховой пенсии"},
-                {851, "на финансиро-вание накопи-тельной пенсии", 1},
-                Under(2551),
-                Under(851)},
-               {Under(311),
-                Under(567),
-                Under(567),
-                {567, "год"},
-                {567, "месяц"},
-                {851, "всего"},
-                {850, Above4},
-                {851, "всего"},
-                {850, Above4},
-                Under(851),
-                {850, Part58("1")},
-                {851, Part58("2")},
-                {850, Part58("2.1")},
-                Under(851)}},
-      .Columns = Columns4};
-  return h;
-}
-
-const char *const Footnotes4[] = {
+const std::vector<std::string> Footnotes4 = {
     "<*> 1 - в случае доначисления органом контроля за уплатой страховых взносов сумм "
     "страховых взносов по актам камеральных проверок, по которым в отчетном периоде вступили в "
     "силу решения о привлечении (об отказе в привлечении) к ответственности;",
@@ -595,612 +119,92 @@ const char *const Footnotes4[] = {
     "взносов предшествующих отчетных (расчетных) периодов, не признаваемой ошибкой."};
 
 // ---------------------------------------------------------------------------------------------
-// Section 5.
+// The section 3 pages: 3.1, then 3.2 with 3.3 when either is ticked.
 
-const THeader Header5{.Size = 12,
-                      .Rows = {{{454, "№ п/п", 1},
-                                {2127, "Фамилия, имя, отчество обучающегося", 1},
-                                {2550, "Сведения из справки (номер, дата) <*>"},
-                                {4536, "Суммы выплат и иных вознаграждений в пользу обучающегося"}},
-                               {Under(454),
-                                Under(2127),
-                                {1275, "подтверждающие членство в студенческом отряде", 1},
-                                {1275, "подтверждающие очную форму обучения", 1},
-                                {1134, "всего с начала расчетного периода", 1},
-                                {3402, LastThree}},
-                               {Under(454),
-                                Under(2127),
-                                Under(1275),
-                                Under(1275),
-                                Under(1134),
-                                {1134, "1 месяц"},
-                                {1134, "2 месяц"},
-                                {1134, "3 месяц"}}},
-                      .Columns = {454, 2127, 1275, 1275, 1134, 1134, 1134, 1134}};
-const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
-
-// ---------------------------------------------------------------------------------------------
-
-class TPrint {
-public:
-  TPrint(TRtfPage &P, TFormMain &F) : P(P), F(F) {}
-  TRtfPage &P;
-  TFormMain &F;
-
-  std::string Text(const std::string &Name) const { return TextTrimmedOf(F.Edit(Name)); }
-
-  void Par(const std::string &Text, int Size, bool Bold, int Align) {
-    P.TextParWrite(Text, {.Size = Size, .Bold = Bold, .Align = Align});
-  }
-  void Gaps(int Count) {
-    for (int i = 0; i < Count; ++i)
-      pfr::RtfParWrite(P);
-  }
-  // Every page after the title begins on a page of its own with its head.
-  void PageBegin() {
-    pfr::RtfPageWrite(P);
-    ++P.PageCounter;
-    pfr::RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), P.PageCounter);
-    pfr::RtfParWrite(P);
-  }
-  // The page foot, Gap empty paragraphs, and the page's footnotes in 6 points.
-  template <class TList> void PageEnd(int Gap, const TList &Footnotes) {
-    pfr::RtfParWrite(P);
-    pfr::RtfPageFootWrite(P);
-    Gaps(Gap);
-    for (const auto &note : Footnotes)
-      Par(note, 12, false, RtfAlignLeft);
-  }
-
-  std::vector<std::string> TitleValues() const {
-    std::vector<std::string> v(vCount);
-    std::string korrTip, likvid;
-    ComboCodeGet(F.ComboBoxKorrTip, "", korrTip);
-    ComboCodeGet(F.ComboBoxLikvid, "", likvid);
-    v[vKorrect] = PaddedNumber(Text("EditNumKorrect"), 3);
-    v[vPeriod] = pfr::PfrPeriodForm(F.PeriodCode());
-    v[vYear] = PaddedNumber(Text("EditYear"), 4);
-    v[vKorrTip] = korrTip;
-    v[vLikvid] = likvid;
-    v[vFirmName] = Text("EditFirmName");
-    std::string inn = Text("EditINN");
-    const int innWidth = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
-    inn = RtfFilled(inn, {.Length = std::max(innWidth, int(inn.size())), .Fill = ' '});
-    v[vINN] = RtfFilled(inn, {.Length = 12, .Fill = '-'});
-    v[vOKVED] = RtfFilled(Text("EditOKVED"), {.Length = 8, .Fill = ' '});
-    v[vKPP] = RtfFilled(Text("EditKPP"), {.Length = 9, .Fill = '-'});
-    v[vTel] = RtfFilled(Text("EditTel"), {.Length = 14, .Fill = ' '});
-    v[vZFace] = PaddedNumber(Text("EditZ_Face"), 6);
-    v[vSrChisl] = PaddedNumber(Text("EditSr_Chisl"), 6);
-    v[vPage] = PaddedNumber(Text("EditPage"), 6);
-    const std::string list = Text("EditList");
-    v[vList] = list.empty() ? "   " : PaddedNumber(list, 3);
-    v[vPlat] = StrOfInt(F.ComboBoxPlat->currentIndex() + 1);
-    v[vFIO1] = Text("EditFIO1");
-    v[vUpolnUL] = Text("EditUpolnUL");
-    v[vDate] = YMDToDateText(F.Host.Globals().Date, "          ");
-    v[vDoc] = Text("EditDoc");
-    v[vClerkDate] = "  .  .    ";
-    return v;
-  }
-
-  void Title() {
-    pfr::RtfHeadWrite(P);
-    const std::vector<std::string> values = TitleValues();
-    for (const TBlock &b : TitleBlocks())
-      switch (b.Kind) {
-      case TBlock::Row:
-        P.BoxRowWrite(b.Boxes, values);
-        break;
-      case TBlock::Par:
-        P.TextParWrite(b.Text, b.Format);
-        break;
-      case TBlock::Gap:
-        pfr::RtfParWrite(P);
-        break;
-      case TBlock::Divider:
-        pfr::RtfDividerRowWrite(P);
-        break;
-      case TBlock::Head:
-        P.PageCounter = 1;
-        pfr::RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), 1);
-        break;
-      }
-  }
-
-  void Section1() {
-    PageBegin();
-    Par("Раздел 1. Расчет по начисленным и уплаченным страховым взносам", 20, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    Par(Rub, 14, false, RtfAlignRight);
-    HeaderWrite(P, Header1);
-    const std::vector<std::string> &columns = Section1Columns();
-    for (const TRow1 &r : Rows1) {
-      TCells cells;
-      const std::string code = r.Code;
-      if (r.Kind == TRow1::Plain)
-        cells.push_back({.Width = 2296, .Text = r.Name, .Align = RtfAlignLeft, .Size = 14});
-      else {
-        const bool first = code.back() == '1';
-        cells.push_back({.Width = 1162,
-                         .Text = first ? LastThree : "",
-                         .Merge = first ? 1 : 2,
-                         .Align = RtfAlignLeft,
-                         .Size = 14});
-        cells.push_back({.Width = 1134, .Text = r.Name, .Align = RtfAlignLeft, .Size = 14});
-      }
-      cells.push_back({.Width = 567, .Text = code});
-      for (size_t c = 0; c < columns.size(); ++c)
-        cells.push_back(
-            {.Width = 1134,
-             .Text = Section1Fixed(code, columns[c])
-                         ? "Х"
-                         : Formed(FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
-             .Align = AlignOf(r.Aligns[c]),
-             .Size = 18,
-             .Bold = true});
-      RowWrite(P, 425, cells);
-    }
-    PageEnd(2, Footnotes1);
-  }
-
-  void Section21() {
-    const TRowStore &s = F.List21->Store();
-    for (int row : s.Order()) {
-      PageBegin();
-      std::string code = s.Value(row, "Kod");
-      if (!TariffCodeKnown(code))
-        code = "00";
-      P.BoxRowWrite(
-          RowOf(340, {Label(7966,
-                            "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному "
-                            "тарифу",
-                            20, RtfAlignCentre, RtfNoSides, true),
-                      Label(1133, "Код тарифа", 16, RtfAlignRight, RtfRight), Boxes(2, 0)}),
-          {code});
-      Par("2.1. Расчет страховых взносов по тарифу <*>", 20, true, RtfAlignCentre);
-      Par(Rub, 14, false, RtfAlignRight);
-      HeaderWrite(P, Header3Months(14, 4564, 567));
-      for (const auto &[group, rows] : Groups21()) {
-        RowWrite(P, 340, {{.Width = 9667, .Text = group, .Bold = true}});
-        for (const TRow21 &r : rows) {
-          TCells cells;
-          if (r.Part) {
-            const bool first = std::string(r.Row) == "205";
-            cells.push_back({.Width = 2296,
-                             .Text = first ? r.Name : "",
-                             .Merge = first ? 1 : 2,
-                             .Align = RtfAlignLeft,
-                             .Bold = true});
-            cells.push_back({.Width = 2268, .Text = r.Part});
-          } else
-            cells.push_back({.Width = 4564, .Text = r.Name, .Align = RtfAlignLeft, .Bold = r.Bold});
-          cells.push_back({.Width = 567, .Text = r.Printed});
-          const bool count = CountRow21(r.Row);
-          for (const char *c : Columns3To6)
-            cells.push_back({.Width = 1134,
-                             .Text = Formed(count ? TForm::Count : TForm::Money,
-                                            s.Value(row, std::string("R2S") + r.Row + c)),
-                             .Align = RtfAlignRight,
-                             .Size = 18,
-                             .Bold = true});
-          RowWrite(P, 340, cells);
-        }
-      }
-      PageEnd(2, std::vector<std::string>{
-                     "<*> Представляется плательщиками страховых взносов отдельно по каждому "
-                     "тарифу, применяемому в отношении выплат застрахованным лицам."});
-    }
-  }
-
-  static bool CountRow21(const std::string &Row) {
-    return Row == "207" || Row == "208" || Row == "216";
-  }
-
-  void Section22And23() {
-    if (!F.Ticked("R22ok") && !F.Ticked("R23ok"))
-      return;
-    PageBegin();
-    std::vector<std::string> notes;
-    bool first = true;
-    for (const TSection22 &t : Sections22) {
-      if (!first)
-        Gaps(3);
-      first = false;
-      Par(t.Caption, 18, true, RtfAlignCentre);
-      pfr::RtfParWrite(P);
-      HeaderWrite(P, Header3Months(16, 4281, 850));
-      const bool ticked = F.Ticked(t.Ok);
-      for (int i = 0; i < 5; ++i) {
-        const TForm form = i == 4 ? TForm::Count : TForm::Money;
-        TCells cells = {{.Width = 4281, .Text = NameOfFive(i, t.Rows), .Align = RtfAlignLeft},
-                        {.Width = 850, .Text = t.Rows[i]}};
-        for (const char *c : {"k3", "k4", "k5", "k6"})
-          cells.push_back(
-              {.Width = 1134,
-               .Text = Formed(form, ticked ? F.Cell(std::string(t.Prefix) + t.Rows[i] + c) : ""),
-               .Align = RtfAlignRight,
-               .Size = 20,
-               .Bold = true});
-        RowWrite(P, 567, cells);
-      }
-      notes.push_back(t.Footnote);
-    }
-    PageEnd(1, notes);
-  }
-
-  void Section24() {
-    const TRowStore &s = F.List24->Store();
-    for (int row : s.Order()) {
-      PageBegin();
-      Par("2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
-          "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального закона "
-          "от 24 июля 2009 г. N 212-ФЗ <*>",
-          20, true, RtfAlignCentre);
-      pfr::RtfParWrite(P);
-      for (int g = 0; g < 2; ++g) {
-        std::string ground;
-        for (const char *piece : Ground24[g])
-          ground += piece;
-        const std::vector<TRtfRun> lead =
-            g == 0 ? std::vector<TRtfRun>{Label(1445, "Код основания", 18, RtfAlignRight, RtfRight),
-                                          Boxes(1, 0)}
-                   : std::vector<TRtfRun>{Space(1729)};
-        std::vector<TRtfRun> runs = lead;
-        runs.push_back(Label(7938, "", 16, RtfAlignLeft));
-        runs.back().Text = ground;
-        P.BoxRowWrite(RowOf(284, runs), {s.Value(row, "R24Osn")});
-      }
-      pfr::RtfParWrite(P);
-      Par("Раздел 2.4 заполнен на основании:", 18, false, RtfAlignLeft);
-      const std::string basis = StrTrim(s.Value(row, "R24Rez"));
-      std::vector<TRtfRun> runs;
-      std::vector<std::string> marks;
-      const int widths[] = {2268, 2835, 3712};
-      for (int b = 0; b < 3; ++b) {
-        runs.push_back(Label(widths[b], Basis24[b]));
-        runs.push_back(Boxes(1, b));
-        marks.push_back(basis == StrOfInt(b + 1) ? "X" : "");
-      }
-      P.BoxRowWrite(RowOf(284, runs), marks);
-      pfr::RtfParWrite(P);
-      Par(Rub, 14, false, RtfAlignRight);
-      HeaderWrite(P, Header3Months(14, 4564, 567));
-      const std::vector<std::string> &rows = Rows24();
-      for (int g = 0; g < 5; ++g) {
-        RowWrite(P, 284, {{.Width = 9667, .Text = Classes24[g]}});
-        const char *group[5];
-        for (int i = 0; i < 5; ++i)
-          group[i] = rows[size_t(g * 5 + i)].c_str();
-        for (int i = 0; i < 5; ++i) {
-          TCells cells = {
-              {.Width = 4564, .Text = NameOfFive(i, group), .Align = RtfAlignLeft, .Size = 12},
-              {.Width = 567, .Text = group[i]}};
-          for (const char *c : Columns3To6) {
-            const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
-            cells.push_back(
-                {.Width = 1134,
-                 .Text = v.empty() ? "---" : Formed(i == 4 ? TForm::Count : TForm::Money, v),
-                 .Align = RtfAlignRight,
-                 .Size = 18,
-                 .Bold = true});
-          }
-          RowWrite(P, 284, cells);
-        }
-      }
-      PageEnd(1, std::vector<std::string>{
-                     "<*> В зависимости от класса условий труда, выявленного по результатам "
-                     "специальной оценки условий труда, проводимой в порядке, установленном "
-                     "законодательством Российской Федерации."});
-    }
-  }
-
-  std::vector<TPackLine> Packs(const char *Name) const {
-    TPackRegister *r = F.RegisterOf(Name);
-    return r && r->Packs ? r->Packs() : std::vector<TPackLine>{};
-  }
-
-  void Section25() {
-    if (!F.Ticked("R25ok"))
-      return;
-    PageBegin();
-    Par("2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых "
-        "взносов в отношении застрахованных лиц",
-        20, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    Par("2.5.1. Перечень пачек документов исходных сведений индивидуального "
-        "(персонифицированного) учета",
-        20, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    HeaderWrite(P, Header251);
-    // The file names take the year and the registration number as the window has them now.
-    pfr::TPfrReport &report = F.Report;
-    report.ReportYearSet(Text("EditYear"));
-    report.ReportPeriodSet(F.PeriodCode());
-    report.ReportRegNumber = TextOf(F.Edit("EditNumPFR"));
-    const auto fileName = [&report](const std::string &Pach) {
-      return pfr::PfrPackFileName(report.ReportYear, report.ReportRegNumber, Pach);
-    };
-    const auto value = [](int Width, const std::string &Text, int Align, int Size = 18) {
-      return TCell{.Width = Width, .Text = Text, .Align = Align, .Size = Size, .Bold = true};
-    };
-    std::string sum, nach, kol;
-    int n = 0;
-    for (const TPackLine &p : Packs("Ihod")) {
-      RowWrite(P, 284,
-               {value(595, StrOfInt(++n), RtfAlignCentre), value(1701, p.Sum, RtfAlignRight),
-                value(1701, p.Nach, RtfAlignRight), value(1134, p.Kol, RtfAlignCentre),
-                value(4536, fileName(p.Pach), RtfAlignLeft)});
-      sum = NumStrAdd(sum, p.Sum);
-      nach = NumStrAdd(nach, p.Nach);
-      kol = NumStrAdd(kol, p.Kol);
-    }
-    RowWrite(P, 284,
-             {value(595, "ИТОГО", RtfAlignCentre, 16),
-              value(1701, Formed(TForm::Money, sum), RtfAlignRight),
-              value(1701, Formed(TForm::Money, nach), RtfAlignRight),
-              value(1134, Formed(TForm::Count, kol), RtfAlignCentre),
-              value(4536, "X", RtfAlignCentre)});
-    Gaps(2);
-    Par("2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
-        "(персонифицированного) учета",
-        20, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    HeaderWrite(P, Header252);
-    std::string totals[4];
-    n = 0;
-    for (const char *name : {"Krkt", "Kard"}) {
-      const bool legacy = std::string(name) == "Kard";
-      for (const TPackLine &p : Packs(name)) {
-        const std::string amounts[3] = {legacy ? "" : p.Ndo, legacy ? p.Snch : "",
-                                        legacy ? p.Nnch : ""};
-        TCells cells = {value(311, StrOfInt(++n), RtfAlignCentre),
-                        value(737, pfr::PfrPeriodCode(p.God, p.Per), RtfAlignCentre),
-                        value(737, p.God, RtfAlignCentre)};
-        const int widths[] = {1021, 1021, 1020};
-        for (int a = 0; a < 3; ++a) {
-          cells.push_back(value(widths[a], Formed(TForm::Money, amounts[a]), RtfAlignRight));
-          totals[a] = NumStrAdd(totals[a], amounts[a]);
-        }
-        cells.push_back(value(851, Formed(TForm::Count, p.Kol), RtfAlignCentre));
-        cells.push_back(value(3969, fileName(p.Pach), RtfAlignLeft, 16));
-        totals[3] = NumStrAdd(totals[3], p.Kol);
-        RowWrite(P, 284, cells);
-      }
-    }
-    RowWrite(P, 284,
-             {value(1785, "ИТОГО", RtfAlignRight),
-              value(1021, Formed(TForm::Money, totals[0]), RtfAlignRight),
-              value(1021, Formed(TForm::Money, totals[1]), RtfAlignRight),
-              value(1020, Formed(TForm::Money, totals[2]), RtfAlignRight),
-              value(851, Formed(TForm::Count, totals[3]), RtfAlignCentre),
-              value(3969, "X", RtfAlignCentre)});
-    PageEnd(2, std::vector<std::string>{});
-  }
-
-  // A row of a section 3 table: name, code and the values, "---" when the section is not
-  // ticked.
-  void Row3(const THeader &H, const TRow3 &R, const std::vector<std::string> &Keys, bool Ticked) {
-    TCells cells = {{.Width = H.Columns[0], .Text = R.Name, .Align = RtfAlignLeft},
-                    {.Width = H.Columns[1], .Text = R.Code}};
-    for (size_t c = 0; c < Keys.size(); ++c)
-      cells.push_back({.Width = H.Columns[c + 2],
-                       .Text = Ticked ? Formed(FormOf(R.Forms[c]), F.Cell(Keys[c])) : "---",
-                       .Align = Ticked ? RtfAlignRight : RtfAlignCentre,
-                       .Size = 20,
-                       .Bold = true});
-    RowWrite(P, 340, cells, 16, H.Left);
-  }
-
-  void Section31() {
-    if (!F.Ticked("R34ok"))
-      return;
-    PageBegin();
-    Par("3.1. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
+void Section31(pfr::TCalcPrint &p) {
+  if (!p.F.Ticked("R34ok"))
+    return;
+  p.PageBegin();
+  p.Par("3.1. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
         "страховых взносов плательщиками страховых взносов, указанными в пункте 6 части 1 "
         "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
         18, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    Par("Для организаций, осуществляющих деятельность в области информационных технологий <*>", 16,
+  pfr::RtfParWrite(p.P);
+  p.Par("Для организаций, осуществляющих деятельность в области информационных технологий <*>", 16,
         true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    HeaderWrite(P, Header31);
-    for (const TRow3 &r : Rows31)
-      Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
-           true);
-    pfr::RtfParWrite(P);
-    RowWrite(P, 284,
-             {{.Width = 5131, .Sides = RtfRight | RtfBottom},
-              {.Width = 2268, .Text = "Дата записи в реестре аккредитованных организаций"},
-              {.Width = 2268, .Text = "№ записи в реестре аккредитованных организаций"}},
-             12);
-    RowWrite(P, 340,
-             {{.Width = 4281, .Text = Name345, .Align = RtfAlignLeft},
-              {.Width = 850, .Text = "345"},
-              {.Width = 2268, .Text = F.Cell("R34s345k3"), .Size = 20, .Bold = true},
-              {.Width = 2268, .Text = F.Cell("R34s345k4"), .Size = 20, .Bold = true}});
-    PageEnd(1, std::vector<std::string>{
+  pfr::RtfParWrite(p.P);
+  p.RowsIT(true);
+  p.PageEnd(1, std::vector<std::string>{
                    "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
                    "2002, N 22, ст.2026; 2005, N 24, ст.2312.",
                    "<**> В соответствии с пунктом 9 Положения о государственной аккредитации "
                    "организаций, осуществляющих деятельность в области информационных "
                    "технологий."});
-  }
-
-  void Section32And33() {
-    const bool r36 = F.Ticked("R36ok"), r37 = F.Ticked("R37ok");
-    if (!r36 && !r37)
-      return;
-    PageBegin();
-    Par("3.2. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
-        "страховых взносов плательщиками страховых взносов, указанными в пункте 8 части 1 "
-        "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
-        18, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    HeaderWrite(P, Header32);
-    for (const TRow3 &r : Rows32)
-      Row3(Header32, r, {std::string("R36s") + r.Code + "k3"}, r36);
-    pfr::RtfParWrite(P);
-    Par("3.3. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
-        "страховых взносов плательщиками страховых взносов, указанными в пункте 11 части 1 "
-        "статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
-        18, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    Par("Для некоммерческих организаций (за исключением государственных (муниципальных) "
-        "учреждений), применяющих упрощенную систему налогообложения",
-        16, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    HeaderWrite(P, Header33);
-    for (const TRow3 &r : Rows33)
-      Row3(Header33, r, {std::string("R37s") + r.Code + "c3", std::string("R37s") + r.Code + "c4"},
-           r37);
-    PageEnd(1, std::vector<std::string>{
-                   "<*> При определении объема доходов организации учитываются доходы, "
-                   "определяемые в соответствии со статьей 346.15 Налогового кодекса "
-                   "Российской Федерации."});
-  }
-
-  void Section4() {
-    if (!F.Ticked("R4ok"))
-      return;
-    PageBegin();
-    Par("Раздел 4. Суммы перерасчета страховых взносов с начала расчетного периода", 20, true,
-        RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    HeaderWrite(P, Header4());
-    const TRowStore &s = F.List4->Store();
-    int n = 0;
-    for (int row : s.Order()) {
-      TCells cells = {{.Width = 311, .Text = StrOfInt(++n)},
-                      {.Width = 567, .Text = StrTrim(s.Value(row, "R4_Осн"))},
-                      {.Width = 567, .Text = StrTrim(s.Value(row, "R4_Код"))},
-                      {.Width = 567, .Text = PaddedNumber(s.Value(row, "R4_Г"), 4)},
-                      {.Width = 567, .Text = PaddedNumber(s.Value(row, "R4_М"), 2)}};
-      for (size_t a = 0; a < std::size(Amounts4); ++a)
-        cells.push_back({.Width = Columns4[a + 5],
-                         .Text = Formed(TForm::Money, s.Value(row, Amounts4[a])),
-                         .Align = RtfAlignRight});
-      for (TCell &c : cells)
-        c.Bold = true;
-      RowWrite(P, 284, cells);
-    }
-    TCells total = {
-        {.Width = 2579, .Text = "Итого сумма перерасчета:", .Align = RtfAlignRight, .Bold = true}};
-    for (size_t a = 0; a < std::size(Amounts4); ++a)
-      total.push_back({.Width = Columns4[a + 5],
-                       .Text = Formed(TForm::Money, F.List4->Total(Amounts4[a])),
-                       .Align = RtfAlignRight,
-                       .Bold = true});
-    RowWrite(P, 284, total);
-    PageEnd(1, Footnotes4);
-  }
-
-  // A certificate: its number, " от " and its date, trimmed.
-  static std::string Certificate(const std::string &Number, const std::string &YMD) {
-    return StrTrim(StrTrim(Number) + " от " + YMDToDateText(YMD, ""));
-  }
-
-  void Section5() {
-    if (!F.Ticked("R5ok"))
-      return;
-    PageBegin();
-    Par("Раздел 5. Седения, необходимые для применения положений пункта 1 части 3 статьи 9 "
-        "Федерального закона от 24 июля 2009 г. №212-ФЗ плательщиками страховых взносов, "
-        "производящими выплаты и иные вознаграждения в пользу обучающихся в профессиональных "
-        "образовательных организациях, образовательных организациях высшего образования по "
-        "очной форме обучения за деятельность, осуществляемую в студенческом отряде",
-        20, true, RtfAlignCentre);
-    pfr::RtfParWrite(P);
-    Par(Rub, 14, false, RtfAlignRight);
-    HeaderWrite(P, Header5);
-    const TRowStore &s = F.List5->Store();
-    int n = 0;
-    for (int row : s.Order()) {
-      const std::string name = StrTrim(s.Value(row, "R5_Ф") + " " + StrTrim(s.Value(row, "R5_И")) +
-                                       " " + StrTrim(s.Value(row, "R5_О")));
-      TCells cells = {
-          {.Width = 454, .Text = StrOfInt(++n)},
-          {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
-          {.Width = 1275, .Text = Certificate(s.Value(row, "R5_М1"), s.Value(row, "R5_Д1"))},
-          {.Width = 1275, .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2"))}};
-      for (const char *a : Amounts5)
-        cells.push_back(
-            {.Width = 1134, .Text = Formed(TForm::Money, s.Value(row, a)), .Align = RtfAlignRight});
-      RowWrite(P, 284, cells);
-    }
-    TCells total = {{.Width = 5131, .Text = "Итого выплат", .Align = RtfAlignRight, .Bold = true}};
-    for (const char *a : Amounts5)
-      total.push_back({.Width = 1134,
-                       .Text = Formed(TForm::Money, F.List5->Total(a)),
-                       .Align = RtfAlignRight,
-                       .Bold = true});
-    RowWrite(P, 284, total);
-    pfr::RtfParWrite(P);
-    RowWrite(P, 284,
-             {{.Width = 5131},
-              {.Width = 2268, .Text = "Дата записи в реестре"},
-              {.Width = 2268, .Text = "Номер записи в реестре"}},
-             12);
-    const TRowStore &r = F.List501->Store();
-    const std::vector<int> entries = r.Order();
-    const bool merged = entries.size() > 1;
-    for (size_t e = 0; e < entries.size(); ++e) {
-      const bool first = e == 0;
-      const int merge = merged ? (first ? 1 : 2) : 0;
-      RowWrite(P, 284,
-               {{.Width = 4564,
-                 .Text = first ? "Сведения из реестра молодежных и детских общественных "
-                                 "объединений, пользующихся государственной поддержкой <**>"
-                               : "",
-                 .Merge = merge,
-                 .Align = RtfAlignLeft},
-                {.Width = 567, .Text = first ? "501" : "", .Merge = merge},
-                {.Width = 2268,
-                 .Text = StrTrim(YMDToDateText(r.Value(entries[e], "R501_Д"), "")),
-                 .Bold = true},
-                {.Width = 2268, .Text = StrTrim(r.Value(entries[e], "R501_М")), .Bold = true}});
-    }
-    PageEnd(1, std::vector<std::string>{
-                   "<*> Документы, подтверждающие членство в студенческом отряде, а также очную "
-                   "форму обучения.",
-                   "", "",
-                   "<**> Информация представляется на основании положений части 9.1 статьи 15 "
-                   "Федерального закона от 24 июля 2009 г. №212-ФЗ."});
-  }
-};
-
-} // namespace
-
-std::string PrintFileName(const std::string &Pach) {
-  return pfr::PackNumberTextFormat(Pach) + "_R0.rtf";
 }
 
-namespace {
-
-void PrintWrite(TRtfPage &Page, TFormMain &F) {
-  TPrint p(Page, F);
-  p.Title();
-  p.Section1();
-  p.Section21();
-  p.Section22And23();
-  p.Section24();
-  p.Section25();
-  p.Section31();
-  p.Section32And33();
-  p.Section4();
-  p.Section5();
-  pfr::RtfEndWrite(Page);
+const pfr::TCalcPrintEdition &PrintEdition() {
+  static const pfr::TCalcPrintEdition e = [] {
+    pfr::TCalcPrintEdition r;
+    r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
+               .NumberLabel = "Номер уточнения",
+               .NumberHint = "(000-исходная форма, уточнение 001 и т.д.)",
+               .ReasonLabel = "Причина уточнения",
+               .Footnote = "<*> Указывается дата представления Расчета лично или через "
+                           "представителя, при отправке по почте - дата отправки почтового "
+                           "отправления с описью вложения."};
+    r.Rows1 = pfr::CalcPrintRows1("Сумма перерасчета страховых взносов за предыдущие отчетные "
+                                  "(расчетные) периоды с начала расчетного периода");
+    r.Header1 = pfr::CalcHeader1({"на финансирование страховой пенсии",
+                                  "на финансирование накопительной пенсии", "ст.30 ч. 1 п.1 <**>",
+                                  "ст.30 ч. 1 п.2-18 <***>"});
+    r.Footnotes1 = Footnotes1;
+    r.TariffKnown = TariffCodeKnown;
+    r.Groups21 = Groups21();
+    r.CountRows21 = {"207", "208", "216"};
+    r.Sections22 = Sections22;
+    r.Title24 = "2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
+                "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального "
+                "закона от 24 июля 2009 г. N 212-ФЗ <*>";
+    for (size_t g = 0; g < 2; ++g)
+      for (const char *piece : Ground24[g])
+        r.Ground24[g] += piece;
+    r.Header252 = Header252;
+    r.Section3 = [](pfr::TCalcPrint &P) {
+      Section31(P);
+      P.PageUSN("3.2. Расчет соответствия условий на право применения пониженного тарифа для "
+                "уплаты страховых взносов плательщиками страховых взносов, указанными в пункте 8 "
+                "части 1 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
+                "3.3. Расчет соответствия условий на право применения пониженного тарифа для "
+                "уплаты страховых взносов плательщиками страховых взносов, указанными в пункте "
+                "11 части 1 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ");
+    };
+    r.Title4 = "Раздел 4. Суммы перерасчета страховых взносов с начала расчетного периода";
+    r.Header4 = pfr::CalcHeader4({.Ground = "Основа-ние для пере-расчета страхо-вых взносов<*>",
+                                  .Period = "Период, за который производится перерасчет страховых "
+                                            "взносов",
+                                  .Amounts = "Суммы перерасчета страховых взносов (руб. коп.)",
+                                  .Insurance = "на финансирование страховой пенсии",
+                                  .Funded = "на финансиро-вание накопи-тельной пенсии"});
+    r.Total4 = "Итого сумма перерасчета:";
+    r.Footnotes4 = Footnotes4;
+    r.Title5 = "Раздел 5. Седения, необходимые для применения положений пункта 1 части 3 статьи 9 "
+               "Федерального закона от 24 июля 2009 г. №212-ФЗ плательщиками страховых взносов, "
+               "производящими выплаты и иные вознаграждения в пользу обучающихся в "
+               "профессиональных образовательных организациях, образовательных организациях "
+               "высшего образования по очной форме обучения за деятельность, осуществляемую в "
+               "студенческом отряде";
+    r.Footnotes5 = {"<*> Документы, подтверждающие членство в студенческом отряде, а также очную "
+                    "форму обучения.",
+                    "", "",
+                    "<**> Информация представляется на основании положений части 9.1 статьи 15 "
+                    "Федерального закона от 24 июля 2009 г. №212-ФЗ."};
+    return r;
+  }();
+  return e;
 }
 
 } // namespace
 
-void BitBtnPrintClick(TFormMain &F) {
-  if (!F.CheckAll())
-    return;
-  const THeadVar &g = F.Host.Globals();
-  RtfPrintRun(
-      {.FileName = g.PathJob + PrintFileName(TextOf(F.EditPach)), .Viewer = g.Print, .Log = true},
-      [&F](TRtfPage &Page) { PrintWrite(Page, F); });
-}
+void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintEdition()); }
 
 } // namespace pfrcalc15a

@@ -1,6 +1,21 @@
 #include "forms/pfr/common/CalcPrint.h"
 
+#include "forms/common/Host.h"
+#include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "forms/pfr/common/PfrXml.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace pfr {
 
@@ -59,6 +74,1002 @@ TRtfRun Label(int Width, const char *Text, int Size, int Align, int Sides, bool 
           .Size = Size,
           .Bold = Bold,
           .Lines = true};
+}
+
+namespace {
+
+const char *const Rub = "(руб. коп.)";
+const char *const Name = "Наименование показателя";
+const char *const CodeOfRow = "Код строки";
+const char *const SinceStart = "Всего с начала расчетного периода";
+const char *const LastThree = "в том числе за последние три месяца отчетного периода";
+
+// ---------------------------------------------------------------------------------------------
+// The title page as rows of boxes over the values of TitleValues, in this order.
+
+enum : int {
+  vKorrect,
+  vPeriod,
+  vYear,
+  vKorrTip,
+  vLikvid,
+  vFirmName,
+  vINN,
+  vOKVED,
+  vKPP,
+  vTel,
+  vZFace,
+  vSrChisl,
+  vPage,
+  vList,
+  vPlat,
+  vFIO1,
+  vUpolnUL,
+  vDate,
+  vDoc,
+  vClerkDate,
+  vEmpty,
+  vCount
+};
+
+} // namespace
+
+std::vector<TBlock> CalcTitleBlocks(const TCalcTitleWords &W) {
+  {
+    std::vector<TBlock> b;
+    TRtfBoxRow top = RowOf(0, {Label(5344,
+                                     "Представляется не позднее 15-го числа\n"
+                                     "второго календарного месяца, следующего за отчетным\n"
+                                     "периодом, в территориальный орган Пенсионного фонда\n"
+                                     "Российской Федерации (далее ПФР) по месту регистрации",
+                                     14, RtfAlignLeft),
+                               Label(4510, W.Approval, 14)});
+    top.Left = -57;
+    b.push_back(BlockRow(top));
+    b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
+    b.push_back({.Kind = TBlock::Head});
+    b.push_back(Gap);
+    b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
+    b.push_back(BlockPar(
+        "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
+        "Пенсионный фонд Российской Федерации и на обязательное медицинское страхование в "
+        "Федеральный фонд обязательного медицинского страхования плательщиками страховых "
+        "взносов, производящими выплаты и иные вознаграждения физическим лицам",
+        {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
+    b.push_back(Gap);
+    b.push_back(BlockRow(RowOf(
+        340, {Label(2011, W.NumberLabel), Boxes(3, vKorrect), Label(2300, "Отчетный период (код)"),
+              Boxes(1, vPeriod), Space(1100), Label(2000, "Календарный год"), Boxes(4, vYear)})));
+    b.push_back(BlockRow(RowOf(
+        0, {Label(2863, W.NumberHint, 12),
+            Label(3402, "(3-1 квартал, 6-полугодие, 9-9 месяцев, 0-год)", 12), Space(3402)})));
+    b.push_back(Gap);
+    b.push_back(BlockRow(RowOf(340, {Label(2011, W.ReasonLabel), Boxes(1, vKorrTip),
+                                     Label(5000, "Прекращение деятельности"), Boxes(1, vLikvid)})));
+    b.push_back(Gap);
+    b.push_back(BlockRow(RowOf(425, {Wide(9667, vFirmName)})));
+    b.push_back(
+        BlockRow(RowOf(0, {Label(9667,
+                                 "наименование организации, обособленного подразделения / Ф. И. О. "
+                                 "индивидуального предпринимателя, физического лица",
+                                 12, RtfAlignCentre, RtfTop)})));
+    b.push_back(Gap);
+    b.push_back(BlockRow(RowOf(340, Runs(Label(600, "ИНН"), Boxes(12, vINN, 255), Space(300),
+                                         Label(1600, "Код по ОКВЭД"), Boxes(2, vOKVED, 255),
+                                         Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
+                                         Boxes(2, vOKVED, 255), Space(1062)))));
+    b.push_back(BlockRow(
+        RowOf(340, {Label(600, "КПП"), Boxes(9, vKPP, 255), Space(1065),
+                    Label(2200, "Номер контактного телефона", 12), Boxes(14, vTel, 255)})));
+    b.push_back(BlockRow(
+        RowOf(340, {Label(3800, "Количество застрахованных лиц, на которых представлены сведения о "
+                                "сумме выплат и иных вознаграждений и/или страховом стаже"),
+                    Boxes(6, vZFace), Label(2000, "Среднесписочная численность"),
+                    Boxes(6, vSrChisl), Space(459)})));
+    b.push_back(BlockRow(
+        RowOf(340, {Label(400, "На"), Boxes(6, vPage), Label(1100, "страницах", 16, RtfAlignLeft),
+                    Label(3300, "с приложением подтверждающих документов или их копий на"),
+                    Boxes(3, vList), Label(1311, "листах", 16, RtfAlignLeft)})));
+    b.push_back(Gap);
+    b.push_back(BlockRow(RowOf(
+        0,
+        {Label(5131, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+               16, RtfAlignCentre, RtfTop | RtfRight, true),
+         Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
+               RtfAlignCentre, RtfTop | RtfLeft)})));
+    b.push_back(Divider);
+    b.push_back(BlockRow(
+        RowOf(340, {Space(300), Boxes(1, vPlat),
+                    Label(4547,
+                          "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                          "страховых взносов\n3 - правопреемник",
+                          12, RtfAlignLeft),
+                    Label(2835, "Данный расчет представлен (код)"), Boxes(2, vEmpty)})));
+    b.push_back(Divider);
+    b.push_back(
+        BlockRow(RowOf(340, {Wide(5131, vFIO1, RtfAlignLeft), Label(600, "на"), Boxes(6, vEmpty),
+                             Label(1500, "страницах", 16, RtfAlignLeft)})));
+    b.push_back(BlockRow(
+        RowOf(0, {Label(5131,
+                        "(Ф.И.О. руководителя организации, индивидуального предпринимателя, "
+                        "физического лица, представителя плательщика страховых взносов - "
+                        "физического лица)",
+                        12, RtfAlignCentre),
+                  Space(4536)})));
+    b.push_back(BlockRow(RowOf(340, {Wide(5131, vUpolnUL, RtfAlignLeft), Space(4536)})));
+    b.push_back(BlockRow(
+        RowOf(0, {Label(5131,
+                        "(наименование организации, представителя плательщика страховых взносов - "
+                        "юридического лица)",
+                        12, RtfAlignCentre),
+                  Label(4536, "с приложением подтверждающих", 16, RtfAlignLeft)})));
+    b.push_back(BlockRow(RowOf(340, {Space(5131), Label(2800, "документов или их копий на"),
+                                     Boxes(3, vEmpty), Label(884, "листах", 16, RtfAlignLeft)})));
+    b.push_back(BlockRow(RowOf(340, Runs(Label(600, "Подпись"), Space(1191, RtfBottom),
+                                         Label(500, "Дата"), DateBoxes(vDate), Space(4536)))));
+    b.push_back(
+        BlockRow(RowOf(0, {Space(600), Label(1191, "М.П.", 16, RtfAlignCentre), Space(7876)})));
+    b.push_back(BlockRow(
+        RowOf(340, Runs(Label(5131,
+                              "Документ, подтверждающий полномочия представителя плательщика "
+                              "страховых взносов",
+                              16, RtfAlignLeft),
+                        Label(1696, "Дата представления расчета <*>"), DateBoxes(vClerkDate)))));
+    b.push_back(BlockRow(RowOf(340, {Wide(5131, vDoc, RtfAlignLeft), Space(300),
+                                     Space(2000, RtfBottom), Space(236), Space(2000, RtfBottom)})));
+    b.push_back(
+        BlockRow(RowOf(0, {Space(5131), Space(300), Label(2000, "(Ф.И.О.)", 12, RtfAlignCentre),
+                           Space(236), Label(2000, "(Подпись)", 12, RtfAlignCentre)})));
+    b.push_back(BlockPar(W.Footnote, {.Size = 12}));
+    return b;
+  }
+}
+
+namespace {
+
+THeader Header3Months(int Size, int NameWidth, int CodeWidth) {
+  return {.Size = Size,
+          .Rows = {{{NameWidth, Name, 1},
+                    {CodeWidth, CodeOfRow, 1},
+                    {1134, SinceStart, 1},
+                    {3402, LastThree}},
+                   {Under(NameWidth),
+                    Under(CodeWidth),
+                    Under(1134),
+                    {1134, "1 месяц"},
+                    {1134, "2 месяц"},
+                    {1134, "3 месяц"}}},
+          .Columns = {NameWidth, CodeWidth, 1134, 1134, 1134, 1134}};
+}
+
+const char *const Columns3To6[] = {"K3", "K4", "K5", "K6"};
+
+// The names of the five rows of a 2.2 or 2.3 table and of a 2.4 group, the fifth a count.
+const char *const NamesOfFive[] = {
+    "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц",
+    "Сумма, не подлежащая обложению страховыми взносами",
+    "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)",
+    "Начислено страховых взносов по дополнительному тарифу, всего",
+    "Количество физических лиц, с выплат которым начислены страховые взносы"};
+
+std::string NameOfFive(int At, const char *const Rows[5]) {
+  std::string name = NamesOfFive[At];
+  if (const size_t p = name.find("%1"); p != std::string::npos)
+    name.replace(p, 2, Rows[0]);
+  if (const size_t p = name.find("%2"); p != std::string::npos)
+    name.replace(p, 2, Rows[1]);
+  return name;
+}
+
+const char *const Classes24[] = {"Класс условий труда - опасный, подкласс условий труда - 4",
+                                 "Класс условий труда - вредный, подкласс условий труда - 3.4",
+                                 "Класс условий труда - вредный, подкласс условий труда - 3.3",
+                                 "Класс условий труда - вредный, подкласс условий труда - 3.2",
+                                 "Класс условий труда - вредный, подкласс условий труда - 3.1"};
+
+const char *const Basis24[] = {"результатов спецоценки -", "результатов аттестации рабочих мест -",
+                               "результатов спецоценки и результатов аттестации рабочих мест -"};
+
+const THeader Header251{
+    .Size = 12,
+    .Rows = {{{595, "N п/п"},
+              {1701, "Сведения о базе для начисления страховых взносов на обязательное пенсионное "
+                     "страхование с сумм выплат и иных вознаграждений, не превышающих предельную "
+                     "величину базы для начисления страховых взносов, содержащиеся в пачке "
+                     "документов (руб. коп.)"},
+              {1701, "Сведения о начисленных страховых взносах с сумм, не превышающих предельную "
+                     "величину базы для начисления страховых взносов, содержащихся в пачке "
+                     "документов (руб. коп.)"},
+              {1134, "Сведения о количестве застрахованных лиц в пачке документов"},
+              {4536, "Имя файла (номер пачки документов)"}}},
+    .Columns = {595, 1701, 1701, 1134, 4536}};
+
+const char *const Amounts4[] = {"R4_ПФ",   "R4_ПФп",  "R4_ПФс",   "R4_ПФс568000", "R4_ПФн",
+                                "R4_ПФч1", "R4_ПФч2", "R4_ПФч21", "R4_ОМС"};
+
+const THeader Header5{.Size = 12,
+                      .Rows = {{{454, "№ п/п", 1},
+                                {2127, "Фамилия, имя, отчество обучающегося", 1},
+                                {2550, "Сведения из справки (номер, дата) <*>"},
+                                {4536, "Суммы выплат и иных вознаграждений в пользу обучающегося"}},
+                               {Under(454),
+                                Under(2127),
+                                {1275, "подтверждающие членство в студенческом отряде", 1},
+                                {1275, "подтверждающие очную форму обучения", 1},
+                                {1134, "всего с начала расчетного периода", 1},
+                                {3402, LastThree}},
+                               {Under(454),
+                                Under(2127),
+                                Under(1275),
+                                Under(1275),
+                                Under(1134),
+                                {1134, "1 месяц"},
+                                {1134, "2 месяц"},
+                                {1134, "3 месяц"}}},
+                      .Columns = {454, 2127, 1275, 1275, 1134, 1134, 1134, 1134}};
+const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
+
+// A certificate: its number, " от " and its date, trimmed.
+std::string Certificate(const std::string &Number, const std::string &YMD) {
+  return StrTrim(StrTrim(Number) + " от " + YMDToDateText(YMD, ""));
+}
+
+} // namespace
+
+std::vector<TCalcRow1> CalcPrintRows1(const char *Name120) {
+  return {
+      {"100",
+       "Остаток страховых взносов, подлежащих уплате на начало расчетного периода (+) "
+       "задолженность, (-) переплата",
+       TCalcRow1::Plain, "MMMMMM", "RRRRRR"},
+      {"110", "Начислено страховых взносов с начала расчетного периода", TCalcRow1::Plain, "MTTMMM",
+       "RCCRRR"},
+      {"111", "1 месяц", TCalcRow1::Month, "TTTTTT", "RCCRRR"},
+      {"112", "2 месяц", TCalcRow1::Month, "TTTTTT", "RCCRRR"},
+      {"113", "3 месяц", TCalcRow1::Month, "TTTTTT", "RCCRRR"},
+      {"114", "Итого подлежит уплате за последние 3 месяца (с.111 + с.112 + с.113)",
+       TCalcRow1::Plain, "MTTMMM", "RCCRRR"},
+      {"120", Name120, TCalcRow1::Plain, "TTTTTT", "RRRRRR"},
+      {"121",
+       "в том числе с сумм, превышающих предельную величину базы для начисления страховых "
+       "взносов",
+       TCalcRow1::Plain, "MMTTTT", "RRCCCC"},
+      {"130", "Всего к уплате (с.100+с.110+с.120)", TCalcRow1::Plain, "MMMMMM", "RRRRRR"},
+      {"140", "Уплачено с начала расчетного периода, всего", TCalcRow1::Plain, "MMMMMM", "RRRRRR"},
+      {"141", "1 месяц", TCalcRow1::PaidMonth, "MMMMMM", "RRRRRR"},
+      {"142", "2 месяц", TCalcRow1::PaidMonth, "MMMMMM", "RRRRRR"},
+      {"143", "3 месяц", TCalcRow1::PaidMonth, "MMMMMM", "RRRRRR"},
+      {"144", "Итого уплачено за последние 3 месяца (с.141 + с.142 + с.143)", TCalcRow1::Plain,
+       "MMMMMM", "RRRRRR"},
+      {"150",
+       "Остаток страховых взносов, подлежащих уплате на конец отчетного периода (с.130 - с.140) "
+       "(+) задолженность, (-) переплата",
+       TCalcRow1::Plain, "MMMMMM", "RRRRRR"},
+  };
+}
+
+namespace {
+const char *const Charged21 = "Начислено страховых взносов на обязательное пенсионное страхование";
+} // namespace
+
+std::pair<const char *, std::vector<TCalcRow21>> CalcPrintPension21() {
+  return {
+      "На обязательное пенсионное страхование",
+      {{"200", "200", "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц"},
+       {"201", "201",
+        "Сумма выплат и иных вознаграждений, не подлежащих обложению страховыми взносами"},
+       {"202", "202", "Сумма расходов, принимаемых к вычету"},
+       {"203", "203",
+        "Сумма выплат и иных вознаграждений, превышающих предельную величину базы для "
+        "начисления страховых взносов"},
+       {"204", "204",
+        "База для начисления страховых взносов, не превышающая предельную величину "
+        "(с.200 - с.201 - с.202 - с.203)"},
+       {"205", "205", Charged21, true,
+        "с сумм, не превышающих предельную базу для начисления страховых взносов"},
+       {"206", "206", Charged21, true,
+        "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
+       {"207", "207", "Количество физических лиц, с выплат которым исчислены страховые взносы"},
+       {"208", "208",
+        "Количество физических лиц, с выплат которым исчислены страховые взносы, в том числе "
+        "в сумме, превышающей предельную величину базы для начисления страховых взносов"}}};
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The reduced tariff's tables the editions share: IT companies, simplified taxation and
+// non-profit organisations on simplified taxation.
+
+const TCalcRow3 Rows31[] = {
+    {"341", "Среднесписочная численность работников (человек)", "CC"},
+    {"342",
+     "Сумма доходов, определяемая в соответствии со статьей 248 Налогового кодекса Российской "
+     "Федерации, всего (руб.)",
+     "CC"},
+    {"343",
+     "Доля доходов от реализации экземпляров программ для ЭВМ, баз данных, передачи прав на "
+     "них, оказания услуг (выполнения работ) по их разработке, адаптации и модификации (%)",
+     "SS"},
+    {"344",
+     "Сумма доходов от реализации экземпляров программ для ЭВМ, баз данных, передачи прав на "
+     "них, оказания услуг (выполнения работ) по их разработке, адаптации и модификации (руб.)",
+     "CC"}};
+const char *const Name345 = "Сведения из реестра аккредитованных организаций, осуществляющих "
+                            "деятельность в области информационных технологий <**>";
+
+const TCalcRow3 Rows32[] = {
+    {"361",
+     "Сумма доходов, определяемая в соответствии со статьей 346.15 Налогового кодекса "
+     "Российской Федерации, всего (руб.)",
+     "T"},
+    {"362", "Сумма доходов от осуществления основного экономического вида деятельности (руб.)",
+     "T"},
+    {"363", "Доля доходов от осуществления основного экономического вида деятельности (%)", "T"}};
+
+const TCalcRow3 Rows33[] = {
+    {"371", "Сумма доходов<*>, всего (руб.)", "CC"},
+    {"372",
+     "Сумма доходов в виде целевых поступлений на содержание некоммерческих организаций и "
+     "ведение ими уставной деятельности (руб.)",
+     "CC"},
+    {"373", "Сумма доходов в виде грантов (руб.)", "CC"},
+    {"374",
+     "Сумма доходов от осуществления видов экономической деятельности, указанных в "
+     "пункте 11 части 1 статьи 58 (руб.)",
+     "CC"},
+    {"375", "Доля доходов, определяемая в целях применения пункта 11 части 1 статьи 58 (%)", "SS"}};
+
+// The two-column tables of 3.1 and 3.3: the year before and the period now.
+THeader HeaderOfTwo(const char *Before, const char *Now) {
+  return {.Size = 12,
+          .Rows = {{{4281, Name}, {850, CodeOfRow}, {2268, Before}, {2268, Now}}},
+          .Columns = {4281, 850, 2268, 2268},
+          .NumberSize = 16};
+}
+const THeader Header31 =
+    HeaderOfTwo("По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
+                "По итогам текущего отчетного (расчетного) периода");
+const THeader Header33 = HeaderOfTwo("По итогам года, предшествующего текущему расчетному периоду",
+                                     "По итогам текущего расчетного периода");
+const THeader Header32{
+    .Size = 12,
+    .Rows = {{{5698, Name}, {1134, CodeOfRow}, {2835, "С начала отчетного (расчетного) периода"}}},
+    .Columns = {5698, 1134, 2835},
+    .NumberSize = 16,
+    .Left = 0};
+
+} // namespace
+
+namespace {
+
+const std::vector<int> Columns4 = {311, 567, 567, 567, 567, 851, 850,
+                                   851, 850, 851, 850, 851, 850, 851};
+const char *const Above4 = "в том числе с сумм, превышаю-щих предельную величину базы для "
+                           "начисления страховых взносов";
+const char *const Part4 = "в соответ-ствии с частью %1 статьи 58.3 Федераль-ного закона от 24 "
+                          "июля 2009 г. N212-ФЗ";
+
+std::string Part58(const char *Part) {
+  std::string t = Part4;
+  t.replace(t.find("%1"), 2, Part);
+  return t;
+}
+
+} // namespace
+
+THeader CalcHeader4(const TCalcHeader4Words &W) {
+  return {.Size = 12,
+          .Rows = {{{311, "№ п/п", 1},
+                    {567, W.Ground, 1},
+                    {567,
+                     "Код основа-ния для приме-нения части 2.1 статьи 58.3 Феде-рального закона от "
+                     "24 июля 2009 г. N212-ФЗ (в случае запол-нения графы 13)",
+                     1},
+                    {1134, W.Period, 1},
+                    {7655, W.Amounts}},
+                   {Under(311),
+                    Under(567),
+                    Under(567),
+                    Under(1134),
+                    {6804, "страховые взносы на обязательное пенсионное страхование"},
+                    {851, "страховые взносы на обязательное медицинское страхование", 1}},
+                   {Under(311),
+                    Under(567),
+                    Under(567),
+                    Under(1134),
+                    {1701, "за периоды, начиная с 2014 г.", 1},
+                    {2552, "за периоды 2010 - 2013 гг."},
+                    {2551,
+                     "по дополнительному тарифу для отдельных категорий плательщиков страховых "
+                     "взносов",
+                     1},
+                    Under(851)},
+                   {Under(311),
+                    Under(567),
+                    Under(567),
+                    Under(1134),
+                    Under(1701),
+                    {1701, W.Insurance},
+                    {851, W.Funded, 1},
+                    Under(2551),
+                    Under(851)},
+                   {Under(311),
+                    Under(567),
+                    Under(567),
+                    {567, "год"},
+                    {567, "месяц"},
+                    {851, "всего"},
+                    {850, Above4},
+                    {851, "всего"},
+                    {850, Above4},
+                    Under(851),
+                    {850, Part58("1")},
+                    {851, Part58("2")},
+                    {850, Part58("2.1")},
+                    Under(851)}},
+          .Columns = Columns4};
+}
+
+THeader CalcHeader1(const std::array<const char *, 4> &Under2010) {
+  return {
+      .Size = 14,
+      .Rows = {{{2296, Name, 1},
+                {567, CodeOfRow, 1},
+                {5670, "Страховые взносы на обязательное пенсионное страхование"},
+                {1134, "Страховые взносы на обязательное медицинское страхование", 1}},
+               {Under(2296),
+                Under(567),
+                {1134, "за периоды, начиная с 2014 г.", 1},
+                {2268, "за периоды 2010-2013 гг."},
+                {2268, "по дополнительному тарифу для отдельных категорий плательщиков страховых "
+                       "взносов в отношении выплат и иных вознаграждений в пользу физических лиц,"},
+                Under(1134)},
+               {Under(2296),
+                Under(567),
+                Under(1134),
+                {1134, Under2010[0]},
+                {1134, Under2010[1]},
+                {1134, Under2010[2]},
+                {1134, Under2010[3]},
+                Under(1134)}},
+      .Columns = {2296, 567, 1134, 1134, 1134, 1134, 1134, 1134}};
+}
+
+std::vector<std::string> TCalcPrint::TitleValues() const {
+  std::vector<std::string> v(vCount);
+  std::string korrTip, likvid;
+  ComboCodeGet(F.ComboBoxKorrTip, "", korrTip);
+  ComboCodeGet(F.ComboBoxLikvid, "", likvid);
+  v[vKorrect] = PaddedNumber(Text("EditNumKorrect"), 3);
+  v[vPeriod] = PfrPeriodForm(F.PeriodCode());
+  v[vYear] = PaddedNumber(Text("EditYear"), 4);
+  v[vKorrTip] = korrTip;
+  v[vLikvid] = likvid;
+  v[vFirmName] = Text("EditFirmName");
+  std::string inn = Text("EditINN");
+  const int innWidth = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
+  inn = RtfFilled(inn, {.Length = std::max(innWidth, int(inn.size())), .Fill = ' '});
+  v[vINN] = RtfFilled(inn, {.Length = 12, .Fill = '-'});
+  v[vOKVED] = RtfFilled(Text("EditOKVED"), {.Length = 8, .Fill = ' '});
+  v[vKPP] = RtfFilled(Text("EditKPP"), {.Length = 9, .Fill = '-'});
+  v[vTel] = RtfFilled(Text("EditTel"), {.Length = 14, .Fill = ' '});
+  v[vZFace] = PaddedNumber(Text("EditZ_Face"), 6);
+  v[vSrChisl] = PaddedNumber(Text("EditSr_Chisl"), 6);
+  v[vPage] = PaddedNumber(Text("EditPage"), 6);
+  const std::string list = Text("EditList");
+  v[vList] = list.empty() ? "   " : PaddedNumber(list, 3);
+  v[vPlat] = StrOfInt(F.ComboBoxPlat->currentIndex() + 1);
+  v[vFIO1] = Text("EditFIO1");
+  v[vUpolnUL] = Text("EditUpolnUL");
+  v[vDate] = YMDToDateText(F.Host.Globals().Date, "          ");
+  v[vDoc] = Text("EditDoc");
+  v[vClerkDate] = "  .  .    ";
+  return v;
+}
+
+void TCalcPrint::Section1(const TCalcPrintEdition &E) {
+  PageBegin();
+  Par("Раздел 1. Расчет по начисленным и уплаченным страховым взносам", 20, true, RtfAlignCentre);
+  RtfParWrite(P);
+  Par(Rub, 14, false, RtfAlignRight);
+  HeaderWrite(P, E.Header1);
+  const std::vector<std::string> &columns = F.Edition.Section1Columns;
+  for (const TCalcRow1 &r : E.Rows1) {
+    TCells cells;
+    const std::string code = r.Code;
+    if (r.Kind == TCalcRow1::Plain)
+      cells.push_back({.Width = 2296, .Text = r.Name, .Align = RtfAlignLeft, .Size = 14});
+    else {
+      const bool first = code.back() == '1';
+      cells.push_back({.Width = 1162,
+                       .Text = first ? LastThree : "",
+                       .Merge = first ? 1 : 2,
+                       .Align = RtfAlignLeft,
+                       .Size = 14});
+      cells.push_back({.Width = 1134, .Text = r.Name, .Align = RtfAlignLeft, .Size = 14});
+    }
+    cells.push_back({.Width = 567, .Text = code});
+    for (size_t c = 0; c < columns.size(); ++c)
+      cells.push_back(
+          {.Width = 1134,
+           .Text = F.Edition.Section1Fixed(code, columns[c])
+                       ? "Х"
+                       : Formed(FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
+           .Align = AlignOf(r.Aligns[c]),
+           .Size = 18,
+           .Bold = true});
+    RowWrite(P, 425, cells);
+  }
+  PageEnd(2, E.Footnotes1);
+}
+
+void TCalcPrint::Section21(const TCalcPrintEdition &E) {
+  const TRowStore &s = F.List21->Store();
+  for (int row : s.Order()) {
+    PageBegin();
+    std::string code = s.Value(row, "Kod");
+    if (!E.TariffKnown(code))
+      code = "00";
+    P.BoxRowWrite(
+        RowOf(340, {Label(7966,
+                          "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному "
+                          "тарифу",
+                          20, RtfAlignCentre, RtfNoSides, true),
+                    Label(1133, "Код тарифа", 16, RtfAlignRight, RtfRight), Boxes(2, 0)}),
+        {code});
+    Par("2.1. Расчет страховых взносов по тарифу <*>", 20, true, RtfAlignCentre);
+    Par(Rub, 14, false, RtfAlignRight);
+    HeaderWrite(P, Header3Months(14, 4564, 567));
+    for (const auto &[group, rows] : E.Groups21) {
+      RowWrite(P, 340, {{.Width = 9667, .Text = group, .Bold = true}});
+      for (const TCalcRow21 &r : rows) {
+        TCells cells;
+        if (r.Part) {
+          const bool first = std::string(r.Row) == "205";
+          cells.push_back({.Width = 2296,
+                           .Text = first ? r.Name : "",
+                           .Merge = first ? 1 : 2,
+                           .Align = RtfAlignLeft,
+                           .Bold = true});
+          cells.push_back({.Width = 2268, .Text = r.Part});
+        } else
+          cells.push_back({.Width = 4564, .Text = r.Name, .Align = RtfAlignLeft, .Bold = r.Bold});
+        cells.push_back({.Width = 567, .Text = r.Printed});
+        const bool count =
+            std::find(E.CountRows21.begin(), E.CountRows21.end(), r.Row) != E.CountRows21.end();
+        for (const char *c : Columns3To6)
+          cells.push_back({.Width = 1134,
+                           .Text = Formed(count ? TForm::Count : TForm::Money,
+                                          s.Value(row, std::string("R2S") + r.Row + c)),
+                           .Align = RtfAlignRight,
+                           .Size = 18,
+                           .Bold = true});
+        RowWrite(P, 340, cells);
+      }
+    }
+    PageEnd(2, std::vector<std::string>{
+                   "<*> Представляется плательщиками страховых взносов отдельно по каждому "
+                   "тарифу, применяемому в отношении выплат застрахованным лицам."});
+  }
+}
+
+void TCalcPrint::Section22And23(const TCalcPrintEdition &E) {
+  if (!F.Ticked("R22ok") && !F.Ticked("R23ok"))
+    return;
+  PageBegin();
+  std::vector<std::string> notes;
+  bool first = true;
+  for (const TCalcSection22 &t : E.Sections22) {
+    if (!first)
+      Gaps(3);
+    first = false;
+    Par(t.Caption, 18, true, RtfAlignCentre);
+    RtfParWrite(P);
+    HeaderWrite(P, Header3Months(16, 4281, 850));
+    const bool ticked = F.Ticked(t.Ok);
+    for (int i = 0; i < 5; ++i) {
+      const TForm form = i == 4 ? TForm::Count : TForm::Money;
+      TCells cells = {{.Width = 4281, .Text = NameOfFive(i, t.Rows), .Align = RtfAlignLeft},
+                      {.Width = 850, .Text = t.Rows[i]}};
+      for (const char *c : {"k3", "k4", "k5", "k6"})
+        cells.push_back(
+            {.Width = 1134,
+             .Text = Formed(form, ticked ? F.Cell(std::string(t.Prefix) + t.Rows[i] + c) : ""),
+             .Align = RtfAlignRight,
+             .Size = 20,
+             .Bold = true});
+      RowWrite(P, 567, cells);
+    }
+    notes.push_back(t.Footnote);
+  }
+  PageEnd(1, notes);
+}
+
+void TCalcPrint::Section24(const TCalcPrintEdition &E) {
+  const TRowStore &s = F.List24->Store();
+  for (int row : s.Order()) {
+    PageBegin();
+    Par(E.Title24, 20, true, RtfAlignCentre);
+    RtfParWrite(P);
+    for (int g = 0; g < 2; ++g) {
+      std::string ground;
+      ground = E.Ground24[size_t(g)];
+      const std::vector<TRtfRun> lead =
+          g == 0 ? std::vector<TRtfRun>{Label(1445, "Код основания", 18, RtfAlignRight, RtfRight),
+                                        Boxes(1, 0)}
+                 : std::vector<TRtfRun>{Space(1729)};
+      std::vector<TRtfRun> runs = lead;
+      runs.push_back(Label(7938, "", 16, RtfAlignLeft));
+      runs.back().Text = ground;
+      P.BoxRowWrite(RowOf(284, runs), {s.Value(row, "R24Osn")});
+    }
+    RtfParWrite(P);
+    Par("Раздел 2.4 заполнен на основании:", 18, false, RtfAlignLeft);
+    const std::string basis = StrTrim(s.Value(row, "R24Rez"));
+    std::vector<TRtfRun> runs;
+    std::vector<std::string> marks;
+    const int widths[] = {2268, 2835, 3712};
+    for (int b = 0; b < 3; ++b) {
+      runs.push_back(Label(widths[b], Basis24[b]));
+      runs.push_back(Boxes(1, b));
+      marks.push_back(basis == StrOfInt(b + 1) ? "X" : "");
+    }
+    P.BoxRowWrite(RowOf(284, runs), marks);
+    RtfParWrite(P);
+    Par(Rub, 14, false, RtfAlignRight);
+    HeaderWrite(P, Header3Months(14, 4564, 567));
+    const std::vector<std::string> &rows = CalcRows24();
+    for (int g = 0; g < 5; ++g) {
+      RowWrite(P, 284, {{.Width = 9667, .Text = Classes24[g]}});
+      const char *group[5];
+      for (int i = 0; i < 5; ++i)
+        group[i] = rows[size_t(g * 5 + i)].c_str();
+      for (int i = 0; i < 5; ++i) {
+        TCells cells = {
+            {.Width = 4564, .Text = NameOfFive(i, group), .Align = RtfAlignLeft, .Size = 12},
+            {.Width = 567, .Text = group[i]}};
+        for (const char *c : Columns3To6) {
+          const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
+          cells.push_back(
+              {.Width = 1134,
+               .Text = v.empty() ? "---" : Formed(i == 4 ? TForm::Count : TForm::Money, v),
+               .Align = RtfAlignRight,
+               .Size = 18,
+               .Bold = true});
+        }
+        RowWrite(P, 284, cells);
+      }
+    }
+    PageEnd(1, std::vector<std::string>{
+                   "<*> В зависимости от класса условий труда, выявленного по результатам "
+                   "специальной оценки условий труда, проводимой в порядке, установленном "
+                   "законодательством Российской Федерации."});
+  }
+}
+
+void TCalcPrint::Section25(const TCalcPrintEdition &E) {
+  if (!F.Ticked("R25ok"))
+    return;
+  PageBegin();
+  Par("2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых "
+      "взносов в отношении застрахованных лиц",
+      20, true, RtfAlignCentre);
+  RtfParWrite(P);
+  Par("2.5.1. Перечень пачек документов исходных сведений индивидуального "
+      "(персонифицированного) учета",
+      20, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, Header251);
+  // The file names take the year and the registration number as the window has them now.
+  TPfrReport &report = F.Report;
+  report.ReportYearSet(Text("EditYear"));
+  report.ReportPeriodSet(F.PeriodCode());
+  report.ReportRegNumber = TextOf(F.Edit("EditNumPFR"));
+  const auto fileName = [&report](const std::string &Pach) {
+    return PfrPackFileName(report.ReportYear, report.ReportRegNumber, Pach);
+  };
+  const auto value = [](int Width, const std::string &Text, int Align, int Size = 18) {
+    return TCell{.Width = Width, .Text = Text, .Align = Align, .Size = Size, .Bold = true};
+  };
+  std::string sum, nach, kol;
+  int n = 0;
+  for (const TPackLine &p : Packs("Ihod")) {
+    RowWrite(P, 284,
+             {value(595, StrOfInt(++n), RtfAlignCentre), value(1701, p.Sum, RtfAlignRight),
+              value(1701, p.Nach, RtfAlignRight), value(1134, p.Kol, RtfAlignCentre),
+              value(4536, fileName(p.Pach), RtfAlignLeft)});
+    sum = NumStrAdd(sum, p.Sum);
+    nach = NumStrAdd(nach, p.Nach);
+    kol = NumStrAdd(kol, p.Kol);
+  }
+  RowWrite(P, 284,
+           {value(595, "ИТОГО", RtfAlignCentre, 16),
+            value(1701, Formed(TForm::Money, sum), RtfAlignRight),
+            value(1701, Formed(TForm::Money, nach), RtfAlignRight),
+            value(1134, Formed(TForm::Count, kol), RtfAlignCentre),
+            value(4536, "X", RtfAlignCentre)});
+  Gaps(2);
+  Par("2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
+      "(персонифицированного) учета",
+      20, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, E.Header252);
+  const std::vector<int> &widths = E.Header252.Columns;
+  std::string totals[4];
+  n = 0;
+  for (const char *name : {"Krkt", "Kard"}) {
+    const bool legacy = std::string(name) == "Kard";
+    for (const TPackLine &p : Packs(name)) {
+      const std::string amounts[3] = {legacy ? "" : p.Ndo, legacy ? p.Snch : "",
+                                      legacy ? p.Nnch : ""};
+      TCells cells = {value(widths[0], StrOfInt(++n), RtfAlignCentre),
+                      value(widths[1], PfrPeriodCode(p.God, p.Per), RtfAlignCentre),
+                      value(widths[2], p.God, RtfAlignCentre)};
+      for (int a = 0; a < 3; ++a) {
+        cells.push_back(
+            value(widths[size_t(a) + 3], Formed(TForm::Money, amounts[a]), RtfAlignRight));
+        totals[a] = NumStrAdd(totals[a], amounts[a]);
+      }
+      cells.push_back(value(851, Formed(TForm::Count, p.Kol), RtfAlignCentre));
+      cells.push_back(value(3969, fileName(p.Pach), RtfAlignLeft, 16));
+      totals[3] = NumStrAdd(totals[3], p.Kol);
+      RowWrite(P, 284, cells);
+    }
+  }
+  RowWrite(P, 284,
+           {value(widths[0] + widths[1] + widths[2], "ИТОГО", RtfAlignRight),
+            value(widths[3], Formed(TForm::Money, totals[0]), RtfAlignRight),
+            value(widths[4], Formed(TForm::Money, totals[1]), RtfAlignRight),
+            value(widths[5], Formed(TForm::Money, totals[2]), RtfAlignRight),
+            value(851, Formed(TForm::Count, totals[3]), RtfAlignCentre),
+            value(3969, "X", RtfAlignCentre)});
+  PageEnd(2, std::vector<std::string>{});
+}
+
+void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
+                      bool Ticked) {
+  TCells cells = {{.Width = H.Columns[0], .Text = R.Name, .Align = RtfAlignLeft},
+                  {.Width = H.Columns[1], .Text = R.Code}};
+  for (size_t c = 0; c < Keys.size(); ++c)
+    cells.push_back({.Width = H.Columns[c + 2],
+                     .Text = Ticked ? Formed(FormOf(R.Forms[c]), F.Cell(Keys[c])) : "---",
+                     .Align = Ticked ? RtfAlignRight : RtfAlignCentre,
+                     .Size = 20,
+                     .Bold = true});
+  RowWrite(P, 340, cells, 16, H.Left);
+}
+
+void TCalcPrint::RowsIT(bool Ticked, int Align) {
+  HeaderWrite(P, Header31);
+  for (const TCalcRow3 &r : Rows31)
+    Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
+         Ticked);
+  RtfParWrite(P);
+  RowWrite(P, 284,
+           {{.Width = 5131, .Sides = RtfRight | RtfBottom},
+            {.Width = 2268, .Text = "Дата записи в реестре аккредитованных организаций"},
+            {.Width = 2268, .Text = "№ записи в реестре аккредитованных организаций"}},
+           12);
+  const auto value = [&](const char *Key) {
+    return TCell{.Width = 2268,
+                 .Text = Ticked ? F.Cell(Key) : "---",
+                 .Align = Ticked ? Align : RtfAlignCentre,
+                 .Size = 20,
+                 .Bold = true};
+  };
+  RowWrite(P, 340,
+           {{.Width = 4281, .Text = Name345, .Align = RtfAlignLeft},
+            {.Width = 850, .Text = "345"},
+            value("R34s345k3"),
+            value("R34s345k4")});
+}
+
+void TCalcPrint::PageUSN(const char *CaptionUSN, const char *CaptionNPO) {
+  const bool r36 = F.Ticked("R36ok"), r37 = F.Ticked("R37ok");
+  if (!r36 && !r37)
+    return;
+  PageBegin();
+  Par(CaptionUSN, 18, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, Header32);
+  for (const pfr::TCalcRow3 &r : Rows32)
+    Row3(Header32, r, {std::string("R36s") + r.Code + "k3"}, r36);
+  RtfParWrite(P);
+  Par(CaptionNPO, 18, true, RtfAlignCentre);
+  RtfParWrite(P);
+  Par("Для некоммерческих организаций (за исключением государственных (муниципальных) "
+      "учреждений), применяющих упрощенную систему налогообложения",
+      16, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, Header33);
+  for (const pfr::TCalcRow3 &r : Rows33)
+    Row3(Header33, r, {std::string("R37s") + r.Code + "c3", std::string("R37s") + r.Code + "c4"},
+         r37);
+  PageEnd(1, std::vector<std::string>{
+                 "<*> При определении объема доходов организации учитываются доходы, "
+                 "определяемые в соответствии со статьей 346.15 Налогового кодекса "
+                 "Российской Федерации."});
+}
+
+void TCalcPrint::Section4(const TCalcPrintEdition &E) {
+  if (!F.Ticked("R4ok"))
+    return;
+  PageBegin();
+  Par(E.Title4, 20, true, RtfAlignCentre);
+  RtfParWrite(P);
+  HeaderWrite(P, E.Header4);
+  const TRowStore &s = F.List4->Store();
+  int n = 0;
+  for (int row : s.Order()) {
+    TCells cells = {{.Width = 311, .Text = StrOfInt(++n)},
+                    {.Width = 567, .Text = StrTrim(s.Value(row, "R4_Осн"))},
+                    {.Width = 567, .Text = StrTrim(s.Value(row, "R4_Код"))},
+                    {.Width = 567, .Text = PaddedNumber(s.Value(row, "R4_Г"), 4)},
+                    {.Width = 567, .Text = PaddedNumber(s.Value(row, "R4_М"), 2)}};
+    for (size_t a = 0; a < std::size(Amounts4); ++a)
+      cells.push_back({.Width = E.Header4.Columns[a + 5],
+                       .Text = Formed(TForm::Money, s.Value(row, Amounts4[a])),
+                       .Align = RtfAlignRight});
+    for (TCell &c : cells)
+      c.Bold = true;
+    RowWrite(P, 284, cells);
+  }
+  TCells total = {{.Width = 2579, .Text = E.Total4, .Align = RtfAlignRight, .Bold = true}};
+  for (size_t a = 0; a < std::size(Amounts4); ++a)
+    total.push_back({.Width = E.Header4.Columns[a + 5],
+                     .Text = Formed(TForm::Money, F.List4->Total(Amounts4[a])),
+                     .Align = RtfAlignRight,
+                     .Bold = true});
+  RowWrite(P, 284, total);
+  PageEnd(1, E.Footnotes4);
+}
+
+void TCalcPrint::Section5(const TCalcPrintEdition &E) {
+  if (!F.Ticked("R5ok"))
+    return;
+  PageBegin();
+  Par(E.Title5, 20, true, RtfAlignCentre);
+  RtfParWrite(P);
+  Par(Rub, 14, false, RtfAlignRight);
+  HeaderWrite(P, Header5);
+  const TRowStore &s = F.List5->Store();
+  int n = 0;
+  for (int row : s.Order()) {
+    const std::string name = StrTrim(s.Value(row, "R5_Ф") + " " + StrTrim(s.Value(row, "R5_И")) +
+                                     " " + StrTrim(s.Value(row, "R5_О")));
+    TCells cells = {
+        {.Width = 454, .Text = StrOfInt(++n)},
+        {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
+        {.Width = 1275, .Text = Certificate(s.Value(row, "R5_М1"), s.Value(row, "R5_Д1"))},
+        {.Width = 1275, .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2"))}};
+    for (const char *a : Amounts5)
+      cells.push_back(
+          {.Width = 1134, .Text = Formed(TForm::Money, s.Value(row, a)), .Align = RtfAlignRight});
+    RowWrite(P, 284, cells);
+  }
+  TCells total = {{.Width = 5131, .Text = "Итого выплат", .Align = RtfAlignRight, .Bold = true}};
+  for (const char *a : Amounts5)
+    total.push_back({.Width = 1134,
+                     .Text = Formed(TForm::Money, F.List5->Total(a)),
+                     .Align = RtfAlignRight,
+                     .Bold = true});
+  RowWrite(P, 284, total);
+  RtfParWrite(P);
+  RowWrite(P, 284,
+           {{.Width = 5131},
+            {.Width = 2268, .Text = "Дата записи в реестре"},
+            {.Width = 2268, .Text = "Номер записи в реестре"}},
+           12);
+  const TRowStore &r = F.List501->Store();
+  const std::vector<int> entries = r.Order();
+  const bool merged = entries.size() > 1;
+  for (size_t e = 0; e < entries.size(); ++e) {
+    const bool first = e == 0;
+    const int merge = merged ? (first ? 1 : 2) : 0;
+    RowWrite(P, 284,
+             {{.Width = 4564,
+               .Text = first ? "Сведения из реестра молодежных и детских общественных "
+                               "объединений, пользующихся государственной поддержкой <**>"
+                             : "",
+               .Merge = merge,
+               .Align = RtfAlignLeft},
+              {.Width = 567, .Text = first ? "501" : "", .Merge = merge},
+              {.Width = 2268,
+               .Text = StrTrim(YMDToDateText(r.Value(entries[e], "R501_Д"), "")),
+               .Bold = true},
+              {.Width = 2268, .Text = StrTrim(r.Value(entries[e], "R501_М")), .Bold = true}});
+  }
+  PageEnd(1, E.Footnotes5);
+}
+
+std::string CalcPrintFileName(const std::string &Pach) {
+  return PackNumberTextFormat(Pach) + "_R0.rtf";
+}
+
+void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &)> &Write) {
+  if (!F.CheckAll())
+    return;
+  const THeadVar &g = F.Host.Globals();
+  RtfPrintRun({.FileName = g.PathJob + CalcPrintFileName(TextOf(F.EditPach)),
+               .Viewer = g.Print,
+               .Log = true},
+              [&F, &Write](TRtfPage &Page) { Write(Page, F); });
+}
+
+std::string TCalcPrint::Text(const std::string &Name) const { return TextTrimmedOf(F.Edit(Name)); }
+
+void TCalcPrint::Par(const std::string &Text, int Size, bool Bold, int Align) {
+  P.TextParWrite(Text, {.Size = Size, .Bold = Bold, .Align = Align});
+}
+
+void TCalcPrint::Gaps(int Count) {
+  for (int i = 0; i < Count; ++i)
+    RtfParWrite(P);
+}
+
+void TCalcPrint::PageBegin() {
+  RtfPageWrite(P);
+  ++P.PageCounter;
+  RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), P.PageCounter);
+  RtfParWrite(P);
+}
+
+void TCalcPrint::FootWrite(int Gap) {
+  RtfParWrite(P);
+  RtfPageFootWrite(P);
+  Gaps(Gap);
+}
+
+void TCalcPrint::Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values,
+                       const TRtfHeadEdition *Head) {
+  if (Head)
+    P.HeadWrite(*Head);
+  else
+    RtfHeadWrite(P);
+  for (const TBlock &b : Blocks)
+    switch (b.Kind) {
+    case TBlock::Row:
+      P.BoxRowWrite(b.Boxes, Values);
+      break;
+    case TBlock::Par:
+      P.TextParWrite(b.Text, b.Format);
+      break;
+    case TBlock::Gap:
+      RtfParWrite(P);
+      break;
+    case TBlock::Divider:
+      RtfDividerRowWrite(P);
+      break;
+    case TBlock::Head:
+      P.PageCounter = 1;
+      RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), 1);
+      break;
+    }
+}
+
+std::vector<TPackLine> TCalcPrint::Packs(const char *Name) const {
+  TPackRegister *r = F.RegisterOf(Name);
+  return r && r->Packs ? r->Packs() : std::vector<TPackLine>{};
+}
+
+void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E) {
+  TCalcPrint p(Page, Form);
+  p.Title(CalcTitleBlocks(E.Title), p.TitleValues(), E.Head);
+  p.Section1(E);
+  p.Section21(E);
+  p.Section22And23(E);
+  p.Section24(E);
+  p.Section25(E);
+  if (E.Section3)
+    E.Section3(p);
+  p.Section4(E);
+  p.Section5(E);
+  RtfEndWrite(Page);
+}
+
+void CalcPrintRun(TCalcForm &Form, const TCalcPrintEdition &E) {
+  CalcPrintRun(Form, [&E](TRtfPage &Page, TCalcForm &F) { CalcPagesWrite(Page, F, E); });
 }
 
 } // namespace pfr

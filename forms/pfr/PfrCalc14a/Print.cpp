@@ -1,0 +1,374 @@
+#include "forms/pfr/PfrCalc14a/Print.h"
+
+#include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+#include "forms/pfr/common/CalcRows.h"
+#include "forms/pfr/common/FormRazdel2.h"
+#include "forms/pfr/common/PfrRtf.h"
+#include "forms/pfr/common/SectionList.h"
+#include "framework/storage/LxStr.h"
+
+namespace pfrcalc14a {
+
+namespace {
+
+using pfr::TCalcRow3;
+using pfr::TCell;
+using pfr::THeader;
+using pfr::Under;
+
+const char *const Name = "Наименование показателя";
+const char *const CodeOfRow = "Код строки";
+const char *const Law173 =
+    "Федерального закона от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской "
+    "Федерации\"";
+
+// ---------------------------------------------------------------------------------------------
+// Section 2.1's medical rows: 213 is the excess over the base limit, 214 the base.
+
+std::pair<const char *, std::vector<pfr::TCalcRow21>> Medical21() {
+  return {
+      "На обязательное медицинское страхование",
+      {{"210", "210", "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц"},
+       {"211", "211",
+        "Сумма выплат и иных вознаграждений, не подлежащих обложению страховыми взносами"},
+       {"212", "212", "Сумма расходов, принимаемых к вычету"},
+       {"213", "213",
+        "Сумма выплат и иных вознаграждений, превышающих предельную величину базы для "
+        "начисления страховых взносов"},
+       {"214", "214", "База для начисления страховых взносов (с.210 - с.211 - с.212 - с.213)"},
+       {"215", "215", "Начислено страховых взносов на обязательное медицинское страхование",
+        true}}};
+}
+
+// Sections 2.2 and 2.3: the additional tariffs of article 58.3's parts 1 and 2.
+std::string Caption22(const char *Number, const char *Part, const char *Mark) {
+  return std::string(Number) +
+         " Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
+         "плательщиков страховых взносов, указанных в части " +
+         Part + " статьи 58.3 Федерального закона от 24 июля 2009 г. N 212-ФЗ " + Mark;
+}
+std::string Footnote22(const char *Mark, const char *Points) {
+  return std::string(Mark) +
+         " В отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
+         "соответствующих видах работ, указанных в " +
+         Points + " пункта 1 статьи 27 " + Law173 + ".";
+}
+
+bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
+
+// ---------------------------------------------------------------------------------------------
+// Section 2.5.2: the amounts additionally accrued.
+
+const THeader Header252{
+    .Size = 12,
+    .Rows = {{{311, "N п/п", 1},
+              {1134, "Сведения о периоде, за который производится корректировка сведений", 1},
+              {3402, "Сведения о сумме доначисленных страховых взносов, содержащихся в пачке "
+                     "документов (руб. коп.)"},
+              {851, "Сведения о количестве застрахован-ных лиц в пачке документов", 1},
+              {3969, "Имя файла (номер пачки документов)", 1}},
+             {Under(311),
+              Under(1134),
+              {1134, "на обязательное пенсионное страхование за периоды, начиная с 2014 г.", 1},
+              {2268, "за периоды 2010 - 2013 гг."},
+              Under(851),
+              Under(3969)},
+             {Under(311),
+              {567, "отчет-ный период (код)"},
+              {567, "год"},
+              Under(1134),
+              {1134, "на страховую часть"},
+              {1134, "на накопительную часть"},
+              Under(851),
+              Under(3969)}},
+    .Columns = {311, 567, 567, 1134, 1134, 1134, 851, 3969}};
+
+// ---------------------------------------------------------------------------------------------
+// Section 3: the pages of 3.1 with 3.2 and of 3.3 with the 3.4 activities.
+
+const char *const Heading3 = "Раздел 3. Расчет соответствия условий на право применения "
+                             "пониженного тарифа для уплаты страховых взносов";
+
+std::string Heading(const char *Number, const char *Point) {
+  return std::string(Number) +
+         " Расчет соответствия условий на право применения пониженного тарифа для уплаты "
+         "страховых взносов плательщиками страховых взносов, указанными в пункте " +
+         Point + " части 1 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ";
+}
+
+// The six-column table of 3.1 and 3.2: the total and the last three months.
+const THeader HeaderMonths{
+    .Size = 16,
+    .Rows = {{{4281, Name, 1},
+              {850, CodeOfRow, 1},
+              {1134, "Всего с начала расчетного периода", 1},
+              {3402, "В том числе за последние три месяца отчетного периода"}},
+             {Under(4281),
+              Under(850),
+              Under(1134),
+              {1134, "1 месяц"},
+              {1134, "2 месяц"},
+              {1134, "3 месяц"}}},
+    .Columns = {4281, 850, 1134, 1134, 1134, 1134}};
+
+const TCalcRow3 Rows31[] = {
+    {"321", "Численность членов организации, всего (человек)", "CCCC"},
+    {"322", "в том числе численность инвалидов (человек)", "CCCC"},
+    {"323", "Удельный вес численности инвалидов в общей численности членов организации (%)",
+     "SSSS"}};
+const TCalcRow3 Rows32[] = {
+    {"331", "Среднесписочная численность работников, всего (человек)", "CCCC"},
+    {"332", "в том числе среднесписочная численность инвалидов (человек)", "CCCC"},
+    {"333",
+     "Удельный вес среднесписочной численности инвалидов в среднесписочной численности "
+     "работников (%)",
+     "SSSS"},
+    {"334", "Фонд оплаты труда, всего (руб.)", "MMMM"},
+    {"335", "в том числе оплата труда инвалидов (руб.)", "MMMM"},
+    {"336", "Удельный вес оплаты труда инвалидов в фонде оплаты труда (%)", "SSSS"}};
+
+void MonthRows(pfr::TCalcPrint &p, const char *Section, const TCalcRow3 *Rows, size_t Count) {
+  pfr::HeaderWrite(p.P, HeaderMonths);
+  const bool ticked = p.F.Ticked(std::string(Section) + "ok");
+  for (size_t i = 0; i < Count; ++i) {
+    std::vector<std::string> keys;
+    for (const char *c : {"k3", "k4", "k5", "k6"})
+      keys.push_back(std::string(Section) + "s" + Rows[i].Code + c);
+    p.Row3(HeaderMonths, Rows[i], keys, ticked);
+  }
+}
+
+// The page of 3.1 and 3.2, when either box is ticked.
+void Page31(pfr::TCalcPrint &p) {
+  if (!p.F.Ticked("R32ok") && !p.F.Ticked("R33ok"))
+    return;
+  p.PageBegin();
+  p.Par(Heading3, 20, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  p.Par(Heading("3.1.", "3"), 18, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  MonthRows(p, "R32", Rows31, std::size(Rows31));
+  pfr::RtfParWrite(p.P);
+  pfr::RtfParWrite(p.P);
+  p.Par(Heading("3.2.", "3"), 18, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  p.Par("Для организаций, уставный капитал которых полностью состоит из вкладов общественных "
+        "организаций инвалидов",
+        16, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  MonthRows(p, "R33", Rows32, std::size(Rows32));
+  p.PageEnd(1, std::vector<std::string>{
+                   "Для общественных организаций инвалидов, среди членов которых инвалиды и их "
+                   "законные представители составляют не менее 80 процентов.",
+                   "Для организаций, среднесписочная численность инвалидов в которых составляет "
+                   "не менее 50 процентов, а доля заработной платы инвалидов в фонде оплаты "
+                   "труда составляет не менее 25 процентов."});
+}
+
+// The 3.4 activities: name with its OKVED code, income, and its share of the list's total.
+const THeader HeaderActivities{
+    .Size = 12,
+    .Rows = {{{595, "№ п/п"},
+              {5103, "Наименование вида экономической деятельности с указанием кода ОКВЭД"},
+              {1701, "Доходы по виду экономической деятельности (в рублях)"},
+              {2268, "Доля доходов и поступлений по данному виду экономической деятельности в "
+                     "общей сумме доходов и поступлений в целях применения части 1.1 статьи 58 "
+                     "Федерального закона от 24 июля 2009 г. №212-ФЗ за отчетный (расчетный) "
+                     "период (%)"}}},
+    .Columns = {595, 5103, 1701, 2268},
+    .NumberSize = 16};
+
+std::string Whole(const std::string &Text) { return StrOfFloat(0, FloatOfStr(Text)); }
+
+void Activities(pfr::TCalcPrint &p) {
+  pfr::HeaderWrite(p.P, HeaderActivities);
+  const TRowStore &s = p.F.List34->Store();
+  const std::string total = p.F.List34->Total("R35_У");
+  int n = 0;
+  for (int row : s.Order()) {
+    const std::string name = StrTrim(s.Value(row, "R35_Н") + " " +
+                                     StrTrim("(код ОКВЕД " + StrTrim(s.Value(row, "R35_Э"))) + ")");
+    pfr::RowWrite(
+        p.P, 284,
+        {{.Width = 595, .Text = StrOfInt(++n), .Size = 20},
+         {.Width = 5103, .Text = name, .Align = RtfAlignLeft, .Size = 20},
+         {.Width = 1701, .Text = Whole(s.Value(row, "R35_У")), .Align = RtfAlignRight, .Size = 20},
+         {.Width = 2268,
+          .Text = pfr::IncomeShare(total, s.Value(row, "R35_У")),
+          .Align = RtfAlignRight,
+          .Size = 20}});
+  }
+  pfr::RowWrite(
+      p.P, 284,
+      {{.Width = 5698,
+        .Text = "Итого по всем видам деятельности",
+        .Align = RtfAlignRight,
+        .Bold = true,
+        .Sides = RtfTop | RtfRight},
+       {.Width = 1701, .Text = Whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},
+       {.Width = 2268, .Text = "100%", .Align = RtfAlignRight, .Size = 20, .Bold = true}});
+  pfr::RtfParWrite(p.P);
+  const bool ticked = p.F.Ticked("R35ok");
+  pfr::RowWrite(p.P, 284,
+                {{.Width = 5698, .Sides = RtfRight | RtfBottom},
+                 {.Width = 1701, .Text = "Дата внесения в реестр СМИ"},
+                 {.Width = 2268, .Text = "№ записи в реестре СМИ"}},
+                12);
+  const auto value = [&](const char *Key, int Width) {
+    return TCell{.Width = Width,
+                 .Text = ticked ? p.F.Cell(Key) : "---",
+                 .Align = ticked ? RtfAlignRight : RtfAlignCentre,
+                 .Size = 20,
+                 .Bold = true};
+  };
+  pfr::RowWrite(
+      p.P, 284,
+      {{.Width = 5131, .Text = "Сведения из реестра СМИ <****>", .Sides = RtfRight | RtfBottom},
+       {.Width = 567, .Text = "351"},
+       value("R35s351k3", 1701),
+       value("R35s351k4", 2268)});
+}
+
+// The page of 3.3 and 3.4, when either box is ticked; the activity list prints either way.
+void Page33(pfr::TCalcPrint &p) {
+  if (!p.F.Ticked("R34ok") && !p.F.Ticked("R35ok"))
+    return;
+  p.PageBegin();
+  p.Par(Heading("3.3.", "6"), 18, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  p.Par("Для организаций, осуществляющих деятельность в области информационных технологий <*>", 16,
+        true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  p.RowsIT(p.F.Ticked("R34ok"), RtfAlignRight);
+  pfr::RtfParWrite(p.P);
+  pfr::RtfParWrite(p.P);
+  p.Par(Heading("3.4.", "7"), 18, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  p.Par("Для организаций и индивидуальных предпринимателей, осуществляющих деятельность в "
+        "области массовых коммуникаций <***>",
+        16, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
+  Activities(p);
+  p.PageEnd(1, std::vector<std::string>{
+                   "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
+                   "2002, N 22, ст.2026; 2005, N 24, ст.2312.",
+                   "<**> В соответствии с пунктом 9 Положения о государственной аккредитации "
+                   "организаций, осуществляющих деятельность в области информационных "
+                   "технологий.",
+                   "<***> За исключением организаций, осуществляющих деятельность, связанную "
+                   "с рекламой, эротикой, азартными играми.",
+                   "<****> Номер записи и дата внесения записи в реестр зарегистрированных "
+                   "средств массовой информации."});
+}
+
+// The title page's own head: Courier New and Tahoma beside the two faces, white once more, and
+// the styles its blocks name.
+TRtfHeadEdition TitleHead() {
+  TRtfHeadEdition e;
+  e.Fonts = RtfFontsTimesArial(
+      {RtfFontCourierNew, {36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"}});
+  e.NormalSize = 16;
+  e.WhiteAgain = true;
+  e.ExtraStyles =
+      "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
+      "\\sbasedon0 \\snext0 heading 3;}"
+      "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 ConsPlusNonformat;}"
+      "{\\*\\ts16\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
+      "\\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 "
+      "\\trbrdrv\\brdrs\\brdrw10 \\ql \\li0\\ri0\\widctlpar\\fs20 \\sbasedon11 \\snext16 "
+      "Table Grid;}"
+      "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;}";
+  return e;
+}
+
+pfr::TCalcPrintEdition EditionMake() {
+  pfr::TCalcPrintEdition r;
+  r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",
+             .NumberLabel = "Номер корректировки",
+             .NumberHint = "(000-исходная, 001 и т.д.-корректировка)",
+             .ReasonLabel = "Тип корректировки",
+             .Footnote = "<*> Указывается дата представления расчета лично или через "
+                         "представителя, при отправке по почте - дата отправки почтового "
+                         "отправления с описью вложения, при представлении в форме электронного "
+                         "документа - дата отправки, зафиксированная транспортным (почтовым) "
+                         "сервером."};
+  static const TRtfHeadEdition head = TitleHead();
+  r.Head = &head;
+  r.Rows1 = pfr::CalcPrintRows1("Доначислено страховых взносов с начала расчетного периода");
+  // The additional tariffs under article 27 of the law on labour pensions.
+  r.Header1 = pfr::CalcHeader1({"страховая часть", "накопительная часть", "ст.27 п. 1 пп.1 <**>",
+                                "ст.27 п. 1 пп.2-18 <***>"});
+  r.Footnotes1 = {std::string("<*> ") + Law173 + ".",
+                  std::string("<**> занятых на видах работ, указанных в подпункте 1 пункта 1 "
+                              "статьи 27 ") +
+                      Law173,
+                  std::string("<***> занятых на видах работ, указанных в подпунктах 2 - 18 "
+                              "пункта 1 статьи 27 ") +
+                      Law173};
+  r.TariffKnown = TariffKnown;
+  r.Groups21 = {pfr::CalcPrintPension21(), Medical21()};
+  r.CountRows21 = {"207", "208"};
+  static const std::string caption22 = Caption22("2.2.", "1", "<*>"),
+                           note22 = Footnote22("<*>", "подпункте 1"),
+                           caption23 = Caption22("2.3.", "2", "<**>"),
+                           note23 = Footnote22("<**>", "подпунктах 2 - 18");
+  r.Sections22 = {
+      {"R22ok", "R22s", caption22.c_str(), note22.c_str(), {"220", "221", "223", "224", "225"}},
+      {"R23ok", "R23s", caption23.c_str(), note23.c_str(), {"230", "231", "233", "234", "235"}}};
+  r.Title24 = "2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
+              "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального "
+              "закона от 24 июля 2009 г. №212-ФЗ <*>";
+  r.Ground24 = {"1 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
+                "видах работ, указанных в подпункте 1 пункта 1 статьи 27 Федерального закона от "
+                "17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\";",
+                "2 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
+                "видах работ, указанных в подпунктах 2 - 18 пункта 1 статьи 27 Федерального закона "
+                "от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"."};
+  r.Header252 = Header252;
+  r.Section3 = [](pfr::TCalcPrint &P) {
+    Page31(P);
+    Page33(P);
+    P.PageUSN(Heading("3.5.", "8").c_str(), Heading("3.6.", "11").c_str());
+  };
+  r.Title4 = "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода";
+  r.Header4 =
+      pfr::CalcHeader4({.Ground = "Основа-ние для дона-числе-ния страхо-вых взносов<*>",
+                        .Period = "Период, за который выявлены и доначислены страховые взносы",
+                        .Amounts = "Сумма доначисленных страховых взносов (руб. коп.)",
+                        .Insurance = "страховая часть",
+                        .Funded = "накопитель-ная часть"});
+  r.Total4 = "Итого доначислено";
+  r.Footnotes4 = {
+      "<*> 1 - в случае доначисления органом контроля за уплатой страховых взносов сумм "
+      "страховых взносов по актам камеральных проверок, по которым в отчетном периоде вступили "
+      "в силу решения о привлечении (об отказе в привлечении) к ответственности;",
+      "2 - в случае доначисления органом контроля за уплатой страховых взносов сумм страховых "
+      "взносов по актам выездных проверок, по которым в отчетном периоде вступили в силу "
+      "решения о привлечении (об отказе в привлечении) к ответственности;",
+      "3 - в случае если плательщиком страховых взносов самостоятельно доначислены страховые "
+      "взносы в отчетном периоде за предшествующие отчетные (расчетные) периоды."};
+  r.Title5 = "Раздел 5. Сведения, необходимые для применения положений пункта 1 части 3 статьи 9 "
+             "Федерального закона от 24 июля 2009 г. №212-ФЗ плательщиками страховых взносов, "
+             "производящими выплаты и иные вознаграждения в пользу обучающихся в "
+             "профессиональных образовательных организациях, образовательных организациях "
+             "высшего образования по очной форме обучения за деятельность, осуществляемую в "
+             "студенческом отряде";
+  r.Footnotes5 = {"<*> Документы, подтверждающие членство в студенческом отряде, а также очную "
+                  "форму обучения.",
+                  "", "",
+                  "<**> Информация представляется на основании положений части 9.1 статьи 15 "
+                  "Федерального закона от 24 июля 2009 г. №212-ФЗ."};
+  return r;
+}
+
+} // namespace
+
+const pfr::TCalcPrintEdition &PrintEdition() {
+  static const pfr::TCalcPrintEdition e = EditionMake();
+  return e;
+}
+
+void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintEdition()); }
+
+} // namespace pfrcalc14a

@@ -1,0 +1,244 @@
+// The 2014 calculation's print "<pack>_R0.rtf" from a window that is not shown, written through
+// its "Пе&чать" button, handed to a recording viewer and read back by LibreOffice: the pages and
+// their numbers, and the rows where the 2014 form differs from the family's.
+#include "forms/pfr/PfrCalc14a/Print.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrCalc14a/Edition.h"
+#include "forms/pfr/PfrCalc14a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "framework/storage/LxIni.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace pfrcalc14a {
+namespace {
+
+kit::THost &PrintHost() {
+  static kit::THost host(Edition(PrintHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+
+std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
+
+std::vector<std::string> Pages(int Count) {
+  std::vector<std::string> pages;
+  for (int p = 1; p <= Count; ++p)
+    pages.push_back(std::string(6 - std::to_string(p).size(), '0') + std::to_string(p));
+  return pages;
+}
+
+class Print14Test : public TKitFixture {
+protected:
+  Print14Test() {
+    HostGlobalsSet(PrintHost().Globals(), Job);
+    PrintHost().Globals().Date = "20150210";
+    // The viewer notes its arguments, one a line.
+    Viewer = Tmp / "viewer";
+    FileBytesWrite(Viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname "
+                           "\"$0\")/viewed\"\n");
+    ::chmod(OsNativePath(Viewer).c_str(), 0755);
+    PrintHost().Globals().Print = Viewer;
+    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+    for (const auto &[key, value] : TCells{{"FirmName", "Рога & Копыта"},
+                                           {"NumPFR", "087-001-000123"},
+                                           {"NumKorrect", "000"},
+                                           {"Year", "2014"},
+                                           {"Pach", "12"},
+                                           {"INN", "7701234560"},
+                                           {"KPP", "770101001"},
+                                           {"FIO1", "Петров Петр"}})
+      Form->CellSet(key, value);
+    Form->ComboBoxPeriod->setCurrentIndex(3);
+    Form->Check = nullptr;
+    Form->OnPrint = BitBtnPrintClick;
+  }
+  ~Print14Test() override { PrintHost().Globals().Print.clear(); }
+
+  // "Пе&чать" pressed; the document's lines as LibreOffice reads them, once the viewer was
+  // started with its name as the one argument.
+  std::vector<std::string> Print() {
+    OsFileDelete(Tmp / "viewed");
+    Form->BitBtnPrint->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
+    EXPECT_EQ(FileBytes(Tmp / "viewed"), OsNativePath(Job + "00012_R0.rtf") + "\n");
+    Text = TOffice::Text(Job + "00012_R0.rtf");
+    return OfficeLines(Text);
+  }
+  void Tick(const char *Ok) { Form->Box(std::string("CheckBox") + Ok)->setChecked(true); }
+
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150210", "12"};
+  std::string Viewer, Text;
+  std::unique_ptr<TFormMain> Form;
+};
+
+// The 2014 wording of the title, section 1 and a tariff page: the correction's labels, row
+// 120 accrued, the article 27 columns, the medical row 213 with its base in 214.
+TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
+  RowAdd(*Form->List21, {{"Kod", "01"},
+                         {"R2S200K3", "12000"},
+                         {"R2S207K3", "3"},
+                         {"R2S213K3", "1500"},
+                         {"R2S214K3", "10500"},
+                         {"R2S215K3", "535.5"}});
+  Form->CellSet("1_120_2a", "12345");
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(3)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines, {{"Номер корректировки", "0", "0", "0", "Отчетный период (код)", "0"},
+                  {"(000-исходная, 001 и т.д.-корректировка)"},
+                  {"Тип корректировки"},
+                  {"<*> Указывается дата представления расчета лично или через"},
+                  {"ст.27 п. 1 пп.1 <**>", "ст.27 п. 1 пп.2-18 <***>"},
+                  // Row 120 as typed.
+                  {"Доначислено страховых взносов с начала расчетного периода", "120", "12345"},
+                  {"<**> занятых на видах работ, указанных в подпункте 1 пункта 1 статьи 27"},
+                  {"207", "3", "0", "0", "0"},
+                  {"На обязательное медицинское страхование"},
+                  {"Сумма выплат и иных вознаграждений, превышающих предельную величину базы",
+                   "213", "1500.00"},
+                  {"База для начисления страховых взносов (с.210 - с.211 - с.212 - с.213)", "214",
+                   "10500.00"},
+                  {"Начислено страховых взносов на обязательное медицинское страхование", "215",
+                   "535.50"}}),
+      "")
+      << Utf8(Text);
+  // The title page's own head.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  for (const char *word : {"Courier New;", "Tahoma;", "ConsPlusNonformat;", "Balloon Text;",
+                           "\\paperw11906\\paperh16838"})
+    EXPECT_NE(rtf.find(word), std::string::npos) << word;
+  // No count row in the medical group of 2014.
+  EXPECT_EQ(Text.find("216"), std::string::npos) << Utf8(Text);
+}
+
+// Section 3 on its three pages: a page when either of its boxes is ticked, the unticked
+// subsection with "---"; the activity list whatever 3.4's box, its shares of the total.
+TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
+  Tick("R33ok");
+  Form->CellSet("R32s321k3", "40");
+  Form->CellSet("R33s331k3", "20");
+  Form->CellSet("R33s333k3", "55");
+  Form->CellSet("R33s334k3", "300000");
+  Tick("R34ok");
+  Form->CellSet("R34s341k3", "1000");
+  Form->CellSet("R34s345k3", "01.02.2013");
+  Form->CellSet("R35s351k3", "01.03.2010");
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "3000"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", ""}, {"R35_У", "1000"}});
+  const std::vector<std::string> lines = Print();
+  // Title, section 1, the 3.1 and 3.3 pages; 3.5 and 3.6 not ticked.
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Раздел 3. Расчет соответствия условий на право применения пониженного"},
+                        {"321", "---", "---", "---", "---"},
+                        {"331", "20", "0", "0", "0"},
+                        {"333", "55.00000"},
+                        {"334", "300000.00"},
+                        {"341", "1000", "0"},
+                        {"Издание газет (код ОКВЕД 22.12)", "3000", "75.00000"},
+                        {"Радио (код ОКВЕД)", "1000", "25.00000"},
+                        {"Итого по всем видам деятельности", "4000", "100%"},
+                        // 3.4 not ticked: its register row without values.
+                        {"Сведения из реестра СМИ <****>", "351", "---", "---"}}),
+            "")
+      << Utf8(Text);
+  EXPECT_EQ(Text.find("3.5. Расчет соответствия"), std::string::npos) << Utf8(Text);
+  // Row 345's register date as typed, right-aligned in 2014.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const size_t date = rtf.find("01.02.2013");
+  ASSERT_NE(date, std::string::npos);
+  const size_t par = rtf.rfind("\\pard", date);
+  EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
+}
+
+// Pages run on over the tariff blocks and the 2.4 entries, each 2.4 page with the grounds of
+// article 27; a registration number's braces are escaped in the page heads, an empty one leaves
+// the fourteen boxes empty.
+TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
+  for (const char *kod : {"01", "03"})
+    RowAdd(*Form->List21, {{"Kod", kod}});
+  for (const char *osn : {"1", "2"})
+    RowAdd(*Form->List24, {{"R24Osn", osn}, {"R24Rez", "1"}});
+  Form->CellSet("NumPFR", "{087}-001-0001");
+  std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(6)) << Utf8(Text);
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Регистрационный номер ПФР", "{", "0", "8", "7", "}"},
+                                      {"Код основания", "1",
+                                       "1 - в отношении выплат и иных вознаграждений в пользу "
+                                       "физических лиц, занятых на видах работ, указанных в "
+                                       "подпункте 1 пункта 1 статьи 27 Федерального закона от 17 "
+                                       "декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в "
+                                       "Российской Федерации\";"},
+                                      {"Код основания", "2"}}),
+            "")
+      << Utf8(Text);
+  EXPECT_NE(FileBytes(Job + "00012_R0.rtf").find("\\{"), std::string::npos);
+  Form->CellSet("NumPFR", "");
+  lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Регистрационный номер ПФР", "Стр.", "0", "0", "0"}}), "")
+      << Utf8(Text);
+}
+
+// 2.5 of 2014: the additional contributions' heads, the periods of 2014, 2013 and 2010 as
+// codes, 1500 as listed in 2.5.1 and as money in 2.5.2; section 4 totals "Итого доначислено".
+TEST_F(Print14Test, Section25AndSection4) {
+  Tick("R25ok");
+  Form->Registers = {
+      {.Name = "Ihod",
+       .Packs =
+           [] { return std::vector<pfr::TPackLine>{{.Pach = "5", .Sum = "1500", .Kol = "1"}}; }},
+      {.Name = "Kard",
+       .Packs =
+           [] {
+             return std::vector<pfr::TPackLine>{
+                 {.Pach = "8", .Kol = "1", .Snch = "30", .God = "2013", .Per = "6"},
+                 {.Pach = "9", .Kol = "1", .Nnch = "1500", .God = "2010", .Per = "9"}};
+           }},
+      {.Name = "Krkt", .Packs = [] {
+         return std::vector<pfr::TPackLine>{
+             {.Pach = "7", .Kol = "2", .Ndo = "12.3", .God = "2014", .Per = "3"}};
+       }}};
+  Tick("R4ok");
+  RowAdd(*Form->List4, {{"R4_Осн", "3"}, {"R4_Г", "2014"}, {"R4_М", "3"}, {"R4_ПФ", "10.5"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(4)) << Utf8(Text);
+  const auto file = [](const char *Pach) {
+    return std::string("PFR-700-Y-2014-ORG-087-001-000123-DCK-") + Pach +
+           "-DPT-000000-DCK-00000.XML";
+  };
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"1", "1500", "1", file("00005")},
+           {"Сведения о сумме доначисленных страховых взносов, содержащихся в пачке документов "
+            "(руб. коп.)"},
+           {"на страховую часть", "на накопительную часть"},
+           {"1", "3", "2014", "12.30", "0.00", "0.00", "2", file("00007")},
+           {"2", "2", "2013", "0.00", "30.00", "0.00", "1", file("00008")},
+           {"3", "2", "2010", "0.00", "0.00", "1500.00", "1", file("00009")},
+           {"ИТОГО", "12.30", "30.00", "1500.00", "4", "X"},
+           {"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},
+           {"Период, за который выявлены и доначислены страховые взносы"},
+           {"1", "3", "2014", "03", "10.50"},
+           {"Итого доначислено", "10.50"}}),
+      "")
+      << Utf8(Text);
+}
+
+} // namespace
+} // namespace pfrcalc14a
