@@ -102,10 +102,10 @@ const pfr::TCalcRows &CalcRows() {
     pfr::TCalcRows r;
     r.Sums = {
         {"ButtonR1s114k2", "114", {"111", "112", "113"}, nullptr, Columns, "ButtonR1s110k2"},
-        {"ButtonR1s110k2", "110", {"114", "11B"}, nullptr, Columns, "ButtonR1s120k2"},
+        {"ButtonR1s110k2", "110", {"11B", "114"}, nullptr, Columns, "ButtonR1s120k2"},
         {"ButtonR1s130k2", "130", {"100", "110", "120"}, nullptr, Columns, "Edit1_14B_3"},
         {"ButtonR1s144k2", "144", {"141", "142", "143"}, nullptr, Columns, "ButtonR1s140k2"},
-        {"ButtonR1s140k2", "140", {"144", "14B"}, nullptr, Columns, "ButtonR1s145k2"},
+        {"ButtonR1s140k2", "140", {"14B", "144"}, nullptr, Columns, "ButtonR1s145k2"},
         {"ButtonR1s150k2", "150", {"130"}, "140", Columns, nullptr},
     };
     r.Rates = {

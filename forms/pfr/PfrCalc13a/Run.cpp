@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc13a/Run.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc13a/Check.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc13a/NextPeriod.h"
 #include "forms/pfr/common/CalcHeadVar.h"
@@ -20,6 +21,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   // The 2013 form keeps no pack registers; print and file are the edition's next step.
   form.BitBtnPrint->setEnabled(false);
   form.BitBtnFile->setEnabled(false);
+  form.Check = CheckReport;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
   return form.CalcRun();
 }

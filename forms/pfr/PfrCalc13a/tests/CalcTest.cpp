@@ -32,6 +32,22 @@ kit::THost &TestHost() {
 
 const char *const Window = "FormMain";
 
+// What the organisation's card does not give and the check asks for.
+void Requisites(QDialog *d, const char *Pages) {
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNumPFR", "087-001-000123"},
+                                                          {"EditTel", "1234567"},
+                                                          {"EditOKVED", "74.84"},
+                                                          {"EditZ_Face", "1"},
+                                                          {"EditSr_Chisl", "1"},
+                                                          {"EditFIO1", "Петров"},
+                                                          {"EditPage", Pages}})
+    TypeInto(d, name, text);
+  auto *period = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"));
+  if (period->currentIndex() < 0)
+    period->setCurrentIndex(0);
+}
+
 std::string Text(QDialog *d, const std::string &Name) {
   QWidget *w = ChildNamed(d, Name);
   if (auto *c = qobject_cast<QComboBox *>(w))
@@ -116,6 +132,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR22ok"))->isChecked());
     EXPECT_FALSE(ChildNamed(d, "BitBtnPrint")->isEnabled());
     EXPECT_FALSE(ChildNamed(d, "BitBtnFile")->isEnabled());
+    Requisites(d, "003");
     ClickButton(d, "BitBtnOK");
   });
   TDocValues v = NewValues(firm);
@@ -135,7 +152,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   OsFileDelete(Job + "Main.LXB");
   TreeFormLoad("PfrCalc13a");
   User().In(Window).Then([](QDialog *d) {
-    TypeInto(d, "EditFIO1", "Петров");
+    Requisites(d, "002");
     qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->setCurrentIndex(1);
     TypeInto(d, "EditUpolnUL", "Представитель");
     ClickButton(d, "BitBtnOK");
@@ -143,6 +160,7 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   TDocValues fresh = NewValues(firm);
   ASSERT_TRUE(Form.Execute(fresh));
   // The title keys in the edition's order, the date after the signer.
+  EXPECT_EQ(User().Pending(), 0u);
   const std::vector<std::string> order = KeyOrder();
   const auto at = [&order](const std::string &Key) {
     return std::find(order.begin(), order.end(), Key) - order.begin();
