@@ -1,15 +1,22 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 
+#include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc13a/Calc.h"
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
+#include "forms/pfr/PfrCalc13a/Import31.h"
 #include "forms/pfr/PfrCalc13a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxCheck.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace pfrcalc13a {
 
@@ -41,6 +48,17 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"2 месяц", "R31_2", C::Amount},
                      {"3 месяц", "R31_3", C::Amount}},
       pfr::RowDialog<TFormSmallCertificates>());
+  // The import stands above the list and goes with it when the section is absent.
+  QWidget *master = Panels.at("PanelR31Master");
+  QPushButton *import = LxButtonMake(master->parentWidget(), "BitBtnR31Import", "&Импорт",
+                                     "Импорт данных из программы \"Страхвес\"");
+  static_cast<QVBoxLayout *>(master->parentWidget()->layout())->insertWidget(0, import);
+  QObject::connect(import, &QPushButton::clicked, &F, [&F, import] {
+    import->setEnabled(false);
+    Section31Import(F);
+    import->setEnabled(true);
+    import->setFocus();
+  });
   pfr::CalcList35Make(F, Panels);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),

@@ -19,7 +19,8 @@ const pfr::TRazdel2Edition &Razdel2Edition();
 
 class TFormRazdel2 : public pfr::TFormRazdel2 {
 public:
-  TFormRazdel2() : pfr::TFormRazdel2(Razdel2Edition()) {}
+  explicit TFormRazdel2(const THeadVarFss *Head = nullptr)
+      : pfr::TFormRazdel2(Razdel2Edition(), Head) {}
   // Rows 201 to 203 against row 260, columns 4, 5, 6 and 3.
   bool ValuesCheck() override;
 };

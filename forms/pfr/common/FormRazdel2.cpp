@@ -340,7 +340,10 @@ void TFormRazdel2::BitBtnImportClick() {
   if (!Edition.Import)
     return;
   BitBtnImport->setEnabled(false);
-  ImportRun();
+  if (Edition.ImportRun)
+    Edition.ImportRun(*this, Head);
+  else
+    ImportRun();
   BitBtnImport->setEnabled(true);
 }
 
@@ -353,36 +356,12 @@ void TFormRazdel2::ImportRun() {
     LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
     return;
   }
-  const std::string funds =
-      Head && !Head->PathVesk10Data.empty() ? Head->PathVesk10Data + year + "/DedUzav.LXB" : "";
-  const std::string personnel =
-      Head && !Head->PathOrdelData.empty() ? Head->PathOrdelData + year + "/Main.LXB" : "";
   // Both sources are looked at before a cell is cleared.
-  std::vector<std::string> missing;
-  for (const std::string &f : {funds, personnel})
-    if (f.empty() || !OsFileExists(f))
-      missing.push_back(f.empty() ? std::string("Data/") + year : f);
-  if (!missing.empty()) {
-    std::string names;
-    for (const std::string &m : missing)
-      names += m + "\r";
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r\r" + names);
-    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+  TImportSources sources;
+  if (!ImportSourcesRead(Head, Year, sources))
     return;
-  }
-  TPersonnelCards cards(personnel);
-  std::vector<TDedUzavPerson> persons;
-  const bool read = cards.Load() && TDedUzavFile(funds).ForEachPerson([&](const TDedUzavPerson &P) {
-    persons.push_back(P);
-    return true;
-  });
-  if (!read) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНе удалось открыть файлы:\r" + funds + "\r" + personnel + "\r");
-    LogWrite(0, " Импорт не выполнен: файлы не открываются");
-    return;
-  }
+  const TPersonnelCards &cards = *sources.Cards;
+  const std::vector<TDedUzavPerson> &persons = sources.Persons;
   TImport21 rules;
   rules.Limit = limit;
   CellsClear();

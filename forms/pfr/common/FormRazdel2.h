@@ -58,8 +58,10 @@ struct TRazdel2Edition {
   std::function<bool(TFormRazdel2 &Form, const std::string &Name)> RowRun = {};
   // The memo's rate text of the dialog's year and code; unset: the family's lines.
   std::function<std::string(const std::string &Year, const std::string &Code)> RatesMemo = {};
-  // Whether the block imports from the funds and personnel products.
+  // Whether the block imports from the funds and personnel products, and the edition's own
+  // import (unset: the family's person loop).
   bool Import = true;
+  std::function<void(TFormRazdel2 &Form, const THeadVarFss *Head)> ImportRun = {};
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

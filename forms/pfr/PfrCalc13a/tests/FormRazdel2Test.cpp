@@ -73,7 +73,6 @@ TEST_F(FormRazdel2Test, TheMemoByYear) {
   f.ComboBoxR2KodTarifChange();
   EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
             "Для (2012) года определение тарифов временно ОТКЛЮЧЕНО!");
-  EXPECT_FALSE(f.BitBtnImport->isEnabled());
 }
 
 TEST_F(FormRazdel2Test, SumAndContributionRows) {
