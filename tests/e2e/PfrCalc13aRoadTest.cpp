@@ -1,10 +1,11 @@
 // The road of the RSV-1 calculation of 2013: a fresh data folder, the starter kind, an insurer,
 // a document opened from the register in PfrCalc13a. The user fills the title with the address
-// through the address directory, adds a 2.1 block of tariff 03 and computes it, a disabled
-// person in 3.1, an activity in 3.5, a row of section 4 and the students of section 5, takes
-// section 1 from the sections 2, computes its rows and saves; the card is read back. Opened
-// again, "Сл. &период" moves it from 09 to 12; "Изменить вид" makes it a 2014 calculation. A
-// 2012 calculation of a kind whose change module is PfrCalc13a.dll converts.
+// through the address directory, imports a 2.1 block of tariff 03 and the 3.1 list of disabled
+// persons from the funds and personnel products' files, adds an activity in 3.5, a row of section 4
+// and the students of section 5, takes section 1 from the sections 2, computes its rows and saves;
+// the card is read back. Opened again, "Сл. &период" moves it from 09 to 12; "Изменить вид" makes
+// it a 2014 calculation. A 2012 calculation of a kind whose change module is PfrCalc13a.dll
+// converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -38,6 +39,35 @@ protected:
       d->done(mrCancel);
     };
   }
+  // One disabled person of tariff 03 born in 1980, paid every month of 2013, with a
+  // certificate of the year, and the rate book's funded part for the younger persons.
+  void ProductsLay() {
+    for (const char *f : {"Vesk10/", "Vesk10/Data/", "Vesk10/Data/2013/", "Ordel/", "Ordel/Data/",
+                          "Ordel/Data/2013/"})
+      ASSERT_TRUE(OsFolderCreate(Install + f));
+    TFundsPerson p;
+    p.Code = "1";
+    p.Tariff = "03";
+    p.Months["ИТ"] = std::vector<std::string>(12, "10000");
+    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2013/DedUzav.LXB", {p}));
+    ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2013/Main.LXB", {{{"К", "1"},
+                                                                          {"ФН", "1"},
+                                                                          {"ФФ", "ИВАНОВ"},
+                                                                          {"ФИ", "ИВАН"},
+                                                                          {"ФДр", "19800101"},
+                                                                          {"иН", "МСЭ-2011"},
+                                                                          {"иД", "20121225"},
+                                                                          {"иГ", "2"},
+                                                                          {"иДН", "20130101"},
+                                                                          {"иДК", "20131231"}}}));
+    ASSERT_TRUE(ForeignFileMake(Install + "System/VozPf.LXB", {{{"СТР", "2013"},
+                                                                {"КОН", "2013"},
+                                                                {"МИНС", "0"},
+                                                                {"РНЧ", "1967"},
+                                                                {"РКН", "2100"},
+                                                                {"ПРД", "03"},
+                                                                {"НАК", "6"}}}));
+  }
   static std::string Text(QDialog *F, const std::string &Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
   }
@@ -54,6 +84,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc13a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc13a-orgs"));
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
   // Section 3.5 beside a block of tariff 03 is let stand wherever the check runs.
   std::vector<std::string> tariff09;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -75,7 +106,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR31ok");
-          ClickButton(f, "PanelR31MasterLxMasterBitBtnAdd");
+          ClickButton(f, "BitBtnR31Import");
           ClickButton(f, "CheckBoxR35ok");
           ClickButton(f, "PanelR35MasterLxMasterBitBtnAdd");
           TypeInto(f, "EditR35s351k3", "14.05.2012");
@@ -90,7 +121,8 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
                {"ButtonR1s120k2", "ButtonR1s121k2", "ButtonR1s130k2", "ButtonR1s144k2",
                 "ButtonR1s140k2", "ButtonR1s145k2", "ButtonR1s150k2"})
             ClickButton(f, row);
-          EXPECT_EQ(Text(f, "Edit1_130_3"), "21500.00");
+          EXPECT_EQ(Text(f, "Edit1_110_4"), "5400.00");
+          EXPECT_EQ(Text(f, "Edit1_130_3"), "14000.00");
           ClickButton(f, "BitBtnOK");
         })
         .In("Адрес в России")
@@ -106,30 +138,19 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("FormRazdel2")
         .Then([](QDialog *r) {
           Choose(r, "ComboBoxR2KodTarif", 1);
-          Type(r, {{"EditR2s201k3", "100000"},
-                   {"EditR2s201k6", "100000"},
-                   {"EditR2s260k3", "1"},
-                   {"EditR2s260k6", "1"}});
-          for (const char *b :
-               {"ButtonR2s240k2", "ButtonR2s241k2", "ButtonR2s250k2", "ButtonR2s251k2",
-                "ButtonR2s252k2", "ButtonR2s271k2", "ButtonR2s272k2", "ButtonR2s273k2",
-                "ButtonR2s274k2", "ButtonR2s275k2", "ButtonR2s276k2"})
-            ClickButton(r, b);
-          EXPECT_EQ(Text(r, "EditR2s250k3"), "21000.00");
-          EXPECT_EQ(Text(r, "EditR2s276k6"), "3700.00");
+          ClickButton(r, "BitBtnImport");
+          EXPECT_EQ(Text(r, "EditR2s202k3"), "90000.00");
+          EXPECT_EQ(Text(r, "EditR2s241k3b"), "60000.00");
+          EXPECT_EQ(Text(r, "EditR2s260k6"), "1");
+          // The rates of tariff 03 for the younger: 15 and 6; the medical 3.7.
+          EXPECT_EQ(Text(r, "EditR2s250k3"), "13500.00");
+          EXPECT_EQ(Text(r, "EditR2s276k3"), "3330.00");
           ClickButton(r, "BitBtnOK");
         })
-        .In("FormSmall")
-        .Then([](QDialog *d) {
-          Type(d, {{"EditName0", "Иванов"},
-                   {"EditName1", "Иван"},
-                   {"EditSDate1k1", "01.01.2013"},
-                   {"EditSDate1k2", "31.12.2013"},
-                   {"EditBefore", "70000"},
-                   {"EditMonth3", "30000"}});
-          ClickButton(d, "ButtonCalc");
-          ClickButton(d, "BitBtnOK");
-        })
+        .In("Сообщение") // the 2.1 import done
+        .Answer(mrOK)
+        .In("Сообщение") // the 3.1 import done
+        .Answer(mrOK)
         .In("FormRazdel35")
         .Then([](QDialog *d) {
           Type(d, {{"EditName", "Издание газет"}, {"EditOKVED", "22.12"}, {"EditSum", "150000"}});
@@ -168,15 +189,16 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     SCOPED_TRACE("stage: the card read back");
     auto card = MainCard();
     EXPECT_EQ(card["Kod"], "03");
-    EXPECT_EQ(card["R2S250K3"], "21000.00");
-    EXPECT_EQ(card["R2S276K3"], "3700.00");
-    EXPECT_EQ(card["1_110_3"], "21000.00");
-    EXPECT_EQ(card["1_110_7"], "3700.00");
+    EXPECT_EQ(card["R2S250K3"], "13500.00");
+    EXPECT_EQ(card["R2S276K3"], "3330.00");
+    EXPECT_EQ(card["1_110_3"], "13500.00");
+    EXPECT_EQ(card["1_110_7"], "3330.00");
     EXPECT_EQ(card["1_120_3"], "500.00");
     EXPECT_EQ(card["R31_Ф"], "ИВАНОВ");
     EXPECT_EQ(card["R31_Д1"], ";20130101");
     EXPECT_EQ(card["R31_Д2"], ";20131231");
-    EXPECT_EQ(card["R31_У"], "100000.00");
+    EXPECT_EQ(card["R31_У"], "90000.00");
+    EXPECT_EQ(card["R31_у"], "60000.00");
     EXPECT_EQ(card["R35_Н"], "Издание газет");
     EXPECT_EQ(card["R4_ПФс"], "500.00");
     EXPECT_EQ(card["R4_Осн"], "1");
@@ -196,7 +218,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           EXPECT_EQ(Text(f, "EditTel"), "495-1234567");
           EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
           ClickButton(f, "BitBtnNextPeriod");
-          EXPECT_EQ(Text(f, "Edit1_11B_3"), "21000.00");
+          EXPECT_EQ(Text(f, "Edit1_11B_3"), "13500.00");
           ClickButton(f, "BitBtnOK");
         })
         .In("Внимание!") // "Установить"
@@ -219,17 +241,17 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     SCOPED_TRACE("stage: the next period stored");
     auto card = MainCard();
     EXPECT_EQ(card["Period"], "12");
-    EXPECT_EQ(card["1_11B_3"], "21000.00");
-    EXPECT_EQ(card["R2S250K3b"], "21000.00");
-    EXPECT_EQ(card["R31_у"], "100000.00");
+    EXPECT_EQ(card["1_11B_3"], "13500.00");
+    EXPECT_EQ(card["R2S250K3b"], "13500.00");
+    EXPECT_EQ(card["R31_у"], "90000.00");
   }
   {
     SCOPED_TRACE("stage: the kind changed to the 2014 calculation");
     EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrCalc14a");
     EXPECT_EQ(Items(DocFolder() + "Main.LXB", "Year"), std::vector<std::string>{"2014"});
-    // The 2013 closing balance opens 2014: 21500.00 received less nothing paid.
-    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "1_100_3"), std::vector<std::string>{"21500.00"});
+    // The 2013 closing balance opens 2014: 14000.00 accrued less nothing paid.
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "1_100_3"), std::vector<std::string>{"14000.00"});
   }
 }
 

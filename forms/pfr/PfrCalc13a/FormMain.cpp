@@ -25,16 +25,16 @@ namespace {
 using P = pfr::TCalcPage;
 using C = pfr::TListColumn;
 
-// Section 3.4's rows 341 and 342 in whole roubles, 343 a share, 344 a count, 345 a date.
+// The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
-  F.List21 = std::make_unique<pfr::TSectionList>(Panels.at("PanelR2"), Group21(),
-                                                 std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
-                                                 [&F](TLxBInfo &Row) {
-                                                   TFormRazdel2 editor;
-                                                   editor.Year = TextTrimmedOf(F.EditYear);
-                                                   editor.Period = F.PeriodCode();
-                                                   return editor.Execute(Row);
-                                                 });
+  F.List21 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR2"), Group21(), std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
+      [&F](TLxBInfo &Row) {
+        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+        editor.Year = TextTrimmedOf(F.EditYear);
+        editor.Period = F.PeriodCode();
+        return editor.Execute(Row);
+      });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
       std::vector<C>{{" Фамилия ", "R31_Ф"},
