@@ -153,6 +153,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .Answer(mrOK)
         .In("FormRazdel35")
         .Then([](QDialog *d) {
+          EXPECT_EQ(QtToCp(d->windowTitle()), "Раздел 3.5");
           Type(d, {{"EditName", "Издание газет"}, {"EditOKVED", "22.12"}, {"EditSum", "150000"}});
           ClickButton(d, "BitBtnOK");
         })

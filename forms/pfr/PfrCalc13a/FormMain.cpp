@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc13a/Import31.h"
 #include "forms/pfr/PfrCalc13a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/FormRazdel35.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -59,7 +60,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     import->setEnabled(true);
     import->setFocus();
   });
-  pfr::CalcList35Make(F, Panels);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       std::vector<C>{{" Основание ", "R4_Осн", C::Code},

@@ -60,7 +60,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
     return form.Execute(Row);
   });
-  pfr::CalcList35Make(F, Panels);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
 }
 

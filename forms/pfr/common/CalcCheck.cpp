@@ -1,12 +1,16 @@
 #include "forms/pfr/common/CalcCheck.h"
 
+#include "forms/common/Host.h"
 #include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/CalcRows.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <array>
 #include <set>
@@ -44,6 +48,97 @@ const char *const AccrualRows1[] = {"110", "11B", "111", "112", "113"};
 const char *const ColumnTexts[] = {"3", "Предыдущий период", "4", "5", "6"};
 
 } // namespace
+
+namespace {
+
+const char *const Title = "TabSheetMain";
+
+} // namespace
+
+TCheckRule CalcNeed(const char *Field, const char *Text) {
+  return {.Kind = K::Refusal,
+          .Text = Text,
+          .Fails = CheckEmpty(Field),
+          .Target = CheckAt(Title, Field),
+          .Before = CheckTrim(Field)};
+}
+
+TCheckTable CalcTitleHead(TCalcForm &F) {
+  return {
+      {.Kind = K::Refusal,
+       .Text = "\rНажмите кнопку \"Организация\" ивыберите организацию из справочника.\r",
+       .Fails = [&F](TCheckRun &) { return F.Firm.Code().empty(); },
+       .Target = CheckAt(Title, "BitBtnFirm")},
+      {.Kind = K::Refusal,
+       .Text = "\r\"Юридическое лицо\" или \"Физическое лицо\"?\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return !F.RadioButtonUL->isChecked() && !F.RadioButtonFL->isChecked();
+           },
+       .Target = CheckAt(Title, "RadioButtonUL")},
+      {.Kind = K::Refusal,
+       .Fails = CheckEmpty("EditFirmName"),
+       .Target = CheckAt(Title, "EditFirmName"),
+       .Before = CheckTrim("EditFirmName"),
+       .TextOf = [&F](TCheckRun &) -> std::string {
+         return F.RadioButtonUL->isChecked() ? "\rНе указано \"Название фирмы\"!\r"
+                                             : "\rНе указаны \"Фамилия Имя Отчество\"!\r";
+       }},
+      CalcNeed("EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+      CalcNeed("EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+  };
+}
+
+TCheckRule CalcTitleYear(TCalcForm &F) {
+  return {.Kind = K::Refusal,
+          .Text = "\rНе указан \"Календарный год\"!\r",
+          .Fails = CheckEmpty("EditYear"),
+          .Target = CheckAt(Title, "EditYear"),
+          .Before = [&F](TCheckRun &R) {
+            R.Trim("EditYear");
+            F.EditYearExit();
+            F.Host.Globals().Year = TextOf(F.EditYear);
+          }};
+}
+
+TCheckTable CalcTitleTail(TCalcForm &F) {
+  return {
+      {.Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditList");
+             F.EditListExit();
+           },
+       .Walk =
+           [&F](TCheckRun &R) {
+             if (TextOf(F.EditList) == "000")
+               return;
+             // "Исправить" puts the right value in and sends the user back all the same.
+             const std::string back = R.Style.Back;
+             R.Style.Back = "Исправить";
+             const bool on = R.Report({.Kind = K::Warning,
+                                       .Text = "\r\"Число листов\" должно быть \"000\"!\r",
+                                       .Target = CheckAt(Title, "EditList")});
+             R.Style.Back = back;
+             if (!on)
+               TextSet(F.EditList, "000");
+           }},
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Категория плательщика\"\r",
+       .Fails = CheckNoSelection("ComboBoxPlat"),
+       .Target = CheckAt(Title, "ComboBoxPlat")},
+      CalcNeed("EditFIO1", "\rНе указаны \"Ф.И.О. лица, подписавшего документ\"!\r"),
+      CalcNeed("EditDate", "\rНе указана \"Дата\"!\r"),
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Отчетный период\"!\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return F.ComboBoxPeriod->currentIndex() < 0 ||
+                    F.ComboBoxPeriod->currentText().trimmed().isEmpty();
+           },
+       .Target = CheckAt(Title, "ComboBoxPeriod"),
+       .Before = CheckTrim("EditDoc")},
+  };
+}
 
 TCheckTarget CalcListAt(const char *Page, TSectionList &List, int Line) {
   return {.Pages = {Page}, .List = List.Master().ColLi, .Line = Line};

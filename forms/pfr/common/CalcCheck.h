@@ -30,6 +30,15 @@ void CalcCheck1Sums(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows);
 // code 1, 2.3 or a 2.4 block of ground code 2.
 void CalcCheck1Explained(TCheckRun &Run, TCalcForm &Form);
 
+// The title page's rules every edition makes alike: a field that must not be empty (trimmed
+// first); the organisation chosen, the payer kind, its name, the fund's number and the
+// correction number; the year trimmed, padded and given to the globals, then not empty; after
+// the pages, the sheets "000", the payer's category, the signer, the date and the period.
+TCheckRule CalcNeed(const char *Field, const char *Text);
+TCheckTable CalcTitleHead(TCalcForm &Form);
+TCheckRule CalcTitleYear(TCalcForm &Form);
+TCheckTable CalcTitleTail(TCalcForm &Form);
+
 // A list's line as the place of a finding.
 TCheckTarget CalcListAt(const char *Page, TSectionList &List, int Line = -1);
 

@@ -226,14 +226,18 @@ const TCellSection &CalcSection351() {
   return s;
 }
 
-void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                    const TPfrRowEdition &Dialog) {
   using C = TListColumn;
   F.List34 = std::make_unique<TSectionList>(Panels.at("PanelR35Master"), CalcGroup35(),
                                             std::vector<C>{{"Наименование", "R35_Н"},
                                                            {"ОКВЭД", "R35_Э"},
                                                            {"Доходы", "R35_У", C::Amount},
                                                            {"%", "R35_У", C::Share}},
-                                            RowDialog<TFormRazdel35>());
+                                            [&Dialog](TLxBInfo &Row) {
+                                              TFormRazdel35 form(Dialog);
+                                              return form.Execute(Row);
+                                            });
   QWidget *panel = Panels.at("PanelR35Data");
   auto *grid = new QGridLayout(panel);
   const std::pair<const char *, const char *> cells[] = {

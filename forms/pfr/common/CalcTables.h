@@ -70,7 +70,8 @@ void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> 
 // register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
 const TRowGroup &CalcGroup35();
 const TCellSection &CalcSection351();
-void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
+void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                    const TPfrRowEdition &Dialog);
 // The lists of section 5 and line 501 alone.
 void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
 
