@@ -170,6 +170,7 @@ pfr::TCalcEdition EditionMake() {
                  {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
   e.Address = true;
   e.DocumentYearPach = true;
+  e.NamesCapital = true;
   e.KppCheck = KPPCheckChars;
   e.KppMessage = KPPCheckCharsMessage;
   return e;

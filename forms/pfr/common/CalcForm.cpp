@@ -809,10 +809,11 @@ void TCalcForm::FirmFieldsFill(bool Full) {
   const bool person = IntOfStr(type) != 0;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
   // The catalogue keeps a legal entity's full name apart from a person's three name parts.
-  const std::string name = person ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
-                                            get(&TDllOrgs08a::FindFName1OfCard) + " " +
-                                            get(&TDllOrgs08a::FindFName2OfCard))
-                                  : get(&TDllOrgs08a::FindUNameOfCard);
+  const std::string name = Edition.NamesCapital ? get(&TDllOrgs08a::FindFirmNameCapOfCard)
+                           : person             ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
+                                                          get(&TDllOrgs08a::FindFName1OfCard) + " " +
+                                                          get(&TDllOrgs08a::FindFName2OfCard))
+                                                : get(&TDllOrgs08a::FindUNameOfCard);
   std::string job, n0, n1, n2;
   if (person) {
     TextSet(Edit("EditFIO1"), name);

@@ -171,6 +171,9 @@ struct TCalcEdition {
   bool Address = false;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
+  // The name (and a person's signer) as the catalogue writes it with capitals, a person's
+  // three parts each with a capital first letter.
+  bool NamesCapital = false;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace pfrcalc13a {
@@ -179,6 +180,22 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   const TDocValues given = cancelled;
   EXPECT_FALSE(Form.Execute(cancelled));
   EXPECT_EQ(cancelled, given);
+}
+
+// A person's card: the person ticked, the names with capitals, the KPP not checked.
+TEST_F(PfrCalc13aTest, APersonsCard) {
+  const std::string firm = CardAdd("ИП Иванов", {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ"});
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->isChecked());
+    EXPECT_EQ(Text(d, "EditFirmName"), "Иванов Иван Иванович");
+    EXPECT_EQ(Text(d, "EditFIO1"), "Иванов Иван Иванович");
+    EXPECT_EQ(Text(d, "LabelKPPInfo"), "");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The row buttons over a window that is not shown.
