@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc13a/Calc.h"
+#include "forms/pfr/PfrCalc13a/Captions.h"
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
 #include "forms/pfr/PfrCalc13a/Import31.h"
@@ -134,7 +135,8 @@ pfr::TCalcEdition EditionMake() {
        .Name = "R36",
        .Caption = "Раздел 3.&6",
        .Rows = {"361", "362", "363"},
-       .Columns = {"3"}},
+       .Columns = {"3"},
+       .Memo = MemoR36Text},
       {.Kind = P::Grid,
        .Name = "R37",
        .Caption = "Раздел 3.&7",
@@ -171,6 +173,7 @@ pfr::TCalcEdition EditionMake() {
   e.Address = true;
   e.DocumentYearPach = true;
   e.NamesCapital = true;
+  e.Captions = Captions();
   e.KppCheck = KPPCheckChars;
   e.KppMessage = KPPCheckCharsMessage;
   return e;

@@ -19,6 +19,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,6 +146,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   hook(BitBtnNextPeriod, THook::NextPeriod);
 
   ControlsCollect();
+  CaptionsPlace();
 
   // Every user change marks the calculation; what the program fills does not.
   for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -166,6 +168,40 @@ void TCalcForm::ControlsCollect() {
   for (QWidget *w : findChildren<QWidget *>())
     if (!w->objectName().isEmpty())
       FControls[QtToCp(w->objectName())] = w;
+}
+
+void TCalcForm::CaptionsPlace() {
+  std::map<std::string, QVBoxLayout *> headings;
+  for (const TCalcCaption &c : Edition.Captions) {
+    QWidget *w = Control(c.Control);
+    if (!w) {
+      QWidget *page = Control(c.Page);
+      if (!page || !qobject_cast<QVBoxLayout *>(page->layout()))
+        continue;
+      QVBoxLayout *&box = headings[c.Page];
+      if (!box) {
+        auto *scroll = new QScrollArea(page);
+        scroll->setObjectName(Q(std::string("ScrollBoxHead") + c.Page));
+        scroll->setWidgetResizable(true);
+        scroll->setMaximumHeight(160);
+        auto *body = new QWidget;
+        box = new QVBoxLayout(body);
+        scroll->setWidget(body);
+        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, scroll);
+      }
+      auto *label = new QLabel(box->parentWidget());
+      label->setObjectName(QString::fromLatin1(c.Control));
+      label->setWordWrap(true);
+      box->addWidget(label);
+      FControls[c.Control] = w = label;
+    }
+    if (auto *l = qobject_cast<QLabel *>(w))
+      l->setText(Q(c.Caption));
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+      b->setText(Q(c.Caption));
+    if (c.Hint)
+      w->setToolTip(Q(c.Hint));
+  }
 }
 
 TCalcForm::~TCalcForm() {

@@ -139,6 +139,12 @@ struct TStoreStep {
   std::vector<std::string> Keys = {};
 };
 
+// A caption of a section page by its control's name (a label, a button), with its hint; a
+// name the page has no control of becomes a label of the page's headings.
+struct TCalcCaption {
+  const char *Page, *Control, *Caption, *Hint = nullptr;
+};
+
 // What an edition's window is made of.
 struct TCalcEdition {
   std::vector<TCalcPage> Pages;
@@ -169,6 +175,8 @@ struct TCalcEdition {
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
+  // The section pages' captions, which the print reads too.
+  std::vector<TCalcCaption> Captions = {};
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
@@ -282,6 +290,7 @@ private:
   QWidget *Section25PageMake();
   void ListsMake(const std::map<std::string, QWidget *> &Panels);
   void ControlsCollect();
+  void CaptionsPlace();
   void TitleRead(TLxBInfo &Record, const std::string &Key);
   void TitleWrite(TLxBInfo &Record, const std::string &Key);
   void DocumentValuesShow();

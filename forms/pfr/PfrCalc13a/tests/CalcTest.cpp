@@ -133,6 +133,13 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR22ok"))->isChecked());
     EXPECT_FALSE(ChildNamed(d, "BitBtnPrint")->isEnabled());
     EXPECT_FALSE(ChildNamed(d, "BitBtnFile")->isEnabled());
+    // The section pages' captions by their controls' names, as the print reads them.
+    EXPECT_EQ(Text(d, "LabelR1a"),
+              "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+    EXPECT_EQ(Text(d, "LabelR38s385c4"), "№");
+    EXPECT_EQ(QtToCp(ChildNamed(d, "ButtonR1s121k2")->toolTip()), "Из Раздела 4");
+    EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "ButtonR1_R2"))->text()),
+              "Взять начисления из Разделов 2");
     Requisites(d, "003");
     ClickButton(d, "BitBtnOK");
   });
