@@ -235,6 +235,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrFarmCalc12a", "ПФР Расчет (РСВ-2 ПФР) (2012)", "PfrFarmCalc12a.dll", "", "Orgs08a.dll", "",
      "PfrFarmCalc15a.dll", "", "PFR\\RSV2_12_", "2014", "", "0", "РСВ-2", "20120101", "20141231",
      "Форма РСВ-2 ПФР", ""},
+    // The RSV-1 calculation of the 2013 form; the 2014 form's module converts its documents.
+    {"PfrCalc13a", "ПФР Расчет (РСВ-1 ПФР) (2013)", "PfrCalc13a.dll", "", "Orgs08a.dll", "",
+     "PfrCalc14a.dll", "", "PFR\\RSV13_", "2013", "12", "0", "РСВ-1", "20130101", "20131231",
+     "Форма РСВ-1 ПФР", ""},
 };
 
 namespace {

@@ -338,11 +338,11 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
 
 TEST_F(PfrCalc14aRoadTest, A2013CalculationBecomesA2014One) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2013)", "PfrCalc13a", "PFR\\T", "PfrCalc13a.dll",
-                                     {{"EditDllChange", "PfrCalc14a.dll"}}));
+  // The 2013 kind is a starter kind, changed by PfrCalc14a.dll.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc13a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   ASSERT_NO_FATAL_FAILURE(DocumentMake("РСВ-1 за 2013 год"));
-  const std::string main = Work + "Data/PFR/T0000000/Main.LXB";
+  const std::string main = DocFolderOf("PFR/") + "Main.LXB";
   RecordsAppend(main, {{{"К", "Код"}},
                        {{"К", "Основные"},
                         {"Year", "2013"},

@@ -1,8 +1,8 @@
-// The road of a kind change of an RSV-1 calculation: a fresh data folder, the kind of the
-// 2013 calculation added beside the 2014 and 2015 starter kinds (the 2014 kind changed by
-// PfrCalc15a.dll), a document of the 2014 kind whose Main.LXB the test writes as the 2014
-// calculation stores it, then "Изменить вид" from the register: the step to the 2013 kind is
-// refused and changes nothing, the step to the 2015 kind converts the calculation.
+// The road of a kind change of an RSV-1 calculation: a fresh data folder with the 2013, 2014
+// and 2015 starter kinds (the 2014 kind changed by PfrCalc15a.dll), a document of the 2014 kind
+// whose Main.LXB the test writes as the 2014 calculation stores it, then "Изменить вид" from the
+// register: the step to the 2013 kind is refused and changes nothing, the step to the 2015 kind
+// converts the calculation.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "tests/e2e/RoadFixture.h"
@@ -20,10 +20,8 @@ protected:
 
   void KindsAndFirmChoose() {
     ASSERT_NO_FATAL_FAILURE(StartFresh());
-    ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2013)", "PfrCalc13a", "PFR\\T", "PfrCalc13a.dll"));
-    // The 2014 kind is a starter kind, changed by PfrCalc15a.dll.
-    ASSERT_NO_FATAL_FAILURE(
-        KindListChoose("PfrCalc14a", "ПФР Расчет (РСВ-1 ПФР) (2014)", {"РСВ-1 (2013)"}));
+    // The 2013 and 2014 kinds are starter kinds, the 2014 kind changed by PfrCalc15a.dll.
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc14a"));
     ASSERT_NO_FATAL_FAILURE(FirmChoose());
   }
 

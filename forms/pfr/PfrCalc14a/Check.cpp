@@ -24,13 +24,7 @@ using K = TCheckKind;
 
 const char *const Title = "TabSheetMain";
 
-TCheckRule Need(const char *Field, const char *Text) {
-  return {.Kind = K::Refusal,
-          .Text = Text,
-          .Fails = CheckEmpty(Field),
-          .Target = CheckAt(Title, Field),
-          .Before = CheckTrim(Field)};
-}
+using pfr::CalcNeed;
 
 const char *const NewForm = "\rПостановлением Правления\rПенсионного фонда России\rот 04.06.2015 "
                             "№194п\rутверждена новая форма расчета";
@@ -39,38 +33,9 @@ const char *const NewForm = "\rПостановлением Правления\r
 TCheckTable TitleRules(TFormMain &F) {
   const auto year = [&F] { return IntOfStr(TextTrimmedOf(F.EditYear)); };
   const auto korr = [&F] { return !NumStrIsZero(TextTrimmedOf(F.EditNumKorrect)); };
-  return {
-      {.Kind = K::Refusal,
-       .Text = "\rНажмите кнопку \"Организация\" ивыберите организацию из справочника.\r",
-       .Fails = [&F](TCheckRun &) { return F.Firm.Code().empty(); },
-       .Target = CheckAt(Title, "BitBtnFirm")},
-      {.Kind = K::Refusal,
-       .Text = "\r\"Юридическое лицо\" или \"Физическое лицо\"?\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return !F.RadioButtonUL->isChecked() && !F.RadioButtonFL->isChecked();
-           },
-       .Target = CheckAt(Title, "RadioButtonUL")},
-      {.Kind = K::Refusal,
-       .Fails = CheckEmpty("EditFirmName"),
-       .Target = CheckAt(Title, "EditFirmName"),
-       .Before = CheckTrim("EditFirmName"),
-       .TextOf = [&F](TCheckRun &) -> std::string {
-         return F.RadioButtonUL->isChecked() ? "\rНе указано \"Название фирмы\"!\r"
-                                             : "\rНе указаны \"Фамилия Имя Отчество\"!\r";
-       }},
-      Need("EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
-      Need("EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"Календарный год\"!\r",
-       .Fails = CheckEmpty("EditYear"),
-       .Target = CheckAt(Title, "EditYear"),
-       .Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditYear");
-             F.EditYearExit();
-             F.Host.Globals().Year = TextOf(F.EditYear);
-           }},
+  TCheckTable t = pfr::CalcTitleHead(F);
+  TCheckTable own = {
+      pfr::CalcTitleYear(F),
       {.Kind = K::Refusal,
        .Text = "\r\"Календарный год\" не может быть меньше \"2014\"!\r",
        .Fails = [year](TCheckRun &) { return year() < 2014; },
@@ -89,7 +54,7 @@ TCheckTable TitleRules(TFormMain &F) {
              return year() == 2015 && IntOfStr(code) >= 6;
            },
        .Target = CheckAt(Title, "ComboBoxPeriod")},
-      Need("EditPach", "\rНе указан \"Номер пачки\"!\r"),
+      CalcNeed("EditPach", "\rНе указан \"Номер пачки\"!\r"),
       {.Kind = K::Refusal,
        .Fails = [&F, korr](TCheckRun &) { return korr() && F.ComboBoxKorrTip->currentIndex() < 1; },
        .Target = CheckAt(Title, "ComboBoxKorrTip"),
@@ -108,17 +73,17 @@ TCheckTable TitleRules(TFormMain &F) {
              return "\r\"Тип корректировки\" указан (" + QtToCp(F.ComboBoxKorrTip->currentText()) +
                     ")," + "\rа \"Номер корректировки\" нет (" + TextOf(F.EditNumKorrect) + ")!\r";
            }},
-      Need("EditINN", "\rНе указан \"ИНН\"!\r"),
+      CalcNeed("EditINN", "\rНе указан \"ИНН\"!\r"),
       {.Kind = K::Refusal,
        .Text = "\rНе указан \"КПП\"!\r",
        .Fails =
            [&F](TCheckRun &R) { return F.RadioButtonUL->isChecked() && CheckEmpty("EditKPP")(R); },
        .Target = CheckAt(Title, "EditKPP"),
        .Before = CheckTrim("EditKPP")},
-      Need("EditTel", "\rНе указан \"Телефон\"!\r"),
-      Need("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
-      Need("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
-      Need("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
+      CalcNeed("EditTel", "\rНе указан \"Телефон\"!\r"),
+      CalcNeed("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
+      CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
+      CalcNeed("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
       {.Before = CheckTrim("EditPage"),
        .Walk =
            [&F](TCheckRun &R) {
@@ -130,42 +95,12 @@ TCheckTable TitleRules(TFormMain &F) {
                        .Text = "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r",
                        .Caption = "Внимание"});
            }},
-      Need("EditPage", "\rНе указано \"Число страниц\"!\r"),
-      {.Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditList");
-             F.EditListExit();
-           },
-       .Walk =
-           [&F](TCheckRun &R) {
-             if (TextOf(F.EditList) == "000")
-               return;
-             // "Исправить" puts the right value in and sends the user back all the same.
-             const std::string back = R.Style.Back;
-             R.Style.Back = "Исправить";
-             const bool on = R.Report({.Kind = K::Warning,
-                                       .Text = "\r\"Число листов\" должно быть \"000\"!\r",
-                                       .Target = CheckAt(Title, "EditList")});
-             R.Style.Back = back;
-             if (!on)
-               TextSet(F.EditList, "000");
-           }},
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"Категория плательщика\"\r",
-       .Fails = CheckNoSelection("ComboBoxPlat"),
-       .Target = CheckAt(Title, "ComboBoxPlat")},
-      Need("EditFIO1", "\rНе указаны \"Ф.И.О. лица, подписавшего документ\"!\r"),
-      Need("EditDate", "\rНе указана \"Дата\"!\r"),
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"Отчетный период\"!\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return F.ComboBoxPeriod->currentIndex() < 0 ||
-                    F.ComboBoxPeriod->currentText().trimmed().isEmpty();
-           },
-       .Target = CheckAt(Title, "ComboBoxPeriod"),
-       .Before = CheckTrim("EditDoc")},
+      CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),
   };
+  t.insert(t.end(), own.begin(), own.end());
+  for (TCheckRule &r : pfr::CalcTitleTail(F))
+    t.push_back(std::move(r));
+  return t;
 }
 
 int PersonsOf(TFormMain &F, const char *Register) { return pfr::CalcRegisterPersons(F, Register); }

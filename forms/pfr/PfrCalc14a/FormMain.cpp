@@ -33,46 +33,6 @@ const char *const MemoR36Text =
     "предприниматели, применяющие упрощенную систему налогообложения, основной вид "
     "экономической деятельности которых предусмотрен указанным пунктом.";
 
-// Section 3.1: rows 321 and 322 count persons, row 323 is their share.
-void Cells31(QLineEdit *E, const std::string &Row, const std::string &) {
-  if (Row == "323") {
-    EditKeyPressSet(E, EditKeyDecimal);
-    EditExitSet(E, [](QWidget *W) { TextSet(W, StrOfFloat(5, FloatOfStr(TextTrimmedOf(W)))); });
-  } else {
-    EditKeyPressSet(E, EditKeyDigits);
-    EditExitSet(E, EditIntegerNormalize);
-  }
-}
-
-// Section 3.2: counts in 331 and 332, shares in 333 and 336, amounts in 334 and 335.
-void Cells32(QLineEdit *E, const std::string &Row, const std::string &Column) {
-  if (Row == "333" || Row == "336")
-    Cells31(E, "323", Column);
-  else if (Row == "331" || Row == "332")
-    Cells31(E, Row, Column);
-  else {
-    EditKeyPressSet(E, EditKeyAmount);
-    EditExitSet(E, EditAmountNormalize);
-  }
-}
-
-// Row 351 of section 3.4: the date and number of the mass-media register entry.
-void Row351Make(QWidget *Panel) {
-  auto *grid = new QGridLayout(Panel);
-  const std::pair<const char *, const char *> cells[] = {
-      {"EditR35s351k3", "351 Дата записи в реестре"}, {"EditR35s351k4", "Номер записи в реестре"}};
-  int line = 0;
-  for (const auto &[name, caption] : cells) {
-    grid->addWidget(new QLabel(CpToQt(caption), Panel), line, 0);
-    auto *e = new QLineEdit(Panel);
-    e->setObjectName(QString::fromLatin1(name));
-    grid->addWidget(e, line++, 1);
-  }
-  EditKeyPressSet(Panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k3")), DateKeyFilter);
-  EditExitSet(Panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k4")),
-              [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
-}
-
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;
   F.List21 = std::make_unique<pfr::TSectionList>(
@@ -100,13 +60,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
     return form.Execute(Row);
   });
-  F.List34 = std::make_unique<pfr::TSectionList>(Panels.at("PanelR35Master"), Group34(),
-                                                 std::vector<C>{{"Наименование", "R35_Н"},
-                                                                {"ОКВЭД", "R35_Э"},
-                                                                {"Доходы", "R35_У", C::Amount},
-                                                                {"%", "R35_У", C::Share}},
-                                                 pfr::RowDialog<pfr::TFormRazdel35>());
-  Row351Make(Panels.at("PanelR35Data"));
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
 }
 
@@ -122,13 +76,13 @@ pfr::TCalcEdition EditionMake() {
            .Caption = "Раздел &3.1",
            .Rows = {"321", "322", "323"},
            .Columns = {"3", "4", "5", "6"},
-           .Cells = Cells31},
+           .Cells = pfr::CellPersonShares},
           {.Kind = P::Grid,
            .Name = "R33",
            .Caption = "Раздел 3.2",
            .Rows = {"331", "332", "333", "334", "335", "336"},
            .Columns = c2,
-           .Cells = Cells32,
+           .Cells = pfr::CellPersonsAndAmounts,
            .Totals = true},
           {.Kind = P::Grid,
            .Name = "R34",

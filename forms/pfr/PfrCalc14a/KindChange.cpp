@@ -93,19 +93,7 @@ TKindTable KindTable() {
 }
 
 TKindHooks KindChangeHooks(pfr::TCalcHeadVar &Head) {
-  TKindHooks hooks = KindHooks(KindTable(), Head);
-  const TVeveChangeHook change = hooks.VeveChange;
-  hooks.VeveChange = [&Head, change](const std::string &OldKind, const std::string &NewKind) {
-    try {
-      Head.CalcSystemFileNamesSet();
-      Head.ARusFileNamesSet();
-      Head.CalcFileNamesSet();
-      return change(OldKind, NewKind);
-    } catch (...) {
-      return false;
-    }
-  };
-  return hooks;
+  return pfr::CalcKindHooks(KindTable(), Head);
 }
 
 } // namespace pfrcalc14a

@@ -38,10 +38,7 @@ const TRowGroup &Group21() {
   return g;
 }
 
-const TRowGroup &Group34() {
-  static const TRowGroup g = {.Keys = {{"R35_Н"}, {"R35_Э"}, {"R35_У"}}};
-  return g;
-}
+const TRowGroup &Group34() { return pfr::CalcGroup35(); }
 
 const std::vector<pfr::TCellSection> &Sections31To33() {
   static const std::vector<pfr::TCellSection> s = {
@@ -54,10 +51,7 @@ const std::vector<pfr::TCellSection> &Sections31To33() {
   return s;
 }
 
-const pfr::TCellSection &Section351() {
-  static const pfr::TCellSection s = {"", {"R35s351k3", "R35s351k4"}};
-  return s;
-}
+const pfr::TCellSection &Section351() { return pfr::CalcSection351(); }
 
 const std::vector<pfr::TCellSection> &Sections35To36() {
   static const std::vector<pfr::TCellSection> s = {

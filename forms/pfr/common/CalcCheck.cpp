@@ -1,12 +1,16 @@
 #include "forms/pfr/common/CalcCheck.h"
 
+#include "forms/common/Host.h"
 #include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/CalcRows.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <array>
 #include <set>
@@ -20,13 +24,11 @@ using K = TCheckKind;
 
 const char *const Page1 = "TabSheetR1";
 
-// Section 1 against the sums of the sections 2: one line per differing cell.
-struct TCompare {
-  std::string Cell, Sum, First, Second;
-};
-void CompareList(TCheckRun &R, const std::vector<TCompare> &Pairs, TCalcForm &F) {
+} // namespace
+
+void CalcCompareList(TCheckRun &R, TCalcForm &F, const std::vector<TCalcCompare> &Pairs) {
   std::string text;
-  for (const TCompare &p : Pairs) {
+  for (const TCalcCompare &p : Pairs) {
     const std::string value = F.Cell(p.Cell);
     if (NumStrCompare(value, p.Sum) != 0)
       text += p.First + p.Second + "\r" + value + " <> " + p.Sum + "\r";
@@ -39,11 +41,104 @@ void CompareList(TCheckRun &R, const std::vector<TCompare> &Pairs, TCalcForm &F)
               .Caption = "Внимание"});
 }
 
+namespace {
+
 const char *const Columns2Of1[] = {"K3", "K3b", "K4", "K5", "K6"};
 const char *const AccrualRows1[] = {"110", "11B", "111", "112", "113"};
 const char *const ColumnTexts[] = {"3", "Предыдущий период", "4", "5", "6"};
 
 } // namespace
+
+namespace {
+
+const char *const Title = "TabSheetMain";
+
+} // namespace
+
+TCheckRule CalcNeed(const char *Field, const char *Text) {
+  return {.Kind = K::Refusal,
+          .Text = Text,
+          .Fails = CheckEmpty(Field),
+          .Target = CheckAt(Title, Field),
+          .Before = CheckTrim(Field)};
+}
+
+TCheckTable CalcTitleHead(TCalcForm &F) {
+  return {
+      {.Kind = K::Refusal,
+       .Text = "\rНажмите кнопку \"Организация\" ивыберите организацию из справочника.\r",
+       .Fails = [&F](TCheckRun &) { return F.Firm.Code().empty(); },
+       .Target = CheckAt(Title, "BitBtnFirm")},
+      {.Kind = K::Refusal,
+       .Text = "\r\"Юридическое лицо\" или \"Физическое лицо\"?\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return !F.RadioButtonUL->isChecked() && !F.RadioButtonFL->isChecked();
+           },
+       .Target = CheckAt(Title, "RadioButtonUL")},
+      {.Kind = K::Refusal,
+       .Fails = CheckEmpty("EditFirmName"),
+       .Target = CheckAt(Title, "EditFirmName"),
+       .Before = CheckTrim("EditFirmName"),
+       .TextOf = [&F](TCheckRun &) -> std::string {
+         return F.RadioButtonUL->isChecked() ? "\rНе указано \"Название фирмы\"!\r"
+                                             : "\rНе указаны \"Фамилия Имя Отчество\"!\r";
+       }},
+      CalcNeed("EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+      CalcNeed("EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+  };
+}
+
+TCheckRule CalcTitleYear(TCalcForm &F) {
+  return {.Kind = K::Refusal,
+          .Text = "\rНе указан \"Календарный год\"!\r",
+          .Fails = CheckEmpty("EditYear"),
+          .Target = CheckAt(Title, "EditYear"),
+          .Before = [&F](TCheckRun &R) {
+            R.Trim("EditYear");
+            F.EditYearExit();
+            F.Host.Globals().Year = TextOf(F.EditYear);
+          }};
+}
+
+TCheckTable CalcTitleTail(TCalcForm &F) {
+  return {
+      {.Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditList");
+             F.EditListExit();
+           },
+       .Walk =
+           [&F](TCheckRun &R) {
+             if (TextOf(F.EditList) == "000")
+               return;
+             // "Исправить" puts the right value in and sends the user back all the same.
+             const std::string back = R.Style.Back;
+             R.Style.Back = "Исправить";
+             const bool on = R.Report({.Kind = K::Warning,
+                                       .Text = "\r\"Число листов\" должно быть \"000\"!\r",
+                                       .Target = CheckAt(Title, "EditList")});
+             R.Style.Back = back;
+             if (!on)
+               TextSet(F.EditList, "000");
+           }},
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Категория плательщика\"\r",
+       .Fails = CheckNoSelection("ComboBoxPlat"),
+       .Target = CheckAt(Title, "ComboBoxPlat")},
+      CalcNeed("EditFIO1", "\rНе указаны \"Ф.И.О. лица, подписавшего документ\"!\r"),
+      CalcNeed("EditDate", "\rНе указана \"Дата\"!\r"),
+      {.Kind = K::Refusal,
+       .Text = "\rНе указан \"Отчетный период\"!\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return F.ComboBoxPeriod->currentIndex() < 0 ||
+                    F.ComboBoxPeriod->currentText().trimmed().isEmpty();
+           },
+       .Target = CheckAt(Title, "ComboBoxPeriod"),
+       .Before = CheckTrim("EditDoc")},
+  };
+}
 
 TCheckTarget CalcListAt(const char *Page, TSectionList &List, int Line) {
   return {.Pages = {Page}, .List = List.Master().ColLi, .Line = Line};
@@ -160,7 +255,7 @@ void CalcCheck25(TCheckRun &R, TCalcForm &F, bool Full) {
 
 void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
   const TRowStore &t = F.List21->Store();
-  std::vector<TCompare> pairs;
+  std::vector<TCalcCompare> pairs;
   // Months only: the previous period has no pair of its own here.
   for (int i : {0, 2, 3, 4}) {
     const std::string c = Columns2Of1[i];
@@ -177,7 +272,7 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
                      "\r\"Раздел 1 строка " + row + " графа 8\" не равно сумме",
                      " \"Разделы 2 строка 215 графа " + column + "\""});
   }
-  CompareList(R, pairs, F);
+  CalcCompareList(R, F, pairs);
   for (const auto &[code, section, ok, row24, column, graph] :
        {std::tuple{1, "2.2", "R22ok", "R22s224", "5", "6"},
         std::tuple{2, "2.3", "R23ok", "R23s234", "6", "7"}}) {
@@ -201,7 +296,7 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
                            " и \"Раздел 2.4 с кодом основания=" + StrOfInt(code) +
                            " строки 244, 250, 256, 262, 268 графа " + ColumnTexts[i] + "\""});
     }
-    CompareList(R, pairs, F);
+    CalcCompareList(R, F, pairs);
   }
 }
 
@@ -399,7 +494,18 @@ void CalcCheck3Of12(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows, const std
   }
 }
 
-void CalcCheck4And5(TCheckRun &R, TCalcForm &F) {
+const TCheck4Edition Check4Edition2014 = {
+    .Row120 = {{"2a", "R4_ПФ"},
+               {"3", "R4_ПФс"},
+               {"4", "R4_ПФн"},
+               {"5", "R4_ПФч1", 1},
+               {"6", "R4_ПФч2", 2},
+               {"7", "R4_ОМС"}},
+    .Row121 = {{"2a", "R4_ПФп"}, {"3", "R4_ПФс568000"}},
+    .Parts21 = true,
+};
+
+void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
   const TRowStore &s = F.List4->Store();
   if (F.Ticked("R4ok")) {
     if (s.Count() == 0) {
@@ -410,38 +516,28 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F) {
                 .Caption = "Внимание"});
       return;
     }
-    std::string base1 = "0", base2 = "0";
+    std::string base[3] = {"0", "0", "0"};
     for (int row = 0; row < s.Count(); ++row) {
-      const int32_t code = IntOfStr(s.Value(row, "R4_Код"));
-      if (code == 1)
-        base1 = NumStrAdd(base1, s.Value(row, "R4_ПФч21"));
-      if (code == 2)
-        base2 = NumStrAdd(base2, s.Value(row, "R4_ПФч21"));
+      const int32_t code = Edition.Parts21 ? IntOfStr(s.Value(row, "R4_Код")) : 0;
+      if (code == 1 || code == 2)
+        base[code] = NumStrAdd(base[code], s.Value(row, "R4_ПФч21"));
     }
-    struct TExpected {
-      const char *Column, *Key;
-      std::string Extra;
-    };
-    const TExpected row120[] = {{"2a", "R4_ПФ", ""},     {"3", "R4_ПФс", ""},
-                                {"4", "R4_ПФн", ""},     {"5", "R4_ПФч1", base1},
-                                {"6", "R4_ПФч2", base2}, {"7", "R4_ОМС", ""}};
-    const TExpected row121[] = {{"2a", "R4_ПФп", ""}, {"3", "R4_ПФс568000", ""}};
-    for (const auto &[row, expected, count] : {std::tuple{"120", row120, std::size(row120)},
-                                               std::tuple{"121", row121, std::size(row121)}}) {
+    for (const auto &[row, expected] :
+         {std::pair{"120", &Edition.Row120}, std::pair{"121", &Edition.Row121}}) {
       if (!R.Ok())
         return;
       std::string lines, first;
-      for (size_t i = 0; i < count; ++i) {
-        const TExpected &e = expected[i];
+      for (const TCheck4Cell &e : *expected) {
         const std::string total = F.List4->Total(e.Key);
-        const std::string want = e.Extra.empty() ? total : NumStrAdd(total, e.Extra);
+        const std::string extra = e.Part21 ? base[e.Part21] : "";
+        const std::string want = extra.empty() ? total : NumStrAdd(total, extra);
         const std::string key = Section1Key(row, e.Column);
         if (NumStrCompare(F.Cell(key), want) == 0)
           continue;
         if (first.empty())
           first = "Edit" + key;
         lines += "\rстолбец " + StrOfInt(Section1ColumnNumber(F, e.Column)) + ":  " + F.Cell(key) +
-                 " <> " + want + (e.Extra.empty() ? "" : " (" + total + " + " + e.Extra + ")");
+                 " <> " + want + (extra.empty() ? "" : " (" + total + " + " + extra + ")");
       }
       if (!lines.empty())
         R.Report({.Kind = K::Warning,
@@ -453,12 +549,11 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F) {
     }
   } else {
     std::string first;
-    for (const char *c : {"2a", "3", "4", "5", "6", "7"})
-      if (first.empty() && !NumStrIsZero(F.Cell(Section1Key("120", c))))
-        first = "Edit" + Section1Key("120", c);
-    for (const char *c : {"2a", "3"})
-      if (first.empty() && !NumStrIsZero(F.Cell(Section1Key("121", c))))
-        first = "Edit" + Section1Key("121", c);
+    for (const auto &[row, cells] :
+         {std::pair{"120", &Edition.Row120}, std::pair{"121", &Edition.Row121}})
+      for (const TCheck4Cell &e : *cells)
+        if (first.empty() && !NumStrIsZero(F.Cell(Section1Key(row, e.Column))))
+          first = "Edit" + Section1Key(row, e.Column);
     if (!first.empty())
       R.Report({.Kind = K::Warning,
                 .Text = "\rСуммы строк \"120\", \"121\" \"Раздела 1\" указаны,\rа \"Раздела 4\" "

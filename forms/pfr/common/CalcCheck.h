@@ -6,12 +6,20 @@
 #include "forms/common/CheckRunner.h"
 
 #include <string>
+#include <vector>
 
 namespace pfr {
 
 class TCalcForm;
 class TSectionList;
 struct TCalcRows;
+
+// A section 1 cell and the sum it should hold, with the two halves of its finding's line.
+struct TCalcCompare {
+  std::string Cell, Sum, First, Second;
+};
+// The differing cells as one list finding (its lines the halves, then "cell <> sum").
+void CalcCompareList(TCheckRun &Run, TCalcForm &Form, const std::vector<TCalcCompare> &Pairs);
 
 // Section 1's accruals against the sums of sections 2.1 to 2.4, listed cell by cell.
 void CalcCheck1Against2(TCheckRun &Run, TCalcForm &Form);
@@ -21,6 +29,15 @@ void CalcCheck1Sums(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows);
 // Section 1 columns 6 and 7 need the section that explains them: 2.2 or a 2.4 block of ground
 // code 1, 2.3 or a 2.4 block of ground code 2.
 void CalcCheck1Explained(TCheckRun &Run, TCalcForm &Form);
+
+// The title page's rules every edition makes alike: a field that must not be empty (trimmed
+// first); the organisation chosen, the payer kind, its name, the fund's number and the
+// correction number; the year trimmed, padded and given to the globals, then not empty; after
+// the pages, the sheets "000", the payer's category, the signer, the date and the period.
+TCheckRule CalcNeed(const char *Field, const char *Text);
+TCheckTable CalcTitleHead(TCalcForm &Form);
+TCheckRule CalcTitleYear(TCalcForm &Form);
+TCheckTable CalcTitleTail(TCalcForm &Form);
 
 // A list's line as the place of a finding.
 TCheckTarget CalcListAt(const char *Page, TSectionList &List, int Line = -1);
@@ -49,7 +66,19 @@ void CalcCheck3Of07(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows,
 // Tariff 12: rows 371 to 374 in whole roubles, row 375 at least 70 in both columns.
 void CalcCheck3Of12(TCheckRun &Run, TCalcForm &Form, const TCalcRows &Rows,
                     const std::string &Section);
+// Rows 120 and 121 against the section 4 totals: each cell's column and key, and whether the
+// list's part 2.1 amounts of its base code (1 or 2) add to it.
+struct TCheck4Cell {
+  const char *Column, *Key;
+  int Part21 = 0;
+};
+struct TCheck4Edition {
+  std::vector<TCheck4Cell> Row120, Row121;
+  bool Parts21 = false;
+};
+extern const TCheck4Edition Check4Edition2014;
 // Section 4 against rows 120 and 121 of section 1, and both tables of section 5.
-void CalcCheck4And5(TCheckRun &Run, TCalcForm &Form);
+void CalcCheck4And5(TCheckRun &Run, TCalcForm &Form,
+                    const TCheck4Edition &Edition = Check4Edition2014);
 
 } // namespace pfr

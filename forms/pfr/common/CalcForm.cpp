@@ -19,6 +19,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,13 @@ void EditEnable(QLineEdit *E, bool On) {
 }
 
 std::string NameCase(const std::string &Text) { return StrFirstUpper(StrToLower(StrTrim(Text))); }
+
+int AddressPartOf(const std::string &Key) {
+  for (size_t i = 0; i < AddressPartKeys.size(); ++i)
+    if (Key == AddressPartKeys[i])
+      return int(i);
+  return 0;
+}
 
 } // namespace
 
@@ -138,6 +146,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   hook(BitBtnNextPeriod, THook::NextPeriod);
 
   ControlsCollect();
+  CaptionsPlace();
 
   // Every user change marks the calculation; what the program fills does not.
   for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -159,6 +168,40 @@ void TCalcForm::ControlsCollect() {
   for (QWidget *w : findChildren<QWidget *>())
     if (!w->objectName().isEmpty())
       FControls[QtToCp(w->objectName())] = w;
+}
+
+void TCalcForm::CaptionsPlace() {
+  std::map<std::string, QVBoxLayout *> headings;
+  for (const TCalcCaption &c : Edition.Captions) {
+    QWidget *w = Control(c.Control);
+    if (!w) {
+      QWidget *page = Control(c.Page);
+      if (!page || !qobject_cast<QVBoxLayout *>(page->layout()))
+        continue;
+      QVBoxLayout *&box = headings[c.Page];
+      if (!box) {
+        auto *scroll = new QScrollArea(page);
+        scroll->setObjectName(Q(std::string("ScrollBoxHead") + c.Page));
+        scroll->setWidgetResizable(true);
+        scroll->setMaximumHeight(160);
+        auto *body = new QWidget;
+        box = new QVBoxLayout(body);
+        scroll->setWidget(body);
+        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, scroll);
+      }
+      auto *label = new QLabel(box->parentWidget());
+      label->setObjectName(QString::fromLatin1(c.Control));
+      label->setWordWrap(true);
+      box->addWidget(label);
+      FControls[c.Control] = w = label;
+    }
+    if (auto *l = qobject_cast<QLabel *>(w))
+      l->setText(Q(c.Caption));
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+      b->setText(Q(c.Caption));
+    if (c.Hint)
+      w->setToolTip(Q(c.Hint));
+  }
 }
 
 TCalcForm::~TCalcForm() {
@@ -228,10 +271,12 @@ QWidget *TCalcForm::TitlePageMake() {
     EditARus->setObjectName(QStringLiteral("EditARus"));
     EditARus->setReadOnly(true);
     auto *clear = LxButtonMake(page, "BitBtnARusClear", "X", "Стереть адрес по КЛАДР");
-    // The address row stays disabled: the calculation keeps no address.
+    // Without the edition's address the row stays disabled: the calculation keeps none.
     for (QWidget *w : {static_cast<QWidget *>(b), static_cast<QWidget *>(EditARus),
                        static_cast<QWidget *>(clear)})
-      w->setEnabled(false);
+      w->setEnabled(Edition.Address);
+    connect(b, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
+    connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
     grid->addWidget(b, line, 0);
     grid->addWidget(EditARus, line, 1);
     grid->addWidget(clear, line++, 2);
@@ -247,6 +292,11 @@ QWidget *TCalcForm::TitlePageMake() {
   EditExitSet(EditNumKorrect, [this](QWidget *) { EditNumKorrectExit(); });
   ++line;
   ComboBoxKorrTip = combo("ComboBoxKorrTip", Edition.KorrTipCaption, Edition.KorrTipItems);
+  // An edition without correction types shows no such list.
+  if (Edition.KorrTipItems.empty())
+    for (int c = 0; c < 2; ++c)
+      if (QLayoutItem *item = grid->itemAtPosition(line, c))
+        item->widget()->setVisible(false);
   ++line;
   ComboBoxPeriod = combo("ComboBoxPeriod", "Отчетный период", Edition.PeriodItems);
   ++line;
@@ -277,6 +327,16 @@ QWidget *TCalcForm::TitlePageMake() {
   EditKeyPressSet(EditKPP, EditKeyKPP);
   connect(EditKPP, &QLineEdit::textChanged, this, [this] { EditKPPChange(); });
   ++line;
+  for (const TCalcEdition::TCodeEdit &c : Edition.CodeEdits) {
+    QLineEdit *e = edit(c.Name, c.Caption);
+    const std::string infoName = "Label" + std::string(c.Name).substr(4) + "Info";
+    QLabel *l = info(nullptr);
+    l->setObjectName(Q(infoName));
+    EditKeyPressSet(e, EditKeyDigits);
+    connect(e, &QLineEdit::textChanged, this,
+            [e, l] { l->setText(QString::number(TextOf(e).size())); });
+    ++line;
+  }
   QLineEdit *tel = edit("EditTel", "Номер контактного телефона");
   QLabel *telInfo = info("LabelTelInfo");
   connect(tel, &QLineEdit::textChanged, this,
@@ -390,6 +450,27 @@ void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string
     EditExitSet(Edit, EditIntegerNormalize);
   } else if (Column == "3")
     EditKeyPressSet(Edit, DateKeyFilter);
+}
+
+void CellPersonShares(QLineEdit *E, const std::string &Row, const std::string &) {
+  if (Row == "323") {
+    EditKeyPressSet(E, EditKeyDecimal);
+    EditExitSet(E, [](QWidget *W) { TextSet(W, StrOfFloat(5, FloatOfStr(TextTrimmedOf(W)))); });
+  } else {
+    EditKeyPressSet(E, EditKeyDigits);
+    EditExitSet(E, EditIntegerNormalize);
+  }
+}
+
+void CellPersonsAndAmounts(QLineEdit *E, const std::string &Row, const std::string &Column) {
+  if (Row == "333" || Row == "336")
+    CellPersonShares(E, "323", Column);
+  else if (Row == "331" || Row == "332")
+    CellPersonShares(E, Row, Column);
+  else {
+    EditKeyPressSet(E, EditKeyAmount);
+    EditExitSet(E, EditAmountNormalize);
+  }
 }
 
 QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
@@ -569,15 +650,15 @@ QWidget *TCalcForm::Section25PageMake() {
 void TCalcForm::ListsMake(const std::map<std::string, QWidget *> &Panels) {
   if (Edition.ListsMake)
     Edition.ListsMake(*this, Panels);
-  for (TSectionList *l :
-       {List21.get(), List24.get(), List34.get(), List4.get(), List5.get(), List501.get()})
+  for (TSectionList *l : {List21.get(), List24.get(), List31.get(), List34.get(), List4.get(),
+                          List5.get(), List501.get()})
     if (l)
       l->OnModified = [this] { MarkModified(); };
 }
 
 TSectionList *TCalcForm::ListOf(const std::string &Name) const {
   const std::pair<const char *, const std::unique_ptr<TSectionList> *> lists[] = {
-      {"R2", &List21}, {"R24", &List24}, {"R35", &List34},
+      {"R2", &List21}, {"R24", &List24}, {"R31", &List31},  {"R35", &List34},
       {"R4", &List4},  {"R5", &List5},   {"R501", &List501}};
   for (const auto &[name, list] : lists)
     if (Name == name)
@@ -654,8 +735,9 @@ void TCalcForm::EditKPPChange() {
     return;
   }
   const std::string kpp = TextOf(EditKPP);
-  const int32_t code = KPPCheck(kpp);
-  const std::string message = KPPCheckMessage(kpp, code);
+  const int32_t code = Edition.KppCheck ? Edition.KppCheck(kpp) : KPPCheck(kpp);
+  const std::string message =
+      Edition.KppMessage ? Edition.KppMessage(kpp, code) : KPPCheckMessage(kpp, code);
   LabelKPPInfo->setToolTip(Q(message));
   EditKPP->setToolTip(Q(code ? message : KppHint));
   LabelKPPInfo->setText(Q(code ? "Ошибка" : message));
@@ -705,7 +787,42 @@ void TCalcForm::CheckBoxR__okClick(const std::string &BoxName) {
     body->setVisible(box->isChecked());
 }
 
-void TCalcForm::AddressClear() { TextSet(EditARus, ""); }
+void TCalcForm::AddressClear() {
+  Address = {};
+  TextSet(EditARus, "");
+}
+
+// Built without the directory: its missing-module box belongs to the button only.
+void TCalcForm::AddressShow() {
+  if (Edition.Address)
+    TextSet(EditARus, StrToUpper(AddressLine(Address)));
+}
+
+void TCalcForm::ButtonARusClick() {
+  TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll");
+  auto *dir = dynamic_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
+  if (!dir) {
+    if (bound)
+      bound->MissingMessageShow();
+    return;
+  }
+  if (!dir->Alarm())
+    return;
+  const bool ok = dir->Execute("Адрес в России", "Адрес в России", "", Address);
+  dir->Retreat();
+  if (!ok)
+    return;
+  MarkModified();
+  AddressShow();
+  if (QWidget *w = Control("EditZ_Face"); w && w->isEnabled())
+    w->setFocus();
+}
+
+void TCalcForm::BitBtnARusClearClick() {
+  AddressClear();
+  MarkModified();
+  AddressShow();
+}
 
 void TCalcForm::FirmFieldsFill(bool Full) {
   if (Full)
@@ -728,10 +845,11 @@ void TCalcForm::FirmFieldsFill(bool Full) {
   const bool person = IntOfStr(type) != 0;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
   // The catalogue keeps a legal entity's full name apart from a person's three name parts.
-  const std::string name = person ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
-                                            get(&TDllOrgs08a::FindFName1OfCard) + " " +
-                                            get(&TDllOrgs08a::FindFName2OfCard))
-                                  : get(&TDllOrgs08a::FindUNameOfCard);
+  const std::string name = Edition.NamesCapital ? get(&TDllOrgs08a::FindFirmNameCapOfCard)
+                           : person             ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
+                                                          get(&TDllOrgs08a::FindFName1OfCard) + " " +
+                                                          get(&TDllOrgs08a::FindFName2OfCard))
+                                                : get(&TDllOrgs08a::FindUNameOfCard);
   std::string job, n0, n1, n2;
   if (person) {
     TextSet(Edit("EditFIO1"), name);
@@ -757,6 +875,13 @@ void TCalcForm::FirmFieldsFill(bool Full) {
   TextSet(EditKPP, get(&TDllOrgs08a::FindKPPOfCard));
   TextSet(Edit("EditTel"), get(&TDllOrgs08a::FindSenderTelOfCard));
   TextSet(Edit("EditOKVED"), get(&TDllOrgs08a::FindOKVEDOfCard));
+  for (const TCalcEdition::TCodeEdit &c : Edition.CodeEdits)
+    TextSet(Edit(c.Name), get(c.Getter));
+  if (Edition.Address) {
+    AddressClear();
+    orgs->FindARusOfG(code, Address);
+    AddressShow();
+  }
   RadioButtonULEnter();
 }
 
@@ -802,6 +927,10 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       else
         Combo(t.Control)->setCurrentIndex(0);
       break;
+    case TTitleKind::Address:
+      if (has)
+        Address[size_t(AddressPartOf(t.Key))] = Record.FieldGet(t.Key, "");
+      break;
     case TTitleKind::Index: {
       const int i = IntOfStr(v);
       Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i : 0);
@@ -833,6 +962,9 @@ void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
     case TTitleKind::Index:
       v = StrOfInt(std::max(0, Combo(t.Control)->currentIndex()));
       break;
+    case TTitleKind::Address:
+      v = StrTrim(Address[size_t(AddressPartOf(t.Key))]);
+      break;
     }
     Record.FieldSet(t.Key, v);
   }
@@ -853,6 +985,8 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
       EditKPPChange();
     } else if (key == "Doc")
       ComboBoxPlatChange();
+    else if (key == AddressPartKeys.back())
+      AddressShow();
   }
   const auto section = [&](const TCellSection &S) {
     if (!S.Ok.empty()) {
@@ -962,6 +1096,10 @@ bool TCalcForm::CalcRun() {
   dateShow();
   Ini.CardLoadCall();
   dateShow();
+  if (Edition.DocumentYearPach) {
+    TextSet(EditYear, Values[dvYear]);
+    TextSet(EditPach, Values[dvNumber]);
+  }
   EditNumKorrectExit();
   EditYearExit();
   EditPachExit();

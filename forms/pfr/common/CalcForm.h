@@ -6,6 +6,7 @@
 #include "forms/common/OrgChoice.h"
 #include "forms/pfr/common/PfrReport.h"
 #include "forms/pfr/common/SectionList.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/ui/LxForm.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ class QRadioButton;
 class QTabWidget;
 class TLxBInfo;
 class TLxIni;
+class TDllOrgs08a;
 
 namespace kit {
 class THost;
@@ -40,6 +42,7 @@ enum class TTitleKind {
   Period,    // the period list by its code, "03" when none is chosen
   Code,      // a list by the code before its "-", absent for an item without one
   Index,     // a list by the chosen item's index
+  Address,   // one of the 21 address parts, its key one of AddressPartKeys
 };
 
 struct TTitleKey {
@@ -94,6 +97,10 @@ using TCellRule = void (*)(QLineEdit *Edit, const std::string &Row, const std::s
 void CellAmountTyped(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // The additional tariff's tables: rows ending in 5 count persons, the others are amounts.
 void CellAdditional(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// The reduced tariff's person table: rows 321 and 322 count persons, row 323 is their share.
+void CellPersonShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
+// Its next table: counts in 331 and 332, shares in 333 and 336, amounts in 334 and 335.
+void CellPersonsAndAmounts(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // The reduced tariff's income table: roubles, a share with five decimals, a count, a date.
 void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 
@@ -132,6 +139,12 @@ struct TStoreStep {
   std::vector<std::string> Keys = {};
 };
 
+// A caption of a section page by its control's name (a label, a button), with its hint; a
+// name the page has no control of becomes a label of the page's headings.
+struct TCalcCaption {
+  const char *Page, *Control, *Caption, *Hint = nullptr;
+};
+
 // What an edition's window is made of.
 struct TCalcEdition {
   std::vector<TCalcPage> Pages;
@@ -151,6 +164,27 @@ struct TCalcEdition {
   std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
+  // The title page's code edits beyond the family's (name, caption), digits only, each with
+  // its length shown on "Label" + name without "Edit" + "Info" and filled from the card by
+  // its getter.
+  struct TCodeEdit {
+    const char *Name, *Caption;
+    void (TDllOrgs08a::*Getter)(const std::string &, std::string &);
+  };
+  std::vector<TCodeEdit> CodeEdits = {};
+  // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
+  // from the organisation's card; without it the row stays disabled.
+  bool Address = false;
+  // The section pages' captions, which the print reads too.
+  std::vector<TCalcCaption> Captions = {};
+  // Year and pack number are the document's again after the card is read.
+  bool DocumentYearPach = false;
+  // The name (and a person's signer) as the catalogue writes it with capitals, a person's
+  // three parts each with a capital first letter.
+  bool NamesCapital = false;
+  // The KPP check of the title page and its message.
+  int32_t (*KppCheck)(const std::string &) = nullptr;
+  std::string (*KppMessage)(const std::string &, int32_t) = nullptr;
 };
 
 // The key of a section 1 cell.
@@ -171,6 +205,11 @@ public:
   void CalcDefaultsSet();
   void FirmFieldsFill(bool Full);
   void AddressClear();
+  void AddressShow();
+  void ButtonARusClick();
+  void BitBtnARusClearClick();
+  // The 21 address parts, when the edition keeps the address.
+  TAddressParts Address = {};
 
   // The check before "Сохранить", "Пе&чать" and "Фа&йл"; an edition without one passes.
   bool CheckAll() { return CheckRun(true); }
@@ -220,8 +259,8 @@ public:
   TPfrReport &Report;
   kit::TOrgChoice Firm;
   // The lists an edition has; the others stay null.
-  std::unique_ptr<TSectionList> List21, List24, List34, List4, List5, List501;
-  // A list by its store step name ("R2", "R24", "R35", "R4", "R5", "R501").
+  std::unique_ptr<TSectionList> List21, List24, List31, List34, List4, List5, List501;
+  // A list by its store step name ("R2", "R24", "R31", "R35", "R4", "R5", "R501").
   TSectionList *ListOf(const std::string &Name) const;
 
   QTabWidget *PageControl1;
@@ -251,6 +290,7 @@ private:
   QWidget *Section25PageMake();
   void ListsMake(const std::map<std::string, QWidget *> &Panels);
   void ControlsCollect();
+  void CaptionsPlace();
   void TitleRead(TLxBInfo &Record, const std::string &Key);
   void TitleWrite(TLxBInfo &Record, const std::string &Key);
   void DocumentValuesShow();

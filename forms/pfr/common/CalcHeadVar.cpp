@@ -36,4 +36,20 @@ TCalcModulesHold::~TCalcModulesHold() {
   Head.DllAddrDir08aRetreat();
 }
 
+TKindHooks CalcKindHooks(TKindTable Table, TCalcHeadVar &Head) {
+  TKindHooks hooks = KindHooks(std::move(Table), Head);
+  const TVeveChangeHook change = hooks.VeveChange;
+  hooks.VeveChange = [&Head, change](const std::string &OldKind, const std::string &NewKind) {
+    try {
+      Head.CalcSystemFileNamesSet();
+      Head.ARusFileNamesSet();
+      Head.CalcFileNamesSet();
+      return change(OldKind, NewKind);
+    } catch (...) {
+      return false;
+    }
+  };
+  return hooks;
+}
+
 } // namespace pfr

@@ -1,6 +1,7 @@
 #pragma once
 // The globals of an RSV-1 calculation: the pension family's globals with the document folder's
 // pack files, the reference books of the system folder and the outside modules' wrappers.
+#include "forms/common/KindConverter.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/modules/DllServicePeriods08a.h"
@@ -54,5 +55,9 @@ public:
 private:
   TCalcHeadVar &Head;
 };
+
+// The kind change of a calculation over its table: the file names of the document folder set
+// last formed anew before each conversion; nothing thrown out.
+TKindHooks CalcKindHooks(TKindTable Table, TCalcHeadVar &Head);
 
 } // namespace pfr

@@ -16,7 +16,8 @@ namespace {
 
 const std::vector<std::string> All = {"2a", "3", "4", "5", "6", "7"};
 
-// Every row of a store: the previous-period key of each row takes its total, or "0.00".
+} // namespace
+
 void StoreCarry(TRowStore &Store, const std::string &Prefix, const std::vector<std::string> &Rows,
                 bool NewYear) {
   for (int row = 0; row < Store.Count(); ++row) {
@@ -28,8 +29,6 @@ void StoreCarry(TRowStore &Store, const std::string &Prefix, const std::vector<s
     Store.Replace(row, values);
   }
 }
-
-} // namespace
 
 bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
                        const std::vector<std::string> &Rows21,

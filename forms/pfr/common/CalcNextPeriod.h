@@ -7,10 +7,16 @@
 #include <vector>
 
 struct TNextPeriodEdition;
+class TRowStore;
 
 namespace pfr {
 
 class TCalcForm;
+
+// Every row of a store: the previous-period key Prefix + row + "K3b" of each row takes its
+// total (Prefix + row + "K3"), or "0.00" at a new year.
+void StoreCarry(TRowStore &Store, const std::string &Prefix, const std::vector<std::string> &Rows,
+                bool NewYear);
 
 // Whether the window was moved to the next period. Rows21 and Rows24 are the rows of the
 // section 2.1 blocks and 2.4 entries whose previous period carries.

@@ -134,6 +134,24 @@ void FocusTo(TCalcForm &F, const char *Name) {
     w->setFocus();
 }
 
+void Share323Run(TCalcForm &F) {
+  for (const char *c : {"k3", "k4", "k5", "k6"}) {
+    CellInteger(F, std::string("R32s321") + c);
+    CellInteger(F, std::string("R32s322") + c);
+    F.CellSet(std::string("R32s323") + c,
+              IncomeShare(F.Cell(std::string("R32s321") + c), F.Cell(std::string("R32s322") + c)));
+  }
+}
+
+void Share33Run(TCalcForm &F, const char *Base, const char *Part, const char *Into, bool Counts) {
+  for (const char *c : {"k3", "k3b", "k4", "k5", "k6"}) {
+    const std::string base = std::string("R33s") + Base + c, part = std::string("R33s") + Part + c;
+    for (const std::string &key : {base, part})
+      (Counts ? CellInteger : CellNormalize)(F, key);
+    F.CellSet(std::string("R33s") + Into + c, IncomeShare(F.Cell(base), F.Cell(part)));
+  }
+}
+
 std::string SumRuleValue(const TCalcForm &F, const TSumRule &R, const std::string &C) {
   if (R.Minus)
     return NumStrSub(F.Cell(Section1Key(R.Plus[0], C)), F.Cell(Section1Key(R.Minus, C)));
@@ -324,7 +342,11 @@ TCalcRows CalcRowsCommon() {
 
 void ButtonR1_R2Click(TCalcForm &F, const TCalcRows &Rows) {
   if (MsgOKCancelTextLast("Внимание!", "Взять", "Отменить",
-                          "\rВзять начисления из Разделов 2?\r") == mrOK)
+                          "\rВзять начисления из Разделов 2?\r") != mrOK)
+    return;
+  if (Rows.Accruals)
+    Rows.Accruals(F);
+  else
     Razdel1FromRazdel2(F, Rows);
 }
 

@@ -49,6 +49,8 @@ struct TCalcRows {
   std::function<std::vector<TRowButton>(const std::string &Section)> Buttons;
   // The buttons an edition computes itself.
   std::map<std::string, std::function<void(TCalcForm &)>> Runs;
+  // Section 1 from the sections 2 where the edition's blocks differ; unset: Razdel1FromRazdel2.
+  std::function<void(TCalcForm &)> Accruals = {};
 };
 
 // The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition
@@ -82,5 +84,12 @@ void CellNormalize(TCalcForm &Form, const std::string &Key);
 void CellRub(TCalcForm &Form, const std::string &Key);
 void CellInteger(TCalcForm &Form, const std::string &Key);
 void FocusTo(TCalcForm &Form, const char *Name);
+
+// Row 323 of the reduced tariff's persons: the share of 322 in 321 in columns 3 to 6, the
+// counts as integers.
+void Share323Run(TCalcForm &Form);
+// Rows 333 and 336: a share of the row below its base in five columns; the base rows as
+// integers (Counts) or with two decimals.
+void Share33Run(TCalcForm &Form, const char *Base, const char *Part, const char *Into, bool Counts);
 
 } // namespace pfr

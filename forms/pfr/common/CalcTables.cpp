@@ -1,9 +1,18 @@
 #include "forms/pfr/common/CalcTables.h"
 
 #include "forms/pfr/common/FormRazd501.h"
+#include "forms/pfr/common/FormRazdel35.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/FormRazdel5.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxDate.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace pfr {
 
@@ -207,6 +216,44 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
                                         std::move(Editor));
 }
 
+const TRowGroup &CalcGroup35() {
+  static const TRowGroup g = {.Keys = {{"R35_Н"}, {"R35_Э"}, {"R35_У"}}};
+  return g;
+}
+
+const TCellSection &CalcSection351() {
+  static const TCellSection s = {"", {"R35s351k3", "R35s351k4"}};
+  return s;
+}
+
+void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
+                    const TPfrRowEdition &Dialog) {
+  using C = TListColumn;
+  F.List34 = std::make_unique<TSectionList>(Panels.at("PanelR35Master"), CalcGroup35(),
+                                            std::vector<C>{{"Наименование", "R35_Н"},
+                                                           {"ОКВЭД", "R35_Э"},
+                                                           {"Доходы", "R35_У", C::Amount},
+                                                           {"%", "R35_У", C::Share}},
+                                            [&Dialog](TLxBInfo &Row) {
+                                              TFormRazdel35 form(Dialog);
+                                              return form.Execute(Row);
+                                            });
+  QWidget *panel = Panels.at("PanelR35Data");
+  auto *grid = new QGridLayout(panel);
+  const std::pair<const char *, const char *> cells[] = {
+      {"EditR35s351k3", "351 Дата записи в реестре"}, {"EditR35s351k4", "Номер записи в реестре"}};
+  int line = 0;
+  for (const auto &[name, caption] : cells) {
+    grid->addWidget(new QLabel(CpToQt(caption), panel), line, 0);
+    auto *e = new QLineEdit(panel);
+    e->setObjectName(QString::fromLatin1(name));
+    grid->addWidget(e, line++, 1);
+  }
+  EditKeyPressSet(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k3")), DateKeyFilter);
+  EditExitSet(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k4")),
+              [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
+}
+
 void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
                         const TPfrRowEdition &Razdel4) {
   using C = TListColumn;
@@ -229,6 +276,11 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
         TFormRazdel4 form(Razdel4);
         return form.Execute(Row);
       });
+  CalcLists5Make(F, Panels);
+}
+
+void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  using C = TListColumn;
   F.List5 =
       std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
                                      std::vector<C>{{" Фамилия ", "R5_Ф"},

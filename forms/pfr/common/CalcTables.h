@@ -66,5 +66,13 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
 // The lists of sections 4 and 5 and of line 501 with their columns and dialogs.
 void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                         const TPfrRowEdition &Razdel4);
+// The activity list of the mass media's reduced tariff (name, OKVED code, income) and its
+// register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
+const TRowGroup &CalcGroup35();
+const TCellSection &CalcSection351();
+void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                    const TPfrRowEdition &Dialog);
+// The lists of section 5 and line 501 alone.
+void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
 
 } // namespace pfr

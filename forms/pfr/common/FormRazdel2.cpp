@@ -84,26 +84,43 @@ const TPfrRowEdition &RowEdition(const TRazdel2Edition &E) {
   return *e;
 }
 
-// A contribution row from its base at a rate: the total and the previous period rounded on
-// their own, the months as differences of the rounded running totals.
+// A contribution row from its base at a rate.
 void Contribution(TFormRazdel2 &F, const std::string &Base, const std::string &Target,
                   const std::string &Rate) {
-  const long double r = FloatOfStr(Rate);
-  const auto part = [r](const std::string &Sum) {
-    return StrOfFloat(2, FloatOfStr(Sum) * r / 100);
+  ContributionRun(F, {{[&F, Base](const std::string &C) { return F.Cell(Base, C); }, Rate}},
+                  Target);
+}
+
+} // namespace
+
+void ContributionRun(TFormRazdel2 &F, const std::vector<TContributionBase> &Bases,
+                     const std::string &Target) {
+  // The products of every base are added before the one rounding.
+  const auto part = [&Bases](const std::vector<std::string> &Sums) {
+    long double v = 0;
+    for (size_t i = 0; i < Bases.size(); ++i)
+      v += FloatOfStr(Sums[i]) * FloatOfStr(Bases[i].Rate) / 100;
+    return StrOfFloat(2, v);
   };
-  F.CellSet(Target, "k3", part(F.Cell(Base, "k3")));
-  F.CellSet(Target, "k3b", part(F.Cell(Base, "k3b")));
-  std::string running = F.Cell(Base, "k3b"), before = part(running);
+  const auto column = [&Bases](const char *C) {
+    std::vector<std::string> v;
+    for (const TContributionBase &b : Bases)
+      v.push_back(b.Of(C));
+    return v;
+  };
+  F.CellSet(Target, "k3", part(column("k3")));
+  F.CellSet(Target, "k3b", part(column("k3b")));
+  std::vector<std::string> running = column("k3b");
+  std::string before = part(running);
   for (const char *m : {"k4", "k5", "k6"}) {
-    running = NumStrAdd(running, F.Cell(Base, m));
+    const std::vector<std::string> month = column(m);
+    for (size_t i = 0; i < running.size(); ++i)
+      running[i] = NumStrAdd(running[i], month[i]);
     const std::string now = part(running);
     F.CellSet(Target, m, StrOfFloat(2, FloatOfStr(NumStrSub(now, before))));
     before = now;
   }
 }
-
-} // namespace
 
 std::function<bool(const std::string &, std::string &)>
 LookupKept(std::function<bool(const std::string &, std::string &)> Lookup) {
@@ -151,7 +168,9 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     for (const auto &[name, number] : Edition.Printed)
       if (name == row)
         printed = number;
-    const bool computed = row == "204" || row == "205" || row == "206" || row >= "210";
+    const bool computed = Edition.Computed.empty()
+                              ? row == "204" || row == "205" || row == "206" || row >= "210"
+                              : Holds(Edition.Computed, row);
     if (computed) {
       const std::string name = "ButtonR2s" + row + "k2";
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), printed, "");
@@ -181,6 +200,7 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   connect(ComboBoxR2KodTarif, &QComboBox::currentIndexChanged, this,
           [this] { ComboBoxR2KodTarifChange(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
+  BitBtnImport->setEnabled(Edition.Import);
   CellsClear();
 }
 
@@ -228,6 +248,12 @@ bool TFormRazdel2::TariffRatesGet(TTariffRates &Rates, bool Ask) {
 }
 
 void TFormRazdel2::ComboBoxR2KodTarifChange() {
+  if (Edition.RatesMemo) {
+    std::string code;
+    ComboCodeGet(ComboBoxR2KodTarif, "01", code);
+    MemoKodTarifInfo->setPlainText(CpToQt(Edition.RatesMemo(Year, code)));
+    return;
+  }
   TTariffRates r;
   std::string text;
   if (TariffRatesGet(r, false)) {
@@ -243,6 +269,8 @@ void TFormRazdel2::ComboBoxR2KodTarifChange() {
 }
 
 bool TFormRazdel2::RowButtonRun(const std::string &Name) {
+  if (Edition.RowRun && Edition.RowRun(*this, Name))
+    return true;
   for (const auto &[target, source] : Edition.Copies)
     if (Name == "ButtonR2s" + std::string(target) + "k2") {
       for (const char *s : Suffixes)
@@ -309,8 +337,13 @@ void TFormRazdel2::Prepare() {
 }
 
 void TFormRazdel2::BitBtnImportClick() {
+  if (!Edition.Import)
+    return;
   BitBtnImport->setEnabled(false);
-  ImportRun();
+  if (Edition.ImportRun)
+    Edition.ImportRun(*this, Head);
+  else
+    ImportRun();
   BitBtnImport->setEnabled(true);
 }
 
@@ -323,36 +356,12 @@ void TFormRazdel2::ImportRun() {
     LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
     return;
   }
-  const std::string funds =
-      Head && !Head->PathVesk10Data.empty() ? Head->PathVesk10Data + year + "/DedUzav.LXB" : "";
-  const std::string personnel =
-      Head && !Head->PathOrdelData.empty() ? Head->PathOrdelData + year + "/Main.LXB" : "";
   // Both sources are looked at before a cell is cleared.
-  std::vector<std::string> missing;
-  for (const std::string &f : {funds, personnel})
-    if (f.empty() || !OsFileExists(f))
-      missing.push_back(f.empty() ? std::string("Data/") + year : f);
-  if (!missing.empty()) {
-    std::string names;
-    for (const std::string &m : missing)
-      names += m + "\r";
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r\r" + names);
-    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+  TImportSources sources;
+  if (!ImportSourcesRead(Head, Year, sources))
     return;
-  }
-  TPersonnelCards cards(personnel);
-  std::vector<TDedUzavPerson> persons;
-  const bool read = cards.Load() && TDedUzavFile(funds).ForEachPerson([&](const TDedUzavPerson &P) {
-    persons.push_back(P);
-    return true;
-  });
-  if (!read) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНе удалось открыть файлы:\r" + funds + "\r" + personnel + "\r");
-    LogWrite(0, " Импорт не выполнен: файлы не открываются");
-    return;
-  }
+  const TPersonnelCards &cards = *sources.Cards;
+  const std::vector<TDedUzavPerson> &persons = sources.Persons;
   TImport21 rules;
   rules.Limit = limit;
   CellsClear();

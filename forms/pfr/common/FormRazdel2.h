@@ -22,6 +22,8 @@ struct TTariffRates {
   std::string Category, Pension, Pension2, Above, Above2, Medical;
 };
 
+class TFormRazdel2;
+
 struct TRazdel2Edition {
   // The block's rows in storage order, those kept but not shown, the person counts.
   std::vector<std::string> Rows, Hidden, Counts;
@@ -50,12 +52,32 @@ struct TRazdel2Edition {
   // The import's medical excess row 213 and the count of row 216.
   bool MedicalExcess = false, Count216 = true;
   std::string Footnote;
+  // The rows with a button of their own; empty: 204 to 206 and every row from 210 on.
+  std::vector<std::string> Computed = {};
+  // The edition's own buttons, run before the family's; false: not one of them.
+  std::function<bool(TFormRazdel2 &Form, const std::string &Name)> RowRun = {};
+  // The memo's rate text of the dialog's year and code; unset: the family's lines.
+  std::function<std::string(const std::string &Year, const std::string &Code)> RatesMemo = {};
+  // Whether the block imports from the funds and personnel products, and the edition's own
+  // import (unset: the family's person loop).
+  bool Import = true;
+  std::function<void(TFormRazdel2 &Form, const THeadVarFss *Head)> ImportRun = {};
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each
 // distinct code, not for each card or person.
 std::function<bool(const std::string &Code, std::string &Value)>
 LookupKept(std::function<bool(const std::string &Code, std::string &Value)> Lookup);
+
+// One base of a contribution row: its text in a column ("k3" ...) and its rate in percent.
+struct TContributionBase {
+  std::function<std::string(const std::string &Column)> Of;
+  std::string Rate;
+};
+// A contribution row from its bases: the total and the previous period rounded on their own,
+// the months as differences of the rounded running totals.
+void ContributionRun(TFormRazdel2 &Form, const std::vector<TContributionBase> &Bases,
+                     const std::string &Target);
 
 // Whether Code is one of the edition's tariff codes.
 bool TariffCodeKnownIn(const TRazdel2Edition &Edition, const std::string &Code);

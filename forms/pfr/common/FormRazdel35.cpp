@@ -33,6 +33,7 @@ const TLxFieldRow Rows[] = {
 } // namespace
 
 const TPfrRowEdition Razdel35Edition{"Раздел 3.4", 400, 200, Rows};
+const TPfrRowEdition Razdel35Edition2013{"Раздел 3.5", 400, 200, Rows};
 
 TFormRazdel35::TFormRazdel35(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel35", Edition) {
   EditExitSet(Edit("EditSum"), Roubles);

@@ -7,6 +7,8 @@ namespace pfr {
 
 // The stored names are the list's (R35_Н, R35_Э, R35_У).
 extern const TPfrRowEdition Razdel35Edition;
+// The 2013 form numbers the section 3.5.
+extern const TPfrRowEdition Razdel35Edition2013;
 
 class TFormRazdel35 : public TFormPfrRow {
 public:

@@ -96,19 +96,48 @@ const std::vector<TLxFieldRow> &Rows2014() {
 
 const TPfrRowEdition Razdel4Edition2014{"Раздел 4", 420, 500, Rows2014()};
 
+namespace {
+
+// The 2013 form: two grounds, no code, no amounts of the periods from 2014 and no part 2.1.
+const char *const Bases2013[] = {"1 - акт", "2 - самостоятельно"};
+
+const std::vector<TLxFieldRow> &Rows2013() {
+  static const std::vector<TLxFieldRow> rows = [] {
+    std::vector<TLxFieldRow> r;
+    for (const TLxFieldRow &row : Rows) {
+      const std::string name = row.Name ? row.Name : "";
+      if (name == "ComboBoxKod" || name == "Edit2014" || name == "Edit2014b" ||
+          name == "EditPenD21")
+        continue;
+      r.push_back(row);
+    }
+    r[0].Items = Bases2013;
+    return r;
+  }();
+  return rows;
+}
+
+} // namespace
+
+const TPfrRowEdition Razdel4Edition2013{"Раздел 4", 420, 500, Rows2013()};
+
+const std::vector<std::string> Razdel4Amounts2013 = {"EditPenS",  "EditPenS568000", "EditPenN",
+                                                     "EditPenD1", "EditPenD2",      "EditMed"};
+
 const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b",  "EditPenS",
                                                  "EditPenS568000", "EditPenN",   "EditPenD1",
                                                  "EditPenD2",      "EditPenD21", "EditMed"};
 
-TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel4", Edition) {
-  ExitsSet(Razdel4Amounts, EditAmountNormalize);
+TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition, const std::vector<std::string> &Amounts)
+    : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts) {
+  ExitsSet(Amounts, EditAmountNormalize);
   ExitsSet({"EditYear"}, EditIntegerNormalize);
   QComboBox *basis = Fields.Combo("ComboBoxOsn");
   connect(basis, &QComboBox::currentIndexChanged, this,
           [this, basis] { StatusBarLx->showMessage(basis->currentText()); });
 }
 
-void TFormRazdel4::Prepare() { Normalized(Razdel4Amounts, EditAmountNormalize); }
+void TFormRazdel4::Prepare() { Normalized(Amounts, EditAmountNormalize); }
 
 bool TFormRazdel4::ValuesCheck() {
   Trimmed({"EditYear"});
@@ -129,16 +158,16 @@ bool TFormRazdel4::ValuesCheck() {
                  "\rЗначение поля \"Месяц\" не указано!\r\rМесяц периода, за который выявлены "
                  "и\rдоначислены страховые взносы\rдолжен быть указан обязательно!\r",
                  Fields.Combo("ComboBoxMonth"));
-  Normalized(Razdel4Amounts, EditAmountNormalize);
+  Normalized(Amounts, EditAmountNormalize);
   if (!ok)
     return false;
-  for (const std::string &amount : Razdel4Amounts)
+  for (const std::string &amount : Amounts)
     if (NumStrNonZero(Text(amount)))
       return true;
   return Refused("Внимание",
                  "\rНе указаны суммы!\r\rСуммы доначисленных страховых взносов\rдолжны быть "
                  "указаны обязательно!\r",
-                 Edit("Edit2014"));
+                 Edit(Amounts.front()));
 }
 
 } // namespace pfr

@@ -9,12 +9,19 @@ namespace pfr {
 extern const TPfrRowEdition Razdel4Edition2015;
 // The 2014 form's: the grounds 1 to 3.
 extern const TPfrRowEdition Razdel4Edition2014;
-// The nine amounts, in list order.
+// The 2013 form's: the grounds "1 - акт" and "2 - самостоятельно", six amounts.
+extern const TPfrRowEdition Razdel4Edition2013;
+// The nine amounts, in list order; the 2013 form's six.
 extern const std::vector<std::string> Razdel4Amounts;
+extern const std::vector<std::string> Razdel4Amounts2013;
 
 class TFormRazdel4 : public TFormPfrRow {
 public:
-  explicit TFormRazdel4(const TPfrRowEdition &Edition = Razdel4Edition2015);
+  // Amounts: the edition's amount fields, one of which must be filled; the first takes the
+  // focus when none is.
+  explicit TFormRazdel4(const TPfrRowEdition &Edition = Razdel4Edition2015,
+                        const std::vector<std::string> &Amounts = Razdel4Amounts);
+  const std::vector<std::string> &Amounts;
   bool ValuesCheck() override;
 
 protected:

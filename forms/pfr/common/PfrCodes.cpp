@@ -279,6 +279,22 @@ bool RsvOfTariffCheck2014(const THeadVar &, const std::string &Year, const std::
   return fits;
 }
 
+const TPensionBaseLimits PensionBaseLimitsCalc2013{
+    {{2013, "568000"}, {2014, "624000"}},
+    "568000",
+    "\rДля 2015 и последующих годов\rТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r"};
+
+std::string PensionBaseLimitCalc2013(const std::string &Year) {
+  return PensionBaseLimitOf(PensionBaseLimitsCalc2013, Year);
+}
+
+bool RsvOfTariffCheck2013(const THeadVar &, const std::string &Year, const std::string &Code,
+                          const std::string &Rsv) {
+  const int32_t year = IntOfStr(StrTrim(Year));
+  bool known = false;
+  return year == 2013 && RsvOfTariffTable(year, Code, Rsv, known);
+}
+
 std::string PfrPeriodCode(const std::string &Year, const std::string &Months) {
   const int32_t y = IntOfStr(Year), m = IntOfStr(Months);
   if (y == 2010)

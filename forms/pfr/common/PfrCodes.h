@@ -90,6 +90,14 @@ bool RsvOfTariffCheck(const THeadVar &Head, const std::string &Year, const std::
 bool RsvOfTariffCheck2014(const THeadVar &Head, const std::string &Year, const std::string &Code,
                           const std::string &Rsv);
 
+// The 2013 calculation's: 2013 and 2014, "568000" after the warning of 2015 for any other year.
+extern const TPensionBaseLimits PensionBaseLimitsCalc2013;
+std::string PensionBaseLimitCalc2013(const std::string &Year);
+// The 2013 calculation's fit of a product's tariff code Code to the RSV-1 code Rsv: the table's
+// rows of 2013, any other year silently false.
+bool RsvOfTariffCheck2013(const THeadVar &Head, const std::string &Year, const std::string &Code,
+                          const std::string &Rsv);
+
 // The period code of the fund's files: half-years in 2010, quarters in 2011 to 2013, the
 // month count of the quarter (0 for the year) otherwise.
 std::string PfrPeriodCode(const std::string &Year, const std::string &Months);

@@ -48,6 +48,11 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns) {
         return NumStrSum3(S.Value(Row, row + "K4"), S.Value(Row, row + "K5"),
                           S.Value(Row, row + "K6"));
       }});
+    } else if (c.Shown) {
+      const std::string key = c.Key;
+      const auto shown = c.Shown;
+      Group.Cells.push_back(
+          {.Of = [key, shown](const TRowStore &S, int Row) { return shown(S.Value(Row, key)); }});
     } else
       Group.Cells.push_back({.Key = c.Key});
   }

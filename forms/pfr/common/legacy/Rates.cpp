@@ -168,24 +168,6 @@ bool RatesOfCategory2012(const std::string &Year, const std::string &Category, T
 
 namespace {
 
-// Reads the book's rows in file order; false when the book is missing. A record that does not
-// load is a row of its own, not Loaded.
-bool VozPfRowsRead(const std::string &File, std::vector<TVozPfBookRow> &Rows) {
-  const TForeignBase book(File);
-  if (!book.Available())
-    return false;
-  // A book whose walk broke off gives the rows read up to there.
-  book.ForEach(
-      [&Rows](TLxBase &Base) {
-        const auto v = [&Base](const char *Key) { return Base.FieldGet(Key, ""); };
-        Rows.push_back({v("СТР"), v("КОН"), v("МИНС"), v("МАКС"), v("РНЧ"), v("РКН"), v("ПРД"),
-                        v("СХВ"), v("НАК"), v("ССХВ"), v("СНАК")});
-        return true;
-      },
-      [&Rows](int) { Rows.emplace_back().Loaded = false; });
-  return true;
-}
-
 struct THeldBook {
   std::string File;
   std::shared_ptr<const std::vector<TVozPfBookRow>> Rows;
@@ -198,7 +180,7 @@ std::shared_ptr<const std::vector<TVozPfBookRow>> VozPfBook(const std::string &F
   if (HeldBook && HeldBook->File == File)
     return HeldBook->Rows;
   auto rows = std::make_shared<std::vector<TVozPfBookRow>>();
-  if (!VozPfRowsRead(File, *rows))
+  if (!pfr::VozPfRowsRead(File, *rows))
     return nullptr;
   return rows;
 }
@@ -221,19 +203,8 @@ bool VozPfRowFind(const std::string &File, const std::string &Base, const std::s
   const auto rows = VozPfBook(File);
   if (!rows)
     return false;
-  for (const TVozPfBookRow &r : *rows) {
-    if (!r.Loaded)
-      break; // the walk ends at a record that does not load
-    if (StrPadRight(r.Start, '0', 8) <= Date && Date <= StrPadRight(r.End, '9', 8) &&
-        NumStrCompare(r.Mins, Base) <= 0 &&
-        (!NumStrNonZero(r.Max) || NumStrCompare(Base, r.Max) <= 0) &&
-        StrPadRight(r.BornFrom, '0', 4) <= BirthYear &&
-        BirthYear <= StrPadRight(r.BornTo, '9', 4) && r.Tariff == Tariff) {
-      Row = {r.Mins, r.Shv, r.Nak, r.Sshv, r.Snak};
-      return true;
-    }
-  }
-  return false;
+  // The walk ends at a record that does not load.
+  return pfr::VozPfRowMatch(*rows, Base, BirthYear, Date, Tariff, Row);
 }
 
 void VozPfContrib(const std::string &File, const std::string &Date, const std::string &BirthYear,

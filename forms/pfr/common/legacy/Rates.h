@@ -2,6 +2,7 @@
 // The contribution rates of the legacy person cards: the tariff of a year and payer category
 // that the editors' calculation applies, and the payroll contributions of a pack's period
 // worked out over the rate rows of VozPf.LXB.
+#include "forms/pfr/common/VozPfBook.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 
 #include <memory>
@@ -42,18 +43,12 @@ bool RatesOfCategory2012(const std::string &Year, const std::string &Category, T
 
 // The first row of the rate book valid on Date (YYYYMMDD) for the year of birth, the base and
 // the tariff code.
-struct TVozPfRow {
-  std::string Mins, Shv, Nak, Sshv, Snak;
-};
+using TVozPfRow = pfr::TVozPfRow;
 bool VozPfRowFind(const std::string &File, const std::string &Base, const std::string &BirthYear,
                   const std::string &Date, const std::string &Tariff, TVozPfRow &Row);
-// The rows of a rate book in file order with the fields the lookups read; a record that does
-// not load is a row not Loaded. Nothing when the book is missing or does not open. While a
-// TVozPfHold of the file lives, the rows it read once; otherwise the file is read.
-struct TVozPfBookRow {
-  std::string Start, End, Mins, Max, BornFrom, BornTo, Tariff, Shv, Nak, Sshv, Snak;
-  bool Loaded = true;
-};
+// The rows of a rate book in file order. Nothing when the book is missing or does not open.
+// While a TVozPfHold of the file lives, the rows it read once; otherwise the file is read.
+using TVozPfBookRow = pfr::TVozPfBookRow;
 std::shared_ptr<const std::vector<TVozPfBookRow>> VozPfBook(const std::string &File);
 // While one lives, the lookups of its book answer from the rows it read once (an import asks
 // the book for every person); lookups of other files read their file as before.

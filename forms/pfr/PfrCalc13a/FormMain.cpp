@@ -1,0 +1,192 @@
+#include "forms/pfr/PfrCalc13a/FormMain.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc13a/Calc.h"
+#include "forms/pfr/PfrCalc13a/Captions.h"
+#include "forms/pfr/PfrCalc13a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
+#include "forms/pfr/PfrCalc13a/Import31.h"
+#include "forms/pfr/PfrCalc13a/Tables.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/FormRazdel35.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxText.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pfrcalc13a {
+
+namespace {
+
+using P = pfr::TCalcPage;
+using C = pfr::TListColumn;
+
+// The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
+void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  F.List21 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR2"), Group21(), std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
+      [&F](TLxBInfo &Row) {
+        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+        editor.Year = TextTrimmedOf(F.EditYear);
+        editor.Period = F.PeriodCode();
+        return editor.Execute(Row);
+      });
+  F.List31 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR31Master"), Group31(),
+      std::vector<C>{{" Фамилия ", "R31_Ф"},
+                     {" Имя ", "R31_И"},
+                     {" Отчество ", "R31_О"},
+                     {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
+                     {"Дата окончания", "R31_Д2", C::Text, CertificatesShown},
+                     {"ВСЕГО", "R31_У", C::Amount},
+                     {"Предыдущий", "R31_у", C::Amount},
+                     {"1 месяц", "R31_1", C::Amount},
+                     {"2 месяц", "R31_2", C::Amount},
+                     {"3 месяц", "R31_3", C::Amount}},
+      pfr::RowDialog<TFormSmallCertificates>());
+  // The import stands above the list and goes with it when the section is absent.
+  QWidget *master = Panels.at("PanelR31Master");
+  QPushButton *import = LxButtonMake(master->parentWidget(), "BitBtnR31Import", "&Импорт",
+                                     "Импорт данных из программы \"Страхвес\"");
+  static_cast<QVBoxLayout *>(master->parentWidget()->layout())->insertWidget(0, import);
+  QObject::connect(import, &QPushButton::clicked, &F, [&F, import] {
+    import->setEnabled(false);
+    Section31Import(F);
+    import->setEnabled(true);
+    import->setFocus();
+  });
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  F.List4 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR4"), Group4(),
+      std::vector<C>{{" Основание ", "R4_Осн", C::Code},
+                     {" Год ", "R4_Г", C::Code},
+                     {" Месяц ", "R4_М", C::Code},
+                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                     {"ПФР с превышения", "R4_ПФс568000", C::Amount},
+                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                     {"ПФР Часть 1 доп.тарифа", "R4_ПФч1", C::Amount},
+                     {"ПФР Часть 2 доп.тарифа", "R4_ПФч2", C::Amount},
+                     {"ОМС", "R4_ОМС", C::Amount}},
+      [](TLxBInfo &Row) {
+        pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+        return form.Execute(Row);
+      });
+  pfr::CalcLists5Make(F, Panels);
+}
+
+pfr::TCalcEdition EditionMake() {
+  const std::vector<std::string> c2 = {"3", "3b", "4", "5", "6"};
+  pfr::TCalcEdition e;
+  e.Pages = {
+      {P::Title, "Main", "Ти&тульный"},
+      {P::Section1, "R1", "Раздел &1"},
+      {P::List, "R2", "Раздел &2.1"},
+      {.Kind = P::Grid,
+       .Name = "R22",
+       .Caption = "Раздел 2.2",
+       .Rows = Rows22(),
+       .Columns = c2,
+       .Cells = pfr::CellAdditional,
+       .Totals = true},
+      {.Kind = P::Grid,
+       .Name = "R23",
+       .Caption = "Раздел 2.3",
+       .Rows = Rows23(),
+       .Columns = c2,
+       .Cells = pfr::CellAdditional,
+       .Totals = true},
+      {.Kind = P::List,
+       .Name = "R31",
+       .Caption = "Раздел &3.1",
+       .Ok = "R31ok",
+       .PanelNames = {"PanelR31Master"}},
+      {.Kind = P::Grid,
+       .Name = "R32",
+       .Caption = "Раздел 3.2",
+       .Rows = {"321", "322", "323"},
+       .Columns = {"3", "4", "5", "6"},
+       .Cells = pfr::CellPersonShares},
+      {.Kind = P::Grid,
+       .Name = "R33",
+       .Caption = "Раздел 3.3",
+       .Rows = {"331", "332", "333", "334", "335", "336"},
+       .Columns = c2,
+       .Cells = pfr::CellPersonsAndAmounts,
+       .Totals = true},
+      {.Kind = P::Grid,
+       .Name = "R34",
+       .Caption = "Раздел 3.4",
+       .Rows = {"341", "342", "343", "344", "345"},
+       .Columns = {"3", "4"},
+       .Cells = pfr::CellIncomeShares},
+      {.Kind = P::List,
+       .Name = "R35",
+       .Caption = "Раздел 3.5",
+       .Ok = "R35ok",
+       .Panels = 2,
+       .PanelNames = {"PanelR35Master", "PanelR35Data"}},
+      {.Kind = P::Grid,
+       .Name = "R36",
+       .Caption = "Раздел 3.&6",
+       .Rows = {"361", "362", "363"},
+       .Columns = {"3"},
+       .Memo = MemoR36Text},
+      {.Kind = P::Grid,
+       .Name = "R37",
+       .Caption = "Раздел 3.&7",
+       .Rows = {"371", "372", "373", "374", "375"},
+       .Columns = {"3", "4"},
+       .Mid = "c"},
+      {.Kind = P::Grid,
+       .Name = "R38",
+       .Caption = "Раздел 3.&8",
+       .Rows = {"381", "382", "383", "384", "385"},
+       .Columns = {"3", "4"},
+       .Mid = "c"},
+      {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
+      {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
+  };
+  e.TitleKeys = TitleKeys();
+  e.TitleSaveOrder = TitleSaveOrder();
+  e.Order = StoreOrder();
+  e.PeriodItems = pfr::CalcPeriodItems();
+  e.LikvidItems = pfr::CalcLikvidItems();
+  e.PlatItems = pfr::CalcPlatItems();
+  e.NumKorrectCaption = "Номер корректировки";
+  e.Section1Rows = Section1Rows();
+  e.Section1Columns = Section1Columns();
+  e.Section1Fixed = Section1Fixed;
+  e.RowButtons = RowButtonsOf;
+  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
+    return pfr::RowButtonRun(F, CalcRows(), Name);
+  };
+  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
+  e.ListsMake = ListsMake;
+  e.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
+                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
+  e.Address = true;
+  e.DocumentYearPach = true;
+  e.NamesCapital = true;
+  e.Captions = Captions();
+  e.KppCheck = KPPCheckChars;
+  e.KppMessage = KPPCheckCharsMessage;
+  return e;
+}
+
+} // namespace
+
+const pfr::TCalcEdition &CalcEdition() {
+  static const pfr::TCalcEdition e = EditionMake();
+  return e;
+}
+
+TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {}
+
+} // namespace pfrcalc13a

@@ -1,0 +1,360 @@
+// The RSV-1 2013 calculation through the real module and through a host of this test program:
+// Execute's roads with the title page's address, OGRN and OKATO, the 2013 card's keys and
+// order, and the row buttons of sections 1 to 3.
+#include "forms/pfr/PfrCalc13a/Calc.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc13a/Edition.h"
+#include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace pfrcalc13a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+// What the organisation's card does not give and the check asks for.
+void Requisites(QDialog *d, const char *Pages) {
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNumPFR", "087-001-000123"},
+                                                          {"EditTel", "1234567"},
+                                                          {"EditOKVED", "74.84"},
+                                                          {"EditZ_Face", "1"},
+                                                          {"EditSr_Chisl", "1"},
+                                                          {"EditFIO1", "Петров"},
+                                                          {"EditPage", Pages}})
+    TypeInto(d, name, text);
+  auto *period = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"));
+  if (period->currentIndex() < 0)
+    period->setCurrentIndex(0);
+}
+
+std::string Text(QDialog *d, const std::string &Name) {
+  QWidget *w = ChildNamed(d, Name);
+  if (auto *c = qobject_cast<QComboBox *>(w))
+    return QtToCp(c->currentText());
+  if (qobject_cast<QLabel *>(w))
+    return LabelText(d, Name);
+  return TextOf(w);
+}
+
+class PfrCalc13aTest : public TKitFixture {
+protected:
+  PfrCalc13aTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+  TDocValues NewValues(const std::string &Ref) const {
+    return {"РСВ-1", Ref, "2013", "6", "1", "20130715", "4"};
+  }
+  std::vector<std::string> Items(const std::string &Name) const {
+    return FixtureCardItems(Job + "Main.LXB", "Основные", Name);
+  }
+  void CardWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TLxBUse base;
+    base.FileNameSet(Job + "Main.LXB");
+    ASSERT_TRUE(base.RecordWrite("К", "Основные", false, [&](TLxBase &r) {
+      r.FieldSet("К", "Основные");
+      for (const auto &[key, value] : Items)
+        r.ItemAdd(key, value);
+    }));
+  }
+  // The names of the card's items in their order, each once.
+  std::vector<std::string> KeyOrder() const {
+    std::vector<std::string> keys;
+    TLxBUse base;
+    base.FileNameSet(Job + "Main.LXB");
+    EXPECT_TRUE(base.RecordRead("К", "Основные", false, [&](TLxBase &r) {
+      for (const TLxBInfoList &item : r.Items())
+        if (std::find(keys.begin(), keys.end(), item.Name) == keys.end())
+          keys.push_back(item.Name);
+    }));
+    return keys;
+  }
+};
+
+// Through the module the register loads: the window, the organisation's address and codes,
+// year and pack number from the document over the card's, the values back.
+TEST_F(PfrCalc13aTest, ExecuteRoads) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardFieldsSet(firm, {{"РИ", "101000"},
+                       {"РГН", "Москва"},
+                       {"РГС", "г"},
+                       {"РУН", "Ленина"},
+                       {"РУС", "ул"},
+                       {"РД", "1"},
+                       {"РК", "5"},
+                       {"ОКАТО", "45286555000"}});
+  CardWrite({{"NumKorrect", "2"},
+             {"Period", "05"},
+             {"Year", "2012"},
+             {"Pach", "9"},
+             {"1_121_4", "7.00"},
+             {"R36ok", " "},
+             {"R22ok", "1"},
+             {"Plat", "0"},
+             {"UpolnUL", "Представитель"},
+             {"OKVED", "74.84"}});
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
+    EXPECT_EQ(qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"))->count(), 15);
+    // The card's correction number and period; year and pack number the document's.
+    EXPECT_EQ(Text(d, "EditNumKorrect"), "002");
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentIndex(), -1);
+    EXPECT_EQ(Text(d, "EditYear"), "2013");
+    EXPECT_EQ(Text(d, "EditPach"), "00004");
+    EXPECT_EQ(Text(d, "EditDate"), "15.07.2013");
+    EXPECT_EQ(Text(d, "EditOGRN"), "1027700000001");
+    EXPECT_EQ(Text(d, "LabelOGRNInfo"), "13");
+    EXPECT_EQ(Text(d, "EditOKATO"), "45286555000");
+    EXPECT_TRUE(ChildNamed(d, "ButtonARus")->isEnabled());
+    EXPECT_EQ(Text(d, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 1, КВ. 5");
+    EXPECT_EQ(Text(d, "Edit1_121_4"), "Х");
+    EXPECT_EQ(Text(d, "EditUpolnUL"), "");
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR36ok"))->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR22ok"))->isChecked());
+    EXPECT_FALSE(ChildNamed(d, "BitBtnPrint")->isEnabled());
+    EXPECT_FALSE(ChildNamed(d, "BitBtnFile")->isEnabled());
+    // The section pages' captions by their controls' names, as the print reads them.
+    EXPECT_EQ(Text(d, "LabelR1a"),
+              "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+    EXPECT_EQ(Text(d, "LabelR38s385c4"), "№");
+    EXPECT_EQ(QtToCp(ChildNamed(d, "ButtonR1s121k2")->toolTip()), "Из Раздела 4");
+    EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "ButtonR1_R2"))->text()),
+              "Взять начисления из Разделов 2");
+    Requisites(d, "003");
+    ClickButton(d, "BitBtnOK");
+  });
+  TDocValues v = NewValues(firm);
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvPeriod], "03");
+  EXPECT_EQ(v[dvStatus], "2");
+  EXPECT_EQ(v[dvYear], "2013");
+  EXPECT_EQ(v[dvNumber], "4");
+  EXPECT_EQ(Items("Period"), std::vector<std::string>{"03"});
+  EXPECT_EQ(Items("Year"), std::vector<std::string>{"2013"});
+  EXPECT_TRUE(Items("1_121_4").empty());
+  EXPECT_TRUE(Items("UpolnUL").empty());
+  EXPECT_EQ(Items("РГН"), std::vector<std::string>{"Москва"});
+  EXPECT_EQ(Items("OKATO"), std::vector<std::string>{"45286555000"});
+  // A new card: the title keys in the edition's order, the date after the signer.
+  OsFileDelete(Job + "Main.LXB");
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    Requisites(d, "002");
+    qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->setCurrentIndex(1);
+    TypeInto(d, "EditUpolnUL", "Представитель");
+    ClickButton(d, "BitBtnOK");
+  });
+  TDocValues fresh = NewValues(firm);
+  ASSERT_TRUE(Form.Execute(fresh));
+  // The title keys in the edition's order, the date after the signer.
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::vector<std::string> order = KeyOrder();
+  const auto at = [&order](const std::string &Key) {
+    return std::find(order.begin(), order.end(), Key) - order.begin();
+  };
+  const char *const expected[] = {"INN",  "KPP",  "OGRN", "OKATO", "РИ",   "РГН",    "РК",
+                                  "Page", "List", "Plat", "FIO1",  "Date", "UpolnUL"};
+  for (size_t i = 1; i < std::size(expected); ++i)
+    EXPECT_LT(at(expected[i - 1]), at(expected[i])) << expected[i];
+  EXPECT_LT(at("UpolnUL"), std::ptrdiff_t(order.size()));
+  Form.Unload();
+
+  // Отменить gives nothing back.
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  TDocValues cancelled = NewValues(firm);
+  const TDocValues given = cancelled;
+  EXPECT_FALSE(Form.Execute(cancelled));
+  EXPECT_EQ(cancelled, given);
+}
+
+// A person's card: the person ticked, the names with capitals, the KPP not checked.
+TEST_F(PfrCalc13aTest, APersonsCard) {
+  const std::string firm = CardAdd("ИП Иванов", {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ"});
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->isChecked());
+    EXPECT_EQ(Text(d, "EditFirmName"), "Иванов Иван Иванович");
+    EXPECT_EQ(Text(d, "EditFIO1"), "Иванов Иван Иванович");
+    EXPECT_EQ(Text(d, "LabelKPPInfo"), "");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The row buttons over a window that is not shown.
+class PfrCalc13aRowsTest : public TKitFixture {
+protected:
+  PfrCalc13aRowsTest() { LxMsgInstall(); }
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2013", "03", "0", "20130415", "1"};
+};
+
+TEST_F(PfrCalc13aRowsTest, RowButtons) {
+  using TCells = std::map<std::string, std::string>;
+  const struct {
+    const char *Title, *Year;
+    TCells Cells;
+    const char *Button;
+    TCells Expected;
+  } cases[] = {
+      {"114 with two decimals",
+       "2013",
+       {{"1_111_3", "100"}, {"1_113_3", "0.5"}},
+       "ButtonR1s114k2",
+       {{"1_114_3", "100.50"}, {"1_114_7", "0.00"}}},
+      {"150 below zero",
+       "2013",
+       {{"1_130_4", "100.00"}, {"1_140_4", "150.00"}},
+       "ButtonR1s150k2",
+       {{"1_150_4", "-50.00"}}},
+      {"145 without a debt",
+       "2013",
+       {{"1_100_3", "0.00"}, {"1_140_3", "200.00"}},
+       "ButtonR1s145k2",
+       {{"1_145_3", "0.00"}}},
+      {"145 the payments",
+       "2013",
+       {{"1_100_3", "300.00"}, {"1_140_3", "200.00"}},
+       "ButtonR1s145k2",
+       {{"1_145_3", "200.00"}}},
+      {"145 the debt",
+       "2013",
+       {{"1_100_7", "200.00"}, {"1_140_7", "300.00"}},
+       "ButtonR1s145k2",
+       {{"1_145_7", "200.00"}}},
+      {"283",
+       "2013",
+       {{"R22s280k4", "1000.00"}, {"R22s281k4", "100.00"}, {"R22s282k4", "50"}},
+       "ButtonR22s283k2",
+       {{"R22s283k4", "850.00"}}},
+      {"284 in 2013",
+       "2013",
+       {{"R22s283k4", "1000.00"}},
+       "ButtonR22s284k2",
+       {{"R22s284k4", "40.00"}}},
+      {"284 in 2015",
+       "2015",
+       {{"R22s283k4", "1000.00"}},
+       "ButtonR22s284k2",
+       {{"R22s284k4", "90.00"}}},
+      {"294 in 2013",
+       "2013",
+       {{"R23s293k4", "1000.00"}},
+       "ButtonR23s294k2",
+       {{"R23s294k4", "20.00"}}},
+      {"< of 281",
+       "2013",
+       {{"R22s281k3b", "10"}, {"R22s281k4", "1.5"}},
+       "ButtonR22s281k3b",
+       {{"R22s281k3", "11.5"}}},
+      {"333 of none",
+       "2013",
+       {{"R33s331k3", "0"}, {"R33s332k3", "0"}},
+       "ButtonR33s333k2",
+       {{"R33s333k3", "0.00000"}}},
+      {"333 of a zero base",
+       "2013",
+       {{"R33s331k3", "0"}, {"R33s332k3", "3"}},
+       "ButtonR33s333k2",
+       {{"R33s333k3", "100.00000"}}},
+      {"333",
+       "2013",
+       {{"R33s331k3", "3"}, {"R33s332k3", "1"}},
+       "ButtonR33s333k2",
+       {{"R33s333k3", "33.33333"}}},
+      {"363 of an empty total",
+       "2013",
+       {},
+       "ButtonR36s363k2",
+       {{"R36s361k3", "0"}, {"R36s363k3", ""}}},
+      {"375 in whole roubles",
+       "2013",
+       {{"R37s371c3", "1000.4"}, {"R37s372c3", "300.6"}},
+       "ButtonR37s375c2",
+       {{"R37s371c3", "1000"}, {"R37s372c3", "301"}, {"R37s375c3", "30.10000"}}},
+      {"383",
+       "2013",
+       {{"R38s381c4", "0"}, {"R38s382c4", "5"}, {"R38s384c4", "2.6"}},
+       "ButtonR38s383c2",
+       {{"R38s383c4", "100.00000"}, {"R38s384c4", "3"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Title);
+    TFormMain f(TestHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    TextSet(f.EditYear, c.Year);
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    EXPECT_TRUE(pfr::RowButtonRun(f, CalcRows(), c.Button));
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
+// Section 1 from the 2.1 blocks and rows 284 and 294; rows 120 and 121 from section 4.
+TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  AccrualsFromSections2(f);
+  for (const char *row : {"110", "11B", "111", "112", "113", "114"})
+    for (const char *c : {"3", "4", "5", "6", "7"})
+      EXPECT_EQ(f.Cell(std::string("1_") + row + "_" + c), "0.00") << row << c;
+  for (int block = 0; block < 2; ++block) {
+    TRowStore::TRow b;
+    for (const TRowKey &k : f.List21->Store().Group().Keys)
+      b.push_back(k.Key == "R2S250K4"   ? "10.00"
+                  : k.Key == "R2S252K4" ? "1.00"
+                  : k.Key == "R2S251K3" ? "3.00"
+                  : k.Key == "R2S276K6" ? "2.50"
+                                        : k.Default);
+    f.List21->Store().Add(b);
+  }
+  f.CellSet("R22s284k5", "4.00");
+  f.CellSet("R23s294k3b", "6.00");
+  AccrualsFromSections2(f);
+  const std::map<std::string, std::string> expected = {
+      {"1_111_3", "22.00"}, {"1_110_4", "6.00"},  {"1_113_7", "5.00"}, {"1_112_5", "4.00"},
+      {"1_11B_6", "6.00"},  {"1_114_3", "22.00"}, {"1_114_7", "5.00"}, {"1_114_5", "4.00"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(f.Cell(key), value) << key;
+
+  f.List4->Store().Add({"1", "2012", "05", "10.00", "1.00", "2.00", "3.00", "4.00", "5.00"});
+  f.List4->Store().Add({"2", "2012", "06", "10.00", "1.00", "0", "0", "0", "0"});
+  EXPECT_TRUE(pfr::RowButtonRun(f, CalcRows(), "ButtonR1s120k2"));
+  EXPECT_TRUE(pfr::RowButtonRun(f, CalcRows(), "ButtonR1s121k2"));
+  for (const auto &[key, value] : std::map<std::string, std::string>{{"1_120_3", "20.00"},
+                                                                     {"1_120_4", "2.00"},
+                                                                     {"1_120_5", "3.00"},
+                                                                     {"1_120_6", "4.00"},
+                                                                     {"1_120_7", "5.00"},
+                                                                     {"1_121_3", "2.00"},
+                                                                     {"1_121_4", "Х"}})
+    EXPECT_EQ(f.Cell(key), value) << key;
+}
+
+} // namespace
+} // namespace pfrcalc13a

@@ -1,0 +1,213 @@
+// The section 2.1 block of the 2013 form: its seven rates by code and year, the rate memo, the
+// sum and contribution rows with the running split of the months, and the check of rows 201
+// to 203 against row 260.
+#include "forms/pfr/PfrCalc13a/FormRazdel2.h"
+#include "forms/common/tests/KitFixture.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace pfrcalc13a {
+namespace {
+
+using TCells = std::map<std::string, std::string>;
+
+TEST(PfrCalc13aRates, ByYearAndCode) {
+  const struct {
+    const char *Year, *Code;
+    bool Known;
+    TRates2013 Rates;
+  } cases[] = {
+      {"2013", "01", true, {"22", "0", "16", "6", "10", "0", "5.1"}},
+      {"2013", "52", true, {"22", "0", "16", "6", "10", "0", "5.1"}},
+      {"2013", "77", true, {"22", "0", "16", "6", "10", "0", "5.1"}},
+      {"2013", "19", true, {"21", "0", "15", "6", "0", "0", "3.7"}},
+      {"2013", "36", true, {"8", "0", "2", "6", "0", "0", "4"}},
+      {"2013", "13", true, {"20", "0", "14", "6", "0", "0", "0"}},
+      {"2013", "09", true, {"21.6", "0", "15.6", "6", "0", "0", "3.5"}},
+      {"2013", "10", true, {"14", "0", "8", "6", "0", "0", "0"}},
+      {"2013", "14", true, {"22", "0", "16", "6", "0", "0", "5.1"}},
+      {"2013", "15", true, {"0", "0", "0", "0", "0", "0", "0"}},
+      {"2012", "01", false, {"26", "0", "20", "6", "10", "0", "5.1"}},
+      {"2014", "09", false, {"26", "0", "20", "6", "10", "0", "5.1"}},
+  };
+  for (const auto &c : cases) {
+    TRates2013 r;
+    EXPECT_EQ(Rates2013Of(c.Year, c.Code, r), c.Known) << c.Year << c.Code;
+    EXPECT_EQ(r, c.Rates) << c.Year << c.Code;
+  }
+}
+
+class FormRazdel2Test : public TKitFixture {
+protected:
+  FormRazdel2Test() { LxMsgInstall(); }
+  // A block of Code in Year with the given cells, then the buttons pressed in order.
+  void Press(TFormRazdel2 &F, const std::string &Code, const TCells &Cells,
+             std::initializer_list<const char *> Buttons) {
+    F.ComboBoxR2KodTarif->setCurrentIndex(F.ComboBoxR2KodTarif->findText(CpToQt(Code)));
+    for (const auto &[cell, value] : Cells)
+      F.CellSet(cell.substr(0, 3), cell.substr(3), value);
+    for (const char *b : Buttons)
+      ASSERT_TRUE(F.RowButtonRun(b)) << b;
+  }
+  void Expect(TFormRazdel2 &F, const TCells &Expected) {
+    for (const auto &[cell, value] : Expected)
+      EXPECT_EQ(F.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
+  }
+};
+
+TEST_F(FormRazdel2Test, TheMemoByYear) {
+  TFormRazdel2 f;
+  f.Year = "2013";
+  f.ComboBoxR2KodTarif->setCurrentIndex(0);
+  f.ComboBoxR2KodTarifChange();
+  EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
+            "ПФР для 1966 и старше: 22%, 0%\nПФР для 1967 и моложе: 16%, 6%\n"
+            "ПФР при превышении базы: 10%, 0%\nФФОМС: 5.1%");
+  f.Year = "2012";
+  f.ComboBoxR2KodTarifChange();
+  EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
+            "Для (2012) года определение тарифов временно ОТКЛЮЧЕНО!");
+}
+
+TEST_F(FormRazdel2Test, SumAndContributionRows) {
+  const struct {
+    const char *Title, *Code;
+    TCells Cells;
+    std::vector<const char *> Buttons;
+    TCells Expected;
+  } cases[] = {
+      {"row 250 of the older persons' base",
+       "01",
+       {{"240k3", "1000.00"}},
+       {"ButtonR2s250k2"},
+       {{"250k3", "220.00"}}},
+      {"row 250 of both bases, 251 of the younger",
+       "01",
+       {{"240k3", "1000.00"}, {"241k3", "1000.00"}},
+       {"ButtonR2s250k2", "ButtonR2s251k2"},
+       {{"250k3", "380.00"}, {"251k3", "60.00"}}},
+      {"the months as growth of the rounded running amount",
+       "01",
+       {{"240k3", "0.08"},
+        {"240k3b", "0.02"},
+        {"240k4", "0.02"},
+        {"240k5", "0.02"},
+        {"240k6", "0.02"}},
+       {"ButtonR2s250k2"},
+       {{"250k3", "0.02"},
+        {"250k3b", "0.00"},
+        {"250k4", "0.01"},
+        {"250k5", "0.00"},
+        {"250k6", "0.01"}}},
+      {"halves away from zero", "01", {{"240k3", "0.25"}}, {"ButtonR2s250k2"}, {{"250k3", "0.06"}}},
+      {"negative halves", "01", {{"240k3", "-0.25"}}, {"ButtonR2s250k2"}, {{"250k3", "-0.06"}}},
+      {"code 14 has no rate above the limit",
+       "14",
+       {{"231k3", "100.00"}, {"232k4", "50.00"}},
+       {"ButtonR2s252k2"},
+       {{"252k3", "0.00"}, {"252k4", "0.00"}}},
+      {"code 01 above the limit",
+       "01",
+       {{"231k3", "100.00"}, {"232k3", "50.00"}, {"233k3", "50.00"}},
+       {"ButtonR2s252k2"},
+       {{"252k3", "20.00"}}},
+      {"code 15 computes zeros",
+       "15",
+       {{"240k3", "100.00"}, {"275k3", "100.00"}},
+       {"ButtonR2s250k2", "ButtonR2s276k2"},
+       {{"250k3", "0.00"}, {"276k3", "0.00"}}},
+      {"bases and medical rows",
+       "01",
+       {{"201k3", "100.00"},
+        {"202k3", "200.00"},
+        {"203k3", "10.00"},
+        {"211k3", "1.00"},
+        {"212k3", "2.00"},
+        {"213k3", "3.00"},
+        {"221k3", "4.00"},
+        {"231k3", "5.00"}},
+       {"ButtonR2s240k2", "ButtonR2s241k2", "ButtonR2s271k2", "ButtonR2s272k2", "ButtonR2s273k2",
+        "ButtonR2s274k2", "ButtonR2s275k2", "ButtonR2s276k2"},
+       {{"240k3", "97.00"},
+        {"241k3", "198.00"},
+        {"271k3", "310.00"},
+        {"272k3", "6.00"},
+        {"273k3", "4.00"},
+        {"274k3", "5.00"},
+        {"275k3", "295.00"},
+        {"276k3", "15.05"}}},
+      {"the total of a row, its months first",
+       "01",
+       {{"201k3b", "10"}, {"201k4", "1.5"}},
+       {"ButtonR2s201"},
+       {{"201k3", "11.50"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Title);
+    TFormRazdel2 f;
+    f.Year = "2013";
+    f.CellsClear();
+    Press(f, c.Code, c.Cells, {});
+    for (const char *b : c.Buttons)
+      EXPECT_TRUE(f.RowButtonRun(b)) << b;
+    Expect(f, c.Expected);
+  }
+}
+
+TEST_F(FormRazdel2Test, AnotherYearTellsAndComputesWithTheFallbackRates) {
+  const struct {
+    const char *Year, *Text, *Row250;
+  } cases[] = {{"2012", "\rДля 2010-2012 годов применяется другая форма!\r", "460.00"},
+               {"2014", "\rОпределение тарифов для (2014) года временно ОТКЛЮЧЕНО!\r", "460.00"}};
+  for (const auto &c : cases) {
+    TFormRazdel2 f;
+    f.Year = c.Year;
+    std::string text;
+    User().In("Сообщение").Then([&text](QDialog *d) {
+      text = StrCharReplace(BoxText(d), '\n', '\r');
+      d->done(mrCancel);
+    });
+    Press(f, "01", {{"240k3", "1000.00"}, {"241k3", "1000.00"}}, {"ButtonR2s250k2"});
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(text, c.Text);
+    EXPECT_EQ(f.Cell("250", "k3"), c.Row250) << c.Year;
+    User().Reset();
+  }
+}
+
+// Row 260 empty while 201 to 203 hold amounts: graphs 4, 5, 6 and 3 in turn; "Оставить так"
+// goes on, "Вернуться" stops with the focus on row 260 of that graph.
+TEST_F(FormRazdel2Test, TheCheckOfRow260) {
+  TFormRazdel2 f;
+  f.Year = "2013";
+  f.CellSet("201", "k4", "100.00");
+  f.CellSet("203", "k5", "100.00");
+  f.CellSet("202", "k3b", "5.00");
+  std::vector<std::string> texts;
+  User().In("Внимание!").Then([&texts](QDialog *d) {
+    texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
+    d->done(mrCancel); // "Оставить так"
+  });
+  User().In("Внимание!").Then([&texts](QDialog *d) {
+    texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
+    d->done(mrOK); // "Вернуться"
+  });
+  EXPECT_FALSE(f.ValuesCheck());
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "\rЕсли в строках \"201, 202, 203\" есть значение,\rто строка \"260\" должна "
+                      "быть заполнена.\rОшибка в графе 4!\r");
+  EXPECT_NE(texts[1].find("Ошибка в графе 5!"), std::string::npos);
+  f.CellSet("260", "k4", "1");
+  f.CellSet("260", "k5", "1");
+  EXPECT_TRUE(f.ValuesCheck());
+}
+
+} // namespace
+} // namespace pfrcalc13a

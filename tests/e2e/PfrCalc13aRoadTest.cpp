@@ -1,0 +1,287 @@
+// The road of the RSV-1 calculation of 2013: a fresh data folder, the starter kind, an insurer,
+// a document opened from the register in PfrCalc13a. The user fills the title with the address
+// through the address directory, imports a 2.1 block of tariff 03 and the 3.1 list of disabled
+// persons from the funds and personnel products' files, adds an activity in 3.5, a row of section 4
+// and the students of section 5, takes section 1 from the sections 2, computes its rows and saves;
+// the card is read back. Opened again, "Сл. &период" moves it from 09 to 12; "Изменить вид" makes
+// it a 2014 calculation. A 2012 calculation of a kind whose change module is PfrCalc13a.dll
+// converts.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const CalcWindow = "FormMain";
+const char *const DocName = "РСВ-1 за 2013 год";
+
+class PfrCalc13aRoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("PFR/"); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
+  }
+  std::vector<std::string> Items(const std::string &File, const std::string &Name) const {
+    return FixtureCardItems(File, "Основные", Name);
+  }
+  // A check's question answered "Оставить так", its text kept.
+  static TScriptedUser::TStep Kept(std::vector<std::string> &Texts) {
+    return [&Texts](QDialog *d) {
+      Texts.push_back(BoxText(d));
+      d->done(mrCancel);
+    };
+  }
+  // One disabled person of tariff 03 born in 1980, paid every month of 2013, with a
+  // certificate of the year, and the rate book's funded part for the younger persons.
+  void ProductsLay() {
+    for (const char *f : {"Vesk10/", "Vesk10/Data/", "Vesk10/Data/2013/", "Ordel/", "Ordel/Data/",
+                          "Ordel/Data/2013/"})
+      ASSERT_TRUE(OsFolderCreate(Install + f));
+    TFundsPerson p;
+    p.Code = "1";
+    p.Tariff = "03";
+    p.Months["ИТ"] = std::vector<std::string>(12, "10000");
+    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2013/DedUzav.LXB", {p}));
+    ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2013/Main.LXB", {{{"К", "1"},
+                                                                          {"ФН", "1"},
+                                                                          {"ФФ", "ИВАНОВ"},
+                                                                          {"ФИ", "ИВАН"},
+                                                                          {"ФДр", "19800101"},
+                                                                          {"иН", "МСЭ-2011"},
+                                                                          {"иД", "20121225"},
+                                                                          {"иГ", "2"},
+                                                                          {"иДН", "20130101"},
+                                                                          {"иДК", "20131231"}}}));
+    ASSERT_TRUE(ForeignFileMake(Install + "System/VozPf.LXB", {{{"СТР", "2013"},
+                                                                {"КОН", "2013"},
+                                                                {"МИНС", "0"},
+                                                                {"РНЧ", "1967"},
+                                                                {"РКН", "2100"},
+                                                                {"ПРД", "03"},
+                                                                {"НАК", "6"}}}));
+  }
+  static std::string Text(QDialog *F, const std::string &Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
+  }
+  static void Choose(QDialog *D, const char *Combo, int Index) {
+    qobject_cast<QComboBox *>(ChildNamed(D, Combo))->setCurrentIndex(Index);
+  }
+  static void Type(QDialog *D, const std::vector<std::pair<const char *, const char *>> &Texts) {
+    for (const auto &[name, text] : Texts)
+      TypeInto(D, name, text);
+  }
+};
+
+TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc13a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc13a-orgs"));
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
+  // Section 3.5 beside a block of tariff 03 is let stand wherever the check runs.
+  std::vector<std::string> tariff09;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          SaveScreenshot(f, "e2e-pfrcalc13a");
+          EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
+          EXPECT_EQ(Text(f, "EditYear"), "2013");
+          Type(f, {{"EditOGRN", "1027700132195"},
+                   {"EditOKATO", "45286555000"},
+                   {"EditTel", "495-1234567"},
+                   {"EditOKVED", "74.84"},
+                   {"EditZ_Face", "1"},
+                   {"EditSr_Chisl", "1"},
+                   {"EditPage", "007"},
+                   {"EditFIO1", "Петров Петр"}});
+          Choose(f, "ComboBoxPeriod", 2);
+          ClickButton(f, "ButtonARus");
+          EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+          ClickButton(f, "PanelR2LxMasterBitBtnAdd");
+          ClickButton(f, "CheckBoxR31ok");
+          ClickButton(f, "BitBtnR31Import");
+          ClickButton(f, "CheckBoxR35ok");
+          ClickButton(f, "PanelR35MasterLxMasterBitBtnAdd");
+          TypeInto(f, "EditR35s351k3", "14.05.2012");
+          TypeInto(f, "EditR35s351k4", "ПИ № ФС77-12345");
+          ClickButton(f, "CheckBoxR4ok");
+          ClickButton(f, "PanelR4LxMasterBitBtnAdd");
+          ClickButton(f, "CheckBoxR5ok");
+          ClickButton(f, "PanelR5Master0LxMasterBitBtnAdd");
+          ClickButton(f, "PanelR5Master1LxMasterBitBtnAdd");
+          ClickButton(f, "ButtonR1_R2");
+          for (const char *row :
+               {"ButtonR1s120k2", "ButtonR1s121k2", "ButtonR1s130k2", "ButtonR1s144k2",
+                "ButtonR1s140k2", "ButtonR1s145k2", "ButtonR1s150k2"})
+            ClickButton(f, row);
+          EXPECT_EQ(Text(f, "Edit1_110_4"), "5400.00");
+          EXPECT_EQ(Text(f, "Edit1_130_3"), "14000.00");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Адрес в России")
+        .Then([](QDialog *a) {
+          Type(a, {{"EditIndex", "101000"},
+                   {"EditCityName", "Москва"},
+                   {"EditCityAbbr", "г"},
+                   {"EditStreetName", "Ленина"},
+                   {"EditStreetAbbr", "ул"},
+                   {"EditHouse", "5"}});
+          ClickButton(a, "BitBtnOK");
+        })
+        .In("FormRazdel2")
+        .Then([](QDialog *r) {
+          Choose(r, "ComboBoxR2KodTarif", 1);
+          ClickButton(r, "BitBtnImport");
+          EXPECT_EQ(Text(r, "EditR2s202k3"), "90000.00");
+          EXPECT_EQ(Text(r, "EditR2s241k3b"), "60000.00");
+          EXPECT_EQ(Text(r, "EditR2s260k6"), "1");
+          // The rates of tariff 03 for the younger: 15 and 6; the medical 3.7.
+          EXPECT_EQ(Text(r, "EditR2s250k3"), "13500.00");
+          EXPECT_EQ(Text(r, "EditR2s276k3"), "3330.00");
+          ClickButton(r, "BitBtnOK");
+        })
+        .In("Сообщение") // the 2.1 import done
+        .Answer(mrOK)
+        .In("Сообщение") // the 3.1 import done
+        .Answer(mrOK)
+        .In("FormRazdel35")
+        .Then([](QDialog *d) {
+          EXPECT_EQ(QtToCp(d->windowTitle()), "Раздел 3.5");
+          Type(d, {{"EditName", "Издание газет"}, {"EditOKVED", "22.12"}, {"EditSum", "150000"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormRazdel4")
+        .Then([](QDialog *d) {
+          Choose(d, "ComboBoxOsn", 0);
+          Choose(d, "ComboBoxMonth", 4);
+          Type(d, {{"EditYear", "2012"}, {"EditPenS", "500"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormRazdel5")
+        .Then([](QDialog *d) {
+          Type(d, {{"EditName0", "Сидоров"},
+                   {"EditName1", "Олег"},
+                   {"EditName2", "Ильич"},
+                   {"EditSNum1", "15"},
+                   {"EditSDate1", "01.02.2013"},
+                   {"EditSNum2", "16"},
+                   {"EditSDate2", "01.09.2012"},
+                   {"EditSumVsego", "1200"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormRazd501")
+        .Then([](QDialog *d) {
+          Type(d, {{"EditDMY", "15.03.2013"}, {"EditNum", "17"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("Внимание!") // "Взять"
+        .Answer(mrOK)
+        .In("Внимание")
+        .Then(Kept(tariff09));
+  }));
+  {
+    SCOPED_TRACE("stage: the card read back");
+    auto card = MainCard();
+    EXPECT_EQ(card["Kod"], "03");
+    EXPECT_EQ(card["R2S250K3"], "13500.00");
+    EXPECT_EQ(card["R2S276K3"], "3330.00");
+    EXPECT_EQ(card["1_110_3"], "13500.00");
+    EXPECT_EQ(card["1_110_7"], "3330.00");
+    EXPECT_EQ(card["1_120_3"], "500.00");
+    EXPECT_EQ(card["R31_Ф"], "ИВАНОВ");
+    EXPECT_EQ(card["R31_Д1"], ";20130101");
+    EXPECT_EQ(card["R31_Д2"], ";20131231");
+    EXPECT_EQ(card["R31_У"], "90000.00");
+    EXPECT_EQ(card["R31_у"], "60000.00");
+    EXPECT_EQ(card["R35_Н"], "Издание газет");
+    EXPECT_EQ(card["R4_ПФс"], "500.00");
+    EXPECT_EQ(card["R4_Осн"], "1");
+    EXPECT_EQ(card["R5_Ф"], "Сидоров");
+    EXPECT_EQ(card["R501_М"], "17");
+    EXPECT_EQ(card["РГН"], "Москва");
+    EXPECT_EQ(card["РД"], "5");
+    EXPECT_EQ(card["OKATO"], "45286555000");
+    EXPECT_EQ(card["Period"], "09");
+    EXPECT_EQ(card["Year"], "2013");
+    EXPECT_EQ(DocCardField(DocName, "ДГ"), "2013");
+  }
+  std::vector<std::string> warnings;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          EXPECT_EQ(Text(f, "EditTel"), "495-1234567");
+          EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+          ClickButton(f, "BitBtnNextPeriod");
+          EXPECT_EQ(Text(f, "Edit1_11B_3"), "13500.00");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Внимание!") // "Установить"
+        .Answer(mrOK)
+        // Row 110 is summed anew by the user later: the check's question kept.
+        .In("Внимание")
+        .Then(Kept(warnings))
+        .In("Внимание")
+        .Then(Kept(tariff09));
+  }));
+  ASSERT_EQ(tariff09.size(), 2u);
+  for (const std::string &t : tariff09)
+    EXPECT_NE(t.find("\"Раздел 3.5\" присутствует в отчете,\rно нет \"Раздела 2\" с кодом "
+                     "тарифа \"09\"!"),
+              std::string::npos)
+        << Utf8(t);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("строке 110"), std::string::npos) << Utf8(warnings[0]);
+  {
+    SCOPED_TRACE("stage: the next period stored");
+    auto card = MainCard();
+    EXPECT_EQ(card["Period"], "12");
+    EXPECT_EQ(card["1_11B_3"], "13500.00");
+    EXPECT_EQ(card["R2S250K3b"], "13500.00");
+    EXPECT_EQ(card["R31_у"], "90000.00");
+  }
+  {
+    SCOPED_TRACE("stage: the kind changed to the 2014 calculation");
+    EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrCalc14a");
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "Year"), std::vector<std::string>{"2014"});
+    // The 2013 closing balance opens 2014: 14000.00 accrued less nothing paid.
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "1_100_3"), std::vector<std::string>{"14000.00"});
+  }
+}
+
+TEST_F(PfrCalc13aRoadTest, A2012CalculationBecomesA2013One) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2012)", "PfrCalc12a", "PFR\\T", "PfrCalc12a.dll",
+                                     {{"EditDllChange", "PfrCalc13a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  ASSERT_NO_FATAL_FAILURE(DocumentMake("РСВ-1 за 2012 год"));
+  const std::string main = Work + "Data/PFR/T0000000/Main.LXB";
+  RecordsAppend(main, {{{"К", "Код"}},
+                       {{"К", "Основные"},
+                        {"Year", "2012"},
+                        {"Period", "12"},
+                        {"1_150_3", "250.00"},
+                        {"1_150_5", "50.00"},
+                        {"Kod", "01"},
+                        {"R2S201K3", "100.00"},
+                        {"R31_Ф", "Иванов"},
+                        {"R31_Д1", "20120101"},
+                        {"R31_У", "100.00"}}});
+  EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+  EXPECT_EQ(DocCardField("РСВ-1 за 2012 год", "КВ"), "\\ \\PfrCalc13a");
+  EXPECT_EQ(Items(main, "Year"), std::vector<std::string>{"2013"});
+  EXPECT_EQ(Items(main, "1_100_3"), std::vector<std::string>{"250.00"});
+  EXPECT_EQ(Items(main, "1_100_7"), std::vector<std::string>{"50.00"});
+  EXPECT_EQ(Items(main, "R31_Д1"), std::vector<std::string>{";20120101"});
+  EXPECT_EQ(Items(main, "R31_У"), std::vector<std::string>{"0.00"});
+  EXPECT_TRUE(Items(main, "R2S201K3").empty());
+}
+
+} // namespace
