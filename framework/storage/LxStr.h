@@ -119,6 +119,8 @@ struct TLxNumRules {
   // The value written with the text's own decimals equals (differs from) 0 written so.
   bool NumStrIsZeroRounded(const std::string &text) const;
   bool NumStrNonZeroRounded(const std::string &text) const;
+  // The standard pair: its sums of short plain texts are taken exactly, without floats.
+  bool Standard() const;
 };
 inline constexpr TLxNumRules NumRulesStandard{FloatOfStr, StrOfFloat};
 inline constexpr TLxNumRules NumRulesHalfUp{FloatOfStr, StrOfFloatHalfUp};

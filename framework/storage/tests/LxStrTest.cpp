@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -399,6 +400,53 @@ TEST(LxStrNum, ArithmeticKeepsTheLargestDecimals) {
   for (int i = 0; i < 1000; ++i)
     total = NumStrAdd(total, "0.01");
   EXPECT_EQ(total, "10.00");
+}
+
+// The standard pair sums short plain texts without floats; it must write what the floating
+// steps write, for texts at the edge of the exact length too and for those it leaves to them.
+TEST(LxStrNum, ExactSumsWriteWhatTheFloatingStepsWrite) {
+  const TLxNumRules floating{[](const std::string &t) { return FloatOfStr(t); },
+                             [](int32_t d, long double x) { return StrOfFloat(d, x); }};
+  ASSERT_TRUE(NumRulesStandard.Standard());
+  ASSERT_FALSE(floating.Standard());
+  std::vector<std::string> texts = {"",
+                                    "0",
+                                    "-0",
+                                    "-0.00",
+                                    "12.",
+                                    "0.1",
+                                    "0.30",
+                                    "-1.05",
+                                    "007.50",
+                                    "999999999999999",
+                                    "99999999999999.9",
+                                    "-9999999999999.99",
+                                    "1234567890123456",
+                                    "0.000000000000001",
+                                    " 12.50",
+                                    "+2",
+                                    "1e3",
+                                    "-",
+                                    ".5",
+                                    "12,5"};
+  std::srand(64);
+  for (int i = 0; i < 4000; ++i) {
+    const int whole = 1 + std::rand() % 14, decimals = std::rand() % (16 - whole);
+    std::string t = std::rand() % 3 == 0 ? "-" : "";
+    for (int k = 0; k < whole + decimals; ++k) {
+      if (k == whole)
+        t += '.';
+      t += char('0' + std::rand() % 10);
+    }
+    texts.push_back(t);
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string &a = texts[i], &b = texts[(i * 7 + 3) % texts.size()];
+    EXPECT_EQ(NumStrAdd(a, b), floating.NumStrAdd(a, b)) << a << " + " << b;
+    EXPECT_EQ(NumStrSub(a, b), floating.NumStrSub(a, b)) << a << " - " << b;
+    EXPECT_EQ(NumStrAdd(a, a), floating.NumStrAdd(a, a)) << a << " + " << a;
+    EXPECT_EQ(NumStrSub(a, a), floating.NumStrSub(a, a)) << a << " - " << a;
+  }
 }
 
 TEST(LxStrNum, CompareUnsignedAndSigned) {
