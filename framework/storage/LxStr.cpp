@@ -488,52 +488,60 @@ bool ExactDecimalRead(const std::string &text, TExactDecimal &d) {
   return true;
 }
 
-// a + Sign * b written with the larger decimals, as the floating sum of the standard pair
-// writes it: short texts are exact there (each error stays far below half the last decimal),
-// so the integer sum gives the same text without the floating steps. False for other texts.
-bool ExactSum(const std::string &a, const std::string &b, int Sign, std::string &Text) {
+// a + Sign * b written with Decimals, as the floating sum of a pair whose reader takes plain
+// texts as they are and whose writer rounds to the nearest: short texts with no more
+// decimals are exact there (each error stays far below half the last decimal), so the
+// integer sum gives the same text without the floating steps. False for other texts.
+bool ExactSum(int32_t Decimals, const std::string &a, const std::string &b, int Sign,
+              std::string &Text) {
   TExactDecimal x, y;
-  if (!ExactDecimalRead(a, x) || !ExactDecimalRead(b, y))
+  if (!ExactDecimalRead(a, x) || !ExactDecimalRead(b, y) || x.Decimals > Decimals ||
+      y.Decimals > Decimals || IntMax(x.Whole, y.Whole) + Decimals > ExactDigitsMax)
     return false;
-  const int32_t decimals = IntMax(x.Decimals, y.Decimals);
-  if (IntMax(x.Whole, y.Whole) + decimals > ExactDigitsMax)
-    return false;
-  const auto scale = [](int32_t Decimals) {
+  const auto scale = [](int32_t Count) {
     int64_t unit = 1;
-    while (Decimals-- > 0)
+    while (Count-- > 0)
       unit *= 10;
     return unit;
   };
   const int64_t sum =
-      x.Units * scale(decimals - x.Decimals) + Sign * y.Units * scale(decimals - y.Decimals);
-  const uint64_t size = sum < 0 ? uint64_t(-sum) : uint64_t(sum), unit = uint64_t(scale(decimals));
+      x.Units * scale(Decimals - x.Decimals) + Sign * y.Units * scale(Decimals - y.Decimals);
+  const uint64_t size = sum < 0 ? uint64_t(-sum) : uint64_t(sum), unit = uint64_t(scale(Decimals));
   std::string fraction = std::to_string(size % unit);
-  fraction = decimals ? std::string(size_t(decimals) - fraction.size(), '0') + fraction : "";
+  fraction = Decimals ? std::string(size_t(Decimals) - fraction.size(), '0') + fraction : "";
   Text = FixedText(sum < 0, std::to_string(size / unit), fraction);
   return true;
 }
 
 } // namespace
 
-bool TLxNumRules::Standard() const {
+bool TLxNumRules::Exact() const {
   using TRead = long double (*)(const std::string &);
   using TWrite = std::string (*)(int32_t, long double);
-  return FloatOfStr == static_cast<TRead>(::FloatOfStr) &&
-         StrOfFloat == static_cast<TWrite>(::StrOfFloat);
+  return (FloatOfStr == static_cast<TRead>(::FloatOfStr) ||
+          FloatOfStr == static_cast<TRead>(::FloatOfStrDigits)) &&
+         (StrOfFloat == static_cast<TWrite>(::StrOfFloat) ||
+          StrOfFloat == static_cast<TWrite>(::StrOfFloatHalfUp));
+}
+
+std::string TLxNumRules::NumStrSumAt(int32_t Decimals, const std::string &a,
+                                     const std::string &b) const {
+  std::string text;
+  if (Exact() && ExactSum(Decimals, a, b, 1, text))
+    return text;
+  return StrOfFloat(Decimals, FloatOfStr(a) + FloatOfStr(b));
 }
 
 std::string TLxNumRules::NumStrAdd(const std::string &a, const std::string &b) const {
-  std::string text;
-  if (Standard() && ExactSum(a, b, 1, text))
-    return text;
-  return StrOfFloat(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOfStr(a) + FloatOfStr(b));
+  return NumStrSumAt(IntMax(NumStrDecimals(a), NumStrDecimals(b)), a, b);
 }
 
 std::string TLxNumRules::NumStrSub(const std::string &a, const std::string &b) const {
+  const int32_t decimals = IntMax(NumStrDecimals(a), NumStrDecimals(b));
   std::string text;
-  if (Standard() && ExactSum(a, b, -1, text))
+  if (Exact() && ExactSum(decimals, a, b, -1, text))
     return text;
-  return StrOfFloat(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOfStr(a) - FloatOfStr(b));
+  return StrOfFloat(decimals, FloatOfStr(a) - FloatOfStr(b));
 }
 
 std::string TLxNumRules::NumStrSum3(const std::string &a, const std::string &b,

@@ -402,13 +402,26 @@ TEST(LxStrNum, ArithmeticKeepsTheLargestDecimals) {
   EXPECT_EQ(total, "10.00");
 }
 
-// The standard pair sums short plain texts without floats; it must write what the floating
-// steps write, for texts at the edge of the exact length too and for those it leaves to them.
+// The pairs that round to the nearest sum short plain texts without floats; each must write
+// what its floating steps write, for texts at the edge of the exact length too and for those
+// it leaves to them.
 TEST(LxStrNum, ExactSumsWriteWhatTheFloatingStepsWrite) {
-  const TLxNumRules floating{[](const std::string &t) { return FloatOfStr(t); },
-                             [](int32_t d, long double x) { return StrOfFloat(d, x); }};
-  ASSERT_TRUE(NumRulesStandard.Standard());
-  ASSERT_FALSE(floating.Standard());
+  using TRead = long double (*)(const std::string &);
+  using TWrite = std::string (*)(int32_t, long double);
+  // Each pair's functions behind other addresses: the floating steps always.
+  const struct {
+    const TLxNumRules &Rules;
+    TRead Read;
+    TWrite Write;
+  } pairs[] = {
+      {NumRulesStandard, [](const std::string &t) { return FloatOfStr(t); },
+       [](int32_t d, long double x) { return StrOfFloat(d, x); }},
+      {NumRulesHalfUp, [](const std::string &t) { return FloatOfStr(t); },
+       [](int32_t d, long double x) { return StrOfFloatHalfUp(d, x); }},
+      {NumRulesDigits, [](const std::string &t) { return FloatOfStrDigits(t); },
+       [](int32_t d, long double x) { return StrOfFloatHalfUp(d, x); }},
+  };
+  EXPECT_FALSE(NumRulesDigitsSigned.Exact());
   std::vector<std::string> texts = {"",
                                     "0",
                                     "-0",
@@ -418,6 +431,7 @@ TEST(LxStrNum, ExactSumsWriteWhatTheFloatingStepsWrite) {
                                     "0.30",
                                     "-1.05",
                                     "007.50",
+                                    "0.995",
                                     "999999999999999",
                                     "99999999999999.9",
                                     "-9999999999999.99",
@@ -440,12 +454,19 @@ TEST(LxStrNum, ExactSumsWriteWhatTheFloatingStepsWrite) {
     }
     texts.push_back(t);
   }
-  for (size_t i = 0; i < texts.size(); ++i) {
-    const std::string &a = texts[i], &b = texts[(i * 7 + 3) % texts.size()];
-    EXPECT_EQ(NumStrAdd(a, b), floating.NumStrAdd(a, b)) << a << " + " << b;
-    EXPECT_EQ(NumStrSub(a, b), floating.NumStrSub(a, b)) << a << " - " << b;
-    EXPECT_EQ(NumStrAdd(a, a), floating.NumStrAdd(a, a)) << a << " + " << a;
-    EXPECT_EQ(NumStrSub(a, a), floating.NumStrSub(a, a)) << a << " - " << a;
+  for (const auto &p : pairs) {
+    const TLxNumRules floating{p.Read, p.Write};
+    ASSERT_TRUE(p.Rules.Exact());
+    ASSERT_FALSE(floating.Exact());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const std::string &a = texts[i], &b = texts[(i * 7 + 3) % texts.size()];
+      EXPECT_EQ(p.Rules.NumStrAdd(a, b), floating.NumStrAdd(a, b)) << a << " + " << b;
+      EXPECT_EQ(p.Rules.NumStrSub(a, b), floating.NumStrSub(a, b)) << a << " - " << b;
+      EXPECT_EQ(p.Rules.NumStrSub(a, a), floating.NumStrSub(a, a)) << a << " - " << a;
+      for (int32_t d : {0, 2, 4})
+        EXPECT_EQ(p.Rules.NumStrSumAt(d, a, b), floating.NumStrSumAt(d, a, b))
+            << a << " + " << b << " at " << d;
+    }
   }
 }
 
