@@ -451,12 +451,97 @@ long double TLxNumRules::MoneyOfStr(const std::string &text) const {
 
 std::string TLxNumRules::StrOfMoney(long double x) const { return StrOfFloat(2, x); }
 
+namespace {
+
+// A decimal text read exactly: an optional minus, whole digits, an optional point and its
+// digits, nothing else; the empty text is 0. Units is the value times 10^Decimals.
+struct TExactDecimal {
+  int64_t Units = 0;
+  int32_t Whole = 0, Decimals = 0;
+};
+
+// Digits beyond these might not survive the floating sum: only shorter texts are taken exactly.
+constexpr int32_t ExactDigitsMax = 15;
+
+bool ExactDecimalRead(const std::string &text, TExactDecimal &d) {
+  const size_t n = text.size();
+  const bool minus = n > 0 && text[0] == '-';
+  size_t i = minus;
+  const auto digits = [&](int32_t &Count) {
+    for (; i < n && IsDigit(text[i]); ++i, ++Count) {
+      if (d.Whole + d.Decimals == ExactDigitsMax)
+        return false;
+      d.Units = d.Units * 10 + (text[i] - '0');
+    }
+    return true;
+  };
+  if (!digits(d.Whole))
+    return false;
+  if (d.Whole == 0)
+    return n == 0;
+  if (i < n && text[i] == '.' && (++i, !digits(d.Decimals)))
+    return false;
+  if (i != n)
+    return false;
+  if (minus)
+    d.Units = -d.Units;
+  return true;
+}
+
+// a + Sign * b written with Decimals, as the floating sum of a pair whose reader takes plain
+// texts as they are and whose writer rounds to the nearest: short texts with no more
+// decimals are exact there (each error stays far below half the last decimal), so the
+// integer sum gives the same text without the floating steps. False for other texts.
+bool ExactSum(int32_t Decimals, const std::string &a, const std::string &b, int Sign,
+              std::string &Text) {
+  TExactDecimal x, y;
+  if (!ExactDecimalRead(a, x) || !ExactDecimalRead(b, y) || x.Decimals > Decimals ||
+      y.Decimals > Decimals || IntMax(x.Whole, y.Whole) + Decimals > ExactDigitsMax)
+    return false;
+  const auto scale = [](int32_t Count) {
+    int64_t unit = 1;
+    while (Count-- > 0)
+      unit *= 10;
+    return unit;
+  };
+  const int64_t sum =
+      x.Units * scale(Decimals - x.Decimals) + Sign * y.Units * scale(Decimals - y.Decimals);
+  const uint64_t size = sum < 0 ? uint64_t(-sum) : uint64_t(sum), unit = uint64_t(scale(Decimals));
+  std::string fraction = std::to_string(size % unit);
+  fraction = Decimals ? std::string(size_t(Decimals) - fraction.size(), '0') + fraction : "";
+  Text = FixedText(sum < 0, std::to_string(size / unit), fraction);
+  return true;
+}
+
+} // namespace
+
+bool TLxNumRules::Exact() const {
+  using TRead = long double (*)(const std::string &);
+  using TWrite = std::string (*)(int32_t, long double);
+  return (FloatOfStr == static_cast<TRead>(::FloatOfStr) ||
+          FloatOfStr == static_cast<TRead>(::FloatOfStrDigits)) &&
+         (StrOfFloat == static_cast<TWrite>(::StrOfFloat) ||
+          StrOfFloat == static_cast<TWrite>(::StrOfFloatHalfUp));
+}
+
+std::string TLxNumRules::NumStrSumAt(int32_t Decimals, const std::string &a,
+                                     const std::string &b) const {
+  std::string text;
+  if (Exact() && ExactSum(Decimals, a, b, 1, text))
+    return text;
+  return StrOfFloat(Decimals, FloatOfStr(a) + FloatOfStr(b));
+}
+
 std::string TLxNumRules::NumStrAdd(const std::string &a, const std::string &b) const {
-  return StrOfFloat(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOfStr(a) + FloatOfStr(b));
+  return NumStrSumAt(IntMax(NumStrDecimals(a), NumStrDecimals(b)), a, b);
 }
 
 std::string TLxNumRules::NumStrSub(const std::string &a, const std::string &b) const {
-  return StrOfFloat(IntMax(NumStrDecimals(a), NumStrDecimals(b)), FloatOfStr(a) - FloatOfStr(b));
+  const int32_t decimals = IntMax(NumStrDecimals(a), NumStrDecimals(b));
+  std::string text;
+  if (Exact() && ExactSum(decimals, a, b, -1, text))
+    return text;
+  return StrOfFloat(decimals, FloatOfStr(a) - FloatOfStr(b));
 }
 
 std::string TLxNumRules::NumStrSum3(const std::string &a, const std::string &b,

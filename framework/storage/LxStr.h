@@ -119,6 +119,11 @@ struct TLxNumRules {
   // The value written with the text's own decimals equals (differs from) 0 written so.
   bool NumStrIsZeroRounded(const std::string &text) const;
   bool NumStrNonZeroRounded(const std::string &text) const;
+  // a + b written with Decimals (not fewer than either operand's for an exact sum).
+  std::string NumStrSumAt(int32_t Decimals, const std::string &a, const std::string &b) const;
+  // A pair that rounds to the nearest from plain readings (the standard and the half-up
+  // ones): its sums of short plain texts are taken exactly, without floats.
+  bool Exact() const;
 };
 inline constexpr TLxNumRules NumRulesStandard{FloatOfStr, StrOfFloat};
 inline constexpr TLxNumRules NumRulesHalfUp{FloatOfStr, StrOfFloatHalfUp};

@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -1044,15 +1046,36 @@ void TLxColLi::CellImageGet(int Col, int Row, int &Image) {
 
 void TLxColLi::CaptionTranslate(const std::string &Text, std::string &Result) { Result = Text; }
 
+namespace {
+
+// A style's standard picture at 16 x 16, drawn once: lists built one after another (a person
+// list per pack) share it. A style's pictures go with the style.
+const QPixmap &StandardPicture(const QStyle *Style, int Pixmap) {
+  using TKey = std::pair<const QStyle *, int>;
+  static auto *drawn = new std::map<TKey, QPixmap>;
+  const auto at = drawn->find({Style, Pixmap});
+  if (at != drawn->end())
+    return at->second;
+  if (std::none_of(drawn->begin(), drawn->end(),
+                   [Style](const auto &e) { return e.first.first == Style; }))
+    QObject::connect(Style, &QObject::destroyed, [Style] {
+      std::erase_if(*drawn, [Style](const auto &e) { return e.first.first == Style; });
+    });
+  return drawn
+      ->emplace(TKey{Style, Pixmap},
+                Style->standardIcon(QStyle::StandardPixmap(Pixmap)).pixmap(16, 16))
+      .first->second;
+}
+
+} // namespace
+
 void LxStandardPicturesFill(TLxColLi &List, std::initializer_list<int> StandardPixmaps) {
   const std::vector<int> pixmaps(StandardPixmaps);
   const QStyle *style = List.ListBox ? List.ListBox->style() : QApplication::style();
   TLxImageList::ImageEntry *chain = nullptr;
   for (int i = int(pixmaps.size()) - 1; i >= 0; --i)
-    chain = List.Images.ImageAdd(
-        i,
-        new QPixmap(style->standardIcon(QStyle::StandardPixmap(pixmaps[size_t(i)])).pixmap(16, 16)),
-        true, 0x008080, chain);
+    chain = List.Images.ImageAdd(i, new QPixmap(StandardPicture(style, pixmaps[size_t(i)])), true,
+                                 0x008080, chain);
   List.Images.Clear();
   List.Images.Head.Next = chain;
 }

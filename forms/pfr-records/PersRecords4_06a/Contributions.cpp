@@ -19,7 +19,7 @@ std::string S(int32_t Decimals, long double X) { return Num.StrOfFloat(Decimals,
 std::string YearTotal(const TDedUzavPerson &Person, const std::string &Key) {
   std::string total;
   for (int m = 1; m <= 12; ++m)
-    total = S(2, F(total) + F(Person.Month(Key, m)));
+    total = Num.NumStrSumAt(2, total, Person.Month(Key, m));
   return total;
 }
 

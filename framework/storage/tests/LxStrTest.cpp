@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -399,6 +400,74 @@ TEST(LxStrNum, ArithmeticKeepsTheLargestDecimals) {
   for (int i = 0; i < 1000; ++i)
     total = NumStrAdd(total, "0.01");
   EXPECT_EQ(total, "10.00");
+}
+
+// The pairs that round to the nearest sum short plain texts without floats; each must write
+// what its floating steps write, for texts at the edge of the exact length too and for those
+// it leaves to them.
+TEST(LxStrNum, ExactSumsWriteWhatTheFloatingStepsWrite) {
+  using TRead = long double (*)(const std::string &);
+  using TWrite = std::string (*)(int32_t, long double);
+  // Each pair's functions behind other addresses: the floating steps always.
+  const struct {
+    const TLxNumRules &Rules;
+    TRead Read;
+    TWrite Write;
+  } pairs[] = {
+      {NumRulesStandard, [](const std::string &t) { return FloatOfStr(t); },
+       [](int32_t d, long double x) { return StrOfFloat(d, x); }},
+      {NumRulesHalfUp, [](const std::string &t) { return FloatOfStr(t); },
+       [](int32_t d, long double x) { return StrOfFloatHalfUp(d, x); }},
+      {NumRulesDigits, [](const std::string &t) { return FloatOfStrDigits(t); },
+       [](int32_t d, long double x) { return StrOfFloatHalfUp(d, x); }},
+  };
+  EXPECT_FALSE(NumRulesDigitsSigned.Exact());
+  std::vector<std::string> texts = {"",
+                                    "0",
+                                    "-0",
+                                    "-0.00",
+                                    "12.",
+                                    "0.1",
+                                    "0.30",
+                                    "-1.05",
+                                    "007.50",
+                                    "0.995",
+                                    "999999999999999",
+                                    "99999999999999.9",
+                                    "-9999999999999.99",
+                                    "1234567890123456",
+                                    "0.000000000000001",
+                                    " 12.50",
+                                    "+2",
+                                    "1e3",
+                                    "-",
+                                    ".5",
+                                    "12,5"};
+  std::srand(64);
+  for (int i = 0; i < 4000; ++i) {
+    const int whole = 1 + std::rand() % 14, decimals = std::rand() % (16 - whole);
+    std::string t = std::rand() % 3 == 0 ? "-" : "";
+    for (int k = 0; k < whole + decimals; ++k) {
+      if (k == whole)
+        t += '.';
+      t += char('0' + std::rand() % 10);
+    }
+    texts.push_back(t);
+  }
+  for (const auto &p : pairs) {
+    const TLxNumRules floating{p.Read, p.Write};
+    ASSERT_TRUE(p.Rules.Exact());
+    ASSERT_FALSE(floating.Exact());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const std::string &a = texts[i], &b = texts[(i * 7 + 3) % texts.size()];
+      EXPECT_EQ(p.Rules.NumStrAdd(a, b), floating.NumStrAdd(a, b)) << a << " + " << b;
+      EXPECT_EQ(p.Rules.NumStrSub(a, b), floating.NumStrSub(a, b)) << a << " - " << b;
+      EXPECT_EQ(p.Rules.NumStrSub(a, a), floating.NumStrSub(a, a)) << a << " - " << a;
+      for (int32_t d : {0, 2, 4})
+        EXPECT_EQ(p.Rules.NumStrSumAt(d, a, b), floating.NumStrSumAt(d, a, b))
+            << a << " + " << b << " at " << d;
+    }
+  }
 }
 
 TEST(LxStrNum, CompareUnsignedAndSigned) {

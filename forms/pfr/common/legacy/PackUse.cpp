@@ -133,10 +133,11 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   Use.PackPeriod = report.ReportPeriod;
   PeriodSet(Use);
 
+  // The pack's header read once (a register run sets up every pack), each value from it.
+  TLxBInfo header;
+  const bool read = Kard.CardGet(0, Code, header);
   const auto value = [&](const char *Key, const std::string &Default) {
-    std::string v;
-    Kard.CardValueDefGet(0, Code, Key, Default, v);
-    return v;
+    return read ? header.FieldGet(Key, Default) : Default;
   };
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
   if (kind == 0) {
