@@ -118,7 +118,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   EXPECT_EQ(seen["name"], "ООО Ромашка");
   EXPECT_EQ(seen["year"], "2014");
   EXPECT_EQ(seen["korr"], "hidden");
-  EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
+  EXPECT_NE(seen["errors"].find("  ? Дублируется номер справки"), std::string::npos) << seen["errors"];
   const std::string doc = FolderOf("N13a");
   ASSERT_FALSE(doc.empty());
   {

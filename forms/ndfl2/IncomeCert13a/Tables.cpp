@@ -139,14 +139,40 @@ const ndfl2::TSectionTable SectionTable = {
     .OldRateCodes = false,
 };
 
+namespace {
+
+// The notice of the right to property deductions, kept at the section's own keys.
+void PropertyNoticeRule(const ndfl2::TSection &S, const ndfl2::TCodeBooks &Books,
+                        const std::function<void(int, const std::string &)> &Fix) {
+  const std::string sum = ndfl2::NoMonthDedSum(S, Books, "И");
+  const char *const keys[] = {"СИн", "СИд", "СИфнс"};
+  const auto any = [&](bool Empty) {
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&](const char *K) { return S.Value(K).empty() == Empty; });
+  };
+  if (NumStrIsZero(sum) && any(false))
+    Fix(15, "Имущественный вычеты не предоставлялись, нет необходимости указывать реквизиты "
+            "уведомления о праве на эти вычеты.");
+  if (NumStrNonZero(sum) && any(true))
+    Fix(16, "Предоставлялись имущественный вычеты, необходимо указать реквизиты уведомления о "
+            "праве на эти вычеты.");
+}
+
+} // namespace
+
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &SectionTable,
     .AddressShown = true,
     .ResidenceShown = true,
+    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
     .WithheldSigns = "1",
-    .ErrorFocus = ndfl2::CertErrorFocus({}),
-    .WarningFocus = ndfl2::CertWarningFocus({}),
+    // A number another certificate holds is refused here too, under a code of its own.
+    .ErrorFocus = ndfl2::CertErrorFocus(
+        {{3, ndfl2::TCertPage::Sections}, {4, ndfl2::TCertPage::Main, "EditNumber"}}),
+    .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
+                                             {9, ndfl2::TCertPage::Main, "EditAOther"},
+                                             {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,
@@ -154,6 +180,22 @@ const ndfl2::TP050JobEdition CertEditor = {
     .LineRules = &ndfl2::LineRules2013,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2013,
+    .Check = {.ErrorLead = "  ? ",
+              .FixLead = "  - ",
+              .NoteLead = "  - ",
+              .NumberRequired = false,
+              .NumberTaken = 4,
+              .RateMissing = 3,
+              .IncomeCodeMissing = 10,
+              .Structure = false,
+              .Compare = NumStrCompare,
+              .TaxableWhole = false,
+              .NoticeList = false,
+              .CountryMissing = "Не указана страна проживания",
+              .AddressOtherMissing = "Не указан адрес в стране проживания",
+              .BoxWidth = 0,
+              .BoxHeight = 0},
+    .NoticeRule = PropertyNoticeRule,
 };
 
 namespace {
