@@ -1,5 +1,6 @@
 #include "forms/ndfl2/IncomeCert13a/Edition.h"
 
+#include "forms/ndfl2/IncomeCert13a/P050File.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/CertService.h"
@@ -13,8 +14,12 @@ namespace {
 const char *const Caution = "Внимание!";
 
 // The list's commands of this form: the renumbering of the certificates.
-ndfl2::TP050Commands ListCommands(kit::THost &, ndfl2::TI050Use &) {
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
   c.Zero = ndfl2::P050ZeroRun;
   return c;
 }
