@@ -2,14 +2,19 @@
 // document opened from the register in IncomeCert13a shows its parameters and the sender
 // filled from the organisation's card; a certificate is added with two rate sections ("П" with
 // a line and a property notice, "Д" with a line) and saved; a second one with the same number is
-// refused by the check. Init.LXB and People.LXB hold the values; the register changes the kind to
+// refused by the check; the XML file of format 5.03 is built, saved under its prescribed name and
+// read by xmllint. Init.LXB and People.LXB hold the values; the register changes the kind to
 // the 2015 form through IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "tests/e2e/CertRoadFixture.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -53,6 +58,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           SaveScreenshot(l, "e2e-ndfl2-13a-list");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -112,13 +118,33 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           seen["errors"] =
               QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
           ClickButton(f, "BitBtnCancel"); // Вернуться
-        });
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          ClickButton(w, "BitBtnSave");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Итоговые сообщения") // the warnings of the certificate; no closing box
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
   EXPECT_EQ(seen["year"], "2014");
   EXPECT_EQ(seen["korr"], "hidden");
-  EXPECT_NE(seen["errors"].find("  ? Дублируется номер справки"), std::string::npos) << seen["errors"];
+  EXPECT_NE(seen["errors"].find("  ? Дублируется номер справки"), std::string::npos)
+      << seen["errors"];
   const std::string doc = FolderOf("N13a");
   ASSERT_FALSE(doc.empty());
   {
@@ -147,6 +173,25 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(card["1_ДВК"], "1010");
     EXPECT_EQ(card["1_НИ"], "450");
     EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "Сидоров", "ФФ").size(), 0u);
+  }
+  {
+    SCOPED_TRACE("stage: the XML file of format 5.03");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
+    EXPECT_EQ(StrRight(name, 4), ".xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    const std::pair<const char *, const char *> values[] = {
+        {"string(/*/@*[local-name()='ВерсФорм'])", "5.03"},
+        {"count(//*[local-name()='Документ'])", "1"},
+        {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+        {"count(//*[local-name()='СведДох'])", "2"},
+        {"count(//*[local-name()='АдрМЖРФ'])", "1"},
+        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}};
+    for (const auto &[path, value] : values) {
+      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
+      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+    }
   }
   {
     SCOPED_TRACE("stage: the kind changed to the 2015 form through its module");

@@ -13,7 +13,8 @@ namespace {
 
 const char *const Caution = "Внимание!";
 
-// The list's commands of this form: the renumbering of the certificates.
+// The list's commands of this form: the file of format 5.03, the zeroing and the exchange
+// data file.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
@@ -21,6 +22,8 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     file.ModalShow();
   };
   c.Zero = ndfl2::P050ZeroRun;
+  c.ServiceSave = ndfl2::P050ServiceSaveRun;
+  c.ServiceLoad = ndfl2::P050ServiceLoadRun;
   return c;
 }
 
