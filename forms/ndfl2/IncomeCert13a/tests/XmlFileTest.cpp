@@ -232,5 +232,46 @@ TEST_F(XmlFileTest, SignTwoLeavesOutTheTaxWithheld) {
   EqualsGolden(saved, "sign2");
 }
 
+// Of the year's deductions 318 is a property one and brings its notice, 313 does not; a line
+// holds its deduction whole; a certificate without sections has no "СведДох".
+TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
+  auto card = [](const char *Code, const char *Number, const TCard &Lines) {
+    TCard c = {
+        {"К", Code}, {"ФН", Number},      {"ФФ", "Орлов"}, {"ФИ", "Олег"}, {"ФО", "Олегович"},
+        {"ФС", "1"}, {"ФДр", "19800115"}, {"ФГ", "643"},   {"ФМ", "21"},   {"ФМн", "45 01 123456"},
+        {"РР", "50"}};
+    c.insert(c.end(), Lines.begin(), Lines.end());
+    return c;
+  };
+  const TCard section = {{"СтавКол", "1"},      {"0_НСк", "П"},        {"0_НС%", "13"},
+                         {"0_СИн", "7"},        {"0_СИд", "20140110"}, {"0_СИфнс", "5047"},
+                         {"0_ДВМ", "1"},        {"0_ДВК", "2000"},     {"0_ДВУ", "1000.00"},
+                         {"0_ДВк", "104\\105"}, {"0_ДВу", "100.00"}};
+  auto yearLine = [&section](const char *Code) {
+    TCard c = section;
+    c.insert(
+        c.end(),
+        {{"0_ДВМ", "13"}, {"0_ДВК", " "}, {"0_ДВУ", " "}, {"0_ДВк", Code}, {"0_ДВу", "500.00"}});
+    return c;
+  };
+  RecordsAppend(Job + "People.LXB", {Cards[0], card("1", "1", yearLine("318")),
+                                     card("2", "2", yearLine("313")), card("3", "3", {})});
+  std::string findings;
+  const std::string saved = Saved(1, true, findings);
+  const std::pair<const char *, const char *> counts[] = {
+      {"count(//Документ[@НомСпр='1']//УведИмущВыч[@ДатаУвед='10.01.2014'])", "1"},
+      {"count(//Документ[@НомСпр='2']//ПредВычССИ[@КодВычет='313'])", "1"},
+      {"count(//Документ[@НомСпр='2']//УведИмущВыч)", "0"},
+      {"count(//Документ[@НомСпр='1']//СвСумВыч)", "1"},
+      {"string(//Документ[@НомСпр='1']//СвСумВыч/@КодВычет)", "104\\105"},
+      {"count(//Документ[@НомСпр='3']/СведДох)", "0"},
+      {"count(//Документ[@НомСпр='3']/ПолучДох/АдрМЖРФ)", "1"}};
+  for (const auto &[path, value] : counts) {
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, saved}, out), 0) << path;
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+  }
+}
+
 } // namespace
 } // namespace incomecert13a
