@@ -13,8 +13,8 @@ namespace {
 
 const char *const Caution = "Внимание!";
 
-// The list's commands of this form: the file of format 5.03, the zeroing and the exchange
-// data file.
+// The list's commands of this form: the file of format 5.03, the registers, the zeroing and
+// the exchange data file.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
@@ -24,6 +24,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.Zero = ndfl2::P050ZeroRun;
   c.ServiceSave = ndfl2::P050ServiceSaveRun;
   c.ServiceLoad = ndfl2::P050ServiceLoadRun;
+  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;
 }
 

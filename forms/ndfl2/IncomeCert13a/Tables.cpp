@@ -222,4 +222,18 @@ ndfl2::TP050Columns ListColumnsMake() {
 
 const ndfl2::TP050Columns ListColumns = ListColumnsMake();
 
+// The registers name the order of 2011 without its amendment in the note; the sums sheet names
+// the sender and is signed as the register.
+const ndfl2::TReestrRow Reestr = {
+    .MenuCaption = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@ [изменения: "
+                   "приказ от 08.12.2014 №ММВ-7-11/617@])",
+    .MenuHint = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)",
+    .SumsHint = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)",
+    .Annex = {"Приложение № 1", "к Порядку предоставления в налоговые органы",
+              "сведений о доходах физических лиц и", "сообщений о невозможности удержания",
+              "налога и сумме налога на доходы физических лиц,",
+              "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
+    .Sender = true,
+    .SumsSignatures = true};
+
 } // namespace incomecert13a

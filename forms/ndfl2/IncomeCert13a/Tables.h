@@ -5,6 +5,7 @@
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/Reestr.h"
 
 namespace incomecert13a {
 
@@ -13,6 +14,7 @@ extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
 extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TP050Columns ListColumns;
+extern const ndfl2::TReestrRow Reestr;
 
 // The sender's name as the parameters keep it: the surname and the initials of the others,
 // each with its full stop.
