@@ -3,16 +3,20 @@
 // filled from the organisation's card; a certificate is added with two rate sections ("П" with
 // a line and a property notice, "Д" with a line) and saved; a second one with the same number is
 // refused by the check; the XML file of format 5.03 is built, saved under its prescribed name and
-// read by xmllint. Init.LXB and People.LXB hold the values; the register changes the kind to
-// the 2015 form through IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
+// read by xmllint; the print of all certificates, the register and the sums sheet open. Init.LXB
+// and People.LXB hold the values; the register changes the kind to the 2015 form through
+// IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -33,6 +37,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert13a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
+  TOpenerStandIn opener;
   auto text = [](QWidget *w, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
   };
@@ -59,6 +64,15 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnPrint");
+          ClickButton(l, "BitBtnReestr");
+          auto *menu = l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+          ASSERT_TRUE(menu);
+          menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
+          seen["reestr"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
+          menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
+          seen["sums"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
+          menu->close();
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -192,6 +206,23 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
       EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
       EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
     }
+  }
+  {
+    SCOPED_TRACE("stage: the print of all certificates, the register and the sums sheet");
+    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
+    for (const char *part :
+         {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
+          "2.2. Фамилия, Имя, Отчество Иванов Иван Иванович", "3. Доходы, облагаемые по ставке 13%",
+          "Страница 2", "12000.00", "Налоговый агент Бухгалтер", "СИДОРОВА А.И."})
+      EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
+    EXPECT_NE(seen["reestr"].find("Иванов Иван Иванович"), std::string::npos) << seen["reestr"];
+    EXPECT_NE(seen["reestr"].find("к файлу " + StrAfterLastChar(seen["xml"], '/')),
+              std::string::npos)
+        << seen["reestr"];
+    EXPECT_NE(seen["sums"].find("Отправитель: Должность Бухгалтер ФИО СИДОРОВА А.И."),
+              std::string::npos)
+        << seen["sums"];
   }
   {
     SCOPED_TRACE("stage: the kind changed to the 2015 form through its module");

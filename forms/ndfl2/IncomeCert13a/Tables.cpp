@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/modules/DllOrgs08a.h"
@@ -160,6 +161,9 @@ void PropertyNoticeRule(const ndfl2::TSection &S, const ndfl2::TCodeBooks &Books
 
 } // namespace
 
+// The certificate of the order of 17.11.2010 as amended in 2013, printed without a check.
+const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(ndfl2::CertRtf10Layout2013);
+
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &SectionTable,
@@ -173,6 +177,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
                                              {9, ndfl2::TCertPage::Main, "EditAOther"},
                                              {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
+    .Writer = &PrintWriter,
+    .PrintChecks = false,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,

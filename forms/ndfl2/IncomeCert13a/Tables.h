@@ -13,6 +13,7 @@ extern const ndfl2::TI050Table ParamsTable;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
 extern const ndfl2::TP050JobEdition CertEditor;
+extern const ndfl2::TCertRtfWriter PrintWriter;
 extern const ndfl2::TP050Columns ListColumns;
 extern const ndfl2::TReestrRow Reestr;
 

@@ -540,7 +540,7 @@ std::vector<TSection> TFormP050Job::PrintSections() {
 
 void TFormP050Job::BitBtnPrintClick() {
   QWidget *active = focusWidget();
-  if (!CheckAndConfirm())
+  if (Edition.PrintChecks && !CheckAndConfirm())
     return;
   for (QWidget *w :
        std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
@@ -548,9 +548,12 @@ void TFormP050Job::BitBtnPrintClick() {
   const TCertRtfReport report = CertRtfReportOf(Params, Host.Globals().Date);
   RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
               [&](TRtfPage &Page) {
-                CertRtfHeadWrite(Page);
-                CertRtfWrite(Page, report, PrintPerson(), PrintSections(),
-                             Edition.Print ? *Edition.Print : CertRtfHeadLayout);
+                const TCertRtfWriter writer =
+                    Edition.Writer
+                        ? *Edition.Writer
+                        : CertRtfWriterOf(Edition.Print ? *Edition.Print : CertRtfHeadLayout);
+                writer.Head(Page);
+                writer.Write(Page, report, PrintPerson(), PrintSections());
                 Page.EndWrite();
               });
   for (QWidget *w :

@@ -139,8 +139,11 @@ struct TP050JobEdition {
   // The focus of the first error and, after "Вернуться", of the first warning; a warning code
   // not listed shows the sections when it is above 9, an error code not listed stays.
   std::vector<TCertFocus> ErrorFocus, WarningFocus;
-  // The printed form; none: the head edition's.
+  // The printed form; none: the head edition's. A writer of its own replaces the family's.
   const TCertRtfLayout *Print = nullptr;
+  const TCertRtfWriter *Writer = nullptr;
+  // The editor's print checks the certificate first.
+  bool PrintChecks = true;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
   std::span<const char *const> StatusItems = {};
