@@ -3,8 +3,9 @@
 // filled from the organisation's card; a certificate is added with two rate sections ("П" with
 // a line and a property notice, "Д" with a line) and saved; a second one with the same number is
 // refused by the check; the XML file of format 5.03 is built, saved under its prescribed name and
-// read by xmllint; the print of all certificates, the register and the sums sheet open. Init.LXB
-// and People.LXB hold the values; the register changes the kind to the 2015 form through
+// read by xmllint; the print of all certificates, the register and the sums sheet open; zeroing
+// refuses while a certificate is locked, and the exchange file goes into a second document.
+// Init.LXB and People.LXB hold the values; the register changes the kind to the 2015 form through
 // IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
@@ -27,10 +28,23 @@ using namespace tolm::e2e;
 
 const char *const DocName = "Справки за 2014 год";
 const char *const OldName = "Справки за 2012 год";
+const char *const SecondName = "Справки за 2014 год, вторые";
 const char *const Editor = "FormP050Job";
 const char *const Findings = "Результаты проверки";
 
 using IncomeCert13aRoadTest = TCertRoadTest;
+
+// The parameters of a 2014 document, typed and accepted.
+void ParamsTyped(QDialog *w) {
+  for (const auto &[edit, value] : {std::pair<const char *, const char *>{"EditFNSA", "7701"},
+                                    {"EditFNSK", "7702"},
+                                    {"EditKPP", "770701001"},
+                                    {"EditOKTMO", "45382000"},
+                                    {"EditSenderJob", "Бухгалтер"},
+                                    {"EditSenderName", "СИДОРОВА А.И."}})
+    TypeInto(w, edit, value);
+  ClickButton(w, "BitBtnOK");
+}
 
 TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
@@ -38,6 +52,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
+  const std::string exchange = Work + "NDFL2._nd";
   auto text = [](QWidget *w, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
   };
@@ -48,15 +63,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           seen["inn"] = text(w, "EditINN");
           seen["name"] = text(w, "EditFirmName");
           seen["year"] = text(w, "EditYear");
-          for (const auto &[edit, value] :
-               {std::pair<const char *, const char *>{"EditFNSA", "7701"},
-                {"EditFNSK", "7702"},
-                {"EditKPP", "770701001"},
-                {"EditOKTMO", "45382000"},
-                {"EditSenderJob", "Бухгалтер"},
-                {"EditSenderName", "СИДОРОВА А.И."}})
-            TypeInto(w, edit, value);
-          ClickButton(w, "BitBtnOK");
+          ParamsTyped(w);
         })
         .In("FormP050")
         .Then([&](QDialog *l) {
@@ -73,6 +80,12 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
           seen["sums"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
           menu->close();
+          // Another program's editor holds the first certificate: zeroing refuses, the
+          // exchange file is unloaded all the same.
+          ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", "1"));
+          ClickButton(l, "BitBtnZero");
+          l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
+          ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", ""));
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -151,6 +164,20 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           f->accept();
         })
         .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание")
+        .Answer(mrOK) // Выполнить
+        .In("Внимание")
+        .Then([&](QDialog *b) {
+          seen["zero"] = BoxText(b);
+          b->done(mrCancel);
+        })
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+          f->accept();
+        })
+        .In("Сообщение")
         .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
@@ -225,6 +252,12 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         << seen["sums"];
   }
   {
+    SCOPED_TRACE("stage: zeroing refused while a certificate is locked; the exchange file");
+    EXPECT_NE(seen["zero"].find("Разблокировать"), std::string::npos) << seen["zero"];
+    EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "1", "ФН")["0_УУ"], "12000.00") << "not zeroed";
+    EXPECT_EQ(FixtureCardRead(exchange, "1", "ФН")["ФФ"], "Иванов");
+  }
+  {
     SCOPED_TRACE("stage: the kind changed to the 2015 form through its module");
     const std::string told = KindChangeTo({mrYes}, [](TScriptedUser &U) {
       U.In("Внимание!").Answer(mrOK); // the fields to check
@@ -232,6 +265,40 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(told, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert15a");
     EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "1", "ФН")["Nk"], "00");
+  }
+  {
+    SCOPED_TRACE("stage: the exchange file loaded into a second document");
+    ASSERT_NO_FATAL_FAILURE(DocumentOpen(
+        SecondName,
+        [&](TScriptedUser &U) {
+          U.In("FormI050Job")
+              .Then(ParamsTyped)
+              .In("FormP050")
+              .Then([](QDialog *l) {
+                l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+                ClickButton(l, "BitBtnCancel");
+              })
+              .In("OpenDialog1")
+              .Then([&exchange](QDialog *f) {
+                static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+                f->accept();
+              })
+              .In("Сообщение")
+              .Answer(mrOK)
+              .In("Внимание!") // the loaded file is kept
+              .Answer(mrCancel);
+        },
+        false));
+    std::string second;
+    for (const std::string &d : OsFolderList(Work + "Data/NDFL2/", true, false))
+      if (Work + "Data/NDFL2/" + d + "/" != doc)
+        second = Work + "Data/NDFL2/" + d + "/People.LXB";
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(DocCardField(SecondName, "КВ"), "\\ \\IncomeCert13a");
+    const auto card = FixtureCardRead(second, "1", "ФН");
+    EXPECT_EQ(card.at("ФФ"), "Иванов");
+    EXPECT_EQ(card.at("0_СИн"), "125");
+    EXPECT_EQ(card.count("И"), 0u) << "the lock stays behind";
   }
   {
     SCOPED_TRACE("stage: a 2011 document changed to the 2013 form through this module");
