@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
 
 namespace incomecert13a {
@@ -15,7 +16,7 @@ namespace {
 const char *const Caution = "Внимание!";
 
 // The list's commands of this form: the file of format 5.03, the print, the registers, the
-// zeroing and the exchange data file.
+// payroll totals import, the zeroing and the exchange data file.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
@@ -27,6 +28,9 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.ServiceLoad = ndfl2::P050ServiceLoadRun;
   c.Print = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
+  };
+  c.Import = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050ImportRun(List, Params, ImportCommand);
   };
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;

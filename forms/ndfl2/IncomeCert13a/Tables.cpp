@@ -242,4 +242,31 @@ const ndfl2::TReestrRow Reestr = {
     .Sender = true,
     .SumsSignatures = true};
 
+namespace {
+
+// The 2013 form's rates: a rate text by its integer alone, its own letters for the
+// non-residents.
+const ndfl2::TImpRate Rates13[] = {
+    {true, 9, false, "Д", "9%"},    {true, 13, false, "П", "13%"},  {true, 35, false, "В", "35%"},
+    {false, 13, false, "п", "13%"}, {false, 15, false, "д", "15%"}, {false, 30, false, "Б", "30%"},
+};
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return Import13; }
+
+} // namespace
+
+const ndfl2::TImpEdition Import13 = {
+    .Module = "PayTotals08a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Dividends = false,
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::Children,
+    .Rates = Rates13,
+    .Ndfl2Set = true,
+};
+
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
+
 } // namespace incomecert13a

@@ -106,12 +106,6 @@ const ndfl2::TImpEdition &ImportOf(int32_t Year) { return Year < 2016 ? Import15
 
 } // namespace
 
-const ndfl2::TImportRun ImportCommand = {
-    .LogStart = " Импорт (новый) ...",
-    .LogEnd = " Импорт (новый) завершен",
-    .YearFrom = 2009,
-    .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
-    .EditionOf = ImportOf,
-};
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
 
 } // namespace incomecert15a

@@ -490,8 +490,9 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
     RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
     // A section that cannot be built is left out; the others still come in.
     try {
-      Sections.push_back(
-          SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr));
+      Sections.push_back(SectionFromImport(source, notices, name, remark, Host.Globals().Year,
+                                           books, pr,
+                                           Edition.Recount ? *Edition.Recount : RecountHead));
     } catch (const std::exception &) {
       LogWrite(0, "  Раздел по ставке " + source.RateCode + " не сформирован");
     }
