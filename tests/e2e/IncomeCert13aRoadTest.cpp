@@ -48,6 +48,17 @@ void ParamsTyped(QDialog *w) {
 
 TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  // The payroll product with its totals of 2014 and the personnel product's cards of 2014.
+  const TProductsRoot root(Install, {"2014"}, {"Mirvan", "Ordel"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  ASSERT_TRUE(root.PayTotalsDataMake(
+      "2014", {{"ДОХ", "5", "13", "1", "2000", "20000.00"},
+               {"ВЫЧ", "5", "13", "111", "10000"},
+               {"НАЛ", "5", "13", "1", "1300", "0", "1300", "1300", "0", "0", "0"}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      root.YearFolder("Ordel", "2014") + "Main.LXB",
+      {{{"К", "5"}, {"ФН", "21"}, {"ФФ", "Кузнецов"}, {"ФИ", "Олег"}, {"ФО", "Петрович"}}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert13a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -86,6 +97,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(l, "BitBtnZero");
           l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
           ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", ""));
+          ClickButton(l, "BitBtnImpRur");
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -178,7 +190,21 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           f->accept();
         })
         .In("Сообщение")
-        .Answer(mrOK);
+        .Answer(mrOK)
+        .In("FormPeop")
+        .Then([](QDialog *p) {
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("FormImp16")
+        .Then([&](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          for (const std::string &line : w->Lines)
+            seen["import"] += line + "\n";
+          ClickButton(w, "BitBtnCancel");
+        });
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
@@ -233,6 +259,17 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
       EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
       EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
     }
+  }
+  {
+    SCOPED_TRACE("stage: the import through the payroll totals module's NDFL2 set");
+    for (const char *line :
+         {"(21) Кузнецов Олег Петрович - Резидент", "   по ставке 13% (N=",
+          "     Вычет: \"111=10000\"=>\"122=10000\" ИСПРАВЬТЕ!", "Импорт выполнен"})
+      EXPECT_NE(seen["import"].find(line), std::string::npos) << line << "\n" << seen["import"];
+    auto imported = FixtureCardRead(doc + "People.LXB", "Кузнецов", "ФФ");
+    EXPECT_EQ(imported["ФTN"], "21");
+    EXPECT_EQ(imported["0_НСк"], "П");
+    EXPECT_EQ(imported["0_НИ"], "1300");
   }
   {
     SCOPED_TRACE("stage: the print of all certificates, the register and the sums sheet");
