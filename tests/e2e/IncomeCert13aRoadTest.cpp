@@ -4,8 +4,9 @@
 // a line and a property notice, "Д" with a line) and saved; a second one with the same number is
 // refused by the check; the XML file of format 5.03 is built, saved under its prescribed name and
 // read by xmllint; the print of all certificates, the register and the sums sheet open; zeroing
-// refuses while a certificate is locked, and the exchange file goes into a second document.
-// Init.LXB and People.LXB hold the values; the register changes the kind to the 2015 form through
+// refuses while a certificate is locked, and the exchange file goes into a second document; a
+// person of the payroll product is imported through PayTotals08a's NDFL2 set. Init.LXB and
+// People.LXB hold the values; the register changes the kind to the 2015 form through
 // IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
