@@ -190,6 +190,9 @@ bool TDllPayTotals08a::NDFL2OfKOrdelTax(const std::string &Person, const std::st
                                         TNDFL2Figures &Out) {
   Out = TNDFL2Figures();
   const int32_t size = NDFL2MemorySizeOfKOrdelTax(Person, Rate);
+  // The module's size is outside input: bounded as the NDFL616 set's, a size outside fails.
+  if (size < 0 || size > NDFL616SizeMax)
+    return false;
   std::string text;
   if (!FuncCloneStr2BufCall("NDFL2OfKOrdelTax", Person, Rate, text,
                             size > TextMax ? size : TextMax) ||

@@ -103,6 +103,7 @@ public:
   int32_t NDFL2MemorySizeOfKOrdelTax(const std::string &Person, const std::string &Rate) {
     return FuncCloneStr2Call("NDFL2MemorySizeOfKOrdelTax", Person, Rate);
   }
-  // Clears Out, then fills it; false when the module gave nothing. The text is logged.
+  // Clears Out, then fills it; false when the module gave nothing or announced a size below 0
+  // or above NDFL616SizeMax. The text is logged.
   bool NDFL2OfKOrdelTax(const std::string &Person, const std::string &Rate, TNDFL2Figures &Out);
 };

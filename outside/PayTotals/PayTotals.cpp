@@ -31,6 +31,9 @@ struct TState {
   // A fault the data file asks the NDFL616 set for ("6СБОЙ"), and its number.
   std::string Fault616;
   int32_t FaultValue616 = 0;
+  // The fault of the NDFL2 set ("2СБОЙ") the last calculation read, and its number.
+  std::string Fault2;
+  int32_t FaultValue2 = 0;
 
   std::string &Text(TText Which) { return Texts[size_t(Which)]; }
   int32_t Number(TNumber Which) const { return Numbers[size_t(Which)]; }
@@ -207,9 +210,18 @@ int32_t NDFL2CalculateOfOrdel(int32_t Index, const char *Separator, const char *
   const std::string separator = LxText(Separator);
   if (!s || separator.empty())
     return 0;
-  return Calculate(*s, s->Calc2, PersonsOf(LxText(Persons), separator[0]), "NDFL2CalculateOfOrdel")
-             ? 1
-             : 0;
+  s->Fault2.clear();
+  if (!Calculate(*s, s->Calc2, PersonsOf(LxText(Persons), separator[0]), "NDFL2CalculateOfOrdel"))
+    return 0;
+  for (const TLine &line : s->Calc2.Data.Lines)
+    if (line.Kind == KindFault2) {
+      s->Fault2 = line.At(0);
+      s->FaultValue2 = IntOfStr(line.At(1));
+    }
+  if (s->Fault2 != "Calculate")
+    return 1;
+  s->Calc2 = TCalc();
+  return 0;
 }
 
 TLxBool NDFL2TaxOfKOrdel(int32_t Index, const char *Person, char *Buf, int32_t *Len) {
@@ -233,7 +245,9 @@ std::string NDFL2Of(TState *S, const std::string &Person, const std::string &Rat
 } // namespace
 
 int32_t NDFL2MemorySizeOfKOrdelTax(int32_t Index, const char *Person, const char *Rate) {
-  return int32_t(NDFL2Of(Active(Index), LxText(Person), LxText(Rate)).size());
+  TState *s = Active(Index);
+  const std::string text = NDFL2Of(s, LxText(Person), LxText(Rate));
+  return !text.empty() && s->Fault2 == "Size" ? s->FaultValue2 : int32_t(text.size());
 }
 
 TLxBool NDFL2OfKOrdelTax(int32_t Index, const char *Person, const char *Rate, char *Buf,

@@ -22,6 +22,9 @@ struct TLine {
 // The kind of the data line that makes the NDFL616 set fail: its fields name the fault
 // ("Calculate", "Get", "Size", "Length") and, for the last two, the number answered.
 inline constexpr char KindFault616[] = "6СБОЙ";
+// The kind of the data line that makes the NDFL2 set fail: "Calculate" (it answers 0) or
+// "Size" and the number NDFL2MemorySizeOfKOrdelTax answers for every person it has figures of.
+inline constexpr char KindFault2[] = "2СБОЙ";
 
 struct TPayData {
   std::vector<TLine> Lines;

@@ -196,6 +196,31 @@ TEST_F(TPayrollTest, NDFL2SetWithTheFormsOwnExample) {
   EXPECT_FALSE(dll.NDFL2TaxOfKOrdel("7", rates));
 }
 
+// The NDFL2 set's faults: a failed calculation; a size announced below 0 or beyond the bound
+// fails the rate, one of 0 is no size and the text still comes.
+TEST_F(TPayrollTest, NDFL2SetFaults) {
+  struct TCase {
+    TList Fault;
+    bool Calculated, Figures;
+  };
+  const TCase cases[] = {{{"2СБОЙ", "Calculate"}, false, false},
+                         {{"2СБОЙ", "Size", "-1"}, true, false},
+                         {{"2СБОЙ", "Size", "2000000000"}, true, false},
+                         {{"2СБОЙ", "Size", "0"}, true, true}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Fault[1] + (c.Fault.size() > 2 ? " " + c.Fault[2] : ""));
+    TLines data = Data;
+    data.push_back(c.Fault);
+    ASSERT_TRUE(Root.PayTotalsDataMake("2019", data));
+    TDllPayTotals08a dll;
+    ASSERT_NO_FATAL_FAILURE(Activate(dll));
+    EXPECT_EQ(dll.NDFL2CalculateOfOrdel("\r", {"9"}) & 0xFF, c.Calculated ? 1 : 0);
+    TNDFL2Figures f;
+    EXPECT_EQ(dll.NDFL2OfKOrdelTax("9", "13", f), c.Figures);
+    EXPECT_EQ(f.Texts[3], c.Figures ? "6500" : "");
+  }
+}
+
 TEST_F(TPayrollTest, NDFL616SetOfThePeriod) {
   TDllPayTotals16a dll;
   ASSERT_NO_FATAL_FAILURE(Activate(dll, 2019, 6));

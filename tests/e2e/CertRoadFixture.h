@@ -1,11 +1,24 @@
 #pragma once
 // The roads of the 2-NDFL certificates share these steps: the document folders of the kinds,
-// the register's kind change, a rate section typed in its editor and a code chosen from a book.
+// the register's kind change, a rate section typed in its editor, a code chosen from a book and
+// a certificate locked as another program's editor locks it.
+#include "framework/storage/LxBase.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
 
 namespace tolm::e2e {
+
+// The edit lock of the first certificate, as an editor of another program sets and clears it.
+inline void CertFirstLockSet(const std::string &People, const std::string &Lock) {
+  TLxBase base;
+  base.FileNameSet(People);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordNext() && base.Edit());
+  base.FieldSet("И", Lock);
+  ASSERT_TRUE(base.Update());
+  ASSERT_TRUE(base.BaseClose());
+}
 
 class TCertRoadTest : public TRoadTest {
 protected:

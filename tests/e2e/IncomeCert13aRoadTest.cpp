@@ -2,14 +2,25 @@
 // document opened from the register in IncomeCert13a shows its parameters and the sender
 // filled from the organisation's card; a certificate is added with two rate sections ("П" with
 // a line and a property notice, "Д" with a line) and saved; a second one with the same number is
-// refused by the check. Init.LXB and People.LXB hold the values; the register changes the kind to
-// the 2015 form through IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
+// refused by the check; the XML file of format 5.03 is built, saved under its prescribed name and
+// read by xmllint; the print of all certificates, the register and the sums sheet open; zeroing
+// refuses while a certificate is locked, and the exchange file goes into a second document; a
+// person of the payroll product is imported through PayTotals08a's NDFL2 set. Init.LXB and
+// People.LXB hold the values; the register changes the kind to the 2015 form through
+// IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -18,16 +29,42 @@ using namespace tolm::e2e;
 
 const char *const DocName = "Справки за 2014 год";
 const char *const OldName = "Справки за 2012 год";
+const char *const SecondName = "Справки за 2014 год, вторые";
 const char *const Editor = "FormP050Job";
 const char *const Findings = "Результаты проверки";
 
 using IncomeCert13aRoadTest = TCertRoadTest;
 
+// The parameters of a 2014 document, typed and accepted.
+void ParamsTyped(QDialog *w) {
+  for (const auto &[edit, value] : {std::pair<const char *, const char *>{"EditFNSA", "7701"},
+                                    {"EditFNSK", "7702"},
+                                    {"EditKPP", "770701001"},
+                                    {"EditOKTMO", "45382000"},
+                                    {"EditSenderJob", "Бухгалтер"},
+                                    {"EditSenderName", "СИДОРОВА А.И."}})
+    TypeInto(w, edit, value);
+  ClickButton(w, "BitBtnOK");
+}
+
 TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  // The payroll product with its totals of 2014 and the personnel product's cards of 2014.
+  const TProductsRoot root(Install, {"2014"}, {"Mirvan", "Ordel"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  ASSERT_TRUE(root.PayTotalsDataMake(
+      "2014", {{"ДОХ", "5", "13", "1", "2000", "20000.00"},
+               {"ВЫЧ", "5", "13", "111", "10000"},
+               {"НАЛ", "5", "13", "1", "1300", "0", "1300", "1300", "0", "0", "0"}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      root.YearFolder("Ordel", "2014") + "Main.LXB",
+      {{{"К", "5"}, {"ФН", "21"}, {"ФФ", "Кузнецов"}, {"ФИ", "Олег"}, {"ФО", "Петрович"}}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert13a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
+  TOpenerStandIn opener;
+  const std::string exchange = Work + "NDFL2._nd";
   auto text = [](QWidget *w, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
   };
@@ -38,21 +75,30 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           seen["inn"] = text(w, "EditINN");
           seen["name"] = text(w, "EditFirmName");
           seen["year"] = text(w, "EditYear");
-          for (const auto &[edit, value] :
-               {std::pair<const char *, const char *>{"EditFNSA", "7701"},
-                {"EditFNSK", "7702"},
-                {"EditKPP", "770701001"},
-                {"EditOKTMO", "45382000"},
-                {"EditSenderJob", "Бухгалтер"},
-                {"EditSenderName", "СИДОРОВА А.И."}})
-            TypeInto(w, edit, value);
-          ClickButton(w, "BitBtnOK");
+          ParamsTyped(w);
         })
         .In("FormP050")
         .Then([&](QDialog *l) {
           SaveScreenshot(l, "e2e-ndfl2-13a-list");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnPrint");
+          ClickButton(l, "BitBtnReestr");
+          auto *menu = l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+          ASSERT_TRUE(menu);
+          menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
+          seen["reestr"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
+          menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
+          seen["sums"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
+          menu->close();
+          // Another program's editor holds the first certificate: zeroing refuses, the
+          // exchange file is unloaded all the same.
+          ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", "1"));
+          ClickButton(l, "BitBtnZero");
+          l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
+          ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", ""));
+          ClickButton(l, "BitBtnImpRur");
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -112,13 +158,61 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           seen["errors"] =
               QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
           ClickButton(f, "BitBtnCancel"); // Вернуться
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          ClickButton(w, "BitBtnSave");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Итоговые сообщения") // the warnings of the certificate; no closing box
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание")
+        .Answer(mrOK) // Выполнить
+        .In("Внимание")
+        .Then([&](QDialog *b) {
+          seen["zero"] = BoxText(b);
+          b->done(mrCancel);
+        })
+        .In("SaveDialog1")
+        .Then([&](QDialog *f) {
+          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("FormPeop")
+        .Then([](QDialog *p) {
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("FormImp16")
+        .Then([&](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          for (const std::string &line : w->Lines)
+            seen["import"] += line + "\n";
+          ClickButton(w, "BitBtnCancel");
         });
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
   EXPECT_EQ(seen["year"], "2014");
   EXPECT_EQ(seen["korr"], "hidden");
-  EXPECT_NE(seen["errors"].find("Дублируется номер справки"), std::string::npos) << seen["errors"];
+  EXPECT_NE(seen["errors"].find("  ? Дублируется номер справки"), std::string::npos)
+      << seen["errors"];
   const std::string doc = FolderOf("N13a");
   ASSERT_FALSE(doc.empty());
   {
@@ -149,6 +243,59 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "Сидоров", "ФФ").size(), 0u);
   }
   {
+    SCOPED_TRACE("stage: the XML file of format 5.03");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
+    EXPECT_EQ(StrRight(name, 4), ".xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    const std::pair<const char *, const char *> values[] = {
+        {"string(/*/@*[local-name()='ВерсФорм'])", "5.03"},
+        {"count(//*[local-name()='Документ'])", "1"},
+        {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+        {"count(//*[local-name()='СведДох'])", "2"},
+        {"count(//*[local-name()='АдрМЖРФ'])", "1"},
+        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}};
+    for (const auto &[path, value] : values) {
+      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
+      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+    }
+  }
+  {
+    SCOPED_TRACE("stage: the import through the payroll totals module's NDFL2 set");
+    for (const char *line :
+         {"(21) Кузнецов Олег Петрович - Резидент", "   по ставке 13% (N=",
+          "     Вычет: \"111=10000\"=>\"122=10000\" ИСПРАВЬТЕ!", "Импорт выполнен"})
+      EXPECT_NE(seen["import"].find(line), std::string::npos) << line << "\n" << seen["import"];
+    auto imported = FixtureCardRead(doc + "People.LXB", "Кузнецов", "ФФ");
+    EXPECT_EQ(imported["ФTN"], "21");
+    EXPECT_EQ(imported["0_НСк"], "П");
+    EXPECT_EQ(imported["0_НИ"], "1300");
+  }
+  {
+    SCOPED_TRACE("stage: the print of all certificates, the register and the sums sheet");
+    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
+    for (const char *part :
+         {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
+          "2.2. Фамилия, Имя, Отчество Иванов Иван Иванович", "3. Доходы, облагаемые по ставке 13%",
+          "Страница 2", "12000.00", "Налоговый агент Бухгалтер", "СИДОРОВА А.И."})
+      EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
+    EXPECT_NE(seen["reestr"].find("Иванов Иван Иванович"), std::string::npos) << seen["reestr"];
+    EXPECT_NE(seen["reestr"].find("к файлу " + StrAfterLastChar(seen["xml"], '/')),
+              std::string::npos)
+        << seen["reestr"];
+    EXPECT_NE(seen["sums"].find("Отправитель: Должность Бухгалтер ФИО СИДОРОВА А.И."),
+              std::string::npos)
+        << seen["sums"];
+  }
+  {
+    SCOPED_TRACE("stage: zeroing refused while a certificate is locked; the exchange file");
+    EXPECT_NE(seen["zero"].find("Разблокировать"), std::string::npos) << seen["zero"];
+    EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "1", "ФН")["0_УУ"], "12000.00") << "not zeroed";
+    EXPECT_EQ(FixtureCardRead(exchange, "1", "ФН")["ФФ"], "Иванов");
+  }
+  {
     SCOPED_TRACE("stage: the kind changed to the 2015 form through its module");
     const std::string told = KindChangeTo({mrYes}, [](TScriptedUser &U) {
       U.In("Внимание!").Answer(mrOK); // the fields to check
@@ -156,6 +303,40 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(told, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert15a");
     EXPECT_EQ(FixtureCardRead(doc + "People.LXB", "1", "ФН")["Nk"], "00");
+  }
+  {
+    SCOPED_TRACE("stage: the exchange file loaded into a second document");
+    ASSERT_NO_FATAL_FAILURE(DocumentOpen(
+        SecondName,
+        [&](TScriptedUser &U) {
+          U.In("FormI050Job")
+              .Then(ParamsTyped)
+              .In("FormP050")
+              .Then([](QDialog *l) {
+                l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+                ClickButton(l, "BitBtnCancel");
+              })
+              .In("OpenDialog1")
+              .Then([&exchange](QDialog *f) {
+                static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+                f->accept();
+              })
+              .In("Сообщение")
+              .Answer(mrOK)
+              .In("Внимание!") // the loaded file is kept
+              .Answer(mrCancel);
+        },
+        false));
+    std::string second;
+    for (const std::string &d : OsFolderList(Work + "Data/NDFL2/", true, false))
+      if (Work + "Data/NDFL2/" + d + "/" != doc)
+        second = Work + "Data/NDFL2/" + d + "/People.LXB";
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(DocCardField(SecondName, "КВ"), "\\ \\IncomeCert13a");
+    const auto card = FixtureCardRead(second, "1", "ФН");
+    EXPECT_EQ(card.at("ФФ"), "Иванов");
+    EXPECT_EQ(card.at("0_СИн"), "125");
+    EXPECT_EQ(card.count("И"), 0u) << "the lock stays behind";
   }
   {
     SCOPED_TRACE("stage: a 2011 document changed to the 2013 form through this module");

@@ -14,7 +14,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
-#include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/CertRoadFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,16 +104,6 @@ protected:
       TypeInto(w, edit, text);
     ClickButton(w, "BitBtnOK");
   }
-  // The edit lock of the first certificate, as an editor of another program sets and clears it.
-  static void FirstLockSet(const std::string &People, const std::string &Lock) {
-    TLxBase base;
-    base.FileNameSet(People);
-    ASSERT_TRUE(base.BaseOpen());
-    ASSERT_TRUE(base.RecordGo(1) && base.RecordNext() && base.Edit());
-    base.FieldSet("И", Lock);
-    ASSERT_TRUE(base.Update());
-    ASSERT_TRUE(base.BaseClose());
-  }
   // The certificate numbered Number, as People.LXB holds it.
   std::map<std::string, std::string> Certificate(const std::string &Number) const {
     return FixtureCardRead(DocFolder() + "People.LXB", Number, "ФН");
@@ -189,11 +179,11 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           seen["reestr"] = TOffice::Text(DocFolder() + "Reestr.rtf");
           // Another user's editor holds the first certificate while zeroing is asked for, and
           // while the exchange file is unloaded: its lock goes with the copy.
-          ASSERT_NO_FATAL_FAILURE(FirstLockSet(DocFolder() + "People.LXB", "1"));
+          ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(DocFolder() + "People.LXB", "1"));
           ClickButton(l, "BitBtnZero");
           l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
           unloaded = FileBytes(DocFolder() + "People.LXB");
-          ASSERT_NO_FATAL_FAILURE(FirstLockSet(DocFolder() + "People.LXB", ""));
+          ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(DocFolder() + "People.LXB", ""));
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)

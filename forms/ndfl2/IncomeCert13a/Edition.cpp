@@ -1,9 +1,12 @@
 #include "forms/ndfl2/IncomeCert13a/Edition.h"
 
+#include "forms/ndfl2/IncomeCert13a/P050File.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
 
 namespace incomecert13a {
@@ -12,10 +15,24 @@ namespace {
 
 const char *const Caution = "Внимание!";
 
-// The list's commands of this form: the renumbering of the certificates.
-ndfl2::TP050Commands ListCommands(kit::THost &, ndfl2::TI050Use &) {
+// The list's commands of this form: the file of format 5.03, the print, the registers, the
+// payroll totals import, the zeroing and the exchange data file.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
   c.Zero = ndfl2::P050ZeroRun;
+  c.ServiceSave = ndfl2::P050ServiceSaveRun;
+  c.ServiceLoad = ndfl2::P050ServiceLoadRun;
+  c.Print = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050PrintAllWith(List, Params, PrintWriter);
+  };
+  c.Import = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050ImportRun(List, Params, ImportCommand);
+  };
+  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;
 }
 

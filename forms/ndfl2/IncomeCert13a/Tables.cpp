@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "framework/modules/DllOrgs08a.h"
@@ -139,14 +140,45 @@ const ndfl2::TSectionTable SectionTable = {
     .OldRateCodes = false,
 };
 
+namespace {
+
+// The notice of the right to property deductions, kept at the section's own keys.
+void PropertyNoticeRule(const ndfl2::TSection &S, const ndfl2::TCodeBooks &Books,
+                        const std::function<void(int, const std::string &)> &Fix) {
+  const std::string sum = ndfl2::NoMonthDedSum(S, Books, "И");
+  const char *const keys[] = {"СИн", "СИд", "СИфнс"};
+  const auto any = [&](bool Empty) {
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&](const char *K) { return S.Value(K).empty() == Empty; });
+  };
+  if (NumStrIsZero(sum) && any(false))
+    Fix(15, "Имущественный вычеты не предоставлялись, нет необходимости указывать реквизиты "
+            "уведомления о праве на эти вычеты.");
+  if (NumStrNonZero(sum) && any(true))
+    Fix(16, "Предоставлялись имущественный вычеты, необходимо указать реквизиты уведомления о "
+            "праве на эти вычеты.");
+}
+
+} // namespace
+
+// The certificate of the order of 17.11.2010 as amended in 2013, printed without a check.
+const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(ndfl2::CertRtf10Layout2013);
+
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &SectionTable,
     .AddressShown = true,
     .ResidenceShown = true,
+    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
     .WithheldSigns = "1",
-    .ErrorFocus = ndfl2::CertErrorFocus({}),
-    .WarningFocus = ndfl2::CertWarningFocus({}),
+    // A number another certificate holds is refused here too, under a code of its own.
+    .ErrorFocus = ndfl2::CertErrorFocus(
+        {{3, ndfl2::TCertPage::Sections}, {4, ndfl2::TCertPage::Main, "EditNumber"}}),
+    .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
+                                             {9, ndfl2::TCertPage::Main, "EditAOther"},
+                                             {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
+    .Writer = &PrintWriter,
+    .PrintChecks = false,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,
@@ -154,6 +186,22 @@ const ndfl2::TP050JobEdition CertEditor = {
     .LineRules = &ndfl2::LineRules2013,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2013,
+    .Check = {.ErrorLead = "  ? ",
+              .FixLead = "  - ",
+              .NoteLead = "  - ",
+              .NumberRequired = false,
+              .NumberTaken = 4,
+              .RateMissing = 3,
+              .IncomeCodeMissing = 10,
+              .Structure = false,
+              .Compare = NumStrCompare,
+              .TaxableWhole = false,
+              .NoticeList = false,
+              .CountryMissing = "Не указана страна проживания",
+              .AddressOtherMissing = "Не указан адрес в стране проживания",
+              .BoxWidth = 0,
+              .BoxHeight = 0},
+    .NoticeRule = PropertyNoticeRule,
 };
 
 namespace {
@@ -179,5 +227,46 @@ ndfl2::TP050Columns ListColumnsMake() {
 } // namespace
 
 const ndfl2::TP050Columns ListColumns = ListColumnsMake();
+
+// The registers name the order of 2011 without its amendment in the note; the sums sheet names
+// the sender and is signed as the register.
+const ndfl2::TReestrRow Reestr = {
+    .MenuCaption = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@ [изменения: "
+                   "приказ от 08.12.2014 №ММВ-7-11/617@])",
+    .MenuHint = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)",
+    .SumsHint = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)",
+    .Annex = {"Приложение № 1", "к Порядку предоставления в налоговые органы",
+              "сведений о доходах физических лиц и", "сообщений о невозможности удержания",
+              "налога и сумме налога на доходы физических лиц,",
+              "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
+    .Sender = true,
+    .SumsSignatures = true};
+
+namespace {
+
+// The 2013 form's rates: a rate text by its integer alone, its own letters for the
+// non-residents.
+const ndfl2::TImpRate Rates13[] = {
+    {true, 9, false, "Д", "9%"},    {true, 13, false, "П", "13%"},  {true, 35, false, "В", "35%"},
+    {false, 13, false, "п", "13%"}, {false, 15, false, "д", "15%"}, {false, 30, false, "Б", "30%"},
+};
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return Import13; }
+
+} // namespace
+
+const ndfl2::TImpEdition Import13 = {
+    .Module = "PayTotals08a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Dividends = false,
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::Children,
+    .Rates = Rates13,
+    .Ndfl2Set = true,
+};
+
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
 
 } // namespace incomecert13a

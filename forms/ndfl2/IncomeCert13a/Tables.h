@@ -4,7 +4,9 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/Reestr.h"
 
 namespace incomecert13a {
 
@@ -12,7 +14,12 @@ extern const ndfl2::TI050Table ParamsTable;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
 extern const ndfl2::TP050JobEdition CertEditor;
+extern const ndfl2::TCertRtfWriter PrintWriter;
 extern const ndfl2::TP050Columns ListColumns;
+extern const ndfl2::TReestrRow Reestr;
+// The import through the older payroll totals module's NDFL2 set, and its command.
+extern const ndfl2::TImpEdition Import13;
+extern const ndfl2::TImportRun ImportCommand;
 
 // The sender's name as the parameters keep it: the surname and the initials of the others,
 // each with its full stop.

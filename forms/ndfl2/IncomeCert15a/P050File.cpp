@@ -18,44 +18,10 @@ const char *const AddressTexts[] = {"РИ",  "РРН", "РРС", "РЙН", "РЙ
                                     "РПН", "РПС", "РУН", "РУС", "РД",  "РО",  "РК"};
 const char *const AddressCodes[] = {"РР", "РЙ", "РГ", "РП", "РУ"};
 
-// The attributes of "АдрМЖРФ": a part's name and, after one blank, its abbreviation.
-struct TAddressAttr {
-  const char *Name, *Key, *Abbrev;
-  bool Always = false;
-};
-const TAddressAttr AddressAttrs[] = {
-    {"Индекс", "РИ", nullptr}, {"КодРегион", "РР", nullptr, true}, {"Район", "РЙН", "РЙС"},
-    {"Город", "РГН", "РГС"},   {"НаселПункт", "РПН", "РПС"},       {"Улица", "РУН", "РУС"},
-    {"Дом", "РД", nullptr},    {"Корпус", "РО", nullptr},          {"Кварт", "РК", nullptr},
-};
-
 } // namespace
 
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
-    : TFormCertFile(List, P050FileProgram, "5.04"), Host(Host), Params(Params) {}
-
-void TFormP050File::EnvelopeWrite() {
-  TagBegin(2, "СвРекв");
-  AttrAdd(0, "ОКТМО", Params.Text("ПОКТМО"));
-  AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
-  AttrAdd(0, "ПризнакФ", StrOfInt(Params.Int("Priznak")));
-  TagEnd(2, "");
-  if (Params.Int("ПТ") != 0) {
-    TagBegin(4, "СвФЛ");
-    AttrAdd(0, "ИННФЛ", Params.Text("ПИНН"));
-  } else {
-    TagBegin(4, "СвЮЛ");
-    AttrAdd(0, "ИННЮЛ", Params.Text("ПИНН"));
-    AttrAdd(0, "КПП", Params.Text("ПКПП"));
-  }
-  TagEnd(4, "/");
-  TagAdd(2, "СвРекв", true);
-}
-
-ndfl2::TCertCheck TFormP050File::CertificateCheck(TLxBase &Card) {
-  ndfl2::TFormP050Job editor(Host, CertEditor, Params, List.View->Use());
-  return ndfl2::CertCheckIn(editor, Card, Messages);
-}
+    : TFormCertFileOf(Host, Params, List, CertEditor, P050FileProgram, "5.04") {}
 
 void TFormP050File::AddressesWrite(TLxBase &Card, int Level) {
   auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
@@ -66,26 +32,10 @@ void TFormP050File::AddressesWrite(TLxBase &Card, int Level) {
     russian = russian || NumStrNonZero(f(key));
   // A resident, or a citizen of Russia, has an address in Russia, be it empty.
   russian = russian || StrTrim(Card.FieldGet("ФС", "1")) == "1" || f("ФГ") == "643";
-  if (russian) {
-    TagBegin(Level, "АдрМЖРФ");
-    for (const TAddressAttr &a : AddressAttrs) {
-      std::string value = f(a.Key);
-      if (a.Abbrev && !f(a.Abbrev).empty())
-        value = StrTrim(value + " " + f(a.Abbrev));
-      value = StrToUpper(value);
-      if (a.Always)
-        AttrAddTrim(a.Name, value);
-      else
-        AttrAddOpt(a.Name, value);
-    }
-    TagEnd(Level, "/");
-  }
-  if (!russian || !f("ЖС").empty() || !f("ЖА").empty()) {
-    TagBegin(Level, "АдрИНО");
-    AttrAddTrim("КодСтр", f("ЖС"));
-    AttrAddTrim("АдрТекст", f("ЖА"));
-    TagEnd(Level, "/");
-  }
+  if (russian)
+    ndfl2::CertAddressRusWrite(*this, Card, Level);
+  if (!russian || !f("ЖС").empty() || !f("ЖА").empty())
+    ndfl2::CertAddressOtherWrite(*this, Card, Level);
 }
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {

@@ -1,14 +1,9 @@
 #include "forms/ndfl2/IncomeCert15a/Tables.h"
 
 #include "forms/ndfl2/common/HeadVar.h"
-#include "framework/storage/LxLog.h"
-#include "framework/ui/LxText.h"
-
-#include <QLineEdit>
 
 namespace incomecert15a {
 
-using ndfl2::TCertFindings;
 using ndfl2::TCertPage;
 
 // The 2015 parameters are the family's: the 2017 form's reorganisation is not among them.
@@ -48,28 +43,6 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                .Date = TFileIdDate::Ymd},
 };
 
-void AddressRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
-  TDllAddrDir08a *a = Editor.Globals.DllAddrDir08a();
-  std::vector<std::string> lines;
-  if (!a || a->NotLoaded() || !a->ProcExists("Verify") || a->Verify(lines, Editor.AddressParts))
-    return;
-  F.Warning(19, "  Исправить! Ошибки реквизита \"Адрес в России\"");
-  LogWrite(0, "    Ошибки реквизита \"Адрес в России\"");
-  for (const std::string &line : lines) {
-    F.Warning(19, "  Исправить!   " + line);
-    LogWrite(0, "      " + line);
-  }
-}
-
-void ResidenceRule(ndfl2::TFormP050Job &Editor, TCertFindings &F) {
-  if (Editor.ResidenceCountry.empty())
-    return;
-  if (TextOf(Editor.EditAOtherCountry).empty())
-    F.Warning(8, "  Исправить! Не указана \"Страна проживания\"");
-  if (TextTrim(Editor.EditAOther).empty())
-    F.Warning(9, "  Исправить! Не указан \"Адрес вне России\"");
-}
-
 // The 2015 form's print: its appendix and barcodes, the person's addresses, no reorganisation,
 // the agent or his representative at the foot.
 const ndfl2::TCertRtfLayout PrintLayout = {
@@ -88,7 +61,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .AddressShown = true,
     .ResidenceShown = true,
     .CorrectionCut = true,
-    .PersonRules = {AddressRule, ResidenceRule},
+    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
     .WithheldSigns = "1",
     .ErrorFocus = ndfl2::CertErrorFocus({}),
     .WarningFocus = ndfl2::CertWarningFocus({{8, TCertPage::Main, "ButtonAOtherCountry"},
@@ -133,12 +106,6 @@ const ndfl2::TImpEdition &ImportOf(int32_t Year) { return Year < 2016 ? Import15
 
 } // namespace
 
-const ndfl2::TImportRun ImportCommand = {
-    .LogStart = " Импорт (новый) ...",
-    .LogEnd = " Импорт (новый) завершен",
-    .YearFrom = 2009,
-    .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
-    .EditionOf = ImportOf,
-};
+const ndfl2::TImportRun ImportCommand = ndfl2::ImportRunNew(ImportOf);
 
 } // namespace incomecert15a

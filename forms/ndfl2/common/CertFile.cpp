@@ -32,8 +32,10 @@ void GaugeStep(QProgressBar *Gauge) {
 
 } // namespace
 
-TFormCertFile::TFormCertFile(TFormP050 &List, std::string Program, std::string Format)
-    : TFormEFFile(&List), List(List), Program(std::move(Program)), Format(std::move(Format)) {
+TFormCertFile::TFormCertFile(TFormP050 &List, std::string Program, std::string Format,
+                             TCertFileOptions Options)
+    : TFormEFFile(&List), List(List), Program(std::move(Program)), Format(std::move(Format)),
+      Options(Options) {
   setObjectName(QStringLiteral("FormP050File"));
   BitBtnCancel->setText(CpToQt("&Отменить"));
   HintSet(BitBtnCancel, "Отменить формирование файла");
@@ -118,7 +120,7 @@ void TFormCertFile::FileBuild() {
   Errors = Warnings = 0;
   Messages.clear();
   LabelProgress->setText(CpToQt("Служебная часть"));
-  LineAdd(XmlDeclBlankBefore);
+  LineAdd(Options.Declaration ? Options.Declaration : XmlDeclBlankBefore);
   TagBegin(0, "Файл");
   AttrAdd(0, "ИдФайл", g.FileXmlStem);
   AttrAdd(0, "ВерсПрог", Program);
@@ -154,8 +156,8 @@ void TFormCertFile::FileBuild() {
       const TCertCheck check = CertificateCheck(card);
       Errors += check.Errors ? 1 : 0;
       Warnings += check.Warnings ? 1 : 0;
-      if (check.Errors && InfoSizedAsk("Промежуточные сообщения", "Продолжить", "Прервать", 640,
-                                       400, "", Messages) != 1)
+      if (check.Errors && InfoSizedAsk("Промежуточные сообщения", "Продолжить", "Прервать",
+                                       Options.BoxWidth, Options.BoxHeight, "", Messages) != 1)
         stopped = true;
       else
         CertificateWrite(card);
@@ -166,11 +168,11 @@ void TFormCertFile::FileBuild() {
   }
   TagAdd(0, "Файл", true);
 
-  if (Errors > 0)
+  if (Options.ClosingBoxes && Errors > 0)
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rВ процессе формирования обнаружены\rОШИБКИ!\r\rОшибки требуется "
                   "исправить,\rиначе отчет НЕ будет принят!\r");
-  else if (Warnings > 0)
+  else if (Options.ClosingBoxes && Warnings > 0)
     MsgOKTextLast(
         "Внимание!", "Продолжить",
         "\rВ процессе формирования получены\rПРЕДУПРЕЖДЕНИЯ.\r\rНедочеты, обозначенные словом "
@@ -178,7 +180,8 @@ void TFormCertFile::FileBuild() {
         "обозначенные словом\r\"Сообщение\", указаны для сведения,\rих можно пропустить, но "
         "ТОЛЬКО при абсолютной\rуверенности в правильности таких действий.\r");
   if (!Messages.empty())
-    InfoSizedShow("Итоговые сообщения", "Закрыть", 640, 400, "", Messages);
+    InfoSizedShow("Итоговые сообщения", "Закрыть", Options.BoxWidth, Options.BoxHeight, "",
+                  Messages);
   const bool cancelled = CancelRequested;
   if (cancelled) {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");

@@ -20,10 +20,20 @@ struct TCertCheck {
   bool Errors = false, Warnings = false;
 };
 
+// What a format's window does otherwise than the head edition's: its declaration line (none:
+// the head's), the closing boxes about errors and warnings, the size of its message windows
+// (0: the message window's own).
+struct TCertFileOptions {
+  const char *Declaration = nullptr;
+  bool ClosingBoxes = true;
+  int BoxWidth = 640, BoxHeight = 400;
+};
+
 class TFormCertFile : public TFormEFFile {
 public:
   // Program and Format are the envelope's ВерсПрог and ВерсФорм.
-  TFormCertFile(TFormP050 &List, std::string Program, std::string Format);
+  TFormCertFile(TFormP050 &List, std::string Program, std::string Format,
+                TCertFileOptions Options = {});
 
   void FormCloseQuery(bool &CanClose) override;
   void BitBtnCancelClick() override;
@@ -62,6 +72,7 @@ protected:
 
 private:
   std::string Program, Format;
+  TCertFileOptions Options;
 };
 
 } // namespace ndfl2

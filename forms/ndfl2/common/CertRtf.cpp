@@ -359,6 +359,8 @@ TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDat
   r.Inn = t("ПИНН");
   r.Kpp = person ? "" : t("ПКПП");
   r.Agent = person ? own : t("ПН");
+  r.SenderJob = t("ПОД");
+  r.SenderName = t("ПОФ");
   r.ReorgCode = t("Ф_Ре");
   r.ReorgInnKpp = NumStrNonZero(t("Ф_Ре")) ? t("Ф_РеИНН") + " / " + t("Ф_РеКПП") : "";
   r.SignatorySign = t("Ф_П");
@@ -502,37 +504,49 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
   SignatoryBlock(Page, Report, Layout);
 }
 
+TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout) {
+  return {CertRtfHeadWrite,
+          [&Layout](TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                    const std::vector<TSection> &Sections) {
+            CertRtfWrite(Page, Report, Person, Sections, Layout);
+          }};
+}
+
 bool P050PrintAll(TFormP050 &List, TI050Use &Params, const TCertRtfLayout &Layout) {
+  return P050PrintAllWith(List, Params, CertRtfWriterOf(Layout));
+}
+
+bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &Writer) {
   const auto &g = List.Globals;
   List.ListHold();
   const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   const auto cards = CardsOfCodes(List.View->Use(), codes);
-  const bool shown = RtfPrintRun(
-      {.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
-       .Viewer = g.Print,
-       .NameWrap = 40},
-      [&](TRtfPage &Page) {
-        CertRtfHeadWrite(Page);
-        bool written = false;
-        for (size_t i = 0; i < codes.size(); ++i) {
-          List.LabelProgress->setText(
-              CpToQt(StrOfInt(int32_t(i + 1)) + " / " + StrOfInt(int32_t(codes.size()))));
-          QCoreApplication::processEvents();
-          std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
-          const auto found = cards.find(codes[i]);
-          if (!editor || found == cards.end())
-            continue;
-          TLxBase card;
-          card.ItemsCopyFrom(*found->second);
-          editor->RecordToForm(card);
-          if (written)
-            CertRtfPageWrite(Page);
-          written = true;
-          CertRtfWrite(Page, report, editor->PrintPerson(), editor->PrintSections(), Layout);
-        }
-        Page.EndWrite();
-      });
+  const bool shown =
+      RtfPrintRun({.FileName = StrCharsRemove(g.PathJob + "NDFL2.rtf", "\""),
+                   .Viewer = g.Print,
+                   .NameWrap = 40},
+                  [&](TRtfPage &Page) {
+                    Writer.Head(Page);
+                    bool written = false;
+                    for (size_t i = 0; i < codes.size(); ++i) {
+                      List.LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + " / " +
+                                                         StrOfInt(int32_t(codes.size()))));
+                      QCoreApplication::processEvents();
+                      std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
+                      const auto found = cards.find(codes[i]);
+                      if (!editor || found == cards.end())
+                        continue;
+                      TLxBase card;
+                      card.ItemsCopyFrom(*found->second);
+                      editor->RecordToForm(card);
+                      if (written)
+                        CertRtfPageWrite(Page);
+                      written = true;
+                      Writer.Write(Page, report, editor->PrintPerson(), editor->PrintSections());
+                    }
+                    Page.EndWrite();
+                  });
   List.ListRelease();
   return shown;
 }

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/modules/DllAddrDir08a.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class TI050Use;
 struct TCertRtfReport {
   std::string Year, Date, Office; // Date as printed, DD.MM.YYYY or empty
   std::string Oktmo, Phone, Inn, Kpp, Agent;
+  std::string SenderJob, SenderName;
   std::string ReorgCode, ReorgInnKpp;
   std::string SignatorySign, SignatoryName, Authority;
   int32_t Barcode = 0; // 1 "Code EAN13", 2 "EanGnivc", else none
@@ -51,6 +53,14 @@ struct TCertRtfLayout {
 // The head edition's layout.
 extern const TCertRtfLayout CertRtfHeadLayout;
 
+// How a form's certificate is printed: the document's head and one whole certificate.
+struct TCertRtfWriter {
+  std::function<void(TRtfPage &Page)> Head;
+  std::function<void(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                     const std::vector<TSection> &Sections)>
+      Write;
+};
+
 void CertRtfHeadWrite(TRtfPage &Page);
 // The page break between two certificates.
 void CertRtfPageWrite(TRtfPage &Page);
@@ -72,5 +82,8 @@ TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines);
 // shown. The progress label tells the line being printed.
 bool P050PrintAll(TFormP050 &List, TI050Use &Params,
                   const TCertRtfLayout &Layout = CertRtfHeadLayout);
+bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &Writer);
+// The family's writer over a layout.
+TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout);
 
 } // namespace ndfl2

@@ -1,8 +1,10 @@
 #include "forms/ndfl2/common/CertWriter.h"
 
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/storage/LxBase.h"
@@ -58,6 +60,19 @@ TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::str
   int error = 0, warning = 0;
   Editor.CertificateCheck(Messages, error, warning);
   return {.Errors = error != 0, .Warnings = warning != 0};
+}
+
+TFormCertFileOf::TFormCertFileOf(kit::THost &Host, TI050Use &Params, TFormP050 &List,
+                                 const TP050JobEdition &Editor, std::string Program,
+                                 std::string Format, TCertFileOptions Options)
+    : TFormCertFile(List, std::move(Program), std::move(Format), Options), Host(Host),
+      Params(Params), Editor(Editor) {}
+
+void TFormCertFileOf::EnvelopeWrite() { CertEnvelopeWrite(*this, Params); }
+
+TCertCheck TFormCertFileOf::CertificateCheck(TLxBase &Card) {
+  TFormP050Job editor(Host, Editor, Params, List.View->Use());
+  return CertCheckIn(editor, Card, Messages);
 }
 
 std::string CertDocumentBegin(TFormCertFile &F, const TI050Use &P, TLxBase &Card,
@@ -137,16 +152,17 @@ void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
 }
 
 void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
-                        const std::function<void(int Level)> &Address) {
+                        const std::function<void(int Level)> &Address, bool ForeignINN,
+                        const char *StatusDefault) {
   auto f = [&Card](const char *Key, const char *Default = "") {
     return Card.FieldGet(Key, Default);
   };
   const std::string citizenship = StrTrim(f("ФГ"));
   F.TagBegin(Level, "ПолучДох");
   F.AttrAddOpt("ИННФЛ", f("ФИНН"));
-  if (!citizenship.empty() && citizenship != "643")
+  if (ForeignINN && !citizenship.empty() && citizenship != "643")
     F.AttrAddOpt("ИННИно", f("ЖИНН"));
-  F.AttrAdd(0, "Статус", f("ФС", "1"));
+  F.AttrAdd(0, "Статус", f("ФС", StatusDefault));
   F.AttrAddDate("ДатаРожд", f("ФДр"));
   F.AttrAdd(0, "Гражд", f("ФГ"));
   F.TagEnd(Level, "");
@@ -158,6 +174,62 @@ void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
   if (Address)
     Address(Level + 2);
   F.TagAdd(Level, "ПолучДох", true);
+}
+
+namespace {
+
+// The attributes of "АдрМЖРФ": a part's name and, after one blank, its abbreviation.
+struct TAddressAttr {
+  const char *Name, *Key, *Abbrev;
+  bool Always = false;
+};
+const TAddressAttr AddressAttrs[] = {
+    {"Индекс", "РИ", nullptr}, {"КодРегион", "РР", nullptr, true}, {"Район", "РЙН", "РЙС"},
+    {"Город", "РГН", "РГС"},   {"НаселПункт", "РПН", "РПС"},       {"Улица", "РУН", "РУС"},
+    {"Дом", "РД", nullptr},    {"Корпус", "РО", nullptr},          {"Кварт", "РК", nullptr},
+};
+
+} // namespace
+
+void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &Params) {
+  F.TagBegin(2, "СвРекв");
+  F.AttrAdd(0, "ОКТМО", Params.Text("ПОКТМО"));
+  F.AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
+  F.AttrAdd(0, "ПризнакФ", StrOfInt(Params.Int("Priznak")));
+  F.TagEnd(2, "");
+  if (Params.Int("ПТ") != 0) {
+    F.TagBegin(4, "СвФЛ");
+    F.AttrAdd(0, "ИННФЛ", Params.Text("ПИНН"));
+  } else {
+    F.TagBegin(4, "СвЮЛ");
+    F.AttrAdd(0, "ИННЮЛ", Params.Text("ПИНН"));
+    F.AttrAdd(0, "КПП", Params.Text("ПКПП"));
+  }
+  F.TagEnd(4, "/");
+  F.TagAdd(2, "СвРекв", true);
+}
+
+void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level) {
+  auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
+  F.TagBegin(Level, "АдрМЖРФ");
+  for (const TAddressAttr &a : AddressAttrs) {
+    std::string value = f(a.Key);
+    if (a.Abbrev && !f(a.Abbrev).empty())
+      value = StrTrim(value + " " + f(a.Abbrev));
+    value = StrToUpper(value);
+    if (a.Always)
+      F.AttrAddTrim(a.Name, value);
+    else
+      F.AttrAddOpt(a.Name, value);
+  }
+  F.TagEnd(Level, "/");
+}
+
+void CertAddressOtherWrite(TFormCertFile &F, TLxBase &Card, int Level) {
+  F.TagBegin(Level, "АдрИНО");
+  F.AttrAddTrim("КодСтр", Card.FieldGet("ЖС", ""));
+  F.AttrAddTrim("АдрТекст", Card.FieldGet("ЖА", ""));
+  F.TagEnd(Level, "/");
 }
 
 void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Card,
@@ -179,8 +251,11 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
         continue;
       }
       F.TagEnd(8, "");
-      for (const auto &[code, sum] :
-           DeductionPairs(l.DeductionCode, l.DeductionSum, Rules.PairsWhileBoth))
+      const auto pairs =
+          Rules.OneDeduction
+              ? std::vector<std::pair<std::string, std::string>>{{l.DeductionCode, l.DeductionSum}}
+              : DeductionPairs(l.DeductionCode, l.DeductionSum, Rules.PairsWhileBoth);
+      for (const auto &[code, sum] : pairs)
         if (Rules.PairsWhileBoth || !code.empty() || NumStrNonZero(sum)) {
           F.TagBegin(10, "СвСумВыч");
           F.AttrAdd(0, "КодВычет", code);
@@ -217,8 +292,10 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
         F.TagEnd(8, "/");
       }
       const std::pair<bool, const char *> notices[] = {{social, "2"}, {property, "1"}};
+      if (Rules.YearNotices)
+        Rules.YearNotices(F, s, 8);
       for (const auto &[present, kind] : notices)
-        if (present)
+        if (present && !Rules.YearNotices)
           for (const TSectionNotice &n : s.Notices)
             if (n.Kind == kind)
               F.NoticeAdd(8, kind == std::string("2") ? "УведСоцВыч" : "УведИмущВыч", n.Number,
@@ -226,6 +303,11 @@ void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Ca
       F.TagAdd(6, "НалВычССИ", true);
     }
 
+    if (Rules.Totals) {
+      Rules.Totals(F, s, 6);
+      F.TagAdd(4, "СведДох", true);
+      continue;
+    }
     bool fixed = false;
     for (const TSectionNotice &n : s.Notices)
       fixed = fixed || n.Kind == "3";

@@ -2,24 +2,50 @@
 // The parts of a certificate's "Документ" that the XML formats of the editions share: the
 // signatory, the tax agent, the income recipient and the rate sections. What a format writes
 // otherwise is its hook or its row of section rules.
+#include "forms/ndfl2/common/CertFile.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 class TLxBase;
 
+namespace kit {
+class THost;
+}
 namespace ndfl2 {
 
-class TFormCertFile;
+class TFormP050;
+struct TP050JobEdition;
 class TFormP050Job;
 class TI050Use;
 struct TCertCheck;
 class TRefBooksCodes;
+struct TSection;
 struct TSectionTable;
 
 // The card in the edition's hidden Editor, its line in the log and its check, the findings
 // added to Messages.
 TCertCheck CertCheckIn(TFormP050Job &Editor, TLxBase &Card, std::vector<std::string> &Messages);
+
+// A format's file window over its document's parameters: the envelope of "СвРекв", each
+// certificate checked in a hidden editor of the edition's row.
+class TFormCertFileOf : public TFormCertFile {
+public:
+  TFormCertFileOf(kit::THost &Host, TI050Use &Params, TFormP050 &List,
+                  const TP050JobEdition &Editor, std::string Program, std::string Format,
+                  TCertFileOptions Options = {});
+
+protected:
+  void EnvelopeWrite() override;
+  TCertCheck CertificateCheck(TLxBase &Card) override;
+
+  kit::THost &Host;
+  TI050Use &Params;
+
+private:
+  const TP050JobEdition &Editor;
+};
 
 // The "Документ" line of the card (KND 1151078): the document's date, or today's when it is
 // no date; the certificate's number and correction number, the year, sign and final office.
@@ -37,8 +63,16 @@ void CertSignerWrite(TFormCertFile &F, const TI050Use &P, int Level);
 void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
                     const std::function<void(int Level)> &Inner = {});
 // "ПолучДох" of the card: the person, his document and, when set, what Address writes.
+// Earlier formats have no foreign INN and no default status.
 void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
-                        const std::function<void(int Level)> &Address = {});
+                        const std::function<void(int Level)> &Address = {}, bool ForeignINN = true,
+                        const char *StatusDefault = "1");
+// "СвРекв" of the envelope: the territory, year and sign, the agent's numbers.
+void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &P);
+// "АдрМЖРФ" of the card, its parts upper-cased, the region always.
+void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level);
+// "АдрИНО" of the card: the country and the address abroad.
+void CertAddressOtherWrite(TFormCertFile &F, TLxBase &Card, int Level);
 
 // How a format writes the lines of a section.
 struct TCertSectionRules {
@@ -48,6 +82,12 @@ struct TCertSectionRules {
   // The block of the year's deductions shows whenever a line of month 13 is there, each such
   // line in it (else when one has a code or a sum, or the last line is one, and only those).
   bool EveryYearLine;
+  // A line's deduction written whole, as one (else split into its pairs of codes and sums).
+  bool OneDeduction = false;
+  // The notices of the year's deductions after them; none: the section's list by the books.
+  std::function<void(TFormCertFile &F, const TSection &S, int Level)> YearNotices = {};
+  // The tax figures of the section; none: "СумИтНалПер" with the fixed payments' notices.
+  std::function<void(TFormCertFile &F, const TSection &S, int Level)> Totals = {};
 };
 
 // "СведДох" of every section of the card.

@@ -126,8 +126,8 @@ std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More) {
       {1, TCertPage::Main, "EditName"},   {2, TCertPage::Main, "EditName1"},
       {3, TCertPage::Main, "EditNumber"}, {10, TCertPage::Sections},
       {11, TCertPage::Sections},          {12, TCertPage::Sections}};
-  rows.insert(rows.end(), More.begin(), More.end());
-  return rows;
+  More.insert(More.end(), rows.begin(), rows.end());
+  return More;
 }
 
 std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More) {
@@ -136,12 +136,35 @@ std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More) {
       {3, TCertPage::Main, "EditDateBorn"}, {4, TCertPage::Main, "ButtonDoc"},
       {5, TCertPage::Main, "ButtonDoc"},    {6, TCertPage::Main, "EditDocNum"},
       {7, TCertPage::Main, "ButtonCitizen"}};
-  rows.insert(rows.end(), More.begin(), More.end());
-  return rows;
+  More.insert(More.end(), rows.begin(), rows.end());
+  return More;
 }
 
-TCertFindings::TCertFindings(std::vector<std::string> &Lines, std::string PersonHead)
-    : FLines(Lines), FHead(std::move(PersonHead)) {}
+TCertFindings::TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
+                             const TCertCheckRow &Words)
+    : Words(Words), FLines(Lines), FHead(std::move(PersonHead)) {}
+
+void CertAddressRule(TFormP050Job &Editor, TCertFindings &F) {
+  TDllAddrDir08a *a = Editor.Globals.DllAddrDir08a();
+  std::vector<std::string> lines;
+  if (!a || a->NotLoaded() || !a->ProcExists("Verify") || a->Verify(lines, Editor.AddressParts))
+    return;
+  F.Fix(19, "Ошибки реквизита \"Адрес в России\"");
+  LogWrite(0, "    Ошибки реквизита \"Адрес в России\"");
+  for (const std::string &line : lines) {
+    F.Fix(19, "  " + line);
+    LogWrite(0, "      " + line);
+  }
+}
+
+void CertResidenceRule(TFormP050Job &Editor, TCertFindings &F) {
+  if (Editor.ResidenceCountry.empty())
+    return;
+  if (TextOf(Editor.EditAOtherCountry).empty())
+    F.Fix(8, F.Words.CountryMissing);
+  if (TextTrim(Editor.EditAOther).empty())
+    F.Fix(9, F.Words.AddressOtherMissing);
+}
 
 void TCertFindings::Head(const std::string &Line) {
   if (!FHeaded)
@@ -467,8 +490,9 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
     RateBookNames(Globals, BookDate(), source.RateCode, name, remark);
     // A section that cannot be built is left out; the others still come in.
     try {
-      Sections.push_back(
-          SectionFromImport(source, notices, name, remark, Host.Globals().Year, books, pr));
+      Sections.push_back(SectionFromImport(source, notices, name, remark, Host.Globals().Year,
+                                           books, pr,
+                                           Edition.Recount ? *Edition.Recount : RecountHead));
     } catch (const std::exception &) {
       LogWrite(0, "  Раздел по ставке " + source.RateCode + " не сформирован");
     }
@@ -517,7 +541,7 @@ std::vector<TSection> TFormP050Job::PrintSections() {
 
 void TFormP050Job::BitBtnPrintClick() {
   QWidget *active = focusWidget();
-  if (!CheckAndConfirm())
+  if (Edition.PrintChecks && !CheckAndConfirm())
     return;
   for (QWidget *w :
        std::initializer_list<QWidget *>{PageControl1, BitBtnPrint, BitBtnOK, BitBtnCancel})
@@ -525,9 +549,12 @@ void TFormP050Job::BitBtnPrintClick() {
   const TCertRtfReport report = CertRtfReportOf(Params, Host.Globals().Date);
   RtfPrintRun({.FileName = Globals.PathJob + "NDFL2.rtf", .Viewer = Globals.Print, .NameWrap = 40},
               [&](TRtfPage &Page) {
-                CertRtfHeadWrite(Page);
-                CertRtfWrite(Page, report, PrintPerson(), PrintSections(),
-                             Edition.Print ? *Edition.Print : CertRtfHeadLayout);
+                const TCertRtfWriter writer =
+                    Edition.Writer
+                        ? *Edition.Writer
+                        : CertRtfWriterOf(Edition.Print ? *Edition.Print : CertRtfHeadLayout);
+                writer.Head(Page);
+                writer.Write(Page, report, PrintPerson(), PrintSections());
                 Page.EndWrite();
               });
   for (QWidget *w :
@@ -695,43 +722,44 @@ void TFormP050Job::MainDataRestore() {
 }
 
 bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning) {
-  TCertFindings f(Lines, "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
-                             TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2")));
-  auto finding = [&f](bool IsError, int Code, const std::string &Text) {
-    f.Add(IsError, Code, Text);
-  };
+  const TCertCheckRow &k = Edition.Check;
+  TCertFindings f(Lines,
+                  "(" + TextOf(Edit("EditNumber")) + ") " + TextOf(Edit("EditName")) + " " +
+                      TextOf(Edit("EditName1")) + " " + TextOf(Edit("EditName2")),
+                  k);
   if (TextTrim(Edit("EditName")).empty())
-    finding(true, 1, "  Ошибка! Не указана фамилия физического лица");
+    f.Fail(1, "Не указана фамилия физического лица");
   if (TextTrim(Edit("EditName1")).empty())
-    finding(true, 2, "  Ошибка! Не указано имя физического лица");
+    f.Fail(2, "Не указано имя физического лица");
   if (TextTrim(Edit("EditName2")).empty())
-    finding(false, 1, "  Сообщение. Не указано отчество физического лица");
+    f.Note(1, "Не указано отчество физического лица");
   EditIntegerNormalize(Edit("EditNumber"));
   const std::string number = TextOf(Edit("EditNumber"));
-  if (number.empty() || NumStrIsZero(number))
-    finding(true, 3, "  Ошибка! Не указан номер справки");
-  else {
+  if (k.NumberRequired && (number.empty() || NumStrIsZero(number)))
+    f.Fail(3, "Не указан номер справки");
+  else if (!number.empty()) {
     std::string other;
     Use.CodeOfValueDefFindCall(KindCard, "ФН", number, "", other);
     if (!other.empty() && other != CardCode)
-      finding(true, 3, "  Ошибка! Дублируется номер справки");
+      f.Fail(k.NumberTaken, "Дублируется номер справки");
   }
-  QLineEdit *korr = Edit("EditKorr");
-  TextSet(korr, CorrectionNormalize(TextOf(korr), Edition.CorrectionCut));
-  const std::string k = TextOf(korr);
+  std::string korr;
+  if (Edition.Correction) {
+    QLineEdit *edit = Edit("EditKorr");
+    TextSet(edit, CorrectionNormalize(TextOf(edit), Edition.CorrectionCut));
+    korr = TextOf(edit);
+  }
   for (const TCertPersonRule &rule : Edition.CorrectionRules)
     rule(*this, f);
-  if (k == "99")
-    finding(false, 21,
-            "  Сообщение. Если номер корректировки=\"99\", справка считается АННУЛИРУЮЩЕЙ");
+  if (korr == "99")
+    f.Note(21, "Если номер корректировки=\"99\", справка считается АННУЛИРУЮЩЕЙ");
   const std::string inn = TextTrim(Edit("EditINN"));
   if (const int32_t c = INN12Check(inn); !inn.empty() && c != 0)
-    finding(false, 2,
-            "  Исправить! ИНН указан неверно (" +
-                (c == -2 ? std::string("Неверная контрольная сумма.")
-                 : c == -1 ? std::string("Неверная длина (должно быть 12 цифр).")
-                           : INNCheckMessage(inn, c)) +
-                ")");
+    f.Fix(2, "ИНН указан неверно (" +
+                 (c == -2 ? std::string("Неверная контрольная сумма.")
+                  : c == -1 ? std::string("Неверная длина (должно быть 12 цифр).")
+                            : INNCheckMessage(inn, c)) +
+                 ")");
   const std::string born = TextTrim(Edit("EditDateBorn"));
   if (TLxDate d; !d.TextSet(born)) {
     std::string reasons;
@@ -742,55 +770,58 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     for (const auto &[bit, text] : bits)
       if (d.Errors & bit)
         reasons += text;
-    finding(false, 3,
-            "  Исправить! Дата рождения (" + born + ") указана неверно (" + reasons + ")");
+    f.Fix(3, "Дата рождения (" + born + ") указана неверно (" + reasons + ")");
   }
   const std::string docNum = TextOf(Edit("EditDocNum"));
   if (DocCode.empty())
-    finding(false, 4, "  Исправить! Не указан код документа");
+    f.Fix(4, "Не указан код документа");
   else if (TextOf(EditDoc).empty())
-    finding(false, 5, "  Исправить! Нет такого кода документа в справочнике");
+    f.Fix(5, "Нет такого кода документа в справочнике");
   if (DocCode == "21" && !PassportNumberValid(docNum))
-    finding(false, 6,
-            "  Исправить! Серия и номер указаны неверно (Формат записи: \"99 99 999999\")");
+    f.Fix(6, "Серия и номер указаны неверно (Формат записи: \"99 99 999999\")");
   if (CitizenCode.empty() || TextOf(EditCitizen).empty())
-    finding(false, 7, "  Исправить! Не указано гражданство");
+    f.Fix(7, "Не указано гражданство");
   for (const TCertPersonRule &rule : Edition.PersonRules)
     rule(*this, f);
-  if (Sections.empty() && k != "99")
-    finding(true, 5, "  Ошибка! Нет разделов по ставкам");
+  if (k.Structure && Sections.empty() && korr != "99")
+    f.Fail(5, "Нет разделов по ставкам");
   const TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
   const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
   for (size_t i = 0; i < Sections.size(); ++i) {
     const TSection &s = Sections[i];
     bool sectionHeaded = false;
-    auto sectionFinding = [&](bool IsError, int Code, const std::string &Text) {
+    auto sectionFinding = [&](bool IsError, int Code, const std::string &Lead,
+                              const std::string &Text) {
       if (!sectionHeaded) {
         f.Head("  Ставка " + s.Value("НС%") + "% (" + s.Value("НС%й") + ")");
         sectionHeaded = true;
       }
-      finding(IsError, Code, Text);
+      f.Add(IsError, Code, Lead + Text);
+    };
+    const auto fail = [&](int Code, const std::string &Text) {
+      sectionFinding(true, Code, k.ErrorLead, Text);
+    };
+    const auto fix = [&](int Code, const std::string &Text) {
+      sectionFinding(false, Code, k.FixLead, Text);
+    };
+    const auto note = [&](int Code, const std::string &Text) {
+      sectionFinding(false, Code, k.NoteLead, Text);
     };
     if (s.RateCode.empty())
-      sectionFinding(true, 10, "  Ошибка! Ставка налога не указана");
-    if (s.RateCode == "Д")
-      sectionFinding(false, 22,
-                     "  Сообщение. Для \"Дивидендов\" (по ставке 13%) рекомендуется "
-                     "использовать обычную ставку резидентов!");
-    for (size_t j = i + 1; j < Sections.size(); ++j)
+      fail(k.RateMissing, "Ставка налога не указана");
+    if (k.Structure && s.RateCode == "Д")
+      note(22, "Для \"Дивидендов\" (по ставке 13%) рекомендуется использовать обычную ставку "
+               "резидентов!");
+    for (size_t j = i + 1; k.Structure && j < Sections.size(); ++j)
       if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
-        sectionFinding(true, 10, "  Ошибка! Обнаружены разделы с одинаковыми ставками налога");
-    const auto fix = [&](int Code, const std::string &Text) {
-      sectionFinding(false, Code, "  Исправить! " + Text);
-    };
+        fail(10, "Обнаружены разделы с одинаковыми ставками налога");
     std::string incomes = "0.00", deductions = "0.00";
     for (size_t r = 0; r < s.Lines.size(); ++r) {
       const TSectionLine &l = s.Lines[r];
       const bool monthly = IntOfStr(l.Month) < 13;
       const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
       if (monthly && l.IncomeCode.empty())
-        sectionFinding(true, 11,
-                       "  Ошибка! " + place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
+        fail(k.IncomeCodeMissing, place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
       if (monthly && !l.IncomeCode.empty() &&
           !StrHasAnyChar(books.IncomeTax(l.IncomeCode), s.RateCode))
         fix(10, place + "Код дохода (" + l.IncomeCode + ") не соответствует ставке налога");
@@ -808,11 +839,10 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
         fix(10, place + "Обнаружена отрицательная сумма вычета (" + l.DeductionSum + ")");
       if (!l.DeductionCode.empty() && NumStrIsZero(l.DeductionSum))
         fix(10, place + "Обнаружен нулевой вычет");
-      if (monthly && NumStrNonZero(l.DeductionSum) &&
-          NumStrCompareSigned(l.IncomeSum, l.DeductionSum) < 0)
+      if (monthly && NumStrNonZero(l.DeductionSum) && k.Compare(l.IncomeSum, l.DeductionSum) < 0)
         fix(10, place + "Обнаружен вычет, сумма которого (" + l.DeductionSum +
                     ") превышает сумму дохода (" + l.IncomeSum + ")");
-      for (size_t q = r + 1; q < s.Lines.size(); ++q) {
+      for (size_t q = r + 1; k.Structure && q < s.Lines.size(); ++q) {
         const TSectionLine &o = s.Lines[q];
         if (NumStrCompareSigned(l.Month, o.Month) == 0 &&
             NumStrCompareSigned(l.IncomeCode, o.IncomeCode) == 0 &&
@@ -825,12 +855,13 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
       incomes = NumStrAdd(incomes, l.IncomeSum);
       deductions = NumStrAdd(deductions, l.DeductionSum);
     }
-    if (s.Lines.empty())
-      sectionFinding(true, 12, "  Ошибка! Не указаны \"Доходы и вычеты\"");
-    if (NumStrCompareSigned(incomes, deductions) < 0)
+    if (k.Structure && s.Lines.empty())
+      fail(12, "Не указаны \"Доходы и вычеты\"");
+    if (k.Compare(incomes, deductions) < 0)
       fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
                   ") на (" + NumStrSub(deductions, incomes) + ")");
-    // The entered sums against the computed ones.
+    // The entered sums against the computed ones; a sum the section does not keep is not
+    // compared.
     const TSectionComputed c =
         SectionRecount(s, books, sign, Edition.Recount ? *Edition.Recount : RecountHead);
     const struct {
@@ -843,23 +874,41 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
                 {"СИУц", c.Social, 13, "Сумма социальных вычетов ("},
                 {"СИУи", c.House, 13, "Сумма имущественных вычетов ("},
                 {"СИУп", c.Other, 20, "Сумма прочих вычетов ("}};
+    const auto &singles = Edition.Sections->Singles;
     for (const auto &e : sums) {
+      if (std::none_of(singles.begin(), singles.end(), [&e](const TSectionKey &Single) {
+            return std::string(Single.Key) == e.Key;
+          }))
+        continue;
       const std::string entered = StrTrim(s.Value(e.Key));
       if (entered != e.Computed)
         fix(e.Code, e.Text + entered + ") отличается от расчетного значения (" + e.Computed + ")");
     }
     const std::string dedSum = NumStrSum3(s.Value("СИУс"), s.Value("СИУи"), s.Value("СИУп"));
-    if (NumStrCompareSigned(c.Free, dedSum) < 0)
+    if (k.Compare(c.Free, dedSum) < 0)
       fix(20, "Общая сумма вычетов (" + dedSum + ") превышает сумму дохода (" + c.Free + ")");
     const auto whole = [](const std::string &A, const std::string &B) {
       return StrOfInt(IntOfStr(A) - IntOfStr(B));
     };
     if (const std::string taxable = StrTrim(s.Value("УО")); taxable != c.Taxable)
       fix(14, "Облагаемая сумма (" + taxable + ") отличается от расчетного значения (" + c.Taxable +
-                  ") на (" + whole(taxable, c.Taxable) + ")");
+                  ") на (" +
+                  (k.TaxableWhole ? whole(taxable, c.Taxable) : NumStrSub(taxable, c.Taxable)) +
+                  ")");
+    if (Edition.NoticeRule)
+      Edition.NoticeRule(s, books, fix);
     if (const std::string count = StrTrim(s.Value("НИ")); count != c.TaxCount)
       fix(17, "Сумма исчисленного налога (" + count + ") отличается от расчетного значения (" +
                   c.TaxCount + ") на (" + whole(count, c.TaxCount) + ")");
+    const auto withheld = [&] {
+      if (const std::string tax = StrTrim(s.Value("НУ")); tax != c.Tax)
+        note(18, "Сумма удержанного налога (" + tax + ") отличается от расчетного значения (" +
+                     c.Tax + ") на (" + whole(tax, c.Tax) + ")");
+    };
+    if (!k.NoticeList) {
+      withheld();
+      continue;
+    }
     // The notifications against the deductions and advance payments they entitle to.
     const auto notices = [&s](const char *Kind) {
       return std::count_if(s.Notices.begin(), s.Notices.end(),
@@ -900,30 +949,21 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
           fix(w.Code, head + w.Text);
       continue;
     }
-    const std::string tax = StrTrim(s.Value("НУ"));
-    if (tax != c.Tax)
-      sectionFinding(false, 18,
-                     "  Сообщение. Сумма удержанного налога (" + tax +
-                         ") отличается от расчетного значения (" + c.Tax + ") на (" +
-                         whole(tax, c.Tax) + ")");
+    withheld();
     const bool advance = NumStrNonZero(s.Value("НА"));
     if (advance && notices("3") == 0)
       fix(16, "Указаны фиксированные авансовые платежи, необходимо указать реквизиты уведомления "
               "о праве на уменьшение налога на эти платежи.");
     if (!advance && notices("3") > 0)
-      sectionFinding(false, 15,
-                     "  Сообщение. Фиксированные авансовые платежи не указаны, нет необходимости "
-                     "указывать реквизиты уведомления о праве на уменьшение налога на эти "
-                     "платежи.");
+      note(15, "Фиксированные авансовые платежи не указаны, нет необходимости указывать "
+               "реквизиты уведомления о праве на уменьшение налога на эти платежи.");
     if (notices("3") > 1)
       fix(15, "Уведомление о праве на уменьшение налога на фиксированные авансовые платежи "
               "должно быть одно.");
     if (NumStrNonZero(s.Value("НД-")))
-      sectionFinding(false, 23,
-                     "  Сообщение. Указан \"Налог, излишне удержанный\", возможно не требуется.");
+      note(23, "Указан \"Налог, излишне удержанный\", возможно не требуется.");
     if (NumStrNonZero(s.Value("НД+")))
-      sectionFinding(false, 24,
-                     "  Сообщение. Указан \"Налог, не удержанный\", возможно не требуется.");
+      note(24, "Указан \"Налог, не удержанный\", возможно не требуется.");
   }
   Error = f.ErrorCode;
   Warning = f.WarningCode;
@@ -935,10 +975,11 @@ bool TFormP050Job::CheckAndConfirm() {
   int error = 0, warning = 0;
   if (CertificateCheck(lines, error, warning))
     return true;
+  const int width = Edition.Check.BoxWidth, height = Edition.Check.BoxHeight;
   if (error != 0)
-    InfoSizedShow("Результаты проверки", "Вернуться", 640, 400, "", lines);
-  else if (InfoSizedAsk("Результаты проверки", "Вернуться", "Оставить так", 640, 400, "", lines) !=
-           1)
+    InfoSizedShow("Результаты проверки", "Вернуться", width, height, "", lines);
+  else if (InfoSizedAsk("Результаты проверки", "Вернуться", "Оставить так", width, height, "",
+                        lines) != 1)
     return true;
   const std::vector<TCertFocus> &table = error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
   const int code = error != 0 ? error : warning;

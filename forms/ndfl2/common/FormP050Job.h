@@ -3,8 +3,10 @@
 // the rate sections on the second, and the check that runs before a save or a print. What an
 // edition shows, normalises or checks otherwise is its TP050JobEdition.
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/modules/DllAddrDir08a.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
 
 #include <array>
@@ -44,13 +46,45 @@ bool PassportNumberValid(const std::string &Text);
 // a longer one.
 std::string CorrectionNormalize(const std::string &Text, bool Cut = false);
 
+// How an edition's check words its findings and which of the family's rules it makes.
+struct TCertCheckRow {
+  // The leads of an error, of a warning to mend and of a note.
+  const char *ErrorLead = "  Ошибка! ", *FixLead = "  Исправить! ", *NoteLead = "  Сообщение. ";
+  // An empty or zero number is an error besides one that another certificate holds.
+  bool NumberRequired = true;
+  int NumberTaken = 3;
+  // The errors of a section without a rate and of a month line without an income code.
+  int RateMissing = 10, IncomeCodeMissing = 11;
+  // A certificate needs sections and a section lines; a rate and a line (month and codes)
+  // come once; a dividends section gets a note.
+  bool Structure = true;
+  // The sums of the lines against each other.
+  int32_t (*Compare)(const std::string &, const std::string &) = NumStrCompareSigned;
+  // The taxable sum's difference in whole roubles, else with its decimals.
+  bool TaxableWhole = true;
+  // The notifications as the section's list and what the signs show; otherwise the
+  // section's notice rule (NoticeRule) and the tax withheld against its computed value.
+  bool NoticeList = true;
+  // The residence abroad: country and address missing.
+  const char *CountryMissing = "Не указана \"Страна проживания\"",
+             *AddressOtherMissing = "Не указан \"Адрес вне России\"";
+  // The box of the findings; 0: the information box's own size.
+  int BoxWidth = 640, BoxHeight = 400;
+};
+
 // The findings of one run of the certificate check: the lines under the person's heading
 // (written before the first finding), and the codes of the first error and warning.
 class TCertFindings {
 public:
-  TCertFindings(std::vector<std::string> &Lines, std::string PersonHead);
+  TCertFindings(std::vector<std::string> &Lines, std::string PersonHead,
+                const TCertCheckRow &Words = {});
   void Error(int Code, const std::string &Text) { Add(true, Code, Text); }
   void Warning(int Code, const std::string &Text) { Add(false, Code, Text); }
+  // The same led as the edition words them.
+  void Fail(int Code, const std::string &Text) { Error(Code, Words.ErrorLead + Text); }
+  void Fix(int Code, const std::string &Text) { Warning(Code, Words.FixLead + Text); }
+  void Note(int Code, const std::string &Text) { Warning(Code, Words.NoteLead + Text); }
+  const TCertCheckRow Words;
   void Add(bool IsError, int Code, const std::string &Text);
   // A heading (a section's) or a line of a finding: after the person's heading, no code.
   void Head(const std::string &Line);
@@ -64,6 +98,15 @@ private:
 
 // A rule of the person's particulars an edition adds: it reports what it finds.
 using TCertPersonRule = std::function<void(TFormP050Job &Editor, TCertFindings &Findings)>;
+// The address in Russia as the address directory verifies it (when it can), and the residence
+// abroad, worded as the edition's row.
+void CertAddressRule(TFormP050Job &Editor, TCertFindings &Findings);
+void CertResidenceRule(TFormP050Job &Editor, TCertFindings &Findings);
+// A rule of a section's notification the edition keeps at the section's own keys, with the
+// deductions it entitles to; it words its findings through Fix.
+using TCertNoticeRule =
+    std::function<void(const TSection &Section, const TCodeBooks &Books,
+                       const std::function<void(int, const std::string &)> &Fix)>;
 
 // Where the first finding sends the user: the main page with a control (none keeps the
 // focus), the sections page with its list, or nowhere.
@@ -74,8 +117,8 @@ struct TCertFocus {
   const char *Control = nullptr;
 };
 
-// The focus rows every edition has, followed by More: the errors of the names and the
-// number, and of the sections; the warnings of the person's particulars up to the citizenship.
+// The focus rows every edition has, after More (whose rows come first): the errors of the names and
+// the number, and of the sections; the warnings of the person's particulars up to the citizenship.
 std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More);
 std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More);
 
@@ -96,8 +139,11 @@ struct TP050JobEdition {
   // The focus of the first error and, after "Вернуться", of the first warning; a warning code
   // not listed shows the sections when it is above 9, an error code not listed stays.
   std::vector<TCertFocus> ErrorFocus, WarningFocus;
-  // The printed form; none: the head edition's.
+  // The printed form; none: the head edition's. A writer of its own replaces the family's.
   const TCertRtfLayout *Print = nullptr;
+  const TCertRtfWriter *Writer = nullptr;
+  // The editor's print checks the certificate first.
+  bool PrintChecks = true;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
   std::span<const char *const> StatusItems = {};
@@ -110,6 +156,9 @@ struct TP050JobEdition {
   const TRecountChain *Recount = nullptr;
   // The section window's row; none: the head edition's.
   const TStavkaRow *Stavka = nullptr;
+  // The wording and rules of the check.
+  TCertCheckRow Check = {};
+  TCertNoticeRule NoticeRule = {};
 };
 
 class TFormP050Job : public TP050Editor {
@@ -175,6 +224,7 @@ public:
   // The report year's first day, the date of every book lookup.
   std::string BookDate() const;
   THeadVarNdfl2 &Globals;
+  const TP050JobEdition &EditionRow() const { return Edition; }
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;

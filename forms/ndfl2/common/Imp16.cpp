@@ -36,13 +36,7 @@ namespace {
 
 // The rates of the payroll module and the sections they become. A resident's "13d" is the
 // dividends' rate; any other text is read by its leading digits.
-struct TRateRow {
-  bool Resident;
-  int32_t Rate;
-  bool Dividends;
-  const char *Code, *Shown;
-};
-const TRateRow RateRows[] = {
+const TImpRate HeadRates[] = {
     {true, 13, true, "Д", "13% ДИВИДЕНДЫ"},
     {true, 13, false, "П", "13%"},
     {true, 9, false, "Ц", "9%"},
@@ -53,6 +47,102 @@ const TRateRow RateRows[] = {
 };
 
 const std::string Rule44(44, '='), Rule36(36, '=');
+
+} // namespace
+
+class TTotalsCalls {
+public:
+  virtual ~TTotalsCalls() = default;
+  virtual bool Calculate(const std::vector<std::string> &Codes) = 0;
+  // The persons left under the report's OKTMO and KPP; -1: the set does not choose.
+  virtual int32_t Select(const std::string &, const std::string &) { return -1; }
+  virtual bool Rates(const std::string &Code, std::vector<std::string> &Rates) = 0;
+  // The figures of the person at the rate into the import's entry.
+  virtual bool Figures(const std::string &Code, const std::string &Rate, TImportSource &Source) = 0;
+  // What the log adds to a rate's line.
+  virtual std::string SizeNote(const std::string &, const std::string &) { return {}; }
+  virtual void Free() = 0;
+};
+
+namespace {
+
+// The NDFL215 set of both modules.
+class TCallsNDFL215 : public TTotalsCalls {
+public:
+  TCallsNDFL215(TDllPayTotalsNDFL215 &Dll, int32_t MonthMax) : Dll(Dll), MonthMax(MonthMax) {}
+  bool Calculate(const std::vector<std::string> &Codes) override {
+    Dll.NDFL215SetMonthMax(MonthMax);
+    return Dll.NDFL215Calculate(Codes) != 0;
+  }
+  int32_t Select(const std::string &Oktmo, const std::string &Kpp) override {
+    Dll.NDFL215SetOKTMO(Oktmo);
+    Dll.NDFL215SetKPP(Kpp);
+    return Dll.NDFL215Select();
+  }
+  bool Rates(const std::string &Code, std::vector<std::string> &Rates) override {
+    std::string text;
+    const bool taxed = Dll.NDFL215Tax(Code, text);
+    Rates = taxed ? PayTotalsRatesOf(text) : std::vector<std::string>();
+    return taxed;
+  }
+  bool Figures(const std::string &Code, const std::string &Rate, TImportSource &Source) override {
+    TNDFL215Figures figures;
+    if (!Dll.NDFL215Load(Code, Rate, figures))
+      return false;
+    LinesTake(figures.Lists, Source);
+    Source.TaxCount = figures.Texts[0];
+    Source.Advance = figures.Texts[1];
+    Source.Withheld = figures.Texts[2];
+    return true;
+  }
+  void Free() override { Dll.NDFL215Free(); }
+
+  // The monthly lines of the first five lists and the deductions without month of the last two.
+  template <class TLists> static void LinesTake(const TLists &L, TImportSource &Source) {
+    for (size_t k = 0; k < L[0].size(); ++k) {
+      const auto at = [&](size_t List) { return k < L[List].size() ? L[List][k] : ""; };
+      Source.Lines.push_back({at(0), at(1), at(2), at(3), at(4)});
+    }
+    for (size_t k = 0; k < L[5].size(); ++k)
+      Source.NoMonth.emplace_back(L[5][k], k < L[6].size() ? L[6][k] : "");
+  }
+
+private:
+  TDllPayTotalsNDFL215 &Dll;
+  int32_t MonthMax;
+};
+
+// The NDFL2 set of the older module.
+class TCallsNDFL2 : public TTotalsCalls {
+public:
+  explicit TCallsNDFL2(TDllPayTotals08a &Dll) : Dll(Dll) {}
+  bool Calculate(const std::vector<std::string> &Codes) override {
+    return (Dll.NDFL2CalculateOfOrdel("\r", Codes) & 0xFF) != 0;
+  }
+  bool Rates(const std::string &Code, std::vector<std::string> &Rates) override {
+    Rates.clear();
+    return Dll.NDFL2TaxOfKOrdel(Code, Rates);
+  }
+  bool Figures(const std::string &Code, const std::string &Rate, TImportSource &Source) override {
+    TNDFL2Figures figures;
+    if (!Dll.NDFL2OfKOrdelTax(Code, Rate, figures))
+      return false;
+    TCallsNDFL215::LinesTake(figures.Lists, Source);
+    Source.NoticeNumber = figures.Texts[0];
+    Source.NoticeDate = figures.Texts[1];
+    Source.NoticeOffice = figures.Texts[2];
+    Source.TaxCount = figures.Texts[3];
+    Source.Withheld = figures.Texts[4];
+    return true;
+  }
+  std::string SizeNote(const std::string &Code, const std::string &Rate) override {
+    return "; объем памяти: " + StrOfInt(Dll.NDFL2MemorySizeOfKOrdelTax(Code, Rate));
+  }
+  void Free() override { Dll.NDFL2Free(); }
+
+private:
+  TDllPayTotals08a &Dll;
+};
 
 } // namespace
 
@@ -100,14 +190,17 @@ TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
     return m;
   }
   const bool dividends = Edition.Dividends && Rate == "13d";
-  const auto find = [&](int32_t R) -> const TRateRow * {
-    for (const TRateRow &row : RateRows)
+  const std::span<const TImpRate> rows =
+      Edition.Rates.empty() ? std::span<const TImpRate>(HeadRates) : Edition.Rates;
+  const auto find = [&](int32_t R) -> const TImpRate * {
+    for (const TImpRate &row : rows)
       if (row.Resident == Resident && row.Rate == R &&
           (!Resident || R != 13 || row.Dividends == dividends))
         return &row;
     return nullptr;
   };
-  const TRateRow *row = find(rate);
+  const TImpRate *row = find(rate);
+  m.Rate = Rate;
   if (!row && Edition.UnknownByNoIncomeLoad && !NoIncomeLoad) {
     m.Lines.push_back("   неизвестная ставка: " + Rate + "%");
     return m;
@@ -117,6 +210,7 @@ TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
     m.Lines.push_back("   неизвестная ставка: " + Rate + "%; загрузим по ставке " + StrOfInt(rate) +
                       "%");
     row = find(rate);
+    m.Rate = StrOfInt(rate);
   }
   m.Code = row->Code;
   m.Lines.push_back(std::string("   по ставке ") + row->Shown + " (N=" + StrOfInt(Number) + ")");
@@ -216,14 +310,19 @@ void TFormImp16::FileBuild() {
   }
   {
     TLxDllUse use(&dll, true);
+    std::unique_ptr<TTotalsCalls> calls;
+    if (Edition.Ndfl2Set)
+      calls = std::make_unique<TCallsNDFL2>(static_cast<TDllPayTotals08a &>(dll));
+    else
+      calls = std::make_unique<TCallsNDFL215>(dll, MonthMax);
     if (use)
-      ImportRun(dll);
+      ImportRun(*calls);
   }
   dll.LogDisable();
   dll.Unload();
 }
 
-void TFormImp16::ImportRun(TDllPayTotalsNDFL215 &Dll) {
+void TFormImp16::ImportRun(TTotalsCalls &Calls) {
   if (!Edition.Warning.empty())
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
   BitBtnCancel->setText(CpToQt("Отменить"));
@@ -232,24 +331,22 @@ void TFormImp16::ImportRun(TDllPayTotalsNDFL215 &Dll) {
   AbortRequested = false;
   Added = NotAdded = 0;
   const std::vector<std::string> &codes = Picker.ImportCodes;
-  Dll.NDFL215SetMonthMax(MonthMax);
-  if (!Dll.NDFL215Calculate(codes)) {
+  if (!Calls.Calculate(codes)) {
     for (const std::string &line :
          {Rule44, std::string("ОШИБКА!"),
           std::string("Расчет справок о доходах 2-НДФЛ НЕ выполнен"), Rule44})
       Show(line);
     LogWrite(0, "   Расчет справок о доходах 2-НДФЛ НЕ выполнен");
   } else {
-    Dll.NDFL215SetOKTMO(Params.Text("ПОКТМО"));
-    Dll.NDFL215SetKPP(Params.Text("ПКПП"));
-    const int32_t selected = AbortRequested ? 0 : Dll.NDFL215Select();
-    if (!AbortRequested && selected < 1)
+    const int32_t selected =
+        AbortRequested ? 0 : Calls.Select(Params.Text("ПОКТМО"), Params.Text("ПКПП"));
+    if (!AbortRequested && selected >= 0 && selected < 1)
       Say("   Нет сведений для импорта по выбранным лицам (ОКТМО=\"" + Params.Text("ПОКТМО") +
           "\", КПП=\"" + Params.Text("ПКПП") + "\")");
-    if (!AbortRequested && selected >= 1) {
+    if (!AbortRequested && (selected >= 1 || selected < 0)) {
       int32_t number = Params.Int("НС");
       const int32_t shown = IntOfStr(TextOf(ListWindow.EditRenum));
-      if (shown != number &&
+      if (!Edition.Ndfl2Set && shown != number &&
           MsgOKCancelTextLast("Внимание", "Начать с " + StrOfInt(shown),
                               "Начать с " + StrOfInt(number),
                               "\rНачальный номер справок в \"Параметрах\" = " + StrOfInt(number) +
@@ -262,7 +359,7 @@ void TFormImp16::ImportRun(TDllPayTotalsNDFL215 &Dll) {
         QCoreApplication::processEvents();
         if (AbortRequested)
           break;
-        PersonRun(Dll, codes[i], number);
+        PersonRun(Calls, codes[i], number);
         GaugeProgress->setValue(int(i + 1));
         QCoreApplication::processEvents();
         if (AbortRequested)
@@ -278,16 +375,17 @@ void TFormImp16::ImportRun(TDllPayTotalsNDFL215 &Dll) {
       Say("НЕ добавлено справок: " + StrOfInt(NotAdded));
     if (AbortRequested)
       LogWrite(0, "   Импорт ОТМЕНЕН");
-    Dll.NDFL215Free();
+    Calls.Free();
   }
   Finished = true;
   BitBtnCancel->setText(CpToQt("&Закрыть"));
   HintSet(BitBtnCancel, "Закрыть протокол");
 }
 
-void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, int32_t &Number) {
-  std::string ratesText;
-  const bool taxed = Dll.NDFL215Tax(Code, ratesText);
+void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number) {
+  // The NDFL2 set asks for the rates once the person is named.
+  std::vector<std::string> rates;
+  bool taxed = Edition.Ndfl2Set || Calls.Rates(Code, rates);
   if (!taxed && !NoIncomeLoad)
     return;
   TLxBInfo record;
@@ -302,7 +400,9 @@ void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, i
   const std::string person =
       "(" + StrTrim(record.FieldGet("ФН", "")) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
       StrTrim(record.FieldGet("ФИ", "")) + " " + StrTrim(record.FieldGet("ФО", ""));
-  std::string status = PersonStatusGet(StatusHistoryOf(record), ListWindow.Globals.Year, MonthMax);
+  std::string status = Edition.Ndfl2Set ? (IntOfStr(record.FieldGet("ФС", "1")) == 1 ? "1" : "2")
+                                        : PersonStatusGet(StatusHistoryOf(record),
+                                                          ListWindow.Globals.Year, MonthMax);
   if (status.empty()) {
     Say(person + " - НЕТ СТАТУСА!", true);
     if (MsgOKCancelTextLast("Внимание", "Резидент", "Пропустить",
@@ -310,12 +410,15 @@ void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, i
                                 "\rЗагрузить как \"Резидент\" или Пропустить?\r") == mrOK)
       status = "1";
   }
-  record.FieldSet("ФС", status);
+  // The NDFL2 set's person keeps the status his card has.
+  if (!Edition.Ndfl2Set)
+    record.FieldSet("ФС", status);
   if (status.empty())
     return;
   const bool resident = status == "1";
   Say(person + (resident ? " - Резидент" : " - Нерезидент"), true);
-  std::vector<std::string> rates = taxed ? PayTotalsRatesOf(ratesText) : std::vector<std::string>();
+  if (Edition.Ndfl2Set && !Calls.Rates(Code, rates))
+    return;
   if (rates.empty()) {
     if (NoIncomeLoad) {
       const char *rate = resident ? "13" : "30";
@@ -329,31 +432,27 @@ void TFormImp16::PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, i
   job.ImportSourcesClear();
   for (const std::string &rate : rates) {
     TImportSource &source = job.ImportSources[job.ImportSourceAdd()];
-    TNDFL215Figures figures;
-    if (!Dll.NDFL215Load(Code, rate, figures)) {
+    if (!Calls.Figures(Code, rate, source)) {
       Show("   Ставка " + rate + "% - НЕУДАЧНО");
       LogWrite(0, "   - Ставка " + rate + "% - НЕУДАЧНО");
       continue;
     }
     const TRateMapped mapped = RateMap(resident, rate, Number, Edition, NoIncomeLoad);
-    for (const std::string &line : mapped.Lines)
-      Say(line);
-    source.RateCode = mapped.Code;
-    const auto &l = figures.Lists;
-    for (size_t k = 0; k < l[0].size(); ++k) {
-      const auto at = [&](size_t List) { return k < l[List].size() ? l[List][k] : ""; };
-      source.Lines.push_back({at(0), at(1), at(2), at(3), at(4)});
+    for (size_t k = 0; k < mapped.Lines.size(); ++k) {
+      const std::string &line = mapped.Lines[k];
+      // The section's line logs what the set adds to it.
+      const std::string note = k + 1 == mapped.Lines.size() && !mapped.Code.empty()
+                                   ? Calls.SizeNote(Code, mapped.Rate)
+                                   : std::string();
+      Show(line);
+      LogWrite(0, "    - " + line.substr(3) + note);
     }
-    for (size_t k = 0; k < l[5].size(); ++k)
-      source.NoMonth.emplace_back(l[5][k], k < l[6].size() ? l[6][k] : "");
+    source.RateCode = mapped.Code;
     if (Edition.ChildCodes && mapped.Code == "П")
       for (const std::string &text : ChildCodesReplace(source.NoMonth, Edition.ChildRows)) {
         Show("     " + text);
         LogWrite(0, "      " + text);
       }
-    source.TaxCount = figures.Texts[0];
-    source.Advance = figures.Texts[1];
-    source.Withheld = figures.Texts[2];
   }
   record.FieldSet("ФН", StrOfInt(Number));
   job.SourceRecord = &record;
@@ -379,6 +478,14 @@ namespace {
 const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }
 
 } // namespace
+
+TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year)) {
+  return {.LogStart = " Импорт (новый) ...",
+          .LogEnd = " Импорт (новый) завершен",
+          .YearFrom = 2009,
+          .Refusal = "\rНовый импорт предназначен\rтолько для 2009 и последующих годов!\r",
+          .EditionOf = EditionOf};
+}
 
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom) {
   const TImportRun run{.LogStart = " Импорт...",

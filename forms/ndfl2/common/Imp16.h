@@ -8,6 +8,7 @@
 #include "framework/output/EFFile.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace ndfl2 {
 
 class TFormP050;
 class TI050Use;
+// The calls of the payroll totals module's set an import goes through.
+class TTotalsCalls;
 
 // One period of a personnel card's status history (ФСк, ФС1, ФС2), trimmed; an empty To runs
 // on.
@@ -31,6 +34,16 @@ std::vector<TStatusPeriod> StatusHistoryOf(TLxBInfo &Card);
 // A period beginning after that month never counts.
 std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std::string &Year,
                             int32_t MonthMax);
+
+// A rate of the payroll module and the section it becomes: the residents' or the others',
+// the rate's integer, a resident's "13d" for the dividends' rate; the section's code and the
+// protocol's words.
+struct TImpRate {
+  bool Resident;
+  int32_t Rate;
+  bool Dividends;
+  const char *Code, *Shown;
+};
 
 // What an edition's payroll import does otherwise.
 struct TImpEdition {
@@ -49,6 +62,12 @@ struct TImpEdition {
   // The child deductions of the resident's 13% put under the form's codes; false: kept.
   bool ChildCodes = false;
   TChildCodeRows ChildRows = TChildCodeRows::Children;
+  // The rates and their sections; none: the head edition's.
+  std::span<const TImpRate> Rates = {};
+  // The older module's NDFL2 set: the persons' rates and figures without a choice by OKTMO and
+  // KPP, the status as the personnel card keeps it, the numbers from the parameters' start
+  // without a question, each rate's size in the log.
+  bool Ndfl2Set = false;
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
@@ -58,6 +77,8 @@ extern const TImpEdition ImpHeadEdition;
 struct TRateMapped {
   std::string Code;
   std::vector<std::string> Lines;
+  // The rate the section is taken at: the module's, or the one an unknown rate is loaded at.
+  std::string Rate = {};
 };
 TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
                     const TImpEdition &Edition = ImpHeadEdition, bool NoIncomeLoad = true);
@@ -82,7 +103,7 @@ public:
   void ProgressReset() override;
   // Loads the payroll totals module from the payroll product's own folder and runs the import.
   void FileBuild() override;
-  void ImportRun(TDllPayTotalsNDFL215 &Dll);
+  void ImportRun(TTotalsCalls &Calls);
 
 private:
   // A protocol line, also logged: a person's line with four blanks before it, a rate's with
@@ -91,7 +112,7 @@ private:
   void Show(const std::string &Line);
   void Closing(const std::string &Text);
   // One person; Number moves on when his certificate was written.
-  void PersonRun(TDllPayTotalsNDFL215 &Dll, const std::string &Code, int32_t &Number);
+  void PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number);
   const TImpEdition &Edition;
 };
 
@@ -104,6 +125,9 @@ struct TImportRun {
   // The import of a document's year.
   const TImpEdition &(*EditionOf)(int32_t Year);
 };
+
+// The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on.
+TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year));
 
 // The list window's import command: the persons picker of the personnel product's cards of
 // the document's year, then the protocol window over the chosen persons. Years before

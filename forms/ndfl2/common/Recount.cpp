@@ -177,7 +177,8 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
 
 TSection SectionFromImport(const TImportSource &Source, const std::vector<TSectionNotice> &Card,
                            const std::string &RateName, const std::string &RateRemark,
-                           const std::string &Year, const TCodeBooks &Books, int Sign) {
+                           const std::string &Year, const TCodeBooks &Books, int Sign,
+                           const TRecountChain &Chain) {
   TSection s;
   s.RateCode = Source.RateCode;
   s.ValueSet("НС%", RateName);
@@ -199,7 +200,7 @@ TSection SectionFromImport(const TImportSource &Source, const std::vector<TSecti
       {"СИУп", &TSectionComputed::Other},  {"УО", &TSectionComputed::Taxable},
       {"НИ", &TSectionComputed::TaxCount}};
   for (const auto &[key, computed] : taken)
-    s.ValueSet(key, SectionRecount(s, Books, Sign).*computed);
+    s.ValueSet(key, SectionRecount(s, Books, Sign, Chain).*computed);
   const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(Text)); };
   if (!Source.TaxCount.empty())
     s.ValueSet("НИ", whole(Source.TaxCount));
@@ -209,6 +210,11 @@ TSection SectionFromImport(const TImportSource &Source, const std::vector<TSecti
   s.ValueSet("НП", Source.Withheld.empty() ? "0" : whole(Source.Withheld));
   for (const char *key : {"НД-", "НД+"})
     s.ValueSet(key, "0");
+  if (!Source.NoticeNumber.empty() || !Source.NoticeDate.empty() || !Source.NoticeOffice.empty())
+    for (const auto &[key, value] : {std::pair{"СИн", &Source.NoticeNumber},
+                                     {"СИд", &Source.NoticeDate},
+                                     {"СИфнс", &Source.NoticeOffice}})
+      s.ValueSet(key, *value);
   return s;
 }
 

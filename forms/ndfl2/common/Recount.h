@@ -98,6 +98,9 @@ struct TImportSource {
   std::vector<TSectionLine> Lines;
   std::vector<std::pair<std::string, std::string>> NoMonth;
   std::string TaxCount, Advance, Withheld;
+  // The notice of the right to property deductions the module gives (number, date, office),
+  // kept at the section's own keys by a form that has them.
+  std::string NoticeNumber = {}, NoticeDate = {}, NoticeOffice = {};
 };
 
 // The section an imported certificate gets for one rate (RateName and RateRemark from the
@@ -107,6 +110,7 @@ struct TImportSource {
 // above the tax.
 TSection SectionFromImport(const TImportSource &Source, const std::vector<TSectionNotice> &Card,
                            const std::string &RateName, const std::string &RateRemark,
-                           const std::string &Year, const TCodeBooks &Books, int Sign);
+                           const std::string &Year, const TCodeBooks &Books, int Sign,
+                           const TRecountChain &Chain = RecountHead);
 
 } // namespace ndfl2

@@ -97,14 +97,44 @@ TReestrHead ReestrHeadOf(const TI050Use &Params, const std::string &Date,
   h.AgentInn = person ? t("ПИНН") : t("ПИНН") + " / " + t("ПКПП");
   h.Oktmo = t("ПОКТМО");
   h.Priznak = StrOfInt(Params.Int("Priznak"));
+  h.SenderJob = t("ПОД");
+  h.SenderName = t("ПОФ");
   return h;
 }
 
-void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head,
-                    const std::vector<TReestrCard> &Cards) {
+namespace {
+const char *const HeadMenu = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
+                             "№ММВ-7-3/576@ [изменения: Приказ ФНС России от 08.12.2014 "
+                             "№ММВ-7-11/617@])";
+} // namespace
+
+const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
+                                  .MenuHint = HeadMenu,
+                                  .SumsHint = "Для проверки сумм",
+                                  .Annex = {std::begin(NewAnnex), std::end(NewAnnex)}};
+
+namespace {
+
+// The signatures under a register: the agent's and the seal, the dates of handing in and
+// taking, and the tax office's.
+void Signatures(TRtfPage &Page, const char *Seal, const char *Taken, const char *Official) {
+  const std::string under = "\\tab \\ul \\tab \\ulnone ";
+  Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped("Подпись налогового агента") + under + "\\par ",
+      ";3969;6804");
+  Par(Page, L, 9, "\\par \\tab " + RtfEscaped(Seal) + "\\par \\par \\par ", ";1134;3969;6804");
+  Par(Page, L, 9,
+      RtfEscaped("Дата представления в налоговый орган") + under + "\\par \\par " +
+          RtfEscaped(Taken) + under + "\\par \\par " + RtfEscaped(Official) + under,
+      ";3969;6804");
+}
+
+} // namespace
+
+void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
+                    const TReestrRow &Row) {
   Page.HeadWrite(::ndfl2::Head(567));
   std::string annex;
-  for (const char *line : NewAnnex)
+  for (const char *line : Row.Annex)
     annex += (annex.empty() ? "" : "\\par ") + RtfEscaped(line);
   Par(Page, R, 6, annex);
   Par(Page, C, 10,
@@ -138,22 +168,14 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head,
                          {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
   Page.RowDefWrite(0, Boxed({8845, 1418}), -57);
   Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
-  const std::string under = "\\tab \\ul \\tab \\ulnone ";
-  Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped("Подпись налогового агента") + under + "\\par ",
-      ";3969;6804");
-  Par(Page, L, 9, "\\par \\tab " + RtfEscaped("М.П. (при наличии)") + "\\par \\par \\par ",
-      ";1134;3969;6804");
-  Par(Page, L, 9,
-      RtfEscaped("Дата представления в налоговый орган") + under + "\\par \\par " +
-          RtfEscaped("Дата принятия в налоговом органе") + under + "\\par \\par " +
-          RtfEscaped("Должностное лицо налогового органа ") + under,
-      ";3969;6804");
+  Signatures(Page, "М.П. (при наличии)", "Дата принятия в налоговом органе",
+             "Должностное лицо налогового органа ");
   Page.ParWrite(18);
   Page.EndWrite();
 }
 
-void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head,
-                    const std::vector<TReestrCard> &Cards) {
+void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
+                    const TReestrRow &Row) {
   Page.HeadWrite(::ndfl2::Head(1134));
   const std::string rule(38, '=');
   Par(Page, C, 10,
@@ -163,6 +185,9 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head,
       "\\par " + Labelled("Файл: ", Head.FileXml) + "\\par " +
           Labelled("Налоговый агент: ", Head.AgentName) + "\\par " +
           Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
+          (Row.Sender ? Labelled("Отправитель: Должность ", Head.SenderJob) +
+                            Labelled(" ФИО ", Head.SenderName) + "\\par "
+                      : std::string()) +
           Labelled("Количество представленных документов (Справок о доходах): ",
                    StrOfInt(int32_t(Cards.size()))));
   const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
@@ -202,6 +227,9 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head,
                        {R, 18, true, computed},
                        {R, 18, true, withheld}},
                       true);
+  if (Row.SumsSignatures)
+    Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
+               "Подпись работника налогового органа ");
   Page.ParWrite(18);
   Page.EndWrite();
 }
@@ -216,7 +244,7 @@ std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {
   return cards;
 }
 
-bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old) {
+bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old, const TReestrRow &Row) {
   const auto &g = List.Globals;
   List.ListHold();
   const std::vector<TReestrCard> cards = ReestrCardsOf(List);
@@ -226,34 +254,32 @@ bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old) {
                                   .NameWrap = 40},
                                  [&](TRtfPage &Page) {
                                    if (Old)
-                                     ReestrOldWrite(Page, head, cards);
+                                     ReestrOldWrite(Page, head, cards, Row);
                                    else
-                                     ReestrNewWrite(Page, head, cards);
+                                     ReestrNewWrite(Page, head, cards, Row);
                                  });
   List.ListRelease();
   return shown;
 }
 
-void P050ReestrMenu(TFormP050 &List, TI050Use &Params) {
+void P050ReestrMenu(TFormP050 &List, TI050Use &Params, const TReestrRow &Row) {
   auto *menu = List.findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
   if (!menu) {
     menu = new QMenu(&List);
     menu->setObjectName(QStringLiteral("PopupMenuRtf"));
-    const std::string fns = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
-                            "№ММВ-7-3/576@ [изменения: Приказ ФНС России от 08.12.2014 "
-                            "№ММВ-7-11/617@])";
     const struct {
       const char *Name;
-      std::string Caption;
+      std::string Caption, Hint;
       bool Old;
-    } items[] = {{"MenuRtfReestr", fns, false}, {"MenuRtfOld", "Для проверки сумм", true}};
+    } items[] = {{"MenuRtfReestr", Row.MenuCaption, Row.MenuHint, false},
+                 {"MenuRtfOld", "Для проверки сумм", Row.SumsHint, true}};
     for (const auto &item : items) {
       QAction *a = menu->addAction(CpToQt(item.Caption));
       a->setObjectName(QString::fromLatin1(item.Name));
-      a->setToolTip(CpToQt(item.Caption));
+      a->setToolTip(CpToQt(item.Hint));
       const bool old = item.Old;
       QObject::connect(a, &QAction::triggered, &List,
-                       [&List, &Params, old] { P050ReestrPrint(List, Params, old); });
+                       [&List, &Params, old, &Row] { P050ReestrPrint(List, Params, old, Row); });
     }
   }
   menu->popup(List.BitBtnReestr->mapToGlobal(QPoint(0, List.BitBtnReestr->height())));

@@ -27,19 +27,36 @@ TReestrCard ReestrCardOf(TLxBInfo &Card);
 struct TReestrHead {
   std::string Year, Office, Reestr, Date, FileXml; // Date YYYYMMDD
   std::string AgentName, AgentInn, Oktmo, Priznak;
+  std::string SenderJob = {}, SenderName = {};
 };
+
 TReestrHead ReestrHeadOf(const TI050Use &Params, const std::string &Date,
                          const std::string &FileXml);
 
-void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards);
-void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards);
+// What an edition's registers say otherwise: the menu item of the tax service's form, the
+// hints of both items, the register's appendix note, the sender under the agent on the sums sheet
+// and the sheet's signatures.
+struct TReestrRow {
+  std::string MenuCaption, MenuHint, SumsHint;
+  // The lines of the register's appendix note.
+  std::vector<const char *> Annex;
+  bool Sender = false, SumsSignatures = false;
+};
+// The head edition's row.
+extern const TReestrRow ReestrHeadRow;
+
+void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
+                    const TReestrRow &Row = ReestrHeadRow);
+void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
+                    const TReestrRow &Row = ReestrHeadRow);
 
 // The cards of the list window's certificates, each once in the order shown; a card that
 // cannot be read is left out.
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List);
 // Writes the register of the list window's document and shows it.
-bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old);
+bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old,
+                     const TReestrRow &Row = ReestrHeadRow);
 // The register button's menu of the two forms, under the button.
-void P050ReestrMenu(TFormP050 &List, TI050Use &Params);
+void P050ReestrMenu(TFormP050 &List, TI050Use &Params, const TReestrRow &Row = ReestrHeadRow);
 
 } // namespace ndfl2

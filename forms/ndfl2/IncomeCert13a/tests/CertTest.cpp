@@ -1,6 +1,7 @@
 // The certificate of the 2013 form in its editor: the status as the number of its item, no
 // correction number and no foreign INN kept, the 2013 rate letters read and written as they
-// stand, and a certificate with the number of another refused by the check.
+// stand, and a certificate with the number of another refused by the check, under a code of
+// its own.
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CardTables.h"
@@ -8,7 +9,9 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -93,9 +96,21 @@ TEST_F(CertTest, ANumberOfAnotherCertificateIsAnError) {
   std::vector<std::string> lines;
   int error = 0, warning = 0;
   EXPECT_FALSE(editor.CertificateCheck(lines, error, warning));
-  EXPECT_EQ(error, 3);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "  Ошибка! Дублируется номер справки"),
-            lines.end());
+  // Code 3 is the section's rate on this form: the number has its own, and its own field.
+  EXPECT_EQ(error, 4);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  ? Дублируется номер справки"), lines.end());
+  std::string focus;
+  User()
+      .In("FormP050Job")
+      .Then([&](QDialog *e) {
+        ClickButton(e, "BitBtnOK");
+        focus = e->focusWidget() ? QtToCp(e->focusWidget()->objectName()) : "";
+        ClickButton(e, "BitBtnCancel");
+      })
+      .In("Результаты проверки")
+      .Answer(mrOK);
+  EXPECT_EQ(UiModalShow(&editor), 2);
+  EXPECT_EQ(focus, "EditNumber");
 }
 
 } // namespace

@@ -15,6 +15,7 @@ protected:
     TestHost().Globals().FirmRefSet(Ref);
     TestHost().Globals().Date = "20150210";
   }
+  TDocValues NewValues() const { return {"Справки за 2014", Ref, "2014", "", "", "20150210", "1"}; }
 };
 
 } // namespace incomecert13a

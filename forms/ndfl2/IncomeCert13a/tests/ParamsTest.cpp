@@ -192,7 +192,6 @@ const char *const ListForm = "FormP050";
 
 class ExecuteTest : public TDocumentFixture {
 protected:
-  TDocValues Values() const { return {"Справки за 2014", Ref, "2014", "", "", "20150210", "1"}; }
   // The parameters window's sender as the document opens, accepted; the list closed.
   std::pair<std::string, std::string> OpenSender() {
     std::pair<std::string, std::string> seen;
@@ -206,7 +205,7 @@ protected:
         })
         .In(ListForm)
         .Press("BitBtnCancel");
-    TDocValues values = Values();
+    TDocValues values = NewValues();
     EXPECT_TRUE(TestHost().Execute(values));
     return seen;
   }
@@ -254,7 +253,7 @@ TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
     }
     ClickButton(w, "BitBtnCancel");
   });
-  TDocValues values = Values();
+  TDocValues values = NewValues();
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(letter, "П");
   EXPECT_EQ(taxKey, "INFO");
@@ -272,7 +271,7 @@ TEST_F(ExecuteTest, EachListModuleRequired) {
       told = BoxText(b);
       b->done(mrCancel);
     });
-    TDocValues values = Values();
+    TDocValues values = NewValues();
     EXPECT_TRUE(TestHost().Execute(values));
     EXPECT_EQ(User().Pending(), 0u);
     EXPECT_EQ(told, std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + module +

@@ -1,0 +1,89 @@
+#include "forms/ndfl2/IncomeCert13a/P050File.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/XmlStyles.h"
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/common/CertWriter.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+namespace incomecert13a {
+
+namespace {
+
+// The deduction codes of the property deductions, whose notice follows the year's deductions.
+bool PropertyCode(const std::string &Code) {
+  const int32_t n = IntOfStr(Code);
+  return n == 311 || n == 312 || n == 318;
+}
+
+void YearNotices(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level) {
+  for (const ndfl2::TSectionLine &l : S.Lines)
+    if (l.Month == "13" && PropertyCode(l.DeductionCode)) {
+      F.NoticeAdd(Level, "УведИмущВыч", S.Value("СИн"), S.Value("СИд"), S.Value("СИфнс"));
+      return;
+    }
+}
+
+// "СГДНалПер": the sums with two decimals, the taxes as stored; under sign 2 the agent
+// withheld and transferred nothing.
+void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_t Sign) {
+  F.TagBegin(Level, "СГДНалПер");
+  F.AttrAddSum2("СумДохОбщ", S.Value("УУ"));
+  F.AttrAddSum2("НалБаза", S.Value("УО"));
+  F.AttrAddTrim("НалИсчисл", S.Value("НИ"));
+  if (Sign != 2)
+    for (const auto &[name, key] :
+         {std::pair{"НалУдерж", "НУ"}, {"НалПеречисл", "НП"}, {"НалУдержЛиш", "НД-"}})
+      F.AttrAddTrim(name, S.Value(key));
+  F.AttrAddTrim("НалНеУдерж", S.Value("НД+"));
+  F.TagEnd(Level, "/");
+}
+
+} // namespace
+
+TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
+    : TFormCertFileOf(
+          Host, Params, List, CertEditor, P050FileProgram, "5.03",
+          {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
+
+void TFormP050File::CertificateWrite(TLxBase &Card) {
+  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
+  if (shownDate.empty())
+    shownDate = DateTextToday("");
+  const std::string office = Params.Text("FNSK");
+  TagBegin(2, "Документ");
+  AttrAdd(0, "КНД", "1151078");
+  AttrAdd(0, "ДатаДок", shownDate);
+  AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
+  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
+  AttrAdd(0, "Признак", StrOfInt(Params.Int("Priznak")));
+  AttrAddTrim("КодНО", office);
+  TagEnd(2, "");
+  ndfl2::CertAgentWrite(*this, Params, 4);
+  ndfl2::CertRecipientWrite(
+      *this, Card, 4,
+      [this, &Card](int Level) {
+        ndfl2::CertAddressRusWrite(*this, Card, Level);
+        if (!StrTrim(Card.FieldGet("ЖС", "")).empty() || !StrTrim(Card.FieldGet("ЖА", "")).empty())
+          ndfl2::CertAddressOtherWrite(*this, Card, Level);
+      },
+      false, "");
+  // The format takes nothing from the reference books.
+  const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
+  const int32_t sign = Params.Int("Priznak");
+  ndfl2::CertSectionsWrite(*this, SectionTable, Card, books,
+                           {.PairsWhileBoth = true,
+                            .EveryYearLine = true,
+                            .OneDeduction = true,
+                            .YearNotices = YearNotices,
+                            .Totals = [sign](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
+                                             int Level) { Totals(F, S, Level, sign); }});
+  TagAdd(2, "Документ", true);
+}
+
+} // namespace incomecert13a

@@ -1,0 +1,132 @@
+// The printed certificates of the 2013 form, NDFL2.rtf, read back through LibreOffice: the
+// order of 2010 as amended in 2013, the agent and the person, a page a rate section with its
+// month table, the deductions of the resident rate only, the totals and the sender's signature;
+// under sign 2 the taxes withheld are left empty.
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CertRtf10.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
+
+namespace incomecert13a {
+namespace {
+
+bool Has(const std::string &Text, const std::string &Part) {
+  return Text.find(Part) != std::string::npos;
+}
+
+TEST(CertPrint2013, AmountsOfTheTables) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"", "0.00"}, {"1234.5", "1234.50"}, {"150", "150.00"}, {"abc", "0.00"}};
+  for (const auto &[text, shown] : cases)
+    EXPECT_EQ(ndfl2::CertAmount2(text), shown) << text;
+}
+
+// A certificate written directly: three month lines give two rows, the second with an empty
+// group; a section of dividends has no section 4; the second section's page is "Страница 2";
+// sign 2 leaves the taxes withheld empty.
+TEST(CertPrint2013, PagesOfTheSections) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfReport report;
+  report.Year = "2014";
+  report.Office = "7702";
+  report.Inn = "7707083893";
+  report.Kpp = "770701001";
+  report.Agent = "ООО Ромашка";
+  report.Oktmo = "45382000";
+  report.SenderJob = "Бухгалтер";
+  report.SenderName = "СИДОРОВА А.И.";
+  ndfl2::TCertRtfPerson person;
+  person.Number = "007";
+  person.Sign = "2";
+  person.Surname = "Орлов";
+  person.Name = "Олег";
+  person.Status = "1";
+  person.ResidenceCountry = "000";
+  ndfl2::TSection wages, dividends;
+  wages.RateCode = "П";
+  wages.Values = {{"НС%", "13"},  {"УУ", "3000.00"}, {"НИ", "390"},      {"НУ", "390"},
+                  {"НД+", "390"}, {"СИн", "125"},    {"СИд", "20140203"}};
+  wages.Lines = {{"1", "2000", "1000", "", ""},
+                 {"2", "2000", "1234.5", "", "0"},
+                 {"3", "2000", "", "", "150"},
+                 {"13", "", "", "311", "500"}};
+  dividends.RateCode = "Д";
+  dividends.Values = {{"НС%", "9"}};
+  dividends.Lines = {{"5", "1010", "100", "", ""}};
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtf10HeadWrite(Page);
+    ndfl2::CertRtf10Write(Page, report, person, {wages, dividends}, ndfl2::CertRtf10Layout2013,
+                          "10.02.2015");
+    Page.EndWrite();
+  }));
+  const std::string text = TOffice::Text(tmp / "NDFL2.rtf");
+  for (const char *part : {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
+                           "от 14.11.2013 №ММВ-7-3/501@)",
+                           "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за 2014 год № 7 от "
+                           "10.02.2015 признак 2",
+                           "в ИФНС (код) 7702",
+                           "7707083893 / 770701001",
+                           "ООО Ромашка",
+                           "1.3. ОКТМО 45382000",
+                           "2.2. Фамилия, Имя, Отчество Орлов Олег",
+                           "2.9. Адрес в стране проживания: Код страны  Адрес",
+                           "3. Доходы, облагаемые по ставке 13%",
+                           "1234.50",
+                           "150.00",
+                           "311",
+                           "500.00",
+                           "4.2.",
+                           "125",
+                           "03.02.2014",
+                           "Страница 2",
+                           "3. Доходы, облагаемые по ставке 9%",
+                           "Налоговый агент Бухгалтер",
+                           "СИДОРОВА А.И.",
+                           "М.П."})
+    EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+  // Section 4 once, for the resident rate; 5.4 empty, 5.7 given.
+  const size_t second = text.find("Страница 2");
+  EXPECT_EQ(text.find("4. Стандартные", second), std::string::npos) << text;
+  EXPECT_TRUE(Has(text, "Сумма налога удержанная\t\n")) << text;
+  EXPECT_TRUE(Has(text, "не удержанная налоговым агентом\t390")) << text;
+}
+
+class CertPrintTest : public TDocumentFixture {};
+
+// The list's print: every certificate once, each starting on a page of its own, in one file.
+TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "Аксенов"},
+                                      {"СтавКол", "1"},
+                                      {"0_НСк", "П"},
+                                      {"0_НС%", "13"},
+                                      {"0_ДВМ", "1"},
+                                      {"0_ДВК", "2000"},
+                                      {"0_ДВУ", "10000"},
+                                      {"0_ДВк", " "},
+                                      {"0_ДВу", " "},
+                                      {"0_УУ", "10000.00"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  for (const char *part : {"Аксенов", "Борисов", "10000.00", "Налоговый агент Главный бухгалтер"})
+    EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+  const size_t first = text.find("Приложение N 1");
+  EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace incomecert13a

@@ -1,0 +1,277 @@
+// The certificates' XML file of format 5.03 built from a document opened through the host,
+// saved under its prescribed name, checked by xmllint and equal to its golden file: a legal
+// entity's resident with wages, a standard and a property deduction with its notice and
+// dividends, and a non-resident living abroad; the same of sign 2, whose agent withheld
+// nothing.
+#include "forms/common/Stamps.h"
+#include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace incomecert13a {
+namespace {
+
+using TCard = std::vector<std::pair<std::string, std::string>>;
+
+const char *const Guid = "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6A";
+
+const std::vector<TCard> Cards = {{{"К", "Код"}},
+                                  {{"К", "1"},
+                                   {"ФН", "1"},
+                                   {"ФФ", "Петров&\"Ко\""},
+                                   {"ФИ", "Иван"},
+                                   {"ФО", "Ильич"},
+                                   {"ФИНН", "500100732259"},
+                                   {"ФС", "1"},
+                                   {"ФДр", "19800115"},
+                                   {"ФГ", "643"},
+                                   {"ФМ", "21"},
+                                   {"ФМн", "45 01 123456"},
+                                   {"РИ", "141400"},
+                                   {"РР", "50"},
+                                   {"РРН", "Московская"},
+                                   {"РРС", "обл"},
+                                   {"РГН", "Химки"},
+                                   {"РГС", "г"},
+                                   {"РУН", "Мира"},
+                                   {"РУС", "ул"},
+                                   {"РД", "3"},
+                                   {"РК", "12"},
+                                   {"СтавКол", "2"},
+                                   {"0_НСк", "П"},
+                                   {"0_НС%", "13"},
+                                   {"0_НС%й", "Налоговые резиденты"},
+                                   {"0_ДВМ", "1"},
+                                   {"0_ДВК", "2000"},
+                                   {"0_ДВУ", "30000.00"},
+                                   {"0_ДВк", " "},
+                                   {"0_ДВу", " "},
+                                   {"0_ДВМ", "2"},
+                                   {"0_ДВК", "2000"},
+                                   {"0_ДВУ", "30000.00"},
+                                   {"0_ДВк", " "},
+                                   {"0_ДВу", " "},
+                                   {"0_ДВМ", "13"},
+                                   {"0_ДВК", " "},
+                                   {"0_ДВУ", " "},
+                                   {"0_ДВк", "104"},
+                                   {"0_ДВу", "6000.00"},
+                                   {"0_ДВМ", "13"},
+                                   {"0_ДВК", " "},
+                                   {"0_ДВУ", " "},
+                                   {"0_ДВк", "311"},
+                                   {"0_ДВу", "20000.00"},
+                                   {"0_УУ", "60000.00"},
+                                   {"0_СИУс", "6000.00"},
+                                   {"0_СИУи", "20000.00"},
+                                   {"0_СИУп", "0.00"},
+                                   {"0_УО", "34000.00"},
+                                   {"0_СИн", "125"},
+                                   {"0_СИд", "20140203"},
+                                   {"0_СИфнс", "5047"},
+                                   {"0_НИ", "4420"},
+                                   {"0_НУ", "4420"},
+                                   {"0_НП", "4420"},
+                                   {"0_НД+", "0"},
+                                   {"0_НД-", "0"},
+                                   {"1_НСк", "Д"},
+                                   {"1_НС%", "9"},
+                                   {"1_НС%й", "Дивиденды налоговых резидентов"},
+                                   {"1_ДВМ", "5"},
+                                   {"1_ДВК", "1010"},
+                                   {"1_ДВУ", "10000.00"},
+                                   {"1_ДВк", " "},
+                                   {"1_ДВу", " "},
+                                   {"1_УУ", "10000.00"},
+                                   {"1_СИУс", "0.00"},
+                                   {"1_СИУи", "0.00"},
+                                   {"1_СИУп", "0.00"},
+                                   {"1_УО", "10000.00"},
+                                   {"1_НИ", "900"},
+                                   {"1_НУ", "900"},
+                                   {"1_НП", "900"},
+                                   {"1_НД+", "0"},
+                                   {"1_НД-", "0"}},
+                                  {{"К", "2"},
+                                   {"ФН", "2"},
+                                   {"ФФ", "Шмидт"},
+                                   {"ФИ", "Ганс"},
+                                   {"ФО", "Отто"},
+                                   {"ФС", "2"},
+                                   {"ФДр", "19700301"},
+                                   {"ФГ", "276"},
+                                   {"ФМ", "10"},
+                                   {"ФМн", "C01X00T47"},
+                                   {"ЖС", "276"},
+                                   {"ЖА", "BERLIN, HAUPTSTRASSE 1"},
+                                   {"СтавКол", "1"},
+                                   {"0_НСк", "Б"},
+                                   {"0_НС%", "30"},
+                                   {"0_НС%й", "Налоговые нерезиденты"},
+                                   {"0_ДВМ", "3"},
+                                   {"0_ДВК", "2000"},
+                                   {"0_ДВУ", "50000.00"},
+                                   {"0_ДВк", " "},
+                                   {"0_ДВу", " "},
+                                   {"0_УУ", "50000.00"},
+                                   {"0_СИУс", "0.00"},
+                                   {"0_СИУи", "0.00"},
+                                   {"0_СИУп", "0.00"},
+                                   {"0_УО", "50000.00"},
+                                   {"0_НИ", "15000"},
+                                   {"0_НУ", "15000"},
+                                   {"0_НП", "15000"},
+                                   {"0_НД+", "0"},
+                                   {"0_НД-", "0"}}};
+
+class XmlFileTest : public TDocumentFixture {
+protected:
+  XmlFileTest() {
+    StampSourcesFix([] { return std::string(Guid); }, {});
+  }
+  ~XmlFileTest() override { StampSourcesFix({}, {}); }
+  // Opens the document with the report's Sign, builds the file and saves it where the save
+  // dialog proposes: its full name. The findings of the build go to Findings; with Shown the
+  // final messages box is expected.
+  std::string Saved(int Sign, bool Shown, std::string &Findings) {
+    TDocValues values = NewValues();
+    std::string saved;
+    User()
+        .In("FormI050Job")
+        .Then([Sign](QDialog *w) {
+          static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
+          static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPriznak"))->setCurrentIndex(Sign - 1);
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnFile");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormP050File")
+        .Then([&Findings](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(EFFileBuiltWait(w));
+          EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
+          for (const std::string &line : static_cast<ndfl2::TFormCertFile *>(d)->Messages)
+            Findings += line + "\n";
+          ClickButton(d, "BitBtnSave");
+          ClickButton(d, "BitBtnCancel");
+        });
+    if (Shown)
+      User().In("Итоговые сообщения").Answer(mrOK);
+    User()
+        .In("SaveDialog1")
+        .Then([&saved](QDialog *d) {
+          auto *dialog = static_cast<QFileDialog *>(d);
+          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
+                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          d->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
+    EXPECT_TRUE(TestHost().Execute(values));
+    return saved;
+  }
+  // The golden file of the program's name in Folder of the test data.
+  void EqualsGolden(const std::string &Saved, const std::string &Folder) {
+    EXPECT_EQ(Saved, Job + Name);
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Saved}, out), 0) << out;
+    EXPECT_EQ(
+        FileBytes(Saved),
+        FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert13a/tests/data/" + Folder + "/" + Name));
+  }
+  const std::string Name =
+      "NO_NDFL2_7701_7702_7707083893770701001_20150210_" + std::string(Guid) + ".xml";
+};
+
+TEST_F(XmlFileTest, LegalEntitysCertificates) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  std::string findings;
+  const std::string saved = Saved(1, false, findings);
+  EXPECT_EQ(findings, "");
+  EqualsGolden(saved, "sign1");
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ[@НомСпр='1']/ПолучДох/ФИО/@Фамилия)",
+                     saved},
+                    out),
+            0);
+  EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Петров&Ко"));
+}
+
+// Under sign 2 the tax was not withheld: the sections hold it as not withheld, the file leaves
+// out what was withheld and transferred; the check still compares the tax withheld.
+TEST_F(XmlFileTest, SignTwoLeavesOutTheTaxWithheld) {
+  std::vector<TCard> cards = Cards;
+  for (TCard &card : cards) {
+    std::string computed;
+    for (auto &[key, value] : card)
+      if (key.ends_with("_НИ"))
+        computed = value;
+      else if (key.ends_with("_НУ") || key.ends_with("_НП"))
+        value = "0";
+      else if (key.ends_with("_НД+"))
+        value = computed;
+  }
+  RecordsAppend(Job + "People.LXB", cards);
+  std::string findings;
+  const std::string saved = Saved(2, true, findings);
+  EXPECT_NE(findings.find("  - Сумма удержанного налога (0) отличается"), std::string::npos)
+      << findings;
+  EqualsGolden(saved, "sign2");
+}
+
+// Of the year's deductions 318 is a property one and brings its notice, 313 does not; a line
+// holds its deduction whole; a certificate without sections has no "СведДох".
+TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
+  auto card = [](const char *Code, const char *Number, const TCard &Lines) {
+    TCard c = {
+        {"К", Code}, {"ФН", Number},      {"ФФ", "Орлов"}, {"ФИ", "Олег"}, {"ФО", "Олегович"},
+        {"ФС", "1"}, {"ФДр", "19800115"}, {"ФГ", "643"},   {"ФМ", "21"},   {"ФМн", "45 01 123456"},
+        {"РР", "50"}};
+    c.insert(c.end(), Lines.begin(), Lines.end());
+    return c;
+  };
+  const TCard section = {{"СтавКол", "1"},      {"0_НСк", "П"},        {"0_НС%", "13"},
+                         {"0_СИн", "7"},        {"0_СИд", "20140110"}, {"0_СИфнс", "5047"},
+                         {"0_ДВМ", "1"},        {"0_ДВК", "2000"},     {"0_ДВУ", "1000.00"},
+                         {"0_ДВк", "104\\105"}, {"0_ДВу", "100.00"}};
+  auto yearLine = [&section](const char *Code) {
+    TCard c = section;
+    c.insert(
+        c.end(),
+        {{"0_ДВМ", "13"}, {"0_ДВК", " "}, {"0_ДВУ", " "}, {"0_ДВк", Code}, {"0_ДВу", "500.00"}});
+    return c;
+  };
+  RecordsAppend(Job + "People.LXB", {Cards[0], card("1", "1", yearLine("318")),
+                                     card("2", "2", yearLine("313")), card("3", "3", {})});
+  std::string findings;
+  const std::string saved = Saved(1, true, findings);
+  const std::pair<const char *, const char *> counts[] = {
+      {"count(//Документ[@НомСпр='1']//УведИмущВыч[@ДатаУвед='10.01.2014'])", "1"},
+      {"count(//Документ[@НомСпр='2']//ПредВычССИ[@КодВычет='313'])", "1"},
+      {"count(//Документ[@НомСпр='2']//УведИмущВыч)", "0"},
+      {"count(//Документ[@НомСпр='1']//СвСумВыч)", "1"},
+      {"string(//Документ[@НомСпр='1']//СвСумВыч/@КодВычет)", "104\\105"},
+      {"count(//Документ[@НомСпр='3']/СведДох)", "0"},
+      {"count(//Документ[@НомСпр='3']/ПолучДох/АдрМЖРФ)", "1"}};
+  for (const auto &[path, value] : counts) {
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, saved}, out), 0) << path;
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+  }
+}
+
+} // namespace
+} // namespace incomecert13a

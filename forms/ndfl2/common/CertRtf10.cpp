@@ -1,0 +1,260 @@
+#include "forms/ndfl2/common/CertRtf10.h"
+
+#include "forms/common/RtfPage.h"
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+
+namespace ndfl2 {
+
+const TCertRtf10Layout CertRtf10Layout2013 = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
+                 "(в ред. Приказов ФНС России от 06.12.2011 №ММВ-7-3/909@, от 14.11.2013 "
+                 "№ММВ-7-3/501@)"},
+    .TerritoryLabel = "1.3. ОКТМО "};
+
+namespace {
+
+constexpr int L = RtfAlignLeft, R = RtfAlignRight, C = RtfAlignCentre;
+
+std::string Esc(const std::string &Text) { return RtfEscaped(Text); }
+// A value on a line of the form: bold and underlined.
+std::string On(const std::string &Value) { return "{\\b\\ul " + Esc(Value) + "}"; }
+std::string Bold(const std::string &Value) { return "{\\b " + Esc(Value) + "}"; }
+
+// A paragraph of Arial at Size half-points holding Rtf; Tabs as RtfParTabsBegin takes them.
+void Par(TRtfPage &Page, int Align, int Size, const std::string &Rtf,
+         const std::string &Tabs = {}) {
+  std::string begin;
+  RtfParTabsBegin(true, Align, 0, 0, 0, Tabs, false, begin);
+  Page.Put(begin + "\\f1\\fs" + StrOfInt(Size) + " " + Rtf + "\\par }");
+}
+
+// Cells whose right edges stand at Edges, with Sides drawn.
+std::vector<TRtfCell> CellsAt(const std::vector<int> &Edges, int Sides) {
+  std::vector<TRtfCell> cells;
+  for (size_t k = 0; k < Edges.size(); ++k)
+    cells.push_back({Edges[k] - (k == 0 ? -28 : Edges[k - 1]), Sides});
+  return cells;
+}
+
+void Title(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+           const std::string &Today) {
+  std::string begin;
+  RtfParBegin(true, C, 0, 0, false, begin);
+  Page.Put(begin + "\\s1\\keepn\\outlinelevel0\\b\\f1\\fs18 " +
+           Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + Report.Year + " год № " +
+               StrOfInt(IntOfStr(Person.Number)) + " от " + Today + " признак " + Person.Sign) +
+           "\\par }");
+  Par(Page, R, 18, Bold(" в ИФНС (код) " + Report.Office));
+}
+
+std::string Joined(const std::string &A, const std::string &B) { return StrTrim(A + " " + B); }
+
+void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout &Layout) {
+  Par(Page, L, 18,
+      Bold("1. Данные о налоговом агенте") + "\\par " +
+          Esc("1.1. ИНН/КПП для организации или ИНН для физического лица ") +
+          On(Report.Kpp.empty() ? Report.Inn : Report.Inn + " / " + Report.Kpp) + "\\par " +
+          Esc("1.2. Наименование организации / Фамилия, имя, отчество физического лица"));
+  Par(Page, C, 18, On(Report.Agent));
+  Par(Page, L, 18,
+      Esc(Layout.TerritoryLabel) + On(Report.Oktmo) + "\\tab " + Esc(" 1.4. Телефон ") +
+          On(Report.Phone),
+      ";5103");
+}
+
+void Recipient(TRtfPage &Page, const TCertRtfPerson &Person) {
+  const auto part = [&Person](const char *Key) {
+    const auto at = std::find_if(AddressPartKeys.begin(), AddressPartKeys.end(),
+                                 [Key](const char *K) { return std::string(K) == Key; });
+    return StrTrim(Person.Address[size_t(at - AddressPartKeys.begin())]);
+  };
+  Par(Page, L, 18,
+      Bold("2. Данные о физическом лице - получателе дохода") + "\\par " + Esc("2.1. ИНН ") +
+          On(Person.Inn) + "\\par " + Esc("2.2. Фамилия, Имя, Отчество ") +
+          On(Joined(Joined(Person.Surname, Person.Name), Person.Patronymic)));
+  std::vector<TRtfCell> cells = CellsAt({2835, 3402, 5387, 6521, 9640, 10222}, RtfNoSides);
+  for (size_t k = 1; k < cells.size(); k += 2)
+    cells[k].Sides = RtfBottom;
+  Page.RowDefWrite(0, cells);
+  Page.TextCellsWrite({{L, 18, false, "2.3. Статус налогоплательщика"},
+                       {C, 18, true, Person.Status},
+                       {R, 18, false, "2.4. Дата рождения"},
+                       {C, 18, true, Person.Born},
+                       {R, 18, false, "2.5. Гражданство (код страны)"},
+                       {C, 18, true, Person.Citizen}});
+  const std::string country =
+      IntOfStr(Person.ResidenceCountry) != 0 ? StrTrim(Person.ResidenceCountry) : "";
+  Par(Page, L, 18,
+      Esc("2.6. Код документа, удостоверяющего личность ") + On(Person.DocCode) + Esc("  ") +
+          Esc("2.7. Серия, номер документа ") + On(Person.DocNumber) + "\\par " +
+          Esc("2.8. Адрес места жительства в Российской Федерации: почтовый индекс ") +
+          On(part("РИ")) + Esc(" код региона ") + On(part("РР")) + "\\par " + Esc("район ") +
+          On(Joined(part("РЙН"), part("РЙС"))) + Esc(" город ") +
+          On(Joined(part("РГН"), part("РГС"))) + Esc(" населенный пункт ") +
+          On(Joined(part("РПН"), part("РПС"))) + "\\par " + Esc("улица ") +
+          On(Joined(part("РУН"), part("РУС"))) + Esc(" дом ") + On(part("РД")) + Esc(" корпус ") +
+          On(part("РО")) + Esc(" квартира ") + On(part("РК")) + "\\par " +
+          Esc("2.9. Адрес в стране проживания: Код страны ") + On(country) + Esc(" Адрес ") +
+          On(StrTrim(Person.AddressOther)));
+}
+
+// The income table: two groups of month, income code and sum, deduction code and sum a row.
+void Months(TRtfPage &Page, const TSection &S) {
+  const std::vector<int> edges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
+  Page.RowDefWrite(0, CellsAt(edges, RtfSides));
+  std::vector<TRtfCellText> head;
+  for (int k = 0; k < 2; ++k)
+    for (const char *text : {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
+      head.push_back({C, 14, false, text});
+  Page.TextCellsWrite(head);
+  std::vector<TRtfCellText> row;
+  const auto group = [&row](const TSectionLine *Line) {
+    const bool deduction =
+        Line && (!Line->DeductionCode.empty() || NumStrNonZero(CertAmount2(Line->DeductionSum)));
+    row.push_back({C, 18, true, Line ? Line->Month : ""});
+    row.push_back({C, 18, true, Line ? Line->IncomeCode : ""});
+    row.push_back({R, 18, true, Line ? CertAmount2(Line->IncomeSum) : ""});
+    row.push_back({C, 18, true, deduction ? Line->DeductionCode : ""});
+    row.push_back({R, 18, true, deduction ? CertAmount2(Line->DeductionSum) : ""});
+  };
+  int groups = 0;
+  for (const TSectionLine &l : S.Lines) {
+    if (IntOfStr(l.Month) == 13)
+      continue;
+    group(&l);
+    if (++groups % 2 == 0) {
+      Page.TextCellsWrite(row);
+      row.clear();
+    }
+  }
+  if (groups == 0 || groups % 2 == 1) {
+    while (row.size() < 10)
+      group(nullptr);
+    Page.TextCellsWrite(row);
+  }
+}
+
+// The deductions of the year for the resident rate, four pairs a row, and the notice.
+void Deductions(TRtfPage &Page, const TSection &S) {
+  Par(Page, L, 18,
+      Bold("4. Стандартные, социальные и имущественные налоговые вычеты") + "\\par " +
+          Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
+  const std::vector<int> edges = {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206};
+  Page.RowDefWrite(0, CellsAt(edges, RtfSides));
+  std::vector<TRtfCellText> head;
+  for (int k = 0; k < 4; ++k) {
+    head.push_back({C, 14, false, "Код вычета"});
+    head.push_back({C, 14, false, "Сумма вычета"});
+  }
+  Page.TextCellsWrite(head);
+  std::vector<TRtfCellText> row;
+  int pairs = 0;
+  for (const TSectionLine &l : S.Lines) {
+    if (IntOfStr(l.Month) != 13)
+      continue;
+    row.push_back({C, 18, true, l.DeductionCode});
+    row.push_back({R, 18, true, CertAmount2(l.DeductionSum)});
+    if (++pairs % 4 == 0) {
+      Page.TextCellsWrite(row);
+      row.clear();
+    }
+  }
+  if (pairs == 0 || pairs % 4 != 0) {
+    while (row.size() < 8)
+      row.push_back({C, 18, true, ""});
+    Page.TextCellsWrite(row);
+  }
+  const std::string date = YMDToDateText(S.Value("СИд"), "");
+  Par(Page, L, 18,
+      Esc("4.2.") + "\\tab " +
+          Esc("Номер уведомления, подтверждающего право на имущественный налоговый вычет ") +
+          "\\tab " + On(S.Value("СИн")) + "\\par " + Esc("4.3.") + "\\tab " +
+          Esc("Дата выдачи уведомления ") + On(date) + "\\tab " +
+          Esc("4.4. Код налогового органа, выдавшего уведомление  ") + On(S.Value("СИфнс")),
+      ";426;R4961;5103;R10206");
+}
+
+void Totals(TRtfPage &Page, const TSection &S, bool Withheld) {
+  const std::string rate = S.Value("НС%");
+  Par(Page, L, 18,
+      Bold("5. Общие суммы дохода и налога по итогам налогового периода по ставке " + rate + "%"));
+  const struct {
+    const char *Number, *Label, *Key;
+    bool Withheld;
+  } lines[] = {{"5.1.", "Общая сумма дохода", "УУ", false},
+               {"5.2.", "Налоговая база", "УО", false},
+               {"5.3.", "Сумма налога исчисленная", "НИ", false},
+               {"5.4.", "Сумма налога удержанная", "НУ", true},
+               {"5.5.", "Сумма налога перечисленная", "НП", true},
+               {"5.6.", "Сумма налога, излишне удержанная налоговым агентом", "НД-", true},
+               {"5.7.", "Сумма налога, не удержанная налоговым агентом", "НД+", false}};
+  std::string text;
+  for (const auto &l : lines)
+    text += Esc(l.Number) + "\\tab " + Esc(l.Label) + "\\tab {\\b\\ul " +
+            (l.Withheld && !Withheld ? std::string() : Esc(S.Value(l.Key))) + "}\\par ";
+  Par(Page, L, 18, text, ";567;R10206");
+  Par(Page, L, 18, "");
+}
+
+void Signature(TRtfPage &Page, const TCertRtfReport &Report) {
+  const std::string tabs = ";1701;R4536;6663;6804;R10206";
+  Par(Page, L, 18, "\\tab {\\ul \\tab }  {\\ul \\tab }\\tab {\\ul \\tab }", tabs);
+  Par(Page, L, 18,
+      Esc("Налоговый агент ") + "{\\b\\ul " + Esc(Report.SenderJob) + "\\tab }  {\\ul \\tab }" +
+          "\\tab {\\b\\ul " + Esc(Report.SenderName) + "\\tab }",
+      tabs);
+  Par(Page, L, 18, Esc(std::string(14, ' ') + "М.П."));
+}
+
+} // namespace
+
+std::string CertAmount2(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
+
+void CertRtf10HeadWrite(TRtfPage &Page) {
+  TRtfHeadEdition head;
+  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
+  head.ExtraStyles = "{\\s1\\qc \\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                     "\\sbasedon0 \\snext0 heading 1;}";
+  Page.HeadWrite(head);
+}
+
+void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                    const std::vector<TSection> &Sections, const TCertRtf10Layout &Layout,
+                    const std::string &Today) {
+  std::string appendix;
+  for (const std::string &line : Layout.Appendix)
+    appendix += (appendix.empty() ? "" : "\\par ") + Esc(line);
+  Par(Page, R, 14, appendix);
+  Par(Page, R, 16, Bold("Форма 2-НДФЛ") + "\\par " + Esc(" Код формы по КНД 1151078"));
+  Title(Page, Report, Person, Today);
+  Agent(Page, Report, Layout);
+  Recipient(Page, Person);
+  for (size_t i = 0; i < Sections.size(); ++i) {
+    const TSection &s = Sections[i];
+    if (i > 0) {
+      CertRtfPageWrite(Page);
+      Par(Page, R, 18, Esc("Страница " + StrOfInt(int32_t(i + 1))));
+      Title(Page, Report, Person, Today);
+    }
+    Par(Page, L, 18, Bold("3. Доходы, облагаемые по ставке " + s.Value("НС%") + "%"));
+    Months(Page, s);
+    if (s.RateCode == "П")
+      Deductions(Page, s);
+    Totals(Page, s, Person.Sign != "2");
+    Signature(Page, Report);
+  }
+}
+
+TCertRtfWriter CertRtf10Writer(const TCertRtf10Layout &Layout) {
+  return {CertRtf10HeadWrite,
+          [&Layout](TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                    const std::vector<TSection> &Sections) {
+            CertRtf10Write(Page, Report, Person, Sections, Layout, DateTextToday(""));
+          }};
+}
+
+} // namespace ndfl2
