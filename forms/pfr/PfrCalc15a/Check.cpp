@@ -27,49 +27,25 @@ using K = TCheckKind;
 
 const char *const Title = "TabSheetMain";
 
-TCheckRule Need(const char *Field, const char *Text) {
-  return {.Kind = K::Refusal,
-          .Text = Text,
-          .Fails = CheckEmpty(Field),
-          .Target = CheckAt(Title, Field),
-          .Before = CheckTrim(Field)};
-}
-
 // The title page, in the order the user fills it.
 TCheckTable TitleRules(TFormMain &F) {
   const auto year = [&F] { return IntOfStr(TextTrimmedOf(F.EditYear)); };
   const auto korr = [&F] { return !NumStrIsZero(TextTrimmedOf(F.EditNumKorrect)); };
-  return {
-      {.Kind = K::Refusal,
-       .Text = "\rНажмите кнопку \"Организация\" ивыберите организацию из справочника.\r",
-       .Fails = [&F](TCheckRun &) { return F.Firm.Code().empty(); },
-       .Target = CheckAt(Title, "BitBtnFirm")},
-      {.Kind = K::Refusal,
-       .Text = "\r\"Юридическое лицо\" или \"Физическое лицо\"?\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return !F.RadioButtonUL->isChecked() && !F.RadioButtonFL->isChecked();
-           },
-       .Target = CheckAt(Title, "RadioButtonUL")},
-      {.Kind = K::Refusal,
-       .Fails = CheckEmpty("EditFirmName"),
-       .Target = CheckAt(Title, "EditFirmName"),
-       .Before = CheckTrim("EditFirmName"),
-       .TextOf = [&F](TCheckRun &) -> std::string {
-         return F.RadioButtonFL->isChecked() ? "\rНе указаны \"Фамилия Имя Отчество\"!\r"
-                                             : "\rНе указано \"Название фирмы\"!\r";
-       }},
-      Need("EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
-      {.Kind = K::Refusal,
-       .Text = "\r\"Регистрационный номер в ПФР\" указан неверно!\r\rНомер состоит из "
-               "двенадцати цифр:\rXXX-XXX-XXXXXX.\r",
-       .Fails = [&F](TCheckRun &) { return !pfr::PfrRegNumValid(TextOf(F.Edit("EditNumPFR"))); },
-       .Target = CheckAt(Title, "EditNumPFR"),
-       .Before =
-           [&F](TCheckRun &) {
-             TextSet(F.Edit("EditNumPFR"), pfr::PfrRegNumDashed(TextOf(F.Edit("EditNumPFR"))));
-           }},
-      Need("EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+  TCheckTable t = pfr::CalcTitleHead(F);
+  // The number is checked for its form before the correction number is asked for.
+  t.insert(
+      t.begin() + 4,
+      TCheckRule{
+          .Kind = K::Refusal,
+          .Text = "\r\"Регистрационный номер в ПФР\" указан неверно!\r\rНомер состоит из "
+                  "двенадцати цифр:\rXXX-XXX-XXXXXX.\r",
+          .Fails = [&F](TCheckRun &) { return !pfr::PfrRegNumValid(TextOf(F.Edit("EditNumPFR"))); },
+          .Target = CheckAt(Title, "EditNumPFR"),
+          .Before =
+              [&F](TCheckRun &) {
+                TextSet(F.Edit("EditNumPFR"), pfr::PfrRegNumDashed(TextOf(F.Edit("EditNumPFR"))));
+              }});
+  TCheckTable own = {
       {.Kind = K::Refusal,
        .Text = "\r\"Календарный год\" не может быть меньше \"2015\"!\r",
        .Fails = [year](TCheckRun &) { return year() < 2015; },
@@ -91,7 +67,7 @@ TCheckTable TitleRules(TFormMain &F) {
                "ФНС от 10.10.2016 №ММВ-7-11/551@)!\r",
        .Fails = [year](TCheckRun &) { return year() > 2016; },
        .Target = CheckAt(Title, "EditYear")},
-      Need("EditPach", "\rНе указан \"Номер пачки\"!\r"),
+      pfr::CalcNeed("EditPach", "\rНе указан \"Номер пачки\"!\r"),
       {.Kind = K::Refusal,
        .Fails = [&F, korr](TCheckRun &) { return korr() && F.ComboBoxKorrTip->currentIndex() < 1; },
        .Target = CheckAt(Title, "ComboBoxKorrTip"),
@@ -111,17 +87,17 @@ TCheckTable TitleRules(TFormMain &F) {
                     ")," + "\rа \"Номер уточнения\" нет (" + TextTrimmedOf(F.EditNumKorrect) +
                     ")!\r";
            }},
-      Need("EditINN", "\rНе указан \"ИНН\"!\r"),
+      pfr::CalcNeed("EditINN", "\rНе указан \"ИНН\"!\r"),
       {.Kind = K::Refusal,
        .Text = "\rНе указан \"КПП\"!\r",
        .Fails =
            [&F](TCheckRun &R) { return F.RadioButtonUL->isChecked() && CheckEmpty("EditKPP")(R); },
        .Target = CheckAt(Title, "EditKPP"),
        .Before = CheckTrim("EditKPP")},
-      Need("EditTel", "\rНе указан \"Телефон\"!\r"),
-      Need("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
-      Need("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
-      Need("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
+      pfr::CalcNeed("EditTel", "\rНе указан \"Телефон\"!\r"),
+      pfr::CalcNeed("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
+      pfr::CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
+      pfr::CalcNeed("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
       {.Walk =
            [&F](TCheckRun &R) {
              const int pages = PageCount(F);
@@ -132,42 +108,12 @@ TCheckTable TitleRules(TFormMain &F) {
                        .Text = "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r",
                        .Caption = "Внимание"});
            }},
-      Need("EditPage", "\rНе указано \"Число страниц\"!\r"),
-      {.Before =
-           [&F](TCheckRun &R) {
-             F.EditListExit();
-             R.Trim("EditList");
-           },
-       .Walk =
-           [&F](TCheckRun &R) {
-             if (TextOf(F.EditList) == "000")
-               return;
-             // "Исправить" puts the right value in and sends the user back all the same.
-             const std::string back = R.Style.Back;
-             R.Style.Back = "Исправить";
-             const bool on = R.Report({.Kind = K::Warning,
-                                       .Text = "\r\"Число листов\" должно быть \"000\"!\r",
-                                       .Target = CheckAt(Title, "EditList")});
-             R.Style.Back = back;
-             if (!on)
-               TextSet(F.EditList, "000");
-           }},
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"Категория плательщика\"\r",
-       .Fails = CheckNoSelection("ComboBoxPlat"),
-       .Target = CheckAt(Title, "ComboBoxPlat")},
-      Need("EditFIO1", "\rНе указаны \"Ф.И.О. лица, подписавшего документ\"!\r"),
-      Need("EditDate", "\rНе указана \"Дата\"!\r"),
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"Отчетный период\"!\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return F.ComboBoxPeriod->currentIndex() < 0 ||
-                    F.ComboBoxPeriod->currentText().trimmed().isEmpty();
-           },
-       .Target = CheckAt(Title, "ComboBoxPeriod"),
-       .Before = CheckTrim("EditDoc")},
+      pfr::CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),
   };
+  t.insert(t.end(), own.begin(), own.end());
+  for (TCheckRule &r : pfr::CalcTitleTail(F))
+    t.push_back(std::move(r));
+  return t;
 }
 
 void Section1Against2(TCheckRun &R, TFormMain &F) { pfr::CalcCheck1Against2(R, F); }
