@@ -2,6 +2,7 @@
 // renumbered between the 2007 and 2008 lists with a review box for each sheet after the record is
 // written, K1 of the target year, and the 2006 form reached with the record as it was.
 #include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/ImputedDecl07a/Edition.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -467,6 +469,49 @@ TEST_F(TDecl08Test, ConvertedOpensRebuiltAndCheck) {
     EXPECT_EQ(card["П31Ч"] + " " + card["П1_0_20"] + " " + card["П2_0_1103"], "1 45000000000 8108");
     OsFileDelete(Doc + "Main.LXB");
   }
+}
+
+// The tax sheets in the window: the only one cannot be deleted; a cancelled edit of both parts
+// is undone; the file identifier follows the payer's numbers and the clock.
+TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
+  using namespace envd;
+  StampNowFix([] { return std::string("20080715103000"); });
+  TDocValues values = {"ЕНВД", "", "2008", "3: 01", "1", "20080415", "1"};
+  TD060Use use;
+  TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, imputeddecl08a::Declaration);
+  TLxBase record;
+  w.ListsLoad(record);
+  w.Tax->LineSelect(0);
+  EXPECT_FALSE(w.Tax->DeleteAllowed());
+  int key = Qt::Key_Delete;
+  w.Tax->ListBoxKeyDown(key, Qt::NoModifier);
+  EXPECT_EQ(w.Tax->Count(), 1);
+  w.SheetT1(0).RowSet(0, "45");
+  w.SheetT3(0).CellSet(3, t31Base, "7");
+  User()
+      .In("FormD060Sheet")
+      .Then([](QDialog *D) {
+        auto &sheet = static_cast<TFormD060Sheet &>(*D);
+        ASSERT_TRUE(sheet.PageControl1 && sheet.List2);
+        EXPECT_EQ(sheet.PageControl1->count(), 2);
+        sheet.List->ValueEditBegin(3, 0);
+        sheet.List->RowSet(0, "46");
+        sheet.List2->RowSet(t31Base, "9");
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  w.Tax->SheetEdit();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(w.SheetT1(0).Value(0) + " " + w.SheetT3(0).Value(t31Okato) + " " +
+                w.SheetT3(0).Value(t31Base),
+            "45000000000 45000000000 7");
+
+  w.ListF->RowSet(fns::f7INN, "7707083893");
+  EXPECT_EQ(w.List0->Value(fns::d7FileId), "7707083893" + std::string(11, '*') + "20080715103000");
+  w.ListF->RowSet(fns::f7KPP, "770701001");
+  EXPECT_EQ(w.List0->Value(fns::d7FileId), "7707083893**77070100120080715103000");
+  StampNowFix({});
 }
 
 } // namespace
