@@ -53,7 +53,7 @@ const fns::TDesc0708Edition Description = {"19.12.2006",
                                            "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)"};
 const int SenderKppKind = rkDigits;
 
-// The 2007 editor checks nothing and asks nothing when the same card is chosen again.
+// The 2007 editor checks nothing; a card chosen again asks whether the sender is refreshed.
 const envd::TD060Of2008Edition Declaration = {
     .Sheet2 = Sheet2,
     .Description = Description,
@@ -67,7 +67,7 @@ const envd::TD060Of2008Edition Declaration = {
                                                "видов деятельности (с 01.01.2006)"}},
               .Section3Row2 = ""},
     .KbkChecked = false,
-    .FirmRefreshAsked = false,
+    .FirmRefreshAsked = true,
 };
 
 TKindTable KindChanges() {
