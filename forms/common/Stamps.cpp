@@ -3,6 +3,8 @@
 #include "framework/storage/LxDate.h"
 #include "platform/os/OsSystem.h"
 
+#include <QDateTime>
+
 #include <utility>
 
 namespace {
@@ -12,6 +14,11 @@ std::function<std::string()> &GuidSource() {
   return source;
 }
 std::function<std::string()> &TodaySource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+std::function<std::string()> &NowSource() {
   static std::function<std::string()> source;
   return source;
 }
@@ -31,3 +38,11 @@ void StampSourcesFix(std::function<std::string()> Guid, std::function<std::strin
   GuidSource() = std::move(Guid);
   TodaySource() = std::move(Today);
 }
+
+std::string StampNow() {
+  if (NowSource())
+    return NowSource()();
+  return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
+}
+
+void StampNowFix(std::function<std::string()> Now) { NowSource() = std::move(Now); }

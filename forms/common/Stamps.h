@@ -10,5 +10,10 @@ std::string StampGuid();
 // Today as YYYYMMDD.
 std::string StampToday();
 
+// Now as YYYYMMDDhhmmss.
+std::string StampNow();
+
 // Fixes the sources of this module; an empty function gives the system's source back.
 void StampSourcesFix(std::function<std::string()> Guid, std::function<std::string()> Today);
+// Fixes the source of StampNow; an empty function gives the system's clock back.
+void StampNowFix(std::function<std::string()> Now);

@@ -72,7 +72,7 @@ protected:
     return FixtureCardRead(MainFile(), "Основные");
   }
   // A value typed by the user into a row of a list.
-  static void Type(TD060List &List, int Row, const std::string &Value) {
+  static void Type(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
     List.ValueEditBegin(3, Row);
     List.RowSet(Row, Value);
   }

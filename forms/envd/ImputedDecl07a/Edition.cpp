@@ -2,6 +2,7 @@
 
 #include "forms/envd/common/D060ChangeOlder.h"
 #include "forms/envd/common/D060Sheet0708.h"
+#include "forms/envd/common/FormD060Of2008.h"
 #include "forms/fns/common/TaxHost.h"
 #include "framework/output/HeadVar.h"
 
@@ -52,6 +53,23 @@ const fns::TDesc0708Edition Description = {"19.12.2006",
                                            "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)"};
 const int SenderKppKind = rkDigits;
 
+// The 2007 editor checks nothing; a card chosen again asks whether the sender is refreshed.
+const envd::TD060Of2008Edition Declaration = {
+    .Sheet2 = Sheet2,
+    .Description = Description,
+    .SenderKppKind = SenderKppKind,
+    .Lists = {.Program = "",
+              .Format = "",
+              .K1 = THeadVarDecl::TK1Table({}, "1.096"),
+              .Kbk = {{"18210502000011000110", "Единый налог на вмененный доход для отдельных "
+                                               "видов деятельности (до 31.12.2005)"},
+                      {"18210502000021000110", "Единый налог на вмененный доход для отдельных "
+                                               "видов деятельности (с 01.01.2006)"}},
+              .Section3Row2 = ""},
+    .KbkChecked = false,
+    .FirmRefreshAsked = true,
+};
+
 TKindTable KindChanges() {
   using namespace envd;
   return {.Lists = {{"ImputedDecl06a", {"ImputedDecl07a"}}, {"ImputedDecl07a", {"ImputedDecl06a"}}},
@@ -60,11 +78,14 @@ TKindTable KindChanges() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  // The organisation, period, status, date and number go back; the year never does. The
-  // 2006-2008 editor is not part of this build: the module converts, its window opens none.
+  // The organisation, period, status, date and number go back; the year never does.
   return fns::TaxHostRowOlder(
       "20080903", "ImputedDecl07a: ", "ENVD.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(); }, {}, KindChanges(), HostOf);
+      [] { return std::make_unique<THeadVarDecl>(); },
+      [HostOf](TLxBUse &Record, TDocValues &Values) {
+        return envd::D060Of2008Run(HostOf(), Record, Values, Declaration);
+      },
+      KindChanges(), HostOf);
 }
 
 } // namespace imputeddecl07a

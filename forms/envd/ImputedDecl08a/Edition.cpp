@@ -2,6 +2,7 @@
 
 #include "forms/envd/common/D060ChangeOlder.h"
 #include "forms/envd/common/D060Sheet0708.h"
+#include "forms/envd/common/FormD060Of2008.h"
 #include "forms/fns/common/TaxHost.h"
 #include "framework/output/HeadVar.h"
 
@@ -61,6 +62,25 @@ const envd::TD060Sheet0708Edition Sheet2 = {
 const fns::TDesc0708Edition Description = {"20.09.2007", "ТОЛМ: ImputedDecl08a (2011.10.04)"};
 const int SenderKppKind = rkKPP;
 
+// The 2008 editor checks the budget code and asks whether a card chosen again refreshes the
+// sender.
+const envd::TD060Of2008Edition Declaration = {
+    .Sheet2 = Sheet2,
+    .Description = Description,
+    .SenderKppKind = SenderKppKind,
+    .Lists = {.Program = "",
+              .Format = "",
+              .K1 = THeadVarDecl::TK1Table({}, "1.081"),
+              .Kbk = {{"18210502020021000110",
+                       "Единый налог на вмененный доход для отдельных видов деятельности (с "
+                       "01.01.2011) за периоды до 01.01.2011"},
+                      {"18210502000021000110", "Единый налог на вмененный доход для отдельных "
+                                               "видов деятельности (с 01.01.2006)"}},
+              .Section3Row2 = ""},
+    .KbkChecked = true,
+    .FirmRefreshAsked = true,
+};
+
 TKindTable KindChanges() {
   using namespace envd;
   return {
@@ -72,11 +92,14 @@ TKindTable KindChanges() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  // The organisation, period, status, date and number go back; the year never does. The
-  // 2006-2008 editor is not part of this build: the module converts, its window opens none.
+  // The organisation, period, status, date and number go back; the year never does.
   return fns::TaxHostRowOlder(
       "20111004", "ImputedDecl08a: ", "ENVD.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(); }, {}, KindChanges(), HostOf);
+      [] { return std::make_unique<THeadVarDecl>(); },
+      [HostOf](TLxBUse &Record, TDocValues &Values) {
+        return envd::D060Of2008Run(HostOf(), Record, Values, Declaration);
+      },
+      KindChanges(), HostOf);
 }
 
 } // namespace imputeddecl08a

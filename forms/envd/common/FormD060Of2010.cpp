@@ -17,236 +17,9 @@
 
 namespace envd {
 
-// ---- sheet window --------------------------------------------------------------------------
-
-TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question)
-    : TLxFormMain(Owner), FQuestion(std::move(Question)) {
-  setObjectName(QStringLiteral("FormD060Sheet"));
-  resize(600, 480);
-  auto *layout = new QVBoxLayout(this);
-  PanelMain = new QWidget(this);
-  PanelMain->setObjectName(QStringLiteral("PanelMain"));
-  layout->addWidget(PanelMain, 1);
-  auto *bar = new QHBoxLayout;
-  layout->addLayout(bar);
-  bar->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
-  BitBtnCancel =
-      LxButtonAdd(this, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  connect(BitBtnOK, &QPushButton::clicked, this, [this] {
-    Changed = false;
-    done(mrOK);
-  });
-  connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-}
-
-int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
-  setWindowTitle(CpToQt(Caption));
-  List->RowSelect(0);
-  List->SelectionChangeCall();
-  Changed = false;
-  return UiModalShow(this);
-}
-
-void TFormD060Sheet::EditBegun() {
-  Changed = true;
-  FEditGoing = true;
-}
-
-void TFormD060Sheet::EditEnded() { FEditGoing = false; }
-
-void TFormD060Sheet::done(int Result) {
-  if (Result != mrOK && Changed &&
-      MsgOKCancel("Внимание!", FQuestion, "Вернуться", "Отменить") == mrOK) {
-    BitBtnOK->setFocus();
-    return;
-  }
-  TLxFormMain::done(Result);
-}
-
-void TFormD060Sheet::reject() {
-  if (!FEditGoing)
-    done(mrCancel);
-}
-
-// ---- sheet lists ---------------------------------------------------------------------------
-
-TD060Sheets::TD060Sheets(QWidget *Panel, TFormD060Of2010 &Form, TD060SheetsKind Kind)
-    : TLxColLi(Panel), Form(Form), Kind(std::move(Kind)) {
-  UpdateBegin();
-  ColumnsSet(this->Kind.Columns);
-  UpdateEnd();
-}
-
-TFormD060Sheet &TD060Sheets::SheetAppend() {
-  auto window = std::make_unique<TFormD060Sheet>(&Form, Kind.Question);
-  window->List = Kind.ListMake(*window);
-  window->SheetNumber = Count();
-  TLxBase empty;
-  Kind.Load(*window->List, 0, empty);
-  Sheets.push_back(std::move(window));
-  return *Sheets.back();
-}
-
-void TD060Sheets::SheetRemove(int Number) {
-  if (Number < 0 || Number >= Count())
-    return;
-  Sheets.erase(Sheets.begin() + Number);
-  for (int i = Number; i < Count(); ++i)
-    Sheets[size_t(i)]->SheetNumber = i;
-}
-
-void TD060Sheets::SheetsClear() { Sheets.clear(); }
-
-void TD060Sheets::LinesRebuild() {
-  UpdateBegin();
-  Clear();
-  for (int i = 0; i < Count(); ++i) {
-    const std::vector<std::string> cells = Kind.Cells(ListOf(i));
-    CellAdd(0, "");
-    CellAdd(1, "Лист: " + StrOfInt(i + 1));
-    for (size_t c = 0; c < cells.size(); ++c)
-      CellAdd(int(c) + 2, cells[c]);
-    RowAdd();
-  }
-  TotalsRecount();
-  Sort();
-  UpdateEnd();
-  LineSelect(Count() - 1);
-}
-
-int TD060Sheets::SheetSelected() {
-  const int row = RowSelected();
-  return row >= 0 && row < Count() ? row : -1;
-}
-
-bool TD060Sheets::EditAllowed() { return Count() > 0 && SheetSelected() >= 0; }
-bool TD060Sheets::DeleteAllowed() { return Count() > 1 && SheetSelected() >= 0; }
-
-void TD060Sheets::SheetAdd() {
-  TFormD060Sheet &w = SheetAppend();
-  if (Kind.Prepare)
-    Kind.Prepare(*w.List);
-  if (w.SheetEditorShow(Kind.AddCaption + StrOfInt(w.SheetNumber + 1)) != mrOK) {
-    SheetRemove(w.SheetNumber);
-    return;
-  }
-  if (Kind.Saved)
-    Kind.Saved(*w.List);
-  Form.ModifiedForce();
-  LinesRebuild();
-  if (Kind.Changed)
-    Kind.Changed();
-}
-
-void TD060Sheets::SheetEdit() {
-  const int n = SheetSelected();
-  if (n < 0) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rПроизошла ошибка! Закройте приложение и запустите его еще раз!\r");
-    return;
-  }
-  TFormD060Sheet &w = *Sheets[size_t(n)];
-  TLxBase kept;
-  Kind.Save(*w.List, n, kept);
-  if (w.SheetEditorShow(Kind.EditCaption + StrOfInt(n + 1)) != mrOK) {
-    // The window's edits undone.
-    Kind.Load(*w.List, n, kept);
-    return;
-  }
-  if (Kind.Saved)
-    Kind.Saved(*w.List);
-  Form.ModifiedForce();
-  LinesRebuild();
-  LineSelect(n);
-  if (Kind.Changed)
-    Kind.Changed();
-}
-
-void TD060Sheets::SheetDelete() {
-  if (!DeleteAllowed())
-    return;
-  const int n = SheetSelected();
-  if (MsgYesNo("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != mrYes)
-    return;
-  SheetRemove(n);
-  Form.ModifiedForce();
-  LinesRebuild();
-  LineSelect(std::min(n, Count() - 1));
-  if (Kind.Changed)
-    Kind.Changed();
-}
-
-void TD060Sheets::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
-  if (Col == 1) {
-    Text = "Лист: " + StrOfInt(Row + 1);
-    return;
-  }
-  TLxColLi::CellTextGet(Col, Row, Text, Default);
-}
-
-void TD060Sheets::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  if (FKeyBusy) {
-    TLxColLi::ListBoxKeyDown(Key, Shift);
-    return;
-  }
-  ++FKeyBusy;
-  struct TBack {
-    int &Busy;
-    ~TBack() { --Busy; }
-  } back{FKeyBusy};
-  switch (Key) {
-  case Qt::Key_Insert:
-  case Qt::Key_F2:
-    Key = 0;
-    SheetAdd();
-    return;
-  case Qt::Key_Space:
-  case Qt::Key_F4:
-    Key = 0;
-    if (EditAllowed())
-      SheetEdit();
-    return;
-  case Qt::Key_Delete:
-  case Qt::Key_F8:
-    Key = 0;
-    SheetDelete();
-    return;
-  default:
-    TLxColLi::ListBoxKeyDown(Key, Shift);
-  }
-}
-
-void TD060Sheets::SelectionChange(TLxColLi *Sender) {
-  TLxColLi::SelectionChange(Sender);
-  Form.ButtonsUpdate(this == Form.Part2.get() ? 1 : 2);
-}
-
 // ---- declaration window --------------------------------------------------------------------
 
 namespace {
-
-TLxColLiColumn Column(const char *Header, int Width, TLxTotalMode Total = TLxTotalMode::None) {
-  return {.WidthKind = TLxWidthKind::Weight,
-          .Width = Width,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .TotalMode = Total,
-          .TotalAlign = TLxAlign::Right,
-          .Storage = TLxStorage::Shown};
-}
-
-// The three buttons of a sheet list above it on its tab.
-void SheetButtons(QWidget *Page, const char *Add, const char *Edit, const char *Del,
-                  const char *What, QPushButton *&AddBtn, QPushButton *&EditBtn,
-                  QPushButton *&DelBtn) {
-  auto *bar = new QHBoxLayout;
-  static_cast<QVBoxLayout *>(Page->layout())->insertLayout(0, bar);
-  AddBtn = LxButtonAdd(Page, bar, Add, "Добавить", std::string("Добавить ") + What);
-  EditBtn = LxButtonAdd(Page, bar, Edit, "Исправить", std::string("Исправить ") + What);
-  DelBtn = LxButtonAdd(Page, bar, Del, "Удалить", std::string("Удалить ") + What);
-  bar->addStretch(1);
-}
 
 bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(); }
 
@@ -272,41 +45,44 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
           .EditCaption = "Раздел 2. Исправление листа: ",
           .Question = "\rВ Раздел 2 были внесены изменения!\rОтменить их или вернуться для "
                       "сохранения?\r",
-          .ListMake = [this](TFormD060Sheet &W) -> std::unique_ptr<TD060List> {
-            // Line 080's default is K1 of the register card's year.
-            return std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
-                                                     this->Values[dvYear]);
-          },
-          .Load = [](TD060List &L, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(L).RowsLoad(R, Sheet); },
-          .Save = [](TD060List &L, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(L).RowsSave(R, Sheet); },
+          .ListMake =
+              [this](TFormD060Sheet &W) {
+                // Line 080's default is K1 of the register card's year.
+                W.List = std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
+                                                           this->Values[dvYear]);
+              },
+          .Load = [](TFormD060Sheet &W, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsLoad(R, Sheet); },
+          .Save = [](TFormD060Sheet &W, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsSave(R, Sheet); },
           .Cells =
-              [](TD060List &L) {
-                return std::vector<std::string>{L.Value(s2Okato), L.Value(s2Activity),
-                                                L.Value(s2Tax)};
+              [](TFormD060Sheet &W) {
+                return std::vector<std::string>{W.List->Value(s2Okato), W.List->Value(s2Activity),
+                                                W.List->Value(s2Tax)};
               },
           .Columns = {{.Width = 16},
-                      Column("Раздел 2", 10),
-                      Column("OKATO", 12),
-                      Column("Код деятельности", 10),
-                      Column("Сумма", 12, TLxTotalMode::IntegerSum)},
+                      D060Column("Раздел 2", 10),
+                      D060Column("OKATO", 12),
+                      D060Column("Код деятельности", 10),
+                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
           .Prepare =
-              [this](TD060List &L) {
-                L.RowSet(s2Month1,
-                         StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
+              [this](TFormD060Sheet &W) {
+                W.List->RowSet(
+                    s2Month1,
+                    StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
               },
           .Saved =
-              [this](TD060List &L) {
+              [this](TFormD060Sheet &W) {
                 const int m = PeriodFirstMonth(List0->IntOf(d0Period));
-                if (L.IntOf(s2Month1) != m)
-                  MsgOKTextLast(
-                      "Внимание!", "Продолжить",
-                      "\rПервый месяц отчетного периода = " + StrOfInt(L.IntOf(s2Month1)) +
-                          "\rА для периода (" + List0->Value(d0Period) +
-                          ") должен быть = " + StrOfInt(m) + "!\r");
+                const int first = IntOfStr(W.List->Value(s2Month1));
+                if (first != m)
+                  MsgOKTextLast("Внимание!", "Продолжить",
+                                "\rПервый месяц отчетного периода = " + StrOfInt(first) +
+                                    "\rА для периода (" + List0->Value(d0Period) +
+                                    ") должен быть = " + StrOfInt(m) + "!\r");
               },
-          .Changed = [this] { Section3TotalsFromSection2(); }});
+          .Changed = [this] { Section3TotalsFromSection2(); },
+          .Selected = [this] { ButtonsUpdate(1); }});
   List3 = std::make_unique<TEFColLi_D060_3>(panel3, *this);
   Tax = std::make_unique<TD060Sheets>(
       panelT, *this,
@@ -315,25 +91,27 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
           .EditCaption = "Расчет налога. Исправление листа: ",
           .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
                       "сохранения?\r",
-          .ListMake = [this](TFormD060Sheet &W) -> std::unique_ptr<TD060List> {
-            return std::make_unique<TEFColLi_D060_T1>(W.PanelMain, W, this->Edition);
-          },
-          .Load = [](TD060List &L, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(L).RowsLoad(R, Sheet); },
-          .Save = [](TD060List &L, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(L).RowsSave(R, Sheet); },
+          .ListMake =
+              [this](TFormD060Sheet &W) {
+                W.List = std::make_unique<TEFColLi_D060_T1>(W.PanelMain, W, this->Edition);
+              },
+          .Load = [](TFormD060Sheet &W, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
+          .Save = [](TFormD060Sheet &W, int Sheet,
+                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); },
           .Cells =
-              [](TD060List &L) {
-                return std::vector<std::string>{L.Value(0), L.Value(1)};
+              [](TFormD060Sheet &W) {
+                return std::vector<std::string>{W.List->Value(0), W.List->Value(1)};
               },
           .Columns = {{.Width = 16},
-                      Column("Расчет", 10),
-                      Column("OKATO", 12),
-                      Column("Сумма", 12, TLxTotalMode::IntegerSum)}});
-  SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
-               "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
-  SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel", "расчет",
-               BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
+                      D060Column("Расчет", 10),
+                      D060Column("OKATO", 12),
+                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
+          .Selected = [this] { ButtonsUpdate(2); }});
+  D060SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
+                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
+  D060SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
+                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
   connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
   connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
   connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });

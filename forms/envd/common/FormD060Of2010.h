@@ -3,6 +3,7 @@
 // Sections 1 and 3 as field lists, the Section 2 and tax-calculation sheets as lists of sheets
 // each edited in a window of its own, the check and the next period.
 #include "forms/envd/common/D060Lists10.h"
+#include "forms/envd/common/D060Sheets.h"
 #include "framework/ui/LxColLi.h"
 
 #include <functional>
@@ -18,79 +19,6 @@ class THost;
 }
 
 namespace envd {
-
-// The window of one sheet: its field list, "Сохранить" and "Отменить", and the close question
-// after an edit.
-class TFormD060Sheet : public TLxFormMain, public fns::TD060Form {
-public:
-  TFormD060Sheet(QWidget *Owner, std::string Question);
-  QWidget *PanelMain;
-  QPushButton *BitBtnOK, *BitBtnCancel;
-  std::unique_ptr<TD060List> List;
-  int SheetNumber = 0;
-  bool Changed = false;
-  // The caption set, the first row selected, shown modally: the modal result.
-  int SheetEditorShow(const std::string &Caption);
-  void EditBegun() override;
-  void EditEnded() override;
-
-protected:
-  void done(int Result) override;
-  void reject() override;
-
-private:
-  std::string FQuestion;
-  bool FEditGoing = false;
-};
-
-// What a list of sheets is: its window's list, its columns and captions, and what runs after
-// a sheet was added, edited or deleted.
-struct TD060SheetsKind {
-  std::string AddCaption, EditCaption, Question;
-  std::function<std::unique_ptr<TD060List>(TFormD060Sheet &Window)> ListMake;
-  std::function<void(TD060List &List, int Sheet, TLxBInfo &Record)> Load, Save;
-  // The line's cells 2, 3 and 4 from the sheet's list.
-  std::function<std::vector<std::string>(TD060List &List)> Cells;
-  std::vector<TLxColLiColumn> Columns;
-  // Before a new sheet shows (none: nothing), after Save closed it (the first-month warning).
-  std::function<void(TD060List &List)> Prepare = {}, Saved = {};
-  std::function<void()> Changed = {};
-};
-
-// A list of sheets, one line a sheet; the sheets' values live in their windows until the
-// declaration is saved.
-class TD060Sheets : public TLxColLi {
-public:
-  TD060Sheets(QWidget *Panel, TFormD060Of2010 &Form, TD060SheetsKind Kind);
-  TFormD060Of2010 &Form;
-  TD060SheetsKind Kind;
-  std::vector<std::unique_ptr<TFormD060Sheet>> Sheets;
-
-  int Count() const { return int(Sheets.size()); }
-  TD060List &ListOf(int Sheet) { return *Sheets[size_t(Sheet)]->List; }
-  // A new sheet at the end with the defaults of an empty record.
-  TFormD060Sheet &SheetAppend();
-  void SheetRemove(int Number);
-  void SheetsClear();
-  // The lines again from the sheets, the last one selected.
-  void LinesRebuild();
-
-  bool AddAllowed() const { return true; }
-  bool EditAllowed();
-  bool DeleteAllowed();
-  void SheetAdd();
-  void SheetEdit();
-  void SheetDelete();
-  // The selected line's sheet, -1 for none.
-  int SheetSelected();
-
-  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
-  void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  void SelectionChange(TLxColLi *Sender) override;
-
-private:
-  int FKeyBusy = 0;
-};
 
 class TFormD060Of2010 : public fns::TOlderDeclEdit {
 public:

@@ -2,17 +2,21 @@
 // renumbered between the 2007 and 2008 lists with a review box for each sheet after the record is
 // written, K1 of the target year, and the 2006 form reached with the record as it was.
 #include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/ImputedDecl07a/Edition.h"
 #include "forms/envd/ImputedDecl08a/Edition.h"
+#include "forms/envd/common/FormD060Of2008.h"
 #include "forms/envd/common/FormD060Of2010.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -274,6 +278,240 @@ TEST_F(TDecl08Test, DescriptionAndSender) {
     EXPECT_EQ(saved.FieldGet("Д_п", "") + saved.FieldGet("Д_Н", ""), "03123456789");
     EXPECT_EQ(saved.FieldGet("Д_В", "") + "|" + saved.FieldGet("Д_в", "?"), "1|?");
   }
+}
+
+// Section 3 halves the tax at most, whatever line 040 is typed as; a 3.1 part shares line 050
+// by its OKATO code's base (an empty total base counts as 1) and hands the share to Section 1.
+TEST_F(TDecl08Test, Section3AndShares) {
+  using namespace envd;
+  envd::TFormD060Sheet window(nullptr, "");
+  TEFColLi_D060_3Of2008 s3(window.PanelMain, window, imputeddecl08a::Declaration.Lists);
+  int payable = 0;
+  s3.OnPayable = [&payable] { ++payable; };
+  TLxBase empty;
+  s3.RowsLoad(empty);
+  const struct {
+    const char *Tax, *Contributions, *Benefits, *Typed, *Reduction, *Payable;
+  } rows[] = {{"10001", "3000", "4000", nullptr, "5000", "5001"},
+              {"10000", "1000", "2000", nullptr, "3000", "7000"},
+              {"10000", "", "", "9999", "5000", "5000"}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Tax);
+    s3.RowSet(t3Tax, r.Tax);
+    s3.RowSet(t3Contributions, r.Contributions);
+    s3.RowSet(t3Benefits, r.Benefits);
+    if (r.Typed)
+      s3.RowSet(t3Reduction, r.Typed);
+    EXPECT_EQ(s3.Value(t3Reduction) + " " + s3.Value(t3Payable),
+              std::string(r.Reduction) + " " + r.Payable);
+  }
+  EXPECT_GT(payable, 0);
+  TLxBase saved;
+  s3.RowsSave(saved);
+  EXPECT_EQ(saved.FieldGet("П3_40", "") + " " + saved.FieldGet("П3_50", ""), "5000 5000");
+
+  TEFColLi_D060_T1Of2008 t1(window.PanelMain, window, imputeddecl08a::Declaration.Lists);
+  TEFColLi_D060_T3 t3(window.PanelMain, window, imputeddecl08a::Declaration.Lists);
+  t1.RowsLoad(empty, 2);
+  t3.RowsLoad(empty, 2);
+  t1.OnOkato = [&t3](const std::string &Okato) { t3.RowSet(t31Okato, D060Okato(Okato)); };
+  t3.Payable = [] { return 75; };
+  t3.OnTax = [&t1](const std::string &Tax) { t1.RowSet(1, Tax); };
+  t1.RowSet(0, "45");
+  EXPECT_EQ(t3.Value(t31Okato), "45000000000");
+  t3.RowSet(t31Base, "3");
+  EXPECT_EQ(t3.Value(t31Tax) + " " + t1.Value(1), "225 225");
+  t3.RowSet(t31AllBase, "500");
+  t3.RowSet(t31Base, "200");
+  EXPECT_EQ(t1.Value(1), "30");
+  t3.RowsSave(saved, 2);
+  EXPECT_EQ(saved.FieldGet("П31_2_10", "") + " " + saved.FieldGet("П31_2_40", ""),
+            "45000000000 30");
+}
+
+// The editor of each year over the host: a new declaration with one sheet of each and 32
+// indicators, the card claimed while open, a second Section 2 sheet added through its window
+// (the tax sheets rebuilt, one an OKATO code, line 050 shared by base), the check of the year,
+// the declaration written and every key read back, the register's values back.
+TEST_F(TDecl08Test, EditorOverHost) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ФНС", "7702"}, {"ОКВЭД", "52.11"}});
+  const struct {
+    THostOf Host;
+    const char *Year, *Bases, *Taxes, *Shares;
+    bool Checked;
+  } rows[] = {{imputeddecl08a::TestHost, "2008", "48645 24324", "10946 9946", "6631 3315", true},
+              {imputeddecl07a::TestHost, "2007", "49320 24660", "11097 10097", "6731 3366", false}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Year);
+    TDocValues values = {"ЕНВД", ref, r.Year, "3: 02", "3: 1", "20080715", "7"};
+    std::vector<std::string> boxes;
+    User()
+        .In("FormD060")
+        .Then([&](QDialog *D) {
+          auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+          using namespace envd;
+          EXPECT_EQ(Counter(ref, "В"), "1");
+          EXPECT_EQ(QtToCp(w.EditFirm->text()), "Иванов Иван Иванович");
+          EXPECT_EQ(w.ListF->Value(fns::f7Type) + w.ListF->Value(fns::f7INN), "2500100732259");
+          EXPECT_EQ(w.Part2->Count() + w.Tax->Count(), 2);
+          EXPECT_EQ(w.List0->Value(fns::d7Count), "32");
+          EXPECT_EQ(w.List0->Value(fns::d7Quarter) + w.List0->Value(fns::d7Correction), "021");
+          EXPECT_EQ(w.Sheet2(0).Value(s8Month1), "04");
+          for (auto [row, v] : {std::pair{s8Activity, "01"}, {s8Okato, "45"}, {s8Value1, "2"}})
+            w.Sheet2(0).RowSet(row, v);
+          for (int row : {s8Value2, s8Value3})
+            w.Sheet2(0).RowSet(row, "2");
+          w.List1->RowSet(0, "18210502000021000110");
+          ClickButton(D, "BitBtnPart2Add");
+          EXPECT_EQ(w.Tax->Count(), 2);
+          EXPECT_EQ(w.List0->Value(fns::d7Count), "58");
+          w.List3->RowSet(t3Contributions, "1000");
+          EXPECT_EQ(w.List3->Value(t3Tax) + " " + w.List3->Value(t3Payable), r.Taxes);
+          EXPECT_EQ(w.SheetT1(0).Value(1) + " " + w.SheetT1(1).Value(1), r.Shares);
+          EXPECT_FALSE(w.BitBtnTaxDel->isEnabled() && w.Tax->Count() < 2);
+          ClickButton(D, "BitBtnOK");
+        })
+        .In("FormD060Sheet")
+        .Then([](QDialog *D) {
+          auto &sheet = static_cast<envd::TFormD060Sheet &>(*D);
+          EXPECT_EQ(sheet.List->Value(envd::s8Month3), "06");
+          for (auto [row, v] : {std::pair{envd::s8Activity, "01"},
+                                {envd::s8Okato, "46"},
+                                {envd::s8Value1, "1"},
+                                {envd::s8Value2, "1"},
+                                {envd::s8Value3, "1"}}) {
+            sheet.List->ValueEditBegin(3, row);
+            sheet.List->RowSet(row, v);
+          }
+          ClickButton(D, "BitBtnOK");
+        });
+    if (r.Checked)
+      User().In("Внимание!").Then([&boxes](QDialog *B) {
+        boxes.push_back(BoxText(B));
+        B->done(mrCancel); // "Оставить так"
+      });
+    ASSERT_TRUE(r.Host().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(Counter(ref, "В"), "");
+    if (r.Checked) {
+      EXPECT_EQ(boxes, (TList{"\r\"Код бюджетной классификации\" для " + std::string(r.Year) +
+                              " года\rдолжен быть \"18210502020021000110\"!\r"}));
+    }
+    EXPECT_EQ(values[dvPeriod] + "|" + values[dvStatus] + "|" + values[dvDate] + "|" +
+                  values[dvNumber],
+              "3: 02|3: 1|20080715|7");
+    TCard card = MainCard();
+    EXPECT_EQ(card["П2Ч"] + card["П31Ч"], "22");
+    EXPECT_EQ(card["П2_0_100"] + " " + card["П2_1_100"], r.Bases);
+    EXPECT_EQ(card["П1_1_20"] + " " + card["П31_1_10"], "46000000000 46000000000");
+    EXPECT_EQ(card["П31_0_30"] + " " + card["П31_1_30"], r.Bases);
+    EXPECT_EQ(card["П1_0_30"] + " " + card["П1_1_30"], r.Shares);
+    EXPECT_EQ(card["Ф_ИНН"] + card["Д_Н"], "5001007322597");
+
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+      EXPECT_EQ(w.SheetT3(1).Value(envd::t31Base), card["П31_1_30"]);
+      EXPECT_EQ(w.List0->Value(fns::d7Count), "58");
+      ClickButton(D, "BitBtnOK");
+    });
+    if (r.Checked)
+      User().In("Внимание!").Answer(mrCancel);
+    ASSERT_TRUE(r.Host().Execute(values));
+    TCard again = MainCard();
+    again.erase("Д_ИФ");
+    card.erase("Д_ИФ");
+    EXPECT_EQ(again, card);
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+// A converted declaration (the mark set) opens with its tax sheets rebuilt from Section 2 in
+// place of the stored ones, and loses the mark when saved; an empty budget code fails the 2008
+// check, never the 2007 one.
+TEST_F(TDecl08Test, ConvertedOpensRebuiltAndCheck) {
+  for (THostOf host : Hosts) {
+    const bool y08 = host == Hosts[0];
+    SCOPED_TRACE(y08 ? "2008" : "2007");
+    ASSERT_NO_FATAL_FAILURE(MainWrite({{"~ПЕРЕРАСЧЕТ!", "1"},
+                                       {"П2Ч", "1"},
+                                       {"П2_0_10", "01"},
+                                       {"П2_0_30", "45000000000"},
+                                       {"П2_0_503", "1"},
+                                       {"П2_0_603", "1"},
+                                       {"П2_0_703", "1"},
+                                       {"П2_0_80", "1.081"},
+                                       {"П31Ч", "3"},
+                                       {"П1_2_20", "99"}}));
+    TDocValues values = {"ЕНВД", "", "2008", "3: 01", "1", "20080415", "1"};
+    std::vector<std::string> boxes;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+      EXPECT_EQ(w.Tax->Count(), 1);
+      EXPECT_EQ(w.SheetT1(0).Value(0), "45000000000");
+      // 7500 x 1.081 = 8107.5, to even.
+      EXPECT_EQ(w.Sheet2(0).Value(envd::s8Base1), "8108");
+      if (y08) {
+        User().In("Внимание!").Then(Note(boxes));
+        EXPECT_FALSE(w.CheckDeclaration());
+        w.List1->RowSet(0, "18210502020021000110");
+      }
+      EXPECT_TRUE(w.CheckDeclaration());
+      ClickButton(D, "BitBtnOK");
+    });
+    ASSERT_TRUE(host().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(boxes, y08 ? TList{"\rКод бюджетной классификации\rдолжен быть указан обязательно!\r"}
+                         : TList{});
+    TCard card = MainCard();
+    // The stored sheet beyond "П31Ч" stays unread.
+    EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"] + "|" + card["П1_2_20"], "|99");
+    EXPECT_EQ(card["П31Ч"] + " " + card["П1_0_20"] + " " + card["П2_0_1103"], "1 45000000000 8108");
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+// The tax sheets in the window: the only one cannot be deleted; a cancelled edit of both parts
+// is undone; the file identifier follows the payer's numbers and the clock.
+TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
+  using namespace envd;
+  StampNowFix([] { return std::string("20080715103000"); });
+  TDocValues values = {"ЕНВД", "", "2008", "3: 01", "1", "20080415", "1"};
+  TD060Use use;
+  TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, imputeddecl08a::Declaration);
+  TLxBase record;
+  w.ListsLoad(record);
+  w.Tax->LineSelect(0);
+  EXPECT_FALSE(w.Tax->DeleteAllowed());
+  int key = Qt::Key_Delete;
+  w.Tax->ListBoxKeyDown(key, Qt::NoModifier);
+  EXPECT_EQ(w.Tax->Count(), 1);
+  w.SheetT1(0).RowSet(0, "45");
+  w.SheetT3(0).CellSet(3, t31Base, "7");
+  User()
+      .In("FormD060Sheet")
+      .Then([](QDialog *D) {
+        auto &sheet = static_cast<TFormD060Sheet &>(*D);
+        ASSERT_TRUE(sheet.PageControl1 && sheet.List2);
+        EXPECT_EQ(sheet.PageControl1->count(), 2);
+        sheet.List->ValueEditBegin(3, 0);
+        sheet.List->RowSet(0, "46");
+        sheet.List2->RowSet(t31Base, "9");
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  w.Tax->SheetEdit();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(w.SheetT1(0).Value(0) + " " + w.SheetT3(0).Value(t31Okato) + " " +
+                w.SheetT3(0).Value(t31Base),
+            "45000000000 45000000000 7");
+
+  w.ListF->RowSet(fns::f7INN, "7707083893");
+  EXPECT_EQ(w.List0->Value(fns::d7FileId), "7707083893" + std::string(11, '*') + "20080715103000");
+  w.ListF->RowSet(fns::f7KPP, "770701001");
+  EXPECT_EQ(w.List0->Value(fns::d7FileId), "7707083893**77070100120080715103000");
+  StampNowFix({});
 }
 
 } // namespace

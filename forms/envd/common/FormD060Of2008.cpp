@@ -1,0 +1,354 @@
+#include "forms/envd/common/FormD060Of2008.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "framework/modules/DllOrgs07a.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace envd {
+
+namespace {
+
+std::string Two(int N) { return StrPadLeft(StrOfInt(N), '0', 2); }
+
+// Text filled with "*" on the right to Width, or cut to it.
+std::string Starred(const std::string &Text, size_t Width) {
+  return (Text + std::string(Width, '*')).substr(0, Width);
+}
+
+// A period or status "kind: number" split in two.
+std::pair<std::string, std::string> Halves(const std::string &Text) {
+  const size_t at = Text.find(": ");
+  if (at == std::string::npos)
+    return {Text, ""};
+  return {Text.substr(0, at), Text.substr(at + 2)};
+}
+
+} // namespace
+
+TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                                 const TD060Of2008Edition &Edition)
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Claim), Edition(Edition) {
+  FirmRefreshAsked = Edition.FirmRefreshAsked;
+  QWidget *panelF = ListPageAdd("TabSheetF", "Отпра&витель", true);
+  QWidget *panel0 = ListPageAdd("TabSheet0", "Описание &формы");
+  QWidget *panel1 = ListPageAdd("TabSheet1", "Раздел &1");
+  QWidget *panel2 = ListPageAdd("TabSheet2", "Раздел &2");
+  QWidget *panel3 = ListPageAdd("TabSheet3", "Раздел &3");
+  QWidget *panelT = ListPageAdd("TabSheet4", "Расчет налога (&4)");
+  ListF = std::make_unique<fns::TEFColLi_Sender0708>(panelF, *this, Edition.SenderKppKind);
+  List0 = std::make_unique<fns::TEFColLi_Desc0708>(panel0, *this, Edition.Description, *ListF);
+  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this, Edition.Lists);
+  Part2 = std::make_unique<TD060Sheets>(
+      panel2, *this,
+      TD060SheetsKind{
+          .AddCaption = "Раздел 2. Добавление листа: ",
+          .EditCaption = "Раздел 2. Исправление листа: ",
+          .Question = "\rВ Раздел 2 были внесены изменения!\rОтменить их или вернуться для "
+                      "сохранения?\r",
+          .ListMake =
+              [this](TFormD060Sheet &W) {
+                W.List =
+                    std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
+              },
+          .Load =
+              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
+              },
+          .Save =
+              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
+              },
+          .Cells =
+              [](TFormD060Sheet &W) {
+                return std::vector<std::string>{W.List->Value(s8Okato), W.List->Value(s8Activity),
+                                                W.List->Value(s8Tax)};
+              },
+          .Columns = {{.Width = 16},
+                      D060Column("Раздел 2", 10),
+                      D060Column("OKATO", 12),
+                      D060Column("Код деятельности", 10),
+                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
+          .Prepare =
+              [this](TFormD060Sheet &W) {
+                W.List->RowSet(s8Month1, Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
+              },
+          .Changed = [this] { TaxSheetsRebuild(); },
+          .Selected = [this] { ButtonsUpdate(1); }});
+  List3 = std::make_unique<TEFColLi_D060_3Of2008>(panel3, *this, Edition.Lists);
+  List3->OnPayable = [this] {
+    if (!Tax)
+      return;
+    for (int i = 0; i < Tax->Count(); ++i)
+      SheetT3(i).ValueEditEnd(3, t31AllBase);
+    Tax->LinesRebuild();
+  };
+  Tax = std::make_unique<TD060Sheets>(
+      panelT, *this,
+      TD060SheetsKind{
+          .AddCaption = "Расчет налога. Добавление листа: ",
+          .EditCaption = "Расчет налога. Исправление листа: ",
+          .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
+                      "сохранения?\r",
+          .Tabs = {"Раздел &1", "Раздел &3.1"},
+          .ListMake =
+              [this](TFormD060Sheet &W) {
+                auto t1 =
+                    std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W, this->Edition.Lists);
+                auto t3 = std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
+                TEFColLi_D060_T1Of2008 *part1 = t1.get();
+                TEFColLi_D060_T3 *part31 = t3.get();
+                part1->OnOkato = [part31](const std::string &Okato) {
+                  part31->RowSet(t31Okato, D060Okato(Okato));
+                };
+                part31->Payable = [this] { return List3->IntOf(t3Payable); };
+                part31->OnTax = [part1](const std::string &T) { part1->RowSet(1, T); };
+                W.List = std::move(t1);
+                W.List2 = std::move(t3);
+              },
+          .Load =
+              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                static_cast<TEFColLi_D060_T1Of2008 &>(*W.List).RowsLoad(R, Sheet);
+                static_cast<TEFColLi_D060_T3 &>(*W.List2).RowsLoad(R, Sheet);
+              },
+          .Save =
+              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                static_cast<TEFColLi_D060_T1Of2008 &>(*W.List).RowsSave(R, Sheet);
+                static_cast<TEFColLi_D060_T3 &>(*W.List2).RowsSave(R, Sheet);
+              },
+          .Cells =
+              [](TFormD060Sheet &W) {
+                return std::vector<std::string>{W.List->Value(0), W.List->Value(1)};
+              },
+          .Columns = {{.Width = 16},
+                      D060Column("Расчет", 10),
+                      D060Column("OKATO", 12),
+                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
+          .Changed = [this] { IndicatorCountUpdate(); },
+          .Selected = [this] { ButtonsUpdate(2); }});
+  D060SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
+                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
+  D060SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
+                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
+  connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
+  connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
+  connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });
+  connect(BitBtnTaxAdd, &QPushButton::clicked, this, [this] { Tax->SheetAdd(); });
+  connect(BitBtnTaxEdit, &QPushButton::clicked, this, [this] { Tax->SheetEdit(); });
+  connect(BitBtnTaxDel, &QPushButton::clicked, this, [this] { Tax->SheetDelete(); });
+
+  ListF->OnPayerChanged = [this] { IdTick(); };
+  List0->OnQuarter = [this](int Quarter) {
+    for (int i = 0; i < Part2->Count(); ++i)
+      Sheet2(i).RowSet(s8Month1, Two(3 * Quarter - 2));
+  };
+
+  Sender = ListF.get();
+  using O = TDllOrgs07a;
+  using fns::TFirmWhen;
+  using namespace fns;
+  FirmTable = {.Rows = {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
+                        {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
+                        {f7INN, &O::FindINNOfCard},
+                        {f7SenderSurname, &O::FindSenderNameOfCard},
+                        {f7SenderName, &O::FindSenderName1OfCard},
+                        {f7SenderPatronymic, &O::FindSenderName2OfCard},
+                        {f7SenderTel, &O::FindSenderTelOfCard},
+                        {f7AgentSurname, &O::FindAgentNameOfCard},
+                        {f7AgentName, &O::FindAgentName1OfCard},
+                        {f7AgentPatronymic, &O::FindAgentName2OfCard},
+                        {f7AgentDoc, &O::FindAgentJobOfCard},
+                        {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+                        {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+                        {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
+                        {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
+                        {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
+                        {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
+                        {f7Type, nullptr, TFirmWhen::Organisation, "1"},
+                        {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+                        {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
+                        {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+                        {f7Type, nullptr, TFirmWhen::Person, "2"},
+                        {f7OKVED, &O::FindOKVEDOfCard}}};
+
+  OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
+  OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
+  OnValuesIn = [this](const TDocValues &V) {
+    const auto [period, quarter] = Halves(V[dvPeriod]);
+    List0->RowSet(d7Period, period);
+    List0->RowSet(d7Quarter, quarter);
+    const auto [kind, correction] = Halves(V[dvStatus]);
+    List0->RowSet(d7Kind, kind);
+    List0->RowSet(d7Correction, correction);
+    List0->RowSet(d7Number, V[dvNumber]);
+    const std::string date = YMDToDateText(V[dvDate], "");
+    if (!date.empty())
+      List0->RowSet(d7Date, date);
+  };
+  OnValuesOut = [this](TDocValues &V) {
+    V[dvPeriod] = List0->Value(d7Period) + ": " + List0->Value(d7Quarter);
+    V[dvStatus] = List0->Value(d7Kind);
+    if (List0->Value(d7Kind) != "1")
+      V[dvStatus] += ": " + List0->Value(d7Correction);
+    const std::string ymd = DateTextToYMD(List0->Value(d7Date), "");
+    if (!ymd.empty())
+      V[dvDate] = ymd;
+    V[dvNumber] = List0->Value(d7Number);
+  };
+  OnCheck = [this] { return CheckDeclaration(); };
+  OnIdTick = [this] { IdTick(); };
+  OnFirstActivate = [this] {
+    IdTick();
+    PageControl1->setCurrentIndex(0);
+  };
+  BarMake();
+  ButtonsPlaceSet(fns::DeclButtonsHalves);
+}
+
+TFormD060Of2008::~TFormD060Of2008() = default;
+
+TEFColLi_D060_2Of2008 &TFormD060Of2008::Sheet2(int Sheet) {
+  return static_cast<TEFColLi_D060_2Of2008 &>(Part2->ListOf(Sheet));
+}
+TEFColLi_D060_T1Of2008 &TFormD060Of2008::SheetT1(int Sheet) {
+  return static_cast<TEFColLi_D060_T1Of2008 &>(Tax->ListOf(Sheet));
+}
+TEFColLi_D060_T3 &TFormD060Of2008::SheetT3(int Sheet) {
+  return static_cast<TEFColLi_D060_T3 &>(*Tax->Sheet(Sheet).List2);
+}
+
+void TFormD060Of2008::ButtonsUpdate(int Kind) {
+  if (Kind == 1) {
+    BitBtnPart2Add->setEnabled(Part2->AddAllowed());
+    BitBtnPart2Edit->setEnabled(Part2->EditAllowed());
+    BitBtnPart2Del->setEnabled(Part2->DeleteAllowed());
+  } else if (Kind == 2) {
+    BitBtnTaxAdd->setEnabled(Tax->AddAllowed());
+    BitBtnTaxEdit->setEnabled(Tax->EditAllowed());
+    BitBtnTaxDel->setEnabled(Tax->DeleteAllowed());
+  }
+}
+
+void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
+  const bool recalc = !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
+  List0->Year = Values[dvYear];
+  List1->RowsLoad(R);
+  List3->RowsLoad(R);
+  ListF->RowsLoad(R);
+  List0->RowsLoad(R);
+  Part2->SheetsClear();
+  const int n = IntOfStr(R.FieldGet("П2Ч", "1"));
+  for (int i = 0; i < n; ++i) {
+    TFormD060Sheet &w = Part2->SheetAppend();
+    auto &list = static_cast<TEFColLi_D060_2Of2008 &>(*w.List);
+    list.RowsLoad(R, i);
+    // The sheet's own load has recomputed its base yield; the monthly bases follow K1.
+    if (recalc)
+      list.ValueEditEnd(3, s8K1);
+  }
+  Part2->LinesRebuild();
+  Tax->SheetsClear();
+  if (recalc)
+    TaxSheetsRebuild();
+  else {
+    const int t = IntOfStr(R.FieldGet("П31Ч", "1"));
+    for (int i = 0; i < t; ++i)
+      Tax->Kind.Load(Tax->SheetAppend(), i, R);
+    Tax->LinesRebuild();
+  }
+  IndicatorCountUpdate();
+  ButtonsUpdate(1);
+  ButtonsUpdate(2);
+}
+
+void TFormD060Of2008::ListsSave(TLxBInfo &R) {
+  R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
+  List1->RowsSave(R);
+  List3->RowsSave(R);
+  ListF->RowsSave(R);
+  List0->RowsSave(R);
+  R.FieldSet("П2Ч", StrOfInt(Part2->Count()));
+  for (int i = 0; i < Part2->Count(); ++i)
+    Sheet2(i).RowsSave(R, i);
+  R.FieldSet("П31Ч", StrOfInt(Tax->Count()));
+  for (int i = 0; i < Tax->Count(); ++i)
+    Tax->Kind.Save(Tax->Sheet(i), i, R);
+}
+
+void TFormD060Of2008::TaxSheetsRebuild() {
+  Tax->SheetsClear();
+  int base = 0, tax = 0;
+  for (int i = 0; i < Part2->Count(); ++i) {
+    base += Sheet2(i).IntOf(s8TaxBase);
+    tax += Sheet2(i).IntOf(s8Tax);
+  }
+  List3->RowSet(t3Tax, StrOfInt(tax));
+  for (int i = 0; i < Part2->Count(); ++i) {
+    const std::string okato = Sheet2(i).Value(s8Okato);
+    int found = -1;
+    for (int t = 0; t < Tax->Count() && found < 0; ++t)
+      if (SheetT1(t).Value(0) == okato)
+        found = t;
+    if (found < 0)
+      found = Tax->SheetAppend().SheetNumber;
+    SheetT1(found).RowSet(0, okato);
+    TEFColLi_D060_T3 &part = SheetT3(found);
+    part.CellSet(3, t31AllBase, StrOfInt(base));
+    part.CellSet(3, t31Base, StrOfInt(part.IntOf(t31Base) + Sheet2(i).IntOf(s8TaxBase)));
+    part.ValueEditEnd(3, t31AllBase);
+  }
+  Tax->LinesRebuild();
+  IndicatorCountUpdate();
+}
+
+void TFormD060Of2008::IndicatorCountUpdate() {
+  List0->RowSet(fns::d7Count, StrOfInt(20 * Part2->Count() + 6 * Tax->Count() + 6));
+}
+
+void TFormD060Of2008::IdTick() {
+  if (!List0 || !ListF)
+    return;
+  List0->CellSet(3, fns::d7FileId,
+                 Starred(ListF->Value(fns::f7INN), 12) + Starred(ListF->Value(fns::f7KPP), 9) +
+                     StampNow());
+}
+
+bool TFormD060Of2008::CheckDeclaration() {
+  if (!Edition.KbkChecked)
+    return true;
+  const char *const code = "18210502020021000110";
+  const std::string kbk = List1->Value(0);
+  const auto back = [this] {
+    PageControl1->setCurrentWidget(PageControl1->widget(2));
+    List1->RowSelect(0);
+    List1->ListBox->setFocus();
+  };
+  if (kbk.empty()) {
+    MsgCancelTextLast("Внимание!", "Вернуться",
+                      "\rКод бюджетной классификации\rдолжен быть указан обязательно!\r");
+    back();
+    return false;
+  }
+  if (kbk != code && MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так",
+                                         "\r\"Код бюджетной классификации\" для " + Values[dvYear] +
+                                             " года\rдолжен быть \"" + code + "\"!\r") == mrOK) {
+    back();
+    return false;
+  }
+  return true;
+}
+
+bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
+                   const TD060Of2008Edition &Edition) {
+  TFormD060Of2008 form(Host, static_cast<TD060Use &>(Record), Values, Edition);
+  return form.Run(Host.RecordWasNew());
+}
+
+} // namespace envd

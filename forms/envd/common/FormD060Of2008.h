@@ -1,0 +1,70 @@
+#pragma once
+// The declaration window of the 2006-2008 forms: the sender, the form description, Sections 1
+// and 3 as field lists, the Section 2 sheets and the tax-calculation sheets (a Section 1 and a
+// Section 3.1 part each) as lists of sheets; the tax sheets follow Section 2 on every change.
+#include "forms/envd/common/D060Lists0708.h"
+#include "forms/envd/common/D060Sheet0708.h"
+#include "forms/envd/common/D060Sheets.h"
+#include "forms/fns/common/SenderList0708.h"
+
+#include <memory>
+#include <string>
+
+class QPushButton;
+class TLxBUse;
+
+namespace kit {
+class THost;
+}
+
+namespace envd {
+
+// What the 2007 and 2008 editors differ in.
+struct TD060Of2008Edition {
+  const TD060Sheet0708Edition &Sheet2;
+  const fns::TDesc0708Edition &Description;
+  int SenderKppKind;
+  // Section 1's budget codes (the lists shared with the later forms read them here).
+  TD060Of2010Edition Lists;
+  // The check asks for the budget code (2008); without it every check passes (2007).
+  bool KbkChecked;
+  bool FirmRefreshAsked;
+};
+
+class TFormD060Of2008 : public fns::TOlderDeclEdit {
+public:
+  TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                  const TD060Of2008Edition &Edition);
+  ~TFormD060Of2008() override;
+
+  const TD060Of2008Edition &Edition;
+  std::unique_ptr<fns::TEFColLi_Sender0708> ListF;
+  std::unique_ptr<fns::TEFColLi_Desc0708> List0;
+  std::unique_ptr<TEFColLi_D060_1> List1;
+  std::unique_ptr<TD060Sheets> Part2;
+  std::unique_ptr<TEFColLi_D060_3Of2008> List3;
+  std::unique_ptr<TD060Sheets> Tax;
+  QPushButton *BitBtnPart2Add, *BitBtnPart2Edit, *BitBtnPart2Del;
+  QPushButton *BitBtnTaxAdd, *BitBtnTaxEdit, *BitBtnTaxDel;
+
+  TEFColLi_D060_2Of2008 &Sheet2(int Sheet);
+  TEFColLi_D060_T1Of2008 &SheetT1(int Sheet);
+  TEFColLi_D060_T3 &SheetT3(int Sheet);
+
+  void ListsLoad(TLxBInfo &Record);
+  void ListsSave(TLxBInfo &Record);
+  // Line 010 of Section 3 and every tax sheet from the Section 2 sheets.
+  void TaxSheetsRebuild();
+  // The number of indicators: 20 a Section 2 sheet, 6 a tax sheet, and 6.
+  void IndicatorCountUpdate();
+  // The file identifier from the payer's numbers and the clock.
+  void IdTick();
+  bool CheckDeclaration();
+  void ButtonsUpdate(int Kind);
+};
+
+// The window of the 2006-2008 forms over the host's opened record.
+bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
+                   const TD060Of2008Edition &Edition);
+
+} // namespace envd
