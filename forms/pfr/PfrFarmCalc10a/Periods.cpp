@@ -40,17 +40,16 @@ const char *const DateEdits[][2] = {{"EditDateBegin", "LabelDateBeginInfo"},
 
 const std::vector<TFarmColumn> &PeriodColumns() {
   using L = TLxTotalMode;
-  static const std::vector<TFarmColumn> c = {
-      {"Дата начала периода ", StartKey, " 00.00.0000 ", 50, TFarmSort::Text, L::Rows,
-       TLxAlign::Left, true},
-      {"Дата окончания периода", EndKey, " 00.00.0000 ", 50, TFarmSort::Text, L::None,
-       TLxAlign::Left, true}};
+  static const std::vector<TFarmColumn> c = {{"Дата начала периода ", StartKey, " 00.00.0000 ", 50,
+                                              TFarmSort::Text, L::Rows, TLxAlign::Left, true},
+                                             {"Дата окончания периода", EndKey, " 00.00.0000 ", 50,
+                                              TFarmSort::Text, L::None, TLxAlign::Left, true}};
   return c;
 }
 
 TFormSmallPeriod::TFormSmallPeriod()
-    : TFormPfrRow("FormSmallPeriod", {"Период осуществления трудовой деятельности", 360, 160,
-                                      PeriodRows}) {
+    : TFormPfrRow("FormSmallPeriod",
+                  {"Период осуществления трудовой деятельности", 360, 160, PeriodRows}) {
   for (const auto &[edit, note] : DateEdits) {
     QLineEdit *e = Edit(edit);
     auto *label = findChild<QLabel *>(CpToQt(note));

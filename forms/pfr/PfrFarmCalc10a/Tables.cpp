@@ -176,8 +176,8 @@ TFarmEdition MakeEdition() {
   e.NextCaption = "След. пер&иод";
   e.Title = TitleRows;
   e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
-  e.Defaults = {{"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"},
-                {"EditDoc", "ПАСПОРТ РОССИИ"}};
+  e.Defaults = {
+      {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}, {"EditDoc", "ПАСПОРТ РОССИИ"}};
   e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
                   {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
                   {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
@@ -386,10 +386,9 @@ bool MemberCheck(TFormSmallRaschet &D) {
 }
 
 void MemberCalc(TFormSmallRaschet &D) {
-  const TFarmContrib c =
-      MemberContrib(IntOfStr(D.ReportYear), D.Text("EditYearBorn"),
-                    D.Ymd("EditDateBegin", D.ReportYear + "0101"),
-                    D.Ymd("EditDateEnd", D.ReportYear + "1231"));
+  const TFarmContrib c = MemberContrib(IntOfStr(D.ReportYear), D.Text("EditYearBorn"),
+                                       D.Ymd("EditDateBegin", D.ReportYear + "0101"),
+                                       D.Ymd("EditDateEnd", D.ReportYear + "1231"));
   if (c.Totals.empty()) {
     MsgCancelTextLast("Сообщение", "Вернуться", YearsText);
     return;

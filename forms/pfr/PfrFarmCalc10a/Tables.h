@@ -27,8 +27,8 @@ TTariffs TariffsOfYear(int Year, const std::string &YearBorn);
 
 // A member's four sums for Start to End ("YYYYMMDD"), with the report lines; empty totals for
 // a year the form does not calculate.
-pfrfarm::TFarmContrib MemberContrib(int Year, const std::string &YearBorn,
-                                    const std::string &Start, const std::string &End);
+pfrfarm::TFarmContrib MemberContrib(int Year, const std::string &YearBorn, const std::string &Start,
+                                    const std::string &End);
 const pfrfarm::TFarmRaschetEdition &MemberDialog();
 bool MemberCheck(pfrfarm::TFormSmallRaschet &D);
 void MemberCalc(pfrfarm::TFormSmallRaschet &D);

@@ -221,8 +221,7 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page,
-                        const std::string &Heading);
+  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page, const std::string &Heading);
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
