@@ -235,6 +235,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrFarmCalc12a", "ПФР Расчет (РСВ-2 ПФР) (2012)", "PfrFarmCalc12a.dll", "", "Orgs08a.dll", "",
      "PfrFarmCalc15a.dll", "", "PFR\\RSV2_12_", "2014", "", "0", "РСВ-2", "20120101", "20141231",
      "Форма РСВ-2 ПФР", ""},
+    // The RSV-2 calculation of farm heads of the 2010 form; no newer module converts it.
+    {"PfrFarmCalc10a", "ПФР Расчет (РСВ-2 ПФР) (2010)", "PfrFarmCalc10a.dll", "", "Orgs08a.dll", "",
+     "", "", "PFR\\RSV2_10_", "2011", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
+     ""},
 };
 
 namespace {
