@@ -2,10 +2,12 @@
 
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc10a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc10a/Periods.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/farm/FarmValues.h"
+#include "forms/pfr/common/farm/FarmXml.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
@@ -268,6 +270,7 @@ TFarmEdition MakeEdition() {
   FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
   e.Check = CheckReport;
+  e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
   e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear10a()); };
   return e;
 }
