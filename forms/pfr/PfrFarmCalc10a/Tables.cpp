@@ -141,15 +141,6 @@ const TTariffRow TariffTable[] = {
 
 std::string Key10(const std::string &Row, const std::string &Column) { return Row + "_" + Column; }
 
-const TFarmSzv6 &Szv6Of10a() {
-  static const TFarmSzv6 s{.Envelope = {.Program = "ТОЛМ: PFRFARMCALC10A",
-                                        .Version = "2013.04.02",
-                                        .PackAttrs = pfr::PfrPackInFile,
-                                        .Xmlns = false,
-                                        .HeaderIndented = false}};
-  return s;
-}
-
 const std::vector<TFarmColumn> &MemberColumns() {
   using L = TLxTotalMode;
   static const std::vector<TFarmColumn> c = FarmMemberColumns(
@@ -276,6 +267,16 @@ TFarmEdition MakeEdition() {
 }
 
 } // namespace
+
+const TFarmSzv6 &Szv6Of10a() {
+  static const TFarmSzv6 s{.Envelope = {.Program = "ТОЛМ: PFRFARMCALC10A",
+                                        .Version = "2013.04.02",
+                                        .PackAttrs = pfr::PfrPackInFile,
+                                        .Xmlns = false,
+                                        .HeaderIndented = false},
+                           .PeriodList = ListPeriods};
+  return s;
+}
 
 const TFarmEdition &Edition10a() {
   static const TFarmEdition e = MakeEdition();

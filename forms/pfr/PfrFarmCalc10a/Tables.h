@@ -7,6 +7,7 @@
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmNextYear.h"
 #include "forms/pfr/common/farm/FarmRaschet.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ enum : size_t { ListPeriods = 0, ListMembers = 1 };
 
 extern const char *const CalcCaption;
 const pfrfarm::TFarmEdition &Edition10a();
+// The personal-record page's pack files: their envelope and the head's periods.
+const pfrfarm::TFarmSzv6 &Szv6Of10a();
 
 // The minimum wage and the four rates in per cent (insurance, funded, federal and territorial
 // medical fund) of Year for a payer born in YearBorn; all empty for a year not calculated.
