@@ -2,7 +2,8 @@
 // kind, the head of the household as a person's card, a document opened from the register in
 // PfrFarmCalc10a. The user enters two periods of activity, presses 110 (closing its report) and
 // 130 to 150, types the 2009 debt and presses 520 and 530, fills the personal-record page by
-// its buttons and saves; the card and the register's values are read back. The register
+// its buttons and saves; the card and the register's values are read back. Opened again, it is
+// written as its calculation file, its SZV-6-1 pack and its ADV-6-2 inventory. The register
 // offers no kind change: no newer module converts this form.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/ui/LxText.h"
@@ -126,6 +127,44 @@ TEST_F(PfrFarmCalc10aRoadTest, CalculationOfTwoPeriodsSavedAndItsKindKept) {
     EXPECT_EQ(Items("П21_Д1"), (std::vector<std::string>{"20110101", "20110901"}));
     EXPECT_EQ(Items("П21_Д2"), (std::vector<std::string>{"20110630", "20111231"}));
     EXPECT_EQ(DocCardField(DocName, "ДН"), "3");
+  }
+  std::string calc, szv61, adv62;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow).Then([](QDialog *f) {
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnSZV61Xml");
+      ClickButton(f, "BitBtnADV62Xml");
+      ClickButton(f, "BitBtnCancel");
+    });
+    PfrFileSave(User, calc);
+    PfrFileSave(User, szv61, "SZV61Xml");
+    PfrFileSave(User, adv62, "ADV62Xml");
+  }));
+  {
+    SCOPED_TRACE("stage: the three files");
+    const std::string head = DocFolder() + "PFR-700-Y-2011-ORG-087-001-000123-DCK-";
+    EXPECT_EQ(calc, head + "00001-DPT-000000-DCK-00000.XML");
+    EXPECT_EQ(szv61, head + "00003-DPT-000000-DCK-00000.XML");
+    EXPECT_EQ(adv62, head + "00002-DPT-000000-DCK-00000.XML");
+    const std::pair<std::string, std::vector<const char *>> parts[] = {
+        {calc,
+         {"<РегистрационныйНомерТФОМС>45000123</РегистрационныйНомерТФОМС>",
+          "<КоличествоПериодов>2</КоличествоПериодов>",
+          "<СтраховыеВзносыТФОМС>866.00</СтраховыеВзносыТФОМС>",
+          "<КодСтроки>510</КодСтроки>\r\n<ОПСстраховаяЧасть>1000.00</ОПСстраховаяЧасть>"}},
+        {szv61,
+         {"<ВидФормы>СЗВ-6-1</ВидФормы>", "<Начислено>11258</Начислено>",
+          "<НомерСтроки>2</НомерСтроки>\r\n<ДатаНачалаПериода>01.09.2011</ДатаНачалаПериода>"}},
+        {adv62,
+         {"<ТипСтрокиОсведениях>ПО СТРАХОВАТЕЛЮ</ТипСтрокиОсведениях>",
+          "<ИмяФайла>PFR-700-Y-2011-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000.XML"}}};
+    for (const auto &[file, wanted] : parts) {
+      const std::string text = FileBytes(file);
+      for (const char *part : wanted)
+        EXPECT_NE(text.find(part), std::string::npos) << file << ": " << part;
+      std::string out;
+      EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+    }
   }
   {
     SCOPED_TRACE("stage: the kind kept");
