@@ -274,7 +274,8 @@ const TFarmSzv6 &Szv6Of10a() {
                                         .PackAttrs = pfr::PfrPackInFile,
                                         .Xmlns = false,
                                         .HeaderIndented = false},
-                           .PeriodList = ListPeriods};
+                           .PeriodList = ListPeriods,
+                           .Prints = false};
   return s;
 }
 

@@ -53,6 +53,9 @@ protected:
 
 TEST_F(PfrFarm10aSzv6Test, ThePageIsShownAndItsCommandsTakeRow110) {
   EXPECT_FALSE(Form->Control("ScrollBox5")->isHidden());
+  // Its printed forms are not made in this form.
+  for (const char *print : {"BitBtnADV63", "BitBtnSZV61", "BitBtnADV62"})
+    EXPECT_EQ(Form->Control(print), nullptr) << print;
   Form->CellPut("110", "3", "8660.00");
   Form->CellPut("110", "4", "0.00");
   Click("Button1");

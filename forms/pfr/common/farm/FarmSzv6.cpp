@@ -187,6 +187,8 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
       [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
   add("BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
       [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); });
+  if (!S.Prints)
+    return;
   add("BitBtnADV63", "АДВ-6-3", "Формирование, просмотр и печать документа",
       [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); });
   add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",

@@ -28,6 +28,8 @@ struct TFarmSzv6 {
   // record has none), and its start and end keys.
   std::optional<size_t> PeriodList = {};
   std::string PeriodStart = "П21_Д1", PeriodEnd = "П21_Д2";
+  // The page offers its three printed forms.
+  bool Prints = true;
 };
 
 // The record's periods of service in the year Year from the list's rows in the order it shows
