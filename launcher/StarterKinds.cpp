@@ -239,6 +239,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrCalc13a", "ПФР Расчет (РСВ-1 ПФР) (2013)", "PfrCalc13a.dll", "", "Orgs08a.dll", "",
      "PfrCalc14a.dll", "", "PFR\\RSV13_", "2013", "12", "0", "РСВ-1", "20130101", "20131231",
      "Форма РСВ-1 ПФР", ""},
+    // The RSV-2 calculation of farm heads of the 2010 form; no newer module converts it.
+    {"PfrFarmCalc10a", "ПФР Расчет (РСВ-2 ПФР) (2010)", "PfrFarmCalc10a.dll", "", "Orgs08a.dll", "",
+     "", "", "PFR\\RSV2_10_", "2011", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
+     ""},
 };
 
 namespace {

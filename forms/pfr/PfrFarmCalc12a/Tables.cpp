@@ -8,6 +8,7 @@
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "forms/pfr/common/farm/FarmGrid.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
+#include "forms/pfr/common/farm/FarmValues.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
@@ -245,28 +246,7 @@ TFarmEdition MakeEdition() {
        .Columns = Razdel3Columns(),
        .Editor = Razdel3Edit}};
   e.Rules = NumRulesHalfUp;
-  // The register's status, year and number are shown first, so that stored ones win; the
-  // register's date wins over the stored one.
-  const auto date = [](TFarmMain &F) {
-    F.TextPut("EditDatePlat", YMDToDateText(F.Values[dvDate], DateTextToday("")));
-  };
-  e.BeforeLoad = [date](TFarmMain &F) {
-    F.TextPut("EditNumKorrect", F.Values[dvStatus]);
-    F.TextPut("EditYear", F.Values[dvYear]);
-    F.TextPut("EditPach", F.Values[dvNumber]);
-    date(F);
-  };
-  e.AfterLoad = date;
-  e.Back = [](TFarmMain &F, TDocValues &Back) {
-    Back[dvStatus] = F.Text("EditNumKorrect");
-    Back[dvPeriod] = "";
-    Back[dvYear] = F.Text("EditYear");
-    int pack = 0;
-    for (const char *name : {"EditPach", "EditPachADV62", "EditPachSZV61"})
-      pack = std::max(pack, IntOfStr(F.Text(name)));
-    Back[dvNumber] = StrOfInt(pack);
-    Back[dvDate] = DateTextToYMD(F.Text("EditDatePlat"), YMDToday(""));
-  };
+  FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
   e.Check = CheckReport;
   e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };

@@ -50,20 +50,31 @@ long double PartOf(const TFarmFund &Fund, const TFarmSpan &Span, const TLxNumRul
 
 TFarmContrib ContributionsOfPeriod(const std::string &Start, const std::string &End,
                                    const std::vector<TFarmFund> &Funds, const TLxNumRules &Rules) {
+  return ContributionsOfPeriods({{Start, End}}, Funds, false, Rules);
+}
+
+TFarmContrib ContributionsOfPeriods(const std::vector<std::pair<std::string, std::string>> &Periods,
+                                    const std::vector<TFarmFund> &Funds, bool Numbered,
+                                    const TLxNumRules &Rules) {
   TFarmContrib c;
   std::vector<std::string> totals(Funds.size());
-  c.Lines.push_back(FarmDivider());
-  c.Lines.push_back("Период: " + YMDToDateText(Start, Start) + "-" + YMDToDateText(End, End));
-  for (const TFarmSpan &s : PeriodSpans(Start, End)) {
-    if (s.Whole)
-      c.Lines.push_back("Полных месяцев=" + StrOfInt(s.Months) + " (" + s.From + "-" + s.To + ")");
-    else
-      c.Lines.push_back("Месяц=" + s.From + " Дней=" + StrOfInt(s.Days) + "/" +
-                        StrOfInt(s.MonthDays));
-    for (size_t f = 0; f < Funds.size(); ++f) {
-      const std::string part = Rules.StrOfFloat(4, PartOf(Funds[f], s, Rules));
-      c.Lines.push_back(Funds[f].Label + "=" + part);
-      totals[f] = Rules.NumStrAdd(totals[f], part);
+  for (size_t p = 0; p < Periods.size(); ++p) {
+    const auto &[start, end] = Periods[p];
+    c.Lines.push_back(FarmDivider());
+    c.Lines.push_back((Numbered ? "Период-" + StrOfInt(int(p) + 1) + ": " : "Период: ") +
+                      YMDToDateText(start, start) + "-" + YMDToDateText(end, end));
+    for (const TFarmSpan &s : PeriodSpans(start, end)) {
+      if (s.Whole)
+        c.Lines.push_back("Полных месяцев=" + StrOfInt(s.Months) + " (" + s.From + "-" + s.To +
+                          ")");
+      else
+        c.Lines.push_back("Месяц=" + s.From + " Дней=" + StrOfInt(s.Days) + "/" +
+                          StrOfInt(s.MonthDays));
+      for (size_t f = 0; f < Funds.size(); ++f) {
+        const std::string part = Rules.StrOfFloat(4, PartOf(Funds[f], s, Rules));
+        c.Lines.push_back(Funds[f].Label + "=" + part);
+        totals[f] = Rules.NumStrAdd(totals[f], part);
+      }
     }
   }
   c.Lines.push_back(FarmDivider());

@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pfrfarm {
@@ -45,6 +46,10 @@ struct TFarmContrib {
 TFarmContrib ContributionsOfPeriod(const std::string &Start, const std::string &End,
                                    const std::vector<TFarmFund> &Funds,
                                    const TLxNumRules &Rules = NumRulesHalfUp);
+// The same over several periods with common totals, each headed "Период-n: " when Numbered.
+TFarmContrib ContributionsOfPeriods(const std::vector<std::pair<std::string, std::string>> &Periods,
+                                    const std::vector<TFarmFund> &Funds, bool Numbered,
+                                    const TLxNumRules &Rules = NumRulesHalfUp);
 
 // The legal constants of a year: minimum wage, pension rates of those born before 1967 and of
 // the younger (insurance and funded part), the medical rate, the pension base as a multiple of

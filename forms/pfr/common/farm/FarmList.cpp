@@ -99,6 +99,8 @@ std::string TFarmList::Total(int Column) const {
 void TFarmList::RowAdd() {
   TLxBase record;
   FarmRowToRecord(*FStore, Selected(), record);
+  if (OnPropose)
+    OnPropose(record);
   if (!FEditor || !FEditor(record))
     return;
   FStore->Add(FarmRowOfRecord(FStore->Group(), record));

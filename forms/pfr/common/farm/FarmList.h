@@ -46,6 +46,8 @@ public:
   TLxColLi &List() const;
   // Runs after the user added, changed or deleted a row.
   std::function<void()> OnModified;
+  // Turns the template of a new row (the selected row, or an empty one) into the proposal.
+  std::function<void(TLxBInfo &)> OnPropose;
 
   void RowAdd();
   void RowEdit();

@@ -114,17 +114,19 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   layout->addWidget(PageControl1, 1);
-  PageControl1->addTab(TitlePageMake(), Q("Титульны&й"));
-  PageControl1->addTab(GridPageMake(), Q("Раздел &1"));
+  PageControl1->addTab(TitlePageMake(), Q(Edition.TitleCaption));
+  PageControl1->addTab(GridPageMake(Edition.Grid, "TabSheetR1", ""), Q("Раздел &1"));
   for (size_t i = 0; i < Edition.Lists.size(); ++i)
     PageControl1->addTab(ListPageMake(i), Q(Edition.Lists[i].Caption));
+  for (const TFarmGridPage &g : Edition.GridPages)
+    PageControl1->addTab(GridPageMake(g.Grid, g.Page, g.Heading), Q(g.Caption));
   if (!Edition.Szv6.empty())
     PageControl1->addTab(Szv6PageMake(), Q("СЗВ-&6"));
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   const pfr::TPfrBottomButtons buttons =
-      pfr::PfrBottomButtonsAdd(this, bottom, "BitBtnNextPeriod", "След. &период");
+      pfr::PfrBottomButtonsAdd(this, bottom, "BitBtnNextPeriod", Edition.NextCaption.c_str());
   BitBtnPrint = buttons.Print;
   BitBtnFile = buttons.File;
   BitBtnFile->setText(Q("Ф&айл"));
@@ -270,11 +272,16 @@ QWidget *TFarmMain::Szv6PageMake() {
   return page;
 }
 
-QWidget *TFarmMain::GridPageMake() {
-  const TFarmGrid &g = Edition.Grid;
+QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
+                                 const std::string &Heading) {
   auto *page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheetR1"));
+  page->setObjectName(Q(Page));
   auto *lay = new QVBoxLayout(page);
+  if (!Heading.empty()) {
+    auto *h = new QLabel(Q(Heading), page);
+    h->setWordWrap(true);
+    lay->addWidget(h);
+  }
   auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
   lay->addWidget(scroll, 1);
@@ -312,7 +319,8 @@ QWidget *TFarmMain::GridPageMake() {
         EditColourSet(e, TLxFieldColour::ButtonFace);
       } else {
         EditKeyPressSet(e, EditKeyAmount);
-        EditExitSet(e, EditAmountNormalize);
+        if (!Edition.CellsAsTyped)
+          EditExitSet(e, EditAmountNormalize);
         if (marked)
           e->setStyleSheet(QStringLiteral("color: navy"));
       }
@@ -348,6 +356,10 @@ QWidget *TFarmMain::ListPageMake(size_t Index) {
     const auto &editor = Edition.Lists[Index].Editor;
     return editor && editor(*this, Row);
   }));
+  if (p.Proposal)
+    Lists.back()->OnPropose = [this, Index](TLxBInfo &Row) {
+      Edition.Lists[Index].Proposal(*this, Row);
+    };
   if (!p.Tick.empty())
     panel->hide();
   return page;
@@ -383,8 +395,23 @@ void TFarmMain::CellPut(const std::string &Row, const std::string &Column,
   TextPut("Edit" + CellKey(Row, Column), Text);
 }
 
+std::vector<const TFarmGrid *> TFarmMain::Grids() const {
+  std::vector<const TFarmGrid *> g = {&Edition.Grid};
+  for (const TFarmGridPage &p : Edition.GridPages)
+    g.push_back(&p.Grid);
+  return g;
+}
+
+const TFarmGrid &TFarmMain::GridOf(const std::string &Row) const {
+  for (const TFarmGrid *g : Grids())
+    for (const auto &r : g->Rows)
+      if (r.first == Row)
+        return *g;
+  return Edition.Grid;
+}
+
 bool TFarmMain::Fixed(const std::string &Row, const std::string &Column) const {
-  const std::vector<std::string> &f = Edition.Grid.Fixed;
+  const std::vector<std::string> &f = GridOf(Row).Fixed;
   return std::find(f.begin(), f.end(), CellKey(Row, Column)) != f.end();
 }
 
@@ -400,9 +427,10 @@ void TFarmMain::TickShow(size_t List) {
 }
 
 const TFarmRowRule *TFarmMain::RuleOf(const std::string &Row) const {
-  for (const TFarmRowRule &r : Edition.Grid.Buttons)
-    if (r.Row == Row)
-      return &r;
+  for (const TFarmGrid *g : Grids())
+    for (const TFarmRowRule &r : g->Buttons)
+      if (r.Row == Row)
+        return &r;
   return nullptr;
 }
 
@@ -411,7 +439,7 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
   if (!rule)
     return false;
   const TLxNumRules &n = Edition.Rules;
-  const std::vector<std::string> &columns = Edition.Grid.Columns;
+  const std::vector<std::string> &columns = GridOf(Row).Columns;
   if (rule->Op == TFarmRowOp::Compute) {
     if (rule->Compute)
       rule->Compute(*this);
@@ -455,10 +483,13 @@ void TFarmMain::PadsApply() {
 }
 
 void TFarmMain::AmountsNormalize() {
-  for (const auto &row : Edition.Grid.Rows)
-    for (const std::string &c : Edition.Grid.Columns)
-      if (!Fixed(row.first, c))
-        EditAmountNormalize(Edit("Edit" + CellKey(row.first, c)));
+  if (Edition.CellsAsTyped)
+    return;
+  for (const TFarmGrid *g : Grids())
+    for (const auto &row : g->Rows)
+      for (const std::string &c : g->Columns)
+        if (!Fixed(row.first, c))
+          EditAmountNormalize(Edit("Edit" + CellKey(row.first, c)));
 }
 
 void TFarmMain::ValuesLoad(TLxBInfo &Record) {
@@ -470,11 +501,13 @@ void TFarmMain::ValuesLoad(TLxBInfo &Record) {
       Address[i] = Record.FieldGet(AddressPartKeys[i], Address[i]);
     AddressShow();
   }
-  for (const auto &row : Edition.Grid.Rows)
-    for (const std::string &c : Edition.Grid.Columns)
-      CellPut(row.first, c,
-              Fixed(row.first, c) ? CellX
-                                  : StrTrim(Record.FieldGet(CellKey(row.first, c), "0.00")));
+  const std::string missing = Edition.CellsAsTyped ? "" : "0.00";
+  for (const TFarmGrid *g : Grids())
+    for (const auto &row : g->Rows)
+      for (const std::string &c : g->Columns)
+        CellPut(row.first, c,
+                Fixed(row.first, c) ? CellX
+                                    : StrTrim(Record.FieldGet(CellKey(row.first, c), missing)));
   AmountsNormalize();
   for (size_t i = 0; i < Lists.size(); ++i) {
     const TFarmListPage &p = Edition.Lists[i];
@@ -494,10 +527,11 @@ void TFarmMain::ValuesSave(TLxBInfo &Record) {
     for (size_t i = 0; i < Address.size(); ++i)
       Record.FieldSet(AddressPartKeys[i], StrTrim(Address[i]));
   AmountsNormalize();
-  for (const auto &row : Edition.Grid.Rows)
-    for (const std::string &c : Edition.Grid.Columns)
-      if (!Fixed(row.first, c))
-        Record.FieldSet(CellKey(row.first, c), Cell(row.first, c));
+  for (const TFarmGrid *g : Grids())
+    for (const auto &row : g->Rows)
+      for (const std::string &c : g->Columns)
+        if (!Fixed(row.first, c))
+          Record.FieldSet(CellKey(row.first, c), Cell(row.first, c));
   for (size_t i = 0; i < Lists.size(); ++i) {
     const TFarmListPage &p = Edition.Lists[i];
     if (!p.Tick.empty())
@@ -528,7 +562,7 @@ void TFarmMain::FirmFill(bool Full) {
     TextPut(f.Control, get(f.Getter));
   const std::string type = get(&TDllOrgs08a::FindAgPFRTypeOfG);
   for (const TFarmSigner &s : Edition.Signers) {
-    if (s.Type != type)
+    if (s.Type == "*" ? type.empty() : s.Type != type)
       continue;
     if (auto *c = qobject_cast<QComboBox *>(Control(Edition.SignerCombo)))
       c->setCurrentIndex(s.Item);

@@ -70,6 +70,13 @@ struct TFarmGrid {
   std::vector<std::string> Marked = {}; // rows in a distinct colour
 };
 
+// A further page of amount cells after the list pages (the 2009 debt of the 2010 form): its
+// tab, caption and heading over a grid of its own.
+struct TFarmGridPage {
+  std::string Page, Caption, Heading;
+  TFarmGrid Grid;
+};
+
 // A list page: tab, caption, panel, heading; the presence tick that shows the panel and its
 // key; the columns and the row dialog.
 struct TFarmListPage {
@@ -78,6 +85,8 @@ struct TFarmListPage {
   std::string Tick = {}, TickCaption = {}, TickKey = {};
   std::vector<TFarmColumn> Columns = {};
   std::function<bool(TFarmMain &, TLxBInfo &Row)> Editor = {};
+  // A new row's proposal made from its template (the selected row or an empty one).
+  std::function<void(TFarmMain &, TLxBInfo &Row)> Proposal = {};
 };
 
 // A field of the organisation card read into the title.
@@ -92,6 +101,7 @@ struct TFarmCardField {
 // What the signer fields take by the card's pension-fund representative kind: the signer item,
 // whose names, the representative organisation and document name, the fields cleared.
 struct TFarmSigner {
+  // The card's kind; "*" stands for any kind that is not empty.
   std::string Type;
   int Item = 0;
   bool Representative = false;
@@ -105,6 +115,8 @@ struct TFarmSigner {
 
 struct TFarmEdition {
   std::string Caption;
+  std::string TitleCaption = "Титульны&й";
+  std::string NextCaption = "След. &период";
   std::span<const TLxFieldRow> Title;
   // Rule 1 of the title rows: the signer chosen is the representative.
   std::string SignerCombo = "ComboBoxPlat";
@@ -131,6 +143,9 @@ struct TFarmEdition {
   std::vector<TFarmSigner> Signers = {};
   TFarmGrid Grid;
   std::vector<TFarmListPage> Lists = {};
+  std::vector<TFarmGridPage> GridPages = {};
+  // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
+  bool CellsAsTyped = false;
   TLxNumRules Rules = NumRulesHalfUp;
   // The document values shown before and after the card is loaded (which of the register's
   // and the stored values win), and what goes back after a save.
@@ -182,6 +197,9 @@ public:
   bool Ticked(size_t List) const;
   TFarmList &List(size_t Index) { return *Lists[Index]; }
   const TFarmRowRule *RuleOf(const std::string &Row) const;
+  // Section 1's grid and the further grid pages; the grid holding Row.
+  std::vector<const TFarmGrid *> Grids() const;
+  const TFarmGrid &GridOf(const std::string &Row) const;
   void MarkModified() { Modified = true; }
 
   kit::THost &Host;
@@ -203,7 +221,7 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  QWidget *GridPageMake();
+  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page, const std::string &Heading);
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);

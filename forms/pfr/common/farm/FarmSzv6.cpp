@@ -6,7 +6,10 @@
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
 #include "forms/pfr/common/farm/FarmXml.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QGridLayout>
@@ -74,6 +77,11 @@ const TXmlTable &Szv61Table() {
     pfr::PfrAddress(rows, 1, {.When = {}, .NameOrShort = true});
     pfr::PfrContributions(rows, PfrFlat, RecordSums);
     rows.push_back(Leaf(PfrFlat, "ДатаЗаполнения", "ДатаЗаполнения"));
+    const pfr::TPfrAt in = PfrFlat.In();
+    Append(rows,
+           {Each(Node(PfrFlat, "СтажевыйПериод"), "Стаж"), Leaf(in, "НомерСтроки", "НомерСтроки"),
+            Leaf(in, "ДатаНачалаПериода", "ДатаНачалаПериода"),
+            Leaf(in, "ДатаКонцаПериода", "ДатаКонцаПериода")});
     return rows;
   }();
   return t;
@@ -179,6 +187,8 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
       [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
   add("BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
       [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); });
+  if (!S.Prints)
+    return;
   add("BitBtnADV63", "АДВ-6-3", "Формирование, просмотр и печать документа",
       [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); });
   add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",
@@ -191,6 +201,31 @@ TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *N
     : MainForm(Main), Szv6(Szv6) {
   setObjectName(CpToQt(Name));
   DocumentFolder = Main.Host.Globals().PathJob;
+}
+
+std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, const TFarmSzv6 &S,
+                                                                 const std::string &Year) {
+  std::vector<std::pair<std::string, std::string>> periods;
+  if (!S.PeriodList)
+    return periods;
+  TFarmList &list = F.List(*S.PeriodList);
+  TLxColLi &l = list.List();
+  const std::string first = Year + "0101", last = Year + "1231";
+  for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
+    const int row = l.RowOfLine(line);
+    if (row < 0)
+      continue;
+    std::string start = StrTrim(list.Value(row, S.PeriodStart));
+    std::string end = StrTrim(list.Value(row, S.PeriodEnd));
+    if (start < first)
+      start = first;
+    if (end.empty() || end > last || end < first) {
+      LogWrite(0, "   Конец стажа " + end + " заменен на " + last);
+      end = last;
+    }
+    periods.emplace_back(start, end);
+  }
+  return periods;
 }
 
 TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
@@ -217,6 +252,16 @@ void TSZV61Xml::BodyBuild() {
   }
   const TXmlData address = FarmAddressData(F);
   d.Values.insert(address.Values.begin(), address.Values.end());
+  if (Szv6.PeriodList) {
+    int n = 0;
+    for (const auto &[start, end] : FarmSzv6Periods(F, Szv6, F.Host.Globals().Year)) {
+      TXmlData p;
+      p.Values["НомерСтроки"] = StrOfInt(++n);
+      p.Values["ДатаНачалаПериода"] = YMDToDateTextSep(start, ".", "");
+      p.Values["ДатаКонцаПериода"] = YMDToDateTextSep(end, ".", "");
+      d.Groups["Стаж"].push_back(p);
+    }
+  }
   PackWrite("  ", Szv6.Envelope, Szv61Table(), d);
 }
 

@@ -6,7 +6,9 @@
 // gives the envelope and the section 1 rows its sums come from.
 #include "forms/pfr/common/PfrXml.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPushButton;
@@ -22,7 +24,19 @@ struct TFarmSzv6 {
   // the funded parts.
   std::string AccruedRow = "110", PaidRow = "140";
   std::vector<std::string> Columns = {"3", "4"};
+  // The list of the head's own periods, written as the record's periods of service (none: the
+  // record has none), and its start and end keys.
+  std::optional<size_t> PeriodList = {};
+  std::string PeriodStart = "П21_Д1", PeriodEnd = "П21_Д2";
+  // The page offers its three printed forms.
+  bool Prints = true;
 };
+
+// The record's periods of service in the year Year from the list's rows in the order it shows
+// them: a start before the year's first day becomes that day; an empty end, or one outside the
+// year, becomes the year's last day, which is logged.
+std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, const TFarmSzv6 &S,
+                                                                 const std::string &Year);
 
 // The head's names joined by single blanks, the missing ones leaving none.
 std::string FarmHeadName(const TFarmMain &F);

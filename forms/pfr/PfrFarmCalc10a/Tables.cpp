@@ -1,0 +1,558 @@
+#include "forms/pfr/PfrFarmCalc10a/Tables.h"
+
+#include "forms/common/CheckRunner.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc10a/MainXml.h"
+#include "forms/pfr/PfrFarmCalc10a/Periods.h"
+#include "forms/pfr/common/farm/FarmCheck.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
+#include "forms/pfr/common/farm/FarmValues.h"
+#include "forms/pfr/common/farm/FarmXml.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxInfo.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QLineEdit>
+
+namespace pfrfarmcalc10a {
+
+using namespace pfrfarm;
+
+const char *const CalcCaption = "РСВ-2";
+
+namespace {
+
+const char *const Signers[] = {"1 - плательщик страховых взносов",
+                               "2 - представитель плательщика страховых взносов"};
+const TLxNumRules &Rules = NumRulesDigitsSigned;
+const char *const YearsText = "\rРасчет ведется только для годов с 2010 по 2013!\r";
+
+constexpr unsigned T = LxTrimmed;
+using K = TLxFieldKind;
+
+// clang-format off
+// In the order the card is written.
+const TLxFieldRow TitleRows[] = {
+    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
+     .Keys = EditKeyDigits, .Key = "Pach", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
+     .Line = 0, .Key = "NumPFR", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumKorrect", .Label = "LabelNumKorrect", .Caption = "Номер корректировки",
+     .Line = 2, .Keys = EditKeyDigits, .Key = "NumKorrect", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарный год", .Line = 3,
+     .Keys = EditKeyDigits, .Key = "Year", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО плательщика", .Line = 4,
+     .Key = "NamePlatF", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNamePlatI", .Line = 4, .Column = 2, .Key = "NamePlatI", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditNamePlatO", .Line = 4, .Column = 3, .Key = "NamePlatO", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditNumTFOMS", .Label = "LabelNumTFOMS", .Caption = "Номер в ТФОМС",
+     .Info = "LabelNumTFOMSInfo", .Line = 5, .Keys = EditKeyDigits, .Check = LxFieldLength,
+     .Key = "NumTFOMS", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditOGRNIP", .Label = "LabelOGRNIP", .Caption = "ОГРНИП", .Info = "LabelOGRNIPInfo",
+     .Line = 6, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "OGRNIP", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSInfo",
+     .Hint = "Cтраховой номер индивидуального лицевого счета", .Line = 7,
+     .Check = FarmTitleSnils, .Key = "SNILS", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumTel", .Label = "LabelNumTel", .Caption = "Телефон", .Line = 8,
+     .Key = "NumTel", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo",
+     .Hint = "Индивидуальный номер налогоплательщика", .Line = 9, .Keys = EditKeyDigits,
+     .Check = LxFieldInn12, .Key = "INN", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditOKATO", .Label = "LabelOKATO", .Caption = "ОКАТО", .Info = "LabelOKATOInfo",
+     .Line = 10, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "OKATO", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "ОКВЭД", .Info = "LabelOKVEDInfo",
+     .Line = 11, .Keys = FarmKeyPoint, .Check = LxFieldLength, .Key = "OKVED", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 12,
+     .Keys = EditKeyDigits, .Key = "YearBorn", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNumber", .Label = "LabelNumber",
+     .Caption = "Количество членов крестьянских (фермерских) хозяйств", .Line = 13,
+     .Keys = EditKeyDigits, .Key = "Number", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На ... страницах", .Line = 14,
+     .Keys = EditKeyDigits, .Key = "Page", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditList", .Label = "LabelList",
+     .Caption = "с приложением подтверждающих документов или их копий на ... листах", .Line = 15,
+     .Keys = EditKeyDigits, .Key = "List", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "ComboBoxPlat", .Label = "LabelPlat",
+     .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+     .Hint = "Выбрать лицо", .Line = 16, .Kind = K::Combo, .Items = Signers, .Key = "Plat",
+     .Load = FarmIndexLoad, .Save = FarmIndexSave},
+    {.Name = "EditNamePlat0", .Label = "LabelNamePlat", .Caption = "ФИО", .Line = 17,
+     .Key = "NamePlat0", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditNamePlat1", .Line = 17, .Column = 2, .Key = "NamePlat1", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditNamePlat2", .Line = 17, .Column = 3, .Key = "NamePlat2", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
+     .Info = "LabelDatePlatInfo", .Line = 18, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
+     .Key = "DatePlat", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = 19, .Key = "Doc",
+     .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 20,
+     .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditD_Ser2", .Line = 20, .Column = 2, .Key = "D_Ser2", .Flags = T,
+     .Load = FarmKeptLoad},
+    {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = 21, .Key = "D_Num",
+     .Flags = T, .Load = FarmKeptLoad},
+    {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
+     .Info = "LabelD_DateInfo", .Line = 22, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
+     .Key = "D_Date", .Flags = T, .Load = FarmDateLoad, .Save = FarmDateSave},
+    {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = 23,
+     .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
+};
+
+const TLxFieldRow Szv6Rows[] = {
+    {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть", .Line = 0,
+     .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
+    {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть", .Line = 1,
+     .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
+    {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть", .Line = 2,
+     .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
+    {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть", .Line = 3,
+     .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
+    {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
+     .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+    {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
+     .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+};
+
+// The minimum wage, then the rates of those born before 1967 and of the younger.
+struct TTariffRow {
+  int Year;
+  const char *Mrot, *Insurance, *Funded, *InsuranceYoung, *FundedYoung, *Federal, *Territorial;
+};
+const TTariffRow TariffTable[] = {
+    {2010, "4330", "20", "0", "14", "6", "1.1", "2"},
+    {2011, "4330", "26", "0", "20", "6", "3.1", "2"},
+    {2012, "4611", "26", "0", "20", "6", "5.1", "0"},
+    {2013, "5205", "26", "0", "20", "6", "5.1", "0"},
+};
+// clang-format on
+
+std::string Key10(const std::string &Row, const std::string &Column) { return Row + "_" + Column; }
+
+const std::vector<TFarmColumn> &MemberColumns() {
+  using L = TLxTotalMode;
+  static const std::vector<TFarmColumn> c = FarmMemberColumns(
+      15,
+      {
+          {" Страховая часть ", "П22_СЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
+           TLxAlign::Right},
+          {" Накопительная часть ", "П22_НЧ", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum,
+           TLxAlign::Right},
+          {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
+          {" ТФОМС ", "П22_Т", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
+      });
+  return c;
+}
+
+bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
+  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
+  d.ReportYear = ReportYearOf(F);
+  return d.Execute(Row);
+}
+
+TFarmEdition MakeEdition() {
+  TFarmEdition e;
+  e.Caption = CalcCaption;
+  e.TitleCaption = "Главная";
+  e.NextCaption = "След. пер&иод";
+  e.Title = TitleRows;
+  e.Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}};
+  e.Defaults = {
+      {"EditNumber", "0"}, {"EditPage", "4"}, {"EditList", "0"}, {"EditDoc", "ПАСПОРТ РОССИИ"}};
+  e.CardFields = {{"EditNamePlatF", &TDllOrgs08a::FindFNameOfCard},
+                  {"EditNamePlatI", &TDllOrgs08a::FindFName1OfCard},
+                  {"EditNamePlatO", &TDllOrgs08a::FindFName2OfCard},
+                  {"EditNumTFOMS", &TDllOrgs08a::FindFOMSOfCard},
+                  {"EditOGRNIP", &TDllOrgs08a::FindOGRNOfCard},
+                  {"EditSNILS", &TDllOrgs08a::FindSNILSOfCard},
+                  {"EditNumTel", &TDllOrgs08a::FindSenderTelOfCard},
+                  {"EditINN", &TDllOrgs08a::FindINNOfCard},
+                  {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard},
+                  {"EditOKVED", &TDllOrgs08a::FindOKVEDOfCard},
+                  {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
+  e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
+  e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
+  // Any representative kind signs as the representative; there is no representative firm.
+  e.Signers = {{.Type = "",
+                .Item = 0,
+                .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan"},
+                .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
+               {.Type = "*",
+                .Item = 1,
+                .Representative = true,
+                .Fields = {{"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
+                           {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
+                           {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
+                           {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
+                           {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
+                           {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}}}};
+  e.Address = true;
+  e.Szv6 = Szv6Rows;
+  e.Szv6Shown = true;
+  e.Szv6Amounts = {"EditSN", "EditNN", "EditSU", "EditNU"};
+  e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
+  e.Szv6Commands = [](TFarmMain &F, QWidget *Host) { FarmSzv6ButtonsAdd(F, Host, Szv6Of10a()); };
+  e.Grid = {
+      .Rows = {{"100", "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
+                       "(-) переплата"},
+               {"110", "Начислено страховых взносов с начала расчетного периода"},
+               {"120", "Доначислено страховых взносов с начала расчетного периода"},
+               {"130", "Всего к уплате (с. 100 + с. 110 + с. 120)"},
+               {"140", "Уплачено с начала расчетного периода"},
+               {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
+                       "(-) переплата (с. 130 - с. 140)"}},
+      .Columns = {"3", "4", "5", "6"},
+      .Headers = {"Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС"},
+      .Key = Key10,
+      .Buttons = {{.Row = "110", .Op = TFarmRowOp::Compute, .Compute = Row110Compute},
+                  {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}},
+                  {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}},
+                  {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
+      .Marked = {"130", "150"}};
+  e.Lists = {{.Page = "TabSheetR21",
+              .Caption = "Раздел &2.1",
+              .Panel = "PanelR21",
+              .HeadingName = "LabelR21",
+              .Heading = "2.1 Периоды осуществления индивидуальной трудовой деятельности *\n"
+                         "* Главами крестьянских (фермерских) хозяйств не заполняется",
+              .Columns = PeriodColumns(),
+              .Editor = PeriodEdit,
+              .Proposal = PeriodPropose},
+             {.Page = "TabSheetR22",
+              .Caption = "Раздел 2.2",
+              .Panel = "PanelR22",
+              .HeadingName = "LabelR22",
+              .Heading = "2.2 Расчет начислений страховых взносов, подлежащий уплате\nза главу и "
+                         "членов крестьянского (фермерского) хозяйства *\n* Представляется "
+                         "главами крестьянских (фермерских) хозяйств",
+              .Columns = MemberColumns(),
+              .Editor = MemberEdit}};
+  // The window's heading keeps its misspelling; the print spells it right.
+  e.GridPages = {
+      {.Page = "TabSheetR3",
+       .Caption = "Раздел &3",
+       .Heading = "Раздел 3. Сведения о состоянии задолженности (переплаты) на обязательное "
+                  "пенсионное\nстрахование, обрязовавшееся по состоянию на 31 декабря 2009 года *",
+       .Grid = {.Rows = {{"510", "Остаток задолженности на начало расчетного периода (+) "
+                                 "задолженность, (-) переплата"},
+                         {"520", "Уплачено с начала расчетного периода"},
+                         {"530", "Остаток задолженности на конец отчетного периода (+) "
+                                 "задолженность, (-) переплата"}},
+                .Columns = {"3", "4"},
+                .Headers = {"На страховую часть пенсии", "На накопительную часть пенсии"},
+                .Key = Key10,
+                .Buttons = {{.Row = "520", .Op = TFarmRowOp::Copy, .From = {"510"}},
+                            {.Row = "530", .Op = TFarmRowOp::Diff, .From = {"510", "520"}}},
+                .Marked = {"530"}}}};
+  e.CellsAsTyped = true;
+  e.Rules = Rules;
+  FarmRegisterValuesSet(e);
+  e.ClosingLogAlways = true;
+  e.Check = CheckReport;
+  e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
+  e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear10a()); };
+  return e;
+}
+
+} // namespace
+
+const TFarmSzv6 &Szv6Of10a() {
+  static const TFarmSzv6 s{.Envelope = {.Program = "ТОЛМ: PFRFARMCALC10A",
+                                        .Version = "2013.04.02",
+                                        .PackAttrs = pfr::PfrPackInFile,
+                                        .Xmlns = false,
+                                        .HeaderIndented = false},
+                           .PeriodList = ListPeriods,
+                           .Prints = false};
+  return s;
+}
+
+const TFarmEdition &Edition10a() {
+  static const TFarmEdition e = MakeEdition();
+  return e;
+}
+
+TTariffs TariffsOfYear(int Year, const std::string &YearBorn) {
+  for (const TTariffRow &r : TariffTable)
+    if (r.Year == Year) {
+      const bool old = IntOfStr(YearBorn) < 1967;
+      return {r.Mrot, old ? r.Insurance : r.InsuranceYoung, old ? r.Funded : r.FundedYoung,
+              r.Federal, r.Territorial};
+    }
+  return {};
+}
+
+namespace {
+
+std::vector<TFarmFund> FundsOf(const TTariffs &T) {
+  return {{"ПФР(страхов.)", T.Mrot, T.Insurance},
+          {"ПФР(накопит.)", T.Mrot, T.Funded},
+          {"ФФОМС", T.Mrot, T.Federal},
+          {"ТФОМС", T.Mrot, T.Territorial}};
+}
+
+std::vector<std::string> HeadLines(const TTariffs &T, const std::string &YearBorn) {
+  return {"МРОТ=" + T.Mrot,
+          "Год рождения=" + YearBorn,
+          "Ставка ПФР(страхов.)=" + T.Insurance + "%",
+          "Ставка ПФР(накопит.)=" + T.Funded + "%",
+          "Ставка ФФОМС=" + T.Federal + "%",
+          "Ставка ТФОМС=" + T.Territorial + "%"};
+}
+
+// The calculation's lines after the tariffs' lines.
+TFarmContrib WithHead(TFarmContrib C, const TTariffs &T, const std::string &YearBorn) {
+  const std::vector<std::string> head = HeadLines(T, YearBorn);
+  C.Lines.insert(C.Lines.begin(), head.begin(), head.end());
+  return C;
+}
+
+} // namespace
+
+TFarmContrib MemberContrib(int Year, const std::string &YearBorn, const std::string &Start,
+                           const std::string &End) {
+  const TTariffs t = TariffsOfYear(Year, YearBorn);
+  if (t.Mrot.empty())
+    return {};
+  return WithHead(ContributionsOfPeriod(Start, End, FundsOf(t), Rules), t, YearBorn);
+}
+
+// --- the member dialog
+
+namespace {
+
+// clang-format off
+const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
+    {.Label = "LabelPension", .Caption = "Начислено страховых взносов на обязательное "
+     "пенсионное страхование, руб.", .Line = 8},
+    {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 9,
+     .Key = "П22_СЧ"},
+    {.Name = "EditNakopCh", .Label = "LabelNakopCh", .Caption = "Накопительная часть",
+     .Line = 10, .Key = "П22_НЧ"},
+    {.Label = "LabelMedical", .Caption = "Начислено страховых взносов на обязательное "
+     "медицинское страхование, руб.", .Line = 11},
+    {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "ФФОМС", .Line = 12, .Key = "П22_Ф"},
+    {.Name = "EditTFOMS", .Label = "LabelTFOMS", .Caption = "ТФОМС", .Line = 13, .Key = "П22_Т"},
+});
+// clang-format on
+
+const char *const MemberSums[] = {"EditStrahCh", "EditNakopCh", "EditFFOMS", "EditTFOMS"};
+
+} // namespace
+
+const TFarmRaschetEdition &MemberDialog() {
+  static const TFarmRaschetEdition e{
+      .Rows = {"Расчет начислений страховых взносов", 400, 420, MemberRows},
+      .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS", "EditTFOMS"},
+      .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
+      .CalcLine = 5,
+      .Check = MemberCheck,
+      .Calc = MemberCalc};
+  return e;
+}
+
+// Only emptiness: a wrong insurance number or date passes.
+bool MemberCheck(TFormSmallRaschet &D) {
+  // clang-format off
+  static const std::pair<const char *, const char *> needed[] = {
+      {"EditName0", "\rНе указана \"Фамилия\"!\r"},
+      {"EditName1", "\rНе указано \"Имя\"!\r"},
+      {"EditName2", "\rНе указано \"Отчество\"!\r"},
+      {"EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"},
+      {"EditYearBorn", "\rНе указан \"Год рождения\"!\r"},
+      {"EditDateBegin", "\rНе указана \"Дата начала периода\"!\r"},
+      {"EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r"},
+      {"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
+      {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
+      {"EditFFOMS", "\rНе указан \"Код ФФОМС\"!\r"},
+      {"EditTFOMS", "\rНе указан \"Код ТФОМС\"!\r"},
+  };
+  // clang-format on
+  std::vector<std::string> names;
+  for (const auto &[name, text] : needed)
+    names.push_back(name);
+  D.Trimmed(names);
+  for (const auto &[name, text] : needed)
+    if (D.Text(name).empty())
+      return D.Refused("Внимание", text, D.Edit(name));
+  return true;
+}
+
+void MemberCalc(TFormSmallRaschet &D) {
+  const TFarmContrib c = MemberContrib(IntOfStr(D.ReportYear), D.Text("EditYearBorn"),
+                                       D.Ymd("EditDateBegin", D.ReportYear + "0101"),
+                                       D.Ymd("EditDateEnd", D.ReportYear + "1231"));
+  if (c.Totals.empty()) {
+    MsgCancelTextLast("Сообщение", "Вернуться", YearsText);
+    return;
+  }
+  for (size_t i = 0; i < 4; ++i)
+    TextSet(D.Edit(MemberSums[i]), c.Totals[i]);
+  InfoShow("Выполнен расчет...", "Закрыть", c.Lines);
+}
+
+// --- section 1, row 110
+
+void Row110Compute(TFarmMain &F) {
+  const std::vector<std::string> &columns = F.Edition.Grid.Columns;
+  TFarmList &periods = F.List(ListPeriods), &members = F.List(ListMembers);
+  if (periods.Store().Count() > 0 && members.Store().Count() > 0) {
+    MsgOKTextLast("Внимание!", "Вернуться", "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r");
+    return;
+  }
+  if (members.Store().Count() > 0) {
+    // The sums under the list's columns 8 to 11.
+    for (size_t c = 0; c < columns.size(); ++c)
+      F.CellPut("110", columns[c], members.Total(int(c) + 8));
+    return;
+  }
+  const std::string born = F.Text("EditYearBorn");
+  const TTariffs t = TariffsOfYear(IntOfStr(F.Text("EditYear")), born);
+  if (t.Mrot.empty()) {
+    MsgCancelTextLast("Сообщение", "Вернуться", YearsText);
+    return;
+  }
+  const std::vector<TFarmFund> funds = FundsOf(t);
+  TFarmContrib c;
+  if (periods.Store().Count() > 0) {
+    std::vector<std::pair<std::string, std::string>> spans;
+    TLxColLi &l = periods.List();
+    for (int line = 0; line < l.ListBox->Lines.Count(); ++line)
+      if (const int row = l.RowOfLine(line); row >= 0)
+        spans.emplace_back(periods.Value(row, "П21_Д1"), periods.Value(row, "П21_Д2"));
+    c = WithHead(ContributionsOfPeriods(spans, funds, true, Rules), t, born);
+  } else {
+    MsgOKTextLast("Внимание", "Продолжить", "\rНе указан стажевой период!\r");
+    c.Lines = HeadLines(t, born);
+    c.Lines.push_back("Нет ни одного периода стажа - берется весь год!");
+    for (const TFarmFund &f : funds) {
+      c.Totals.push_back(
+          Rules.StrOfFloat(2, Rules.FloatOfStr(f.Base) * 12 * Rules.FloatOfStr(f.Rate) / 100));
+      c.Lines.push_back("ИТОГО " + f.Label + "=" + c.Totals.back());
+    }
+  }
+  for (size_t i = 0; i < columns.size() && i < c.Totals.size(); ++i)
+    F.CellPut("110", columns[i], c.Totals[i]);
+  InfoShow("Выполнен расчет...", "Закрыть", c.Lines);
+}
+
+// --- the check
+
+bool CheckReport(TFarmMain &F) {
+  using CK = TCheckKind;
+  const std::string title = "TabSheetMain", szv6 = "TabSheetSZV6";
+  const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
+  const TCheckTable table = {
+      {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
+      FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+      FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
+      FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+      {.Kind = CK::Refusal,
+       .Text = "\r\"Год\" не может быть больше \"2012\"!\r\rПриказом Министерства труда и "
+               "социальной защиты России от 28.12.2012 №638 утверждена новая форма "
+               "отчетности.\r",
+       .Fails = [year](TCheckRun &) { return year() > 2012; },
+       .Target = CheckAt(title, "EditYear"),
+       .Before =
+           [&F](TCheckRun &R) {
+             R.Trim("EditYear");
+             F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
+           },
+       .Caption = "Внимание!"},
+      FarmNeed(title, "EditNamePlatF", "\rНе указана \"Фамилия\"!\r"),
+      FarmNeed(title, "EditNamePlatI", "\rНе указано \"Имя\"!\r"),
+      FarmNeed(title, "EditNamePlatO", "\rНе указано \"Отчество\"!\r"),
+      FarmNeed(title, "EditNumTFOMS", "\rНе указан \"Регистрационный номер в ТФОМС\"!\r"),
+      FarmNeed(title, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
+      FarmNeed(title, "EditSNILS",
+               "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
+      {.Kind = CK::Warning,
+       .Text = "\rНе указан \"Номер телефона\"!\r",
+       .Fails = CheckEmpty("EditNumTel"),
+       .Target = CheckAt(title, "EditNumTel"),
+       .Before = CheckTrim("EditNumTel")},
+      FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
+      FarmNeed(title, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
+      FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
+      FarmNeed(title, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
+      FarmNeed(title, "EditNumber",
+               "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
+      FarmMemberCount(F, "EditNumber", ListMembers),
+      FarmNeed(title, "EditPage", "\rНе указано \"Число страниц\"!\r"),
+      FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
+      {.Kind = CK::Refusal,
+       .Text = "\rНе указан \"Категория плательщика\"\r",
+       .Fails = CheckNoSelection("ComboBoxPlat"),
+       .Target = CheckAt(title, "ComboBoxPlat"),
+       .Caption = "Внимание!"},
+      FarmNeed(title, "EditNamePlat0", "\rНе указана \"Фамилия плательщика\"!\r"),
+      FarmNeed(title, "EditNamePlat1", "\rНе указано \"Имя плательщика\"!\r"),
+      FarmNeed(title, "EditNamePlat2", "\rНе указано \"Отчество плательщика\"!\r"),
+      FarmNeed(title, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r"),
+      {.Before = [](TCheckRun &R) { R.Trim("EditDoc"); }},
+      {.Kind = CK::Warning,
+       .Text = "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r",
+       .Fails =
+           [&F](TCheckRun &) {
+             return F.List(ListPeriods).Store().Count() > 0 &&
+                    F.List(ListMembers).Store().Count() > 0;
+           },
+       .Target = {.Pages = {"TabSheetR21"}, .List = &F.List(ListPeriods).List()},
+       .Caption = "Внимание!"},
+      {.Before =
+           [&F](TCheckRun &R) {
+             for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
+               R.Trim(name);
+               EditAmountNormalize(F.Edit(name));
+             }
+           }},
+      FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
+                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
+      FarmAccruedOverPaid(szv6, "EditNN", "EditNU",
+                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
+  };
+  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
+  run.Quietly = [](const std::function<void()> &Change) { Change(); };
+  run.Area(table);
+  return run.Ok();
+}
+
+// --- the yearly step
+
+namespace {
+
+TFarmNextYear MakeNextYear() {
+  TFarmNextYear n;
+  n.LastYear = 2011;
+  n.GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПриказом Министерства "
+               "труда и социальной защиты России от 28.12.2012 №638 утверждена новая форма "
+               "отчетности.\r";
+  const std::vector<std::string> columns = {"3", "4", "5", "6"};
+  for (const std::string &c : columns)
+    n.Carry.push_back({.Target = "100_" + c, .Sources = {"150_" + c}});
+  n.Carry.push_back({.Target = "140_*", .Act = TCarryAct::Set, .Text = "", .Rows = columns});
+  n.Carry.push_back({.Target = "SU", .Act = TCarryAct::Set, .Text = ""});
+  n.Carry.push_back({.Target = "NU", .Act = TCarryAct::Set, .Text = ""});
+  return n;
+}
+
+} // namespace
+
+const TFarmNextYear &NextYear10a() {
+  static const TFarmNextYear n = MakeNextYear();
+  return n;
+}
+
+} // namespace pfrfarmcalc10a

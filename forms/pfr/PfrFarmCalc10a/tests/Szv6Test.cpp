@@ -1,0 +1,107 @@
+// The head's personal-record page of PfrFarmCalc10a, shown in this form: its commands, and its
+// two pack files byte for byte against their golden files, saved under the prescribed names
+// and read by xmllint: the SZV-6-1 pack with the head's periods of section 2.1 before, inside
+// and after 2010 and one without an end (the replaced end logged), and the ADV-6-2 inventory
+// with its three lines in two decimals and whole roubles.
+#include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/FarmSzv6.h"
+
+#include <QPushButton>
+
+namespace pfrfarmcalc10a {
+namespace {
+
+using namespace pfrfarm;
+
+class PfrFarm10aSzv6Test : public test::TFormFixture {
+protected:
+  PfrFarm10aSzv6Test() {
+    Put({{"EditNumPFR", "087-001-000123"},
+         {"EditPach", "00001"},
+         {"EditYear", "2010"},
+         {"EditNamePlatF", "Сидоров"},
+         {"EditNamePlatI", "Семен"},
+         {"EditNamePlatO", "Семенович"},
+         {"EditINN", "500100732259"},
+         {"EditSNILS", "112-233-445 95"},
+         {"EditDatePlat", "14.02.2011"}});
+    Form->Address = {};
+    const std::pair<size_t, const char *> parts[] = {{2, "141400"}, {4, "Московская"}, {5, "обл"},
+                                                     {10, "Химки"}, {11, "г"},         {16, "Мира"},
+                                                     {17, "ул"},    {18, "3"},         {20, "15"}};
+    for (const auto &[part, text] : parts)
+      Form->Address[part] = text;
+    // The document's year as the check leaves it.
+    test::FormHost().Globals().Year = "2010";
+  }
+  void Click(const char *Button) {
+    auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
+    ASSERT_NE(b, nullptr) << Button;
+    b->click();
+  }
+  void Compare(pfr::TFormPfrXml &Xml, const std::string &Name) {
+    Xml.FileBuild();
+    EXPECT_EQ(Xml.FileName, Name);
+    Xml.SaveDialogInit();
+    ASSERT_TRUE(Xml.FileSaveQuiet());
+    EXPECT_EQ(FileBytes(Job + Name),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrFarmCalc10a/tests/data/szv6/" + Name));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
+  }
+};
+
+TEST_F(PfrFarm10aSzv6Test, ThePageIsShownAndItsCommandsTakeRow110) {
+  EXPECT_FALSE(Form->Control("ScrollBox5")->isHidden());
+  // Its printed forms are not made in this form.
+  for (const char *print : {"BitBtnADV63", "BitBtnSZV61", "BitBtnADV62"})
+    EXPECT_EQ(Form->Control(print), nullptr) << print;
+  Form->CellPut("110", "3", "8660.00");
+  Form->CellPut("110", "4", "0.00");
+  Click("Button1");
+  Click("Button2");
+  Click("ButtonPachADV62");
+  Click("ButtonPachSZV61");
+  EXPECT_EQ(Form->Text("EditSN"), "8660.00");
+  EXPECT_EQ(Form->Text("EditSU"), "8660.00");
+  EXPECT_EQ(Form->Text("EditNU"), "0.00");
+  EXPECT_EQ(Form->Text("EditPachADV62"), "00002");
+  EXPECT_EQ(Form->Text("EditPachSZV61"), "00003");
+}
+
+TEST_F(PfrFarm10aSzv6Test, TheSzv61PackWithTheHeadsPeriodsOf2010) {
+  Put({{"EditSN", "8660.00"},
+       {"EditSU", "8659.50"},
+       {"EditNN", "0.00"},
+       {"EditNU", "0.49"},
+       {"EditPachSZV61", "3"}});
+  TRowStore &p = Form->List(ListPeriods).Store();
+  p.Add({"20090601", "20100331"});
+  p.Add({"20100501", "20100731"});
+  p.Add({"20100901", ""});
+  p.Add({"20101101", "20110228"});
+  TSZV61Xml xml(*Form, Szv6Of10a());
+  xml.PackNumber = Form->Text("EditPachSZV61");
+  test::FormHost().LogDefine();
+  test::FormHost().LogEnable();
+  Compare(xml, "PFR-700-Y-2010-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000.XML");
+  test::FormHost().LogDisable();
+  const std::string log = LogText();
+  EXPECT_NE(log.find("   Конец стажа  заменен на 20101231"), std::string::npos);
+  EXPECT_NE(log.find("   Конец стажа 20110228 заменен на 20101231"), std::string::npos);
+  EXPECT_EQ(log.find("Конец стажа 20100331"), std::string::npos);
+}
+
+TEST_F(PfrFarm10aSzv6Test, TheAdv62InventoryInDecimalsAndWholeRoubles) {
+  Put({{"EditSN", "1234.5"},
+       {"EditSU", "1000"},
+       {"EditNN", ""},
+       {"EditNU", "0.005"},
+       {"EditPachADV62", "00002"},
+       {"EditPachSZV61", "00003"}});
+  TADV62Xml xml(*Form, Szv6Of10a());
+  Compare(xml, "PFR-700-Y-2010-ORG-087-001-000123-DCK-00002-DPT-000000-DCK-00000.XML");
+}
+
+} // namespace
+} // namespace pfrfarmcalc10a

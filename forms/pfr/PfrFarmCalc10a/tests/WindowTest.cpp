@@ -1,0 +1,219 @@
+// The 2010 form's window over the farm library: its six tabs, the card's keys written and read
+// back (sums left as typed), button 110's roads, the buttons of sections 1 and 3, the period
+// dialog's proposals and checks, and the yearly step.
+#include "forms/pfr/PfrFarmCalc10a/Periods.h"
+#include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/ui/LxText.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace pfrfarmcalc10a::test {
+namespace {
+
+using pfrfarm::TFarmMain;
+
+class PfrFarm10aWindowTest : public TFormFixture {};
+
+TEST_F(PfrFarm10aWindowTest, TabsAndButtonsOfThe2010Form) {
+  std::vector<std::string> tabs;
+  for (int i = 0; i < Form->PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(Form->PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Главная", "Раздел &1", "Раздел &2.1", "Раздел 2.2",
+                                            "Раздел &3", "СЗВ-&6"}));
+  EXPECT_EQ(QtToCp(Form->BitBtnNextPeriod->text()), "След. пер&иод");
+  EXPECT_EQ(QtToCp(Form->windowTitle()), "РСВ-2");
+  for (const char *name : {"Edit100_6", "Edit150_3", "Edit510_3", "Edit530_4", "Button110_2",
+                           "Button520_2", "Button530_2", "EditNumTFOMS", "BitBtnSZV61Xml"})
+    EXPECT_NE(Form->Control(name), nullptr) << name;
+  EXPECT_EQ(Form->Control("Edit510_5"), nullptr);
+  // Nothing stored: the sums stay empty, the defaults show.
+  EXPECT_EQ(Form->Cell("100", "3"), "");
+  EXPECT_EQ(Form->Text("EditPage"), "4");
+  EXPECT_EQ(Form->Text("EditDoc"), "ПАСПОРТ РОССИИ");
+}
+
+TEST_F(PfrFarm10aWindowTest, CardKeysWrittenAndReadBack) {
+  Put({{"EditNumTFOMS", "45000123"}, {"EditYear", "2010"}, {"EditSN", "10.5"}});
+  Form->CellPut("100", "6", "12.5");
+  Form->CellPut("150", "3", "-3");
+  Form->CellPut("510", "4", "0.01");
+  Form->List(ListPeriods).Store().Add({"20100101", "20100630"});
+  Form->List(ListPeriods).Store().Add({"20100901", "20101231"});
+  Form->List(ListMembers)
+      .Store()
+      .Add({"Петров", "Петр", "Петрович", "112-233-445 95", "1970", "20100101", "20101231",
+            "7274.40", "3117.60", "571.56", "1039.20"});
+  TLxBase card;
+  Form->ValuesSave(card);
+  EXPECT_EQ(card.FieldGet("NumTFOMS", ""), "45000123");
+  // Sums are written as typed.
+  EXPECT_EQ(card.FieldGet("100_6", ""), "12.5");
+  EXPECT_EQ(card.FieldGet("150_3", ""), "-3");
+  EXPECT_EQ(card.FieldGet("510_4", ""), "0.01");
+  EXPECT_EQ(card.FieldGet("SN", ""), "10.5");
+  EXPECT_EQ(card.FieldGet("П22_Т", ""), "1039.20");
+
+  Form = std::make_unique<TFarmMain>(FormHost(), Edition10a(), Ini, Values);
+  Form->ValuesLoad(card);
+  EXPECT_EQ(Form->Text("EditNumTFOMS"), "45000123");
+  EXPECT_EQ(Form->Cell("100", "6"), "12.5");
+  EXPECT_EQ(Form->Cell("510", "4"), "0.01");
+  EXPECT_EQ(Form->Cell("520", "3"), "");
+  ASSERT_EQ(Form->List(ListPeriods).Store().Count(), 2);
+  EXPECT_EQ(Form->List(ListPeriods).Value(1, "П21_Д1"), "20100901");
+  EXPECT_EQ(Form->List(ListMembers).Total(11), "1039.20");
+}
+
+TEST_F(PfrFarm10aWindowTest, Row110OfMembersOrOfTheHead) {
+  Put({{"EditYear", "2010"}, {"EditYearBorn", "1970"}});
+  std::vector<std::string> shown;
+
+  // Both sections filled: refused, nothing changes.
+  Form->List(ListPeriods).Store().Add({"20100101", "20101231"});
+  Form->List(ListMembers)
+      .Store()
+      .Add({"Петров", "Петр", "Петрович", "112-233-445 95", "1970", "20100101", "20101231",
+            "7274.40", "3117.60", "571.56", "1039.20"});
+  Shown(shown);
+  Form->RowButtonRun("110");
+  EXPECT_EQ(shown.back(), "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r");
+  EXPECT_EQ(Form->Cell("110", "3"), "");
+
+  // Members only: their totals without a window.
+  Form->List(ListPeriods).Store().Clear();
+  Form->RowButtonRun("110");
+  EXPECT_EQ(Form->Cell("110", "3"), "7274.40");
+  EXPECT_EQ(Form->Cell("110", "6"), "1039.20");
+
+  // The head's two periods with common totals.
+  Form->List(ListMembers).Store().Clear();
+  Form->List(ListPeriods).Store().Add({"20100315", "20100331"});
+  Form->List(ListPeriods).Store().Add({"20100401", "20101120"});
+  Shown(shown);
+  Form->RowButtonRun("110");
+  EXPECT_NE(shown.back().find("Период-1: 15.03.2010-31.03.2010"), std::string::npos);
+  EXPECT_NE(shown.back().find("Период-2: 01.04.2010-20.11.2010"), std::string::npos);
+  EXPECT_NE(shown.back().find("ИТОГО ТФОМС="), std::string::npos);
+  EXPECT_EQ(Form->Cell("110", "3"), "4979.97");
+
+  // No period: the notice, then the whole year.
+  Form->List(ListPeriods).Store().Clear();
+  Shown(shown);
+  Shown(shown);
+  Form->RowButtonRun("110");
+  EXPECT_EQ(shown[shown.size() - 2], "\rНе указан стажевой период!\r");
+  EXPECT_NE(shown.back().find("Нет ни одного периода стажа - берется весь год!"),
+            std::string::npos);
+  EXPECT_EQ(Form->Cell("110", "3"), "7274.40");
+  EXPECT_EQ(Form->Cell("110", "4"), "3117.60");
+  EXPECT_EQ(Form->Cell("110", "5"), "571.56");
+  EXPECT_EQ(Form->Cell("110", "6"), "1039.20");
+
+  // A year the form does not calculate.
+  Put({{"EditYear", "2014"}});
+  Shown(shown);
+  Form->RowButtonRun("110");
+  EXPECT_EQ(shown.back(), "\rРасчет ведется только для годов с 2010 по 2013!\r");
+}
+
+TEST_F(PfrFarm10aWindowTest, SumButtonsOfSectionsOneAndThree) {
+  Form->CellPut("100", "3", "1.5");
+  Form->CellPut("110", "3", "10");
+  Form->CellPut("120", "6", "0.25");
+  Form->RowButtonRun("130");
+  EXPECT_EQ(Form->Cell("130", "3"), "11.5");
+  EXPECT_EQ(Form->Cell("130", "6"), "0.25");
+  Form->RowButtonRun("140");
+  EXPECT_EQ(Form->Cell("140", "3"), "11.5");
+  Form->CellPut("130", "4", "100.5");
+  Form->CellPut("140", "4", "");
+  Form->CellPut("130", "5", "100.50");
+  Form->CellPut("140", "5", "0.5");
+  Form->RowButtonRun("150");
+  EXPECT_EQ(Form->Cell("150", "4"), "100.5");
+  EXPECT_EQ(Form->Cell("150", "5"), "100.00");
+  Form->CellPut("510", "3", "500");
+  Form->CellPut("510", "4", "20.10");
+  Form->RowButtonRun("520");
+  EXPECT_EQ(Form->Cell("520", "4"), "20.10");
+  Form->CellPut("520", "3", "600");
+  Form->RowButtonRun("530");
+  EXPECT_EQ(Form->Cell("530", "3"), "-100");
+  EXPECT_EQ(Form->Cell("530", "4"), "0.00");
+  // Row buttons leave the document unchanged.
+  EXPECT_FALSE(Form->Modified);
+}
+
+TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {
+  Put({{"EditYear", "2010"}});
+  TLxBase row;
+  PeriodPropose(*Form, row);
+  EXPECT_EQ(row.FieldGet("П21_Д1", ""), "20100101");
+  EXPECT_EQ(row.FieldGet("П21_Д2", ""), "20101231");
+  TLxBase after;
+  after.FieldSet("П21_Д1", "20100101");
+  after.FieldSet("П21_Д2", "20100630");
+  PeriodPropose(*Form, after);
+  EXPECT_EQ(after.FieldGet("П21_Д1", ""), "20100701");
+  EXPECT_EQ(after.FieldGet("П21_Д2", ""), "20101231");
+
+  struct TCase {
+    const char *Begin, *End, *Text;
+  };
+  const TCase cases[] = {
+      {"", "31.12.2010", "\rНе указана \"Дата начала периода\"!\r"},
+      {"31.02.2010", "31.12.2010", "\r\"Дата начала периода\" указана неверно!\r"},
+      {"01.01.2009", "31.12.2010", "\rОтчетный год: 2010!\r"},
+      {"01.01.2010", "", "\rНе указана \"Дата окончания периода\"!\r"},
+      {"01.01.2010", "32.12.2010", "\r\"Дата окончания периода\" указана неверно!\r"},
+      {"01.01.2010", "01.01.2011", "\rОтчетный год: 2010!\r"},
+      {"01.07.2010", "30.06.2010", "\r\"Дата окончания периода\" меньше \"Даты начала\"!\r"},
+      {"01.07.2010", "01.07.2010", nullptr},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Begin + std::string("-") + c.End);
+    TFormSmallPeriod d;
+    d.ReportYear = "2010";
+    TextSet(d.Fields.Edit("EditDateBegin"), c.Begin);
+    TextSet(d.Fields.Edit("EditDateEnd"), c.End);
+    std::vector<std::string> shown;
+    if (c.Text)
+      Shown(shown);
+    EXPECT_EQ(d.DatesCheck(), c.Text == nullptr);
+    if (c.Text) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0], c.Text);
+    }
+  }
+}
+
+TEST_F(PfrFarm10aWindowTest, NextYearFrom2011AndRefusedFrom2012) {
+  Put({{"EditYear", "2011"}, {"EditNumKorrect", "002"}, {"EditSU", "5.00"}, {"EditSN", "7.00"}});
+  Form->CellPut("150", "3", "10.00");
+  Form->CellPut("150", "6", "-2.00");
+  Form->CellPut("140", "4", "3.00");
+  Form->CellPut("110", "3", "8.00");
+  std::vector<std::string> shown;
+  Shown(shown, mrOK);
+  Form->Edition.NextPeriod(*Form);
+  EXPECT_EQ(shown.back(), "\rПеревести расчет на следующий период:\r2012 год?\r");
+  EXPECT_EQ(Form->Text("EditYear"), "2012");
+  EXPECT_EQ(Form->Text("EditNumKorrect"), "000");
+  EXPECT_EQ(Form->Cell("100", "3"), "10.00");
+  EXPECT_EQ(Form->Cell("100", "6"), "-2.00");
+  EXPECT_EQ(Form->Cell("140", "4"), "");
+  EXPECT_EQ(Form->Cell("110", "3"), "8.00");
+  EXPECT_EQ(Form->Text("EditSU"), "");
+  EXPECT_EQ(Form->Text("EditSN"), "7.00");
+
+  Shown(shown);
+  Form->Edition.NextPeriod(*Form);
+  EXPECT_TRUE(shown.back().starts_with("\rНевозможно перевести расчет\rна следующий период!\r"));
+  EXPECT_NE(shown.back().find("28.12.2012 №638"), std::string::npos);
+  EXPECT_EQ(Form->Text("EditYear"), "2012");
+}
+
+} // namespace
+} // namespace pfrfarmcalc10a::test
