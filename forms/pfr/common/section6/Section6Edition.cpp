@@ -5,8 +5,12 @@
 
 namespace pfr {
 
-const TSection6Table Section6Table2014 = {
-    .CrimFields = CrimFields2014(), .Dismissed = false, .RateYearLast = 2015};
+const TSection6Table Section6Table2014 = {.CrimFields = CrimFields2014(),
+                                          .Dismissed = false,
+                                          .RateYearLast = 2015,
+                                          .PersonMenus = false,
+                                          .UnreadPersonPassed = true,
+                                          .XmlNamespace = false};
 
 TSection6Edition::TSection6Edition(pfrlegacy::TLegacyEdition &Base, const TSection6Table &Table)
     : Base(Base), Table(Table) {

@@ -26,6 +26,13 @@ struct TSection6Table {
   bool Dismissed = true;
   // The last year that takes the 2015 column of the rate table.
   int32_t RateYearLast = 2016;
+  // The pack window's "Сервис" menu also holds the persons' text export and the search of the
+  // persons that the corrective packs name and the pack lacks.
+  bool PersonMenus = true;
+  // The category import passes over a person whose card cannot be read instead of stopping.
+  bool UnreadPersonPassed = false;
+  // The pack file's root element carries the fund's namespace.
+  bool XmlNamespace = true;
 };
 
 // The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 enum class TCardPass { NextPeriod, StagErase, PreviousZero, ToPrevious };
 
@@ -24,4 +24,4 @@ bool CardPassRun(pfr::TCrimUse &Use, TCardPass Pass, std::vector<std::string> &L
 bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
                 const pfrlegacy::TWalkProgress &Progress = {});
 
-} // namespace pfrcalc15a
+} // namespace pfr

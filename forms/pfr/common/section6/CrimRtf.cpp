@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc15a/section6/CrimRtf.h"
+#include "forms/pfr/common/section6/CrimRtf.h"
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
@@ -7,7 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -133,10 +133,11 @@ void Block61(TForm &F, const TCardForm &K) {
   for (int col = 2; col <= 5; ++col)
     values.push_back({C, Value, true, K.Cell(col)});
   F.Row(284, cols, values);
-  F.Row(284, {{3969, RtfRight}, {284}, {5386, RtfLeft}},
-        {{R, Label, false, "Сведения об увольнении застрахованного лица"},
-         {C, Value, true, StrTrim(K.Cell(K.Data.DismissedColumn)).empty() ? "" : "X"},
-         {L, Label, false, ""}});
+  if (K.Data.DismissedColumn >= 0)
+    F.Row(284, {{3969, RtfRight}, {284}, {5386, RtfLeft}},
+          {{R, Label, false, "Сведения об увольнении застрахованного лица"},
+           {C, Value, true, StrTrim(K.Cell(K.Data.DismissedColumn)).empty() ? "" : "X"},
+           {L, Label, false, ""}});
   F.Par();
 }
 
@@ -471,4 +472,4 @@ void Section6PagesWrite(TRtfPage &Page, const TSection6Data &Data, std::vector<i
   }
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

@@ -1,17 +1,17 @@
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/common/section6/Crim.h"
 
-#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
-#include "forms/pfr/PfrCalc15a/section6/CrimRtf.h"
-#include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
-#include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
+#include "forms/pfr/common/section6/CardPasses.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/CrimKorr.h"
+#include "forms/pfr/common/section6/CrimRtf.h"
+#include "forms/pfr/common/section6/CrimXml.h"
+#include "forms/pfr/common/section6/PersonLists.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxBInfo.h"
@@ -36,7 +36,7 @@
 #include <QStyle>
 #include <set>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -109,12 +109,15 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServToRan = serv->addAction(CpToQt("Скопировать \"текущие\" начисления в \"предыдущие\""));
   MenuServToRan->setObjectName(QStringLiteral("MenuServToRan"));
-  MenuServSave = serv->addAction(CpToQt("Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М"));
-  MenuServSave->setObjectName(QStringLiteral("MenuServSave"));
-  MenuServFindFIOKrkt =
-      serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
-  MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
-  connect(MenuServSave, &QAction::triggered, this, [this] { MenuServSaveClick(); });
+  if (Edition.Table.PersonMenus) {
+    MenuServSave = serv->addAction(CpToQt("Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М"));
+    MenuServSave->setObjectName(QStringLiteral("MenuServSave"));
+    MenuServFindFIOKrkt =
+        serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
+    MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
+    connect(MenuServSave, &QAction::triggered, this, [this] { MenuServSaveClick(); });
+    connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
+  }
   connect(BitBtnNext, &QPushButton::clicked, this,
           [this] { CardPassClick(TCardPass::NextPeriod); });
   connect(BitBtnStagZap, &QPushButton::clicked, this,
@@ -127,7 +130,6 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
-  connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
 
   View = new TCrimView(PanelMain, Edition);
   View->Images.Clear();
@@ -554,9 +556,11 @@ void TFormCrim::ButtonsRefresh(int32_t Kind, bool FromList) {
   const pfr::TCrimUse &use = *View->Use;
   BitBtnPredZap->setEnabled(enabled && IntOfStr(use.PackPeriod) == 3);
   MenuServToRan->setEnabled(enabled && (use.InfoType == 1 || use.InfoType == 2));
-  MenuServFindFIOKrkt->setEnabled(enabled && use.InfoType == 0);
-  MenuServSave->setEnabled(true);
+  if (MenuServFindFIOKrkt) {
+    MenuServFindFIOKrkt->setEnabled(enabled && use.InfoType == 0);
+    MenuServSave->setEnabled(true);
+  }
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

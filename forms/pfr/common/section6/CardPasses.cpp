@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
+#include "forms/pfr/common/section6/CardPasses.h"
 
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBCnt.h"
@@ -9,7 +9,7 @@
 
 #include <span>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -174,4 +174,4 @@ bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
       {}, &Locked);
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr
