@@ -1,6 +1,8 @@
 // The 2014 calculation's section 6 over the family's pack window: the card list without the
 // dismissed mark, the "Сервис" menu with the copy only, the pack file of each pack type held
 // byte for byte against its golden file, and the 6.1 block without the dismissal row.
+#include "forms/common/PersonnelReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc14a/Run.h"
 #include "forms/pfr/PfrCalc14a/Section6_14a.h"
 #include "forms/pfr/common/section6/Crim.h"
@@ -15,9 +17,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace pfrcalc14a::test {
 namespace {
@@ -212,6 +216,73 @@ TEST_F(Section6_14aTest, PackFilesEqualTheirGoldenFiles) {
     const std::string text = FileBytes(file);
     EXPECT_EQ(text.find("СведенияОбУвольнении"), std::string::npos);
     EXPECT_EQ(text.find("xmlns"), std::string::npos);
+  }
+}
+
+// A person whose personnel card cannot be read is passed over by the 2014 import; the family's
+// rule stops there with a box naming the person and leaves the later persons out.
+TEST_F(Section6_14aTest, TheImportPassesOverAPersonWhoseCardCannotBeRead) {
+  const auto person = [](const char *Code, const char *Fam, const char *Snils) {
+    return TFixtureItems{{"К", Code},        {"ФН", Code},    {"ФФ", Fam},        {"ФИ", "ИВАН"},
+                         {"ФО", "ИВАНОВИЧ"}, {"ФПФН", Snils}, {"С1", "20140101"}, {"С2", " "}};
+  };
+  const std::map<std::string, TFixtureItems> people = {
+      {"1", person("1", "ПЕТРОВ", "112-233-445 95")},
+      {"3", person("3", "СИДОРОВ", "555-666-777 50")}};
+  const struct {
+    bool Edition2014;
+    bool Result;
+    std::vector<std::string> Names, Boxes;
+  } cases[] = {
+      {true, true, {"ПЕТРОВ", "СИДОРОВ"}, {}},
+      {false, false, {"ПЕТРОВ"}, {"Импорт сведений ПРЕРВАН!"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Edition2014);
+    QWidget panel;
+    QLabel progress;
+    pfr::TCrimView view(&panel, Edition);
+    pfr::TCrimUse &use = *view.Use;
+    use.FileNameSet(Edition.PackFile("9"));
+    OsFileDelete(use.FileName());
+    pfr::test::CardsWrite(use.FileName(), {});
+    static_cast<pfr::TCrimContext &>(use) = Context(0, "2014", "12");
+    use.PackNumber = "9";
+    view.ColumnsDefine();
+    const pfr::TCrimImport import = {view,
+                                     *view.CrimJob,
+                                     use,
+                                     Base.Globals(),
+                                     Base.Folder.Path() + "none/DedUzav.LXB",
+                                     &progress,
+                                     [&people](const std::string &Code, TLxBInfo &Card) {
+                                       const auto at = people.find(Code);
+                                       if (at == people.end())
+                                         return false;
+                                       for (const auto &[key, value] : at->second)
+                                         Card.FieldSet(key, value);
+                                       return true;
+                                     }};
+    std::vector<std::string> boxes;
+    User().In("Внимание!").Then([&boxes](QDialog *d) {
+      boxes.push_back(pfrlegacy::test::BoxText(d));
+      d->done(mrOK);
+    });
+    const bool result = pfr::CrimCategoryImportRun(import, {"1", "2", "3"}, "НР",
+                                                   c.Edition2014 ? pfr::CrimCategoryRulesOf(Edition)
+                                                                 : pfr::TCrimCategoryRules{});
+    EXPECT_EQ(result, c.Result);
+    std::vector<std::string> names;
+    TForeignBase(use.FileName()).ForEach([&names](TLxBase &b) {
+      names.push_back(b.FieldGet("ФАМ", ""));
+      return true;
+    });
+    EXPECT_EQ(names, c.Names);
+    ASSERT_EQ(boxes.size(), c.Boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+      EXPECT_NE(boxes[i].find(c.Boxes[i]), std::string::npos) << boxes[i];
+    if (c.Boxes.empty())
+      User().Reset();
   }
 }
 

@@ -319,6 +319,15 @@ std::string CategoryChoose(TSection6Edition &Edition, const std::string &Year) {
 
 } // namespace
 
+TCrimCategoryRules CrimCategoryRulesOf(const TSection6Edition &Edition) {
+  return {.TariffFits =
+              [&Base = Edition.Base](const std::string &Year, const std::string &Tariff,
+                                     const std::string &Category) {
+                return Base.TariffFits(Year, Tariff, Category);
+              },
+          .UnreadPassed = Edition.Table.UnreadPersonPassed};
+}
+
 void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWidget *Owner) {
   LogWrite(0, " Комадна \"Импорт\"...");
   TCrimUse &use = Import.Use;

@@ -72,6 +72,8 @@ struct TCrimCategoryRules {
 };
 bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
                            const std::string &Category, const TCrimCategoryRules &Rules = {});
+// The rules of an edition: its tariff check, its table's unread-person row.
+TCrimCategoryRules CrimCategoryRulesOf(const TSection6Edition &Edition);
 
 // The import of every payment record of DedUzav.LXB, in file order, whose КФ is one of Codes:
 // the record's category by its tariff code, the person's card read; a person's first record
