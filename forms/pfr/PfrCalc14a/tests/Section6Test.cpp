@@ -13,6 +13,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -217,6 +220,43 @@ TEST_F(Section6_14aTest, PackFilesEqualTheirGoldenFiles) {
     EXPECT_EQ(text.find("СведенияОбУвольнении"), std::string::npos);
     EXPECT_EQ(text.find("xmlns"), std::string::npos);
   }
+}
+
+// "Пе&чать" of an initial pack: two pages a card, the line codes of both categories, the
+// clipped period, 6.1 without the dismissal row and 6.6 under its two 2014 caption rows.
+TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
+  auto w = Window(Edition, 0, "2014", "12");
+  w->BButtonRTF->click();
+  const std::string file = Edition.PathJob() + "00007_R6.rtf";
+  EXPECT_EQ(Base.Viewer.Shown(), file + "\n");
+  const std::string rtf = FileBytes(file), text = TOffice::Text(file);
+  const auto count = [](const std::string &Text, const std::string &Part) {
+    size_t n = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count(rtf, "\\page "), 3u);
+  const struct {
+    const char *Part;
+    size_t Times;
+  } parts[] = {
+      {"Сведения об увольнении", 0},
+      {"за периоды 2010 - 2013 гг.", 0},
+      {"Суммы перерасчета", 0},
+      {"Сумма доначисленных страховых взносов (руб. коп.)", 2},
+      {"на обязательное пенсионное страхование с 2014 г.", 2},
+      {"на страховую часть", 2},
+      {"на накопительную часть", 2},
+      {"01.10.2014", 1},
+      {"15.10.2014", 1},
+      {"31.12.2014", 2},
+  };
+  for (const auto &p : parts)
+    EXPECT_EQ(count(text, p.Part), p.Times) << p.Part;
+  const std::vector<std::string> lines = OfficeLines(text);
+  for (const char *code : {"400", "401", "402", "403", "410", "411", "412", "413"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
 }
 
 // A person whose personnel card cannot be read is passed over by the 2014 import; the family's

@@ -497,7 +497,8 @@ void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
                            .RegNumber = report.ReportRegNumber,
                            .ReportYear = report.ReportYear,
                            .ReportPeriod = report.ReportPeriod,
-                           .DismissedColumn = View->DismissedColumn()};
+                           .DismissedColumn = View->DismissedColumn(),
+                           .CorrectionsSplit = Edition.Table.CorrectionsSplit};
   Section6PagesWrite(Page, data, Unread);
 }
 

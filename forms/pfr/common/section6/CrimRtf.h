@@ -18,6 +18,8 @@ struct TSection6Data {
   std::string RegNumber, ReportYear, ReportPeriod;
   // -1 where the edition's card has no dismissed mark: 6.1 has no dismissal row then.
   int DismissedColumn = 11;
+  // TSection6Table::CorrectionsSplit of the edition.
+  bool CorrectionsSplit = true;
 };
 
 // The pages of every readable card; Unread gets the numbers (from 1) of the lines whose card

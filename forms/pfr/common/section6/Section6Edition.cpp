@@ -9,6 +9,7 @@ const TSection6Table Section6Table2014 = {.CrimFields = CrimFields2014(),
                                           .Dismissed = false,
                                           .RateYearLast = 2015,
                                           .PersonMenus = false,
+                                          .CorrectionsSplit = false,
                                           .UnreadPersonPassed = true,
                                           .XmlNamespace = false};
 

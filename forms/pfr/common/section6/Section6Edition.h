@@ -29,6 +29,9 @@ struct TSection6Table {
   // The pack window's "Сервис" menu also holds the persons' text export and the search of the
   // persons that the corrective packs name and the pack lacks.
   bool PersonMenus = true;
+  // The print's 6.6 heads the additional contributions from 2014 apart from those for 2010 to
+  // 2013 (three caption rows); else two caption rows of one group.
+  bool CorrectionsSplit = true;
   // The category import passes over a person whose card cannot be read instead of stopping.
   bool UnreadPersonPassed = false;
   // The pack file's root element carries the fund's namespace.
