@@ -10,6 +10,7 @@
 #include "forms/pfr/common/section6/CrimXml.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -257,6 +258,79 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
   const std::vector<std::string> lines = OfficeLines(text);
   for (const char *code : {"400", "401", "402", "403", "410", "411", "412", "413"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
+}
+
+// The clean-up of 2014 against the family's: a row whose quarter is zero goes with its
+// category and earlier sums (also when the card has another row with sums, also when it is
+// the card's only row); the family removes only rows without any sum, and only beside a row
+// with sums. A card without quarter sums and service goes in both, whatever its earlier sums.
+// The question and the log lines are the edition's; "След. период" logs nothing in 2014.
+TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
+  const std::vector<TCardItems> cards = {
+      {{"ФАМ", "Иванов"},
+       {"КАТ", "НР"},
+       {"КАТ", "ООИ"},
+       {"УВп", "100"},
+       {"УВп", "0"},
+       {"УВ1", "0"},
+       {"УВ1", "50"}},
+      {{"ФАМ", "Орлова"}, {"КАТ", "НР"}, {"УВ1", "0"}, {"С1", "20141001"}},
+      {{"ФАМ", "Сидоров"}, {"КАТ", "НР"}, {"УВп", "500"}},
+  };
+  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  pfr::TSection6Edition familyEdition(Base, family);
+  const struct {
+    const pfr::TSection6Edition &For;
+    const char *Question, *LogDone;
+    std::vector<std::vector<std::string>> Categories;
+    bool NextLogged;
+  } cases[] = {
+      {Edition,
+       "\rОчистить картотеку от нулевых записей?\r\rБудут удалены карточки:\r",
+       " Действие \"Очистить\" завершено",
+       {{"ООИ"}, {}},
+       false},
+      {familyEdition,
+       "\rОчистить картотеку от нулевых записей?\r\rБудут удалены нулевые строки",
+       " Команда \"Очистить\" завершена",
+       {{"НР", "ООИ"}, {"НР"}},
+       true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.LogDone);
+    ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
+    pfr::test::CardsWrite(Edition.PackFile("7"), cards);
+    const std::string folder = Base.Folder.Path() + "Log" + StrOfInt(c.NextLogged) + "/";
+    OsFolderCreate(folder);
+    LogFileDefine(folder, "T: ", 0, 0);
+    LogFileEnable();
+    auto w = Window(c.For, 0, "2014", "12");
+    std::string question;
+    User().In("Внимание").Then([&question](QDialog *d) {
+      question = pfrlegacy::test::BoxText(d);
+      d->done(mrOK);
+    });
+    w->BitBtnZapClick();
+    User().In("Внимание").Then([](QDialog *d) { d->done(mrCancel); });
+    w->CardPassClick(pfr::TCardPass::NextPeriod);
+    LogFileDisable();
+    w.reset();
+    EXPECT_EQ(question.rfind(c.Question, 0), 0u) << question;
+    std::string log;
+    for (const std::string &name : OsFolderList(folder, false, true))
+      log += FileBytes(folder + name);
+    EXPECT_NE(log.find(c.LogDone), std::string::npos) << log;
+    EXPECT_EQ(log.find("След. период") != std::string::npos, c.NextLogged) << log;
+    std::vector<std::string> codes;
+    TForeignBase(Edition.PackFile("7")).ForEach([&codes](TLxBase &b) {
+      codes.push_back(b.FieldGet("К", ""));
+      return true;
+    });
+    std::vector<std::vector<std::string>> categories;
+    for (const std::string &code : codes)
+      categories.push_back(FixtureCardItems(Edition.PackFile("7"), code, "КАТ"));
+    EXPECT_EQ(categories, c.Categories);
+  }
 }
 
 // A person whose personnel card cannot be read is passed over by the 2014 import; the family's

@@ -256,18 +256,19 @@ bool TFormCrim::PackCheck() {
 
 namespace {
 
-// A card pass as its command runs it: the log's name, the confirmation's buttons and text.
+// A card pass as its command runs it: the log's name (next period and erase: the edition's),
+// the confirmation's buttons and text.
 struct TCardPassCommand {
   TCardPass Pass;
   const char *Log, *Ok, *Text;
 };
 // clang-format off
 const TCardPassCommand CardPassCommands[] = {
-    {TCardPass::NextPeriod, " Комадна \"След. период\"", "Выполнить",
+    {TCardPass::NextPeriod, nullptr, "Выполнить",
      "\rВыполнить подготовку пачки\rк следующему отчетному периоду?\r\r\"Итоги\" будут "
      "записаны в \"предыдущие\" суммы,\r\"Текущие\" суммы будут обнулены,\rНО записи стажа - "
      "СОХРАНЕНЫ.\r"},
-    {TCardPass::StagErase, " Комадна \"Стереть стаж\"", "Стереть",
+    {TCardPass::StagErase, nullptr, "Стереть",
      "\rСтереть записи о стаже во всех карточках?\r"},
     {TCardPass::PreviousZero, " Команда \"Пред. суммы\"", "Выполнить",
      "\rОбнулить суммы предыдущих периодов во всех карточках?\r"},
@@ -290,8 +291,12 @@ void LockedShow(const std::vector<std::string> &Locked) {
 
 void TFormCrim::CardPassClick(TCardPass Pass) {
   const TCardPassCommand &c = CardPassCommands[size_t(Pass)];
-  if (c.Log)
-    LogWrite(0, std::string(c.Log) + "...");
+  const TPackPassTexts &texts = Edition.Table.PassTexts;
+  const char *const log = Pass == TCardPass::NextPeriod  ? texts.NextLog
+                          : Pass == TCardPass::StagErase ? texts.StagLog
+                                                         : c.Log;
+  if (log)
+    LogWrite(0, std::string(log) + "...");
   std::vector<std::string> locked;
   bool ran = false, ok = false;
   CommandRun([&] {
@@ -318,32 +323,29 @@ void TFormCrim::CardPassClick(TCardPass Pass) {
                         CR + "Произошла ошибка. Попробуйте повторить действие." + CR);
   }
   LockedShow(locked);
-  if (c.Log)
-    LogWrite(0, std::string(c.Log) + " завершена");
+  if (log)
+    LogWrite(0, std::string(log) + " завершена");
 }
 
 void TFormCrim::BitBtnZapClick() {
-  LogWrite(0, " Команда \"Очистить\"...");
+  const TPackPassTexts &texts = Edition.Table.PassTexts;
+  LogWrite(0, texts.ZapLog);
   std::vector<std::string> locked;
   CommandRun([&] {
-    if (MsgOKCancelTextLast("Внимание", "Очистить", "Отменить",
-                            CR + "Очистить картотеку от нулевых записей?" + CR + CR +
-                                "Будут удалены нулевые строки в Разделах 6.4" + CR +
-                                "(если есть строки с ненулевыми суммами за квартал)." + CR + CR +
-                                "Будут удалены карточки:" + CR +
-                                "с нулевыми суммами за квартал (Разделы 6.4, 6.5)," + CR +
-                                "без информации о корректирующих сведениях (6.6)" + CR +
-                                "и без стажа (6.8)." + CR) != mrOK)
+    if (MsgOKCancelTextLast("Внимание", "Очистить", "Отменить", texts.ZapQuestion) != mrOK)
       return;
     LabelProgress->setText(CpToQt("Ожидайте..."));
-    CardsClear(*View->Use, locked, [this](int32_t Done, int32_t Total) {
-      LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
-      QCoreApplication::processEvents();
-    });
+    CardsClear(
+        *View->Use, locked,
+        [this](int32_t Done, int32_t Total) {
+          LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+          QCoreApplication::processEvents();
+        },
+        Edition.Table.QuarterZeroRows);
     LabelProgress->clear();
   });
   LockedShow(locked);
-  LogWrite(0, " Команда \"Очистить\" завершена");
+  LogWrite(0, texts.ZapDone);
 }
 
 void TFormCrim::BitBtnRenumClick() {
