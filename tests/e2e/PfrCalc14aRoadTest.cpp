@@ -1,12 +1,14 @@
 // The road of the RSV-1 calculation of 2014: a fresh data folder, the starter kind, an insurer,
 // a document opened from the register in PfrCalc14a. The user fills the title, imports a 2.1
 // block from the funds and personnel products' files, adds a 3.4 activity and a student, takes
-// section 1 from the sections 2, adds a pack in 2.5.1 and saves; the card is read back. Opened
-// again with edits left unsaved, "Пе&чать" hands "00000_R0.rtf" to the viewer and "Фа&йл"
-// writes the 07.00 file, and a file window closed during its build saves nothing. Opened again,
-// "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить вид" makes it a 2015 calculation. A
-// 2013 calculation of a kind whose change module is PfrCalc14a.dll converts.
+// section 1 from the sections 2, adds a pack in 2.5.1, opens it with "Р&абота с пачкой" and
+// saves; the card is read back. Opened again with edits left unsaved, "Пе&чать" hands
+// "00000_R0.rtf" to the viewer and "Фа&йл" writes the 07.00 file, and a file window closed during
+// its build saves nothing. Opened again, "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить
+// вид" makes it a 2015 calculation. A 2013 calculation of a kind whose change module is
+// PfrCalc14a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <map>
 #include <sys/stat.h>
@@ -69,6 +72,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc14a-orgs"));
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
   int packs = -1;
+  std::string opened, packColumns;
   // Section 3.4 beside a block of tariff 01 is let stand wherever the check runs.
   std::vector<std::string> tariff09;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -142,17 +146,29 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("Внимание")
         .Then(Kept(tariff09))
         .In("FormIhod")
-        .Then([&packs](QDialog *d) {
+        .Then([&packs, &opened](QDialog *d) {
           ClickButton(d, "BitBtnAdd");
           packs = static_cast<pfr::TFormRegister *>(d)->View->ItemCode.Count();
+          opened = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnOK"))->text());
+          ClickButton(d, "BitBtnOK");
           ClickButton(d, "BitBtnCancel");
         })
         .In("FormIhodJob")
         .Press("BitBtnOK")
+        .In("FormCrim")
+        .Then([&packColumns](QDialog *d) {
+          auto &list = *static_cast<pfr::TFormCrim *>(d)->View;
+          for (TLxColLiItem *c = list.Columns.Next; c; c = c->Next)
+            packColumns += c->HeaderText + ";";
+          ClickButton(d, "BitBtnCancel");
+        })
         .In("Внимание")
         .Then(Kept(tariff09));
   }));
   EXPECT_EQ(packs, 1);
+  // "Р&абота с пачкой" opens the 2014 card list: no "Уволен" column.
+  EXPECT_EQ(opened, "Р&абота с пачкой");
+  EXPECT_EQ(packColumns, ";N;Фамилия;Имя;Отчество;СНИЛС;Сумма;База;Договор;Превышение;Начислено;;");
   {
     SCOPED_TRACE("stage: the card read back");
     auto card = MainCard();

@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc14a/MainXml.h"
 #include "forms/pfr/PfrCalc14a/NextPeriod.h"
 #include "forms/pfr/PfrCalc14a/Print.h"
+#include "forms/pfr/PfrCalc14a/Section6_14a.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/CalcLegacy.h"
@@ -30,9 +31,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   pfr::TCalcLegacy legacy(head, LegacyProgram, LegacyVersion);
   legacy.BaseLimit = pfr::PensionBaseLimit2014;
   legacy.TariffCheck = pfr::TariffOfCategoryCheck2014;
-  // The pack window of the 2014 section 6 is not part of this plug-in: its packs are listed,
-  // added and numbered in the registers.
-  pfr::TSection6Edition section6(legacy, pfr::Section6Table2014);
+  TSection6_14a section6(legacy);
   pfr::TCalcRegisters registers(section6, legacy, head);
   form.Registers = registers.Registers();
   form.Check = CheckReport;

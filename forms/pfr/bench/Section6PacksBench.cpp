@@ -14,12 +14,12 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/MainXml.h"
 #include "forms/pfr/PfrCalc15a/Run.h"
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/PackServices.h"
 #include "forms/pfr/common/section6/Register.h"
@@ -38,6 +38,8 @@
 #include <cstdio>
 
 namespace pfrcalc15a::bench {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::bench::Ratio;

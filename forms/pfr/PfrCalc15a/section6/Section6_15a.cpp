@@ -1,6 +1,6 @@
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/common/section6/Crim.h"
 
 namespace pfrcalc15a {
 
@@ -9,7 +9,7 @@ const pfr::TSection6Table Section6Table2015 = {
 
 TSection6_15a::TSection6_15a(pfrlegacy::TLegacyEdition &Base)
     : TSection6Edition(Base, Section6Table2015) {
-  PackWindowMake = [this] { return std::make_unique<TFormCrim>(*this); };
+  PackWindowMake = [this] { return std::make_unique<pfr::TFormCrim>(*this); };
 }
 
 } // namespace pfrcalc15a

@@ -1,8 +1,8 @@
 // The commands over every card of a section-6 pack: the four passes, the clean-up of empty
 // cards and rows, the renumbering, and a card held in another user's editor left alone.
-#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/common/section6/CardPasses.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxBase.h"
@@ -13,6 +13,8 @@
 #include <map>
 
 namespace pfrcalc15a::test {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::test::BoxText;

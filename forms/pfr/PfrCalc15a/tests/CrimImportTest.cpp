@@ -5,9 +5,9 @@
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
-#include "forms/pfr/PfrCalc15a/section6/CrimView.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/section6/Crim.h"
+#include "forms/pfr/common/section6/CrimView.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -19,6 +19,8 @@
 #include <map>
 
 namespace pfrcalc15a::test {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::test::BoxText;

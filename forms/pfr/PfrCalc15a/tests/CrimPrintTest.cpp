@@ -3,8 +3,8 @@
 // pages numbered on from the pack's first page, the blocks of an initial, a corrective and a
 // cancelling pack, the periods of service clipped to the quarter, a card that cannot be read,
 // the pack check and the file that cannot be made.
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 namespace pfrcalc15a::test {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::test::BoxText;

@@ -1,9 +1,9 @@
 // A section-6 pack's XML file through its window: an initial, a corrective and a cancelling
 // pack read by xmllint and held byte for byte against golden files; the log of the clipped
 // periods of service; a card that cannot be read stops the build.
-#include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/common/section6/CrimXml.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxLog.h"
@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace pfrcalc15a::test {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::test::TCardItems;

@@ -1,10 +1,10 @@
 // The pack window's person lists: the text file for the monthly report (its proposed name,
 // TABs, CR LF, code page 1251, byte for byte) and the persons of the corrective packs that the
 // pack lacks.
-#include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/common/section6/PersonLists.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
 #include "forms/pfr/common/legacy/Kard.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxDir.h"
@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 
 namespace pfrcalc15a::test {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::test::BoxText;
@@ -72,8 +74,8 @@ TEST_F(PersonListsTest, TheTextFileOfThePacksPersons) {
     f.MenuServSave->trigger();
   });
   EXPECT_EQ(proposed, folder + "00017_R6.txt");
-  EXPECT_EQ(FileBytes(written), FileBytes(SourceFolder() +
-                                          "/forms/pfr/PfrCalc15a/tests/data/00017_R6.txt"));
+  EXPECT_EQ(FileBytes(written),
+            FileBytes(SourceFolder() + "/forms/pfr/PfrCalc15a/tests/data/00017_R6.txt"));
 }
 
 TEST_F(PersonListsTest, ThePersonsOfTheCorrectivePacksThisPackLacks) {

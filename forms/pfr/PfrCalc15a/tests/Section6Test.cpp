@@ -1,7 +1,7 @@
 // The 2015 pack window under its registers: PackOpen's pack context and the totals it writes
 // back, a missing module, the pack check before the pack's file, and the card list's columns.
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -17,6 +17,8 @@
 #include <QTableWidget>
 
 namespace pfrcalc15a::test {
+
+using namespace pfr;
 namespace {
 
 using pfrlegacy::test::BoxText;

@@ -169,7 +169,7 @@ void TCrimCardKeys::Deleted(const std::string &Key, const std::string &Code) {
 }
 
 bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
-                           const std::string &Category) {
+                           const std::string &Category, const TCrimCategoryRules &Rules) {
   // A file that is there but held elsewhere would give every person empty sums.
   pfrlegacy::TDedUzavIndex payments;
   if (!payments.Read(Import.DedUzavFile) && TDedUzavFile(Import.DedUzavFile).Available()) {
@@ -184,7 +184,8 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
   }
   const std::string year = Import.Use.PackYear;
   const auto fits = [&](const std::string &Tariff) {
-    return TariffOfCategoryCheck(year, Tariff, Category);
+    return Rules.TariffFits ? Rules.TariffFits(year, Tariff, Category)
+                            : TariffOfCategoryCheck(year, Tariff, Category);
   };
   TRunFrame frame(Import);
   TLxBInfo person, record;
@@ -192,6 +193,8 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
     person.ItemsClear();
     record.ItemsClear();
     if (!Import.CardGet(Codes[n], person)) {
+      if (Rules.UnreadPassed)
+        continue;
       person.ItemsClear();
       StopShow(PersonText(person, Codes[n]));
       return false;
@@ -316,6 +319,15 @@ std::string CategoryChoose(TSection6Edition &Edition, const std::string &Year) {
 
 } // namespace
 
+TCrimCategoryRules CrimCategoryRulesOf(const TSection6Edition &Edition) {
+  return {.TariffFits =
+              [&Base = Edition.Base](const std::string &Year, const std::string &Tariff,
+                                     const std::string &Category) {
+                return Base.TariffFits(Year, Tariff, Category);
+              },
+          .UnreadPassed = Edition.Table.UnreadPersonPassed};
+}
+
 void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWidget *Owner) {
   LogWrite(0, " Комадна \"Импорт\"...");
   TCrimUse &use = Import.Use;
@@ -351,7 +363,13 @@ void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWi
       if (tariffs)
         CrimTariffImportRun(run, peop.ImportCodes);
       else
-        CrimCategoryImportRun(run, peop.ImportCodes, category);
+        CrimCategoryImportRun(run, peop.ImportCodes, category,
+                              {.TariffFits =
+                                   [&Edition](const std::string &Year, const std::string &Tariff,
+                                              const std::string &Category) {
+                                     return Edition.Base.TariffFits(Year, Tariff, Category);
+                                   },
+                               .UnreadPassed = Edition.Table.UnreadPersonPassed});
     }
   }
   LogWrite(0, " Комадна \"Импорт\" завершена");

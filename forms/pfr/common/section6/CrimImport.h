@@ -62,8 +62,18 @@ struct TCrimImport {
 // A DedUzav.LXB that exists but does not open stops it before any card with a box naming the
 // file; a person whose card cannot be read or written stops it with a box naming the person.
 // True when every person was written.
+// Where an edition's import differs: the fit of a tariff to the category (the 2015 check when
+// unset), and a person card that cannot be read passed over instead of stopping the import.
+struct TCrimCategoryRules {
+  std::function<bool(const std::string &Year, const std::string &Tariff,
+                     const std::string &Category)>
+      TariffFits;
+  bool UnreadPassed = false;
+};
 bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
-                           const std::string &Category);
+                           const std::string &Category, const TCrimCategoryRules &Rules = {});
+// The rules of an edition: its tariff check, its table's unread-person row.
+TCrimCategoryRules CrimCategoryRulesOf(const TSection6Edition &Edition);
 
 // The import of every payment record of DedUzav.LXB, in file order, whose КФ is one of Codes:
 // the record's category by its tariff code, the person's card read; a person's first record

@@ -17,9 +17,11 @@ using pfrlegacy::test::BoxText;
 using pfrlegacy::test::TCardItems;
 using pfrlegacy::test::User;
 
-inline const TSection6Table Table2015 = {CrimFields2015(), true, 2016};
+inline const TSection6Table Table2015 = {
+    .CrimFields = CrimFields2015(), .Dismissed = true, .RateYearLast = 2016};
 // An edition as the 2014 calculation has it: no dismissed mark, no rate for 2016.
-inline const TSection6Table Table2014 = {CrimFields2015(), false, 2015};
+inline const TSection6Table Table2014 = {
+    .CrimFields = CrimFields2015(), .Dismissed = false, .RateYearLast = 2015};
 
 // Person cards, each a list of items (a key may repeat), into a card file made anew.
 inline void CardsWrite(const std::string &File, const std::vector<TCardItems> &C) {

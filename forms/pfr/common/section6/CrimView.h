@@ -1,15 +1,15 @@
 #pragma once
 // The person cards of one pack as a list: lock mark, N, names, СНИЛС, the quarter's sums of
 // section 6.4, the accrued contributions, for corrective and cancelling packs the earlier and
-// additional sums, and the dismissed mark. The register reads the footer by position: 1 the
-// cards, 7 the base, 10 the accrued, 12 the additional contributions.
+// additional sums, and the dismissed mark where the edition's card has it. The register reads the
+// footer by position: 1 the cards, 7 the base, 10 the accrued, 12 the additional contributions.
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/section6/CrimJob.h"
 #include "forms/pfr/common/section6/CrimUse.h"
 
 #include <memory>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 enum TCrimColumn : int {
   CrimColLock = 0,
@@ -38,8 +38,9 @@ public:
 
   // The pack has the earlier and additional sums.
   bool Other() const { return Use->InfoType == 1 || Use->InfoType == 2; }
-  // The dismissed mark's column: 13 with the two extra columns, else 11.
-  int DismissedColumn() const { return Other() ? 13 : 11; }
+  // The dismissed mark's column: 13 with the two extra columns, else 11; -1 in an edition
+  // whose card has no dismissed mark.
+  int DismissedColumn() const { return !Edition.Table.Dismissed ? -1 : Other() ? 13 : 11; }
 
   void ColumnsDefine() override;
   void RecordLoad(TLxBase &Record) override;
@@ -49,4 +50,4 @@ public:
   void EditFormFree(int32_t Kind, TLxForm *&EditForm) override;
 };
 
-} // namespace pfrcalc15a
+} // namespace pfr

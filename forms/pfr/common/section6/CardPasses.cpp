@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
+#include "forms/pfr/common/section6/CardPasses.h"
 
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBCnt.h"
@@ -9,7 +9,7 @@
 
 #include <span>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -105,7 +105,7 @@ bool CardPassRun(pfr::TCrimUse &Use, TCardPass Pass, std::vector<std::string> &L
 }
 
 bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
-                const pfrlegacy::TWalkProgress &Progress) {
+                const pfrlegacy::TWalkProgress &Progress, bool QuarterZeroRows) {
   // Counted before the walk holds the file; each deleted card takes one off.
   int32_t total = OsFileExists(Use.FileName()) ? Use.CardCountGet() : 0, kept = 0;
   return pfrlegacy::CardsWalk(
@@ -117,7 +117,7 @@ bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
         rows.Load(Card);
         // A row is quarter-zero without sums of the three months, all-zero without any sum.
         bool someZero = rows.Count() == 0, allZero = true, someSums = false;
-        std::vector<int> empty;
+        std::vector<int> empty, quarterZeros;
         for (int r = 0; r < rows.Count(); ++r) {
           bool quarterZero = true, anySum = false;
           for (const std::string part : Parts) {
@@ -131,6 +131,8 @@ bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
           someSums = someSums || anySum;
           if (!anySum)
             empty.push_back(r);
+          if (quarterZero)
+            quarterZeros.push_back(r);
         }
         const auto none = [&Card](std::span<const char *const> Keys) {
           for (const char *k : Keys)
@@ -157,15 +159,19 @@ bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
         }
         if (Progress)
           Progress(++kept, total);
-        if (!someZero)
+        // The rows to remove: every quarter-zero row, or the rows without any sum when another
+        // row has sums.
+        const std::vector<int> removed = QuarterZeroRows ? quarterZeros
+                                         : someSums      ? empty
+                                                         : std::vector<int>{};
+        if (QuarterZeroRows ? quarterZeros.empty() : !someZero)
           return true;
         const std::string line = "  Очистка: " + title;
         LogWrite(1, line + "...");
         if (!Card.Edit())
           return false;
-        if (someSums)
-          for (auto r = empty.rbegin(); r != empty.rend(); ++r)
-            rows.Delete(*r);
+        for (auto r = removed.rbegin(); r != removed.rend(); ++r)
+          rows.Delete(*r);
         rows.Save(Card);
         const bool written = Card.Update();
         LogWrite(0, line + (written ? " выполнена" : " НЕ выполнена"));
@@ -174,4 +180,4 @@ bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
       {}, &Locked);
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

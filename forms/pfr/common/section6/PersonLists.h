@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 // One line a person in list order: TAB surname TAB name TAB patronymic TAB number TAB; the file
 // ends each with CR LF.
@@ -19,4 +19,4 @@ std::vector<std::string> PersonTextLines(const std::vector<std::array<std::strin
 std::string MissingNamesOf(const std::vector<std::string> &PersonLists,
                            const std::set<std::string> &Present);
 
-} // namespace pfrcalc15a
+} // namespace pfr

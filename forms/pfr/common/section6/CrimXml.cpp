@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
+#include "forms/pfr/common/section6/CrimXml.h"
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/section6/CrimPeriods.h"
@@ -8,7 +8,7 @@
 
 #include <QDate>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 using namespace pfr::xmlrows;
 using pfr::PfrNested;
@@ -152,7 +152,8 @@ void TCrimXml::BodyBuild() {
     const int year = IntOfStr(Year);
     return (year == 2015 && IntOfStr(Months) >= 6) || year > 2015;
   };
-  const bool dismissed = type == 0   ? dismissedFrom(report.ReportYear, report.ReportPeriod)
+  const bool dismissed = !Edition.Table.Dismissed ? false
+                         : type == 0 ? dismissedFrom(report.ReportYear, report.ReportPeriod)
                          : corrected ? dismissedFrom(Pack.PackYear, Pack.PackPeriod)
                                      : false;
   const int firstMonth = IntOfStr(Pack.PackPeriod) - 3;
@@ -264,8 +265,9 @@ void TCrimXml::BodyBuild() {
   PackWrite(PackEdition.Lead,
             {.Program = Edition.Base.XmlProgram,
              .Version = Edition.Base.XmlVersion,
-             .PackAttrs = pfr::PfrPackInFile},
+             .PackAttrs = pfr::PfrPackInFile,
+             .Xmlns = Edition.Table.XmlNamespace},
             CrimXmlTable(), d);
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

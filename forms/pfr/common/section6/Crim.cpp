@@ -1,17 +1,17 @@
-#include "forms/pfr/PfrCalc15a/section6/Crim.h"
+#include "forms/pfr/common/section6/Crim.h"
 
-#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
-#include "forms/pfr/PfrCalc15a/section6/CrimRtf.h"
-#include "forms/pfr/PfrCalc15a/section6/CrimXml.h"
-#include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PechLib13.h"
+#include "forms/pfr/common/section6/CardPasses.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/CrimKorr.h"
+#include "forms/pfr/common/section6/CrimRtf.h"
+#include "forms/pfr/common/section6/CrimXml.h"
+#include "forms/pfr/common/section6/PersonLists.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxBInfo.h"
@@ -36,7 +36,7 @@
 #include <QStyle>
 #include <set>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -109,12 +109,15 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServToRan = serv->addAction(CpToQt("Скопировать \"текущие\" начисления в \"предыдущие\""));
   MenuServToRan->setObjectName(QStringLiteral("MenuServToRan"));
-  MenuServSave = serv->addAction(CpToQt("Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М"));
-  MenuServSave->setObjectName(QStringLiteral("MenuServSave"));
-  MenuServFindFIOKrkt =
-      serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
-  MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
-  connect(MenuServSave, &QAction::triggered, this, [this] { MenuServSaveClick(); });
+  if (Edition.Table.PersonMenus) {
+    MenuServSave = serv->addAction(CpToQt("Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М"));
+    MenuServSave->setObjectName(QStringLiteral("MenuServSave"));
+    MenuServFindFIOKrkt =
+        serv->addAction(CpToQt("Найти отсутствующие ФИО в Корректирующих пачках (с 2014 года)"));
+    MenuServFindFIOKrkt->setObjectName(QStringLiteral("MenuServFindFIOKrkt"));
+    connect(MenuServSave, &QAction::triggered, this, [this] { MenuServSaveClick(); });
+    connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
+  }
   connect(BitBtnNext, &QPushButton::clicked, this,
           [this] { CardPassClick(TCardPass::NextPeriod); });
   connect(BitBtnStagZap, &QPushButton::clicked, this,
@@ -127,7 +130,6 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   connect(BitBtnRenum, &QPushButton::clicked, this, [this] { BitBtnRenumClick(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });
   connect(BitBtnPrnVed, &QPushButton::clicked, this, [this] { BitBtnPrnVedClick(); });
-  connect(MenuServFindFIOKrkt, &QAction::triggered, this, [this] { MenuServFindFIOKrktClick(); });
 
   View = new TCrimView(PanelMain, Edition);
   View->Images.Clear();
@@ -254,18 +256,19 @@ bool TFormCrim::PackCheck() {
 
 namespace {
 
-// A card pass as its command runs it: the log's name, the confirmation's buttons and text.
+// A card pass as its command runs it: the log's name (next period and erase: the edition's),
+// the confirmation's buttons and text.
 struct TCardPassCommand {
   TCardPass Pass;
   const char *Log, *Ok, *Text;
 };
 // clang-format off
 const TCardPassCommand CardPassCommands[] = {
-    {TCardPass::NextPeriod, " Комадна \"След. период\"", "Выполнить",
+    {TCardPass::NextPeriod, nullptr, "Выполнить",
      "\rВыполнить подготовку пачки\rк следующему отчетному периоду?\r\r\"Итоги\" будут "
      "записаны в \"предыдущие\" суммы,\r\"Текущие\" суммы будут обнулены,\rНО записи стажа - "
      "СОХРАНЕНЫ.\r"},
-    {TCardPass::StagErase, " Комадна \"Стереть стаж\"", "Стереть",
+    {TCardPass::StagErase, nullptr, "Стереть",
      "\rСтереть записи о стаже во всех карточках?\r"},
     {TCardPass::PreviousZero, " Команда \"Пред. суммы\"", "Выполнить",
      "\rОбнулить суммы предыдущих периодов во всех карточках?\r"},
@@ -288,8 +291,12 @@ void LockedShow(const std::vector<std::string> &Locked) {
 
 void TFormCrim::CardPassClick(TCardPass Pass) {
   const TCardPassCommand &c = CardPassCommands[size_t(Pass)];
-  if (c.Log)
-    LogWrite(0, std::string(c.Log) + "...");
+  const TPackPassTexts &texts = Edition.Table.PassTexts;
+  const char *const log = Pass == TCardPass::NextPeriod  ? texts.NextLog
+                          : Pass == TCardPass::StagErase ? texts.StagLog
+                                                         : c.Log;
+  if (log)
+    LogWrite(0, std::string(log) + "...");
   std::vector<std::string> locked;
   bool ran = false, ok = false;
   CommandRun([&] {
@@ -316,32 +323,29 @@ void TFormCrim::CardPassClick(TCardPass Pass) {
                         CR + "Произошла ошибка. Попробуйте повторить действие." + CR);
   }
   LockedShow(locked);
-  if (c.Log)
-    LogWrite(0, std::string(c.Log) + " завершена");
+  if (log)
+    LogWrite(0, std::string(log) + " завершена");
 }
 
 void TFormCrim::BitBtnZapClick() {
-  LogWrite(0, " Команда \"Очистить\"...");
+  const TPackPassTexts &texts = Edition.Table.PassTexts;
+  LogWrite(0, texts.ZapLog);
   std::vector<std::string> locked;
   CommandRun([&] {
-    if (MsgOKCancelTextLast("Внимание", "Очистить", "Отменить",
-                            CR + "Очистить картотеку от нулевых записей?" + CR + CR +
-                                "Будут удалены нулевые строки в Разделах 6.4" + CR +
-                                "(если есть строки с ненулевыми суммами за квартал)." + CR + CR +
-                                "Будут удалены карточки:" + CR +
-                                "с нулевыми суммами за квартал (Разделы 6.4, 6.5)," + CR +
-                                "без информации о корректирующих сведениях (6.6)" + CR +
-                                "и без стажа (6.8)." + CR) != mrOK)
+    if (MsgOKCancelTextLast("Внимание", "Очистить", "Отменить", texts.ZapQuestion) != mrOK)
       return;
     LabelProgress->setText(CpToQt("Ожидайте..."));
-    CardsClear(*View->Use, locked, [this](int32_t Done, int32_t Total) {
-      LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
-      QCoreApplication::processEvents();
-    });
+    CardsClear(
+        *View->Use, locked,
+        [this](int32_t Done, int32_t Total) {
+          LabelProgress->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+          QCoreApplication::processEvents();
+        },
+        Edition.Table.QuarterZeroRows);
     LabelProgress->clear();
   });
   LockedShow(locked);
-  LogWrite(0, " Команда \"Очистить\" завершена");
+  LogWrite(0, texts.ZapDone);
 }
 
 void TFormCrim::BitBtnRenumClick() {
@@ -495,7 +499,8 @@ void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
                            .RegNumber = report.ReportRegNumber,
                            .ReportYear = report.ReportYear,
                            .ReportPeriod = report.ReportPeriod,
-                           .DismissedColumn = View->DismissedColumn()};
+                           .DismissedColumn = View->DismissedColumn(),
+                           .CorrectionsSplit = Edition.Table.CorrectionsSplit};
   Section6PagesWrite(Page, data, Unread);
 }
 
@@ -554,9 +559,11 @@ void TFormCrim::ButtonsRefresh(int32_t Kind, bool FromList) {
   const pfr::TCrimUse &use = *View->Use;
   BitBtnPredZap->setEnabled(enabled && IntOfStr(use.PackPeriod) == 3);
   MenuServToRan->setEnabled(enabled && (use.InfoType == 1 || use.InfoType == 2));
-  MenuServFindFIOKrkt->setEnabled(enabled && use.InfoType == 0);
-  MenuServSave->setEnabled(true);
+  if (MenuServFindFIOKrkt) {
+    MenuServFindFIOKrkt->setEnabled(enabled && use.InfoType == 0);
+    MenuServSave->setEnabled(true);
+  }
   CardCommandsRefresh(Kind, FromList, "Выбрать ", 3);
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

@@ -1,8 +1,8 @@
-#include "forms/pfr/PfrCalc15a/section6/PersonLists.h"
+#include "forms/pfr/common/section6/PersonLists.h"
 
 #include "framework/storage/LxLog.h"
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string MissingNamesOf(const std::vector<std::string> &PersonLists,
   return r;
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc15a/section6/CrimRtf.h"
+#include "forms/pfr/common/section6/CrimRtf.h"
 
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
@@ -7,7 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -133,10 +133,11 @@ void Block61(TForm &F, const TCardForm &K) {
   for (int col = 2; col <= 5; ++col)
     values.push_back({C, Value, true, K.Cell(col)});
   F.Row(284, cols, values);
-  F.Row(284, {{3969, RtfRight}, {284}, {5386, RtfLeft}},
-        {{R, Label, false, "Сведения об увольнении застрахованного лица"},
-         {C, Value, true, StrTrim(K.Cell(K.Data.DismissedColumn)).empty() ? "" : "X"},
-         {L, Label, false, ""}});
+  if (K.Data.DismissedColumn >= 0)
+    F.Row(284, {{3969, RtfRight}, {284}, {5386, RtfLeft}},
+          {{R, Label, false, "Сведения об увольнении застрахованного лица"},
+           {C, Value, true, StrTrim(K.Cell(K.Data.DismissedColumn)).empty() ? "" : "X"},
+           {L, Label, false, ""}});
   F.Par();
 }
 
@@ -260,15 +261,24 @@ void Block65(TForm &F, const TCardForm &K) {
 
 void Block66(TForm &F, const TCardForm &K) {
   F.Title("6.6. Информация о корректирующих сведениях");
-  F.Captions(284, {{2835, RtfSides, 1}, {6804}},
-             {"Период, за который производится корректировка сведений",
-              "Суммы перерасчета страховых взносов (руб. коп.)"});
-  F.Captions(
-      284, {{2835, RtfSides, 2}, {2268, RtfSides, 1}, {4536}},
-      {"", "на обязательное пенсионное страхование с 2014 г.", "за периоды 2010 - 2013 гг."});
-  F.Captions(284, {{1701}, {1134}, {2268, RtfSides, 2}, {2268}, {2268}},
-             {"отчетный период (код)", "год", "", "на финансирование страховой пенсии",
-              "на финансирование накопительной пенсии"});
+  if (K.Data.CorrectionsSplit) {
+    F.Captions(284, {{2835, RtfSides, 1}, {6804}},
+               {"Период, за который производится корректировка сведений",
+                "Суммы перерасчета страховых взносов (руб. коп.)"});
+    F.Captions(
+        284, {{2835, RtfSides, 2}, {2268, RtfSides, 1}, {4536}},
+        {"", "на обязательное пенсионное страхование с 2014 г.", "за периоды 2010 - 2013 гг."});
+    F.Captions(284, {{1701}, {1134}, {2268, RtfSides, 2}, {2268}, {2268}},
+               {"отчетный период (код)", "год", "", "на финансирование страховой пенсии",
+                "на финансирование накопительной пенсии"});
+  } else {
+    F.Captions(284, Plain({2835, 6804}),
+               {"Период, за который производится корректировка сведений",
+                "Сумма доначисленных страховых взносов (руб. коп.)"});
+    F.Captions(284, Plain({1701, 1134, 2268, 2268, 2268}),
+               {"отчетный период (код)", "год", "на обязательное пенсионное страхование с 2014 г.",
+                "на страховую часть", "на накопительную часть"});
+  }
   const TCells cols = Plain({1701, 1134, 2268, 2268, 2268});
   F.Numbers(cols);
   if (K.Type() == 0) {
@@ -471,4 +481,4 @@ void Section6PagesWrite(TRtfPage &Page, const TSection6Data &Data, std::vector<i
   }
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 // What the pages read: the card list in display order (columns 2 to 5, 10 and the dismissed
 // mark's column, the card of each line), the pack's context and the report's values.
@@ -16,7 +16,10 @@ struct TSection6Data {
   pfrlegacy::TPrintList List;
   pfr::TCrimContext Pack;
   std::string RegNumber, ReportYear, ReportPeriod;
+  // -1 where the edition's card has no dismissed mark: 6.1 has no dismissal row then.
   int DismissedColumn = 11;
+  // TSection6Table::CorrectionsSplit of the edition.
+  bool CorrectionsSplit = true;
 };
 
 // The pages of every readable card; Unread gets the numbers (from 1) of the lines whose card
@@ -27,4 +30,4 @@ void Section6PagesWrite(TRtfPage &Page, const TSection6Data &Data, std::vector<i
 void PeriodRowDefWrite(TRtfPage &Page);
 void PositionRowDefWrite(TRtfPage &Page);
 
-} // namespace pfrcalc15a
+} // namespace pfr

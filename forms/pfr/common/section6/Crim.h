@@ -2,10 +2,10 @@
 // The card list window of a section-6 pack: the person cards (TCrimView) with the card
 // commands, the pack check before the pack's file and print, and the periods-of-service and
 // address modules loaded for the time it is shown. A register runs it through PackOpen.
-#include "forms/pfr/PfrCalc15a/section6/CardPasses.h"
-#include "forms/pfr/PfrCalc15a/section6/CrimView.h"
 #include "forms/pfr/common/legacy/LegacyListWindow.h"
 #include "forms/pfr/common/legacy/PackList.h"
+#include "forms/pfr/common/section6/CardPasses.h"
+#include "forms/pfr/common/section6/CrimView.h"
 #include "forms/pfr/common/section6/PackStatement.h"
 #include "forms/pfr/common/section6/PackWindow.h"
 
@@ -15,7 +15,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace pfrcalc15a {
+namespace pfr {
 
 class TFormCrim : public pfrlegacy::TLegacyListWindow, public pfr::TPackWindow {
   Q_OBJECT
@@ -32,7 +32,8 @@ public:
       *BitBtnPrnVed, *BButtonRTF, *BitBtnXml;
   QLabel *LabelRenum, *LabelProgress;
   QLineEdit *EditRenum;
-  QAction *MenuServToRan, *MenuServSave, *MenuServFindFIOKrkt;
+  // The text export and the missing-names search only where the edition's menu has them.
+  QAction *MenuServToRan, *MenuServSave = nullptr, *MenuServFindFIOKrkt = nullptr;
   // The pack's file writer, run by "XML-фа&йл" once the pack check passed; CrimXmlWrite
   // unless replaced.
   std::function<void(TFormCrim &)> OnXmlWrite;
@@ -89,4 +90,4 @@ private:
 // The pack's file (TCrimXml) over the cards in the order the list shows them.
 void CrimXmlWrite(TFormCrim &Window);
 
-} // namespace pfrcalc15a
+} // namespace pfr

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 // The element table of the file, inside the pack element.
 const TXmlTable &CrimXmlTable();
@@ -27,4 +27,4 @@ protected:
   void BodyBuild() override;
 };
 
-} // namespace pfrcalc15a
+} // namespace pfr

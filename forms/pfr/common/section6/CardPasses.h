@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pfrcalc15a {
+namespace pfr {
 
 enum class TCardPass { NextPeriod, StagErase, PreviousZero, ToPrevious };
 
@@ -20,8 +20,9 @@ bool CardPassRun(pfr::TCrimUse &Use, TCardPass Pass, std::vector<std::string> &L
 
 // Deletes the cards with nothing in them (no sums of the quarter, no service period, no
 // accrual, in an initial pack no correction row) and the all-zero category rows of the cards
-// that have a row with sums. False when a deletion or a write failed.
+// that have a row with sums; with QuarterZeroRows every row whose quarter sums are zero, its
+// category and earlier sums with it. False when a deletion or a write failed.
 bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
-                const pfrlegacy::TWalkProgress &Progress = {});
+                const pfrlegacy::TWalkProgress &Progress = {}, bool QuarterZeroRows = false);
 
-} // namespace pfrcalc15a
+} // namespace pfr

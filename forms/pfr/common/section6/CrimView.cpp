@@ -1,11 +1,11 @@
-#include "forms/pfr/PfrCalc15a/section6/CrimView.h"
+#include "forms/pfr/common/section6/CrimView.h"
 
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
-namespace pfrcalc15a {
+namespace pfr {
 
 namespace {
 
@@ -71,12 +71,14 @@ void TCrimView::ColumnsDefine() {
     table.push_back(Money("Прежнее"));
     table.push_back(Money("Доначислено"));
   }
-  TLxColLiColumn fired = Text("Уволен", "Уволен", false);
-  fired.WidthKind = TLxWidthKind::Caption;
-  fired.TotalMode = TLxTotalMode::Rows;
-  fired.Storage = TLxStorage::Hooked;
-  fired.CellAlign = TLxAlign::Center;
-  table.push_back(fired);
+  if (Edition.Table.Dismissed) {
+    TLxColLiColumn fired = Text("Уволен", "Уволен", false);
+    fired.WidthKind = TLxWidthKind::Caption;
+    fired.TotalMode = TLxTotalMode::Rows;
+    fired.Storage = TLxStorage::Hooked;
+    fired.CellAlign = TLxAlign::Center;
+    table.push_back(fired);
+  }
   table.push_back({.Width = 10});
   ColumnsApply(table);
 }
@@ -112,7 +114,8 @@ void TCrimView::RecordLoad(TLxBase &Record) {
     CellAdd(CrimColEarlier, Record.FieldGet("Нпр", ""));
     CellAdd(CrimColAdditional, Record.FieldGet("Ндо", ""));
   }
-  CellAdd(DismissedColumn(), Edition.Table.Dismissed ? Record.FieldGet("Ъув", "") : "");
+  if (Edition.Table.Dismissed)
+    CellAdd(DismissedColumn(), Record.FieldGet("Ъув", ""));
   RowAdd();
 }
 
@@ -125,7 +128,7 @@ void TCrimView::CellImageGet(int Col, int Row, int &Image) {
     Image = lock == "И"   ? pfrlegacy::ImageEdit
             : lock == "З" ? pfrlegacy::ImageBusy
                           : pfrlegacy::ImageNormal;
-  } else if (Col == DismissedColumn())
+  } else if (Col >= 0 && Col == DismissedColumn())
     Image = StrTrim(Cell(Col, Row)).empty() ? -1 : pfrlegacy::ImageBusy;
 }
 
@@ -142,4 +145,4 @@ void TCrimView::EditFormFree(int32_t Kind, TLxForm *&EditForm) {
   TLegacyView::EditFormFree(Kind, EditForm);
 }
 
-} // namespace pfrcalc15a
+} // namespace pfr

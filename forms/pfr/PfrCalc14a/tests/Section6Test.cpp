@@ -1,0 +1,404 @@
+// The 2014 calculation's section 6 over the family's pack window: the card list without the
+// dismissed mark, the "Сервис" menu with the copy only, the pack file of each pack type held
+// byte for byte against its golden file, and the 6.1 block without the dismissal row.
+#include "forms/common/PersonnelReaders.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc14a/Run.h"
+#include "forms/pfr/PfrCalc14a/Section6_14a.h"
+#include "forms/pfr/common/section6/Crim.h"
+#include "forms/pfr/common/section6/CrimImport.h"
+#include "forms/pfr/common/section6/CrimXml.h"
+#include "forms/pfr/common/section6/tests/Section6Fixture.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace pfrcalc14a::test {
+namespace {
+
+using pfrlegacy::test::TCardItems;
+using pfrlegacy::test::User;
+
+// Two persons of the fourth quarter of 2014: the first with two categories (sums in month 1
+// of the first, month 3 of the second), a period of service over the whole year clipped to
+// the quarter, two correction rows and an additional-tariff row; the second with a period
+// without its end.
+const std::vector<TCardItems> Cards = {
+    {{"ТБН", "7"},
+     {"ФАМ", "Иванов"},
+     {"ИМЯ", "Иван"},
+     {"ОТЧ", "Иванович"},
+     {"СНИЛС", "112-233-445 95"},
+     {"Ъув", "1"},
+     {"НАЧ", "6600"},
+     {"КАТ", "НР"},
+     {"КАТ", "ООИ"},
+     {"УВп", "270000"},
+     {"УБп", "270000"},
+     {"УВ1", "30000"},
+     {"УВ1", "0"},
+     {"УБ1", "30000"},
+     {"УБ1", "0"},
+     {"УВ3", "0"},
+     {"УВ3", "15000.5"},
+     {"УБ3", "0"},
+     {"УБ3", "15000.5"},
+     {"С1", "20140101"},
+     {"С2", "20141231"},
+     {"коГ", "2013"},
+     {"коП", "4"},
+     {"коУ", "100"},
+     {"коС", "60"},
+     {"коН", "40"},
+     {"коГ", "2014"},
+     {"коП", "1"},
+     {"коУ", "50.5"},
+     {"коС", "50.5"},
+     {"коН", "0"},
+     {"Дк", "1"},
+     {"Д12", "500"}},
+    {{"ТБН", "8"},
+     {"ФАМ", "Орлова"},
+     {"ИМЯ", "Вера"},
+     {"ОТЧ", "Петровна"},
+     {"СНИЛС", "555-666-777 50"},
+     {"НАЧ", "1100"},
+     {"КАТ", "НР"},
+     {"УВ2", "5000"},
+     {"УБ2", "5000"},
+     {"С1", "20141015"}},
+};
+
+class Section6_14aTest : public pfrlegacy::test::WindowTest {
+protected:
+  pfrlegacy::test::TWindowEdition Base;
+  TSection6_14a Edition{Base};
+
+  Section6_14aTest() {
+    Base.XmlProgram = LegacyProgram;
+    Base.XmlVersion = LegacyVersion;
+    Base.Values.ReportYearSet("2014");
+    Base.Values.ReportPeriodSet("12");
+    Base.Values.ReportRegNumber = "087-001-000123";
+    Base.Values.ReportINN = "7701234560";
+    Base.Values.ReportKPP = "770101001";
+    Base.Values.ReportFirmName = "ООО \"Рога & Копыта\"";
+    Base.Values.ReportNameShort = "Рога & Копыта";
+    Base.Values.ReportDate = "20141230";
+    pfr::test::CardsWrite(Edition.PackFile("7"), Cards);
+    Use.FileNameSet(Edition.PackFile("7"));
+  }
+  static pfr::TCrimContext Context(int32_t Type, const std::string &Year,
+                                   const std::string &Period) {
+    pfr::TCrimContext c;
+    c.InfoType = Type;
+    c.PackYear = Year;
+    c.PackPeriod = Period;
+    c.PackNumber = "7";
+    pfr::QuarterDatesOf(Year, Period, c.QuarterStart, c.QuarterEnd);
+    if (Type == 1 || Type == 2)
+      c.CorrRegNumber = "087-002-000456";
+    return c;
+  }
+  // The pack window over the cards of a pack of Type.
+  std::unique_ptr<pfr::TFormCrim> Window(const pfr::TSection6Edition &For, int32_t Type,
+                                         const std::string &Year, const std::string &Period) {
+    auto w = std::make_unique<pfr::TFormCrim>(const_cast<pfr::TSection6Edition &>(For));
+    static_cast<pfr::TCrimContext &>(*w->View->Use) = Context(Type, Year, Period);
+    w->View->Use->FileNameSet(Edition.PackFile("7"));
+    w->View->ColumnsDefine();
+    EXPECT_TRUE(w->ListPrepare());
+    return w;
+  }
+  static std::vector<std::string> Headers(TLxColLi &List) {
+    std::vector<std::string> h;
+    for (TLxColLiItem *c = List.Columns.Next; c; c = c->Next)
+      if (!c->HeaderText.empty())
+        h.push_back(c->HeaderText);
+    return h;
+  }
+  static std::vector<std::string> ServiceMenu(pfr::TFormCrim &W) {
+    std::vector<std::string> items;
+    for (QAction *menu : W.MainMenu->actions())
+      if (QtToCp(menu->text()) == "Сервис")
+        for (QAction *a : menu->menu()->actions())
+          items.push_back(QtToCp(a->text()));
+    return items;
+  }
+  const std::string FileName =
+      "PFR-700-Y-2014-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
+  pfr::TCrimUse Use;
+};
+
+TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy) {
+  const std::vector<std::string> initial = {"N",          "Фамилия",  "Имя",  "Отчество",
+                                            "СНИЛС",      "Сумма",    "База", "Договор",
+                                            "Превышение", "Начислено"};
+  std::vector<std::string> corrective = initial;
+  corrective.insert(corrective.end(), {"Прежнее", "Доначислено"});
+  const std::string copy = "Скопировать \"текущие\" начисления в \"предыдущие\"";
+  // The family's rows as the 2015 calculation takes them, beside the 2014 ones.
+  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  pfr::TSection6Edition withMark(Base, family);
+  const struct {
+    const pfr::TSection6Edition &For;
+    int32_t Type;
+    std::vector<std::string> Columns;
+    size_t MenuItems;
+  } cases[] = {
+      {Edition, 0, initial, 1},
+      {Edition, 1, corrective, 1},
+      {Edition, 2, corrective, 1},
+      {withMark, 0,
+       [&] {
+         auto c = initial;
+         c.push_back("Уволен");
+         return c;
+       }(),
+       3},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Type);
+    auto w = Window(c.For, c.Type, "2014", "12");
+    EXPECT_EQ(Headers(*w->View), c.Columns);
+    const std::vector<std::string> menu = ServiceMenu(*w);
+    ASSERT_EQ(menu.size(), c.MenuItems);
+    EXPECT_EQ(menu.front(), copy);
+    EXPECT_EQ(w->MenuServSave == nullptr, c.MenuItems == 1);
+    // The footer positions that the registers read stay where they are.
+    EXPECT_EQ(w->Total(pfr::CrimTotalCount), "2");
+    EXPECT_EQ(w->Total(pfr::CrimTotalAccrued), "7700.00");
+  }
+}
+
+TEST_F(Section6_14aTest, PackFilesEqualTheirGoldenFiles) {
+  const struct {
+    int32_t Type;
+    const char *Year, *Period, *Golden;
+  } cases[] = {
+      {0, "2014", "12", "initial/"},
+      {1, "2014", "03", "corrective/"},
+      {2, "2014", "03", "cancelling/"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Golden);
+    pfr::TCrimXml window(Edition, Context(c.Type, c.Year, c.Period));
+    window.LineCount = 2;
+    window.TotalBase = "50000.5";
+    window.TotalAccrued = "7700";
+    window.CardRead = [this](int Line, TLxBInfo &Card) {
+      return Use.CardGet(0, StrOfInt(Line + 1), Card);
+    };
+    User().In("CrimXml").Then([](QDialog *d) {
+      ASSERT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_EQ(window.ModalShow(), mrCancel);
+    EXPECT_EQ(window.BuildState(), TFormEFFile::TBuild::Done);
+    window.SaveDialogInit();
+    EXPECT_EQ(window.SaveDialog1.FileName, FileName);
+    ASSERT_TRUE(window.FileSaveQuiet());
+    const std::string file = Edition.PathJob() + FileName;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+    EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() + "/forms/pfr/PfrCalc14a/tests/data/" +
+                                         c.Golden + FileName));
+    const std::string text = FileBytes(file);
+    EXPECT_EQ(text.find("СведенияОбУвольнении"), std::string::npos);
+    EXPECT_EQ(text.find("xmlns"), std::string::npos);
+  }
+}
+
+// "Пе&чать" of an initial pack: two pages a card, the line codes of both categories, the
+// clipped period, 6.1 without the dismissal row and 6.6 under its two 2014 caption rows.
+TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
+  auto w = Window(Edition, 0, "2014", "12");
+  w->BButtonRTF->click();
+  const std::string file = Edition.PathJob() + "00007_R6.rtf";
+  EXPECT_EQ(Base.Viewer.Shown(), file + "\n");
+  const std::string rtf = FileBytes(file), text = TOffice::Text(file);
+  const auto count = [](const std::string &Text, const std::string &Part) {
+    size_t n = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count(rtf, "\\page "), 3u);
+  const struct {
+    const char *Part;
+    size_t Times;
+  } parts[] = {
+      {"Сведения об увольнении", 0},
+      {"за периоды 2010 - 2013 гг.", 0},
+      {"Суммы перерасчета", 0},
+      {"Сумма доначисленных страховых взносов (руб. коп.)", 2},
+      {"на обязательное пенсионное страхование с 2014 г.", 2},
+      {"на страховую часть", 2},
+      {"на накопительную часть", 2},
+      {"01.10.2014", 1},
+      {"15.10.2014", 1},
+      {"31.12.2014", 2},
+  };
+  for (const auto &p : parts)
+    EXPECT_EQ(count(text, p.Part), p.Times) << p.Part;
+  const std::vector<std::string> lines = OfficeLines(text);
+  for (const char *code : {"400", "401", "402", "403", "410", "411", "412", "413"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), code), lines.end()) << code;
+}
+
+// The clean-up of 2014 against the family's: a row whose quarter is zero goes with its
+// category and earlier sums (also when the card has another row with sums, also when it is
+// the card's only row); the family removes only rows without any sum, and only beside a row
+// with sums. A card without quarter sums and service goes in both, whatever its earlier sums.
+// The question and the log lines are the edition's; "След. период" logs nothing in 2014.
+TEST_F(Section6_14aTest, TheCleanUpRemovesTheRowsOfAZeroQuarter) {
+  const std::vector<TCardItems> cards = {
+      {{"ФАМ", "Иванов"},
+       {"КАТ", "НР"},
+       {"КАТ", "ООИ"},
+       {"УВп", "100"},
+       {"УВп", "0"},
+       {"УВ1", "0"},
+       {"УВ1", "50"}},
+      {{"ФАМ", "Орлова"}, {"КАТ", "НР"}, {"УВ1", "0"}, {"С1", "20141001"}},
+      {{"ФАМ", "Сидоров"}, {"КАТ", "НР"}, {"УВп", "500"}},
+  };
+  const pfr::TSection6Table family = {.CrimFields = pfr::CrimFields2014()};
+  pfr::TSection6Edition familyEdition(Base, family);
+  const struct {
+    const pfr::TSection6Edition &For;
+    const char *Question, *LogDone;
+    std::vector<std::vector<std::string>> Categories;
+    bool NextLogged;
+  } cases[] = {
+      {Edition,
+       "\rОчистить картотеку от нулевых записей?\r\rБудут удалены карточки:\r",
+       " Действие \"Очистить\" завершено",
+       {{"ООИ"}, {}},
+       false},
+      {familyEdition,
+       "\rОчистить картотеку от нулевых записей?\r\rБудут удалены нулевые строки",
+       " Команда \"Очистить\" завершена",
+       {{"НР", "ООИ"}, {"НР"}},
+       true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.LogDone);
+    ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
+    pfr::test::CardsWrite(Edition.PackFile("7"), cards);
+    const std::string folder = Base.Folder.Path() + "Log" + StrOfInt(c.NextLogged) + "/";
+    OsFolderCreate(folder);
+    LogFileDefine(folder, "T: ", 0, 0);
+    LogFileEnable();
+    auto w = Window(c.For, 0, "2014", "12");
+    std::string question;
+    User().In("Внимание").Then([&question](QDialog *d) {
+      question = pfrlegacy::test::BoxText(d);
+      d->done(mrOK);
+    });
+    w->BitBtnZapClick();
+    User().In("Внимание").Then([](QDialog *d) { d->done(mrCancel); });
+    w->CardPassClick(pfr::TCardPass::NextPeriod);
+    LogFileDisable();
+    w.reset();
+    EXPECT_EQ(question.rfind(c.Question, 0), 0u) << question;
+    std::string log;
+    for (const std::string &name : OsFolderList(folder, false, true))
+      log += FileBytes(folder + name);
+    EXPECT_NE(log.find(c.LogDone), std::string::npos) << log;
+    EXPECT_EQ(log.find("След. период") != std::string::npos, c.NextLogged) << log;
+    std::vector<std::string> codes;
+    TForeignBase(Edition.PackFile("7")).ForEach([&codes](TLxBase &b) {
+      codes.push_back(b.FieldGet("К", ""));
+      return true;
+    });
+    std::vector<std::vector<std::string>> categories;
+    for (const std::string &code : codes)
+      categories.push_back(FixtureCardItems(Edition.PackFile("7"), code, "КАТ"));
+    EXPECT_EQ(categories, c.Categories);
+  }
+}
+
+// A person whose personnel card cannot be read is passed over by the 2014 import; the family's
+// rule stops there with a box naming the person and leaves the later persons out.
+TEST_F(Section6_14aTest, TheImportPassesOverAPersonWhoseCardCannotBeRead) {
+  const auto person = [](const char *Code, const char *Fam, const char *Snils) {
+    return TFixtureItems{{"К", Code},        {"ФН", Code},    {"ФФ", Fam},        {"ФИ", "ИВАН"},
+                         {"ФО", "ИВАНОВИЧ"}, {"ФПФН", Snils}, {"С1", "20140101"}, {"С2", " "}};
+  };
+  const std::map<std::string, TFixtureItems> people = {
+      {"1", person("1", "ПЕТРОВ", "112-233-445 95")},
+      {"3", person("3", "СИДОРОВ", "555-666-777 50")}};
+  const struct {
+    bool Edition2014;
+    bool Result;
+    std::vector<std::string> Names, Boxes;
+  } cases[] = {
+      {true, true, {"ПЕТРОВ", "СИДОРОВ"}, {}},
+      {false, false, {"ПЕТРОВ"}, {"Импорт сведений ПРЕРВАН!"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Edition2014);
+    QWidget panel;
+    QLabel progress;
+    pfr::TCrimView view(&panel, Edition);
+    pfr::TCrimUse &use = *view.Use;
+    use.FileNameSet(Edition.PackFile("9"));
+    OsFileDelete(use.FileName());
+    pfr::test::CardsWrite(use.FileName(), {});
+    static_cast<pfr::TCrimContext &>(use) = Context(0, "2014", "12");
+    use.PackNumber = "9";
+    view.ColumnsDefine();
+    const pfr::TCrimImport import = {view,
+                                     *view.CrimJob,
+                                     use,
+                                     Base.Globals(),
+                                     Base.Folder.Path() + "none/DedUzav.LXB",
+                                     &progress,
+                                     [&people](const std::string &Code, TLxBInfo &Card) {
+                                       const auto at = people.find(Code);
+                                       if (at == people.end())
+                                         return false;
+                                       for (const auto &[key, value] : at->second)
+                                         Card.FieldSet(key, value);
+                                       return true;
+                                     }};
+    std::vector<std::string> boxes;
+    User().In("Внимание!").Then([&boxes](QDialog *d) {
+      boxes.push_back(pfrlegacy::test::BoxText(d));
+      d->done(mrOK);
+    });
+    const bool result = pfr::CrimCategoryImportRun(import, {"1", "2", "3"}, "НР",
+                                                   c.Edition2014 ? pfr::CrimCategoryRulesOf(Edition)
+                                                                 : pfr::TCrimCategoryRules{});
+    EXPECT_EQ(result, c.Result);
+    std::vector<std::string> names;
+    TForeignBase(use.FileName()).ForEach([&names](TLxBase &b) {
+      names.push_back(b.FieldGet("ФАМ", ""));
+      return true;
+    });
+    EXPECT_EQ(names, c.Names);
+    ASSERT_EQ(boxes.size(), c.Boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+      EXPECT_NE(boxes[i].find(c.Boxes[i]), std::string::npos) << boxes[i];
+    if (c.Boxes.empty())
+      User().Reset();
+  }
+}
+
+} // namespace
+} // namespace pfrcalc14a::test
