@@ -1,0 +1,272 @@
+#include "forms/fss/common/FssPages2016.h"
+
+#include "forms/fss/common/FssPrintCells.h"
+#include "framework/storage/LxStr.h"
+
+namespace fss::f2016 {
+
+namespace {
+
+using namespace cells;
+
+const int L = RtfLeft, R = RtfRight, LR = RtfSideLines;
+
+// The print's order: the page, the ticks of which any one brings it (none: always) and what
+// stands in front of it. A landscape page that is not ticked leaves its break alone.
+struct TSequenceRow {
+  TPrintPage Page;
+  std::vector<const char *> Ticks;
+  TPrintLead Lead;
+};
+const TSequenceRow Sequence[] = {
+    {TPrintPage::Title, {}, TPrintLead::Nothing},
+    {TPrintPage::Table1, {}, TPrintLead::Break},
+    {TPrintPage::Table2, {"R1T2ok"}, TPrintLead::Break},
+    {TPrintPage::Table3, {}, TPrintLead::Break},
+    {TPrintPage::Table31, {"R1T31ok"}, TPrintLead::Break},
+    {TPrintPage::Table4, {"R1T42ok"}, TPrintLead::Break},
+    {TPrintPage::Table41, {"R1T43ok"}, TPrintLead::Break},
+    {TPrintPage::Table42, {"R1T44ok"}, TPrintLead::Break},
+    {TPrintPage::Table43, {"R1T45ok"}, TPrintLead::Break},
+    {TPrintPage::Table5, {"R1T5ok"}, TPrintLead::Landscape},
+    {TPrintPage::Table6, {}, TPrintLead::Nothing},
+    {TPrintPage::Table61, {"R2T61ok"}, TPrintLead::Landscape},
+    {TPrintPage::Table7, {}, TPrintLead::Nothing},
+    {TPrintPage::Tables8And9, {"R2T8ok", "R2T9ok"}, TPrintLead::Break},
+    {TPrintPage::Table10, {"R2T10ok"}, TPrintLead::Break},
+};
+
+// The title page's own values after the common ones.
+enum TTitleValue : int { tvCipher = tcCommon, tvHeadcount, tvWomen, tvCount };
+
+std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
+  std::vector<std::string> v = TitleCommonValues(Values);
+  v.resize(tvCount);
+  // The address lines stand trimmed as a whole.
+  for (int line : {tcRegion, tcDistrict, tcCity, tcStreet})
+    v[size_t(line)] = StrTrim(v[size_t(line)]);
+  const auto part = [&Values](const char *Key, int Width) {
+    return StrPadLeft(Int(Values, Key), '0', Width);
+  };
+  v[tvCipher] = part("Шифр1", 3) + "/" + part("Шифр2", 2) + "/" + part("Шифр3", 2);
+  v[tvHeadcount] = Int(Values, "ЧСЛ");
+  v[tvWomen] = Int(Values, "ЖЕН");
+  return v;
+}
+
+// Table 1's lines by their codes, as the window's labels name them.
+const std::pair<const char *, const char *> Table1Rows[] = {
+    {"1", "Задолженность за плательщиком страховых взносов (страхователем) на начало расчетного "
+          "периода"},
+    {"2", "Начислено к уплате страховых взносов"},
+    {"3", "Начислено страховых взносов по актам проверок"},
+    {"4", "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
+          "расчетные периоды"},
+    {"5", "Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные "
+          "периоды"},
+    {"6", "Получено от территориального органа Фонда в возмещение произведенных расходов"},
+    {"7", "Возврат (зачет) сумм излишне уплаченных (взысканных) страховых взносов"},
+    {"8", "Всего (сумма стр.1+2+3+4+5+6+7)"},
+    {"9", "Задолженность за территориальным органом Фонда на конец отчетного (расчетного) "
+          "периода"},
+    {"10", "за счет превышения расходов"},
+    {"11", "за счет переплаты страховых взносов"},
+    {"12", "Задолженность за территориальным органом Фонда на начало расчетного периода"},
+    {"13", "за счет превышения расходов"},
+    {"14", "за счет переплаты страховых взносов"},
+    {"15", "Расходы на цели обязательного социального страхования"},
+    {"16", "Уплачено страховых взносов"},
+    {"17", "Списанная сумма задолженности страхователя"},
+    {"18", "Всего (стр. 12+15+16+17)"},
+    {"19", "Задолженность за плательщиком страховых взнсов (страхователем) на конец отчетного "
+           "(расчетного) периода"},
+    {"20", "в том числе недоимка"},
+};
+std::string T1(const std::string &Code) {
+  for (const auto &[code, caption] : Table1Rows)
+    if (Code == code)
+      return caption;
+  return {};
+}
+
+} // namespace
+
+std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
+  std::vector<TPrintStep> steps;
+  for (const TSequenceRow &row : Sequence) {
+    bool present = row.Ticks.empty();
+    for (const char *key : row.Ticks)
+      present = present || Ticked(key);
+    if (present)
+      steps.push_back({row.Lead, row.Page});
+    else if (row.Lead == TPrintLead::Landscape)
+      steps.push_back({TPrintLead::Break, TPrintPage::None});
+  }
+  return steps;
+}
+
+TFssPageValues PageValuesOf(const TPrintValues &Values) {
+  return {V(Values, "StrNum"), V(Values, "ОБСП"), V(Values, "Kod_Podch"), V(Values, "DocDate")};
+}
+
+void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values) {
+  TRtfPage &page = P.Page;
+  const std::vector<std::string> v = TitleValuesOf(Values);
+  TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
+                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+                "обращении за выделением необходимых средствна выплату страхового обеспечения)",
+                true);
+  const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
+    page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
+  };
+  const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
+  row(340,
+      {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L), Gap(850, R),
+       Gap(3120, L)},
+      12);
+  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(11)},
+      12);
+  row(340,
+      {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(850),
+       blank(2), Gap(2556)},
+      12);
+  row(340,
+      {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
+       Gap(283, L), Gap(850), blank(4), Gap(1988)},
+      12);
+  row(0,
+      {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
+       Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)},
+      12);
+  TitleAddressWrite(page, v);
+  row(284,
+      {Lab(3997, StrTrim(E.Headcount), R), Field(1134, tvHeadcount), Gap(283, L),
+       Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
+       Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
+      12);
+  row(0, {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
+          Gap(1418)});
+  row(284,
+      {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
+       Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
+       Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
+      12);
+  TitleSignWrite(page, v, RtfAlignRight);
+}
+
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  TRtfPage &page = P.Page;
+  P.HeadWrite(true);
+  page.TextParWrite("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ "
+                    "ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА "
+                    "СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С "
+                    "МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМ РАСХОДАМ",
+                    {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  page.ParWrite();
+  // The OKVED code as typed, one character a box; the third and sixth boxes take its points.
+  const std::string okved = (V(Values, "OKVED") + std::string(8, ' ')).substr(0, 8);
+  std::vector<TRtfRun> band = {Lab(1729, "Код по ОКВЕД", R, RtfAlignLeft)};
+  for (int b = 0; b < 8; ++b)
+    band.push_back(Box(1, 0, b % 2 ? 283 : 284, b == 2 || b == 5 ? LR : RtfSides));
+  page.BoxRowWrite({340, band, 0}, {okved});
+  P.CaptionWrite("Таблица 1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
+                              "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ");
+  using TCells = std::vector<TPrintCell>;
+  // The widths of a half: name, its sub-name and sub-value, code, sum.
+  struct THalf {
+    int Name, Label, Part, Code, Sum;
+  };
+  const THalf left{3147, 2013, 1134, 425, 1134}, right{3119, 1985, 1134, 425, 1134};
+  const auto val = [&Values](const std::string &Key) { return V(Values, Key); };
+  const auto cell = [](int W, const std::string &Text, int Merge = 0, int VAlign = 2) {
+    return TPrintCell{W, Text, RtfAlignCentre, 16, false, RtfSides, Merge, VAlign};
+  };
+  // A line of the table: name, code, sum; Merge 1 starts merges of all three, Merge 3 of code
+  // and sum only.
+  const auto line = [&](const THalf &S, const std::string &Code, int Merge = 0) {
+    return TCells{cell(S.Name, T1(Code), Merge == 1 ? 1 : 0), cell(S.Code, Code, Merge ? 1 : 0, 5),
+                  cell(S.Sum, val("T1s" + Code + "c3"), Merge ? 1 : 0, 5)};
+  };
+  const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
+  // A sub-line of a line: its sub-name and sub-value beside the merged code and sum.
+  const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
+                       int Merge = 0) {
+    return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, &S == &left ? 5 : 2),
+                  On(S.Code), On(S.Sum)};
+  };
+  const std::string start = "на начало отчетного периода",
+                    last = "за последние три месяца отчетного периода";
+  const char *const months[] = {"1 месяц", "2 месяц", "3 месяц"};
+  // "в том числе" beside the first of two lines and merged down to the second.
+  const auto among = [&](int Lead, int Name, int Merge, const std::string &Code) {
+    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1), cell(Name, T1(Code)),
+                  cell(425, Code, 0, 5), cell(1134, val("T1s" + Code + "c3"), 0, 5)};
+  };
+  const auto order = [&](int N) {
+    const std::string n = StrOfInt(N);
+    return TCells{cell(1134, val("T1s16c1pd" + n)), cell(851, val("T1s16c1pn" + n)),
+                  cell(1134, val("T1s16c1Sym" + n)), On(right.Code), On(right.Sum)};
+  };
+  const auto head = [&](int Width, const std::string &A, const std::string &B,
+                        const std::string &C) {
+    return TCells{{Width, A, RtfAlignCentre, 12},
+                  {425, B, RtfAlignCentre, 12},
+                  {1134, C, RtfAlignCentre, 12}};
+  };
+  struct TLine {
+    TCells Left, Right; // no right cells: the left half alone, without the gap
+  };
+  std::vector<TLine> lines = {
+      {head(left.Name, "Наименование показателя", "Код строки", "Сумма"),
+       head(right.Name, "Наименование показателя", "Код строки", "Сумма")},
+      {head(left.Name, "1", "2", "3"), head(right.Name, "1", "2", "3")},
+      {line(left, "1", 1), line(right, "12")},
+      {merged(left), among(709, 2409, 1, "13")},
+      {merged(left), among(709, 2409, 2, "14")},
+      {line(left, "2", 3), line(right, "15", 3)},
+      {sub(left, start, "T1s2c1d1"), sub(right, start, "T1s15c1d1")},
+      {sub(left, last, "T1s2c1d2"), sub(right, last, "T1s15c1d2")},
+  };
+  for (int m = 1; m <= 3; ++m)
+    lines.push_back({sub(left, months[m - 1], "T1s2c1Sym" + StrOfInt(m)),
+                     sub(right, months[m - 1], "T1s15c1Sym" + StrOfInt(m))});
+  lines.push_back({line(left, "3", 3), line(right, "16", 3)});
+  lines.push_back({sub(left, start, "T1s3c1d1"), sub(right, start, "T1s16c1d1")});
+  lines.push_back({sub(left, last, "T1s3c1d2", 1), sub(right, last, "T1s16c1d2")});
+  lines.push_back(
+      {{On(left.Label), On(left.Part), On(left.Code), On(left.Sum)},
+       {cell(1134, "дата"), cell(1985, "№ платеж. поруч"), On(right.Code), On(right.Sum)}});
+  for (int m = 1; m <= 3; ++m)
+    lines.push_back({sub(left, months[m - 1], "T1s3c1Sym" + StrOfInt(m)), order(m)});
+  lines.push_back({line(left, "4"), line(right, "17")});
+  lines.push_back({line(left, "5", 3), line(right, "18")});
+  lines.push_back({sub(left, start, "T1s5c1d1"), line(right, "19", 1)});
+  lines.push_back({sub(left, last, "T1s5c1d2"), merged(right)});
+  lines.push_back({sub(left, months[0], "T1s5c1Sym1"), line(right, "20", 1)});
+  for (int m = 2; m <= 3; ++m)
+    lines.push_back({sub(left, months[m - 1], "T1s5c1Sym" + StrOfInt(m)), merged(right)});
+  lines.push_back({line(left, "6", 3), {}});
+  lines.push_back({sub(left, start, "T1s6c1d1"), {}});
+  lines.push_back({sub(left, last, "T1s6c1d2"), {}});
+  for (int m = 1; m <= 3; ++m)
+    lines.push_back({sub(left, months[m - 1], "T1s6c1Sym" + StrOfInt(m)), {}});
+  for (const char *code : {"7", "8", "9"})
+    lines.push_back({line(left, code), {}});
+  lines.push_back({among(737, 2410, 1, "10"), {}});
+  lines.push_back({among(737, 2410, 2, "11"), {}});
+  std::vector<TPrintRow> rows;
+  for (const TLine &l : lines) {
+    TPrintRow r{0, l.Left};
+    if (!l.Right.empty()) {
+      r.Cells.push_back({283, "", RtfAlignCentre, 16, false, RtfSideLines});
+      r.Cells.insert(r.Cells.end(), l.Right.begin(), l.Right.end());
+    }
+    rows.push_back(r);
+  }
+  P.RowsWrite(rows);
+  page.ParWrite();
+  page.ParWrite();
+  P.FootWrite(true);
+}
+
+} // namespace fss::f2016

@@ -1,0 +1,60 @@
+#pragma once
+// The pages of FSS4.RTF of the 2016 forms: the order in which the print writes them by the
+// ticks of the optional tables, the title page and section I's table 1 as layout tables.
+#include "forms/common/RtfPage.h"
+#include "forms/fss/common/FssPrint.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fss::f2016 {
+
+using TPrintValues = std::map<std::string, std::string>;
+
+// The pages of the print, each written by a page writer of its own.
+enum class TPrintPage {
+  None, // no page: the break that stands for an absent landscape table
+  Title,
+  Table1,
+  Table2,
+  Table3,
+  Table31,
+  Table4,
+  Table41,
+  Table42,
+  Table43,
+  Table5,
+  Table6,
+  Table61,
+  Table7,
+  Tables8And9,
+  Table10
+};
+// What stands in front of a page: nothing (the title, or a page after a landscape section
+// that already began it), a page break, or a landscape section around it.
+enum class TPrintLead { Nothing, Break, Landscape };
+struct TPrintStep {
+  TPrintLead Lead;
+  TPrintPage Page;
+  bool operator==(const TPrintStep &) const = default;
+};
+// The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
+std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked);
+
+struct TPrintPages {
+  // The order the form was given by, at the top right of the title page.
+  std::vector<std::string> Order;
+  // The form's caption and title on the title page, and the caption of the headcount.
+  std::string Top0 = "РАСЧЕТ", Top1 = {};
+  std::string Headcount = "Среднесписочная численность работников";
+};
+
+// The page heads' values of a document.
+TFssPageValues PageValuesOf(const TPrintValues &Values);
+// The title page (page 1) and table 1's page over the values by key.
+void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
+
+} // namespace fss::f2016

@@ -1,0 +1,182 @@
+// The 2016 pages of FSS4.RTF: the order of the pages by the optional tables' ticks, and the
+// title page and table 1 as LibreOffice reads them.
+#include "forms/fss/common/FssPages2016.h"
+#include "framework/storage/LxFile.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fss::f2016 {
+namespace {
+
+using P = TPrintPage;
+using Ld = TPrintLead;
+
+std::vector<TPrintStep> SequenceOf(std::set<std::string> Ticked) {
+  return PrintSequence([&Ticked](const std::string &Key) { return Ticked.count(Key) > 0; });
+}
+
+TEST(FssPages2016, PagesFollowTheTicksOfTheOptionalTables) {
+  const std::vector<TPrintStep> bare = {{Ld::Nothing, P::Title},  {Ld::Break, P::Table1},
+                                        {Ld::Break, P::Table3},   {Ld::Break, P::None},
+                                        {Ld::Nothing, P::Table6}, {Ld::Break, P::None},
+                                        {Ld::Nothing, P::Table7}};
+  const std::vector<TPrintStep> all = {
+      {Ld::Nothing, P::Title},    {Ld::Break, P::Table1},      {Ld::Break, P::Table2},
+      {Ld::Break, P::Table3},     {Ld::Break, P::Table31},     {Ld::Break, P::Table4},
+      {Ld::Break, P::Table41},    {Ld::Break, P::Table42},     {Ld::Break, P::Table43},
+      {Ld::Landscape, P::Table5}, {Ld::Nothing, P::Table6},    {Ld::Landscape, P::Table61},
+      {Ld::Nothing, P::Table7},   {Ld::Break, P::Tables8And9}, {Ld::Break, P::Table10}};
+  const struct {
+    std::set<std::string> Ticked;
+    std::vector<TPrintStep> Steps;
+  } cases[] = {
+      {{}, bare},
+      {{"R1T2ok", "R1T31ok", "R1T42ok", "R1T43ok", "R1T44ok", "R1T45ok", "R1T5ok", "R2T61ok",
+        "R2T8ok", "R2T9ok", "R2T10ok"},
+       all},
+      // Tables 8 and 9 share one page: either tick brings it.
+      {{"R2T9ok"},
+       {{Ld::Nothing, P::Title},
+        {Ld::Break, P::Table1},
+        {Ld::Break, P::Table3},
+        {Ld::Break, P::None},
+        {Ld::Nothing, P::Table6},
+        {Ld::Break, P::None},
+        {Ld::Nothing, P::Table7},
+        {Ld::Break, P::Tables8And9}}},
+      {{"R1T5ok", "R1T45ok"},
+       {{Ld::Nothing, P::Title},
+        {Ld::Break, P::Table1},
+        {Ld::Break, P::Table3},
+        {Ld::Break, P::Table43},
+        {Ld::Landscape, P::Table5},
+        {Ld::Nothing, P::Table6},
+        {Ld::Break, P::None},
+        {Ld::Nothing, P::Table7}}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(SequenceOf(c.Ticked), c.Steps) << testing::PrintToString(c.Ticked);
+}
+
+const TPrintPages Pages{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
+                                  "Российской Федерации от 26.02.2015 №59",
+                                  "(в ред. приказа Фонда от 04.07.2016 №260)"},
+                        .Top1 = "по начисленным и уплаченным страховым взносам"};
+
+// The title page and table 1 after a break, as LibreOffice's text.
+std::string Printed(const TTempFolder &Folder, const TPrintValues &Values) {
+  const std::string rtf = Folder / "FSS4.RTF";
+  TLxFile file;
+  file.FileAssign(rtf);
+  file.Rewrite();
+  file.Open();
+  EXPECT_TRUE(file.Error.Ok());
+  TRtfPage page(file);
+  TFssPrint print(page, PageValuesOf(Values));
+  page.HeadWrite({});
+  TitlePageWrite(print, Pages, Values);
+  page.PageWrite();
+  Table1PageWrite(print, Values);
+  page.EndWrite();
+  file.Close();
+  std::string text;
+  for (char c : TOffice::Text(rtf))
+    if (c != '\r')
+      text += c;
+  return text;
+}
+
+TEST(FssPages2016, TitlePageFillsItsBoxesByTheFormsRules) {
+  TTempFolder folder;
+  const TPrintValues values = {{"StrNum", "7701234567"},
+                               {"Kod_Podch", "77011"},
+                               {"НКР", ""},
+                               {"ПЕР", "3"},
+                               {"Year", "2016"},
+                               {"NAME", "ООО {Ромашка}"},
+                               {"INN", "7701234567"},
+                               {"KPP", "0770123451234"},
+                               {"OGRN", "1027700132195"},
+                               {"Шифр1", "1"},
+                               {"Шифр3", "5"},
+                               {"ЧСЛ", "12"},
+                               {"СТЦ", "7"},
+                               {"Upoln", "1"},
+                               {"УЛЧ", "Доверенность 5"},
+                               {"DocDate", "20161014"},
+                               {"РИ", "101000"},
+                               {"РГН", "Москва"},
+                               {"РГС", "г"}};
+  const std::string text = Printed(folder, values);
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text,
+          {"Российской Федерации от 26.02.2015 №59\n(в ред. приказа Фонда от 04.07.2016 №260)",
+           "Регистрационный номер страхователя\n7\n7\n0\n1\n2\n3\n4\n5\n6\n7\n", "Стр.\n0\n0\n1\n",
+           "РАСЧЕТ\nпо начисленным",
+           "Номер корректировки\n0\n0\n0\nОтчетный период (код)\n0\n3\n/\n \n \n",
+           "Календарный год\n2\n0\n1\n6\n", "средствна выплату", "ООО {Ромашка}",
+           // A ten-digit INN after two zeros; the KPP's first nine characters.
+           "ИНН\n0\n0\n7\n7\n0\n1\n2\n3\n4\n5\n6\n7\n", "КПП\n0\n7\n7\n0\n1\n2\n3\n4\n5\n",
+           "ОГРН (ОГРНИП)\n0\n0\n1\n0\n2\n7\n7\n0\n0\n1\n3\n2\n1\n9\n5\n",
+           "101000\nАдрес регистрации\n", "Шифр страхователя\n0\n0\n1\n/\n0\n0\n/\n0\n5\n",
+           "город\nМосква г\n",
+           "Среднесписочная численность работников\n12\n\nРасчет представлен на\n0\n0\n7\n",
+           "из них:", "женщин\n0\n", "документов или их копий на\n0\n0\n0\nлистах", "Подпись",
+           "1\n4\n.\n1\n0\n.\n2\n0\n1\n6"}),
+      "");
+  for (const char *gone : {"Бюджетная организация", "Код по ОКВЭД", "инвалидов", "Доверенность"})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  // The representative's document prints only with the representative's code.
+  TPrintValues representative = values;
+  representative["Upoln"] = "2";
+  representative["МЕЖ"] = "1";
+  EXPECT_EQ(TextsMissingInOrder(Printed(folder, representative),
+                                {"Отчетный период (код)\n0\n3\n/\n0\n1\n", "Доверенность 5"}),
+            "");
+}
+
+TEST(FssPages2016, Table1PrintsBothHalvesAndTheLeftAloneBelow) {
+  TTempFolder folder;
+  const std::string text = Printed(folder, {{"StrNum", "7701234567"},
+                                            {"OKVED", "85.11"},
+                                            {"T1s1c3", "101.00"},
+                                            {"T1s12c3", "1212.00"},
+                                            {"T1s13c3", "1313.00"},
+                                            {"T1s2c1Sym2", "22.02"},
+                                            {"T1s15c1Sym3", "15.03"},
+                                            {"T1s16c1pd2", "05.10.2016"},
+                                            {"T1s16c1pn2", "77"},
+                                            {"T1s16c1Sym2", "700.00"},
+                                            {"T1s19c3", "1919.00"},
+                                            {"T1s6c1Sym3", "66.03"},
+                                            {"T1s11c3", "1111.00"}});
+  const std::string table = text.substr(text.find("Стр.\n0\n0\n2"));
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          table,
+          {"РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ",
+           // The code as typed: its points in the third and sixth boxes, the rest blank.
+           "Код по ОКВЕД\n8\n5\n.\n1\n1\n \n \n \n", "Таблица 1\n", "(руб. коп.)",
+           "Наименование показателя\nКод строки\nСумма\n\nНаименование показателя",
+           "Задолженность за плательщиком страховых взносов (страхователем) на начало расчетного "
+           "периода\n1\n101.00\n\nЗадолженность за территориальным органом Фонда на начало "
+           "расчетного периода\n12\n1212.00\n",
+           "в том числе\nза счет превышения расходов\n13\n1313.00\n",
+           "за счет переплаты страховых взносов\n14\n", "Начислено к уплате страховых взносов\n2\n",
+           "\nРасходы на цели обязательного", "2 месяц\n22.02\n", "3 месяц\n15.03\n",
+           "\nдата\n№ платеж. поруч\n", "2 месяц\n\n\n\n\n05.10.2016\n77\n700.00\n",
+           "взнсов (страхователем) на конец отчетного (расчетного) периода\n19\n1919.00\n",
+           "в том числе недоимка\n20\n", "\nПолучено от территориального органа Фонда",
+           "3 месяц\n66.03\n", "Всего (сумма стр.1+2+3+4+5+6+7)\n8\n",
+           "\nв том числе\nза счет превышения расходов\n10\n",
+           "\nза счет переплаты страховых взносов\n11\n1111.00\n"}),
+      "");
+}
+
+} // namespace
+} // namespace fss::f2016
