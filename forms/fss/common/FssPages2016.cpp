@@ -89,6 +89,40 @@ std::string T1(const std::string &Code) {
   return {};
 }
 
+// Table 3's lines by their codes.
+const char *const Table3Rows[] = {
+    "Суммы выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии со "
+    "статьей 7 Федерального закона от 24 июля 2009 г. №212-ФЗ и в соответствии с международными "
+    "договорами",
+    "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 Федерального "
+    "закона от 24 июля 2009 г. №212-ФЗ и в соответствии с международными договорами",
+    "Суммы, превышающие предельную величину базы для начисления страховых взносов, установленную "
+    "в соответствии со статьей 8 Федерального закона от 24 июля 2009 г. №212-ФЗ",
+    "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
+    "сумма выплат и иных вознаграждений, производимых аптечными организациями и индивидуальными "
+    "предпринимателями, имеющими лицензию на фармацевтическую деятельность, физическим лицам, "
+    "которые в соответствии с Федеральным законом от 21 ноября 2011 года №323-ФЗ \"Об основах "
+    "охраны здоровья граждан в Российской Федерации\"* имеют право на занятие фармацевтической "
+    "деятельностью или допущены к ее осуществлению",
+    "сумма выплат и иных вознаграждений членам экипажей судов, зарегистрированных в Российском "
+    "международном реестре судов, за исключением судов, используемых для хранения и перевалки "
+    "нефти, нефтепродуктов в морских портах Российской Федерации",
+    "сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, занятых в виде "
+    "экономической деятельности, указанном в патенте за исключением индивидуальных "
+    "предпринимателей, осуществляющих виды предпринимательской деятельности, указанные в "
+    "подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового кодекса Российской Федерации",
+    "сумма выплат и иных вознаграждений начисленных в пользу иностранных граждан и лиц без "
+    "гражданства, временно пребывающих в Российской Федерации, кроме лиц, являющихся гражданами "
+    "государств-членов ЕАЭС",
+};
+
+// Two empty paragraphs and the attestation close a section I page.
+void PageClose(TFssPrint &P) {
+  P.Page.ParWrite();
+  P.Page.ParWrite();
+  P.FootWrite(true);
+}
+
 } // namespace
 
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
@@ -264,9 +298,61 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
     rows.push_back(r);
   }
   P.RowsWrite(rows);
-  page.ParWrite();
-  page.ParWrite();
-  P.FootWrite(true);
+  PageClose(P);
+}
+
+void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  P.HeadWrite(true);
+  P.CaptionWrite("Таблица 3", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
+  std::vector<TPrintRow> rows = {
+      {0,
+       {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
+        Down(w[2], "Всего с начала расчетного периода", 12),
+        Mid(w[3] + w[4] + w[5], "В том числе за последние три месяца отчетного периода", 12)}},
+      {0,
+       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
+        Mid(w[5], "3 месяц", 12)}},
+      Numbers(0, w, 12)};
+  for (size_t r = 0; r < std::size(Table3Rows); ++r) {
+    const std::string n = StrOfInt(int(r + 1));
+    TPrintRow row{1134, {Name(w[0], Table3Rows[r]), Mid(w[1], n)}};
+    for (size_t c = 2; c < 6; ++c)
+      row.Cells.push_back(Mid(w[c], V(Values, "T3s" + n + "c" + StrOfInt(int(c + 1))), 20));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+  PageClose(P);
+}
+
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
+  P.HeadWrite(true);
+  P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
+  P.Page.TextParWrite("СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО "
+                      "ПРЕБЫВАЮЩИХ В РОССИЙСКОЙ ФЕДЕРАЦИИ",
+                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.ParWrite();
+  const std::vector<int> w = {595, 4536, 1701, 1701, 1134};
+  std::vector<TPrintRow> rows = {
+      {0,
+       {Mid(w[0], "N п/п", 12),
+        Mid(w[1],
+            "ФИО (последнее при наличии) физического лица - "
+            "иностранного гражданина или лица без гражданства",
+            12),
+        Mid(w[2], "ИНН", 12), Mid(w[3], "СНИЛС №", 12), Mid(w[4], "Гражданство", 12)}},
+      Numbers(0, w, 12)};
+  for (size_t n = 0; n < Rows.size(); ++n) {
+    const auto cell = [&](size_t C) {
+      return C < Rows[n].size() ? StrTrim(Rows[n][C]) : std::string();
+    };
+    const std::string name = StrTrim(cell(0) + " " + StrTrim(cell(1) + " " + StrTrim(cell(2))));
+    rows.push_back({0,
+                    {Mid(w[0], StrOfInt(int(n + 1)), 20), Name(w[1], name, 20),
+                     Mid(w[2], cell(3), 20), Mid(w[3], cell(4), 20), Mid(w[4], cell(5), 20)}});
+  }
+  P.RowsWrite(rows);
+  PageClose(P);
 }
 
 } // namespace fss::f2016

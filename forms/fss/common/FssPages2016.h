@@ -56,5 +56,9 @@ TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
+// name, patronymic, INN, SNILS, citizenship).
+void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
 
 } // namespace fss::f2016

@@ -67,8 +67,11 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                                   "(в ред. приказа Фонда от 04.07.2016 №260)"},
                         .Top1 = "по начисленным и уплаченным страховым взносам"};
 
-// The title page and table 1 after a break, as LibreOffice's text.
-std::string Printed(const TTempFolder &Folder, const TPrintValues &Values) {
+using TRows = std::vector<std::vector<std::string>>;
+
+// The title page, tables 1, 3 and 3.1 each after a break, as LibreOffice's text.
+std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
+                    const TRows &Rows31 = {}) {
   const std::string rtf = Folder / "FSS4.RTF";
   TLxFile file;
   file.FileAssign(rtf);
@@ -81,6 +84,10 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values) {
   TitlePageWrite(print, Pages, Values);
   page.PageWrite();
   Table1PageWrite(print, Values);
+  page.PageWrite();
+  Table3PageWrite(print, Values);
+  page.PageWrite();
+  Table31PageWrite(print, Rows31);
   page.EndWrite();
   file.Close();
   std::string text;
@@ -155,7 +162,8 @@ TEST(FssPages2016, Table1PrintsBothHalvesAndTheLeftAloneBelow) {
                                             {"T1s19c3", "1919.00"},
                                             {"T1s6c1Sym3", "66.03"},
                                             {"T1s11c3", "1111.00"}});
-  const std::string table = text.substr(text.find("Стр.\n0\n0\n2"));
+  const size_t from = text.find("Стр.\n0\n0\n2");
+  const std::string table = text.substr(from, text.find("Стр.\n0\n0\n3") - from);
   EXPECT_EQ(
       TextsMissingInOrder(
           table,
@@ -176,6 +184,31 @@ TEST(FssPages2016, Table1PrintsBothHalvesAndTheLeftAloneBelow) {
            "\nв том числе\nза счет превышения расходов\n10\n",
            "\nза счет переплаты страховых взносов\n11\n1111.00\n"}),
       "");
+}
+
+TEST(FssPages2016, Table3AndTheForeignWorkersOfTable31) {
+  TTempFolder folder;
+  const std::string text =
+      Printed(folder, {{"T3s1c3", "300.00"}, {"T3s1c6", "100.00"}, {"T3s8c4", "8.01"}},
+              {{"Смит", "Джон", "", "", "", "840"},
+               {" Ли ", "", "", "", "", "999"},
+               {"Иванов", "Пётр", "Ильич", "770123456789", "112-233-445 95", "051"}});
+  const std::string pages = text.substr(text.find("Стр.\n0\n0\n3"));
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          pages,
+          {"Таблица 3\nРАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ\n(руб. коп.)",
+           "1 месяц\n2 месяц\n3 месяц\n1\n2\n3\n4\n5\n6\n",
+           "международными договорами\n1\n300.00\n\n\n100.00\n", "(стр.1 - стр.2 - стр.3)\n4\n",
+           "\"Об основах охраны здоровья граждан", "государств-членов ЕАЭС\n8\n\n8.01\n",
+           // Table 3.1 on the next page: the names joined without blanks left over.
+           "Стр.\n0\n0\n4\n", "Таблица 3.1\nСВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ",
+           "N п/п\nФИО (последнее при наличии) физического лица - иностранного гражданина или лица "
+           "без гражданства\nИНН\nСНИЛС №\nГражданство\n1\n2\n3\n4\n5\n",
+           "1\nСмит Джон\n\n\n840\n2\nЛи\n\n\n999\n3\nИванов Пётр Ильич\n770123456789\n"
+           "112-233-445 95\n051\n"}),
+      "");
+  EXPECT_EQ(pages.find("(руб. коп.)", pages.find("Таблица 3.1")), std::string::npos);
 }
 
 } // namespace
