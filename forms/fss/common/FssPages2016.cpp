@@ -1,6 +1,7 @@
 #include "forms/fss/common/FssPages2016.h"
 
 #include "forms/fss/common/FssPrintCells.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 
 namespace fss::f2016 {
@@ -88,6 +89,51 @@ std::string T1(const std::string &Code) {
       return caption;
   return {};
 }
+
+// Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold) and
+// the lead-in of the count of cases or recipients (none: no count).
+struct TTable2Row {
+  bool Sub;
+  std::vector<const char *> Name;
+  const char *Count;
+};
+const char *const Cases = "(число случаев ";
+const char *const Recipients = "(количество получателей";
+const TTable2Row Table2Rows[] = {
+    {false,
+     {"Пособия по временной нетрудоспособности (без учета пособий, выплаченных в пользу "
+      "работающих иностранных граждан и лиц без гражданства, временно пребывающих в Российской "
+      "Федерации, кроме лиц, являющихся гражданами государств-членов ЕАЭС*)"},
+     Cases},
+    {true, {"из них:", "по внешнему совместительству"}, Cases},
+    {false,
+     {"Пособия по временной нетрудоспособности работающим иностранным гражданам и лицам без "
+      "гражданства, временно пребывающим в Российской Федерации, кроме лиц, являющихся "
+      "гражданами государств - членов ЕАЭС"},
+     Cases},
+    {true, {"из них:", "по внешнему совместительству"}, Cases},
+    {false, {"По беременности и родам"}, Cases},
+    {true, {"из них:", "по внешнему совместительству"}, Cases},
+    {false,
+     {"Единовременное пособие женщинам, вставшим на учет в медицинских учреждениях в ранние "
+      "сроки беременности"},
+     nullptr},
+    {false, {"Единовременное пособие при рождении ребенка"}, nullptr},
+    {false, {"Ежемесячное пособие по уходу за ребенком"}, Recipients},
+    {true, {"в том числе:", "по уходу за первым ребенком"}, Recipients},
+    {true, {"по уходу за вторым и последующими детьми"}, Recipients},
+    {false, {"Оплата дополнительных выходных дней для ухода за детьми-инвалидами"}, nullptr},
+    {false,
+     {"Страховые взносы в государственные внебюджетные фонды, начисленные на оплату "
+      "дополнительных выходных дней для ухода за детьми-инвалидами"},
+     nullptr},
+    {false,
+     {"Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+      "по погребению"},
+     nullptr},
+    {false, {"ИТОГО (сумма строк 1+3+5+7+8+9+12+13+14)"}, nullptr},
+    {false, {"Справочно: начисленные и невыплаченные пособия "}, nullptr},
+};
 
 // Table 3's lines by their codes.
 const char *const Table3Rows[] = {
@@ -298,6 +344,62 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
     rows.push_back(r);
   }
   P.RowsWrite(rows);
+  PageClose(P);
+}
+
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  TRtfPage &page = P.Page;
+  P.HeadWrite(true);
+  P.CaptionWrite("Таблица 2",
+                 "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                 "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И РАСХОДЫ, ОСУЩЕСТВЛЯЕМЫЕ В "
+                 "СООТВЕТСТВИИ С ЗАКОНОДАТЕЛЬСТВОМ РОССИЙСКОЙ ФЕДЕРАЦИИ ЗА СЧЕТ МЕЖБЮДЖЕТНЫХ "
+                 "ТРАНСФЕРТОВ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА, ПРЕДОСТАВЛЯЕМЫХ БЮДЖЕТУ ФОНДА СОЦИАЛЬНОГО "
+                 "СТРАХОВАНИЯ РОССИЙСКОЙ ФЕДЕРАЦИИ");
+  const std::vector<int> w = {4564, 567, 1134, 1701, 1701};
+  P.RowsWrite(
+      {{0,
+        {Down(w[0], "Наименование статей расходов", 12), Down(w[1], "Код строки", 12),
+         Down(w[2], "Количество дней, выплат, пособий", 12), Mid(w[3] + w[4], "Расходы", 12)}},
+       {0,
+        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "Всего", 12),
+         Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
+       Numbers(0, w, 12)});
+  std::vector<TRtfCell> cells;
+  for (int width : w)
+    cells.push_back({width, RtfSides});
+  // A paragraph of the name cell in 9 pt.
+  const auto paragraph = [](bool Bold, int Indent, const std::string &Text, const char *End) {
+    std::string par, format;
+    RtfParBegin(true, RtfAlignLeft, Indent, 0, true, par);
+    RtfCharFormat(Bold, Bold, false, 0, true, 18, format);
+    return par + format + Text + End;
+  };
+  const auto escaped = [](const std::string &Text) {
+    std::string r;
+    RtfTextEscape(Text, r);
+    return r;
+  };
+  for (size_t r = 0; r < std::size(Table2Rows); ++r) {
+    const TTable2Row &row = Table2Rows[r];
+    const std::string n = StrOfInt(int(r + 1)), key = "T2s" + n + "c";
+    page.RowDefWrite(567, cells);
+    for (size_t i = 0; i < row.Name.size(); ++i) {
+      const bool last = i + 1 == row.Name.size() && !row.Count;
+      page.Put(paragraph(!row.Sub, row.Sub ? 284 : 0, escaped(row.Name[i]),
+                         last ? "\\cell }" : "\\par }"));
+    }
+    // The count underlined with a blank on each side.
+    if (row.Count)
+      page.Put(paragraph(false, 284,
+                         escaped(row.Count) + "{\\ul " + escaped(" " + V(Values, key + "1") + " ") +
+                             "})",
+                         "\\cell }"));
+    page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
+                         {RtfAlignCentre, 20, false, V(Values, key + "3")},
+                         {RtfAlignCentre, 20, false, V(Values, key + "4")},
+                         {RtfAlignCentre, 20, false, V(Values, key + "5")}});
+  }
   PageClose(P);
 }
 

@@ -56,6 +56,8 @@ TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 2's page: each line's name over its count of cases or recipients.
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);

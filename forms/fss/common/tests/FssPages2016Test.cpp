@@ -69,9 +69,9 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
 
 using TRows = std::vector<std::vector<std::string>>;
 
-// The title page, tables 1, 3 and 3.1 each after a break, as LibreOffice's text.
-std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
-                    const TRows &Rows31 = {}) {
+// The pages that Write writes over Values, as LibreOffice's text.
+std::string PrintedWith(const TTempFolder &Folder, const TPrintValues &Values,
+                        const std::function<void(TFssPrint &)> &Write) {
   const std::string rtf = Folder / "FSS4.RTF";
   TLxFile file;
   file.FileAssign(rtf);
@@ -81,13 +81,7 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
   TRtfPage page(file);
   TFssPrint print(page, PageValuesOf(Values));
   page.HeadWrite({});
-  TitlePageWrite(print, Pages, Values);
-  page.PageWrite();
-  Table1PageWrite(print, Values);
-  page.PageWrite();
-  Table3PageWrite(print, Values);
-  page.PageWrite();
-  Table31PageWrite(print, Rows31);
+  Write(print);
   page.EndWrite();
   file.Close();
   std::string text;
@@ -95,6 +89,20 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
     if (c != '\r')
       text += c;
   return text;
+}
+
+// The title page, tables 1, 3 and 3.1 each after a break.
+std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
+                    const TRows &Rows31 = {}) {
+  return PrintedWith(Folder, Values, [&](TFssPrint &P) {
+    TitlePageWrite(P, Pages, Values);
+    P.Page.PageWrite();
+    Table1PageWrite(P, Values);
+    P.Page.PageWrite();
+    Table3PageWrite(P, Values);
+    P.Page.PageWrite();
+    Table31PageWrite(P, Rows31);
+  });
 }
 
 TEST(FssPages2016, TitlePageFillsItsBoxesByTheFormsRules) {
@@ -209,6 +217,32 @@ TEST(FssPages2016, Table3AndTheForeignWorkersOfTable31) {
            "112-233-445 95\n051\n"}),
       "");
   EXPECT_EQ(pages.find("(руб. коп.)", pages.find("Таблица 3.1")), std::string::npos);
+}
+
+TEST(FssPages2016, Table2NamesEachLineWithItsCount) {
+  TTempFolder folder;
+  const TPrintValues values = {{"T2s1c1", "4"},     {"T2s1c3", "20"}, {"T2s1c4", "15000.00"},
+                               {"T2s1c5", "1.50"},  {"T2s3c5", "X"},  {"T2s9c1", "2"},
+                               {"T2s16c4", "{7}\\"}};
+  const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
+    P.HeadWrite(true, true);
+    Table2PageWrite(P, values);
+  });
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text,
+          {"Таблица 2\nРАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ", "(руб. коп.)",
+           "Наименование статей расходов\nКод строки\nКоличество дней, выплат, пособий\nРасходы\n"
+           "\n\n\nВсего\nв т. ч. выплаты",
+           "\n1\n2\n3\n4\n5\n",
+           "гражданами государств-членов ЕАЭС*)\n(число случаев  4 )\n1\n20\n15000.00\n1.50\n",
+           "из них:\nпо внешнему совместительству\n(число случаев   )\n2\n",
+           "гражданами государств - членов ЕАЭС\n(число случаев   )\n3\n\n\nX\n",
+           "Ежемесячное пособие по уходу за ребенком\n(количество получателей 2 )\n9\n",
+           "в том числе:\nпо уходу за первым ребенком\n(количество получателей  )\n10\n",
+           "ИТОГО (сумма строк 1+3+5+7+8+9+12+13+14)\n15\n",
+           "Справочно: начисленные и невыплаченные пособия \n16\n\n{7}\\\n"}),
+      "");
 }
 
 } // namespace
