@@ -58,6 +58,10 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 2's page: each line's name over its count of cases or recipients.
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
+// The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);
